@@ -1,0 +1,27 @@
+#pragma once
+// Every event handler of every window runs through fireEvent: nothing a handler raises may escape
+// into Qt's event loop. A handler is expected to report its own errors; what still escapes goes to
+// the hook that the shell installs (the central error reporter), or to stderr before it has one.
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "platform/runtime/errors.h"
+
+using UnhandledErrorHook = std::function<void(const RuntimeError&)>;
+void setUnhandledErrorHook(UnhandledErrorHook hook);
+void reportUnhandledError(const RuntimeError& error);
+void reportUnhandledException(const char* what);
+
+template <class F, class... Args>
+void fireEvent(const F& handler, Args&&... args) {
+  if (!handler) return;
+  try {
+    handler(std::forward<Args>(args)...);
+  } catch (const RuntimeError& e) {
+    reportUnhandledError(e);
+  } catch (const std::exception& e) {
+    reportUnhandledException(e.what());
+  }
+}

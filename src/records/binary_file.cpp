@@ -1,0 +1,1 @@
+// Placeholder until the record reader and writer land.
