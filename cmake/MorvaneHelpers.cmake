@@ -9,16 +9,20 @@ function(morvane_core_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY MORVANE_CORE_LIBS ${name})
 endfunction()
 
-# A library of window code or of the platform layer: Qt Widgets, precompiled Qt headers.
-function(morvane_qt_library name)
+# The windows of a subsystem (its ui/ folder): forms and the module procedures that drive their
+# controls. Windows open each other in cycles, so all of them end up in one library (see
+# src/CMakeLists.txt) that the program and the window tests link.
+function(morvane_window_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPENDS})
+  target_link_libraries(${name} PUBLIC morvane_platform ${ARG_DEPENDS})
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+  set_property(GLOBAL APPEND PROPERTY MORVANE_WINDOW_LIBS ${name})
 endfunction()
 
 # One test executable for the *.cpp files of the calling folder. Window tests run offscreen.

@@ -1,0 +1,1 @@
+// Gives the window library a source of its own while no subsystem has windows.

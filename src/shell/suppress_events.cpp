@@ -1,0 +1,3 @@
+#include "shell/suppress_events.h"
+
+int16_t gSuppressEvents = 0;
