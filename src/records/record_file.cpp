@@ -97,7 +97,7 @@ public:
 private:
   int m_fd;
   const std::string& m_path;
-  const SaveOptions& m_options;
+  SaveOptions m_options;
   uint64_t m_offset = 0;
   int m_calls = 0;
 };
