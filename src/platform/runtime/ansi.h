@@ -1,0 +1,14 @@
+#pragma once
+// Text is UTF-8 in memory and Windows-1252 ("ANSI") in every file the program reads or writes.
+// These two conversions are the only place where that boundary is crossed.
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 bytes of a UTF-8 text. A character that has no byte in Windows-1252 becomes "?",
+// one "?" per character; so does each byte of malformed UTF-8.
+std::string ansiFromUtf8(std::string_view utf8);
+
+// UTF-8 text of Windows-1252 bytes. The five bytes that Windows-1252 leaves undefined (81, 8D, 8F,
+// 90, 9D) become the control characters of the same number, so every byte string round-trips.
+std::string utf8FromAnsi(std::string_view ansi);

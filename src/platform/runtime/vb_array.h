@@ -1,0 +1,274 @@
+#pragma once
+// The program's dynamic arrays: any lower bound, one or two dimensions, the first index varying
+// fastest in one contiguous block. That is exactly how the record files store them, so an array
+// keeps the indexes the program uses everywhere (gImportValueLabels(v, d),
+// CubeRecord.MeasureValues(r, m)) and moves to and from a file as one block.
+//
+// An array with no dimensions (never given bounds, or erased) is "not allocated": LBound/UBound
+// raise error 9 on it, as the original runtime did. An array may also hold one or two dimensions
+// with zero elements (upper bound = lower bound - 1); record files store such arrays and a reader
+// must give them back with the bounds they had.
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+
+namespace vb_array_detail {
+
+// Leaves trivially constructible elements uninitialised on resize, so a reader that overwrites a
+// freshly sized block from a file does not pay for zeroing it first. ReDim zeroes explicitly.
+template <typename T>
+struct DefaultInitAllocator : std::allocator<T> {
+  using std::allocator<T>::allocator;
+  template <typename U>
+  struct rebind {
+    using other = DefaultInitAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+template <typename T>
+using Storage = std::vector<T, DefaultInitAllocator<T>>;
+
+[[noreturn]] inline void subscriptOutOfRange() {
+  raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+}
+
+// Number of elements from lb to ub; ub = lb - 1 is an empty dimension, anything lower is refused.
+inline size_t extent(int32_t lb, int32_t ub) {
+  const int64_t n = int64_t(ub) - int64_t(lb) + 1;
+  if (n < 0) subscriptOutOfRange();
+  return size_t(n);
+}
+
+// A fresh block of n elements, all set to T{}; trivial types are zeroed in one pass.
+template <typename T>
+Storage<T> freshStorage(size_t n) {
+  Storage<T> items(n);
+  if constexpr (std::is_trivially_default_constructible_v<T>) std::fill(items.begin(), items.end(), T{});
+  return items;
+}
+
+// Grows or shrinks a block at its end; new elements are T{}.
+template <typename T>
+void resizeKeeping(Storage<T>& items, size_t n) {
+  const size_t old = items.size();
+  items.resize(n);
+  if constexpr (std::is_trivially_default_constructible_v<T>) {
+    if (n > old) std::fill(items.begin() + std::ptrdiff_t(old), items.end(), T{});
+  }
+}
+
+}  // namespace vb_array_detail
+
+// One-dimensional dynamic array, VbArray<float> a; a.ReDim(1, n); a(1) = ...
+template <typename T>
+class VbArray {
+public:
+  VbArray() = default;
+  VbArray(int32_t lb, int32_t ub) { ReDim(lb, ub); }
+
+  // New bounds, every element T{} (the old elements are dropped).
+  void ReDim(int32_t lb, int32_t ub) {
+    const size_t n = vb_array_detail::extent(lb, ub);
+    m_items = vb_array_detail::freshStorage<T>(n);
+    m_lb = lb;
+    m_allocated = true;
+  }
+  // New bounds whose elements are about to be overwritten (a record reader filling the block from
+  // a file): trivial elements are left uninitialised. Not for general use.
+  void ReDimForOverwrite(int32_t lb, int32_t ub) {
+    const size_t n = vb_array_detail::extent(lb, ub);
+    m_items = vb_array_detail::Storage<T>(n);
+    m_lb = lb;
+    m_allocated = true;
+  }
+  // New upper bound, elements kept at their indexes; the lower bound cannot change.
+  void ReDimPreserve(int32_t lb, int32_t ub) {
+    if (!m_allocated) return ReDim(lb, ub);
+    if (lb != m_lb) vb_array_detail::subscriptOutOfRange();
+    vb_array_detail::resizeKeeping(m_items, vb_array_detail::extent(lb, ub));
+  }
+  void Erase() {
+    m_items = {};
+    m_lb = 0;
+    m_allocated = false;
+  }
+
+  bool IsAllocated() const { return m_allocated; }
+  int Dimensions() const { return m_allocated ? 1 : 0; }
+  size_t Count() const { return m_items.size(); }
+  int32_t LBound(int dim = 1) const {
+    checkDim(dim);
+    return m_lb;
+  }
+  int32_t UBound(int dim = 1) const {
+    checkDim(dim);
+    return int32_t(int64_t(m_lb) + int64_t(m_items.size()) - 1);
+  }
+
+  T& operator()(int32_t i) {
+    assert(inRange(i) && "VbArray subscript out of range");
+    return m_items[size_t(int64_t(i) - m_lb)];
+  }
+  const T& operator()(int32_t i) const {
+    assert(inRange(i) && "VbArray subscript out of range");
+    return m_items[size_t(int64_t(i) - m_lb)];
+  }
+  // Checked access for indexes that come from a file or the user: error 9 when out of range.
+  T& at(int32_t i) {
+    if (!inRange(i)) vb_array_detail::subscriptOutOfRange();
+    return m_items[size_t(int64_t(i) - m_lb)];
+  }
+  const T& at(int32_t i) const {
+    if (!inRange(i)) vb_array_detail::subscriptOutOfRange();
+    return m_items[size_t(int64_t(i) - m_lb)];
+  }
+  bool inRange(int32_t i) const {
+    return m_allocated && int64_t(i) >= m_lb && int64_t(i) - m_lb < int64_t(m_items.size());
+  }
+
+  T* data() { return m_items.data(); }
+  const T* data() const { return m_items.data(); }
+  T* begin() { return m_items.data(); }
+  T* end() { return m_items.data() + m_items.size(); }
+  const T* begin() const { return m_items.data(); }
+  const T* end() const { return m_items.data() + m_items.size(); }
+
+  friend bool operator==(const VbArray& a, const VbArray& b) {
+    return a.m_allocated == b.m_allocated && a.m_lb == b.m_lb &&
+           std::equal(a.m_items.begin(), a.m_items.end(), b.m_items.begin(), b.m_items.end());
+  }
+
+private:
+  void checkDim(int dim) const {
+    if (!m_allocated || dim != 1) vb_array_detail::subscriptOutOfRange();
+  }
+
+  vb_array_detail::Storage<T> m_items;
+  int32_t m_lb = 0;
+  bool m_allocated = false;
+};
+
+// Two-dimensional dynamic array; element (i, j) lies at (i - lb1) + (j - lb2) * count1, so a
+// column of the second index (all records of one measure) is one contiguous run.
+template <typename T>
+class VbArray2 {
+public:
+  VbArray2() = default;
+  VbArray2(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) { ReDim(lb1, ub1, lb2, ub2); }
+
+  void ReDim(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
+    setBounds(lb1, ub1, lb2, ub2);
+    m_items = vb_array_detail::freshStorage<T>(m_n1 * m_n2);
+  }
+  void ReDimForOverwrite(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
+    setBounds(lb1, ub1, lb2, ub2);
+    m_items = vb_array_detail::Storage<T>(m_n1 * m_n2);
+  }
+  // Only the upper bound of the last dimension may change, as in the original runtime; the
+  // elements keep their indexes because the last dimension is the slowest.
+  void ReDimPreserve(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
+    if (!m_allocated) return ReDim(lb1, ub1, lb2, ub2);
+    if (lb1 != m_lb1 || vb_array_detail::extent(lb1, ub1) != m_n1 || lb2 != m_lb2)
+      vb_array_detail::subscriptOutOfRange();
+    const size_t n2 = vb_array_detail::extent(lb2, ub2);
+    vb_array_detail::resizeKeeping(m_items, m_n1 * n2);
+    m_n2 = n2;
+  }
+  void Erase() {
+    m_items = {};
+    m_lb1 = m_lb2 = 0;
+    m_n1 = m_n2 = 0;
+    m_allocated = false;
+  }
+
+  bool IsAllocated() const { return m_allocated; }
+  int Dimensions() const { return m_allocated ? 2 : 0; }
+  size_t Count() const { return m_items.size(); }
+  // Number of elements of dimension 1 or 2.
+  size_t Count(int dim) const {
+    checkDim(dim);
+    return dim == 1 ? m_n1 : m_n2;
+  }
+  int32_t LBound(int dim = 1) const {
+    checkDim(dim);
+    return dim == 1 ? m_lb1 : m_lb2;
+  }
+  int32_t UBound(int dim = 1) const {
+    checkDim(dim);
+    return dim == 1 ? int32_t(int64_t(m_lb1) + int64_t(m_n1) - 1) : int32_t(int64_t(m_lb2) + int64_t(m_n2) - 1);
+  }
+
+  T& operator()(int32_t i, int32_t j) {
+    assert(inRange(i, j) && "VbArray2 subscript out of range");
+    return m_items[offset(i, j)];
+  }
+  const T& operator()(int32_t i, int32_t j) const {
+    assert(inRange(i, j) && "VbArray2 subscript out of range");
+    return m_items[offset(i, j)];
+  }
+  T& at(int32_t i, int32_t j) {
+    if (!inRange(i, j)) vb_array_detail::subscriptOutOfRange();
+    return m_items[offset(i, j)];
+  }
+  const T& at(int32_t i, int32_t j) const {
+    if (!inRange(i, j)) vb_array_detail::subscriptOutOfRange();
+    return m_items[offset(i, j)];
+  }
+  bool inRange(int32_t i, int32_t j) const {
+    return m_allocated && int64_t(i) >= m_lb1 && int64_t(i) - m_lb1 < int64_t(m_n1) &&
+           int64_t(j) >= m_lb2 && int64_t(j) - m_lb2 < int64_t(m_n2);
+  }
+
+  T* data() { return m_items.data(); }
+  const T* data() const { return m_items.data(); }
+  // The contiguous run of dimension 1 for one index of dimension 2 (one measure's values).
+  T* column(int32_t j) { return m_items.data() + size_t(int64_t(j) - m_lb2) * m_n1; }
+  const T* column(int32_t j) const { return m_items.data() + size_t(int64_t(j) - m_lb2) * m_n1; }
+
+  friend bool operator==(const VbArray2& a, const VbArray2& b) {
+    return a.m_allocated == b.m_allocated && a.m_lb1 == b.m_lb1 && a.m_lb2 == b.m_lb2 &&
+           a.m_n1 == b.m_n1 && a.m_n2 == b.m_n2 &&
+           std::equal(a.m_items.begin(), a.m_items.end(), b.m_items.begin(), b.m_items.end());
+  }
+
+private:
+  void setBounds(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
+    const size_t n1 = vb_array_detail::extent(lb1, ub1);
+    const size_t n2 = vb_array_detail::extent(lb2, ub2);
+    if (n1 != 0 && n2 > SIZE_MAX / n1) vb_array_detail::subscriptOutOfRange();
+    m_lb1 = lb1;
+    m_lb2 = lb2;
+    m_n1 = n1;
+    m_n2 = n2;
+    m_allocated = true;
+  }
+  void checkDim(int dim) const {
+    if (!m_allocated || (dim != 1 && dim != 2)) vb_array_detail::subscriptOutOfRange();
+  }
+  size_t offset(int32_t i, int32_t j) const {
+    return size_t(int64_t(i) - m_lb1) + size_t(int64_t(j) - m_lb2) * m_n1;
+  }
+
+  vb_array_detail::Storage<T> m_items;
+  int32_t m_lb1 = 0;
+  int32_t m_lb2 = 0;
+  size_t m_n1 = 0;
+  size_t m_n2 = 0;
+  bool m_allocated = false;
+};

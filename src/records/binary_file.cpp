@@ -1,1 +1,0 @@
-// Placeholder until the record reader and writer land.

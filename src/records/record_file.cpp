@@ -1,0 +1,301 @@
+#include "records/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/runtime/errors.h"
+
+namespace {
+
+// The operating system's errors as the program's run-time errors. Kept here, small and private,
+// until the platform layer's shared table of file errors takes over.
+std::string parentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int32_t errorNumberOf(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT: return isDirectory(parentOf(path)) ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound;
+    case ENOTDIR:
+    case ELOOP: return ErrorNumber::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EBUSY:
+    case ETXTBSY: return ErrorNumber::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return ErrorNumber::DiskFull;
+    case ENAMETOOLONG:
+    case EINVAL: return ErrorNumber::BadFileName;
+    case EMFILE:
+    case ENFILE: return ErrorNumber::TooManyFiles;
+    case ENODEV:
+    case ENXIO: return ErrorNumber::DeviceUnavailable;
+    case EXDEV: return ErrorNumber::RenameAcrossDisks;
+    case EIO: return ErrorNumber::DeviceIO;
+    default: return ErrorNumber::PathFileAccess;
+  }
+}
+
+std::string descriptionOf(int32_t number) {
+  switch (number) {
+    case ErrorNumber::BadFileName: return "Bad file name or number";
+    case ErrorNumber::FileNotFound: return "File not found";
+    case ErrorNumber::BadFileMode: return "Bad file mode";
+    case ErrorNumber::DeviceIO: return "Device I/O error";
+    case ErrorNumber::DiskFull: return "Disk full";
+    case ErrorNumber::InputPastEnd: return "Input past end of file";
+    case ErrorNumber::TooManyFiles: return "Too many files";
+    case ErrorNumber::DeviceUnavailable: return "Device unavailable";
+    case ErrorNumber::PermissionDenied: return "Permission denied";
+    case ErrorNumber::RenameAcrossDisks: return "Can't rename with different drive";
+    case ErrorNumber::PathNotFound: return "Path not found";
+    default: return "Path/File access error";
+  }
+}
+
+[[noreturn]] void raiseOsError(int err, const std::string& path) {
+  const int32_t number = errorNumberOf(err, path);
+  raiseError(number, descriptionOf(number), path);
+}
+
+// Writes at a running offset; the write calls are counted so that a test can make the Nth fail.
+class FileSink : public ByteSink {
+public:
+  FileSink(int fd, const std::string& path, const SaveOptions& options)
+      : m_fd(fd), m_path(path), m_options(options) {}
+
+  void write(const uint8_t* data, size_t n) override {
+    ++m_calls;
+    if (m_options.failOnWrite > 0 && m_calls == m_options.failOnWrite)
+      raiseOsError(m_options.failErrno, m_path);
+    while (n > 0) {
+      const ssize_t done = ::pwrite(m_fd, data, n, off_t(m_offset));
+      if (done < 0) {
+        if (errno == EINTR) continue;
+        raiseOsError(errno, m_path);
+      }
+      data += done;
+      n -= size_t(done);
+      m_offset += uint64_t(done);
+    }
+  }
+
+private:
+  int m_fd;
+  const std::string& m_path;
+  SaveOptions m_options;
+  uint64_t m_offset = 0;
+  int m_calls = 0;
+};
+
+class FileSource : public ByteSource {
+public:
+  FileSource(int fd, const std::string& path) : m_fd(fd), m_path(path) {}
+
+  void read(uint8_t* data, size_t n) override {
+    while (n > 0) {
+      const ssize_t done = ::pread(m_fd, data, n, off_t(m_offset));
+      if (done < 0) {
+        if (errno == EINTR) continue;
+        raiseOsError(errno, m_path);
+      }
+      if (done == 0)  // the file shrank under us
+        throw DamagedRecordError(ErrorNumber::InputPastEnd,
+                                 "Record file \"" + m_path + "\" ended while it was being read",
+                                 m_path);
+      data += done;
+      n -= size_t(done);
+      m_offset += uint64_t(done);
+    }
+  }
+
+private:
+  int m_fd;
+  const std::string& m_path;
+  uint64_t m_offset = 0;
+};
+
+uint64_t sizeOfFd(int fd, const std::string& path) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) raiseOsError(errno, path);
+  return uint64_t(st.st_size);
+}
+
+void writeThrough(int fd, const std::string& path, const RecordFill& fill, const SaveOptions& options) {
+  FileSink sink(fd, path, options);
+  RecordWriter writer(sink, options.blockSize);
+  fill(writer);
+  writer.finish();
+}
+
+// Writes the record into a new temporary file beside `path` and flushes it to the disk; returns
+// its descriptor (open for reading and writing) and its name. Nothing is left behind on failure.
+int writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options,
+                         std::string& temporaryPath) {
+  const std::string folder = parentOf(path);
+  const std::string base = path.substr(path.find_last_of('/') + 1);
+  std::string pattern = folder + "/." + base + ".XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) raiseOsError(errno, path);
+  temporaryPath = pattern;
+  try {
+    // The replacement keeps the old file's permissions; a new file gets the usual ones.
+    struct stat st;
+    mode_t mode;
+    if (::stat(path.c_str(), &st) == 0) {
+      mode = st.st_mode & 07777;
+    } else {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) raiseOsError(errno, path);
+    writeThrough(fd, path, fill, options);
+    if (::fsync(fd) != 0) raiseOsError(errno, path);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temporaryPath.c_str());
+    throw;
+  }
+  return fd;
+}
+
+// Renames the finished temporary file over `path` and makes the rename itself durable.
+void commitTemporary(int fd, const std::string& temporaryPath, const std::string& path) {
+  if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(temporaryPath.c_str());
+    raiseOsError(err, path);
+  }
+  const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // some file systems refuse a directory sync; the rename is done either way
+    ::close(dir);
+  }
+}
+
+}  // namespace
+
+RecordFile::RecordFile(std::string path, int fd, bool readOnly)
+    : m_path(std::move(path)), m_fd(fd), m_readOnly(readOnly) {}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_readOnly(other.m_readOnly) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    m_path = std::move(other.m_path);
+    m_fd = std::exchange(other.m_fd, -1);
+    m_readOnly = other.m_readOnly;
+  }
+  return *this;
+}
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile RecordFile::open(const std::string& path, Access access) {
+  if (path.empty()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), path);
+  const bool readOnly = access == Access::ReadOnly;
+  const int flags = readOnly ? O_RDONLY : (O_RDWR | O_CREAT);
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) raiseOsError(errno, path);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    raiseError(ErrorNumber::PathFileAccess, descriptionOf(ErrorNumber::PathFileAccess), path);
+  }
+  return RecordFile(path, fd, readOnly);
+}
+
+void RecordFile::close() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+}
+
+uint64_t RecordFile::size() const {
+  if (!isOpen()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), m_path);
+  return sizeOfFd(m_fd, m_path);
+}
+
+std::vector<uint8_t> RecordFile::readAll() const {
+  std::vector<uint8_t> bytes(size());
+  FileSource source(m_fd, m_path);
+  source.read(bytes.data(), bytes.size());
+  return bytes;
+}
+
+void RecordFile::read(const std::function<void(RecordReader&)>& readRecord) const {
+  const uint64_t length = size();
+  FileSource source(m_fd, m_path);
+  RecordReader reader(source, length, m_path);
+  readRecord(reader);
+}
+
+void RecordFile::requireWritable() const {
+  if (!isOpen()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), m_path);
+  if (m_readOnly) raiseError(ErrorNumber::BadFileMode, descriptionOf(ErrorNumber::BadFileMode), m_path);
+}
+
+void RecordFile::writeRecord(std::span<const uint8_t> bytes, const SaveOptions& options) {
+  writeRecord([&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, options);
+}
+
+void RecordFile::writeRecord(const RecordFill& fill, const SaveOptions& options) {
+  requireWritable();
+  writeThrough(m_fd, m_path, fill, options);
+}
+
+void RecordFile::rewriteHeader(std::span<const uint8_t> header, uint64_t headerLengthOnDisk) {
+  requireWritable();
+  if (header.size() != headerLengthOnDisk)
+    raiseError(ErrorNumber::InvalidProcedureCall,
+               "A header of " + std::to_string(header.size()) + " bytes cannot replace one of " +
+                   std::to_string(headerLengthOnDisk) + " bytes in place; the whole record must be written",
+               m_path);
+  if (headerLengthOnDisk > size())
+    raiseError(ErrorNumber::InvalidProcedureCall,
+               "The file is shorter than the header to be rewritten; the whole record must be written",
+               m_path);
+  FileSink sink(m_fd, m_path, SaveOptions{});
+  sink.write(header.data(), header.size());
+}
+
+void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
+  requireWritable();
+  std::string temporaryPath;
+  const int fd = writeTemporaryBeside(m_path, fill, options, temporaryPath);
+  commitTemporary(fd, temporaryPath, m_path);
+  ::close(m_fd);
+  m_fd = fd;
+}
+
+void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
+  if (path.empty()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), path);
+  std::string temporaryPath;
+  const int fd = writeTemporaryBeside(path, fill, options, temporaryPath);
+  commitTemporary(fd, temporaryPath, path);
+  ::close(fd);
+}
+
+void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes, const SaveOptions& options) {
+  saveFileAtomic(path, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, options);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A record file as the program keeps it: opened once, left open, read whole, written whole at
+// byte 1, or only its header rewritten in place. Errors of the operating system become the
+// program's run-time error numbers (53 file not found, 76 path not found, 70 permission denied,
+// 61 disk full, ...), with the path as the error's source.
+
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "records/record_reader.h"
+#include "records/record_writer.h"
+
+struct SaveOptions {
+  size_t blockSize = RecordWriter::kDefaultBlockSize;  // bytes collected before each write call
+  int failOnWrite = 0;     // tests: the Nth write call (1-based) fails; 0 = none fails
+  int failErrno = ENOSPC;  // the error the failing write reports
+};
+
+using RecordFill = std::function<void(RecordWriter&)>;
+
+class RecordFile {
+public:
+  enum class Access { ReadWrite, ReadOnly };
+
+  RecordFile() = default;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  // ReadWrite creates the file when it does not exist, as the program's binary open does.
+  static RecordFile open(const std::string& path, Access access);
+
+  bool isOpen() const { return m_fd >= 0; }
+  bool isReadOnly() const { return m_readOnly; }
+  const std::string& path() const { return m_path; }
+  uint64_t size() const;
+
+  std::vector<uint8_t> readAll() const;
+  // Reads the file through a reader that fetches it block by block (no copy of the whole file).
+  void read(const std::function<void(RecordReader&)>& readRecord) const;
+
+  // Writes the record at byte 1 in place. The file is never shortened: when the record has shrunk
+  // the old tail stays behind it, and readers ignore it. A failure midway leaves a mixed file;
+  // data that must survive a full disk goes through replaceAtomically.
+  void writeRecord(std::span<const uint8_t> bytes, const SaveOptions& options = {});
+  void writeRecord(const RecordFill& fill, const SaveOptions& options = {});
+
+  // Rewrites the first header.size() bytes in place, leaving the rest of the file untouched. Only
+  // a header of exactly its length on disk may be rewritten: a header that grew would overwrite
+  // what follows it, one that shrank would move it (error 5, nothing written).
+  void rewriteHeader(std::span<const uint8_t> header, uint64_t headerLengthOnDisk);
+
+  // Writes the record to a new file beside this one, flushes it to the disk and renames it over
+  // this one, then keeps the new file open in its place. On any failure the old file is untouched
+  // and stays open. The stale tail of an in-place write is gone, which no reader uses.
+  void replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
+
+  void close();
+
+private:
+  RecordFile(std::string path, int fd, bool readOnly);
+  void requireWritable() const;
+
+  std::string m_path;
+  int m_fd = -1;
+  bool m_readOnly = false;
+};
+
+// Creates or replaces the file at `path` with the record, atomically: a temporary file beside it
+// is written, flushed to the disk and renamed over it. On failure an old file is left as it was.
+void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options = {});
+void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
+                    const SaveOptions& options = {});

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "record_test_support.h"
+#include "records/record_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "morvane-records-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  std::string pathOf(const std::string& name) const { return (m_folder / name).string(); }
+
+  static void putFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  static std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  size_t filesInFolder() const {
+    return size_t(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
+  }
+
+  fs::path m_folder;
+};
+
+int32_t errorNumberOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.Number;
+  }
+  return 0;
+}
+
+TEST_F(RecordFileTest, OpenMapsFailuresToTheProgramsErrorNumbers) {
+  fs::create_directory(m_folder / "folder");
+  putFile(pathOf("locked.rec"), {1, 2});
+  ::chmod(pathOf("locked.rec").c_str(), 0400);
+  struct Case {
+    const char* name;
+    std::string path;
+    RecordFile::Access access;
+    int32_t number;
+  };
+  const Case cases[] = {
+      {"missing file, read-only", pathOf("missing.rec"), RecordFile::Access::ReadOnly, ErrorNumber::FileNotFound},
+      {"missing folder", pathOf("nowhere/missing.rec"), RecordFile::Access::ReadWrite, ErrorNumber::PathNotFound},
+      {"a folder, not a file", pathOf("folder"), RecordFile::Access::ReadOnly, ErrorNumber::PathFileAccess},
+      {"empty name", "", RecordFile::Access::ReadOnly, ErrorNumber::BadFileName},
+      {"no write permission", pathOf("locked.rec"), RecordFile::Access::ReadWrite,
+       ::geteuid() == 0 ? 0 : ErrorNumber::PermissionDenied},  // root may write anywhere
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(errorNumberOf([&] { RecordFile::open(c.path, c.access); }), c.number) << c.name;
+}
+
+TEST_F(RecordFileTest, ReadWriteOpenCreatesTheFileAndKeepsItOpen) {
+  RecordFile file = RecordFile::open(pathOf("new.rec"), RecordFile::Access::ReadWrite);
+  EXPECT_TRUE(fs::exists(pathOf("new.rec")));
+  EXPECT_EQ(file.size(), 0u);
+  file.writeRecord(hexBytes("01 02 03"));
+  file.writeRecord(hexBytes("04"));
+  EXPECT_EQ(file.readAll(), hexBytes("04 02 03"));
+}
+
+TEST_F(RecordFileTest, WholeRecordWriteNeverShortensTheFile) {
+  putFile(pathOf("a.rec"), hexBytes("AA BB CC DD EE FF"));
+  RecordFile file = RecordFile::open(pathOf("a.rec"), RecordFile::Access::ReadWrite);
+  file.writeRecord([](RecordWriter& w) { w.writeI16(1); }, SaveOptions{.blockSize = 1});
+  EXPECT_EQ(fileBytes(pathOf("a.rec")), hexBytes("01 00 CC DD EE FF")) << "the old tail stays";
+  file.writeRecord(hexBytes("11 22 33 44 55 66 77 88"));
+  EXPECT_EQ(fileBytes(pathOf("a.rec")), hexBytes("11 22 33 44 55 66 77 88"));
+}
+
+TEST_F(RecordFileTest, ReadOnlyFileRefusesWrites) {
+  putFile(pathOf("r.rec"), hexBytes("01 02"));
+  RecordFile file = RecordFile::open(pathOf("r.rec"), RecordFile::Access::ReadOnly);
+  EXPECT_EQ(file.readAll(), hexBytes("01 02"));
+  EXPECT_EQ(errorNumberOf([&] { file.writeRecord(hexBytes("09")); }), ErrorNumber::BadFileMode);
+  EXPECT_EQ(errorNumberOf([&] { file.rewriteHeader(hexBytes("09"), 1); }), ErrorNumber::BadFileMode);
+  EXPECT_EQ(errorNumberOf([&] { file.replaceAtomically([](RecordWriter& w) { w.writeI16(1); }); }),
+            ErrorNumber::BadFileMode);
+  EXPECT_EQ(fileBytes(pathOf("r.rec")), hexBytes("01 02"));
+}
+
+TEST_F(RecordFileTest, HeaderRewriteChangesOnlyTheHeaderBytes) {
+  // A header of 4 bytes (a str16 of 2 bytes), then the body.
+  putFile(pathOf("h.rec"), hexBytes("02 00 41 42 | 10 20 30"));
+  RecordFile file = RecordFile::open(pathOf("h.rec"), RecordFile::Access::ReadWrite);
+  file.rewriteHeader(hexBytes("02 00 58 59"), 4);
+  EXPECT_EQ(fileBytes(pathOf("h.rec")), hexBytes("02 00 58 59 | 10 20 30"));
+
+  struct Case {
+    const char* name;
+    const char* header;
+    uint64_t lengthOnDisk;
+  };
+  const Case refused[] = {
+      {"header grew: would overwrite the body", "03 00 58 59 5A", 4},
+      {"header shrank: the body would move", "01 00 58", 4},
+      {"header longer than the file", "01 02 03 04 05 06 07 08", 8},
+  };
+  for (const Case& c : refused) {
+    EXPECT_EQ(errorNumberOf([&] { file.rewriteHeader(hexBytes(c.header), c.lengthOnDisk); }),
+              ErrorNumber::InvalidProcedureCall)
+        << c.name;
+    EXPECT_EQ(fileBytes(pathOf("h.rec")), hexBytes("02 00 58 59 | 10 20 30")) << c.name;
+  }
+}
+
+TEST_F(RecordFileTest, StreamedReadMatchesTheBytes) {
+  VbArray2<float> values(1, 1000, 1, 3);
+  for (int32_t m = 1; m <= 3; ++m)
+    for (int32_t r = 1; r <= 1000; ++r) values(r, m) = float(r * m);
+  saveFileAtomic(pathOf("v.rec"), [&](RecordWriter& w) {
+    w.writeString("values");
+    w.writeArray(values);
+  });
+  RecordFile file = RecordFile::open(pathOf("v.rec"), RecordFile::Access::ReadOnly);
+  VbArray2<float> back;
+  std::string name;
+  file.read([&](RecordReader& r) {
+    name = r.readString();
+    r.readArray(back, "values");
+  });
+  EXPECT_EQ(name, "values");
+  EXPECT_EQ(back, values);
+}
+
+// A record of several blocks, so that a failing write can strike at each of them.
+void fiveBlockRecord(RecordWriter& w) {
+  for (int16_t i = 0; i < 40; ++i) w.writeI16(i);
+}
+
+TEST_F(RecordFileTest, FailedAtomicSaveLeavesTheOldFileIntact) {
+  const std::vector<uint8_t> old = hexBytes("F5 F4 8D 21 03 00 03 00 42 00 99 99 99 99 99 99 99 99 99 99 99 99");
+  for (int failOn = 1; failOn <= 5; ++failOn) {
+    const std::string path = pathOf("cube.CUBE");
+    putFile(path, old);
+    const SaveOptions options{.blockSize = 16, .failOnWrite = failOn, .failErrno = ENOSPC};
+    EXPECT_EQ(errorNumberOf([&] { saveFileAtomic(path, fiveBlockRecord, options); }), ErrorNumber::DiskFull)
+        << "write " << failOn;
+    EXPECT_EQ(fileBytes(path), old) << "write " << failOn;
+    EXPECT_EQ(filesInFolder(), 1u) << "write " << failOn << ": no temporary file left behind";
+  }
+}
+
+TEST_F(RecordFileTest, FailedAtomicReplaceKeepsTheOpenFileUsable) {
+  const std::string path = pathOf("open.CUBE");
+  putFile(path, hexBytes("01 02 03 04 05 06 07 08"));
+  RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+  const SaveOptions failing{.blockSize = 16, .failOnWrite = 3, .failErrno = EIO};
+  EXPECT_EQ(errorNumberOf([&] { file.replaceAtomically(fiveBlockRecord, failing); }), ErrorNumber::DeviceIO);
+  EXPECT_EQ(file.readAll(), hexBytes("01 02 03 04 05 06 07 08"));
+  EXPECT_EQ(filesInFolder(), 1u);
+
+  // A record that errs while it is being written is as harmless as a failing disk.
+  EXPECT_EQ(errorNumberOf([&] {
+              file.replaceAtomically([](RecordWriter& w) { w.writeString(std::string(70000, 'x')); });
+            }),
+            ErrorNumber::InvalidProcedureCall);
+  EXPECT_EQ(fileBytes(path), hexBytes("01 02 03 04 05 06 07 08"));
+  EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(RecordFileTest, AtomicReplaceDropsTheStaleTailAndStaysOpen) {
+  const std::string path = pathOf("open.CUBE");
+  putFile(path, hexBytes("01 02 03 04 05 06 07 08"));
+  ::chmod(path.c_str(), 0640);
+  RecordFile file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+  file.replaceAtomically([](RecordWriter& w) { w.writeI16(7); });
+  EXPECT_EQ(fileBytes(path), hexBytes("07 00"));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // The open file is now the new one: a header rewrite lands in it.
+  file.rewriteHeader(hexBytes("08 00"), 2);
+  EXPECT_EQ(fileBytes(path), hexBytes("08 00"));
+  EXPECT_EQ(filesInFolder(), 1u);
+}
+
+TEST_F(RecordFileTest, AtomicSaveCreatesANewFile) {
+  const std::string path = pathOf("ControlFile.QDX");
+  saveFileAtomic(path, hexBytes("F5 F4 8D 21"));
+  EXPECT_EQ(fileBytes(path), hexBytes("F5 F4 8D 21"));
+  EXPECT_EQ(errorNumberOf([&] { saveFileAtomic(pathOf("nowhere/x.rec"), hexBytes("00")); }),
+            ErrorNumber::PathNotFound);
+}
+
+}  // namespace
