@@ -310,6 +310,22 @@ TEST_F(PictureBoxTest, OutsidePainterDrawsOnTheSameImage) {
   EXPECT_EQ(at(7, 7), kBlue);
 }
 
+TEST_F(PictureBoxTest, PaintIsRaisedOnlyWithoutAutoRedraw) {
+  int paints = 0;
+  pic->onPaint = [&] {
+    ++paints;
+    pic->PSet(tx(3), ty(3), kRed);  // drawing during Paint asks for no further paint
+  };
+  pic->setAutoRedraw(true);
+  const QImage kept = pic->widget()->grab().toImage();
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(fromQColor(kept.pixelColor(3, 3)), kWhite);
+  pic->setAutoRedraw(false);
+  const QImage painted = pic->widget()->grab().toImage();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(fromQColor(painted.pixelColor(3, 3)), kRed);
+}
+
 TEST_F(PictureBoxTest, MouseEventsInTwipsOfTheInnerArea) {
   struct Event { int kind; int button; int shift; float x; float y; };
   std::vector<Event> seen;

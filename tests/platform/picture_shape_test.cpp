@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 

@@ -83,7 +83,7 @@ Qt::PenStyle penStyleFor(int drawStyle) {
   }
 }
 
-int vbButton(int qtButtons) {
+int buttonCode(int qtButtons) {
   int b = 0;
   if (qtButtons & Qt::LeftButton) b |= 1;
   if (qtButtons & Qt::RightButton) b |= 2;
@@ -91,7 +91,7 @@ int vbButton(int qtButtons) {
   return b;
 }
 
-int vbShift(int qtModifiers) {
+int shiftCode(int qtModifiers) {
   int s = 0;
   if (qtModifiers & Qt::ShiftModifier) s |= 1;
   if (qtModifiers & Qt::ControlModifier) s |= 2;
@@ -215,17 +215,17 @@ void PictureBox::mouseEvent(int kind, int button, int buttons, int modifiers, co
   const int b = borderPixels();
   const float x = static_cast<float>((pos.x() - b) * tppX());
   const float y = static_cast<float>((pos.y() - b) * tppY());
-  const int shift = vbShift(modifiers);
+  const int shift = shiftCode(modifiers);
   QPointer<QWidget> alive(widget());
   switch (kind) {
     case 0:
-      fireEvent(onMouseDown, vbButton(button), shift, x, y);
+      fireEvent(onMouseDown, buttonCode(button), shift, x, y);
       break;
     case 1:
-      fireEvent(onMouseMove, vbButton(buttons), shift, x, y);
+      fireEvent(onMouseMove, buttonCode(buttons), shift, x, y);
       break;
     case 2: {
-      fireEvent(onMouseUp, vbButton(button), shift, x, y);
+      fireEvent(onMouseUp, buttonCode(button), shift, x, y);
       if (!alive) return;
       const bool suppressed = m_suppressClick;
       m_suppressClick = false;
