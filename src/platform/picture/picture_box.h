@@ -86,7 +86,7 @@ public:
   void setFontItalic(bool italic);
   bool FontUnderline() const { return m_font.Underline; }
   void setFontUnderline(bool underline);
-  // The font text is drawn and measured in: the spec's face at a whole pixel height, as the
+  // The font text is drawn and measured in: the FontSpec's face at a whole pixel height, as the
   // original's fonts were (8.4 points at 96 DPI is 11 pixels).
   QFont qfont() const { return m_qfont; }
 
