@@ -1,0 +1,96 @@
+#pragma once
+// Pixel-level helpers shared by the picture box and the shape controls: Windows colour values
+// (system colours included) as image pixels, the sixteen binary raster operations of a draw mode,
+// and twips-to-pixel rounding.
+
+#include <QImage>
+#include <cmath>
+#include <cstdint>
+
+namespace picture {
+
+// Draw modes the program sets on pictures, shapes and lines.
+constexpr int kDrawModeInvert = 6;   // the destination inverted, pen colour ignored
+constexpr int kDrawModeXorPen = 7;
+constexpr int kDrawModeCopyPen = 13;
+
+// A Windows colour value as an opaque image pixel. Values with the high bit set are system
+// colours (0x80000000 + index); they resolve to the usual Windows desktop scheme so that a window
+// that asks for the button face looks alike on every desktop.
+QRgb toPixel(int32_t winColour);
+
+// The pixel back to a Windows colour value.
+inline int32_t fromPixel(QRgb p) { return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p); }
+
+// The result of binary raster operation `mode` (1 black ... 13 copy pen ... 16 white) for a pen
+// pixel over a destination pixel. Unknown modes copy the pen.
+inline QRgb rasterOp(int mode, QRgb pen, QRgb dst) {
+  const uint32_t p = pen & 0xFFFFFFu;
+  const uint32_t d = dst & 0xFFFFFFu;
+  uint32_t r;
+  switch (mode) {
+    case 1: r = 0; break;
+    case 2: r = ~(d | p); break;
+    case 3: r = d & ~p; break;
+    case 4: r = ~p; break;
+    case 5: r = p & ~d; break;
+    case 6: r = ~d; break;
+    case 7: r = d ^ p; break;
+    case 8: r = ~(d & p); break;
+    case 9: r = d & p; break;
+    case 10: r = ~(d ^ p); break;
+    case 11: r = d; break;
+    case 12: r = d | ~p; break;
+    case 14: r = p | ~d; break;
+    case 15: r = d | p; break;
+    case 16: r = 0xFFFFFFu; break;
+    default: r = p; break;
+  }
+  return 0xFF000000u | (r & 0xFFFFFFu);
+}
+
+// Fill styles 2..7: horizontal, vertical, upward diagonal, downward diagonal, cross, diagonal cross.
+inline Qt::BrushStyle hatchFor(int fillStyle) {
+  switch (fillStyle) {
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+  }
+}
+
+// Twips to a pixel coordinate: the nearest pixel, halves to even as every conversion of a real
+// number to a whole number in the program.
+inline int toPixelCoord(double twips, double twipsPerPixel) {
+  return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
+}
+
+// Sets one pixel with a raster operation; pixels outside the image are ignored.
+inline void plot(QImage& image, int x, int y, QRgb pen, int mode) {
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+  QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+  line[x] = mode == kDrawModeCopyPen ? pen : rasterOp(mode, pen, line[x]);
+}
+
+// A horizontal run of pixels [x1, x2] in row y with a raster operation, clipped to the image.
+void plotRun(QImage& image, int x1, int x2, int y, QRgb pen, int mode);
+
+// Every opaque pixel of `layer` (ARGB32, the shape drawn in its own colours) combined with the
+// destination by the raster operation; the destination pixel of layer pixel (i, j) is
+// `destination(i, j)`. Transparent pixels stay transparent. Used where the destination cannot be
+// drawn on directly (a shape over a picture) or where QPainter has no such mode.
+template <class Destination>
+void applyRasterOp(QImage& layer, int mode, Destination destination) {
+  for (int j = 0; j < layer.height(); ++j) {
+    QRgb* line = reinterpret_cast<QRgb*>(layer.scanLine(j));
+    for (int i = 0; i < layer.width(); ++i) {
+      if (qAlpha(line[i]) == 0) continue;
+      line[i] = rasterOp(mode, line[i], destination(i, j));
+    }
+  }
+}
+
+}  // namespace picture
