@@ -231,6 +231,9 @@ TEST(FileSystemTest, OperatingSystemErrorsMapToRuntimeNumbers) {
   for (const Row& row : rows)
     EXPECT_EQ(fileErrorNumber(std::make_error_code(row.error), "/x"), row.number) << row.name;
   EXPECT_EQ(fileErrorNumber(std::error_code(ENOMEDIUM, std::generic_category()), "/x"), 71);
+  EXPECT_EQ(fileErrorNumber(std::error_code(ENOMEDIUM, std::system_category()), "/x"), 71);
+  EXPECT_EQ(fileErrorNumber(std::error_code(EACCES, std::system_category()), "/x"), 70);
+  EXPECT_EQ(fileErrorNumber(std::make_error_code(std::io_errc::stream), "/x"), 75);
   EXPECT_EQ(fileErrorDescription(53), "File not found");
   EXPECT_EQ(fileErrorDescription(70), "Permission denied");
 }

@@ -108,9 +108,16 @@ bool fileExists(const std::string& path) {
 }
 
 int32_t fileErrorNumber(const std::error_code& ec, const std::string& path, PathRole role) {
-  std::error_condition condition = ec.default_error_condition();
-  if (condition.category() != std::generic_category()) return ErrorNumber::PathFileAccess;
-  int osError = condition.value();
+  // Both categories carry the operating system's error value on this platform; the system
+  // category does not translate values that std::errc lacks (ENOMEDIUM), so take it as is.
+  int osError = 0;
+  if (ec.category() == std::generic_category() || ec.category() == std::system_category()) {
+    osError = ec.value();
+  } else {
+    std::error_condition condition = ec.default_error_condition();
+    if (condition.category() != std::generic_category()) return ErrorNumber::PathFileAccess;
+    osError = condition.value();
+  }
   if (osError == ENOENT) {
     if (role == PathRole::Folder) return ErrorNumber::PathNotFound;
     return folderExists(parentFolderOf(path)) ? ErrorNumber::FileNotFound
