@@ -1,0 +1,319 @@
+#include "platform/runtime/filesystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "platform/runtime/errors.h"
+
+namespace fs = std::filesystem;
+
+namespace FileSystem {
+
+namespace {
+
+// The operating system's error numbers against the runtime's. A missing entry (ENOENT) is left
+// out: whether it is 53 or 76 depends on what is missing (fileErrorNumber). Anything not listed
+// is 75, the runtime's catch-all for a file operation that went wrong.
+struct ErrnoRow {
+  int osError;
+  int32_t number;
+};
+constexpr ErrnoRow kErrnoTable[] = {
+    {ENOTDIR, ErrorNumber::PathNotFound},
+    {ELOOP, ErrorNumber::PathNotFound},
+    {EACCES, ErrorNumber::PermissionDenied},
+    {EPERM, ErrorNumber::PermissionDenied},
+    {EROFS, ErrorNumber::PermissionDenied},
+    {ENOSPC, ErrorNumber::DiskFull},
+    {EDQUOT, ErrorNumber::DiskFull},
+    {EFBIG, ErrorNumber::DiskFull},
+    {ENAMETOOLONG, ErrorNumber::BadFileName},
+    {EINVAL, ErrorNumber::BadFileName},
+    {EILSEQ, ErrorNumber::BadFileName},
+    {ENOMEDIUM, ErrorNumber::DiskNotReady},
+    {ENXIO, ErrorNumber::DeviceUnavailable},
+    {ENODEV, ErrorNumber::DeviceUnavailable},
+    {ESTALE, ErrorNumber::DeviceUnavailable},  // a network share that went away
+    {ETIMEDOUT, ErrorNumber::DeviceUnavailable},
+    {EHOSTDOWN, ErrorNumber::DeviceUnavailable},
+    {EHOSTUNREACH, ErrorNumber::DeviceUnavailable},
+    {ENOTCONN, ErrorNumber::DeviceUnavailable},
+    {EIO, ErrorNumber::DeviceIO},
+    {EXDEV, ErrorNumber::RenameAcrossDisks},
+    {EEXIST, ErrorNumber::FileAlreadyExists},
+    {EMFILE, ErrorNumber::TooManyFiles},
+    {ENFILE, ErrorNumber::TooManyFiles},
+};
+
+struct DescriptionRow {
+  int32_t number;
+  const char* text;
+};
+constexpr DescriptionRow kDescriptions[] = {
+    {ErrorNumber::BadFileName, "Bad file name or number"},
+    {ErrorNumber::FileNotFound, "File not found"},
+    {ErrorNumber::DeviceIO, "Device I/O error"},
+    {ErrorNumber::FileAlreadyExists, "File already exists"},
+    {ErrorNumber::DiskFull, "Disk full"},
+    {ErrorNumber::TooManyFiles, "Too many files"},
+    {ErrorNumber::DeviceUnavailable, "Device unavailable"},
+    {ErrorNumber::PermissionDenied, "Permission denied"},
+    {ErrorNumber::DiskNotReady, "Disk not ready"},
+    {ErrorNumber::RenameAcrossDisks, "Can't rename with different drive"},
+    {ErrorNumber::PathFileAccess, "Path/File access error"},
+    {ErrorNumber::PathNotFound, "Path not found"},
+};
+
+std::error_code errorOf(std::errc e) { return std::make_error_code(e); }
+
+std::string parentFolderOf(const std::string& path) {
+  std::string parent = fs::path(path).parent_path().string();
+  return parent.empty() ? std::string(".") : parent;
+}
+
+[[noreturn]] void raiseNumber(int32_t number, const std::string& path) {
+  raiseError(number, fileErrorDescription(number), path);
+}
+
+std::chrono::system_clock::time_point toSystemTime(fs::file_time_type t) {
+  return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::file_clock::to_sys(t));
+}
+
+}  // namespace
+
+std::string buildPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  size_t folderEnd = folder.find_last_not_of('/');
+  size_t nameStart = name.find_first_not_of('/');
+  if (nameStart == std::string::npos) return folder;  // empty name, or only separators
+  if (folderEnd == std::string::npos) return "/" + name.substr(nameStart);  // the root
+  return folder.substr(0, folderEnd + 1) + "/" + name.substr(nameStart);
+}
+
+bool folderExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool fileExists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  fs::file_status status = fs::status(path, ec);
+  return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+int32_t fileErrorNumber(const std::error_code& ec, const std::string& path, PathRole role) {
+  // Both categories carry the operating system's error value on this platform; the system
+  // category does not translate values that std::errc lacks (ENOMEDIUM), so take it as is.
+  int osError = 0;
+  if (ec.category() == std::generic_category() || ec.category() == std::system_category()) {
+    osError = ec.value();
+  } else {
+    std::error_condition condition = ec.default_error_condition();
+    if (condition.category() != std::generic_category()) return ErrorNumber::PathFileAccess;
+    osError = condition.value();
+  }
+  if (osError == ENOENT) {
+    if (role == PathRole::Folder) return ErrorNumber::PathNotFound;
+    return folderExists(parentFolderOf(path)) ? ErrorNumber::FileNotFound
+                                              : ErrorNumber::PathNotFound;
+  }
+  for (const ErrnoRow& row : kErrnoTable)
+    if (row.osError == osError) return row.number;
+  return ErrorNumber::PathFileAccess;
+}
+
+std::string fileErrorDescription(int32_t number) {
+  for (const DescriptionRow& row : kDescriptions)
+    if (row.number == number) return row.text;
+  return "Path/File access error";
+}
+
+void raiseFileError(const std::error_code& ec, const std::string& path, PathRole role) {
+  raiseNumber(fileErrorNumber(ec, path, role), path);
+}
+
+void createFolder(const std::string& path, bool withParents) {
+  if (folderExists(path)) return;
+  if (path.empty()) raiseNumber(ErrorNumber::PathNotFound, path);
+  std::error_code ec;
+  if (withParents)
+    fs::create_directories(path, ec);
+  else
+    fs::create_directory(path, ec);
+  if (!ec && folderExists(path)) return;
+  std::error_code statusError;
+  if (fs::exists(fs::symlink_status(path, statusError)))
+    raiseNumber(ErrorNumber::PathFileAccess, path);  // a file of that name is in the way
+  if (!ec) ec = errorOf(std::errc::no_such_file_or_directory);
+  raiseFileError(ec, path, PathRole::Folder);
+}
+
+FolderListing listFolder(const std::string& path, bool includeHidden) {
+  FolderListing listing;
+  auto fail = [&](const std::error_code& ec) {
+    listing.errorNumber = fileErrorNumber(ec, path, PathRole::Folder);
+    listing.errorDescription = fileErrorDescription(listing.errorNumber);
+  };
+  std::error_code ec;
+  fs::directory_iterator it(path.empty() ? fs::path() : fs::path(path), ec);
+  if (ec) {
+    fail(ec);
+    return listing;
+  }
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const fs::directory_entry& entry = *it;
+    std::string name = entry.path().filename().string();
+    if (!includeHidden && !name.empty() && name[0] == '.') continue;
+    std::error_code entryError;
+    fs::file_status status = entry.status(entryError);  // follows links
+    if (entryError) continue;                          // a broken link, or no right to look
+    FolderEntry item;
+    item.name = std::move(name);
+    auto written = entry.last_write_time(entryError);
+    if (!entryError) item.modified = toSystemTime(written);
+    if (fs::is_directory(status)) {
+      listing.folders.push_back(std::move(item));
+    } else if (fs::is_regular_file(status)) {
+      uint64_t size = entry.file_size(entryError);
+      item.size = entryError ? 0 : size;
+      listing.files.push_back(std::move(item));
+    }
+  }
+  if (ec) fail(ec);
+  return listing;
+}
+
+uint64_t fileLength(const std::string& path) {
+  std::error_code ec;
+  uint64_t size = fs::file_size(path, ec);
+  if (ec) raiseFileError(ec, path);
+  return size;
+}
+
+void deleteFile(const std::string& path) {
+  if (folderExists(path)) raiseNumber(ErrorNumber::PathFileAccess, path);
+  std::error_code ec;
+  bool removed = fs::remove(path, ec);
+  if (ec) raiseFileError(ec, path);
+  if (!removed) raiseFileError(errorOf(std::errc::no_such_file_or_directory), path);
+}
+
+void copyFile(const std::string& from, const std::string& to, bool overwrite) {
+  if (!fileExists(from)) {
+    if (folderExists(from)) raiseNumber(ErrorNumber::PathFileAccess, from);
+    raiseFileError(errorOf(std::errc::no_such_file_or_directory), from);
+  }
+  if (folderExists(to)) raiseNumber(ErrorNumber::PathFileAccess, to);
+  std::error_code ec;
+  fs::copy_file(from, to,
+                overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
+  if (ec) raiseFileError(ec, to);
+}
+
+void renameFile(const std::string& from, const std::string& to, bool replace) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(from, ec)))
+    raiseFileError(errorOf(std::errc::no_such_file_or_directory), from);
+  if (!replace && fs::exists(fs::symlink_status(to, ec)))
+    raiseNumber(ErrorNumber::FileAlreadyExists, to);
+  fs::rename(from, to, ec);
+  if (ec) raiseFileError(ec, to);
+}
+
+uint64_t freeSpace(const std::string& path) {
+  std::error_code ec;
+  fs::space_info info = fs::space(path, ec);
+  if (ec) raiseFileError(ec, path, PathRole::Folder);
+  return info.available;
+}
+
+std::string temporaryFileName(const std::string& folder, const std::string& prefix,
+                              const std::string& extension) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::mt19937 generator(device());
+  std::uniform_int_distribution<size_t> pick(0, sizeof(kLetters) - 2);
+  for (;;) {
+    std::string name = prefix;
+    for (int i = 0; i < 8; ++i) name += kLetters[pick(generator)];
+    std::string path = buildPath(folder, name + extension);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return path;
+  }
+}
+
+// ---- TextFileReader ----------------------------------------------------------------------
+
+namespace {
+constexpr size_t kReadBufferSize = 256 * 1024;
+}
+
+TextFileReader::~TextFileReader() { close(); }
+
+void TextFileReader::open(const std::string& path) {
+  close();
+  // Opening a folder for reading succeeds on this platform; the runtime refused it.
+  if (folderExists(path)) raiseNumber(ErrorNumber::PathFileAccess, path);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) raiseFileError(std::error_code(errno, std::generic_category()), path);
+  m_file = file;
+  m_path = path;
+  if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
+  m_pos = m_end = 0;
+}
+
+void TextFileReader::close() {
+  if (m_file) std::fclose(m_file);
+  m_file = nullptr;
+  m_pos = m_end = 0;
+}
+
+bool TextFileReader::fill() {
+  m_pos = 0;
+  m_end = std::fread(m_buffer.get(), 1, kReadBufferSize, m_file);
+  if (m_end == 0 && std::ferror(m_file))
+    raiseFileError(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
+  return m_end > 0;
+}
+
+bool TextFileReader::atEnd() {
+  if (!m_file) return true;
+  return m_pos == m_end && !fill();
+}
+
+bool TextFileReader::readLine(std::string& line) {
+  line.clear();
+  if (atEnd()) return false;
+  for (;;) {
+    const char* begin = m_buffer.get() + m_pos;
+    const char* end = m_buffer.get() + m_end;
+    const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    line.append(begin, stop);
+    if (stop == end) {
+      m_pos = m_end;
+      if (!fill()) return true;  // a last line without an end
+      continue;
+    }
+    m_pos = static_cast<size_t>(stop - m_buffer.get()) + 1;
+    // A CR may be the first half of CR LF, and the LF may sit in the next buffer.
+    if (*stop == '\r' && (m_pos < m_end || fill()) && m_buffer[m_pos] == '\n') ++m_pos;
+    return true;
+  }
+}
+
+std::vector<std::string> readAllLines(const std::string& path) {
+  TextFileReader reader(path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.readLine(line)) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace FileSystem

@@ -1,0 +1,119 @@
+#pragma once
+// The file-system service of the program: joining paths, existence checks, folders, listings,
+// reading text files line by line and the small file operations. Paths are UTF-8 strings with
+// "/" as separator. Failing operations raise a RuntimeError with the original run-time error
+// number (53 file not found, 76 path not found, 70 permission denied, ...), so that callers can
+// test the numbers they always tested; existence checks and listings never raise.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace FileSystem {
+
+// ---- Paths -------------------------------------------------------------------------------
+
+// Joins a folder and a name with exactly one "/" between them: "/a/" + "b" and "/a" + "/b" both
+// give "/a/b". An empty folder gives the name, an empty name gives the folder.
+std::string buildPath(const std::string& folder, const std::string& name);
+
+// True for an existing folder (a link to a folder counts); never raises.
+bool folderExists(const std::string& path);
+// True for an existing file that is not a folder (a link to a file counts); never raises.
+bool fileExists(const std::string& path);
+
+// ---- Error numbers -----------------------------------------------------------------------
+
+// What a failing path named: a missing file is error 53, a missing folder error 76.
+enum class PathRole { File, Folder };
+
+// The run-time error number for an operating-system error on `path`. A missing file whose
+// folder exists is 53; when the folder itself is missing it is 76.
+int32_t fileErrorNumber(const std::error_code& ec, const std::string& path,
+                        PathRole role = PathRole::File);
+// The run-time error's text for those numbers ("File not found", "Path not found", ...).
+std::string fileErrorDescription(int32_t number);
+// Raises the RuntimeError for `ec` with `path` as its source.
+[[noreturn]] void raiseFileError(const std::error_code& ec, const std::string& path,
+                                 PathRole role = PathRole::File);
+
+// ---- Folders -----------------------------------------------------------------------------
+
+// Creates a folder. An existing folder is success. Without `withParents` a missing parent
+// raises 76; a file in the way raises 75.
+void createFolder(const std::string& path, bool withParents = false);
+
+struct FolderEntry {
+  std::string name;                                 // the entry's name, no folder part
+  uint64_t size = 0;                                // bytes; 0 for folders
+  std::chrono::system_clock::time_point modified;  // last write
+};
+
+struct FolderListing {
+  std::vector<FolderEntry> folders;  // in the order the file system gives them
+  std::vector<FolderEntry> files;
+  int32_t errorNumber = 0;  // 0, or the run-time error that stopped the listing
+  std::string errorDescription;
+};
+
+// Lists the sub-folders and files of a folder. Only folders and regular files are listed (links
+// to them count as what they point at); devices, pipes, sockets and broken links are left out,
+// because a program that opens them could hang or fail. Names beginning with "." are the hidden
+// entries of this platform and are left out unless asked for. A folder that cannot be read gives
+// its error number and whatever was gathered before the error; the listing never raises.
+FolderListing listFolder(const std::string& path, bool includeHidden = false);
+
+// ---- Files -------------------------------------------------------------------------------
+
+uint64_t fileLength(const std::string& path);
+// Deletes a file; a folder is not deleted (75).
+void deleteFile(const std::string& path);
+// Copies a file, replacing an existing target when `overwrite` (the runtime's FileCopy did).
+void copyFile(const std::string& from, const std::string& to, bool overwrite = true);
+// Renames or moves a file. An existing target raises 58 unless `replace` is set, in which case
+// it is replaced in one step (the last step of an atomic save). Across file systems: 74.
+void renameFile(const std::string& from, const std::string& to, bool replace = false);
+// Bytes free for the user on the volume that holds `path`.
+uint64_t freeSpace(const std::string& path);
+// A path in `folder` that did not exist when asked: prefix, random letters, extension.
+std::string temporaryFileName(const std::string& folder, const std::string& prefix = "mrv",
+                              const std::string& extension = ".tmp");
+
+// Reads a text file line by line. A line ends at CR LF, LF or CR alone; a last line without an
+// end is still a line; an empty file has no lines. The bytes come back as stored (files are
+// Windows-1252: the caller decodes). Reading is buffered, so files of millions of lines are fine.
+class TextFileReader {
+public:
+  TextFileReader() = default;
+  explicit TextFileReader(const std::string& path) { open(path); }
+  ~TextFileReader();
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  // Raises 53/76/70/75 as the runtime's Open did.
+  void open(const std::string& path);
+  void close();
+  bool isOpen() const { return m_file != nullptr; }
+  // The next line without its end into `line`; false at the end of the file.
+  bool readLine(std::string& line);
+  // True when no line is left.
+  bool atEnd();
+
+private:
+  bool fill();  // false when the file has no more bytes
+
+  std::FILE* m_file = nullptr;
+  std::string m_path;
+  std::unique_ptr<char[]> m_buffer;
+  size_t m_pos = 0;  // next unread byte in m_buffer
+  size_t m_end = 0;  // bytes held in m_buffer
+};
+
+// All lines of a text file (see TextFileReader).
+std::vector<std::string> readAllLines(const std::string& path);
+
+}  // namespace FileSystem

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
+
+namespace fs = std::filesystem;
+using namespace FileSystem;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "morvane-fs-XXXXXX").string();
+    m_path = mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(m_path, ec);
+  }
+  const std::string& path() const { return m_path; }
+  std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+  std::string m_path;
+};
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+int32_t errorNumberOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& e) {
+    return e.Number;
+  }
+  return 0;
+}
+
+std::vector<std::string> namesOf(const std::vector<FolderEntry>& entries) {
+  std::vector<std::string> names;
+  for (const FolderEntry& e : entries) names.push_back(e.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+TEST(FileSystemTest, BuildPathPutsExactlyOneSeparator) {
+  struct Row {
+    const char* name;
+    const char* folder;
+    const char* item;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"plain", "/home/u", "x.CUBE", "/home/u/x.CUBE"},
+      {"folder ends in separator", "/home/u/", "x.CUBE", "/home/u/x.CUBE"},
+      {"name starts with separator", "/home/u", "/x.CUBE", "/home/u/x.CUBE"},
+      {"both", "/home/u//", "//x.CUBE", "/home/u/x.CUBE"},
+      {"root", "/", "etc", "/etc"},
+      {"empty folder", "", "x.CUBE", "x.CUBE"},
+      {"empty name", "/home/u", "", "/home/u"},
+      {"relative", "data", "66", "data/66"},
+      {"name with a folder", "/a", "b/c", "/a/b/c"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(buildPath(row.folder, row.item), row.expected) << row.name;
+}
+
+TEST(FileSystemTest, ExistenceTellsFilesFromFolders) {
+  TempFolder dir;
+  writeBytes(dir / "f.txt", "x");
+  fs::create_directory(dir / "sub");
+  EXPECT_TRUE(fileExists(dir / "f.txt"));
+  EXPECT_FALSE(folderExists(dir / "f.txt"));
+  EXPECT_TRUE(folderExists(dir / "sub"));
+  EXPECT_FALSE(fileExists(dir / "sub"));
+  EXPECT_FALSE(fileExists(dir / "missing"));
+  EXPECT_FALSE(folderExists(dir / "missing"));
+  EXPECT_FALSE(fileExists(""));
+  EXPECT_FALSE(folderExists(""));
+}
+
+TEST(FileSystemTest, ListingGivesFoldersAndFilesWithSizes) {
+  TempFolder dir;
+  fs::create_directory(dir / "Cubes");
+  fs::create_directory(dir / "Old");
+  fs::create_directory(dir / ".cache");
+  writeBytes(dir / "a.CUBE", "12345");
+  writeBytes(dir / "b.txt", "");
+  writeBytes(dir / ".hidden", "h");
+  fs::create_symlink(dir / "Cubes", dir / "link-to-folder");
+  fs::create_symlink(dir / "gone", dir / "broken-link");
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+
+  FolderListing listing = listFolder(dir.path());
+  EXPECT_EQ(listing.errorNumber, 0);
+  EXPECT_EQ(namesOf(listing.folders), (std::vector<std::string>{"Cubes", "Old", "link-to-folder"}));
+  EXPECT_EQ(namesOf(listing.files), (std::vector<std::string>{"a.CUBE", "b.txt"}));
+  for (const FolderEntry& f : listing.files) {
+    EXPECT_EQ(f.size, f.name == "a.CUBE" ? 5u : 0u) << f.name;
+    EXPECT_GT(f.modified.time_since_epoch().count(), 0) << f.name;
+  }
+
+  FolderListing withHidden = listFolder(dir.path() + "/", true);
+  EXPECT_EQ(namesOf(withHidden.folders),
+            (std::vector<std::string>{".cache", "Cubes", "Old", "link-to-folder"}));
+  EXPECT_EQ(namesOf(withHidden.files), (std::vector<std::string>{".hidden", "a.CUBE", "b.txt"}));
+}
+
+TEST(FileSystemTest, ListingAMissingFolderReportsPathNotFound) {
+  TempFolder dir;
+  FolderListing listing = listFolder(dir / "missing");
+  EXPECT_EQ(listing.errorNumber, 76);
+  EXPECT_EQ(listing.errorDescription, "Path not found");
+  EXPECT_TRUE(listing.folders.empty());
+  EXPECT_TRUE(listing.files.empty());
+}
+
+TEST(FileSystemTest, ReadsLinesWithEveryLineEnd) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"CR LF", "a,b\r\n1,2\r\n", {"a,b", "1,2"}},
+      {"LF", "a,b\n1,2\n", {"a,b", "1,2"}},
+      {"CR", "a,b\r1,2\r", {"a,b", "1,2"}},
+      {"last line without end", "a\r\nb", {"a", "b"}},
+      {"mixed ends", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+      {"empty lines kept", "a\r\n\r\n\nb\r\r", {"a", "", "", "b", ""}},
+      {"empty file", "", {}},
+      {"only a line end", "\r\n", {""}},
+      {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+      {"bytes as stored", "caf\xE9\r\n\xA0x", {"caf\xE9", "\xA0x"}},
+  };
+  TempFolder dir;
+  for (const Row& row : rows) {
+    std::string path = dir / "t.txt";
+    writeBytes(path, row.bytes);
+    EXPECT_EQ(readAllLines(path), row.lines) << row.name;
+  }
+}
+
+TEST(FileSystemTest, CrLfSplitAcrossTheReadBufferIsOneLineEnd) {
+  // Lines long enough that the CR LF falls on every position around the reader's buffer edge.
+  TempFolder dir;
+  std::string path = dir / "long.txt";
+  for (size_t length = 262140; length <= 262146; ++length) {
+    writeBytes(path, std::string(length, 'x') + "\r\ny\r\n");
+    std::vector<std::string> lines = readAllLines(path);
+    ASSERT_EQ(lines.size(), 2u) << length;
+    EXPECT_EQ(lines[0].size(), length);
+    EXPECT_EQ(lines[1], "y") << length;
+  }
+}
+
+TEST(FileSystemTest, ReaderAtEndAndReopen) {
+  TempFolder dir;
+  writeBytes(dir / "a.txt", "one\n");
+  TextFileReader reader(dir / "a.txt");
+  EXPECT_FALSE(reader.atEnd());
+  std::string line;
+  EXPECT_TRUE(reader.readLine(line));
+  EXPECT_EQ(line, "one");
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_FALSE(reader.readLine(line));
+  EXPECT_EQ(line, "");
+}
+
+TEST(FileSystemTest, FailuresCarryTheRuntimeErrorNumbers) {
+  TempFolder dir;
+  writeBytes(dir / "f.txt", "abc");
+  fs::create_directory(dir / "sub");
+  const std::string missingFile = dir / "missing.txt";
+  const std::string inMissingFolder = dir / "nofolder/x.txt";
+  struct Row {
+    const char* name;
+    std::function<void()> action;
+    int32_t number;
+  };
+  const Row rows[] = {
+      {"open missing file", [&] { TextFileReader r(missingFile); }, 53},
+      {"open in missing folder", [&] { TextFileReader r(inMissingFolder); }, 76},
+      {"open a folder", [&] { TextFileReader r(dir / "sub"); }, 75},
+      {"length of missing file", [&] { fileLength(missingFile); }, 53},
+      {"length in missing folder", [&] { fileLength(inMissingFolder); }, 76},
+      {"delete missing file", [&] { deleteFile(missingFile); }, 53},
+      {"delete a folder", [&] { deleteFile(dir / "sub"); }, 75},
+      {"copy missing file", [&] { copyFile(missingFile, dir / "c.txt"); }, 53},
+      {"copy into missing folder", [&] { copyFile(dir / "f.txt", inMissingFolder); }, 76},
+      {"rename missing file", [&] { renameFile(missingFile, dir / "r.txt"); }, 53},
+      {"rename onto existing", [&] { renameFile(dir / "f.txt", dir / "f.txt"); }, 58},
+      {"create folder without parent", [&] { createFolder(dir / "a/b"); }, 76},
+      {"create folder over a file", [&] { createFolder(dir / "f.txt"); }, 75},
+      {"free space of missing folder", [&] { freeSpace(dir / "nofolder"); }, 76},
+  };
+  for (const Row& row : rows) EXPECT_EQ(errorNumberOf(row.action), row.number) << row.name;
+}
+
+TEST(FileSystemTest, OperatingSystemErrorsMapToRuntimeNumbers) {
+  struct Row {
+    const char* name;
+    std::errc error;
+    int32_t number;
+  };
+  const Row rows[] = {
+      {"permission denied", std::errc::permission_denied, 70},
+      {"read-only file system", std::errc::read_only_file_system, 70},
+      {"disk full", std::errc::no_space_on_device, 61},
+      {"name too long", std::errc::filename_too_long, 52},
+      {"no device", std::errc::no_such_device, 68},
+      {"rename across file systems", std::errc::cross_device_link, 74},
+      {"not a folder on the way", std::errc::not_a_directory, 76},
+      {"busy", std::errc::device_or_resource_busy, 75},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(fileErrorNumber(std::make_error_code(row.error), "/x"), row.number) << row.name;
+  EXPECT_EQ(fileErrorNumber(std::error_code(ENOMEDIUM, std::generic_category()), "/x"), 71);
+  EXPECT_EQ(fileErrorNumber(std::error_code(ENOMEDIUM, std::system_category()), "/x"), 71);
+  EXPECT_EQ(fileErrorNumber(std::error_code(EACCES, std::system_category()), "/x"), 70);
+  EXPECT_EQ(fileErrorNumber(std::make_error_code(std::io_errc::stream), "/x"), 75);
+  EXPECT_EQ(fileErrorDescription(53), "File not found");
+  EXPECT_EQ(fileErrorDescription(70), "Permission denied");
+}
+
+TEST(FileSystemTest, PermissionDeniedIs70) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: permissions do not stop root";
+  TempFolder dir;
+  writeBytes(dir / "locked.txt", "x");
+  fs::permissions(dir / "locked.txt", fs::perms::none);
+  fs::create_directory(dir / "closed");
+  fs::permissions(dir / "closed", fs::perms::none);
+  EXPECT_EQ(errorNumberOf([&] { TextFileReader r(dir / "locked.txt"); }), 70);
+  EXPECT_EQ(listFolder(dir / "closed").errorNumber, 70);
+}
+
+TEST(FileSystemTest, FileOperationsDoWhatTheySay) {
+  TempFolder dir;
+  writeBytes(dir / "a.txt", "hello");
+  EXPECT_EQ(fileLength(dir / "a.txt"), 5u);
+
+  copyFile(dir / "a.txt", dir / "b.txt");
+  EXPECT_EQ(readAllLines(dir / "b.txt"), std::vector<std::string>{"hello"});
+  writeBytes(dir / "c.txt", "old");
+  copyFile(dir / "a.txt", dir / "c.txt");  // replaces, as FileCopy did
+  EXPECT_EQ(fileLength(dir / "c.txt"), 5u);
+  EXPECT_EQ(errorNumberOf([&] { copyFile(dir / "a.txt", dir / "c.txt", false); }), 58);
+
+  renameFile(dir / "b.txt", dir / "d.txt");
+  EXPECT_FALSE(fileExists(dir / "b.txt"));
+  EXPECT_TRUE(fileExists(dir / "d.txt"));
+  renameFile(dir / "d.txt", dir / "c.txt", true);
+  EXPECT_FALSE(fileExists(dir / "d.txt"));
+
+  deleteFile(dir / "c.txt");
+  EXPECT_FALSE(fileExists(dir / "c.txt"));
+
+  createFolder(dir / "x/y/z", true);
+  EXPECT_TRUE(folderExists(dir / "x/y/z"));
+  createFolder(dir / "x/y/z");  // already there: nothing to do
+  createFolder(dir / "x/w");
+  EXPECT_TRUE(folderExists(dir / "x/w"));
+
+  EXPECT_GT(freeSpace(dir.path()), 0u);
+
+  std::string t1 = temporaryFileName(dir.path());
+  EXPECT_EQ(fs::path(t1).parent_path().string(), dir.path());
+  EXPECT_EQ(fs::path(t1).extension().string(), ".tmp");
+  EXPECT_FALSE(fs::exists(t1));
+  EXPECT_NE(t1, temporaryFileName(dir.path()));
+}
