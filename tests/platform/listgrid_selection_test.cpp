@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -148,6 +149,24 @@ TEST(ListGridSelection, UserClicksSelectAndFireEvents) {
 
   mouse(vp, QEvent::MouseButtonDblClick, rowPoint(0));
   EXPECT_EQ(dbl, 1);
+
+  // Keys move the current row as clicks do, scrolling it into view.
+  f.list.setMultiSelect(false);
+  const int clicksBeforeKeys = f.clicks;
+  const auto key = [&](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.list.view(), &e);
+  };
+  key(Qt::Key_End);
+  EXPECT_EQ(f.list.ListIndex(), 9);
+  EXPECT_EQ(f.list.TopIndex(), 10 - f.list.VisibleRows());
+  key(Qt::Key_Up);
+  EXPECT_EQ(f.list.ListIndex(), 8);
+  key(Qt::Key_Home);
+  EXPECT_EQ(f.list.ListIndex(), 0);
+  EXPECT_EQ(f.list.TopIndex(), 0);
+  EXPECT_EQ(f.list.SelCount(), 1);
+  EXPECT_EQ(f.clicks, clicksBeforeKeys + 3);
 
   // Locked: the user's clicks change nothing, but MouseDown still arrives.
   f.list.setLocked(true);
