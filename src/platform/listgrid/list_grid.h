@@ -1,0 +1,170 @@
+#pragma once
+// ListGrid: the multi-column list of the program's windows. Rows are appended as TAB-separated
+// texts and numbered from 0; columns have widths in twips and an optional bold header row; rows
+// can have their own back colour, columns and cells their own text colour.
+//
+// It lists hundreds of thousands of rows: the texts live in one buffer with an offset per row,
+// cells are split only when a row is painted, and all rows have the same height, so a scroll is
+// a row number and painting touches only the visible rows.
+//
+// Events follow the original list: selecting or deselecting a row from code (ListIndex,
+// Selected) fires Click exactly as a user's click does; handlers that must not react test the
+// program's event-suppression flag.
+
+#include <QAbstractScrollArea>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/control.h"
+#include "platform/core/fonts.h"
+
+class ListGridView;
+
+class ListGrid : public Control {
+public:
+  static constexpr int32_t kNoColour = -1;
+
+  explicit ListGrid(QWidget* container = nullptr);
+  ~ListGrid() override;
+
+  // --- rows ---
+  // Appends one row; TAB characters separate its cells.
+  void AddItem(const std::string& text);
+  // Removes every row, the selection and the row and cell colours; columns stay as they are.
+  void Clear();
+  int ListCount() const { return static_cast<int>(m_offsets.size()) - 1; }
+  // The whole TAB-separated text of a row; empty for a row that does not exist.
+  std::string List(int row) const;
+  std::string CellText(int row, int col) const;
+
+  // --- columns ---
+  int Columns() const { return m_columns; }
+  void setColumns(int count);  // 0 shows the rows as one column, as 1 does
+  int ColWidth(int col) const;  // twips
+  void setColWidth(int col, int twips);
+  bool ColumnHeaders() const { return m_headers; }
+  void setColumnHeaders(bool on);
+  std::string ColHeaderText(int col) const;
+  // A non-empty header text turns the header row on.
+  void setColHeaderText(int col, const std::string& text);
+  int RowHeight() const;  // twips; follows the font until set
+  void setRowHeight(int twips);
+
+  // --- look ---
+  FontSpec Font() const { return m_font; }
+  void setFont(const FontSpec& font);
+  int32_t BackColor() const { return m_backColour; }
+  void setBackColor(int32_t colour);
+  int32_t ForeColor() const { return m_foreColour; }
+  void setForeColor(int32_t colour);
+  // kNoColour gives a row, column or cell back to the list's colours.
+  int32_t RowBackColor(int row) const;
+  void setRowBackColor(int row, int32_t colour);
+  int32_t ColForeColor(int col) const;
+  void setColForeColor(int col, int32_t colour);
+  int32_t CellForeColor(int row, int col) const;
+  void setCellForeColor(int row, int col, int32_t colour);
+
+  // --- selection and scrolling ---
+  // Single selection (false) keeps at most one row selected; multi selection lets the user
+  // extend it with Ctrl and Shift.
+  bool MultiSelect() const { return m_multi; }
+  void setMultiSelect(bool multi);
+  // Raises error 381 for a row that does not exist. A change fires Click.
+  bool Selected(int row) const;
+  void setSelected(int row, bool selected);
+  // The current row, -1 for none. Setting it selects that row (single selection: only that row;
+  // -1 deselects). Raises error 380 outside -1..ListCount-1. A change fires Click.
+  int ListIndex() const { return m_listIndex; }
+  void setListIndex(int row);
+  int SelCount() const { return m_selCount; }
+  // The first visible row; setting it scrolls (as far as the last rows allow).
+  int TopIndex() const { return m_top; }
+  void setTopIndex(int row);
+  // Rows that fit wholly below the header.
+  int VisibleRows() const;
+  // Locked: the user cannot change the selection; code still can.
+  bool Locked() const { return m_locked; }
+  void setLocked(bool locked) { m_locked = locked; }
+  // While false, changes are not painted; true repaints once.
+  bool Redraw() const { return m_redraw; }
+  void setRedraw(bool on);
+
+  // --- measuring ---
+  // Width in twips of a text in the list's font (bold for header texts).
+  int TextWidth(const std::string& text, bool bold = false) const;
+  // Makes every column as wide as its widest cell or its bold header text, plus 120 twips; the
+  // row-number column (if any, -1 for none) gets 60 twips instead.
+  void FitColumns(int rowNumberColumn = -1);
+
+  // The row under a point of the list in twips, -1 for the header or below the last row.
+  int RowAt(float yTwips) const;
+
+  // --- events ---
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+  // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in twips.
+  std::function<void(int button, int shift, float x, float y)> MouseDown;
+
+  QAbstractScrollArea* view() const;
+
+private:
+  friend class ListGridView;
+
+  struct CellRange {
+    std::size_t begin = 0;
+    std::size_t length = 0;
+  };
+  CellRange cell(int row, int col) const;
+  bool validRow(int row) const { return row >= 0 && row < ListCount(); }
+  // Column edges in pixels from the left edge of the first column (Columns() + 1 values).
+  std::vector<int> columnEdges() const;
+  int autoColumnPixels() const;
+  int displayColumns() const { return m_columns > 0 ? m_columns : 1; }
+  int rowHeightPixels() const;
+  int headerHeightPixels() const { return m_headers ? rowHeightPixels() : 0; }
+  double textWidthPixels(const QString& text, bool bold) const;
+  void rebuildFontCache();
+  void schedule();   // sync the scroll bars and repaint at the next turn of the event loop
+  void sync() const; // do it now when pending
+  void repaint();
+  void setSelectedState(int row, bool on);
+  void clearSelectionState();
+  // What a user's press on a row does, then Click.
+  void userSelect(int row, Qt::KeyboardModifiers modifiers);
+  void fireClick();
+
+  ListGridView* m_view;
+  // Row texts, UTF-8, back to back; row r is m_text[m_offsets[r], m_offsets[r + 1]).
+  std::string m_text;
+  std::vector<std::size_t> m_offsets{0};
+  std::vector<uint8_t> m_selected;     // one flag per row
+  std::vector<int32_t> m_rowBack;      // empty until a row gets a colour
+  std::map<std::pair<int, int>, int32_t> m_cellFore;
+  std::vector<int32_t> m_colFore;
+  std::vector<int> m_colWidths;        // twips, -1 = default
+  std::vector<std::string> m_headerTexts;
+  int m_columns = 1;
+  bool m_headers = false;
+  int m_rowHeight = -1;                // twips, -1 = from the font
+  FontSpec m_font;
+  QFont m_qfont;
+  QFont m_qfontBold;
+  double m_asciiAdvance[128] = {};      // pixels, regular font
+  double m_asciiAdvanceBold[128] = {};  // pixels, bold font
+  int32_t m_backColour = 0xFFFFFF;
+  int32_t m_foreColour = 0;
+  bool m_multi = false;
+  int m_listIndex = -1;
+  int m_anchor = -1;
+  int m_selCount = 0;
+  int m_top = 0;
+  bool m_locked = false;
+  bool m_redraw = true;
+  mutable bool m_syncPending = false;
+};

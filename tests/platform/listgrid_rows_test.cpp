@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "platform/core/colour.h"
+#include "platform/core/screen.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+
+namespace {
+struct CellCase {
+  const char* name;
+  const char* row;
+  int col;
+  const char* expected;
+};
+}  // namespace
+
+TEST(ListGridRows, AddItemSplitsCellsAtTabs) {
+  const CellCase cases[] = {
+      {"first cell", "12\tName\tDesc", 0, "12"},
+      {"middle cell", "12\tName\tDesc", 1, "Name"},
+      {"last cell", "12\tName\tDesc", 2, "Desc"},
+      {"empty middle cell", "a\t\tc", 1, ""},
+      {"after empty cell", "a\t\tc", 2, "c"},
+      {"beyond the row", "a\tb", 5, ""},
+      {"no tab", "alone", 0, "alone"},
+      {"trailing tab", "x\t", 1, ""},
+      {"non-ASCII", "\xC3\xA9t\xC3\xA9\t\xE2\x82\xAC", 1, "\xE2\x82\xAC"},
+  };
+  for (const CellCase& c : cases) {
+    ListGrid list;
+    list.setColumns(3);
+    list.AddItem("before");
+    list.AddItem(c.row);
+    list.AddItem("after\tx");
+    EXPECT_EQ(list.ListCount(), 3) << c.name;
+    EXPECT_EQ(list.CellText(1, c.col), c.expected) << c.name;
+    EXPECT_EQ(list.List(1), c.row) << c.name;
+  }
+}
+
+TEST(ListGridRows, QuarterMillionRowsAppendAndClear) {
+  ListGrid list;
+  list.setColumns(3);
+  list.Move(0, 0, 4000, 3000);
+  constexpr int kRows = 250000;
+  for (int i = 0; i < kRows; ++i) list.AddItem(std::to_string(i) + "\tname " + std::to_string(i) + "\t42");
+  ASSERT_EQ(list.ListCount(), kRows);
+  EXPECT_EQ(list.CellText(kRows - 1, 1), "name 249999");
+  list.setRowBackColor(kRows - 1, rgb(192, 255, 255));
+  list.setListIndex(kRows - 1);
+  list.setTopIndex(kRows);  // past the end: stops where the last row is still visible
+  EXPECT_EQ(list.TopIndex(), kRows - list.VisibleRows());
+  EXPECT_FALSE(list.view()->grab().isNull());
+
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.SelCount(), 0);
+  EXPECT_EQ(list.TopIndex(), 0);
+  list.AddItem("again");
+  EXPECT_EQ(list.RowBackColor(0), ListGrid::kNoColour);
+  EXPECT_FALSE(list.Selected(0));
+}
+
+TEST(ListGridRows, RowBackColourShowsInTheGrab) {
+  QWidget form;
+  form.resize(400, 300);
+  ListGrid list(&form);
+  list.setColumns(2);
+  list.setColWidth(0, 900);
+  list.setColWidth(1, 1500);
+  list.setRowHeight(300);
+  list.Move(0, 0, 3000, 2400);
+  for (int i = 0; i < 5; ++i) list.AddItem(std::to_string(i) + "\t");
+  const int32_t yellow = rgb(255, 255, 192);
+  list.setRowBackColor(2, yellow);
+  form.show();
+  QApplication::processEvents();
+
+  const QImage image = list.view()->viewport()->grab().toImage();
+  const int rowPx = twipsToPixelsY(300);
+  // Inside the second (empty) cell, away from text and grid lines.
+  const int x = twipsToPixelsX(900) + 20;
+  const auto sample = [&](int row) { return fromQColor(image.pixelColor(x, row * rowPx + rowPx / 2)); };
+  EXPECT_EQ(sample(2), yellow);
+  EXPECT_EQ(sample(1), rgb(255, 255, 255));
+  EXPECT_EQ(sample(3), rgb(255, 255, 255));
+
+  // A selected row shows the highlight in place of its own colour; deselected it shows it again.
+  list.setListIndex(2);
+  EXPECT_NE(fromQColor(list.view()->viewport()->grab().toImage().pixelColor(x, 2 * rowPx + rowPx / 2)), yellow);
+  list.setListIndex(-1);
+  EXPECT_EQ(fromQColor(list.view()->viewport()->grab().toImage().pixelColor(x, 2 * rowPx + rowPx / 2)), yellow);
+}
+
+TEST(ListGridRows, FitColumnsAddsPaddingAndRespectsBoldHeader) {
+  ListGrid list;
+  list.setColumns(3);
+  list.AddItem("1\tshort\tx");
+  list.AddItem("250\ta much longer cell text\tx");
+  list.AddItem("3\tmid\tx");
+  list.setColHeaderText(0, "");
+  list.setColHeaderText(1, "Name");
+  list.setColHeaderText(2, "A Wide Header");
+  list.FitColumns(0);
+
+  struct Row { const char* name; int col; int expected; };
+  const Row rows[] = {
+      {"row-number column: widest cell + 60", 0, list.TextWidth("250") + 60},
+      {"text column: widest cell + 120", 1, list.TextWidth("a much longer cell text") + 120},
+      {"header wider than cells: bold header + 120", 2, list.TextWidth("A Wide Header", true) + 120},
+  };
+  for (const Row& r : rows) EXPECT_EQ(list.ColWidth(r.col), r.expected) << r.name;
+  EXPECT_GT(list.TextWidth("A Wide Header", true), list.TextWidth("A Wide Header"));
+  EXPECT_GT(list.TextWidth("A Wide Header"), list.TextWidth("x") * 3);
+  EXPECT_EQ(list.TextWidth(""), 0);
+}
+
+TEST(ListGridRows, ColourLookupsFallBackInOrder) {
+  ListGrid list;
+  list.setColumns(2);
+  list.AddItem("a\tb");
+  list.setColForeColor(1, rgb(0, 0, 255));
+  list.setCellForeColor(0, 1, rgb(255, 0, 0));
+  EXPECT_EQ(list.CellForeColor(0, 1), rgb(255, 0, 0));
+  EXPECT_EQ(list.ColForeColor(1), rgb(0, 0, 255));
+  EXPECT_EQ(list.ColForeColor(0), ListGrid::kNoColour);
+  list.setCellForeColor(0, 1, ListGrid::kNoColour);
+  EXPECT_EQ(list.CellForeColor(0, 1), ListGrid::kNoColour);
+  EXPECT_THROW(list.setRowBackColor(5, 0), RuntimeError);
+}
