@@ -20,6 +20,8 @@ public:
 
 protected:
   void nextCheckState() override { m_owner->userClicked(); }
+  // The whole control takes the click, not only the box and the caption's text.
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
   bool event(QEvent* e) override {
     if (e->type() == QEvent::Shortcut) {
       if (this->isEnabled() && this->isVisible()) {

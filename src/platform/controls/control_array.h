@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,8 +78,9 @@ public:
 
   // Wires one event of every element, present and future, to a handler that takes the index
   // first: array.on(&OptionButton::Click, [this](int i) { CX_Click(i); }).
-  template <class... Args, class H>
-  void on(std::function<void(Args...)> T::*event, H handler) {
+  template <class C, class... Args, class H>
+  void on(std::function<void(Args...)> C::*event, H handler) {
+    static_assert(std::is_base_of_v<C, T>, "the event belongs to another kind of control");
     bind([event, handler](T& element, int index) {
       element.*event = [handler, index](Args... args) { handler(index, std::forward<Args>(args)...); };
     });

@@ -70,16 +70,26 @@ Label::Label(QWidget* container) : Control(new LabelWidget(container, this)) {}
 void Label::changed() {
   auto* w = static_cast<LabelWidget*>(widget());
   if (!w) return;
-  if (m_wordWrap && !m_growing) {
-    // The label takes the height its wrapped text needs at its present width.
+  if (m_autoSize && !m_growing) {
     const QFontMetrics fm(makeFont(m_font));
-    const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, w->textRect().width()), 100000),
-                                       w->textFlags(), QString::fromStdString(m_caption));
-    const int border = m_borderStyle == 1 ? 2 : 0;
-    const int height = pixelsToTwipsY(need.height() + border);
-    if (height != Height()) {
+    const QString text = QString::fromStdString(m_caption);
+    const int borderX = m_borderStyle == 1 ? 4 : 0;
+    const int borderY = m_borderStyle == 1 ? 2 : 0;
+    int width = Width();
+    int height = 0;
+    if (m_wordWrap) {
+      const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, w->textRect().width()), 100000),
+                                         w->textFlags(), text);
+      height = pixelsToTwipsY(need.height() + borderY);
+    } else {
+      const QRect need = fm.boundingRect(QRect(0, 0, 100000, 100000),
+                                         w->textFlags() & ~Qt::TextWordWrap, text);
+      width = pixelsToTwipsX(need.width() + borderX);
+      height = pixelsToTwipsY(need.height() + borderY);
+    }
+    if (height != Height() || width != Width()) {
       m_growing = true;
-      setHeight(height);
+      Move(Left(), Top(), width, height);
       m_growing = false;
     }
   }
@@ -97,6 +107,7 @@ void Label::setForeColor(int32_t c) { m_foreColor = c; changed(); }
 void Label::setBackStyle(int s) { m_backStyle = s; changed(); }
 void Label::setFont(const FontSpec& f) { m_font = f; changed(); }
 void Label::setWordWrap(bool on) { m_wordWrap = on; changed(); }
+void Label::setAutoSize(bool on) { m_autoSize = on; changed(); }
 void Label::setBorderStyle(int s) { m_borderStyle = s; changed(); }
 void Label::setUseMnemonic(bool on) { m_useMnemonic = on; changed(); }
 
@@ -108,6 +119,7 @@ void Label::copyPropertiesFrom(const Label& o) {
   m_backStyle = o.m_backStyle;
   m_font = o.m_font;
   m_wordWrap = o.m_wordWrap;
+  m_autoSize = o.m_autoSize;
   m_borderStyle = o.m_borderStyle;
   m_useMnemonic = o.m_useMnemonic;
   setEnabled(o.Enabled());

@@ -27,8 +27,11 @@ public:
   void setBackStyle(int s);
   FontSpec Font() const { return m_font; }
   void setFont(const FontSpec& f);
-  // Off: the text wraps at the label's width. On: it also wraps, and the label grows in height
-  // to hold it.
+  // The text always wraps at the label's width. With AutoSize the label takes the size of its
+  // text: one line as wide as the text, or, with WordWrap, its width kept and its height grown
+  // or shrunk to the wrapped lines.
+  bool AutoSize() const { return m_autoSize; }
+  void setAutoSize(bool on);
   bool WordWrap() const { return m_wordWrap; }
   void setWordWrap(bool on);
   // 0 none, 1 a single black line.
@@ -57,6 +60,7 @@ private:
   int32_t m_foreColor = SystemColour::ButtonText;
   int m_backStyle = 1;
   FontSpec m_font;
+  bool m_autoSize = false;
   bool m_wordWrap = false;
   int m_borderStyle = 0;
   bool m_useMnemonic = false;
