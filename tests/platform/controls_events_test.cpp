@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
+#include <QEnterEvent>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/input_codes.h"
+#include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/text_box.h"
@@ -254,6 +256,17 @@ TEST(ControlsEvents, TextBoxKeysAndSelection) {
   t.setMaxLength(4);
   t.setText("123456");
   EXPECT_EQ(t.Text(), "1234");
+
+  TextBox notes(&container, true);
+  notes.setMaxLength(3);
+  notes.setText("ab");
+  notes.setSelStart(2);
+  int noteChanges = 0;
+  notes.Change = [&] { ++noteChanges; };
+  sendKey(notes.widget(), Qt::Key_C, "c");
+  sendKey(notes.widget(), Qt::Key_D, "d");
+  EXPECT_EQ(notes.Text(), "abc") << "a multi-line box keeps its maximum while typing";
+  EXPECT_EQ(noteChanges, 1) << "the key beyond the maximum changes nothing";
 }
 
 TEST(ControlsEvents, ScrollBarClampsToItsRange) {
@@ -370,4 +383,34 @@ TEST(ControlsEvents, OffScreenDummyButtonTakesTheFocus) {
   QApplication::processEvents();
   EXPECT_TRUE(dummy.hasFocus());
   EXPECT_EQ(lostFocus, 1);
+}
+
+TEST(ControlsEvents, PanelReactsToTheMouseLikeAButton) {
+  QWidget container;
+  Panel3D sample(&container);
+  sample.Move(0, 0, 3000, 375);
+  std::vector<std::string> seen;
+  sample.MouseDown = [&](int button, int, float, float) {
+    seen.push_back("down " + std::to_string(button));
+    sample.setForeColor(0xC0C0C0);
+  };
+  sample.MouseUp = [&](int, int, float, float) {
+    seen.push_back("up");
+    sample.setForeColor(0xFFFFFF);
+  };
+  sample.MouseEnter = [&] { seen.push_back("enter"); };
+  sample.MouseLeave = [&] {
+    seen.push_back("leave");
+    sample.setForeColor(0xC0FFC0);
+  };
+  sample.Click = [&] { seen.push_back("click"); };
+  QWidget* w = sample.widget();
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(w, &enter);
+  clickWidget(w);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w, &leave);
+  const std::vector<std::string> expected = {"enter", "down 1", "up", "click", "leave"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(sample.ForeColor(), 0xC0FFC0);
 }

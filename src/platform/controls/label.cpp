@@ -10,7 +10,9 @@
 
 class LabelWidget : public QWidget {
 public:
-  LabelWidget(QWidget* parent, Label* owner) : QWidget(parent), m_owner(owner) {}
+  LabelWidget(QWidget* parent, Label* owner) : QWidget(parent), m_owner(owner) {
+    setMouseTracking(true);  // MouseMove without a button held
+  }
 
   int textFlags() const {
     int flags = textAlignment(m_owner->m_alignment, Qt::AlignTop) | Qt::TextWordWrap;

@@ -13,7 +13,10 @@ namespace {
 template <class Owner>
 class ClickableWidget : public QWidget {
 public:
-  ClickableWidget(QWidget* parent, Owner* owner) : QWidget(parent), m_owner(owner) {}
+  // Tracking on: MouseMove reports the pointer without a button held, as the program expects.
+  ClickableWidget(QWidget* parent, Owner* owner) : QWidget(parent), m_owner(owner) {
+    setMouseTracking(true);
+  }
 
 protected:
   Owner* m_owner;

@@ -19,6 +19,7 @@ public:
   PushButtonWidget(QWidget* parent, PushButton* owner) : QAbstractButton(parent), m_owner(owner) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);  // MouseMove without a button held
   }
   bool mouseIn() const { return m_mouseIn; }
 

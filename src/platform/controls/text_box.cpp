@@ -117,6 +117,10 @@ TextBox::TextBox(QWidget* container, bool multiLine)
                        if (removed == 0 && added == 0) return;
                        if (m_cutting) return;
                        enforceMaxLength();
+                       // A key typed at the maximum length is cut again: no change.
+                       QPlainTextEdit* box = plain();
+                       if (!box || box->toPlainText() == m_lastPlainText) return;
+                       m_lastPlainText = box->toPlainText();
                        fireEvent(Change);
                      });
   }
@@ -149,6 +153,7 @@ void TextBox::setText(const std::string& text) {
     p->setPlainText(QString());
     m_cutting = false;
     if (t.isEmpty()) {
+      m_lastPlainText.clear();
       fireEvent(Change);
     } else {
       QTextCursor c(p->document());

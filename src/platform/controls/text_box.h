@@ -4,6 +4,7 @@
 // handler that sets the code to 0 swallows the key, one that changes KeyAscii types another
 // character.
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -81,4 +82,5 @@ private:
   int m_alignment = 0;
   int m_borderStyle = 1;
   bool m_cutting = false;
+  QString m_lastPlainText;  // of a multi-line box, to tell a real change from a cut key
 };
