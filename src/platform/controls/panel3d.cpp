@@ -1,0 +1,177 @@
+#include "platform/controls/panel3d.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "platform/controls/input_codes.h"
+#include "platform/core/events.h"
+
+namespace {
+// Press and release inside make a Click, as on a button; every handler may unload the window, so
+// the widget is not touched after one ran unless it still exists.
+template <class Owner>
+class ClickableWidget : public QWidget {
+public:
+  // Tracking on: MouseMove reports the pointer without a button held, as the program expects.
+  ClickableWidget(QWidget* parent, Owner* owner) : QWidget(parent), m_owner(owner) {
+    setMouseTracking(true);
+  }
+
+protected:
+  Owner* m_owner;
+
+  void mousePressEvent(QMouseEvent* e) override {
+    e->accept();
+    if (e->button() == Qt::LeftButton) m_leftPressed = true;
+    const MouseArgs a = mouseArgs(e);
+    fireEvent(m_owner->MouseDown, a.button, a.shift, a.x, a.y);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    e->accept();
+    const bool clicked = e->button() == Qt::LeftButton && m_leftPressed &&
+                         rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) m_leftPressed = false;
+    const MouseArgs a = mouseArgs(e);
+    QPointer<QWidget> guard(this);
+    Owner* owner = m_owner;
+    fireEvent(owner->MouseUp, a.button, a.shift, a.x, a.y);
+    if (guard && clicked) fireEvent(owner->Click);
+  }
+
+private:
+  bool m_leftPressed = false;
+};
+
+Bevel bevelOf(int code) {
+  return code == 1 ? Bevel::Inset : code == 2 ? Bevel::Raised : Bevel::None;
+}
+
+Qt::Alignment panelAlignment(int a) {
+  Qt::Alignment h = Qt::AlignHCenter;
+  if (a >= 0 && a <= 2) h = Qt::AlignLeft;
+  if (a >= 3 && a <= 5) h = Qt::AlignRight;
+  const int row = (a >= 0 && a <= 8) ? a % 3 : 1;
+  const Qt::Alignment v = row == 0 ? Qt::AlignTop : row == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
+  return h | v;
+}
+}  // namespace
+
+class Panel3DWidget : public ClickableWidget<Panel3D> {
+public:
+  using ClickableWidget::ClickableWidget;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    const Panel3D& o = *m_owner;
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, controlColour(o.m_backColor));
+    if (o.m_outline) {
+      p.setPen(Qt::black);
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      r.adjust(1, 1, -1, -1);
+    }
+    r = drawBevel(p, r, bevelOf(o.m_bevelOuter), o.m_bevelWidth);
+    if (o.m_bevelInner != 0) {
+      r.adjust(o.m_borderWidth, o.m_borderWidth, -o.m_borderWidth, -o.m_borderWidth);
+      r = drawBevel(p, r, bevelOf(o.m_bevelInner), o.m_bevelWidth);
+    }
+    if (o.m_caption.empty()) return;
+    p.setFont(makeFont(o.m_font));
+    p.setPen(controlColour(o.m_foreColor));
+    p.drawText(r.adjusted(1, 0, -1, 0), panelAlignment(o.m_alignment) | Qt::TextWordWrap,
+               QString::fromStdString(o.m_caption));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    e->accept();
+    fireEvent(m_owner->DblClick);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    e->accept();
+    const MouseArgs a = mouseArgs(e);
+    fireEvent(m_owner->MouseMove, a.button, a.shift, a.x, a.y);
+  }
+  void enterEvent(QEnterEvent*) override { fireEvent(m_owner->MouseEnter); }
+  void leaveEvent(QEvent*) override { fireEvent(m_owner->MouseLeave); }
+};
+
+Panel3D::Panel3D(QWidget* container) : Control(new Panel3DWidget(container, this)) {}
+
+void Panel3D::repaint() {
+  if (QWidget* w = widget()) w->update();
+}
+void Panel3D::setCaption(const std::string& caption) { m_caption = caption; repaint(); }
+void Panel3D::setAlignment(int a) { m_alignment = a; repaint(); }
+void Panel3D::setFont(const FontSpec& f) { m_font = f; repaint(); }
+void Panel3D::setBackColor(int32_t c) { m_backColor = c; repaint(); }
+void Panel3D::setForeColor(int32_t c) { m_foreColor = c; repaint(); }
+void Panel3D::setBevelOuter(int b) { m_bevelOuter = b; repaint(); }
+void Panel3D::setBevelInner(int b) { m_bevelInner = b; repaint(); }
+void Panel3D::setBevelWidth(int w) { m_bevelWidth = std::max(0, w); repaint(); }
+void Panel3D::setBorderWidth(int w) { m_borderWidth = std::max(0, w); repaint(); }
+void Panel3D::setOutline(bool on) { m_outline = on; repaint(); }
+
+void Panel3D::copyPropertiesFrom(const Panel3D& o) {
+  m_caption = o.m_caption;
+  m_alignment = o.m_alignment;
+  m_font = o.m_font;
+  m_backColor = o.m_backColor;
+  m_foreColor = o.m_foreColor;
+  m_bevelOuter = o.m_bevelOuter;
+  m_bevelInner = o.m_bevelInner;
+  m_bevelWidth = o.m_bevelWidth;
+  m_borderWidth = o.m_borderWidth;
+  m_outline = o.m_outline;
+  setEnabled(o.Enabled());
+  setToolTipText(o.ToolTipText());
+  repaint();
+}
+
+class Frame3DWidget : public ClickableWidget<Frame3D> {
+public:
+  using ClickableWidget::ClickableWidget;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    const Frame3D& o = *m_owner;
+    QPainter p(this);
+    const QColor back = controlColour(o.m_backColor);
+    p.fillRect(rect(), back);
+    const QFont font = makeFont(o.m_font);
+    const QFontMetrics fm(font);
+    const QString caption = QString::fromStdString(o.m_caption);
+    // The line runs through the middle of the caption's first line.
+    const int lineY = caption.isEmpty() ? 0 : fm.height() / 2;
+    const QRect box(0, lineY, width() - 1, height() - lineY - 1);
+    const QColor dark(128, 128, 128), light(255, 255, 255);
+    const QColor& first = o.m_shadowStyle == 1 ? light : dark;
+    const QColor& second = o.m_shadowStyle == 1 ? dark : light;
+    p.setPen(first);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(second);
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (caption.isEmpty()) return;
+    const int textWidth = fm.horizontalAdvance(caption) + 4;
+    int x = 6;
+    if (o.m_alignment == 1) x = width() - 6 - textWidth;
+    if (o.m_alignment == 2) x = (width() - textWidth) / 2;
+    const QRect textRect(x, 0, textWidth, fm.height());
+    p.fillRect(textRect, back);
+    p.setFont(font);
+    p.setPen(controlColour(o.m_foreColor));
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+  }
+};
+
+Frame3D::Frame3D(QWidget* container) : Control(new Frame3DWidget(container, this)) {}
+
+void Frame3D::repaint() {
+  if (QWidget* w = widget()) w->update();
+}
+void Frame3D::setCaption(const std::string& caption) { m_caption = caption; repaint(); }
+void Frame3D::setAlignment(int a) { m_alignment = a; repaint(); }
+void Frame3D::setFont(const FontSpec& f) { m_font = f; repaint(); }
+void Frame3D::setBackColor(int32_t c) { m_backColor = c; repaint(); }
+void Frame3D::setForeColor(int32_t c) { m_foreColor = c; repaint(); }
+void Frame3D::setShadowStyle(int s) { m_shadowStyle = s; repaint(); }

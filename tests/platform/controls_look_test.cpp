@@ -1,0 +1,250 @@
+// Placement in twips and the painted look: the disabled colours of a choice button, the pressed
+// face, caption alignment, access keys and message-bar colours.
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "controls_test_support.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/screen.h"
+
+// The shortcut map sees a key before the widget does; Qt's own test library sends keys this way.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
+
+using namespace controls_test;
+
+namespace {
+FontSpec arialBold9() {
+  FontSpec f;
+  f.Name = "Arial";
+  f.Size = 9;
+  f.Bold = true;
+  return f;
+}
+
+// The look every preset gives a button, with the disabled colours of one preset.
+void styleButton(PushButton& b, int32_t disabledFore, int32_t disabledBack) {
+  b.setShowFocusBorder(true);
+  b.setEnableMouseInProperties(true);
+  b.setAppearance(0);
+  b.setAppearanceEffects(0);
+  b.setCornerStyle("0;0;0;0");
+  b.setDownBackColor(rgb(192, 255, 255));
+  b.setMouseInGradient(true);
+  b.setMouseInGradientStyle(7);
+  b.setClickSound(0);
+  b.setMouseInSound(0);
+  b.setFont(arialBold9());
+  b.setDisabledFont(arialBold9());
+  b.setDisabledFontColor(disabledFore);
+  b.setDisabledBackColor(disabledBack);
+  b.setDisabledBorderColor(disabledBack);
+  b.setDownFont(arialBold9());
+  b.setMouseInFont(arialBold9());
+}
+
+// Leftmost column holding a pixel of `colour` (within a tolerance), -1 when none.
+int leftmostColumn(const QImage& image, int32_t colour) {
+  for (int x = 0; x < image.width(); ++x)
+    if (hasColour(image, colour, QRect(x, 0, 1, image.height()), 40)) return x;
+  return -1;
+}
+}  // namespace
+
+TEST(ControlsLook, PlacementInTwips) {
+  ASSERT_DOUBLE_EQ(Screen::TwipsPerPixelX(), 15.0) << "the offscreen screen is 96 DPI";
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<Control>(QWidget*)> make;
+    int left, top, width, height;
+    QRect pixels;
+  };
+  const Row rows[] = {
+      {"push button", [](QWidget* c) { return std::make_unique<PushButton>(c); }, 1440, 720, 1215, 375,
+       QRect(96, 48, 81, 25)},
+      {"off-screen DummyButton", [](QWidget* c) { return std::make_unique<PushButton>(c); }, -2000, 900,
+       100, 100, QRect(-133, 60, 6, 7)},
+      {"3-D panel", [](QWidget* c) { return std::make_unique<Panel3D>(c); }, 60, 660, 3375, 225,
+       QRect(4, 44, 225, 15)},
+      {"label", [](QWidget* c) { return std::make_unique<Label>(c); }, 0, 0, 1860, 210, QRect(0, 0, 124, 14)},
+      {"text box", [](QWidget* c) { return std::make_unique<TextBox>(c); }, 120, 120, 1200, 285,
+       QRect(8, 8, 80, 19)},
+      {"vertical scroll bar", [](QWidget* c) { return std::make_unique<VScrollBar>(c); }, 3000, 0, 255,
+       2415, QRect(200, 0, 17, 161)},
+  };
+  for (const Row& row : rows) {
+    QWidget container;
+    auto control = row.make(&container);
+    control->Move(row.left, row.top, row.width, row.height);
+    EXPECT_EQ(control->widget()->geometry(), row.pixels) << row.name;
+    EXPECT_EQ(control->Left(), row.left) << row.name << ": twips read back as written";
+    EXPECT_EQ(control->Width(), row.width) << row.name;
+  }
+}
+
+TEST(ControlsLook, DisabledButtonPaintsItsDisabledColours) {
+  struct Row { const char* name; int32_t fore, back; };
+  const Row rows[] = {
+      {"current choice, white on black", rgb(255, 255, 255), rgb(0, 0, 0)},
+      {"unavailable action, light grey on dark grey", rgb(192, 192, 192), rgb(128, 128, 128)},
+      {"help button, white on dark grey", rgb(255, 255, 255), rgb(128, 128, 128)},
+  };
+  for (const Row& row : rows) {
+    QWidget container;
+    PushButton b(&container);
+    b.Move(0, 0, 1215, 375);
+    styleButton(b, row.fore, row.back);
+    // A face colour that no blend of the disabled colours can produce.
+    b.setBackColor(rgb(200, 230, 160));
+    b.setCaption("Quantile");
+    b.setEnabled(false);
+    const QImage image = grabImage(b.widget());
+    EXPECT_EQ(pixelColour(image, 0, 0), row.back) << row.name << ": border";
+    EXPECT_EQ(pixelColour(image, 3, image.height() / 2), row.back) << row.name << ": face";
+    EXPECT_TRUE(hasColour(image, row.fore, QRect(), 8)) << row.name << ": caption colour";
+    EXPECT_FALSE(hasColour(image, rgb(200, 230, 160), QRect(), 8)) << row.name << ": no enabled face";
+
+    b.setEnabled(true);
+    const QImage enabled = grabImage(b.widget());
+    EXPECT_EQ(pixelColour(enabled, 3, enabled.height() / 2), rgb(200, 230, 160)) << row.name;
+  }
+}
+
+TEST(ControlsLook, PressedAndHoveredFaces) {
+  struct Row { const char* name; int appearance; };
+  const Row rows[] = {{"flat, as the presets set", 0}, {"three-dimensional", 1}};
+  for (const Row& row : rows) {
+    QWidget container;
+    PushButton b(&container);
+    b.Move(0, 0, 1215, 375);
+    styleButton(b, rgb(255, 255, 255), 0);
+    b.setAppearance(row.appearance);
+    b.setBackColor(rgb(224, 224, 224));
+    b.setCaption("Apply");
+    const QPoint inside(4, 4);
+    sendMouse(b.widget(), QEvent::MouseButtonPress);
+    const QImage down = grabImage(b.widget());
+    EXPECT_EQ(pixelColour(down, inside.x(), inside.y()), rgb(192, 255, 255)) << row.name;
+    sendMouse(b.widget(), QEvent::MouseButtonRelease);
+    const QImage up = grabImage(b.widget());
+    EXPECT_EQ(pixelColour(up, inside.x(), inside.y()), rgb(224, 224, 224)) << row.name;
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(b.widget(), &enter);
+    const QImage hovered = grabImage(b.widget());
+    EXPECT_NE(pixelColour(hovered, 3, 3), pixelColour(hovered, 3, hovered.height() - 4))
+        << row.name << ": a gradient runs from top to bottom";
+  }
+}
+
+TEST(ControlsLook, CaptionAlignmentsDiffer) {
+  QWidget container;
+  int left[3];
+  for (int alignment = 0; alignment < 3; ++alignment) {
+    PushButton b(&container);
+    b.Move(0, 0, 2400, 375);
+    b.setFont(arialBold9());
+    b.setCaption("12");
+    b.setCaptionHAlignment(alignment);
+    left[alignment] = leftmostColumn(grabImage(b.widget()).copy(2, 2, 156, 21), 0);
+  }
+  EXPECT_GE(left[0], 0);
+  EXPECT_LT(left[0], left[1]) << "left before centred";
+  EXPECT_LT(left[1], left[2]) << "centred before right";
+}
+
+TEST(ControlsLook, AccessKeyIsUnderlinedAndClicks) {
+  QWidget window;
+  window.resize(400, 200);
+  PushButton apply(&window), plain(&window);
+  for (PushButton* b : {&apply, &plain}) {
+    b->Move(0, 0, 1215, 375);
+    b->setFont(arialBold9());
+  }
+  plain.setVisible(false);
+  apply.setCaption("&Apply");
+  plain.setCaption("Apply");
+  const QImage withKey = grabImage(apply.widget());
+  const QImage without = grabImage(plain.widget());
+  // Only the underline differs: the same text, one or two rows of difference under the "A".
+  int rows = 0;
+  int right = 0;
+  for (int y = 0; y < withKey.height(); ++y) {
+    bool differs = false;
+    for (int x = 0; x < withKey.width(); ++x)
+      if (withKey.pixel(x, y) != without.pixel(x, y)) {
+        differs = true;
+        right = std::max(right, x);
+      }
+    rows += differs;
+  }
+  EXPECT_GE(rows, 1);
+  EXPECT_LE(rows, 2);
+  EXPECT_LT(right, withKey.width() / 2) << "the underline is under the first letter";
+
+  CheckBox logScale(&window);
+  logScale.Move(0, 600, 1800, 300);
+  logScale.setCaption("&Log scale");
+  int clicks = 0;
+  apply.Click = [&] { ++clicks; };
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+  EXPECT_TRUE(qt_sendShortcutOverrideEvent(apply.widget(), 0, Qt::Key_A, Qt::AltModifier, "a", false, 1));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(qt_sendShortcutOverrideEvent(apply.widget(), 0, Qt::Key_L, Qt::AltModifier, "l", false, 1));
+  EXPECT_EQ(logScale.Value(), 1);
+  apply.setEnabled(false);
+  qt_sendShortcutOverrideEvent(apply.widget(), 0, Qt::Key_A, Qt::AltModifier, "a", false, 1);
+  EXPECT_EQ(clicks, 1) << "a disabled button ignores its access key";
+}
+
+TEST(ControlsLook, MessageBarColours) {
+  struct Row { const char* name; std::string caption; int32_t back, fore; };
+  const Row rows[] = {
+      {"warning", "Present location cannot be added.", 0, 0xC0C0FF},
+      {"notice", "Current folder saved.", 0, 0xFFFF},
+      {"cleared", "", 0, 0xFFFFFF},
+  };
+  for (const Row& row : rows) {
+    QWidget container;
+    Panel3D bar(&container);
+    bar.Move(0, 0, 4500, 285);
+    bar.setFont(arialBold9());
+    bar.setCaption(row.caption);
+    bar.setBackColor(row.back);
+    bar.setForeColor(row.fore);
+    const QImage image = grabImage(bar.widget());
+    const QRect inside = image.rect().adjusted(2, 2, -2, -2);
+    EXPECT_EQ(pixelColour(image, 2, 2), row.back) << row.name;
+    EXPECT_EQ(hasColour(image, row.fore, inside, 8), !row.caption.empty()) << row.name;
+  }
+}
+
+TEST(ControlsLook, LabelBackStyle) {
+  QWidget container;
+  container.setAutoFillBackground(true);
+  QPalette pal = container.palette();
+  pal.setColor(QPalette::Window, Qt::red);
+  container.setPalette(pal);
+  container.resize(200, 100);
+  Label transparent(&container), opaque(&container);
+  transparent.Move(0, 0, 1500, 300);
+  opaque.Move(0, 600, 1500, 300);
+  transparent.setBackStyle(0);
+  opaque.setBackColor(rgb(255, 255, 192));
+  const QImage image = grabImage(&container);
+  EXPECT_EQ(pixelColour(image, 90, 5), rgb(255, 0, 0)) << "transparent shows the container";
+  EXPECT_EQ(pixelColour(image, 90, 45), rgb(255, 255, 192)) << "opaque shows its BackColor";
+}
