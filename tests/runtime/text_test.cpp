@@ -79,6 +79,8 @@ TEST(TextTest, InStrAndInStrRev) {
       {"empty find gives start", InStr(2, "abc", ""), 2},
       {"start beyond the text", InStr(4, "abc", ""), 0},
       {"empty text", InStr("", "a"), 0},
+      {"after two-byte characters", InStr("ääxä", "x"), 3},
+      {"stray byte is not part of a character", InStr("\xC3\xA9\xA9", "\xA9"), 2},
       {"last match", InStrRev("a,b,c", ","), 4},
       {"last match up to start", InStrRev("a,b,c", ",", 3), 2},
       {"match must end by start", InStrRev("abcabc", "abc", 5), 1},
@@ -125,6 +127,8 @@ TEST(TextTest, Replace) {
       {"empty find", Replace("abc", "", "x"), "abc"},
       {"longer replacement", Replace("a.b", ".", "::"), "a::b"},
       {"start beyond the text", Replace("abc", "a", "b", 5), ""},
+      {"start counts characters", Replace("äxäbä", "ä", "a", 2), "xaba"},
+      {"stray byte replaced alone", Replace("\xC3\xA9\xA9", "\xA9", "!"), "\xC3\xA9!"},
   };
   for (const TextRow& row : rows) {
     SCOPED_TRACE(row.name);

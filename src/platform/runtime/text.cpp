@@ -133,6 +133,28 @@ size_t findForward(const std::vector<char32_t>& text, const std::vector<char32_t
 // pair, whose first unit lies between U+D7FF and U+E000.
 char32_t sortKey(char32_t code) { return code >= 0xE000 && code <= 0xFFFF ? code + 0x200000 : code; }
 
+// Whether a binary search may compare bytes: a needle of valid UTF-8 that starts with a lead
+// byte can only match bytes that decode to the same characters, starting on a character
+// boundary. The import splits millions of lines this way without decoding them.
+bool bytesMatchCharacters(std::string_view find) {
+  if (find.empty() || isContinuation(static_cast<unsigned char>(find[0]))) return false;
+  size_t pos = 0;
+  while (pos < find.size()) {
+    if (decodeAt(find, pos) >= kRawByteBase) return false;
+  }
+  return true;
+}
+
+int32_t charCount(std::string_view text) {
+  int32_t count = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    decodeAt(text, pos);
+    ++count;
+  }
+  return count;
+}
+
 void requireStart(int32_t start) {
   if (start < 1) raiseRuntimeError(ErrorNumber::InvalidProcedureCall);
 }
@@ -187,13 +209,7 @@ char32_t lowerCaseOf(char32_t code) {
 
 int32_t Len(std::string_view text) {
   if (isAscii(text)) return static_cast<int32_t>(text.size());
-  int32_t count = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    decodeAt(text, pos);
-    ++count;
-  }
-  return count;
+  return charCount(text);
 }
 
 std::string Left(std::string_view text, int32_t length) {
@@ -226,10 +242,14 @@ int32_t InStr(std::string_view text, std::string_view find, CompareMode mode) {
 
 int32_t InStr(int32_t start, std::string_view text, std::string_view find, CompareMode mode) {
   requireStart(start);
-  const DecodedText haystack = decode(text, mode);
-  const auto length = static_cast<int64_t>(haystack.codes.size());
+  const int32_t length = Len(text);
   if (length == 0 || start > length) return 0;
   if (find.empty()) return start;
+  if (mode == CompareMode::Binary && bytesMatchCharacters(find)) {
+    const size_t at = text.find(find, byteOffsetOfChar(text, start - 1));
+    return at == std::string_view::npos ? 0 : Len(text.substr(0, at)) + 1;
+  }
+  const DecodedText haystack = decode(text, mode);
   const size_t at = findForward(haystack.codes, decode(find, mode).codes,
                                 static_cast<size_t>(start - 1));
   return at == std::string_view::npos ? 0 : static_cast<int32_t>(at + 1);
@@ -310,6 +330,19 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
   if (count < -1) raiseRuntimeError(ErrorNumber::InvalidProcedureCall);
   const std::string_view rest = text.substr(byteOffsetOfChar(text, start - 1));
   if (find.empty() || count == 0) return std::string(rest);
+  if (mode == CompareMode::Binary && bytesMatchCharacters(find)) {
+    std::string result;
+    size_t copiedTo = 0;  // bytes of `rest` already handled
+    for (int32_t replaced = 0; count == -1 || replaced < count; ++replaced) {
+      const size_t at = rest.find(find, copiedTo);
+      if (at == std::string_view::npos) break;
+      result += rest.substr(copiedTo, at - copiedTo);
+      result += replacement;
+      copiedTo = at + find.size();
+    }
+    result += rest.substr(copiedTo);
+    return result;
+  }
   const DecodedText haystack = decode(rest, mode);
   const std::vector<char32_t> needle = decode(find, mode).codes;
   std::string result;
@@ -318,7 +351,8 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
   while (count == -1 || replaced < count) {
     const size_t at = findForward(haystack.codes, needle, copiedTo);
     if (at == std::string_view::npos) break;
-    result += rest.substr(haystack.starts[copiedTo], haystack.starts[at] - haystack.starts[copiedTo]);
+    const size_t from = haystack.starts[copiedTo];
+    result += rest.substr(from, haystack.starts[at] - from);
     result += replacement;
     copiedTo = at + needle.size();
     ++replaced;
@@ -334,6 +368,17 @@ std::vector<std::string> Split(std::string_view text, std::string_view delimiter
   if (text.empty() || limit == 0) return parts;
   if (delimiter.empty() || limit == 1) {
     parts.emplace_back(text);
+    return parts;
+  }
+  if (mode == CompareMode::Binary && bytesMatchCharacters(delimiter)) {
+    size_t partStart = 0;  // bytes
+    while (limit == -1 || static_cast<int32_t>(parts.size()) < limit - 1) {
+      const size_t at = text.find(delimiter, partStart);
+      if (at == std::string_view::npos) break;
+      parts.emplace_back(text.substr(partStart, at - partStart));
+      partStart = at + delimiter.size();
+    }
+    parts.emplace_back(text.substr(partStart));
     return parts;
   }
   const DecodedText haystack = decode(text, mode);
