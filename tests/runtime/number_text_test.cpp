@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/number_text.h"
+
+namespace {
+
+struct SingleTextRow {
+  const char* name;
+  float value;
+  const char* expected;
+};
+
+constexpr SingleTextRow kSingleRows[] = {
+    {"zero", 0.0f, "0"},
+    {"negative zero", -0.0f, "0"},
+    {"one and a half", 1.5f, "1.5"},
+    {"trailing zeros dropped", 100.0f, "100"},
+    {"seven digits", 1234567.0f, "1234567"},
+    {"largest fixed", 9999999.0f, "9999999"},
+    {"eight digits switch to exponent", 12345678.0f, "1.234568E+07"},
+    {"ten million", 10000000.0f, "1E+07"},
+    {"past two to the 24", 16777217.0f, "1.677722E+07"},
+    {"ten to the fifteen", 1e15f, "1E+15"},
+    {"decimals", 123.456f, "123.456"},
+    {"a tenth, not its binary value", 0.1f, "0.1"},
+    {"a third", 1.0f / 3.0f, "0.3333333"},
+    {"two thirds rounded", 2.0f / 3.0f, "0.6666667"},
+    {"negative", -2.5f, "-2.5"},
+    {"smallest fixed", 0.0001f, "0.0001"},
+    {"small fixed with digits", 0.00012345f, "0.00012345"},
+    {"below 1E-04 switches", 0.00001f, "1E-05"},
+    {"small exponent form", 1.5e-5f, "1.5E-05"},
+    {"invalid marker", 3.4e38f, "3.4E+38"},
+    {"missing marker", -3.4e38f, "-3.4E+38"},
+};
+
+TEST(NumberTextTest, SingleToText) {
+  for (const SingleTextRow& row : kSingleRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(singleToText(row.value), row.expected);
+  }
+}
+
+TEST(NumberTextTest, EqualSinglesGiveEqualTexts) {
+  // The import's numeric labels: 1.50, 01.5 and 1.5 all read as the same Single.
+  EXPECT_EQ(singleToText(1.50f), singleToText(1.5f));
+}
+
+struct DoubleTextRow {
+  const char* name;
+  double value;
+  const char* expected;
+};
+
+constexpr DoubleTextRow kDoubleRows[] = {
+    {"fifteen digits stay fixed", 123456789012345.0, "123456789012345"},
+    {"ten to the fifteen", 1e15, "1E+15"},
+    {"sum with binary noise", 0.1 + 0.2, "0.3"},
+    {"a third", 1.0 / 3.0, "0.333333333333333"},
+    {"a Single seen as a Double", static_cast<double>(0.1f), "0.100000001490116"},
+    {"small", 0.00001, "1E-05"},
+    {"negative", -1234.5, "-1234.5"},
+};
+
+TEST(NumberTextTest, DoubleToText) {
+  for (const DoubleTextRow& row : kDoubleRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(doubleToText(row.value), row.expected);
+  }
+}
+
+TEST(NumberTextTest, StrLeavesRoomForTheSign) {
+  EXPECT_EQ(vbStr(5.0f), " 5");
+  EXPECT_EQ(vbStr(-5.0f), "-5");
+  EXPECT_EQ(vbStr(0.0), " 0");
+  EXPECT_EQ(vbStr(12345678.0f), " 1.234568E+07");
+  EXPECT_EQ(vbStr(42), " 42");
+}
+
+}  // namespace
