@@ -345,7 +345,8 @@ void Form::endCall() {
 void Form::showWindow() {
   if (!m_window) return;
   m_window->show();
-  m_window->raise();
+  // The offscreen platform has no stacking order and says so on every raise.
+  if (m_subWindow || QGuiApplication::platformName() != "offscreen") m_window->raise();
   if (m_subWindow) {
     if (QMdiArea* area = m_subWindow->mdiArea()) area->setActiveSubWindow(m_subWindow);
   } else {
@@ -361,12 +362,12 @@ void Form::Show() {
   if (!m_loaded) Load();
   if (m_dead || !m_window) return;
   beginCall();
-  showWindow();
   if (!m_shownOnce) {
     m_shownOnce = true;
     m_lastScaleWidth = -1;  // the first showing always brings a Resize
-    checkResize();
   }
+  showWindow();
+  checkResize();
   FormActivation::activate(this, false);
   endCall();
 }
@@ -384,12 +385,12 @@ void Form::ShowModal() {
   m_window->setWindowModality(Qt::ApplicationModal);
   FormActivation::modalStack().push_back(this);
 
-  showWindow();
   if (!m_shownOnce) {
     m_shownOnce = true;
     m_lastScaleWidth = -1;
-    checkResize();
   }
+  showWindow();
+  checkResize();
   FormActivation::activate(this, false);
 
   auto stillWaiting = [this] { return m_loaded && m_window && !m_window->isHidden(); };
@@ -439,6 +440,12 @@ bool Form::requestUnload(int unloadMode, bool force) {
     endCall();
     return false;
   }
+  if (dynamic_cast<MdiFrame*>(this)) {
+    // The frame takes every other window with it, before its own Unload.
+    std::vector<Form*> others = FormRegistry::loaded();
+    for (auto it = others.rbegin(); it != others.rend(); ++it)
+      if (*it != this && (*it)->m_loaded) (*it)->requestUnload(UnloadMode::FormMDIForm, true);
+  }
   cancel = 0;
   fire([&] { Form_Unload(cancel); });
   if (m_dead) {
@@ -448,13 +455,6 @@ bool Form::requestUnload(int unloadMode, bool force) {
   if (cancel != 0 && !force) {
     endCall();
     return false;
-  }
-  if (auto* frame = dynamic_cast<MdiFrame*>(this)) {
-    // The frame takes every other window with it.
-    (void)frame;
-    std::vector<Form*> others = FormRegistry::loaded();
-    for (auto it = others.rbegin(); it != others.rend(); ++it)
-      if (*it != this && (*it)->m_loaded) (*it)->requestUnload(UnloadMode::FormMDIForm, true);
   }
   m_loaded = false;
   m_dead = true;

@@ -12,13 +12,14 @@
 // their style says so); without a frame they are top-level windows, which is what tests of a
 // single window get.
 //
-// Closing the frame (close box or Unload) runs its QueryUnload and Unload; when neither cancels,
-// every other loaded form is unloaded first (UnloadMode::FormMDIForm, reverse load order).
+// Closing the frame (close box or Unload) runs its QueryUnload; unless that cancels, every other
+// loaded form is unloaded (UnloadMode::FormMDIForm, reverse load order, no cancel), then the
+// frame's own Unload runs.
+
+#include <QMainWindow>
+#include <QMdiArea>
 
 #include "platform/forms/form.h"
-
-class QMainWindow;
-class QMdiArea;
 
 class MdiFrame : public Form {
 public:
