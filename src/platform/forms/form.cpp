@@ -292,6 +292,10 @@ void Form::buildWindow() {
     }
     auto* sub = new QMdiSubWindow(nullptr, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // No toolkit logo in the caption: the program's windows carry no icon of their own.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    sub->setWindowIcon(QIcon(blank));
     sub->setWidget(client);
     frame->mdiArea()->addSubWindow(sub, flags);
     sub->hide();

@@ -18,10 +18,11 @@
 // included); an MDI child's Left/Top are relative to the main frame's MDI client area, a
 // top-level window's to the screen. ScaleWidth/ScaleHeight are the inner (client) size. Values
 // the program set are kept in twips and read back unchanged (no pixel rounding on the way), and
-// the user's moves and drags update them. The offscreen platform draws no window frames, so
-// there a top-level window's outer and inner sizes are equal; an MDI child always has the frame
-// and caption its style draws. A top-level window whose frame the window system reports only
-// after mapping is re-placed once shown, so that its outer rectangle is what the program set.
+// the user's moves and drags update them. A top-level window's frame belongs to the window
+// system, which reports it only once the window is shown: until then outer and inner sizes are
+// equal, and the first showing places the window again so that its outer rectangle is the one
+// the program set (the offscreen platform reports a 2-pixel frame, none for frameless windows).
+// An MDI child has the frame and caption that its style draws, known at once.
 //
 // Every event handler runs through fireEvent: an error that a handler raises never reaches Qt.
 
