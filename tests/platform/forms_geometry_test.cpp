@@ -18,6 +18,7 @@ struct GeometryCase {
   Form& (*load)();   // loads the form under test
   bool innerIsOuter; // no caption or border drawn around the client area
 };
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 
 template <class F>
 Form& loadForm() {
@@ -95,6 +96,7 @@ struct LimitCase {
   int expectedWidth;
   int expectedHeight;
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class FormSizeLimits : public FormsTest, public testing::WithParamInterface<LimitCase> {};
 

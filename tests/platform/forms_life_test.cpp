@@ -47,6 +47,7 @@ struct UnloadCase {
   bool staysLoaded;
   std::vector<std::string> events;
 };
+void PrintTo(const UnloadCase& c, std::ostream* os) { *os << c.name; }
 
 class UnloadCancel : public FormsTest, public testing::WithParamInterface<UnloadCase> {};
 
@@ -193,6 +194,7 @@ struct ModalFault {
   const char* name;
   bool scripted;  // a script that leaves the form open, or none at all
 };
+void PrintTo(const ModalFault& c, std::ostream* os) { *os << c.name; }
 
 class ModalDriverFaults : public FormsTest, public testing::WithParamInterface<ModalFault> {};
 
