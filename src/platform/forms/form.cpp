@@ -265,7 +265,7 @@ Form::Form(FrameTag) : m_number(-1) {
 Form::~Form() {
   FormActivation::forget(this);
   if (m_loaded) FormRegistry::remove(this);
-  delete m_window.data();
+  if (QCoreApplication::instance()) delete m_window.data();
 }
 
 void Form::adoptWindow(QWidget* window, QWidget* client) {

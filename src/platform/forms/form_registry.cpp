@@ -15,6 +15,11 @@ struct Entry {
 struct Registry {
   std::vector<Entry> loaded;                     // load order
   std::map<Form*, std::unique_ptr<Form>> owned;  // forms made by form<F>()
+  // Forms still loaded when the program exits are left to the operating system: their widgets
+  // cannot outlive the application object, which is gone by now.
+  ~Registry() {
+    for (auto& entry : owned) (void)entry.second.release();
+  }
 };
 
 Registry& registry() {
