@@ -230,6 +230,23 @@ TEST_F(FormsTest, MdiChildCannotBeShownModally) {
   EXPECT_THROW(f.ShowModal(), RuntimeError);
 }
 
+TEST_F(FormsTest, ShutdownFromTheFramesQueryUnloadDoesNotRecurse) {
+  struct ShuttingFrame : TestFrame {
+    void Form_QueryUnload(int& cancel, int unloadMode) override {
+      TestFrame::Form_QueryUnload(cancel, unloadMode);
+      FormRegistry::unloadAll();  // the program's shutdown
+    }
+  };
+  ShuttingFrame& frame = form<ShuttingFrame>();
+  frame.Show();
+  form<W24>().Show();
+  eventLog().clear();
+  pressCloseBox(frame);
+  EXPECT_THAT(eventLog(), ElementsAre("frame:QueryUnload0", "24:QueryUnload1", "24:Unload",
+                                      "frame:Unload"));
+  EXPECT_TRUE(FormRegistry::loaded().empty());
+}
+
 TEST_F(FormsTest, FrameCloseUnloadsChildrenUnlessCancelled) {
   TestFrame& frame = form<TestFrame>();
   frame.Show();

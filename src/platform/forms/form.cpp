@@ -433,6 +433,14 @@ void Form::Hide() {
 
 bool Form::requestUnload(int unloadMode, bool force) {
   if (!m_loaded || m_dead) return true;
+  // A handler of this unload (the main frame's QueryUnload shutting the program down) asks
+  // again: the unload that is running decides.
+  if (m_unloading) return false;
+  m_unloading = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{m_unloading};
   beginCall();
   int cancel = 0;
   fire([&] { Form_QueryUnload(cancel, unloadMode); });

@@ -182,6 +182,7 @@ private:
   bool m_dead = false;             // unloaded: waits for destruction
   bool m_destroyPending = false;   // unloaded while one of its own methods was running
   bool m_shownOnce = false;
+  bool m_unloading = false;        // inside requestUnload
   bool m_applyingGeometry = false;
   int m_busy = 0;
   QPointer<QWidget> m_window;
