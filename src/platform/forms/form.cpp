@@ -1,0 +1,666 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/core/colour.h"
+#include "platform/core/events.h"
+#include "platform/core/screen.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/mdi_frame.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/runtime/errors.h"
+
+namespace {
+// A form starts at the size a new window had on the original platform until it is placed.
+constexpr int kDefaultWidth = 4800;   // twips
+constexpr int kDefaultHeight = 3600;  // twips
+
+void fire(const std::function<void()>& handler) { fireEvent(handler); }
+
+QMargins frameMargins(const QWidget* w) {
+  if (!w || !w->isWindow()) return {};
+  const QRect f = w->frameGeometry();
+  const QRect g = w->geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                  f.bottom() - g.bottom());
+}
+
+int clampLimit(int value, int minimum, int maximum) {
+  if (maximum > 0) value = std::min(value, maximum);
+  if (minimum > 0) value = std::max(value, minimum);
+  return value;
+}
+
+// The Windows virtual key code of a Qt key; 0 for keys the program never asks for.
+int virtualKey(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // 'A'..'Z' coincide
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // '0'..'9' coincide
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    default: return 0;
+  }
+}
+
+int shiftState(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The character code a key press types (Windows-1252 below 256), 0 when it types nothing.
+int asciiOf(const QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.size() != 1) return 0;
+  const char16_t c = t.at(0).unicode();
+  return c < 256 ? c : '?';
+}
+}  // namespace
+
+// ----------------------------------------------------------------------------------------------
+// Which form is active, and the stack of forms shown modally.
+
+class FormActivation {
+public:
+  static Form*& current() {
+    static Form* f = nullptr;
+    return f;
+  }
+  static std::vector<Form*>& modalStack() {
+    static std::vector<Form*> s;
+    return s;
+  }
+  // fromUser: a click or the MDI area's own activation. While a modal form runs, only that
+  // form may become active through the user.
+  static void activate(Form* form, bool fromUser) {
+    if (!form || form == current() || !form->m_loaded) return;
+    if (fromUser && !modalStack().empty() && modalStack().back() != form) return;
+    Form* previous = current();
+    current() = form;
+    if (previous) previous->fireDeactivate();
+    if (current() == form && form->m_loaded) form->fireActivate();
+  }
+  static void forget(Form* form) {
+    if (current() == form) current() = nullptr;
+    auto& s = modalStack();
+    s.erase(std::remove(s.begin(), s.end(), form), s.end());
+  }
+};
+
+Form* FormRegistry::active() { return FormActivation::current(); }
+
+void Form::userActivated(Form* form) { FormActivation::activate(form, true); }
+
+// ----------------------------------------------------------------------------------------------
+// The form's own window: close box, user moves and drags.
+
+class FormWindowFilter : public QObject {
+public:
+  FormWindowFilter(Form* form, QObject* parent) : QObject(parent), m_form(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Close:
+        if (watched == m_form->m_window) {
+          // The close box asks the form; the form decides whether it unloads, hides or stays.
+          event->ignore();
+          m_form->requestUnload(UnloadMode::FormControlMenu, false);
+          return true;
+        }
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (!m_form->m_applyingGeometry && !m_form->m_dead) {
+          if (watched == m_form->m_window) m_form->syncGeometryFromWindow();
+          m_form->checkResize();
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+private:
+  Form* m_form;
+};
+
+// One filter for the whole application: key preview, and activation of top-level forms by a
+// click. Activation through the window system is not followed, since platforms deliver it late
+// and out of step with the program's own Show calls.
+class FormKeyFilter : public QObject {
+public:
+  using QObject::QObject;
+
+  static void install() {
+    static QPointer<FormKeyFilter> filter;
+    if (filter || !qApp) return;
+    filter = new FormKeyFilter(qApp);
+    qApp->installEventFilter(filter);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !m_resending && watched->isWidgetType())
+      return keyPress(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+      mousePress(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+private:
+  bool keyPress(QWidget* target, QKeyEvent* e) {
+    // A key goes to the focus widget, or to the window when nothing has the focus; Qt then hands
+    // an unused key to the parents, which must not see the preview a second time.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? target != focus : !target->isWindow()) return false;
+    Form* form = FormRegistry::formOfWidget(target);
+    if (!form) return false;
+    const bool formItself = target == form->m_client || target == form->m_window;
+    if (!form->KeyPreview && !formItself) return false;
+
+    int keyCode = virtualKey(e->key());
+    if (keyCode != 0) {
+      form->fireKeyDown(keyCode, shiftState(e->modifiers()));
+      if (keyCode == 0) return true;
+    }
+    const int ascii = asciiOf(e);
+    if (ascii == 0) return false;
+    int keyAscii = ascii;
+    form->fireKeyPress(keyAscii);
+    if (keyAscii == 0) return true;
+    if (keyAscii != ascii) {
+      // The handler changed the character: the control receives the new one instead.
+      QKeyEvent changed(QEvent::KeyPress, e->key(), e->modifiers(),
+                        QString(QChar(static_cast<char16_t>(keyAscii))));
+      m_resending = true;
+      QCoreApplication::sendEvent(target, &changed);
+      m_resending = false;
+      return true;
+    }
+    return false;
+  }
+
+  void mousePress(QWidget* target) {
+    QWidget* top = target->window();
+    Form* form = FormRegistry::formOfWidget(top);
+    if (auto* frame = dynamic_cast<MdiFrame*>(form)) {
+      // A click in the frame activates its active MDI child; the MDI area reports changes.
+      QMdiSubWindow* sub = frame->mdiArea() ? frame->mdiArea()->activeSubWindow() : nullptr;
+      form = sub ? FormRegistry::formOfWidget(sub) : nullptr;
+    }
+    if (form && !form->m_subWindow) FormActivation::activate(form, true);
+  }
+
+  bool m_resending = false;
+};
+
+// ----------------------------------------------------------------------------------------------
+
+QColor formColour(int32_t colour) {
+  if ((static_cast<uint32_t>(colour) & 0x80000000u) == 0) return toQColor(colour);
+  // System colours by their index, with the values of the classic desktop scheme.
+  switch (colour & 0xFF) {
+    case 5: return QColor(0xFF, 0xFF, 0xFF);   // window
+    case 8: return QColor(0, 0, 0);            // window text
+    case 12: return QColor(0xAB, 0xAB, 0xAB);  // application workspace
+    case 13: return QColor(0x33, 0x99, 0xFF);  // highlight
+    case 14: return QColor(0xFF, 0xFF, 0xFF);  // highlight text
+    case 16: return QColor(0xA0, 0xA0, 0xA0);  // button shadow
+    case 17: return QColor(0x6D, 0x6D, 0x6D);  // grey text
+    case 18: return QColor(0, 0, 0);           // button text
+    case 20: return QColor(0xFF, 0xFF, 0xFF);  // 3-D highlight
+    case 24: return QColor(0xFF, 0xFF, 0xE1);  // tooltip background
+    default: return QColor(0xF0, 0xF0, 0xF0);  // button face and the rest
+  }
+}
+
+Form::Form(int windowNumber, FormStyle style) : m_number(windowNumber), m_style(style) {
+  if (m_style.Kind == FormKind::TopmostFrameless) {
+    m_style.MdiChild = false;
+    m_style.TopMost = true;
+  }
+  if (m_style.TopMost) m_style.MdiChild = false;
+  m_width = kDefaultWidth;
+  m_height = kDefaultHeight;
+  buildWindow();
+}
+
+Form::Form(FrameTag) : m_number(-1) {
+  m_style.MdiChild = false;
+  m_width = kDefaultWidth;
+  m_height = kDefaultHeight;
+}
+
+Form::~Form() {
+  FormActivation::forget(this);
+  if (m_loaded) FormRegistry::remove(this);
+  if (QCoreApplication::instance()) delete m_window.data();
+}
+
+void Form::adoptWindow(QWidget* window, QWidget* client) {
+  m_window = window;
+  m_client = client;
+  installFilters();
+  setBackColor(m_backColor);
+  applyGeometry();
+}
+
+void Form::buildWindow() {
+  auto* client = new QWidget;
+  client->setAutoFillBackground(true);
+  MdiFrame* frame = MdiFrame::current();
+  if (m_style.MdiChild && frame && frame->mdiArea()) {
+    Qt::WindowFlags flags = Qt::SubWindow;
+    if (m_style.Kind == FormKind::Borderless) {
+      flags |= Qt::FramelessWindowHint;
+    } else {
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (m_style.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (m_style.ControlBox && m_style.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+      if (m_style.ControlBox && m_style.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    auto* sub = new QMdiSubWindow(nullptr, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // No toolkit logo in the caption: the program's windows carry no icon of their own.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    sub->setWindowIcon(QIcon(blank));
+    sub->setWidget(client);
+    frame->mdiArea()->addSubWindow(sub, flags);
+    sub->hide();
+    m_subWindow = sub;
+    m_window = sub;
+  } else {
+    Qt::WindowFlags flags = m_style.ShowInTaskbar ? Qt::Window : Qt::Tool;
+    if (m_style.Kind == FormKind::Borderless || m_style.Kind == FormKind::TopmostFrameless) {
+      flags |= Qt::FramelessWindowHint;
+    } else {
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (m_style.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (m_style.ControlBox && m_style.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+      if (m_style.ControlBox && m_style.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (m_style.TopMost) flags |= Qt::WindowStaysOnTopHint;
+    // Owned by the main frame, so that the window stays above it and goes with it.
+    client->setParent(frame ? frame->window() : nullptr, flags);
+    m_window = client;
+  }
+  m_client = client;
+  installFilters();
+  setBackColor(m_backColor);
+  applyGeometry();
+}
+
+void Form::installFilters() {
+  FormKeyFilter::install();
+  if (!m_window) return;
+  m_filter = new FormWindowFilter(this, m_window);
+  m_window->installEventFilter(m_filter);
+  if (m_client && m_client != m_window) m_client->installEventFilter(m_filter);
+}
+
+void Form::Load() {
+  if (m_loaded || m_dead) return;
+  m_loaded = true;
+  FormRegistry::add(this);
+  beginCall();
+  fire([this] { Form_Load(); });
+  endCall();
+}
+
+void Form::endCall() {
+  if (--m_busy == 0 && m_destroyPending) {
+    m_destroyPending = false;
+    FormRegistry::scheduleDestroy(this);
+  }
+}
+
+void Form::showWindow() {
+  if (!m_window) return;
+  m_window->show();
+  // The offscreen platform has no stacking order and says so on every raise.
+  if (m_subWindow || QGuiApplication::platformName() != "offscreen") m_window->raise();
+  if (m_subWindow) {
+    if (QMdiArea* area = m_subWindow->mdiArea()) area->setActiveSubWindow(m_subWindow);
+  } else {
+    m_window->activateWindow();
+  }
+  // Some window systems report the frame only once the window is mapped: place it again so
+  // that the outer rectangle is the one the program set.
+  if (frameMargins(m_window) != m_appliedMargins) applyGeometry();
+}
+
+void Form::Show() {
+  if (m_dead) return;
+  if (!m_loaded) Load();
+  if (m_dead || !m_window) return;
+  beginCall();
+  if (!m_shownOnce) {
+    m_shownOnce = true;
+    m_lastScaleWidth = -1;  // the first showing always brings a Resize
+  }
+  showWindow();
+  checkResize();
+  FormActivation::activate(this, false);
+  endCall();
+}
+
+void Form::ShowModal() {
+  if (m_dead) return;
+  if (m_modalLoop) raiseError(ErrorNumber::InvalidProcedureCall, "Form already shown modally");
+  if (!m_loaded) Load();
+  if (m_dead || !m_window) return;
+  if (m_subWindow)
+    raiseError(ErrorNumber::InvalidProcedureCall, "An MDI child form cannot be shown modally");
+  beginCall();
+  Form* previous = FormActivation::current();
+  if (!m_window->isHidden()) m_window->hide();  // modality applies when the window is shown
+  m_window->setWindowModality(Qt::ApplicationModal);
+  FormActivation::modalStack().push_back(this);
+
+  if (!m_shownOnce) {
+    m_shownOnce = true;
+    m_lastScaleWidth = -1;
+  }
+  showWindow();
+  checkResize();
+  FormActivation::activate(this, false);
+
+  auto stillWaiting = [this] { return m_loaded && m_window && !m_window->isHidden(); };
+  if (stillWaiting()) {
+    const bool scripted = ModalDriver::runScript(*this);
+    if ((scripted || ModalDriver::underTest()) && stillWaiting()) {
+      ModalDriver::fail("modal window " + std::to_string(m_number) + " (\"" + Caption() + "\") " +
+                        (scripted ? "is still shown after its scripted actions"
+                                  : "was shown modally without a script"));
+      // Never wait under test: the window goes as if the program had been reset.
+      if (stillWaiting()) forceUnload();
+    }
+  }
+  if (stillWaiting()) {
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec();
+    m_modalLoop = nullptr;
+  }
+
+  auto& stack = FormActivation::modalStack();
+  stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  if (m_window) m_window->setWindowModality(Qt::NonModal);
+  // As on the original platform, the window that was active before gets Activate again.
+  if (previous && previous != this && previous->m_loaded && previous->Visible())
+    FormActivation::activate(previous, false);
+  endCall();
+}
+
+void Form::Hide() {
+  if (m_dead || !m_window) return;
+  m_window->hide();
+  if (FormActivation::current() == this) FormActivation::current() = nullptr;
+  if (m_modalLoop) m_modalLoop->quit();
+}
+
+bool Form::requestUnload(int unloadMode, bool force) {
+  if (!m_loaded || m_dead) return true;
+  // A handler of this unload (the main frame's QueryUnload shutting the program down) asks
+  // again: the unload that is running decides.
+  if (m_unloading) return false;
+  m_unloading = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{m_unloading};
+  beginCall();
+  int cancel = 0;
+  fire([&] { Form_QueryUnload(cancel, unloadMode); });
+  if (m_dead) {  // a handler unloaded the form itself
+    endCall();
+    return true;
+  }
+  if (cancel != 0 && !force) {
+    endCall();
+    return false;
+  }
+  if (dynamic_cast<MdiFrame*>(this)) {
+    // The frame takes every other window with it, before its own Unload.
+    std::vector<Form*> others = FormRegistry::loaded();
+    for (auto it = others.rbegin(); it != others.rend(); ++it)
+      if (*it != this && (*it)->m_loaded) (*it)->requestUnload(UnloadMode::FormMDIForm, true);
+  }
+  cancel = 0;
+  fire([&] { Form_Unload(cancel); });
+  if (m_dead) {
+    endCall();
+    return true;
+  }
+  if (cancel != 0 && !force) {
+    endCall();
+    return false;
+  }
+  m_loaded = false;
+  m_dead = true;
+  FormActivation::forget(this);
+  destroyWindow();
+  if (m_modalLoop) m_modalLoop->quit();
+  FormRegistry::remove(this);
+  m_destroyPending = true;
+  endCall();
+  return true;
+}
+
+void Form::destroyWindow() {
+  // The widgets go with the object at the next event loop turn (a handler of one of them may
+  // be running now); until then the window is hidden and its timers are stopped.
+  if (!m_window) return;
+  m_window->hide();
+  m_window->setEnabled(false);
+  for (QTimer* t : m_window->findChildren<QTimer*>()) t->stop();
+}
+
+std::string Form::Caption() const {
+  return m_window ? m_window->windowTitle().toStdString() : std::string();
+}
+
+void Form::setCaption(const std::string& caption) {
+  if (m_window) m_window->setWindowTitle(QString::fromStdString(caption));
+}
+
+QRect Form::outerPixels() const {
+  const int x = twipsToPixelsX(m_left);
+  const int y = twipsToPixelsY(m_top);
+  return QRect(x, y, std::max(0, twipsToPixelsX(m_left + m_width) - x),
+               std::max(0, twipsToPixelsY(m_top + m_height) - y));
+}
+
+void Form::Move(int left, int top, int width, int height) {
+  if (m_dead) return;
+  m_left = left;
+  m_top = top;
+  if (width >= 0) m_width = clampLimit(width, m_minWidth, m_maxWidth);
+  if (height >= 0) m_height = clampLimit(height, m_minHeight, m_maxHeight);
+  beginCall();
+  applyGeometry();
+  endCall();
+}
+
+void Form::applyGeometry() {
+  if (!m_window) return;
+  m_applyingGeometry = true;
+  const QRect outer = outerPixels();
+  const bool fixed = m_style.Kind != FormKind::Sizable;
+  if (m_subWindow) {
+    if (fixed) {
+      m_subWindow->setFixedSize(outer.size());
+    } else {
+      const int minW = m_minWidth > 0 ? twipsToPixelsX(m_minWidth) : 0;
+      const int minH = m_minHeight > 0 ? twipsToPixelsY(m_minHeight) : 0;
+      const int maxW = m_maxWidth > 0 ? twipsToPixelsX(m_maxWidth) : QWIDGETSIZE_MAX;
+      const int maxH = m_maxHeight > 0 ? twipsToPixelsY(m_maxHeight) : QWIDGETSIZE_MAX;
+      m_subWindow->setMinimumSize(minW, minH);
+      m_subWindow->setMaximumSize(maxW, maxH);
+    }
+    m_subWindow->setGeometry(outer);
+    m_appliedMargins = {};
+  } else {
+    const QMargins fm = frameMargins(m_window);
+    const QRect inner = outer.marginsRemoved(fm);
+    if (fixed) {
+      m_window->setFixedSize(inner.size().expandedTo(QSize(0, 0)));
+    } else {
+      const int minW = m_minWidth > 0 ? std::max(0, twipsToPixelsX(m_minWidth) - fm.left() - fm.right()) : 0;
+      const int minH = m_minHeight > 0 ? std::max(0, twipsToPixelsY(m_minHeight) - fm.top() - fm.bottom()) : 0;
+      const int maxW = m_maxWidth > 0 ? std::max(0, twipsToPixelsX(m_maxWidth) - fm.left() - fm.right()) : QWIDGETSIZE_MAX;
+      const int maxH = m_maxHeight > 0 ? std::max(0, twipsToPixelsY(m_maxHeight) - fm.top() - fm.bottom()) : QWIDGETSIZE_MAX;
+      m_window->setMinimumSize(minW, minH);
+      m_window->setMaximumSize(maxW, maxH);
+    }
+    if (!(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+      m_window->setGeometry(inner);
+    m_appliedMargins = fm;
+  }
+  m_applyingGeometry = false;
+  checkResize();
+}
+
+void Form::syncGeometryFromWindow() {
+  if (!m_window) return;
+  if (!m_subWindow && frameMargins(m_window) != m_appliedMargins &&
+      !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+    applyGeometry();
+    return;
+  }
+  // A minimised window keeps the rectangle it had.
+  if (m_window->windowState() & Qt::WindowMinimized) return;
+  const QRect actual = m_subWindow ? m_subWindow->geometry() : m_window->frameGeometry();
+  if (actual == outerPixels()) return;
+  m_left = pixelsToTwipsX(actual.x());
+  m_top = pixelsToTwipsY(actual.y());
+  m_width = pixelsToTwipsX(actual.x() + actual.width()) - m_left;
+  m_height = pixelsToTwipsY(actual.y() + actual.height()) - m_top;
+}
+
+int Form::ScaleWidth() const {
+  if (!m_window) return 0;
+  return pixelsToTwipsX(m_subWindow ? m_subWindow->contentsRect().width() : m_window->width());
+}
+
+int Form::ScaleHeight() const {
+  if (!m_window) return 0;
+  return pixelsToTwipsY(m_subWindow ? m_subWindow->contentsRect().height() : m_window->height());
+}
+
+void Form::checkResize() {
+  if (!m_loaded || m_dead) return;
+  const int w = ScaleWidth();
+  const int h = ScaleHeight();
+  if (w == m_lastScaleWidth && h == m_lastScaleHeight) return;
+  m_lastScaleWidth = w;
+  m_lastScaleHeight = h;
+  beginCall();
+  fire([this] { Form_Resize(); });
+  endCall();
+}
+
+void Form::setSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+  m_minWidth = std::max(0, minWidth);
+  m_minHeight = std::max(0, minHeight);
+  m_maxWidth = std::max(0, maxWidth);
+  m_maxHeight = std::max(0, maxHeight);
+  Move(m_left, m_top, m_width, m_height);
+}
+
+bool Form::Visible() const { return !m_dead && m_window && !m_window->isHidden(); }
+
+void Form::setVisible(bool visible) {
+  if (visible)
+    Show();
+  else
+    Hide();
+}
+
+void Form::ZOrder(int position) {
+  if (m_dead || !m_window) return;
+  if (position == 0)
+    m_window->raise();
+  else
+    m_window->lower();
+}
+
+void Form::SetFocus() {
+  if (m_dead || !m_window || m_window->isHidden()) return;
+  beginCall();
+  if (m_subWindow) {
+    if (QMdiArea* area = m_subWindow->mdiArea()) area->setActiveSubWindow(m_subWindow);
+  } else {
+    m_window->activateWindow();
+  }
+  FormActivation::activate(this, false);
+  endCall();
+}
+
+bool Form::isActive() const { return FormActivation::current() == this; }
+
+void Form::setBackColor(int32_t colour) {
+  m_backColor = colour;
+  if (!m_client) return;
+  QPalette p = m_client->palette();
+  p.setColor(QPalette::Window, formColour(colour));
+  m_client->setPalette(p);
+  m_client->setAutoFillBackground(true);
+}
+
+void Form::fireActivate() {
+  beginCall();
+  fire([this] { Form_Activate(); });
+  endCall();
+}
+
+void Form::fireDeactivate() {
+  if (!m_loaded) return;
+  beginCall();
+  fire([this] { Form_Deactivate(); });
+  endCall();
+}
+
+void Form::fireKeyDown(int& keyCode, int shift) {
+  beginCall();
+  fire([&] { Form_KeyDown(keyCode, shift); });
+  endCall();
+}
+
+void Form::fireKeyPress(int& keyAscii) {
+  beginCall();
+  fire([&] { Form_KeyPress(keyAscii); });
+  endCall();
+}

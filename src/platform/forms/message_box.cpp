@@ -1,0 +1,89 @@
+#include "platform/forms/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/forms/mdi_frame.h"
+#include "platform/forms/modal_driver.h"
+
+namespace {
+// The answers of a button set, in the order the box shows them.
+std::vector<int> answersOf(int buttons) {
+  switch (buttons & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+int defaultAnswer(int buttons) {
+  const std::vector<int> answers = answersOf(buttons);
+  const size_t i = static_cast<size_t>((buttons >> 8) & 3);
+  return answers[i < answers.size() ? i : 0];
+}
+
+int escapeAnswer(int buttons) {
+  const std::vector<int> answers = answersOf(buttons);
+  for (int a : answers)
+    if (a == vbCancel) return vbCancel;
+  if ((buttons & 7) == vbYesNo) return vbNo;
+  if ((buttons & 7) == vbAbortRetryIgnore) return vbAbort;
+  return vbOK;
+}
+
+QMessageBox::StandardButton standardButton(int answer) {
+  switch (answer) {
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon iconOf(int buttons) {
+  switch (buttons & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+}  // namespace
+
+int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+  QString caption = QString::fromStdString(title);
+  if (caption.isEmpty()) caption = QCoreApplication::applicationName();
+  if (caption.isEmpty()) caption = "Morvane";
+
+  int answer = 0;
+  if (std::optional<int> scripted = ModalDriver::takeMsgBoxAnswer()) {
+    answer = *scripted;
+  } else if (ModalDriver::underTest() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // A plain notice needs no script; a question does, or the test has not decided its path.
+    answer = defaultAnswer(buttons);
+    if (answersOf(buttons).size() > 1)
+      ModalDriver::fail("message box \"" + prompt + "\" asked a question without a scripted answer");
+  } else {
+    MdiFrame* frame = MdiFrame::current();
+    QMessageBox box(iconOf(buttons), caption, QString::fromStdString(prompt), QMessageBox::NoButton,
+                    frame ? frame->window() : QApplication::activeWindow());
+    for (int a : answersOf(buttons)) box.addButton(standardButton(a));
+    box.setDefaultButton(standardButton(defaultAnswer(buttons)));
+    box.setEscapeButton(box.button(standardButton(escapeAnswer(buttons))));
+    box.exec();
+    answer = escapeAnswer(buttons);
+    for (int a : answersOf(buttons))
+      if (box.clickedButton() == box.button(standardButton(a))) answer = a;
+  }
+  ModalDriver::recordMessage({prompt, caption.toStdString(), buttons, answer});
+  return answer;
+}

@@ -1,0 +1,269 @@
+// The life of a window: load on first use, show, activate, query and unload, close box, the
+// registry, and modal showing under the modal driver.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include "forms_test_forms.h"
+
+using testing::ElementsAre;
+
+namespace {
+using W24 = TestForm<24>;
+using W25 = TestForm<25>;
+using Modal52 = TestForm<52, FormKind::FixedBorder, false>;
+using Modal53 = TestForm<53, FormKind::FixedBorder, false>;
+using Processing51 = TestForm<51, FormKind::Borderless, false>;
+
+void pressCloseBox(Form& f) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(f.window(), &close);
+}
+
+TEST_F(FormsTest, FirstReferenceLoadsHiddenAndShowActivates) {
+  W24& f = form<W24>();
+  EXPECT_THAT(eventLog(), ElementsAre("24:Load"));
+  EXPECT_TRUE(FormRegistry::isLoaded(24));
+  EXPECT_FALSE(FormRegistry::isVisible(24));
+  EXPECT_EQ(&form<W24>(), &f) << "a second reference must not load again";
+
+  f.Show();
+  EXPECT_THAT(eventLog(), ElementsAre("24:Load", "24:Resize", "24:Activate"));
+  EXPECT_TRUE(FormRegistry::isVisible(24));
+
+  eventLog().clear();
+  form<W25>().Show();
+  EXPECT_THAT(eventLog(), ElementsAre("25:Load", "25:Resize", "24:Deactivate", "25:Activate"));
+  eventLog().clear();
+  f.SetFocus();
+  EXPECT_THAT(eventLog(), ElementsAre("25:Deactivate", "24:Activate"));
+}
+
+struct UnloadCase {
+  const char* name;
+  bool cancelQueryUnload;
+  bool cancelUnload;
+  bool forced;
+  bool staysLoaded;
+  std::vector<std::string> events;
+};
+void PrintTo(const UnloadCase& c, std::ostream* os) { *os << c.name; }
+
+class UnloadCancel : public FormsTest, public testing::WithParamInterface<UnloadCase> {};
+
+TEST_P(UnloadCancel, EitherEventKeepsTheFormUnlessForced) {
+  const UnloadCase& c = GetParam();
+  W24& f = form<W24>();
+  f.Show();
+  f.sw.cancelQueryUnload = c.cancelQueryUnload;
+  f.sw.cancelUnload = c.cancelUnload;
+  eventLog().clear();
+  if (c.forced)
+    f.forceUnload();
+  else
+    f.Unload();
+  EXPECT_EQ(eventLog(), c.events);
+  EXPECT_EQ(FormRegistry::isLoaded(24), c.staysLoaded);
+  EXPECT_EQ(f.Visible(), c.staysLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, UnloadCancel,
+    testing::Values(
+        UnloadCase{"Unloads", false, false, false, false, {"24:QueryUnload1", "24:Unload"}},
+        UnloadCase{"QueryUnloadCancels", true, false, false, true, {"24:QueryUnload1"}},
+        UnloadCase{"UnloadCancels", false, true, false, true, {"24:QueryUnload1", "24:Unload"}},
+        UnloadCase{"ForcedIgnoresCancel", true, true, true, false,
+                   {"24:QueryUnload1", "24:Unload"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, UnloadedFormIsReloadedFreshByTheNextReference) {
+  W24& first = form<W24>();
+  first.setCaption(" Scatter Plot");
+  first.Show();
+  first.Unload();
+  EXPECT_FALSE(FormRegistry::isLoaded(24));
+  EXPECT_EQ(FormRegistry::find(24), nullptr);
+  first.Show();  // a dead form does nothing
+  EXPECT_FALSE(FormRegistry::isLoaded(24));
+
+  eventLog().clear();
+  W24& second = form<W24>();
+  EXPECT_THAT(eventLog(), ElementsAre("24:Load"));
+  EXPECT_TRUE(second.isLoaded());
+  EXPECT_FALSE(second.Visible());
+  EXPECT_EQ(second.Caption(), "");
+}
+
+TEST_F(FormsTest, CloseBoxCanBecomeHide) {
+  W24& f = form<W24>();
+  f.sw.closeBoxHides = true;
+  f.Show();
+  eventLog().clear();
+  pressCloseBox(f);
+  EXPECT_THAT(eventLog(), ElementsAre("24:QueryUnload0"));
+  EXPECT_TRUE(FormRegistry::isLoaded(24));
+  EXPECT_FALSE(f.Visible());
+
+  f.sw.closeBoxHides = false;
+  f.Show();
+  eventLog().clear();
+  pressCloseBox(f);
+  EXPECT_THAT(eventLog(), ElementsAre("24:QueryUnload0", "24:Unload"));
+  EXPECT_FALSE(FormRegistry::isLoaded(24));
+}
+
+TEST_F(FormsTest, UnloadInsideOwnButtonHandlerIsSafe) {
+  W24& f = form<W24>();
+  auto* button = new QPushButton("Close", f.client());
+  QObject::connect(button, &QPushButton::clicked, [&f] { f.Unload(); });
+  f.Show();
+  button->click();  // the button's own signal destroys nothing under it
+  EXPECT_FALSE(FormRegistry::isLoaded(24));
+  FormRegistry::collectGarbage();
+  EXPECT_FALSE(FormRegistry::isLoaded(24));
+}
+
+TEST_F(FormsTest, RegistryKeepsLoadOrderAndUnloadsAllInReverse) {
+  form<TestForm<30>>();
+  form<TestForm<10>>().sw.cancelQueryUnload = true;  // a reset does not ask
+  form<TestForm<20>>().Show();
+  std::vector<int> numbers;
+  for (Form* f : FormRegistry::loaded()) numbers.push_back(f->Number());
+  EXPECT_THAT(numbers, ElementsAre(30, 10, 20));
+  EXPECT_TRUE(FormRegistry::isVisible(20));
+  EXPECT_FALSE(FormRegistry::isVisible(30));
+  EXPECT_FALSE(FormRegistry::isVisible(99));
+  EXPECT_EQ(FormRegistry::find(10)->Number(), 10);
+
+  eventLog().clear();
+  FormRegistry::unloadAll();
+  EXPECT_THAT(eventLog(), ElementsAre("20:QueryUnload1", "20:Unload", "10:QueryUnload1",
+                                      "10:Unload", "30:QueryUnload1", "30:Unload"));
+  EXPECT_TRUE(FormRegistry::loaded().empty());
+}
+
+TEST_F(FormsTest, ModalShowRunsScriptAndReturnsWhenTheFormUnloads) {
+  form<W24>().Show();
+  ModalDriver::script<Modal52>(52, [](Modal52& f) {
+    eventLog().push_back("script");
+    f.Unload();
+  });
+  eventLog().clear();
+  form<Modal52>().ShowModal();
+  EXPECT_THAT(eventLog(),
+              ElementsAre("52:Load", "52:Resize", "24:Deactivate", "52:Activate", "script",
+                          "52:QueryUnload1", "52:Unload", "24:Activate"));
+  EXPECT_FALSE(FormRegistry::isLoaded(52));
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+TEST_F(FormsTest, ModalShowReturnsWhenTheFormHides) {
+  ModalDriver::script(52, [](Form& f) { f.Hide(); });
+  form<Modal52>().ShowModal();
+  EXPECT_TRUE(FormRegistry::isLoaded(52));
+  EXPECT_FALSE(FormRegistry::isVisible(52));
+  EXPECT_FALSE(form<Modal52>().isModal());
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+TEST_F(FormsTest, FormThatUnloadsInActivateNeedsNoScript) {
+  Processing51& f = form<Processing51>();
+  f.sw.unloadInActivate = true;
+  f.ShowModal();
+  EXPECT_THAT(eventLog(), ElementsAre("51:Load", "51:Resize", "51:Activate", "51:QueryUnload1",
+                                      "51:Unload"));
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+TEST_F(FormsTest, NestedModalScripts) {
+  ModalDriver::script(52, [](Form& outer) {
+    form<Modal53>().ShowModal();
+    eventLog().push_back("53 returned");
+    outer.Unload();
+  });
+  ModalDriver::script(53, [](Form& inner) { inner.Unload(); });
+  form<Modal52>().ShowModal();
+  EXPECT_FALSE(FormRegistry::isLoaded(52));
+  EXPECT_FALSE(FormRegistry::isLoaded(53));
+  EXPECT_NE(std::find(eventLog().begin(), eventLog().end(), "53 returned"), eventLog().end());
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+struct ModalFault {
+  const char* name;
+  bool scripted;  // a script that leaves the form open, or none at all
+};
+void PrintTo(const ModalFault& c, std::ostream* os) { *os << c.name; }
+
+class ModalDriverFaults : public FormsTest, public testing::WithParamInterface<ModalFault> {};
+
+TEST_P(ModalDriverFaults, AreReportedAndNeverBlock) {
+  if (GetParam().scripted) ModalDriver::script(52, [](Form&) {});
+  form<Modal52>().ShowModal();  // must return
+  ASSERT_EQ(driverFailures.size(), 1u);
+  EXPECT_NE(driverFailures[0].find("52"), std::string::npos);
+  EXPECT_FALSE(FormRegistry::isLoaded(52));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ModalDriverFaults,
+                         testing::Values(ModalFault{"ScriptLeavesFormOpen", true},
+                                         ModalFault{"NoScript", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, ScriptAlwaysServesEveryShowing) {
+  int runs = 0;
+  ModalDriver::scriptAlways(52, [&runs](Form& f) {
+    ++runs;
+    f.Unload();
+  });
+  form<Modal52>().ShowModal();
+  form<Modal52>().ShowModal();
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+TEST_F(FormsTest, MdiChildCannotBeShownModally) {
+  form<TestFrame>();
+  W24& f = form<W24>();
+  ASSERT_NE(f.window(), f.client()) << "W24 is an MDI child of the frame";
+  EXPECT_THROW(f.ShowModal(), RuntimeError);
+}
+
+TEST_F(FormsTest, ShutdownFromTheFramesQueryUnloadDoesNotRecurse) {
+  struct ShuttingFrame : TestFrame {
+    void Form_QueryUnload(int& cancel, int unloadMode) override {
+      TestFrame::Form_QueryUnload(cancel, unloadMode);
+      FormRegistry::unloadAll();  // the program's shutdown
+    }
+  };
+  ShuttingFrame& frame = form<ShuttingFrame>();
+  frame.Show();
+  form<W24>().Show();
+  eventLog().clear();
+  pressCloseBox(frame);
+  EXPECT_THAT(eventLog(), ElementsAre("frame:QueryUnload0", "24:QueryUnload1", "24:Unload",
+                                      "frame:Unload"));
+  EXPECT_TRUE(FormRegistry::loaded().empty());
+}
+
+TEST_F(FormsTest, FrameCloseUnloadsChildrenUnlessCancelled) {
+  TestFrame& frame = form<TestFrame>();
+  frame.Show();
+  form<W24>().Show();
+  form<W25>().Show();
+  frame.sw.cancelQueryUnload = true;
+  eventLog().clear();
+  pressCloseBox(frame);
+  EXPECT_THAT(eventLog(), ElementsAre("frame:QueryUnload0"));
+  EXPECT_TRUE(FormRegistry::isLoaded(24));
+
+  frame.sw.cancelQueryUnload = false;
+  eventLog().clear();
+  pressCloseBox(frame);
+  EXPECT_THAT(eventLog(), ElementsAre("frame:QueryUnload0", "25:QueryUnload4", "25:Unload",
+                                      "24:QueryUnload4", "24:Unload", "frame:Unload"));
+  EXPECT_TRUE(FormRegistry::loaded().empty());
+  EXPECT_EQ(MdiFrame::current(), nullptr);
+}
+}  // namespace
