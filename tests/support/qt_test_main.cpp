@@ -1,10 +1,20 @@
-// Window tests run without a display and never block: the offscreen platform, one application.
+// Window tests run without a display and never block: the offscreen platform, one application,
+// and a modal window that nobody scripted fails the test instead of waiting for a user.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("MORVANE_TEST", "1");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  ModalDriver::setUnderTest(true);
+  ModalDriver::setFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+  const int result = RUN_ALL_TESTS();
+  FormRegistry::unloadAll();
+  FormRegistry::collectGarbage();
+  return result;
 }
