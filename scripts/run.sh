@@ -6,4 +6,4 @@ build=${MORVANE_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
 if [ $# -eq 0 ]; then set -- "$root/data/sample.csv"; fi
-exec "$build/src/app/Morvane" "$@"
+exec "$build/bin/Morvane" "$@"
