@@ -287,6 +287,38 @@ std::u16string ansiText(const std::string& utf8) {
   return out;
 }
 
+namespace {
+class DisplayDeviceContext : public DeviceContext {
+public:
+  int32_t deviceCaps(int32_t index) const override {
+    const DisplayMetrics d = displayMetrics();
+    switch (index) {
+      case HORZRES: return d.HorzRes;
+      case VERTRES: return d.VertRes;
+      case HORZSIZE: return d.HorzSize;
+      case VERTSIZE: return d.VertSize;
+      case LOGPIXELSX: return d.LogPixelsX;
+      case LOGPIXELSY: return d.LogPixelsY;
+      default: return 0;
+    }
+  }
+  bool lineTo(POINT, POINT) override { return false; }
+  bool rectangle(RECT) override { return false; }
+  bool ellipse(RECT) override { return false; }
+  bool polygon(const POINT*, int32_t) override { return false; }
+  bool polyline(const POINT*, int32_t) override { return false; }
+  bool setPixel(POINT, COLORREF) override { return false; }
+  bool textOut(POINT, const std::u16string&, const std::vector<int32_t>&, SIZE) override { return false; }
+};
+}  // namespace
+
+HDC GetDC(int32_t) {
+  static DisplayDeviceContext display;
+  return display.handle();
+}
+
+int32_t ReleaseDC(int32_t, HDC dc) { return deviceContext(dc) ? 1 : 0; }
+
 // ---- Objects --------------------------------------------------------------------------------
 
 HGDIOBJ GetStockObject(int32_t index) {

@@ -144,6 +144,11 @@ struct ObjectRecord {
   LOGFONT Font;
 };
 
+// The display's device context (window 0 = the whole screen): it answers GetDeviceCaps with the
+// screen's metrics and draws nothing.
+HDC GetDC(int32_t window);
+int32_t ReleaseDC(int32_t window, HDC dc);
+
 // Objects.
 HGDIOBJ GetStockObject(int32_t index);
 HGDIOBJ ExtCreatePen(uint32_t style, uint32_t width, const LOGBRUSH& brush);
