@@ -1,0 +1,281 @@
+#include "drawing/class_metafile.h"
+
+#include <cmath>
+
+#include "drawing/drawing_interface.h"
+#include "drawing/module_gdi.h"
+#include "platform/runtime/errors.h"
+#include "shell/screen_metrics.h"
+
+ClassMetafile::ClassMetafile() : m_twipsPerPixelX(gTwipsPerPixel), m_twipsPerPixelY(gTwipsPerPixel) {}
+
+int32_t ClassMetafile::pixelX(float twips) const { return m009Nearest(twips / m_twipsPerPixelX); }
+int32_t ClassMetafile::pixelY(float twips) const { return m009Nearest(twips / m_twipsPerPixelY); }
+
+gdi::HGDIOBJ ClassMetafile::makePen(int32_t colour) {
+  return GDICreatePen(static_cast<uint32_t>(m_penStyle | m_penCap | m_penJoin), m_penWidth, colour);
+}
+
+void ClassMetafile::PutText(float X1, float Y1, const std::string& TextString, int16_t VerticalFlag) {
+  GDISetBkMode(m_hdc, gdi::TRANSPARENT);
+  gLogFont.lfWeight = 700;
+  gLogFont.lfItalic = 0;
+  gLogFont.lfUnderline = 0;
+  m009SetFaceName(gLogFont, "Arial");
+  gLogFont.lfHeight = m009Nearest(14.0f * -20.0f / gTwipsPerPixel);
+  gLogFont.lfEscapement = m009Escapement(VerticalFlag);
+  const gdi::HGDIOBJ font = GDICreateFontIndirect(gLogFont);
+  if (font == 0) return;
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, font);
+  GDITextOut(m_hdc, m009Nearest(X1 / gTwipsPerPixel), m009Nearest(Y1 / gTwipsPerPixel), TextString);
+  if (replaced) GDISelectObject(m_hdc, replaced);
+  GDIDeleteObject(font);
+}
+
+void ClassMetafile::SetLineJoin(int32_t lJoin) { m_penJoin = lJoin; }
+
+void ClassMetafile::SetLineCap(int32_t lCap) { m_penCap = lCap; }
+
+void ClassMetafile::SetPixel(float pX1, float pY1, int32_t pColor) {
+  GDISetPixel(m_hdc, pixelX(pX1), pixelY(pY1), pColor);
+}
+
+void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int32_t YMax, bool EMF,
+                                   const std::string& FileName) {
+  mbMemory = FileName.empty();
+  mbEMF = EMF;
+  // Any context of the display answers the four measurements.
+  const gdi::HDC display = gdi::GetDC(0);
+  const double pixelsPerMmX = static_cast<double>(GDIGetHorzRes(display)) / GDIGetHorzSize(display);
+  const double pixelsPerMmY = static_cast<double>(GDIGetVertRes(display)) / GDIGetVertSize(display);
+  gdi::RECT frame;
+  frame.left = m009Nearest(static_cast<float>(100.0 * (XMin / m_twipsPerPixelX) / pixelsPerMmX));
+  frame.right = m009Nearest(static_cast<float>(100.0 * (XMax / m_twipsPerPixelX) / pixelsPerMmX));
+  frame.top = m009Nearest(static_cast<float>(100.0 * (YMin / m_twipsPerPixelY) / pixelsPerMmY));
+  frame.bottom = m009Nearest(static_cast<float>(100.0 * (YMax / m_twipsPerPixelY) / pixelsPerMmY));
+
+  // Only enhanced metafiles are made, whatever EMF says: nothing asks for the old kind.
+  const gdi::HDC hdc = gdi::CreateEnhMetaFile(display, mbMemory ? nullptr : FileName.c_str(), &frame, "");
+  if (hdc == 0) {
+    if (mbMemory) raiseError(1, "Cannot create memory metafile", "ClassMetafile.CreateMetafile");
+    raiseError(1, "Cannot create metafile " + FileName, "ClassMetafile.CreateMetafile");
+  }
+  m_hdc = hdc;
+  gMetafileDC = hdc;
+
+  // One logical unit per display pixel, the origin at the top-left corner (for XMin = YMin = 0).
+  gdi::SetMapMode(hdc, gdi::MM_ISOTROPIC);
+  gdi::SetWindowExtEx(hdc, std::abs(XMax - XMin), std::abs(YMax - YMin));
+  gdi::SetViewportExtEx(hdc, XMax, YMax);
+  gdi::POINT origin{std::abs(XMin), std::abs(YMin)};
+  gdi::LPtoDP(hdc, &origin, 1);
+  gdi::SetViewportOrgEx(hdc, origin.x, origin.y);
+}
+
+void ClassMetafile::CloseMetafile() {
+  if (m_hdc == 0) return;
+  mhMeta = gdi::CloseEnhMetaFile(m_hdc);
+  m_hdc = 0;
+  // The pen, brush and font left selected are ours and nothing else uses them now.
+  for (gdi::HGDIOBJ* h : {&m_pen, &m_brushHandle, &m_font}) {
+    if (*h) gdi::DeleteObject(*h);
+    *h = 0;
+  }
+}
+
+void ClassMetafile::DeleteMetafile() {
+  CloseMetafile();
+  if (mhMeta != 0) gdi::DeleteEnhMetaFile(mhMeta);
+  mhMeta = 0;
+}
+
+bool ClassMetafile::PutClipboard(int32_t hWnd) {
+  if (gdi::OpenClipboard(hWnd) == 0) return false;
+  gdi::EmptyClipboard();
+  const bool placed = mhMeta != 0 && gdi::SetClipboardData(gdi::CF_ENHMETAFILE, mhMeta) != 0;
+  gdi::CloseClipboard();
+  // Only a metafile the clipboard took is the clipboard's; otherwise DeleteMetafile frees it.
+  if (placed) mhMeta = 0;
+  return placed;
+}
+
+void ClassMetafile::setFillStyle(int16_t style) {
+  m_fillStyleProperty = style;
+  SetFillStyle(style);
+}
+
+void ClassMetafile::setFillColor(int32_t colour) {
+  m_fillColorProperty = colour;
+  SetFillColor(colour);
+}
+
+void ClassMetafile::selectNewBrush() {
+  const gdi::HGDIOBJ brush = GDICreateBrushIndirect(m_brush);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, brush);
+  if (replaced == 0) {
+    // Not selected (no metafile open): the new brush must not outlive this call.
+    if (brush) gdi::DeleteObject(brush);
+    return;
+  }
+  GDIDeleteObject(replaced);
+  m_brushHandle = brush;
+}
+
+void ClassMetafile::SetFillColor(int32_t pColor) {
+  m_brush.lbColor = pColor;
+  selectNewBrush();
+}
+
+void ClassMetafile::SetFillStyle(int16_t pStyle) {
+  m_brush.lbStyle = static_cast<uint32_t>(pStyle);
+  selectNewBrush();
+}
+
+void ClassMetafile::SetDrawWidth(int16_t pMultiple) {
+  m_penWidth = m_basePenWidth * pMultiple;
+  const gdi::HGDIOBJ pen = makePen(m_foreColour);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  if (replaced == 0) {
+    if (pen) gdi::DeleteObject(pen);
+    return;
+  }
+  GDIDeleteObject(replaced);
+  m_pen = pen;
+}
+
+void ClassMetafile::selectNewFont() {
+  const gdi::HGDIOBJ font = GDICreateFontIndirect(gLogFont);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, font);
+  if (replaced == 0) {
+    if (font) gdi::DeleteObject(font);
+    return;
+  }
+  GDIDeleteObject(replaced);
+  m_font = font;
+}
+
+void ClassMetafile::SetFontBold(bool pIsBold) {
+  m_fontBold = pIsBold;
+  gLogFont.lfWeight = pIsBold ? 700 : 400;
+  selectNewFont();
+}
+
+void ClassMetafile::SetFontItalic(bool pIsItalic) {
+  m_fontItalic = pIsItalic;
+  gLogFont.lfItalic = pIsItalic ? 1 : 0;
+  selectNewFont();
+}
+
+void ClassMetafile::SetFontUnderline(bool pIsUnderline) {
+  m_fontUnderline = pIsUnderline;
+  gLogFont.lfUnderline = pIsUnderline ? 1 : 0;
+  selectNewFont();
+}
+
+void ClassMetafile::SetFontName(const std::string& pName) {
+  m_fontName = pName;
+  m009SetFaceName(gLogFont, pName);
+  selectNewFont();
+}
+
+void ClassMetafile::SetFontSize(float pSize) {
+  m_fontSize = pSize;
+  gLogFont.lfHeight = m009Nearest(pSize * -20.0f / m_twipsPerPixelY);
+  selectNewFont();
+}
+
+void ClassMetafile::SetForeColor(int32_t pColor) {
+  m_foreColour = pColor;
+  const gdi::HGDIOBJ pen = makePen(pColor);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  GDISetTextColor(m_hdc, pColor);
+  if (replaced == 0) {
+    if (pen) gdi::DeleteObject(pen);
+    return;
+  }
+  GDIDeleteObject(replaced);
+  m_pen = pen;
+}
+
+float ClassMetafile::GetTextHeight(const std::string& pText) {
+  gdi::SIZE size;
+  GDIGetTextExtentPoint32(m_hdc, pText, size);
+  return static_cast<float>(size.cy) * m_twipsPerPixelY;
+}
+
+float ClassMetafile::GetTextWidth(const std::string& pText) {
+  gdi::SIZE size;
+  GDIGetTextExtentPoint32(m_hdc, pText, size);
+  return static_cast<float>(size.cx) * m_twipsPerPixelX;
+}
+
+void ClassMetafile::DrawSolidBox(float pX1, float pY1, float pX2, float pY2, int32_t pColor) {
+  const gdi::HGDIOBJ pen = makePen(pColor);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  GDIRectangle(m_hdc, static_cast<int32_t>(std::floor(pX1 / m_twipsPerPixelX)),
+               static_cast<int32_t>(std::floor(pY1 / m_twipsPerPixelY)),
+               static_cast<int32_t>(std::floor(pX2 / m_twipsPerPixelX)) + 1,
+               static_cast<int32_t>(std::floor(pY2 / m_twipsPerPixelY)) + 1);
+  if (replaced) GDISelectObject(m_hdc, replaced);
+  GDIDeleteObject(pen);
+}
+
+void ClassMetafile::DrawEmptyBox(float pX1, float pY1, float pX2, float pY2, int32_t pColor) {
+  // The whole-twip part first, then the nearest pixel.
+  const int32_t x1 = pixelX(std::floor(pX1)), y1 = pixelY(std::floor(pY1));
+  const int32_t x2 = pixelX(std::floor(pX2)), y2 = pixelY(std::floor(pY2));
+  const gdi::HGDIOBJ pen = makePen(pColor);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  GDIMoveToEx(m_hdc, x1, y1);
+  GDILineTo(m_hdc, x2, y1);
+  GDILineTo(m_hdc, x2, y2);
+  GDILineTo(m_hdc, x1, y2);
+  GDILineTo(m_hdc, x1, y1);
+  if (replaced) GDISelectObject(m_hdc, replaced);
+  GDIDeleteObject(pen);
+}
+
+void ClassMetafile::DrawCircle(float pX, float pY, float pRadius, int32_t pBorderColor) {
+  const int32_t cx = pixelX(pX), cy = pixelY(pY), r = pixelY(pRadius);
+  const gdi::HGDIOBJ pen = makePen(pBorderColor);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  GDIEllipse(m_hdc, cx - r, cy - r, cx + r + 1, cy + r + 1);
+  if (replaced) GDISelectObject(m_hdc, replaced);
+  GDIDeleteObject(pen);
+}
+
+void ClassMetafile::DrawLine(float pX1, float pY1, float pX2, float pY2, int32_t pColor, bool bBar) {
+  if (bBar) {
+    DrawEmptyBox(pX1, pY1, pX2, pY2, pColor);
+    return;
+  }
+  const int32_t x1 = pixelX(std::floor(pX1)), y1 = pixelY(std::floor(pY1));
+  const int32_t x2 = pixelX(std::floor(pX2)), y2 = pixelY(std::floor(pY2));
+  const gdi::HGDIOBJ pen = makePen(pColor);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  GDIMoveToEx(m_hdc, x1, y1);
+  GDILineTo(m_hdc, x2, y2);
+  if (replaced) GDISelectObject(m_hdc, replaced);
+  GDIDeleteObject(pen);
+}
+
+void ClassMetafile::drawText(float x, float y, const std::string& text, int16_t direction) {
+  GDISetBkMode(m_hdc, gdi::TRANSPARENT);
+  gLogFont.lfWeight = m_fontBold ? 700 : 400;
+  gLogFont.lfItalic = m_fontItalic ? 1 : 0;
+  gLogFont.lfUnderline = m_fontUnderline ? 1 : 0;
+  m009SetFaceName(gLogFont, m_fontName);
+  gLogFont.lfHeight = m009Nearest(m_fontSize * -20.0f / m_twipsPerPixelY);
+  gLogFont.lfEscapement = m009Escapement(direction);
+  const gdi::HGDIOBJ font = GDICreateFontIndirect(gLogFont);
+  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, font);
+  GDITextOut(m_hdc, pixelX(x), pixelY(y), text);
+  // The font of the last font setter is selected again, so measuring stays in that font.
+  if (replaced) GDISelectObject(m_hdc, replaced);
+  if (font) GDIDeleteObject(font);
+}
+
+void ClassMetafile::DrawTextHorizontal(float pX, float pY, const std::string& pText) { drawText(pX, pY, pText, 0); }
+void ClassMetafile::DrawTextVertical(float pX, float pY, const std::string& pText) { drawText(pX, pY, pText, 1); }
+void ClassMetafile::DrawTextDownwards(float pX, float pY, const std::string& pText) { drawText(pX, pY, pText, 2); }
+void ClassMetafile::PrintText(const std::string& pText) { DrawTextHorizontal(m_currentX, m_currentY, pText); }

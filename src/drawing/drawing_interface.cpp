@@ -1,0 +1,188 @@
+#include "drawing/drawing_interface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "drawing/class_metafile.h"
+#include "platform/gdi/core/device_context.h"
+#include "shell/screen_metrics.h"
+
+gdi::LOGFONT gLogFont;
+int32_t gMetafileDC = 0;
+
+namespace {
+ClassMetafile* metafileOf(DrawingTarget& target) {
+  return target.IsMetafile() ? static_cast<ClassMetafile*>(&target) : nullptr;
+}
+PictureTarget& pictureOf(DrawingTarget& target) { return static_cast<PictureTarget&>(target); }
+}  // namespace
+
+int32_t m009Nearest(float value) {
+  // nearbyint rounds in the current mode, which is to-nearest with ties to even.
+  return static_cast<int32_t>(std::nearbyint(value));
+}
+
+void m009SetFaceName(gdi::LOGFONT& font, const std::string& name) {
+  const size_t first = name.find_first_not_of(' ');
+  const size_t last = name.find_last_not_of(' ');
+  const std::string trimmed = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+  const std::u16string ansi = gdi::ansiText(trimmed);
+  constexpr size_t field = sizeof font.lfFaceName;
+  std::memset(font.lfFaceName, ' ', field);
+  // The NUL always fits: a longer name loses its end rather than its terminator.
+  const size_t n = std::min(ansi.size(), field - 1);
+  for (size_t i = 0; i < n; ++i) font.lfFaceName[i] = ansi[i] < 0x100 ? static_cast<char>(ansi[i]) : '?';
+  font.lfFaceName[n] = '\0';
+}
+
+int32_t m009Escapement(int16_t direction) {
+  switch (direction) {
+    case 1: return 900;
+    case 2: return 2700;
+    case 3: return 450;
+    default: return 0;
+  }
+}
+
+void m009CreateMetafile(DrawingTarget& target, int32_t XMin, int32_t YMin, int32_t XMax, int32_t YMax,
+                        const std::string& FileName) {
+  if (ClassMetafile* m = metafileOf(target)) m->CreateMetafile(XMin, YMin, XMax, YMax, true, FileName);
+}
+
+void m009CloseMetafile(DrawingTarget& target) {
+  if (ClassMetafile* m = metafileOf(target)) m->CloseMetafile();
+}
+
+bool m009PutClipboard(DrawingTarget& target, int32_t hWnd) {
+  ClassMetafile* m = metafileOf(target);
+  return m ? m->PutClipboard(hWnd) : false;
+}
+
+void m009DeleteMetafile(DrawingTarget& target) {
+  if (ClassMetafile* m = metafileOf(target)) m->DeleteMetafile();
+}
+
+void m009DrawPoint(DrawingTarget& target, float x, float y, float radius, int32_t pixelColour,
+                   int32_t circleColour) {
+  if (ClassMetafile* m = metafileOf(target)) {
+    if (radius != 0) m->DrawCircle(x, y, radius, circleColour);
+    else m->SetPixel(x, y, pixelColour);
+    return;
+  }
+  PictureTarget& p = pictureOf(target);
+  if (radius != 0) p.Circle(x, y, radius, circleColour);
+  else p.PSet(x, y, pixelColour);
+}
+
+void m009DrawEmptyBox(DrawingTarget& target, float x1, float y1, float x2, float y2, int32_t colour) {
+  if (ClassMetafile* m = metafileOf(target)) {
+    m->DrawEmptyBox(x1, y1, x2, y2, colour);
+    return;
+  }
+  PictureTarget& p = pictureOf(target);
+  p.Line(x1, y1, x2, y1, colour);
+  p.Line(x2, y1, x2, y2, colour);
+  p.Line(x2, y2, x1, y2, colour);
+  p.Line(x1, y2, x1, y1, colour);
+}
+
+void m009DrawLine(DrawingTarget& target, float x1, float y1, float x2, float y2, int32_t colour, bool box) {
+  if (ClassMetafile* m = metafileOf(target)) {
+    m->DrawLine(x1, y1, x2, y2, colour, box);
+    return;
+  }
+  pictureOf(target).Line(x1, y1, x2, y2, colour);
+}
+
+void m009DrawSolidBox(DrawingTarget& target, float x1, float y1, float x2, float y2, int32_t colour) {
+  if (ClassMetafile* m = metafileOf(target)) {
+    m->DrawSolidBox(x1, y1, x2, y2, colour);
+    return;
+  }
+  pictureOf(target).LineBox(x1, y1, x2, y2, colour);
+}
+
+float m009GetTextHeight(DrawingTarget& target, const std::string& text) {
+  if (ClassMetafile* m = metafileOf(target)) return m->GetTextHeight(text);
+  return pictureOf(target).TextHeight(text);
+}
+
+float m009GetTextWidth(DrawingTarget& target, const std::string& text) {
+  if (ClassMetafile* m = metafileOf(target)) return m->GetTextWidth(text);
+  return pictureOf(target).TextWidth(text);
+}
+
+void m009DrawText(DrawingTarget& target, float x, float y, const std::string& text, int16_t direction) {
+  if (ClassMetafile* m = metafileOf(target)) {
+    switch (direction) {
+      case 0: m->DrawTextHorizontal(x, y, text); break;
+      case 1: m->DrawTextVertical(x, y, text); break;
+      case 2: m->DrawTextDownwards(x, y, text); break;
+      default: break;
+    }
+    return;
+  }
+  m009DrawRotatedText(target, x, y, text, direction);
+}
+
+void m009DrawRotatedText(DrawingTarget& target, float x, float y, const std::string& text, int16_t direction) {
+  if (target.IsMetafile() || direction < 0 || direction > 2) return;
+  PictureTarget& p = pictureOf(target);
+  const std::string name = p.FontName();
+  const bool bold = p.FontBold();
+  const float size = p.FontSize();
+  const gdi::HDC hdc = p.hDC();
+  gdi::SetBkMode(hdc, gdi::TRANSPARENT);
+  gLogFont.lfWeight = bold ? 700 : 400;
+  gLogFont.lfItalic = 0;
+  gLogFont.lfUnderline = 0;
+  m009SetFaceName(gLogFont, name);
+  gLogFont.lfHeight = m009Nearest(size * -20.0f / gTwipsPerPixel);
+  gLogFont.lfEscapement = m009Escapement(direction);
+  const gdi::HGDIOBJ font = gdi::CreateFontIndirect(gLogFont);
+  if (font == 0) return;
+  const gdi::HGDIOBJ replaced = gdi::SelectObject(hdc, font);
+  gdi::TextOut(hdc, m009Nearest(x / gTwipsPerPixel), m009Nearest(y / gTwipsPerPixel), text);
+  if (replaced) gdi::SelectObject(hdc, replaced);
+  gdi::DeleteObject(font);
+}
+
+void m009SetFillColor(DrawingTarget& target, int32_t colour) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetFillColor(colour);
+  else target.setFillColor(colour);
+}
+
+void m009SetFillStyle(DrawingTarget& target, int16_t style) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetFillStyle(style);
+  else target.setFillStyle(style);
+}
+
+void m009SetFontBold(DrawingTarget& target, bool bold) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetFontBold(bold);
+  else pictureOf(target).setFontBold(bold);
+}
+
+void m009SetFontName(DrawingTarget& target, const std::string& name) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetFontName(name);
+  else pictureOf(target).setFontName(name);
+}
+
+void m009SetFontSize(DrawingTarget& target, float size) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetFontSize(size);
+  else pictureOf(target).setFontSize(size);
+}
+
+void m009SetDrawWidth(DrawingTarget& target, int16_t width) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetDrawWidth(width);
+  else target.setDrawWidth(width);
+}
+
+void m009SetForeColor(DrawingTarget& target, int32_t colour) {
+  if (ClassMetafile* m = metafileOf(target)) m->SetForeColor(colour);
+  else pictureOf(target).setForeColor(colour);
+}
+
+void m009GetDevContextHandle(DrawingTarget& target, int32_t& hdc) {
+  hdc = target.IsMetafile() ? gMetafileDC : pictureOf(target).hDC();
+}

@@ -1,0 +1,228 @@
+// One call sequence drawn on a picture box and into a metafile gives the same picture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <vector>
+
+#include "drawing/class_metafile.h"
+#include "drawing/drawing_interface.h"
+#include "platform/core/colour.h"
+#include "platform/gdi/emf_player.h"
+#include "platform/gdi/image_picture.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "shell/screen_metrics.h"
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kBlack = 0, kWhite = 0xFFFFFF;
+
+void plotScript(DrawingTarget& t) {
+  m009SetFillStyle(t, 0);
+  m009SetFillColor(t, kWhite);
+  m009SetForeColor(t, kBlack);
+  m009SetDrawWidth(t, 1);
+  m009DrawSolidBox(t, 0, 0, 2985, 2985, kWhite);
+  m009DrawEmptyBox(t, 150, 150, 2700, 2700, kRed);
+  m009DrawLine(t, 150, 2700, 2700, 150, kBlue, false);
+  m009DrawLine(t, 300, 450, 2400, 1990, kBlack, false);
+  m009SetFillColor(t, kGreen);
+  m009DrawSolidBox(t, 600, 600, 1200, 900, kBlack);
+  for (int k = 0; k < 12; ++k) m009DrawPoint(t, 450.0f + 150 * k, 1500, 30, kBlack, kBlue);
+  for (int k = 0; k < 12; ++k) m009DrawPoint(t, 450.0f + 150 * k, 1800, 0, kRed, kBlue);
+  m009SetFillStyle(t, 1);
+  m009DrawPoint(t, 2000, 600, 90, kBlack, kRed);
+  m009DrawSolidBox(t, 1650, 2100, 2550, 2550, kGreen);
+  m009SetDrawWidth(t, 3);
+  m009DrawLine(t, 300, 2550, 1500, 2550, kBlack, false);
+  m009SetDrawWidth(t, 1);
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  // A pixel differs when no pixel of the other picture within one pixel has its colour.
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb c = a.pixel(x, y);
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int u = x + dx, v = y + dy;
+          if (u >= 0 && v >= 0 && u < b.width() && v < b.height() && b.pixel(u, v) == c) found = true;
+        }
+      if (!found) ++count;
+    }
+  return count;
+}
+
+class BothTargets : public testing::Test {
+protected:
+  void SetUp() override {
+    gdi::installQtGdiServices();
+    gTwipsPerPixel = 15.0f;
+  }
+};
+
+TEST_F(BothTargets, SameScriptGivesTheSamePixels) {
+  QImage screen(200, 200, QImage::Format_RGB32);
+  ImagePicture picture(&screen, 15.0);
+  picture.Cls();
+  plotScript(picture);
+
+  ClassMetafile metafile;
+  m009CreateMetafile(metafile, 0, 0, 3000, 3000, "");
+  plotScript(metafile);
+  m009CloseMetafile(metafile);
+  std::vector<char> bytes;
+  ASSERT_TRUE(gdi::GetEnhMetaFileBits(metafile.mhMeta, bytes));
+  m009DeleteMetafile(metafile);
+  const QImage played = gdi::renderEnhancedMetafile(bytes);
+  ASSERT_EQ(played.size(), screen.size());
+
+  EXPECT_EQ(differingPixels(screen, played), 0);
+  EXPECT_EQ(differingPixels(played, screen), 0);
+  // The solid box is filled green inside a black outline; the open circle is not filled.
+  EXPECT_EQ(screen.pixel(60, 50), qRgb(0, 255, 0));
+  EXPECT_EQ(screen.pixel(40, 40), qRgb(0, 0, 0));
+  EXPECT_EQ(played.pixel(60, 50), qRgb(0, 255, 0));
+  EXPECT_EQ(played.pixel(133, 40), qRgb(255, 255, 255));
+}
+
+TEST_F(BothTargets, TextMeasuresTheSameOnBothKinds) {
+  QImage screen(100, 100, QImage::Format_RGB32);
+  ImagePicture picture(&screen, 15.0);
+  ClassMetafile metafile;
+  m009CreateMetafile(metafile, 0, 0, 1500, 1500, "");
+  for (DrawingTarget* t : {static_cast<DrawingTarget*>(&picture), static_cast<DrawingTarget*>(&metafile)}) {
+    m009SetFontName(*t, "Arial");
+    m009SetFontSize(*t, 8.4f);
+    m009SetFontBold(*t, true);
+  }
+  for (const char* text : {"Weight", "1.00K", "Number of Records"}) {
+    EXPECT_EQ(m009GetTextWidth(picture, text), m009GetTextWidth(metafile, text)) << text;
+    EXPECT_EQ(m009GetTextHeight(picture, text), m009GetTextHeight(metafile, text)) << text;
+    EXPECT_GT(m009GetTextWidth(picture, text), 0) << text;
+  }
+  m009DeleteMetafile(metafile);
+}
+
+// The box of the non-white pixels of an image.
+QRect inkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(BothTargets, TextHangsFromTheTopLeftOfItsFirstCellInItsDirection) {
+  struct Row {
+    const char* name;
+    int16_t direction;
+  } rows[] = {{"horizontal", 0}, {"upwards", 1}, {"downwards", 2}};
+  for (const Row& row : rows) {
+    for (bool viaMetafile : {false, true}) {
+      QImage image(300, 300, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      const float x = 150 * 15, y = 150 * 15;  // pixel (150, 150)
+      if (viaMetafile) {
+        ClassMetafile m;
+        m009CreateMetafile(m, 0, 0, 4500, 4500, "");
+        m009SetFontName(m, "Arial");
+        m009SetFontSize(m, 12);
+        m009SetFontBold(m, false);
+        m009SetForeColor(m, 0);
+        m009DrawText(m, x, y, "Hello", row.direction);
+        m009CloseMetafile(m);
+        std::vector<char> bytes;
+        ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+        m009DeleteMetafile(m);
+        gdi::playEnhancedMetafile(bytes, image);
+      } else {
+        ImagePicture p(&image, 15.0);
+        p.setFontName("Arial");
+        p.setFontSize(12);
+        m009DrawText(p, x, y, "Hello", row.direction);
+      }
+      const QRect ink = inkBox(image);
+      const std::string name = std::string(row.name) + (viaMetafile ? " metafile" : " picture");
+      ASSERT_FALSE(ink.isEmpty()) << name;
+      if (row.direction == 0) {  // right of x, below y
+        EXPECT_GE(ink.left(), 149) << name;
+        EXPECT_GE(ink.top(), 149) << name;
+        EXPECT_GT(ink.width(), ink.height()) << name;
+      } else if (row.direction == 1) {  // upwards from y, cells to the right of x
+        EXPECT_LE(ink.bottom(), 151) << name;
+        EXPECT_GE(ink.left(), 149) << name;
+        EXPECT_GT(ink.height(), ink.width()) << name;
+      } else {  // downwards from y, cells to the left of x
+        EXPECT_GE(ink.top(), 149) << name;
+        EXPECT_LE(ink.right(), 151) << name;
+        EXPECT_GT(ink.height(), ink.width()) << name;
+      }
+    }
+  }
+}
+
+// Records what the primitives ask of a picture box.
+class RecordingPicture : public PictureTarget {
+public:
+  std::vector<std::string> calls;
+  void Cls() override { calls.push_back("Cls"); }
+  int32_t FillColor() const override { return 0; }
+  void setFillColor(int32_t c) override { calls.push_back("FillColor " + std::to_string(c)); }
+  int16_t FillStyle() const override { return 0; }
+  void setFillStyle(int16_t s) override { calls.push_back("FillStyle " + std::to_string(s)); }
+  int16_t DrawWidth() const override { return 1; }
+  void setDrawWidth(int16_t w) override { calls.push_back("DrawWidth " + std::to_string(w)); }
+  void Line(float x1, float y1, float x2, float y2, int32_t c) override { add("Line", {x1, y1, x2, y2}, c); }
+  void LineBox(float x1, float y1, float x2, float y2, int32_t c) override { add("Box", {x1, y1, x2, y2}, c); }
+  void Circle(float x, float y, float r, int32_t c) override { add("Circle", {x, y, r}, c); }
+  void PSet(float x, float y, int32_t c) override { add("PSet", {x, y}, c); }
+  float TextWidth(const std::string&) override { return 0; }
+  float TextHeight(const std::string&) override { return 0; }
+  std::string FontName() const override { return "Arial"; }
+  void setFontName(const std::string&) override {}
+  float FontSize() const override { return 8; }
+  void setFontSize(float) override {}
+  bool FontBold() const override { return false; }
+  void setFontBold(bool) override {}
+  int32_t ForeColor() const override { return 0; }
+  void setForeColor(int32_t) override {}
+  gdi::HDC hDC() override { return 77; }
+
+private:
+  void add(const char* what, std::initializer_list<float> v, int32_t c) {
+    std::string s = what;
+    for (float f : v) s += " " + std::to_string(static_cast<int>(f));
+    calls.push_back(s + " c" + std::to_string(c));
+  }
+};
+
+TEST_F(BothTargets, PictureBoxPrimitivesUseTheBoxsOwnMethods) {
+  RecordingPicture p;
+  m009DrawEmptyBox(p, 1, 2, 3, 4, 9);
+  m009DrawPoint(p, 5, 6, 0, 7, 8);
+  m009DrawPoint(p, 5, 6, 30, 7, 8);
+  m009DrawSolidBox(p, 1, 2, 3, 4, 9);
+  const std::vector<std::string> expected = {"Line 1 2 3 2 c9", "Line 3 2 3 4 c9", "Line 3 4 1 4 c9",
+                                             "Line 1 4 1 2 c9", "PSet 5 6 c7",     "Circle 5 6 30 c8",
+                                             "Box 1 2 3 4 c9"};
+  EXPECT_EQ(p.calls, expected);
+  int32_t hdc = 0;
+  m009GetDevContextHandle(p, hdc);
+  EXPECT_EQ(hdc, 77);
+}
+
+TEST_F(BothTargets, MetafileHandleIsTheLastCreatedWhateverObjectIsAsked) {
+  ClassMetafile a, b;
+  m009CreateMetafile(a, 0, 0, 1500, 1500, "");
+  m009CreateMetafile(b, 0, 0, 1500, 1500, "");
+  int32_t hdc = 0;
+  m009GetDevContextHandle(a, hdc);
+  EXPECT_EQ(hdc, b.GetDevContextHandle());
+  m009DeleteMetafile(a);
+  m009DeleteMetafile(b);
+  EXPECT_EQ(gMetafileDC, hdc);  // kept after closing
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// Walks the records of an enhanced metafile for the tests: each record checked by libUEMF's
+// safe parser, then read field by field.
+#include <uemf.h>
+#include <uemf_safe.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+struct EmfRecord {
+  uint32_t type = 0;
+  std::vector<char> bytes;
+  template <class T>
+  T at(size_t offset) const {
+    T v;
+    std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+  }
+  int32_t i(size_t offset) const { return at<int32_t>(offset); }
+  uint32_t u(size_t offset) const { return at<uint32_t>(offset); }
+};
+
+// Every record in order; an empty list when a record is broken.
+inline std::vector<EmfRecord> emfRecords(const std::vector<char>& bytes) {
+  std::vector<EmfRecord> out;
+  size_t offset = 0;
+  while (offset + 8 <= bytes.size()) {
+    const char* r = bytes.data() + offset;
+    uint32_t type, size;
+    std::memcpy(&type, r, 4);
+    std::memcpy(&size, r + 4, 4);
+    if (size < 8 || offset + size > bytes.size() || !U_emf_record_safe(r)) return {};
+    out.push_back({type, std::vector<char>(r, r + size)});
+    offset += size;
+    if (type == U_EMR_EOF) break;
+  }
+  return out;
+}
+
+inline std::vector<EmfRecord> ofType(const std::vector<EmfRecord>& records, uint32_t type) {
+  std::vector<EmfRecord> out;
+  for (const auto& r : records)
+    if (r.type == type) out.push_back(r);
+  return out;
+}
+
+inline std::string faceOf(const EmfRecord& font) {
+  // EXTCREATEFONTINDIRECTW: emr(8), ihFont(4), LOGFONT: 28 bytes of numbers, then the UTF-16 face.
+  std::string s;
+  for (size_t k = 0; k < 32; ++k) {
+    const auto c = font.at<uint16_t>(12 + 28 + 2 * k);
+    if (c == 0) break;
+    s += static_cast<char>(c);
+  }
+  return s;
+}
