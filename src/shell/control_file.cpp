@@ -174,8 +174,8 @@ void readControlRecord(RecordReader& r, ControlRecord& c) {
   makeFinite(c.WindowHeight);
 }
 
-void m001SetNewControlRecord() {
-  gCurrentProcName = "m001SetNewControlRecord";
+void setNewControlRecord() {
+  gCurrentProcName = "setNewControlRecord";
   const std::string myCubes = m029GetMyCubesFolder();
   const std::string sampleCube = FileSystem::buildPath(myCubes, kSampleCubeName);
 
@@ -241,7 +241,7 @@ void m001OpenControlFile() {
     }
 
     gFirstRun = 1;
-    m001SetNewControlRecord();
+    setNewControlRecord();
     gCurrentProcName = "m001OpenControlFile";
     writeControlRecord();
   } catch (const RuntimeError& e) {

@@ -41,7 +41,7 @@ void setScreenSizeForNewControlRecord(float widthTwips, float heightTwips);
 // gControl set to a new record's values: signature, version 3.3.66, today's stamps, the SV
 // ("SingleScatterPlot" when the sample cube is in the My Cubes folder, else "CreateCube"),
 // the main window, the folders, every slot zero and then the default layouts of all SVs.
-void m001SetNewControlRecord();
+void setNewControlRecord();
 
 // The record's bytes on disk, and back. The reader raises DamagedRecordError when bytes are
 // missing; rectangle values that are not finite numbers come back as 0, the value of a slot

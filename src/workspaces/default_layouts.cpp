@@ -7,6 +7,7 @@ namespace {
 
 // Rows per SV, in the order each layout writes them. Window names with "-M" are modal dialogs;
 // "(role)" marks a role slot, whose window is named.
+
 // CreateCube
 constexpr DefaultSlotRect kCreateCube[] = {
     {140, 120, 120, kKeep, kKeep},  // W140 SV Manager
@@ -19,6 +20,7 @@ constexpr DefaultSlotRect kCreateCube[] = {
     {6, 5835, 4800, 5265, 4665},  // W6-M Name Cube
     {56, 5835, 4800, kKeep, kKeep},  // W56-M Build Cube
 };
+
 // SelectCube
 constexpr DefaultSlotRect kSelectCube[] = {
     {79, 120, 120, kKeep, kKeep},  // W79 SV Manager
@@ -35,6 +37,7 @@ constexpr DefaultSlotRect kSelectCube[] = {
     {149, 3120, 3120, kKeep, kKeep},  // W149-M Dependencies
     {143, 4020, 4410, 6015, 3900},  // W143-M Dependencies
 };
+
 // Functions
 constexpr DefaultSlotRect kFunctions[] = {
     {144, 120, 120, kKeep, kKeep},  // W144 SV Manager
@@ -48,6 +51,7 @@ constexpr DefaultSlotRect kFunctions[] = {
     {120, 7830, 3060, kKeep, kKeep},  // W120-M Dependencies
     {180, 3240, 2205, 15750, 10905},  // no window
 };
+
 // Subsets
 constexpr DefaultSlotRect kSubsets[] = {
     {152, 120, 120, kKeep, kKeep},  // W152 SV Manager
@@ -73,6 +77,7 @@ constexpr DefaultSlotRect kSubsets[] = {
     {164, 3600, 3600, 5100, 4770},  // W164-M Change Dimension Predicate
     {165, 3600, 3600, 6015, 4380},  // W165-M Change Boolean Subset
 };
+
 // SubsetArray
 constexpr DefaultSlotRect kSubsetArray[] = {
     {187, 120, 120, kKeep, kKeep},  // W187 SV Manager
@@ -83,6 +88,7 @@ constexpr DefaultSlotRect kSubsetArray[] = {
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {415, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // SingleScatterPlot
 constexpr DefaultSlotRect kSingleScatterPlot[] = {
     {70, 120, 120, kKeep, kKeep},  // W70 SV Manager
@@ -98,6 +104,7 @@ constexpr DefaultSlotRect kSingleScatterPlot[] = {
     {150, 2700, 4560, kKeep, kKeep},  // W150 Defined Brush
     {126, 2625, 8835, kKeep, kKeep},  // W126-M Confirm Create
 };
+
 // DoubleScatterPlot
 constexpr DefaultSlotRect kDoubleScatterPlot[] = {
     {71, 120, 120, kKeep, kKeep},  // W71 SV Manager
@@ -114,6 +121,7 @@ constexpr DefaultSlotRect kDoubleScatterPlot[] = {
     {103, 330, 3015, 6015, 3675},  // W103-M Cube Slides
     {128, 12330, 3015, 6015, 3495},  // W128-M Slide Notes
 };
+
 // ScatterPlotArray
 constexpr DefaultSlotRect kScatterPlotArray[] = {
     {138, 120, 120, kKeep, kKeep},  // W138 SV Manager
@@ -126,6 +134,7 @@ constexpr DefaultSlotRect kScatterPlotArray[] = {
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {407, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // ScatterPlotMatrix
 constexpr DefaultSlotRect kScatterPlotMatrix[] = {
     {72, 120, 120, kKeep, kKeep},  // W72 SV Manager
@@ -135,6 +144,7 @@ constexpr DefaultSlotRect kScatterPlotMatrix[] = {
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {437, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // Separation
 constexpr DefaultSlotRect kSeparation[] = {
     {76, 120, 120, kKeep, kKeep},  // W76 SV Manager
@@ -147,6 +157,7 @@ constexpr DefaultSlotRect kSeparation[] = {
     {33, 2280, 3615, kKeep, kKeep},  // W33-M Order the Array
     {19, 2280, 3615, 2280, 6075},  // W19-M Order Values
 };
+
 // PartitionDimensions
 constexpr DefaultSlotRect kPartitionDimensions[] = {
     {195, 120, 120, kKeep, kKeep},  // W195 SV Manager
@@ -161,6 +172,7 @@ constexpr DefaultSlotRect kPartitionDimensions[] = {
     {203, 330, 2190, kKeep, kKeep},  // W203-M Partition Display
     {202, 330, 4500, 3180, 4545},  // W202-M Add Dimension
 };
+
 // PartitionMeasures
 constexpr DefaultSlotRect kPartitionMeasures[] = {
     {201, 120, 120, kKeep, kKeep},  // W201 SV Manager
@@ -180,6 +192,7 @@ constexpr DefaultSlotRect kPartitionMeasures[] = {
     {212, 7695, 6990, 2475, 4605},  // W212-M Size Region
     {213, 7695, 6990, 2475, 4605},  // W213-M Size Region
 };
+
 // Brushing
 constexpr DefaultSlotRect kBrushing[] = {
     {124, 120, 120, kKeep, kKeep},  // W124 SV Manager
@@ -191,6 +204,7 @@ constexpr DefaultSlotRect kBrushing[] = {
     {31, 330, 2190, kKeep, kKeep},  // W31-M Brush Symbol
     {430, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // Magnification
 constexpr DefaultSlotRect kMagnification[] = {
     {100, 120, 120, kKeep, kKeep},  // W100 SV Manager
@@ -200,6 +214,7 @@ constexpr DefaultSlotRect kMagnification[] = {
     {166, 10920, 120, kKeep, kKeep},  // W166 Defined Range
     {447, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // DimensionArray
 constexpr DefaultSlotRect kDimensionArray[] = {
     {167, 120, 120, kKeep, kKeep},  // W167 SV Manager
@@ -210,6 +225,7 @@ constexpr DefaultSlotRect kDimensionArray[] = {
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {432, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // SeparationArray
 constexpr DefaultSlotRect kSeparationArray[] = {
     {15, 120, 120, kKeep, kKeep},  // W15 SV Manager
@@ -221,6 +237,7 @@ constexpr DefaultSlotRect kSeparationArray[] = {
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {445, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // ZSpaceExploration
 constexpr DefaultSlotRect kZSpaceExploration[] = {
     {87, 120, 120, kKeep, kKeep},  // W87 SV Manager
@@ -237,6 +254,7 @@ constexpr DefaultSlotRect kZSpaceExploration[] = {
     {406, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
     {184, 330, 2190, kKeep, kKeep},  // W184-M 3D Scatter Plot Display
 };
+
 // ZSpaceSliceArray
 constexpr DefaultSlotRect kZSpaceSliceArray[] = {
     {168, 120, 120, kKeep, kKeep},  // W168 SV Manager
@@ -249,6 +267,7 @@ constexpr DefaultSlotRect kZSpaceSliceArray[] = {
     {408, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
     {184, 330, 2190, kKeep, kKeep},  // W184-M 3D Scatter Plot Display
 };
+
 // SingleSunflowerPlot
 constexpr DefaultSlotRect kSingleSunflowerPlot[] = {
     {85, 120, 120, kKeep, kKeep},  // W85 SV Manager
@@ -263,6 +282,7 @@ constexpr DefaultSlotRect kSingleSunflowerPlot[] = {
     {121, 330, 2190, kKeep, kKeep},  // W121-M Sunflower Petals
     {80, 330, 2190, kKeep, kKeep},  // W80-M Sunflower Plot Display
 };
+
 // DoubleSunflowerPlot
 constexpr DefaultSlotRect kDoubleSunflowerPlot[] = {
     {94, 120, 120, kKeep, kKeep},  // W94 SV Manager
@@ -278,6 +298,7 @@ constexpr DefaultSlotRect kDoubleSunflowerPlot[] = {
     {448, 330, 2190, kKeep, kKeep},  // W121-M Sunflower Petals (role)
     {428, 330, 2190, kKeep, kKeep},  // W80-M Sunflower Plot Display (role)
 };
+
 // SunflowerPlotMatrix
 constexpr DefaultSlotRect kSunflowerPlotMatrix[] = {
     {95, 120, 120, kKeep, kKeep},  // W95 SV Manager
@@ -287,8 +308,11 @@ constexpr DefaultSlotRect kSunflowerPlotMatrix[] = {
     {88, 4560, 6000, kKeep, kKeep},  // W88-M Create Metafile
     {433, 330, 2190, kKeep, kKeep},  // W77-M Sunflower Display (role)
     {451, 330, 2190, kKeep, kKeep},  // W121-M Sunflower Petals (role)
-    {434, 330, 2190, kKeep, kKeep},  // W80-M Sunflower Plot Display (role), opened from W95
+    // W95's Display button opens W80-M at this slot; without a default it would open at (0, 0)
+    // on a new control file and never come back to a sane place on Dock.
+    {434, 330, 2190, kKeep, kKeep},  // W80-M Sunflower Plot Display (role)
 };
+
 // SingleQuantilePlot
 constexpr DefaultSlotRect kSingleQuantilePlot[] = {
     {63, 120, 120, kKeep, kKeep},  // W63 SV Manager
@@ -301,6 +325,7 @@ constexpr DefaultSlotRect kSingleQuantilePlot[] = {
     {18, 330, 3990, kKeep, kKeep},  // W18-M Univariate Plot Display
     {151, 2700, 4560, kKeep, kKeep},  // W151 Construct Quantile Plot Demonstration
 };
+
 // QuantileSeparationArray
 constexpr DefaultSlotRect kQuantileSeparationArray[] = {
     {17, 120, 120, kKeep, kKeep},  // W17 SV Manager
@@ -313,6 +338,7 @@ constexpr DefaultSlotRect kQuantileSeparationArray[] = {
     {442, 2040, 3015, kKeep, kKeep},  // W18-M Univariate Plot Display (role)
     {33, 2190, 5070, 4575, 3930},  // W33-M Order the Array
 };
+
 // QuantileMeasureArray
 constexpr DefaultSlotRect kQuantileMeasureArray[] = {
     {169, 120, 120, kKeep, kKeep},  // W169 SV Manager
@@ -323,6 +349,7 @@ constexpr DefaultSlotRect kQuantileMeasureArray[] = {
     {442, 2040, 3015, kKeep, kKeep},  // W18-M Univariate Plot Display (role)
     {132, 2190, 5070, 4575, 3930},  // W132-M Order the Array
 };
+
 // QuantileScatterPlot
 constexpr DefaultSlotRect kQuantileScatterPlot[] = {
     {183, 120, 120, kKeep, kKeep},  // W183 SV Manager
@@ -333,6 +360,7 @@ constexpr DefaultSlotRect kQuantileScatterPlot[] = {
     {405, 330, 2190, kKeep, kKeep},  // W18-M Univariate Plot Display (role)
     {409, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
+
 // ScatterScatterPlot
 constexpr DefaultSlotRect kScatterScatterPlot[] = {
     {191, 120, 120, kKeep, kKeep},  // W191 SV Manager
@@ -343,7 +371,6 @@ constexpr DefaultSlotRect kScatterScatterPlot[] = {
     {452, 13590, 120, kKeep, kKeep},  // W29 Virtual Scatter Plot Matrix (role)
     {425, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
-
 
 constexpr DefaultLayout kLayouts[] = {
     {"CreateCube", "m003DefaultLayoutCreateCubeSV", kCreateCube, 0},
