@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "control_test_support.h"
+#include "platform/runtime/errors.h"
+#include "shell/control_file.h"
+#include "shell/control_record.h"
+
+using namespace control_test;
+
+namespace {
+
+class ControlFileTest : public TemporaryAccount {};
+
+std::string padded(const std::string& text, size_t length) { return text + std::string(length - text.size(), ' '); }
+
+TEST(ControlRecordLayoutTest, EncodesToThePinnedSize) {
+  EXPECT_EQ(encodeControlRecord(ControlRecord{}).size(), kControlRecordBytes);
+}
+
+TEST_F(ControlFileTest, FirstRunCreatesTheRecordWithItsDefaults) {
+  setScreenSizeForNewControlRecord(19200, 14400);
+  m001OpenControlFile();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gFirstRun, 1);
+  EXPECT_EQ(gControlFilePath, controlFilePath());
+
+  const std::vector<uint8_t> b = readBytes(controlFilePath());
+  ASSERT_EQ(b.size(), 13986u);
+  EXPECT_EQ(b[0], 0xF5);
+  EXPECT_EQ(b[1], 0xF4);
+  EXPECT_EQ(b[2], 0x8D);
+  EXPECT_EQ(b[3], 0x21);
+  EXPECT_EQ(i16At(b, 4), 3);
+  EXPECT_EQ(i16At(b, 6), 3);
+  EXPECT_EQ(i16At(b, 8), 66);
+  const std::string date = textAt(b, 10, 8), time = textAt(b, 18, 6);
+  EXPECT_EQ(date.find_first_not_of("0123456789"), std::string::npos) << date;
+  EXPECT_EQ(time.find_first_not_of("0123456789"), std::string::npos) << time;
+  EXPECT_EQ(textAt(b, 24, 40), padded("CreateCube", 40));
+  EXPECT_EQ(i16At(b, 64), 2);
+  EXPECT_EQ(f32At(b, 66), 240.0f);
+  EXPECT_EQ(f32At(b, 70), 240.0f);
+  EXPECT_EQ(f32At(b, 74), 14400.0f);
+  EXPECT_EQ(f32At(b, 78), 10800.0f);
+  EXPECT_EQ(textAt(b, 82, 300), std::string(300, ' '));
+  EXPECT_EQ(textAt(b, 382, 300), std::string(300, ' '));
+  const std::string myCubes = gDocumentsFolder + "/My Cubes";
+  EXPECT_EQ(textAt(b, 682, 300), padded(myCubes + "/", 300));
+  EXPECT_EQ(textAt(b, 982, 300), padded(myCubes + "/Weather Data.CUBE", 300));
+  EXPECT_EQ(textAt(b, 1282, 600), std::string(600, ' '));
+  // A few default rectangles written by the layouts of all SVs.
+  EXPECT_EQ(f32At(b, leftOffset(33)), 2190.0f);
+  EXPECT_EQ(f32At(b, topOffset(33)), 5070.0f);
+  EXPECT_EQ(f32At(b, widthOffset(33)), 4575.0f);
+  EXPECT_EQ(f32At(b, heightOffset(33)), 3930.0f);
+  EXPECT_EQ(f32At(b, leftOffset(140)), 120.0f);
+  EXPECT_EQ(f32At(b, widthOffset(140)), 0.0f);
+  EXPECT_EQ(f32At(b, leftOffset(600)), 0.0f);
+  // Role slots are filled at every start, not when the record is created.
+  EXPECT_EQ(i16At(b, slotWindowNumberOffset(401)), 0);
+  EXPECT_EQ(i16At(b, hiddenOffset(23)), 0);
+  EXPECT_EQ(f32At(b, 13886), 9630.0f);
+  EXPECT_EQ(f32At(b, 13890), 9210.0f);
+  EXPECT_EQ(f32At(b, 13894), 4830.0f);
+  EXPECT_EQ(f32At(b, 13898), 2610.0f);
+  EXPECT_EQ(f32At(b, 13902), 13710.0f);
+  EXPECT_EQ(f32At(b, 13914), 2610.0f);
+  EXPECT_EQ(f32At(b, 13918), 5400.0f);
+  EXPECT_EQ(f32At(b, 13926), 4590.0f);
+  EXPECT_EQ(f32At(b, 13930), 4620.0f);
+  EXPECT_EQ(f32At(b, 13934), 5205.0f);
+  EXPECT_EQ(f32At(b, 13938), 2715.0f);
+  EXPECT_EQ(f32At(b, 13942), 0.0f);
+}
+
+TEST_F(ControlFileTest, SampleCubeMakesTheScatterPlotTheFirstSV) {
+  writeBytes(gDocumentsFolder + "/My Cubes/Weather Data.CUBE", {1, 2, 3});
+  m001OpenControlFile();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(textAt(readBytes(controlFilePath()), 24, 40), padded("SingleScatterPlot", 40));
+}
+
+TEST_F(ControlFileTest, ExistingFileIsReadAsItIsAndKeepsItsTail) {
+  m001OpenControlFile();
+  ASSERT_EQ(gErrorOccurred, 0);
+  gControl.CurrentSVName = fixedLengthText("Brushing", kControlSVNameLength);
+  gControl.MainWindowState = 0;
+  gControl.WindowLeft(24) = 1234;
+  gControl.WindowHidden(39) = 1;
+  gControl.Reserved4 = 7.5f;
+  writeControlRecord();
+  closeControlFile();
+
+  // Another build's version words and a tail behind the record are no reason to re-create it.
+  std::vector<uint8_t> b = readBytes(controlFilePath());
+  b[8] = 99;
+  b.insert(b.end(), {'t', 'a', 'i', 'l'});
+  writeBytes(controlFilePath(), b);
+
+  gControl = ControlRecord{};
+  m001OpenControlFile();
+  ASSERT_EQ(gErrorOccurred, 0);
+  EXPECT_EQ(gFirstRun, 0);
+  EXPECT_EQ(gControl.Build, 99);
+  EXPECT_EQ(gControl.CurrentSVName, padded("Brushing", 40));
+  EXPECT_EQ(gControl.MainWindowState, 0);
+  EXPECT_EQ(gControl.WindowLeft(24), 1234.0f);
+  EXPECT_EQ(gControl.WindowHidden(39), 1);
+  EXPECT_EQ(gControl.Reserved4, 7.5f);
+
+  gControl.MainWindowLeft = 480;
+  writeControlRecord();
+  b = readBytes(controlFilePath());
+  ASSERT_EQ(b.size(), 13990u);
+  EXPECT_EQ(f32At(b, 66), 480.0f);
+  EXPECT_EQ(textAt(b, 13986, 4), "tail");
+}
+
+struct DamagedCase {
+  const char* name;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> signatureThen(size_t total) {
+  std::vector<uint8_t> b(total, 0x7F);
+  const uint8_t sig[] = {0xF5, 0xF4, 0x8D, 0x21};
+  std::copy(sig, sig + 4, b.begin());
+  return b;
+}
+
+class ControlFileDamagedTest : public TemporaryAccount,
+                               public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(ControlFileDamagedTest, IsMadeAnewAsOnAFirstRun) {
+  writeBytes(controlFilePath(), GetParam().bytes);
+  m001OpenControlFile();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gFirstRun, 1);
+  EXPECT_EQ(gControl.Magic, kControlMagic);
+  EXPECT_EQ(gControl.CurrentSVName, padded("CreateCube", 40));
+  const std::vector<uint8_t> b = readBytes(controlFilePath());
+  EXPECT_EQ(b.size(), std::max<size_t>(13986, GetParam().bytes.size()));
+  EXPECT_EQ(b[0], 0xF5);
+  EXPECT_EQ(i16At(b, 64), 2);
+  EXPECT_EQ(f32At(b, leftOffset(33)), 2190.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ControlFileDamagedTest,
+    ::testing::Values(DamagedCase{"Empty", {}}, DamagedCase{"ThreeBytes", {0xF5, 0xF4, 0x8D}},
+                      DamagedCase{"ZeroSignature", std::vector<uint8_t>(13986, 0)},
+                      DamagedCase{"SignatureOnly", signatureThen(4)},
+                      DamagedCase{"OneByteShort", signatureThen(13985)},
+                      DamagedCase{"OtherFileLonger", std::vector<uint8_t>(20000, 'x')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlFileTest, ImpossibleRectanglesReadAsUnwrittenSlots) {
+  m001OpenControlFile();
+  gControl.WindowLeft(10) = std::numeric_limits<float>::quiet_NaN();
+  gControl.WindowHeight(600) = std::numeric_limits<float>::infinity();
+  gControl.MainWindowWidth = -std::numeric_limits<float>::infinity();
+  gControl.WindowTop(10) = 555;
+  writeControlRecord();
+  closeControlFile();
+  m001OpenControlFile();
+  ASSERT_EQ(gFirstRun, 0);
+  EXPECT_EQ(gControl.WindowLeft(10), 0.0f);
+  EXPECT_EQ(gControl.WindowHeight(600), 0.0f);
+  EXPECT_EQ(gControl.MainWindowWidth, 0.0f);
+  EXPECT_EQ(gControl.WindowTop(10), 555.0f);
+}
+
+TEST_F(ControlFileTest, LongPathIsStoredCutToItsField) {
+  m001OpenControlFile();
+  gControl.CubeFilePath = "/" + std::string(400, 'c');
+  writeControlRecord();
+  const std::vector<uint8_t> b = readBytes(controlFilePath());
+  ASSERT_EQ(b.size(), 13986u);
+  EXPECT_EQ(textAt(b, 982, 300), "/" + std::string(299, 'c'));
+  EXPECT_EQ(b[1282], ' ');
+}
+
+TEST_F(ControlFileTest, UnlocatableFolderIsRecordedNotRaised) {
+  gDataFolder.clear();
+  m001OpenControlFile();
+  EXPECT_EQ(gErrorOccurred, 1);
+  EXPECT_EQ(gErrorNumber, 14002);
+  EXPECT_EQ(gErrorSource, "m029GetLocalAppDataFolder");
+  EXPECT_EQ(gErrorDescription, "User's local application data folder could not be located");
+  EXPECT_EQ(gErrorAction, "m001OpenControlFile");
+  EXPECT_FALSE(controlFileIsOpen());
+}
+
+TEST_F(ControlFileTest, UnopenableFileIsRecordedNotRaised) {
+  std::filesystem::create_directories(controlFilePath());  // a folder where the file should be
+  m001OpenControlFile();
+  EXPECT_EQ(gErrorOccurred, 1);
+  EXPECT_NE(gErrorNumber, 0);
+  EXPECT_FALSE(gErrorDescription.empty());
+}
+
+TEST_F(ControlFileTest, WritingWithoutAnOpenFileRaisesBadFileNumber) {
+  try {
+    writeControlRecord();
+    FAIL() << "no error raised";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number, 52);
+  }
+}
+
+TEST(FixedLengthTextTest, CutsAndPadsByCharacters) {
+  EXPECT_EQ(fixedLengthText("ab", 4), "ab  ");
+  EXPECT_EQ(fixedLengthText("abcdef", 4), "abcd");
+  EXPECT_EQ(fixedLengthText("\xC3\xA9t\xC3\xA9", 4), "\xC3\xA9t\xC3\xA9 ");  // "été": 3 characters
+}
+
+TEST(KnownSVKeyTest, UnknownKeysStartTheSelectCubeSV) {
+  const std::vector<std::string> keys = {"CreateCube", "SelectCube", "Brushing"};
+  struct Row {
+    const char* stored;
+    const char* expected;
+  };
+  const Row rows[] = {{"Brushing", "Brushing"},
+                      {"Brushing                                ", "Brushing"},
+                      {"  CreateCube", "CreateCube"},
+                      {"brushing", "SelectCube"},
+                      {"", "SelectCube"},
+                      {"Nonsense", "SelectCube"},
+                      {"Brushing2", "SelectCube"}};
+  for (const Row& row : rows)
+    EXPECT_EQ(knownSVKeyOrSelectCube(row.stored, keys), row.expected) << "stored \"" << row.stored << '"';
+}
+
+TEST(FixedArrayTest, IndexesByItsBoundsAndRefusesOthers) {
+  SlotSingles a;
+  a(1) = 1;
+  a(600) = 600;
+  EXPECT_EQ(a.items.front(), 1.0f);
+  EXPECT_EQ(a.items.back(), 600.0f);
+  for (int bad : {0, 601, -1}) {
+    try {
+      a(bad) = 0;
+      ADD_FAILURE() << "index " << bad << " accepted";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number, 9) << "index " << bad;
+    }
+  }
+}
+
+}  // namespace
