@@ -8,11 +8,10 @@
 #include <utility>
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/file_errors.h"
 
 namespace {
 
-// The operating system's errors as the program's run-time errors. Kept here, small and private,
-// until the platform layer's shared table of file errors takes over.
 std::string parentOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -20,56 +19,9 @@ std::string parentOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool isDirectory(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-int32_t errorNumberOf(int err, const std::string& path) {
-  switch (err) {
-    case ENOENT: return isDirectory(parentOf(path)) ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound;
-    case ENOTDIR:
-    case ELOOP: return ErrorNumber::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EBUSY:
-    case ETXTBSY: return ErrorNumber::PermissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return ErrorNumber::DiskFull;
-    case ENAMETOOLONG:
-    case EINVAL: return ErrorNumber::BadFileName;
-    case EMFILE:
-    case ENFILE: return ErrorNumber::TooManyFiles;
-    case ENODEV:
-    case ENXIO: return ErrorNumber::DeviceUnavailable;
-    case EXDEV: return ErrorNumber::RenameAcrossDisks;
-    case EIO: return ErrorNumber::DeviceIO;
-    default: return ErrorNumber::PathFileAccess;
-  }
-}
-
-std::string descriptionOf(int32_t number) {
-  switch (number) {
-    case ErrorNumber::BadFileName: return "Bad file name or number";
-    case ErrorNumber::FileNotFound: return "File not found";
-    case ErrorNumber::BadFileMode: return "Bad file mode";
-    case ErrorNumber::DeviceIO: return "Device I/O error";
-    case ErrorNumber::DiskFull: return "Disk full";
-    case ErrorNumber::InputPastEnd: return "Input past end of file";
-    case ErrorNumber::TooManyFiles: return "Too many files";
-    case ErrorNumber::DeviceUnavailable: return "Device unavailable";
-    case ErrorNumber::PermissionDenied: return "Permission denied";
-    case ErrorNumber::RenameAcrossDisks: return "Can't rename with different drive";
-    case ErrorNumber::PathNotFound: return "Path not found";
-    default: return "Path/File access error";
-  }
-}
-
+// The failing file is the error's source: the user sees which file it was.
 [[noreturn]] void raiseOsError(int err, const std::string& path) {
-  const int32_t number = errorNumberOf(err, path);
-  raiseError(number, descriptionOf(number), path);
+  raiseFileError(std::error_code(err, std::generic_category()), path, path);
 }
 
 // Writes at a running offset; the write calls are counted so that a test can make the Nth fail.
@@ -210,7 +162,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 RecordFile::~RecordFile() { close(); }
 
 RecordFile RecordFile::open(const std::string& path, Access access) {
-  if (path.empty()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), path);
+  if (path.empty()) raiseRuntimeError(ErrorNumber::BadFileName, path);
   const bool readOnly = access == Access::ReadOnly;
   const int flags = readOnly ? O_RDONLY : (O_RDWR | O_CREAT);
   int fd;
@@ -221,7 +173,7 @@ RecordFile RecordFile::open(const std::string& path, Access access) {
   struct stat st;
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
-    raiseError(ErrorNumber::PathFileAccess, descriptionOf(ErrorNumber::PathFileAccess), path);
+    raiseRuntimeError(ErrorNumber::PathFileAccess, path);
   }
   return RecordFile(path, fd, readOnly);
 }
@@ -232,7 +184,7 @@ void RecordFile::close() {
 }
 
 uint64_t RecordFile::size() const {
-  if (!isOpen()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), m_path);
+  if (!isOpen()) raiseRuntimeError(ErrorNumber::BadFileName, m_path);
   return sizeOfFd(m_fd, m_path);
 }
 
@@ -251,8 +203,8 @@ void RecordFile::read(const std::function<void(RecordReader&)>& readRecord) cons
 }
 
 void RecordFile::requireWritable() const {
-  if (!isOpen()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), m_path);
-  if (m_readOnly) raiseError(ErrorNumber::BadFileMode, descriptionOf(ErrorNumber::BadFileMode), m_path);
+  if (!isOpen()) raiseRuntimeError(ErrorNumber::BadFileName, m_path);
+  if (m_readOnly) raiseRuntimeError(ErrorNumber::BadFileMode, m_path);
 }
 
 void RecordFile::writeRecord(std::span<const uint8_t> bytes, const SaveOptions& options) {
@@ -289,7 +241,7 @@ void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& op
 }
 
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
-  if (path.empty()) raiseError(ErrorNumber::BadFileName, descriptionOf(ErrorNumber::BadFileName), path);
+  if (path.empty()) raiseRuntimeError(ErrorNumber::BadFileName, path);
   std::string temporaryPath;
   const int fd = writeTemporaryBeside(path, fill, options, temporaryPath);
   commitTemporary(fd, temporaryPath, path);

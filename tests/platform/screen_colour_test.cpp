@@ -24,3 +24,21 @@ TEST(ColourTest, WindowsValuesRoundTrip) {
     EXPECT_EQ(fromQColor(c), row.value) << row.name;
   }
 }
+
+TEST(ColourTest, SystemColoursShowTheClassicScheme) {
+  struct Row { const char* name; int32_t value; int r, g, b; };
+  const Row rows[] = {
+      {"button face", SystemColour::ButtonFace, 240, 240, 240},
+      {"button text", SystemColour::ButtonText, 0, 0, 0},
+      {"window", SystemColour::Window, 255, 255, 255},
+      {"highlight", static_cast<int32_t>(0x8000000D), 0, 120, 215},
+      {"tool tip background", static_cast<int32_t>(0x80000018), 255, 255, 225},
+      {"unnamed index", static_cast<int32_t>(0x80000063), 240, 240, 240},
+  };
+  for (const Row& row : rows) {
+    const QColor c = toQColor(row.value);
+    EXPECT_EQ(c.red(), row.r) << row.name;
+    EXPECT_EQ(c.green(), row.g) << row.name;
+    EXPECT_EQ(c.blue(), row.b) << row.name;
+  }
+}

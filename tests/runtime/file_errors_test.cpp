@@ -18,8 +18,8 @@ struct OsErrorRow {
 constexpr OsErrorRow kRows[] = {
     {"missing file", ENOENT, 53},
     {"a file used as a folder", ENOTDIR, 76},
-    {"no permission", EACCES, 75},
-    {"operation not permitted", EPERM, 75},
+    {"no permission", EACCES, 70},
+    {"operation not permitted", EPERM, 70},
     {"a folder opened as a file", EISDIR, 75},
     {"read-only medium", EROFS, 70},
     {"busy file", EBUSY, 70},
@@ -29,6 +29,8 @@ constexpr OsErrorRow kRows[] = {
     {"no such device", ENXIO, 68},
     {"no medium", ENOMEDIUM, 71},
     {"name too long", ENAMETOOLONG, 52},
+    {"invalid name", EINVAL, 52},
+    {"network share gone", ESTALE, 68},
     {"file exists", EEXIST, 58},
     {"rename across file systems", EXDEV, 74},
     {"too many open files", EMFILE, 67},
@@ -50,6 +52,7 @@ TEST(FileErrorsTest, MissingFolderIsPathNotFound) {
   const std::error_code missing(ENOENT, std::system_category());
   EXPECT_EQ(fileErrorNumber(missing, folder / "no-such-file.cube"), 53);
   EXPECT_EQ(fileErrorNumber(missing, folder / "no-such-folder-7f3a" / "x.cube"), 76);
+  EXPECT_EQ(fileErrorNumber(missing, folder / "no-such-folder-7f3a", PathRole::Folder), 76);
 }
 
 TEST(FileErrorsTest, RealFailureRaisesWithTheOriginalText) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/file_errors.h"
 #include "platform/runtime/filesystem.h"
 
 namespace fs = std::filesystem;
@@ -226,16 +227,16 @@ TEST(FileSystemTest, OperatingSystemErrorsMapToRuntimeNumbers) {
       {"no device", std::errc::no_such_device, 68},
       {"rename across file systems", std::errc::cross_device_link, 74},
       {"not a folder on the way", std::errc::not_a_directory, 76},
-      {"busy", std::errc::device_or_resource_busy, 75},
+      {"busy", std::errc::device_or_resource_busy, 70},
   };
   for (const Row& row : rows)
     EXPECT_EQ(fileErrorNumber(std::make_error_code(row.error), "/x"), row.number) << row.name;
   EXPECT_EQ(fileErrorNumber(std::error_code(ENOMEDIUM, std::generic_category()), "/x"), 71);
   EXPECT_EQ(fileErrorNumber(std::error_code(ENOMEDIUM, std::system_category()), "/x"), 71);
   EXPECT_EQ(fileErrorNumber(std::error_code(EACCES, std::system_category()), "/x"), 70);
-  EXPECT_EQ(fileErrorNumber(std::make_error_code(std::io_errc::stream), "/x"), 75);
-  EXPECT_EQ(fileErrorDescription(53), "File not found");
-  EXPECT_EQ(fileErrorDescription(70), "Permission denied");
+  EXPECT_EQ(fileErrorNumber(std::make_error_code(std::io_errc::stream), "/x"), 57);
+  EXPECT_STREQ(runtimeErrorDescription(53), "File not found");
+  EXPECT_STREQ(runtimeErrorDescription(70), "Permission denied");
 }
 
 TEST(FileSystemTest, PermissionDeniedIs70) {

@@ -75,8 +75,8 @@ void CaptionedToggle::applyLook() {
   QAbstractButton* b = button();
   if (!b) return;
   QPalette pal = b->palette();
-  const QColor back = controlColour(m_backColor);
-  const QColor fore = controlColour(m_foreColor);
+  const QColor back = toQColor(m_backColor);
+  const QColor fore = toQColor(m_foreColor);
   pal.setColor(QPalette::Window, back);
   pal.setColor(QPalette::Button, back);
   for (auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -1,6 +1,6 @@
 #pragma once
-// What several controls paint alike: colours that may be Windows system colours (the designs
-// use &H8000000F for a button face and &H80000012 for its text), bevels and captions.
+// What several controls paint alike: bevels and captions. Their colours, system colours included,
+// go through toQColor.
 
 #include <QColor>
 #include <QFont>
@@ -9,16 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-// A control colour: an ordinary colour value, or a system colour (&H80000000 + index) shown in
-// the classic desktop's fixed colours, so the look does not depend on the desktop theme.
-QColor controlColour(int32_t value);
-
-namespace SystemColour {
-constexpr int32_t ButtonFace = static_cast<int32_t>(0x8000000F);
-constexpr int32_t ButtonText = static_cast<int32_t>(0x80000012);
-constexpr int32_t Window = static_cast<int32_t>(0x80000005);
-constexpr int32_t WindowText = static_cast<int32_t>(0x80000008);
-}  // namespace SystemColour
+#include "platform/core/colour.h"
 
 enum class Bevel { None = 0, Inset = 1, Raised = 2 };
 

@@ -25,14 +25,14 @@ protected:
   void paintEvent(QPaintEvent*) override {
     const Label& o = *m_owner;
     QPainter p(this);
-    if (o.m_backStyle == 1) p.fillRect(rect(), controlColour(o.m_backColor));
+    if (o.m_backStyle == 1) p.fillRect(rect(), toQColor(o.m_backColor));
     if (o.m_borderStyle == 1) {
       p.setPen(Qt::black);
       p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.setClipRect(rect());
     p.setFont(makeFont(o.m_font));
-    p.setPen(isEnabled() ? controlColour(o.m_foreColor) : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? toQColor(o.m_foreColor) : QColor(128, 128, 128));
     p.drawText(textRect(), textFlags(), QString::fromStdString(o.m_caption));
   }
   void mousePressEvent(QMouseEvent* e) override {

@@ -66,7 +66,7 @@ protected:
     const Panel3D& o = *m_owner;
     QPainter p(this);
     QRect r = rect();
-    p.fillRect(r, controlColour(o.m_backColor));
+    p.fillRect(r, toQColor(o.m_backColor));
     if (o.m_outline) {
       p.setPen(Qt::black);
       p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -79,7 +79,7 @@ protected:
     }
     if (o.m_caption.empty()) return;
     p.setFont(makeFont(o.m_font));
-    p.setPen(controlColour(o.m_foreColor));
+    p.setPen(toQColor(o.m_foreColor));
     p.drawText(r.adjusted(1, 0, -1, 0), panelAlignment(o.m_alignment) | Qt::TextWordWrap,
                QString::fromStdString(o.m_caption));
   }
@@ -136,7 +136,7 @@ protected:
   void paintEvent(QPaintEvent*) override {
     const Frame3D& o = *m_owner;
     QPainter p(this);
-    const QColor back = controlColour(o.m_backColor);
+    const QColor back = toQColor(o.m_backColor);
     p.fillRect(rect(), back);
     const QFont font = makeFont(o.m_font);
     const QFontMetrics fm(font);
@@ -159,7 +159,7 @@ protected:
     const QRect textRect(x, 0, textWidth, fm.height());
     p.fillRect(textRect, back);
     p.setFont(font);
-    p.setPen(controlColour(o.m_foreColor));
+    p.setPen(toQColor(o.m_foreColor));
     p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
   }
 };

@@ -160,17 +160,17 @@ void PushButtonWidget::paintEvent(QPaintEvent*) {
   const bool down = enabled && isDown();
   const bool hover = enabled && !down && m_mouseIn;
 
-  QColor face = controlColour(b.m_backColor);
-  QColor text = controlColour(b.m_foreColor);
+  QColor face = toQColor(b.m_backColor);
+  QColor text = toQColor(b.m_foreColor);
   QColor border(64, 64, 64);
   FontSpec font = b.Font();
   if (!enabled) {
-    face = controlColour(b.m_disabledBackColor);
-    text = controlColour(b.m_disabledFontColor);
-    border = controlColour(b.m_disabledBorderColor);
+    face = toQColor(b.m_disabledBackColor);
+    text = toQColor(b.m_disabledFontColor);
+    border = toQColor(b.m_disabledBorderColor);
     font = b.DisabledFont();
   } else if (down) {
-    face = controlColour(b.m_downBackColor);
+    face = toQColor(b.m_downBackColor);
     font = b.DownFont();
   } else if (hover && b.m_enableMouseIn) {
     font = b.MouseInFont();

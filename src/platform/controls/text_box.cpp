@@ -208,8 +208,8 @@ void TextBox::applyLook() {
   QWidget* w = widget();
   if (!w) return;
   QPalette pal = w->palette();
-  const QColor back = controlColour(m_backColor);
-  const QColor fore = controlColour(m_foreColor);
+  const QColor back = toQColor(m_backColor);
+  const QColor fore = toQColor(m_foreColor);
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     pal.setColor(group, QPalette::Base, back);
     if (group != QPalette::Disabled) pal.setColor(group, QPalette::Text, fore);

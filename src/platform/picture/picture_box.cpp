@@ -205,10 +205,10 @@ void PictureBox::paintWidget(QPainter& painter, const QRect& exposed) {
     painter.drawLine(inset, bt - inset, r - inset, bt - inset);
     painter.drawLine(r - inset, inset, r - inset, bt - inset);
   };
-  edge(picture::toPixel(static_cast<int32_t>(0x80000010)),
-       picture::toPixel(static_cast<int32_t>(0x80000014)), 0);
-  edge(picture::toPixel(static_cast<int32_t>(0x80000015)),
-       picture::toPixel(static_cast<int32_t>(0x80000016)), 1);
+  edge(picture::toPixel(SystemColour::ButtonShadow),
+       picture::toPixel(SystemColour::ButtonHighlight), 0);
+  edge(picture::toPixel(SystemColour::DarkShadow3D),
+       picture::toPixel(SystemColour::Light3D), 1);
 }
 
 void PictureBox::mouseEvent(int kind, int button, int buttons, int modifiers, const QPoint& pos) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/colour.h"
 #include "platform/core/control.h"
 #include "platform/core/fonts.h"
 
@@ -152,8 +153,8 @@ private:
   bool m_repaintPending = false;
   bool m_inPaint = false;
 
-  int32_t m_backColor = static_cast<int32_t>(0x8000000F);  // button face
-  int32_t m_foreColor = static_cast<int32_t>(0x80000012);  // button text
+  int32_t m_backColor = SystemColour::ButtonFace;
+  int32_t m_foreColor = SystemColour::ButtonText;
   int32_t m_fillColor = 0;
   int m_fillStyle = 1;
   int m_drawWidth = 1;

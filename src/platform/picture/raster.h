@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/colour.h"
+
 namespace picture {
 
 // Draw modes the program sets on pictures, shapes and lines.
@@ -14,10 +16,8 @@ constexpr int kDrawModeInvert = 6;   // the destination inverted, pen colour ign
 constexpr int kDrawModeXorPen = 7;
 constexpr int kDrawModeCopyPen = 13;
 
-// A Windows colour value as an opaque image pixel. Values with the high bit set are system
-// colours (0x80000000 + index); they resolve to the usual Windows desktop scheme so that a window
-// that asks for the button face looks alike on every desktop.
-QRgb toPixel(int32_t winColour);
+// A Windows colour value as an opaque image pixel; system colours as toQColor shows them.
+inline QRgb toPixel(int32_t winColour) { return toQColor(winColour).rgb(); }
 
 // The pixel back to a Windows colour value.
 inline int32_t fromPixel(QRgb p) { return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/core/colour.h"
 #include "platform/core/control.h"
 
 class QPainter;
@@ -50,12 +51,12 @@ private:
   void relayoutBorder();  // pixels the border reaches beyond the rectangle
   void changed();
   int m_shape = 0;
-  int32_t m_borderColor = static_cast<int32_t>(0x80000008);  // window text
+  int32_t m_borderColor = SystemColour::WindowText;
   int m_borderWidth = 1;
   int m_borderStyle = 1;
   int32_t m_fillColor = 0;
   int m_fillStyle = 1;
-  int32_t m_backColor = static_cast<int32_t>(0x80000005);  // window background
+  int32_t m_backColor = SystemColour::Window;
   int m_backStyle = 0;
   int m_drawMode = 13;
 };
@@ -94,7 +95,7 @@ private:
   float m_y1 = 0;
   float m_x2 = 0;
   float m_y2 = 0;
-  int32_t m_borderColor = static_cast<int32_t>(0x80000008);
+  int32_t m_borderColor = SystemColour::WindowText;
   int m_borderWidth = 1;
   int m_borderStyle = 1;
   int m_drawMode = 13;

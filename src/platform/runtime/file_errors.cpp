@@ -39,28 +39,34 @@ struct OsErrorMapping {
   int32_t number;
 };
 
-// Windows told a missing permission (ERROR_ACCESS_DENIED) apart from a locked file or a
-// write-protected medium; the run-time turned the first into 75 and the others into 70. The
-// POSIX errors below are sorted into the same two groups.
+// The run-time turned a missing permission, a locked file and a write-protected medium alike into
+// 70; the POSIX errors for those cases follow it. Anything not listed is 75, the run-time's
+// catch-all for a file operation that went wrong.
 constexpr OsErrorMapping kOsErrors[] = {
     {ENOENT, ErrorNumber::FileNotFound},
     {ENOTDIR, ErrorNumber::PathNotFound},
     {ELOOP, ErrorNumber::PathNotFound},
-    {EACCES, ErrorNumber::PathFileAccess},
-    {EPERM, ErrorNumber::PathFileAccess},
-    {EISDIR, ErrorNumber::PathFileAccess},
+    {EACCES, ErrorNumber::PermissionDenied},
+    {EPERM, ErrorNumber::PermissionDenied},
     {EROFS, ErrorNumber::PermissionDenied},
     {EBUSY, ErrorNumber::PermissionDenied},
     {ETXTBSY, ErrorNumber::PermissionDenied},
     {EAGAIN, ErrorNumber::PermissionDenied},
+    {EISDIR, ErrorNumber::PathFileAccess},
     {ENOSPC, ErrorNumber::DiskFull},
     {EDQUOT, ErrorNumber::DiskFull},
     {EFBIG, ErrorNumber::DiskFull},
     {EIO, ErrorNumber::DeviceIO},
     {ENXIO, ErrorNumber::DeviceUnavailable},
     {ENODEV, ErrorNumber::DeviceUnavailable},
+    {ESTALE, ErrorNumber::DeviceUnavailable},  // a network share that went away
+    {ETIMEDOUT, ErrorNumber::DeviceUnavailable},
+    {EHOSTDOWN, ErrorNumber::DeviceUnavailable},
+    {EHOSTUNREACH, ErrorNumber::DeviceUnavailable},
+    {ENOTCONN, ErrorNumber::DeviceUnavailable},
     {ENOMEDIUM, ErrorNumber::DiskNotReady},
     {ENAMETOOLONG, ErrorNumber::BadFileName},
+    {EINVAL, ErrorNumber::BadFileName},
     {EILSEQ, ErrorNumber::BadFileName},
     {EBADF, ErrorNumber::BadFileName},
     {EEXIST, ErrorNumber::FileAlreadyExists},
@@ -83,7 +89,8 @@ void raiseRuntimeError(int32_t number, const std::string& source) {
   raiseError(number, runtimeErrorDescription(number), source);
 }
 
-int32_t fileErrorNumber(const std::error_code& error, const std::filesystem::path& path) {
+int32_t fileErrorNumber(const std::error_code& error, const std::filesystem::path& path,
+                        PathRole role) {
   // On POSIX the system category's values are errno values, including those that std::errc
   // does not name (EDQUOT, ENOMEDIUM). Other categories (an iostream failure) carry no errno;
   // a generic I/O failure is the closest the original had.
@@ -93,6 +100,7 @@ int32_t fileErrorNumber(const std::error_code& error, const std::filesystem::pat
     if (condition.category() != std::generic_category()) return ErrorNumber::DeviceIO;
     osError = condition.value();
   }
+  if (osError == ENOENT && role == PathRole::Folder) return ErrorNumber::PathNotFound;
   if (osError == ENOENT && !path.empty()) {
     std::error_code ignored;
     const std::filesystem::path folder = path.parent_path();
@@ -107,6 +115,6 @@ int32_t fileErrorNumber(const std::error_code& error, const std::filesystem::pat
 }
 
 void raiseFileError(const std::error_code& error, const std::filesystem::path& path,
-                    const std::string& source) {
-  raiseRuntimeError(fileErrorNumber(error, path), source);
+                    const std::string& source, PathRole role) {
+  raiseRuntimeError(fileErrorNumber(error, path, role), source);
 }

@@ -18,11 +18,17 @@ const char* runtimeErrorDescription(int32_t number);
 // Raises RuntimeError with the number and its description.
 [[noreturn]] void raiseRuntimeError(int32_t number, const std::string& source = {});
 
+// What a failing path named: a missing file is 53, a missing folder 76.
+enum class PathRole { File, Folder };
+
 // The error number of a failed file operation. ENOENT is 53 "File not found" unless `path` is given
-// and its folder does not exist, which is 76 "Path not found".
-int32_t fileErrorNumber(const std::error_code& error, const std::filesystem::path& path = {});
+// and its folder does not exist, or `path` names a folder: then it is 76 "Path not found".
+// EACCES, EPERM and EROFS are all 70 "Permission denied"; an error without an errno (an iostream
+// failure) is 57 "Device I/O error"; anything else unknown is 75 "Path/File access error".
+int32_t fileErrorNumber(const std::error_code& error, const std::filesystem::path& path = {},
+                        PathRole role = PathRole::File);
 
 // Raises the error of a failed file operation with the original's number and description.
 [[noreturn]] void raiseFileError(const std::error_code& error,
                                  const std::filesystem::path& path = {},
-                                 const std::string& source = {});
+                                 const std::string& source = {}, PathRole role = PathRole::File);

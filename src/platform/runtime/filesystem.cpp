@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/file_errors.h"
 
 namespace fs = std::filesystem;
 
@@ -14,68 +15,12 @@ namespace FileSystem {
 
 namespace {
 
-// The operating system's error numbers against the runtime's. A missing entry (ENOENT) is left
-// out: whether it is 53 or 76 depends on what is missing (fileErrorNumber). Anything not listed
-// is 75, the runtime's catch-all for a file operation that went wrong.
-struct ErrnoRow {
-  int osError;
-  int32_t number;
-};
-constexpr ErrnoRow kErrnoTable[] = {
-    {ENOTDIR, ErrorNumber::PathNotFound},
-    {ELOOP, ErrorNumber::PathNotFound},
-    {EACCES, ErrorNumber::PermissionDenied},
-    {EPERM, ErrorNumber::PermissionDenied},
-    {EROFS, ErrorNumber::PermissionDenied},
-    {ENOSPC, ErrorNumber::DiskFull},
-    {EDQUOT, ErrorNumber::DiskFull},
-    {EFBIG, ErrorNumber::DiskFull},
-    {ENAMETOOLONG, ErrorNumber::BadFileName},
-    {EINVAL, ErrorNumber::BadFileName},
-    {EILSEQ, ErrorNumber::BadFileName},
-    {ENOMEDIUM, ErrorNumber::DiskNotReady},
-    {ENXIO, ErrorNumber::DeviceUnavailable},
-    {ENODEV, ErrorNumber::DeviceUnavailable},
-    {ESTALE, ErrorNumber::DeviceUnavailable},  // a network share that went away
-    {ETIMEDOUT, ErrorNumber::DeviceUnavailable},
-    {EHOSTDOWN, ErrorNumber::DeviceUnavailable},
-    {EHOSTUNREACH, ErrorNumber::DeviceUnavailable},
-    {ENOTCONN, ErrorNumber::DeviceUnavailable},
-    {EIO, ErrorNumber::DeviceIO},
-    {EXDEV, ErrorNumber::RenameAcrossDisks},
-    {EEXIST, ErrorNumber::FileAlreadyExists},
-    {EMFILE, ErrorNumber::TooManyFiles},
-    {ENFILE, ErrorNumber::TooManyFiles},
-};
-
-struct DescriptionRow {
-  int32_t number;
-  const char* text;
-};
-constexpr DescriptionRow kDescriptions[] = {
-    {ErrorNumber::BadFileName, "Bad file name or number"},
-    {ErrorNumber::FileNotFound, "File not found"},
-    {ErrorNumber::DeviceIO, "Device I/O error"},
-    {ErrorNumber::FileAlreadyExists, "File already exists"},
-    {ErrorNumber::DiskFull, "Disk full"},
-    {ErrorNumber::TooManyFiles, "Too many files"},
-    {ErrorNumber::DeviceUnavailable, "Device unavailable"},
-    {ErrorNumber::PermissionDenied, "Permission denied"},
-    {ErrorNumber::DiskNotReady, "Disk not ready"},
-    {ErrorNumber::RenameAcrossDisks, "Can't rename with different drive"},
-    {ErrorNumber::PathFileAccess, "Path/File access error"},
-    {ErrorNumber::PathNotFound, "Path not found"},
-};
-
 std::error_code errorOf(std::errc e) { return std::make_error_code(e); }
 
-std::string parentFolderOf(const std::string& path) {
-  std::string parent = fs::path(path).parent_path().string();
-  return parent.empty() ? std::string(".") : parent;
-}
-
-[[noreturn]] void raiseNumber(int32_t number, const std::string& path) {
-  raiseError(number, fileErrorDescription(number), path);
+// The failing path is the error's source: the user sees which file it was.
+[[noreturn]] void raiseFor(const std::error_code& ec, const std::string& path,
+                           PathRole role = PathRole::File) {
+  raiseFileError(ec, path, path, role);
 }
 
 std::chrono::system_clock::time_point toSystemTime(fs::file_time_type t) {
@@ -107,40 +52,9 @@ bool fileExists(const std::string& path) {
   return !ec && fs::exists(status) && !fs::is_directory(status);
 }
 
-int32_t fileErrorNumber(const std::error_code& ec, const std::string& path, PathRole role) {
-  // Both categories carry the operating system's error value on this platform; the system
-  // category does not translate values that std::errc lacks (ENOMEDIUM), so take it as is.
-  int osError = 0;
-  if (ec.category() == std::generic_category() || ec.category() == std::system_category()) {
-    osError = ec.value();
-  } else {
-    std::error_condition condition = ec.default_error_condition();
-    if (condition.category() != std::generic_category()) return ErrorNumber::PathFileAccess;
-    osError = condition.value();
-  }
-  if (osError == ENOENT) {
-    if (role == PathRole::Folder) return ErrorNumber::PathNotFound;
-    return folderExists(parentFolderOf(path)) ? ErrorNumber::FileNotFound
-                                              : ErrorNumber::PathNotFound;
-  }
-  for (const ErrnoRow& row : kErrnoTable)
-    if (row.osError == osError) return row.number;
-  return ErrorNumber::PathFileAccess;
-}
-
-std::string fileErrorDescription(int32_t number) {
-  for (const DescriptionRow& row : kDescriptions)
-    if (row.number == number) return row.text;
-  return "Path/File access error";
-}
-
-void raiseFileError(const std::error_code& ec, const std::string& path, PathRole role) {
-  raiseNumber(fileErrorNumber(ec, path, role), path);
-}
-
 void createFolder(const std::string& path, bool withParents) {
   if (folderExists(path)) return;
-  if (path.empty()) raiseNumber(ErrorNumber::PathNotFound, path);
+  if (path.empty()) raiseRuntimeError(ErrorNumber::PathNotFound, path);
   std::error_code ec;
   if (withParents)
     fs::create_directories(path, ec);
@@ -149,16 +63,16 @@ void createFolder(const std::string& path, bool withParents) {
   if (!ec && folderExists(path)) return;
   std::error_code statusError;
   if (fs::exists(fs::symlink_status(path, statusError)))
-    raiseNumber(ErrorNumber::PathFileAccess, path);  // a file of that name is in the way
+    raiseRuntimeError(ErrorNumber::PathFileAccess, path);  // a file of that name is in the way
   if (!ec) ec = errorOf(std::errc::no_such_file_or_directory);
-  raiseFileError(ec, path, PathRole::Folder);
+  raiseFor(ec, path, PathRole::Folder);
 }
 
 FolderListing listFolder(const std::string& path, bool includeHidden) {
   FolderListing listing;
   auto fail = [&](const std::error_code& ec) {
     listing.errorNumber = fileErrorNumber(ec, path, PathRole::Folder);
-    listing.errorDescription = fileErrorDescription(listing.errorNumber);
+    listing.errorDescription = runtimeErrorDescription(listing.errorNumber);
   };
   std::error_code ec;
   fs::directory_iterator it(path.empty() ? fs::path() : fs::path(path), ec);
@@ -193,44 +107,44 @@ FolderListing listFolder(const std::string& path, bool includeHidden) {
 uint64_t fileLength(const std::string& path) {
   std::error_code ec;
   uint64_t size = fs::file_size(path, ec);
-  if (ec) raiseFileError(ec, path);
+  if (ec) raiseFor(ec, path);
   return size;
 }
 
 void deleteFile(const std::string& path) {
-  if (folderExists(path)) raiseNumber(ErrorNumber::PathFileAccess, path);
+  if (folderExists(path)) raiseRuntimeError(ErrorNumber::PathFileAccess, path);
   std::error_code ec;
   bool removed = fs::remove(path, ec);
-  if (ec) raiseFileError(ec, path);
-  if (!removed) raiseFileError(errorOf(std::errc::no_such_file_or_directory), path);
+  if (ec) raiseFor(ec, path);
+  if (!removed) raiseFor(errorOf(std::errc::no_such_file_or_directory), path);
 }
 
 void copyFile(const std::string& from, const std::string& to, bool overwrite) {
   if (!fileExists(from)) {
-    if (folderExists(from)) raiseNumber(ErrorNumber::PathFileAccess, from);
-    raiseFileError(errorOf(std::errc::no_such_file_or_directory), from);
+    if (folderExists(from)) raiseRuntimeError(ErrorNumber::PathFileAccess, from);
+    raiseFor(errorOf(std::errc::no_such_file_or_directory), from);
   }
-  if (folderExists(to)) raiseNumber(ErrorNumber::PathFileAccess, to);
+  if (folderExists(to)) raiseRuntimeError(ErrorNumber::PathFileAccess, to);
   std::error_code ec;
   fs::copy_file(from, to,
                 overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-  if (ec) raiseFileError(ec, to);
+  if (ec) raiseFor(ec, to);
 }
 
 void renameFile(const std::string& from, const std::string& to, bool replace) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(from, ec)))
-    raiseFileError(errorOf(std::errc::no_such_file_or_directory), from);
+    raiseFor(errorOf(std::errc::no_such_file_or_directory), from);
   if (!replace && fs::exists(fs::symlink_status(to, ec)))
-    raiseNumber(ErrorNumber::FileAlreadyExists, to);
+    raiseRuntimeError(ErrorNumber::FileAlreadyExists, to);
   fs::rename(from, to, ec);
-  if (ec) raiseFileError(ec, to);
+  if (ec) raiseFor(ec, to);
 }
 
 uint64_t freeSpace(const std::string& path) {
   std::error_code ec;
   fs::space_info info = fs::space(path, ec);
-  if (ec) raiseFileError(ec, path, PathRole::Folder);
+  if (ec) raiseFor(ec, path, PathRole::Folder);
   return info.available;
 }
 
@@ -260,9 +174,9 @@ TextFileReader::~TextFileReader() { close(); }
 void TextFileReader::open(const std::string& path) {
   close();
   // Opening a folder for reading succeeds on this platform; the runtime refused it.
-  if (folderExists(path)) raiseNumber(ErrorNumber::PathFileAccess, path);
+  if (folderExists(path)) raiseRuntimeError(ErrorNumber::PathFileAccess, path);
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) raiseFileError(std::error_code(errno, std::generic_category()), path);
+  if (!file) raiseFor(std::error_code(errno, std::generic_category()), path);
   m_file = file;
   m_path = path;
   if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
@@ -279,7 +193,7 @@ bool TextFileReader::fill() {
   m_pos = 0;
   m_end = std::fread(m_buffer.get(), 1, kReadBufferSize, m_file);
   if (m_end == 0 && std::ferror(m_file))
-    raiseFileError(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
+    raiseFor(std::error_code(errno ? errno : EIO, std::generic_category()), m_path);
   return m_end > 0;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace FileSystem {
@@ -25,21 +24,6 @@ std::string buildPath(const std::string& folder, const std::string& name);
 bool folderExists(const std::string& path);
 // True for an existing file that is not a folder (a link to a file counts); never raises.
 bool fileExists(const std::string& path);
-
-// ---- Error numbers -----------------------------------------------------------------------
-
-// What a failing path named: a missing file is error 53, a missing folder error 76.
-enum class PathRole { File, Folder };
-
-// The run-time error number for an operating-system error on `path`. A missing file whose
-// folder exists is 53; when the folder itself is missing it is 76.
-int32_t fileErrorNumber(const std::error_code& ec, const std::string& path,
-                        PathRole role = PathRole::File);
-// The run-time error's text for those numbers ("File not found", "Path not found", ...).
-std::string fileErrorDescription(int32_t number);
-// Raises the RuntimeError for `ec` with `path` as its source.
-[[noreturn]] void raiseFileError(const std::error_code& ec, const std::string& path,
-                                 PathRole role = PathRole::File);
 
 // ---- Folders -----------------------------------------------------------------------------
 
