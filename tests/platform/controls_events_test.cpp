@@ -10,7 +10,7 @@
 #include "controls_test_support.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/control_array.h"
-#include "platform/controls/input_codes.h"
+#include "platform/core/input_codes.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"

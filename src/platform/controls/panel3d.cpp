@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "platform/controls/input_codes.h"
+#include "platform/core/input_codes.h"
 #include "platform/core/events.h"
 
 namespace {

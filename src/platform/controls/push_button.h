@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/controls/input_codes.h"
+#include "platform/core/input_codes.h"
 #include "platform/core/control.h"
 #include "platform/core/colour.h"
 

@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextOption>
 
-#include "platform/controls/input_codes.h"
+#include "platform/core/input_codes.h"
 #include "platform/core/events.h"
 
 namespace {

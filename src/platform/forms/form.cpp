@@ -1,5 +1,7 @@
 #include "platform/forms/form.h"
 
+#include "platform/core/input_codes.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -40,52 +42,6 @@ int clampLimit(int value, int minimum, int maximum) {
   return value;
 }
 
-// The Windows virtual key code of a Qt key; 0 for keys the program never asks for.
-int virtualKey(int key) {
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // 'A'..'Z' coincide
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // '0'..'9' coincide
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    default: return 0;
-  }
-}
-
-int shiftState(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
-}
-
-// The character code a key press types (Windows-1252 below 256), 0 when it types nothing.
-int asciiOf(const QKeyEvent* e) {
-  const QString t = e->text();
-  if (t.size() != 1) return 0;
-  const char16_t c = t.at(0).unicode();
-  return c < 256 ? c : '?';
-}
 }  // namespace
 
 // ----------------------------------------------------------------------------------------------
@@ -189,12 +145,12 @@ private:
     const bool formItself = target == form->m_client || target == form->m_window;
     if (!form->KeyPreview && !formItself) return false;
 
-    int keyCode = virtualKey(e->key());
+    int keyCode = vbKeyCode(e->key());
     if (keyCode != 0) {
-      form->fireKeyDown(keyCode, shiftState(e->modifiers()));
+      form->fireKeyDown(keyCode, vbShift(e->modifiers()));
       if (keyCode == 0) return true;
     }
-    const int ascii = asciiOf(e);
+    const int ascii = vbKeyAscii(e);
     if (ascii == 0) return false;
     int keyAscii = ascii;
     form->fireKeyPress(keyAscii);
@@ -227,23 +183,6 @@ private:
 
 // ----------------------------------------------------------------------------------------------
 
-QColor formColour(int32_t colour) {
-  if ((static_cast<uint32_t>(colour) & 0x80000000u) == 0) return toQColor(colour);
-  // System colours by their index, with the values of the classic desktop scheme.
-  switch (colour & 0xFF) {
-    case 5: return QColor(0xFF, 0xFF, 0xFF);   // window
-    case 8: return QColor(0, 0, 0);            // window text
-    case 12: return QColor(0xAB, 0xAB, 0xAB);  // application workspace
-    case 13: return QColor(0x33, 0x99, 0xFF);  // highlight
-    case 14: return QColor(0xFF, 0xFF, 0xFF);  // highlight text
-    case 16: return QColor(0xA0, 0xA0, 0xA0);  // button shadow
-    case 17: return QColor(0x6D, 0x6D, 0x6D);  // grey text
-    case 18: return QColor(0, 0, 0);           // button text
-    case 20: return QColor(0xFF, 0xFF, 0xFF);  // 3-D highlight
-    case 24: return QColor(0xFF, 0xFF, 0xE1);  // tooltip background
-    default: return QColor(0xF0, 0xF0, 0xF0);  // button face and the rest
-  }
-}
 
 Form::Form(int windowNumber, FormStyle style) : m_number(windowNumber), m_style(style) {
   if (m_style.Kind == FormKind::TopmostFrameless) {
@@ -635,7 +574,7 @@ void Form::setBackColor(int32_t colour) {
   m_backColor = colour;
   if (!m_client) return;
   QPalette p = m_client->palette();
-  p.setColor(QPalette::Window, formColour(colour));
+  p.setColor(QPalette::Window, toQColor(colour));
   m_client->setPalette(p);
   m_client->setAutoFillBackground(true);
 }

@@ -204,5 +204,3 @@ private:
   int32_t m_backColor = kSystemButtonFace;
 };
 
-// The Windows colour of a form or control, system colours (0x80000000 + index) included.
-QColor formColour(int32_t colour);

@@ -1,4 +1,4 @@
-#include "platform/controls/input_codes.h"
+#include "platform/core/input_codes.h"
 
 #include "platform/core/screen.h"
 
