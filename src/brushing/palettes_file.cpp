@@ -19,6 +19,18 @@ int16_t gPalettesFileNumber = 0;
 
 namespace {
 
+// A library on disk: its count, then P x S codes of 2 bytes and P x S colours of 4 bytes.
+constexpr uint64_t libraryBytes(int32_t rows, int32_t slots) { return 2 + uint64_t(rows) * slots * 6; }
+static_assert(24 + libraryBytes(kLibraryFileRows, kBrushSymbolSlots) +
+                      libraryBytes(kLibraryFileRows, kSeparationSlots) +
+                      libraryBytes(kLibraryFileRows, kDataAreaSlots) +
+                      libraryBytes(kSunflowerFileRows, kSunflowerSlots) +
+                      libraryBytes(kLibraryFileRows, kUnivariateSlots) +
+                      libraryBytes(kLibraryFileRows, kReservedASlots) +
+                      libraryBytes(kLibraryFileRows, kReservedBSlots) ==
+                  kPalettesRecordBytes,
+              "the palettes record's libraries must fill the file exactly");
+
 void writeLibrary(RecordWriter& w, int16_t count, const VbArray2<int16_t>& codes,
                   const VbArray2<int32_t>& colours) {
   w.writeI16(count);

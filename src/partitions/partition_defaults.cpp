@@ -4,7 +4,7 @@ VbArray<int32_t> gPartColors;
 VbArray2<std::string> gRegionNames;
 
 void m043InitPartColors() {
-  // Part 1 black, then strong hues that stay apart on a white plot; the last slot is the grey of
+  // The first part black, then strong hues that stay apart on a white plot; the last slot is the grey of
   // the "Unassigned" part.
   static constexpr int32_t kColours[kPartSlots] = {
       0x000000,  // black
