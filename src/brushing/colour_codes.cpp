@@ -1,0 +1,45 @@
+#include "brushing/colour_codes.h"
+
+#include <array>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/numbers.h"
+#include "shell/colour_table.h"
+
+int32_t m018GetPaletteColour(int16_t& code) {
+  if (code < 101) code = 101;
+  if (code > 1008) code = 1008;
+  // The row is the code over 100 rounded half to even, so a code such as 150 gives row 2 and a
+  // negative column, which fails like every other code outside the grid.
+  const int32_t row = int32_t(roundHalfEven(double(code) / 100.0));
+  const int32_t column = int32_t(code) - 100 * row;
+  if (row < 1 || row > kColourTableRows || column < 1 || column > kColourTableColumns)
+    raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+  return gPaletteColours.at(row, column);
+}
+
+std::string paletteKindOfSV(std::string_view svKey) {
+  struct KindOfSV {
+    std::string_view key;
+    const char* kind;
+  };
+  static constexpr std::array<KindOfSV, 14> kKinds = {{
+      {"SingleScatterPlot", "Sca"},
+      {"DoubleScatterPlot", "Sca"},
+      {"ScatterPlotArray", "Sca"},
+      {"ScatterPlotMatrix", "Sca"},
+      {"Separation", "Sca"},
+      {"Magnification", "Sca"},
+      {"Brushing", "Sca"},
+      {"ZSpaceExploration", "Sca"},
+      {"SingleQuantilePlot", "Uni"},
+      {"QuantileSeparationArray", "Uni"},
+      {"Functions", "Uni"},
+      {"SingleSunflowerPlot", "Den"},
+      {"DoubleSunflowerPlot", "Den"},
+      {"SunflowerPlotMatrix", "Den"},
+  }};
+  for (const KindOfSV& k : kKinds)
+    if (k.key == svKey) return k.kind;
+  return {};
+}

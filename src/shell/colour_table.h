@@ -1,0 +1,16 @@
+#pragma once
+// The fixed table of 80 colours from which every colour the user can choose is taken. A choice is
+// kept as a colour code, 100 x row + column (101..1008); the table turns it into a colour.
+
+#include <cstdint>
+
+#include "platform/runtime/vb_array.h"
+
+constexpr int32_t kColourTableRows = 10;
+constexpr int32_t kColourTableColumns = 8;
+
+// (row 1..10, column 1..8): red + 256 x green + 65536 x blue. Written once by
+// m001InitColourTable at start-up, read-only afterwards; never stored in a file.
+extern VbArray2<int32_t> gPaletteColours;
+
+void m001InitColourTable();
