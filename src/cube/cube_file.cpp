@@ -1,0 +1,586 @@
+#include "cube/cube_file.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+struct HeaderWriter {
+  RecordWriter& w;
+  void i16(const int16_t& v, const char*) { w.writeI16(v); }
+  void i32(const int32_t& v, const char*) { w.writeI32(v); }
+  void f32(const float& v, const char*) { w.writeF32(v); }
+  void text(const std::string& v, size_t n, const char*) { w.writeFixedString(v, n); }
+  void str16(const std::string& v, const char*) { w.writeString(v); }
+  template <typename T, size_t N>
+  void list(const HeaderArray<T, N>& a, const char*) {
+    w.writeBlock(a.data(), N);
+  }
+};
+
+struct HeaderReader {
+  RecordReader& r;
+  void i16(int16_t& v, const char* what) { v = r.readI16(what); }
+  void i32(int32_t& v, const char* what) { v = r.readI32(what); }
+  void f32(float& v, const char* what) { v = r.readF32(what); }
+  void text(std::string& v, size_t n, const char* what) { v = r.readFixedString(n, what); }
+  void str16(std::string& v, const char* what) { v = r.readString(what); }
+  template <typename T, size_t N>
+  void list(HeaderArray<T, N>& a, const char* what) {
+    r.readBlock(a.data(), N, what);
+  }
+};
+
+struct HeaderSizeCounter {
+  uint64_t bytes = 0;
+  constexpr void i16(const int16_t&, const char*) { bytes += 2; }
+  constexpr void i32(const int32_t&, const char*) { bytes += 4; }
+  constexpr void f32(const float&, const char*) { bytes += 4; }
+  constexpr void text(const std::string&, size_t n, const char*) { bytes += n; }
+  constexpr void str16(const std::string&, const char*) { bytes += 2; }
+  template <typename T, size_t N>
+  constexpr void list(const HeaderArray<T, N>&, const char*) {
+    bytes += N * sizeof(T);
+  }
+};
+
+constexpr uint64_t fixedHeaderBytes() {
+  const CubeHeaderRecord header;
+  HeaderSizeCounter counter;
+  visitCubeHeader(header, counter);
+  return counter.bytes;
+}
+static_assert(fixedHeaderBytes() == kCubeHeaderFixedBytes, "the header's fields must add up to 1244 bytes");
+
+// ---- element records ----
+
+template <typename T, size_t N>
+void writeList(RecordWriter& w, const HeaderArray<T, N>& a) {
+  w.writeBlock(a.data(), N);
+}
+template <typename T, size_t N>
+void readList(RecordReader& r, HeaderArray<T, N>& a, const char* what) {
+  r.readBlock(a.data(), N, what);
+}
+
+void writeSeparation(RecordWriter& w, const SeparationRecord& s) {
+  w.writeI16(s.ValueCount);
+  w.writeI16(s.SelectedSlot);
+  writeList(w, s.ValueNumbers);
+  writeList(w, s.ColourCodes);
+}
+void readSeparation(RecordReader& r, SeparationRecord& s) {
+  s.ValueCount = r.readI16("SeparationRecord.ValueCount");
+  s.SelectedSlot = r.readI16("SeparationRecord.SelectedSlot");
+  readList(r, s.ValueNumbers, "SeparationRecord.ValueNumbers");
+  readList(r, s.ColourCodes, "SeparationRecord.ColourCodes");
+}
+
+void writeSepArray(RecordWriter& w, const SepArrayRecord& s) {
+  w.writeI16(s.LayoutChoice);
+  w.writeI16(s.Rows);
+  w.writeI16(s.Columns);
+  w.writeI16(s.CellCount);
+  writeList(w, s.CellValues);
+}
+void readSepArray(RecordReader& r, SepArrayRecord& s) {
+  s.LayoutChoice = r.readI16("SepArrayRecord.LayoutChoice");
+  s.Rows = r.readI16("SepArrayRecord.Rows");
+  s.Columns = r.readI16("SepArrayRecord.Columns");
+  s.CellCount = r.readI16("SepArrayRecord.CellCount");
+  readList(r, s.CellValues, "SepArrayRecord.CellValues");
+}
+
+void writeUniArray(RecordWriter& w, const UniArrayRecord& u) {
+  w.writeI16(u.LayoutChoice);
+  w.writeI16(u.Rows);
+  w.writeI16(u.Columns);
+  w.writeI16(u.CellCount);
+  writeList(w, u.CellValues);
+  writeList(w, u.CellRecordCounts);
+}
+void readUniArray(RecordReader& r, UniArrayRecord& u) {
+  u.LayoutChoice = r.readI16("UniArrayRecord.LayoutChoice");
+  u.Rows = r.readI16("UniArrayRecord.Rows");
+  u.Columns = r.readI16("UniArrayRecord.Columns");
+  u.CellCount = r.readI16("UniArrayRecord.CellCount");
+  readList(r, u.CellValues, "UniArrayRecord.CellValues");
+  readList(r, u.CellRecordCounts, "UniArrayRecord.CellRecordCounts");
+}
+
+void writeSliceArray(RecordWriter& w, const SliceArrayRecord& s) {
+  w.writeI16(s.LayoutChoice);
+  w.writeI16(s.Rows);
+  w.writeI16(s.Columns);
+  w.writeI16(s.SliceMode);
+  w.writeI16(s.SliceCount);
+  w.writeI16(s.CellCount);
+  writeList(w, s.CellSlices);
+}
+void readSliceArray(RecordReader& r, SliceArrayRecord& s) {
+  s.LayoutChoice = r.readI16("SliceArrayRecord.LayoutChoice");
+  s.Rows = r.readI16("SliceArrayRecord.Rows");
+  s.Columns = r.readI16("SliceArrayRecord.Columns");
+  s.SliceMode = r.readI16("SliceArrayRecord.SliceMode");
+  s.SliceCount = r.readI16("SliceArrayRecord.SliceCount");
+  s.CellCount = r.readI16("SliceArrayRecord.CellCount");
+  readList(r, s.CellSlices, "SliceArrayRecord.CellSlices");
+}
+
+void writeSubset(RecordWriter& w, const SubsetRecord& s) {
+  w.writeI16(s.Id);
+  w.writeI16(s.Kind);
+  w.writeI32(s.RecordCount);
+  w.writeI16(s.AtomicClass);
+  w.writeI16(s.AtomicDimension);
+  w.writeI16(s.AtomicMeasure);
+  w.writeI16(s.AtomicOperator);
+  w.writeI16(s.AtomicNot);
+  w.writeI32(s.AtomicValueCount);
+  w.writeI16(s.BooleanLeft);
+  w.writeI16(s.BooleanRight);
+  w.writeI16(s.BooleanOperator);
+  w.writeI16(s.BooleanNot);
+  w.writeI16(s.RegionType);
+  w.writeI16(s.RegionXMeasure);
+  w.writeF32(s.RegionXLow);
+  w.writeF32(s.RegionXHigh);
+  w.writeI16(s.RegionYMeasure);
+  w.writeF32(s.RegionYLow);
+  w.writeF32(s.RegionYHigh);
+  w.writeI16(s.RegionZMeasure);
+  w.writeF32(s.RegionZLow);
+  w.writeF32(s.RegionZHigh);
+  writeList(w, s.Reserved);
+}
+void readSubset(RecordReader& r, SubsetRecord& s) {
+  s.Id = r.readI16("SubsetRecord.Id");
+  s.Kind = r.readI16("SubsetRecord.Kind");
+  s.RecordCount = r.readI32("SubsetRecord.RecordCount");
+  s.AtomicClass = r.readI16("SubsetRecord.AtomicClass");
+  s.AtomicDimension = r.readI16("SubsetRecord.AtomicDimension");
+  s.AtomicMeasure = r.readI16("SubsetRecord.AtomicMeasure");
+  s.AtomicOperator = r.readI16("SubsetRecord.AtomicOperator");
+  s.AtomicNot = r.readI16("SubsetRecord.AtomicNot");
+  s.AtomicValueCount = r.readI32("SubsetRecord.AtomicValueCount");
+  s.BooleanLeft = r.readI16("SubsetRecord.BooleanLeft");
+  s.BooleanRight = r.readI16("SubsetRecord.BooleanRight");
+  s.BooleanOperator = r.readI16("SubsetRecord.BooleanOperator");
+  s.BooleanNot = r.readI16("SubsetRecord.BooleanNot");
+  s.RegionType = r.readI16("SubsetRecord.RegionType");
+  s.RegionXMeasure = r.readI16("SubsetRecord.RegionXMeasure");
+  s.RegionXLow = r.readF32("SubsetRecord.RegionXLow");
+  s.RegionXHigh = r.readF32("SubsetRecord.RegionXHigh");
+  s.RegionYMeasure = r.readI16("SubsetRecord.RegionYMeasure");
+  s.RegionYLow = r.readF32("SubsetRecord.RegionYLow");
+  s.RegionYHigh = r.readF32("SubsetRecord.RegionYHigh");
+  s.RegionZMeasure = r.readI16("SubsetRecord.RegionZMeasure");
+  s.RegionZLow = r.readF32("SubsetRecord.RegionZLow");
+  s.RegionZHigh = r.readF32("SubsetRecord.RegionZHigh");
+  readList(r, s.Reserved, "SubsetRecord.Reserved");
+}
+
+void writeIndexSet(RecordWriter& w, const IndexSetRecord& s) {
+  w.writeFixedString(s.Name, IndexSetRecord::kNameBytes);
+  w.writeI32(s.FirstEntry);
+  w.writeI32(s.EntryCount);
+}
+void readIndexSet(RecordReader& r, IndexSetRecord& s) {
+  s.Name = r.readFixedString(IndexSetRecord::kNameBytes, "IndexSetRecord.Name");
+  s.FirstEntry = r.readI32("IndexSetRecord.FirstEntry");
+  s.EntryCount = r.readI32("IndexSetRecord.EntryCount");
+}
+
+void writeSlide(RecordWriter& w, const SlideRecord& s) {
+  w.writeI16(s.Head.Id);
+  w.writeFixedString(s.Head.Description, SlideHeadRecord::kDescriptionBytes);
+  w.writeFixedString(s.Head.SVName, SlideHeadRecord::kSVNameBytes);
+  w.writeF32(s.Head.WindowLeft);
+  w.writeF32(s.Head.WindowTop);
+  w.writeF32(s.Head.WindowWidth);
+  w.writeF32(s.Head.WindowHeight);
+  writeCubeHeader(w, s.Header);
+  w.writeString(s.Notes);
+  writeSeparation(w, s.Separation);
+  writeSepArray(w, s.SepArray);
+  writeUniArray(w, s.UniArray);
+  writeSliceArray(w, s.SliceArray);
+}
+void readSlide(RecordReader& r, SlideRecord& s) {
+  s.Head.Id = r.readI16("SlideHeadRecord.Id");
+  s.Head.Description = r.readFixedString(SlideHeadRecord::kDescriptionBytes, "SlideHeadRecord.Description");
+  s.Head.SVName = r.readFixedString(SlideHeadRecord::kSVNameBytes, "SlideHeadRecord.SVName");
+  s.Head.WindowLeft = r.readF32("SlideHeadRecord.WindowLeft");
+  s.Head.WindowTop = r.readF32("SlideHeadRecord.WindowTop");
+  s.Head.WindowWidth = r.readF32("SlideHeadRecord.WindowWidth");
+  s.Head.WindowHeight = r.readF32("SlideHeadRecord.WindowHeight");
+  s.Header = readCubeHeader(r);
+  s.Notes = r.readString("SlideRecord.Notes");
+  readSeparation(r, s.Separation);
+  readSepArray(r, s.SepArray);
+  readUniArray(r, s.UniArray);
+  readSliceArray(r, s.SliceArray);
+}
+
+// ---- checks of a record read from a file ----
+
+// An array read from a file must have exactly the bounds the header's counts give it; `canBeEmpty`
+// also lets through an array without elements (an array never given bounds, which writers store
+// either way).
+template <typename A>
+void expectBounds(RecordReader& r, const A& a, int64_t count, bool canBeEmpty, const char* what) {
+  if (canBeEmpty && (!a.IsAllocated() || a.Count() == 0)) return;
+  if (!a.IsAllocated() || a.LBound(1) != 1 || int64_t(a.Count()) != count)
+    r.fail(what, "the array does not have the 1.." + std::to_string(count) +
+                     " elements that the header's counts give it");
+}
+template <typename T>
+void expectBounds2(RecordReader& r, const VbArray2<T>& a, int64_t count1, int64_t count2,
+                   bool canBeEmpty, const char* what) {
+  if (canBeEmpty && (!a.IsAllocated() || a.Count() == 0)) return;
+  if (!a.IsAllocated() || a.LBound(1) != 1 || a.LBound(2) != 1 || int64_t(a.Count(1)) != count1 ||
+      int64_t(a.Count(2)) != count2)
+    r.fail(what, "the array does not have the (1.." + std::to_string(count1) + ", 1.." +
+                     std::to_string(count2) + ") elements that the header's counts give it");
+}
+
+// Bounds of the element counts the reader may allocate for an array of `count` elements.
+size_t limitOf(int64_t count) { return size_t(std::max<int64_t>(count, 1)); }
+
+void expectRange(RecordReader& r, int64_t value, int64_t low, int64_t high, const std::string& what) {
+  if (value < low || value > high)
+    r.fail(what, "the number " + std::to_string(value) + " lies outside " + std::to_string(low) +
+                     ".." + std::to_string(high));
+}
+
+void checkHeaderCounts(RecordReader& r, const CubeHeaderRecord& h) {
+  if (h.Magic != kCubeMagic) r.fail("Magic", "this is not a cube file");
+  if (10 * h.Version + h.Release != 33)
+    r.fail("Release", "the cube is of release " + std::to_string(10 * h.Version + h.Release) +
+                          ", not 33");
+  expectRange(r, h.DimensionCount, 0, INT16_MAX, "DimensionCount");
+  expectRange(r, h.MeasureCount, 0, INT16_MAX, "MeasureCount");
+  expectRange(r, h.SubsetCount, 1, INT16_MAX, "SubsetCount");
+  expectRange(r, h.IndexSetCount, 0, INT16_MAX, "IndexSetCount");
+  expectRange(r, h.IndexSetEntryCount, 0, INT32_MAX, "IndexSetEntryCount");
+  expectRange(r, h.SlideCount, 0, INT16_MAX, "SlideCount");
+  expectRange(r, h.RecordCount, 0, INT32_MAX, "RecordCount");
+  expectRange(r, h.MaxValueCount, 0, INT32_MAX, "MaxValueCount");
+  expectRange(r, h.PartitionPartCount, 0, INT16_MAX, "PartitionPartCount");
+  expectRange(r, h.PartitionValueCount, 0, INT32_MAX, "PartitionValueCount");
+}
+
+// The header's own numbers that the program uses as indexes or loop limits. A cube without
+// dimensions still names dimension 1 in its defaults (nothing indexes it then), and a cube
+// without measures keeps the new-cube measure defaults.
+void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
+  const int64_t dims = std::max<int64_t>(h.DimensionCount, 1);
+  const int64_t measures = h.MeasureCount > 0 ? h.MeasureCount : 3;
+  auto measure = [&](int64_t v, const char* what) { expectRange(r, v, 0, measures, what); };
+  auto dimension = [&](int64_t v, const char* what) { expectRange(r, v, 0, dims, what); };
+  // Subset numbers beyond the count are read as 1 (or 0 for the brush subset) by the loader.
+  auto subset = [&](int64_t v, const char* what) { expectRange(r, v, 0, INT16_MAX, what); };
+
+  dimension(h.SeparationDimension, "SeparationDimension");
+  dimension(h.UniArrayDimension, "UniArrayDimension");
+  dimension(h.PartitionDimension, "PartitionDimension");
+  subset(h.ActiveSubset, "ActiveSubset");
+  subset(h.BrushSubset, "BrushSubset");
+  subset(h.SelectedSubset, "SelectedSubset");
+  for (int16_t v : {h.BaseMeasure, h.FixedMeasure, h.RunningMeasure, h.DoubleScatterLeftXMeasure,
+                    h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
+                    h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
+                    h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,
+                    h.DoubleSunflowerRightYMeasure, h.QuantileMeasure, h.ZMeasure, h.ZSpaceXMeasure,
+                    h.ZSpaceYMeasure, h.ZSpaceLocalZMeasure, h.ZSpaceLocalXMeasure,
+                    h.ZSpaceLocalYMeasure})
+    measure(v, "measure choice");
+
+  expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
+  for (int32_t i = 1; i <= h.MatrixMeasureCount; ++i) measure(h.MatrixMeasures(i), "MatrixMeasures");
+  expectRange(r, h.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
+  for (int32_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i)
+    measure(h.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
+  expectRange(r, h.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
+  for (int32_t i = 1; i <= h.PlotArrayMeasureCount; ++i) measure(h.PlotArrayMeasures(i), "PlotArrayMeasures");
+  expectRange(r, h.FreePlotCount, 0, 36, "FreePlotCount");
+  for (int32_t i = 1; i <= h.FreePlotCount; ++i) {
+    measure(h.FreePlotXMeasures(i), "FreePlotXMeasures");
+    measure(h.FreePlotYMeasures(i), "FreePlotYMeasures");
+  }
+  expectRange(r, h.CurrentFreePlot, 0, 36, "CurrentFreePlot");
+  expectRange(r, h.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
+  expectRange(r, h.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
+  for (int32_t i = 1; i <= h.QuantileArrayMeasureCount; ++i)
+    measure(h.QuantileArrayMeasures(i), "QuantileArrayMeasures");
+  expectRange(r, h.ZSliceCount, 0, 100, "ZSliceCount");
+  expectRange(r, h.CurrentZSlice, 0, 100, "CurrentZSlice");
+
+  expectRange(r, h.CurrentDiagram, 0, 4, "CurrentDiagram");
+  expectRange(r, h.Diagram1PartCount, 0, 13, "Diagram1PartCount");
+  expectRange(r, h.Diagram1DividerCount, 0, 11, "Diagram1DividerCount");
+  expectRange(r, h.Diagram2PartCount, 0, 13, "Diagram2PartCount");
+  expectRange(r, h.Diagram2DividerCount, 0, 11, "Diagram2DividerCount");
+  expectRange(r, h.Diagram3PartCount, 0, 13, "Diagram3PartCount");
+  expectRange(r, h.Diagram3RingCount, 0, 11, "Diagram3RingCount");
+  expectRange(r, h.Diagram4PartCount, 0, 13, "Diagram4PartCount");
+  expectRange(r, h.Diagram4SectorCount, 0, 12, "Diagram4SectorCount");
+  for (int16_t v : {h.Diagram1PreviousBaseMeasure, h.Diagram1PreviousFixedMeasure,
+                    h.Diagram2PreviousBaseMeasure, h.Diagram2PreviousFixedMeasure,
+                    h.Diagram3PreviousBaseMeasure, h.Diagram3PreviousFixedMeasure,
+                    h.Diagram4PreviousBaseMeasure, h.Diagram4PreviousFixedMeasure})
+    measure(v, "previous measure of a diagram");
+
+  expectRange(r, h.PartitionSelectedPart, 0, h.PartitionPartCount, "PartitionSelectedPart");
+  expectRange(r, h.DimensionArrayCount, 0, 9, "DimensionArrayCount");
+  for (int32_t i = 1; i <= h.DimensionArrayCount; ++i)
+    dimension(h.DimensionArrayDimensions(i), "DimensionArrayDimensions");
+  expectRange(r, h.DimensionArraySelectedCell, 0, 9, "DimensionArraySelectedCell");
+  expectRange(r, h.SubsetArrayCount, 0, 16, "SubsetArrayCount");
+  for (int32_t i = 1; i <= h.SubsetArrayCount; ++i) subset(h.SubsetArraySubsets(i), "SubsetArraySubsets");
+}
+
+void checkGridRecord(RecordReader& r, int16_t cellCount, const HeaderArray<int32_t, 36>& values,
+                     int64_t maxValue, const char* what) {
+  expectRange(r, cellCount, 0, 36, std::string(what) + ".CellCount");
+  for (int32_t i = 1; i <= cellCount; ++i)
+    expectRange(r, values(i), 0, maxValue, std::string(what) + ".CellValues");
+}
+
+// Numbers inside the arrays that later code uses as indexes.
+void checkContents(RecordReader& r, const CubeRecord& c) {
+  const CubeHeaderRecord& h = c.Header;
+  const int32_t D = h.DimensionCount;
+  const int32_t M = h.MeasureCount;
+  const int32_t V = h.MaxValueCount;
+  const int32_t S = h.SubsetCount;
+  const int32_t N = h.RecordCount;
+  if (D > 0) {
+    for (int32_t d = 1; d <= D; ++d) {
+      const int32_t count = c.DimensionValueCounts(d);
+      expectRange(r, count, 0, V, "DimensionValueCounts");
+      const int32_t* column = c.RecordValueNumbers.column(d);
+      for (int32_t k = 0; k < N; ++k)
+        if (column[k] < -1 || column[k] > count) expectRange(r, column[k], -1, count, "RecordValueNumbers");
+      const SeparationRecord& sep = c.Separations(d);
+      expectRange(r, sep.ValueCount, 0, 9, "SeparationRecord.ValueCount");
+      expectRange(r, sep.SelectedSlot, 0, 10, "SeparationRecord.SelectedSlot");
+      for (int32_t i = 1; i <= sep.ValueCount; ++i)
+        expectRange(r, sep.ValueNumbers(i), 0, V, "SeparationRecord.ValueNumbers");
+      checkGridRecord(r, c.SepArrays(d).CellCount, c.SepArrays(d).CellValues, V, "SepArrayRecord");
+      checkGridRecord(r, c.UniArrays(d).CellCount, c.UniArrays(d).CellValues, V, "UniArrayRecord");
+    }
+  }
+  for (int32_t m = 1; m <= M; ++m) {
+    const SliceArrayRecord& s = c.SliceArrays(m);
+    expectRange(r, s.CellCount, 0, 36, "SliceArrayRecord.CellCount");
+    expectRange(r, s.SliceCount, 0, 100, "SliceArrayRecord.SliceCount");
+    for (int32_t i = 1; i <= s.CellCount; ++i)
+      expectRange(r, s.CellSlices(i), 0, 100, "SliceArrayRecord.CellSlices");
+  }
+  for (int32_t i = 1; i <= S; ++i) {
+    const SubsetRecord& s = c.Subsets(i);
+    expectRange(r, s.Kind, 0, 4, "SubsetRecord.Kind");
+    expectRange(r, s.AtomicDimension, 0, std::max(D, 0), "SubsetRecord.AtomicDimension");
+    expectRange(r, s.AtomicMeasure, 0, M, "SubsetRecord.AtomicMeasure");
+    expectRange(r, s.AtomicValueCount, 0, INT32_MAX, "SubsetRecord.AtomicValueCount");
+    expectRange(r, s.BooleanLeft, 0, S, "SubsetRecord.BooleanLeft");
+    expectRange(r, s.BooleanRight, 0, S, "SubsetRecord.BooleanRight");
+    expectRange(r, s.RegionXMeasure, 0, M, "SubsetRecord.RegionXMeasure");
+    expectRange(r, s.RegionYMeasure, 0, M, "SubsetRecord.RegionYMeasure");
+    expectRange(r, s.RegionZMeasure, 0, M, "SubsetRecord.RegionZMeasure");
+  }
+  const int64_t entries = h.IndexSetEntryCount;
+  for (int32_t i = 1; i <= h.IndexSetCount; ++i) {
+    const IndexSetRecord& s = c.IndexSets(i);
+    expectRange(r, s.EntryCount, 0, entries, "IndexSetRecord.EntryCount");
+    expectRange(r, s.FirstEntry, 1, entries + 1, "IndexSetRecord.FirstEntry");
+    expectRange(r, int64_t(s.FirstEntry) + s.EntryCount - 1, 0, entries, "IndexSetRecord run");
+  }
+  for (int32_t record : c.IndexSetRecordNumbers) expectRange(r, record, 1, N, "IndexSetRecordNumbers");
+  for (int16_t part : c.PartitionValueParts) expectRange(r, part, 0, h.PartitionPartCount, "PartitionValueParts");
+}
+
+}  // namespace
+
+uint64_t cubeHeaderLength(const CubeHeaderRecord& header) {
+  RecordWriter w;
+  w.writeString(header.PartitionSelectedPartName);
+  return kCubeHeaderFixedBytes + w.size() - 2;
+}
+
+void writeCubeHeader(RecordWriter& w, const CubeHeaderRecord& header) {
+  HeaderWriter v{w};
+  visitCubeHeader(header, v);
+}
+
+CubeHeaderRecord readCubeHeader(RecordReader& r) {
+  CubeHeaderRecord header;
+  HeaderReader v{r};
+  visitCubeHeader(header, v);
+  return header;
+}
+
+std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header) {
+  RecordWriter w;
+  writeCubeHeader(w, header);
+  return w.takeBytes();
+}
+
+void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
+  writeCubeHeader(w, c.Header);
+  w.writeString(c.Notes);
+  w.writeRecordArray(c.Separations, writeSeparation);
+  w.writeRecordArray(c.SepArrays, writeSepArray);
+  w.writeRecordArray(c.UniArrays, writeUniArray);
+  w.writeArray(c.DimensionValueCounts);
+  w.writeArray(c.RecordValueNumbers);
+  w.writeArray(c.ValueLabels);
+  w.writeArray(c.DimensionReserved);
+  w.writeArray(c.DimensionDataTypes);
+  w.writeArray(c.DimenRecordCounts);
+  w.writeArray(c.DimenActiveRecordCounts);
+  w.writeArray(c.MeasureValues);
+  w.writeArray(c.MeasureMinimums);
+  w.writeArray(c.MeasureMaximums);
+  w.writeArray(c.MeasureReversed);
+  w.writeArray(c.MeasureRangeReduced);
+  w.writeArray(c.MeasureReducedMinimums);
+  w.writeArray(c.MeasureReducedMaximums);
+  w.writeArray(c.MeasureJitter);
+  w.writeArray(c.DimensionNames);
+  w.writeArray(c.DimensionDescriptions);
+  w.writeArray(c.MeasureNames);
+  w.writeArray(c.MeasureDescriptions);
+  w.writeArray(c.MeasureUnits);
+  w.writeArray(c.MeasureScaleSpecs);
+  w.writeArray(c.MeasureDataTypes);
+  w.writeRecordArray(c.SliceArrays, writeSliceArray);
+  w.writeArray(c.MeasureFirstDates);
+  w.writeArray(c.MeasureLastDates);
+  w.writeRecordArray(c.Subsets, writeSubset);
+  w.writeArray(c.SubsetNames);
+  w.writeArray(c.SubsetValueStrings);
+  w.writeRecordArray(c.Slides, writeSlide);
+  w.writeArray(c.PartitionValueParts);
+  w.writeArray(c.PartitionPartNames);
+  w.writeRecordArray(c.IndexSets, writeIndexSet);
+  w.writeArray(c.IndexSetRecordNumbers);
+}
+
+void readCubeRecord(RecordReader& r, CubeRecord& cube) {
+  CubeRecord c;
+  c.Header = readCubeHeader(r);
+  const CubeHeaderRecord& h = c.Header;
+  checkHeaderCounts(r, h);
+  checkHeaderNumbers(r, h);
+
+  const int64_t D = h.DimensionCount;
+  const int64_t M = h.MeasureCount;
+  const int64_t N = h.RecordCount;
+  const int64_t V = h.MaxValueCount;
+  const int64_t S = h.SubsetCount;
+  // Without dimensions the per-dimension arrays hold one element (1..1 or 1..1 by 1..1).
+  const bool noDims = D == 0;
+  const int64_t dimCount = noDims ? 1 : D;
+  const int64_t valueRows = noDims ? 1 : V;
+  const int64_t recordRows = noDims ? 1 : N;
+
+  c.Notes = r.readString("Notes");
+  r.readRecordArray(c.Separations, SeparationRecord::kDiskBytes, readSeparation, "Separations", limitOf(D));
+  expectBounds(r, c.Separations, D, noDims, "Separations");
+  r.readRecordArray(c.SepArrays, SepArrayRecord::kDiskBytes, readSepArray, "SepArrays", limitOf(D));
+  expectBounds(r, c.SepArrays, D, noDims, "SepArrays");
+  r.readRecordArray(c.UniArrays, UniArrayRecord::kDiskBytes, readUniArray, "UniArrays", limitOf(D));
+  expectBounds(r, c.UniArrays, D, noDims, "UniArrays");
+  r.readArray(c.DimensionValueCounts, "DimensionValueCounts", limitOf(dimCount));
+  expectBounds(r, c.DimensionValueCounts, dimCount, noDims, "DimensionValueCounts");
+  r.readArray(c.RecordValueNumbers, "RecordValueNumbers", limitOf(recordRows * dimCount));
+  expectBounds2(r, c.RecordValueNumbers, recordRows, dimCount, noDims, "RecordValueNumbers");
+  r.readArray(c.ValueLabels, "ValueLabels", limitOf(valueRows * dimCount));
+  expectBounds2(r, c.ValueLabels, valueRows, dimCount, noDims, "ValueLabels");
+  r.readArray(c.DimensionReserved, "DimensionReserved", limitOf(dimCount));
+  expectBounds(r, c.DimensionReserved, dimCount, noDims, "DimensionReserved");
+  r.readArray(c.DimensionDataTypes, "DimensionDataTypes", limitOf(dimCount));
+  expectBounds(r, c.DimensionDataTypes, dimCount, noDims, "DimensionDataTypes");
+  r.readArray(c.DimenRecordCounts, "DimenRecordCounts", limitOf(valueRows * dimCount));
+  expectBounds2(r, c.DimenRecordCounts, valueRows, dimCount, noDims, "DimenRecordCounts");
+  r.readArray(c.DimenActiveRecordCounts, "DimenActiveRecordCounts", limitOf(valueRows * dimCount));
+  expectBounds2(r, c.DimenActiveRecordCounts, valueRows, dimCount, noDims, "DimenActiveRecordCounts");
+
+  r.readArray(c.MeasureValues, "MeasureValues", limitOf(N * M));
+  expectBounds2(r, c.MeasureValues, N, M, N == 0 || M == 0, "MeasureValues");
+  const bool noMeasures = M == 0;
+  r.readArray(c.MeasureMinimums, "MeasureMinimums", limitOf(M));
+  expectBounds(r, c.MeasureMinimums, M, noMeasures, "MeasureMinimums");
+  r.readArray(c.MeasureMaximums, "MeasureMaximums", limitOf(M));
+  expectBounds(r, c.MeasureMaximums, M, noMeasures, "MeasureMaximums");
+  r.readArray(c.MeasureReversed, "MeasureReversed", limitOf(M));
+  expectBounds(r, c.MeasureReversed, M, noMeasures, "MeasureReversed");
+  r.readArray(c.MeasureRangeReduced, "MeasureRangeReduced", limitOf(M));
+  expectBounds(r, c.MeasureRangeReduced, M, noMeasures, "MeasureRangeReduced");
+  r.readArray(c.MeasureReducedMinimums, "MeasureReducedMinimums", limitOf(M));
+  expectBounds(r, c.MeasureReducedMinimums, M, noMeasures, "MeasureReducedMinimums");
+  r.readArray(c.MeasureReducedMaximums, "MeasureReducedMaximums", limitOf(M));
+  expectBounds(r, c.MeasureReducedMaximums, M, noMeasures, "MeasureReducedMaximums");
+  r.readArray(c.MeasureJitter, "MeasureJitter", limitOf(M));
+  expectBounds(r, c.MeasureJitter, M, noMeasures, "MeasureJitter");
+  r.readArray(c.DimensionNames, "DimensionNames", limitOf(dimCount));
+  expectBounds(r, c.DimensionNames, dimCount, noDims, "DimensionNames");
+  r.readArray(c.DimensionDescriptions, "DimensionDescriptions", limitOf(dimCount));
+  expectBounds(r, c.DimensionDescriptions, dimCount, noDims, "DimensionDescriptions");
+  r.readArray(c.MeasureNames, "MeasureNames", limitOf(M));
+  expectBounds(r, c.MeasureNames, M, noMeasures, "MeasureNames");
+  r.readArray(c.MeasureDescriptions, "MeasureDescriptions", limitOf(M));
+  expectBounds(r, c.MeasureDescriptions, M, noMeasures, "MeasureDescriptions");
+  r.readArray(c.MeasureUnits, "MeasureUnits", limitOf(M));
+  expectBounds(r, c.MeasureUnits, M, noMeasures, "MeasureUnits");
+  r.readArray(c.MeasureScaleSpecs, "MeasureScaleSpecs", limitOf(M));
+  expectBounds(r, c.MeasureScaleSpecs, M, noMeasures, "MeasureScaleSpecs");
+  r.readArray(c.MeasureDataTypes, "MeasureDataTypes", limitOf(M));
+  expectBounds(r, c.MeasureDataTypes, M, noMeasures, "MeasureDataTypes");
+  r.readRecordArray(c.SliceArrays, SliceArrayRecord::kDiskBytes, readSliceArray, "SliceArrays", limitOf(M));
+  expectBounds(r, c.SliceArrays, M, noMeasures, "SliceArrays");
+  r.readArray(c.MeasureFirstDates, "MeasureFirstDates", limitOf(M));
+  expectBounds(r, c.MeasureFirstDates, M, noMeasures, "MeasureFirstDates");
+  r.readArray(c.MeasureLastDates, "MeasureLastDates", limitOf(M));
+  expectBounds(r, c.MeasureLastDates, M, noMeasures, "MeasureLastDates");
+
+  r.readRecordArray(c.Subsets, SubsetRecord::kDiskBytes, readSubset, "Subsets", limitOf(S));
+  expectBounds(r, c.Subsets, S, false, "Subsets");
+  r.readArray(c.SubsetNames, "SubsetNames", limitOf(S));
+  expectBounds(r, c.SubsetNames, S, false, "SubsetNames");
+  r.readArray(c.SubsetValueStrings, "SubsetValueStrings", limitOf(S));
+  expectBounds(r, c.SubsetValueStrings, S, false, "SubsetValueStrings");
+  r.readRecordArray(c.Slides, SlideRecord::kFixedDiskBytes, readSlide, "Slides", limitOf(h.SlideCount));
+  expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
+  r.readArray(c.PartitionValueParts, "PartitionValueParts", limitOf(h.PartitionValueCount));
+  expectBounds(r, c.PartitionValueParts, h.PartitionValueCount, h.PartitionValueCount == 0,
+               "PartitionValueParts");
+  r.readArray(c.PartitionPartNames, "PartitionPartNames", limitOf(h.PartitionPartCount));
+  expectBounds(r, c.PartitionPartNames, h.PartitionPartCount, h.PartitionPartCount == 0,
+               "PartitionPartNames");
+  r.readRecordArray(c.IndexSets, IndexSetRecord::kDiskBytes, readIndexSet, "IndexSets",
+                    limitOf(h.IndexSetCount));
+  expectBounds(r, c.IndexSets, h.IndexSetCount, h.IndexSetCount == 0, "IndexSets");
+  r.readArray(c.IndexSetRecordNumbers, "IndexSetRecordNumbers", limitOf(h.IndexSetEntryCount));
+  expectBounds(r, c.IndexSetRecordNumbers, h.IndexSetEntryCount, h.IndexSetEntryCount == 0,
+               "IndexSetRecordNumbers");
+
+  checkContents(r, c);
+  cube = std::move(c);
+}
+
+void readCubeFile(const RecordFile& file, CubeRecord& cube) {
+  file.read([&](RecordReader& r) { readCubeRecord(r, cube); });
+}
+
+void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options) {
+  file.replaceAtomically([&](RecordWriter& w) { writeCubeRecord(w, cube); }, options);
+}
+
+void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_t headerLengthOnDisk) {
+  const std::vector<uint8_t> bytes = cubeHeaderBytes(header);
+  file.rewriteHeader(bytes, headerLengthOnDisk);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The cube file: one CubeRecord at byte 1. A cube file is outside input, so the reader checks
+// every array against the header's counts and every number it will later use as an index
+// (value, dimension, measure and subset numbers); a file that fails is refused with a
+// DamagedRecordError naming the file and the field, and the record given to the reader is left
+// as it was.
+
+#include <cstdint>
+#include <vector>
+
+#include "cube/cube_record.h"
+#include "records/record_file.h"
+
+void writeCubeHeader(RecordWriter& w, const CubeHeaderRecord& header);
+CubeHeaderRecord readCubeHeader(RecordReader& r);
+std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header);
+
+void writeCubeRecord(RecordWriter& w, const CubeRecord& cube);
+// Reads a release-33 record into `cube`; on failure `cube` is untouched.
+void readCubeRecord(RecordReader& r, CubeRecord& cube);
+
+// The whole record from an open file (bytes after the record are an old tail and are ignored).
+void readCubeFile(const RecordFile& file, CubeRecord& cube);
+
+// Writes the whole record beside the file, flushes it and renames it over the file, which then
+// stays open as the open cube. A failure (a full disk) leaves the old cube file as it was.
+void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options = {});
+
+// Rewrites only the header in place. Valid only while the header on disk has the length it had
+// when the file was written or read (headerLengthOnDisk): a changed PartitionSelectedPartName
+// needs a whole-record write instead, and is refused here (error 5, nothing written).
+void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_t headerLengthOnDisk);

@@ -1,0 +1,527 @@
+#pragma once
+// The fixed first part of every cube file: signature, release, the counts that size every array
+// of the cube, and every per-cube view setting of every SV. On disk it is 1244 + L bytes, packed
+// little-endian, where L is the length of PartitionSelectedPartName, its one variable-length
+// field; every field after that name lies L bytes further on. Fields are in file order.
+//
+// Numbers that name things: measures 1..MeasureCount, dimensions 1..DimensionCount, subsets
+// 1..SubsetCount (1 = the Universal Subset); colour codes are row * 100 + column of the 10 by 8
+// colour grid (101..1008); a "layout" is the 1-based row of the grid shapes offered for a cell
+// count.
+
+#include <cstdint>
+#include <string>
+
+#include "cube/header_array.h"
+
+// The header's fixed part: everything but the bytes of PartitionSelectedPartName.
+constexpr uint64_t kCubeHeaderFixedBytes = 1244;
+constexpr int32_t kCubeMagic = 0x218DF4F5;
+constexpr int16_t kCubeVersion = 3;
+constexpr int16_t kCubeRelease = 3;
+constexpr int16_t kCubeBuild = 66;
+
+struct CubeHeaderRecord {
+  // Identity, counts and identifiers
+  int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
+  int16_t Version = 0;                 // version of the writer; version-release = 10 * Version + Release
+  int16_t Release = 0;                 // release of the writer (3: this layout is release 33)
+  int16_t Build = 0;                   // build number of the writer; not read back
+  std::string CreationDate;            // text[8], yyyymmdd of building or last conversion
+  std::string CreationTime;            // text[6], hhmmss of the same event
+  int16_t DimensionCount = 0;          // D
+  int16_t MeasureCount = 0;            // M
+  int16_t OriginalDimensionCount = 0;  // dimensions built with; later ones are partition dimensions
+  int16_t OriginalMeasureCount = 0;    // measures built with; later ones are defined measures
+  int16_t BaseVertical = 0;            // 1 = base measure vertical, fixed measure horizontal
+  int16_t SubsetCount = 0;             // S, the Universal Subset included
+  int16_t IndexSetCount = 0;           // number of index sets
+  int32_t IndexSetEntryCount = 0;      // record numbers held by all index sets together
+  int16_t LastSubsetId = 0;            // identifier of the newest subset; a new one takes this + 1
+  int16_t LastSlideId = 0;             // identifier of the newest slide
+  int16_t ActiveSubset = 0;            // subset number; beyond SubsetCount is read as 1
+  int16_t ActiveSubsetId = 0;          // identifier beside it; never read back
+  int16_t BrushSubset = 0;             // subset number, 0 = none; beyond SubsetCount is read as 0
+  int16_t BrushSubsetId = 0;           // identifier beside it, 0 = none; never read back
+  int16_t SlideCount = 0;              // number of slides
+  std::string LastSVName;              // text[50], key of the SV last started, blank-padded
+  int32_t RecordCount = 0;             // N
+  int32_t MaxValueCount = 0;           // V, largest number of distinct values of a dimension
+
+  // Measure and dimension choices shared by many SVs
+  int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
+  int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
+  int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
+  int16_t QuantileLocalMeasure = 0;    // 0 base measure, 1 QuantileMeasure
+  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
+  int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
+  int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
+  int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
+  int16_t BaseMeasure = 0;             // measure number
+  int16_t FixedMeasure = 0;            // measure number
+  int16_t RunningMeasure = 0;          // measure number
+  int16_t DoubleScatterLeftXMeasure = 0;
+  int16_t DoubleScatterLeftYMeasure = 0;
+  int16_t DoubleScatterRightXMeasure = 0;
+  int16_t DoubleScatterRightYMeasure = 0;
+  int16_t DoubleSunflowerLeftXMeasure = 0;
+  int16_t DoubleSunflowerLeftYMeasure = 0;
+  int16_t DoubleSunflowerRightXMeasure = 0;
+  int16_t DoubleSunflowerRightYMeasure = 0;
+  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
+  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+  int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
+  HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
+
+  // Scatter plot display
+  int16_t ShowJitterMark = 0;          // check box Jitter
+  int16_t ShowUnits = 0;               // check box Unit
+  int16_t ScatterSymbolType = 0;       // 0 solid circle, 1 open circle
+  int16_t ScatterSymbolSize = 0;       // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ScatterDataColour = 0;       // colour code
+  int16_t ScatterBorderColour = 0;
+  int16_t ScatterBackColour = 0;
+  int16_t ScatterMarginColour = 0;
+  int16_t ScatterEdgeColour = 0;
+  int16_t ScatterForeColour = 0;
+
+  // Sunflower plots
+  int16_t SunflowerSymbolType = 0;     // 0 solid circle, 1 open circle
+  int16_t SunflowerSymbolSize = 0;     // 0 small, 1 medium, 2 large
+  int16_t SunflowerMarginColour = 0;   // colour codes from here
+  int16_t SunflowerEdgeColour = 0;
+  int16_t SunflowerDataColour = 0;
+  int16_t SunflowerBorderColour = 0;
+  int16_t SunflowerBackColour = 0;
+  int16_t SunflowerForeColour = 0;
+  int16_t PetalLowerLimit = 0;         // a bin with fewer records draws its points singly
+  int16_t MaxPetals = 0;               // most petals on one flower
+  int32_t ObsPerPetal2 = 0;            // records per petal at density level 2
+  int32_t ObsPerPetal3 = 0;
+  int32_t ObsPerPetal4 = 0;
+  int32_t ObsPerPetal5 = 0;
+  int16_t SunflowerShowBrushed = 0;    // 1 = draw brushed records
+  int16_t ShowHexagonBoundaries = 0;   // 1 = draw the bin boundaries
+  int16_t FractionalFirstPetal = 0;    // 1 = draw a fractional first petal
+  int16_t SunflowerLevel1BinColour = 0;  // bin backgrounds by density level, colour codes
+  int16_t SunflowerLevel2BinColour = 0;
+  int16_t SunflowerLevel3BinColour = 0;
+  int16_t SunflowerLevel4BinColour = 0;
+  int16_t SunflowerLevel5BinColour = 0;
+  int16_t SunflowerLevel1PetalColour = 0;  // petal colours by density level
+  int16_t SunflowerLevel2PetalColour = 0;
+  int16_t SunflowerLevel3PetalColour = 0;
+  int16_t SunflowerLevel4PetalColour = 0;
+  int16_t SunflowerLevel5PetalColour = 0;
+  int16_t SunflowerBoundaryColour = 0;   // bin edge colour code
+  int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
+
+  // Brushing and box plots
+  int16_t BrushSymbol = 0;             // 0..6
+  int16_t BrushInsideColour = 0;       // colour codes
+  int16_t BrushDataColour = 0;
+  int16_t BrushBorderColour = 0;
+  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
+  int16_t ShowOutsideData = 0;         // check box Outside Data
+
+  // Univariate plots, quantile plots and histograms
+  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
+  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
+  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
+  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
+  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
+  int16_t UnivariateOddBarColour = 0;  // colour codes
+  int16_t UnivariateEvenBarColour = 0;
+  int16_t UnivariateDataColour = 0;
+  int16_t UnivariateBorderColour = 0;
+  int16_t UnivariateBackColour = 0;
+  int16_t UnivariateForeColour = 0;
+  int16_t UnivariateEdgeColour = 0;
+  int16_t UnivariateMarginColour = 0;
+  int16_t UnivariateMedianColour = 0;
+
+  // Z-space and 3D scatter plot
+  int16_t ZMeasure = 0;                // measure numbers
+  int16_t ZSpaceXMeasure = 0;
+  int16_t ZSpaceYMeasure = 0;
+  int16_t ZSpaceLocalZMeasure = 0;
+  int16_t ZSpaceLocalXMeasure = 0;
+  int16_t ZSpaceLocalYMeasure = 0;
+  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
+  int16_t CurrentZSlice = 0;           // 0 is read as 1
+  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ThreeDDataColour = 0;        // colour codes
+  int16_t ThreeDBorderColour = 0;
+  int16_t ThreeDShadowColour = 0;
+  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
+  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
+  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
+  int16_t ThreeDShadowsYZ = 0;
+  int16_t ThreeDShadowsXY = 0;
+
+  // Subset lists and array windows
+  int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
+  int16_t Setting422 = 0;              // carried along, read by nothing
+  int16_t DimensionArrayRows = 0;
+  int16_t DimensionArrayColumns = 0;
+  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
+  int16_t PlotArrayRows = 0;
+  int16_t PlotArrayColumns = 0;
+  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
+  HeaderArray<int16_t, 36> PlotArrayMeasures;
+  int16_t PlotArraySelectedCell = 0;
+  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
+  int16_t FreeArrayRows = 0;
+  int16_t FreeArrayColumns = 0;
+  int16_t FreePlotCount = 0;           // at most 36
+  HeaderArray<int16_t, 36> FreePlotXMeasures;
+  HeaderArray<int16_t, 36> FreePlotYMeasures;
+  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
+  int16_t QuantileArrayRows = 0;
+  int16_t QuantileArrayColumns = 0;
+  int16_t QuantileArrayMeasureCount = 0;  // at most 36
+  HeaderArray<int16_t, 36> QuantileArrayMeasures;
+  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
+
+  // Divider diagrams: centres are fractions 0..1 of the plot area, angles radians, spacings pixels
+  int16_t CurrentDiagram = 0;          // 1 curved dividers, 2 bands, 3 rings, 4 sectors
+  float Diagram1CentreX = 0;
+  float Diagram1CentreY = 0;
+  int16_t Diagram1PartCount = 0;       // dividers + 2, at most 13
+  HeaderArray<int32_t, 13> Diagram1PartRecordCounts;
+  int16_t Diagram1NewParts = 0;        // 1 compute new parts, 0 use previous parts
+  int16_t Diagram1PreviousBaseMeasure = 0;   // 0 = none
+  int16_t Diagram1PreviousFixedMeasure = 0;  // 0 = none
+  int16_t Diagram1ShowParts = 0;       // 1 show, 0 hide
+  int16_t Diagram1SelectedRegion = 0;
+  int16_t Diagram1DividerCount = 0;    // 2..11
+  HeaderArray<int16_t, 11> Diagram1DividerSpacings;
+  int16_t Diagram1Setting846 = 0;      // radius addend of the divider circles
+  float Diagram1Rotation = 0;
+  int16_t Diagram1Setting852 = 0;      // region recorded with new dividers; not read
+  float Diagram1Curvature = 0;         // 1 / radius; 0 is read as 0.001
+  float Diagram2CentreX = 0;
+  float Diagram2CentreY = 0;
+  int16_t Diagram2PartCount = 0;       // dividers + 2
+  HeaderArray<int32_t, 13> Diagram2PartRecordCounts;
+  int16_t Diagram2NewParts = 0;
+  int16_t Diagram2PreviousBaseMeasure = 0;
+  int16_t Diagram2PreviousFixedMeasure = 0;
+  int16_t Diagram2ShowParts = 0;
+  int16_t Diagram2DividerCount = 0;    // 1..10
+  HeaderArray<int16_t, 11> Diagram2DividerSpacings;
+  float Diagram2Rotation = 0;
+  int16_t Diagram2SizingBand = 0;
+  int16_t Diagram2Spacing = 0;
+  int16_t Diagram2SelectedRegion = 0;
+  float Diagram3CentreX = 0;
+  float Diagram3CentreY = 0;
+  int16_t Diagram3PartCount = 0;       // rings + 2
+  HeaderArray<int32_t, 13> Diagram3PartRecordCounts;
+  int16_t Diagram3NewParts = 0;
+  int16_t Diagram3PreviousBaseMeasure = 0;
+  int16_t Diagram3PreviousFixedMeasure = 0;
+  int16_t Diagram3ShowParts = 0;
+  int16_t Diagram3SelectedRegion = 0;
+  int16_t Diagram3RingCount = 0;       // 1..11
+  HeaderArray<int16_t, 11> Diagram3RingSpacings;  // radius of each ring
+  int16_t Diagram3SizingRing = 0;
+  float Diagram4CentreX = 0;
+  float Diagram4CentreY = 0;
+  int16_t Diagram4SectorCount = 0;     // 3..12
+  float Diagram4Rotation = 0;          // start ray of the first sector
+  HeaderArray<float, 12> Diagram4SectorAngles;  // entry 12 unused
+  int16_t Diagram4PartCount = 0;       // sectors + 1
+  HeaderArray<int32_t, 13> Diagram4PartRecordCounts;
+  int16_t Diagram4NewParts = 0;
+  int16_t Diagram4PreviousBaseMeasure = 0;
+  int16_t Diagram4PreviousFixedMeasure = 0;
+  int16_t Diagram4ShowParts = 0;
+  int16_t Diagram4SelectedRegion = 0;
+  int16_t Diagram4Setting1198 = 0;     // set with the sectors; not read
+
+  // Partitions, dimension and subset arrays, header flags and reserve
+  int16_t PartitionDimension = 0;      // dimension being partitioned, 0 = none
+  int16_t PartitionPartCount = 0;      // parts defined for it
+  int16_t PartitionSelectedPart = 0;   // 0 = none
+  std::string PartitionSelectedPartName;  // str16: the only field of variable length
+  int32_t PartitionValueCount = 0;     // values of PartitionDimension (partition array length)
+  int16_t DimensionArrayCount = 0;     // cells, at most 9
+  HeaderArray<int16_t, 9> DimensionArrayDimensions;
+  int16_t DimensionArrayLayout = 0;
+  int16_t DimensionArraySelectedCell = 0;
+  int16_t SubsetArrayLayout = 0;
+  int16_t SubsetArrayRows = 0;
+  int16_t SubsetArrayColumns = 0;
+  int16_t SubsetArrayCount = 0;        // cells, at most 16
+  HeaderArray<int16_t, 16> SubsetArraySubsets;
+  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+  int16_t SingleScatterHeaderInside = 0;  // 1 = plot header inside the plot, per plot window
+  int16_t DoubleScatterHeaderInside = 0;
+  int16_t ScatterMatrixHeaderInside = 0;
+  int16_t PlotArrayHeaderInside = 0;
+  int16_t QSeparationArrayHeaderInside = 0;
+  int16_t QMeasureArrayHeaderInside = 0;
+  int16_t SingleSunflowerHeaderInside = 0;
+  int16_t DoubleSunflowerHeaderInside = 0;
+  int16_t SunflowerMatrixHeaderInside = 0;
+  int16_t SubsetArrayHeaderInside = 0;
+  int16_t DimensionArrayHeaderInside = 0;
+  int16_t SeparationArrayHeaderInside = 0;
+  int16_t ZSpaceHeaderInside = 0;
+  int16_t ZSliceArrayHeaderInside = 0;
+  HeaderArray<int16_t, 10> Reserved1310;  // reserve; written back as read
+
+  friend bool operator==(const CubeHeaderRecord&, const CubeHeaderRecord&) = default;
+};
+
+// Bytes of the header on disk as it stands now (the fixed part plus the part name's bytes).
+uint64_t cubeHeaderLength(const CubeHeaderRecord& header);
+
+// Every field in file order, for the writer and the reader alike, so that the two cannot drift
+// apart. A visitor has i16, i32, f32 (one number), text (fixed length), str16 and list (a
+// HeaderArray) members, each taking the field and its name.
+template <typename Header, typename Visitor>
+constexpr void visitCubeHeader(Header& h, Visitor& v) {
+  v.i32(h.Magic, "Magic");
+  v.i16(h.Version, "Version");
+  v.i16(h.Release, "Release");
+  v.i16(h.Build, "Build");
+  v.text(h.CreationDate, 8, "CreationDate");
+  v.text(h.CreationTime, 6, "CreationTime");
+  v.i16(h.DimensionCount, "DimensionCount");
+  v.i16(h.MeasureCount, "MeasureCount");
+  v.i16(h.OriginalDimensionCount, "OriginalDimensionCount");
+  v.i16(h.OriginalMeasureCount, "OriginalMeasureCount");
+  v.i16(h.BaseVertical, "BaseVertical");
+  v.i16(h.SubsetCount, "SubsetCount");
+  v.i16(h.IndexSetCount, "IndexSetCount");
+  v.i32(h.IndexSetEntryCount, "IndexSetEntryCount");
+  v.i16(h.LastSubsetId, "LastSubsetId");
+  v.i16(h.LastSlideId, "LastSlideId");
+  v.i16(h.ActiveSubset, "ActiveSubset");
+  v.i16(h.ActiveSubsetId, "ActiveSubsetId");
+  v.i16(h.BrushSubset, "BrushSubset");
+  v.i16(h.BrushSubsetId, "BrushSubsetId");
+  v.i16(h.SlideCount, "SlideCount");
+  v.text(h.LastSVName, 50, "LastSVName");
+  v.i32(h.RecordCount, "RecordCount");
+  v.i32(h.MaxValueCount, "MaxValueCount");
+
+  v.i16(h.SeparationDimension, "SeparationDimension");
+  v.i16(h.ScaleMode, "ScaleMode");
+  v.i16(h.FreeMode, "FreeMode");
+  v.i16(h.QuantileLocalMeasure, "QuantileLocalMeasure");
+  v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
+  v.i16(h.ShowOthersOption, "ShowOthersOption");
+  v.i16(h.ShowSoloOption, "ShowSoloOption");
+  v.i16(h.SampleChoice, "SampleChoice");
+  v.i16(h.BaseMeasure, "BaseMeasure");
+  v.i16(h.FixedMeasure, "FixedMeasure");
+  v.i16(h.RunningMeasure, "RunningMeasure");
+  v.i16(h.DoubleScatterLeftXMeasure, "DoubleScatterLeftXMeasure");
+  v.i16(h.DoubleScatterLeftYMeasure, "DoubleScatterLeftYMeasure");
+  v.i16(h.DoubleScatterRightXMeasure, "DoubleScatterRightXMeasure");
+  v.i16(h.DoubleScatterRightYMeasure, "DoubleScatterRightYMeasure");
+  v.i16(h.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
+  v.i16(h.DoubleSunflowerLeftYMeasure, "DoubleSunflowerLeftYMeasure");
+  v.i16(h.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
+  v.i16(h.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
+  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
+  v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
+
+  v.i16(h.ShowJitterMark, "ShowJitterMark");
+  v.i16(h.ShowUnits, "ShowUnits");
+  v.i16(h.ScatterSymbolType, "ScatterSymbolType");
+  v.i16(h.ScatterSymbolSize, "ScatterSymbolSize");
+  v.i16(h.ScatterDataColour, "ScatterDataColour");
+  v.i16(h.ScatterBorderColour, "ScatterBorderColour");
+  v.i16(h.ScatterBackColour, "ScatterBackColour");
+  v.i16(h.ScatterMarginColour, "ScatterMarginColour");
+  v.i16(h.ScatterEdgeColour, "ScatterEdgeColour");
+  v.i16(h.ScatterForeColour, "ScatterForeColour");
+
+  v.i16(h.SunflowerSymbolType, "SunflowerSymbolType");
+  v.i16(h.SunflowerSymbolSize, "SunflowerSymbolSize");
+  v.i16(h.SunflowerMarginColour, "SunflowerMarginColour");
+  v.i16(h.SunflowerEdgeColour, "SunflowerEdgeColour");
+  v.i16(h.SunflowerDataColour, "SunflowerDataColour");
+  v.i16(h.SunflowerBorderColour, "SunflowerBorderColour");
+  v.i16(h.SunflowerBackColour, "SunflowerBackColour");
+  v.i16(h.SunflowerForeColour, "SunflowerForeColour");
+  v.i16(h.PetalLowerLimit, "PetalLowerLimit");
+  v.i16(h.MaxPetals, "MaxPetals");
+  v.i32(h.ObsPerPetal2, "ObsPerPetal2");
+  v.i32(h.ObsPerPetal3, "ObsPerPetal3");
+  v.i32(h.ObsPerPetal4, "ObsPerPetal4");
+  v.i32(h.ObsPerPetal5, "ObsPerPetal5");
+  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
+  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
+  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+  v.i16(h.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
+  v.i16(h.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
+  v.i16(h.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
+  v.i16(h.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
+  v.i16(h.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
+  v.i16(h.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
+  v.i16(h.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
+  v.i16(h.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
+  v.i16(h.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
+  v.i16(h.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
+  v.i16(h.SunflowerBoundaryColour, "SunflowerBoundaryColour");
+  v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
+
+  v.i16(h.BrushSymbol, "BrushSymbol");
+  v.i16(h.BrushInsideColour, "BrushInsideColour");
+  v.i16(h.BrushDataColour, "BrushDataColour");
+  v.i16(h.BrushBorderColour, "BrushBorderColour");
+  v.i16(h.ShowAdjacentValues, "ShowAdjacentValues");
+  v.i16(h.ShowOutsideData, "ShowOutsideData");
+
+  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
+  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
+  v.i16(h.BarWidthOption, "BarWidthOption");
+  v.i16(h.QuantileMeasure, "QuantileMeasure");
+  v.i16(h.UniArrayDimension, "UniArrayDimension");
+  v.i16(h.UnivariateOddBarColour, "UnivariateOddBarColour");
+  v.i16(h.UnivariateEvenBarColour, "UnivariateEvenBarColour");
+  v.i16(h.UnivariateDataColour, "UnivariateDataColour");
+  v.i16(h.UnivariateBorderColour, "UnivariateBorderColour");
+  v.i16(h.UnivariateBackColour, "UnivariateBackColour");
+  v.i16(h.UnivariateForeColour, "UnivariateForeColour");
+  v.i16(h.UnivariateEdgeColour, "UnivariateEdgeColour");
+  v.i16(h.UnivariateMarginColour, "UnivariateMarginColour");
+  v.i16(h.UnivariateMedianColour, "UnivariateMedianColour");
+
+  v.i16(h.ZMeasure, "ZMeasure");
+  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
+  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
+  v.i16(h.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
+  v.i16(h.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
+  v.i16(h.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
+  v.i16(h.ZSliceCount, "ZSliceCount");
+  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ThreeDSymbolSize, "ThreeDSymbolSize");
+  v.i16(h.ThreeDDataColour, "ThreeDDataColour");
+  v.i16(h.ThreeDBorderColour, "ThreeDBorderColour");
+  v.i16(h.ThreeDShadowColour, "ThreeDShadowColour");
+  v.i16(h.ThreeDBoxSize, "ThreeDBoxSize");
+  v.i16(h.ThreeDCurrentSliceOnly, "ThreeDCurrentSliceOnly");
+  v.i16(h.ThreeDShadowsXZ, "ThreeDShadowsXZ");
+  v.i16(h.ThreeDShadowsYZ, "ThreeDShadowsYZ");
+  v.i16(h.ThreeDShadowsXY, "ThreeDShadowsXY");
+
+  v.i16(h.SelectedSubset, "SelectedSubset");
+  v.i16(h.Setting422, "Setting422");
+  v.i16(h.DimensionArrayRows, "DimensionArrayRows");
+  v.i16(h.DimensionArrayColumns, "DimensionArrayColumns");
+  v.i16(h.PlotArrayLayout, "PlotArrayLayout");
+  v.i16(h.PlotArrayRows, "PlotArrayRows");
+  v.i16(h.PlotArrayColumns, "PlotArrayColumns");
+  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.FreeArrayLayout, "FreeArrayLayout");
+  v.i16(h.FreeArrayRows, "FreeArrayRows");
+  v.i16(h.FreeArrayColumns, "FreeArrayColumns");
+  v.i16(h.FreePlotCount, "FreePlotCount");
+  v.list(h.FreePlotXMeasures, "FreePlotXMeasures");
+  v.list(h.FreePlotYMeasures, "FreePlotYMeasures");
+  v.i16(h.CurrentFreePlot, "CurrentFreePlot");
+  v.i16(h.QuantileArrayLayout, "QuantileArrayLayout");
+  v.i16(h.QuantileArrayRows, "QuantileArrayRows");
+  v.i16(h.QuantileArrayColumns, "QuantileArrayColumns");
+  v.i16(h.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
+  v.list(h.QuantileArrayMeasures, "QuantileArrayMeasures");
+  v.i16(h.Setting744, "Setting744");
+
+  v.i16(h.CurrentDiagram, "CurrentDiagram");
+  v.f32(h.Diagram1CentreX, "Diagram1CentreX");
+  v.f32(h.Diagram1CentreY, "Diagram1CentreY");
+  v.i16(h.Diagram1PartCount, "Diagram1PartCount");
+  v.list(h.Diagram1PartRecordCounts, "Diagram1PartRecordCounts");
+  v.i16(h.Diagram1NewParts, "Diagram1NewParts");
+  v.i16(h.Diagram1PreviousBaseMeasure, "Diagram1PreviousBaseMeasure");
+  v.i16(h.Diagram1PreviousFixedMeasure, "Diagram1PreviousFixedMeasure");
+  v.i16(h.Diagram1ShowParts, "Diagram1ShowParts");
+  v.i16(h.Diagram1SelectedRegion, "Diagram1SelectedRegion");
+  v.i16(h.Diagram1DividerCount, "Diagram1DividerCount");
+  v.list(h.Diagram1DividerSpacings, "Diagram1DividerSpacings");
+  v.i16(h.Diagram1Setting846, "Diagram1Setting846");
+  v.f32(h.Diagram1Rotation, "Diagram1Rotation");
+  v.i16(h.Diagram1Setting852, "Diagram1Setting852");
+  v.f32(h.Diagram1Curvature, "Diagram1Curvature");
+  v.f32(h.Diagram2CentreX, "Diagram2CentreX");
+  v.f32(h.Diagram2CentreY, "Diagram2CentreY");
+  v.i16(h.Diagram2PartCount, "Diagram2PartCount");
+  v.list(h.Diagram2PartRecordCounts, "Diagram2PartRecordCounts");
+  v.i16(h.Diagram2NewParts, "Diagram2NewParts");
+  v.i16(h.Diagram2PreviousBaseMeasure, "Diagram2PreviousBaseMeasure");
+  v.i16(h.Diagram2PreviousFixedMeasure, "Diagram2PreviousFixedMeasure");
+  v.i16(h.Diagram2ShowParts, "Diagram2ShowParts");
+  v.i16(h.Diagram2DividerCount, "Diagram2DividerCount");
+  v.list(h.Diagram2DividerSpacings, "Diagram2DividerSpacings");
+  v.f32(h.Diagram2Rotation, "Diagram2Rotation");
+  v.i16(h.Diagram2SizingBand, "Diagram2SizingBand");
+  v.i16(h.Diagram2Spacing, "Diagram2Spacing");
+  v.i16(h.Diagram2SelectedRegion, "Diagram2SelectedRegion");
+  v.f32(h.Diagram3CentreX, "Diagram3CentreX");
+  v.f32(h.Diagram3CentreY, "Diagram3CentreY");
+  v.i16(h.Diagram3PartCount, "Diagram3PartCount");
+  v.list(h.Diagram3PartRecordCounts, "Diagram3PartRecordCounts");
+  v.i16(h.Diagram3NewParts, "Diagram3NewParts");
+  v.i16(h.Diagram3PreviousBaseMeasure, "Diagram3PreviousBaseMeasure");
+  v.i16(h.Diagram3PreviousFixedMeasure, "Diagram3PreviousFixedMeasure");
+  v.i16(h.Diagram3ShowParts, "Diagram3ShowParts");
+  v.i16(h.Diagram3SelectedRegion, "Diagram3SelectedRegion");
+  v.i16(h.Diagram3RingCount, "Diagram3RingCount");
+  v.list(h.Diagram3RingSpacings, "Diagram3RingSpacings");
+  v.i16(h.Diagram3SizingRing, "Diagram3SizingRing");
+  v.f32(h.Diagram4CentreX, "Diagram4CentreX");
+  v.f32(h.Diagram4CentreY, "Diagram4CentreY");
+  v.i16(h.Diagram4SectorCount, "Diagram4SectorCount");
+  v.f32(h.Diagram4Rotation, "Diagram4Rotation");
+  v.list(h.Diagram4SectorAngles, "Diagram4SectorAngles");
+  v.i16(h.Diagram4PartCount, "Diagram4PartCount");
+  v.list(h.Diagram4PartRecordCounts, "Diagram4PartRecordCounts");
+  v.i16(h.Diagram4NewParts, "Diagram4NewParts");
+  v.i16(h.Diagram4PreviousBaseMeasure, "Diagram4PreviousBaseMeasure");
+  v.i16(h.Diagram4PreviousFixedMeasure, "Diagram4PreviousFixedMeasure");
+  v.i16(h.Diagram4ShowParts, "Diagram4ShowParts");
+  v.i16(h.Diagram4SelectedRegion, "Diagram4SelectedRegion");
+  v.i16(h.Diagram4Setting1198, "Diagram4Setting1198");
+
+  v.i16(h.PartitionDimension, "PartitionDimension");
+  v.i16(h.PartitionPartCount, "PartitionPartCount");
+  v.i16(h.PartitionSelectedPart, "PartitionSelectedPart");
+  v.str16(h.PartitionSelectedPartName, "PartitionSelectedPartName");
+  v.i32(h.PartitionValueCount, "PartitionValueCount");
+  v.i16(h.DimensionArrayCount, "DimensionArrayCount");
+  v.list(h.DimensionArrayDimensions, "DimensionArrayDimensions");
+  v.i16(h.DimensionArrayLayout, "DimensionArrayLayout");
+  v.i16(h.DimensionArraySelectedCell, "DimensionArraySelectedCell");
+  v.i16(h.SubsetArrayLayout, "SubsetArrayLayout");
+  v.i16(h.SubsetArrayRows, "SubsetArrayRows");
+  v.i16(h.SubsetArrayColumns, "SubsetArrayColumns");
+  v.i16(h.SubsetArrayCount, "SubsetArrayCount");
+  v.list(h.SubsetArraySubsets, "SubsetArraySubsets");
+  v.i16(h.Setting1280, "Setting1280");
+  v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
+  v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
+  v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");
+  v.i16(h.PlotArrayHeaderInside, "PlotArrayHeaderInside");
+  v.i16(h.QSeparationArrayHeaderInside, "QSeparationArrayHeaderInside");
+  v.i16(h.QMeasureArrayHeaderInside, "QMeasureArrayHeaderInside");
+  v.i16(h.SingleSunflowerHeaderInside, "SingleSunflowerHeaderInside");
+  v.i16(h.DoubleSunflowerHeaderInside, "DoubleSunflowerHeaderInside");
+  v.i16(h.SunflowerMatrixHeaderInside, "SunflowerMatrixHeaderInside");
+  v.i16(h.SubsetArrayHeaderInside, "SubsetArrayHeaderInside");
+  v.i16(h.DimensionArrayHeaderInside, "DimensionArrayHeaderInside");
+  v.i16(h.SeparationArrayHeaderInside, "SeparationArrayHeaderInside");
+  v.i16(h.ZSpaceHeaderInside, "ZSpaceHeaderInside");
+  v.i16(h.ZSliceArrayHeaderInside, "ZSliceArrayHeaderInside");
+  v.list(h.Reserved1310, "Reserved1310");
+}

@@ -1,0 +1,194 @@
+#include "partitions/diagrams/diagram_defaults.h"
+
+#include <bit>
+
+#include "cube/cube_state.h"
+#include "shell/error_state.h"
+
+int16_t gCurrentDiagram = 0;
+
+float gDiagram1CentreX = 0;
+float gDiagram1CentreY = 0;
+int16_t gDiagram1PartCount = 0;
+HeaderArray<int32_t, 13> gDiagram1PartRecordCounts;
+int16_t gDiagram1NewParts = 0;
+int16_t gDiagram1ShowParts = 0;
+int16_t gDiagram1SelectedRegion = 0;
+int16_t gDiagram1DividerCount = 0;
+HeaderArray<int16_t, 11> gDiagram1DividerSpacings;
+float gDiagram1Setting846 = 0;
+float gDiagram1Rotation = 0;
+float gDiagram1Curvature = 0;
+
+float gDiagram2CentreX = 0;
+float gDiagram2CentreY = 0;
+int16_t gDiagram2PartCount = 0;
+HeaderArray<int32_t, 13> gDiagram2PartRecordCounts;
+int16_t gDiagram2NewParts = 0;
+int16_t gDiagram2ShowParts = 0;
+int16_t gDiagram2SelectedRegion = 0;
+int16_t gDiagram2DividerCount = 0;
+HeaderArray<int16_t, 11> gDiagram2DividerSpacings;
+float gDiagram2Rotation = 0;
+float gDiagram2RotationDegrees = 0;
+int16_t gDiagram2SizingBand = 0;
+int16_t gDiagram2Spacing = 0;
+
+float gDiagram3CentreX = 0;
+float gDiagram3CentreY = 0;
+int16_t gDiagram3PartCount = 0;
+HeaderArray<int32_t, 13> gDiagram3PartRecordCounts;
+int16_t gDiagram3NewParts = 0;
+int16_t gDiagram3ShowParts = 0;
+int16_t gDiagram3SelectedRegion = 0;
+int16_t gDiagram3RingCount = 0;
+HeaderArray<int16_t, 11> gDiagram3RingSpacings;
+int16_t gDiagram3SizingRing = 0;
+
+float gDiagram4CentreX = 0;
+float gDiagram4CentreY = 0;
+int16_t gDiagram4PartCount = 0;
+HeaderArray<int32_t, 13> gDiagram4PartRecordCounts;
+int16_t gDiagram4NewParts = 0;
+int16_t gDiagram4ShowParts = 0;
+int16_t gDiagram4SelectedRegion = 0;
+int16_t gDiagram4SectorCount = 0;
+float gDiagram4Rotation = 0;
+HeaderArray<float, 12> gDiagram4SectorAngles;
+
+// The exact bits matter: the values are compared and stored as the program always had them.
+float diagramDefaultRotation() { return std::bit_cast<float>(0xBF490F62u); }
+float diagramQuarterTurn() { return std::bit_cast<float>(0x3FC90FF9u); }
+
+namespace {
+constexpr float kDefaultCurvature = 0.001f;
+// Kinds 1 and 2 rebuild their parts list for n inner regions, which gives n + 2 parts.
+int16_t partCountForRegions(int16_t n) { return int16_t(n + 2); }
+}  // namespace
+
+void m046SetDefaults() {
+  gCurrentProcName = "m046SetDefaults";
+  gDiagram1CentreX = 0.5f;
+  gDiagram1CentreY = 0.5f;
+  gDiagram1PartCount = 7;
+  gDiagram1PartRecordCounts.fill(0);
+  gDiagram1NewParts = 1;
+  gDiagram1ShowParts = 1;
+  gDiagram1SelectedRegion = 3;
+  gDiagram1DividerCount = 4;
+  gDiagram1DividerSpacings.fill(50);
+  gDiagram1Setting846 = 50;
+  gDiagram1Rotation = diagramDefaultRotation();
+  gDiagram1Curvature = kDefaultCurvature;
+  CubeHeaderRecord& h = gCube.Header;
+  h.Diagram1CentreX = gDiagram1CentreX;
+  h.Diagram1CentreY = gDiagram1CentreY;
+  h.Diagram1PartRecordCounts = gDiagram1PartRecordCounts;
+  h.Diagram1NewParts = gDiagram1NewParts;
+  h.Diagram1PreviousBaseMeasure = 0;
+  h.Diagram1PreviousFixedMeasure = 0;
+  h.Diagram1ShowParts = gDiagram1ShowParts;
+  h.Diagram1SelectedRegion = gDiagram1SelectedRegion;
+  h.Diagram1DividerCount = gDiagram1DividerCount;
+  h.Diagram1DividerSpacings = gDiagram1DividerSpacings;
+  h.Diagram1Setting846 = 50;
+  h.Diagram1Rotation = gDiagram1Rotation;
+  h.Diagram1Setting852 = gDiagram1SelectedRegion;
+  h.Diagram1Curvature = gDiagram1Curvature;
+  // The parts list is rebuilt for the paired divider count (4 by default): six parts.
+  gDiagram1PartCount = partCountForRegions(gDiagram1DividerCount);
+  h.Diagram1PartCount = gDiagram1PartCount;
+}
+
+void m048SetDefaults() {
+  gCurrentProcName = "m048SetDefaults";
+  gDiagram2CentreX = 0.5f;
+  gDiagram2CentreY = 0.5f;
+  gDiagram2PartRecordCounts.fill(0);
+  gDiagram2NewParts = 1;
+  gDiagram2ShowParts = 1;
+  gDiagram2SelectedRegion = 3;
+  gDiagram2DividerCount = 3;
+  gDiagram2DividerSpacings.fill(50);
+  gDiagram2Rotation = diagramDefaultRotation();
+  gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
+  gDiagram2SizingBand = 3;
+  gDiagram2Spacing = 50;
+  gDiagram2PartCount = partCountForRegions(gDiagram2DividerCount);
+  CubeHeaderRecord& h = gCube.Header;
+  h.Diagram2CentreX = gDiagram2CentreX;
+  h.Diagram2CentreY = gDiagram2CentreY;
+  h.Diagram2PartCount = gDiagram2PartCount;
+  h.Diagram2PartRecordCounts = gDiagram2PartRecordCounts;
+  h.Diagram2NewParts = gDiagram2NewParts;
+  h.Diagram2PreviousBaseMeasure = 0;
+  h.Diagram2PreviousFixedMeasure = 0;
+  h.Diagram2ShowParts = gDiagram2ShowParts;
+  h.Diagram2DividerCount = gDiagram2DividerCount;
+  h.Diagram2DividerSpacings = gDiagram2DividerSpacings;
+  h.Diagram2Rotation = gDiagram2Rotation;
+  h.Diagram2SizingBand = gDiagram2SizingBand;
+  h.Diagram2Spacing = gDiagram2Spacing;
+  h.Diagram2SelectedRegion = gDiagram2SelectedRegion;
+}
+
+void m045SetDefaults() {
+  gCurrentProcName = "m045SetDefaults";
+  gDiagram3CentreX = 0.5f;
+  gDiagram3CentreY = 0.5f;
+  gDiagram3PartCount = 6;
+  gDiagram3PartRecordCounts.fill(0);
+  gDiagram3NewParts = 1;
+  gDiagram3ShowParts = 1;
+  gDiagram3SelectedRegion = 3;
+  gDiagram3RingCount = 4;
+  gDiagram3SizingRing = 3;
+  CubeHeaderRecord& h = gCube.Header;
+  // Only the rings in use get radii; entries 5..11 keep what they held, in both copies.
+  for (int16_t i = 1; i <= 4; ++i) {
+    gDiagram3RingSpacings(i) = int16_t(20 * i);
+    h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
+  }
+  h.Diagram3CentreX = gDiagram3CentreX;
+  h.Diagram3CentreY = gDiagram3CentreY;
+  h.Diagram3PartCount = gDiagram3PartCount;
+  h.Diagram3PartRecordCounts = gDiagram3PartRecordCounts;
+  h.Diagram3NewParts = gDiagram3NewParts;
+  h.Diagram3PreviousBaseMeasure = 0;
+  h.Diagram3PreviousFixedMeasure = 0;
+  h.Diagram3ShowParts = gDiagram3ShowParts;
+  h.Diagram3SelectedRegion = gDiagram3SelectedRegion;
+  h.Diagram3RingCount = gDiagram3RingCount;
+  h.Diagram3SizingRing = gDiagram3SizingRing;
+}
+
+void m047SetDefaults() {
+  gCurrentProcName = "m047SetDefaults";
+  gDiagram4CentreX = 0.5f;
+  gDiagram4CentreY = 0.5f;
+  gDiagram4PartCount = 5;
+  gDiagram4PartRecordCounts.fill(0);
+  gDiagram4NewParts = 1;
+  gDiagram4ShowParts = 1;
+  gDiagram4SelectedRegion = 2;
+  gDiagram4SectorCount = 4;
+  gDiagram4Rotation = 0;
+  CubeHeaderRecord& h = gCube.Header;
+  // Only the sectors in use get angles; entries 5..12 keep what they held, in both copies.
+  for (int16_t i = 1; i <= 4; ++i) {
+    gDiagram4SectorAngles(i) = diagramQuarterTurn();
+    h.Diagram4SectorAngles(i) = diagramQuarterTurn();
+  }
+  h.Diagram4CentreX = gDiagram4CentreX;
+  h.Diagram4CentreY = gDiagram4CentreY;
+  h.Diagram4SectorCount = gDiagram4SectorCount;
+  h.Diagram4Rotation = gDiagram4Rotation;
+  h.Diagram4PartCount = gDiagram4PartCount;
+  h.Diagram4PartRecordCounts = gDiagram4PartRecordCounts;
+  h.Diagram4NewParts = gDiagram4NewParts;
+  h.Diagram4PreviousBaseMeasure = 0;
+  h.Diagram4PreviousFixedMeasure = 0;
+  h.Diagram4ShowParts = gDiagram4ShowParts;
+  h.Diagram4SelectedRegion = gDiagram4SelectedRegion;
+  h.Diagram4Setting1198 = 2;
+}

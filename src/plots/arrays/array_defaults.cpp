@@ -1,0 +1,81 @@
+#include "plots/arrays/array_defaults.h"
+
+#include "cube/cube_state.h"
+#include "shell/error_state.h"
+
+int16_t gDimensionArrayCount = 0;
+HeaderArray<int16_t, 9> gDimensionArrayDimensions;
+int16_t gDimensionArrayLayout = 0;
+int16_t gDimensionArrayRows = 0;
+int16_t gDimensionArrayColumns = 0;
+int16_t gDimensionArraySelectedCell = 0;
+float gDimensionArrayCellWidth = 0;
+float gDimensionArrayCellHeight = 0;
+
+int16_t gSubsetArrayLayout = 0;
+int16_t gSubsetArrayRows = 0;
+int16_t gSubsetArrayColumns = 0;
+int16_t gSubsetArrayCount = 0;
+HeaderArray<int16_t, 16> gSubsetArraySubsets;
+int16_t gSetting1280 = 0;
+
+int16_t gSepArrayLayoutChoice = 0;
+int16_t gSepArrayRows = 0;
+int16_t gSepArrayColumns = 0;
+int16_t gSepArrayCellCount = 0;
+HeaderArray<int32_t, 36> gSepArrayValues;
+
+void m034SetDimArrayDefaults() {
+  gCurrentProcName = "m034SetDimArrayDefaults";
+  gDimensionArrayCount = 1;
+  gDimensionArrayDimensions.fill(0);
+  gDimensionArrayDimensions(1) = 1;
+  gDimensionArraySelectedCell = 1;
+  gDimensionArrayLayout = 1;
+  gDimensionArrayRows = 1;
+  gDimensionArrayColumns = 1;
+  gDimensionArrayCellWidth = 3600;
+  gDimensionArrayCellHeight = 3600;
+  CubeHeaderRecord& h = gCube.Header;
+  h.DimensionArrayCount = gDimensionArrayCount;
+  h.DimensionArrayDimensions = gDimensionArrayDimensions;
+  h.DimensionArrayLayout = gDimensionArrayLayout;
+  h.DimensionArraySelectedCell = gDimensionArraySelectedCell;
+  h.DimensionArrayRows = gDimensionArrayRows;
+  h.DimensionArrayColumns = gDimensionArrayColumns;
+}
+
+void m040SetSubsetArrayDefaults() {
+  gCurrentProcName = "m040SetSubsetArrayDefaults";
+  gSubsetArrayCount = 1;
+  gSubsetArraySubsets.fill(0);
+  gSubsetArraySubsets(1) = 1;
+  gSubsetArrayLayout = 1;
+  gSubsetArrayRows = 1;
+  gSubsetArrayColumns = 1;
+  gSetting1280 = 1;
+  CubeHeaderRecord& h = gCube.Header;
+  h.SubsetArrayCount = gSubsetArrayCount;
+  h.SubsetArraySubsets = gSubsetArraySubsets;
+  h.SubsetArrayLayout = gSubsetArrayLayout;
+  h.SubsetArrayRows = gSubsetArrayRows;
+  h.SubsetArrayColumns = gSubsetArrayColumns;
+  h.Setting1280 = gSetting1280;
+}
+
+void m033GetSepArrayData(int16_t dimension) {
+  gCurrentProcName = "m033GetSepArrayData";
+  const SepArrayRecord& s = gCube.SepArrays.at(dimension);
+  gSepArrayLayoutChoice = s.LayoutChoice;
+  gSepArrayCellCount = s.CellCount;
+  if (s.CellCount == 0) {
+    gSepArrayRows = 1;
+    gSepArrayColumns = 1;
+    gSepArrayCellCount = 1;
+    gSepArrayValues(1) = 1;
+    return;
+  }
+  gSepArrayValues = s.CellValues;
+  gSepArrayRows = s.Rows;
+  gSepArrayColumns = s.Columns;
+}

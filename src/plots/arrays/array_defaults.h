@@ -1,0 +1,36 @@
+#pragma once
+// Working copies of the Dimension Array and Subset Array blocks of the cube header and of the
+// Separation Array record of the separation dimension, with the defaults of a new cube.
+
+#include <cstdint>
+
+#include "cube/header_array.h"
+
+extern int16_t gDimensionArrayCount;                    // cells, at most 9
+extern HeaderArray<int16_t, 9> gDimensionArrayDimensions;
+extern int16_t gDimensionArrayLayout;
+extern int16_t gDimensionArrayRows;
+extern int16_t gDimensionArrayColumns;
+extern int16_t gDimensionArraySelectedCell;
+extern float gDimensionArrayCellWidth;                  // twips
+extern float gDimensionArrayCellHeight;                 // twips
+
+extern int16_t gSubsetArrayLayout;
+extern int16_t gSubsetArrayRows;
+extern int16_t gSubsetArrayColumns;
+extern int16_t gSubsetArrayCount;                       // cells, at most 16
+extern HeaderArray<int16_t, 16> gSubsetArraySubsets;
+extern int16_t gSetting1280;
+
+extern int16_t gSepArrayLayoutChoice;
+extern int16_t gSepArrayRows;
+extern int16_t gSepArrayColumns;
+extern int16_t gSepArrayCellCount;
+extern HeaderArray<int32_t, 36> gSepArrayValues;        // value number of each cell
+
+// One cell showing dimension 1; working copies and header of gCube, no file write.
+void m034SetDimArrayDefaults();
+// One cell showing the Universal Subset; working copies and header of gCube, no file write.
+void m040SetSubsetArrayDefaults();
+// Loads a dimension's SepArrayRecord; a record never set (cell count 0) gives one cell of value 1.
+void m033GetSepArrayData(int16_t dimension);

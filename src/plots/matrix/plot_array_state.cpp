@@ -1,0 +1,103 @@
+#include "plots/matrix/plot_array_state.h"
+
+#include "cube/cube_state.h"
+#include "shell/error_state.h"
+
+int16_t gPlotArrayLayout = 0;
+int16_t gPlotArrayRows = 0;
+int16_t gPlotArrayColumns = 0;
+int16_t gPlotArrayMeasureCount = 0;
+HeaderArray<int16_t, 36> gPlotArrayMeasures;
+int16_t gPlotArraySelectedCell = 0;
+int16_t gFreeArrayLayout = 0;
+int16_t gFreeArrayRows = 0;
+int16_t gFreeArrayColumns = 0;
+int16_t gFreePlotCount = 0;
+HeaderArray<int16_t, 36> gFreePlotXMeasures;
+HeaderArray<int16_t, 36> gFreePlotYMeasures;
+int16_t gCurrentFreePlot = 0;
+
+void m028GridForCellCount(int16_t n, int16_t& layoutChoice, int16_t& rows, int16_t& columns) {
+  gCurrentProcName = "m028GridForCellCount";
+  struct Shape {
+    int16_t upTo, layout, rows, columns;
+  };
+  // The shape for the counts up to `upTo` (and above the previous row's).
+  static constexpr Shape kShapes[] = {
+      {1, 1, 1, 1},   {2, 1, 1, 2},   {4, 2, 2, 2},   {6, 3, 3, 2},   {9, 2, 3, 3},
+      {12, 3, 4, 3},  {16, 2, 4, 4},  {18, 2, 4, 5},  {20, 1, 4, 5},  {24, 2, 5, 5},
+      {25, 1, 5, 5},  {30, 1, 5, 6},  {36, 1, 6, 6},
+  };
+  if (n < 1 || n > 36) return;
+  for (const Shape& s : kShapes) {
+    if (n <= s.upTo) {
+      layoutChoice = s.layout;
+      rows = s.rows;
+      columns = s.columns;
+      return;
+    }
+  }
+}
+
+void m028DefaultBasedArray() {
+  gCurrentProcName = "m028DefaultBasedArray";
+  gPlotArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
+  for (int16_t i = 1; i <= gPlotArrayMeasureCount; ++i) gPlotArrayMeasures(i) = i;
+  m028GridForCellCount(gPlotArrayMeasureCount, gPlotArrayLayout, gPlotArrayRows, gPlotArrayColumns);
+}
+
+void m028DefaultLayout() {
+  gCurrentProcName = "m028DefaultLayout";
+  if (gMeasureCount == 1) {
+    gFreePlotCount = 1;
+    gFreePlotXMeasures(1) = 1;
+    gFreePlotYMeasures(1) = 1;
+  } else if (gMeasureCount == 2) {
+    gFreePlotCount = 1;
+    gFreePlotXMeasures(1) = 1;
+    gFreePlotYMeasures(1) = 2;
+  } else {
+    gFreePlotCount = 2;
+    gFreePlotXMeasures(1) = 1;
+    gFreePlotYMeasures(1) = 2;
+    gFreePlotXMeasures(2) = 1;
+    gFreePlotYMeasures(2) = 3;
+  }
+  m028GridForCellCount(gFreePlotCount, gFreeArrayLayout, gFreeArrayRows, gFreeArrayColumns);
+}
+
+namespace {
+// The working copies into the header of gCube, without writing the file.
+void storeArrayStateInHeader() {
+  CubeHeaderRecord& h = gCube.Header;
+  h.PlotArrayLayout = gPlotArrayLayout;
+  h.PlotArrayRows = gPlotArrayRows;
+  h.PlotArrayColumns = gPlotArrayColumns;
+  h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
+  h.PlotArrayMeasures = gPlotArrayMeasures;
+  h.PlotArraySelectedCell = gPlotArraySelectedCell;
+  h.FreeArrayLayout = gFreeArrayLayout;
+  h.FreeArrayRows = gFreeArrayRows;
+  h.FreeArrayColumns = gFreeArrayColumns;
+  h.FreePlotCount = gFreePlotCount;
+  h.FreePlotXMeasures = gFreePlotXMeasures;
+  h.FreePlotYMeasures = gFreePlotYMeasures;
+  h.CurrentFreePlot = gCurrentFreePlot;
+}
+}  // namespace
+
+void m028ResetArrayState() {
+  gCurrentProcName = "m028ResetArrayState";
+  // The working lists are cleared with the header's, so that entries after the counts are 0.
+  gCube.Header.PlotArrayMeasures.fill(0);
+  gPlotArrayMeasures.fill(0);
+  m028DefaultBasedArray();
+  gPlotArraySelectedCell = 1;
+  gCube.Header.FreePlotXMeasures.fill(0);
+  gCube.Header.FreePlotYMeasures.fill(0);
+  gFreePlotXMeasures.fill(0);
+  gFreePlotYMeasures.fill(0);
+  m028DefaultLayout();
+  gCurrentFreePlot = 1;
+  storeArrayStateInHeader();
+}

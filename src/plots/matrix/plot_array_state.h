@@ -1,0 +1,28 @@
+#pragma once
+// Working copies of the Scatter Plot Array settings of the cube header, and the defaults of a
+// new cube.
+
+#include <cstdint>
+
+#include "cube/header_array.h"
+
+extern int16_t gPlotArrayLayout;          // based mode: layout choice, rows, columns
+extern int16_t gPlotArrayRows;
+extern int16_t gPlotArrayColumns;
+extern int16_t gPlotArrayMeasureCount;    // based cells
+extern HeaderArray<int16_t, 36> gPlotArrayMeasures;
+extern int16_t gPlotArraySelectedCell;
+extern int16_t gFreeArrayLayout;          // free mode: layout choice, rows, columns
+extern int16_t gFreeArrayRows;
+extern int16_t gFreeArrayColumns;
+extern int16_t gFreePlotCount;
+extern HeaderArray<int16_t, 36> gFreePlotXMeasures;
+extern HeaderArray<int16_t, 36> gFreePlotYMeasures;
+extern int16_t gCurrentFreePlot;
+
+// The default grid shape for a cell count; a count outside 1..36 leaves the outputs unchanged.
+void m028GridForCellCount(int16_t cellCount, int16_t& layoutChoice, int16_t& rows, int16_t& columns);
+void m028DefaultBasedArray();
+void m028DefaultLayout();
+// Defaults of a newly built cube, into the working copies and the header of gCube (memory only).
+void m028ResetArrayState();

@@ -1,0 +1,56 @@
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+
+#include "cube/cube_state.h"
+#include "plots/matrix/plot_array_state.h"
+#include "shell/error_state.h"
+
+int16_t gQuantileArrayLayout = 0;
+int16_t gQuantileArrayRows = 0;
+int16_t gQuantileArrayColumns = 0;
+int16_t gQuantileArrayMeasureCount = 0;
+HeaderArray<int16_t, 36> gQuantileArrayMeasures;
+int16_t gSetting744 = 0;
+
+int16_t gUniArrayLayoutChoice = 0;
+int16_t gUniArrayRows = 0;
+int16_t gUniArrayColumns = 0;
+int16_t gUniArrayCellCount = 0;
+HeaderArray<int32_t, 36> gUniArrayValues;
+HeaderArray<int32_t, 36> gUniArrayRecordCounts;
+
+void m015SetMultiArrayDefaults() {
+  gCurrentProcName = "m015SetMultiArrayDefaults";
+  gQuantileArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
+  gQuantileArrayMeasures.fill(0);
+  for (int16_t i = 1; i <= gQuantileArrayMeasureCount; ++i) gQuantileArrayMeasures(i) = i;
+  m028GridForCellCount(gQuantileArrayMeasureCount, gQuantileArrayLayout, gQuantileArrayRows,
+                       gQuantileArrayColumns);
+  gSetting744 = 1;
+  CubeHeaderRecord& h = gCube.Header;
+  h.QuantileArrayLayout = gQuantileArrayLayout;
+  h.QuantileArrayRows = gQuantileArrayRows;
+  h.QuantileArrayColumns = gQuantileArrayColumns;
+  h.QuantileArrayMeasureCount = gQuantileArrayMeasureCount;
+  h.QuantileArrayMeasures = gQuantileArrayMeasures;
+  h.Setting744 = gSetting744;
+}
+
+void m015GetUniArrayData(int16_t dimension) {
+  gCurrentProcName = "m015GetUniArrayData";
+  const UniArrayRecord& u = gCube.UniArrays.at(dimension);
+  if (u.CellCount != 0) {
+    gUniArrayLayoutChoice = u.LayoutChoice;
+    gUniArrayRows = u.Rows;
+    gUniArrayColumns = u.Columns;
+    gUniArrayCellCount = u.CellCount;
+    gUniArrayValues = u.CellValues;
+    gUniArrayRecordCounts = u.CellRecordCounts;
+    return;
+  }
+  gUniArrayLayoutChoice = 1;
+  gUniArrayRows = 1;
+  gUniArrayColumns = 1;
+  gUniArrayCellCount = 1;
+  gUniArrayValues(1) = 1;
+  gUniArrayRecordCounts(1) = 1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Working copies of the Quantile Measure Array block of the cube header and of the Q Separation
+// Array record of gUniArrayDimension, with the defaults of a new cube.
+
+#include <cstdint>
+
+#include "cube/header_array.h"
+
+extern int16_t gQuantileArrayLayout;
+extern int16_t gQuantileArrayRows;
+extern int16_t gQuantileArrayColumns;
+extern int16_t gQuantileArrayMeasureCount;
+extern HeaderArray<int16_t, 36> gQuantileArrayMeasures;
+extern int16_t gSetting744;
+
+extern int16_t gUniArrayLayoutChoice;
+extern int16_t gUniArrayRows;
+extern int16_t gUniArrayColumns;
+extern int16_t gUniArrayCellCount;
+extern HeaderArray<int32_t, 36> gUniArrayValues;        // value number of each cell
+extern HeaderArray<int32_t, 36> gUniArrayRecordCounts;  // records of each cell when chosen
+
+// Default Quantile Measure Array of a new or converted cube: working copy and header, no write.
+void m015SetMultiArrayDefaults();
+// Loads a dimension's UniArrayRecord; a record never set (cell count 0) gives one cell of value 1.
+void m015GetUniArrayData(int16_t dimension);

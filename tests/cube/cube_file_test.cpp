@@ -1,0 +1,503 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+
+#include "cube/cube_file.h"
+#include "brushing/separation_defaults.h"
+#include "cube_test_support.h"
+#include "subsets/record_list_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> cubeBytes(const CubeRecord& cube) {
+  RecordWriter w;
+  writeCubeRecord(w, cube);
+  return w.takeBytes();
+}
+
+CubeRecord readBytes(const std::vector<uint8_t>& bytes) {
+  RecordReader r(bytes, "test.CUBE");
+  CubeRecord cube;
+  readCubeRecord(r, cube);
+  return cube;
+}
+
+int16_t i16At(const std::vector<uint8_t>& b, size_t offset) {
+  int16_t v;
+  std::memcpy(&v, b.data() + offset, 2);
+  return v;
+}
+int32_t i32At(const std::vector<uint8_t>& b, size_t offset) {
+  int32_t v;
+  std::memcpy(&v, b.data() + offset, 4);
+  return v;
+}
+
+// Header fields of the new cube of three records, at their offsets in the file.
+TEST(CubeHeaderLayout, NewCubeFieldsLieAtTheirOffsets) {
+  buildCube(threeRecordImport());
+  const std::vector<uint8_t> h = cubeHeaderBytes(gCube.Header);
+  ASSERT_EQ(h.size(), 1244u);
+  struct Row {
+    const char* field;
+    size_t offset;
+    int width;  // 2 or 4
+    int64_t value;
+  };
+  const Row rows[] = {
+      {"Magic", 0, 4, 0x218DF4F5},       {"Version", 4, 2, 3},
+      {"Release", 6, 2, 3},              {"Build", 8, 2, 66},
+      {"DimensionCount", 24, 2, 2},      {"MeasureCount", 26, 2, 1},
+      {"OriginalDimensionCount", 28, 2, 2}, {"OriginalMeasureCount", 30, 2, 1},
+      {"SubsetCount", 34, 2, 1},         {"LastSubsetId", 42, 2, 1},
+      {"ActiveSubset", 46, 2, 1},        {"ActiveSubsetId", 48, 2, 1},
+      {"RecordCount", 106, 4, 3},        {"MaxValueCount", 110, 4, 2},
+      {"SeparationDimension", 114, 2, 1}, {"ShowSoloOption", 126, 2, 1},
+      {"BaseMeasure", 130, 2, 1},        {"FixedMeasure", 132, 2, 1},
+      {"RunningMeasure", 134, 2, 1},     {"DoubleScatterRightYMeasure", 142, 2, 1},
+      {"MatrixMeasureCount", 152, 2, 1}, {"MatrixMeasures(1)", 154, 2, 1},
+      {"MatrixMeasures(2)", 156, 2, 0},  {"SunflowerMatrixMeasureCount", 178, 2, 1},
+      {"ScatterSymbolSize", 198, 2, 1},  {"ScatterDataColour", 200, 2, 101},
+      {"ScatterBackColour", 204, 2, 107}, {"ScatterMarginColour", 206, 2, 107},
+      {"ScatterEdgeColour", 208, 2, 101}, {"ScatterForeColour", 210, 2, 101},
+      {"SunflowerMarginColour", 216, 2, 104}, {"SunflowerBackColour", 224, 2, 107},
+      {"PetalLowerLimit", 228, 2, 3},    {"MaxPetals", 230, 2, 12},
+      {"ObsPerPetal2", 232, 4, 6},       {"ObsPerPetal5", 244, 4, 1200},
+      {"SunflowerShowBrushed", 248, 2, 1}, {"SunflowerLevel1BinColour", 254, 2, 803},
+      {"SunflowerLevel5BinColour", 262, 2, 506}, {"SunflowerLevel4PetalColour", 270, 2, 708},
+      {"SunflowerBoundaryColour", 274, 2, 101}, {"SunflowerBinSizeOption", 276, 2, 5},
+      {"BrushSymbol", 278, 2, 2},        {"BrushInsideColour", 280, 2, 708},
+      {"UnivariateSymbolSize", 292, 2, 2}, {"QuantileMeasure", 296, 2, 1},
+      {"UnivariateMedianColour", 316, 2, 601}, {"ZSpaceXMeasure", 320, 2, 1},
+      {"ZSpaceYMeasure", 322, 2, 1},     {"ZSliceCount", 330, 2, 4},
+      {"CurrentZSlice", 332, 2, 3},      {"ThreeDDataColour", 336, 2, 608},
+      {"ThreeDShadowsXY", 350, 2, 1},    {"SelectedSubset", 352, 2, 1},
+      {"DimensionArrayRows", 356, 2, 1}, {"PlotArrayLayout", 360, 2, 1},
+      {"PlotArrayColumns", 364, 2, 1},   {"PlotArrayMeasureCount", 366, 2, 1},
+      {"PlotArrayMeasures(1)", 368, 2, 1}, {"PlotArraySelectedCell", 440, 2, 1},
+      {"FreePlotCount", 448, 2, 1},      {"FreePlotXMeasures(1)", 450, 2, 1},
+      {"FreePlotYMeasures(1)", 522, 2, 1}, {"CurrentFreePlot", 594, 2, 1},
+      {"QuantileArrayMeasureCount", 602, 2, 1}, {"Setting744", 676, 2, 1},
+      {"CurrentDiagram", 678, 2, 1},     {"Diagram1DividerCount", 752, 2, 4},
+      {"Diagram1DividerSpacings(1)", 754, 2, 50}, {"Diagram1Setting846", 776, 2, 50},
+      {"Diagram1Rotation", 778, 4, int32_t(0xBF490F62)}, {"Diagram1Setting852", 782, 2, 3},
+      {"Diagram2PartCount", 796, 2, 5},  {"Diagram2DividerCount", 858, 2, 3},
+      {"Diagram2SizingBand", 886, 2, 3}, {"Diagram2SelectedRegion", 890, 2, 3},
+      {"Diagram3PartCount", 900, 2, 6},  {"Diagram3RingCount", 964, 2, 4},
+      {"Diagram3RingSpacings(1)", 966, 2, 20}, {"Diagram3RingSpacings(4)", 972, 2, 80},
+      {"Diagram3RingSpacings(5)", 974, 2, 0}, {"Diagram3SizingRing", 988, 2, 3},
+      {"Diagram4SectorCount", 998, 2, 4}, {"Diagram4SectorAngles(1)", 1004, 4, 0x3FC90FF9},
+      {"Diagram4SectorAngles(5)", 1020, 4, 0}, {"Diagram4PartCount", 1052, 2, 5},
+      {"Diagram4SelectedRegion", 1114, 2, 2}, {"Diagram4Setting1198", 1116, 2, 2},
+      {"PartitionDimension", 1118, 2, 0}, {"PartitionSelectedPartName length", 1124, 2, 0},
+      {"PartitionValueCount", 1126, 4, 0}, {"DimensionArrayCount", 1130, 2, 1},
+      {"DimensionArrayDimensions(1)", 1132, 2, 1}, {"DimensionArrayLayout", 1150, 2, 1},
+      {"SubsetArrayCount", 1160, 2, 1},  {"SubsetArraySubsets(1)", 1162, 2, 1},
+      {"Setting1280", 1194, 2, 1},       {"ZSliceArrayHeaderInside", 1222, 2, 0},
+  };
+  for (const Row& row : rows) {
+    const int64_t got = row.width == 2 ? i16At(h, row.offset) : i32At(h, row.offset);
+    EXPECT_EQ(got, row.value) << row.field << " at offset " << row.offset;
+  }
+  const std::string sv(h.begin() + 56, h.begin() + 106);
+  EXPECT_EQ(sv, "SingleScatterPlot" + std::string(33, ' '));
+  EXPECT_EQ(std::string(h.begin() + 10, h.begin() + 24), "20240131093005");
+  EXPECT_EQ(std::vector<uint8_t>(h.begin() + 1224, h.end()), std::vector<uint8_t>(20, 0));
+}
+
+TEST(CubeHeaderLayout, APartNameMovesTheFieldsBehindIt) {
+  CubeHeaderRecord h;
+  h.PartitionSelectedPartName = "North";
+  h.PartitionValueCount = 77;
+  const std::vector<uint8_t> b = cubeHeaderBytes(h);
+  EXPECT_EQ(b.size(), 1249u);
+  EXPECT_EQ(cubeHeaderLength(h), 1249u);
+  EXPECT_EQ(i16At(b, 1124), 5);
+  EXPECT_EQ(i32At(b, 1131), 77);
+}
+
+// The whole record of the three-record cube after its header, spelled out from the layout.
+TEST(CubeRecordLayout, ThreeRecordCubeIsByteExact) {
+  buildCube(threeRecordImport());
+  const std::vector<uint8_t> all = cubeBytes(gCube);
+  ASSERT_GT(all.size(), 1244u);
+  const std::vector<uint8_t> rest(all.begin() + 1244, all.end());
+
+  Bytes e;
+  e.str16("Cube file created on 01-31-2024.");
+  const int16_t palette[9] = {101, 403, 905, 601, 704, 201, 505, 608, 104};
+  e.list(2);
+  for (int d = 0; d < 2; ++d) {
+    e.i16(0).i16(1).zeros(36);
+    for (int16_t c : palette) e.i16(c);
+  }
+  e.list(2);
+  for (int d = 0; d < 2; ++d) e.i16(1).i16(1).i16(1).i16(1).i32(1).zeros(35 * 4);
+  e.list(2);
+  for (int d = 0; d < 2; ++d) {
+    e.i16(1).i16(1).i16(1).i16(1).i32(1).zeros(35 * 4);
+    for (int k = 0; k < 36; ++k) e.i32(1);
+  }
+  e.list(2).i32(2).i32(2);                                    // DimensionValueCounts
+  const size_t valueNumbersAt = e.b.size();
+  e.grid(3, 2).i32(1).i32(2).i32(1).i32(1).i32(0).i32(2);     // RecordValueNumbers
+  e.grid(2, 2).str16("red").str16("blue").str16("S").str16("M");
+  e.list(2).i16(0).i16(0);                                    // DimensionReserved
+  e.list(2).i16(2).i16(2);                                    // DimensionDataTypes
+  e.grid(2, 2).i32(2).i32(1).i32(1).i32(1);                   // DimenRecordCounts
+  e.grid(2, 2).zeros(16);                                     // DimenActiveRecordCounts
+  e.grid(3, 1).f32(1.5f).f32(kMissingValue).f32(2.0f);        // MeasureValues
+  e.list(1).f32(1.5f);
+  e.list(1).f32(2.0f);
+  e.list(1).i16(0);
+  e.list(1).i16(0);
+  e.list(1).f32(0);
+  e.list(1).f32(0);
+  e.list(1).i16(0);
+  e.list(2).str16("Colour").str16("Size");
+  e.list(2).str16("").str16("");
+  e.list(1).str16("Weight");
+  e.list(1).str16("");
+  e.list(1).str16("");
+  e.list(1).str16("0");
+  e.list(1).i16(0);
+  e.list(1).i16(2).i16(2).i16(2).i16(0).i16(4).i16(4).i16(1).i16(2).i16(3).i16(4).zeros(64);
+  e.list(1).str16("");
+  e.list(1).str16("");
+  e.list(1).i16(1).i16(0).i32(3).zeros(82 - 8);               // the Universal Subset
+  e.list(1).str16("");
+  e.list(1).str16("");
+  e.i16(0);  // slides
+  e.i16(0);  // partition value parts
+  e.i16(0);  // partition part names
+  e.i16(0);  // index sets
+  e.i16(0);  // index set record numbers
+
+  EXPECT_EQ(std::vector<uint8_t>(e.b.begin() + std::ptrdiff_t(valueNumbersAt),
+                                 e.b.begin() + std::ptrdiff_t(valueNumbersAt) + 18),
+            std::vector<uint8_t>({2, 0, 2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0}));
+  ASSERT_EQ(rest.size(), e.b.size());
+  for (size_t i = 0; i < rest.size(); ++i)
+    ASSERT_EQ(rest[i], e.b[i]) << "first difference at record offset " << 1244 + i;
+}
+
+TEST(CubeRecordLayout, CubeWithoutDimensionsKeepsOneElementDimensionArrays) {
+  ImportFixture f;
+  f.records = 2;
+  f.measures = {{"A", 0, {1, 2}}};
+  buildCube(f);
+  const std::vector<uint8_t> all = cubeBytes(gCube);
+  Bytes e;
+  e.str16("Cube file created on 01-31-2024.");
+  e.i16(0).i16(0).i16(0);           // separation, separation array and Q array records
+  e.list(1).i32(0);                 // DimensionValueCounts
+  e.grid(1, 1).i32(0);              // RecordValueNumbers
+  e.grid(1, 1).str16("");           // ValueLabels
+  e.list(1).i16(0);
+  e.list(1).i16(0);
+  e.grid(1, 1).i32(0);
+  e.grid(1, 1).i32(0);
+  e.grid(2, 1).f32(1).f32(2);
+  const std::vector<uint8_t> got(all.begin() + 1244, all.begin() + 1244 + std::ptrdiff_t(e.b.size()));
+  EXPECT_EQ(got, e.b);
+  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(gRecordDataDimensionCount, 0);
+  EXPECT_EQ(readBytes(all), gCube);
+}
+
+// ---- round trip ----
+
+void fillEverything(CubeRecord& c, uint32_t seed) {
+  uint32_t x = seed;
+  auto next = [&]() { return x = x * 1664525u + 1013904223u; };
+  CubeHeaderRecord& h = c.Header;
+  h.LastSVName.resize(50, ' ');  // fixed-length texts come back blank-padded
+  h.ScatterSymbolSize = 3;
+  h.Setting422 = int16_t(next() & 0x7FFF);
+  h.Reserved1310(4) = 9;
+  h.Diagram4SectorAngles(12) = 1.25f;
+  h.PartitionSelectedPartName = "Part Ä";
+  h.PartitionDimension = h.DimensionCount > 0 ? 1 : 0;
+  h.PartitionPartCount = 2;
+  h.PartitionSelectedPart = 2;
+  h.PartitionValueCount = 3;
+  c.PartitionValueParts.ReDim(1, 3);
+  c.PartitionValueParts(2) = 2;
+  c.PartitionPartNames.ReDim(1, 2);
+  c.PartitionPartNames(1) = "East";
+  c.PartitionPartNames(2) = "West";
+  for (int32_t m = 1; m <= h.MeasureCount; ++m) {
+    c.MeasureUnits(m) = "kg" + std::to_string(m);
+    c.MeasureReversed(m) = int16_t(m & 1);
+    c.MeasureReducedMaximums(m) = float(m) * 0.5f;
+    c.SliceArrays(m).CellSlices(36) = 7;
+  }
+  for (int32_t d = 1; d <= h.DimensionCount; ++d) {
+    c.DimensionDescriptions(d) = "about " + std::to_string(d);
+    c.Separations(d).ValueCount = 1;
+    c.Separations(d).ValueNumbers(1) = 1;
+    c.UniArrays(d).CellRecordCounts(36) = int32_t(next() & 0xFFFF);
+  }
+  // A second subset, with reserved bytes a later release may use.
+  h.SubsetCount = 2;
+  h.LastSubsetId = 5;
+  c.Subsets.ReDimPreserve(1, 2);
+  c.SubsetNames.ReDimPreserve(1, 2);
+  c.SubsetValueStrings.ReDimPreserve(1, 2);
+  SubsetRecord& s = c.Subsets(2);
+  s.Id = 5;
+  s.Kind = 4;
+  s.RecordCount = 1;
+  s.RegionZHigh = 3.5f;
+  for (int32_t i = 1; i <= 20; ++i) s.Reserved(i) = uint8_t(next() >> 24);
+  c.SubsetNames(2) = "picked";
+  h.IndexSetCount = 1;
+  h.IndexSetEntryCount = 1;
+  c.IndexSets.ReDim(1, 1);
+  c.IndexSets(1).Name = "INDEX-    5 ";
+  c.IndexSets(1).FirstEntry = 1;
+  c.IndexSets(1).EntryCount = 1;
+  c.IndexSetRecordNumbers.ReDim(1, 1);
+  c.IndexSetRecordNumbers(1) = h.RecordCount;
+  // Two slides, one with a part name in its copied header.
+  h.SlideCount = 2;
+  h.LastSlideId = 2;
+  c.Slides.ReDim(1, 2);
+  for (int32_t i = 1; i <= 2; ++i) {
+    SlideRecord& slide = c.Slides(i);
+    slide.Head.Id = int16_t(i);
+    slide.Head.Description = "slide " + std::to_string(i) + std::string(93, ' ');
+    slide.Head.SVName = "SingleScatterPlot" + std::string(7, ' ');
+    slide.Head.WindowWidth = 7200;
+    slide.Header = c.Header;
+    slide.Header.PartitionSelectedPartName = i == 1 ? "" : "Nord";
+    slide.Notes = "notes " + std::to_string(i);
+    slide.SliceArray.CellSlices(2) = 2;
+  }
+}
+
+struct RoundTripCase {
+  const char* name;
+  int dimensions;
+  int measures;
+  int records;
+};
+
+class CubeRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(CubeRoundTrip, EveryFieldAndArraySurvives) {
+  const RoundTripCase& p = GetParam();
+  ImportFixture f;
+  f.records = p.records;
+  for (int d = 1; d <= p.dimensions; ++d) {
+    ImportFixture::Dimension dim{"D" + std::to_string(d), 2, {}};
+    for (int r = 1; r <= p.records; ++r) dim.texts.push_back(r % 5 == 0 ? "" : "v" + std::to_string(r % (d + 2)));
+    f.dimensions.push_back(dim);
+  }
+  for (int m = 1; m <= p.measures; ++m) {
+    ImportFixture::Measure meas{"M" + std::to_string(m), 0, {}};
+    for (int r = 1; r <= p.records; ++r) meas.values.push_back(r % 7 == 0 ? kInvalidValue : float(r * m) / 3.0f);
+    f.measures.push_back(meas);
+  }
+  buildCube(f);
+  fillEverything(gCube, 17);
+  const std::vector<uint8_t> bytes = cubeBytes(gCube);
+  const CubeRecord back = readBytes(bytes);
+  EXPECT_EQ(back, gCube);
+  EXPECT_EQ(cubeBytes(back), bytes);
+  EXPECT_EQ(back.Subsets(2).Reserved, gCube.Subsets(2).Reserved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CubeRoundTrip,
+    ::testing::Values(RoundTripCase{"NoDimensions", 0, 1, 4}, RoundTripCase{"OneMeasure", 1, 1, 6},
+                      RoundTripCase{"ManyDimensionsAndMeasures", 9, 14, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CubeRoundTrip, SlideWithPartNameIsLongerByItsLength) {
+  SlideRecord a;
+  SlideRecord b;
+  b.Header.PartitionSelectedPartName = "Nord";
+  auto slideBytes = [](const SlideRecord& s) {
+    CubeRecord c;
+    c.Slides.ReDim(1, 1);
+    c.Slides(1) = s;
+    return cubeBytes(c).size();
+  };
+  EXPECT_EQ(slideBytes(b) - slideBytes(a), 4u);
+}
+
+// ---- hostile files ----
+
+std::vector<uint8_t> smallCubeBytes() {
+  buildCube(threeRecordImport());
+  fillEverything(gCube, 3);
+  return cubeBytes(gCube);
+}
+
+TEST(CubeHostileFiles, EveryTruncationIsRefused) {
+  const std::vector<uint8_t> bytes = smallCubeBytes();
+  CubeRecord untouched;
+  untouched.Notes = "still here";
+  for (size_t length = 0; length < bytes.size(); ++length) {
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(length));
+    RecordReader r(cut, "cut.CUBE");
+    CubeRecord cube = untouched;
+    EXPECT_THROW(readCubeRecord(r, cube), DamagedRecordError) << "truncated to " << length << " bytes";
+    ASSERT_EQ(cube, untouched) << "truncated to " << length << " bytes";
+  }
+}
+
+TEST(CubeHostileFiles, WrongCountsAndNumbersAreRefused) {
+  const std::vector<uint8_t> good = smallCubeBytes();
+  ASSERT_NO_THROW(readBytes(good));
+  // Offsets inside the header, and of the first array descriptors behind it.
+  const size_t notesLength = size_t(i16At(good, 1244 + 6));
+  (void)notesLength;
+  const size_t header = cubeHeaderLength(gCube.Header);
+  const size_t separations = header + 2 + gCube.Notes.size();
+  struct Case {
+    const char* name;
+    size_t offset;
+    int width;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"Magic", 0, 4, 0x12345678},
+      {"Release", 6, 2, 4},
+      {"DimensionCount huge", 24, 2, 0x7FFF},
+      {"DimensionCount negative", 24, 2, -1},
+      {"MeasureCount huge", 26, 2, 0x7FFF},
+      {"SubsetCount zero", 34, 2, 0},
+      {"SubsetCount huge", 34, 2, 0x7FFF},
+      {"IndexSetEntryCount huge", 38, 4, 0x7FFFFFFF},
+      {"SlideCount huge", 54, 2, 0x7FFF},
+      {"RecordCount huge", 106, 4, 0x7FFFFFFF},
+      {"RecordCount negative", 106, 4, -5},
+      {"MaxValueCount huge", 110, 4, 0x7FFFFFFF},
+      {"SeparationDimension beyond D", 114, 2, 3},
+      {"BaseMeasure beyond M", 130, 2, 2},
+      {"MatrixMeasureCount beyond its list", 152, 2, 13},
+      {"PlotArrayMeasureCount beyond its list", 366, 2, 37},
+      {"Diagram1PartCount beyond its list", 688, 2, 14},
+      {"Diagram3RingCount beyond its list", 964, 2, 12},
+      {"Diagram4SectorCount beyond its list", 998, 2, 13},
+      {"Separations dimension count", separations, 2, 3},
+      {"Separations element count huge", separations + 2, 4, 0x7FFFFFFF},
+      {"Separations element count negative", separations + 2, 4, -1},
+      {"Separations lower bound", separations + 6, 4, 0},
+      {"Separation value count", separations + 10, 2, 10},
+      {"Separation value number beyond V", separations + 14, 4, 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bad = good;
+    std::memcpy(bad.data() + c.offset, &c.value, size_t(c.width));
+    RecordReader r(bad, "bad.CUBE");
+    CubeRecord cube;
+    try {
+      readCubeRecord(r, cube);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const DamagedRecordError& e) {
+      EXPECT_NE(std::string(e.what()).find("bad.CUBE"), std::string::npos) << c.name;
+    }
+  }
+}
+
+TEST(CubeHostileFiles, ValueNumbersBeyondTheirDimensionAreRefused) {
+  buildCube(threeRecordImport());
+  for (int32_t bad : {3, -2, 0x7FFFFFFF}) {
+    CubeRecord c = gCube;
+    c.RecordValueNumbers(2, 1) = bad;
+    EXPECT_THROW(readBytes(cubeBytes(c)), DamagedRecordError) << bad;
+  }
+  CubeRecord c = gCube;
+  c.Subsets(1).BooleanLeft = 2;
+  EXPECT_THROW(readBytes(cubeBytes(c)), DamagedRecordError);
+  c = gCube;
+  c.Header.IndexSetCount = 1;
+  c.Header.IndexSetEntryCount = 1;
+  c.IndexSets.ReDim(1, 1);
+  c.IndexSets(1).FirstEntry = 1;
+  c.IndexSets(1).EntryCount = 2;
+  c.IndexSetRecordNumbers.ReDim(1, 1);
+  c.IndexSetRecordNumbers(1) = 1;
+  EXPECT_THROW(readBytes(cubeBytes(c)), DamagedRecordError);
+}
+
+// ---- the cube file ----
+
+class CubeFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "morvane-cube-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_folder = pattern;
+    m_path = (m_folder / "test.CUBE").string();
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+  std::vector<uint8_t> fileBytes() const {
+    std::ifstream in(m_path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  fs::path m_folder;
+  std::string m_path;
+};
+
+TEST_F(CubeFileTest, HeaderRewriteChangesExactlyTheSettingsBytes) {
+  buildCube(threeRecordImport());
+  RecordFile file = RecordFile::open(m_path, RecordFile::Access::ReadWrite);
+  writeWholeCube(file, gCube);
+  const std::vector<uint8_t> before = fileBytes();
+  const uint64_t onDisk = cubeHeaderLength(gCube.Header);
+  gCube.Header.ScatterSymbolSize = 2;
+  rewriteCubeHeader(file, gCube.Header, onDisk);
+  const std::vector<uint8_t> after = fileBytes();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (i == 198) EXPECT_EQ(after[i], 2);
+    else if (i == 199) EXPECT_EQ(after[i], 0);
+    else ASSERT_EQ(after[i], before[i]) << "byte " << i;
+  }
+  CubeRecord back;
+  readCubeFile(file, back);
+  EXPECT_EQ(back, gCube);
+
+  gCube.Header.PartitionSelectedPartName = "Nord";
+  try {
+    rewriteCubeHeader(file, gCube.Header, onDisk);
+    ADD_FAILURE() << "a header of another length was rewritten in place";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number, ErrorNumber::InvalidProcedureCall);
+  }
+  EXPECT_EQ(fileBytes(), after);
+}
+
+TEST_F(CubeFileTest, FailedWholeWriteLeavesTheOldCube) {
+  buildCube(threeRecordImport());
+  RecordFile file = RecordFile::open(m_path, RecordFile::Access::ReadWrite);
+  writeWholeCube(file, gCube);
+  const std::vector<uint8_t> old = fileBytes();
+  CubeRecord bigger = gCube;
+  bigger.Notes = std::string(5000, 'n');
+  for (int failOn : {1, 2}) {
+    SaveOptions options;
+    options.blockSize = 1024;
+    options.failOnWrite = failOn;
+    EXPECT_THROW(writeWholeCube(file, bigger, options), RuntimeError) << failOn;
+    EXPECT_EQ(fileBytes(), old) << failOn;
+    EXPECT_EQ(size_t(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator())), 1u);
+  }
+  writeWholeCube(file, bigger);
+  ASSERT_TRUE(file.isOpen());
+  CubeRecord back;
+  readCubeFile(file, back);
+  EXPECT_EQ(back, bigger);
+}
+
+}  // namespace
