@@ -16,6 +16,7 @@
 #include "plots/zspace/slice_array_defaults.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
+#include "shell/stamps.h"
 #include "subsets/record_list_state.h"
 
 namespace {
@@ -216,16 +217,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
 }  // namespace
 
 CubeStamps cubeStampsNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[48];
-  char time[48];
-  char raw[48];
-  std::snprintf(date, sizeof date, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  std::snprintf(time, sizeof time, "%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  std::snprintf(raw, sizeof raw, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  return {date, time, raw};
+  CubeStamps stamps;
+  m001DateStamp(stamps.date, stamps.rawDate);
+  m001TimeStamp(stamps.time);
+  return stamps;
 }
 
 void m007NormalizeDateMeas(int16_t measure, int16_t dimension, std::string& firstDate,

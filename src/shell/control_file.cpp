@@ -1,5 +1,7 @@
 #include "shell/control_file.h"
 
+#include "shell/stamps.h"
+
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -32,10 +34,8 @@ constexpr const char* kSampleCubeName = "Weather Data.CUBE";
 // created at midnight does not get the next day's date with the old day's time.
 void stampsNow(std::string& date, std::string& time) {
   const double now = vbNow();
-  date = standardDateText(now);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", Hour(now), Minute(now), Second(now));
-  time = text;
+  date = dateStampOfRawDate(rawDateOf(now));
+  time = timeStampOf(now);
 }
 
 template <typename T, int32_t L, int32_t U>
