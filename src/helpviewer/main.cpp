@@ -1,7 +1,14 @@
-// MorvaneShellProject: shows one help topic beside a modal window of Morvane.
+// MorvaneShellProject: shows one help topic beside a modal window of Morvane, and ends when
+// Morvane writes a negative topic into the shell file.
 #include <QApplication>
+
+#include "helpviewer/viewer_window.h"
+#include "platform/forms/form_registry.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  const int code = m001ViewerMain();
+  FormRegistry::unloadAll();
+  FormRegistry::collectGarbage();
+  return code;
 }

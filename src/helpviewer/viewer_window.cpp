@@ -1,0 +1,153 @@
+#include "helpviewer/viewer_window.h"
+
+#include <QApplication>
+#include <QTextEdit>
+#include <cstdio>
+
+#include "platform/controls/label.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "platform/system/special_folders.h"
+
+namespace {
+std::unique_ptr<Label> block(QWidget* container, int32_t colour, int left, int top, int width,
+                             int height) {
+  auto l = std::make_unique<Label>(container);
+  l->setBackColor(colour);
+  l->setBackStyle(1);
+  l->Move(left, top, width, height);
+  return l;
+}
+
+ShellFileRecord readRecord(const RecordFile& file) {
+  return decodeShellFileRecord(file.readAll(), file.path());
+}
+}  // namespace
+
+ViewerForm::ViewerForm()
+    : Form(0, FormStyle{.Kind = FormKind::Sizable,
+                        .MdiChild = false,
+                        .TopMost = true,
+                        .MinButton = false,
+                        .MaxButton = false}) {
+  setCaption(" Help");
+  Move(0, 0, 4680, 7545);
+  Border1 = block(client(), 0x000000, 120, 120, 4440, 7275);
+  Border2 = block(client(), 0xC0C0C0, 180, 180, 4320, 7155);
+  Pic1 = block(client(), 0xFFFFFF, 240, 240, 4200, 7035);
+  TextX = std::make_unique<RichTextBox>(Pic1->widget());
+  TextX->Move(0, 0, 4200, 7035);
+  // Read and scrolled, never edited: the text never takes the focus, so it shows no caret.
+  TextX->textEdit()->setFocusPolicy(Qt::NoFocus);
+  DummyButton = std::make_unique<PushButton>(client());
+  DummyButton->Move(-2000, 0, 975, 375);
+  DummyButton->setCaption("Dummy");
+  Timer1 = std::make_unique<Timer>(client());
+  Timer1->setEnabled(false);
+  Timer1->OnTimer = [this] { Timer1_Timer(); };
+}
+
+ViewerForm::~ViewerForm() = default;
+
+void ViewerForm::Form_Load() { setSizeLimits(3600, 3600, 14400, 0); }
+
+void ViewerForm::Form_Resize() {
+  const int w = ScaleWidth() - 240;
+  const int h = ScaleHeight() - 240;
+  if (w <= 240 || h <= 240) return;
+  Border1->Move(120, 120, w, h);
+  Border2->Move(180, 180, w - 120, h - 120);
+  Pic1->Move(240, 240, w - 240, h - 240);
+  TextX->Move(0, 0, w - 240, h - 240);
+}
+
+void ViewerForm::watch(RecordFile file, const ShellFileRecord& record) {
+  m_file = std::move(file);
+  m_record = record;
+  Timer1->setInterval(50);
+  Timer1->setEnabled(true);
+}
+
+void ViewerForm::writeRectangle() {
+  m_record.WindowLeft = static_cast<float>(Left());
+  m_record.WindowTop = static_cast<float>(Top());
+  m_record.WindowWidth = static_cast<float>(Width());
+  m_record.WindowHeight = static_cast<float>(Height());
+  m_file.writeRecord(encodeShellFileRecord(m_record));
+}
+
+void ViewerForm::Timer1_Timer() {
+  try {
+    ShellFileRecord now = readRecord(m_file);
+    if (now.TopicNumber >= 0) return;
+    m_record = now;
+    Timer1->setEnabled(false);
+    writeRectangle();
+  } catch (const RuntimeError&) {
+    // A shell file that can no longer be read cannot ask the viewer to stay either.
+  }
+  m_file.close();
+  forceUnload();
+  QApplication::quit();
+}
+
+void m001ViewerLoadTopic(ViewerForm& w, int topic) {
+  const std::string path = helpTopicPath(SpecialFolders::programFolder(), topic);
+  try {
+    if (FileSystem::fileExists(path)) {
+      w.TextX->LoadFile(path);
+      return;
+    }
+  } catch (const RuntimeError&) {
+    // Shown as missing below.
+  }
+  w.TextX->setText("There is no help topic for this window yet (Help" +
+                   vbFormat(static_cast<double>(topic), "0000") +
+                   ".rtf was not found beside the program).");
+}
+
+int m001ViewerMain() {
+  RecordFile file;
+  ShellFileRecord record;
+  try {
+    const std::string path = shellFilePath();
+    if (!FileSystem::fileExists(path)) return 1;  // no request: never create one
+    file = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    const std::vector<uint8_t> bytes = file.readAll();
+    if (bytes.size() < 4) return 1;
+    const int32_t magic = static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
+                                               uint32_t(bytes[3]) << 24);
+    if (magic != kShellFileMagic) return 1;  // another program's file: show nothing
+    record = decodeShellFileRecord(bytes, path);
+  } catch (const RuntimeError&) {
+    return 1;
+  }
+
+  ViewerForm& w = form<ViewerForm>();
+  if (record.TopicNumber < 0) {
+    // Asked to end before it showed anything: it leaves its initial rectangle, as every viewer
+    // leaves its last one.
+    w.watch(std::move(file), record);
+    w.writeRectangle();
+    w.forceUnload();
+    return 0;
+  }
+  m001ViewerLoadTopic(w, record.TopicNumber);
+  w.Move(static_cast<int>(record.WindowLeft), static_cast<int>(record.WindowTop),
+         static_cast<int>(record.WindowWidth), static_cast<int>(record.WindowHeight));
+  w.setCaption(Trim(record.Caption) + " ");
+  w.watch(std::move(file), record);
+  w.Show();
+  w.DummyButton->SetFocus();
+  // One line for whoever started the viewer and waits for the topic to be on the screen.
+  std::printf("showing topic %d\n", record.TopicNumber);
+  std::fflush(stdout);
+  // Closing the window by hand ends the viewer without writing anything.
+  QApplication::setQuitOnLastWindowClosed(true);
+  return QApplication::exec();
+}

@@ -1,0 +1,66 @@
+#include "shell/ui/error_reporter.h"
+
+#include "cube/ui/cube_loading.h"
+#include "platform/core/events.h"
+#include "platform/forms/form_registry.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/form014_error_notification.h"
+#include "shell/ui/main_window_link.h"
+#include "workspaces/ui/sv_lifecycle.h"
+
+namespace {
+void blankTextPathsInControlRecord() {
+  gControl.TextFilePath = fixedLengthText("", kControlPathLength);
+  gControl.TextFolder = fixedLengthText("", kControlPathLength);
+  writeControlRecord();
+}
+}  // namespace
+
+void m005ReportError(const std::string& actionText, Form* window, const RuntimeError& error) {
+  gErrorOccurred = 1;
+  gErrorAction = actionText;
+  gErrorDescription = error.Description;
+  gErrorNumber = error.Number;
+  gErrorSource = error.Source;
+  if (window && window->isLoaded()) window->forceUnload();
+  m005ShowForm014();
+  m005ResetAfterError();
+}
+
+void m005ShowForm014() {
+  m005InitForm014();
+  Form014& w = form<Form014>();
+  if (w.Visible()) return;  // its lines now show the new failure
+  w.Move(3000, 3000);
+  w.ShowModal();
+}
+
+void m005ResetAfterError() {
+  showEscapeNotices(false);
+  m007CloseCube();
+  blankTextPathsInControlRecord();
+  // Last loaded first, as the windows were opened; the main window stays.
+  std::vector<Form*> loaded = FormRegistry::loaded();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    if ((*it)->Number() >= 0 && (*it)->isLoaded()) (*it)->forceUnload();
+  }
+  // Every window on the stack popped its name as it unloaded; whatever is left stands for no
+  // window, so the stack starts empty again.
+  m005ClearModalForms();
+  gCurrentSVName = "SelectCube";
+  m003StartSelectCubeSV();
+  SuppressEvents quiet;
+  selectCurrentSVInList();
+}
+
+void m005InstallUnhandledErrorHook() {
+  setUnhandledErrorHook([](const RuntimeError& error) {
+    Form* active = FormRegistry::active();
+    const std::string caption = active ? active->Caption() : " MDIForm";
+    m005ReportError(errorActionText(caption, "Event"), FormRegistry::find(0), error);
+  });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The central error reporter. A failing event handler builds its action text
+// (errorActionText(caption, "Apply Button")) and calls m005ReportError with the failure and the
+// window to unload first; the reporter records the failure, shows W14 Error Notification and
+// returns the program to a clean state: every window unloaded, the cube closed, the Select Cube
+// SV started. The procedures that flag their own failures leave them in the error globals, and
+// their callers call m005ShowForm014 and m005ResetAfterError themselves.
+
+#include <string>
+
+#include "platform/runtime/errors.h"
+
+class Form;
+
+// `window` may be nullptr or an unloaded form (nothing to unload then).
+void m005ReportError(const std::string& actionText, Form* window, const RuntimeError& error);
+// Fills W14 from the error globals and shows it modally unless it is visible already.
+void m005ShowForm014();
+void m005InitForm014();
+void m005ResetAfterError();
+
+// Routes every error that escapes an event handler to m005ReportError, named after the active
+// window. Installed once at start-up.
+void m005InstallUnhandledErrorHook();

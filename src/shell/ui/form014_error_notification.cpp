@@ -1,0 +1,246 @@
+#include "shell/ui/form014_error_notification.h"
+
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/event_loop.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/dates.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "platform/system/error_report.h"
+#include "platform/system/special_folders.h"
+#include "cube/ui/cube_loading.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/settings_folders.h"
+#include "shell/stamps.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window_link.h"
+#include "workspaces/ui/sv_lifecycle.h"
+
+std::string gErrorReportEmail;
+int16_t gErrorSendCubeChoice = 0;
+
+namespace {
+constexpr int32_t kPendingEditColour = 0x80FFFF;  // the pending-edit colour of every entry field
+constexpr const char* kReportCredential = "MRV3366RPT";
+
+std::string settingsFolder() { return m029GetLocalAppDataFolder(); }
+
+std::string reportStamp() {
+  std::string date, rawDate, time;
+  m001DateStamp(date, rawDate);
+  m001TimeStamp(time);
+  return date + time;
+}
+
+FontSpec arial(double size, bool bold) {
+  FontSpec f;
+  f.Name = "Arial";
+  f.Size = size;
+  f.Bold = bold;
+  return f;
+}
+
+std::unique_ptr<Panel3D> line(QWidget* c, int left, int top, int width, const std::string& name) {
+  auto p = std::make_unique<Panel3D>(c);
+  p->Name = name;
+  p->Move(left, top, width, 225);
+  p->setFont(arial(8.25, false));
+  p->setAlignment(1);
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  return p;
+}
+
+std::unique_ptr<PushButton> button(QWidget* c, const std::string& caption, int left, int top,
+                                   int width, int height) {
+  auto b = std::make_unique<PushButton>(c);
+  b->setCaption(caption);
+  b->Move(left, top, width, height);
+  return b;
+}
+
+std::unique_ptr<Label> label(QWidget* c, const std::string& caption, int left, int top, int width) {
+  auto l = std::make_unique<Label>(c);
+  l->setCaption(caption);
+  l->Move(left, top, width, 225);
+  l->setFont(arial(9, true));
+  return l;
+}
+
+// Comments as the report has them: lines separated by CR LF.
+std::string withCrLf(const std::string& text) {
+  return Replace(Replace(text, "\r\n", "\n"), "\n", "\r\n");
+}
+}  // namespace
+
+Form014::Form014()
+    : Form(14, FormStyle{.Kind = FormKind::FixedBorder,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(kForm014Caption);
+  Move(0, 0, 7704, 6024);
+  QWidget* c = client();
+  CloseButton = button(c, "&Close", 60, 60, 975, 375);
+  SendButton = button(c, "&Send", 1140, 60, 975, 375);
+  CubeX = std::make_unique<ControlArray<Option3D>>(c, "CubeX");
+  Option3D& send = CubeX->add(0);
+  send.setCaption("Send copy of Cube File");
+  send.Move(2340, 120, 2295, 225);
+  send.setFont(arial(9, true));
+  Option3D& keep = CubeX->add(1);
+  keep.setCaption("Do NOT send Cube File");
+  keep.Move(4740, 135, 2355, 225);
+  keep.setFont(arial(9, true));
+  HelpButton = button(c, "?", 7260, 60, 375, 375);
+  StatusBar1 = line(c, 60, 540, 7575, "StatusBar1");
+  StatusBar2 = line(c, 60, 840, 7575, "StatusBar2");
+  StatusBar3 = line(c, 60, 1140, 7575, "StatusBar3");
+  StatusBar4 = line(c, 60, 1440, 7575, "StatusBar4");
+  StatusBar5 = line(c, 60, 1740, 7575, "StatusBar5");
+  Label1 = label(c, "Additional Comments", 60, 2040, 2355);
+  SendingNotice = line(c, 3120, 2040, 4275, "SendingNotice");
+  SendingNotice->setCaption("Sending--Please Wait");
+  Text1 = std::make_unique<TextBox>(c, true);
+  Text1->Move(60, 2280, 7575, 2655);
+  Text1->setScrollBars(2);
+  Text1->setFont(arial(9, false));
+  SSPanel1 = std::make_unique<Panel3D>(c);
+  SSPanel1->Move(60, 5040, 7575, 555);
+  SSPanel1->setFont(arial(9, false));
+  SSPanel1->setCaption(
+      "Please provide your email address if you would like us to notify you when we have fixed "
+      "the problem.");
+  EmailNotice = line(c, 60, 5700, 2715, "EmailNotice");
+  EmailNotice->setCaption(" Not a valid Email address");
+  EmailNotice->setBackColor(0);
+  EmailNotice->setForeColor(0xC0C0FF);
+  Label2 = label(c, "Email (optional)", 2940, 5700, 1395);
+  Text2 = std::make_unique<TextBox>(c);
+  Text2->Move(4320, 5700, 3315, 225);
+  Text2->setBorderStyle(0);
+  Text2->setBackColor(0xFFFFFF);
+  Text2->setForeColor(0);
+  DummyButton = button(c, "", -2000, 2040, 975, 375);
+
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  SendButton->Click = [this] { SendButton_Click(); };
+  CubeX->on(&OptionButton::Click, [this](int index) { CubeX_Click(index); });
+  Text2->Change = [this] { Text2_Change(); };
+  Text2->KeyDown = [this](int& keyCode, int shift) { Text2_KeyDown(keyCode, shift); };
+}
+
+Form014::~Form014() = default;
+
+void m005InitForm014() {
+  Form014& w = form<Form014>();
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton5(*w.SendButton);
+  m001StyleButton6(*w.HelpButton);
+  gErrorSendCubeChoice = 0;
+  {
+    SuppressEvents quiet;
+    (*w.CubeX)(0).setValue(true);
+  }
+  gErrorReportEmail.clear();
+  w.EmailNotice->setVisible(false);
+  w.SendingNotice->setVisible(false);
+  w.StatusBar1->setCaption(gCurrentSVText);
+  w.StatusBar2->setCaption(gErrorAction);
+  w.StatusBar3->setCaption(" Error Number " + std::to_string(gErrorNumber));
+  w.StatusBar4->setCaption(" " + gErrorDescription);
+  w.StatusBar5->setCaption(" PROGRAM = " + gCurrentProcName);
+  SuppressEvents quiet;
+  w.Text1->setText("");
+  w.Text2->setText("");
+}
+
+void Form014::CloseButton_Click() {
+  m001CloseShellHelp();
+  Unload();
+}
+
+void Form014::HelpButton_Click() { m001ShowShellHelp(14, Caption()); }
+
+void Form014::CubeX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  gErrorSendCubeChoice = static_cast<int16_t>(index);
+  DummyButton->SetFocus();
+}
+
+void Form014::Text2_Change() {
+  if (gSuppressEvents == 1) return;
+  if (!Trim(Text2->Text()).empty()) {
+    EmailNotice->setCaption("");
+    Text2->setBackColor(kPendingEditColour);
+    SendButton->setEnabled(false);
+  } else {
+    Text2->setBackColor(0xFFFFFF);
+    SuppressEvents quiet;  // emptying it must not come back here
+    Text2->setText("");
+    SendButton->setEnabled(true);
+  }
+}
+
+void Form014::Text2_KeyDown(int& keyCode, int) {
+  if (keyCode != 13 || Text2->BackColor() != kPendingEditColour) return;
+  gErrorOccurred = 0;
+  EmailNotice->setCaption("");
+  const std::string entry = Trim(Text2->Text());
+  if (isAcceptableEmailEntry(entry)) {
+    EmailNotice->setVisible(false);
+    Text2->setBackColor(0xFFFFFF);
+    gErrorReportEmail = entry;
+    SendButton->setEnabled(true);
+  } else {
+    EmailNotice->setCaption(" Not a valid Email address");
+    EmailNotice->setVisible(true);
+    SendButton->setEnabled(false);
+  }
+}
+
+void Form014::SendButton_Click() {
+  ErrorReportFields fields;
+  fields.Email = gErrorReportEmail;
+  fields.CurrentSV = gCurrentSVText;
+  fields.WindowAction = gErrorAction;
+  fields.ErrorNumber = gErrorNumber;
+  fields.ErrorInfo = gErrorDescription;
+  fields.CurrentProg = gCurrentProcName;
+  fields.SendCube = gErrorSendCubeChoice == 0;
+  fields.Comments = withCrLf(Text1->Text());
+  const std::string report = buildErrorReportHtml(fields);
+  const std::string stamp = reportStamp();
+  // No cube open: there is nothing to copy, whatever was chosen.
+  const std::string cubePath = fields.SendCube ? gCubeFilePath : std::string();
+
+  showLockPanel(true);
+  SendingNotice->setVisible(true);
+  DoEvents();
+  const SendResult result =
+      sendToServer(settingsFolder(), report, cubePath, "bugs", kReportCredential,
+                   errorReportFileName(stamp, ".CUBE"), errorReportFileName(stamp, ".html"));
+  SendingNotice->setVisible(false);
+  showLockPanel(false);
+  DoEvents();
+  if (result.ok) {
+    std::string where = " The error report was stored as " + result.reportPath;
+    if (!result.cubeCopyPath.empty()) where += "\n and the copy of the cube as " + result.cubeCopyPath;
+    MsgBox(where, vbOKOnly | vbInformation, Caption());
+  } else {
+    MsgBox(result.description, vbOKOnly, Caption());
+  }
+  m001CloseShellHelp();
+  Unload();
+}

@@ -1,0 +1,161 @@
+#include "shell/ui/form051_processing.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/controls/panel3d.h"
+#include "platform/forms/event_loop.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/errors.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/main_window_link.h"
+
+namespace {
+// Takes Esc wherever the focus is while an operation runs: an unmapped Processing window has
+// no focus of its own to receive it.
+class EscapeFilter : public QObject {
+public:
+  EscapeFilter() { qApp->installEventFilter(this); }
+  ~EscapeFilter() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      gCancelRequested = 1;
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The operation's panel texts go to this window while it runs.
+class PanelSinkScope {
+public:
+  explicit PanelSinkScope(Form051& f) {
+    setProcessingPanelSink({[&f](int panel, const std::string& caption) {
+                              Panel3D* bars[] = {f.StatusBar0.get(), f.StatusBar1.get(),
+                                                 f.StatusBar2.get()};
+                              if (panel >= 0 && panel <= 2 && bars[panel])
+                                bars[panel]->setCaption(caption);
+                            },
+                            [] { DoEvents(); }});
+  }
+  ~PanelSinkScope() { clearProcessingPanelSink(); }
+  PanelSinkScope(const PanelSinkScope&) = delete;
+  PanelSinkScope& operator=(const PanelSinkScope&) = delete;
+};
+
+std::unique_ptr<Panel3D> statusPanel(QWidget* client, int top) {
+  auto p = std::make_unique<Panel3D>(client);
+  p->Move(60, top, 3375, 225);
+  FontSpec font;
+  font.Name = "Arial";
+  font.Size = 8.25;
+  p->setFont(font);
+  p->setAlignment(1);  // left-middle: the texts begin with a blank
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  p->setBackColor(0xC0FFFF);
+  return p;
+}
+}  // namespace
+
+Form051::Form051()
+    : Form(51, FormStyle{.Kind = FormKind::Borderless,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(kProcessingCaption);
+  setBackColor(0xC0FFFF);
+  Move(0, 0, 3516, 960);
+  KeyPreview = true;
+  StatusBar0 = statusPanel(client(), 60);
+  StatusBar1 = statusPanel(client(), 360);
+  StatusBar2 = statusPanel(client(), 660);
+  StatusBar0->Name = "StatusBar0";
+  StatusBar1->Name = "StatusBar1";
+  StatusBar2->Name = "StatusBar2";
+}
+
+Form051::~Form051() = default;
+
+void Form051::setSeen(bool seen) {
+  m_seen = seen;
+  if (window()) window()->setAttribute(Qt::WA_DontShowOnScreen, !seen);
+  if (seen) Move(static_cast<int>(gProcessingWindowLeft), static_cast<int>(gProcessingWindowTop));
+}
+
+void Form051::Form_Load() { m005PushModalForm("Form051"); }
+
+void Form051::Form_QueryUnload(int&, int) { m005PopModalForm("Form051"); }
+
+void Form051::Form_KeyDown(int& keyCode, int) {
+  if (keyCode == 27) gCancelRequested = 1;
+}
+
+void Form051::Form_Activate() {
+  if (m_started) return;
+  m_started = true;
+  // Code 0 has nothing to run; an empty borderless modal window would only block the program.
+  if (gProcessingOperation == 0) {
+    Unload();
+    return;
+  }
+  runOperation();
+}
+
+void Form051::runOperation() {
+  gErrorOccurred = 0;
+  std::string procedure;
+  try {
+    EscapeFilter escape;
+    PanelSinkScope panels(*this);
+    showLockPanel(true);
+    StatusBar0->setCaption("");
+    StatusBar1->setCaption("");
+    StatusBar2->setCaption("");
+    DoEvents();
+    if (const ProcessingCodeRow* row = processingCodeRow(gProcessingOperation)) {
+      if (row->Notices == EscNotices::Yes) showEscapeNotices(true);
+      procedure = row->Procedure;
+      if (const ProcessingProcedure* run = processingProcedure(gProcessingOperation)) (*run)();
+    }
+    showLockPanel(false);
+    showEscapeNotices(false);
+    DoEvents();
+  } catch (const RuntimeError& e) {
+    failed(e.Number, e.Description, e.Source, procedure);
+    return;
+  } catch (const std::exception& e) {
+    failed(ErrorNumber::InvalidProcedureCall, e.what(), "", procedure);
+    return;
+  }
+  Unload();
+}
+
+void Form051::failed(int32_t number, const std::string& description, const std::string& source,
+                     const std::string& procedure) {
+  // The Esc notices stay until the reset hides them.
+  showLockPanel(false);
+  m005ReportError(errorActionText(Caption(), procedure), this,
+                  RuntimeError(number, description, source));
+}
+
+void m001ShowProcessing(int16_t code) {
+  const ProcessingCodeRow* row = processingCodeRow(code);
+  m001ShowProcessing(code, row ? row->Seen : false);
+}
+
+void m001ShowProcessing(int16_t code, bool seen) {
+  gProcessingOperation = code;
+  Form051& w = form<Form051>();
+  w.setSeen(seen);
+  w.setTop(static_cast<int>(gProcessingWindowTop));
+  w.ShowModal();
+}

@@ -1,0 +1,68 @@
+#include "shell/ui/form052_pending_changes.h"
+
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/core/screen.h"
+#include "platform/forms/form_registry.h"
+#include "shell/modal_stack.h"
+#include "shell/ui/button_presets.h"
+
+int16_t gDialogResult = 0;
+
+Form052::Form052()
+    : Form(52, FormStyle{.Kind = FormKind::FixedBorder,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(" W52-M  Pending Changes");
+  Move(0, 0, 5124, 1056);
+  StatusBar = std::make_unique<Panel3D>(client());
+  StatusBar->Move(120, 120, 4875, 225);
+  FontSpec font;
+  font.Name = "Arial";
+  StatusBar->setFont(font);
+  StatusBar->setAlignment(1);
+  StatusBar->setBevelOuter(1);
+  StatusBar->setBorderWidth(0);
+  StatusBar->setCaption(" You have pending changes. Do you want to Apply them?");
+  YesButton = std::make_unique<PushButton>(client());
+  YesButton->Move(120, 540, 975, 375);
+  YesButton->setCaption("&Yes");
+  NoButton = std::make_unique<PushButton>(client());
+  NoButton->Move(1200, 540, 975, 375);
+  NoButton->setCaption("&No");
+  YesButton->Click = [this] { YesButton_Click(); };
+  NoButton->Click = [this] { NoButton_Click(); };
+}
+
+Form052::~Form052() = default;
+
+void Form052::Form_Load() { m005PushModalForm("Form052"); }
+
+void Form052::Form_Activate() {
+  YesButton->SetFocus();
+  gDialogResult = 1;
+}
+
+void Form052::Form_QueryUnload(int&, int) { m005PopModalForm("Form052"); }
+
+void Form052::YesButton_Click() {
+  gDialogResult = 1;
+  Unload();
+}
+
+void Form052::NoButton_Click() {
+  gDialogResult = 0;
+  Unload();
+}
+
+bool m001AskPendingChanges() {
+  Form052& w = form<Form052>();
+  m001StyleButton5(*w.YesButton);
+  m001StyleButton5(*w.NoButton);
+  w.Move((Screen::Width() - w.Width()) / 2, (Screen::Height() - w.Height()) / 2);
+  w.ShowModal();
+  return gDialogResult != 0;
+}

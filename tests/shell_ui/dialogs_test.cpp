@@ -1,0 +1,201 @@
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/message_box.h"
+#include "platform/richtext/rich_text_box.h"
+#include "shell/error_report_text.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form000_help.h"
+#include "shell/ui/form014_error_notification.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "shell_ui_fixture.h"
+
+namespace {
+using Dialogs = ShellWindowTest;
+
+TEST_F(Dialogs, PendingChangesAnswers) {
+  struct Row {
+    const char* name;
+    bool clickYes;
+    bool apply;
+  };
+  for (const Row& row : {Row{"yes", true, true}, Row{"no", false, false}}) {
+    int16_t whileOpen = -1;
+    int16_t depth = -1;
+    ModalDriver::script<Form052>(52, [&](Form052& w) {
+      whileOpen = gDialogResult;
+      depth = gModalFormCount;
+      (row.clickYes ? w.YesButton : w.NoButton)->click();
+    });
+    gDialogResult = 7;
+    EXPECT_EQ(m001AskPendingChanges(), row.apply) << row.name;
+    EXPECT_EQ(whileOpen, 1) << row.name;
+    EXPECT_EQ(depth, 1) << row.name;
+    EXPECT_EQ(gModalFormCount, 0) << row.name;
+  }
+}
+
+TEST_F(Dialogs, ConfirmDeleteAnswersAndWidens) {
+  struct Row {
+    const char* name;
+    bool clickDelete;
+    int16_t result;
+  };
+  for (const Row& row : {Row{"delete", true, 1}, Row{"keep", false, 2}}) {
+    int statusRightMargin = -1;
+    ModalDriver::script<Form053>(53, [&](Form053& w) {
+      w.setWidth(9000);
+      statusRightMargin = w.ScaleWidth() - (w.StatusBar->Left() + w.StatusBar->Width());
+      (row.clickDelete ? w.DeleteButton : w.NotDeleteButton)->click();
+    });
+    Form053& w = form<Form053>();
+    w.StatusBar->setCaption(" /home/user/My Cubes/sales.CUBE");
+    w.ShowModal();
+    EXPECT_EQ(gConfirmResult, row.result) << row.name;
+    EXPECT_EQ(statusRightMargin, 60) << row.name;
+    EXPECT_EQ(gModalFormCount, 0) << row.name;
+  }
+}
+
+TEST_F(Dialogs, EmailEntryGatesSend) {
+  gErrorAction = " Window W24  Scatter Plot" + std::string(20, ' ') + "ACTION: Refresh Button";
+  gErrorNumber = 5;
+  gErrorDescription = "Invalid procedure call";
+  m005InitForm014();
+  Form014& w = form<Form014>();
+  EXPECT_EQ(w.StatusBar2->Caption(), gErrorAction);
+  EXPECT_EQ(w.StatusBar3->Caption(), " Error Number 5");
+  EXPECT_EQ(w.StatusBar4->Caption(), " Invalid procedure call");
+  int enter = 13;
+  w.Text2->setText("abcd");
+  EXPECT_FALSE(w.SendButton->Enabled()) << "typing waits for Enter";
+  w.Text2_KeyDown(enter, 0);
+  EXPECT_FALSE(w.SendButton->Enabled());
+  EXPECT_EQ(w.EmailNotice->Caption(), " Not a valid Email address");
+  w.Text2->setText("a@b.c");
+  w.Text2_KeyDown(enter, 0);
+  EXPECT_TRUE(w.SendButton->Enabled());
+  EXPECT_EQ(gErrorReportEmail, "a@b.c");
+  EXPECT_EQ(w.Text2->BackColor(), 0xFFFFFF);
+  w.Text2->setText("x");
+  EXPECT_FALSE(w.SendButton->Enabled());
+  w.Text2->setText("");
+  EXPECT_TRUE(w.SendButton->Enabled()) << "an emptied box sends without an address";
+}
+
+TEST_F(Dialogs, SendStoresReportAndCubeCopyAndSaysWhere) {
+  const std::string cube = folder + "/sales.CUBE";
+  std::ofstream(cube) << "cube bytes";
+  gCubeFilePath = cube;
+  gErrorAction = " Window <b>";
+  gErrorDescription = "bad & worse";
+  m005InitForm014();
+  Form014& w = form<Form014>();
+  w.Text1->setText("x\ny");
+  w.SendButton->click();
+  EXPECT_FALSE(FormRegistry::isLoaded(14));
+  ASSERT_EQ(ModalDriver::messages().size(), 1u);
+  const std::string prompt = ModalDriver::messages()[0].Prompt;
+  const std::string reports = folder + "/data/Kelvory/Morvane/3.3/ErrorReports";
+  EXPECT_NE(prompt.find(reports), std::string::npos) << prompt;
+  int html = 0, copies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(reports)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.rfind("ERR-3.3.66-", 0), 0u) << name;
+    if (entry.path().extension() == ".html") {
+      ++html;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_NE(text.find("<td>x<p>\r\ny</td>"), std::string::npos);
+      EXPECT_NE(text.find(" Window &lt;b&gt;"), std::string::npos);
+      EXPECT_NE(text.find("bad &amp; worse"), std::string::npos);
+      EXPECT_NE(text.find("<b>Send Cube:</b></td><td>Yes"), std::string::npos);
+    } else if (entry.path().extension() == ".CUBE") {
+      ++copies;
+    }
+  }
+  EXPECT_EQ(html, 1);
+  EXPECT_EQ(copies, 1);
+}
+
+TEST_F(Dialogs, HelpWindowShowsNoticeForMissingTopic) {
+  m001ResetHelpWindowRect();
+  m001ShowHelpWindow(123, " W123  Nothing Yet");
+  Form000* w = FormRegistry::findType<Form000>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(w->Caption(), " W123  Nothing Yet");
+  EXPECT_EQ(w->TextX->Text(), missingHelpTopicText(123));
+  EXPECT_NE(missingHelpTopicText(123).find("Help0123.rtf"), std::string::npos);
+}
+
+std::vector<uint8_t> shellFileBytes() {
+  std::ifstream in(gShellFilePath, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(Dialogs, ModalHelpWritesShellFileAndCloseAsksForMinusOne) {
+  m001OpenShellFile();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gShellFilePath, folder + "/run/Morvane/ShellFile.QDX");
+  setHelpViewerProgram(folder + "/no-viewer-here");  // nothing to start in this test
+  m005InitForm014();
+  form<Form014>().HelpButton->click();
+  std::vector<uint8_t> b = shellFileBytes();
+  ASSERT_EQ(b.size(), 122u);
+  ShellFileRecord r = decodeShellFileRecord(b, gShellFilePath);
+  EXPECT_EQ(r.TopicNumber, 14);
+  EXPECT_EQ(r.Caption.substr(0, 26), " W14-M  Error Notification");
+  form<Form014>().CloseButton->click();
+  r = decodeShellFileRecord(shellFileBytes(), gShellFilePath);
+  EXPECT_EQ(r.TopicNumber, -1);
+}
+
+TEST_F(Dialogs, ViewerShowsTopicAndClosesItselfOnMinusOne) {
+  gHelpWindowLeft = 1500;
+  gHelpWindowTop = 1200;
+  gHelpWindowWidth = 6600;
+  gHelpWindowHeight = 9600;
+  m001OpenShellFile();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  setHelpViewerProgram(folder + "/no-viewer-here");
+  m001ShowShellHelp(14, " W14-M  Error Notification");
+
+  QProcess viewer;
+  viewer.start(MORVANE_HELP_VIEWER, {});
+  ASSERT_TRUE(viewer.waitForStarted(5000));
+  // It says so once its window shows the topic, and then keeps showing it until asked to end.
+  ASSERT_TRUE(viewer.waitForReadyRead(10000));
+  EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), "showing topic 14\n");
+  EXPECT_FALSE(viewer.waitForFinished(100));
+  m001CloseShellHelp();
+  ASSERT_TRUE(viewer.waitForFinished(5000));
+  EXPECT_EQ(viewer.exitCode(), 0);
+  const ShellFileRecord r = decodeShellFileRecord(shellFileBytes(), gShellFilePath);
+  EXPECT_EQ(r.TopicNumber, -1);
+  EXPECT_EQ(r.WindowLeft, 1500.0f);
+  EXPECT_EQ(r.WindowTop, 1200.0f);
+  EXPECT_EQ(r.WindowWidth, 6600.0f);
+  EXPECT_EQ(r.WindowHeight, 9600.0f);
+}
+
+TEST_F(Dialogs, ViewerIgnoresAnotherProgramsFile) {
+  m001OpenShellFile();
+  ShellFileRecord foreign;
+  foreign.Magic = 0x12345678;
+  foreign.TopicNumber = 3;
+  const std::vector<uint8_t> bytes = encodeShellFileRecord(foreign);
+  std::ofstream(gShellFilePath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  QProcess viewer;
+  viewer.start(MORVANE_HELP_VIEWER, {});
+  ASSERT_TRUE(viewer.waitForFinished(5000));
+  EXPECT_EQ(shellFileBytes(), bytes);
+}
+}  // namespace

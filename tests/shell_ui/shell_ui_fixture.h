@@ -1,0 +1,48 @@
+#pragma once
+// Common ground of the shell's window tests: a private folder for the shell file, the settings
+// and the reports, clean error and processing state, and every window gone afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cube/ui/cube_loading.h"
+#include "platform/core/events.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/help_windows.h"
+#include "workspaces/ui/sv_lifecycle.h"
+
+class ShellWindowTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    folder = m_dir.path().toStdString();
+    ::setenv("XDG_RUNTIME_DIR", (folder + "/run").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+    std::filesystem::create_directories(folder + "/run");
+    gErrorOccurred = 0;
+    gErrorAction.clear();
+    gCancelRequested = 0;
+    m005ClearModalForms();
+  }
+  void TearDown() override {
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    ModalDriver::clear();
+    for (int16_t code = 1; code <= 99; ++code) unregisterProcessingProcedure(code);
+    setUnhandledErrorHook(nullptr);
+    setHelpViewerProgram("");
+    m001CloseShellFile();
+  }
+  std::string folder;
+
+private:
+  QTemporaryDir m_dir;
+};
