@@ -9,6 +9,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/error_report_text.h"
+#include "shell/settings_folders.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -102,7 +103,7 @@ TEST_F(Dialogs, SendStoresReportAndCubeCopyAndSaysWhere) {
   EXPECT_FALSE(FormRegistry::isLoaded(14));
   ASSERT_EQ(ModalDriver::messages().size(), 1u);
   const std::string prompt = ModalDriver::messages()[0].Prompt;
-  const std::string reports = folder + "/data/Kelvory/Morvane/3.3/ErrorReports";
+  const std::string reports = m029GetLocalAppDataFolder() + "/ErrorReports";
   EXPECT_NE(prompt.find(reports), std::string::npos) << prompt;
   int html = 0, copies = 0;
   for (const auto& entry : std::filesystem::directory_iterator(reports)) {
