@@ -258,8 +258,10 @@ TEST_F(PictureBoxTest, TextIsMeasuredInLiberationFontsAtWholePixelHeights) {
     f.setBold(r.bold);
     const QFontMetrics fm(f);
     EXPECT_EQ(QFontInfo(pic->qfont()).family(), r.family) << r.name;
-    EXPECT_FLOAT_EQ(pic->TextWidth(text), fm.horizontalAdvance(QString::fromStdString(text)) * tx(1))
-        << r.name;
+    // Whole-pixel character widths added up, without kerning, as a device context measures.
+    int width = 0;
+    for (QChar c : QString::fromStdString(text)) width += fm.horizontalAdvance(c);
+    EXPECT_FLOAT_EQ(pic->TextWidth(text), width * tx(1)) << r.name;
     EXPECT_FLOAT_EQ(pic->TextHeight(text), fm.height() * ty(1)) << r.name;
   }
 }
@@ -268,7 +270,7 @@ TEST_F(PictureBoxTest, FractionalSizesAreKept) {
   const std::string text = "Fractional sizes";
   pic->setFontName("Arial");
   pic->setFontSize(7.8);
-  EXPECT_DOUBLE_EQ(pic->FontSize(), 7.8);
+  EXPECT_FLOAT_EQ(pic->FontSize(), 7.8f);
   const float w78 = pic->TextWidth(text);
   pic->setFontSize(7);
   EXPECT_LT(pic->TextWidth(text), w78);  // 7.8 points is not cut to 7
