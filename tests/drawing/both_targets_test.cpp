@@ -8,6 +8,7 @@
 
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
+#include "platform/gdi/core/device_context.h"
 #include "platform/core/colour.h"
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
@@ -177,6 +178,24 @@ TEST_F(BothTargets, TextHangsFromTheTopLeftOfItsFirstCellInItsDirection) {
       }
     }
   }
+}
+
+TEST_F(BothTargets, TextOnAPictureBoxLeavesItsContextAsItFoundIt) {
+  const auto p = pictureBox(200, 100);
+  p->setFontName("Arial");
+  p->setFontSize(12);
+  p->setForeColor(kRed);
+  const gdi::DeviceContext* dc = gdi::deviceContext(p->hDC());
+  ASSERT_NE(dc, nullptr);
+  const gdi::HGDIOBJ font = dc->state().Font;
+  m009DrawText(*p, 150, 150, "Red text", 0);
+  EXPECT_EQ(dc->state().Font, font);  // the box's own font is selected again
+  EXPECT_EQ(dc->state().BackMode, gdi::TRANSPARENT);
+  // Drawn in the fore colour: some pixel is pure red (anti-aliased edges are not).
+  bool red = false;
+  for (int y = 0; y < 100 && !red; ++y)
+    for (int x = 0; x < 200 && !red; ++x) red = p->image().pixel(x, y) == qRgb(255, 0, 0);
+  EXPECT_TRUE(red);
 }
 
 // Records what the primitives ask of a picture box.
