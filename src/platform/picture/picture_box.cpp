@@ -476,33 +476,16 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, int32_t colour, Bo
 // Bresenham's line from (x1, y1) towards (x2, y2); the last pixel only when asked. Broken styles
 // run their pattern along the pixels.
 void PictureBox::drawLinePixels(int x1, int y1, int x2, int y2, QRgb colour, bool includeLast) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  const int count = std::max(dx, -dy) + (includeLast ? 1 : 0);
   const Pattern pattern = patternFor(m_drawStyle);
   int run = 0;
   int left = pattern.count ? pattern.runs[0] : 0;
-  int x = x1;
-  int y = y1;
-  for (int i = 0; i < count; ++i) {
+  picture::linePixels(x1, y1, x2, y2, includeLast, [&](int x, int y) {
     if (!pattern.count || run % 2 == 0) picture::plot(m_image, x, y, colour, m_drawMode);
     if (pattern.count && --left == 0) {
       run = (run + 1) % pattern.count;
       left = pattern.runs[run];
     }
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  });
 }
 
 void PictureBox::fillRectPixels(int l, int t, int r, int b, QRgb colour) {

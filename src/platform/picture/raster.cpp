@@ -6,9 +6,7 @@ namespace picture {
 
 QRgb toPixel(int32_t winColour) {
   const uint32_t v = static_cast<uint32_t>(winColour);
-  if ((v & 0x80000000u) == 0)
-    return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                static_cast<int>((v >> 16) & 0xFF));
+  if ((v & 0x80000000u) == 0) return rgbPixel(v);
   // The system colours of the Windows desktop scheme, by index.
   switch (v & 0xFF) {
     case 0: return qRgb(200, 200, 200);   // scroll bar
