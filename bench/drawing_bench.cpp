@@ -3,13 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QWidget>
 #include <QtGlobal>
 #include <filesystem>
 
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
-#include "platform/gdi/image_picture.h"
 #include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
 #include "shell/screen_metrics.h"
 
 namespace {
@@ -32,12 +33,14 @@ void drawPoints(DrawingTarget& t, int count) {
 void BM_PointsOnPictureBox(benchmark::State& state) {
   gdi::installQtGdiServices();
   gTwipsPerPixel = 15.0f;
-  QImage image(800, 600, QImage::Format_RGB32);
-  ImagePicture picture(&image, 15.0);
+  QWidget host;
+  PictureBox picture(&host);
+  picture.setBorderStyle(0);
+  picture.Move(0, 0, 800 * 15, 600 * 15);
   for (auto _ : state) {
     picture.Cls();
     drawPoints(picture, kPoints);
-    benchmark::DoNotOptimize(image.constBits());
+    benchmark::DoNotOptimize(picture.image().constBits());
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
 }

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
+#include "platform/gdi/core/device_context.h"
 #include "platform/core/colour.h"
 #include "platform/gdi/emf_player.h"
-#include "platform/gdi/image_picture.h"
 #include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
 #include "shell/screen_metrics.h"
 
 namespace {
@@ -60,13 +63,25 @@ protected:
     gdi::installQtGdiServices();
     gTwipsPerPixel = 15.0f;
   }
+  // A borderless picture box of width x height pixels in a window that is never shown, cleared
+  // white, drawing in black.
+  std::unique_ptr<PictureBox> pictureBox(int width, int height) {
+    auto box = std::make_unique<PictureBox>(&host);
+    box->setBorderStyle(0);
+    box->Move(0, 0, width * 15, height * 15);
+    box->setBackColor(kWhite);
+    box->setForeColor(kBlack);
+    return box;
+  }
+  QWidget host;
 };
 
 TEST_F(BothTargets, SameScriptGivesTheSamePixels) {
-  QImage screen(200, 200, QImage::Format_RGB32);
-  ImagePicture picture(&screen, 15.0);
-  picture.Cls();
-  plotScript(picture);
+  const auto picture = pictureBox(200, 200);
+  ASSERT_EQ(picture->image().size(), QSize(200, 200));
+  picture->Cls();
+  plotScript(*picture);
+  const QImage& screen = picture->image();
 
   ClassMetafile metafile;
   m009CreateMetafile(metafile, 0, 0, 3000, 3000, "");
@@ -88,8 +103,8 @@ TEST_F(BothTargets, SameScriptGivesTheSamePixels) {
 }
 
 TEST_F(BothTargets, TextMeasuresTheSameOnBothKinds) {
-  QImage screen(100, 100, QImage::Format_RGB32);
-  ImagePicture picture(&screen, 15.0);
+  const auto box = pictureBox(100, 100);
+  PictureBox& picture = *box;
   ClassMetafile metafile;
   m009CreateMetafile(metafile, 0, 0, 1500, 1500, "");
   for (DrawingTarget* t : {static_cast<DrawingTarget*>(&picture), static_cast<DrawingTarget*>(&metafile)}) {
@@ -123,6 +138,7 @@ TEST_F(BothTargets, TextHangsFromTheTopLeftOfItsFirstCellInItsDirection) {
     for (bool viaMetafile : {false, true}) {
       QImage image(300, 300, QImage::Format_RGB32);
       image.fill(Qt::white);
+      const auto p = pictureBox(300, 300);
       const float x = 150 * 15, y = 150 * 15;  // pixel (150, 150)
       if (viaMetafile) {
         ClassMetafile m;
@@ -138,10 +154,11 @@ TEST_F(BothTargets, TextHangsFromTheTopLeftOfItsFirstCellInItsDirection) {
         m009DeleteMetafile(m);
         gdi::playEnhancedMetafile(bytes, image);
       } else {
-        ImagePicture p(&image, 15.0);
-        p.setFontName("Arial");
-        p.setFontSize(12);
-        m009DrawText(p, x, y, "Hello", row.direction);
+        p->setFontName("Arial");
+        p->setFontSize(12);
+        p->setFontBold(false);
+        m009DrawText(*p, x, y, "Hello", row.direction);
+        image = p->image();
       }
       const QRect ink = inkBox(image);
       const std::string name = std::string(row.name) + (viaMetafile ? " metafile" : " picture");
@@ -163,6 +180,24 @@ TEST_F(BothTargets, TextHangsFromTheTopLeftOfItsFirstCellInItsDirection) {
   }
 }
 
+TEST_F(BothTargets, TextOnAPictureBoxLeavesItsContextAsItFoundIt) {
+  const auto p = pictureBox(200, 100);
+  p->setFontName("Arial");
+  p->setFontSize(12);
+  p->setForeColor(kRed);
+  const gdi::DeviceContext* dc = gdi::deviceContext(p->hDC());
+  ASSERT_NE(dc, nullptr);
+  const gdi::HGDIOBJ font = dc->state().Font;
+  m009DrawText(*p, 150, 150, "Red text", 0);
+  EXPECT_EQ(dc->state().Font, font);  // the box's own font is selected again
+  EXPECT_EQ(dc->state().BackMode, gdi::TRANSPARENT);
+  // Drawn in the fore colour: some pixel is pure red (anti-aliased edges are not).
+  bool red = false;
+  for (int y = 0; y < 100 && !red; ++y)
+    for (int x = 0; x < 200 && !red; ++x) red = p->image().pixel(x, y) == qRgb(255, 0, 0);
+  EXPECT_TRUE(red);
+}
+
 // Records what the primitives ask of a picture box.
 class RecordingPicture : public PictureTarget {
 public:
@@ -178,8 +213,8 @@ public:
   void LineBox(float x1, float y1, float x2, float y2, int32_t c) override { add("Box", {x1, y1, x2, y2}, c); }
   void Circle(float x, float y, float r, int32_t c) override { add("Circle", {x, y, r}, c); }
   void PSet(float x, float y, int32_t c) override { add("PSet", {x, y}, c); }
-  float TextWidth(const std::string&) override { return 0; }
-  float TextHeight(const std::string&) override { return 0; }
+  float TextWidth(const std::string&) const override { return 0; }
+  float TextHeight(const std::string&) const override { return 0; }
   std::string FontName() const override { return "Arial"; }
   void setFontName(const std::string&) override {}
   float FontSize() const override { return 8; }

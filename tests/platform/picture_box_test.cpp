@@ -9,6 +9,7 @@
 
 #include "platform/core/colour.h"
 #include "platform/core/screen.h"
+#include "platform/gdi/core/device_context.h"
 #include "platform/picture/picture_box.h"
 
 namespace {
@@ -258,8 +259,10 @@ TEST_F(PictureBoxTest, TextIsMeasuredInLiberationFontsAtWholePixelHeights) {
     f.setBold(r.bold);
     const QFontMetrics fm(f);
     EXPECT_EQ(QFontInfo(pic->qfont()).family(), r.family) << r.name;
-    EXPECT_FLOAT_EQ(pic->TextWidth(text), fm.horizontalAdvance(QString::fromStdString(text)) * tx(1))
-        << r.name;
+    // Whole-pixel character widths added up, without kerning, as a device context measures.
+    int width = 0;
+    for (QChar c : QString::fromStdString(text)) width += fm.horizontalAdvance(c);
+    EXPECT_FLOAT_EQ(pic->TextWidth(text), width * tx(1)) << r.name;
     EXPECT_FLOAT_EQ(pic->TextHeight(text), fm.height() * ty(1)) << r.name;
   }
 }
@@ -268,7 +271,7 @@ TEST_F(PictureBoxTest, FractionalSizesAreKept) {
   const std::string text = "Fractional sizes";
   pic->setFontName("Arial");
   pic->setFontSize(7.8);
-  EXPECT_DOUBLE_EQ(pic->FontSize(), 7.8);
+  EXPECT_FLOAT_EQ(pic->FontSize(), 7.8f);
   const float w78 = pic->TextWidth(text);
   pic->setFontSize(7);
   EXPECT_LT(pic->TextWidth(text), w78);  // 7.8 points is not cut to 7
@@ -395,6 +398,52 @@ TEST_F(PictureBoxTest, HoldsChildControlsAboveItsDrawing) {
   const QImage moved = pic->widget()->grab().toImage();
   EXPECT_EQ(fromQColor(moved.pixelColor(25, 35)), kBlue);
   EXPECT_EQ(fromQColor(moved.pixelColor(105, 35)), kRed);
+}
+
+TEST_F(PictureBoxTest, DeviceContextDrawsOnTheImageAfterAResize) {
+  const gdi::HDC hdc = pic->hDC();
+  pic->Move(0, 0, static_cast<int>(tx(300)), static_cast<int>(ty(250)));
+  ASSERT_EQ(pic->image().size(), QSize(300, 250));
+  EXPECT_EQ(pic->hDC(), hdc);  // one context for the life of the box
+  EXPECT_EQ(gdi::GetDeviceCaps(hdc, gdi::HORZRES), 300);
+  const gdi::HGDIOBJ brush = gdi::CreateBrushIndirect({gdi::BS_SOLID, kRed, 0});
+  const gdi::HGDIOBJ old = gdi::SelectObject(hdc, brush);
+  // Beyond the old 200 x 150 image: the context draws on the reallocated one.
+  gdi::Rectangle(hdc, 240, 190, 260, 210);
+  gdi::SelectObject(hdc, old);
+  gdi::DeleteObject(brush);
+  EXPECT_EQ(at(250, 200), kRed);
+  EXPECT_EQ(at(240, 190), kBlack);  // the outline in the selected (black) pen
+  EXPECT_EQ(at(230, 200), kWhite);
+}
+
+TEST_F(PictureBoxTest, DeviceContextFollowsForeColorAndFont) {
+  const gdi::DeviceContext* dc = gdi::deviceContext(pic->hDC());
+  ASSERT_NE(dc, nullptr);
+  struct Row { const char* name; int32_t fore; gdi::COLORREF text; };
+  const Row rows[] = {
+      {"red", kRed, kRed},
+      {"button text is black", static_cast<int32_t>(0x80000012), 0},
+      {"highlight", static_cast<int32_t>(0x8000000D), rgb(0, 120, 215)},
+  };
+  for (const Row& r : rows) {
+    pic->setForeColor(r.fore);
+    EXPECT_EQ(dc->state().TextColour, r.text) << r.name;
+  }
+  pic->setFontName("Arial");
+  pic->setFontSize(8.4f);
+  pic->setFontBold(true);
+  const gdi::HGDIOBJ bold = dc->state().Font;
+  const gdi::ObjectRecord* record = gdi::objectRecord(bold);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->Font.lfHeight, -pic->qfont().pixelSize());
+  EXPECT_EQ(record->Font.lfWeight, 700);
+  EXPECT_EQ(gdi::faceName(record->Font), "Arial");
+  // A new font replaces the selected one, and the old one is deleted.
+  pic->setFontBold(false);
+  EXPECT_NE(dc->state().Font, bold);
+  EXPECT_EQ(gdi::objectRecord(bold), nullptr);
+  EXPECT_EQ(gdi::objectRecord(dc->state().Font)->Font.lfWeight, 400);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/core/colour.h"
 #include "platform/core/fonts.h"
+#include "platform/picture/raster.h"
 
 namespace gdi {
 
@@ -116,48 +117,29 @@ RECT normalised(RECT r) {
 
 }  // namespace
 
+// Pixels are written as the picture box writes its own: one helper for both.
 void ImageDeviceContext::plot(int x, int y, COLORREF colour) {
-  if (x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) return;
   if (directPixels(*m_image)) {
-    reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] =
-        qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-  } else {
+    picture::plot(*m_image, x, y, picture::rgbPixel(colour), picture::kDrawModeCopyPen);
+  } else if (x >= 0 && y >= 0 && x < m_image->width() && y < m_image->height()) {
     m_image->setPixelColor(x, y, toQColor(colour));
   }
 }
 
 void ImageDeviceContext::span(int x1, int x2, int y, COLORREF colour) {
+  if (x1 > x2) return;
+  if (directPixels(*m_image)) {
+    picture::plotRun(*m_image, x1, x2, y, picture::rgbPixel(colour), picture::kDrawModeCopyPen);
+    return;
+  }
   if (y < 0 || y >= m_image->height()) return;
   x1 = std::max(x1, 0);
   x2 = std::min(x2, m_image->width() - 1);
-  if (x1 > x2) return;
-  if (directPixels(*m_image)) {
-    QRgb* row = reinterpret_cast<QRgb*>(m_image->scanLine(y));
-    const QRgb v = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    std::fill(row + x1, row + x2 + 1, v);
-  } else {
-    for (int x = x1; x <= x2; ++x) m_image->setPixelColor(x, y, toQColor(colour));
-  }
+  for (int x = x1; x <= x2; ++x) m_image->setPixelColor(x, y, toQColor(colour));
 }
 
 void ImageDeviceContext::thinLine(POINT a, POINT b, COLORREF colour) {
-  // Bresenham from a towards b; b itself is not drawn, as GDI leaves out a line's last pixel.
-  int x = a.x, y = a.y;
-  const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
-  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-  int err = dx + dy;
-  while (x != b.x || y != b.y) {
-    plot(x, y, colour);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  picture::linePixels(a.x, a.y, b.x, b.y, false, [&](int x, int y) { plot(x, y, colour); });
 }
 
 bool ImageDeviceContext::lineTo(POINT from, POINT to) {

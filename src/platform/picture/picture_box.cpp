@@ -12,6 +12,8 @@
 
 #include "platform/core/events.h"
 #include "platform/core/screen.h"
+#include "platform/gdi/image_device_context.h"
+#include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/raster.h"
 
 using picture::kDrawModeCopyPen;
@@ -107,6 +109,8 @@ QStringList splitLines(const std::string& text) {
 }  // namespace
 
 PictureBox::PictureBox(QWidget* container) : Control(new PictureWidget(this, container)) {
+  m_dc = std::make_unique<gdi::ImageDeviceContext>(&m_image, [this] { imageChanged(); });
+  setForeColor(m_foreColor);
   setFont(m_font);
   syncImageSize();
   // Visible by default, as every control: shown with its container.
@@ -115,6 +119,17 @@ PictureBox::PictureBox(QWidget* container) : Control(new PictureWidget(this, con
 
 PictureBox::~PictureBox() {
   if (auto* w = static_cast<PictureWidget*>(widget())) w->detach();
+  // The font can only go once no context has it selected.
+  m_dc.reset();
+  if (m_dcFont) gdi::DeleteObject(m_dcFont);
+}
+
+gdi::HDC PictureBox::hDC() { return m_dc->handle(); }
+
+void PictureBox::setForeColor(int32_t colour) {
+  m_foreColor = colour;
+  // A device context knows no system colours: it gets the colour they stand for.
+  gdi::SetTextColor(m_dc->handle(), picture::fromPixel(picture::toPixel(colour)));
 }
 
 PictureBox* PictureBox::fromWidget(const QWidget* widget) {
@@ -289,15 +304,35 @@ void PictureBox::setFont(const FontSpec& font) {
   // A whole pixel height, as the original's fonts: points * 20 twips, in pixels, rounded.
   const int pixels = static_cast<int>(std::nearbyint(m_font.Size * 20.0 / tppY()));
   m_qfont.setPixelSize(std::max(1, pixels));
+  // The device context keeps a font of its own selected, as a window's context does: text
+  // drawn through it selects another font and puts this one back afterwards.
+  const gdi::HGDIOBJ object = gdi::CreateFontIndirect(logFont());
+  if (object == 0) return;
+  gdi::SelectObject(m_dc->handle(), object);
+  if (m_dcFont) gdi::DeleteObject(m_dcFont);
+  m_dcFont = object;
 }
 
-void PictureBox::setFontName(const QString& name) {
+gdi::LOGFONT PictureBox::logFont() const {
+  gdi::LOGFONT lf;
+  lf.lfHeight = -m_qfont.pixelSize();
+  lf.lfWeight = m_font.Bold ? 700 : 400;
+  lf.lfItalic = m_font.Italic ? 1 : 0;
+  lf.lfUnderline = m_font.Underline ? 1 : 0;
+  lf.lfStrikeOut = m_font.Strikethrough ? 1 : 0;
+  const QByteArray face = m_font.Name.toLatin1().left(sizeof lf.lfFaceName - 1);
+  std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
+  std::memcpy(lf.lfFaceName, face.constData(), static_cast<size_t>(face.size()));
+  return lf;
+}
+
+void PictureBox::setFontName(const std::string& name) {
   FontSpec f = m_font;
-  f.Name = name;
+  f.Name = QString::fromStdString(name);
   setFont(f);
 }
 
-void PictureBox::setFontSize(double points) {
+void PictureBox::setFontSize(float points) {
   FontSpec f = m_font;
   f.Size = points;
   setFont(f);
@@ -321,11 +356,16 @@ void PictureBox::setFontUnderline(bool underline) {
   setFont(f);
 }
 
+// The measurer of the installed font files, the one metafile text is measured with.
+float PictureBox::lineWidth(const QString& line) const {
+  static const gdi::QtTextMeasurer measurer;
+  return static_cast<float>(measurer.measure(logFont(), gdi::ansiText(line.toStdString()), nullptr).cx * tppX());
+}
+
 float PictureBox::TextWidth(const std::string& text) const {
-  const QFontMetrics fm(m_qfont);
-  int widest = 0;
-  for (const QString& line : splitLines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
-  return static_cast<float>(widest * tppX());
+  float widest = 0;
+  for (const QString& line : splitLines(text)) widest = std::max(widest, lineWidth(line));
+  return widest;
 }
 
 float PictureBox::TextHeight(const std::string& text) const {
@@ -357,7 +397,7 @@ void PictureBox::drawText(const std::string& text, bool newLine) {
     m_currentX = 0;
     m_currentY += lineHeight * count;
   } else {
-    const float lastWidth = static_cast<float>(fm.horizontalAdvance(lines.back()) * tppX());
+    const float lastWidth = lineWidth(lines.back());
     m_currentX = lines.size() > 1 ? lastWidth : m_currentX + lastWidth;
     m_currentY += lineHeight * (count - 1);
   }
@@ -436,33 +476,16 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, int32_t colour, Bo
 // Bresenham's line from (x1, y1) towards (x2, y2); the last pixel only when asked. Broken styles
 // run their pattern along the pixels.
 void PictureBox::drawLinePixels(int x1, int y1, int x2, int y2, QRgb colour, bool includeLast) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1;
-  const int sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  const int count = std::max(dx, -dy) + (includeLast ? 1 : 0);
   const Pattern pattern = patternFor(m_drawStyle);
   int run = 0;
   int left = pattern.count ? pattern.runs[0] : 0;
-  int x = x1;
-  int y = y1;
-  for (int i = 0; i < count; ++i) {
+  picture::linePixels(x1, y1, x2, y2, includeLast, [&](int x, int y) {
     if (!pattern.count || run % 2 == 0) picture::plot(m_image, x, y, colour, m_drawMode);
     if (pattern.count && --left == 0) {
       run = (run + 1) % pattern.count;
       left = pattern.runs[run];
     }
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  });
 }
 
 void PictureBox::fillRectPixels(int l, int t, int r, int b, QRgb colour) {

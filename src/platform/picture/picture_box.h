@@ -9,18 +9,28 @@
 //
 // A picture box is also a container: other controls (a picture moved to scroll, buttons, shapes)
 // take widget() as their container and sit above the drawing.
+//
+// It is the on-screen drawing target of the plots: the drawing primitives call its own methods,
+// and hDC() gives a device context on the same persistent image, with the box's fore colour as
+// text colour and the box's font selected.
 
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/colour.h"
 #include "platform/core/control.h"
 #include "platform/core/fonts.h"
+#include "platform/gdi/core/drawing_target.h"
 
 class QPainter;
 
-class PictureBox : public Control {
+namespace gdi {
+class ImageDeviceContext;
+}
+
+class PictureBox : public Control, public PictureTarget {
 public:
   explicit PictureBox(QWidget* container = nullptr);
   ~PictureBox() override;
@@ -32,26 +42,37 @@ public:
   enum class Box { None, B, BF };
 
   // Drawing methods, original semantics.
-  void Cls();
+  void Cls() override;
   // A line includes its first pixel and leaves out its last. A box B (inclusive corners) has its
   // outline in the colour and its interior painted with FillColor in FillStyle; BF is filled with
   // the colour. CurrentX/Y end at (x2, y2).
-  void Line(float x1, float y1, float x2, float y2, int32_t colour = -1, Box box = Box::None);
+  void Line(float x1, float y1, float x2, float y2, int32_t colour, Box box);
+  void Line(float x1, float y1, float x2, float y2, int32_t colour = -1) override {
+    Line(x1, y1, x2, y2, colour, Box::None);
+  }
+  void LineBox(float x1, float y1, float x2, float y2, int32_t colour) override {
+    Line(x1, y1, x2, y2, colour, Box::B);
+  }
   // "Line -(x2, y2)": from the current position.
   void LineTo(float x2, float y2, int32_t colour = -1, Box box = Box::None);
   // Radius in twips along the wider axis; aspect = height / width. Start and end angles in
   // radians; both 0 draw the whole ellipse, a negative angle draws a radius line to the centre
   // (a pie). The interior is painted with FillColor in FillStyle. CurrentX/Y end at the centre.
-  void Circle(float x, float y, float radius, int32_t colour = -1, double start = 0,
-              double end = 0, double aspect = 1.0);
-  void PSet(float x, float y, int32_t colour = -1);
+  void Circle(float x, float y, float radius, int32_t colour, double start, double end = 0,
+              double aspect = 1.0);
+  void Circle(float x, float y, float radius, int32_t colour = -1) override {
+    Circle(x, y, radius, colour, 0.0);
+  }
+  void PSet(float x, float y, int32_t colour = -1) override;
   // Text with its top-left corner at CurrentX/CurrentY in ForeColor; then CurrentX returns to 0
   // and CurrentY moves down one line per printed line.
   void Print(const std::string& text);
   // Print ending in ";": CurrentX moves to the end of the text, CurrentY stays.
   void PrintNoNewline(const std::string& text);
-  float TextWidth(const std::string& text) const;   // twips, the widest line
-  float TextHeight(const std::string& text) const;  // twips, one line height per line
+  // Measured as the device context measures (character widths added up, no kerning), so that
+  // a text measures the same on the box and in a metafile.
+  float TextWidth(const std::string& text) const override;   // twips, the widest line
+  float TextHeight(const std::string& text) const override;  // twips, one line height per line
   // The colour at a point, -1 outside the picture.
   int32_t Point(float x, float y) const;
   // Paints the picture now.
@@ -60,14 +81,14 @@ public:
   // Properties.
   int32_t BackColor() const { return m_backColor; }
   void setBackColor(int32_t colour);  // clears the picture, as the original did
-  int32_t ForeColor() const { return m_foreColor; }
-  void setForeColor(int32_t colour) { m_foreColor = colour; }
-  int32_t FillColor() const { return m_fillColor; }
-  void setFillColor(int32_t colour) { m_fillColor = colour; }
-  int FillStyle() const { return m_fillStyle; }  // 0 solid, 1 transparent, 2..7 hatches
-  void setFillStyle(int style) { m_fillStyle = style; }
-  int DrawWidth() const { return m_drawWidth; }  // pixels
-  void setDrawWidth(int width) { m_drawWidth = width < 1 ? 1 : width; }
+  int32_t ForeColor() const override { return m_foreColor; }
+  void setForeColor(int32_t colour) override;  // also the device context's text colour
+  int32_t FillColor() const override { return m_fillColor; }
+  void setFillColor(int32_t colour) override { m_fillColor = colour; }
+  int16_t FillStyle() const override { return m_fillStyle; }  // 0 solid, 1 transparent, 2..7 hatches
+  void setFillStyle(int16_t style) override { m_fillStyle = style; }
+  int16_t DrawWidth() const override { return m_drawWidth; }  // pixels
+  void setDrawWidth(int16_t width) override { m_drawWidth = width < 1 ? int16_t(1) : width; }
   // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid. The broken
   // styles apply to one-pixel lines only; wider lines are solid.
   int DrawStyle() const { return m_drawStyle; }
@@ -77,12 +98,12 @@ public:
 
   const FontSpec& Font() const { return m_font; }
   void setFont(const FontSpec& font);
-  QString FontName() const { return m_font.Name; }
-  void setFontName(const QString& name);
-  double FontSize() const { return m_font.Size; }
-  void setFontSize(double points);
-  bool FontBold() const { return m_font.Bold; }
-  void setFontBold(bool bold);
+  std::string FontName() const override { return m_font.Name.toStdString(); }
+  void setFontName(const std::string& name) override;
+  float FontSize() const override { return static_cast<float>(m_font.Size); }
+  void setFontSize(float points) override;
+  bool FontBold() const override { return m_font.Bold; }
+  void setFontBold(bool bold) override;
   bool FontItalic() const { return m_font.Italic; }
   void setFontItalic(bool italic);
   bool FontUnderline() const { return m_font.Underline; }
@@ -127,6 +148,10 @@ public:
   // Width of the border in pixels: where the inner area starts inside widget().
   int borderPixels() const;
 
+  // A device context on the persistent image, in pixels; what it draws asks for a repaint. It
+  // lives as long as the box and keeps its handle.
+  gdi::HDC hDC() override;
+
 private:
   friend class PictureWidget;
   void resized() override;
@@ -148,16 +173,22 @@ private:
   // that is combined with the image by the draw mode.
   void paintGeneral(const QRect& bounds, const std::function<void(QPainter&)>& paint);
   void drawText(const std::string& text, bool newLine);
+  // The box's font as a device context asks for it: a negative (character) height in pixels.
+  gdi::LOGFONT logFont() const;
+  float lineWidth(const QString& line) const;  // twips
 
   QImage m_image;
+  // Bound to m_image itself, so it follows every reallocation of the image on a resize.
+  std::unique_ptr<gdi::ImageDeviceContext> m_dc;
+  gdi::HGDIOBJ m_dcFont = 0;  // the box's font, selected into m_dc
   bool m_repaintPending = false;
   bool m_inPaint = false;
 
   int32_t m_backColor = SystemColour::ButtonFace;
   int32_t m_foreColor = SystemColour::ButtonText;
   int32_t m_fillColor = 0;
-  int m_fillStyle = 1;
-  int m_drawWidth = 1;
+  int16_t m_fillStyle = 1;
+  int16_t m_drawWidth = 1;
   int m_drawStyle = 0;
   int m_drawMode = 13;
   FontSpec m_font;

@@ -4,7 +4,9 @@
 // and twips-to-pixel rounding.
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 
 #include "platform/core/colour.h"
@@ -15,6 +17,13 @@ namespace picture {
 constexpr int kDrawModeInvert = 6;   // the destination inverted, pen colour ignored
 constexpr int kDrawModeXorPen = 7;
 constexpr int kDrawModeCopyPen = 13;
+
+// An RGB colour value (red in the low byte, then green, then blue; no system colours) as an
+// opaque image pixel: what a device context's colours are.
+inline QRgb rgbPixel(uint32_t colour) {
+  return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+              static_cast<int>((colour >> 16) & 0xFF));
+}
 
 // A Windows colour value as an opaque image pixel; system colours as toQColor shows them.
 inline QRgb toPixel(int32_t winColour) { return toQColor(winColour).rgb(); }
@@ -73,6 +82,32 @@ inline void plot(QImage& image, int x, int y, QRgb pen, int mode) {
   if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
   QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
   line[x] = mode == kDrawModeCopyPen ? pen : rasterOp(mode, pen, line[x]);
+}
+
+// The pixels of Bresenham's line from (x1, y1) towards (x2, y2), in order, each given to
+// visit(x, y); the last one only when asked (GDI and the picture box leave it out).
+template <class Visit>
+void linePixels(int x1, int y1, int x2, int y2, bool includeLast, Visit visit) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  const int count = std::max(dx, -dy) + (includeLast ? 1 : 0);
+  int x = x1;
+  int y = y1;
+  for (int i = 0; i < count; ++i) {
+    visit(x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
 }
 
 // A horizontal run of pixels [x1, x2] in row y with a raster operation, clipped to the image.

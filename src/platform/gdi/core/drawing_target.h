@@ -38,8 +38,8 @@ public:
   virtual void LineBox(float x1, float y1, float x2, float y2, int32_t colour) = 0;  // Line ..., B
   virtual void Circle(float x, float y, float radius, int32_t colour) = 0;
   virtual void PSet(float x, float y, int32_t colour) = 0;
-  virtual float TextWidth(const std::string& text) = 0;   // twips, current font
-  virtual float TextHeight(const std::string& text) = 0;  // twips, current font
+  virtual float TextWidth(const std::string& text) const = 0;   // twips, current font
+  virtual float TextHeight(const std::string& text) const = 0;  // twips, current font
 
   virtual std::string FontName() const = 0;
   virtual void setFontName(const std::string& name) = 0;
