@@ -1,6 +1,11 @@
 #include "subsets/record_list_state.h"
 
+VbArray<int32_t> gActiveRecordNumbers;
+int32_t gActiveRecordCount = 0;
+int16_t gRecordListSubset = 0;
 int16_t gRecordNoArraySample = 0;
+VbArray<int32_t> gKeptSampleRecords;
+int32_t gKeptSampleCount = 0;
 int16_t gRecordDataMeasureCount = 0;
 VbArray<int16_t> gRecordDataMeasures;
 int16_t gRecordDataDimensionCount = 0;

@@ -1,11 +1,21 @@
 #pragma once
 // State of the record list that every plot draws, and the column choice of the records list.
+//
+// The record list holds record numbers (1..gRecordCount) at positions 1..gActiveRecordCount:
+// ascending for all records and for every subset filtered from them, draw order for a sample
+// (a record may stand more than once), stored order for an index set. Readers go by the count
+// only: the array may be longer, and an empty result leaves it as it was.
 
 #include <cstdint>
 
 #include "platform/runtime/vb_array.h"
 
+extern VbArray<int32_t> gActiveRecordNumbers;  // 1..(at least) gActiveRecordCount
+extern int32_t gActiveRecordCount;             // 0 = the subset is empty
+extern int16_t gRecordListSubset;              // subset handed to operation 11
 extern int16_t gRecordNoArraySample;       // sampling choice of the drawn sample, 0 = all records
+extern VbArray<int32_t> gKeptSampleRecords;    // the drawn sample, 1..gKeptSampleCount, draw order
+extern int32_t gKeptSampleCount;
 extern int16_t gRecordDataMeasureCount;    // measure columns of the records list
 extern VbArray<int16_t> gRecordDataMeasures;     // 1..count, measure numbers in column order
 extern int16_t gRecordDataDimensionCount;  // dimension columns of the records list

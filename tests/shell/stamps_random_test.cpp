@@ -52,7 +52,7 @@ TEST(RandomIndex, NoRecordsGivesZero) {
 }
 
 TEST(RandomIndex, WholePartOfTheScaledDrawPlusOne) {
-  for (int32_t n : {2, 10, 1000, 2000000, 2147483647}) {
+  for (int32_t n : {2, 10, 1000, 2000000, 16777216}) {
     resetRandomGenerator();
     float draws[50];
     for (float& r : draws) r = Rnd();
@@ -60,12 +60,43 @@ TEST(RandomIndex, WholePartOfTheScaledDrawPlusOne) {
     for (float r : draws) {
       int32_t index = 0;
       m001RandomIndex(n, index);
-      const int64_t expected = int64_t(float(double(r) * n)) + 1;
-      EXPECT_EQ(index, expected > n ? n : expected) << "n = " << n;
-      EXPECT_GE(index, 1);
-      EXPECT_LE(index, n);
+      // r * n is exact in double for these n, so its whole part is the true one.
+      const int64_t expected = int64_t(double(r) * n) + 1;
+      EXPECT_EQ(index, expected) << "n = " << n;
     }
   }
+}
+
+// A single draw of the 24-bit generator has 2^24 outcomes; a larger cube must still reach
+// every record, including odd ones and the highest ones, and never go past the last.
+TEST(RandomIndex, ReachesEveryPartOfACubeAboveTwoToTheTwentyFour) {
+  const int32_t n = 40000001;
+  resetRandomGenerator();
+  int32_t residues[4] = {0, 0, 0, 0};
+  int32_t highest = 0;
+  for (int i = 0; i < 200000; ++i) {
+    int32_t index = 0;
+    m001RandomIndex(n, index);
+    ASSERT_GE(index, 1);
+    ASSERT_LE(index, n);
+    residues[index % 4] += 1;
+    if (index > highest) highest = index;
+  }
+  for (int32_t r : residues) EXPECT_GT(r, 40000);
+  EXPECT_GT(highest, n - 2000);
+}
+
+// Two draws make one 48-bit fraction, high part first.
+TEST(RandomIndex, LargeCubeTakesTwoDrawsHighPartFirst) {
+  const int32_t n = 2147483647;
+  resetRandomGenerator();
+  const double high = double(Rnd()) * 16777216.0;
+  const double low = double(Rnd()) * 16777216.0;
+  resetRandomGenerator();
+  int32_t index = 0;
+  m001RandomIndex(n, index);
+  const unsigned __int128 fraction = (uint64_t(high) << 24) | uint64_t(low);
+  EXPECT_EQ(index, int32_t((fraction * uint64_t(n)) >> 48) + 1);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "shell/error_state.h"
 
-std::string gCurrentSVName;
 std::string gCurrentSVText;
 int16_t gKeepSVLayout = 0;
 int16_t gArrayWindowStarting = 0;

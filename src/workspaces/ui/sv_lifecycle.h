@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-extern std::string gCurrentSVName;  // key of the current SV ("SelectCube", "CreateCube", ...)
+#include "workspaces/current_sv.h"
+
 extern std::string gCurrentSVText;  // its text for the error notification ("Select Cube SV")
 extern int16_t gKeepSVLayout;       // 1: the next SV start keeps the windows where they are
 extern int16_t gArrayWindowStarting;  // 1 while an array SV's start shows its array window

@@ -1,0 +1,164 @@
+// Record lists and plot data arrays of 10,000,000 records: an atomic dimension predicate, an
+// atomic measure predicate (IN list and BETWEEN), a boolean of the two, and the plot data arrays
+// for two measures. Times are reported, not checked.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "cube/cube_building.h"
+#include "cube/cube_state.h"
+#include "import/import_arrays.h"
+#include "shell/sampling.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_definitions.h"
+
+namespace {
+
+constexpr int32_t kRecords = 10000000;
+constexpr int32_t kValues = 50;
+
+int16_t appendSubset(SubsetRecord s, std::initializer_list<std::string> values) {
+  CubeHeaderRecord& h = gCube.Header;
+  const int16_t k = int16_t(h.SubsetCount + 1);
+  s.Id = k;
+  gSubsetValueCount = int32_t(values.size());
+  std::string packed;
+  if (gSubsetValueCount > 0) {
+    gSubsetValues.ReDim(1, gSubsetValueCount);
+    int32_t i = 0;
+    for (const std::string& v : values) gSubsetValues(++i) = v;
+    m012PackSubsetValueString();
+    packed = gPackedValueString;
+  }
+  s.AtomicValueCount = gSubsetValueCount;
+  gCube.Subsets.ReDimPreserve(1, k);
+  gCube.SubsetNames.ReDimPreserve(1, k);
+  gCube.SubsetValueStrings.ReDimPreserve(1, k);
+  gCube.Subsets(k) = s;
+  gCube.SubsetValueStrings(k) = packed;
+  h.SubsetCount = k;
+  return k;
+}
+
+// A cube of two dimensions of 50 values and two measures, built small and grown to 10^7 records.
+struct BigCube {
+  int16_t dimensionIn = 0, dimensionLess = 0, measureIn = 0, measureBetween = 0, both = 0;
+
+  BigCube() {
+    gImportRecordCount = kValues;
+    gImportDimensionCount = 2;
+    gImportMeasureCount = 2;
+    gImportMaxValueCount = kValues;
+    gImportDimensionNames.ReDim(1, 2);
+    gImportDimensionDescriptions.ReDim(1, 2);
+    gImportDimensionDataTypes.ReDim(1, 2);
+    gImportValueCounts.ReDim(1, 2);
+    gImportValueLabels.ReDim(1, kValues, 1, 2);
+    gImportRecordValueNumbers.ReDim(1, kValues, 1, 2);
+    gImportMeasureNames.ReDim(1, 2);
+    gImportMeasureDataTypes.ReDim(1, 2);
+    gImportMeasureValues.ReDim(1, kValues, 1, 2);
+    gImportMeasureMinimums.ReDim(1, 2);
+    gImportMeasureMaximums.ReDim(1, 2);
+    gImportMeasureMinimumTexts.ReDim(1, 2);
+    gImportMeasureMaximumTexts.ReDim(1, 2);
+    for (int16_t d = 1; d <= 2; ++d) {
+      gImportDimensionNames(d) = "D" + std::to_string(d);
+      gImportValueCounts(d) = kValues;
+      for (int32_t v = 1; v <= kValues; ++v) {
+        gImportValueLabels(v, d) = "value " + std::to_string(v);
+        gImportRecordValueNumbers(v, d) = v;
+      }
+    }
+    for (int16_t m = 1; m <= 2; ++m) {
+      gImportMeasureNames(m) = "M" + std::to_string(m);
+      gImportMeasureMinimums(m) = 0;
+      gImportMeasureMaximums(m) = 1000;
+      for (int32_t r = 1; r <= kValues; ++r) gImportMeasureValues(r, m) = float(r);
+    }
+    m007BuildCCC();
+    gRecordCount = kRecords;
+    gCube.Header.RecordCount = kRecords;
+    gCube.RecordValueNumbers.ReDim(1, kRecords, 1, 2);
+    gCube.MeasureValues.ReDim(1, kRecords, 1, 2);
+    uint32_t x = 12345;
+    for (int32_t r = 1; r <= kRecords; ++r) {
+      x = x * 1664525u + 1013904223u;
+      gCube.RecordValueNumbers(r, 1) = int32_t(x >> 8) % (kValues + 1) - (r % 97 == 0 ? 1 : 0);
+      gCube.RecordValueNumbers(r, 2) = int32_t(x >> 12) % kValues + 1;
+      gCube.MeasureValues(r, 1) = r % 101 == 0 ? kMissingValue : float((x >> 10) % 100000) / 100.0f;
+      gCube.MeasureValues(r, 2) = float((x >> 4) % 1000);
+    }
+    gSamplingDisabled = 1;
+    gSampleChoice = 0;
+    SubsetRecord s;
+    s.Kind = 1;
+    s.AtomicClass = 1;
+    s.AtomicDimension = 1;
+    s.AtomicOperator = 0;
+    dimensionIn = appendSubset(s, {"value 3", "value 17", "value 40"});
+    s.AtomicOperator = 2;
+    dimensionLess = appendSubset(s, {"value 25"});
+    s.AtomicClass = 2;
+    s.AtomicDimension = 0;
+    s.AtomicMeasure = 1;
+    s.AtomicOperator = 0;
+    measureIn = appendSubset(s, {"12.5", "300", "999.99"});
+    s.AtomicOperator = 1;
+    measureBetween = appendSubset(s, {"700", "100"});
+    SubsetRecord b;
+    b.Kind = 2;
+    b.BooleanLeft = dimensionLess;
+    b.BooleanRight = measureBetween;
+    b.BooleanOperator = 1;
+    both = appendSubset(b, {});
+  }
+};
+
+BigCube& bigCube() {
+  static BigCube cube;
+  return cube;
+}
+
+void evaluateSubset(benchmark::State& state, int16_t BigCube::*which) {
+  BigCube& cube = bigCube();
+  for (auto _ : state) {
+    int16_t subset = cube.*which;
+    m013LockedBuildRecordNoArray(subset);
+    benchmark::DoNotOptimize(gActiveRecordCount);
+  }
+  state.counters["records"] = double(gActiveRecordCount);
+}
+
+void SubsetDimensionIn(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionIn); }
+void SubsetDimensionLessThan(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionLess); }
+void SubsetMeasureIn(benchmark::State& state) { evaluateSubset(state, &BigCube::measureIn); }
+void SubsetMeasureBetween(benchmark::State& state) { evaluateSubset(state, &BigCube::measureBetween); }
+void SubsetBooleanOfTwo(benchmark::State& state) { evaluateSubset(state, &BigCube::both); }
+
+void PlotDataArraysTwoMeasures(benchmark::State& state) {
+  bigCube();
+  int16_t all = 1;
+  m013LockedBuildRecordNoArray(all);
+  gPlotXMeasure = 1;
+  gPlotYMeasure = 2;
+  gScaleMode = 1;
+  for (auto _ : state) {
+    m013BuildDataArrays(0);
+    benchmark::DoNotOptimize(gPlotPointCount);
+  }
+  state.counters["points"] = double(gPlotPointCount);
+}
+
+BENCHMARK(SubsetDimensionIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetDimensionLessThan)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetMeasureIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetMeasureBetween)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetBooleanOfTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlotDataArraysTwoMeasures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

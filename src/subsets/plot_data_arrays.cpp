@@ -1,0 +1,300 @@
+#include "subsets/plot_data_arrays.h"
+
+#include <vector>
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "plots/arrays/array_defaults.h"
+#include "shell/error_state.h"
+#include "shell/progress.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list_state.h"
+#include "workspaces/current_sv.h"
+
+int16_t gPlotXMeasure = 0;
+int16_t gPlotYMeasure = 0;
+int16_t gPlotXReversed = 0;
+int16_t gPlotYReversed = 0;
+VbArray<int32_t> gPlotRecordNumbers;
+VbArray<float> gPlotXValues;
+VbArray<float> gPlotYValues;
+int32_t gPlotPointCount = 0;
+VbArray<int16_t> gRecordSeparationSlots;
+VbArray<int32_t> gXJitterPointIndexes;
+VbArray<int32_t> gYJitterPointIndexes;
+float gPlotXMin = 0, gPlotXMax = 0, gPlotXSpan = 0;
+float gPlotYMin = 0, gPlotYMax = 0, gPlotYSpan = 0;
+float gSubsetXMin = 0, gSubsetXMax = 0, gSubsetYMin = 0, gSubsetYMax = 0;
+float gPlottedXMin = 0, gPlottedXMax = 0, gPlottedYMin = 0, gPlottedYMax = 0;
+int16_t gPlotJitterX = 0;
+int16_t gPlotJitterY = 0;
+void (*gPlotJitterProcedure)() = nullptr;
+
+namespace {
+
+bool isDataValue(float x) { return x != kMissingValue && x != kInvalidValue; }
+
+// 1..n, every element zero; the block is reused when it already has that size.
+template <typename T>
+void sizeCleared(VbArray<T>& a, int32_t n) {
+  if (a.IsAllocated() && a.LBound() == 1 && a.UBound() == n) {
+    std::fill(a.begin(), a.end(), T{});
+  } else {
+    a.ReDim(1, n);
+  }
+}
+
+// 1..n for arrays read only up to a count that the build sets.
+template <typename T>
+void sizeForPoints(VbArray<T>& a, int32_t n) {
+  if (!(a.IsAllocated() && a.LBound() == 1 && a.UBound() == n)) a.ReDimForOverwrite(1, n);
+}
+
+// Everything one build needs to judge a record, read once before the loop.
+struct PointFilter {
+  const float* xs = nullptr;
+  const float* ys = nullptr;
+  bool xReduced = false, yReduced = false;
+  float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  const int32_t* separationValues = nullptr;  // value number of each record, null = no slots
+  std::vector<int16_t> slotOf;                // value number -> first separation slot
+  const int32_t* cellValues = nullptr;        // separation array: value number of each record
+  int32_t cellValue = 0;
+
+  PointFilter() {
+    const int16_t mx = gPlotXMeasure;
+    const int16_t my = gPlotYMeasure;
+    xs = gCube.MeasureValues.column(mx);
+    ys = gCube.MeasureValues.column(my);
+    xReduced = gCube.MeasureRangeReduced.at(mx) != 0;
+    yReduced = gCube.MeasureRangeReduced.at(my) != 0;
+    xLow = gCube.MeasureReducedMinimums(mx);
+    xHigh = gCube.MeasureReducedMaximums(mx);
+    yLow = gCube.MeasureReducedMinimums(my);
+    yHigh = gCube.MeasureReducedMaximums(my);
+    if (gDimensionCount != 0 && gSeparatedValueCount != 0) {
+      separationValues = gCube.RecordValueNumbers.column(gSeparationDimension);
+      const int32_t labels = gCube.ValueLabels.UBound(1);
+      slotOf.assign(size_t(labels) + 1, 0);
+      for (int32_t v = 1; v <= labels; ++v) {
+        int16_t slot = 0;
+        m013FindSeparationSlot(v, slot);
+        slotOf[size_t(v)] = slot;
+      }
+    }
+  }
+
+  int16_t slotOfRecord(int32_t r) const {
+    if (separationValues == nullptr) return 0;
+    const int32_t v = separationValues[r - 1];
+    return v > 0 && size_t(v) < slotOf.size() ? slotOf[size_t(v)] : 0;
+  }
+};
+
+void startPlottedRange() {
+  gPlottedXMin = gPlottedYMin = kInvalidValue;
+  gPlottedXMax = gPlottedYMax = kMissingValue;
+}
+
+void widenPlottedRange(float x, float y) {
+  if (y < gPlottedYMin) gPlottedYMin = y;
+  if (y > gPlottedYMax) gPlottedYMax = y;
+  if (x < gPlottedXMin) gPlottedXMin = x;
+  if (x > gPlottedXMax) gPlottedXMax = x;
+}
+
+void storePoint(int32_t r, float x, float y) {
+  if (gPlotPointCount >= gActiveRecordCount) return;
+  gPlotPointCount += 1;
+  gPlotRecordNumbers(gPlotPointCount) = r;
+  gPlotXValues(gPlotPointCount) = x;
+  gPlotYValues(gPlotPointCount) = y;
+}
+
+void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedMin,
+               float plottedMax, float& low, float& high, float& span) {
+  if (gCube.MeasureRangeReduced.at(measure) != 0) {
+    low = gCube.MeasureReducedMinimums(measure);
+    high = gCube.MeasureReducedMaximums(measure);
+  } else if (gScaleMode == 0) {
+    low = gCube.MeasureMinimums(measure);
+    high = gCube.MeasureMaximums(measure);
+  } else if (gScaleMode == 1) {
+    low = subsetMin;
+    high = subsetMax;
+  } else {
+    low = plottedMin;
+    high = plottedMax;
+  }
+  span = (high == kMissingValue && low == kInvalidValue) ? 0.0f : high - low;
+}
+
+}  // namespace
+
+void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot) {
+  slot = 0;
+  for (int16_t s = 1; s <= gSeparatedValueCount && s <= 9; ++s) {
+    if (gSeparationValues(s) == valueNumber) {
+      slot = s;
+      return;
+    }
+  }
+}
+
+void m013GetPlotMinMax() {
+  gCurrentProcName = "m013GetPlotMinMax";
+  gSubsetYMin = gSubsetXMin = kInvalidValue;
+  gSubsetYMax = gSubsetXMax = kMissingValue;
+  const float* xs = gCube.MeasureValues.column(gPlotXMeasure);
+  const float* ys = gCube.MeasureValues.column(gPlotYMeasure);
+  const int32_t* list = gActiveRecordNumbers.data();
+  for (int32_t j = 0; j < gActiveRecordCount; ++j) {
+    const int32_t r = list[j];
+    const float x = xs[r - 1];
+    const float y = ys[r - 1];
+    if (isDataValue(x)) {
+      if (x < gSubsetXMin) gSubsetXMin = x;
+      if (x > gSubsetXMax) gSubsetXMax = x;
+    }
+    if (isDataValue(y)) {
+      if (y < gSubsetYMin) gSubsetYMin = y;
+      if (y > gSubsetYMax) gSubsetYMax = y;
+    }
+  }
+}
+
+void m013BuildXXXDataArrays() {
+  gCurrentProcName = "m013BuildXXXDataArrays";
+  gPlotPointCount = 0;
+  const PointFilter f;
+  startPlottedRange();
+  showProcessingStatus1(" Build Data Arrays");
+  const bool separationArray = gCurrentSVName == "SeparationArray";
+  const int32_t* cellValues = nullptr;
+  int32_t cellValue = 0;
+  if (separationArray) {
+    cellValues = gCube.RecordValueNumbers.column(gSeparationDimension);
+    cellValue = gSepArrayValues(gSeparationArrayCell);
+  }
+  const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && gShowOthersOption == 1;
+  const bool plotScale = gScaleMode == 2;
+  const bool othersNeverCount =
+      gDimensionCount != 0 && gSeparatedValueCount != 0 && gShowOthersOption != 0;
+  int16_t* slots = gRecordSeparationSlots.data();
+  const int32_t n = gActiveRecordCount;
+  for (int32_t j = 1; j <= n; ++j) {
+    const int32_t r = gActiveRecordNumbers(j);
+    const float x = f.xs[r - 1];
+    const float y = f.ys[r - 1];
+    bool keep = isDataValue(x) && isDataValue(y);
+    if (keep && cellValues != nullptr) keep = cellValues[r - 1] == cellValue;
+    if (keep && f.xReduced) keep = x >= f.xLow && x <= f.xHigh;
+    if (keep && f.yReduced) keep = y >= f.yLow && y <= f.yHigh;
+    if (keep) {
+      const int16_t slot = f.slotOfRecord(r);
+      if (slot != 0) slots[r - 1] = slot;
+      if (!(hideOthers && slot == 0)) {
+        storePoint(r, x, y);
+        if (plotScale) {
+          const bool solo = gShowSoloOption == 1 || gSeparatedValueCount == 0 ||
+                            slot == gSelectedSeparationSlot;
+          bool counts = solo;
+          if (othersNeverCount) counts = separationArray || (slot != 0 && solo);
+          if (counts) widenPlottedRange(x, y);
+        }
+      }
+    }
+    if (j % 1000 == 0) {
+      showProcessingProgress(j, n);
+      if (gCancelRequested == 1) break;
+    }
+  }
+}
+
+void m013BuildXXXDataArrays2() {
+  gCurrentProcName = "m013BuildXXXDataArrays2";
+  gPlotPointCount = 0;
+  const PointFilter f;
+  startPlottedRange();
+  showProcessingStatus1(" Build Data Arrays");
+  const int16_t s = gCurrentZSlice;
+  const float lower = gZSliceLowerBounds(s);
+  const float upper = gZSliceUpperBounds(s);
+  gZMeasureReversed = gCube.MeasureReversed.at(gZMeasure);
+  const bool hideOthers = gSeparatedValueCount > 0 && gShowOthersOption == 1;
+  const bool othersNeverCount =
+      gDimensionCount != 0 && gSeparatedValueCount != 0 && gShowOthersOption != 0;
+  int16_t* slots = gRecordSeparationSlots.data();
+  const int32_t total = gActiveRecordCount;
+  int32_t seen = 0;
+  bool cancelled = false;
+  auto take = [&](int32_t r) {
+    const float x = f.xs[r - 1];
+    const float y = f.ys[r - 1];
+    bool keep = isDataValue(x) && isDataValue(y);
+    if (keep && f.xReduced) keep = x >= f.xLow && x <= f.xHigh;
+    if (keep && f.yReduced) keep = y >= f.yLow && y <= f.yHigh;
+    if (keep) {
+      const int16_t slot = f.slotOfRecord(r);
+      if (slot != 0) slots[r - 1] = slot;
+      if (!(hideOthers && slot == 0)) {
+        storePoint(r, x, y);
+        if (gScaleMode == 2) {
+          bool counts = gShowSoloOption == 1 || slot == gSelectedSeparationSlot;
+          if (othersNeverCount && slot == 0) counts = false;
+          if (counts) widenPlottedRange(x, y);
+        }
+      }
+    }
+    seen += 1;
+    if (seen % 1000 == 0) {
+      showProcessingProgress(seen, total);
+      if (gCancelRequested == 1) cancelled = true;
+    }
+  };
+  if (gZSliceSameCount == 1) {
+    // Interval s holds positions (s-1)c+1 .. sc of the Z-sorted list, from its end when the Z
+    // measure runs reversed.
+    const int32_t c = gZSliceRecordCounts(s);
+    for (int32_t p = (s - 1) * c + 1; p <= (s - 1) * c + c && !cancelled; ++p) {
+      const int32_t q = gZMeasureReversed == 1 ? gZSortedCount - p + 1 : p;
+      if (q < 1 || q > gZSortedCount) continue;
+      take(gZSortedRecords.at(q));
+    }
+  } else {
+    const float* zs = gCube.MeasureValues.column(gZMeasure);
+    for (int32_t j = 1; j <= total && !cancelled; ++j) {
+      const int32_t r = gActiveRecordNumbers(j);
+      const float z = zs[r - 1];
+      if (gZSliceSameCount == 0 && lower <= z && z <= upper) take(r);
+    }
+  }
+}
+
+void m013BuildDataArrays(int16_t mode) {
+  gCurrentProcName = "m013BuildDataArrays";
+  const int32_t n = gActiveRecordCount;
+  sizeForPoints(gPlotRecordNumbers, n);
+  sizeForPoints(gPlotXValues, n);
+  sizeForPoints(gPlotYValues, n);
+  sizeCleared(gRecordSeparationSlots, gRecordCount);
+  sizeCleared(gXJitterPointIndexes, gRecordCount);
+  sizeCleared(gYJitterPointIndexes, gRecordCount);
+  if (gScaleMode == 1) m013GetPlotMinMax();
+  if (mode == 0 || (gCurrentSVName == "ZSpaceExploration" && gXYPlaneScope == 1)) {
+    m013BuildXXXDataArrays();
+  } else {
+    m013BuildXXXDataArrays2();
+  }
+  gCurrentProcName = "m013BuildDataArrays";
+  if (gCancelRequested == 1) return;
+  axisRange(gPlotXMeasure, gSubsetXMin, gSubsetXMax, gPlottedXMin, gPlottedXMax, gPlotXMin,
+            gPlotXMax, gPlotXSpan);
+  axisRange(gPlotYMeasure, gSubsetYMin, gSubsetYMax, gPlottedYMin, gPlottedYMax, gPlotYMin,
+            gPlotYMax, gPlotYSpan);
+  if (gPlotPointCount != 0 && gCurrentSVName != "PartitionMeasures") {
+    gPlotJitterX = gCube.MeasureJitter.at(gPlotXMeasure);
+    gPlotJitterY = gCube.MeasureJitter.at(gPlotYMeasure);
+    if (gPlotJitterProcedure) gPlotJitterProcedure();
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Plot data arrays of a two-measure plot: the points of the record list that the current view
+// can draw, every record's separation slot, and the ranges of both axes.
+//
+// Per point (1..gPlotPointCount; arrays sized to the list): record number, horizontal and
+// vertical value. Per record number (1..gRecordCount, cleared by every build): separation slot
+// and the jitter indexes. Ranges that found no value keep +3.4E38 as minimum, -3.4E38 as maximum.
+
+#include <cstdint>
+
+#include "platform/runtime/vb_array.h"
+
+extern int16_t gPlotXMeasure;
+extern int16_t gPlotYMeasure;
+extern int16_t gPlotXReversed;  // 1 = the axis runs reversed
+extern int16_t gPlotYReversed;
+
+extern VbArray<int32_t> gPlotRecordNumbers;
+extern VbArray<float> gPlotXValues;
+extern VbArray<float> gPlotYValues;
+extern int32_t gPlotPointCount;
+
+extern VbArray<int16_t> gRecordSeparationSlots;  // 1..count of the chosen values, 0 = Others
+extern VbArray<int32_t> gXJitterPointIndexes;
+extern VbArray<int32_t> gYJitterPointIndexes;
+
+extern float gPlotXMin, gPlotXMax, gPlotXSpan;
+extern float gPlotYMin, gPlotYMax, gPlotYSpan;
+extern float gSubsetXMin, gSubsetXMax, gSubsetYMin, gSubsetYMax;      // scale mode 1
+extern float gPlottedXMin, gPlottedXMax, gPlottedYMin, gPlottedYMax;  // scale mode 2
+extern int16_t gPlotJitterX;  // 1 = the measure on that axis is jittered
+extern int16_t gPlotJitterY;
+
+// The scatter plots' jitter routine, called after the ranges are set when there are points.
+extern void (*gPlotJitterProcedure)();
+
+// mode 0 the whole record list, 1 the current Z interval. Needs gActiveRecordCount >= 1.
+void m013BuildDataArrays(int16_t mode);
+void m013BuildXXXDataArrays();
+void m013BuildXXXDataArrays2();
+void m013GetPlotMinMax();
+void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot);

@@ -1,0 +1,346 @@
+#include "subsets/record_list.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cube/cube_state.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/number_parsing.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/text.h"
+#include "shell/error_state.h"
+#include "shell/progress.h"
+#include "shell/random_index.h"
+#include "shell/sampling.h"
+#include "subsets/index_sets.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_definitions.h"
+
+namespace {
+
+bool isDataValue(float x) { return x != kMissingValue && x != kInvalidValue; }
+
+// The singles whose default text is exactly `text`: a run of neighbouring singles, because the
+// text rounds the value to 7 significant digits. Empty when no single has that text ("12.50").
+// Found once per predicate, so the per-record test is two comparisons instead of a conversion.
+std::optional<std::pair<float, float>> singlesWithText(const std::string& text) {
+  const std::optional<double> parsed = parseNumber(text);
+  if (!parsed || std::fabs(*parsed) > 3.4028234663852886e38) return std::nullopt;
+  const float nearest = float(*parsed);
+  float seed = nearest;
+  if (singleToText(seed) != text) {
+    // A tie in the rounding can leave the match one step away from the nearest single.
+    const float down = std::nextafter(nearest, -INFINITY);
+    const float up = std::nextafter(nearest, INFINITY);
+    if (singleToText(down) == text) seed = down;
+    else if (singleToText(up) == text) seed = up;
+    else return std::nullopt;
+  }
+  float lo = seed;
+  float hi = seed;
+  for (float f = std::nextafter(lo, -INFINITY); std::isfinite(f) && singleToText(f) == text;
+       f = std::nextafter(f, -INFINITY))
+    lo = f;
+  for (float f = std::nextafter(hi, INFINITY); std::isfinite(f) && singleToText(f) == text;
+       f = std::nextafter(f, INFINITY))
+    hi = f;
+  return std::make_pair(lo, hi);
+}
+
+// Writes the member flags (NOT applied) of every list position and counts them.
+template <typename IsMember>
+void markPositions(VbArray<int16_t>& table, int32_t& count, int16_t flip, IsMember isMember) {
+  const int32_t n = gActiveRecordCount;
+  const int32_t* list = gActiveRecordNumbers.data();
+  int16_t* t = table.data();
+  int32_t members = 0;
+  for (int32_t j = 0; j < n; ++j) {
+    const int16_t flag = int16_t((isMember(list[j]) ? 1 : 0) ^ flip);
+    t[j] = flag;
+    members += flag;
+  }
+  count += members;
+}
+
+void buildDimensionTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& count) {
+  const int16_t d = s.AtomicDimension;
+  const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
+  // The predicate is judged once per value number; records then only look their value up.
+  std::vector<uint8_t> memberOf(size_t(labels) + 1, 0);
+  const int16_t op = s.AtomicOperator;
+  std::string lo;
+  std::string hi;
+  if (op == 1) {
+    lo = gSubsetValues.at(1);
+    hi = gSubsetValues.at(2);
+    if (StrComp(lo, hi) > 0) std::swap(lo, hi);
+  }
+  for (int32_t v = 1; v <= labels; ++v) {
+    const std::string& label = gCube.ValueLabels(v, d);
+    bool member = false;
+    if (op == 0) {
+      for (int32_t i = 1; i <= gSubsetValueCount && !member; ++i) member = label == gSubsetValues(i);
+    } else if (op == 1) {
+      member = StrComp(lo, label) <= 0 && StrComp(label, hi) <= 0;
+    } else if (op == 2) {
+      member = StrComp(label, gSubsetValues.at(1)) < 0;
+    } else {
+      member = StrComp(label, gSubsetValues.at(1)) > 0;
+    }
+    memberOf[size_t(v)] = member ? 1 : 0;
+  }
+  const int32_t* values = gCube.RecordValueNumbers.column(d);
+  const uint8_t* lut = memberOf.data();
+  markPositions(table, count, s.AtomicNot != 0 ? 1 : 0, [&](int32_t r) {
+    const int32_t v = values[r - 1];
+    return v > 0 && v <= labels && lut[v] != 0;
+  });
+}
+
+void buildMeasureTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& count) {
+  const float* x = gCube.MeasureValues.column(s.AtomicMeasure);
+  const int16_t flip = s.AtomicNot != 0 ? 1 : 0;
+  switch (s.AtomicOperator) {
+    case 0: {
+      std::vector<std::pair<float, float>> runs;
+      for (int32_t i = 1; i <= gSubsetValueCount; ++i) {
+        if (auto run = singlesWithText(gSubsetValues(i))) runs.push_back(*run);
+      }
+      markPositions(table, count, flip, [&](int32_t r) {
+        const float v = x[r - 1];
+        if (!isDataValue(v)) return false;
+        for (const auto& run : runs) {
+          if (run.first <= v && v <= run.second) return true;
+        }
+        return false;
+      });
+      return;
+    }
+    case 1: {
+      float lo = CSng(gSubsetValues.at(1));
+      float hi = CSng(gSubsetValues.at(2));
+      if (lo > hi) std::swap(lo, hi);
+      markPositions(table, count, flip, [&](int32_t r) {
+        const float v = x[r - 1];
+        return isDataValue(v) && lo <= v && v <= hi;
+      });
+      return;
+    }
+    case 2: {
+      const float bound = CSng(gSubsetValues.at(1));
+      markPositions(table, count, flip, [&](int32_t r) {
+        const float v = x[r - 1];
+        return isDataValue(v) && v < bound;
+      });
+      return;
+    }
+    default: {
+      const float bound = CSng(gSubsetValues.at(1));
+      markPositions(table, count, flip, [&](int32_t r) {
+        const float v = x[r - 1];
+        return isDataValue(v) && v > bound;
+      });
+      return;
+    }
+  }
+}
+
+struct Interval {
+  const float* values;
+  float low;
+  float high;
+  bool contains(int32_t r) const {
+    const float v = values[r - 1];
+    return isDataValue(v) && low <= v && v <= high;
+  }
+};
+
+Interval intervalOf(int16_t measure, float low, float high) {
+  return {gCube.MeasureValues.column(measure), low, high};
+}
+
+// True only while operation 11 runs: direct calls come from operations with their own progress.
+bool gReportRecordListProgress = false;
+
+// Boolean subsets nest; a damaged file could make them refer to each other in a ring.
+int32_t gPairDepth = 0;
+
+struct PairDepthGuard {
+  PairDepthGuard() {
+    if (++gPairDepth > 32767) {
+      gPairDepth = 0;
+      raiseError(28, "Out of stack space");
+    }
+  }
+  ~PairDepthGuard() {
+    if (gPairDepth > 0) --gPairDepth;
+  }
+};
+
+// The base list: all records, or the kept sample (drawn anew when the choice changed).
+void buildBaseList() {
+  const int32_t n = gRecordCount;
+  if (gSamplingDisabled == 1 || gSampleChoice == 0) {
+    gRecordNoArraySample = 0;
+    if (!(gActiveRecordNumbers.IsAllocated() && gActiveRecordNumbers.LBound() == 1 &&
+          gActiveRecordNumbers.UBound() == n))
+      gActiveRecordNumbers.ReDimForOverwrite(1, n);
+    int32_t* list = gActiveRecordNumbers.data();
+    for (int32_t j = 0; j < n; ++j) list[j] = j + 1;
+    gActiveRecordCount = n;
+    return;
+  }
+  if (gSampleChoice != gRecordNoArraySample) {
+    gRecordNoArraySample = gSampleChoice;
+    const int32_t size = n > 0 ? gSampleSize : 0;
+    gKeptSampleRecords.ReDim(1, size);
+    for (int32_t j = 1; j <= size; ++j) m001RandomIndex(n, gKeptSampleRecords(j));
+    gKeptSampleCount = size;
+  }
+  gActiveRecordNumbers = gKeptSampleRecords;
+  gActiveRecordCount = gKeptSampleCount;
+}
+
+}  // namespace
+
+void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count) {
+  const SubsetRecord s = gCube.Subsets.at(number);
+  switch (s.Kind) {
+    case 1:
+      gSubsetValueCount = s.AtomicValueCount;
+      gPackedValueString = gCube.SubsetValueStrings.at(number);
+      m012UnPackSubsetValueString();
+      m013BuildAtomicTruthTable(s, table, count);
+      break;
+    case 2:
+      m013ProcessSubsetPair(s, table, count);
+      break;
+    case 3:
+      if (s.RegionType == 1) m013BuildXTruthTable(s, table, count);
+      else if (s.RegionType == 2) m013BuildXYTruthTable(s, table, count);
+      else if (s.RegionType == 3) m013BuildXYZTruthTable(s, table, count);
+      break;
+    case 4:
+      m037MarkIndexSetRecords(number, table, count);
+      break;
+    default:
+      break;
+  }
+}
+
+void m013BuildAtomicTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
+  gCurrentProcName = "m013BuildAtomicTruthTable";
+  if (gActiveRecordCount == 0) return;
+  if (subset.AtomicClass == 1) buildDimensionTable(subset, table, count);
+  else if (subset.AtomicClass == 2) buildMeasureTable(subset, table, count);
+}
+
+void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
+  gCurrentProcName = "m013ProcessSubsetPair";
+  PairDepthGuard guard;
+  const int32_t n = gActiveRecordCount;
+  if (n == 0) return;
+  VbArray<int16_t> left(1, n);
+  VbArray<int16_t> right(1, n);
+  int32_t leftCount = 0;
+  int32_t rightCount = 0;
+  const int16_t flip = subset.BooleanNot != 0 ? 1 : 0;
+  const bool isAnd = subset.BooleanOperator == 0;
+  judgeSubsetOperand(subset.BooleanLeft, left, leftCount);
+  int16_t* t = table.data();
+  int32_t members = 0;
+  if (leftCount == 0 && isAnd) {
+    // An empty first operand decides an AND alone: the second need not be judged.
+    for (int32_t j = 0; j < n; ++j) t[j] = flip;
+    count += flip ? n : 0;
+    return;
+  }
+  judgeSubsetOperand(subset.BooleanRight, right, rightCount);
+  const int16_t* a = left.data();
+  const int16_t* b = right.data();
+  for (int32_t j = 0; j < n; ++j) {
+    const int16_t both = isAnd ? int16_t(a[j] & b[j]) : int16_t(a[j] | b[j]);
+    const int16_t flag = int16_t((both != 0 ? 1 : 0) ^ flip);
+    t[j] = flag;
+    members += flag;
+  }
+  count += members;
+}
+
+void m013BuildXTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
+  gCurrentProcName = "m013BuildXTruthTable";
+  const Interval x = intervalOf(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh);
+  markPositions(table, count, 0, [&](int32_t r) { return x.contains(r); });
+}
+
+void m013BuildXYTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
+  gCurrentProcName = "m013BuildXYTruthTable";
+  const Interval x = intervalOf(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh);
+  const Interval y = intervalOf(subset.RegionYMeasure, subset.RegionYLow, subset.RegionYHigh);
+  markPositions(table, count, 0, [&](int32_t r) { return x.contains(r) && y.contains(r); });
+}
+
+void m013BuildXYZTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
+  gCurrentProcName = "m013BuildXYZTruthTable";
+  const Interval x = intervalOf(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh);
+  const Interval y = intervalOf(subset.RegionYMeasure, subset.RegionYLow, subset.RegionYHigh);
+  const Interval z = intervalOf(subset.RegionZMeasure, subset.RegionZLow, subset.RegionZHigh);
+  markPositions(table, count, 0,
+                [&](int32_t r) { return x.contains(r) && y.contains(r) && z.contains(r); });
+}
+
+void m013LockedBuildRecordNoArray(int16_t& subset) {
+  gCurrentProcName = "m013LockedBuildRecordNoArray";
+  buildBaseList();
+  if (subset == 0) subset = 1;
+  if (subset == 1) return;
+  const SubsetRecord s = gCube.Subsets.at(subset);
+  if (s.Kind == 4) {
+    m037LoadIndexSetRecords(subset);
+    return;
+  }
+  const int32_t n = gActiveRecordCount;
+  VbArray<int16_t> table(1, n);
+  int32_t count = 0;
+  if (s.Kind >= 1 && s.Kind <= 3) judgeSubsetOperand(subset, table, count);
+  gCurrentProcName = "m013LockedBuildRecordNoArray";
+  // Compaction in place: a marked position is never before the place it moves to. Under
+  // operation 11 the Processing window hears of every 1000 positions and may cancel, which
+  // leaves an empty list.
+  int32_t* list = gActiveRecordNumbers.data();
+  const int16_t* t = table.data();
+  int32_t kept = 0;
+  for (int32_t start = 0; start < n; start += 1000) {
+    const int32_t end = n - start > 1000 ? start + 1000 : n;
+    for (int32_t j = start; j < end; ++j) {
+      if (t[j] != 0) list[kept++] = list[j];
+    }
+    if (gReportRecordListProgress && end % 1000 == 0) {
+      showProcessingProgress(end, n);
+      if (gCancelRequested == 1) {
+        gActiveRecordCount = 0;
+        return;
+      }
+    }
+  }
+  gActiveRecordCount = kept;
+}
+
+void m013BuildRecordNoArrayDirect(int16_t& subset) {
+  gCurrentProcName = "m013BuildRecordNoArrayDirect";
+  m013LockedBuildRecordNoArray(subset);
+}
+
+void m013RunBuildRecordNoArrayOperation() {
+  gReportRecordListProgress = true;
+  try {
+    m013LockedBuildRecordNoArray(gRecordListSubset);
+  } catch (...) {
+    gReportRecordListProgress = false;
+    throw;
+  }
+  gReportRecordListProgress = false;
+}

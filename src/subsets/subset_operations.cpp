@@ -1,0 +1,383 @@
+#include "subsets/subset_operations.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
+#include "plots/arrays/array_defaults.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/progress.h"
+#include "subsets/index_sets.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_definitions.h"
+#include "workspaces/current_sv.h"
+
+VbArray<int16_t> gDependentSubsets;
+int16_t gDependentSubsetCount = 0;
+int16_t gNewBooleanLeft = 0;
+int16_t gNewBooleanRight = 0;
+VbArray<int16_t> gBrushFlags;
+VbArray<float> gBrushedPointXs, gBrushedPointYs;
+VbArray<float> gBrushedPointXs2, gBrushedPointYs2;
+int16_t gAddingSubset = 0;
+void (*gSubsetDeletedProcedure)() = nullptr;
+
+namespace {
+
+bool isDataValue(float x) { return x != kMissingValue && x != kInvalidValue; }
+
+// [low, high] of a plot axis: the reduced range of a magnified measure, else the cube's range.
+void plotRange(int16_t measure, float& low, float& high) {
+  if (gCube.MeasureRangeReduced.at(measure) != 0) {
+    low = gCube.MeasureReducedMinimums(measure);
+    high = gCube.MeasureReducedMaximums(measure);
+  } else {
+    low = gCube.MeasureMinimums(measure);
+    high = gCube.MeasureMaximums(measure);
+  }
+}
+
+// Display name without the closing quote: prefix and identifier.
+std::string shortName(const SubsetRecord& s) {
+  return m031GetSubsetPrefix(s) + vbFormat(s.Id, "###0");
+}
+
+// A well-formed cube has no ring of boolean subsets; a walk longer than the subset count can
+// only go round one, and is then taken as reaching the selected subset.
+void verifyPair(int16_t a, int16_t b, int16_t& found, int32_t depth) {
+  if (depth > gCube.Header.SubsetCount) {
+    found = 1;
+    return;
+  }
+  for (int16_t x : {a, b}) {
+    const SubsetRecord& s = gCube.Subsets.at(x);
+    if (s.Kind != 2) continue;
+    if (s.BooleanLeft == gSelectedSubset || s.BooleanRight == gSelectedSubset) {
+      found = 1;
+      return;
+    }
+    verifyPair(s.BooleanLeft, s.BooleanRight, found, depth + 1);
+    if (found == 1) return;
+  }
+}
+
+void lowerAbove(int16_t& number, int16_t deleted) {
+  if (number > deleted) number = int16_t(number - 1);
+}
+
+// The subset numbers a header holds: active, brush, selected and the Subset Array cells. A cell
+// that showed the deleted subset leaves the array, so no cell names another subset by mistake.
+void lowerHeaderSubsets(CubeHeaderRecord& h, int16_t deleted) {
+  lowerAbove(h.ActiveSubset, deleted);
+  lowerAbove(h.BrushSubset, deleted);
+  lowerAbove(h.SelectedSubset, deleted);
+  int16_t kept = 0;
+  const int16_t cells = std::min<int16_t>(h.SubsetArrayCount, 16);
+  for (int16_t c = 1; c <= cells; ++c) {
+    int16_t s = h.SubsetArraySubsets(c);
+    if (s == deleted) continue;
+    lowerAbove(s, deleted);
+    h.SubsetArraySubsets(++kept) = s;
+  }
+  for (int16_t c = int16_t(kept + 1); c <= cells; ++c) h.SubsetArraySubsets(c) = 0;
+  if (h.SubsetArrayCount > 0) h.SubsetArrayCount = kept;
+}
+
+}  // namespace
+
+void m012BuildRecordFlagArray(VbArray<int16_t>& flags, int32_t& count) {
+  gCurrentProcName = "m012BuildRecordFlagArray";
+  judgeSubsetOperand(gBrushSubset, flags, count);
+}
+
+void m012ProcessIntersection(VbArray<int16_t>& flags, int32_t& count) {
+  gCurrentProcName = "m012ProcessIntersection";
+  SubsetRecord both;
+  both.Kind = 2;
+  both.BooleanLeft = gCube.Header.ActiveSubset;
+  both.BooleanRight = gBrushSubset;
+  both.BooleanOperator = 0;
+  m013ProcessSubsetPair(both, flags, count);
+}
+
+void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string& zFilter) {
+  gCurrentProcName = "m012BuildBrushFlagArray";
+  const int32_t n = gActiveRecordCount;
+  if (n == 0) return;
+  gBrushFlags.ReDim(1, n);
+  if (plot == 0) {
+    gBrushedPointXs.ReDim(1, n);
+    gBrushedPointYs.ReDim(1, n);
+  } else {
+    gBrushedPointXs2.ReDim(1, n);
+    gBrushedPointYs2.ReDim(1, n);
+  }
+  VbArray<int16_t> candidates(1, n);
+  int32_t count = 0;
+  const bool separationArray = gCurrentSVName == "SeparationArray";
+  if (gCurrentSVName == "SubsetArray" || gCube.Header.ActiveSubset == 1) {
+    m012BuildRecordFlagArray(candidates, count);
+  } else {
+    m012ProcessIntersection(candidates, count);
+  }
+  gCurrentProcName = "m012BuildBrushFlagArray";
+  if (count == 0) return;
+  float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  plotRange(gPlotXMeasure, xLow, xHigh);
+  plotRange(gPlotYMeasure, yLow, yHigh);
+  showProcessingStatus1(" Finding Brushed Records...");
+  const float* xs = gCube.MeasureValues.column(gPlotXMeasure);
+  const float* ys = gCube.MeasureValues.column(gPlotYMeasure);
+  const bool zSlice = zFilter != "0";
+  // Same-count slices: the records of positions of the Z-sorted list, found by record number.
+  std::vector<uint8_t> inSlice;
+  if (zSlice && gZSliceSameCount == 1 && gZSliceCount > 0) {
+    inSlice.assign(size_t(gRecordCount) + 1, 0);
+    const int32_t m = gZSortedCount / gZSliceCount;
+    const int32_t first = (gCurrentZSlice - 1) * m + 1;
+    const int32_t last = gCurrentZSlice == gZSliceCount ? gZSortedCount : gCurrentZSlice * m;
+    for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
+  }
+  const bool soloIgnored = ignoreSolo == 1 || separationArray || gShowSoloOption == 1;
+  const bool dropOthers = !separationArray && gDimensionCount != 0 && gSeparatedValueCount != 0 &&
+                          gShowOthersOption == 1;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (candidates(i) == 0) continue;
+    const int32_t r = gActiveRecordNumbers(i);
+    if (zSlice) {
+      if (gZSliceSameCount == 1) {
+        if (inSlice.empty() || inSlice[size_t(r)] == 0) continue;
+      } else {
+        const float z = gCube.MeasureValues(r, gZMeasure);
+        if (!(isDataValue(z) && gZSliceLowerBounds(gCurrentZSlice) <= z &&
+              z <= gZSliceUpperBounds(gCurrentZSlice)))
+          continue;
+      }
+    }
+    const float x = xs[r - 1];
+    const float y = ys[r - 1];
+    if (!(isDataValue(x) && x >= xLow && x <= xHigh)) continue;
+    if (!(isDataValue(y) && y >= yLow && y <= yHigh)) continue;
+    if (separationArray &&
+        gCube.RecordValueNumbers(r, gSeparationDimension) != gSepArrayValues(gSeparationArrayCell))
+      continue;
+    const int16_t slot = gRecordSeparationSlots.inRange(r) ? gRecordSeparationSlots(r) : 0;
+    if (soloIgnored) {
+      if (dropOthers && slot == 0) continue;
+    } else if (!(slot == gSelectedSeparationSlot || (slot == 0 && gSelectedSeparationSlot == 9))) {
+      continue;
+    }
+    gBrushFlags(i) = 1;
+  }
+}
+
+void m012GetMeasureMinMax(float& minimum, float& maximum, int16_t measure) {
+  gCurrentProcName = "m012GetMeasureMinMax";
+  minimum = kInvalidValue;
+  maximum = kMissingValue;
+  const float* xs = gCube.MeasureValues.column(measure);
+  for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
+    const float x = xs[gActiveRecordNumbers(j) - 1];
+    if (!isDataValue(x)) continue;
+    if (x < minimum) minimum = x;
+    if (x > maximum) maximum = x;
+  }
+}
+
+void m012VerifyBooleanSubset(int16_t& refused, std::string& message) {
+  gCurrentProcName = "m012VerifyBooleanSubset";
+  refused = 0;
+  const int16_t left = gNewBooleanLeft;
+  const int16_t right = gNewBooleanRight;
+  if (gAddingSubset == 0 && (left == gSelectedSubset || right == gSelectedSubset)) {
+    refused = 1;
+    message = " A boolean subset cannot reference itself";
+    return;
+  }
+  int16_t found = 0;
+  m012VerifySubsetPair(left, right, found);
+  if (found == 1) {
+    refused = 1;
+    message = " This subset is now recursively referenced.";
+  }
+}
+
+void m012VerifySubsetPair(int16_t left, int16_t right, int16_t& found) {
+  gCurrentProcName = "m012VerifySubsetPair";
+  verifyPair(left, right, found, 0);
+}
+
+void m012BuildDependentSubsetArray(int16_t subset) {
+  gCurrentProcName = "m012BuildDependentSubsetArray";
+  const int16_t count = gCube.Header.SubsetCount;
+  // Passes until nothing is added: a boolean subset may reach `subset` through one with a
+  // higher number.
+  std::vector<uint8_t> depends(size_t(count) + 1, 0);
+  bool added = true;
+  while (added) {
+    added = false;
+    for (int16_t i = 2; i <= count; ++i) {
+      if (i == subset || depends[size_t(i)] != 0) continue;
+      const SubsetRecord& s = gCube.Subsets.at(i);
+      if (s.Kind != 2) continue;
+      auto reaches = [&](int16_t op) {
+        return op == subset || (op >= 1 && op <= count && depends[size_t(op)] != 0);
+      };
+      if (reaches(s.BooleanLeft) || reaches(s.BooleanRight)) {
+        depends[size_t(i)] = 1;
+        added = true;
+      }
+    }
+  }
+  gDependentSubsetCount = 0;
+  for (int16_t i = 2; i <= count; ++i) gDependentSubsetCount += depends[size_t(i)];
+  if (gDependentSubsetCount > 0) gDependentSubsets.ReDim(1, gDependentSubsetCount);
+  int16_t k = 0;
+  for (int16_t i = 2; i <= count; ++i)
+    if (depends[size_t(i)] != 0) gDependentSubsets(++k) = i;
+}
+
+void lowerSubsetNumbersAbove(int16_t deleted) {
+  CubeHeaderRecord& h = gCube.Header;
+  lowerHeaderSubsets(h, deleted);
+  lowerAbove(gActiveSubset, deleted);
+  lowerAbove(gBrushSubset, deleted);
+  lowerAbove(gRecordListSubset, deleted);
+  // The Subset Array's working copy follows the header.
+  gSubsetArrayCount = h.SubsetArrayCount;
+  gSubsetArraySubsets = h.SubsetArraySubsets;
+  for (int16_t i = 2; i <= h.SubsetCount; ++i) {
+    SubsetRecord& s = gCube.Subsets(i);
+    if (s.Kind != 2) continue;
+    lowerAbove(s.BooleanLeft, deleted);
+    lowerAbove(s.BooleanRight, deleted);
+  }
+  for (int32_t i = 1; i <= h.SlideCount && gCube.Slides.inRange(i); ++i)
+    lowerHeaderSubsets(gCube.Slides(i).Header, deleted);
+}
+
+void m012DeleteSubset() {
+  gCurrentProcName = "m012DeleteSubset";
+  const int16_t k = gSelectedSubset;
+  CubeHeaderRecord& h = gCube.Header;
+  if (gCube.Subsets.at(k).Kind == 4) m037DeleteIndexSet(k);
+  gCurrentProcName = "m012DeleteSubset";
+  const int16_t count = h.SubsetCount;
+  for (int16_t i = int16_t(k + 1); i <= count; ++i) {
+    gCube.SubsetValueStrings(i - 1) = std::move(gCube.SubsetValueStrings(i));
+    gCube.SubsetNames(i - 1) = std::move(gCube.SubsetNames(i));
+    gCube.Subsets(i - 1) = gCube.Subsets(i);
+  }
+  const int16_t s = int16_t(count - 1);
+  gCube.SubsetValueStrings.ReDimPreserve(1, s);
+  gCube.SubsetNames.ReDimPreserve(1, s);
+  gCube.Subsets.ReDimPreserve(1, s);
+  h.SubsetCount = s;
+  lowerSubsetNumbersAbove(k);
+  gSelectedSubset = s;
+  if (gSubsetDeletedProcedure) gSubsetDeletedProcedure();
+}
+
+void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text) {
+  gCurrentProcName = "m012BuildSubsetDesc";
+  text.clear();
+  switch (subset.Kind) {
+    case 0:
+      text = "Universal Set";
+      return;
+    case 1: {
+      const bool hasDimensions = cube.Header.DimensionCount > 0;
+      bool quoted = false;
+      if (subset.AtomicClass == 1) {
+        if (hasDimensions) {
+          text = cube.DimensionNames.at(subset.AtomicDimension);
+          quoted = cube.DimensionDataTypes.at(subset.AtomicDimension) != 0;
+        }
+      } else {
+        text = cube.MeasureNames.at(subset.AtomicMeasure);
+      }
+      gSubsetValueCount = subset.AtomicValueCount;
+      m012UnPackSubsetValueString();
+      auto value = [&](int32_t i) {
+        const std::string& v = gSubsetValues.at(i);
+        return quoted ? "\"" + v + "\"" : v;
+      };
+      switch (subset.AtomicOperator) {
+        case 0: {
+          text += "  IN  ";
+          const int32_t shown = std::min<int32_t>(gSubsetValueCount, 5);
+          for (int32_t i = 1; i <= shown; ++i) text += (i > 1 ? ", " : "") + value(i);
+          if (gSubsetValueCount > 5) text += ", etc.";
+          break;
+        }
+        case 1:
+          text += "  BETWEEN  " + value(1) + " AND " + value(2);
+          break;
+        case 2:
+          // Strict tests, so the description says so rather than " <= ".
+          text += " < " + value(1);
+          break;
+        default:
+          text += " > " + value(1);
+          break;
+      }
+      if (subset.AtomicNot == 1) text = "NOT{" + text + "}";
+      return;
+    }
+    case 2: {
+      auto operand = [&](int16_t number) {
+        const std::string& name = cube.SubsetNames.at(number);
+        return name.empty() ? shortName(cube.Subsets.at(number)) : name;
+      };
+      text = "{" + operand(subset.BooleanLeft) + "}" +
+             (subset.BooleanOperator == 0 ? "  AND  " : "  OR  ") + "{" +
+             operand(subset.BooleanRight) + "}";
+      if (subset.BooleanNot == 1) text = "NOT{" + text + "}";
+      return;
+    }
+    case 3: {
+      auto axis = [&](int16_t measure, float low, float high, bool shortNumbers) {
+        std::string lo = singleToText(low);
+        std::string hi = singleToText(high);
+        if (shortNumbers) {
+          m001FormatNumber(low, lo);
+          m001FormatNumber(high, hi);
+        }
+        return lo + " <= " + cube.MeasureNames.at(measure) + " <= " + hi;
+      };
+      if (subset.RegionType == 1) {
+        text = axis(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh, false);
+      } else if (subset.RegionType == 2) {
+        text = "{" + axis(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh, true) +
+               "} AND {" + axis(subset.RegionYMeasure, subset.RegionYLow, subset.RegionYHigh, false) +
+               "}";
+      } else if (subset.RegionType == 3) {
+        text = "{" + axis(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh, false) +
+               "} AND {" + axis(subset.RegionYMeasure, subset.RegionYLow, subset.RegionYHigh, false) +
+               "} AND {" + axis(subset.RegionZMeasure, subset.RegionZLow, subset.RegionZHigh, false) +
+               "}";
+      }
+      return;
+    }
+    case 4:
+      text = "Using Single Sunflower Plot";
+      return;
+    default:
+      return;
+  }
+}
+
+void m012BuildBooleanDescription(const SubsetRecord& subset, std::string& text) {
+  gCurrentProcName = "m012BuildBooleanDescription";
+  text = "(" + shortName(gCube.Subsets.at(subset.BooleanLeft)) + ")" +
+         (subset.BooleanOperator == 0 ? "  AND  " : "  OR  ") + "(" +
+         shortName(gCube.Subsets.at(subset.BooleanRight)) + ")";
+  if (subset.BooleanNot == 1) text = "NOT ( " + text + " )";
+}

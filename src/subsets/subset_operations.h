@@ -1,0 +1,42 @@
+#pragma once
+// Operations on subset definitions without a window of their own: brush flags over the record
+// list, the recursion check of boolean subsets, dependants, deletion with renumbering and the
+// one-line descriptions of the subset lists.
+
+#include <cstdint>
+#include <string>
+
+#include "cube/cube_record.h"
+#include "platform/runtime/vb_array.h"
+
+extern VbArray<int16_t> gDependentSubsets;  // 1..gDependentSubsetCount
+extern int16_t gDependentSubsetCount;
+extern int16_t gNewBooleanLeft;   // operands chosen in the boolean subset windows
+extern int16_t gNewBooleanRight;
+extern VbArray<int16_t> gBrushFlags;  // 1..gActiveRecordCount, parallel to the record list
+extern VbArray<float> gBrushedPointXs, gBrushedPointYs;    // first plot
+extern VbArray<float> gBrushedPointXs2, gBrushedPointYs2;  // second plot of a double plot
+// 1 while the windows that add a subset are open (the Subsets manager's Add button is marked);
+// 0 while a subset is being changed.
+extern int16_t gAddingSubset;
+
+// Called by m012DeleteSubset after the renumbering: refills the subset list, writes the whole
+// cube record and refreshes the record data window.
+extern void (*gSubsetDeletedProcedure)();
+
+void m012BuildRecordFlagArray(VbArray<int16_t>& flags, int32_t& count);
+void m012ProcessIntersection(VbArray<int16_t>& flags, int32_t& count);
+// plot 0 first, 1 second plot; ignoreSolo 1 = the Solo choice is not applied; zFilter "0" = none.
+void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string& zFilter);
+void m012GetMeasureMinMax(float& minimum, float& maximum, int16_t measure);
+
+void m012VerifyBooleanSubset(int16_t& refused, std::string& message);
+void m012VerifySubsetPair(int16_t left, int16_t right, int16_t& found);
+// Every boolean subset that reaches `subset` through its operands, however deep, in number order.
+void m012BuildDependentSubsetArray(int16_t subset);
+void m012DeleteSubset();
+// Lowers every subset number above `deleted` held in the cube, its slides and the working copies.
+void lowerSubsetNumbersAbove(int16_t deleted);
+
+void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text);
+void m012BuildBooleanDescription(const SubsetRecord& subset, std::string& text);

@@ -1,0 +1,3 @@
+#include "workspaces/current_sv.h"
+
+std::string gCurrentSVName;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "brushing/separation_defaults.h"
+#include "subset_fixture.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/subset_operations.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+// X = W [1.5, missing, 12.5, 12.50001, invalid, 30], Y = V [1..6]; Sex [M, F, F, M, -, F].
+class PlotDataArrays : public ::testing::Test {
+protected:
+  void SetUp() override {
+    installSixRecordCube();
+    gCurrentSVName = "SingleScatterPlot";
+    gPlotXMeasure = 1;
+    gPlotYMeasure = 2;
+    gScaleMode = 0;
+    gSeparationDimension = 2;
+    gSeparatedValueCount = 0;
+    gShowOthersOption = 0;
+    gShowSoloOption = 1;
+    gBrushSubset = 0;
+    evaluate(1);
+  }
+  std::vector<int32_t> points() const {
+    std::vector<int32_t> list;
+    for (int32_t i = 1; i <= gPlotPointCount; ++i) list.push_back(gPlotRecordNumbers(i));
+    return list;
+  }
+};
+
+TEST_F(PlotDataArrays, MissingOrInvalidGivesNoPointButSubsetRangeCountsTheOther) {
+  gScaleMode = 1;
+  gCube.MeasureValues(2, 2) = 100;  // record 2 has no W but its V counts for the Y range
+  m013BuildDataArrays(0);
+  EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
+  EXPECT_EQ(gPlotXMin, 1.5f);
+  EXPECT_EQ(gPlotXMax, 30.0f);
+  EXPECT_EQ(gPlotYMax, 100.0f);
+  EXPECT_EQ(gPlotXSpan, 28.5f);
+}
+
+TEST_F(PlotDataArrays, ReducedRangeFiltersAndSetsTheScaleInEveryMode) {
+  gCube.MeasureRangeReduced(1) = 1;
+  gCube.MeasureReducedMinimums(1) = 10;
+  gCube.MeasureReducedMaximums(1) = 12.5f;
+  for (int16_t mode : {0, 1, 2}) {
+    gScaleMode = mode;
+    m013BuildDataArrays(0);
+    EXPECT_EQ(points(), (std::vector<int32_t>{3})) << "scale mode " << mode;
+    EXPECT_EQ(gPlotXMin, 10.0f) << "scale mode " << mode;
+    EXPECT_EQ(gPlotXMax, 12.5f) << "scale mode " << mode;
+  }
+}
+
+TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
+  gSeparatedValueCount = 1;
+  gSeparationValues(1) = 2;  // "F"
+  gSelectedSeparationSlot = 1;
+  gShowOthersOption = 1;
+  gScaleMode = 2;
+  m013BuildDataArrays(0);
+  EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
+  EXPECT_EQ(gRecordSeparationSlots(3), 1);
+  EXPECT_EQ(gRecordSeparationSlots(4), 0);
+  EXPECT_EQ(gPlotXMin, 12.5f);
+  EXPECT_EQ(gPlotXMax, 30.0f);
+
+  // Others shown, Solo on a slot: every record is a point, only the slot sets the range.
+  gShowOthersOption = 0;
+  gShowSoloOption = 0;
+  m013BuildDataArrays(0);
+  EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
+  EXPECT_EQ(gPlotXMin, 12.5f);
+  EXPECT_EQ(gPlotYMin, 3.0f);
+
+  // No point counting in plot mode: the span is 0.
+  gSelectedSeparationSlot = 5;
+  m013BuildDataArrays(0);
+  EXPECT_EQ(gPlotXSpan, 0.0f);
+}
+
+TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
+  gZMeasure = 2;
+  gZSliceSameCount = 0;
+  gCurrentZSlice = 1;
+  gZSliceLowerBounds(1) = 3;
+  gZSliceUpperBounds(1) = 6;
+  m013BuildDataArrays(1);
+  EXPECT_EQ(points(), (std::vector<int32_t>{3, 4, 6}));
+}
+
+TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
+  const int16_t heavy = addSubset(measurePredicate(1, 3), {"10"});  // 3, 4, 6
+  const int16_t light = addSubset(measurePredicate(2, 2), {"5"});   // V < 5: 1..4
+  gBrushSubset = heavy;
+  m013BuildDataArrays(0);
+  m012BuildBrushFlagArray(0, 0, "0");
+  std::vector<int16_t> flags;
+  for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));
+  EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 1, 0, 1}));
+  EXPECT_EQ(gBrushedPointXs.UBound(), 6);
+
+  // Another active subset: only records in both are brushed, over its list.
+  gCube.Header.ActiveSubset = light;
+  evaluate(light);
+  m012BuildBrushFlagArray(0, 0, "0");
+  flags.clear();
+  for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));
+  EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 1}));
+}
+
+}  // namespace

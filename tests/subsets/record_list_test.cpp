@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <cmath>
+
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/random.h"
+#include "subset_fixture.h"
+
+namespace {
+
+constexpr int16_t kSize = 1;
+constexpr int16_t kW = 1;
+constexpr int16_t IN = 0, BETWEEN = 1, LESS = 2, GREATER = 3;
+constexpr int16_t AND = 0, OR = 1;
+
+struct Row {
+  const char* name;
+  int16_t subset;
+  std::vector<int32_t> expected;
+};
+
+class SixRecords : public ::testing::Test {
+protected:
+  void SetUp() override { installSixRecordCube(); }
+};
+
+TEST_F(SixRecords, EvaluationTable) {
+  const int16_t sizeBelow9 = addSubset(dimensionPredicate(kSize, LESS), {"9"});
+  const int16_t notSizeBelow9 = addSubset(dimensionPredicate(kSize, LESS, 1), {"9"});
+  const int16_t sizeBetween = addSubset(dimensionPredicate(kSize, BETWEEN), {"9", "10"});
+  const int16_t sizeIn9 = addSubset(dimensionPredicate(kSize, IN), {"9"});
+  const int16_t notSizeIn9 = addSubset(dimensionPredicate(kSize, IN, 1), {"9"});
+  const int16_t sizeAbove2 = addSubset(dimensionPredicate(kSize, GREATER), {"2"});
+  const int16_t wIn = addSubset(measurePredicate(kW, IN), {"12.5"});
+  const int16_t wIn50 = addSubset(measurePredicate(kW, IN), {"12.50"});
+  const int16_t wInTwo = addSubset(measurePredicate(kW, IN), {"30", "12.50001"});
+  const int16_t notWIn = addSubset(measurePredicate(kW, IN, 1), {"12.5"});
+  const int16_t wBetween = addSubset(measurePredicate(kW, BETWEEN), {"30", "10"});
+  const int16_t wBelow = addSubset(measurePredicate(kW, LESS), {"12.5"});
+  const int16_t wAbove = addSubset(measurePredicate(kW, GREATER), {"12.5"});
+  const int16_t orOf = addSubset(booleanOf(sizeBelow9, OR, wBetween));
+  const int16_t notOr = addSubset(booleanOf(sizeBelow9, OR, wBetween, 1));
+  const int16_t andOf = addSubset(booleanOf(sizeBetween, AND, wBetween));
+  const int16_t empty = addSubset(measurePredicate(kW, GREATER), {"100"});
+  const int16_t emptyAnd = addSubset(booleanOf(empty, AND, wIn));
+  const int16_t notEmptyAnd = addSubset(booleanOf(empty, AND, wIn, 1));
+  const int16_t nested = addSubset(booleanOf(orOf, AND, notSizeIn9));
+  const int16_t region = addSubset(xRegion(kW, 12.5f, 30.0f));
+  const int16_t turnedRegion = addSubset(xRegion(kW, 30.0f, 12.5f));
+  SubsetRecord universalCopy;
+  const int16_t strayUniversal = addSubset(universalCopy);
+  const int16_t indexSet = addIndexSet({5, 2, 5, 1});
+
+  const Row rows[] = {
+      {"Size < 9 compares as text", sizeBelow9, {1, 3}},
+      {"NOT Size < 9 takes missing and invalid", notSizeBelow9, {2, 4, 5, 6}},
+      {"Size BETWEEN 9, 10 swaps its bounds", sizeBetween, {1, 2, 3, 5}},
+      {"Size IN 9", sizeIn9, {2, 5}},
+      {"NOT Size IN 9", notSizeIn9, {1, 3, 4, 6}},
+      {"Size > 2", sizeAbove2, {2, 5}},
+      {"W IN 12.5 is exact text", wIn, {3}},
+      {"W IN 12.50 matches nothing", wIn50, {}},
+      {"W IN two texts", wInTwo, {4, 6}},
+      {"NOT W IN 12.5", notWIn, {1, 2, 4, 5, 6}},
+      {"W BETWEEN 30, 10", wBetween, {3, 4, 6}},
+      {"W < 12.5 is strict", wBelow, {1}},
+      {"W > 12.5 is strict", wAbove, {4, 6}},
+      {"Size < 9 OR W BETWEEN", orOf, {1, 3, 4, 6}},
+      {"NOT (Size < 9 OR W BETWEEN)", notOr, {2, 5}},
+      {"Size BETWEEN AND W BETWEEN", andOf, {3}},
+      {"empty AND anything", emptyAnd, {}},
+      {"NOT (empty AND anything) is everything", notEmptyAnd, {1, 2, 3, 4, 5, 6}},
+      {"boolean of a boolean", nested, {1, 3, 4, 6}},
+      {"region bounds are inclusive", region, {3, 4, 6}},
+      {"region with low above high", turnedRegion, {}},
+      {"kind 0 away from number 1", strayUniversal, {}},
+      {"index set keeps order and duplicates", indexSet, {5, 2, 5, 1}},
+      {"universal", 1, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Row& row : rows) EXPECT_EQ(evaluate(row.subset), row.expected) << row.name;
+}
+
+TEST_F(SixRecords, SubsetZeroIsTheUniversalSubsetAndIsWrittenBack) {
+  int16_t subset = 0;
+  m013LockedBuildRecordNoArray(subset);
+  EXPECT_EQ(subset, 1);
+  EXPECT_EQ(recordList(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(SixRecords, EmptyResultLeavesTheArrayAndZeroCount) {
+  const int16_t empty = addSubset(measurePredicate(kW, GREATER), {"100"});
+  evaluate(empty);
+  EXPECT_EQ(gActiveRecordCount, 0);
+  EXPECT_TRUE(gActiveRecordNumbers.IsAllocated());
+}
+
+TEST_F(SixRecords, KeptSampleIsReusedUntilTheChoiceChanges) {
+  resetRandomGenerator();
+  const int16_t sizeIn9 = addSubset(dimensionPredicate(kSize, IN), {"9"});
+  const int16_t wBetween = addSubset(measurePredicate(kW, BETWEEN), {"30", "10"});
+  gSampleChoice = 1;
+  gSampleSize = 100;
+  const std::vector<int32_t> sample = evaluate(1);
+  ASSERT_EQ(sample.size(), 100u);
+  EXPECT_EQ(gRecordNoArraySample, 1);
+
+  // B after A: the members of B within the sample, position by position (repeats count).
+  evaluate(sizeIn9);
+  std::vector<int32_t> expected;
+  for (int32_t r : sample)
+    if (r == 3 || r == 4 || r == 6) expected.push_back(r);
+  EXPECT_EQ(evaluate(wBetween), expected);
+  EXPECT_EQ(evaluate(1), sample);
+
+  // An index set ignores the sample.
+  const int16_t indexSet = addIndexSet({6, 6, 1});
+  EXPECT_EQ(evaluate(indexSet), (std::vector<int32_t>{6, 6, 1}));
+  EXPECT_EQ(evaluate(1), sample);
+
+  gSampleChoice = 2;
+  gSampleSize = 1000;
+  EXPECT_EQ(evaluate(1).size(), 1000u);
+  gSampleChoice = 1;
+  gSampleSize = 100;
+  EXPECT_NE(evaluate(1), sample);  // drawn anew, not the old one brought back
+  EXPECT_EQ(gRecordNoArraySample, 1);
+}
+
+TEST_F(SixRecords, DisabledSamplingUsesAllRecordsAndForgetsTheSample) {
+  gSampleChoice = 1;
+  gSampleSize = 100;
+  evaluate(1);
+  gSamplingDisabled = 1;
+  EXPECT_EQ(evaluate(1), (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(gRecordNoArraySample, 0);
+}
+
+TEST_F(SixRecords, MissingIndexSetGivesAnEmptyList) {
+  SubsetRecord s;
+  s.Kind = 4;
+  const int16_t orphan = addSubset(s);
+  evaluate(orphan);
+  EXPECT_EQ(gActiveRecordCount, 0);
+}
+
+// Per value number and per record must agree with the plain text conversion for every single.
+TEST(MeasureInPredicate, MatchesExactlyTheSinglesWithThatText) {
+  const float values[] = {12.5f, 12.50001f, 12.500011f, 0.1f, 1e7f, 12345678.0f, 1e-5f, -3.25f, 0.0f,
+                          -0.0f, 16777216.0f, 9999999.0f, 1.2345675e-20f};
+  for (float target : values) {
+    ImportFixture f;
+    f.records = 64;
+    f.dimensions = {};
+    std::vector<float> column;
+    float x = target;
+    for (int i = 0; i < 32; ++i) x = std::nextafter(x, -INFINITY);
+    for (int i = 0; i < 64; ++i) {
+      column.push_back(x);
+      x = std::nextafter(x, INFINITY);
+    }
+    f.measures = {{"X", 0, column}};
+    f.install();
+    m007BuildCCC();
+    gSampleChoice = 0;
+    const std::string text = singleToText(target);
+    const int16_t in = addSubset(measurePredicate(1, IN), {text});
+    std::vector<int32_t> expected;
+    for (int32_t r = 1; r <= 64; ++r)
+      if (singleToText(column[size_t(r - 1)]) == text) expected.push_back(r);
+    EXPECT_EQ(evaluate(in), expected) << text;
+  }
+}
+
+}  // namespace

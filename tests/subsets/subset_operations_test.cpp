@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plots/arrays/array_defaults.h"
+#include "subset_fixture.h"
+#include "subsets/subset_operations.h"
+
+namespace {
+
+class SubsetOperations : public ::testing::Test {
+protected:
+  void SetUp() override { installSixRecordCube(); }
+};
+
+std::vector<int16_t> dependents() {
+  std::vector<int16_t> list;
+  for (int16_t i = 1; i <= gDependentSubsetCount; ++i) list.push_back(gDependentSubsets(i));
+  return list;
+}
+
+TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
+  const int16_t two = addSubset(measurePredicate(1, 2), {"10"});
+  const int16_t three = addSubset(measurePredicate(1, 3), {"10"});
+  const int16_t four = addSubset(measurePredicate(2, 3), {"2"});
+  const int16_t five = addSubset(dimensionPredicate(1, 0), {"9"});
+  const int16_t six = addSubset(dimensionPredicate(2, 0), {"M"});
+  const int16_t seven = addSubset(booleanOf(four, 0, six));
+  ASSERT_EQ(seven, 7);
+  (void)two;
+  (void)five;
+  CubeHeaderRecord& h = gCube.Header;
+  h.ActiveSubset = gActiveSubset = 5;
+  h.BrushSubset = gBrushSubset = 2;
+  h.SubsetArrayCount = 3;
+  h.SubsetArraySubsets(1) = 2;
+  h.SubsetArraySubsets(2) = three;
+  h.SubsetArraySubsets(3) = 6;
+  h.SlideCount = 1;
+  gCube.Slides.ReDim(1, 1);
+  gCube.Slides(1).Header.ActiveSubset = 7;
+  const int16_t idOfSix = gCube.Subsets(6).Id;
+
+  gSelectedSubset = three;
+  m012DeleteSubset();
+
+  EXPECT_EQ(h.SubsetCount, 6);
+  EXPECT_EQ(gCube.Subsets.UBound(), 6);
+  EXPECT_EQ(gCube.SubsetNames.UBound(), 6);
+  EXPECT_EQ(gCube.SubsetValueStrings.UBound(), 6);
+  EXPECT_EQ(gActiveSubset, 4);
+  EXPECT_EQ(h.ActiveSubset, 4);
+  EXPECT_EQ(gBrushSubset, 2);
+  EXPECT_EQ(h.BrushSubset, 2);
+  EXPECT_EQ(gSelectedSubset, 6);
+  EXPECT_EQ(gCube.Subsets(6).BooleanLeft, 3);
+  EXPECT_EQ(gCube.Subsets(6).BooleanRight, 5);
+  EXPECT_EQ(gCube.Subsets(5).Id, idOfSix);
+  EXPECT_EQ(h.SubsetArrayCount, 2);
+  EXPECT_EQ(h.SubsetArraySubsets(1), 2);
+  EXPECT_EQ(h.SubsetArraySubsets(2), 5);
+  EXPECT_EQ(gSubsetArraySubsets(2), 5);
+  EXPECT_EQ(gCube.Slides(1).Header.ActiveSubset, 6);
+  EXPECT_EQ(gCube.SubsetValueStrings(2), "000210");  // subset 2 untouched
+}
+
+TEST_F(SubsetOperations, DeletingAnIndexSetRemovesItsRun) {
+  const int16_t first = addIndexSet({1, 2});
+  const int16_t second = addIndexSet({6, 5, 6});
+  gSelectedSubset = first;
+  m012DeleteSubset();
+  EXPECT_EQ(gCube.Header.IndexSetCount, 1);
+  EXPECT_EQ(gCube.Header.IndexSetEntryCount, 3);
+  EXPECT_EQ(evaluate(int16_t(second - 1)), (std::vector<int32_t>{6, 5, 6}));
+}
+
+TEST_F(SubsetOperations, DependentsAreFoundToAFixedPoint) {
+  addSubset(measurePredicate(1, 2), {"10"});   // 2
+  addSubset(measurePredicate(1, 3), {"10"});   // 3
+  addSubset(booleanOf(5, 0, 3));               // 4 combines 5 and 3
+  addSubset(booleanOf(2, 1, 3));               // 5 combines 2 and 3
+  addSubset(booleanOf(4, 0, 3));               // 6 combines 4 and 3
+  m012BuildDependentSubsetArray(2);
+  EXPECT_EQ(dependents(), (std::vector<int16_t>{4, 5, 6}));
+  m012BuildDependentSubsetArray(5);
+  EXPECT_EQ(dependents(), (std::vector<int16_t>{4, 6}));
+  m012BuildDependentSubsetArray(6);
+  EXPECT_EQ(dependents(), (std::vector<int16_t>{}));
+}
+
+TEST_F(SubsetOperations, BooleanVerification) {
+  const int16_t a = addSubset(measurePredicate(1, 2), {"10"});  // 2
+  const int16_t b = addSubset(booleanOf(a, 0, a));               // 3
+  const int16_t c = addSubset(booleanOf(b, 1, a));               // 4 reaches 3
+  const int16_t set = addIndexSet({1});                          // 5
+  struct Row {
+    const char* name;
+    int16_t adding, selected, left, right;
+    int16_t refused;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"changing to use itself", 0, b, b, a, 1, " A boolean subset cannot reference itself"},
+      {"changing to use one that reaches it", 0, b, c, a, 1,
+       " This subset is now recursively referenced."},
+      {"adding with an index set operand", 1, b, set, a, 0, ""},
+      {"adding with operands that do not reach", 1, c, a, set, 0, ""},
+  };
+  for (const Row& row : rows) {
+    gAddingSubset = row.adding;
+    gSelectedSubset = row.selected;
+    gNewBooleanLeft = row.left;
+    gNewBooleanRight = row.right;
+    int16_t refused = -1;
+    std::string message;
+    m012VerifyBooleanSubset(refused, message);
+    EXPECT_EQ(refused, row.refused) << row.name;
+    EXPECT_EQ(message, row.message) << row.name;
+  }
+}
+
+TEST_F(SubsetOperations, OneLineDescriptions) {
+  const int16_t sizeIn = addSubset(dimensionPredicate(1, 0), {"1", "2", "3", "4", "5", "6", "7"});
+  const int16_t sexNotIn = addSubset(dimensionPredicate(2, 0, 1), {"M", "F"});
+  const int16_t wBetween = addSubset(measurePredicate(1, 1), {"10", "30"});
+  const int16_t wBelow = addSubset(measurePredicate(1, 2), {"12.5"});
+  const int16_t both = addSubset(booleanOf(sizeIn, 1, wBetween, 1));
+  gCube.SubsetNames(wBetween) = "Heavy";
+  const int16_t region = addSubset(xRegion(1, 1.5f, 30.0f));
+  struct Row {
+    const char* name;
+    int16_t subset;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"universal", 1, "Universal Set"},
+      {"numeric IN lists five then etc", sizeIn, "Size  IN  1, 2, 3, 4, 5, etc."},
+      {"character values quoted, negated", sexNotIn, "NOT{Sex  IN  \"M\", \"F\"}"},
+      {"measure BETWEEN", wBetween, "W  BETWEEN  10 AND 30"},
+      {"LESS THAN is strict", wBelow, "W < 12.5"},
+      {"boolean by user name or display name", both, "NOT{{S-2}  OR  {Heavy}}"},
+      {"x region", region, "1.5 <= W <= 30"},
+  };
+  for (const Row& row : rows) {
+    gPackedValueString = gCube.SubsetValueStrings(row.subset);
+    std::string text;
+    m012BuildSubsetDesc(gCube, gCube.Subsets(row.subset), text);
+    EXPECT_EQ(text, row.text) << row.name;
+  }
+  std::string compact;
+  m012BuildBooleanDescription(gCube.Subsets(both), compact);
+  EXPECT_EQ(compact, "NOT ( (S-2)  OR  (S-4) )");
+}
+
+TEST_F(SubsetOperations, MeasureMinMaxOverTheListSkipsMissingAndInvalid) {
+  evaluate(1);
+  float lo = 0, hi = 0;
+  m012GetMeasureMinMax(lo, hi, 1);
+  EXPECT_EQ(lo, 1.5f);
+  EXPECT_EQ(hi, 30.0f);
+}
+
+}  // namespace
