@@ -9,6 +9,8 @@ std::string gOpenCubeFilePath;
 std::string gReadOnlyCubePath;
 std::string gReadOnlyCubeFolder;
 int16_t gNoCubeOpen = 1;
+int32_t gRecordCount = 0;
+int16_t gCubeHeaderSampleChoice = 0;
 
 // Until cubes can be opened, a load refuses quietly: the program starts without a cube.
 void m007LoadCube(int16_t& status, std::string& /*message*/) {
