@@ -70,6 +70,8 @@ struct WindowListCase {
   const char* lastCaption;
 };
 
+void PrintTo(const WindowListCase& c, std::ostream* os) { *os << c.name; }
+
 class SVWindowListTest : public testing::TestWithParam<WindowListCase> {};
 
 TEST_P(SVWindowListTest, RowsFollowTheKeyAndMode) {
@@ -79,7 +81,9 @@ TEST_P(SVWindowListTest, RowsFollowTheKeyAndMode) {
   ASSERT_EQ(gSVWindowCount, static_cast<int16_t>(c.numbers.size()));
   for (size_t i = 0; i < c.numbers.size(); ++i)
     EXPECT_EQ(gSVWindowNumbers(int32_t(i + 1)), c.numbers[i]) << "row " << i + 1;
-  if (!c.numbers.empty()) EXPECT_EQ(gSVWindowCaptions(gSVWindowCount), c.lastCaption);
+  if (!c.numbers.empty()) {
+    EXPECT_EQ(gSVWindowCaptions(gSVWindowCount), c.lastCaption);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
+#include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "main_window_test_support.h"
 

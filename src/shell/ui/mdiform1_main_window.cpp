@@ -1,5 +1,7 @@
 #include "shell/ui/mdiform1_main_window.h"
 
+#include <QAbstractScrollArea>
+#include <QFrame>
 #include <QPalette>
 #include <algorithm>
 #include <QWidget>
@@ -130,6 +132,10 @@ void MDIForm1::buildLeftPanel() {
   List1->setColWidth(0, kSVListColumnWidth);
   List1->setRowHeight(kSVListRowHeight);
   List1->Click = [this] { List1_Click(); };
+  // Pic4 draws the bevel; without a frame of its own the list holds all 26 rows in its height
+  // and needs no scroll bars.
+  List1->view()->setFrameShape(QFrame::NoFrame);
+  List1->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   top += Pic4->Height() + kMargin;
 
   auto button = [&](std::unique_ptr<PushButton>& b, const char* name, const char* caption,
