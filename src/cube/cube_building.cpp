@@ -16,6 +16,7 @@
 #include "plots/zspace/slice_array_defaults.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
+#include "shell/sampling.h"
 #include "shell/stamps.h"
 #include "subsets/record_list_state.h"
 

@@ -9,7 +9,6 @@ int32_t gMaxValueCount = 0;
 
 int16_t gSeparationDimension = 0;
 int16_t gScaleMode = 0;
-int16_t gSampleChoice = 0;
 int16_t gBaseMeasure = 0;
 int16_t gFixedMeasure = 0;
 int16_t gRunningMeasure = 0;

@@ -17,7 +17,6 @@ extern int32_t gMaxValueCount;   // V
 // Working copies of the measure and dimension choices that many SVs share.
 extern int16_t gSeparationDimension;
 extern int16_t gScaleMode;         // 0 Cube, 1 Subset, 2 Plot
-extern int16_t gSampleChoice;      // 0 off, 1..10 the sampling sizes
 extern int16_t gBaseMeasure;
 extern int16_t gFixedMeasure;
 extern int16_t gRunningMeasure;

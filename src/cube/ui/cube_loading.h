@@ -12,6 +12,9 @@ extern std::string gReadOnlyCubePath;  // the read-only cube behind a temporary 
 extern std::string gReadOnlyCubeFolder;
 extern int16_t gNoCubeOpen;            // 1 when no cube is open
 
+// Placeholders until the cube record is in: the open cube's record count N, and the sampling
+// choice its header keeps (CubeHeaderRecord.SampleChoice, 0..10).
+
 // Status 0 opened, 1 refused with a message, -1 opened read-only through a temporary copy,
 // 7 to 11 a translated file error. Callers test gErrorOccurred first.
 void m007LoadCube(int16_t& status, std::string& message);

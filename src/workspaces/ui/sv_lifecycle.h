@@ -1,12 +1,15 @@
 #pragma once
 // Starting and closing the SVs (analysis workspaces). Switching SVs is always the pair
 // m003CloseCurrentSV and m003StartCurrentSV, with the new key stored in gCurrentSVName between
-// the two. Each SV's own start and close procedures join the dispatch tables as their windows
+// the two. Each SV's own start and close procedures join the dispatch table as their windows
 // are built.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "shell/sampling.h"
 #include "workspaces/current_sv.h"
 
 extern std::string gCurrentSVText;  // its text for the error notification ("Select Cube SV")
@@ -14,7 +17,32 @@ extern int16_t gKeepSVLayout;       // 1: the next SV start keeps the windows wh
 extern int16_t gArrayWindowStarting;  // 1 while an array SV's start shows its array window
 extern int16_t gUnloadAllowed;      // 1 while an SV close unloads a virtual matrix window
 
+// How a start treats sampling and the subset windows W159 and W158.
+enum class SVStartGroup {
+  NoSamplingNoSubsets,  // sampling off; the subset windows hidden and their button disabled
+  NoSampling,           // sampling off; the subset windows aside during the start, then back
+  Sampling,             // the subset windows aside during the start, then back
+};
+
+// One row of the SV dispatch: the procedures of one SV key. A procedure not built yet is
+// nullptr; the dispatcher then runs only its common steps.
+struct SVDispatchRow {
+  std::string_view svKey;
+  SVStartGroup group;
+  void (*start)();
+  void (*close)();
+};
+// The 26 rows in dispatch order.
+std::span<const SVDispatchRow> svDispatchTable();
+// The row of a key compared whole and case-sensitively, nullptr for none.
+const SVDispatchRow* findSVDispatchRow(std::string_view svKey);
+
+// Starts the SV of gCurrentSVName: sampling and subset-window steps, then the SV's own start,
+// then the sampling display. Errors rise to the caller.
 void m003StartCurrentSV();
+// Closes the help window and W119, runs the SV's close procedure (which stores its windows'
+// rectangles and unloads them), stores W159's rectangle when it is shown, and writes the
+// control record. Errors rise to the caller.
 void m003CloseCurrentSV();
 void m003StartSelectCubeSV();
 void m003StartCreateCubeSV();

@@ -1,0 +1,59 @@
+#pragma once
+// The 26 SVs (analysis workspaces) the program knows: the key under which the control record,
+// the cube header and the slides name an SV, the name the main window's SV list shows, and the
+// short list of each SV's windows that the SV window list W119 offers to bring to the front.
+// Rows are numbered from 1 in list order; the catalogue never changes after start-up.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/control_record.h"
+
+constexpr int16_t kSVCatalogueCount = 26;
+constexpr int32_t kSVCatalogueCapacity = 40;
+constexpr int32_t kSVWindowListCapacity = 20;
+
+extern int16_t gSVCount;  // 26 once m001BuildSVCatalogue has run
+extern FixedArray<std::string, 1, kSVCatalogueCapacity> gSVKeys;          // "CreateCube", ...
+extern FixedArray<std::string, 1, kSVCatalogueCapacity> gSVDisplayNames;  // "Create Cube", ...
+
+// The window list of the current SV, rebuilt each time W119 is filled. Rows beyond
+// gSVWindowCount keep what an earlier build left and are never shown.
+extern int16_t gSVWindowCount;
+extern FixedArray<int16_t, 1, kSVWindowListCapacity> gSVWindowNumbers;
+extern FixedArray<std::string, 1, kSVWindowListCapacity> gSVWindowCaptions;
+
+void m001BuildSVCatalogue();
+
+// One row of an SV's window list. The captions are the list's own short names, not the windows'
+// titles.
+struct SVWindowRow {
+  int16_t windowNumber;
+  std::string_view caption;
+};
+
+// An SV's window rows. The double plots and the plot array have a Based and a Free variant
+// (gFreeMode 0 and 1); the rows of a variant sit between `head` and `tail`.
+struct SVWindowTable {
+  std::string_view svKey;
+  std::string_view displayName;
+  std::span<const SVWindowRow> head;
+  std::span<const SVWindowRow> based;  // empty for an SV without variants
+  std::span<const SVWindowRow> free;
+  std::span<const SVWindowRow> tail;
+};
+
+// The 26 SVs in catalogue order.
+std::span<const SVWindowTable> svCatalogue();
+// Catalogue row (1..26) of a key, compared whole and case-sensitively; 0 when unknown.
+int16_t svCatalogueRow(std::string_view svKey);
+
+// Fills gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for an SV key; a key not in the
+// catalogue leaves the count at 0. freeMode chooses the Based (0) or Free (1) rows.
+void buildSVWindowList(std::string_view svKey, int16_t freeMode);
+
+// The back colour of a row of the main window's SV list (row 1..26): the SVs are grouped into
+// bands of related work. White for a row outside the catalogue.
+int32_t svListBandColour(int16_t row);

@@ -1,0 +1,70 @@
+#include "cube/cube_state.h"
+#include "shell/ui/form091_sampling_options.h"
+
+#include "cube/ui/cube_loading.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "shell/sampling_choices.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
+
+namespace {
+constexpr int kOptionsTop = 870;  // twips
+constexpr int kOptionStep = 300;
+constexpr int kCaptionAndBorder = 450;  // the outer height includes the caption
+}  // namespace
+
+Form091::Form091()
+    : Form(91, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false,
+                         .MaxButton = false}),
+      CX(client(), "CX") {
+  setCaption(" W91-M  Sampling Options");
+  // The eleven options 300 twips apart need more than the window's first design height.
+  Move(0, 0, 2652, kOptionsTop + kSampleChoiceCount * kOptionStep + 60 + kCaptionAndBorder);
+
+  CloseButton = std::make_unique<PushButton>(client());
+  CloseButton->Name = "CloseButton";
+  CloseButton->setCaption("&Close");
+  CloseButton->Move(120, 60, 975, 375);
+  CloseButton->Click = [this] { CloseButton_Click(); };
+
+  HelpButton = std::make_unique<PushButton>(client());
+  HelpButton->Name = "HelpButton";
+  HelpButton->setCaption("?");
+  HelpButton->Move(2652 - 120 - 375 - 90, 60, 375, 375);
+  HelpButton->Click = [this] { HelpButton_Click(); };
+
+  StatusBar1 = std::make_unique<Panel3D>(client());
+  StatusBar1->Name = "StatusBar1";
+  StatusBar1->Move(120, 495, 2652 - 240 - 90, 300);
+  StatusBar1->setAlignment(1);
+  StatusBar1->setBackColor(0);
+  StatusBar1->setForeColor(0xFFFFFF);
+  StatusBar1->setBevelOuter(1);
+
+  for (int16_t i = 0; i < kSampleChoiceCount; ++i) {
+    OptionButton& o = CX.add(i);
+    // The option texts are the choices' texts without their leading blank.
+    o.setCaption(sampleChoiceText(i).substr(1));
+    o.Move(240, kOptionsTop + i * kOptionStep, 2100, 255);
+    if (i == 0) o.setForeColor(0x0000C0);
+  }
+  CX.on(&OptionButton::Click, [this](int i) { CX_Click(i); });
+}
+
+Form091::~Form091() = default;
+
+void Form091::CX_Click(int index) {
+  if (gSuppressEvents) return;
+  gSampleChoice = static_cast<int16_t>(index);
+  gCube.Header.SampleChoice = gSampleChoice;
+  m001SetSampleSize();
+  m001RefreshSamplingOptions();
+  Unload();
+}
+
+void Form091::CloseButton_Click() { Unload(); }
+
+void Form091::HelpButton_Click() { m001ShowShellHelp(91, Caption()); }

@@ -1,0 +1,124 @@
+#include "cube/cube_state.h"
+#include "shell/ui/main_window.h"
+
+#include "cube/ui/cube_loading.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/sampling_choices.h"
+#include "shell/suppress_events.h"
+#include "shell/sv_catalogue.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/form091_sampling_options.h"
+#include "shell/ui/mdiform1_main_window.h"
+#include "workspaces/ui/sv_lifecycle.h"
+
+
+MDIForm1* mainWindowIfLoaded() { return FormRegistry::findType<MDIForm1>(); }
+
+void m001FillSVList() {
+  gCurrentProcName = "m001FillSVList";
+  m001BuildSVCatalogue();
+  MDIForm1& w = form<MDIForm1>();
+  ListGrid& list = *w.List1;
+  list.setRedraw(false);
+  list.Clear();
+  int currentRow = -1;
+  for (int16_t row = 1; row <= gSVCount; ++row) {
+    list.AddItem(gSVDisplayNames(row));
+    if (gSVKeys(row) == gCurrentSVName) currentRow = row - 1;
+  }
+  list.setColumns(1);
+  list.setColWidth(0, 1860);
+  if (currentRow >= 0) {
+    SuppressEvents quiet;
+    list.setListIndex(currentRow);
+  }
+  for (int16_t row = 1; row <= gSVCount; ++row) list.setRowBackColor(row - 1, svListBandColour(row));
+  list.setRowHeight(210);
+  list.setHeight(gSVCount * 210 + 15);
+  list.setTopIndex(0);
+  list.setRedraw(true);
+}
+
+void m001SelectSVInList() {
+  gCurrentProcName = "m001SelectSVInList";
+  MDIForm1* w = mainWindowIfLoaded();
+  if (!w) return;
+  const int16_t row = svCatalogueRow(gCurrentSVName);
+  const int index = row == 0 ? 0 : row - 1;
+  if (index >= w->List1->ListCount()) return;
+  {
+    SuppressEvents quiet;
+    w->List1->setListIndex(index);
+  }
+  w->List1->setTopIndex(0);
+}
+
+void selectCurrentSVInList() { m001SelectSVInList(); }
+
+void m001SwitchSV(int16_t& row) {
+  gCurrentProcName = "m001SwitchSV";
+  if (row < 1 || row > gSVCount) return;
+  const std::string key = gSVKeys(row);
+  m003CloseCurrentSV();
+  gCurrentSVName = key;
+  gControl.CurrentSVName = fixedLengthText(key, kControlSVNameLength);
+  writeControlRecord();
+  m003StartCurrentSV();
+}
+
+void m001RefreshSamplingOptions() {
+  gCurrentProcName = "m001RefreshSamplingOptions";
+  Form091& options = form<Form091>();
+  m001StyleButton5(*options.CloseButton);
+  m001StyleButton6(*options.HelpButton);
+  if (options.CX.exists(gSampleChoice)) {
+    SuppressEvents quiet;
+    options.CX(gSampleChoice).setValue(true);
+  }
+  const std::string text = sampleChoiceText(gSampleChoice);
+  options.StatusBar1->setCaption(text);
+  if (MDIForm1* w = mainWindowIfLoaded())
+    w->SampleButton->setCaption(gSampleChoice == 0 ? text : " Use random sample of" + text);
+  for (int16_t i = 0; i < kSampleChoiceCount; ++i) options.CX(i).setEnabled(true);
+  for (int16_t i = 1; i < kSampleChoiceCount; ++i)
+    if (!sampleChoiceOffered(i, gRecordCount)) options.CX(i).setEnabled(false);
+}
+
+void styleMainWindowButtons() {
+  MDIForm1& w = form<MDIForm1>();
+  m001StyleButton5(*w.DockButton);
+  m001StyleButton5(*w.DockAllButton);
+  m001StyleButton1(*w.WindowsButton);
+  m001StyleButton5(*w.UserForumButton);
+  m001StyleButton5(*w.SubsetButton);
+  m001StyleButton5(*w.SlidesButton);
+  m001StyleButton5(*w.HelpButton);
+}
+
+void showLockPanel(bool visible) {
+  if (MDIForm1* w = mainWindowIfLoaded()) w->LockPanel->setVisible(visible);
+}
+
+void showEscapeNotices(bool visible) {
+  if (MDIForm1* w = mainWindowIfLoaded()) {
+    w->EscapeNotice2->setVisible(visible);
+    w->EscapeNotice->setVisible(visible);
+  }
+}
+
+void setMainStatusText(const std::string& text) {
+  if (MDIForm1* w = mainWindowIfLoaded()) w->StatusBar->setCaption(text);
+}
+
+std::string mainStatusText() {
+  MDIForm1* w = mainWindowIfLoaded();
+  return w ? w->StatusBar->Caption() : std::string();
+}

@@ -1,0 +1,300 @@
+#include "shell/ui/mdiform1_main_window.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QPalette>
+#include <algorithm>
+#include <QWidget>
+
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/core/colour.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/system/launch.h"
+#include "shell/control_file.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/form091_sampling_options.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/startup.h"
+#include "shell/ui/sv_window_list.h"
+#include "workspaces/default_layouts.h"
+#include "workspaces/ui/form119_sv_window_list.h"
+#include "workspaces/ui/sv_lifecycle.h"
+
+namespace {
+// twips
+constexpr int kLeftPanelWidth = 2280;
+constexpr int kFootBarHeight = 390;
+constexpr int kMargin = 120;
+constexpr int kInnerWidth = kLeftPanelWidth - 2 * kMargin;
+constexpr int kListInset = 90;  // between Pic4's edge and the list
+constexpr int kSVListRowHeight = 210;
+constexpr int kSVListColumnWidth = 1860;
+constexpr int kButtonHeight = 345;
+constexpr int kButtonStep = 405;
+
+constexpr int32_t kLeftPanelColour = rgb(44, 52, 68);
+constexpr int32_t kFootBarColour = rgb(28, 28, 28);
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kPaleGreen = 0xC0FFC0;
+constexpr int32_t kGrey = 0xC0C0C0;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kDarkGrey = 0x808080;
+
+void paintArea(QWidget* area, int32_t colour) {
+  QPalette p = area->palette();
+  p.setColor(QPalette::Window, toQColor(colour));
+  area->setPalette(p);
+  area->setAutoFillBackground(true);
+}
+
+FontSpec arial(double size, bool bold) {
+  FontSpec f;
+  f.Name = "Arial";
+  f.Size = size;
+  f.Bold = bold;
+  return f;
+}
+
+std::unique_ptr<Panel3D> notice(QWidget* container, const char* name, const char* caption,
+                                int32_t back, int32_t fore) {
+  auto p = std::make_unique<Panel3D>(container);
+  p->Name = name;
+  p->setCaption(caption);
+  p->setBackColor(back);
+  p->setForeColor(fore);
+  p->setFont(arial(9, true));
+  p->setBevelOuter(0);
+  p->setOutline(true);
+  p->setVisible(false);
+  return p;
+}
+}  // namespace
+
+MDIForm1::MDIForm1() {
+  setCaption(kMainWindowCaption);
+  buildLeftPanel();
+  buildFootBar();
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::buildLeftPanel() {
+  setAlignedSize(Align::Left, kLeftPanelWidth);
+  QWidget* panel = alignedArea(Align::Left);
+  paintArea(panel, kLeftPanelColour);
+
+  int top = kMargin;
+  CurrSV = std::make_unique<Panel3D>(panel);
+  CurrSV->Name = "CurrSV";
+  CurrSV->Move(kMargin, top, kInnerWidth, 330);
+  CurrSV->setCaption(kMakerWebPageText);
+  CurrSV->setFont(arial(8, true));
+  CurrSV->setBackColor(kDarkGrey);
+  CurrSV->setForeColor(kWhite);
+  CurrSV->setBevelOuter(0);
+  CurrSV->setToolTipText("Open the Morvane web page");
+  CurrSV->Click = [this] { CurrSV_Click(); };
+  CurrSV->MouseEnter = [this] {
+    CurrSV->setBackColor(kBlue);
+    CurrSV->setForeColor(kWhite);
+  };
+  CurrSV->MouseUp = [this](int, int, float, float) {
+    CurrSV->setBackColor(kBlue);
+    CurrSV->setForeColor(kWhite);
+  };
+  CurrSV->MouseLeave = [this] {
+    CurrSV->setBackColor(kDarkGrey);
+    CurrSV->setForeColor(kWhite);
+  };
+  CurrSV->MouseDown = [this](int, int, float, float) {
+    CurrSV->setBackColor(kWhite);
+    CurrSV->setForeColor(kBlue);
+  };
+  top += 330 + kMargin;
+
+  const int listHeight = 26 * kSVListRowHeight + 15;
+  Pic4 = std::make_unique<Panel3D>(panel);
+  Pic4->Name = "Pic4";
+  Pic4->Move(kMargin, top, kSVListColumnWidth + 2 * kListInset, listHeight + 2 * kListInset);
+  Pic4->setBevelOuter(1);
+  Pic4->setBackColor(rgb(24, 28, 36));
+
+  List1 = std::make_unique<ListGrid>(Pic4->inner());
+  List1->Name = "List1";
+  List1->Move(kListInset, kListInset, kSVListColumnWidth, listHeight);
+  List1->setFont(arial(8, true));
+  List1->setColumns(1);
+  List1->setColWidth(0, kSVListColumnWidth);
+  List1->setRowHeight(kSVListRowHeight);
+  List1->Click = [this] { List1_Click(); };
+  // Pic4 draws the bevel; without a frame of its own the list holds all 26 rows in its height
+  // and needs no scroll bars.
+  List1->view()->setFrameShape(QFrame::NoFrame);
+  List1->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  top += Pic4->Height() + kMargin;
+
+  auto button = [&](std::unique_ptr<PushButton>& b, const char* name, const char* caption,
+                    const char* tip) {
+    b = std::make_unique<PushButton>(panel);
+    b->Name = name;
+    b->setCaption(caption);
+    b->setToolTipText(tip);
+    b->Move(kMargin, top, kInnerWidth, kButtonHeight);
+    top += kButtonStep;
+  };
+  button(WindowsButton, "WindowsButton", "Windows", "Show or hide the list of this SV's windows");
+  button(DockButton, "DockButton", "Dock This SV", "Put this SV's windows back in their places");
+  button(DockAllButton, "DockAllButton", "Dock All SVs", "Put the windows of every SV back in their places");
+  button(SubsetButton, "SubsetButton", "Subset", "Show or hide the Active Subset and Brush window");
+  button(SlidesButton, "SlidesButton", "Slides", "The slides of this cube");
+  button(HelpButton, "HelpButton", "Overview", "An overview of Morvane");
+  button(UserForumButton, "UserForumButton", "Support", "Open the support page");
+  WindowsButton->MouseDown = [this](int, int, float, float) { WindowsButton_MouseDown(); };
+  DockButton->Click = [this] { DockButton_Click(); };
+  DockAllButton->Click = [this] { DockAllButton_Click(); };
+  SubsetButton->Click = [this] { SubsetButton_Click(); };
+  SlidesButton->Click = [this] { SlidesButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  UserForumButton->Click = [this] { UserForumButton_Click(); };
+
+  top += kMargin - (kButtonStep - kButtonHeight);
+  LockPanel = notice(panel, "LockPanel", "BUSY", 0x0000C0, kWhite);
+  LockPanel->Move(kMargin, top, kInnerWidth, 375);
+  LockPanel->setFont(arial(12, true));
+  top += 375 + 60;
+  EscapeNotice2 = notice(panel, "EscapeNotice2", "Press Escape", 0, 0x00FFFF);
+  EscapeNotice2->Move(kMargin, top, kInnerWidth, 300);
+  top += 300;
+  EscapeNotice = notice(panel, "EscapeNotice", "To Abort", 0, 0x00FFFF);
+  EscapeNotice->Move(kMargin, top, kInnerWidth, 300);
+
+  // Off the panel: it exists only to take the focus away from the list popup's button.
+  DummyButton = std::make_unique<PushButton>(panel);
+  DummyButton->Name = "DummyButton";
+  DummyButton->Move(-2000, 0, 300, 300);
+}
+
+void MDIForm1::buildFootBar() {
+  setAlignedSize(Align::Bottom, kFootBarHeight);
+  QWidget* bar = alignedArea(Align::Bottom);
+  paintArea(bar, kFootBarColour);
+
+  SampleButton = std::make_unique<Panel3D>(bar);
+  SampleButton->Name = "SampleButton";
+  SampleButton->setAlignment(1);
+  SampleButton->setFont(arial(9, true));
+  SampleButton->setBackColor(rgb(0, 64, 32));
+  SampleButton->setForeColor(kPaleGreen);
+  SampleButton->setBevelOuter(2);
+  SampleButton->setToolTipText("Sampling Options");
+  SampleButton->MouseDown = [this](int, int, float, float) { SampleButton_MouseDown(); };
+  SampleButton->MouseUp = [this](int, int, float, float) { SampleButton->setForeColor(kWhite); };
+  SampleButton->MouseEnter = [this] { SampleButton->setForeColor(kWhite); };
+  SampleButton->MouseLeave = [this] { SampleButton->setForeColor(kPaleGreen); };
+
+  StatusBar = std::make_unique<Label>(bar);
+  StatusBar->Name = "StatusBar";
+  StatusBar->setBackStyle(0);
+  StatusBar->setForeColor(kWhite);
+  StatusBar->setFont(arial(9, false));
+  layoutFootBar();
+}
+
+void MDIForm1::layoutFootBar() {
+  const int width = ScaleWidth();
+  SampleButton->Move(45, 30, 4200, kFootBarHeight - 60);
+  StatusBar->Move(4245 + kMargin, 75, std::max(0, width - 4245 - 2 * kMargin), 240);
+}
+
+void MDIForm1::Form_Resize() {
+  layoutFootBar();
+  if (WindowState() != 2 && FormRegistry::isLoaded(119)) FormRegistry::find(119)->Unload();
+}
+
+void MDIForm1::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+  // A maximised or minimised window keeps the rectangle it had when last normal, so the next
+  // start restores a usable size.
+  const int state = WindowState();
+  if (state == 0) {
+    gControl.MainWindowLeft = static_cast<float>(Left());
+    gControl.MainWindowTop = static_cast<float>(Top());
+    gControl.MainWindowWidth = static_cast<float>(Width());
+    gControl.MainWindowHeight = static_cast<float>(Height());
+  }
+  gControl.MainWindowState = static_cast<int16_t>(state == 1 ? 0 : state);
+  if (controlFileIsOpen()) writeControlRecord();
+  m001Shutdown();
+}
+
+void MDIForm1::List1_Click() {
+  if (gSuppressEvents) return;
+  // The list stays disabled while the switch runs, whatever way the switch ends.
+  struct ReEnable {
+    ListGrid& list;
+    ~ReEnable() { list.setEnabled(true); }
+  } reEnable{*List1};
+  List1->setEnabled(false);
+  int16_t row = static_cast<int16_t>(List1->ListIndex() + 1);
+  if (row != 0) m001SwitchSV(row);
+}
+
+void MDIForm1::WindowsButton_MouseDown() {
+  if (FormRegistry::isVisible(119)) {
+    DummyButton->SetFocus();
+    FormRegistry::find(119)->Unload();
+    return;
+  }
+  m001ShowSVWindowList();
+  Form119& list = form<Form119>();
+  list.Move(-45, 0);
+  list.Show();
+  list.CloseButton->SetFocus();
+}
+
+void MDIForm1::DockButton_Click() {
+  m003DockCurrentSV();
+  m001ResetHelpWindowRect();
+}
+
+void MDIForm1::DockAllButton_Click() {
+  m003SetAllDefaultLayouts();
+  writeControlRecord();
+  DockButton_Click();
+}
+
+// The Active Subset and Brush window comes with the subset windows; until then the button only
+// keeps the focus.
+void MDIForm1::SubsetButton_Click() { SubsetButton->SetFocus(); }
+
+// The slides window comes with the cube slides.
+void MDIForm1::SlidesButton_Click() {}
+
+void MDIForm1::HelpButton_Click() {
+  m001CloseHelpWindow();
+  m001ShowHelpWindow(0, " M O R V A N E");
+}
+
+void MDIForm1::UserForumButton_Click() {
+  if (Launch::openWithDefaultHandler(kMakerSupportPage) < 32)
+    MsgBox(" There was a problem in trying to open your default browser.", vbOKOnly);
+}
+
+void MDIForm1::CurrSV_Click() {
+  if (Launch::openWithDefaultHandler(kMakerWebPage) < 32)
+    MsgBox("There was a problem in trying to open your default browser.", vbOKOnly);
+}
+
+void MDIForm1::SampleButton_MouseDown() {
+  SampleButton->setForeColor(kGrey);
+  m001CloseHelpWindow2();
+  m001RefreshSamplingOptions();
+  Form091& options = form<Form091>();
+  options.setTop(1440);
+  options.setLeft(12840);
+  options.ShowModal();
+}

@@ -1,0 +1,81 @@
+// W119 SV Window List: the Windows button as a switch, the list's rows, size and shading, and a
+// click that shows a hidden window again.
+#include <gtest/gtest.h>
+
+#include "platform/controls/push_button.h"
+#include "platform/listgrid/list_grid.h"
+#include "shell/sv_catalogue.h"
+#include "shell/ui/sv_window_list.h"
+#include "workspaces/ui/form119_sv_window_list.h"
+#include "../platform/forms_test_forms.h"
+#include "main_window_test_support.h"
+
+namespace {
+
+TEST_F(MainWindowTest, WindowsButtonShowsAndHidesTheList) {
+  MDIForm1& main = startMainWindow();
+  main.Show();
+  main.WindowsButton->MouseDown(1, 0, 0, 0);
+  ASSERT_TRUE(FormRegistry::isVisible(119));
+  Form119& list = *FormRegistry::findType<Form119>();
+  EXPECT_EQ(list.Left(), -45);
+  EXPECT_EQ(list.Top(), 0);
+  EXPECT_EQ(list.List1->ListCount(), 8);  // the Select Cube SV
+  EXPECT_EQ(list.List1->List(0), "W79\tSV Manager");
+
+  main.WindowsButton->MouseDown(1, 0, 0, 0);
+  EXPECT_FALSE(FormRegistry::isLoaded(119));
+}
+
+TEST_F(MainWindowTest, SwitchingSVClosesTheList) {
+  MDIForm1& main = startMainWindow();
+  main.Show();
+  main.WindowsButton->MouseDown(1, 0, 0, 0);
+  ASSERT_TRUE(FormRegistry::isVisible(119));
+  main.List1->setListIndex(3);
+  EXPECT_FALSE(FormRegistry::isLoaded(119));
+}
+
+TEST_F(MainWindowTest, OneRowListKeepsItsMinimumWidth) {
+  gCurrentSVName = "PartitionMeasures";
+  m001ShowSVWindowList();
+  Form119& w = form<Form119>();
+  ASSERT_EQ(w.List1->ListCount(), 1);
+  EXPECT_EQ(w.List1->List(0), "W201\tSV Manager");
+  EXPECT_EQ(w.List1->ColHeaderText(1), "Name");
+  EXPECT_EQ(w.List1->Width(), 1995);
+  EXPECT_EQ(w.Width(), 1995 + 180);
+  EXPECT_EQ(w.HelpButton->Left(), w.Width() - 435);
+  EXPECT_EQ(w.Height(), w.List1->Height() + 585);
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(MainWindowTest, HiddenWindowRowIsGreyUntilChosen) {
+  using W23 = TestForm<23>;
+  gCurrentSVName = "SingleScatterPlot";
+  form<W23>().Hide();
+  gControl.WindowHidden(23) = 1;
+  m001ShowSVWindowList();
+  Form119& w = form<Form119>();
+  ASSERT_EQ(w.List1->List(3), "W23\tVirtual Scatter Plot Matrix");
+  EXPECT_EQ(w.List1->RowBackColor(3), 0xC0C0C0);
+  EXPECT_EQ(w.List1->RowBackColor(0), ListGrid::kNoColour);
+
+  w.Show();
+  w.List1->setListIndex(3);
+  EXPECT_EQ(gControl.WindowHidden(23), 0);
+  EXPECT_EQ(recordOnDisk().WindowHidden(23), 0);
+  EXPECT_EQ(w.List1->RowBackColor(3), ListGrid::kNoColour);
+  EXPECT_TRUE(form<W23>().Visible());
+}
+
+TEST_F(MainWindowTest, RowOfAWindowThatIsNotOpenDoesNothing) {
+  gCurrentSVName = "SelectCube";
+  m001ShowSVWindowList();
+  Form119& w = form<Form119>();
+  w.List1->setListIndex(5);  // W11, a row without a window
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_FALSE(FormRegistry::isLoaded(11));
+}
+
+}  // namespace

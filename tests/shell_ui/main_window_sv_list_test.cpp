@@ -1,0 +1,107 @@
+// The SV list of the main window: its rows and colours, selection without a switch, and a click
+// that switches SV and keeps the choice in the control file.
+#include <gtest/gtest.h>
+
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/listgrid/list_grid.h"
+#include "shell/suppress_events.h"
+#include "shell/sv_catalogue.h"
+#include "main_window_test_support.h"
+
+namespace {
+
+TEST_F(MainWindowTest, CaptionIsTheProgramsOwn) {
+  MDIForm1& w = startMainWindow();
+  EXPECT_EQ(w.Caption(), "  M O R V A N E          Build 3.3.66");
+}
+
+TEST_F(MainWindowTest, ListShowsTheCatalogueInBands) {
+  MDIForm1& w = startMainWindow();
+  const ListGrid& list = *w.List1;
+  ASSERT_EQ(list.ListCount(), 26);
+  EXPECT_EQ(list.ColWidth(0), 1860);
+  EXPECT_EQ(list.RowHeight(), 210);
+  EXPECT_EQ(list.Height(), 26 * 210 + 15);
+  for (int16_t row = 1; row <= 26; ++row) {
+    SCOPED_TRACE(gSVKeys(row));
+    EXPECT_EQ(list.List(row - 1), gSVDisplayNames(row));
+    EXPECT_EQ(list.RowBackColor(row - 1), svListBandColour(row));
+  }
+  EXPECT_EQ(list.List(0), "Create Cube");
+  EXPECT_EQ(list.List(25), "Sunflower Plot Matrix");
+  EXPECT_EQ(list.RowBackColor(4), 0xFFFFC0);   // Subset Array
+  EXPECT_EQ(list.RowBackColor(14), 0xFFC0C0);  // Partition Dimensions
+}
+
+TEST_F(MainWindowTest, FillingSelectsTheCurrentSVWithoutSwitching) {
+  gCurrentSVName = "Brushing";
+  const std::string storedBefore = gControl.CurrentSVName;
+  MDIForm1& w = startMainWindow();
+  EXPECT_EQ(w.List1->ListIndex(), 16);
+  EXPECT_EQ(gCurrentSVName, "Brushing");
+  EXPECT_EQ(gControl.CurrentSVName, storedBefore);
+  EXPECT_EQ(gSuppressEvents, 0);
+}
+
+TEST_F(MainWindowTest, SelectingAnUnknownKeyMarksTheFirstRow) {
+  MDIForm1& w = startMainWindow();
+  gCurrentSVName = "NoSuchSV";
+  m001SelectSVInList();
+  EXPECT_EQ(w.List1->ListIndex(), 0);
+  EXPECT_EQ(gCurrentSVName, "NoSuchSV");
+}
+
+TEST_F(MainWindowTest, ClickStoresTheKeyPaddedAndWritesIt) {
+  MDIForm1& w = startMainWindow();
+  w.List1->setListIndex(10);  // fires Click as the user's click does
+  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  const std::string padded = "SingleScatterPlot" + std::string(40 - 17, ' ');
+  EXPECT_EQ(gControl.CurrentSVName, padded);
+  EXPECT_EQ(recordOnDisk().CurrentSVName, padded);
+  EXPECT_TRUE(w.List1->Enabled());
+}
+
+// The SVs that draw records offer sampling; the ones that list or build data do not.
+TEST_F(MainWindowTest, SwitchSetsTheSamplingPanelPerSV) {
+  struct Case {
+    int16_t row;
+    bool sampling;
+    bool subsetButton;
+  };
+  const Case cases[] = {{2, false, false}, {11, true, true}, {5, false, true}, {24, false, true},
+                        {4, false, false}, {22, true, true}};
+  MDIForm1& w = startMainWindow();
+  gSampleChoice = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(gSVKeys(c.row));
+    int16_t row = c.row;
+    m001SwitchSV(row);
+    EXPECT_EQ(w.SampleButton->Enabled(), c.sampling);
+    EXPECT_EQ(gSamplingDisabled, c.sampling ? 0 : 1);
+    EXPECT_EQ(w.SampleButton->Caption(),
+              c.sampling ? " Sampling Turned Off" : " Sampling is disabled in this SV");
+    EXPECT_EQ(w.SubsetButton->Enabled(), c.subsetButton);
+  }
+}
+
+TEST_F(MainWindowTest, NoticesAndStatusBar) {
+  MDIForm1& w = startMainWindow();
+  EXPECT_FALSE(w.LockPanel->Visible());
+  EXPECT_EQ(w.LockPanel->Caption(), "BUSY");
+  w.Show();
+  showLockPanel(true);
+  showEscapeNotices(true);
+  EXPECT_TRUE(w.LockPanel->Visible());
+  EXPECT_TRUE(w.EscapeNotice->Visible());
+  EXPECT_EQ(w.EscapeNotice2->Caption(), "Press Escape");
+  EXPECT_EQ(w.EscapeNotice->Caption(), "To Abort");
+  showLockPanel(false);
+  showEscapeNotices(false);
+  EXPECT_FALSE(w.LockPanel->Visible());
+  EXPECT_FALSE(w.EscapeNotice2->Visible());
+  setMainStatusText(" Cube: Sales.CUBE");
+  EXPECT_EQ(mainStatusText(), " Cube: Sales.CUBE");
+}
+
+}  // namespace
