@@ -6,7 +6,7 @@
 
 #include "cube/cube_state.h"
 #include "../shell/control_test_support.h"
-#include "cube/ui/cube_loading.h"
+#include "cube/cube_loading.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "shell/control_file.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cube/ui/cube_loading.h"
+#include "cube/cube_loading.h"
 #include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/error_reporter.h"
 
-#include "cube/ui/cube_loading.h"
+#include "cube/cube_loading.h"
 #include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"

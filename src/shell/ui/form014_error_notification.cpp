@@ -12,7 +12,7 @@
 #include "platform/runtime/text.h"
 #include "platform/system/error_report.h"
 #include "platform/system/special_folders.h"
-#include "cube/ui/cube_loading.h"
+#include "cube/cube_loading.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"

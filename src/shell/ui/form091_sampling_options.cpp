@@ -1,7 +1,7 @@
 #include "cube/cube_state.h"
 #include "shell/ui/form091_sampling_options.h"
 
-#include "cube/ui/cube_loading.h"
+#include "cube/cube_loading.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"

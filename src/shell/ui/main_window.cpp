@@ -1,7 +1,7 @@
 #include "cube/cube_state.h"
 #include "shell/ui/main_window.h"
 
-#include "cube/ui/cube_loading.h"
+#include "cube/cube_loading.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/label.h"

@@ -1,0 +1,79 @@
+#pragma once
+// The open cube: which file is current, opening and loading it, handing every subsystem its
+// stored settings, closing it.
+//
+// The file stays open from loading to closing; every header rewrite and whole-record write goes
+// to openCubeFile(). Loading another cube keeps the previous one open, in memory and current
+// until the new file has passed every check and has been read whole: a refused or unreadable
+// file is closed again and nothing of the old cube has changed.
+
+#include <cstdint>
+#include <string>
+
+#include "cube/cube_header_record.h"
+#include "platform/runtime/vb_array.h"
+
+class RecordFile;
+
+extern std::string gCubeFolder;        // folder of the cube the user chose, trailing "/"; "" = none
+extern std::string gCubeFilePath;      // full path of that cube; "" = none
+extern int16_t gCubeFileNumber;        // 1 while a cube file is open, 0 when none
+extern std::string gOpenCubeFilePath;  // the file actually open (a read-only cube's copy); "" = none
+extern std::string gReadOnlyCubePath;  // the read-only cube behind a temporary copy, else ""
+extern std::string gReadOnlyCubeFolder;  // its folder with the final "/", else ""
+extern int16_t gNoCubeOpen;            // 1 when no cube is open
+extern VbArray<float> gMeasureMinimums;  // 1..M, working copies for the plot scales
+extern VbArray<float> gMeasureMaximums;
+// The header's length in the open file, which a header rewrite must keep (rewriteCubeHeader).
+extern uint64_t gCubeHeaderLengthOnDisk;
+
+// The open cube file; not open when gCubeFileNumber is 0.
+RecordFile& openCubeFile();
+
+// Status 0 opened, 1 refused with a message, -1 opened read-only through a temporary copy,
+// 7 to 11 a translated file error with its message. Callers test gErrorOccurred first: 1 means
+// an unexpected error is recorded in the error globals and must be reported.
+void m007LoadCube(int16_t& status, std::string& message);
+
+// Opens one file and reads its header. Status 1 with a message when it is not a cube file,
+// 2 when it can be read but not written (`file` then stays open for reading); unchanged (0)
+// when it is open for reading and writing. A refused file is closed.
+void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
+                      int16_t& status, std::string& message);
+
+// The release dispatcher for a version-release other than 33: runs the converters from that
+// release on, or refuses a number that no release had.
+void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message);
+
+// Operation 38: reads the record of the file being loaded into gCube and, once it is read whole,
+// makes that file the open cube and hands the settings out. A failure leaves the previous cube
+// as it was and is kept for m007LoadCube (it never escapes into the Processing window).
+void m007LockedReadCube();
+
+// How m007LoadCube runs operation 38. The windows put m007StartReadCube here (the Processing
+// window); without windows the operation runs at once.
+extern void (*gStartReadCube)();
+// The Processing window's status panels (0 the operation, 1 the step, 2 the progress); unset,
+// the texts go nowhere.
+extern void (*gCubeLoadingStatus)(int16_t panel, const std::string& text);
+
+void m007CopyCubeSettings();
+void m007GetSeparationSettings();
+void m007GetMinMaxMeasures();
+
+// Closes the current cube (after the read-only check), forgets its paths and blanks the cube
+// path in the control record.
+void m007CloseCube();
+// What m007CloseCube does after closing, for the windows: refill W13's locator, the cube
+// windows and the main window's cube status. Unset, nothing.
+extern void (*gAfterCloseCube)();
+
+// The release texts.
+std::string laterReleaseMessage();                 // n above 33
+std::string invalidReleaseMessage(int16_t n);      // n not a release at all
+std::string unconvertedReleaseMessage(int16_t n);  // an older release, not converted yet
+
+// The write probe of m007OpenCubeFile: writes the four signature bytes back at byte 1 and says
+// whether that worked. Tests swap it, since a root user may write a file without write permission.
+bool cubeWriteProbe(RecordFile& file);
+extern bool (*gCubeWriteProbe)(RecordFile& file);

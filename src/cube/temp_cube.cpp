@@ -1,0 +1,112 @@
+#include "cube/temp_cube.h"
+
+#include <filesystem>
+
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "platform/runtime/filesystem.h"
+#include "records/record_file.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/settings_folders.h"
+
+int16_t (*gAskSaveReadOnlyCube)() = nullptr;
+
+namespace {
+
+// A file that is read-only for its owner is still deleted, as the read-only attribute never
+// protected a file from the program itself.
+void deleteEvenIfReadOnly(const std::string& path) {
+  if (!FileSystem::fileExists(path)) return;
+  std::error_code ec;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add, ec);
+  FileSystem::deleteFile(path);
+}
+
+}  // namespace
+
+void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeaderRecord& header,
+                        int16_t& status, std::string& message, std::string& readOnlyPath,
+                        std::string& readOnlyFolder) {
+  gCurrentProcName = "m007CreateTempCube";
+  std::string name, folder;
+  m004SplitPath(cubePath, name, folder);
+  const std::string copyPath = m029GetTempFilePath(name);
+  if (FileSystem::fileExists(copyPath)) {
+    if (copyPath == gOpenCubeFilePath && gCubeFileNumber > 0) {
+      openCubeFile().close();
+      gCubeFileNumber = 0;
+      gOpenCubeFilePath.clear();
+      gNoCubeOpen = 1;
+    }
+    deleteEvenIfReadOnly(copyPath);
+  }
+  const int16_t n = int16_t(10 * header.Version + header.Release);
+  const bool known = n == 21 || n == 22 || n == 23 || n == 31 || n == 32 || n == 33;
+  if (!known) {
+    file.close();
+    // The empty copy stays until the next copy of that name replaces it.
+    RecordFile::open(copyPath, RecordFile::Access::ReadWrite).close();
+    status = 1;
+    message = "Your copy of Morvane is too old to read this cube.";
+    return;
+  }
+  // The record is copied unchanged, in its own release: an older one is converted in the copy.
+  file.close();
+  FileSystem::copyFile(cubePath, copyPath, true);
+  std::filesystem::permissions(copyPath,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  readOnlyFolder = folder;
+  readOnlyPath = cubePath;
+  cubePath = copyPath;
+  file = RecordFile::open(copyPath, RecordFile::Access::ReadWrite);
+  message = " No Write Access--Opened as Read-Only";
+  status = -1;
+}
+
+void m007ProcessTempCube() {
+  gCurrentProcName = "m007ProcessTempCube";
+  if (gReadOnlyCubePath.empty()) return;
+  const int16_t answer = gAskSaveReadOnlyCube ? gAskSaveReadOnlyCube() : int16_t(1);
+  gCurrentProcName = "m007ProcessTempCube";
+  if (answer == 2) return;
+  openCubeFile().close();
+  gCubeFileNumber = 0;
+  if (!gCubeFilePath.empty()) deleteEvenIfReadOnly(gCubeFilePath);
+  gOpenCubeFilePath.clear();
+  gCubeFolder.clear();
+  gCubeFilePath.clear();
+  gControl.CubeFilePath.clear();  // stored blank-padded
+  if (controlFileIsOpen()) writeControlRecord();
+  gReadOnlyCubePath.clear();
+  gReadOnlyCubeFolder.clear();
+  gNoCubeOpen = 1;
+}
+
+void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
+  gCurrentProcName = "m007SaveTempCube";
+  saveFileAtomic(newPath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  RecordFile saved = RecordFile::open(newPath, RecordFile::Access::ReadWrite);
+  openCubeFile().close();
+  if (!cubePath.empty()) deleteEvenIfReadOnly(cubePath);
+  openCubeFile() = std::move(saved);
+  gCubeFileNumber = 1;
+  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  cubePath = newPath;
+}
+
+void saveReadOnlyCubeAsNewFile() {
+  m007SaveTempCube(gCubeFilePath, gOutputFilePath);
+  gCubeFolder = gNewFileFolder;
+  gOpenCubeFilePath = gCubeFilePath;
+  gControl.CubeFolder = gCubeFolder;
+  gControl.CubeFilePath = gCubeFilePath;
+  if (controlFileIsOpen()) writeControlRecord();
+  gNoCubeOpen = 0;
+  gReadOnlyCubeFolder.clear();
+  gReadOnlyCubePath.clear();
+}

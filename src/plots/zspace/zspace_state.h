@@ -1,0 +1,7 @@
+#pragma once
+// What the Z-space windows must rebuild before they next draw.
+
+#include <cstdint>
+
+extern int16_t gZIntervalsStale;  // 1: the Z measure intervals are computed again
+extern int16_t gThreeDPlotStale;  // 1: the 3D scatter plot is set up again

@@ -1,0 +1,90 @@
+#pragma once
+// A scratch folder for the loading tests: it stands in for the user's data folder (so that
+// temporary copies land in it), holds the cube files the tests write, and is emptied afterwards.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/temp_cube.h"
+#include "cube_test_support.h"
+#include "records/record_file.h"
+#include "shell/error_state.h"
+#include "shell/settings_folders.h"
+#include "subsets/record_list_state.h"
+
+inline std::string& loadingDataFolder() {
+  static std::string folder;
+  return folder;
+}
+
+class CubeLoadingTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() /
+           ("cube-loading-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    folder = root.string() + "/";
+    loadingDataFolder() = folder + "data";
+    gSpecialFolderFinders.localAppData = [] { return loadingDataFolder(); };
+    forgetCube();
+    gErrorOccurred = 0;
+  }
+  void TearDown() override {
+    forgetCube();
+    gCubeWriteProbe = &cubeWriteProbe;
+    gAskSaveReadOnlyCube = nullptr;
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove_all(root);
+  }
+  static void forgetCube() {
+    openCubeFile().close();
+    gCubeFileNumber = 0;
+    gCubeFolder.clear();
+    gCubeFilePath.clear();
+    gOpenCubeFilePath.clear();
+    gReadOnlyCubePath.clear();
+    gReadOnlyCubeFolder.clear();
+    gNoCubeOpen = 1;
+  }
+  // Writes the three-record cube (its last SV set to `sv`) to name and returns the path.
+  std::string writeCube(const std::string& name, const std::string& sv = "ScatterPlotMatrix") {
+    buildCube(threeRecordImport());
+    gCube.Header.LastSVName = sv;
+    gCube.Header.LastSVName.resize(50, ' ');
+    const std::string path = folder + name;
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    return path;
+  }
+  std::string writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = folder + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                std::streamsize(bytes.size()));
+    return path;
+  }
+  static std::vector<uint8_t> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Loads `path` as the current cube.
+  int16_t load(const std::string& path, std::string& message) {
+    std::string last;
+    gCubeFilePath = path;
+    gCubeFolder = path.substr(0, path.rfind('/') + 1);
+    int16_t status = 99;
+    m007LoadCube(status, message);
+    return status;
+  }
+  std::filesystem::path root;
+  std::string folder;  // ends with "/"
+};

@@ -1,0 +1,130 @@
+#include "cube_loading_support.h"
+
+#include <unistd.h>
+
+#include "shell/locator.h"
+
+namespace {
+
+bool probeFails(RecordFile&) { return false; }
+
+TEST_F(CubeLoadingTest, WriteProtectedCubeOpensThroughACopy) {
+  const std::string original = writeCube("protected.CUBE");
+  const std::vector<uint8_t> originalBytes = bytesOf(original);
+  std::filesystem::permissions(original, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  // A root user writes any file: there the write probe is made to fail instead.
+  if (::geteuid() == 0) gCubeWriteProbe = &probeFails;
+  std::string message;
+  ASSERT_EQ(load(original, message), -1) << gErrorDescription;
+  EXPECT_EQ(message, " No Write Access--Opened as Read-Only");
+  const std::string copy = loadingDataFolder() + "/Temp/protected.CUBE";
+  EXPECT_EQ(gCubeFilePath, copy);
+  EXPECT_EQ(gOpenCubeFilePath, copy);
+  EXPECT_EQ(gReadOnlyCubePath, original);
+  EXPECT_EQ(gReadOnlyCubeFolder, folder);
+  EXPECT_EQ(gCube.Header.RecordCount, 3);
+
+  gCube.Header.BaseMeasure = 1;  // a setting changed on the copy
+  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+  EXPECT_EQ(bytesOf(original), originalBytes);
+}
+
+TEST_F(CubeLoadingTest, ALaterReleaseIsRefusedBeforeAnyCopyIsRead) {
+  Bytes later;
+  later.i32(kCubeMagic).i16(3).i16(4).zeros(64);
+  const std::string path = writeBytes("later.CUBE", later.b);
+  gCubeWriteProbe = &probeFails;
+  std::string message;
+  EXPECT_EQ(load(path, message), 1);
+  EXPECT_EQ(message, "Your copy of Morvane is too old to read this cube.");
+  EXPECT_EQ(gCubeFileNumber, 0);
+  EXPECT_TRUE(gReadOnlyCubePath.empty());
+}
+
+TEST_F(CubeLoadingTest, DismissingTheCopyDeletesItAndClosesTheCube) {
+  const std::string original = writeCube("ro.CUBE");
+  gCubeWriteProbe = &probeFails;
+  std::string message;
+  ASSERT_EQ(load(original, message), -1);
+  const std::string copy = gCubeFilePath;
+  static int asked;
+  asked = 0;
+  gAskSaveReadOnlyCube = [] {
+    ++asked;
+    return int16_t(3);
+  };
+  m007ProcessTempCube();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_TRUE(std::filesystem::exists(original));
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(gCubeFileNumber, 0);
+  EXPECT_FALSE(openCubeFile().isOpen());
+  EXPECT_TRUE(gReadOnlyCubePath.empty());
+  EXPECT_TRUE(gCubeFilePath.empty());
+  m007ProcessTempCube();  // no copy open: nothing is asked
+  EXPECT_EQ(asked, 1);
+}
+
+// Deselect with the copy saved: the cube saved through W83 is closed as well.
+TEST_F(CubeLoadingTest, SavingTheCopyWhileClosingClosesEveryFile) {
+  const std::string original = writeCube("ro.CUBE");
+  gCubeWriteProbe = &probeFails;
+  std::string message;
+  ASSERT_EQ(load(original, message), -1);
+  const std::string copy = gCubeFilePath;
+  gCube.Notes = "changed on the copy";
+  static std::string target;
+  target = folder + "saved.CUBE";
+  gAskSaveReadOnlyCube = [] {
+    gNewFileFolder = target.substr(0, target.rfind('/') + 1);
+    gOutputFilePath = target;
+    saveReadOnlyCubeAsNewFile();
+    return int16_t(2);
+  };
+  m007CloseCube();
+  EXPECT_FALSE(openCubeFile().isOpen());
+  EXPECT_EQ(gCubeFileNumber, 0);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  RecordFile saved = RecordFile::open(target, RecordFile::Access::ReadOnly);
+  CubeRecord onDisk;
+  readCubeFile(saved, onDisk);
+  EXPECT_EQ(onDisk.Notes, "changed on the copy");
+}
+
+TEST_F(CubeLoadingTest, AVanishedCopyIsNoErrorAtSave) {
+  const std::string original = writeCube("ro.CUBE");
+  gCubeWriteProbe = &probeFails;
+  std::string message;
+  ASSERT_EQ(load(original, message), -1);
+  openCubeFile().close();
+  std::filesystem::remove(gCubeFilePath);
+  gNewFileFolder = folder;
+  gOutputFilePath = folder + "kept.CUBE";
+  ASSERT_NO_THROW(saveReadOnlyCubeAsNewFile());
+  EXPECT_EQ(gCubeFilePath, folder + "kept.CUBE");
+  EXPECT_EQ(gOpenCubeFilePath, folder + "kept.CUBE");
+  EXPECT_EQ(gCubeFolder, folder);
+  EXPECT_TRUE(gReadOnlyCubePath.empty());
+  EXPECT_TRUE(openCubeFile().isOpen());
+  RecordFile saved = RecordFile::open(folder + "kept.CUBE", RecordFile::Access::ReadOnly);
+  CubeRecord onDisk;
+  readCubeFile(saved, onDisk);
+  EXPECT_EQ(onDisk.Header.RecordCount, 3);
+}
+
+TEST_F(CubeLoadingTest, ACopyLeftFromBeforeIsReplaced) {
+  const std::string original = writeCube("ro.CUBE");
+  std::filesystem::create_directories(loadingDataFolder() + "/Temp");
+  const std::string stale = loadingDataFolder() + "/Temp/ro.CUBE";
+  std::ofstream(stale) << "stale";
+  std::filesystem::permissions(stale, std::filesystem::perms::owner_read);
+  gCubeWriteProbe = &probeFails;
+  std::string message;
+  ASSERT_EQ(load(original, message), -1) << gErrorDescription;
+  EXPECT_EQ(bytesOf(stale), bytesOf(original));
+}
+
+}  // namespace
