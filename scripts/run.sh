@@ -5,5 +5,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVANE_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
+# The sample cube, built from data/weather.csv with the program's own import, goes into the
+# user's "My Cubes" folder when it is not there yet.
+cubes=$("$build/bin/morvane-make-cube" --my-cubes-folder)
+if [ ! -f "$cubes/Weather Data.CUBE" ]; then
+  mkdir -p "$cubes"
+  "$build/bin/morvane-make-cube" "$root/data/weather.csv" "$cubes/Weather Data.CUBE"
+fi
 if [ $# -eq 0 ]; then set -- "$root/data/sample.csv"; fi
 exec "$build/bin/Morvane" "$@"
