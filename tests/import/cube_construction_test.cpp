@@ -221,7 +221,11 @@ TEST_F(Construction, TheDefaultRoadWritesACubeThatReadsBack) {
   RecordFile file = RecordFile::open(cubePath, RecordFile::Access::ReadOnly);
   CubeRecord back;
   readCubeFile(file, back);
-  EXPECT_EQ(back, gCube);
+  // The header as stored; the rest of the record field by field.
+  EXPECT_EQ(cubeHeaderBytes(back.Header), cubeHeaderBytes(gCube.Header));
+  CubeRecord expected = gCube;
+  expected.Header = back.Header;
+  EXPECT_EQ(back, expected);
   EXPECT_EQ(back.Header.RecordCount, 3);
   EXPECT_EQ(back.Header.DimensionCount, 2);  // Station, Date
   EXPECT_EQ(back.Header.MeasureCount, 2);    // Date, Temp
