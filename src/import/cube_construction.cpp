@@ -210,6 +210,18 @@ void processLine(BuildWork& w) {
   if (w.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
 }
 
+// Room for the records the file probably holds, judged by the average length of the sample's
+// lines, so that the per-record columns rarely move while they grow.
+void reserveForFile(BuildWork& w, uint64_t fileBytes) {
+  uint64_t sampleBytes = 0;
+  for (int16_t i = 0; i < gSampleLineCount; ++i) sampleBytes += gSampleLines(i).size() + 2;
+  if (gSampleLineCount == 0 || sampleBytes == 0) return;
+  const uint64_t estimate = fileBytes / (sampleBytes / uint64_t(gSampleLineCount) + 1) * 11 / 10 + 16;
+  const size_t records = size_t(std::min<uint64_t>(estimate, 50'000'000));
+  for (DimensionWork& d : w.dimensions) d.numbers.reserve(records);
+  for (MeasureWork& m : w.measures) m.values.reserve(records);
+}
+
 }  // namespace
 
 std::string recordsProcessedText(int32_t records) {
@@ -303,6 +315,7 @@ BuildReadResult m006ConstructCube() {
       return BuildReadResult::FileNotFound;
     }
     gWork->reader.open(gTextFilePath);
+    reserveForFile(*gWork, FileSystem::fileLength(gTextFilePath));
   }
   BuildWork& w = *gWork;
   if (w.holdingLine) {
