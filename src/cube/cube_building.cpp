@@ -284,9 +284,13 @@ void m007NormalizeDates() {
   const int32_t N = gImportRecordCount;
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     if (gImportDimensionDataTypes(d) != 1) continue;
+    // The measure read from the same field; by name only when the import gave no positions.
+    const bool byColumn = gImportDimensionColumns.inRange(d) && gImportMeasureColumns.inRange(gImportMeasureCount);
     int16_t m = 0;
     for (int16_t i = 1; i <= gImportMeasureCount; ++i) {
-      if (gImportMeasureNames(i) == gImportDimensionNames(d)) {
+      const bool same = byColumn ? gImportMeasureColumns(i) == gImportDimensionColumns(d)
+                                 : gImportMeasureNames(i) == gImportDimensionNames(d);
+      if (same) {
         m = i;
         break;
       }

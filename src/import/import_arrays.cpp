@@ -9,11 +9,13 @@ VbArray<std::string> gImportDimensionNames;
 VbArray<std::string> gImportDimensionDescriptions;
 VbArray<int16_t> gImportDimensionDataTypes;
 VbArray<int32_t> gImportValueCounts;
+VbArray<int16_t> gImportDimensionColumns;
 VbArray2<std::string> gImportValueLabels;
 VbArray2<int32_t> gImportRecordValueNumbers;
 
 VbArray<std::string> gImportMeasureNames;
 VbArray<int16_t> gImportMeasureDataTypes;
+VbArray<int16_t> gImportMeasureColumns;
 VbArray2<float> gImportMeasureValues;
 VbArray<float> gImportMeasureMinimums;
 VbArray<float> gImportMeasureMaximums;

@@ -1,0 +1,64 @@
+// The whole import road on a generated CSV of 1,000,000 records x 12 fields (4 character
+// dimensions of up to 10,000 distinct values, 1 date, 7 numbers): sample, variable types,
+// reading and converting every record, building the cube record and writing the cube file.
+// Reports the text file's MB/s and records/s. The file (about 75 MB) is written once into the
+// temporary folder and removed at exit.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "import/default_import.h"
+
+namespace {
+
+struct GeneratedCsv {
+  std::filesystem::path path;
+  uint64_t bytes = 0;
+  int32_t records = 0;
+
+  explicit GeneratedCsv(int32_t n) : records(n) {
+    path = std::filesystem::temp_directory_path() / ("morvane-import-bench-" + std::to_string(n) + ".csv");
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, 9999);
+    std::uniform_int_distribution<int> small(0, 99);
+    std::uniform_int_distribution<int> day(0, 27);
+    std::normal_distribution<double> value(50, 20);
+    std::fputs("Customer,Product,Region,Channel,Date,Amount,Quantity,Price,Discount,Cost,Margin,Score\r\n", f);
+    char line[512];
+    for (int32_t r = 0; r < n; ++r) {
+      const int len = std::snprintf(line, sizeof line,
+          "Customer %d,Product %d,Region %d,Channel %d,2023%02d%02d,%.2f,%d,%.2f,%.3f,%.2f,%.2f,%.1f\r\n",
+          pick(rng), pick(rng) % 2000, small(rng), small(rng) % 8, 1 + day(rng) % 12, 1 + day(rng),
+          value(rng) * 10, small(rng), value(rng), value(rng) / 1000, value(rng) * 7, value(rng) - 50,
+          value(rng));
+      std::fwrite(line, 1, size_t(len), f);
+    }
+    std::fclose(f);
+    bytes = std::filesystem::file_size(path);
+  }
+  ~GeneratedCsv() { std::filesystem::remove(path); }
+};
+
+void Import_WholeRoad(benchmark::State& state) {
+  static GeneratedCsv csv(int32_t(state.range(0)));
+  const std::string cube = csv.path.string() + ".CUBE";
+  for (auto _ : state) {
+    std::string message;
+    if (makeCubeFileWithDefaults(csv.path.string(), cube, message) != 0) {
+      state.SkipWithError(message.c_str());
+      break;
+    }
+  }
+  std::filesystem::remove(cube);
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(csv.bytes));
+  state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * csv.records,
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(Import_WholeRoad)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,440 @@
+#include "import/cube_construction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "cube/cube_building.h"
+#include "cube/cube_record.h"
+#include "import/dimension_choice.h"
+#include "import/import_arrays.h"
+#include "import/text_sample.h"
+#include "import/variable_types.h"
+#include "platform/runtime/ansi.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/std_date.h"
+
+int32_t gBuildStopLimit = 0;
+int32_t gBuildStopLine = 0;
+int16_t gBuildStarted = 0;
+int16_t gBuildPaused = 0;
+int16_t gBuildEndRequested = 0;
+int16_t gBuildResuming = 0;
+int16_t gBuildCancelRequested = 0;
+std::function<void(const std::string& text)> gBuildProgressHook;
+NewCubeFileSwitch gNewCubeFileSwitch;
+
+const char* const kCsvFileNotFoundMessage = " CSV File Not Found";
+const char* const kNoMeasuresMessage = " NO measures: a cube cannot be built";
+
+namespace {
+
+uint64_t hashLabel(std::string_view s) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  const char* p = s.data();
+  size_t n = s.size();
+  while (n >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+    p += 8;
+    n -= 8;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+  }
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 32);
+}
+
+// The distinct labels of one dimension, numbered in order of first appearance, found by an
+// open-addressing hash table (load at most one half) that keeps each slot's hash to compare
+// labels only when the hashes agree.
+class ValueNumbering {
+public:
+  ValueNumbering() { m_slots.assign(1024, Slot{}); }
+
+  int32_t count() const { return int32_t(m_labels.size()); }
+  std::vector<std::string>& labels() { return m_labels; }
+
+  // The value number of `label`, a new one (count + 1) when it was not seen before.
+  int32_t numberOf(std::string_view label) {
+    const uint64_t h = hashLabel(label);
+    size_t mask = m_slots.size() - 1;
+    size_t i = size_t(h) & mask;
+    for (;; i = (i + 1) & mask) {
+      const Slot& s = m_slots[i];
+      if (s.number == 0) break;
+      if (s.hash == h && m_labels[size_t(s.number - 1)] == label) return s.number;
+    }
+    m_labels.emplace_back(label);
+    const int32_t number = int32_t(m_labels.size());
+    m_slots[i] = Slot{h, number};
+    if (m_labels.size() * 2 > m_slots.size()) grow();
+    return number;
+  }
+
+private:
+  struct Slot {
+    uint64_t hash = 0;
+    int32_t number = 0;  // 0 = free
+  };
+  void grow() {
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& s : old) {
+      if (s.number == 0) continue;
+      size_t i = size_t(s.hash) & mask;
+      while (m_slots[i].number != 0) i = (i + 1) & mask;
+      m_slots[i] = s;
+    }
+  }
+
+  std::vector<Slot> m_slots;
+  std::vector<std::string> m_labels;
+};
+
+struct DimensionWork {
+  int16_t column = 0;  // 1-based field position
+  int16_t type = kCharacterType;
+  ValueNumbering values;
+  std::vector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
+};
+
+struct MeasureWork {
+  int16_t column = 0;
+  int16_t type = kNumericType;
+  std::vector<float> values;
+  float minimum = kInvalidValue;
+  float maximum = kMissingValue;
+  std::string minimumText;
+  std::string maximumText;
+};
+
+// Everything a build holds between Start and the handover, across pauses.
+struct BuildWork {
+  FileSystem::TextFileReader reader;
+  int32_t lineCounter = 0;
+  int32_t records = 0;
+  int32_t limitHonoured = 0;  // the limit that last stopped reading; it does not stop it again
+  bool holdingLine = false;   // the line read when the limit stopped reading, not yet converted
+  std::string line;
+  std::string decoded;
+  std::vector<std::string_view> fields;
+  std::vector<DimensionWork> dimensions;
+  std::vector<MeasureWork> measures;
+  std::vector<int16_t> dateColumns;      // fields that hold dates: normalised before conversion
+  std::vector<std::string> dateTexts;    // their yyyymmdd texts, one per date column
+  std::vector<std::string> numericTexts; // labels of Numeric dimensions (reused buffers)
+};
+
+std::unique_ptr<BuildWork> gWork;
+
+void releaseWork() { gWork.reset(); }
+
+// Field `column` (1-based) of the record being converted, "" past the end of a short line.
+std::string_view fieldAt(const BuildWork& w, int16_t column) {
+  return size_t(column) <= w.fields.size() ? w.fields[size_t(column - 1)] : std::string_view();
+}
+
+void convertRecord(BuildWork& w) {
+  for (MeasureWork& m : w.measures) {
+    const std::string_view t = trimBlanks(fieldAt(w, m.column));
+    float value = kMissingValue;
+    if (!t.empty()) {
+      const std::optional<float> parsed = parseImportNumber(t);
+      value = parsed ? *parsed : kInvalidValue;
+      if (parsed && value != kInvalidValue) {
+        if (value < m.minimum) {
+          m.minimum = value;
+          m.minimumText.assign(t);
+        }
+        if (value > m.maximum) {
+          m.maximum = value;
+          m.maximumText.assign(t);
+        }
+      }
+    }
+    m.values.push_back(value);
+  }
+  for (DimensionWork& d : w.dimensions) {
+    const std::string_view t = trimBlanks(fieldAt(w, d.column));
+    int32_t number = 0;
+    if (!t.empty()) {
+      if (d.type == kNumericType) {
+        // The label of a number is its single-precision text, so 1.50, 01.5 and 1.5 are one
+        // value; a number beyond the single range is no value of its own.
+        const std::optional<float> parsed = parseImportNumber(t);
+        number = parsed && *parsed != kInvalidValue ? d.values.numberOf(singleToText(*parsed)) : -1;
+      } else {
+        number = d.values.numberOf(t);
+      }
+    }
+    d.numbers.push_back(number);
+  }
+}
+
+// Steps of one line after it was read and counted: header and empty lines are skipped, the rest
+// is split, its dates normalised and converted as record N + 1.
+void processLine(BuildWork& w) {
+  if (w.lineCounter == 1 || w.line.empty()) return;
+  std::string* text = &w.line;
+  for (unsigned char c : w.line) {
+    if (c >= 0x80) {
+      w.decoded = utf8FromAnsi(w.line);
+      text = &w.decoded;
+      break;
+    }
+  }
+  prepareDelimitedLine(*text, gRemoveQuotes == 1);
+  splitPreparedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], w.fields);
+  if (w.fields.size() < size_t(gVariableCount)) w.fields.resize(size_t(gVariableCount));
+  for (size_t i = 0; i < w.dateColumns.size(); ++i) {
+    const int16_t column = w.dateColumns[i];
+    w.dateTexts[i] = m001GetStdDate(trimBlanks(w.fields[size_t(column - 1)]));
+    w.fields[size_t(column - 1)] = w.dateTexts[i];
+  }
+  ++w.records;
+  convertRecord(w);
+  if (w.records % kBuildProgressStep == 0) m006ShowRecordsProcessed();
+}
+
+// Room for the records the file probably holds, judged by the average length of the sample's
+// lines, so that the per-record columns rarely move while they grow.
+void reserveForFile(BuildWork& w, uint64_t fileBytes) {
+  uint64_t sampleBytes = 0;
+  for (int16_t i = 0; i < gSampleLineCount; ++i) sampleBytes += gSampleLines(i).size() + 2;
+  if (gSampleLineCount == 0 || sampleBytes == 0) return;
+  const uint64_t estimate = fileBytes / (sampleBytes / uint64_t(gSampleLineCount) + 1) * 11 / 10 + 16;
+  const size_t records = size_t(std::min<uint64_t>(estimate, 50'000'000));
+  for (DimensionWork& d : w.dimensions) d.numbers.reserve(records);
+  for (MeasureWork& m : w.measures) m.values.reserve(records);
+}
+
+}  // namespace
+
+std::string recordsProcessedText(int32_t records) {
+  return " " + vbFormat(records, "###,##0") + " data records processed";
+}
+
+void m006ShowRecordsProcessed() {
+  gCurrentProcName = "m006ShowRecordsProcessed";
+  if (gBuildProgressHook) gBuildProgressHook(recordsProcessedText(gWork ? gWork->records : 0));
+}
+
+void m006BuildDimenMeasArrays() {
+  gCurrentProcName = "m006BuildDimenMeasArrays";
+  int16_t D = 0;
+  int16_t M = 0;
+  for (int16_t k = 1; k <= gChoiceCount; ++k) {
+    if (gChoiceDimenFlags(k) == 1) ++D;
+    if (gChoiceMeasFlags(k) == 1) ++M;
+  }
+  gImportDimensionCount = D;
+  gImportMeasureCount = M;
+  if (M > 0) {
+    gImportMeasureNames.ReDim(1, M);
+    gImportMeasureDataTypes.ReDim(1, M);
+    gImportMeasureColumns.ReDim(1, M);
+  }
+  if (D > 0) {
+    gImportDimensionNames.ReDim(1, D);
+    gImportDimensionDescriptions.ReDim(1, D);
+    gImportDimensionDataTypes.ReDim(1, D);
+    gImportDimensionColumns.ReDim(1, D);
+  }
+  int16_t d = 0;
+  int16_t m = 0;
+  for (int16_t k = 1; k <= gChoiceCount; ++k) {
+    if (gChoiceDimenFlags(k) == 1) {
+      ++d;
+      gImportDimensionNames(d) = gChoiceNames(k);
+      gImportDimensionDataTypes(d) = gChoiceTypes(k);
+      gImportDimensionColumns(d) = gChoiceVariableNumbers(k);
+      gImportDimensionDescriptions(d).clear();
+    }
+    if (gChoiceMeasFlags(k) == 1) {
+      ++m;
+      gImportMeasureNames(m) = gChoiceNames(k);
+      gImportMeasureDataTypes(m) = gChoiceTypes(k);
+      gImportMeasureColumns(m) = gChoiceVariableNumbers(k);
+    }
+  }
+}
+
+void m006InitCreateCube() {
+  gCurrentProcName = "m006InitCreateCube";
+  gWork = std::make_unique<BuildWork>();
+  BuildWork& w = *gWork;
+  gImportRecordCount = 0;
+  gImportMaxValueCount = 0;
+  for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
+    DimensionWork& dim = w.dimensions.emplace_back();
+    dim.column = gImportDimensionColumns(d);
+    dim.type = gImportDimensionDataTypes(d);
+  }
+  for (int16_t m = 1; m <= gImportMeasureCount; ++m) {
+    MeasureWork& meas = w.measures.emplace_back();
+    meas.column = gImportMeasureColumns(m);
+    meas.type = gImportMeasureDataTypes(m);
+  }
+  // The fields of the chosen Date variables are turned into yyyymmdd before conversion; only
+  // fields that are read as a dimension or measure need it.
+  for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
+    const int16_t v = gChosenVariables(k);
+    if (v < 1 || v > gVariableCount || gVariableTypes(v) != kDateType) continue;
+    const bool used = std::any_of(w.dimensions.begin(), w.dimensions.end(), [&](const DimensionWork& d) { return d.column == v; }) ||
+                      std::any_of(w.measures.begin(), w.measures.end(), [&](const MeasureWork& m) { return m.column == v; });
+    if (used) w.dateColumns.push_back(v);
+  }
+  w.dateTexts.resize(w.dateColumns.size());
+}
+
+BuildReadResult m006ConstructCube() {
+  gCurrentProcName = "m006ConstructCube";
+  const bool resume = gBuildResuming == 1 && gWork && gWork->reader.isOpen();
+  if (!resume) {
+    m006BuildDimenMeasArrays();
+    gCurrentProcName = "m006ConstructCube";
+    if (gImportMeasureCount == 0) return BuildReadResult::NoMeasures;
+    m006InitCreateCube();
+    gCurrentProcName = "m006ConstructCube";
+    if (!FileSystem::fileExists(gTextFilePath)) {
+      releaseWork();
+      return BuildReadResult::FileNotFound;
+    }
+    gWork->reader.open(gTextFilePath);
+    reserveForFile(*gWork, FileSystem::fileLength(gTextFilePath));
+  }
+  BuildWork& w = *gWork;
+  if (w.holdingLine) {
+    w.holdingLine = false;
+    processLine(w);
+  }
+  for (;;) {
+    if (gBuildCancelRequested == 1) {
+      gBuildCancelRequested = 0;
+      m006AbandonBuild();
+      return BuildReadResult::Cancelled;
+    }
+    if (w.reader.atEnd()) break;
+    if (gBuildPaused == 1) {
+      gBuildStopLine = w.lineCounter;
+      return BuildReadResult::Paused;
+    }
+    w.reader.readLine(w.line);
+    ++w.lineCounter;
+    if (gBuildStopLimit != 0 && w.lineCounter >= gBuildStopLimit && gBuildStopLimit != w.limitHonoured) {
+      w.limitHonoured = gBuildStopLimit;
+      w.holdingLine = true;
+      gBuildPaused = 1;
+      gBuildStopLine = w.lineCounter;
+      return BuildReadResult::Paused;
+    }
+    processLine(w);
+  }
+  w.reader.close();
+  gImportRecordCount = w.records;
+  m006ShowRecordsProcessed();
+  return BuildReadResult::Complete;
+}
+
+void m006AbandonBuild() {
+  gCurrentProcName = "m006AbandonBuild";
+  releaseWork();
+  gImportRecordCount = 0;
+}
+
+void m006BuildCube(int16_t& status, std::string& message) {
+  gCurrentProcName = "m006BuildCube";
+  status = 1;
+  message.clear();
+  if (!gWork) {
+    message = " NO data records: a cube cannot be built";
+    return;
+  }
+  BuildWork& w = *gWork;
+  if (w.reader.isOpen()) w.reader.close();
+  const int32_t N = w.records;
+  const int16_t D = gImportDimensionCount;
+  const int16_t M = gImportMeasureCount;
+  int32_t V = 0;
+  for (const DimensionWork& d : w.dimensions) V = std::max(V, d.values.count());
+  if (M == 0) {
+    message = kNoMeasuresMessage;
+    return;
+  }
+  if (N == 0) {
+    message = " NO data records: a cube cannot be built";
+    return;
+  }
+  if (D == 0) {
+    message = " NO dimensions: a cube cannot be built";
+    return;
+  }
+  if (V == 0) {
+    message = " All dimension values invalid or missing ... cube cannot be created";
+    return;
+  }
+
+  gImportRecordCount = N;
+  gImportMaxValueCount = V;
+  gImportValueCounts.ReDim(1, D);
+  gImportValueLabels.ReDim(1, V, 1, D);
+  gImportRecordValueNumbers.ReDimForOverwrite(1, N, 1, D);
+  for (int16_t d = 1; d <= D; ++d) {
+    DimensionWork& dim = w.dimensions[size_t(d - 1)];
+    gImportValueCounts(d) = dim.values.count();
+    std::vector<std::string>& labels = dim.values.labels();
+    std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
+    std::copy(dim.numbers.begin(), dim.numbers.end(), gImportRecordValueNumbers.column(d));
+    dim = DimensionWork{};
+  }
+  gImportMeasureValues.ReDimForOverwrite(1, N, 1, M);
+  gImportMeasureMinimums.ReDim(1, M);
+  gImportMeasureMaximums.ReDim(1, M);
+  gImportMeasureMinimumTexts.ReDim(1, M);
+  gImportMeasureMaximumTexts.ReDim(1, M);
+  for (int16_t m = 1; m <= M; ++m) {
+    MeasureWork& meas = w.measures[size_t(m - 1)];
+    std::copy(meas.values.begin(), meas.values.end(), gImportMeasureValues.column(m));
+    gImportMeasureMinimums(m) = meas.minimum;
+    gImportMeasureMaximums(m) = meas.maximum;
+    gImportMeasureMinimumTexts(m) = meas.minimumText;
+    gImportMeasureMaximumTexts(m) = meas.maximumText;
+  }
+  releaseWork();
+
+  if (gNewCubeFileSwitch.beforeBuild) gNewCubeFileSwitch.beforeBuild();
+  m007BuildCCC();
+  gCurrentProcName = "m006BuildCube";
+  if (gNewCubeFileSwitch.afterBuild) gNewCubeFileSwitch.afterBuild();
+
+  // The cube holds its own copies now; only the counts and the small lists stay.
+  gImportValueLabels.ReDim(1, 1, 1, 1);
+  gImportRecordValueNumbers.ReDim(1, 1, 1, 1);
+  gImportMeasureValues.ReDim(1, 1, 1, 1);
+  gCurrentProcName = "m006BuildCube";
+  status = 0;
+}
+
+int32_t stopLimitFromEntry(const std::string& entry) {
+  const std::string_view text = trimBlanks(entry);
+  const std::optional<float> value = parseImportNumber(text);
+  if (!value) return 0;
+  // A number beyond the single range is past either end of the clamp.
+  if (*value == kInvalidValue) return text.front() == '-' ? 1000 : 25000000;
+  const double clamped = std::clamp(double(*value), 1000.0, 25000000.0);
+  return int32_t(roundHalfEven(clamped));
+}

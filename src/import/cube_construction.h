@@ -1,0 +1,78 @@
+#pragma once
+// Building the import arrays from the whole text file, and handing them to the cube builder.
+//
+// Reading runs inside the caller (W56's Start) and can be paused, resumed, ended early and
+// cancelled. The window stays responsive through one hook: every 1000 records the build calls
+// gBuildProgressHook with the progress text, the window shows it and lets pending events run,
+// and its buttons set the flags below; the loop looks at them before it reads the next line.
+// No window is involved otherwise, so the make-cube tool and the tests run the same code.
+//
+// Per record the build allocates nothing: the line buffer and the field list are reused, fields
+// are views into the line, and value numbers come from a hash table per dimension (in order of
+// first appearance), so only a new distinct value stores a label.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+extern int32_t gBuildStopLimit;  // 0 = no limit, else 1,000..25,000,000 lines (header included)
+extern int32_t gBuildStopLine;   // the line counter while reading is paused
+extern int16_t gBuildStarted;    // a build was started in this showing of W56
+extern int16_t gBuildPaused;     // Pause pressed, or the limit reached
+extern int16_t gBuildEndRequested;
+extern int16_t gBuildResuming;   // 1: m006ConstructCube continues the paused build
+// Set by the window during the progress hook to give the build up: the file is closed and the
+// records read so far are dropped.
+extern int16_t gBuildCancelRequested;
+
+extern std::function<void(const std::string& text)> gBuildProgressHook;
+
+// The steps around the build that make the new file the program's open cube: before it, blank
+// the control record's cube path and close the old cube and open the new file; after it,
+// remember the new cube in the control record and take over its settings. The program installs
+// them; without them (the make-cube tool, tests) m006BuildCube only fills gCube.
+struct NewCubeFileSwitch {
+  std::function<void()> beforeBuild;
+  std::function<void()> afterBuild;
+};
+extern NewCubeFileSwitch gNewCubeFileSwitch;
+
+constexpr int32_t kBuildProgressStep = 1000;  // records between two progress calls
+
+enum class BuildReadResult {
+  Complete,      // the end of the file: the import arrays are ready for m006BuildCube
+  Paused,        // Pause or the stop limit; the file stays open
+  FileNotFound,  // " CSV File Not Found"; nothing was read
+  NoMeasures,    // no choice row is a measure; nothing was read
+  Cancelled,     // gBuildCancelRequested; the file is closed and the records dropped
+};
+
+// The messages W56 shows for the refusals.
+extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
+extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
+
+// Counts D and M from the choice rows and fills the per-dimension and per-measure lists.
+void m006BuildDimenMeasArrays();
+// Resets the counts and the working arrays of a fresh build.
+void m006InitCreateCube();
+// Reads the text file of gTextFilePath from its start, or, with gBuildResuming 1, continues a
+// paused build: a line read when the stop limit was reached is converted first. A limit stops
+// reading once; a resumed build reads on until the end, Pause, or a new limit the user enters.
+BuildReadResult m006ConstructCube();
+// The progress text of N records (" 12,345 data records processed"), handed to the hook.
+std::string recordsProcessedText(int32_t records);
+void m006ShowRecordsProcessed();
+
+// Closes the text file of a paused build and drops what was read (W56's Cancel).
+void m006AbandonBuild();
+
+// Hands the records read so far to the cube builder: closes the text file, trims the import
+// arrays to N records and V values, refuses a build without records, without dimensions or
+// whose dimensions received no value (status 1 and the message; nothing changes), else runs
+// the file switch, m007BuildCCC, and releases the large import arrays (status 0). Writes no
+// file: the caller writes gCube.
+void m006BuildCube(int16_t& status, std::string& message);
+
+// The entry of W56's stop-limit box: a number clamped to 1,000..25,000,000 and rounded half to
+// even, or 0 (no limit) for anything else.
+int32_t stopLimitFromEntry(const std::string& entry);

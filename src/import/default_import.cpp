@@ -1,0 +1,48 @@
+#include "import/default_import.h"
+
+#include "cube/cube_file.h"
+#include "cube/cube_state.h"
+#include "import/cube_construction.h"
+#include "import/dimension_choice.h"
+#include "import/text_sample.h"
+#include "import/variable_types.h"
+#include "records/record_file.h"
+
+int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message) {
+  gTextFilePath = textPath;
+  gRemoveQuotes = 0;
+  int16_t status = 0;
+  m002ReadTextRecords(textPath, status, message);
+  if (status != 0) return 1;
+  m002ParseSample();
+  m002BuildVariableNameArray();
+  if (gVariableCount == 0) {
+    message = gVariableNamesMessage.empty() ? " No variables in the header line" : gVariableNamesMessage;
+    return 1;
+  }
+  m002BuildVariableTypeArray();
+  chooseAllVariables();
+  m006InitDimenMeasChoice();
+
+  gBuildPaused = 0;
+  gBuildEndRequested = 0;
+  gBuildResuming = 0;
+  gBuildCancelRequested = 0;
+  gBuildStopLimit = 0;
+  switch (m006ConstructCube()) {
+    case BuildReadResult::Complete: break;
+    case BuildReadResult::FileNotFound: message = kCsvFileNotFoundMessage; return 1;
+    case BuildReadResult::NoMeasures: message = kNoMeasuresMessage; return 1;
+    case BuildReadResult::Paused:
+    case BuildReadResult::Cancelled: message = " The build was interrupted"; return 1;
+  }
+  m006BuildCube(status, message);
+  return status;
+}
+
+int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
+                                 std::string& message) {
+  if (buildCubeWithDefaults(textPath, message) != 0) return 1;
+  saveFileAtomic(cubePath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  return 0;
+}

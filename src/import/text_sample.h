@@ -1,0 +1,74 @@
+#pragma once
+// The sample of the chosen text file (its first 1001 lines), the delimiter settings, and the one
+// rule that splits a delimited line into fields. The sample shows the user how the file splits;
+// the variable names and types come from it, and the cube build splits every record of the whole
+// file by the same rule.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/vb_array.h"
+
+constexpr int16_t kMaxSampleLines = 1001;       // the header line and 1000 data lines
+constexpr int32_t kMaxSampleLineLength = 24000;  // characters; a longer line is kept empty
+constexpr int16_t kMaxSampleFields = 300;        // fields per line kept in gSampleFields
+constexpr int32_t kMaxHeaderFieldLength = 150;   // characters of a header field shown
+
+extern std::string gTextFilePath;  // the text file chosen; "" = none
+
+extern VbArray<std::string> gSampleLines;  // 0..1000, file order, tabs already made "|"
+extern int16_t gSampleLineCount;           // lines held in gSampleLines, 0..1001
+extern int16_t gDelimiterChoice;           // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
+extern std::string gDelimiter;             // one character: "," ";" or "|"
+extern int16_t gRemoveQuotes;              // 1: every double quote becomes a blank
+// Field 1..300 by line 1..1001, trimmed; line 1 is the header, its fields cut to 150 characters
+// and " . . .".
+extern VbArray2<std::string> gSampleFields;
+extern VbArray<int16_t> gSampleFieldCounts;  // 1..1001, fields of each sample line (at most 300)
+extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
+extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
+
+// The delimiter of a choice, and the choice's name in W3's status text.
+char delimiterOfChoice(int16_t choice);
+const char* delimiterNameOfChoice(int16_t choice);
+// The guess from the first line of a sample (tabs already "|"): 2 (Tab) when it holds "|", else
+// 1 (Semicolon) when it holds ";", else 0 (Comma).
+int16_t guessDelimiterChoice(std::string_view firstLine);
+
+// ---- The one splitting rule -------------------------------------------------------------
+
+// Makes a line ready to be cut: every tab becomes "|", and with `removeQuotes` every double quote
+// becomes a blank. Quotes protect nothing: a delimiter between quotes still splits.
+void prepareDelimitedLine(std::string& line, bool removeQuotes);
+// Cuts a prepared line at every `delimiter`: n delimiters give n + 1 fields, empty ones
+// included; a line without the delimiter is one field and an empty line has none. The fields
+// are views into `line`, so a caller that reuses `fields` allocates nothing per field.
+void splitPreparedLine(std::string_view line, char delimiter, std::vector<std::string_view>& fields);
+// Both steps with the settings gDelimiter and gRemoveQuotes, as separate texts (not trimmed).
+std::vector<std::string> m002SplitLine(std::string_view line);
+
+// Blanks (only U+0020) removed at both ends.
+std::string_view trimBlanks(std::string_view text);
+
+// ---- Reading the sample -----------------------------------------------------------------
+
+// Drive kinds of the path's first character, for the not-found message; the window layer
+// installs the locator's answer. Without it every path counts as on a fixed drive.
+enum class SampleDriveKind { Fixed, Removable, CdRom };
+extern SampleDriveKind (*gSampleDriveKindOf)(const std::string& path);
+
+// Status 0 read, 1 no file / not found, 2 unreadable (or not found on a removable drive or CD),
+// 4 no line; every message begins with a blank.
+void m002ReadTextSample(const std::string& path, int16_t& status, std::string& message);
+void m002FileNotFound(const std::string& path, int16_t& status, std::string& message);
+// Reads the sample; after a good read the delimiter is guessed when `guessDelimiter` is true.
+// A new file or the start of the Create Cube SV guesses; a refresh after a change in W4 does
+// not, so that a delimiter the user chose by hand stays.
+void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& message,
+                         bool guessDelimiter = true);
+
+// The parse of the sample into gSampleFields, gSampleFieldCounts and gSampleColumnCount with
+// the current delimiter settings (the first half of W3's list display).
+void m002ParseSample();

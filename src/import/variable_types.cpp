@@ -1,0 +1,196 @@
+#include "import/variable_types.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "import/text_sample.h"
+#include "platform/runtime/format.h"
+#include "shell/std_date.h"
+
+int16_t gVariableCount = 0;
+VbArray<std::string> gVariableNames;
+VbArray<int16_t> gVariableTypes;
+int16_t gRepeatMode = 0;
+int16_t gRepeatType = 0;
+std::string gRepeatTypeText;
+std::string gVariableNamesMessage;
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The grammar of the number test on a trimmed text; true when the whole text is one number.
+bool matchesNumber(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < t.size() && isDigit(t[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  return i == t.size();
+}
+
+constexpr float kInvalidMarker = 3.4e38f;
+
+}  // namespace
+
+const char* dataTypeName(int16_t type) {
+  switch (type) {
+    case kNumericType: return "Numeric";
+    case kDateType: return "Date";
+    default: return "Character";
+  }
+}
+
+bool isImportNumber(std::string_view text) { return matchesNumber(trimBlanks(text)); }
+
+std::optional<float> parseImportNumber(std::string_view text) {
+  std::string_view t = trimBlanks(text);
+  if (!matchesNumber(t)) return std::nullopt;
+  bool negative = false;
+  if (t.front() == '+' || t.front() == '-') {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  double value = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond the range of a double: far too large, or so small that it is zero.
+    const size_t e = t.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-';
+    if (!tiny) return kInvalidMarker;
+    value = 0;
+  } else if (ec != std::errc()) {
+    return std::nullopt;
+  }
+  if (std::fabs(value) > double(std::numeric_limits<float>::max())) {
+    // Rounding may still land on the largest single; anything that would become infinite is
+    // stored as invalid rather than failing the whole build.
+    if (!std::isfinite(float(value))) return kInvalidMarker;
+  }
+  const float single = float(value);
+  return negative ? -single : single;
+}
+
+void m002CheckForStdDate(std::string_view text, int16_t& result) {
+  result = 0;
+  if (text.size() != 8) return;
+  for (char c : text)
+    if (!isDigit(c)) return;
+  std::string slashed;
+  slashed.reserve(10);
+  slashed.append(text.substr(0, 4)).append("/").append(text.substr(4, 2)).append("/").append(text.substr(6, 2));
+  result = isImportDate(slashed) ? 1 : 0;
+}
+
+void m002BuildVariableNameArray() {
+  gVariableNames.ReDim(1, 1);
+  gVariableTypes.ReDim(1, 1);
+  gSelectedVariable = 1;
+  gVariableCount = 0;
+  gVariableNamesMessage.clear();
+  if (gSampleLineCount == 0 || gSampleLines(0).empty()) return;
+  const size_t fields = m002SplitLine(gSampleLines(0)).size();
+  if (fields > size_t(kMaxSampleFields)) {
+    // The sample keeps 300 fields a line; names past them would be read from nowhere.
+    gVariableNamesMessage = " The header line has " + vbFormat(int64_t(fields), "##,###,##0") +
+                            " fields: at most 300 variables can be read";
+    return;
+  }
+  if (fields == 0) return;
+  gVariableCount = int16_t(fields);
+  gVariableNames.ReDim(1, gVariableCount);
+  gVariableTypes.ReDim(1, gVariableCount);
+  for (int16_t i = 1; i <= gVariableCount; ++i) {
+    gVariableNames(i) = gSampleFields.IsAllocated() ? gSampleFields(i, 1) : std::string();
+    gVariableTypes(i) = kCharacterType;
+  }
+}
+
+void m002BuildVariableTypeArray() {
+  for (int16_t j = 1; j <= gVariableCount; ++j) {
+    float n = 0;
+    float numbers = 0;
+    float dates = 0;
+    float dateTexts = 0;
+    for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+      const std::string& text = gSampleFields(j, i);
+      if (text.empty()) continue;
+      n += 1;
+      if (isImportNumber(text)) {
+        int16_t standard = 0;
+        m002CheckForStdDate(text, standard);
+        if (standard == 1)
+          dates += 1;
+        else
+          numbers += 1;
+      }
+      if (isImportDate(text)) dateTexts += 1;
+    }
+    int16_t type = kCharacterType;
+    bool decided = false;
+    if (n > 0 && (numbers > 0 || dates > 0)) {
+      const float numberFraction = numbers / n;
+      const float dateFraction = dates / n;
+      if (numberFraction > dateFraction) {
+        if (numberFraction > 0.5f) type = kNumericType, decided = true;
+      } else if (dateFraction > 0.5f) {
+        type = kDateType, decided = true;
+      }
+    }
+    if (!decided && n > 0 && dateTexts / n > 0.5f) type = kDateType;
+    gVariableTypes(j) = type;
+  }
+}
+
+void m002CountNoMeasures(int16_t& count) {
+  count = 0;
+  for (int16_t i = 1; i <= gVariableCount; ++i)
+    if (gVariableTypes(i) == kNumericType || gVariableTypes(i) == kDateType) ++count;
+}
+
+SampleValueCheck checkSampleNumeric(int16_t variable) {
+  SampleValueCheck check;
+  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    const std::string& value = gSampleFields(variable, i);
+    if (value.empty())
+      ++check.missing;
+    else if (!isImportNumber(value))
+      ++check.invalid;
+    else
+      continue;
+    check.lines.push_back(i);
+  }
+  if (check.invalid > 0)
+    check.message = " " + vbFormat(check.invalid, "##0") + " invalid numeric text fields";
+  else if (check.missing > 0)
+    check.message = " " + vbFormat(check.missing, "##0") + " missing text fields";
+  return check;
+}
+
+SampleValueCheck checkSampleDate(int16_t variable) {
+  SampleValueCheck check;
+  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    const std::string& value = gSampleFields(variable, i);
+    int16_t standard = 0;
+    m002CheckForStdDate(value, standard);
+    if (standard == 1 || isImportDate(value)) continue;
+    ++check.invalid;
+    check.lines.push_back(i);
+  }
+  if (check.invalid > 0)
+    check.message = " " + vbFormat(check.invalid, "##0") + " invalid date text fields";
+  return check;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The variables of the text file: one per field of the header line, each with a data type
+// guessed from the sample (0 Numeric, 1 Date, 2 Character) that the user may correct in W4.
+// Also the two tests that decide whether a field fits its type, both in one fixed form so that
+// a file reads the same in every locale:
+//   number: optional blanks, an optional sign, digits with an optional "." and fraction (".5" and
+//           "5." count), an optional exponent "E"/"e" with optional sign and digits, blanks;
+//   date:   parseImportDate (shell/std_date.h).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/vb_array.h"
+
+constexpr int16_t kNumericType = 0;
+constexpr int16_t kDateType = 1;
+constexpr int16_t kCharacterType = 2;
+
+extern int16_t gVariableCount;               // fields of the header line; 0 without a sample
+extern VbArray<std::string> gVariableNames;  // 1..gVariableCount, trimmed header fields
+extern VbArray<int16_t> gVariableTypes;      // 1..gVariableCount: 0 Numeric, 1 Date, 2 Character
+extern int16_t gRepeatMode;                  // 1 while W4's "Repeat" is ticked
+extern int16_t gRepeatType;                  // the type captured by "Repeat"
+extern std::string gRepeatTypeText;          // its name; "" while "Repeat" is off
+// Why the header gave no variables although the sample has lines ("" when it did, or when the
+// sample is empty): W4 shows it in the warning colours.
+extern std::string gVariableNamesMessage;
+
+// "Numeric", "Date" or "Character".
+const char* dataTypeName(int16_t type);
+
+// The number test and the conversion of a field to a measure value: nothing when the text is
+// no number; +3.4E38 (the invalid marker) for a number beyond the single-precision range.
+bool isImportNumber(std::string_view text);
+std::optional<float> parseImportNumber(std::string_view text);
+
+// Names from the header line (the first sample line split by the rule), every type preset to
+// Character, gSelectedVariable 1. A header of more than 300 fields gives no variables and the
+// refusal in gVariableNamesMessage: the program keeps at most 300 fields of a sample line.
+void m002BuildVariableNameArray();
+// The type guess of every variable from the data lines of the sample.
+void m002BuildVariableTypeArray();
+// 1 when the text is a standard date text (eight digits yyyymmdd of a real day), else 0.
+void m002CheckForStdDate(std::string_view text, int16_t& result);
+// The number of variables that can become a measure (Numeric or Date).
+void m002CountNoMeasures(int16_t& count);
+
+// The values of one variable in the sample that do not fit a type, for W4's message and the
+// cells W3 paints: `lines` holds the sample line numbers (2..) of every value counted.
+struct SampleValueCheck {
+  int16_t missing = 0;
+  int16_t invalid = 0;
+  std::vector<int16_t> lines;
+  std::string message;  // "" when all fit, else " 1 invalid numeric text fields" and the like
+};
+// Numeric: empty values are missing, other non-numbers invalid; the message names the invalid
+// count when there is one, else the missing count (" 2 missing text fields").
+SampleValueCheck checkSampleNumeric(int16_t variable);
+// Date: every value that is no date, empty ones included, is invalid.
+SampleValueCheck checkSampleDate(int16_t variable);

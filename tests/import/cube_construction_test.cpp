@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+
+#include "cube/cube_file.h"
+#include "cube/cube_state.h"
+#include "import/default_import.h"
+#include "import/import_arrays.h"
+#include "import_test_support.h"
+#include "records/record_file.h"
+
+namespace {
+
+uint32_t bitsOf(float v) { return std::bit_cast<uint32_t>(v); }
+
+class Construction : public ImportFolder {
+protected:
+  BuildReadResult construct() {
+    gBuildResuming = 0;
+    return m006ConstructCube();
+  }
+  void buildCube() {
+    int16_t status = -1;
+    std::string message;
+    m006BuildCube(status, message);
+    ASSERT_EQ(status, 0) << message;
+  }
+  // A header and `count` data lines "k,v<k mod 7>".
+  std::string numberedFile(int count) {
+    std::vector<std::string> lines{"Id,Group"};
+    for (int k = 1; k <= count; ++k) lines.push_back(std::to_string(k) + ",g" + std::to_string(k % 7));
+    return writeFile("numbered.csv", lines);
+  }
+};
+
+TEST_F(Construction, ValueNumbersAndMarkersOfAMixedFile) {
+  readVariables(writeFile("mixed.csv", {"Name;Count;When;Code",
+                                        "alpha;1;2024-01-05;1.50",
+                                        "beta;2;2024/01/06;1.5",
+                                        "alpha;x;1/7/2024;x",
+                                        "",
+                                        ";4;notadate;",
+                                        "gamma;;20240108;01.5"}));
+  ASSERT_EQ(toggleChoiceDimen(4), "");  // Code becomes a dimension too
+  ASSERT_EQ(construct(), BuildReadResult::Complete);
+  buildCube();
+
+  EXPECT_EQ(gCube.Header.RecordCount, 5);  // the empty line is no record
+  ASSERT_EQ(gCube.Header.DimensionCount, 3);
+  ASSERT_EQ(gCube.Header.MeasureCount, 3);
+  EXPECT_EQ(gCube.DimensionNames(1), "Name");
+  EXPECT_EQ(gCube.DimensionNames(2), "When");
+  EXPECT_EQ(gCube.DimensionNames(3), "Code");
+  EXPECT_EQ(gCube.MeasureNames(1), "Count");
+
+  const std::vector<int32_t> name{1, 2, 1, 0, 3};
+  const std::vector<int32_t> when{1, 2, 3, 0, 4};  // a text that is no date is missing, never invalid
+  const std::vector<int32_t> code{1, 1, -1, 0, 1};
+  for (int32_t r = 1; r <= 5; ++r) {
+    EXPECT_EQ(gCube.RecordValueNumbers(r, 1), name[size_t(r - 1)]) << r;
+    EXPECT_EQ(gCube.RecordValueNumbers(r, 2), when[size_t(r - 1)]) << r;
+    EXPECT_EQ(gCube.RecordValueNumbers(r, 3), code[size_t(r - 1)]) << r;
+  }
+  EXPECT_EQ(gCube.ValueLabels(3, 1), "gamma");
+  EXPECT_EQ(gCube.ValueLabels(3, 2), "20240107");
+  EXPECT_EQ(gCube.ValueLabels(1, 3), "1.5");
+  EXPECT_EQ(gCube.DimensionValueCounts(3), 1);
+
+  EXPECT_EQ(gCube.MeasureValues(1, 1), 1.0f);
+  EXPECT_EQ(bitsOf(gCube.MeasureValues(3, 1)), 0x7F7FC99Eu);  // invalid
+  EXPECT_EQ(bitsOf(gCube.MeasureValues(5, 1)), 0xFF7FC99Eu);  // missing
+  EXPECT_EQ(gCube.MeasureMinimums(1), 1.0f);
+  EXPECT_EQ(gCube.MeasureMaximums(1), 4.0f);
+  // The date measure became years since its first year.
+  EXPECT_EQ(gCube.MeasureNames(2), "When");
+  EXPECT_EQ(gCube.MeasureFirstDates(2), "20240105");
+  EXPECT_EQ(gCube.MeasureLastDates(2), "20240108");
+  EXPECT_EQ(bitsOf(gCube.MeasureValues(4, 2)), 0xFF7FC99Eu);
+}
+
+TEST_F(Construction, FirstAppearanceOrderAndMinimumTexts) {
+  readVariables(writeFile("order.csv", {"K,V", "b,5", "a,3", "b,3.0", "c,9", "c,1e39"}));
+  ASSERT_EQ(construct(), BuildReadResult::Complete);
+  buildCube();
+  EXPECT_EQ(gCube.ValueLabels(1, 1), "b");
+  EXPECT_EQ(gCube.ValueLabels(2, 1), "a");
+  EXPECT_EQ(gCube.ValueLabels(3, 1), "c");
+  const int32_t expected[] = {1, 2, 1, 3, 3};
+  for (int32_t r = 1; r <= 5; ++r) EXPECT_EQ(gCube.RecordValueNumbers(r, 1), expected[r - 1]);
+  EXPECT_EQ(gCube.MeasureMinimums(1), 3.0f);
+  EXPECT_EQ(gCube.MeasureMaximums(1), 9.0f);
+  EXPECT_EQ(gCube.MeasureValues(5, 1), 3.4e38f);  // beyond the single range: invalid, no reset
+}
+
+TEST_F(Construction, ManyDistinctValuesAndRecordsKeepTheirNumbers) {
+  std::vector<std::string> lines{"K,V"};
+  for (int k = 0; k < 25000; ++k) lines.push_back("k" + std::to_string(k % 3000) + "," + std::to_string(k));
+  readVariables(writeFile("big.csv", lines));
+  ASSERT_EQ(construct(), BuildReadResult::Complete);
+  buildCube();
+  EXPECT_EQ(gCube.Header.RecordCount, 25000);
+  EXPECT_EQ(gCube.DimensionValueCounts(1), 3000);
+  for (int32_t r : {1, 3000, 3001, 10001, 25000}) {
+    EXPECT_EQ(gCube.RecordValueNumbers(r, 1), (r - 1) % 3000 + 1) << r;
+    EXPECT_EQ(gCube.MeasureValues(r, 1), float(r - 1)) << r;
+  }
+  EXPECT_EQ(gCube.ValueLabels(2999, 1), "k2998");
+}
+
+TEST_F(Construction, ResumingAfterTheStopLimitConvertsTheHeldLine) {
+  readVariables(numberedFile(1500));
+  gBuildStopLimit = 1000;
+  ASSERT_EQ(construct(), BuildReadResult::Paused);
+  EXPECT_EQ(gBuildStopLine, 1000);
+  EXPECT_EQ(gBuildPaused, 1);
+  gBuildPaused = 0;
+  gBuildResuming = 1;
+  ASSERT_EQ(m006ConstructCube(), BuildReadResult::Complete);  // the limit stops reading once
+  buildCube();
+  ASSERT_EQ(gCube.Header.RecordCount, 1500);
+  for (int32_t r = 1; r <= 1500; ++r)
+    if (gCube.MeasureValues(r, 1) != float(r)) FAIL() << "record " << r;
+}
+
+TEST_F(Construction, EndAfterALimitStopKeepsTheRecordsConverted) {
+  readVariables(numberedFile(1500));
+  gBuildStopLimit = 1000;
+  ASSERT_EQ(construct(), BuildReadResult::Paused);
+  buildCube();  // End: the line read at the limit is not converted
+  EXPECT_EQ(gCube.Header.RecordCount, 998);
+  EXPECT_EQ(gCube.MeasureValues(998, 1), 998.0f);
+}
+
+TEST_F(Construction, ProgressPauseAndCancelComeThroughTheHook) {
+  readVariables(numberedFile(3500));
+  std::vector<std::string> texts;
+  gBuildProgressHook = [&](const std::string& text) {
+    texts.push_back(text);
+    if (texts.size() == 1) gBuildPaused = 1;
+    if (texts.size() == 3) gBuildCancelRequested = 1;
+  };
+  ASSERT_EQ(construct(), BuildReadResult::Paused);
+  EXPECT_EQ(texts, std::vector<std::string>{" 1,000 data records processed"});
+  gBuildPaused = 0;
+  gBuildResuming = 1;
+  EXPECT_EQ(m006ConstructCube(), BuildReadResult::Cancelled);
+  EXPECT_EQ(texts.back(), " 3,000 data records processed");
+  int16_t status = -1;
+  std::string message;
+  m006BuildCube(status, message);
+  EXPECT_EQ(status, 1);  // nothing left to build
+}
+
+TEST_F(Construction, DateDimensionPairsWithItsMeasureByColumn) {
+  // Two fields share the name "Day": a number first, the date second.
+  readVariables(writeFile("same.csv", {"Day,Day,S", "7,2020-03-01,a", "8,2021-01-01,b"}));
+  ASSERT_EQ(gVariableTypes(1), kNumericType);
+  ASSERT_EQ(gVariableTypes(2), kDateType);
+  ASSERT_EQ(construct(), BuildReadResult::Complete);
+  buildCube();
+  EXPECT_EQ(gCube.MeasureValues(1, 1), 7.0f);  // the number is left alone
+  EXPECT_EQ(gCube.MeasureValues(2, 1), 8.0f);
+  EXPECT_NEAR(gCube.MeasureValues(1, 2), 2.0 / 12, 1e-6);
+  EXPECT_EQ(gCube.MeasureValues(2, 2), 1.0f);
+  EXPECT_EQ(gCube.MeasureFirstDates(2), "20200301");
+}
+
+TEST_F(Construction, RefusalsBeforeBuilding) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* message;
+  } rows[] = {
+      {"NoRecords", {"K,V", ""}, " NO data records: a cube cannot be built"},
+      {"NoDimensions", {"A,B", "1,2"}, " NO dimensions: a cube cannot be built"},
+      {"NoDimensionValue", {"K,V", ",1", " ,2"}, " All dimension values invalid or missing ... cube cannot be created"},
+  };
+  for (const Row& r : rows) {
+    readVariables(writeFile(std::string(r.name) + ".csv", r.lines));
+    if (std::string(r.name) != "NoDimensions") {
+      gVariableTypes(1) = kCharacterType;
+      gVariableTypes(2) = kNumericType;
+      m006InitDimenMeasChoice();
+    }
+    ASSERT_EQ(construct(), BuildReadResult::Complete) << r.name;
+    int16_t status = -1;
+    std::string message;
+    gCube.Notes = "untouched";
+    m006BuildCube(status, message);
+    EXPECT_EQ(status, 1) << r.name;
+    EXPECT_EQ(message, r.message) << r.name;
+    EXPECT_EQ(gCube.Notes, "untouched") << r.name;
+  }
+}
+
+TEST_F(Construction, NoMeasuresAndAMissingFileReadNothing) {
+  readVariables(writeFile("chars.csv", {"A,B", "x,y"}));
+  EXPECT_EQ(construct(), BuildReadResult::NoMeasures);
+  readVariables(numberedFile(3));
+  std::filesystem::remove(gTextFilePath);
+  EXPECT_EQ(construct(), BuildReadResult::FileNotFound);
+}
+
+TEST(StopLimit, EntriesAreClampedAndRounded) {
+  struct Row {
+    const char* entry;
+    int32_t limit;
+  } rows[] = {{"500", 1000}, {"30000000", 25000000}, {"2000.5", 2000}, {"2001.5", 2002},
+              {"", 0},       {"abc", 0},             {"1e50", 25000000}};
+  for (const Row& r : rows) EXPECT_EQ(stopLimitFromEntry(r.entry), r.limit) << r.entry;
+  EXPECT_EQ(recordsProcessedText(12345), " 12,345 data records processed");
+}
+
+TEST_F(Construction, TheDefaultRoadWritesACubeThatReadsBack) {
+  const std::string csv = writeFile("w.csv", {"Station\tDate\tTemp", "North\t20240101\t-3.5",
+                                              "South\t20240102\t4", "North\t20240103\t"});
+  const std::string cubePath = (m_folder / "W.CUBE").string();
+  std::string message;
+  ASSERT_EQ(makeCubeFileWithDefaults(csv, cubePath, message), 0) << message;
+  RecordFile file = RecordFile::open(cubePath, RecordFile::Access::ReadOnly);
+  CubeRecord back;
+  readCubeFile(file, back);
+  // The header as stored; the rest of the record field by field.
+  EXPECT_EQ(cubeHeaderBytes(back.Header), cubeHeaderBytes(gCube.Header));
+  CubeRecord expected = gCube;
+  expected.Header = back.Header;
+  EXPECT_EQ(back, expected);
+  EXPECT_EQ(back.Header.RecordCount, 3);
+  EXPECT_EQ(back.Header.DimensionCount, 2);  // Station, Date
+  EXPECT_EQ(back.Header.MeasureCount, 2);    // Date, Temp
+  EXPECT_EQ(back.MeasureNames(2), "Temp");
+  EXPECT_EQ(back.MeasureMinimums(2), -3.5f);
+  EXPECT_EQ(back.MeasureValues(3, 2), -3.4e38f);
+}
+
+}  // namespace

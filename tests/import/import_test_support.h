@@ -1,0 +1,58 @@
+#pragma once
+// Fixtures of the import tests: text files written into a fresh folder, and the road through
+// sample, variables and choices that the windows would take.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "import/cube_construction.h"
+#include "import/dimension_choice.h"
+#include "import/text_sample.h"
+#include "import/variable_types.h"
+
+class ImportFolder : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m_folder = std::filesystem::temp_directory_path() /
+               ("morvane-import-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_folder);
+    std::filesystem::create_directories(m_folder);
+    gBuildProgressHook = nullptr;
+    gBuildPaused = gBuildEndRequested = gBuildResuming = gBuildCancelRequested = 0;
+    gBuildStopLimit = 0;
+    gRemoveQuotes = 0;
+  }
+  void TearDown() override {
+    m006AbandonBuild();
+    std::filesystem::remove_all(m_folder);
+  }
+
+  // Writes the lines with CR LF ends and returns the path.
+  std::string writeFile(const std::string& name, const std::vector<std::string>& lines) {
+    const std::string path = (m_folder / name).string();
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\r\n";
+    return path;
+  }
+
+  // Sample, names, types and every variable chosen with its type's defaults.
+  void readVariables(const std::string& path) {
+    gTextFilePath = path;
+    int16_t status = -1;
+    std::string message;
+    m002ReadTextRecords(path, status, message);
+    ASSERT_EQ(status, 0) << message;
+    m002ParseSample();
+    m002BuildVariableNameArray();
+    m002BuildVariableTypeArray();
+    chooseAllVariables();
+    m006InitDimenMeasChoice();
+  }
+
+  std::filesystem::path m_folder;
+};

@@ -1,0 +1,89 @@
+// morvane-make-cube: builds a cube file from a delimited text file with the import's defaults.
+//
+//   morvane-make-cube <text file> <cube file>   build (an existing cube file is replaced)
+//   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
+//
+// Exit status 0 on success; 1 with the program's message on standard error otherwise.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "import/default_import.h"
+#include "platform/runtime/errors.h"
+#include "shell/settings_folders.h"
+
+namespace {
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+// The documents folder as the program finds it on this platform: XDG_DOCUMENTS_DIR from the
+// user-dirs file of the configuration folder, else from the environment, else the home folder.
+// The program's own finder lives in its window layer, which this tool does not link.
+std::string documentsFolder() {
+  const std::string home = environment("HOME");
+  auto valueOf = [&](std::string raw) -> std::string {
+    std::string value;
+    if (!raw.empty() && raw[0] == '"') {
+      for (size_t i = 1; i < raw.size() && raw[i] != '"'; ++i) {
+        if (raw[i] == '\\' && i + 1 < raw.size()) ++i;
+        value += raw[i];
+      }
+    } else {
+      value = raw.substr(0, raw.find_first_of(" \t"));
+    }
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
+      value = home.empty() ? std::string() : home + value.substr(5);
+    if (value.empty() || value[0] != '/') return {};
+    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    return value;
+  };
+  std::string configHome = environment("XDG_CONFIG_HOME");
+  if (configHome.empty() || configHome[0] != '/') configHome = home.empty() ? std::string() : home + "/.config";
+  std::string found;
+  if (!configHome.empty()) {
+    std::ifstream file(configHome + "/user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    while (std::getline(file, line)) {
+      const size_t start = line.find_first_not_of(" \t");
+      if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+      if (std::string value = valueOf(line.substr(start + key.size())); !value.empty()) found = value;
+    }
+  }
+  if (found.empty()) found = valueOf(environment("XDG_DOCUMENTS_DIR"));
+  return found.empty() ? home : found;
+}
+
+int usage() {
+  std::fputs("usage: morvane-make-cube <text file> <cube file>\n"
+             "       morvane-make-cube --my-cubes-folder\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gSpecialFolderFinders.personal = &documentsFolder;
+  try {
+    if (argc == 2 && std::string_view(argv[1]) == "--my-cubes-folder") {
+      std::printf("%s\n", m029GetMyCubesFolder().c_str());
+      return 0;
+    }
+    if (argc != 3) return usage();
+    std::string message;
+    if (makeCubeFileWithDefaults(argv[1], argv[2], message) != 0) {
+      std::fprintf(stderr, "morvane-make-cube: %s\n", message.c_str());
+      return 1;
+    }
+    return 0;
+  } catch (const RuntimeError& e) {
+    std::fprintf(stderr, "morvane-make-cube: error %d: %s (%s)\n", int(e.Number), e.Description.c_str(), e.Source.c_str());
+    return 1;
+  }
+}
