@@ -1,12 +1,18 @@
-// Morvane: the main program.
+// Morvane: the main program. Everything starts in m001Main; the event loop then drives the
+// program until the main window's close request calls m001Shutdown.
 #include <QApplication>
-#include <QLabel>
+#include <QStringList>
+
+#include "platform/forms/form_registry.h"
+#include "shell/ui/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label("  M O R V A N E          Build 3.3.66");
-  label.setWindowTitle("  M O R V A N E          Build 3.3.66");
-  label.resize(800, 600);
-  label.show();
-  return app.exec();
+  // The whole argument text is one path, blanks included.
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (!m001Main(arguments.join(' ').toStdString())) return 0;
+  const int result = app.exec();
+  FormRegistry::unloadAll();
+  FormRegistry::collectGarbage();
+  return result;
 }

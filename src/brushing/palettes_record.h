@@ -74,10 +74,10 @@ void readPalettesRecord(RecordReader& reader, PalettesRecord& record);
 // One palette kind in memory: its built-in default, its library (the copy of the kind's library in
 // the palettes record), and the current and undo palettes of its library window.
 struct PaletteKindState {
-  PaletteKindState(int32_t slots, int32_t capacity)
-      : DefaultCodes(1, slots), DefaultColours(1, slots), CurrentCodes(1, slots),
-        CurrentColours(1, slots), UndoCodes(1, slots), UndoColours(1, slots),
-        LibraryCodes(1, capacity, 1, slots), LibraryColours(1, capacity, 1, slots) {}
+  PaletteKindState(int32_t slotCount, int32_t capacity)
+      : DefaultCodes(1, slotCount), DefaultColours(1, slotCount), CurrentCodes(1, slotCount),
+        CurrentColours(1, slotCount), UndoCodes(1, slotCount), UndoColours(1, slotCount),
+        LibraryCodes(1, capacity, 1, slotCount), LibraryColours(1, capacity, 1, slotCount) {}
 
   int32_t Slots() const { return int32_t(DefaultCodes.Count()); }
   int32_t Capacity() const { return int32_t(LibraryCodes.Count(1)); }

@@ -1,13 +1,240 @@
 #include "shell/ui/startup.h"
 
 #include <QCoreApplication>
+#include <memory>
+#include <span>
 
+#include "brushing/default_palettes.h"
+#include "brushing/palettes_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/temp_cube.h"
+#include "cube/ui/cube_loading_windows.h"
+#include "partitions/partition_defaults.h"
+#include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "platform/system/drives.h"
+#include "platform/system/launch.h"
+#include "platform/system/single_instance.h"
+#include "platform/system/special_folders.h"
+#include "plots/quantile/normal_table.h"
+#include "shell/colour_table.h"
+#include "shell/control_file.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/processing_codes.h"
+#include "shell/sampling.h"
+#include "shell/screen_metrics.h"
+#include "shell/settings_folders.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/sv_catalogue.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/mdiform1_main_window.h"
+#include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/window_roles.h"
 
-// Until the full shutdown sequence is in place: every window goes and the event loop ends.
+namespace {
+
+// Held for the whole run: a second start finds it taken.
+std::unique_ptr<SingleInstanceLock> gInstanceLock;
+
+std::vector<LocatorDrive> platformDrives() {
+  std::vector<LocatorDrive> drives;
+  for (const Drive& d : driveList()) drives.push_back({d.root, static_cast<int16_t>(d.kind)});
+  return drives;
+}
+
+// A failure to open one of the three files of the run: the notification, then the end.
+bool stopWithErrorWindow() {
+  m005ShowForm014();
+  FormRegistry::unloadAll();
+  return false;
+}
+
+void showCurrentCube() {
+  if (gCubeFilePath.empty())
+    setMainStatusText("");
+  else if (!gReadOnlyCubePath.empty())
+    setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
+  else
+    setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
+}
+
+void forgetCube() {
+  gCubeFilePath.clear();
+  gNoCubeOpen = 1;
+  gControl.CubeFilePath = fixedLengthText("", kControlPathLength);
+  writeControlRecord();
+}
+
+template <class Step>
+void ignoringErrors(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void m001ReadCommandLineFile(const std::string& path, int16_t& kind) {
+  gCurrentProcName = "m001ReadCommandLineFile";
+  kind = kNoFile;
+  if (Len(path) >= 6) {
+    const std::string last4 = UCase(Right(path, 4));
+    if (last4 == ".CSV" || last4 == ".TXT") {
+      if (FileSystem::fileExists(path)) {
+        std::string name, folder;
+        m004SplitPath(path, name, folder);
+        gControl.TextFolder = fixedLengthText(folder, kControlPathLength);
+        gControl.TextFilePath = fixedLengthText(path, kControlPathLength);
+        writeControlRecord();
+      }
+      kind = kTextFile;
+    } else if (UCase(Right(path, 5)) == ".CUBE") {
+      int16_t status = 0;
+      std::string message;
+      m004CheckCubeFile(path, status, message);
+      if (status == 0) {
+        std::string name, folder;
+        m004SplitPath(path, name, folder);
+        gCubeFolder = folder;
+        gCubeFilePath = path;
+        gControl.CubeFolder = fixedLengthText(folder, kControlPathLength);
+        gControl.CubeFilePath = fixedLengthText(path, kControlPathLength);
+        writeControlRecord();
+        kind = kCubeFile;
+        return;
+      }
+    }
+  }
+  gCubeFolder = Trim(gControl.CubeFolder);
+  gCubeFilePath = Trim(gControl.CubeFilePath);
+}
+
+void m001SetStartValues() {
+  gModalFormCount = 0;
+  gKeepSVLayout = 0;
+  gUnloadAllowed = 0;
+  gArrayWindowStarting = 0;
+  gProcessingWindowLeft = 10140;
+  gProcessingWindowTop = 90;
+}
+
+bool m001Main(const std::string& argumentText) {
+  gCurrentProcName = "MAIN";
+  gInstanceLock = std::make_unique<SingleInstanceLock>();
+  if (!gInstanceLock->tryLock()) {
+    MsgBox("You can only run a single copy of Morvane", vbOKOnly, "Morvane");
+    return false;
+  }
+  const std::string commandPath = commandLinePath(argumentText);
+
+  m001ResetHelpWindowRect();
+  gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
+  gdi::installQtGdiServices();
+  m005InstallUnhandledErrorHook();
+  installCubeLoadingWindows();
+  gLocatorDriveFinder = &platformDrives;
+  gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
+                           &SpecialFolders::desktopFolder};
+  setScreenSizeForNewControlRecord(static_cast<float>(Screen::Width()),
+                                   static_cast<float>(Screen::Height()));
+
+  m001SetMessageColours();
+  m037InitNormalTable();
+  m001InitColourTable();
+  m001SetDefaultPalettes();
+  gZSliceColour = 0x80FF80;
+  m043InitRegionNames();
+  m043InitPartColors();
+  m001InitTwelveSteps();
+  m001InitSixSteps();
+
+  m001OpenControlFile();
+  if (gErrorOccurred == 1) return stopWithErrorWindow();
+
+  MDIForm1& main = form<MDIForm1>();
+  m001SetSampleSize();
+  m001RefreshSamplingOptions();
+
+  m018OpenPalettesFile(&m029GetPalettesFilePath);
+  if (gErrorOccurred == 1) return stopWithErrorWindow();
+  m001BuildSVCatalogue();
+  gCurrentSVName = knownSVKeyOrSelectCube(
+      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));
+  m018LoadPaletteLibraries();
+  m001OpenShellFile();
+  if (gErrorOccurred == 1) return stopWithErrorWindow();
+  m017InitWindowTable();
+
+  main.setLeft(static_cast<int>(gControl.MainWindowLeft));
+  main.setTop(static_cast<int>(gControl.MainWindowTop));
+  {
+    SuppressEvents quiet;
+    main.setWidth(static_cast<int>(gControl.MainWindowWidth));
+    main.setHeight(static_cast<int>(gControl.MainWindowHeight));
+    main.setWindowState(gControl.MainWindowState);
+  }
+  setMainStatusText("");
+  m001FillSVList();
+  gNoCubeOpen = 0;
+
+  int16_t kind = kNoFile;
+  m001ReadCommandLineFile(commandPath, kind);
+  m001SetStartValues();
+  styleMainWindowButtons();
+  main.Show();
+
+  int16_t status = 0;
+  std::string message;
+  m007LoadCube(status, message);
+  bool failed = false;
+  if (gErrorOccurred == 1) {
+    forgetCube();
+    failed = true;
+  } else {
+    if (status > 0) forgetCube();
+    if (gCubeFilePath.empty()) gNoCubeOpen = 1;
+    showCurrentCube();
+    if (kind == kCubeFile && gNoCubeOpen == 0)
+      gCurrentSVName = knownSVKeyOrSelectCube(
+          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));
+    else if (kind == kTextFile)
+      gCurrentSVName = "CreateCube";
+    m001SelectSVInList();
+    m003StartCurrentSV();
+    failed = gErrorOccurred != 0;
+  }
+  if (failed) {
+    m005ShowForm014();
+    m005ResetAfterError();
+    gErrorOccurred = 0;
+    return true;
+  }
+  if (gFirstRun == 1)
+    Launch::openWithDefaultHandler(
+        FileSystem::buildPath(SpecialFolders::programFolder(), "README.txt"));
+  return true;
+}
+
 void m001Shutdown() {
   gCurrentProcName = "m001Shutdown";
-  FormRegistry::unloadAll();
+  gClosingProgram = 1;
+  ignoringErrors([] { m007ProcessTempCube(); });
+  ignoringErrors([] { m003CloseCurrentSV(); });
+  ignoringErrors([] { writeControlRecord(); });
+  ignoringErrors([] { closeControlFile(); });
+  ignoringErrors([] { FormRegistry::unloadAll(); });
+  ignoringErrors([] { m007CloseCube(); });
+  ignoringErrors([] { closePalettesFile(); });
+  ignoringErrors([] { m001CloseShellFile(); });
   QCoreApplication::quit();
 }

@@ -1,6 +1,21 @@
 #pragma once
 // Start-up and shutdown of the program.
 
-// Ends the program: never returns to its caller's work (the main window calls it last in its
-// close request).
+#include <cstdint>
+#include <string>
+
+// The program's entry: brings every subsystem into its start state in a fixed order, opens the
+// control, palettes and shell files, shows the main window, loads the current cube and starts
+// the current SV. Returns false when the program must end at once (a second instance, or one of
+// the three files could not be opened).
+bool m001Main(const std::string& argumentText);
+
+// What the command-line path names (start_values.h: kNoFile, kCubeFile, kTextFile); stores a
+// cube or text path that passes its checks in the control record.
+void m001ReadCommandLineFile(const std::string& path, int16_t& kind);
+
+void m001SetStartValues();
+
+// Ends the program; every step runs even when an earlier one fails, so that the control record
+// is written in all cases.
 void m001Shutdown();
