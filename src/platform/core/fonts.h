@@ -18,5 +18,5 @@ struct FontSpec {
 // The installed family that stands in for a Windows face name.
 QString substituteFamily(const QString& windowsName);
 
-// A QFont for the spec, sized in points at the screen's logical DPI.
+// A QFont for the font, sized in points at the screen's logical DPI.
 QFont makeFont(const FontSpec& spec);
