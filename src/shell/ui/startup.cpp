@@ -37,6 +37,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/mdiform1_main_window.h"
+#include "subsets/record_list.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/window_roles.h"
 
@@ -142,6 +143,7 @@ bool m001Main(const std::string& argumentText) {
   gdi::installQtGdiServices();
   m005InstallUnhandledErrorHook();
   installCubeLoadingWindows();
+  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   gLocatorDriveFinder = &platformDrives;
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};
