@@ -7,6 +7,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/richtext/help_page.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
@@ -15,14 +16,6 @@
 #include "platform/system/special_folders.h"
 
 namespace {
-std::unique_ptr<Label> block(QWidget* container, int32_t colour, int left, int top, int width,
-                             int height) {
-  auto l = std::make_unique<Label>(container);
-  l->setBackColor(colour);
-  l->setBackStyle(1);
-  l->Move(left, top, width, height);
-  return l;
-}
 
 ShellFileRecord readRecord(const RecordFile& file) {
   return decodeShellFileRecord(file.readAll(), file.path());
@@ -37,13 +30,7 @@ ViewerForm::ViewerForm()
                         .MaxButton = false}) {
   setCaption(" Help");
   Move(0, 0, 4680, 7545);
-  Border1 = block(client(), 0x000000, 120, 120, 4440, 7275);
-  Border2 = block(client(), 0xC0C0C0, 180, 180, 4320, 7155);
-  Pic1 = block(client(), 0xFFFFFF, 240, 240, 4200, 7035);
-  TextX = std::make_unique<RichTextBox>(Pic1->widget());
-  TextX->Move(0, 0, 4200, 7035);
-  // Read and scrolled, never edited: the text never takes the focus, so it shows no caret.
-  TextX->textEdit()->setFocusPolicy(Qt::NoFocus);
+  makeHelpPage(client(), {Border1, Border2, Pic1, TextX});
   DummyButton = std::make_unique<PushButton>(client());
   DummyButton->Move(-2000, 0, 975, 375);
   DummyButton->setCaption("Dummy");
@@ -57,13 +44,7 @@ ViewerForm::~ViewerForm() = default;
 void ViewerForm::Form_Load() { setSizeLimits(3600, 3600, 14400, 0); }
 
 void ViewerForm::Form_Resize() {
-  const int w = ScaleWidth() - 240;
-  const int h = ScaleHeight() - 240;
-  if (w <= 240 || h <= 240) return;
-  Border1->Move(120, 120, w, h);
-  Border2->Move(180, 180, w - 120, h - 120);
-  Pic1->Move(240, 240, w - 240, h - 240);
-  TextX->Move(0, 0, w - 240, h - 240);
+  layoutHelpPage(*Border1, *Border2, *Pic1, *TextX, ScaleWidth(), ScaleHeight());
 }
 
 void ViewerForm::watch(RecordFile file, const ShellFileRecord& record) {

@@ -27,7 +27,3 @@ protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
-// Lays the framed page out for an inner size (twips): a 120-twip margin, a black rim and a grey
-// band 60 twips each, then the text.
-void layoutHelpPage(Label& border1, Label& border2, Label& page, RichTextBox& text, int innerWidth,
-                    int innerHeight);
