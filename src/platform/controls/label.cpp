@@ -4,15 +4,14 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/controls/clickable_widget.h"
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
 #include "platform/core/screen.h"
 
-class LabelWidget : public QWidget {
+class LabelWidget : public ClickableWidget<Label> {
 public:
-  LabelWidget(QWidget* parent, Label* owner) : QWidget(parent), m_owner(owner) {
-    setMouseTracking(true);  // MouseMove without a button held
-  }
+  LabelWidget(QWidget* parent, Label* owner) : ClickableWidget<Label>(parent, owner) {}
 
   int textFlags() const {
     int flags = textAlignment(m_owner->m_alignment, Qt::AlignTop) | Qt::TextWordWrap;
@@ -35,36 +34,16 @@ protected:
     p.setPen(isEnabled() ? toQColor(o.m_foreColor) : QColor(128, 128, 128));
     p.drawText(textRect(), textFlags(), QString::fromStdString(o.m_caption));
   }
-  void mousePressEvent(QMouseEvent* e) override {
-    e->accept();
-    if (e->button() == Qt::LeftButton) m_leftPressed = true;
-    const MouseArgs a = mouseArgs(e);
-    fireEvent(m_owner->MouseDown, a.button, a.shift, a.x, a.y);
-  }
   void mouseMoveEvent(QMouseEvent* e) override {
     e->accept();
     const MouseArgs a = mouseArgs(e);
     fireEvent(m_owner->MouseMove, a.button, a.shift, a.x, a.y);
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    e->accept();
-    const bool clicked = e->button() == Qt::LeftButton && m_leftPressed &&
-                         rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton) m_leftPressed = false;
-    const MouseArgs a = mouseArgs(e);
-    QPointer<QWidget> guard(this);
-    Label* owner = m_owner;
-    fireEvent(owner->MouseUp, a.button, a.shift, a.x, a.y);
-    if (guard && clicked) fireEvent(owner->Click);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     e->accept();
     fireEvent(m_owner->DblClick);
   }
 
-private:
-  Label* m_owner;
-  bool m_leftPressed = false;
 };
 
 Label::Label(QWidget* container) : Control(new LabelWidget(container, this)) {}
