@@ -238,5 +238,7 @@ void m001Shutdown() {
   ignoringErrors([] { m007CloseCube(); });
   ignoringErrors([] { closePalettesFile(); });
   ignoringErrors([] { m001CloseShellFile(); });
+  // The next copy of the program may start as soon as this one has let go of its files.
+  gInstanceLock.reset();
   QCoreApplication::quit();
 }
