@@ -1,5 +1,8 @@
 #include "shell/colour_table.h"
 
+#include "brushing/colour_codes.h"
+#include "platform/gdi/core/drawing_target.h"
+
 VbArray2<int32_t> gPaletteColours;
 
 namespace {
@@ -43,4 +46,26 @@ void m001InitColourTable() {
       gPaletteColours(row, column) = int32_t(c.red) + 256 * int32_t(c.green) + 65536 * int32_t(c.blue);
     }
   }
+}
+
+void m001DrawColourGrid(PictureTarget& picture) {
+  picture.Cls();
+  // The squares are filled boxes, whatever fill the picture had before.
+  picture.setFillStyle(0);
+  for (int16_t row = 1; row <= kColourTableRows; ++row) {
+    for (int16_t column = 1; column <= kColourTableColumns; ++column) {
+      int16_t code = static_cast<int16_t>(100 * row + column);
+      picture.setFillColor(m018GetPaletteColour(code));
+      picture.LineBox(kColourGridSquare * float(column - 1), kColourGridSquare * float(row - 1),
+                      kColourGridSquare * float(column), kColourGridSquare * float(row), 0xFFFFFF);
+    }
+  }
+}
+
+int16_t colourCodeAtGridPoint(float x, float y) {
+  if (x < 0 || y < 0) return 0;
+  const int row = static_cast<int>(y / kColourGridSquare) + 1;
+  const int column = static_cast<int>(x / kColourGridSquare) + 1;
+  if (row > kColourTableRows || column > kColourTableColumns) return 0;
+  return static_cast<int16_t>(100 * row + column);
 }

@@ -14,3 +14,14 @@ constexpr int32_t kColourTableColumns = 8;
 extern VbArray2<int32_t> gPaletteColours;
 
 void m001InitColourTable();
+
+class PictureTarget;
+
+// The side of one square of the colour grid, in twips.
+constexpr float kColourGridSquare = 420.0f;
+
+// Draws the 80 colours into the picture as 10 rows by 8 columns of squares outlined in white, the
+// way the display windows offer them for picking a colour.
+void m001DrawColourGrid(PictureTarget& picture);
+// The code of the square under (x, y) twips of a colour grid, 0 outside the grid.
+int16_t colourCodeAtGridPoint(float x, float y);
