@@ -2,9 +2,11 @@
 #include "shell/ui/form091_sampling_options.h"
 
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
+#include "shell/processing_codes.h"
 #include "shell/sampling_choices.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/help_windows.h"
@@ -52,6 +54,7 @@ Form091::Form091()
     if (i == 0) o.setForeColor(0x0000C0);
   }
   CX.on(&OptionButton::Click, [this](int i) { CX_Click(i); });
+  KeyPreview = true;
 }
 
 Form091::~Form091() = default;
@@ -60,11 +63,17 @@ void Form091::CX_Click(int index) {
   if (gSuppressEvents) return;
   gSampleChoice = static_cast<int16_t>(index);
   gCube.Header.SampleChoice = gSampleChoice;
+  saveCubeHeader();
   m001SetSampleSize();
   m001RefreshSamplingOptions();
   Unload();
 }
 
 void Form091::CloseButton_Click() { Unload(); }
+
+// Esc asks a long operation that may still run behind the window to stop.
+void Form091::Form_KeyDown(int& keyCode, int) {
+  if (keyCode == 27) gCancelRequested = 1;
+}
 
 void Form091::HelpButton_Click() { m001ShowShellHelp(91, Caption()); }

@@ -24,4 +24,5 @@ public:
   void CX_Click(int index);
   void CloseButton_Click();
   void HelpButton_Click();
+  void Form_KeyDown(int& keyCode, int shift) override;
 };

@@ -1,0 +1,21 @@
+#include "cube/cube_saving.h"
+
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "records/record_file.h"
+
+void saveCubeHeader() {
+  if (gCubeFileNumber == 0) return;
+  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk) {
+    saveWholeCube();
+    return;
+  }
+  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+}
+
+void saveWholeCube() {
+  if (gCubeFileNumber == 0) return;
+  writeWholeCube(openCubeFile(), gCube);
+  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Every stored setting goes to the open cube file at once; there is no Save command. A changed
+// view setting rewrites the header alone, a data change (subsets, names, notes, measures ...)
+// writes the whole record. Both go to the open file, which for a read-only cube is its temporary
+// copy. Errors (a full disk, a vanished file) rise to the caller as the file layer's errors.
+
+// Rewrites gCube.Header in place. When the header's length changed since the file was written
+// (its partition part name is the one field of varying length) the whole record is written
+// instead, since everything behind the header would otherwise be overwritten.
+void saveCubeHeader();
+// Writes gCube whole, replacing the file in one step; a failure leaves the old file.
+void saveWholeCube();
