@@ -51,7 +51,11 @@ constexpr uint64_t fixedHeaderBytes() {
   visitCubeHeader(header, counter);
   return counter.bytes;
 }
+// Clang 14 cannot build libstdc++'s std::string in a constant expression (the fuzzer build uses
+// it); the cube file tests check the same length at run time.
+#if !defined(__clang__)
 static_assert(fixedHeaderBytes() == kCubeHeaderFixedBytes, "the header's fields must add up to 1244 bytes");
+#endif
 
 // ---- element records ----
 

@@ -118,7 +118,10 @@ RecordReader::Shape RecordReader::readDescriptor(int expectedDims, size_t minEle
     count[k] = readI32(what);
     lb[k] = readI32(what);
     if (count[k] < 0) fail(what, "negative element count " + std::to_string(count[k]));
-    if (int64_t(lb[k]) + count[k] - 1 > std::numeric_limits<int32_t>::max())
+    // The upper bound lb + count - 1 must be a 32-bit number too: an empty array at the lowest
+    // lower bound would otherwise wrap round to an upper bound of 2^31 - 1.
+    const int64_t ub = int64_t(lb[k]) + count[k] - 1;
+    if (ub > std::numeric_limits<int32_t>::max() || ub < std::numeric_limits<int32_t>::min())
       fail(what, "bounds " + std::to_string(lb[k]) + " plus " + std::to_string(count[k]) +
                      " elements overflow");
     if (size_t(count[k]) > maxElements)

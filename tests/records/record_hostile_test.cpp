@@ -105,6 +105,7 @@ TEST(RecordHostile, ImpossibleDescriptorsAreRefused) {
        readLimited, "exceeds the limit of 2"},
       {"upper bound overflows", "01 00 | 02 00 00 00 FF FF FF 7F | 00 00 00 00 00 00 00 00", read1,
        "overflow"},
+      {"empty array at the lowest lower bound", "01 00 | 00 00 00 00 00 00 00 80", read1, "overflow"},
       {"three dimensions", "03 00 | 01 00 00 00 01 00 00 00", read1, "stored with 3"},
       {"two dimensions where one is expected", "02 00 | 01 00 00 00 01 00 00 00 | 01 00 00 00 01 00 00 00",
        read1, "stored with 2"},
