@@ -71,8 +71,8 @@ const MetafilePlot* metafilePlot(int16_t windowNumber);
 // The Metafile button's part: records the window and its picture size (twips) for W88.
 void m019SetMetafileSource(int16_t windowNumber, float pictureWidth, float pictureHeight);
 
-// The size of the metafile and the numbers shown for it in the current unit (steps 3 to 5 of
-// filling W88): gMetafileWidth/Height from the base width and aspect ratio, then the shown values.
+// The size of the metafile and the numbers W88 shows for it in the current unit:
+// gMetafileWidth/Height from the base width and aspect ratio, then the shown values.
 void m019ComputeMetafileSize();
 // A click of a unit option: the shown values are converted, not recomputed from the twips
 // (x 2.54 to centimetres, x 0.3937 back to inches), so that the numbers the user saw go through
