@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/ui/form037_create_metafile.h"
+#include "drawing/ui/form088_create_metafile.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -22,9 +24,11 @@ Form& loadForm() {
 constexpr std::array kCatalogue = {
     WindowCatalogueRow{0, &loadForm<Form000>},
     WindowCatalogueRow{14, &loadForm<Form014>},
+    WindowCatalogueRow{37, &loadForm<Form037>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
 };

@@ -1,0 +1,492 @@
+#include "drawing/ui/form037_create_metafile.h"
+
+#include "drawing/metafile_export.h"
+#include "drawing/save_name_check.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/message_box.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/modal_stack.h"
+#include "shell/processing_codes.h"
+#include "shell/settings_folders.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int kMinWidth = 5520;   // twips
+constexpr int kMinHeight = 4665;
+constexpr int32_t kVerifyFace = 0xE0E0E0;
+constexpr int32_t kActionFace = 0x80FFFF;
+constexpr int32_t kFolderRowTint = 0xC0FFFF;
+constexpr const char* kActionWord = "Create";
+constexpr const char* kExtension = ".emf";
+// Every file of a folder is listed, whatever its extension.
+constexpr int16_t kAllFiles = 2;
+
+std::unique_ptr<Panel3D> bar(QWidget* client, const char* name, int top) {
+  auto p = std::make_unique<Panel3D>(client);
+  p->Name = name;
+  p->Move(60, top, 5280, 225);
+  p->setAlignment(1);
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  return p;
+}
+
+std::unique_ptr<PushButton> button(QWidget* client, const char* name, const std::string& caption, int left,
+                                   int top, int width) {
+  auto b = std::make_unique<PushButton>(client);
+  b->Name = name;
+  b->setCaption(caption);
+  b->Move(left, top, width, 375);
+  return b;
+}
+
+// The remembered folder as the locator's levels need it: ending with "/".
+std::string asFolder(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+}  // namespace
+
+Form037::Form037()
+    : Form(37, FormStyle{.Kind = FormKind::Sizable,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(" W37-M  Create Metafile");
+  Move(0, 0, 5400, 4260);
+
+  MessageBar = bar(client(), "MessageBar", 60);
+  DrivesButton = button(client(), "DrivesButton", "&Drives", 60, 360, 975);
+  BackButton = button(client(), "BackButton", "&Back", 1140, 360, 975);
+  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 360, 975);
+  CancelButton = button(client(), "CancelButton", "C&ancel", 3300, 360, 975);
+  HelpButton = button(client(), "HelpButton", "?", 4965, 360, 375);
+  StatusBar = bar(client(), "StatusBar", 840);
+  CreateButton = button(client(), "CreateButton", "Verify", 60, 1155, 975);
+
+  Text1 = std::make_unique<TextBox>(client());
+  Text1->Name = "Text1";
+  Text1->Move(1140, 1230, 4200, 225);
+  Text1->setBorderStyle(0);
+  Text1->setBackColor(0xFFFFFF);
+  FontSpec nameFont;
+  nameFont.Name = "MS Sans Serif";
+  nameFont.Size = 7.8;
+  nameFont.Bold = true;
+  Text1->setFont(nameFont);
+
+  StatusBar2 = bar(client(), "StatusBar2", 1650);
+
+  List1 = std::make_unique<ListGrid>(client());
+  List1->Name = "List1";
+  List1->Move(60, 2025, 5280, 2160);
+  List1->setColumns(2);
+
+  DummyButton = std::make_unique<PushButton>(client());
+  DummyButton->Name = "DummyButton";
+  DummyButton->setCaption("Dummy");
+  DummyButton->Move(-2000, 0, 975, 375);
+
+  DrivesButton->Click = [this] { guarded("Drive Button", &Form037::DrivesButton_Click); };
+  BackButton->Click = [this] { guarded("Back Button", &Form037::BackButton_Click); };
+  ResetButton->Click = [this] { guarded("Reset Button", &Form037::ResetButton_Click); };
+  CancelButton->Click = [this] { guarded("Cancel Button", &Form037::CancelButton_Click); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  CreateButton->Click = [this] {
+    // The action is named after what the button offered when it was clicked.
+    const std::string action = CreateButton->Caption() + " Button";
+    gErrorOccurred = 0;
+    try {
+      CreateButton_Click();
+    } catch (const RuntimeError& e) {
+      m005ReportError(errorActionText(Caption(), action), this, e);
+    }
+  };
+  List1->Click = [this] { guarded("Click List", &Form037::List1_Click); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& keyCode, int shift) {
+    gErrorOccurred = 0;
+    try {
+      Text1_KeyDown(keyCode, shift);
+    } catch (const RuntimeError& e) {
+      m005ReportError(errorActionText(Caption(), "Enter Text"), this, e);
+    }
+  };
+}
+
+Form037::~Form037() = default;
+
+void Form037::guarded(const char* action, void (Form037::*handler)()) {
+  gErrorOccurred = 0;
+  try {
+    (this->*handler)();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), action), this, e);
+  }
+}
+
+void Form037::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 2100;
+  setSizeLimits(kMinWidth, kMinHeight);
+  m005PushModalForm("Form037");
+}
+
+void Form037::Form_Activate() {
+  if (Text1->Enabled())
+    Text1->SetFocus();
+  else
+    DummyButton->SetFocus();
+}
+
+void Form037::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form037");
+}
+
+void Form037::Form_Resize() {
+  if (gSuppressEvents) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 2100;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  StatusBar->setWidth(w);
+  StatusBar2->setWidth(w);
+  if (w > 1080) Text1->setWidth(w - 1080);
+  HelpButton->setLeft(w + 60 - 375);
+  StatusBar->setCaption(gLocatorStatusText);
+  StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > w ? gLocatorStatusText : "");
+}
+
+void Form037::ClearMessageBar() {
+  MessageBar->setCaption("");
+  MessageBar->setBackColor(0);
+  MessageBar->setForeColor(0xFFFFFF);
+}
+
+void Form037::showWarning(const std::string& text) {
+  MessageBar->setCaption(text);
+  MessageBar->setBackColor(gWarningBackColour);
+  MessageBar->setForeColor(gWarningForeColour);
+}
+
+std::string Form037::folderShown() const { return gLocatorDepth > 0 ? gLocatorPaths(gLocatorDepth) : std::string(); }
+
+void Form037::showLocator(std::string& homePath) {
+  ClearMessageBar();
+  const LocatorView view = m004ComputeLocatorView(homePath);
+  if (!view.missingFolderMessage.empty()) showWarning(view.missingFolderMessage);
+  SuppressEvents quiet;
+  List1->setRedraw(false);
+  List1->Clear();
+  List1->setColHeaderText(0, view.driveList ? "Drive" : "");
+  List1->setColHeaderText(1, view.driveList ? "Drive Type" : "Folders and Files");
+  for (size_t i = 0; i < view.rows.size(); ++i) {
+    List1->AddItem(view.rows[i].kind + "\t" + view.rows[i].name);
+    if (!view.driveList && static_cast<int32_t>(i) < view.folderRows)
+      List1->setRowBackColor(static_cast<int>(i), kFolderRowTint);
+  }
+  List1->FitColumns();
+  if (view.selectedRow >= 0) List1->setListIndex(view.selectedRow);
+  List1->setRedraw(true);
+  StatusBar->setCaption(gLocatorStatusText);
+  StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > StatusBar->Width() ? gLocatorStatusText
+                                                                                            : "");
+  DrivesButton->setEnabled(gLocatorDepth != 0);
+  BackButton->setEnabled(gLocatorDepth != 0);
+  ResetButton->setEnabled(view.resetEnabled);
+}
+
+void Form037::refreshVerifyButton(const std::string& folder) {
+  switch (m009RefreshVerifyState(Trim(Text1->Text()), folder, CreateButton->Caption(), kActionWord)) {
+    case VerifyButtonRefresh::Disable:
+      CreateButton->setEnabled(false);
+      Text1->SetFocus();
+      return;
+    case VerifyButtonRefresh::RestoreAction:
+      CreateButton->setEnabled(true);
+      Text1->setBackColor(0xFFFFFF);
+      StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
+      CreateButton->setBackColor(kActionFace);
+      CreateButton->setCaption(kActionWord);
+      CreateButton->SetFocus();
+      return;
+    case VerifyButtonRefresh::BackToVerify:
+      CreateButton->setEnabled(true);
+      Text1->setBackColor(gPendingEditColour);
+      StatusBar2->setCaption("");
+      CreateButton->setBackColor(kVerifyFace);
+      CreateButton->setCaption("Verify");
+      Text1->SetFocus();
+      return;
+    case VerifyButtonRefresh::KeepVerify:
+      CreateButton->setEnabled(true);
+      Text1->SetFocus();
+      return;
+  }
+}
+
+void Form037::driveListShown() {
+  gLocatorFileCount = 0;
+  Text1->setEnabled(false);
+  CreateButton->setEnabled(false);
+}
+
+void Form037::DrivesButton_Click() {
+  ClearMessageBar();
+  DummyButton->SetFocus();
+  gLocatorDepth = 0;
+  showLocator(gMetafileFolder);
+  driveListShown();
+}
+
+void Form037::BackButton_Click() {
+  ClearMessageBar();
+  DummyButton->SetFocus();
+  gLocatorDepth = static_cast<int16_t>(gLocatorDepth - 1);
+  if (gLocatorDepth <= 0) {
+    gLocatorDepth = 0;
+    showLocator(gMetafileFolder);
+    driveListShown();
+    return;
+  }
+  std::string folder = gLocatorPaths(gLocatorDepth);
+  gLocatorFileFilter = kAllFiles;
+  int16_t status = 0;
+  std::string message;
+  m004ScanFolder(folder, status, message);
+  showLocator(gMetafileFolder);
+  Text1->setEnabled(true);
+  if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
+}
+
+void Form037::ResetButton_Click() {
+  ClearMessageBar();
+  if (gMetafileFolder.empty()) {
+    Text1->setEnabled(true);
+    return;
+  }
+  m004BuildNameStack(gMetafileFolder);
+  showLocator(gMetafileFolder);
+  Text1->setEnabled(gLocatorDepth > 0);
+  if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
+}
+
+void Form037::List1_Click() {
+  if (gSuppressEvents) return;
+  ClearMessageBar();
+  const int row = List1->ListIndex();
+  if (row < 0) return;
+  const int32_t r = row + 1;
+  if (gLocatorDepth > 0 && r > gLocatorSortedCount) {
+    // A file row: files cannot be chosen here, the click is undone.
+    {
+      SuppressEvents quiet;
+      List1->setListIndex(row);
+      List1->setSelected(row, false);
+    }
+    DummyButton->SetFocus();
+    return;
+  }
+  std::string path = gLocatorDepth > 0 ? gLocatorFolderPaths(gLocatorSortedFolderIndexes(r)) : gLocatorDriveRoots(r);
+  gLocatorFileCount = 0;
+  gLocatorFileFilter = kAllFiles;
+  int16_t status = 0;
+  std::string message;
+  m004ScanFolder(path, status, message);
+  if (status == 0) {
+    if (gLocatorDepth < kLocatorMaxDepth) {
+      gLocatorDepth = static_cast<int16_t>(gLocatorDepth + 1);
+      gLocatorPaths(gLocatorDepth) = path;
+    }
+    showLocator(gMetafileFolder);
+    DummyButton->SetFocus();
+  } else {
+    showWarning(" " + message);
+    if (gLocatorDepth > 0) {
+      // The failed scan emptied the lists: the folder still shown is listed again.
+      std::string shown = gLocatorPaths(gLocatorDepth);
+      int16_t again = 0;
+      std::string ignored;
+      m004ScanFolder(shown, again, ignored);
+    }
+  }
+  Text1->setEnabled(true);
+  if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
+}
+
+void Form037::Text1_Change() {
+  if (gSuppressEvents) return;
+  ClearMessageBar();
+  if (!Trim(Text1->Text()).empty()) {
+    Text1->setBackColor(gPendingEditColour);
+    StatusBar2->setCaption("");
+    CreateButton->setCaption("Verify");
+    CreateButton->setBackColor(kVerifyFace);
+    CreateButton->setEnabled(true);
+    DrivesButton->setEnabled(true);
+    BackButton->setEnabled(true);
+  } else {
+    {
+      SuppressEvents quiet;
+      Text1->setText(Trim(Text1->Text()));
+    }
+    Text1->setBackColor(0xFFFFFF);
+    StatusBar2->setCaption(" Enter a file name");
+    CreateButton->setCaption("Verify");
+    CreateButton->setEnabled(false);
+  }
+}
+
+void Form037::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
+  verify();
+}
+
+void Form037::CreateButton_Click() {
+  if (CreateButton->Caption() == kActionWord)
+    create();
+  else
+    verify();
+}
+
+void Form037::verify() {
+  ClearMessageBar();
+  const SaveNameVerdict verdict = m009VerifySaveName(Trim(StatusBar->Caption()), Text1->Text(), kExtension);
+  if (!verdict.Accepted) {
+    if (Text1->Text().empty()) {
+      Text1->setBackColor(0xFFFFFF);
+      CreateButton->setEnabled(false);
+    }
+    showWarning(verdict.Message);
+    Text1->SetFocus();
+    return;
+  }
+  StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
+  Text1->setBackColor(0xFFFFFF);
+  CreateButton->setCaption(kActionWord);
+  CreateButton->setBackColor(kActionFace);
+  CreateButton->SetFocus();
+}
+
+void Form037::backToVerify(const std::string& message) {
+  gNewFileFolder.clear();
+  gNewFileName.clear();
+  StatusBar2->setCaption("");
+  Text1->setBackColor(gPendingEditColour);
+  CreateButton->setCaption("Verify");
+  CreateButton->setBackColor(kVerifyFace);
+  showWarning(message);
+  Text1->SetFocus();
+}
+
+void Form037::create() {
+  // The name was free when it was verified; another program may have taken it since.
+  if (FileSystem::fileExists(gOutputFilePath)) {
+    const int answer = MsgBox(" The file \"" + gOutputFilePath +
+                                  "\" has appeared since the name was verified. Replace it?",
+                              vbYesNo + vbQuestion + vbDefaultButton2, Caption());
+    if (answer != vbYes) {
+      backToVerify(" This file already exits");
+      return;
+    }
+  }
+  gMetafileExportFailure = " The metafile was not made";
+  m001ShowProcessing(opSaveMetafile, false);
+  // A failed operation has been reported and the program reset, this window with it.
+  if (gErrorOccurred == 1 || !isLoaded()) return;
+  if (!gMetafileExportFailure.empty()) {
+    backToVerify(gMetafileExportFailure);
+    return;
+  }
+  gMetafileFolder = gNewFileFolder;
+  gMetafilePath = gOutputFilePath;
+  gControl.MetafileFolder = fixedLengthText(gMetafileFolder, kControlPathLength);
+  gControl.MetafilePath = fixedLengthText(gMetafilePath, kControlPathLength);
+  if (controlFileIsOpen()) writeControlRecord();
+  gDialogResult = 2;
+  Unload();
+}
+
+void Form037::CancelButton_Click() {
+  gDialogResult = 0;
+  gControl.MetafileFolder = fixedLengthText(folderShown(), kControlPathLength);
+  if (controlFileIsOpen()) writeControlRecord();
+  Unload();
+}
+
+void Form037::HelpButton_Click() { m001ShowShellHelp(37, Caption()); }
+
+void m009InitForm037() {
+  gCurrentProcName = "m009InitForm037";
+  Form037& w = form<Form037>();
+  m001StyleButton1(*w.CancelButton);
+  m001StyleButton5(*w.DrivesButton);
+  m001StyleButton5(*w.BackButton);
+  m001StyleButton5(*w.ResetButton);
+  m001StyleButton5(*w.CreateButton);
+  m001StyleButton6(*w.HelpButton);
+  w.CreateButton->setEnabled(false);
+  w.CreateButton->setCaption("Verify");
+  w.DrivesButton->setEnabled(true);
+  w.BackButton->setEnabled(true);
+  w.ClearMessageBar();
+  w.StatusBar2->setCaption("");
+  gLocatorFileFilter = kAllFiles;
+  gNewFileFolder.clear();
+  gNewFileName.clear();
+
+  gMetafilePath = Trim(gControl.MetafilePath);
+  gMetafileFolder = asFolder(Trim(gControl.MetafileFolder));
+  if (!gMetafilePath.empty() && !FileSystem::fileExists(gMetafilePath)) {
+    gMetafilePath.clear();
+    gControl.MetafilePath = fixedLengthText("", kControlPathLength);
+  }
+  if (gMetafileFolder.empty() || !FileSystem::folderExists(gMetafileFolder)) {
+    std::string documents;
+    try {
+      documents = asFolder(Trim(m029GetUserPersonalFolder()));
+    } catch (const RuntimeError&) {
+      // No documents folder: the locator starts at the drive list.
+    }
+    gMetafileFolder = !documents.empty() && FileSystem::folderExists(documents) ? documents : std::string();
+    gControl.MetafileFolder = fixedLengthText(gMetafileFolder, kControlPathLength);
+  }
+  if (controlFileIsOpen()) writeControlRecord();
+
+  if (!gMetafileFolder.empty()) {
+    m004BuildNameStack(gMetafileFolder);
+  } else {
+    gLocatorFileCount = 0;
+    gLocatorDepth = 0;
+  }
+  w.showLocator(gMetafileFolder);
+  {
+    SuppressEvents quiet;
+    w.Text1->setText("");
+    w.Text1->setBackColor(0xFFFFFF);
+  }
+  w.Text1->setEnabled(gLocatorDepth != 0);
+}
