@@ -112,35 +112,19 @@ Form037::Form037()
   HelpButton->Click = [this] { HelpButton_Click(); };
   CreateButton->Click = [this] {
     // The action is named after what the button offered when it was clicked.
-    const std::string action = CreateButton->Caption() + " Button";
-    gErrorOccurred = 0;
-    try {
-      CreateButton_Click();
-    } catch (const RuntimeError& e) {
-      m005ReportError(errorActionText(Caption(), action), this, e);
-    }
+    runHandler(this, CreateButton->Caption() + " Button", [this] { CreateButton_Click(); });
   };
   List1->Click = [this] { guarded("Click List", &Form037::List1_Click); };
   Text1->Change = [this] { Text1_Change(); };
   Text1->KeyDown = [this](int& keyCode, int shift) {
-    gErrorOccurred = 0;
-    try {
-      Text1_KeyDown(keyCode, shift);
-    } catch (const RuntimeError& e) {
-      m005ReportError(errorActionText(Caption(), "Enter Text"), this, e);
-    }
+    runHandler(this, "Enter Text", [&] { Text1_KeyDown(keyCode, shift); });
   };
 }
 
 Form037::~Form037() = default;
 
 void Form037::guarded(const char* action, void (Form037::*handler)()) {
-  gErrorOccurred = 0;
-  try {
-    (this->*handler)();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), action), this, e);
-  }
+  runHandler(this, action, [&] { (this->*handler)(); });
 }
 
 void Form037::Form_Load() {

@@ -124,20 +124,16 @@ void Form088::showSize() {
 
 void Form088::UnitX_Click(int index) {
   if (gSuppressEvents) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Inches-Centimeters", [&] {
     ClearMessageBar();
     DummyButton->SetFocus();
     m019ChangeMetafileUnit(static_cast<int16_t>(index));
     showSize();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Inches-Centimeters"), this, e);
-  }
+  });
 }
 
 void Form088::ClipboardButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Clipboard Button", [&] {
     ClearMessageBar();
     const std::string refusal = m019MetafileExportRefusal(gMetafileWindowNumber);
     if (!refusal.empty()) {
@@ -153,14 +149,11 @@ void Form088::ClipboardButton_Click() {
       showMessage(" Metafile sent to Clipboard", true);
     else
       showMessage(gMetafileExportFailure, false);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Clipboard Button"), this, e);
-  }
+  });
 }
 
 void Form088::FileButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "File Button", [&] {
     ClearMessageBar();
     const std::string refusal = m019MetafileExportRefusal(gMetafileWindowNumber);
     if (!refusal.empty()) {
@@ -180,9 +173,7 @@ void Form088::FileButton_Click() {
     w.ShowModal();
     if (gErrorOccurred == 1 || !isLoaded()) return;
     if (gDialogResult != 0) showMessage("\"" + gMetafilePath + "\" created", true);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "File Button"), this, e);
-  }
+  });
 }
 
 void Form088::CloseButton_Click() {

@@ -7,8 +7,11 @@
 // their callers call m005ShowForm014 and m005ResetAfterError themselves.
 
 #include <string>
+#include <utility>
 
 #include "platform/runtime/errors.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
 
 class Form;
 
@@ -18,6 +21,21 @@ void m005ReportError(const std::string& actionText, Form* window, const RuntimeE
 void m005ShowForm014();
 void m005InitForm014();
 void m005ResetAfterError();
+
+// Runs one event handler of `window` (a form, or nullptr for none to unload): a failure is
+// reported as "caption: action" and the program reset. Every handler whose failure must name its
+// action runs through here:
+//
+//   ClipboardButton->Click = [this] { runHandler(this, "Clipboard Button", [&] { ... }); };
+template <class Window, class Body>
+void runHandler(Window* window, const std::string& action, Body&& body) {
+  gErrorOccurred = 0;
+  try {
+    std::forward<Body>(body)();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(window ? window->Caption() : std::string(), action), window, e);
+  }
+}
 
 // Routes every error that escapes an event handler to m005ReportError, named after the active
 // window. Installed once at start-up.
