@@ -110,6 +110,7 @@ TEST_F(SubsetStorage, FailedEvaluationLeavesCubeAsTheFileHasIt) {
 TEST_F(SubsetStorage, ActiveAndBrushInvariants) {
   const int16_t a = addSubset(measurePredicate(2, 2), {"3"});
   const int16_t b = addSubset(measurePredicate(2, 3), {"4"});
+  m031WriteWholeCube();
   m031SetActiveSubset(a);
   EXPECT_EQ(gActiveSubset, a);
   EXPECT_EQ(onDisk().Header.ActiveSubsetId, gCube.Subsets(a).Id);
@@ -136,7 +137,7 @@ TEST(SubsetTexts, Refusals) {
       {"BETWEEN with three", dimensionChoiceRefusal(1, 3), " You must select exactly TWO values"},
       {"LESS with two", dimensionChoiceRefusal(2, 2), " You must select exactly ONE value"},
       {"IN with two", dimensionChoiceRefusal(0, 2), ""},
-      {"BETWEEN one bound", measureChoiceRefusal(1, 1, 0, 1, 0), " You must enter TWO numeric values"},
+      {"BETWEEN one bound", measureChoiceRefusal(1, 1, 0, 1, 2), " You must enter TWO numeric values"},
       {"BETWEEN B below A", measureChoiceRefusal(1, 1, 1, 5, 2),
        " The 2nd value cannot be LESS than the 1st value"},
       {"GREATER no bound", measureChoiceRefusal(3, 0, 0, 0, 0), " You must enter ONE numeric value"},
