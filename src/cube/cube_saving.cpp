@@ -6,7 +6,7 @@
 #include "records/record_file.h"
 
 void saveCubeHeader() {
-  if (gCubeFileNumber == 0) return;
+  if (!openCubeFile().isOpen()) return;
   if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk) {
     saveWholeCube();
     return;
@@ -15,7 +15,7 @@ void saveCubeHeader() {
 }
 
 void saveWholeCube() {
-  if (gCubeFileNumber == 0) return;
+  if (!openCubeFile().isOpen()) return;
   writeWholeCube(openCubeFile(), gCube);
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
 }

@@ -41,7 +41,7 @@ TEST_F(CubeLoadingTest, AHeaderOfANewLengthIsSavedWithTheWholeRecord) {
 }
 
 TEST_F(CubeLoadingTest, SavingWithoutAnOpenCubeWritesNothing) {
-  gCubeFileNumber = 0;
+  forgetCube();
   saveCubeHeader();
   saveWholeCube();
   EXPECT_TRUE(std::filesystem::is_empty(root / "data"));

@@ -22,6 +22,10 @@ void m005ShowForm014();
 void m005InitForm014();
 void m005ResetAfterError();
 
+// Raised by a step that has already reported its failure (or that the user cancelled), so that
+// the handler that started it stops without a second report.
+struct OperationAbandoned {};
+
 // Runs one event handler of `window` (a form, or nullptr for none to unload): a failure is
 // reported as "caption: action" and the program reset. Every handler whose failure must name its
 // action runs through here:
@@ -32,6 +36,7 @@ void runHandler(Window* window, const std::string& action, Body&& body) {
   gErrorOccurred = 0;
   try {
     std::forward<Body>(body)();
+  } catch (const OperationAbandoned&) {
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(window ? window->Caption() : std::string(), action), window, e);
   }

@@ -114,6 +114,10 @@ void showEscapeNotices(bool visible) {
   }
 }
 
+void setSubsetButtonColour(int32_t colour) {
+  if (MDIForm1* w = mainWindowIfLoaded()) w->SubsetButton->setBackColor(colour);
+}
+
 void setMainStatusText(const std::string& text) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->StatusBar->setCaption(text);
 }

@@ -42,5 +42,7 @@ void showEscapeNotices(bool visible);
 // Same as m001SelectSVInList, under the name the shell's other windows use.
 void selectCurrentSVInList();
 // The main window's status bar (the current cube).
+// The Subset button is white while W159 is shown, grey otherwise.
+void setSubsetButtonColour(int32_t colour);
 void setMainStatusText(const std::string& text);
 std::string mainStatusText();

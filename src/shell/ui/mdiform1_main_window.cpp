@@ -19,6 +19,7 @@
 #include "shell/ui/form091_sampling_options.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/sv_window_list.h"
 #include "workspaces/default_layouts.h"
@@ -269,7 +270,10 @@ void MDIForm1::DockAllButton_Click() {
 
 // The Active Subset and Brush window comes with the subset windows; until then the button only
 // keeps the focus.
-void MDIForm1::SubsetButton_Click() { SubsetButton->SetFocus(); }
+void MDIForm1::SubsetButton_Click() {
+  SubsetButton->SetFocus();
+  m031ToggleForm159();
+}
 
 // The slides window comes with the cube slides.
 void MDIForm1::SlidesButton_Click() {}

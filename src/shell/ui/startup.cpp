@@ -38,6 +38,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/mdiform1_main_window.h"
 #include "subsets/record_list.h"
+#include "subsets/ui/subset_windows.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/window_roles.h"
 
@@ -144,6 +145,7 @@ bool m001Main(const std::string& argumentText) {
   m005InstallUnhandledErrorHook();
   installCubeLoadingWindows();
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
+  installSubsetWindows();
   gLocatorDriveFinder = &platformDrives;
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};

@@ -12,6 +12,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/mdiform1_main_window.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
 
 std::string gCurrentSVText;
 int16_t gKeepSVLayout = 0;
@@ -52,10 +53,6 @@ const std::array<SVDispatchRow, 26> kDispatch = {{
 
 constexpr const char* kSamplingDisabledText = " Sampling is disabled in this SV";
 
-void hideIfLoaded(int windowNumber) {
-  if (Form* f = FormRegistry::find(windowNumber)) f->Hide();
-}
-
 void setSampleButtonEnabled(bool enabled) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setEnabled(enabled);
 }
@@ -71,19 +68,20 @@ void samplingOff() {
 }
 
 void subsetWindowsOff() {
-  hideIfLoaded(159);
+  m031HideSubsetWindows();
   setSubsetButtonEnabled(false);
-  hideIfLoaded(158);
 }
 
 void subsetWindowsAside() {
-  hideIfLoaded(159);
-  hideIfLoaded(158);
+  m031HideSubsetWindows();
   setSubsetButtonEnabled(true);
 }
 
-// W159 and W158 come back here once the subset windows exist; until then only the button.
-void subsetWindowsBack() { setSubsetButtonEnabled(true); }
+// W159 (and W158 with it) come back when the user had them shown.
+void subsetWindowsBack() {
+  setSubsetButtonEnabled(true);
+  m031ShowSubsetWindowsAfterSVStart();
+}
 }  // namespace
 
 std::span<const SVDispatchRow> svDispatchTable() { return kDispatch; }

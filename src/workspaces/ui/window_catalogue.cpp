@@ -12,6 +12,9 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
+#include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form158_subset_definition.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -31,6 +34,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{153, &loadForm<Form153>},
+    WindowCatalogueRow{158, &loadForm<Form158>},
+    WindowCatalogueRow{159, &loadForm<Form159>},
 };
 
 const WindowCatalogueRow* findRow(int windowNumber) {

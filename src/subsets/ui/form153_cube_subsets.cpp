@@ -1,0 +1,270 @@
+#include "subsets/ui/form153_cube_subsets.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/event_loop.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "subsets/subset_catalogue.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form158_subset_definition.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/subset_windows.h"
+
+void (*gEnableSubsetButtonsProcedure)() = nullptr;
+
+namespace {
+constexpr int kEnterKey = 13;
+
+std::unique_ptr<PushButton> button(QWidget* c, const char* name, const char* caption, int left,
+                                   int width) {
+  auto b = std::make_unique<PushButton>(c);
+  b->Name = name;
+  b->setCaption(caption);
+  b->Move(left, 60, width, 375);
+  return b;
+}
+
+std::unique_ptr<Panel3D> panel(QWidget* c, const char* name, int top) {
+  auto p = std::make_unique<Panel3D>(c);
+  p->Name = name;
+  p->Move(60, top, 6075, 255);
+  p->setAlignment(1);
+  p->setBackColor(0);
+  p->setForeColor(0xFFFFFF);
+  return p;
+}
+
+void enableManager() {
+  if (gEnableSubsetButtonsProcedure) gEnableSubsetButtonsProcedure();
+}
+}  // namespace
+
+Form153::Form153()
+    : Form(153, FormStyle{.Kind = FormKind::Sizable, .ControlBox = false, .MinButton = false,
+                          .MaxButton = false}) {
+  setCaption(kForm153Caption);
+  Move(0, 0, 6435, 5400);
+  QWidget* c = client();
+  ActiveButton = button(c, "ActiveButton", "Acti&ve", 60, 855);
+  BrushButton = button(c, "BrushButton", "&Brush", 960, 855);
+  ClearButton = button(c, "ClearButton", "Cl&ear", 1860, 855);
+  ShowButton = button(c, "ShowButton", "&Show", 2760, 855);
+  HelpButton = button(c, "HelpButton", "?", 5760, 375);
+  MessageBar = panel(c, "MessageBar", 495);
+  StatusBar = panel(c, "StatusBar", 810);
+  StatusBar2 = panel(c, "StatusBar2", 1125);
+  Text1 = std::make_unique<TextBox>(c);
+  Text1->Name = "Text1";
+  Text1->Move(720, 1440, 5415, 285);
+  FontSpec font;
+  font.Name = "Arial";
+  font.Size = 9;
+  Text1->setFont(font);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Name = "List1";
+  List1->Move(60, 1800, 6075, 3000);
+  Timer1 = std::make_unique<Timer>(c);
+  Timer1->setInterval(5000);
+  Timer1->setEnabled(false);
+  Timer1->OnTimer = [this] { Timer1_Timer(); };
+  ActiveButton->Click = [this] { ActiveButton_Click(); };
+  BrushButton->Click = [this] { BrushButton_Click(); };
+  ClearButton->Click = [this] { ClearButton_Click(); };
+  ShowButton->Click = [this] { m031ToggleForm158(*ShowButton); };
+  HelpButton->Click = [this] { m001ShowHelpWindow(153, Caption()); };
+  List1->Click = [this] { List1_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+}
+
+Form153::~Form153() = default;
+
+void Form153::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 2010;
+  setSizeLimits(6315, 4800);
+}
+
+void Form153::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(60, 1800, w, h);
+  for (Panel3D* p : {MessageBar.get(), StatusBar.get(), StatusBar2.get()}) p->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void m031ShowActiveSubsetStatus() {
+  Form153& w = form<Form153>();
+  w.StatusBar->setCaption(" Active Subset is " + quotedSubsetLabel(gActiveSubset));
+  w.StatusBar2->setCaption(" Active Subset has " +
+                           vbFormat(gCube.Subsets.at(gActiveSubset).RecordCount, "##,###,##0") +
+                           " Records");
+}
+
+void m031EnableForm153Buttons() {
+  Form153& w = form<Form153>();
+  w.ActiveButton->setEnabled(canBecomeActiveSubset(gSelectedSubset));
+  w.BrushButton->setEnabled(canBecomeBrushSubset(gSelectedSubset));
+  w.ClearButton->setEnabled(gBrushSubset != 0);
+}
+
+void m031InitForm153() {
+  gCurrentProcName = "m031InitForm153";
+  Form153& w = form<Form153>();
+  for (PushButton* b : {w.ActiveButton.get(), w.BrushButton.get(), w.ClearButton.get()})
+    m001StyleButton5(*b);
+  m001StyleButton5(*w.ShowButton);
+  m001StyleButton6(*w.HelpButton);
+  clearSubsetMessageBar(*w.MessageBar);
+  m031ShowActiveSubsetStatus();
+  const int16_t count = gCube.Header.SubsetCount;
+  if (gSelectedSubset > count) gSelectedSubset = count;
+  if (gSelectedSubset < 1) gSelectedSubset = 1;
+  if (count >= 2) {
+    gNewRegionSubset = gCube.Subsets(gSelectedSubset);
+    gPackedValueString = gCube.SubsetValueStrings(gSelectedSubset);
+  }
+  {
+    SuppressEvents quiet;
+    w.Text1->setText(gCube.SubsetNames(gSelectedSubset));
+    w.Text1->setBackColor(0xFFFFFF);
+    w.Text1->setEnabled(gSelectedSubset != 1);
+  }
+  m031EnableForm153Buttons();
+  m031BuildSubsetList(*w.List1);
+  markSubsetRow(*w.List1, gSelectedSubset);
+  w.List1->setTopIndex(std::max(gSelectedSubset - 4, 0));
+  if (gSubsetDefinitionShown == 1) {
+    w.ShowButton->setBackColor(kButtonBusyColour);
+    m031ShowForm158();
+  } else {
+    w.ShowButton->setBackColor(kButtonIdleColour);
+  }
+}
+
+void m031ShowTimedMessage(const std::string& text) {
+  Form153& w = form<Form153>();
+  showSubsetNotice(*w.MessageBar, text);
+  w.Timer1->setEnabled(true);
+}
+
+void Form153::Timer1_Timer() {
+  clearSubsetMessageBar(*MessageBar);
+  Timer1->setEnabled(false);
+}
+
+void Form153::afterChoice() {
+  m031BuildSubsetList(*List1);
+  markSubsetRow(*List1, gSelectedSubset);
+  m031ShowActiveSubsetStatus();
+  m031EnableForm153Buttons();
+  enableManager();
+}
+
+void Form153::ActiveButton_Click() {
+  runHandler(this, "Active Button", [this] {
+    if (!canBecomeActiveSubset(gSelectedSubset)) return;
+    m031SetActiveSubset(gSelectedSubset);
+    afterChoice();
+    // The Subsets SV has no plot: the recount needs the active subset's own record list.
+    m013BuildRecordNoArray(gActiveSubset);
+    m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
+  });
+}
+
+void Form153::BrushButton_Click() {
+  runHandler(this, "Brush Button", [this] {
+    if (!canBecomeBrushSubset(gSelectedSubset)) return;
+    m031SetBrushSubset(gSelectedSubset);
+    afterChoice();
+  });
+}
+
+void Form153::ClearButton_Click() {
+  runHandler(this, "Clear Button", [this] {
+    m031ClearBrushSubset();
+    afterChoice();
+  });
+}
+
+void Form153::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [this] {
+    const int n = List1->ListIndex() + 1;
+    if (n == 0) return;
+    gSelectedSubset = int16_t(n);
+    {
+      SuppressEvents quiet;
+      Text1->setBackColor(0xFFFFFF);
+      if (n == 1) {
+        Text1->setText("");
+        Text1->setEnabled(false);
+      } else {
+        Text1->setEnabled(true);
+        Text1->setText(gCube.SubsetNames(gSelectedSubset));
+      }
+    }
+    if (n != 1) Text1->SetFocus();
+    m031EnableForm153Buttons();
+    if (gSubsetDefinitionShown == 1) m031InitForm158();
+    enableManager();
+    if (gInitForm048Procedure) gInitForm048Procedure();
+  });
+}
+
+void Form153::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  Text1->setBackColor(gPendingEditColour);
+}
+
+void Form153::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnterKey || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Enter Text", [this] {
+    const std::string name = Trim(Text1->Text());
+    {
+      SuppressEvents quiet;
+      Text1->setText(name);
+      Text1->setBackColor(0xFFFFFF);
+    }
+    gCube.SubsetNames(gSelectedSubset) = name;
+    saveWholeCube();
+    m031InitForm153();
+    if (gInitForm048Procedure) gInitForm048Procedure();
+  });
+}
+
+void m031StartSubsetsSVWindows() {
+  m031HideSubsetWindows();
+  if (gSelectedSubset < 1) gSelectedSubset = gActiveSubset < 1 ? int16_t(1) : gActiveSubset;
+  Form153& w = form<Form153>();
+  placeFromSlot(w, 153);
+  m031InitForm153();
+  w.Show();
+}
+
+void m031CloseSubsetsSVWindows() {
+  if (auto* w = FormRegistry::findType<Form153>()) {
+    storeWindowSlot(*w, 153);
+    w->Unload();
+  }
+  if (gSubsetDefinitionShown == 1) m031HideForm158();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the subset windows share: the subset list grid, the message bar colours, the evaluation
+// of a subset under the Processing window, and the seams to the windows of other subsystems.
+
+#include <cstdint>
+#include <string>
+
+class ListGrid;
+class Panel3D;
+class PushButton;
+class Form;
+
+// Fills the list with every subset, five columns; selects no row.
+void m031BuildSubsetList(ListGrid& list);
+// Makes row subset - 1 the current, selected row with the list's click handler kept quiet.
+void markSubsetRow(ListGrid& list, int16_t subset);
+
+void clearSubsetMessageBar(Panel3D& bar);
+void showSubsetWarning(Panel3D& bar, const std::string& text);
+void showSubsetNotice(Panel3D& bar, const std::string& text);
+
+// Operation 11 for one subset, unseen; raises OperationAbandoned (shell/ui/error_reporter.h) when
+// it failed, already reported, or was cancelled.
+void m013BuildRecordNoArray(int16_t subset);
+// Installs the evaluation above as the store's evaluation (start-up).
+void installSubsetWindows();
+
+// Stores a window's rectangle into its slot of the control record and writes the record.
+void storeWindowSlot(const Form& window, int slot, bool sizeToo = true);
+// Places a window at its slot's stored rectangle (a slot never written keeps the design size).
+void placeFromSlot(Form& window, int slot, bool sizeToo = true);
+
+// Seams to other subsystems: the redraw of the current SV, the record data window W48, and
+// operation 21 (the recount of the active records per dimension value). Unset, nothing happens.
+extern void (*gRedrawCurrentSVProcedure)();
+extern void (*gInitForm048Procedure)();
+// After the recount of a new active subset: the step of the current SV (restart of the Z-space
+// SVs, refill of the value windows). After a brush change: W60 and W87 refilled where shown.
+extern void (*gActiveSubsetStepProcedure)();
+extern void (*gBrushChangedProcedure)();
+// Light a button while its action runs (white), grey again afterwards.
+constexpr int32_t kButtonBusyColour = 0xFFFFFF;
+constexpr int32_t kButtonIdleColour = 0xE0E0E0;
