@@ -22,6 +22,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "records/record_file.h"
 #include "shell/start_values.h"
+#include "shell/ui/form052_pending_changes.h"
 
 namespace {
 
@@ -100,13 +101,8 @@ TEST_F(ContentWindows, MeasureRenameRefusedThenWrittenAtOnce) {
   EXPECT_EQ(w.List1->ListIndex(), 1);
 
   int enter = 13;
-  const std::vector<uint8_t> before = [&] {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  }();
-  w.Text2->KeyDown(enter, 0);  // not edited: nothing is written
+  w.Text2->KeyDown(enter, 0);  // not edited: nothing is stored
   EXPECT_EQ(reread(path), gCube);
-  (void)before;
 }
 
 TEST_F(ContentWindows, UnitsApplyWritesAndCancelDrops) {

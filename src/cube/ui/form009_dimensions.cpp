@@ -6,6 +6,7 @@
 #include "cube/ui/content_lists.h"
 #include "cube/ui/content_window_parts.h"
 #include "cube/ui/form010_values.h"
+#include "partitions/partition_state.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -24,7 +25,6 @@
 
 void (*gShowDimensionDependencies)() = nullptr;
 int16_t gDimensionToRemove = 0;
-int16_t gPartitionDimension = 0;
 
 namespace {
 constexpr int kEnter = 13;

@@ -57,4 +57,3 @@ void m007InitForm009();
 // 1 when not. Unset, nothing is removed.
 extern void (*gShowDimensionDependencies)();
 extern int16_t gDimensionToRemove;   // the dimension the dependencies window is asked about
-extern int16_t gPartitionDimension;  // the dimension it names; 0 = none
