@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form010_values.h"
+#include "cube/ui/form055_select_subsets_for_import.h"
+#include "cube/ui/form057_units.h"
+#include "cube/ui/form074_slide_notes.h"
+#include "cube/ui/form128_slide_notes.h"
 #include "drawing/ui/form037_create_metafile.h"
 #include "drawing/ui/form088_create_metafile.h"
 #include "platform/forms/form_registry.h"
@@ -26,14 +34,22 @@ Form& loadForm() {
 // Sorted by window number.
 constexpr std::array kCatalogue = {
     WindowCatalogueRow{0, &loadForm<Form000>},
+    WindowCatalogueRow{2, &loadForm<Form002>},
+    WindowCatalogueRow{8, &loadForm<Form008>},
+    WindowCatalogueRow{9, &loadForm<Form009>},
+    WindowCatalogueRow{10, &loadForm<Form010>},
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{37, &loadForm<Form037>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{55, &loadForm<Form055>},
+    WindowCatalogueRow{57, &loadForm<Form057>},
+    WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{158, &loadForm<Form158>},
     WindowCatalogueRow{159, &loadForm<Form159>},

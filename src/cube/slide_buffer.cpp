@@ -1,0 +1,4 @@
+#include "cube/slide_buffer.h"
+
+SlideRecord gSlideBuffer;
+int16_t gCurrentSlide = 0;

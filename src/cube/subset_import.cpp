@@ -1,0 +1,136 @@
+#include "cube/subset_import.h"
+
+#include <utility>
+
+#include "cube/cube_contents.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
+#include "records/record_file.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_operations.h"
+
+CubeRecord gOtherCube;
+std::string gOtherCubeFolder;
+std::string gOtherCubePath;
+std::string gOtherCubeOpenPath;
+int16_t gOtherCubeFileNumber = 0;
+int16_t gOtherSubsetRow = 1;
+
+namespace {
+RecordFile gOtherFile;
+
+void recordUnexpected(const std::string& description, int32_t number, const std::string& source) {
+  gErrorOccurred = 1;
+  gErrorAction = " m048LoadCube";
+  gErrorDescription = description;
+  gErrorNumber = number;
+  gErrorSource = source;
+}
+}  // namespace
+
+RecordFile& otherCubeFile() { return gOtherFile; }
+
+void m048OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
+                      int16_t& status, std::string& message) {
+  m004CheckCubeFile(path, status, message);
+  if (status >= 1) return;
+  file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+  // Every release begins with the signature, the version and the release; only a release-33
+  // file has the rest of this header.
+  header = CubeHeaderRecord{};
+  if (file.size() >= 8) {
+    file.read([&](RecordReader& r) {
+      header.Magic = r.readI32("Magic");
+      header.Version = r.readI16("Version");
+      header.Release = r.readI16("Release");
+    });
+  }
+  if (file.size() < 8 || header.Magic != kCubeMagic) {
+    status = 1;
+    message = " NOT a Cube File";
+    file.close();
+  }
+}
+
+void m048ReadCube() {
+  gCurrentProcName = "m048ReadCube";
+  // readCubeFile sizes every array from the bounds in the file and leaves gOtherCube as it was
+  // when the file is damaged.
+  readCubeFile(gOtherFile, gOtherCube);
+}
+
+void m048LoadCube(int16_t& status, std::string& message) {
+  gCurrentProcName = "m048LoadCube";
+  gErrorOccurred = 0;
+  status = 1;
+  message.clear();
+  if (gOtherCubeFolder.empty() || gOtherCubePath.empty()) return;
+  status = 0;
+  try {
+    RecordFile file;
+    CubeHeaderRecord header;
+    m048OpenCubeFile(gOtherCubePath, file, header, status, message);
+    if (status != 0) {
+      gOtherCubeOpenPath.clear();
+      return;
+    }
+    gOtherCubeOpenPath = gOtherCubePath;
+    gOtherFile.close();
+    gOtherFile = std::move(file);
+    gOtherCubeFileNumber = 1;
+    const int n = 10 * header.Version + header.Release;
+    if (n >= 34) {
+      status = 1;
+      message = " This cube can only be read by a later release of Morvane";
+      return;
+    }
+    if (n != 33) {
+      status = 1;
+      message = " Not a Version 3 Release 3 Cube";
+      return;
+    }
+    m048ReadCube();
+    std::string last, folder;
+    m004SplitPath(gOtherCubeOpenPath, last, folder);
+    message = " \"" + last + "\" has been read";
+  } catch (const RuntimeError& e) {
+    int16_t translated = 0;
+    m004FileErrorText(e.Number, translated, message);
+    if (translated != 0) {
+      status = translated;
+      return;
+    }
+    // A damaged file must not open the subset list on a half-read cube: it is refused with its
+    // reason, and the failure is recorded as well.
+    recordUnexpected(e.Description, e.Number, e.Source);
+    status = 1;
+    message = " Cannot read this cube: " + e.Description;
+  } catch (const std::bad_alloc&) {
+    recordUnexpected("Out of memory", ErrorNumber::OutOfMemory, "m048LoadCube");
+    status = 1;
+    message = " Not enough memory to read this cube";
+  }
+}
+
+ContentList otherSubsetContentList() {
+  ContentList list;
+  list.headers = {"Subset ID", "Name", "#Records", "Description"};
+  list.numberColumn = -1;
+  const int16_t S = gOtherCube.Header.SubsetCount;
+  const std::string savedPacked = gPackedValueString;
+  for (int16_t i = 1; i <= S; ++i) {
+    const SubsetRecord& s = gOtherCube.Subsets(i);
+    gPackedValueString = gOtherCube.SubsetValueStrings(i);
+    std::string description;
+    m012BuildSubsetDesc(gOtherCube, s, description);
+    list.rows.push_back(m031GetSubsetPrefix(s) + vbFormat(s.Id, "###0") + '\t' +
+                        gOtherCube.SubsetNames(i) + '\t' +
+                        vbFormat(s.RecordCount, "#,###,###,##0") + '\t' + description);
+  }
+  gPackedValueString = savedPacked;
+  return list;
+}

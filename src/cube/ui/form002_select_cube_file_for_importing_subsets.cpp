@@ -1,0 +1,268 @@
+#include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
+
+#include <algorithm>
+
+#include "cube/cube_loading.h"
+#include "cube/subset_import.h"
+#include "cube/ui/content_window_parts.h"
+#include "cube/ui/form055_select_subsets_for_import.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int32_t kFolderRowColour = 0xC0FFFF;
+constexpr int16_t kCubeFilesOnly = 1;
+
+void showDriveList() {
+  gLocatorDepth = 0;
+  gLocatorFileCount = 0;
+  m048FillForm002();
+}
+}  // namespace
+
+Form002::Form002()
+    : Form(2, FormStyle{.Kind = FormKind::Sizable,
+                        .MdiChild = false,
+                        .ControlBox = false,
+                        .MinButton = false,
+                        .MaxButton = false,
+                        .ShowInTaskbar = false}) {
+  setCaption(kForm002Caption);
+  Move(0, 0, 4980, 3612);
+  QWidget* c = client();
+  MessageBar = makeMessageBar(c, 60, 60, 4860, 225);
+  DrivesButton = makeButton(c, "&Drives", 60, 375, 975, 375);
+  BackButton = makeButton(c, "&Back", 1095, 375, 975, 375);
+  ResetButton = makeButton(c, "&Reset", 2130, 375, 975, 375);
+  CloseButton = makeButton(c, "&Close", 3165, 375, 975, 375);
+  HelpButton = makeButton(c, "?", 4545, 375, 375, 375);
+  StatusBar = makeMessageBar(c, 60, 840, 4860, 255);
+  FontSpec bold;
+  bold.Name = "Arial";
+  bold.Size = 9;
+  bold.Bold = true;
+  StatusBar->setFont(bold);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 1215, 4860, 2295);
+  DummyButton = makeButton(c, "", -2000, 375, 975, 375);
+
+  List1->Click = [this] { List1_Click(); };
+  List1->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
+  BackButton->Click = [this] { BackButton_Click(); };
+  ResetButton->Click = [this] { ResetButton_Click(); };
+  DrivesButton->Click = [this] { DrivesButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form002::~Form002() = default;
+
+void Form002::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1275;
+  setSizeLimits(5100, 4020);
+}
+
+void Form002::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1275;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  StatusBar->setWidth(w);
+  StatusBar->setCaption(gLocatorStatusText);
+  StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > w ? gLocatorStatusText
+                                                                           : std::string());
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form002::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form002::scanAndShow(std::string folder) {
+  gLocatorFileCount = 0;
+  gLocatorFileFilter = kCubeFilesOnly;
+  int16_t status = 0;
+  std::string message;
+  m004ScanFolder(folder, status, message);
+  if (status == 0) {
+    if (gLocatorDepth < kLocatorMaxDepth) gLocatorPaths(++gLocatorDepth) = folder;
+    m048FillForm002();
+    DummyButton->SetFocus();
+    return;
+  }
+  showWarning(*MessageBar, message + " ");
+  if (gLocatorDepth > 0) {
+    std::string shown = gLocatorPaths(gLocatorDepth);
+    int16_t again = 0;
+    gLocatorFileCount = 0;
+    m004ScanFolder(shown, again, message);
+  }
+}
+
+void Form002::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  gErrorOccurred = 0;
+  try {
+    ClearMessageBar();
+    const int row = List1->ListIndex();
+    if (row < 0) return;
+    if (gLocatorDepth == 0) {
+      if (row < gLocatorDriveCount) scanAndShow(gLocatorDriveRoots(int16_t(row + 1)));
+      return;
+    }
+    if (row < gLocatorSortedCount) {
+      scanAndShow(gLocatorFolderPaths(gLocatorSortedFolderIndexes(row + 1)));
+      return;
+    }
+    const int32_t file = row - gLocatorSortedCount + 1;
+    if (file > gLocatorFileCount) return;
+    const std::string path = gLocatorFileNames(file);
+    // The open cube is not a source of subsets for itself.
+    if (path == gCubeFilePath) return;
+    gOtherCubeFolder = Trim(StatusBar->Caption());
+    gOtherCubePath = path;
+    int16_t status = 0;
+    std::string message;
+    m048LoadCube(status, message);
+    if (status >= 1) {
+      showWarning(*MessageBar, message);
+      return;
+    }
+    showNotice(*MessageBar, message);
+    gOtherSubsetRow = 1;
+    m048InitForm055();
+    Form055& list = form<Form055>();
+    placeAtSlot(list, 55);
+    list.ShowModal();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
+  }
+}
+
+void Form002::BackButton_Click() {
+  try {
+    DummyButton->SetFocus();
+    ClearMessageBar();
+    if (gLocatorDepth > 0) --gLocatorDepth;
+    if (gLocatorDepth == 0) {
+      showDriveList();
+      return;
+    }
+    std::string folder = gLocatorPaths(gLocatorDepth);
+    gLocatorFileCount = 0;
+    gLocatorFileFilter = kCubeFilesOnly;
+    int16_t status = 0;
+    std::string message;
+    m004ScanFolder(folder, status, message);
+    if (status != 0) showWarning(*MessageBar, message + " ");
+    m048FillForm002();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Back Button"), FormRegistry::find(0), e);
+  }
+}
+
+void Form002::ResetButton_Click() {
+  try {
+    if (gOtherCubePath.empty()) return;
+    gLocatorFileFilter = kCubeFilesOnly;
+    m004BuildNameStack(gOtherCubePath);
+    m048FillForm002();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Reset Button"), FormRegistry::find(0), e);
+  }
+}
+
+void Form002::DrivesButton_Click() {
+  try {
+    DummyButton->SetFocus();
+    ClearMessageBar();
+    showDriveList();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Drive Button"), FormRegistry::find(0), e);
+  }
+}
+
+void Form002::CloseButton_Click() {
+  gDialogResult = 1;
+  gControl.WindowLeft(2) = float(Left());
+  gControl.WindowTop(2) = float(Top());
+  gControl.WindowWidth(2) = float(Width());
+  gControl.WindowHeight(2) = float(Height());
+  writeControlRecord();
+  Unload();
+}
+
+void Form002::HelpButton_Click() { m001ShowShellHelp(2, Caption()); }
+
+void m048FillForm002() {
+  Form002& w = form<Form002>();
+  std::string path = gOtherCubePath;
+  const LocatorView view = m004ComputeLocatorView(path);
+  if (!view.missingFolderMessage.empty()) showWarning(*w.MessageBar, view.missingFolderMessage);
+  ListGrid& list = *w.List1;
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(2);
+  int widest = 0;
+  for (const LocatorRow& row : view.rows) {
+    list.AddItem((view.driveList ? row.kind : std::string()) + '\t' + row.name);
+    widest = std::max(widest, list.TextWidth(row.name) + 120);
+  }
+  list.setColumnHeaders(true);
+  list.setColWidth(0, view.driveList ? 360 : 600);
+  list.setColHeaderText(0, "");
+  list.setColWidth(1, std::max(widest, view.driveList ? 1050 : 1590));
+  list.setColHeaderText(1, view.driveList ? "Drive Type" : "Folders and Files");
+  for (int32_t r = 0; r < view.folderRows; ++r) list.setRowBackColor(r, kFolderRowColour);
+  list.setRedraw(true);
+  w.StatusBar->setCaption(gLocatorStatusText);
+  w.BackButton->setEnabled(true);
+  w.DrivesButton->setEnabled(true);
+  w.ResetButton->setEnabled(view.resetEnabled);
+  if (view.selectedRow >= 0) list.setListIndex(view.selectedRow);
+}
+
+void m048InitForm002() {
+  gCurrentProcName = "m048InitForm002";
+  Form002& w = form<Form002>();
+  m001StyleButton5(*w.DrivesButton);
+  m001StyleButton5(*w.BackButton);
+  m001StyleButton5(*w.ResetButton);
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  gLocatorFileFilter = kCubeFilesOnly;
+  if (!gOtherCubePath.empty() && !FileSystem::fileExists(gOtherCubePath)) {
+    std::string last;
+    m004SplitPath(gOtherCubePath, last, gOtherCubeFolder);
+    gOtherCubePath.clear();
+  }
+  if (gOtherCubeFolder.empty() ||
+      (gOtherCubePath.empty() && !FileSystem::folderExists(gOtherCubeFolder)))
+    gOtherCubeFolder = FileSystem::folderExists(gCubeFolder) ? gCubeFolder : std::string();
+  if (gOtherCubeFolder.empty()) {
+    gLocatorDepth = 0;
+    gLocatorFileCount = 0;
+  } else {
+    m004BuildNameStack(gOtherCubePath.empty() ? gOtherCubeFolder : gOtherCubePath);
+  }
+  m048FillForm002();
+}

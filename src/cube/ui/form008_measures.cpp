@@ -1,0 +1,212 @@
+#include "cube/ui/form008_measures.h"
+
+#include "cube/cube_contents.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/ui/content_lists.h"
+#include "cube/ui/content_window_parts.h"
+#include "cube/ui/form057_units.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kButtonGrey = 0xE0E0E0;
+
+FontSpec entryFont() {
+  FontSpec font;
+  font.Size = 7.8;
+  return font;
+}
+}  // namespace
+
+Form008::Form008()
+    : Form(8, FormStyle{.Kind = FormKind::Sizable,
+                        .MdiChild = true,
+                        .ControlBox = false,
+                        .MinButton = false,
+                        .MaxButton = false}) {
+  setCaption(kForm008Caption);
+  Move(0, 0, 3948, 4512);
+  QWidget* c = client();
+  MessageBar = makeMessageBar(c, 60, 60, 3825, 225);
+  UnitsButton = makeButton(c, "&Units", 1440, 360, 975, 375);
+  HelpButton = makeButton(c, "?", 3510, 360, 375, 375);
+  Label1 = makeBoldLabel(c, "Name", 60, 600, 1155, 225);
+  Text1 = makeEntry(c, 60, 870, 3825, 225, 24);
+  Text1->setFont(entryFont());
+  Label2 = makeBoldLabel(c, "Description", 60, 1500, 1155, 225);
+  Text2 = makeEntry(c, 60, 1740, 3825, 225, 0);
+  Text2->setFont(entryFont());
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 2100, 3825, 2355);
+  List1->setFont(entryFont());
+
+  List1->Click = [this] { List1_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text2->Change = [this] { Text2_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+  UnitsButton->Click = [this] { UnitsButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form008::~Form008() = default;
+
+void Form008::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 2190;
+  setSizeLimits(4065, 4320);
+}
+
+void Form008::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  Text1->setWidth(w);
+  Text2->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form008::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form008::refillKeepingTop() {
+  const int top = List1->TopIndex();
+  m007InitForm008();
+  List1->setTopIndex(top);
+}
+
+void Form008::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int index = List1->ListIndex();
+  if (index < 0) return;
+  gErrorOccurred = 0;
+  try {
+    const int16_t r = int16_t(index + 1);
+    ClearMessageBar();
+    Text1->setBackColor(kWhite);
+    if (r == gSelectedMeasure) return;
+    gSelectedMeasure = r;
+    SuppressEvents quiet;
+    Text1->setText(gCube.MeasureNames(r));
+    Text2->setText(gCube.MeasureDescriptions(r));
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
+  }
+}
+
+void Form008::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  Text1->setBackColor(gPendingEditColour);
+}
+
+void Form008::Text2_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  Text2->setBackColor(gPendingEditColour);
+}
+
+void Form008::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
+  gErrorOccurred = 0;
+  try {
+    ClearMessageBar();
+    const std::string refusal = measureNameRefusal(gCube, gSelectedMeasure, Text1->Text());
+    if (!refusal.empty()) {
+      showWarning(*MessageBar, refusal);
+      return;
+    }
+    Text1->setBackColor(kWhite);
+    m007RenameMeasure(gSelectedMeasure, Text1->Text());
+    refillKeepingTop();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
+  }
+}
+
+void Form008::Text2_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnter || Text2->BackColor() != gPendingEditColour) return;
+  gErrorOccurred = 0;
+  try {
+    Text2->setBackColor(kWhite);
+    m007SetMeasureDescription(gSelectedMeasure, Text2->Text());
+    refillKeepingTop();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
+  }
+}
+
+void Form008::UnitsButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    m001CloseHelpWindow2();
+    ClearMessageBar();
+    m007StartUnitsEdit();
+    UnitsButton->setBackColor(kWhite);
+    m007InitForm057();
+    Form057& units = form<Form057>();
+    placeAtSlot(units, 57);
+    units.ShowModal();
+    if (Form008* self = FormRegistry::findType<Form008>()) self->UnitsButton->setBackColor(kButtonGrey);
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Units Button"), FormRegistry::find(0), e);
+  }
+}
+
+void Form008::HelpButton_Click() { m001ShowHelpWindow(8, Caption()); }
+
+void m007InitForm008() {
+  gCurrentProcName = "m007InitForm008";
+  Form008& w = form<Form008>();
+  m001StyleButton5(*w.UnitsButton);
+  m001StyleButton6(*w.HelpButton);
+  w.ClearMessageBar();
+  if (!gCubeFilePath.empty() && gMeasureCount > 0) {
+    // A removed defined measure may have left the choice beyond the last measure.
+    if (gSelectedMeasure < 1 || gSelectedMeasure > gMeasureCount) gSelectedMeasure = 1;
+    {
+      SuppressEvents quiet;
+      w.Text1->setText(gCube.MeasureNames(gSelectedMeasure));
+      w.Text2->setText(gCube.MeasureDescriptions(gSelectedMeasure));
+    }
+    w.Text1->setEnabled(true);
+    w.Text2->setEnabled(true);
+    w.Text1->setBackColor(kWhite);
+    w.Text2->setBackColor(kWhite);
+    w.List1->setEnabled(true);
+    m007DisplayMeasList(*w.List1);
+    SuppressEvents quiet;
+    w.List1->setListIndex(gSelectedMeasure - 1);
+    return;
+  }
+  {
+    SuppressEvents quiet;
+    w.Text1->setText("");
+    w.Text2->setText("");
+  }
+  w.Text1->setEnabled(false);
+  w.Text2->setEnabled(false);
+  if (gCubeFilePath.empty()) {
+    showWarning(*w.MessageBar, " No Cube currently selected");
+  }
+  w.List1->Clear();
+  w.List1->setEnabled(false);
+}

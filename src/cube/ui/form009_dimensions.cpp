@@ -1,0 +1,214 @@
+#include "cube/ui/form009_dimensions.h"
+
+#include "cube/cube_contents.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/ui/content_lists.h"
+#include "cube/ui/content_window_parts.h"
+#include "cube/ui/form010_values.h"
+#include "partitions/partition_state.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+
+void (*gShowDimensionDependencies)() = nullptr;
+int16_t gDimensionToRemove = 0;
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int32_t kWhite = 0xFFFFFF;
+
+// W10 is refilled only where it is loaded: W9 also lives without it.
+void refillValues() {
+  if (FormRegistry::findType<Form010>()) m007InitForm010();
+}
+}  // namespace
+
+Form009::Form009()
+    : Form(9, FormStyle{.Kind = FormKind::Sizable,
+                        .MdiChild = true,
+                        .ControlBox = false,
+                        .MinButton = false,
+                        .MaxButton = false}) {
+  setCaption(kForm009Caption);
+  Move(0, 0, 3948, 4512);
+  QWidget* c = client();
+  MessageBar = makeMessageBar(c, 60, 60, 3825, 225);
+  RemoveButton = makeButton(c, "&Remove", 1440, 375, 975, 375);
+  HelpButton = makeButton(c, "?", 3540, 375, 375, 375);
+  Label1 = makeBoldLabel(c, "Name", 60, 600, 795, 225);
+  Text1 = makeEntry(c, 60, 870, 3825, 225, 24);
+  Label2 = makeBoldLabel(c, "Description", 60, 1500, 1215, 225);
+  Text2 = makeEntry(c, 60, 1740, 3825, 225, 0);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 2100, 3825, 2355);
+  DummyButton = makeButton(c, "", -2000, 375, 975, 375);
+
+  List1->Click = [this] { List1_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text2->Change = [this] { Text2_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+  RemoveButton->Click = [this] { RemoveButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form009::~Form009() = default;
+
+void Form009::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 2190;
+  setSizeLimits(4065, 4320);
+}
+
+void Form009::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  Text1->setWidth(w);
+  Text2->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form009::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form009::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int index = List1->ListIndex();
+  if (index < 0) return;
+  gErrorOccurred = 0;
+  try {
+    const int16_t row = int16_t(index + 1);
+    ClearMessageBar();
+    Text1->setBackColor(kWhite);
+    if (row == gSelectedDimension) return;
+    gSelectedDimension = row;
+    m007InitForm009();
+    refillValues();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
+  }
+}
+
+void Form009::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  Text1->setBackColor(gPendingEditColour);
+}
+
+void Form009::Text2_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  Text2->setBackColor(gPendingEditColour);
+}
+
+void Form009::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
+  gErrorOccurred = 0;
+  try {
+    ClearMessageBar();
+    const std::string refusal = dimensionNameRefusal(gCube, gSelectedDimension, Text1->Text());
+    if (!refusal.empty()) {
+      showWarning(*MessageBar, refusal);
+      return;
+    }
+    Text1->setBackColor(kWhite);
+    m007RenameDimension(gSelectedDimension, Text1->Text());
+    m007InitForm009();
+    refillValues();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
+  }
+}
+
+void Form009::Text2_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnter || Text2->BackColor() != gPendingEditColour) return;
+  gErrorOccurred = 0;
+  try {
+    Text2->setBackColor(kWhite);
+    m007SetDimensionDescription(gSelectedDimension, Text2->Text());
+    m007InitForm009();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
+  }
+}
+
+void Form009::RemoveButton_Click() {
+  try {
+    m001CloseShellHelp();
+    if (gShowDimensionDependencies == nullptr) return;
+    gDimensionToRemove = gSelectedDimension;
+    gPartitionDimension = gSelectedDimension;
+    gDialogResult = 1;
+    gShowDimensionDependencies();
+    if (gDialogResult == 1) return;
+    gPartitionDimension = 0;
+    if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
+    m007InitForm009();
+    refillValues();
+    if (Form009* self = FormRegistry::findType<Form009>())
+      showNotice(*self->MessageBar, " Dimension Removed");
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Remove Button"), FormRegistry::find(0), e);
+  }
+}
+
+void Form009::HelpButton_Click() { m001ShowHelpWindow(9, Caption()); }
+
+void m007InitForm009() {
+  gCurrentProcName = "m007InitForm009";
+  Form009& w = form<Form009>();
+  m001StyleButton5(*w.RemoveButton);
+  m001StyleButton6(*w.HelpButton);
+  const bool haveDimensions = !gCubeFilePath.empty() && gDimensionCount > 0;
+  if (haveDimensions && (gSelectedDimension < 1 || gSelectedDimension > gDimensionCount))
+    gSelectedDimension = 1;
+  // Only dimensions added after building may go; without a cube nothing may.
+  w.RemoveButton->setEnabled(haveDimensions &&
+                             gSelectedDimension > gCube.Header.OriginalDimensionCount);
+  w.ClearMessageBar();
+  if (haveDimensions) {
+    {
+      SuppressEvents quiet;
+      w.Text1->setText(gCube.DimensionNames(gSelectedDimension));
+      w.Text2->setText(gCube.DimensionDescriptions(gSelectedDimension));
+    }
+    w.Text1->setEnabled(true);
+    w.Text1->setBackColor(kWhite);
+    w.Text2->setEnabled(true);
+    w.Text2->setBackColor(kWhite);
+    m007DisplayDimenList(*w.List1);
+    SuppressEvents quiet;
+    w.List1->setListIndex(gSelectedDimension - 1);
+    return;
+  }
+  {
+    SuppressEvents quiet;
+    w.Text1->setText("");
+    w.Text2->setText("");
+  }
+  w.Text1->setEnabled(false);
+  w.Text2->setEnabled(false);
+  if (gCubeFilePath.empty())
+    showWarning(*w.MessageBar, " No Cube currently selected");
+  else
+    w.MessageBar->setCaption(" No Dimensions");
+  w.List1->setColumns(0);
+  w.List1->Clear();
+  w.List1->setEnabled(false);
+}

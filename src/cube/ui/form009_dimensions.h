@@ -1,0 +1,59 @@
+#pragma once
+// W9 Dimensions: the open cube's dimensions. The chosen dimension's name and description are
+// edited in place (Enter confirms, and the cube file is written at once); a dimension added
+// after the cube was built can be removed once nothing depends on it. W10 follows the choice.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/forms/form.h"
+
+class Label;
+class ListGrid;
+class Panel3D;
+class PushButton;
+class TextBox;
+
+class Form009 : public Form {
+public:
+  Form009();
+  ~Form009() override;
+
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<PushButton> RemoveButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<Label> Label1;
+  std::unique_ptr<TextBox> Text1;  // name of the chosen dimension
+  std::unique_ptr<Label> Label2;
+  std::unique_ptr<TextBox> Text2;  // its description
+  std::unique_ptr<ListGrid> List1;
+  std::unique_ptr<PushButton> DummyButton;
+
+  void ClearMessageBar();
+  void List1_Click();
+  void Text1_Change();
+  void Text2_Change();
+  void Text1_KeyDown(int& keyCode, int shift);
+  void Text2_KeyDown(int& keyCode, int shift);
+  void RemoveButton_Click();
+  void HelpButton_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_widthMargin = 0;
+  int m_heightMargin = 0;
+};
+
+constexpr const char* kForm009Caption = " W9  Dimensions";
+
+// Sets W9 up for gSelectedDimension, or shows " No Dimensions" / " No Cube currently selected".
+void m007InitForm009();
+
+// The removal of a dimension, asked of the dependencies window: prepares it for
+// gDimensionToRemove, shows it modally and leaves gDialogResult 0 when the dimension was removed,
+// 1 when not. Unset, nothing is removed.
+extern void (*gShowDimensionDependencies)();
+extern int16_t gDimensionToRemove;   // the dimension the dependencies window is asked about

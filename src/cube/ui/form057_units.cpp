@@ -1,0 +1,215 @@
+#include "cube/ui/form057_units.h"
+
+#include "cube/cube_contents.h"
+#include "cube/cube_state.h"
+#include "cube/ui/content_lists.h"
+#include "cube/ui/content_window_parts.h"
+#include "cube/ui/form008_measures.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int32_t kWhite = 0xFFFFFF;
+}  // namespace
+
+Form057::Form057()
+    : Form(57, FormStyle{.Kind = FormKind::Sizable,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(kForm057Caption);
+  Move(0, 0, 3948, 3624);
+  QWidget* c = client();
+  MessageBar = makeMessageBar(c, 60, 60, 3825, 225);
+  ApplyButton = makeButton(c, "&Apply", 60, 375, 975, 375);
+  CancelButton = makeButton(c, "&Cancel", 1140, 375, 915, 375);
+  RepeatCheck = std::make_unique<CheckBox>(c);
+  RepeatCheck->setCaption("Repeat");
+  FontSpec bold;
+  bold.Name = "Arial";
+  bold.Size = 9;
+  bold.Bold = true;
+  RepeatCheck->setFont(bold);
+  RepeatCheck->Move(2340, 450, 975, 225);
+  HelpButton = makeButton(c, "?", 3510, 375, 375, 375);
+  Text1 = makeEntry(c, 60, 855, 3825, 225, 24);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 1200, 3825, 2355);
+  DummyButton = makeButton(c, "", -2000, 375, 975, 375);
+
+  List1->Click = [this] { List1_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  RepeatCheck->Click = [this] { RepeatCheck_Click(); };
+  ApplyButton->Click = [this] { ApplyButton_Click(); };
+  CancelButton->Click = [this] { CancelButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form057::~Form057() = default;
+
+void Form057::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1275;
+  setSizeLimits(4065, 4035);
+  m005PushModalForm("Form057");
+}
+
+void Form057::Form_Activate() { DummyButton->SetFocus(); }
+
+void Form057::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1275;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form057::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form057");
+}
+
+void Form057::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form057::refillKeepingTop() {
+  const int top = List1->TopIndex();
+  m007InitForm057();
+  List1->setTopIndex(top);
+}
+
+void Form057::storePlacement() {
+  gControl.WindowLeft(57) = float(Left());
+  gControl.WindowTop(57) = float(Top());
+  gControl.WindowWidth(57) = float(Width());
+  gControl.WindowHeight(57) = float(Height());
+  writeControlRecord();
+}
+
+void Form057::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int index = List1->ListIndex();
+  if (index < 0) return;
+  gErrorOccurred = 0;
+  try {
+    gUnitsSelectedRow = int16_t(index + 1);
+    if (gUnitsRepeat == 0) {
+      {
+        SuppressEvents quiet;
+        Text1->setText(gWorkingUnits(gUnitsSelectedRow));
+      }
+      Text1->SetFocus();
+      return;
+    }
+    gWorkingUnits(gUnitsSelectedRow) = gUnitRepeatText;
+    refillKeepingTop();
+    SuppressEvents quiet;
+    Text1->setText(gUnitRepeatText);
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
+  }
+}
+
+void Form057::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  Text1->setBackColor(gPendingEditColour);
+}
+
+void Form057::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
+  gErrorOccurred = 0;
+  try {
+    ClearMessageBar();
+    const std::string unit = Trim(Text1->Text());
+    gWorkingUnits(gUnitsSelectedRow) = unit;
+    refillKeepingTop();
+    {
+      SuppressEvents quiet;
+      Text1->setText(unit);
+    }
+    Text1->setBackColor(kWhite);
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
+  }
+}
+
+void Form057::RepeatCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  gUnitsRepeat = int16_t(RepeatCheck->Value());
+  if (gUnitsRepeat != 0) {
+    const std::string unit = Trim(Text1->Text());
+    gUnitRepeatText = unit;
+    if (Text1->BackColor() != kWhite) {
+      // An unconfirmed unit is what the user means to repeat: it goes to its measure first.
+      Text1->setBackColor(kWhite);
+      gWorkingUnits(gUnitsSelectedRow) = unit;
+      refillKeepingTop();
+      SuppressEvents quiet;
+      Text1->setText(unit);
+    }
+    Text1->setLocked(true);
+  } else {
+    Text1->setLocked(false);
+  }
+  DummyButton->SetFocus();
+}
+
+void Form057::ApplyButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    m007ApplyWorkingUnits();
+    if (FormRegistry::findType<Form008>()) m007InitForm008();
+    m001CloseShellHelp();
+    storePlacement();
+    Unload();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Apply Button"), this, e);
+  }
+}
+
+void Form057::CancelButton_Click() {
+  gDialogResult = 1;
+  storePlacement();
+  Unload();
+}
+
+void Form057::HelpButton_Click() { m001ShowShellHelp(57, Caption()); }
+
+void m007InitForm057() {
+  gCurrentProcName = "m007InitForm057";
+  Form057& w = form<Form057>();
+  m001StyleButton5(*w.ApplyButton);
+  m001StyleButton5(*w.CancelButton);
+  m001StyleButton6(*w.HelpButton);
+  w.MessageBar->setCaption("");
+  SuppressEvents quiet;
+  w.Text1->setText("");
+  w.RepeatCheck->setValue(gUnitsRepeat != 0 ? 1 : 0);
+  showContentList(*w.List1, unitContentList(gCube, gWorkingUnits));
+  if (gUnitsSelectedRow != 0) w.List1->setListIndex(gUnitsSelectedRow - 1);
+}

@@ -1,0 +1,146 @@
+#include "cube/ui/form128_slide_notes.h"
+
+#include "cube/cube_contents.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/slide_buffer.h"
+#include "cube/ui/content_window_parts.h"
+#include "cube/ui/form074_slide_notes.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kButtonGrey = 0xE0E0E0;
+}  // namespace
+
+Form128::Form128()
+    : Form(128, FormStyle{.Kind = FormKind::Sizable,
+                          .MdiChild = false,
+                          .ControlBox = false,
+                          .MinButton = false,
+                          .MaxButton = false,
+                          .ShowInTaskbar = false}) {
+  setCaption(kForm128Caption);
+  Move(0, 0, 5892, 3084);
+  QWidget* c = client();
+  MessageBar = makeMessageBar(c, 60, 60, 5775, 225);
+  ApplyButton = makeButton(c, "&Apply", 60, 375, 975, 375);
+  CloseButton = makeButton(c, "&Close", 1140, 375, 975, 375);
+  HelpButton = makeButton(c, "?", 5460, 375, 375, 375);
+  Label1 = makeBoldLabel(c, "To Copy, Cut and Paste text, use Ctrl+C, Cntl+X and Ctrl+V", 2520,
+                         330, 2475, 450);
+  Label1->setAlignment(2);
+  Label1->setWordWrap(true);
+  Text1 = std::make_unique<TextBox>(c, true);
+  FontSpec font;
+  font.Name = "Arial";
+  font.Size = 9;
+  Text1->setFont(font);
+  Text1->setScrollBars(2);
+  Text1->Move(60, 870, 5775, 2145);
+  Text1->Change = [this] { Text1_Change(); };
+  ApplyButton->Click = [this] { ApplyButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form128::~Form128() = default;
+
+void Form128::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 945;
+  setSizeLimits(6015, 3495, 15000, 0);
+  m005PushModalForm("Form128");
+}
+
+void Form128::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 945;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  Text1->Move(Text1->Left(), Text1->Top(), w, h);
+  MessageBar->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form128::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form128");
+}
+
+void Form128::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  Text1->setBackColor(gPendingEditColour);
+  ApplyButton->setEnabled(true);
+}
+
+void Form128::apply() {
+  Text1->setBackColor(kWhite);
+  gSlideBuffer.Notes = Text1->Text();
+  if (gCurrentSlide >= 1 && gCube.Slides.inRange(gCurrentSlide)) {
+    gCube.Slides(gCurrentSlide) = gSlideBuffer;
+    saveWholeCube();
+  }
+  if (FormRegistry::findType<Form074>()) {
+    m007InitForm074();
+    form<Form074>().ZOrder(0);
+  }
+}
+
+void Form128::ApplyButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    apply();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Apply Button"), this, e);
+  }
+}
+
+void Form128::CloseButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges()) apply();
+    gControl.WindowLeft(128) = float(Left());
+    gControl.WindowTop(128) = float(Top());
+    gControl.WindowWidth(128) = float(Width());
+    gControl.WindowHeight(128) = float(Height());
+    writeControlRecord();
+    Unload();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Close Button"), this, e);
+  }
+}
+
+void Form128::HelpButton_Click() { m001ShowShellHelp(128, Caption()); }
+
+void m007InitForm128() {
+  gCurrentProcName = "m007InitForm128";
+  Form128& w = form<Form128>();
+  m001StyleButton5(*w.ApplyButton);
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  w.MessageBar->setCaption("");
+  w.ApplyButton->setBackColor(kButtonGrey);
+  w.ApplyButton->setEnabled(false);
+  w.Text1->setBackColor(kWhite);
+  SuppressEvents quiet;
+  w.Text1->setText(Trim(gSlideBuffer.Notes));
+}

@@ -1,0 +1,214 @@
+// The content windows driven as a user drives them: W8's rename and units, W9's removal of an
+// added dimension, W2's refusal of an older cube and its subset list of a current one.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../cube/cube_test_support.h"
+#include "../shell_ui/shell_ui_fixture.h"
+#include "cube/cube_contents.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/subset_import.h"
+#include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form010_values.h"
+#include "cube/ui/form055_select_subsets_for_import.h"
+#include "cube/ui/form057_units.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/listgrid/list_grid.h"
+#include "records/record_file.h"
+#include "shell/start_values.h"
+#include "shell/ui/form052_pending_changes.h"
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+
+class ContentWindows : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    m001SetMessageColours();
+  }
+  void TearDown() override {
+    ShellWindowTest::TearDown();
+    openCubeFile().close();
+    otherCubeFile().close();
+    gCubeFileNumber = 0;
+    gCubeFilePath.clear();
+    gCubeFolder.clear();
+    gOpenCubeFilePath.clear();
+    gNoCubeOpen = 1;
+    gShowDimensionDependencies = nullptr;
+  }
+  // Measures Price, Weight and Price2 over dimensions Colour and Size, written and opened.
+  std::string openPriceCube() {
+    ImportFixture f = threeRecordImport();
+    f.measures = {{"Price", 0, {1, 2, 3}}, {"Weight", 0, {4, 5, 6}}, {"Price2", 0, {7, 8, 9}}};
+    buildCube(f);
+    const std::string path = writeCurrentCube("prices.CUBE");
+    gCubeFilePath = path;
+    gCubeFolder = folder + "/";
+    int16_t status = -1;
+    std::string message;
+    m007LoadCube(status, message);
+    EXPECT_EQ(status, 0) << message;
+    gSelectedMeasure = 1;
+    gSelectedDimension = 1;
+    return path;
+  }
+  std::string writeCurrentCube(const std::string& name) {
+    const std::string path = folder + "/" + name;
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    return path;
+  }
+  static CubeRecord reread(const std::string& path) {
+    CubeRecord cube;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
+    return cube;
+  }
+  static void typeAndEnter(TextBox& box, const std::string& text) {
+    box.setText(text);
+    int enter = 13;
+    box.KeyDown(enter, 0);
+  }
+};
+
+TEST_F(ContentWindows, MeasureRenameRefusedThenWrittenAtOnce) {
+  const std::string path = openPriceCube();
+  gCube.Header.OriginalMeasureCount = 2;  // measure 3 counts as a defined measure
+  m007InitForm008();
+  Form008& w = form<Form008>();
+  EXPECT_EQ(w.List1->RowBackColor(2), kAddedRowColour);
+  EXPECT_EQ(w.List1->RowBackColor(1), ListGrid::kNoColour);
+
+  w.List1->setListIndex(1);
+  ASSERT_EQ(gSelectedMeasure, 2);
+  typeAndEnter(*w.Text1, "price");
+  EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
+  EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
+  EXPECT_EQ(reread(path).MeasureNames(2), "Weight");
+
+  typeAndEnter(*w.Text1, "  Height ");
+  EXPECT_EQ(reread(path).MeasureNames(2), "Height");
+  EXPECT_EQ(w.Text1->Text(), "Height");
+  EXPECT_EQ(w.Text1->BackColor(), kWhite);
+  EXPECT_EQ(w.List1->CellText(1, 1), "Height");
+  EXPECT_EQ(w.List1->ListIndex(), 1);
+
+  int enter = 13;
+  w.Text2->KeyDown(enter, 0);  // not edited: nothing is stored
+  EXPECT_EQ(reread(path), gCube);
+}
+
+TEST_F(ContentWindows, UnitsApplyWritesAndCancelDrops) {
+  struct Row {
+    const char* name;
+    bool apply;
+    const char* stored;
+  };
+  for (const Row& row : {Row{"cancel", false, ""}, Row{"apply", true, "kg"}}) {
+    const std::string path = openPriceCube();
+    m007InitForm008();
+    ModalDriver::script<Form057>(57, [&](Form057& u) {
+      u.List1->setListIndex(1);
+      typeAndEnter(*u.Text1, " kg ");
+      EXPECT_EQ(u.List1->CellText(1, 2), "kg") << row.name;
+      (row.apply ? u.ApplyButton : u.CancelButton)->click();
+    });
+    form<Form008>().UnitsButton->click();
+    EXPECT_EQ(reread(path).MeasureUnits(2), row.stored) << row.name;
+    EXPECT_EQ(form<Form008>().List1->CellText(1, 2), row.stored) << row.name;
+    EXPECT_EQ(form<Form008>().UnitsButton->BackColor(), 0xE0E0E0) << row.name;
+  }
+}
+
+TEST_F(ContentWindows, RemovingAnAddedDimension) {
+  struct Row {
+    const char* name;
+    bool removed;
+    int16_t selectedAfter;
+    const char* message;
+    int rowsAfter;
+  };
+  for (const Row& row : {Row{"closed without removing", false, 2, "", 2},
+                         Row{"removed", true, 1, " Dimension Removed", 1}}) {
+    openPriceCube();
+    gCube.Header.OriginalDimensionCount = 1;  // Size counts as an added dimension
+    gSelectedDimension = 2;
+    m007InitForm009();
+    m007InitForm010();
+    Form009& w = form<Form009>();
+    ASSERT_TRUE(w.RemoveButton->Enabled()) << row.name;
+    gShowDimensionDependencies = [] {};
+    if (row.removed)
+      gShowDimensionDependencies = [] {
+        // What the dependencies window's Remove leaves behind: one dimension fewer.
+        gDimensionCount = 1;
+        gCube.Header.DimensionCount = 1;
+        gDialogResult = 0;
+      };
+    w.RemoveButton->click();
+    EXPECT_EQ(gSelectedDimension, row.selectedAfter) << row.name;
+    EXPECT_EQ(w.MessageBar->Caption(), row.message) << row.name;
+    EXPECT_EQ(w.List1->ListCount(), row.rowsAfter) << row.name;
+    EXPECT_EQ(form<Form010>().StatusBar->Caption(), row.removed ? " Colour" : " Size") << row.name;
+    EXPECT_EQ(w.RemoveButton->Enabled(), !row.removed) << row.name;
+  }
+}
+
+TEST_F(ContentWindows, ImportListsRelease33AndRefusesRelease32) {
+  openPriceCube();
+  std::vector<uint8_t> bytes;
+  {
+    const std::string p = writeCurrentCube("source.CUBE");
+    std::ifstream in(p, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    std::filesystem::remove(p);
+  }
+  bytes[6] = 2;  // release 32
+  {
+    std::ofstream out(folder + "/old.CUBE", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  bytes[6] = 3;
+  {
+    std::ofstream out(folder + "/new.CUBE", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  gOtherCubeFolder = gCubeFolder;
+  gOtherCubePath.clear();
+  m048InitForm002();
+  Form002& w = form<Form002>();
+  const auto rowOf = [&](const std::string& name) {
+    for (int r = 0; r < w.List1->ListCount(); ++r)
+      if (w.List1->CellText(r, 1) == name) return r;
+    return -1;
+  };
+  ASSERT_GE(rowOf("old.CUBE"), 0);
+  w.List1->setListIndex(rowOf("old.CUBE"));
+  EXPECT_EQ(w.MessageBar->Caption(), " Not a Version 3 Release 3 Cube");
+
+  int listed = -1;
+  bool nameLocked = false;
+  ModalDriver::script<Form055>(55, [&](Form055& s) {
+    listed = s.List1->ListCount();
+    nameLocked = !s.Text1->Enabled();
+    s.CloseButton->click();
+  });
+  w.List1->setListIndex(rowOf("new.CUBE"));
+  EXPECT_EQ(w.MessageBar->Caption(), " \"new.CUBE\" has been read");
+  EXPECT_EQ(listed, 1);
+  EXPECT_TRUE(nameLocked) << "the Universal Subset keeps its name";
+
+  const int own = rowOf("prices.CUBE");
+  ASSERT_GE(own, 0);
+  w.List1->setListIndex(own);  // the open cube itself: nothing happens
+  EXPECT_EQ(w.MessageBar->Caption(), "");
+}
+
+}  // namespace
