@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "import/ui/form001_select_text_file.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form004_variables.h"
+#include "import/ui/form005_select_variables.h"
+#include "import/ui/form006_name_cube.h"
+#include "import/ui/form007_dimensions_and_measures.h"
+#include "import/ui/form056_build_cube.h"
+#include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -10,6 +18,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
+#include "shell/ui/form214_saved_locations.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -21,12 +30,21 @@ Form& loadForm() {
 // Sorted by window number.
 constexpr std::array kCatalogue = {
     WindowCatalogueRow{0, &loadForm<Form000>},
+    WindowCatalogueRow{1, &loadForm<Form001>},
+    WindowCatalogueRow{3, &loadForm<Form003>},
+    WindowCatalogueRow{4, &loadForm<Form004>},
+    WindowCatalogueRow{5, &loadForm<Form005>},
+    WindowCatalogueRow{6, &loadForm<Form006>},
+    WindowCatalogueRow{7, &loadForm<Form007>},
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{140, &loadForm<Form140>},
+    WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
 const WindowCatalogueRow* findRow(int windowNumber) {
