@@ -50,6 +50,9 @@ protected:
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "/out");
     gErrorOccurred = 0;
+    // Unloading the main window in an earlier test closes the control file.
+    if (!controlFileIsOpen()) m001OpenControlFile();
+    ASSERT_TRUE(controlFileIsOpen());
     m005ClearModalForms();
     gCurrentSVName = "CreateCube";
     gCubeFilePath.clear();
@@ -204,11 +207,12 @@ TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {
     std::ofstream out(previousText, std::ios::binary);
     out << "k,v\r\na,1\r\nb,2\r\n";
   }
-  const std::string previousCube = folder + "/Previous.CUBE";
+  const std::string previousCube = folder + "/out/Previous.CUBE";
   std::string message;
   ASSERT_EQ(makeCubeFileWithDefaults(previousText, previousCube, message), 0) << message;
   gCubeFilePath = previousCube;
-  gCubeFolder = folder + "/";
+  gCubeFolder = folder + "/out/";
+  storeControlPath(gControl.CubeFilePath, previousCube);
   int16_t status = 0;
   m007LoadCube(status, message);
   ASSERT_EQ(status, 0) << message;
