@@ -52,27 +52,3 @@ std::unique_ptr<TextBox> makeEntry(QWidget* client, int left, int top, int width
   return entry;
 }
 
-void clearMessageBar(Panel3D& bar) {
-  bar.setCaption("");
-  bar.setBackColor(0);
-  bar.setForeColor(0xFFFFFF);
-}
-
-void showWarning(Panel3D& bar, const std::string& text) {
-  bar.setBackColor(gWarningBackColour);
-  bar.setForeColor(gWarningForeColour);
-  bar.setCaption(text);
-}
-
-void showNotice(Panel3D& bar, const std::string& text) {
-  bar.setBackColor(gNoticeBackColour);
-  bar.setForeColor(gNoticeForeColour);
-  bar.setCaption(text);
-}
-
-void placeAtSlot(Form& window, int slot) {
-  const int width = int(gControl.WindowWidth(slot));
-  const int height = int(gControl.WindowHeight(slot));
-  window.Move(int(gControl.WindowLeft(slot)), int(gControl.WindowTop(slot)),
-              width > 0 ? width : -1, height > 0 ? height : -1);
-}

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "shell/ui/window_parts.h"
+
 class Label;
 class Panel3D;
 class PushButton;
@@ -21,12 +23,5 @@ std::unique_ptr<Label> makeBoldLabel(QWidget* client, const std::string& caption
 std::unique_ptr<TextBox> makeEntry(QWidget* client, int left, int top, int width, int height,
                                    int maxLength);
 
-// Empty, white on black.
-void clearMessageBar(Panel3D& bar);
-void showWarning(Panel3D& bar, const std::string& text);
-void showNotice(Panel3D& bar, const std::string& text);
 
 class Form;
-// Places a window at the rectangle of its control-record slot; a size never stored keeps the
-// window's design size.
-void placeAtSlot(Form& window, int slot);

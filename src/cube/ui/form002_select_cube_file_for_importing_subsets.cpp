@@ -150,7 +150,7 @@ void Form002::List1_Click() {
     gOtherSubsetRow = 1;
     m048InitForm055();
     Form055& list = form<Form055>();
-    placeAtSlot(list, 55);
+    placeFromSlot(list, 55);
     list.ShowModal();
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);

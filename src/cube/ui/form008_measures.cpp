@@ -163,7 +163,7 @@ void Form008::UnitsButton_Click() {
     UnitsButton->setBackColor(kWhite);
     m007InitForm057();
     Form057& units = form<Form057>();
-    placeAtSlot(units, 57);
+    placeFromSlot(units, 57);
     units.ShowModal();
     if (Form008* self = FormRegistry::findType<Form008>()) self->UnitsButton->setBackColor(kButtonGrey);
   } catch (const RuntimeError& e) {

@@ -67,7 +67,7 @@ void Form074::Form_QueryUnload(int&, int) {
 void Form074::UpdateButton_Click() {
   m007InitForm128();
   Form128& w = form<Form128>();
-  placeAtSlot(w, 128);
+  placeFromSlot(w, 128);
   w.ShowModal();
 }
 

@@ -134,7 +134,7 @@ void m031InitForm153() {
     m001StyleButton5(*b);
   m001StyleButton5(*w.ShowButton);
   m001StyleButton6(*w.HelpButton);
-  clearSubsetMessageBar(*w.MessageBar);
+  clearMessageBar(*w.MessageBar);
   m031ShowActiveSubsetStatus();
   const int16_t count = gCube.Header.SubsetCount;
   if (gSelectedSubset > count) gSelectedSubset = count;
@@ -163,12 +163,12 @@ void m031InitForm153() {
 
 void m031ShowTimedMessage(const std::string& text) {
   Form153& w = form<Form153>();
-  showSubsetNotice(*w.MessageBar, text);
+  showNotice(*w.MessageBar, text);
   w.Timer1->setEnabled(true);
 }
 
 void Form153::Timer1_Timer() {
-  clearSubsetMessageBar(*MessageBar);
+  clearMessageBar(*MessageBar);
   Timer1->setEnabled(false);
 }
 
@@ -263,7 +263,7 @@ void m031StartSubsetsSVWindows() {
 
 void m031CloseSubsetsSVWindows() {
   if (auto* w = FormRegistry::findType<Form153>()) {
-    storeWindowSlot(*w, 153);
+    storeToSlot(*w, 153);
     w->Unload();
   }
   if (gSubsetDefinitionShown == 1) m031HideForm158();

@@ -57,24 +57,6 @@ void markSubsetRow(ListGrid& list, int16_t subset) {
   list.setSelected(row, true);
 }
 
-void clearSubsetMessageBar(Panel3D& bar) {
-  bar.setCaption("");
-  bar.setBackColor(0);
-  bar.setForeColor(0xFFFFFF);
-}
-
-void showSubsetWarning(Panel3D& bar, const std::string& text) {
-  bar.setBackColor(gWarningBackColour);
-  bar.setForeColor(gWarningForeColour);
-  bar.setCaption(text);
-}
-
-void showSubsetNotice(Panel3D& bar, const std::string& text) {
-  bar.setBackColor(gNoticeBackColour);
-  bar.setForeColor(gNoticeForeColour);
-  bar.setCaption(text);
-}
-
 void m013BuildRecordNoArray(int16_t subset) {
   gRecordListSubset = subset == 0 ? int16_t(1) : subset;
   gCancelRequested = 0;
@@ -89,19 +71,3 @@ void m013BuildRecordNoArray(int16_t subset) {
 
 void installSubsetWindows() { gEvaluateSubsetProcedure = &m013BuildRecordNoArray; }
 
-void storeWindowSlot(const Form& window, int slot, bool sizeToo) {
-  gControl.WindowLeft(slot) = float(window.Left());
-  gControl.WindowTop(slot) = float(window.Top());
-  if (sizeToo) {
-    gControl.WindowWidth(slot) = float(window.Width());
-    gControl.WindowHeight(slot) = float(window.Height());
-  }
-  writeControlRecord();
-}
-
-void placeFromSlot(Form& window, int slot, bool sizeToo) {
-  const int width = sizeToo && gControl.WindowWidth(slot) > 0 ? int(gControl.WindowWidth(slot)) : -1;
-  const int height =
-      sizeToo && gControl.WindowHeight(slot) > 0 ? int(gControl.WindowHeight(slot)) : -1;
-  window.Move(int(gControl.WindowLeft(slot)), int(gControl.WindowTop(slot)), width, height);
-}

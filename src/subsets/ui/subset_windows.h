@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/ui/window_parts.h"
+
 class ListGrid;
 class Panel3D;
 class PushButton;
@@ -15,9 +17,6 @@ void m031BuildSubsetList(ListGrid& list);
 // Makes row subset - 1 the current, selected row with the list's click handler kept quiet.
 void markSubsetRow(ListGrid& list, int16_t subset);
 
-void clearSubsetMessageBar(Panel3D& bar);
-void showSubsetWarning(Panel3D& bar, const std::string& text);
-void showSubsetNotice(Panel3D& bar, const std::string& text);
 
 // Operation 11 for one subset, unseen; raises OperationAbandoned (shell/ui/error_reporter.h) when
 // it failed, already reported, or was cancelled.
@@ -25,10 +24,6 @@ void m013BuildRecordNoArray(int16_t subset);
 // Installs the evaluation above as the store's evaluation (start-up).
 void installSubsetWindows();
 
-// Stores a window's rectangle into its slot of the control record and writes the record.
-void storeWindowSlot(const Form& window, int slot, bool sizeToo = true);
-// Places a window at its slot's stored rectangle (a slot never written keeps the design size).
-void placeFromSlot(Form& window, int slot, bool sizeToo = true);
 
 // Seams to other subsystems: the redraw of the current SV, the record data window W48, and
 // operation 21 (the recount of the active records per dimension value). Unset, nothing happens.

@@ -13,6 +13,14 @@
 #include "cube/ui/form128_slide_notes.h"
 #include "drawing/ui/form037_create_metafile.h"
 #include "drawing/ui/form088_create_metafile.h"
+#include "import/ui/form001_select_text_file.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form004_variables.h"
+#include "import/ui/form005_select_variables.h"
+#include "import/ui/form006_name_cube.h"
+#include "import/ui/form007_dimensions_and_measures.h"
+#include "import/ui/form056_build_cube.h"
+#include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -20,6 +28,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
+#include "shell/ui/form214_saved_locations.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
@@ -34,7 +43,13 @@ Form& loadForm() {
 // Sorted by window number.
 constexpr std::array kCatalogue = {
     WindowCatalogueRow{0, &loadForm<Form000>},
+    WindowCatalogueRow{1, &loadForm<Form001>},
     WindowCatalogueRow{2, &loadForm<Form002>},
+    WindowCatalogueRow{3, &loadForm<Form003>},
+    WindowCatalogueRow{4, &loadForm<Form004>},
+    WindowCatalogueRow{5, &loadForm<Form005>},
+    WindowCatalogueRow{6, &loadForm<Form006>},
+    WindowCatalogueRow{7, &loadForm<Form007>},
     WindowCatalogueRow{8, &loadForm<Form008>},
     WindowCatalogueRow{9, &loadForm<Form009>},
     WindowCatalogueRow{10, &loadForm<Form010>},
@@ -44,15 +59,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
     WindowCatalogueRow{55, &loadForm<Form055>},
+    WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{57, &loadForm<Form057>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{128, &loadForm<Form128>},
+    WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{158, &loadForm<Form158>},
     WindowCatalogueRow{159, &loadForm<Form159>},
+    WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
 const WindowCatalogueRow* findRow(int windowNumber) {

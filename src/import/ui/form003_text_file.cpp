@@ -1,0 +1,208 @@
+#include "import/ui/form003_text_file.h"
+
+#include "import/text_sample.h"
+#include "import/ui/form004_variables.h"
+#include "import/ui/form005_select_variables.h"
+#include "import/ui/import_window_parts.h"
+#include "import/variable_types.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+const int kDelimLefts[4] = {60, 1140, 2460, 3240};
+const int kDelimWidths[4] = {975, 1215, 735, 915};
+
+void showParseStatus(Form003& w) {
+  gDelimiter = std::string(1, delimiterOfChoice(gDelimiterChoice));
+  w.StatusBar->setCaption(" File \"" + gTextFilePath + "\" parsed with the " +
+                          delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
+}
+}  // namespace
+
+Form003::Form003()
+    : Form(3, FormStyle{.ControlBox = false, .MinButton = false, .MaxButton = false}),
+      DelimX(client(), "DelimX") {
+  setCaption(kForm003Caption);
+  Move(0, 0, 6612, 4812);
+  MessageBar = makeBar(client(), "MessageBar", 60, 60, 6375);
+  CreateButton = makeButton(client(), "CreateButton", "&Create", 60, 360);
+  HelpButton = makeButton(client(), "HelpButton", "?", 5400, 375, 375, 375);
+  StatusBar = makeBar(client(), "StatusBar", 60, 855, 6375);
+  const char* names[4] = {"Comma", "Semicolon", "Tab", "Pipe"};
+  for (int i = 0; i < 4; ++i) {
+    OptionButton& o = DelimX.add(i);
+    o.setCaption(names[i]);
+    o.setFont(arialFont(true));
+    o.Move(kDelimLefts[i], 1155, kDelimWidths[i], 225);
+  }
+  QuoteCheck = std::make_unique<CheckBox>(client());
+  QuoteCheck->Name = "QuoteCheck";
+  QuoteCheck->setCaption("Remove Quotes");
+  QuoteCheck->setFont(arialFont(true));
+  QuoteCheck->Move(4740, 1140, 1695, 225);
+  List1 = std::make_unique<ListGrid>(client());
+  List1->Name = "List1";
+  List1->Move(60, 1440, 6375, 2880);
+  DummyButton = makeButton(client(), "DummyButton", "", -2000, 360);
+
+  CreateButton->Click = [this] { CreateButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  DelimX.on(&OptionButton::Click, [this](int i) { DelimX_Click(i); });
+  QuoteCheck->Click = [this] { QuoteCheck_Click(); };
+}
+
+Form003::~Form003() = default;
+
+void Form003::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1515;
+  setSizeLimits(6615, 4800);
+}
+
+void Form003::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1515;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  StatusBar->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form003::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form003::DelimX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  gDelimiterChoice = int16_t(index);
+  DummyButton->SetFocus();
+  showParseStatus(*this);
+  gSelectedVariable = 1;
+  m002DisplayForm003List();
+  m002BuildVariableNameArray();
+  m002BuildVariableTypeArray();
+  m002InitForm004();
+}
+
+void Form003::QuoteCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  gRemoveQuotes = int16_t(QuoteCheck->Value() == 1 ? 1 : 0);
+  DummyButton->SetFocus();
+}
+
+void Form003::CreateButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    m001CloseHelpWindow2();
+    m002InitForm005();
+    Form005& w5 = form<Form005>();
+    placeFromSlot(w5, 5);
+    w5.ShowModal();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Create Button"), FormRegistry::find(5), e);
+  }
+}
+
+void Form003::HelpButton_Click() { m001ShowHelpWindow(3, Caption()); }
+
+void m002DisplayForm003List() {
+  m002ParseSample();
+  Form003* w = FormRegistry::findType<Form003>();
+  if (!w || gSampleLineCount == 0) return;
+  ListGrid& list = *w->List1;
+  SuppressEvents suppress;
+  list.setRedraw(false);
+  list.Clear();
+  list.setBackColor(0xFFFFFF);
+  list.setForeColor(0);
+  const int columns = gSampleColumnCount + 1;
+  list.setColumns(columns);
+  for (int c = 0; c < columns; ++c) list.setColForeColor(c, ListGrid::kNoColour);
+  std::string row;
+  for (int16_t i = 2; i <= gSampleLineCount; ++i) {
+    row = vbFormat(i - 1, "##0");
+    for (int16_t l = 1; l <= gSampleFieldCounts(i); ++l) {
+      row += '\t';
+      row += gSampleFields(l, i);
+    }
+    list.AddItem(row);
+  }
+  list.setColHeaderText(0, "");
+  for (int16_t k = 1; k < columns; ++k)
+    list.setColHeaderText(k, k <= gSampleFieldCounts(1) ? gSampleFields(k, 1) : std::string());
+  list.setColumnHeaders(true);
+  list.FitColumns(0);
+  list.setColWidth(0, list.TextWidth(vbFormat(gSampleLineCount, "##0")) + 120);
+  // The column of the variable selected in W4: its texts in the pending colour's dark partner
+  // (the grid colours texts by column, rows by back colour).
+  if (gSelectedVariable >= 1 && gSelectedVariable < columns)
+    list.setColForeColor(gSelectedVariable, 0x800000);
+  list.setRedraw(true);
+}
+
+void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines) {
+  Form003* w = FormRegistry::findType<Form003>();
+  if (!w) return;
+  for (int16_t line : lines) {
+    const int row = line - 2;
+    if (row >= 0 && row < w->List1->ListCount())
+      w->List1->setCellForeColor(row, variable, 0x0000FF);  // red on the white list
+  }
+}
+
+void m002InitForm003(bool guessDelimiter) {
+  Form003& w = form<Form003>();
+  m001StyleButton5(*w.CreateButton);
+  m001StyleButton6(*w.HelpButton);
+  w.CreateButton->setEnabled(false);
+  w.ClearMessageBar();
+  w.StatusBar->setCaption("");
+  int16_t status = 0;
+  std::string message;
+  m002ReadTextRecords(gTextFilePath, status, message, guessDelimiter);
+  if (status == 0) {
+    {
+      SuppressEvents suppress;
+      w.QuoteCheck->setValue(gRemoveQuotes);
+    }
+    showParseStatus(w);
+    w.CreateButton->setEnabled(true);
+    {
+      SuppressEvents suppress;
+      for (int i = 0; i < 4; ++i) w.DelimX(i).setEnabled(true);
+      w.DelimX(gDelimiterChoice).setValue(true);
+    }
+    w.QuoteCheck->setEnabled(true);
+    m002DisplayForm003List();
+    return;
+  }
+  if (status == 1) {
+    gTextFilePath.clear();
+    storeControlPath(gControl.TextFilePath, "");
+    writeControlRecord();
+    message = " No text file selected";
+  }
+  showWarning(*w.MessageBar, message);
+  w.List1->Clear();
+  if (status == 1 || status == 2) {
+    w.CreateButton->setEnabled(false);
+    SuppressEvents suppress;
+    for (int i = 0; i < 4; ++i) w.DelimX(i).setEnabled(false);
+    w.DelimX(gDelimiterChoice).setValue(true);
+    w.QuoteCheck->setEnabled(false);
+  }
+}

@@ -1,0 +1,56 @@
+#pragma once
+// W3 Text File: the sample of the chosen text file split into columns, the delimiter options
+// and "Remove Quotes". Its Create button starts the modal road W5, W7, W6, W56.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/controls/control_array.h"
+#include "platform/forms/form.h"
+
+class CheckBox;
+class ListGrid;
+class OptionButton;
+class Panel3D;
+class PushButton;
+
+class Form003 : public Form {
+public:
+  Form003();
+  ~Form003() override;
+
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<PushButton> CreateButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<Panel3D> StatusBar;
+  ControlArray<OptionButton> DelimX;  // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
+  std::unique_ptr<CheckBox> QuoteCheck;
+  std::unique_ptr<ListGrid> List1;
+  std::unique_ptr<PushButton> DummyButton;
+
+  void ClearMessageBar();
+  void CreateButton_Click();
+  void HelpButton_Click();
+  void DelimX_Click(int index);
+  void QuoteCheck_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_widthMargin = 0;
+  int m_heightMargin = 0;
+};
+
+constexpr const char* kForm003Caption = " W3  Text File";
+
+// Sets W3 up for gTextFilePath: reads the sample (guessing the delimiter when `guessDelimiter`,
+// that is for a new file or the start of the SV; a refresh keeps the user's choice), and fills
+// the list.
+void m002InitForm003(bool guessDelimiter = true);
+// Parses the sample with the current settings into gSampleFields and fills W3's list.
+void m002DisplayForm003List();
+// Marks the cells of W3's list that hold the sample lines `lines` (2..) of `variable`.
+void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines);

@@ -1,0 +1,203 @@
+#include "import/ui/form004_variables.h"
+
+#include "import/text_sample.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/import_window_parts.h"
+#include "import/variable_types.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+const int kTypeLefts[3] = {60, 1200, 2040};
+const int kTypeWidths[3] = {1035, 735, 1155};
+
+void setTypeOptionsEnabled(Form004& w, bool on) {
+  for (int i = 0; i < 3; ++i) w.TypeX(i).setEnabled(on);
+}
+
+// W3 first: its refill enables Create whenever the sample reads, and W4's measure count then
+// disables it again when no variable can become a measure.
+void afterTypeChange() {
+  m002InitForm003(false);
+  m002InitForm004();
+}
+}  // namespace
+
+Form004::Form004()
+    : Form(4, FormStyle{.ControlBox = false, .MinButton = false, .MaxButton = false}),
+      TypeX(client(), "TypeX") {
+  setCaption(kForm004Caption);
+  Move(0, 0, 4068, 3864);
+  MessageBar = makeBar(client(), "MessageBar", 60, 60, 3825);
+  HelpButton = makeButton(client(), "HelpButton", "?", 3510, 360, 375, 375);
+  const char* names[3] = {"Numeric", "Date", "Character"};
+  for (int i = 0; i < 3; ++i) {
+    OptionButton& o = TypeX.add(i);
+    o.setCaption(names[i]);
+    o.setFont(arialFont(true));
+    o.Move(kTypeLefts[i], 435, kTypeWidths[i], 225);
+  }
+  RepeatCheck = std::make_unique<CheckBox>(client());
+  RepeatCheck->Name = "RepeatCheck";
+  RepeatCheck->setCaption("Repeat");
+  RepeatCheck->setFont(arialFont(true));
+  RepeatCheck->Move(60, 780, 975, 225);
+  RepeatCheckText = std::make_unique<Label>(client());
+  RepeatCheckText->Name = "RepeatCheckText";
+  RepeatCheckText->setFont(arialFont(true));
+  RepeatCheckText->Move(1080, 780, 1995, 225);
+  List1 = std::make_unique<ListGrid>(client());
+  List1->Name = "List1";
+  List1->Move(60, 1110, 3825, 2280);
+  DummyButton = makeButton(client(), "DummyButton", "", -2000, 360);
+
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  TypeX.on(&OptionButton::Click, [this](int i) { TypeX_Click(i); });
+  RepeatCheck->Click = [this] { RepeatCheck_Click(); };
+  List1->Click = [this] { List1_Click(); };
+}
+
+Form004::~Form004() = default;
+
+void Form004::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1185;
+  setSizeLimits(4065, 3855);
+}
+
+void Form004::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1185;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form004::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form004::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int row = List1->ListIndex();
+  if (row < 0) return;
+  gErrorOccurred = 0;
+  try {
+    gSelectedVariable = int16_t(row + 1);
+    if (gRepeatMode == 1) gVariableTypes(gSelectedVariable) = gRepeatType;
+    afterTypeChange();
+    const int16_t type = gVariableTypes(gSelectedVariable);
+    if (type == kNumericType) m002CheckNumeric();
+    if (type == kDateType) m002CheckDate();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
+  }
+}
+
+void Form004::TypeX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  if (gVariableCount == 0) return;
+  gErrorOccurred = 0;
+  try {
+    gVariableTypes(gSelectedVariable) = int16_t(index);
+    afterTypeChange();
+    Form004& w = form<Form004>();
+    w.DummyButton->SetFocus();
+    if (index == kNumericType) m002CheckNumeric();
+    if (index == kDateType) m002CheckDate();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Option Button"), FormRegistry::find(0), e);
+  }
+}
+
+void Form004::RepeatCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  if (gVariableCount > 0) {
+    gRepeatType = gVariableTypes(gSelectedVariable);
+    gRepeatTypeText = dataTypeName(gRepeatType);
+  }
+  gRepeatMode = int16_t(RepeatCheck->Value() == 1 ? 1 : 0);
+  if (gRepeatMode == 0) {
+    gRepeatTypeText.clear();
+    RepeatCheckText->setCaption("");
+    setTypeOptionsEnabled(*this, true);
+  } else {
+    RepeatCheckText->setCaption(gRepeatTypeText);
+    setTypeOptionsEnabled(*this, false);
+  }
+  DummyButton->SetFocus();
+}
+
+void Form004::HelpButton_Click() { m001ShowHelpWindow(4, Caption()); }
+
+void m002InitForm004() {
+  Form004& w = form<Form004>();
+  m001StyleButton6(*w.HelpButton);
+  w.ClearMessageBar();
+  if (gTextFilePath.empty()) {
+    gVariableCount = 0;
+    showWarning(*w.MessageBar, " No text file specified");
+  } else if (gVariableCount == 0 && !gVariableNamesMessage.empty()) {
+    showWarning(*w.MessageBar, gVariableNamesMessage);
+  }
+  SuppressEvents suppress;
+  setTypeOptionsEnabled(w, true);
+  if (gVariableCount > 0 && gSelectedVariable >= 1 && gSelectedVariable <= gVariableCount)
+    w.TypeX(gVariableTypes(gSelectedVariable)).setValue(true);
+  if (gRepeatMode == 0) {
+    w.RepeatCheck->setValue(0);
+    w.RepeatCheckText->setCaption("");
+  } else {
+    w.RepeatCheck->setValue(1);
+    w.RepeatCheckText->setCaption(gRepeatTypeText);
+    setTypeOptionsEnabled(w, false);
+  }
+  ListGrid& list = *w.List1;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(3);
+  for (int16_t i = 1; i <= gVariableCount; ++i)
+    list.AddItem(vbFormat(i, "##0") + "\t" + gVariableNames(i) + "\t" + dataTypeName(gVariableTypes(i)));
+  list.setColHeaderText(0, "");
+  list.setColHeaderText(1, "Name");
+  list.setColHeaderText(2, "Data Type");
+  list.setColumnHeaders(true);
+  list.FitColumns(0);
+  list.setRedraw(true);
+  if (gVariableCount > 0) {
+    list.setListIndex(gSelectedVariable - 1);
+    int16_t count = 0;
+    m002CountNoMeasures(count);
+    Form003* w3 = FormRegistry::findType<Form003>();
+    if (count > 0) {
+      if (w3) w3->CreateButton->setEnabled(true);
+    } else {
+      showWarning(*w.MessageBar, " NO measures: a cube cannot be created");
+      if (w3) w3->CreateButton->setEnabled(false);
+    }
+  }
+}
+
+namespace {
+void reportCheck(const SampleValueCheck& check) {
+  markForm003Cells(gSelectedVariable, check.lines);
+  if (Form004* w = FormRegistry::findType<Form004>(); w && !check.message.empty())
+    showWarning(*w->MessageBar, check.message);
+}
+}  // namespace
+
+void m002CheckNumeric() { reportCheck(checkSampleNumeric(gSelectedVariable)); }
+void m002CheckDate() { reportCheck(checkSampleDate(gSelectedVariable)); }

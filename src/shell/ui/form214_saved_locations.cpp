@@ -1,0 +1,253 @@
+#include "shell/ui/form214_saved_locations.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/errors.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/saved_locations.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+std::map<std::string, SavedLocationTarget>& targets() {
+  static std::map<std::string, SavedLocationTarget> table;
+  return table;
+}
+
+std::unique_ptr<PushButton> button(QWidget* c, const char* name, const char* caption, int left,
+                                   int top, int width = 975) {
+  auto b = std::make_unique<PushButton>(c);
+  b->Name = name;
+  b->setCaption(caption);
+  b->Move(left, top, width, 375);
+  return b;
+}
+
+std::unique_ptr<Panel3D> bar(QWidget* c, const char* name, int top) {
+  auto p = std::make_unique<Panel3D>(c);
+  p->Name = name;
+  p->Move(60, top, 3960, 225);
+  p->setAlignment(1);
+  FontSpec font;
+  font.Name = "Arial";
+  font.Size = 9;
+  font.Bold = true;
+  p->setFont(font);
+  p->setBackColor(0);
+  p->setForeColor(0xFFFFFF);
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  return p;
+}
+
+void storeSlot214(const Form& w) {
+  gControl.WindowLeft(214) = float(w.Left());
+  gControl.WindowTop(214) = float(w.Top());
+  gControl.WindowWidth(214) = float(w.Width());
+  gControl.WindowHeight(214) = float(w.Height());
+  writeControlRecord();
+}
+
+// Add and Remove change a file in the settings folder; a folder that cannot be written is the
+// user's to know about, not a reason to reset the program.
+constexpr const char* kNotWrittenMessage = "The saved locations could not be written.";
+}  // namespace
+
+void registerSavedLocationTarget(const std::string& caller, SavedLocationTarget target) {
+  targets()[caller] = std::move(target);
+}
+
+Form214::Form214()
+    : Form(214, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
+                          .MaxButton = false, .ShowInTaskbar = false}) {
+  setCaption(kForm214Caption);
+  Move(0, 0, 4200, 4512);
+  CloseButton = button(client(), "CloseButton", "&Close", 60, 60);
+  RemoveButton = button(client(), "RemoveButton", "&Remove", 1140, 60);
+  HelpButton = button(client(), "HelpButton", "?", 3645, 60, 375);
+  MessageBar = bar(client(), "MessageBar", 540);
+  GoButton = button(client(), "GoButton", "&Go", 60, 870);
+  AddButton = button(client(), "AddButton", "&Add", 1140, 870);
+  StatusBar = bar(client(), "StatusBar", 1365);
+  List1 = std::make_unique<ListGrid>(client());
+  List1->Name = "List1";
+  List1->Move(60, 1710, 3960, 2310);
+  DummyButton = button(client(), "DummyButton", "", -2000, 60);
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  RemoveButton->Click = [this] { RemoveButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  GoButton->Click = [this] { GoButton_Click(); };
+  AddButton->Click = [this] { AddButton_Click(); };
+  List1->Click = [this] { List1_Click(); };
+  List1->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
+}
+
+Form214::~Form214() = default;
+
+void Form214::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1785;
+  setSizeLimits(4200, 4500);
+  m005PushModalForm("Form214");
+}
+
+void Form214::Form_Activate() { DummyButton->SetFocus(); }
+
+void Form214::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 1785;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->setWidth(w);
+  StatusBar->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form214::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form214");
+}
+
+void Form214::ClearMessageBar() {
+  MessageBar->setCaption("");
+  MessageBar->setBackColor(0);
+  MessageBar->setForeColor(0xFFFFFF);
+}
+
+void Form214::PopulateList1(const std::vector<std::string>& savedLocs, int16_t locs) {
+  SuppressEvents suppress;
+  List1->Clear();
+  List1->setColumns(3);
+  int widths[3] = {0, List1->TextWidth("Folder") + 120, List1->TextWidth("Full Path") + 120};
+  for (int16_t i = 0; i < locs && size_t(i) < savedLocs.size(); ++i) {
+    const std::string& path = savedLocs[size_t(i)];
+    const std::string number = std::to_string(i + 1);
+    const std::string name = GetActualFolder(path);
+    widths[0] = std::max(widths[0], List1->TextWidth(number));
+    widths[1] = std::max(widths[1], List1->TextWidth(name));
+    widths[2] = std::max(widths[2], List1->TextWidth(path));
+    List1->AddItem(number + "\t" + name + "\t" + path);
+  }
+  const char* headers[3] = {"", "Folder", "Full Path"};
+  for (int c = 0; c < 3; ++c) {
+    List1->setColHeaderText(c, headers[c]);
+    List1->setColWidth(c, widths[c] + 120);
+  }
+  List1->setColumnHeaders(true);
+}
+
+void Form214::AddButton_Click() {
+  try {
+    const std::string message = addSavedLocation();
+    PopulateList1(gSavedLocations, int16_t(gSavedLocations.size()));
+    {
+      SuppressEvents suppress;
+      List1->setListIndex(List1->ListCount() - 1);
+    }
+    RemoveButton->setEnabled(true);
+    AddButton->setEnabled(false);
+    MessageBar->setCaption(message);
+  } catch (const RuntimeError&) {
+    MessageBar->setBackColor(gWarningBackColour);
+    MessageBar->setForeColor(gWarningForeColour);
+    MessageBar->setCaption(kNotWrittenMessage);
+  }
+  DummyButton->SetFocus();
+}
+
+void Form214::RemoveButton_Click() {
+  int row = -1;
+  for (int i = List1->ListCount() - 1; i >= 0; --i)
+    if (List1->Selected(i)) {
+      row = i;
+      break;
+    }
+  try {
+    const SavedLocationRemoval removal = removeSavedLocation(row < 0 ? 0 : row);
+    PopulateList1(gSavedLocations, int16_t(gSavedLocations.size()));
+    if (gSavedLocations.empty()) {
+      RemoveButton->setEnabled(false);
+      GoButton->setEnabled(false);
+    } else if (removal.selectRow >= 0) {
+      SuppressEvents suppress;
+      List1->setListIndex(removal.selectRow);
+    }
+    if (removal.addEnabledAgain) AddButton->setEnabled(true);
+    MessageBar->setCaption(removal.message);
+  } catch (const RuntimeError&) {
+    MessageBar->setBackColor(gWarningBackColour);
+    MessageBar->setForeColor(gWarningForeColour);
+    MessageBar->setCaption(kNotWrittenMessage);
+  }
+  DummyButton->SetFocus();
+}
+
+void Form214::GoButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    std::string folder;
+    for (int i = 0; i < List1->ListCount(); ++i)
+      if (List1->Selected(i)) {
+        if (size_t(i) < gSavedLocations.size()) folder = gSavedLocations[size_t(i)];
+        break;
+      }
+    auto it = targets().find(gSavedLocationsCaller);
+    if (it != targets().end() && it->second) it->second(folder);
+    writeControlRecord();
+    DummyButton->SetFocus();
+    storeSlot214(*this);
+    Unload();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Go Button"), this, e);
+  }
+}
+
+void Form214::CloseButton_Click() {
+  storeSlot214(*this);
+  Unload();
+}
+
+void Form214::HelpButton_Click() { m001ShowShellHelp(214, Caption()); }
+
+void Form214::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  RemoveButton->setEnabled(true);
+  GoButton->setEnabled(true);
+}
+
+void m002InitForm214(const std::string& currentFolder) {
+  Form214& w = form<Form214>();
+  for (PushButton* b : {w.GoButton.get(), w.AddButton.get(), w.RemoveButton.get(), w.CloseButton.get()})
+    m001StyleButton5(*b);
+  m001StyleButton6(*w.HelpButton);
+  w.MessageBar->setCaption("");
+  w.StatusBar->setCaption("");
+  const SavedLocationsOpening opening = openSavedLocations(currentFolder);
+  w.GoButton->setEnabled(false);
+  w.AddButton->setEnabled(opening.addEnabled);
+  w.MessageBar->setCaption(opening.message);
+  w.StatusBar->setCaption(opening.statusText);
+  w.List1->setEnabled(true);
+  w.PopulateList1(opening.list, opening.count);
+  if (opening.count <= 0) {
+    w.RemoveButton->setEnabled(false);
+  } else {
+    w.RemoveButton->setEnabled(true);
+    SuppressEvents suppress;
+    w.List1->setListIndex(0);
+  }
+}

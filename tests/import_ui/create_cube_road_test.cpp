@@ -1,0 +1,291 @@
+// The Create Cube road from a small semicolon file through W1, W3, W4, W5, W7, W6 and W56 to
+// the current cube, with the modal windows played by the modal driver.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "import/cube_construction.h"
+#include "import/default_import.h"
+#include "import/dimension_choice.h"
+#include "import/text_sample.h"
+#include "import/ui/form001_select_text_file.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form004_variables.h"
+#include "import/ui/form005_select_variables.h"
+#include "import/ui/form006_name_cube.h"
+#include "import/ui/form007_dimensions_and_measures.h"
+#include "import/ui/form056_build_cube.h"
+#include "import/variable_types.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/mdiform1_main_window.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+constexpr float kMissing = -3.4E38f;
+constexpr float kInvalid = 3.4E38f;
+
+class CreateCubeRoad : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = (std::filesystem::temp_directory_path() /
+              ("morvane-road-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                 .string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/out");
+    gErrorOccurred = 0;
+    // Unloading the main window in an earlier test closes the control file.
+    if (!controlFileIsOpen()) m001OpenControlFile();
+    ASSERT_TRUE(controlFileIsOpen());
+    m005ClearModalForms();
+    gCurrentSVName = "CreateCube";
+    gCubeFilePath.clear();
+    gCubeFolder.clear();
+    gRepeatMode = 0;
+    gCurrentChoice = 1;
+    storeControlPath(gControl.CubeFilePath, "");
+    storeControlPath(gControl.CubeFolder, folder + "/out/");
+  }
+  void TearDown() override {
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    ModalDriver::clear();
+    if (gCubeFileNumber == 1) m007CloseCube();
+    gBuildProgressHook = nullptr;
+    std::filesystem::remove_all(folder);
+  }
+
+  // station;temp;day with `records` data lines: one invalid temperature, one empty one, one
+  // date that is no date.
+  std::string writeWeather(int records) {
+    const std::string path = folder + "/weather.csv";
+    std::ofstream out(path, std::ios::binary);
+    out << "station;temp;day\r\n";
+    for (int i = 1; i <= records; ++i) {
+      const char* station = i % 3 == 0 ? "North" : (i % 3 == 1 ? "South" : "East");
+      std::string temp = std::to_string(i % 40) + ".5";
+      if (i == 2) temp = "warm";
+      if (i == 4) temp = "";
+      std::string day = "2024-01-" + std::string(i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1);
+      if (i == 5) day = "someday";
+      out << station << ';' << temp << ';' << day << "\r\n";
+    }
+    return path;
+  }
+
+  // W1 open in the file's folder, the file clicked.
+  void chooseInForm001(const std::string& path) {
+    storeControlPath(gControl.TextFilePath, "");
+    storeControlPath(gControl.TextFolder, folder + "/");
+    m002StartUpForm001();
+    Form001& w1 = form<Form001>();
+    int row = -1;
+    for (int i = 0; i < w1.List1->ListCount(); ++i)
+      if (w1.List1->CellText(i, 1) == "weather.csv") row = i;
+    ASSERT_GE(row, 0);
+    w1.List1->setListIndex(row);
+    ASSERT_EQ(gTextFilePath, path);
+  }
+
+  // W5 and W7 take their defaults; W6 verifies "New" in the out folder and creates.
+  void scriptToBuild(std::function<void(Form056&)> build) {
+    ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
+    ModalDriver::script<Form007>(7, [](Form007& f) { f.NextButton->click(); });
+    ModalDriver::script<Form006>(6, [this](Form006& f) {
+      showFolderIn(f);
+      f.Text1->setText("New");
+      EXPECT_EQ(f.CreateButton->Caption(), "Verify");
+      f.CreateButton->click();
+      EXPECT_EQ(f.MessageBar->Caption(), "");
+      EXPECT_EQ(f.CreateButton->Caption(), "Create");
+      EXPECT_EQ(f.StatusBar2->Caption(), " Save as \"" + newCubePath() + "\"");
+      f.CreateButton->click();
+    });
+    ModalDriver::script<Form056>(56, std::move(build));
+  }
+  void showFolderIn(Form006& f) { EXPECT_EQ(shownFolder(*f.StatusBar), folder + "/out/"); }
+  std::string newCubePath() const { return folder + "/out/New.CUBE"; }
+
+  static void enterStopLimit(Form056& f, const std::string& text) {
+    f.Text1->setText(text);
+    int key = 13;
+    f.Text1_KeyDown(key, 0);
+  }
+
+  std::string folder;
+};
+}  // namespace
+
+TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = writeWeather(1500);
+  chooseInForm001(path);
+
+  Form003& w3 = form<Form003>();
+  EXPECT_EQ(w3.StatusBar->Caption(), " File \"" + path + "\" parsed with the Semicolon delimiter");
+  EXPECT_TRUE(w3.CreateButton->Enabled());
+  Form004& w4 = form<Form004>();
+  ASSERT_EQ(w4.List1->ListCount(), 3);
+  EXPECT_EQ(w4.List1->List(0), "1\tstation\tCharacter");
+  EXPECT_EQ(w4.List1->List(1), "2\ttemp\tNumeric");
+  EXPECT_EQ(w4.List1->List(2), "3\tday\tDate");
+  w4.List1->setListIndex(1);
+  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid numeric text fields");
+  w4.List1->setListIndex(2);
+  EXPECT_EQ(w4.MessageBar->Caption(), " 1 invalid date text fields");
+
+  // A hand-chosen delimiter survives the refresh that a W4 click makes.
+  w3.DelimX(0).setValue(true);
+  EXPECT_EQ(gDelimiterChoice, 0);
+  w4.List1->setListIndex(0);
+  EXPECT_EQ(gDelimiterChoice, 0);
+  w3.DelimX(1).setValue(true);
+  ASSERT_EQ(gVariableCount, 3);
+
+  bool created = false;
+  scriptToBuild([&](Form056& f) {
+    enterStopLimit(f, "1000");
+    EXPECT_EQ(f.Text1->Text(), "1000");
+    f.StartButton->click();
+    // Paused at the limit: the file stays open, Start resumes, End or Cancel may end it.
+    EXPECT_TRUE(f.StartButton->Enabled());
+    EXPECT_TRUE(f.EndButton->Enabled());
+    EXPECT_TRUE(f.CancelButton->Enabled());
+    EXPECT_FALSE(f.PauseButton->Enabled());
+    EXPECT_FALSE(f.DoneButton->Enabled());
+    f.StartButton->click();
+    EXPECT_EQ(f.Caption(), " Cube File Created");
+    EXPECT_EQ(f.MessageBar->Caption(), " 1,500 data records processed");
+    EXPECT_TRUE(f.DoneButton->Enabled());
+    created = true;
+    f.Unload();
+  });
+  w3.CreateButton->click();
+  ASSERT_TRUE(created);
+
+  // Every record converted, the line held at the limit included.
+  EXPECT_EQ(gCubeFilePath, newCubePath());
+  EXPECT_TRUE(std::filesystem::exists(newCubePath()));
+  EXPECT_EQ(gNoCubeOpen, 0);
+  EXPECT_EQ(mainStatusText(), " Current Cube: \"" + newCubePath() + "\"");
+  EXPECT_EQ(std::string(trimBlanks(gControl.CubeFilePath)), newCubePath());
+  const CubeHeaderRecord& h = gCube.Header;
+  EXPECT_EQ(h.RecordCount, 1500);
+  EXPECT_EQ(h.DimensionCount, 2);  // station, day
+  EXPECT_EQ(h.MeasureCount, 2);    // temp, day
+  // First-appearance value numbers: South, East, North.
+  EXPECT_EQ(gCube.ValueLabels(1, 1), "South");
+  EXPECT_EQ(gCube.ValueLabels(2, 1), "East");
+  EXPECT_EQ(gCube.ValueLabels(3, 1), "North");
+  EXPECT_EQ(gCube.RecordValueNumbers(5, 2), 0);  // the date that is no date: missing
+  EXPECT_EQ(gCube.MeasureValues(2, 1), kInvalid);  // "warm"
+  EXPECT_EQ(gCube.MeasureValues(4, 1), kMissing);  // empty
+  EXPECT_EQ(gCube.MeasureValues(1, 1), 1.5f);
+}
+
+TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {
+  // The previous cube, built and opened with the program's own code.
+  const std::string previousText = folder + "/small.csv";
+  {
+    std::ofstream out(previousText, std::ios::binary);
+    out << "k,v\r\na,1\r\nb,2\r\n";
+  }
+  const std::string previousCube = folder + "/out/Previous.CUBE";
+  std::string message;
+  ASSERT_EQ(makeCubeFileWithDefaults(previousText, previousCube, message), 0) << message;
+  gCubeFilePath = previousCube;
+  gCubeFolder = folder + "/out/";
+  storeControlPath(gControl.CubeFilePath, previousCube);
+  int16_t status = 0;
+  m007LoadCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+  ASSERT_EQ(gCube.Header.RecordCount, 2);
+
+  chooseInForm001(writeWeather(1500));
+  bool cancelled = false;
+  scriptToBuild([&](Form056& f) {
+    enterStopLimit(f, "1000");
+    f.StartButton->click();
+    ASSERT_TRUE(f.CancelButton->Enabled());
+    f.CancelButton->click();
+    cancelled = true;
+  });
+  form<Form003>().CreateButton->click();
+  ASSERT_TRUE(cancelled);
+  EXPECT_FALSE(FormRegistry::isLoaded(56));
+  EXPECT_FALSE(std::filesystem::exists(newCubePath()));
+  EXPECT_EQ(gCubeFilePath, previousCube);
+  EXPECT_EQ(gCube.Header.RecordCount, 2);
+  EXPECT_EQ(gRecordCount, 2);
+}
+
+TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {
+  gChoiceCount = 3;
+  gChoiceNames.ReDim(1, 3);
+  gChoiceTypes.ReDim(1, 3);
+  gChoiceDimenFlags.ReDim(1, 3);
+  gChoiceMeasFlags.ReDim(1, 3);
+  gChoiceVariableNumbers.ReDim(1, 3);
+  const int16_t types[3] = {kNumericType, kDateType, kCharacterType};
+  for (int16_t k = 1; k <= 3; ++k) {
+    gChoiceNames(k) = "v" + std::to_string(k);
+    gChoiceTypes(k) = types[k - 1];
+    gChoiceDimenFlags(k) = types[k - 1] == kNumericType ? 0 : 1;
+    gChoiceMeasFlags(k) = types[k - 1] == kCharacterType ? 0 : 1;
+    gChoiceVariableNumbers(k) = k;
+  }
+  m006InitForm007();
+  Form007& w = form<Form007>();
+  struct Row {
+    const char* name;
+    int16_t choice;
+    bool dimen;  // which box is clicked
+    const char* message;
+    int16_t dimenAfter;
+    int16_t measAfter;
+  };
+  const Row rows[] = {
+      {"numeric: meas off refused while dimen is NO", 1, false,
+       " Can be NO only if Dimen = YES  (for Numeric data)", 0, 1},
+      {"numeric: dimen on accepted", 1, true, " OK", 1, 1},
+      {"numeric: meas off accepted now", 1, false, " OK", 1, 0},
+      {"numeric: dimen off refused while meas is NO", 1, true,
+       " Can be NO only if Meas = YES  (for Numeric data)", 1, 0},
+      {"date: dimen off refused", 2, true, " Dimen cannot be NO for Date data", 1, 1},
+      {"date: meas off refused", 2, false, " Meas cannot be NO for Date data", 1, 1},
+      {"character: dimen off refused", 3, true, " Dimen cannot be NO for Character data", 1, 0},
+      {"character: meas on refused", 3, false, " Meas cannot be YES for Character data", 1, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    w.List1->setListIndex(row.choice - 1);
+    ASSERT_EQ(gCurrentChoice, row.choice);
+    if (row.dimen)
+      w.DimenCheck_Click();
+    else
+      w.MeasCheck_Click();
+    EXPECT_EQ(w.MessageBar->Caption(), row.message);
+    EXPECT_EQ(gChoiceDimenFlags(row.choice), row.dimenAfter);
+    EXPECT_EQ(gChoiceMeasFlags(row.choice), row.measAfter);
+    // The boxes show the stored flags again after a refusal.
+    EXPECT_EQ(w.DimenCheck->Value(), row.dimenAfter);
+    EXPECT_EQ(w.MeasCheck->Value(), row.measAfter);
+  }
+}
