@@ -117,6 +117,14 @@ std::vector<uint8_t> bytesOfRecord(const C& c, W write) {
   return w.takeBytes();
 }
 
+// A file of an older release carries that release's stamp (the steps stamp what they build 3.3).
+template <typename C>
+C stamped(C c, int16_t versionRelease) {
+  c.Header.Version = int16_t(versionRelease / 10);
+  c.Header.Release = int16_t(versionRelease % 10);
+  return c;
+}
+
 template <typename C, typename R>
 C readBack(const std::vector<uint8_t>& bytes, R read) {
   RecordReader r(bytes, "fixture");
@@ -275,7 +283,7 @@ CubeRecord22 cube22WithSlides(std::initializer_list<int16_t> types) {
   }
   c.Header.SlideCount = int16_t(types.size());
   c.UniValues(1).CellCount = 3;
-  c.UniValues(1).CellValues(1) = 7;
+  c.UniValues(1).CellValues(1) = 2;
   c.UniValues(1).CellRecordCounts(1) = 10;
   return readBack<CubeRecord22>(bytesOfRecord(c, writeCubeRecord22), readCubeRecord22);
 }
@@ -292,7 +300,7 @@ TEST(ReleaseConversion, Step22To23DropsSlidesOfTypes2And5) {
   EXPECT_EQ(c.Header.ZSliceCount, 8);
   EXPECT_EQ(c.Header.CurrentZSlice, 4);
   EXPECT_EQ(c.Header.PlotArrayMeasureCount, 2);
-  EXPECT_EQ(c.UniValues(1).CellValues(1), 7);
+  EXPECT_EQ(c.UniValues(1).CellValues(1), 2);
   EXPECT_EQ(c.UniValues(1).CellValues(26), 0);
   EXPECT_EQ(c.UniValues(1).CellRecordCounts(36), 1);
   EXPECT_EQ(c.RecordReserved.UBound(), 3);
@@ -428,10 +436,10 @@ TEST_F(ReleaseChainTest, EveryReleaseOpensAsACurrentCubeAndStaysConverted) {
     std::vector<uint8_t> bytes;
   } rows[] = {
       {"r21.CUBE", bytesOfRecord(cube21(), writeCubeRecord21)},
-      {"r22.CUBE", bytesOfRecord(cube22WithSlides({1, 2}), writeCubeRecord22)},
-      {"r23.CUBE", bytesOfRecord(to23(to22(cube21())), writeCubeRecord23)},
-      {"r31.CUBE", bytesOfRecord(to31(to23(to22(cube21()))), writeCubeRecord31)},
-      {"r32.CUBE", bytesOfRecord(to32(to31(to23(to22(cube21())))), writeCubeRecord32)},
+      {"r22.CUBE", bytesOfRecord(stamped(cube22WithSlides({1, 2}), 22), writeCubeRecord22)},
+      {"r23.CUBE", bytesOfRecord(stamped(to23(to22(cube21())), 23), writeCubeRecord23)},
+      {"r31.CUBE", bytesOfRecord(stamped(to31(to23(to22(cube21()))), 31), writeCubeRecord31)},
+      {"r32.CUBE", bytesOfRecord(stamped(to32(to31(to23(to22(cube21())))), 32), writeCubeRecord32)},
   };
   for (const Row& row : rows) {
     const std::string path = writeBytes(row.name, row.bytes);
@@ -474,15 +482,15 @@ TEST_F(ReleaseChainTest, ACubeWithoutSubsetsGetsTheUniversalSubset) {
 }
 
 TEST_F(ReleaseChainTest, AFailureAnywhereLeavesTheFileAsItWasAndThePreviousCubeOpen) {
+  CubeRecord31 bad = stamped(to31(to23(to22(cube21()))), 31);
+  bad.Header.BrushSubset = 5;  // beyond the two subsets: fails in the step 31 to 32
+  const std::vector<uint8_t> badBytes = bytesOfRecord(bad, writeCubeRecord31);
+  const std::vector<uint8_t> goodBytes = bytesOfRecord(cube21(), writeCubeRecord21);
+
   const std::string good = writeCube("good.CUBE");
   std::string message;
   ASSERT_EQ(load(good, message), 0);
   const CubeRecord previous = gCube;
-
-  CubeRecord31 bad = to31(to23(to22(cube21())));
-  bad.Header.BrushSubset = 5;  // beyond the two subsets: fails in the step 31 to 32
-  const std::vector<uint8_t> badBytes = bytesOfRecord(bad, writeCubeRecord31);
-  const std::vector<uint8_t> goodBytes = bytesOfRecord(cube21(), writeCubeRecord21);
   struct Row {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -511,10 +519,10 @@ TEST_F(ReleaseChainTest, AFailureAnywhereLeavesTheFileAsItWasAndThePreviousCubeO
 TEST_F(ReleaseChainTest, TruncatedOrDamagedOldFilesAreRefusedWithAMessage) {
   std::vector<std::pair<std::string, std::vector<uint8_t>>> files = {
       {"21", bytesOfRecord(cube21(), writeCubeRecord21)},
-      {"22", bytesOfRecord(cube22WithSlides({1}), writeCubeRecord22)},
-      {"23", bytesOfRecord(to23(to22(cube21())), writeCubeRecord23)},
-      {"31", bytesOfRecord(to31(to23(to22(cube21()))), writeCubeRecord31)},
-      {"32", bytesOfRecord(to32(to31(to23(to22(cube21())))), writeCubeRecord32)},
+      {"22", bytesOfRecord(stamped(cube22WithSlides({1}), 22), writeCubeRecord22)},
+      {"23", bytesOfRecord(stamped(to23(to22(cube21())), 23), writeCubeRecord23)},
+      {"31", bytesOfRecord(stamped(to31(to23(to22(cube21()))), 31), writeCubeRecord31)},
+      {"32", bytesOfRecord(stamped(to32(to31(to23(to22(cube21())))), 32), writeCubeRecord32)},
   };
   for (const auto& [release, bytes] : files) {
     for (size_t cut : {size_t(8), size_t(30), size_t(200), bytes.size() / 2, bytes.size() - 1}) {
@@ -524,7 +532,9 @@ TEST_F(ReleaseChainTest, TruncatedOrDamagedOldFilesAreRefusedWithAMessage) {
       gErrorOccurred = 0;
       const int16_t status = load(path, message);
       EXPECT_TRUE(gErrorOccurred == 1 || status >= 1) << release << " cut at " << cut;
-      if (gErrorOccurred) EXPECT_NE(gErrorDescription.find("Damaged"), std::string::npos) << gErrorDescription;
+      if (gErrorOccurred) {
+        EXPECT_NE(gErrorDescription.find("Damaged"), std::string::npos) << gErrorDescription;
+      }
       EXPECT_EQ(bytesOf(path), part) << release << " cut at " << cut;
       EXPECT_EQ(gCubeFileNumber, 0) << release << " cut at " << cut;
     }

@@ -12,7 +12,9 @@ TEST(ArrayChoices, EveryOfferedShapeHoldsItsCellsFewestRowsFirst) {
     ASSERT_LE(gArrayChoiceCount, 6) << n;
     for (int16_t k = 1; k <= gArrayChoiceCount; ++k) {
       EXPECT_GE(gArrayChoiceRows(k) * gArrayChoiceCols(k), n) << n << " choice " << k;
-      if (k > 1) EXPECT_GT(gArrayChoiceRows(k), gArrayChoiceRows(k - 1)) << n;
+      if (k > 1) {
+        EXPECT_GT(gArrayChoiceRows(k), gArrayChoiceRows(k - 1)) << n;
+      }
       EXPECT_EQ(gArrayChoiceCaptions(k), std::to_string(gArrayChoiceRows(k)) + " Rows      " +
                                              std::to_string(gArrayChoiceCols(k)) + " Cols");
     }
