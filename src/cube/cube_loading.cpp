@@ -183,7 +183,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
     }
     if (n != 33) {
       // The chain converts in memory and replaces the file once; the converted cube is then in
-      // gCube and its file is the open cube. A status-1 read-only copy keeps its -1.
+      // gCube and its file is the open cube; a read-only cube's copy keeps its status -1.
       int16_t converted = status;
       m007ConvertCubeRelease(n, converted, message);
       gCurrentProcName = "m007LoadCube";
