@@ -2,6 +2,8 @@
 // The window side of opening a cube: operation 38 (the read) and the release conversion steps
 // 37, 40, 50 and 56 under the Processing window.
 
+#include <cstdint>
+
 // Shows the Processing window with operation 38 (m007LockedReadCube), which reads the cube.
 void m007StartReadCube();
 
