@@ -1,49 +1,12 @@
 #include "cube/cube_file.h"
 
+#include "cube/record_visitors.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
 
 namespace {
-
-struct HeaderWriter {
-  RecordWriter& w;
-  void i16(const int16_t& v, const char*) { w.writeI16(v); }
-  void i32(const int32_t& v, const char*) { w.writeI32(v); }
-  void f32(const float& v, const char*) { w.writeF32(v); }
-  void text(const std::string& v, size_t n, const char*) { w.writeFixedString(v, n); }
-  void str16(const std::string& v, const char*) { w.writeString(v); }
-  template <typename T, size_t N>
-  void list(const HeaderArray<T, N>& a, const char*) {
-    w.writeBlock(a.data(), N);
-  }
-};
-
-struct HeaderReader {
-  RecordReader& r;
-  void i16(int16_t& v, const char* what) { v = r.readI16(what); }
-  void i32(int32_t& v, const char* what) { v = r.readI32(what); }
-  void f32(float& v, const char* what) { v = r.readF32(what); }
-  void text(std::string& v, size_t n, const char* what) { v = r.readFixedString(n, what); }
-  void str16(std::string& v, const char* what) { v = r.readString(what); }
-  template <typename T, size_t N>
-  void list(HeaderArray<T, N>& a, const char* what) {
-    r.readBlock(a.data(), N, what);
-  }
-};
-
-struct HeaderSizeCounter {
-  uint64_t bytes = 0;
-  constexpr void i16(const int16_t&, const char*) { bytes += 2; }
-  constexpr void i32(const int32_t&, const char*) { bytes += 4; }
-  constexpr void f32(const float&, const char*) { bytes += 4; }
-  constexpr void text(const std::string&, size_t n, const char*) { bytes += n; }
-  constexpr void str16(const std::string&, const char*) { bytes += 2; }
-  template <typename T, size_t N>
-  constexpr void list(const HeaderArray<T, N>&, const char*) {
-    bytes += N * sizeof(T);
-  }
-};
 
 constexpr uint64_t fixedHeaderBytes() {
   const CubeHeaderRecord header;
@@ -57,7 +20,11 @@ constexpr uint64_t fixedHeaderBytes() {
 static_assert(fixedHeaderBytes() == kCubeHeaderFixedBytes, "the header's fields must add up to 1244 bytes");
 #endif
 
+}  // namespace
+
 // ---- element records ----
+
+namespace {
 
 template <typename T, size_t N>
 void writeList(RecordWriter& w, const HeaderArray<T, N>& a) {
@@ -67,6 +34,8 @@ template <typename T, size_t N>
 void readList(RecordReader& r, HeaderArray<T, N>& a, const char* what) {
   r.readBlock(a.data(), N, what);
 }
+
+}  // namespace
 
 void writeSeparation(RecordWriter& w, const SeparationRecord& s) {
   w.writeI16(s.ValueCount);
@@ -196,14 +165,27 @@ void readIndexSet(RecordReader& r, IndexSetRecord& s) {
   s.EntryCount = r.readI32("IndexSetRecord.EntryCount");
 }
 
+void writeSlideHead(RecordWriter& w, const SlideHeadRecord& s) {
+  w.writeI16(s.Id);
+  w.writeFixedString(s.Description, SlideHeadRecord::kDescriptionBytes);
+  w.writeFixedString(s.SVName, SlideHeadRecord::kSVNameBytes);
+  w.writeF32(s.WindowLeft);
+  w.writeF32(s.WindowTop);
+  w.writeF32(s.WindowWidth);
+  w.writeF32(s.WindowHeight);
+}
+void readSlideHead(RecordReader& r, SlideHeadRecord& s) {
+  s.Id = r.readI16("SlideHeadRecord.Id");
+  s.Description = r.readFixedString(SlideHeadRecord::kDescriptionBytes, "SlideHeadRecord.Description");
+  s.SVName = r.readFixedString(SlideHeadRecord::kSVNameBytes, "SlideHeadRecord.SVName");
+  s.WindowLeft = r.readF32("SlideHeadRecord.WindowLeft");
+  s.WindowTop = r.readF32("SlideHeadRecord.WindowTop");
+  s.WindowWidth = r.readF32("SlideHeadRecord.WindowWidth");
+  s.WindowHeight = r.readF32("SlideHeadRecord.WindowHeight");
+}
+
 void writeSlide(RecordWriter& w, const SlideRecord& s) {
-  w.writeI16(s.Head.Id);
-  w.writeFixedString(s.Head.Description, SlideHeadRecord::kDescriptionBytes);
-  w.writeFixedString(s.Head.SVName, SlideHeadRecord::kSVNameBytes);
-  w.writeF32(s.Head.WindowLeft);
-  w.writeF32(s.Head.WindowTop);
-  w.writeF32(s.Head.WindowWidth);
-  w.writeF32(s.Head.WindowHeight);
+  writeSlideHead(w, s.Head);
   writeCubeHeader(w, s.Header);
   w.writeString(s.Notes);
   writeSeparation(w, s.Separation);
@@ -212,13 +194,7 @@ void writeSlide(RecordWriter& w, const SlideRecord& s) {
   writeSliceArray(w, s.SliceArray);
 }
 void readSlide(RecordReader& r, SlideRecord& s) {
-  s.Head.Id = r.readI16("SlideHeadRecord.Id");
-  s.Head.Description = r.readFixedString(SlideHeadRecord::kDescriptionBytes, "SlideHeadRecord.Description");
-  s.Head.SVName = r.readFixedString(SlideHeadRecord::kSVNameBytes, "SlideHeadRecord.SVName");
-  s.Head.WindowLeft = r.readF32("SlideHeadRecord.WindowLeft");
-  s.Head.WindowTop = r.readF32("SlideHeadRecord.WindowTop");
-  s.Head.WindowWidth = r.readF32("SlideHeadRecord.WindowWidth");
-  s.Head.WindowHeight = r.readF32("SlideHeadRecord.WindowHeight");
+  readSlideHead(r, s.Head);
   s.Header = readCubeHeader(r);
   s.Notes = r.readString("SlideRecord.Notes");
   readSeparation(r, s.Separation);
@@ -227,36 +203,9 @@ void readSlide(RecordReader& r, SlideRecord& s) {
   readSliceArray(r, s.SliceArray);
 }
 
+namespace {
+
 // ---- checks of a record read from a file ----
-
-// An array read from a file must have exactly the bounds the header's counts give it; `canBeEmpty`
-// also lets through an array without elements (an array never given bounds, which writers store
-// either way).
-template <typename A>
-void expectBounds(RecordReader& r, const A& a, int64_t count, bool canBeEmpty, const char* what) {
-  if (canBeEmpty && (!a.IsAllocated() || a.Count() == 0)) return;
-  if (!a.IsAllocated() || a.LBound(1) != 1 || int64_t(a.Count()) != count)
-    r.fail(what, "the array does not have the 1.." + std::to_string(count) +
-                     " elements that the header's counts give it");
-}
-template <typename T>
-void expectBounds2(RecordReader& r, const VbArray2<T>& a, int64_t count1, int64_t count2,
-                   bool canBeEmpty, const char* what) {
-  if (canBeEmpty && (!a.IsAllocated() || a.Count() == 0)) return;
-  if (!a.IsAllocated() || a.LBound(1) != 1 || a.LBound(2) != 1 || int64_t(a.Count(1)) != count1 ||
-      int64_t(a.Count(2)) != count2)
-    r.fail(what, "the array does not have the (1.." + std::to_string(count1) + ", 1.." +
-                     std::to_string(count2) + ") elements that the header's counts give it");
-}
-
-// Bounds of the element counts the reader may allocate for an array of `count` elements.
-size_t limitOf(int64_t count) { return size_t(std::max<int64_t>(count, 1)); }
-
-void expectRange(RecordReader& r, int64_t value, int64_t low, int64_t high, const std::string& what) {
-  if (value < low || value > high)
-    r.fail(what, "the number " + std::to_string(value) + " lies outside " + std::to_string(low) +
-                     ".." + std::to_string(high));
-}
 
 void checkHeaderCounts(RecordReader& r, const CubeHeaderRecord& h) {
   if (h.Magic != kCubeMagic) r.fail("Magic", "this is not a cube file");

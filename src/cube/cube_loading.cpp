@@ -6,6 +6,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
+#include "cube/release_conversion.h"
 #include "cube/temp_cube.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
@@ -31,6 +32,7 @@ int16_t gNoCubeOpen = 1;
 VbArray<float> gMeasureMinimums;
 VbArray<float> gMeasureMaximums;
 uint64_t gCubeHeaderLengthOnDisk = 0;
+int16_t gCubeWasConverted = 0;
 void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
 void (*gAfterCloseCube)() = nullptr;
@@ -74,10 +76,6 @@ void commitPendingLoad() {
   cancelPendingLoad();
 }
 
-std::string releaseText(int16_t n) {
-  return std::to_string(n / 10) + "." + std::to_string(n % 10);
-}
-
 }  // namespace
 
 RecordFile& openCubeFile() { return gOpenCube; }
@@ -87,10 +85,6 @@ std::string laterReleaseMessage() {
 }
 std::string invalidReleaseMessage(int16_t n) {
   return " This cube has invalid Version-Release = " + std::to_string(n);
-}
-std::string unconvertedReleaseMessage(int16_t n) {
-  return " This cube was written by the older Release " + releaseText(n) +
-         ", which this version of Morvane cannot convert yet";
 }
 
 bool cubeWriteProbe(RecordFile& file) {
@@ -137,26 +131,31 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
 
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message) {
   gCurrentProcName = "m007ConvertCubeRelease";
-  switch (versionRelease) {
-    case 21:
-    case 22:
-    case 23:
-    case 31:
-    case 32:
-      // The converters 21 to 33 come next; until then an older file is refused untouched.
-      status = 1;
-      message = unconvertedReleaseMessage(versionRelease);
-      return;
-    default:
-      status = 1;
-      message = invalidReleaseMessage(versionRelease);
-      return;
+  RecordFile& file = gPending.file.isOpen() ? gPending.file : gOpenCube;
+  CubeRecord converted;
+  runReleaseChain(file, versionRelease, status, message, converted);
+  gCurrentProcName = "m007ConvertCubeRelease";
+  if (status >= 1 || gErrorOccurred) {
+    // The steps set working settings as they went; the cube still open gets its own back.
+    if (gNoCubeOpen == 0) {
+      m007CopyCubeSettings();
+      m007GetSeparationSettings();
+    }
+    return;
   }
+  // The file now holds the converted cube, which opens as after a read of it.
+  gCube = std::move(converted);
+  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  if (gPending.file.isOpen()) commitPendingLoad();
+  m007CopyCubeSettings();
+  m007GetSeparationSettings();
+  gCubeWasConverted = 1;
 }
 
 void m007LoadCube(int16_t& status, std::string& message) {
   gCurrentProcName = "m007LoadCube";
   gErrorOccurred = 0;
+  gCubeWasConverted = 0;
   status = 1;
   if (gCubeFolder.empty() || gCubeFilePath.empty()) return;
   status = 0;
@@ -183,31 +182,36 @@ void m007LoadCube(int16_t& status, std::string& message) {
       return;
     }
     if (n != 33) {
+      // The chain converts in memory and replaces the file once; the converted cube is then in
+      // gCube and its file is the open cube; a read-only cube's copy keeps its status -1.
       int16_t converted = status;
       m007ConvertCubeRelease(n, converted, message);
+      gCurrentProcName = "m007LoadCube";
+      if (gErrorOccurred) {
+        cancelPendingLoad();
+        status = 0;
+        return;
+      }
       if (converted >= 1) {
         status = converted;
         cancelPendingLoad();
         return;
       }
-      // A converter leaves the release-33 cube in gCube and commits the file it converted.
-      gZIntervalsStale = 1;
-      gThreeDPlotStale = 1;
-      return;
-    }
-    gPending.failure.reset();
-    gStartReadCube();
-    gCurrentProcName = "m007LoadCube";
-    if (gPending.failure) {
-      // A half-read cube is never used: the previous cube is still the open one.
-      const RuntimeError failure = *gPending.failure;
+    } else {
       gPending.failure.reset();
-      cancelPendingLoad();
-      throw failure;
-    }
-    if (gPending.file.isOpen()) {  // the read never ran (the operation was not started)
-      cancelPendingLoad();
-      raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not read", "m007LoadCube");
+      gStartReadCube();
+      gCurrentProcName = "m007LoadCube";
+      if (gPending.failure) {
+        // A half-read cube is never used: the previous cube is still the open one.
+        const RuntimeError failure = *gPending.failure;
+        gPending.failure.reset();
+        cancelPendingLoad();
+        throw failure;
+      }
+      if (gPending.file.isOpen()) {  // the read never ran (the operation was not started)
+        cancelPendingLoad();
+        raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not read", "m007LoadCube");
+      }
     }
     gZIntervalsStale = 1;
     gThreeDPlotStale = 1;

@@ -26,6 +26,9 @@ extern VbArray<float> gMeasureMinimums;  // 1..M, working copies for the plot sc
 extern VbArray<float> gMeasureMaximums;
 // The header's length in the open file, which a header rewrite must keep (rewriteCubeHeader).
 extern uint64_t gCubeHeaderLengthOnDisk;
+// 1 after m007LoadCube opened a cube of an older release by converting it (W13 then shows
+// convertedReleaseNotice()), else 0.
+extern int16_t gCubeWasConverted;
 
 // The open cube file; not open when gCubeFileNumber is 0.
 RecordFile& openCubeFile();
@@ -42,7 +45,9 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
                       int16_t& status, std::string& message);
 
 // The release dispatcher for a version-release other than 33: runs the converters from that
-// release on, or refuses a number that no release had.
+// release on over the file being loaded, or refuses a number that no release had. On success the
+// file holds the release-33 cube, gCube holds it, the file is the open cube and the working
+// settings are loaded; on failure the file, gCube and the open cube are as they were.
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message);
 
 // Operation 38: reads the record of the file being loaded into gCube and, once it is read whole,
@@ -71,7 +76,6 @@ extern void (*gAfterCloseCube)();
 // The release texts.
 std::string laterReleaseMessage();                 // n above 33
 std::string invalidReleaseMessage(int16_t n);      // n not a release at all
-std::string unconvertedReleaseMessage(int16_t n);  // an older release, not converted yet
 
 // The write probe of m007OpenCubeFile: writes the four signature bytes back at byte 1 and says
 // whether that worked. Tests swap it, since a root user may write a file without write permission.

@@ -22,8 +22,6 @@ TEST_F(CubeLoadingTest, RefusalsAndTheirMessages) {
       {"signature.CUBE", head(0x12345678, 3, 3), " NOT a Cube File"},
       {"tiny.CUBE", {0xF5, 0xF4}, " NOT a Cube File"},
       {"empty.CUBE", {}, " NOT a Cube File"},
-      {"release21.CUBE", head(kCubeMagic, 2, 1), unconvertedReleaseMessage(21)},
-      {"release32.CUBE", head(kCubeMagic, 3, 2), unconvertedReleaseMessage(32)},
       {"text.txt", head(kCubeMagic, 3, 3), " Not a \".CUBE\" file"},
   };
   for (const Row& row : rows) {
@@ -38,7 +36,6 @@ TEST_F(CubeLoadingTest, RefusalsAndTheirMessages) {
   std::string message;
   EXPECT_EQ(load(folder + "missing.CUBE", message), 1);
   EXPECT_EQ(message, " File not found");
-  EXPECT_NE(unconvertedReleaseMessage(31).find("3.1"), std::string::npos);
 }
 
 TEST_F(CubeLoadingTest, NoCubeChosenRefusesWithoutAMessage) {

@@ -1,6 +1,7 @@
 #include "cube/ui/cube_loading_windows.h"
 
 #include "cube/cube_loading.h"
+#include "cube/release_conversion.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -14,7 +15,17 @@ void m007StartReadCube() {
   m001ShowProcessing(opReadCube, false);
 }
 
+void m007StartConversionStep(int16_t operation) {
+  // Like the read, a conversion step runs under the Processing window, off the screen.
+  m001ShowProcessing(operation, false);
+}
+
 void installCubeLoadingWindows() {
   registerProcessingProcedure(opReadCube, [] { m007LockedReadCube(); });
   gStartReadCube = &m007StartReadCube;
+  registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });
+  registerProcessingProcedure(opConvert23To31, [] { m032LockedConvert23To31(); });
+  registerProcessingProcedure(opConvert31To32, [] { m039LockedConvert31To32(); });
+  registerProcessingProcedure(opConvert32To33, [] { m042LockedConvert32To33(); });
+  gRunConversionOperation = &m007StartConversionStep;
 }

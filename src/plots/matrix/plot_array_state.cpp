@@ -1,6 +1,7 @@
 #include "plots/matrix/plot_array_state.h"
 
 #include "cube/cube_state.h"
+#include "plots/arrays/array_choices.h"
 #include "shell/error_state.h"
 
 int16_t gPlotArrayLayout = 0;
@@ -20,18 +21,19 @@ int16_t gCurrentFreePlot = 0;
 void m028GridForCellCount(int16_t n, int16_t& layoutChoice, int16_t& rows, int16_t& columns) {
   gCurrentProcName = "m028GridForCellCount";
   struct Shape {
-    int16_t upTo, layout, rows, columns;
+    int16_t upTo, rows, columns;
   };
   // The shape for the counts up to `upTo` (and above the previous row's).
   static constexpr Shape kShapes[] = {
-      {1, 1, 1, 1},   {2, 1, 1, 2},   {4, 2, 2, 2},   {6, 3, 3, 2},   {9, 2, 3, 3},
-      {12, 3, 4, 3},  {16, 2, 4, 4},  {18, 2, 4, 5},  {20, 1, 4, 5},  {24, 2, 5, 5},
-      {25, 1, 5, 5},  {30, 1, 5, 6},  {36, 1, 6, 6},
+      {1, 1, 1},  {2, 1, 2},  {4, 2, 2},  {6, 3, 2},  {9, 3, 3},  {12, 4, 3}, {16, 4, 4},
+      {18, 4, 5}, {20, 4, 5}, {24, 5, 5}, {25, 5, 5}, {30, 5, 6}, {36, 6, 6},
   };
   if (n < 1 || n > 36) return;
   for (const Shape& s : kShapes) {
     if (n <= s.upTo) {
-      layoutChoice = s.layout;
+      // The choice is the shape's place among those the array windows offer, so that a stored
+      // choice and the rows and columns beside it always name the same grid.
+      layoutChoice = arrayChoiceOf(n, s.rows, s.columns);
       rows = s.rows;
       columns = s.columns;
       return;
@@ -100,4 +102,16 @@ void m028ResetArrayState() {
   m028DefaultLayout();
   gCurrentFreePlot = 1;
   storeArrayStateInHeader();
+}
+
+void m028StoreDefaultBasedArray() {
+  gCurrentProcName = "m028StoreDefaultBasedArray";
+  gPlotArrayMeasures.fill(0);
+  m028DefaultBasedArray();
+  gPlotArraySelectedCell = 1;
+  CubeHeaderRecord& h = gCube.Header;
+  h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
+  h.PlotArrayMeasures = gPlotArrayMeasures;
+  h.PlotArrayRows = gPlotArrayRows;
+  h.PlotArraySelectedCell = gPlotArraySelectedCell;
 }

@@ -20,9 +20,13 @@ extern HeaderArray<int16_t, 36> gFreePlotXMeasures;
 extern HeaderArray<int16_t, 36> gFreePlotYMeasures;
 extern int16_t gCurrentFreePlot;
 
-// The default grid shape for a cell count; a count outside 1..36 leaves the outputs unchanged.
+// The default grid shape for a cell count, its layout choice being the shape's place among those
+// m040BuildArrayChoices offers; a count outside 1..36 leaves the outputs unchanged.
 void m028GridForCellCount(int16_t cellCount, int16_t& layoutChoice, int16_t& rows, int16_t& columns);
 void m028DefaultBasedArray();
 void m028DefaultLayout();
+// The default based array (working copies, selected cell 1) stored as count, measures, rows and
+// selected cell into the header of gCube, without writing the file.
+void m028StoreDefaultBasedArray();
 // Defaults of a newly built cube, into the working copies and the header of gCube (memory only).
 void m028ResetArrayState();
