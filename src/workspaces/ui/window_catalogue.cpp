@@ -10,6 +10,8 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
+#include "workspaces/ui/form012_no_dimensions_notice.h"
+#include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -21,10 +23,12 @@ Form& loadForm() {
 // Sorted by window number.
 constexpr std::array kCatalogue = {
     WindowCatalogueRow{0, &loadForm<Form000>},
+    WindowCatalogueRow{12, &loadForm<Form012>},
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
 };
@@ -36,13 +40,21 @@ const WindowCatalogueRow* findRow(int windowNumber) {
                                 });
   return it == kCatalogue.end() ? nullptr : &*it;
 }
+
+ExtraWindows gExtra;
+
+bool extraHas(int windowNumber) { return gExtra.has && gExtra.load && gExtra.has(windowNumber); }
 }  // namespace
+
+void setExtraWindows(ExtraWindows extra) { gExtra = extra; }
 
 std::span<const WindowCatalogueRow> windowCatalogue() { return kCatalogue; }
 
-bool windowIsBuilt(int windowNumber) { return findRow(windowNumber) != nullptr; }
+bool windowIsBuilt(int windowNumber) {
+  return findRow(windowNumber) != nullptr || extraHas(windowNumber);
+}
 
 Form* loadWindow(int windowNumber) {
-  const WindowCatalogueRow* row = findRow(windowNumber);
-  return row ? &row->load() : nullptr;
+  if (const WindowCatalogueRow* row = findRow(windowNumber)) return &row->load();
+  return extraHas(windowNumber) ? &gExtra.load(windowNumber) : nullptr;
 }
