@@ -134,8 +134,10 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
             "There is no Dimension specified for this Cube. This SV is meaningless.");
   EXPECT_EQ(gKeepSVLayout, 1);  // refused before the layout step
 
-  switchTo("Separation");
+  switchTo("Separation");  // passes the cube check, so the flag is spent
   EXPECT_EQ(gKeepSVLayout, 0);
+  EXPECT_FALSE(FormRegistry::isLoaded(76));
+  switchTo("Separation");
   ASSERT_TRUE(FormRegistry::isLoaded(76));  // placed, not shown
   EXPECT_FALSE(FormRegistry::isVisible(76));
   EXPECT_EQ(FormRegistry::find(76)->Left(), int(gControl.WindowLeft(76)));
