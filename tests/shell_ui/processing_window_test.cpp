@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
 #include "shell_ui_fixture.h"
+#include "workspaces/sv_tables.h"
 
 namespace {
 using ProcessingWindow = ShellWindowTest;
@@ -127,7 +129,14 @@ TEST_F(ProcessingWindow, FailureShowsErrorNotificationAndResets) {
   EXPECT_EQ(lines[4], " PROGRAM = m007LockedReadCube");
   EXPECT_EQ(gErrorSource, "cube.CUBE");
   // The reset: windows gone, cube closed, Select Cube SV started.
-  EXPECT_TRUE(FormRegistry::loaded().empty());
+  // Only the windows of the Select Cube SV are loaded again.
+  const SVLayoutTable* selectCube = findSVLayoutTable("SelectCube");
+  ASSERT_NE(selectCube, nullptr);
+  for (Form* w : FormRegistry::loaded()) {
+    const bool ofSelectCube = std::ranges::any_of(
+        selectCube->windows, [&](const SVWindowSlot& slot) { return slot.window == w->Number(); });
+    EXPECT_TRUE(ofSelectCube) << "W" << w->Number() << " left loaded";
+  }
   EXPECT_EQ(gModalFormCount, 0);
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(gCubeFileNumber, 0);

@@ -39,6 +39,7 @@
 #include "shell/ui/mdiform1_main_window.h"
 #include "subsets/record_list.h"
 #include "subsets/ui/subset_windows.h"
+#include "workspaces/ui/sv_procedure_registry.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/window_roles.h"
 
@@ -60,15 +61,6 @@ bool stopWithErrorWindow() {
   return false;
 }
 
-void showCurrentCube() {
-  if (gCubeFilePath.empty())
-    setMainStatusText("");
-  else if (!gReadOnlyCubePath.empty())
-    setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
-  else
-    setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
-}
-
 void forgetCube() {
   gCubeFilePath.clear();
   gNoCubeOpen = 1;
@@ -85,6 +77,15 @@ void ignoringErrors(Step step) {
 }
 
 }  // namespace
+
+void showCurrentCube() {
+  if (gCubeFilePath.empty())
+    setMainStatusText("");
+  else if (!gReadOnlyCubePath.empty())
+    setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
+  else
+    setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
+}
 
 void m001ReadCommandLineFile(const std::string& path, int16_t& kind) {
   gCurrentProcName = "m001ReadCommandLineFile";
@@ -178,6 +179,7 @@ bool m001Main(const std::string& argumentText) {
   m001OpenShellFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
   m017InitWindowTable();
+  registerSVProcedures();
 
   main.setLeft(static_cast<int>(gControl.MainWindowLeft));
   main.setTop(static_cast<int>(gControl.MainWindowTop));

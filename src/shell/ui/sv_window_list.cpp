@@ -10,6 +10,7 @@
 #include "shell/error_state.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/button_presets.h"
+#include "workspaces/sv_procedures.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
@@ -86,9 +87,15 @@ void m001BringWindowToFront(int16_t& row) {
     case 29:
     case 39:
     case 86:
-    case 112:
     case 130:
       window->Show();
+      break;
+    // The 3D plot is drawn afresh when it comes back; the Z-space windows register the redraw
+    // and the switch-off of their 3D buttons.
+    case 112:
+      callSVProcedure("m024InitForm112");
+      window->Show();
+      callSVProcedure("m024Disable3DButtons");
       break;
     default:
       break;

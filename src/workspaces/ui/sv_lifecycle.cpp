@@ -1,4 +1,3 @@
-#include "cube/cube_state.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
 #include <QCoreApplication>
@@ -9,10 +8,13 @@
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
+#include "shell/processing_codes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/mdiform1_main_window.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/window_catalogue.h"
 
 std::string gCurrentSVText;
 int16_t gKeepSVLayout = 0;
@@ -22,34 +24,36 @@ int16_t gUnloadAllowed = 0;
 namespace {
 using G = SVStartGroup;
 
+#define SV_ROW(key, group) {#key, group, &m003Start##key##SV, &m003Close##key##SV}
 const std::array<SVDispatchRow, 26> kDispatch = {{
-    {"CreateCube", G::NoSamplingNoSubsets, &m003StartCreateCubeSV, nullptr},
-    {"SelectCube", G::NoSamplingNoSubsets, &m003StartSelectCubeSV, nullptr},
-    {"Functions", G::NoSamplingNoSubsets, nullptr, nullptr},
-    {"Subsets", G::NoSamplingNoSubsets, nullptr, nullptr},
-    {"SubsetArray", G::NoSampling, nullptr, nullptr},
-    {"SingleScatterPlot", G::Sampling, nullptr, nullptr},
-    {"DoubleScatterPlot", G::Sampling, nullptr, nullptr},
-    {"ScatterPlotArray", G::Sampling, nullptr, nullptr},
-    {"ScatterPlotMatrix", G::Sampling, nullptr, nullptr},
-    {"Separation", G::Sampling, nullptr, nullptr},
-    {"PartitionDimensions", G::Sampling, nullptr, nullptr},
-    {"PartitionMeasures", G::Sampling, nullptr, nullptr},
-    {"Brushing", G::Sampling, nullptr, nullptr},
-    {"Magnification", G::Sampling, nullptr, nullptr},
-    {"DimensionArray", G::Sampling, nullptr, nullptr},
-    {"SeparationArray", G::Sampling, nullptr, nullptr},
-    {"ZSpaceExploration", G::Sampling, nullptr, nullptr},
-    {"ZSpaceSliceArray", G::Sampling, nullptr, nullptr},
-    {"SingleSunflowerPlot", G::NoSampling, nullptr, nullptr},
-    {"DoubleSunflowerPlot", G::NoSampling, nullptr, nullptr},
-    {"SunflowerPlotMatrix", G::NoSampling, nullptr, nullptr},
-    {"SingleQuantilePlot", G::Sampling, nullptr, nullptr},
-    {"QuantileSeparationArray", G::Sampling, nullptr, nullptr},
-    {"QuantileMeasureArray", G::Sampling, nullptr, nullptr},
-    {"QuantileScatterPlot", G::Sampling, nullptr, nullptr},
-    {"ScatterScatterPlot", G::Sampling, nullptr, nullptr},
+    SV_ROW(CreateCube, G::NoSamplingNoSubsets),
+    SV_ROW(SelectCube, G::NoSamplingNoSubsets),
+    SV_ROW(Functions, G::NoSamplingNoSubsets),
+    SV_ROW(Subsets, G::NoSamplingNoSubsets),
+    SV_ROW(SubsetArray, G::NoSampling),
+    SV_ROW(SingleScatterPlot, G::Sampling),
+    SV_ROW(DoubleScatterPlot, G::Sampling),
+    SV_ROW(ScatterPlotArray, G::Sampling),
+    SV_ROW(ScatterPlotMatrix, G::Sampling),
+    SV_ROW(Separation, G::Sampling),
+    SV_ROW(PartitionDimensions, G::Sampling),
+    SV_ROW(PartitionMeasures, G::Sampling),
+    SV_ROW(Brushing, G::Sampling),
+    SV_ROW(Magnification, G::Sampling),
+    SV_ROW(DimensionArray, G::Sampling),
+    SV_ROW(SeparationArray, G::Sampling),
+    SV_ROW(ZSpaceExploration, G::Sampling),
+    SV_ROW(ZSpaceSliceArray, G::Sampling),
+    SV_ROW(SingleSunflowerPlot, G::NoSampling),
+    SV_ROW(DoubleSunflowerPlot, G::NoSampling),
+    SV_ROW(SunflowerPlotMatrix, G::NoSampling),
+    SV_ROW(SingleQuantilePlot, G::Sampling),
+    SV_ROW(QuantileSeparationArray, G::Sampling),
+    SV_ROW(QuantileMeasureArray, G::Sampling),
+    SV_ROW(QuantileScatterPlot, G::Sampling),
+    SV_ROW(ScatterScatterPlot, G::Sampling),
 }};
+#undef SV_ROW
 
 constexpr const char* kSamplingDisabledText = " Sampling is disabled in this SV";
 
@@ -94,29 +98,37 @@ const SVDispatchRow* findSVDispatchRow(std::string_view svKey) {
 
 void m003StartCurrentSV() {
   gCurrentProcName = "m003StartCurrentSV";
+  // The Processing window waits off screen; it is loaded here, not shown.
+  if (Form* processing = loadWindow(51)) {
+    processing->setLeft(-6000);
+    processing->setTop(static_cast<int>(gProcessingWindowTop));
+  }
   // Painting and input that queued up during the close run before the new windows come up.
   QCoreApplication::processEvents();
   setSampleButtonEnabled(true);
   gSamplingDisabled = 0;
 
-  const std::string key = gCurrentSVName;
-  if (const SVDispatchRow* row = findSVDispatchRow(key)) {
-    switch (row->group) {
-      case G::NoSamplingNoSubsets:
-        samplingOff();
-        subsetWindowsOff();
-        break;
-      case G::NoSampling:
-        samplingOff();
-        subsetWindowsAside();
-        break;
-      case G::Sampling:
-        subsetWindowsAside();
-        break;
-    }
-    if (row->start) row->start();
-    if (row->group != G::NoSamplingNoSubsets) subsetWindowsBack();
+  if (!findSVDispatchRow(gCurrentSVName)) {
+    // A stored key that names no SV would leave the user without any workspace.
+    gCurrentSVName = "SelectCube";
+    m001SelectSVInList();
   }
+  const SVDispatchRow& row = *findSVDispatchRow(gCurrentSVName);
+  switch (row.group) {
+    case G::NoSamplingNoSubsets:
+      samplingOff();
+      subsetWindowsOff();
+      break;
+    case G::NoSampling:
+      samplingOff();
+      subsetWindowsAside();
+      break;
+    case G::Sampling:
+      subsetWindowsAside();
+      break;
+  }
+  row.start();
+  if (row.group != G::NoSamplingNoSubsets) subsetWindowsBack();
 
   if (gSamplingDisabled == 1) {
     if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setCaption(kSamplingDisabledText);
@@ -130,7 +142,7 @@ void m003CloseCurrentSV() {
   m001CloseHelpWindow2();
   if (Form* list = FormRegistry::find(119)) list->Unload();
   const std::string key = gCurrentSVName;
-  if (const SVDispatchRow* row = findSVDispatchRow(key); row && row->close) row->close();
+  if (const SVDispatchRow* row = findSVDispatchRow(key)) row->close();
   if (FormRegistry::isVisible(159)) {
     Form* w159 = FormRegistry::find(159);
     gControl.ActiveSubsetWindowLeft = static_cast<float>(w159->Left());
@@ -140,19 +152,3 @@ void m003CloseCurrentSV() {
   }
   writeControlRecord();
 }
-
-void m003StartSelectCubeSV() {
-  gCurrentProcName = "m003StartCreateCubeSV";
-  gCurrentSVName = "SelectCube";
-  gCurrentSVText = "Select Cube SV";
-  gKeepSVLayout = 0;
-}
-
-void m003StartCreateCubeSV() {
-  gCurrentProcName = "m003StartCreateCubeSV";
-  gKeepSVLayout = 0;
-  gCurrentSVName = "CreateCube";
-  gCurrentSVText = "Create Cube SV";
-}
-
-void m003DockCurrentSV() { gCurrentProcName = "m003DockCurrentSV"; }

@@ -1,8 +1,8 @@
 #pragma once
 // Starting and closing the SVs (analysis workspaces). Switching SVs is always the pair
 // m003CloseCurrentSV and m003StartCurrentSV, with the new key stored in gCurrentSVName between
-// the two. Each SV's own start and close procedures join the dispatch table as their windows
-// are built.
+// the two. The dispatch table picks the SV's own start and close procedures (sv_starts.h,
+// sv_layouts.h) by key; Dock (sv_docking.h) uses the same keys.
 
 #include <cstdint>
 #include <span>
@@ -11,6 +11,9 @@
 
 #include "shell/sampling.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_docking.h"
+#include "workspaces/ui/sv_layouts.h"
+#include "workspaces/ui/sv_starts.h"
 
 extern std::string gCurrentSVText;  // its text for the error notification ("Select Cube SV")
 extern int16_t gKeepSVLayout;       // 1: the next SV start keeps the windows where they are
@@ -24,8 +27,7 @@ enum class SVStartGroup {
   Sampling,             // the subset windows aside during the start, then back
 };
 
-// One row of the SV dispatch: the procedures of one SV key. A procedure not built yet is
-// nullptr; the dispatcher then runs only its common steps.
+// One row of the SV dispatch: the procedures of one SV key.
 struct SVDispatchRow {
   std::string_view svKey;
   SVStartGroup group;
@@ -38,12 +40,10 @@ std::span<const SVDispatchRow> svDispatchTable();
 const SVDispatchRow* findSVDispatchRow(std::string_view svKey);
 
 // Starts the SV of gCurrentSVName: sampling and subset-window steps, then the SV's own start,
-// then the sampling display. Errors rise to the caller.
+// then the sampling display. A key that names no SV (a damaged control file, cube header or
+// slide) starts the Select Cube SV and selects its row. Errors rise to the caller.
 void m003StartCurrentSV();
 // Closes the help window and W119, runs the SV's close procedure (which stores its windows'
 // rectangles and unloads them), stores W159's rectangle when it is shown, and writes the
 // control record. Errors rise to the caller.
 void m003CloseCurrentSV();
-void m003StartSelectCubeSV();
-void m003StartCreateCubeSV();
-void m003DockCurrentSV();

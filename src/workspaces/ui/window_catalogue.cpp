@@ -32,6 +32,8 @@
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "workspaces/ui/form012_no_dimensions_notice.h"
+#include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -53,6 +55,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{8, &loadForm<Form008>},
     WindowCatalogueRow{9, &loadForm<Form009>},
     WindowCatalogueRow{10, &loadForm<Form010>},
+    WindowCatalogueRow{12, &loadForm<Form012>},
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{37, &loadForm<Form037>},
     WindowCatalogueRow{51, &loadForm<Form051>},
@@ -61,6 +64,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{55, &loadForm<Form055>},
     WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{57, &loadForm<Form057>},
+    WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
@@ -80,13 +84,21 @@ const WindowCatalogueRow* findRow(int windowNumber) {
                                 });
   return it == kCatalogue.end() ? nullptr : &*it;
 }
+
+ExtraWindows gExtra;
+
+bool extraHas(int windowNumber) { return gExtra.has && gExtra.load && gExtra.has(windowNumber); }
 }  // namespace
+
+void setExtraWindows(ExtraWindows extra) { gExtra = extra; }
 
 std::span<const WindowCatalogueRow> windowCatalogue() { return kCatalogue; }
 
-bool windowIsBuilt(int windowNumber) { return findRow(windowNumber) != nullptr; }
+bool windowIsBuilt(int windowNumber) {
+  return findRow(windowNumber) != nullptr || extraHas(windowNumber);
+}
 
 Form* loadWindow(int windowNumber) {
-  const WindowCatalogueRow* row = findRow(windowNumber);
-  return row ? &row->load() : nullptr;
+  if (const WindowCatalogueRow* row = findRow(windowNumber)) return &row->load();
+  return extraHas(windowNumber) ? &gExtra.load(windowNumber) : nullptr;
 }

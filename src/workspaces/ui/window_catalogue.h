@@ -18,3 +18,11 @@ std::span<const WindowCatalogueRow> windowCatalogue();
 bool windowIsBuilt(int windowNumber);
 // The loaded instance of the window (loaded on first use), nullptr when it is not built.
 Form* loadWindow(int windowNumber);
+
+// Windows beyond the catalogue, asked for a number the catalogue lacks. Window tests stand in
+// windows of SVs that are not built yet this way; {} removes them.
+struct ExtraWindows {
+  bool (*has)(int windowNumber) = nullptr;
+  Form& (*load)(int windowNumber) = nullptr;
+};
+void setExtraWindows(ExtraWindows extra);

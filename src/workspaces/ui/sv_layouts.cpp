@@ -1,0 +1,190 @@
+#include "workspaces/ui/sv_layouts.h"
+
+#include <cmath>
+
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "platform/forms/form_registry.h"
+#include "shell/control_file.h"
+#include "shell/ui/sv_window_list.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/window_catalogue.h"
+
+namespace {
+
+// A slot value as a window coordinate. The values go to the window as stored; only what no
+// window can take (not a number, or beyond any screen, as a damaged control file can hold) is
+// brought into a range that the windowing layer handles.
+int slotTwips(float value) {
+  constexpr float kLimit = 1000000;  // twips, far beyond any screen
+  if (!std::isfinite(value)) return 0;
+  return static_cast<int>(std::lround(std::fmax(-kLimit, std::fmin(kLimit, value))));
+}
+
+void storeRectangle(const Form& w, int16_t slot, SlotFields fields) {
+  gControl.WindowLeft(slot) = static_cast<float>(w.Left());
+  gControl.WindowTop(slot) = static_cast<float>(w.Top());
+  if (fields == SlotFields::All) {
+    gControl.WindowWidth(slot) = static_cast<float>(w.Width());
+    gControl.WindowHeight(slot) = static_cast<float>(w.Height());
+  }
+}
+
+void unloadIfLoaded(int windowNumber) {
+  if (Form* w = FormRegistry::find(windowNumber)) w->Unload();
+}
+
+// gUnloadAllowed is 1 only for the one close, whatever way the close ends.
+void closeMatrixWindow(Form& w) {
+  struct Reset {
+    ~Reset() { gUnloadAllowed = 0; }
+  } reset;
+  gUnloadAllowed = 1;
+  w.Unload();
+}
+
+// W35 in the plot SVs: its own close procedure (selected record) stores slot 35, writes the
+// control record and closes it; until that procedure is built the same is done here.
+void closeSelectedRecord(const SVWindowSlot& entry) {
+  if (!FormRegistry::isVisible(entry.window)) return;
+  if (callSVProcedure(entry.procedure)) return;
+  Form& w = *FormRegistry::find(entry.window);
+  storeRectangle(w, entry.slot, entry.fields);
+  writeControlRecord();
+  w.Unload();
+}
+
+void closeWindowStep(const SVWindowSlot& entry) {
+  if (entry.close == CloseRule::SelectedRecord) return closeSelectedRecord(entry);
+  Form* w = FormRegistry::find(entry.window);
+  if (!w) return;  // not open: its slot keeps the last placement
+  const bool visible = w->Visible();
+  switch (entry.close) {
+    case CloseRule::Store:
+      storeRectangle(*w, entry.slot, entry.fields);
+      w->Unload();
+      break;
+    case CloseRule::StoreIfVisible:
+      if (visible) storeRectangle(*w, entry.slot, entry.fields);
+      w->Unload();
+      break;
+    case CloseRule::MatrixWindow:
+      if (visible) storeRectangle(*w, entry.slot, entry.fields);
+      closeMatrixWindow(*w);
+      break;
+    case CloseRule::HideIfVisible:
+      if (visible) {
+        storeRectangle(*w, entry.slot, entry.fields);
+        w->Hide();
+      }
+      break;
+    case CloseRule::NotStored:
+      w->Unload();
+      break;
+    case CloseRule::SelectedRecord:
+      break;
+  }
+}
+
+bool checksCube(SVChecks checks) { return checks != SVChecks::None; }
+
+}  // namespace
+
+void applySVLayout(const SVLayoutTable& layout) {
+  for (const SVWindowSlot& entry : layout.windows) {
+    if (entry.apply == ApplyRule::NotPlaced || !freeModeVariantChosen(entry.variant, gFreeMode)) continue;
+    Form* w = loadWindow(entry.window);
+    if (!w) continue;
+    // One property at a time, as the window is moved and then resized.
+    if (entry.apply == ApplyRule::CreateCubeCorner) {
+      w->setLeft(static_cast<int>(kCreateCubeManagerLeft));
+      w->setTop(static_cast<int>(kCreateCubeManagerTop));
+      continue;
+    }
+    w->setLeft(slotTwips(gControl.WindowLeft(entry.slot)));
+    w->setTop(slotTwips(gControl.WindowTop(entry.slot)));
+    if (entry.fields == SlotFields::All) {
+      w->setWidth(slotTwips(gControl.WindowWidth(entry.slot)));
+      w->setHeight(slotTwips(gControl.WindowHeight(entry.slot)));
+    }
+  }
+}
+
+void closeSVWindows(const SVLayoutTable& layout) {
+  // The refusals: the notice stood in place of the SV, so it is all there is to close.
+  if (checksCube(layout.checks) && gNoCubeOpen == 1) return unloadIfLoaded(61);
+  if (layout.checks == SVChecks::CubeDimsAfter && gDimensionCount <= 0) return unloadIfLoaded(12);
+  if (layout.checks == SVChecks::CubeDimsBefore && FormRegistry::isVisible(12))
+    return unloadIfLoaded(12);
+
+  if (!layout.beforeClose.empty()) callSVProcedure(layout.beforeClose);
+  for (const SVWindowSlot& entry : layout.windows) {
+    closeWindowStep(entry);
+    if (entry.close != CloseRule::SelectedRecord && !entry.procedure.empty())
+      callSVProcedure(entry.procedure);
+  }
+  if (!layout.afterClose.empty()) callSVProcedure(layout.afterClose);
+  // A notice left from a start refused under other conditions never outlives its SV.
+  unloadIfLoaded(61);
+  unloadIfLoaded(12);
+}
+
+namespace {
+void applyLayoutOf(std::string_view svKey) { applySVLayout(*findSVLayoutTable(svKey)); }
+void closeOf(std::string_view svKey) { closeSVWindows(*findSVLayoutTable(svKey)); }
+}  // namespace
+
+void m003ApplyLayoutCreateCubeSV() { applyLayoutOf("CreateCube"); }
+void m003ApplyLayoutSelectCubeSV() { applyLayoutOf("SelectCube"); }
+void m003ApplyLayoutFunctionsSV() { applyLayoutOf("Functions"); }
+void m003ApplyLayoutSubsetsSV() { applyLayoutOf("Subsets"); }
+void m003ApplyLayoutSubsetArraySV() { applyLayoutOf("SubsetArray"); }
+void m003ApplyLayoutSingleScatterPlotSV() { applyLayoutOf("SingleScatterPlot"); }
+void m003ApplyLayoutDoubleScatterPlotSV() { applyLayoutOf("DoubleScatterPlot"); }
+void m003ApplyLayoutScatterPlotArraySV() { applyLayoutOf("ScatterPlotArray"); }
+void m003ApplyLayoutScatterPlotMatrixSV() { applyLayoutOf("ScatterPlotMatrix"); }
+void m003ApplyLayoutSeparationSV() { applyLayoutOf("Separation"); }
+void m003ApplyLayoutPartitionDimensionsSV() { applyLayoutOf("PartitionDimensions"); }
+void m003ApplyLayoutPartitionMeasuresSV() { applyLayoutOf("PartitionMeasures"); }
+void m003ApplyLayoutBrushingSV() { applyLayoutOf("Brushing"); }
+void m003ApplyLayoutMagnificationSV() { applyLayoutOf("Magnification"); }
+void m003ApplyLayoutDimensionArraySV() { applyLayoutOf("DimensionArray"); }
+void m003ApplyLayoutSeparationArraySV() { applyLayoutOf("SeparationArray"); }
+void m003ApplyLayoutZSpaceExplorationSV() { applyLayoutOf("ZSpaceExploration"); }
+void m003ApplyLayoutZSpaceSliceArraySV() { applyLayoutOf("ZSpaceSliceArray"); }
+void m003ApplyLayoutSingleSunflowerPlotSV() { applyLayoutOf("SingleSunflowerPlot"); }
+void m003ApplyLayoutDoubleSunflowerPlotSV() { applyLayoutOf("DoubleSunflowerPlot"); }
+void m003ApplyLayoutSunflowerPlotMatrixSV() { applyLayoutOf("SunflowerPlotMatrix"); }
+void m003ApplyLayoutSingleQuantilePlotSV() { applyLayoutOf("SingleQuantilePlot"); }
+void m003ApplyLayoutQuantileSeparationArraySV() { applyLayoutOf("QuantileSeparationArray"); }
+void m003ApplyLayoutQuantileMeasureArraySV() { applyLayoutOf("QuantileMeasureArray"); }
+void m003ApplyLayoutQuantileScatterPlotSV() { applyLayoutOf("QuantileScatterPlot"); }
+void m003ApplyLayoutScatterScatterPlotSV() { applyLayoutOf("ScatterScatterPlot"); }
+
+void m003CloseCreateCubeSV() { closeOf("CreateCube"); }
+void m003CloseSelectCubeSV() { closeOf("SelectCube"); }
+void m003CloseFunctionsSV() { closeOf("Functions"); }
+void m003CloseSubsetsSV() { closeOf("Subsets"); }
+void m003CloseSubsetArraySV() { closeOf("SubsetArray"); }
+void m003CloseSingleScatterPlotSV() { closeOf("SingleScatterPlot"); }
+void m003CloseDoubleScatterPlotSV() { closeOf("DoubleScatterPlot"); }
+void m003CloseScatterPlotArraySV() { closeOf("ScatterPlotArray"); }
+void m003CloseScatterPlotMatrixSV() { closeOf("ScatterPlotMatrix"); }
+void m003CloseSeparationSV() { closeOf("Separation"); }
+void m003ClosePartitionDimensionsSV() { closeOf("PartitionDimensions"); }
+void m003ClosePartitionMeasuresSV() { closeOf("PartitionMeasures"); }
+void m003CloseBrushingSV() { closeOf("Brushing"); }
+void m003CloseMagnificationSV() { closeOf("Magnification"); }
+void m003CloseDimensionArraySV() { closeOf("DimensionArray"); }
+void m003CloseSeparationArraySV() { closeOf("SeparationArray"); }
+void m003CloseZSpaceExplorationSV() { closeOf("ZSpaceExploration"); }
+void m003CloseZSpaceSliceArraySV() { closeOf("ZSpaceSliceArray"); }
+void m003CloseSingleSunflowerPlotSV() { closeOf("SingleSunflowerPlot"); }
+void m003CloseDoubleSunflowerPlotSV() { closeOf("DoubleSunflowerPlot"); }
+void m003CloseSunflowerPlotMatrixSV() { closeOf("SunflowerPlotMatrix"); }
+void m003CloseSingleQuantilePlotSV() { closeOf("SingleQuantilePlot"); }
+void m003CloseQuantileSeparationArraySV() { closeOf("QuantileSeparationArray"); }
+void m003CloseQuantileMeasureArraySV() { closeOf("QuantileMeasureArray"); }
+void m003CloseQuantileScatterPlotSV() { closeOf("QuantileScatterPlot"); }
+void m003CloseScatterScatterPlotSV() { closeOf("ScatterScatterPlot"); }

@@ -1,0 +1,141 @@
+#include "workspaces/ui/sv_starts.h"
+
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "platform/forms/form_registry.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/startup.h"
+#include "shell/ui/sv_window_list.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/sv_layouts.h"
+#include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/window_catalogue.h"
+
+namespace {
+
+constexpr std::string_view kNotAvailable = ": this workspace is not available yet";
+
+void showNotice(int windowNumber) {
+  Form* notice = loadWindow(windowNumber);
+  if (!notice) return;
+  notice->setLeft(kNoticeLeft);
+  notice->setTop(kNoticeTop);
+  notice->Show();
+}
+
+void setCurrentSV(const SVStartTable& start) {
+  gCurrentSVName = std::string(start.svKey);
+  gCurrentSVText = std::string(start.svText);
+}
+
+// The header-only write keeps the cube file consistent only while the header's length on disk
+// is unchanged; otherwise the whole record goes out.
+void writeLastSVName(std::string_view svKey) {
+  gCube.Header.LastSVName = fixedLengthText(svKey, kLastSVNameLength);
+  if (gCubeFileNumber == 0) return;
+  if (cubeHeaderLength(gCube.Header) == gCubeHeaderLengthOnDisk) {
+    rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+  } else {
+    writeWholeCube(openCubeFile(), gCube);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  }
+}
+
+// The main window's status bar shows the open cube, except after the start of an SV that is not
+// built yet; the next start of an SV that is puts the cube line back.
+void restoreCubeStatusLine() {
+  if (mainStatusText().find(kNotAvailable) != std::string::npos) showCurrentCube();
+}
+
+}  // namespace
+
+void runSVSteps(std::span<const SVStep> steps) {
+  for (const SVStep& step : steps) {
+    if (!freeModeVariantChosen(step.variant, gFreeMode)) continue;
+    switch (step.kind) {
+      case SVStepKind::Call:
+        callSVProcedure(step.procedure);
+        break;
+      case SVStepKind::Show:
+        if (Form* w = loadWindow(step.window)) w->Show();
+        break;
+      case SVStepKind::ShowUnlessHidden:
+        if (gControl.WindowHidden(step.window) == 0)
+          if (Form* w = loadWindow(step.window)) w->Show();
+        break;
+      case SVStepKind::Front:
+        if (Form* w = FormRegistry::find(step.window)) w->ZOrder(0);
+        break;
+      case SVStepKind::ArrayStarting:
+        gArrayWindowStarting = 1;
+        break;
+      case SVStepKind::ArrayStarted:
+        gArrayWindowStarting = 0;
+        break;
+    }
+  }
+}
+
+bool svHasBuiltWindows(std::string_view svKey) {
+  const SVLayoutTable* layout = findSVLayoutTable(svKey);
+  if (!layout) return false;
+  for (const SVWindowSlot& entry : layout->windows)
+    if (windowIsBuilt(entry.window)) return true;
+  return false;
+}
+
+std::string svNotAvailableText(const SVStartTable& start) {
+  return " " + std::string(start.svText) + std::string(kNotAvailable);
+}
+
+void runSVStart(const SVStartTable& start) {
+  gCurrentProcName = std::string(start.procedureName);
+  restoreCubeStatusLine();
+  if (start.checks != SVChecks::None && gNoCubeOpen != 0) return showNotice(61);
+  if (start.checks == SVChecks::CubeDimsBefore && gDimensionCount <= 0) return showNotice(12);
+
+  if (start.keyBeforeLayout) setCurrentSV(start);
+  if (gKeepSVLayout == 0) applySVLayout(*findSVLayoutTable(start.svKey));
+  gKeepSVLayout = 0;
+  if (start.checks == SVChecks::CubeDimsAfter && gDimensionCount <= 0) return showNotice(12);
+
+  if (!start.beforeKey.empty()) callSVProcedure(start.beforeKey);
+  setCurrentSV(start);
+  if (!svHasBuiltWindows(start.svKey)) return setMainStatusText(svNotAvailableText(start));
+  if (start.writesLastSV) writeLastSVName(start.svKey);
+  runSVSteps(start.steps);
+}
+
+namespace {
+void startOf(std::string_view svKey) { runSVStart(*findSVStartTable(svKey)); }
+}  // namespace
+
+void m003StartCreateCubeSV() { startOf("CreateCube"); }
+void m003StartSelectCubeSV() { startOf("SelectCube"); }
+void m003StartFunctionsSV() { startOf("Functions"); }
+void m003StartSubsetsSV() { startOf("Subsets"); }
+void m003StartSubsetArraySV() { startOf("SubsetArray"); }
+void m003StartSingleScatterPlotSV() { startOf("SingleScatterPlot"); }
+void m003StartDoubleScatterPlotSV() { startOf("DoubleScatterPlot"); }
+void m003StartScatterPlotArraySV() { startOf("ScatterPlotArray"); }
+void m003StartScatterPlotMatrixSV() { startOf("ScatterPlotMatrix"); }
+void m003StartSeparationSV() { startOf("Separation"); }
+void m003StartPartitionDimensionsSV() { startOf("PartitionDimensions"); }
+void m003StartPartitionMeasuresSV() { startOf("PartitionMeasures"); }
+void m003StartBrushingSV() { startOf("Brushing"); }
+void m003StartMagnificationSV() { startOf("Magnification"); }
+void m003StartDimensionArraySV() { startOf("DimensionArray"); }
+void m003StartSeparationArraySV() { startOf("SeparationArray"); }
+void m003StartZSpaceExplorationSV() { startOf("ZSpaceExploration"); }
+void m003StartZSpaceSliceArraySV() { startOf("ZSpaceSliceArray"); }
+void m003StartSingleSunflowerPlotSV() { startOf("SingleSunflowerPlot"); }
+void m003StartDoubleSunflowerPlotSV() { startOf("DoubleSunflowerPlot"); }
+void m003StartSunflowerPlotMatrixSV() { startOf("SunflowerPlotMatrix"); }
+void m003StartSingleQuantilePlotSV() { startOf("SingleQuantilePlot"); }
+void m003StartQuantileSeparationArraySV() { startOf("QuantileSeparationArray"); }
+void m003StartQuantileMeasureArraySV() { startOf("QuantileMeasureArray"); }
+void m003StartQuantileScatterPlotSV() { startOf("QuantileScatterPlot"); }
+void m003StartScatterScatterPlotSV() { startOf("ScatterScatterPlot"); }

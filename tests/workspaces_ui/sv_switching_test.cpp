@@ -1,0 +1,179 @@
+// Switching SVs: windows placed from their slots and stored back on close, the refusals with
+// the W61 and W12 notices, SVs not built yet, and a damaged SV key.
+#include "sv_fixture.h"
+
+#include "platform/controls/panel3d.h"
+#include "platform/listgrid/list_grid.h"
+#include "workspaces/ui/form012_no_dimensions_notice.h"
+#include "workspaces/ui/form061_no_cube_notice.h"
+
+namespace sv_test {
+namespace {
+
+struct Rect {
+  int left, top, width, height;
+};
+Rect rectOf(int n) {
+  const Form& w = *FormRegistry::find(n);
+  return {w.Left(), w.Top(), w.Width(), w.Height()};
+}
+void expectRect(int n, Rect r) {
+  SCOPED_TRACE("W" + std::to_string(n));
+  ASSERT_TRUE(FormRegistry::isLoaded(n));
+  const Rect got = rectOf(n);
+  EXPECT_EQ(got.left, r.left);
+  EXPECT_EQ(got.top, r.top);
+  EXPECT_EQ(got.width, r.width);
+  EXPECT_EQ(got.height, r.height);
+}
+
+TEST_F(SVWindowsTest, StartPlacesShowsAndDrawsInOrder) {
+  switchTo("SingleScatterPlot");
+  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(gCurrentSVText, "Single Scatter Plot SV");
+  EXPECT_EQ(gCube.Header.LastSVName, fixedLengthText("SingleScatterPlot", 50));
+  for (int n : {70, 21, 22, 23, 24}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
+  // W35 is placed (created hidden) but shown only when a record is picked.
+  ASSERT_TRUE(FormRegistry::isLoaded(35));
+  EXPECT_FALSE(FormRegistry::isVisible(35));
+  expectRect(24, {int(gControl.WindowLeft(24)), int(gControl.WindowTop(24)),
+                  int(gControl.WindowWidth(24)), int(gControl.WindowHeight(24))});
+  const std::vector<std::string> expected = {"m008InitForm023", "m017InitForm070",
+                                             "m008InitForm022", "m008InitForm021",
+                                             "m008InitForm024 (W24 shown)"};
+  EXPECT_EQ(callLog(), expected);
+  EXPECT_TRUE(main().SampleButton->Enabled());
+  EXPECT_EQ(gSamplingDisabled, 0);
+}
+
+TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
+  switchTo("SingleScatterPlot");
+  FormRegistry::find(24)->Move(1005, 2010, 5025, 4035);
+  FormRegistry::find(70)->Move(300, 450, 9999, 9999);  // the manager keeps its own size
+  gControl.WindowHidden(23) = 1;  // closed by the user earlier: survives the SV's close
+  switchTo("Separation");
+  EXPECT_FALSE(FormRegistry::isLoaded(24));
+  EXPECT_FALSE(FormRegistry::isLoaded(23));
+  EXPECT_EQ(gUnloadAllowed, 0);
+  const ControlRecord disk = recordOnDisk();
+  EXPECT_EQ(disk.WindowLeft(24), 1005);
+  EXPECT_EQ(disk.WindowTop(24), 2010);
+  EXPECT_EQ(disk.WindowWidth(24), 5025);
+  EXPECT_EQ(disk.WindowHeight(24), 4035);
+  EXPECT_EQ(disk.WindowLeft(70), 300);
+  EXPECT_EQ(disk.WindowHidden(23), 1);
+
+  switchTo("SingleScatterPlot");
+  expectRect(24, {1005, 2010, 5025, 4035});
+  EXPECT_EQ(FormRegistry::find(70)->Left(), 300);
+  EXPECT_EQ(FormRegistry::find(70)->Top(), 450);
+  // Its init procedure ran, but a window the user closed stays hidden.
+  EXPECT_TRUE(FormRegistry::isLoaded(23));
+  EXPECT_FALSE(FormRegistry::isVisible(23));
+
+  // A restart of the program reads the same record back.
+  m003CloseCurrentSV();
+  closeControlFile();
+  gControl = ControlRecord{};
+  m001OpenControlFile();
+  m003StartCurrentSV();
+  expectRect(24, {1005, 2010, 5025, 4035});
+}
+
+TEST_F(SVWindowsTest, HiddenOptionalWindowKeepsItsEarlierSlot) {
+  switchTo("SingleScatterPlot");
+  gControl.WindowLeft(21) = 777;
+  FormRegistry::find(21)->Hide();
+  FormRegistry::find(21)->Move(10, 10, 3000, 3000);
+  m003CloseCurrentSV();
+  EXPECT_EQ(gControl.WindowLeft(21), 777);
+  EXPECT_FALSE(FormRegistry::isLoaded(21));
+}
+
+TEST_F(SVWindowsTest, KeepLayoutLeavesWindowsWhereTheyAreOnce) {
+  switchTo("SingleScatterPlot");
+  FormRegistry::find(24)->Move(111, 222, 3333, 4444);
+  gKeepSVLayout = 1;
+  m003StartSingleScatterPlotSV();
+  EXPECT_EQ(gKeepSVLayout, 0);
+  expectRect(24, {111, 222, 3333, 4444});
+  m003StartSingleScatterPlotSV();
+  EXPECT_EQ(FormRegistry::find(24)->Left(), int(gControl.WindowLeft(24)));
+}
+
+TEST_F(SVWindowsTest, NoCubeShowsOnlyTheNoCubeNotice) {
+  gNoCubeOpen = 1;
+  gCurrentSVText = "Select Cube SV";
+  gCube.Header.LastSVName = "unchanged";
+  const ControlRecord before = gControl;
+  switchTo("SingleScatterPlot");
+  ASSERT_TRUE(FormRegistry::isVisible(61));
+  Form061& notice = *FormRegistry::findType<Form061>();
+  EXPECT_EQ(notice.Left(), 240);
+  EXPECT_EQ(notice.Top(), 240);
+  EXPECT_EQ(notice.Caption(), " W61  Notice");
+  EXPECT_EQ(notice.Message->Caption(),
+            "There is no Cube selected. Go to Select Cube SV to select one, or go to Create "
+            "Cube SV to create one.");
+  for (int n : {70, 21, 22, 23, 24, 35}) EXPECT_FALSE(FormRegistry::isLoaded(n)) << n;
+  EXPECT_TRUE(callLog().empty());
+  EXPECT_EQ(gCurrentSVText, "Select Cube SV");
+  EXPECT_EQ(gCube.Header.LastSVName, "unchanged");
+
+  m003CloseCurrentSV();  // closes only the notice; nothing is stored
+  EXPECT_FALSE(FormRegistry::isLoaded(61));
+  for (int slot : {24, 70, 23}) EXPECT_EQ(gControl.WindowLeft(slot), before.WindowLeft(slot));
+}
+
+TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
+  gDimensionCount = 0;
+  gKeepSVLayout = 1;
+  switchTo("PartitionDimensions");
+  ASSERT_TRUE(FormRegistry::isVisible(12));
+  EXPECT_EQ(FormRegistry::findType<Form012>()->Message->Caption(),
+            "There is no Dimension specified for this Cube. This SV is meaningless.");
+  EXPECT_EQ(gKeepSVLayout, 1);  // refused before the layout step
+
+  switchTo("Separation");  // passes the cube check, so the flag is spent
+  EXPECT_EQ(gKeepSVLayout, 0);
+  EXPECT_FALSE(FormRegistry::isLoaded(76));
+  switchTo("Separation");
+  ASSERT_TRUE(FormRegistry::isLoaded(76));  // placed, not shown
+  EXPECT_FALSE(FormRegistry::isVisible(76));
+  EXPECT_EQ(FormRegistry::find(76)->Left(), int(gControl.WindowLeft(76)));
+  ASSERT_TRUE(FormRegistry::isVisible(12));
+  EXPECT_EQ(FormRegistry::find(12)->Left(), 240);
+  EXPECT_NE(gCube.Header.LastSVName, fixedLengthText("Separation", 50));
+
+  FormRegistry::find(76)->Move(5, 5);
+  const float storedLeft = gControl.WindowLeft(76);
+  switchTo("SingleScatterPlot");
+  EXPECT_FALSE(FormRegistry::isLoaded(12));
+  EXPECT_EQ(gControl.WindowLeft(76), storedLeft);  // only the notice was closed
+}
+
+TEST_F(SVWindowsTest, AnSVNotBuiltYetStartsEmptyAndSaysSo) {
+  gCubeFilePath = "/cubes/a.CUBE";
+  switchTo("Brushing");
+  EXPECT_EQ(gCurrentSVName, "Brushing");
+  EXPECT_EQ(mainStatusText(), " Scatter Plot Brushing SV: this workspace is not available yet");
+  switchTo("SingleScatterPlot");
+  EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
+  gCubeFilePath.clear();
+}
+
+TEST_F(SVWindowsTest, DamagedKeyStartsSelectCubeAndSelectsItsRow) {
+  for (const char* key : {"", "singleScatterPlot", "SingleScatterPlot ", "Garbage\x01"}) {
+    SCOPED_TRACE(key);
+    main().List1->setListIndex(-1);
+    gCurrentSVName = key;
+    m003StartCurrentSV();
+    EXPECT_EQ(gCurrentSVName, "SelectCube");
+    EXPECT_EQ(main().List1->ListIndex(), 1);
+    EXPECT_FALSE(main().SampleButton->Enabled());
+    EXPECT_EQ(main().SampleButton->Caption(), " Sampling is disabled in this SV");
+  }
+}
+
+}  // namespace
+}  // namespace sv_test
