@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form016_cube_notes.h"
+#include "cube/ui/form058_cube_information.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
+#include "cube/ui/form083_save_read_only_cube.h"
+#include "cube/ui/form111_save_read_only_copy.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -21,11 +27,17 @@ Form& loadForm() {
 // Sorted by window number.
 constexpr std::array kCatalogue = {
     WindowCatalogueRow{0, &loadForm<Form000>},
+    WindowCatalogueRow{13, &loadForm<Form013>},
     WindowCatalogueRow{14, &loadForm<Form014>},
+    WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{58, &loadForm<Form058>},
+    WindowCatalogueRow{79, &loadForm<Form079>},
+    WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
 };
 
