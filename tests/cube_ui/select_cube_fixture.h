@@ -20,6 +20,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
 #include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/locator.h"

@@ -11,6 +11,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/text.h"
+#include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
