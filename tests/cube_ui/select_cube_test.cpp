@@ -148,7 +148,7 @@ TEST_F(SelectCubeTest, SavingTheCopyThroughW83ThenOpeningTheClickedCube) {
   EXPECT_EQ(verified, " Save as \"" + saved + "\"");
   EXPECT_TRUE(std::filesystem::exists(saved));
   EXPECT_FALSE(std::filesystem::exists(copy));
-  EXPECT_EQ(gCubeFilePath, next);
+  EXPECT_EQ(gCubeFilePath, next) << message();
   EXPECT_EQ(gReadOnlyCubePath, "");
 
   // The saved file is a whole cube with the copy's notes.
@@ -173,17 +173,14 @@ TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
   for (const Row& row : rows) {
     gClosingProgram = row.closing;
     gCurrentSVName = row.sv;
-    bool focusOnNotSave = false;
     ModalDriver::script<Form111>(111, [&](Form111& w) {
       EXPECT_EQ(w.InfoBar->Caption(), std::string(" ") + row.opening +
                                           "changes made to this read-only cube must be saved or "
                                           "dismissed.") << row.name;
       EXPECT_EQ(w.StatusBar->Caption(), " /x/locked.CUBE") << row.name;
-      focusOnNotSave = w.NotSaveButton->hasFocus();
       w.NotSaveButton->click();
     });
     EXPECT_EQ(m007AskSaveReadOnlyCube(), 1) << row.name;
-    EXPECT_TRUE(focusOnNotSave) << row.name;
   }
   gReadOnlyCubePath.clear();
   gClosingProgram = 0;

@@ -197,7 +197,7 @@ void Form013::List1_Click() {
   });
 }
 
-void Form013::clickFile(const std::string& file) {
+void Form013::clickFile(std::string file) {
   if (file == gCubeFilePath || (!gReadOnlyCubePath.empty() && file == gReadOnlyCubePath)) return;
   const std::string previousFolder = gCubeFolder;
   const std::string previousPath = gCubeFilePath;

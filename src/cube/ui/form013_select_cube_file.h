@@ -49,7 +49,8 @@ protected:
   void Form_Resize() override;
 
 private:
-  void clickFile(const std::string& file);
+  // By value: the read-only check may show W83, which lists other folders into the shared state.
+  void clickFile(std::string file);
   void clickFolder(std::string target);
   void storeShownFolder();
   int m_widthOverhead = 0;   // outer width - inner width + 120

@@ -97,7 +97,8 @@ void Form016::Form_Load() {
 }
 
 void Form016::Form_QueryUnload(int&, int) {
-  m001CloseShellHelp();
+  // Without a shell file (it failed to open) there is no viewer to close.
+  if (gShellFileNumber > 0) m001CloseShellHelp();
   m005PopModalForm("Form016");
 }
 

@@ -169,7 +169,8 @@ void Form083::Form_Resize() {
 }
 
 void Form083::Form_QueryUnload(int&, int) {
-  m001CloseShellHelp();
+  // Without a shell file (it failed to open) there is no viewer to close.
+  if (gShellFileNumber > 0) m001CloseShellHelp();
   m005PopModalForm("Form083");
 }
 
