@@ -4,6 +4,8 @@
 #include "platform/runtime/filesystem.h"
 #include "shell/error_state.h"
 
+std::string gDesktopFolder;
+
 SpecialFolderFinders gSpecialFolderFinders;
 
 namespace {

@@ -45,3 +45,5 @@ std::string m029GetUserPersonalFolder();
 std::string m029GetMyCubesFolder();
 // The user's desktop folder.
 std::string m029GetUserDesktop();
+// The desktop folder once a Desktop shortcut has asked for it ("" until then).
+extern std::string gDesktopFolder;

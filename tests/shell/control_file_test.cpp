@@ -47,7 +47,7 @@ TEST_F(ControlFileTest, FirstRunCreatesTheRecordWithItsDefaults) {
   EXPECT_EQ(f32At(b, 78), 10800.0f);
   EXPECT_EQ(textAt(b, 82, 300), std::string(300, ' '));
   EXPECT_EQ(textAt(b, 382, 300), std::string(300, ' '));
-  const std::string myCubes = gDocumentsFolder + "/My Cubes";
+  const std::string myCubes = documentsFolder + "/My Cubes";
   EXPECT_EQ(textAt(b, 682, 300), padded(myCubes + "/", 300));
   EXPECT_EQ(textAt(b, 982, 300), padded(myCubes + "/Weather Data.CUBE", 300));
   EXPECT_EQ(textAt(b, 1282, 600), std::string(600, ' '));
@@ -77,7 +77,7 @@ TEST_F(ControlFileTest, FirstRunCreatesTheRecordWithItsDefaults) {
 }
 
 TEST_F(ControlFileTest, SampleCubeMakesTheScatterPlotTheFirstSV) {
-  writeBytes(gDocumentsFolder + "/My Cubes/Weather Data.CUBE", {1, 2, 3});
+  writeBytes(documentsFolder + "/My Cubes/Weather Data.CUBE", {1, 2, 3});
   m001OpenControlFile();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(textAt(readBytes(controlFilePath()), 24, 40), padded("SingleScatterPlot", 40));
@@ -184,7 +184,7 @@ TEST_F(ControlFileTest, LongPathIsStoredCutToItsField) {
 }
 
 TEST_F(ControlFileTest, UnlocatableFolderIsRecordedNotRaised) {
-  gDataFolder.clear();
+  dataFolder.clear();
   m001OpenControlFile();
   EXPECT_EQ(gErrorOccurred, 1);
   EXPECT_EQ(gErrorNumber, 14002);

@@ -19,9 +19,9 @@
 
 namespace control_test {
 
-inline std::string gDataFolder;       // what the local-application-data finder answers
-inline std::string gDocumentsFolder;  // what the documents finder answers
-inline std::string gDesktopFolder;    // what the desktop finder answers
+inline std::string dataFolder;       // what the local-application-data finder answers
+inline std::string documentsFolder;  // what the documents finder answers
+inline std::string desktopFolder;    // what the desktop finder answers
 
 class TemporaryAccount : public ::testing::Test {
 protected:
@@ -29,13 +29,13 @@ protected:
     std::string pattern = (std::filesystem::temp_directory_path() / "morvane-account-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     home = pattern;
-    gDataFolder = home + "/.local/share";
-    gDocumentsFolder = home + "/Documents";
-    gDesktopFolder = home + "/Desktop";
-    std::filesystem::create_directories(gDocumentsFolder);
+    dataFolder = home + "/.local/share";
+    documentsFolder = home + "/Documents";
+    desktopFolder = home + "/Desktop";
+    std::filesystem::create_directories(documentsFolder);
     m_saved = gSpecialFolderFinders;
-    gSpecialFolderFinders = {[] { return gDataFolder; }, [] { return gDocumentsFolder; },
-                             [] { return gDesktopFolder; }};
+    gSpecialFolderFinders = {[] { return dataFolder; }, [] { return documentsFolder; },
+                             [] { return desktopFolder; }};
     closeControlFile();
     gControl = ControlRecord{};
     gErrorOccurred = 0;
@@ -48,7 +48,7 @@ protected:
     std::filesystem::remove_all(home, ignored);
   }
 
-  std::string settingsFolder() const { return gDataFolder + "/Kelvory/Morvane/3.3"; }
+  std::string settingsFolder() const { return dataFolder + "/Kelvory/Morvane/3.3"; }
   std::string controlFilePath() const { return settingsFolder() + "/66/ControlFile.QDX"; }
 
   static std::vector<uint8_t> readBytes(const std::string& path) {

@@ -15,11 +15,11 @@ class SettingsFoldersTest : public TemporaryAccount {};
 namespace fs = std::filesystem;
 
 TEST_F(SettingsFoldersTest, ControlFilePathCreatesEveryLevelOnAFreshAccount) {
-  ASSERT_FALSE(fs::exists(gDataFolder));
+  ASSERT_FALSE(fs::exists(dataFolder));
   const std::string path = m029GetControlFilePath();
-  EXPECT_EQ(path, gDataFolder + "/Kelvory/Morvane/3.3/66/ControlFile.QDX");
+  EXPECT_EQ(path, dataFolder + "/Kelvory/Morvane/3.3/66/ControlFile.QDX");
   for (const char* level : {"/Kelvory", "/Kelvory/Morvane", "/Kelvory/Morvane/3.3", "/Kelvory/Morvane/3.3/66"})
-    EXPECT_TRUE(fs::is_directory(gDataFolder + level)) << level;
+    EXPECT_TRUE(fs::is_directory(dataFolder + level)) << level;
   EXPECT_FALSE(fs::exists(path));  // the path only; the file is the opener's business
   EXPECT_EQ(m029GetControlFilePath(), path);  // later calls find what is there
 }
@@ -34,27 +34,27 @@ TEST_F(SettingsFoldersTest, FilesOfTheSettingsFolder) {
 
 TEST_F(SettingsFoldersTest, DeletedFolderComesBackAtTheNextCall) {
   m029GetControlFilePath();
-  fs::remove_all(gDataFolder + "/Kelvory");
+  fs::remove_all(dataFolder + "/Kelvory");
   m029GetControlFilePath();
   EXPECT_TRUE(fs::is_directory(settingsFolder() + "/66"));
 }
 
 TEST_F(SettingsFoldersTest, TempFolderLiesUnderTheDataFolderNotTheSettings) {
-  EXPECT_EQ(m029GetTempFilePath("Copy of a.CUBE"), gDataFolder + "/Temp/Copy of a.CUBE");
-  EXPECT_TRUE(fs::is_directory(gDataFolder + "/Temp"));
-  EXPECT_FALSE(fs::exists(gDataFolder + "/Kelvory"));
+  EXPECT_EQ(m029GetTempFilePath("Copy of a.CUBE"), dataFolder + "/Temp/Copy of a.CUBE");
+  EXPECT_TRUE(fs::is_directory(dataFolder + "/Temp"));
+  EXPECT_FALSE(fs::exists(dataFolder + "/Kelvory"));
 }
 
 TEST_F(SettingsFoldersTest, MyCubesIsNamedButNeverCreated) {
-  EXPECT_EQ(m029GetUserPersonalFolder(), gDocumentsFolder);
-  EXPECT_EQ(m029GetMyCubesFolder(), gDocumentsFolder + "/My Cubes");
-  EXPECT_FALSE(fs::exists(gDocumentsFolder + "/My Cubes"));
-  EXPECT_EQ(m029GetUserDesktop(), gDesktopFolder);
+  EXPECT_EQ(m029GetUserPersonalFolder(), documentsFolder);
+  EXPECT_EQ(m029GetMyCubesFolder(), documentsFolder + "/My Cubes");
+  EXPECT_FALSE(fs::exists(documentsFolder + "/My Cubes"));
+  EXPECT_EQ(m029GetUserDesktop(), desktopFolder);
 }
 
 TEST_F(SettingsFoldersTest, FileInTheWayRaisesTheFileSystemsError) {
-  fs::create_directories(gDataFolder);
-  writeBytes(gDataFolder + "/Kelvory", {1});
+  fs::create_directories(dataFolder);
+  writeBytes(dataFolder + "/Kelvory", {1});
   try {
     m029GetLocalAppDataFolder();
     FAIL() << "no error raised";
@@ -74,15 +74,15 @@ struct UnlocatedCase {
 TEST_F(SettingsFoldersTest, UnlocatableFoldersRaise14002WithTheirSourceAndText) {
   const char* appData = "User's local application data folder could not be located";
   const UnlocatedCase cases[] = {
-      {"LocalAppData", &gDataFolder, [] { m029GetLocalAppDataFolder(); }, "m029GetLocalAppDataFolder", appData},
-      {"ControlFile", &gDataFolder, [] { m029GetControlFilePath(); }, "m029GetLocalAppDataFolder", appData},
-      {"Palettes", &gDataFolder, [] { m029GetPalettesFilePath(); }, "m029GetLocalAppDataFolder", appData},
-      {"TempFile", &gDataFolder, [] { m029GetTempFilePath("x"); }, "m029GetLocalAppDataFolder", appData},
-      {"Personal", &gDocumentsFolder, [] { m029GetUserPersonalFolder(); }, "m029GetUserPersonalFolder",
+      {"LocalAppData", &dataFolder, [] { m029GetLocalAppDataFolder(); }, "m029GetLocalAppDataFolder", appData},
+      {"ControlFile", &dataFolder, [] { m029GetControlFilePath(); }, "m029GetLocalAppDataFolder", appData},
+      {"Palettes", &dataFolder, [] { m029GetPalettesFilePath(); }, "m029GetLocalAppDataFolder", appData},
+      {"TempFile", &dataFolder, [] { m029GetTempFilePath("x"); }, "m029GetLocalAppDataFolder", appData},
+      {"Personal", &documentsFolder, [] { m029GetUserPersonalFolder(); }, "m029GetUserPersonalFolder",
        "User's My Docmument folder could not be located"},
-      {"MyCubes", &gDocumentsFolder, [] { m029GetMyCubesFolder(); }, "m029GetUserPersonalFolder",
+      {"MyCubes", &documentsFolder, [] { m029GetMyCubesFolder(); }, "m029GetUserPersonalFolder",
        "User's My Docmument folder could not be located"},
-      {"Desktop", &gDesktopFolder, [] { m029GetUserDesktop(); }, "m029GetUserDesktop",
+      {"Desktop", &desktopFolder, [] { m029GetUserDesktop(); }, "m029GetUserDesktop",
        "User's Desktop folder could not be located"},
   };
   for (const UnlocatedCase& c : cases) {

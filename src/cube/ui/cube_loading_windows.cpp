@@ -2,10 +2,30 @@
 
 #include "cube/cube_loading.h"
 #include "cube/release_conversion.h"
+#include "cube/temp_cube.h"
+#include "cube/ui/cube_windows.h"
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form111_save_read_only_copy.h"
+#include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
+#include "shell/ui/main_window.h"
+
+namespace {
+// After the cube was closed: W13 shows no cube selected, the cube windows and the main window's
+// cube line are emptied.
+void afterCloseCube() {
+  if (Form013* w = FormRegistry::findType<Form013>()) {
+    LocatorWindow grid = w->locator();
+    std::string none;
+    m004InitLocator02(grid, none);
+  }
+  m007RefreshCubeWindows();
+  m006ShowCurrentCube();
+}
+}  // namespace
 
 void m007StartReadCube() {
   gCurrentProcName = "m007StartReadCube";
@@ -28,4 +48,6 @@ void installCubeLoadingWindows() {
   registerProcessingProcedure(opConvert31To32, [] { m039LockedConvert31To32(); });
   registerProcessingProcedure(opConvert32To33, [] { m042LockedConvert32To33(); });
   gRunConversionOperation = &m007StartConversionStep;
+  gAskSaveReadOnlyCube = &m007AskSaveReadOnlyCube;
+  gAfterCloseCube = &afterCloseCube;
 }

@@ -22,7 +22,6 @@
 
 std::string gTextFileFolder;
 std::string gDocumentsFolder;
-std::string gDesktopFolder;
 
 namespace {
 template <class F>

@@ -49,7 +49,6 @@ constexpr int16_t kTextFileFilter = 3;
 
 extern std::string gTextFileFolder;   // folder of the chosen text file, trailing "/"
 extern std::string gDocumentsFolder;  // "" until a My Documents shortcut first needs it
-extern std::string gDesktopFolder;    // "" until a Desktop shortcut first needs it
 
 // Prepares W1: looks, the start folder from the control record, the first listing.
 void m002StartUpForm001();

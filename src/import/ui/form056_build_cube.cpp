@@ -292,11 +292,3 @@ void m006InitForm056() {
   };
 }
 
-void m006ShowCurrentCube() {
-  if (gCubeFilePath.empty())
-    setMainStatusText("");
-  else if (!gReadOnlyCubePath.empty())
-    setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
-  else
-    setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
-}

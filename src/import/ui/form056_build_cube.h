@@ -54,5 +54,3 @@ constexpr const char* kForm056Caption = " W56-M  Build Cube ";
 
 // Prepares W56 before it is shown: looks, empty bars, no stop limit, Ready buttons.
 void m006InitForm056();
-// The main window's status bar names the current cube.
-void m006ShowCurrentCube();

@@ -114,6 +114,15 @@ void showEscapeNotices(bool visible) {
   }
 }
 
+void m006ShowCurrentCube() {
+  if (gCubeFilePath.empty())
+    setMainStatusText("");
+  else if (!gReadOnlyCubePath.empty())
+    setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
+  else
+    setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
+}
+
 void setSubsetButtonColour(int32_t colour) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->SubsetButton->setBackColor(colour);
 }

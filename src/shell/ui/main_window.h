@@ -44,5 +44,7 @@ void selectCurrentSVInList();
 // The main window's status bar (the current cube).
 // The Subset button is white while W159 is shown, grey otherwise.
 void setSubsetButtonColour(int32_t colour);
+// The status bar's cube line: the current cube, or the read-only cube behind its copy.
+void m006ShowCurrentCube();
 void setMainStatusText(const std::string& text);
 std::string mainStatusText();

@@ -78,15 +78,6 @@ void ignoringErrors(Step step) {
 
 }  // namespace
 
-void showCurrentCube() {
-  if (gCubeFilePath.empty())
-    setMainStatusText("");
-  else if (!gReadOnlyCubePath.empty())
-    setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
-  else
-    setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
-}
-
 void m001ReadCommandLineFile(const std::string& path, int16_t& kind) {
   gCurrentProcName = "m001ReadCommandLineFile";
   kind = kNoFile;
@@ -209,7 +200,7 @@ bool m001Main(const std::string& argumentText) {
   } else {
     if (status > 0) forgetCube();
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
-    showCurrentCube();
+    m006ShowCurrentCube();
     if (kind == kCubeFile && gNoCubeOpen == 0)
       gCurrentSVName = knownSVKeyOrSelectCube(
           gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));

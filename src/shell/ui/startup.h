@@ -16,8 +16,6 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind);
 
 void m001SetStartValues();
 
-// The main window's status bar names the open cube (empty when none is open).
-void showCurrentCube();
 
 // Ends the program; every step runs even when an earlier one fails, so that the control record
 // is written in all cases.

@@ -47,7 +47,7 @@ void writeLastSVName(std::string_view svKey) {
 // The main window's status bar shows the open cube, except after the start of an SV that is not
 // built yet; the next start of an SV that is puts the cube line back.
 void restoreCubeStatusLine() {
-  if (mainStatusText().find(kNotAvailable) != std::string::npos) showCurrentCube();
+  if (mainStatusText().find(kNotAvailable) != std::string::npos) m006ShowCurrentCube();
 }
 
 }  // namespace

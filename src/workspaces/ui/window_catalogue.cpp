@@ -7,9 +7,15 @@
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form010_values.h"
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form016_cube_notes.h"
 #include "cube/ui/form055_select_subsets_for_import.h"
 #include "cube/ui/form057_units.h"
+#include "cube/ui/form058_cube_information.h"
 #include "cube/ui/form074_slide_notes.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
+#include "cube/ui/form083_save_read_only_cube.h"
+#include "cube/ui/form111_save_read_only_copy.h"
 #include "cube/ui/form128_slide_notes.h"
 #include "drawing/ui/form037_create_metafile.h"
 #include "drawing/ui/form088_create_metafile.h"
@@ -56,7 +62,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{9, &loadForm<Form009>},
     WindowCatalogueRow{10, &loadForm<Form010>},
     WindowCatalogueRow{12, &loadForm<Form012>},
+    WindowCatalogueRow{13, &loadForm<Form013>},
     WindowCatalogueRow{14, &loadForm<Form014>},
+    WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{37, &loadForm<Form037>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
@@ -64,10 +72,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{55, &loadForm<Form055>},
     WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{57, &loadForm<Form057>},
+    WindowCatalogueRow{58, &loadForm<Form058>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{74, &loadForm<Form074>},
+    WindowCatalogueRow{79, &loadForm<Form079>},
+    WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{140, &loadForm<Form140>},

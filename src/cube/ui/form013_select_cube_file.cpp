@@ -1,0 +1,347 @@
+#include "cube/ui/form013_select_cube_file.h"
+
+#include "cube/cube_loading.h"
+#include "cube/temp_cube.h"
+#include "cube/ui/cube_windows.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/file_errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/settings_folders.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
+
+namespace {
+
+constexpr int16_t kCubeFilter = 1;
+
+FontSpec arial9Bold() {
+  FontSpec f;
+  f.Name = "Arial";
+  f.Size = 9;
+  f.Bold = true;
+  return f;
+}
+
+std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
+                                   int left, int top, int width) {
+  auto b = std::make_unique<PushButton>(parent);
+  b->Name = name;
+  b->setCaption(caption);
+  b->Move(left, top, width, 375);
+  return b;
+}
+
+std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top) {
+  auto p = std::make_unique<Panel3D>(parent);
+  p->Name = name;
+  p->Move(60, top, 4860, 225);
+  p->setFont(arial9Bold());
+  p->setAlignment(1);
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  return p;
+}
+
+template <class Step>
+void ignoringErrors(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+// The handlers' error path: the reporter shows the error and resets the program.
+template <class Step>
+void reporting(Form013& w, const char* action, Step step) {
+  try {
+    step();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(w.Caption(), action), nullptr, e);
+  }
+}
+
+void pushLevel(const std::string& folder) {
+  if (gLocatorDepth >= kLocatorMaxDepth)
+    raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "Form013");
+  ++gLocatorDepth;
+  gLocatorPaths(gLocatorDepth) = folder;
+}
+
+std::string withSeparator(std::string folder) {
+  folder = Trim(folder);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+std::string m007ShownCubePath() {
+  return gReadOnlyCubePath.empty() ? gCubeFilePath : gReadOnlyCubePath;
+}
+
+Form013::Form013()
+    : Form(13, FormStyle{.Kind = FormKind::Sizable,
+                         .MdiChild = true,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false}) {
+  setCaption(" W13  Select Cube File");
+  Move(0, 0, 4980, 3612);
+  MessageBar = bar(client(), "MessageBar", 60);
+  DrivesButton = button(client(), "DrivesButton", "Dri&ves", 60, 375, 975);
+  BackButton = button(client(), "BackButton", "&Back", 1140, 375, 975);
+  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 375, 975);
+  HelpButton = button(client(), "HelpButton", "?", 4545, 375, 375);
+  StatusBar = bar(client(), "StatusBar", 855);
+  List1 = std::make_unique<ListGrid>(client());
+  List1->Name = "List1";
+  List1->Move(60, 1200, 4860, 2340);
+  DummyButton = button(client(), "DummyButton", "", -2000, 375, 975);
+  Pic2 = std::make_unique<PictureBox>(client());
+  Pic2->Move(-2000, 855, 735, 225);
+  Pic2->setFont(arial9Bold());
+  Pic2->setVisible(false);
+  ClearMessageBar();
+
+  List1->Click = [this] { List1_Click(); };
+  List1->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
+  DrivesButton->Click = [this] { DrivesButton_Click(); };
+  BackButton->Click = [this] { BackButton_Click(); };
+  ResetButton->Click = [this] { ResetButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form013::~Form013() = default;
+
+LocatorWindow Form013::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), Pic2.get(),
+                       DrivesButton.get(), BackButton.get(), ResetButton.get()};
+}
+
+void Form013::ClearMessageBar() {
+  MessageBar->setCaption("");
+  MessageBar->setBackColor(0);
+  MessageBar->setForeColor(0xFFFFFF);
+}
+
+void Form013::showMessage(const std::string& text, int32_t backColour, int32_t foreColour) {
+  MessageBar->setCaption(text);
+  MessageBar->setBackColor(backColour);
+  MessageBar->setForeColor(foreColour);
+}
+
+void showSelectCubeMessage(const std::string& text, int32_t backColour, int32_t foreColour) {
+  if (Form013* w = FormRegistry::findType<Form013>()) w->showMessage(text, backColour, foreColour);
+}
+
+void Form013::refillLocator() {
+  LocatorWindow grid = locator();
+  std::string shown = m007ShownCubePath();
+  m004InitLocator02(grid, shown);
+}
+
+void Form013::Form_Load() {
+  m_widthOverhead = Width() - ScaleWidth() + 120;
+  m_heightOverhead = Height() - ScaleHeight() + 1275;
+  setSizeLimits(5100, 4020);
+}
+
+void Form013::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthOverhead;
+  const int h = Height() - m_heightOverhead;
+  ignoringErrors([&] { List1->Move(List1->Left(), List1->Top(), w, h); });
+  ignoringErrors([&] { MessageBar->setWidth(w); });
+  ignoringErrors([&] { StatusBar->setWidth(w); });
+  ignoringErrors([&] {
+    StatusBar->setCaption(gLocatorStatusText);
+    LocatorWindow grid = locator();
+    m004RefreshStatusTooltip(grid);
+  });
+  ignoringErrors([&] { HelpButton->setLeft(w + 60 - 375); });
+}
+
+void Form013::storeShownFolder() {
+  gControl.CubeFolder = fixedLengthText(Trim(StatusBar->Caption()), kControlPathLength);
+  writeControlRecord();
+}
+
+void Form013::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  const int32_t row = List1->ListIndex() + 1;
+  if (row == 0) return;
+  reporting(*this, "Click List", [&] {
+    if (gLocatorDepth == 0) {
+      if (row <= gLocatorDriveCount) clickFolder(gLocatorDriveRoots(int16_t(row)));
+    } else if (row <= gLocatorSortedCount) {
+      clickFolder(gLocatorFolderPaths(gLocatorSortedFolderIndexes(row)));
+    } else if (row - gLocatorSortedCount <= gLocatorFileCount) {
+      clickFile(gLocatorFileNames(row - gLocatorSortedCount));
+    }
+  });
+}
+
+void Form013::clickFile(std::string file) {
+  if (file == gCubeFilePath || (!gReadOnlyCubePath.empty() && file == gReadOnlyCubePath)) return;
+  const std::string previousFolder = gCubeFolder;
+  const std::string previousPath = gCubeFilePath;
+  m007ProcessTempCube();
+  gCurrentProcName = "Form013";
+  gCubeFolder = Trim(StatusBar->Caption());
+  gCubeFilePath = file;
+  ClearMessageBar();
+  int16_t status = 0;
+  std::string message;
+  m007LoadCube(status, message);
+  if (gErrorOccurred == 1) {
+    m005ResetAfterError();
+    gErrorOccurred = 0;
+    return;
+  }
+  if (status >= 1) {
+    showMessage(message, gWarningBackColour, gWarningForeColour);
+    if (gCubeFileNumber > 0) {
+      gCubeFolder = previousFolder;
+      gCubeFilePath = previousPath;
+    } else {
+      // The read-only check let go of the previous cube (its copy is gone): nothing is current.
+      gCubeFilePath.clear();
+    }
+    return;
+  }
+  const bool readOnly = status < 0;
+  gControl.CubeFolder =
+      fixedLengthText(readOnly ? gReadOnlyCubeFolder : gCubeFolder, kControlPathLength);
+  gControl.CubeFilePath = fixedLengthText(gCubeFilePath, kControlPathLength);
+  writeControlRecord();
+  gNoCubeOpen = 0;
+  m006ShowCurrentCube();
+  m007InitForm079();
+  ResetButton->setEnabled(false);
+  if (gConfirmResult > 1) m007StartUpForm013();
+  m007RefreshCubeWindows();
+  gConfirmResult = 0;
+  if (readOnly) showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
+}
+
+void Form013::clickFolder(std::string target) {
+  gLocatorFileCount = 0;
+  int16_t status = 0;
+  std::string message;
+  gLocatorFileFilter = kCubeFilter;
+  m004ScanFolder(target, status, message);
+  if (status == 0) {
+    pushLevel(target);
+    refillLocator();
+    storeShownFolder();
+  } else {
+    showMessage(" " + message, gWarningBackColour, gWarningForeColour);
+    if (gLocatorDepth > 0) {
+      std::string top = gLocatorPaths(gLocatorDepth);
+      m004ScanFolder(top, status, message);
+    }
+  }
+  if (gLocatorDepth > 0) DummyButton->SetFocus();
+}
+
+void Form013::BackButton_Click() {
+  DummyButton->SetFocus();
+  ClearMessageBar();
+  reporting(*this, "Back Button", [&] {
+    if (gLocatorDepth > 0) --gLocatorDepth;
+    if (gLocatorDepth < 1) {
+      refillLocator();
+      gControl.CubeFolder = fixedLengthText("", kControlPathLength);
+      writeControlRecord();
+      gLocatorFileCount = 0;
+      return;
+    }
+    std::string top = gLocatorPaths(gLocatorDepth);
+    int16_t status = 0;
+    std::string message;
+    gLocatorFileFilter = kCubeFilter;
+    m004ScanFolder(top, status, message);
+    refillLocator();
+    storeShownFolder();
+  });
+}
+
+void Form013::ResetButton_Click() {
+  ClearMessageBar();
+  reporting(*this, "Reset Button", [&] {
+    if (gCubeFilePath.empty()) return;
+    gLocatorFileFilter = kCubeFilter;
+    m004BuildNameStack(m007ShownCubePath());
+    refillLocator();
+  });
+}
+
+void Form013::DrivesButton_Click() {
+  DummyButton->SetFocus();
+  ClearMessageBar();
+  reporting(*this, "Drive Button", [&] {
+    gLocatorDepth = 0;
+    refillLocator();
+    gLocatorFileCount = 0;
+  });
+}
+
+void Form013::HelpButton_Click() {
+  m001CloseHelpWindow();
+  m001ShowHelpWindow(13, Caption());
+}
+
+void m007StartUpForm013() {
+  gCurrentProcName = "m007StartUpForm013";
+  Form013& w = form<Form013>();
+  w.DrivesButton->setEnabled(true);
+  w.BackButton->setEnabled(true);
+  m001StyleButton5(*w.DrivesButton);
+  m001StyleButton5(*w.BackButton);
+  m001StyleButton5(*w.ResetButton);
+  m001StyleButton6(*w.HelpButton);
+  gLocatorFileFilter = kCubeFilter;
+  gCubeFilePath = Trim(gControl.CubeFilePath);
+  gCubeFolder = Trim(gControl.CubeFolder);
+  if (!gCubeFilePath.empty() && !FileSystem::fileExists(gCubeFilePath)) {
+    std::string name;
+    m004SplitPath(gCubeFilePath, name, gCubeFolder);
+    gCubeFilePath.clear();
+  }
+  gControl.CubeFilePath = fixedLengthText(gCubeFilePath, kControlPathLength);
+  if (gCubeFolder.empty() || (gCubeFilePath.empty() && !FileSystem::folderExists(gCubeFolder))) {
+    gCubeFolder = withSeparator(m029GetMyCubesFolder());
+    if (!FileSystem::folderExists(gCubeFolder)) {
+      gCubeFolder = withSeparator(m029GetUserPersonalFolder());
+      if (!FileSystem::folderExists(gCubeFolder)) gCubeFolder.clear();
+    }
+  }
+  gControl.CubeFolder = fixedLengthText(gCubeFolder, kControlPathLength);
+  writeControlRecord();
+  if (gCubeFolder.empty()) {
+    gLocatorFileCount = 0;
+    gLocatorDepth = 0;
+  } else if (gCubeFilePath.empty()) {
+    m004BuildNameStack(gCubeFolder);
+  } else {
+    m004BuildNameStack(m007ShownCubePath());
+  }
+  w.refillLocator();
+}

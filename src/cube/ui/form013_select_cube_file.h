@@ -1,0 +1,66 @@
+#pragma once
+// W13 Select Cube File: the locator of the Select Cube SV, listing only ".CUBE" files. One
+// click on a file row makes that cube the current cube; there is no Open button.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/forms/form.h"
+#include "shell/ui/locator_grid.h"
+
+class ListGrid;
+class Panel3D;
+class PictureBox;
+class PushButton;
+
+class Form013 : public Form {
+public:
+  Form013();
+  ~Form013() override;
+
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<PushButton> DrivesButton;
+  std::unique_ptr<PushButton> BackButton;
+  std::unique_ptr<PushButton> ResetButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<Panel3D> StatusBar;
+  std::unique_ptr<ListGrid> List1;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<PictureBox> Pic2;  // Arial 9 bold: measures the status text
+
+  // Message bar empty, white on black.
+  void ClearMessageBar();
+  // A message in the message bar in the given colours (the loader's notices, W56's Done).
+  void showMessage(const std::string& text, int32_t backColour, int32_t foreColour);
+  // The controls the locator fills.
+  LocatorWindow locator();
+  // Refills the grid with the shown cube (the read-only file while its copy is open).
+  void refillLocator();
+
+  void List1_Click();
+  void BackButton_Click();
+  void ResetButton_Click();
+  void DrivesButton_Click();
+  void HelpButton_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  // By value: the read-only check may show W83, which lists other folders into the shared state.
+  void clickFile(std::string file);
+  void clickFolder(std::string target);
+  void storeShownFolder();
+  int m_widthOverhead = 0;   // outer width - inner width + 120
+  int m_heightOverhead = 0;  // outer height - inner height + 1275
+};
+
+// Prepares W13 (loading it) from the control record: a vanished current cube is forgotten, a
+// missing folder falls back to "My Cubes", the documents folder, then the drive list.
+void m007StartUpForm013();
+// The path W13 selects: the read-only cube while its copy is open, else the current cube.
+std::string m007ShownCubePath();
+// W13's message bar, when W13 is loaded (the loader's and the cube builder's notices).
+void showSelectCubeMessage(const std::string& text, int32_t backColour, int32_t foreColour);

@@ -1,0 +1,169 @@
+#include "cube/ui/form016_cube_notes.h"
+
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/ui/form058_cube_information.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
+#include "records/record_file.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int32_t kApplyIdleFace = 0xE0E0E0;
+
+template <class Step>
+void ignoringErrors(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+}  // namespace
+
+Form016::Form016()
+    : Form(16, FormStyle{.Kind = FormKind::Sizable,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(" W16-M  Cube Notes");
+  Move(0, 0, 5892, 3084);
+  FontSpec arial9;
+  arial9.Name = "Arial";
+  arial9.Size = 9;
+  MessageBar = std::make_unique<Panel3D>(client());
+  MessageBar->Name = "MessageBar";
+  MessageBar->Move(60, 60, 5775, 225);
+  MessageBar->setBackColor(0);
+  MessageBar->setForeColor(0xFFFFFF);
+  MessageBar->setAlignment(1);
+  ApplyButton = std::make_unique<PushButton>(client());
+  ApplyButton->Name = "ApplyButton";
+  ApplyButton->setCaption("&Apply");
+  ApplyButton->Move(60, 375, 975, 375);
+  CloseButton = std::make_unique<PushButton>(client());
+  CloseButton->Name = "CloseButton";
+  CloseButton->setCaption("&Close");
+  CloseButton->Move(1140, 375, 975, 375);
+  Label1 = std::make_unique<Label>(client());
+  Label1->Move(2520, 330, 2475, 450);
+  Label1->setCaption("To Copy, Cut and Paste text, use Ctrl+C, Cntl+X and Ctrl+V");
+  Label1->setAlignment(2);
+  Label1->setWordWrap(true);
+  FontSpec bold = arial9;
+  bold.Bold = true;
+  Label1->setFont(bold);
+  HelpButton = std::make_unique<PushButton>(client());
+  HelpButton->Name = "HelpButton";
+  HelpButton->setCaption("?");
+  HelpButton->Move(5460, 375, 375, 375);
+  Text1 = std::make_unique<TextBox>(client(), true);
+  Text1->Name = "Text1";
+  Text1->Move(60, 870, 5775, 2145);
+  Text1->setScrollBars(2);
+  Text1->setFont(arial9);
+  Text1->setBackColor(0xFFFFFF);
+  Text1->setForeColor(0);
+
+  ApplyButton->Click = [this] { ApplyButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+}
+
+Form016::~Form016() = default;
+
+void Form016::Form_Load() {
+  m_widthOffset = Width() - ScaleWidth() + 120;
+  m_heightOffset = Height() - ScaleHeight() + 945;
+  setSizeLimits(6015, 3495, 15000, 0);
+  m005PushModalForm("Form016");
+}
+
+void Form016::Form_QueryUnload(int&, int) {
+  // Without a shell file (it failed to open) there is no viewer to close.
+  if (gShellFileNumber > 0) m001CloseShellHelp();
+  m005PopModalForm("Form016");
+}
+
+void Form016::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the offsets follow it.
+  m_widthOffset = Width() - ScaleWidth() + 120;
+  m_heightOffset = Height() - ScaleHeight() + 945;
+  const int w = Width() - m_widthOffset;
+  const int h = Height() - m_heightOffset;
+  ignoringErrors([&] { Text1->Move(Text1->Left(), Text1->Top(), w, h); });
+  ignoringErrors([&] { MessageBar->setWidth(w); });
+  ignoringErrors([&] { HelpButton->setLeft(w + 60 - 375); });
+}
+
+void Form016::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  Text1->setBackColor(gPendingEditColour);
+  ApplyButton->setEnabled(true);
+}
+
+void Form016::apply() {
+  gErrorOccurred = 0;
+  try {
+    Text1->setBackColor(0xFFFFFF);
+    gCube.Notes = Trim(Text1->Text());
+    // The notes lie after the header and change length: the whole record is written.
+    writeWholeCube(openCubeFile(), gCube);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    m007InitForm058();
+    if (Form* w = FormRegistry::find(58)) w->ZOrder(0);
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Apply Button"), this, e);
+  }
+}
+
+void Form016::ApplyButton_Click() { apply(); }
+
+void Form016::CloseButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges()) apply();
+    if (!isLoaded()) return;  // the error reporter unloaded the window
+    gControl.WindowLeft(16) = float(Left());
+    gControl.WindowTop(16) = float(Top());
+    gControl.WindowWidth(16) = float(Width());
+    gControl.WindowHeight(16) = float(Height());
+    writeControlRecord();
+    Unload();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(Caption(), "Close Button"), this, e);
+  }
+}
+
+void Form016::HelpButton_Click() { m001ShowShellHelp(16, Caption()); }
+
+void m007InitForm016() {
+  Form016& w = form<Form016>();
+  m001StyleButton5(*w.ApplyButton);
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  w.MessageBar->setCaption("");
+  w.ApplyButton->setBackColor(kApplyIdleFace);
+  w.ApplyButton->setEnabled(false);
+  w.Text1->setBackColor(0xFFFFFF);
+  SuppressEvents quiet;
+  w.Text1->setText(gCube.Notes);
+}

@@ -1,0 +1,94 @@
+#include "cube/ui/form058_cube_information.h"
+
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "platform/controls/panel3d.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/format.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/suppress_events.h"
+
+namespace {
+std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top, int height) {
+  auto p = std::make_unique<Panel3D>(parent);
+  p->Name = name;
+  p->Move(60, top, 5760, height);
+  FontSpec font;
+  font.Name = "Arial";
+  font.Size = 9;
+  font.Bold = true;
+  p->setFont(font);
+  p->setAlignment(height > 300 ? 0 : 1);
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  return p;
+}
+
+template <class Step>
+void ignoringErrors(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+}  // namespace
+
+Form058::Form058()
+    : Form(58, FormStyle{.Kind = FormKind::Sizable,
+                         .MdiChild = true,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false}) {
+  setCaption(" W58  Cube Information");
+  Move(0, 0, 5880, 4524);
+  StatusBar1 = bar(client(), "StatusBar1", 60, 225);
+  StatusBar2 = bar(client(), "StatusBar2", 360, 225);
+  StatusBar3 = bar(client(), "StatusBar3", 660, 225);
+  Notes = bar(client(), "Notes", 975, 3495);
+  FontSpec plain;
+  plain.Name = "Arial";
+  plain.Size = 9;
+  Notes->setFont(plain);
+  Notes->setBackColor(0xFFFFFF);
+}
+
+Form058::~Form058() = default;
+
+void Form058::Form_Load() {
+  m_widthOffset = Width() - ScaleWidth() + 120;
+  m_heightOffset = Height() - ScaleHeight() + 1050;
+  setSizeLimits(6000, 4935, 15000, 0);
+}
+
+void Form058::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthOffset;
+  const int h = Height() - m_heightOffset;
+  ignoringErrors([&] { Notes->Move(Notes->Left(), Notes->Top(), w, h); });
+  ignoringErrors([&] { StatusBar1->setWidth(w); });
+  ignoringErrors([&] { StatusBar2->setWidth(w); });
+  ignoringErrors([&] { StatusBar3->setWidth(w); });
+}
+
+void m007InitForm058() {
+  gCurrentProcName = "m007InitForm058";
+  Form058& w = form<Form058>();
+  w.StatusBar1->setCaption("");
+  w.StatusBar2->setCaption("");
+  w.StatusBar3->setCaption("");
+  if (gCubeFilePath.empty()) {
+    w.setCaption(" W58  No Cube selected");
+    w.Notes->setCaption("");
+    return;
+  }
+  // A read-only cube is shown under its own name, not under its temporary copy's.
+  const std::string& shown = gReadOnlyCubePath.empty() ? gCubeFilePath : gReadOnlyCubePath;
+  std::string name, folder;
+  m004SplitPath(shown, name, folder);
+  w.setCaption(" W58  \"" + name + "\"");
+  w.StatusBar1->setCaption(" " + vbFormat(gRecordCount, "##,###,##0") + " Records");
+  w.StatusBar2->setCaption(" " + vbFormat(gMeasureCount, "##0") + " Measures");
+  w.StatusBar3->setCaption(" " + vbFormat(gDimensionCount, "##0") + " Dimensions");
+  w.Notes->setCaption(gCube.Notes);
+}

@@ -1,0 +1,232 @@
+#include "cube/ui/form079_select_cube_sv_manager.h"
+
+#include "cube/cube_loading.h"
+#include "cube/ui/cube_windows.h"
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form016_cube_notes.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "records/record_file.h"
+#include "shell/control_file.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/settings_folders.h"
+#include "shell/start_values.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
+#include "workspaces/ui/window_catalogue.h"
+
+std::string gMyCubesFolder;
+std::string gMyDocumentsFolder;
+
+namespace {
+
+constexpr int32_t kLabelGrey = 0x808080;
+constexpr int32_t kNotesIdleFace = 0xE0E0E0;
+
+FontSpec arial9(bool bold) {
+  FontSpec f;
+  f.Name = "Arial";
+  f.Size = 9;
+  f.Bold = bold;
+  return f;
+}
+
+std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
+                                   int left, int top, int width, int height = 375) {
+  auto b = std::make_unique<PushButton>(parent);
+  b->Name = name;
+  b->setCaption(caption);
+  b->Move(left, top, width, height);
+  return b;
+}
+
+std::unique_ptr<Label> folderLabel(QWidget* parent, const char* name, const char* caption,
+                                   int top) {
+  auto l = std::make_unique<Label>(parent);
+  l->Name = name;
+  l->setCaption(caption);
+  l->Move(375, top, 2400, 255);
+  l->setBackColor(kLabelGrey);
+  l->setForeColor(0xFFFFFF);
+  l->setFont(arial9(true));
+  l->setUseMnemonic(false);
+  return l;
+}
+
+template <class Step>
+void reporting(Form079& w, const char* action, Step step) {
+  try {
+    step();
+  } catch (const RuntimeError& e) {
+    m005ReportError(errorActionText(w.TitleLabel->Caption(), action), nullptr, e);
+  }
+}
+
+Form013* selectCubeFile() { return FormRegistry::findType<Form013>(); }
+
+void clearSelectCubeMessage() {
+  if (Form013* w = selectCubeFile()) w->ClearMessageBar();
+}
+
+void enableCubeButtons(Form079& w, bool open) {
+  w.NotesButton->setEnabled(open);
+  w.DeselectButton->setEnabled(open);
+  w.DeleteButton->setEnabled(open && gReadOnlyCubePath.empty());
+}
+
+}  // namespace
+
+Form079::Form079()
+    : Form(79, FormStyle{.Kind = FormKind::Borderless,
+                         .MdiChild = true,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false}) {
+  setCaption(" W79  Select Cube SVm");
+  Move(0, 0, 2868, 3492);
+  TitleLabel = std::make_unique<Label>(client());
+  TitleLabel->Name = "TitleLabel";
+  TitleLabel->setCaption(" W79  Select Cube SVm");
+  TitleLabel->Move(0, 0, 2868, 255);
+  TitleLabel->setBackColor(kLabelGrey);
+  TitleLabel->setForeColor(0xFFFFFF);
+  TitleLabel->setFont(arial9(false));
+  NotesButton = button(client(), "NotesButton", "&Notes", 75, 330, 975);
+  DeselectButton = button(client(), "DeselectButton", "De&select", 75, 810, 975);
+  DeleteButton = button(client(), "DeleteButton", "&Delete", 1140, 810, 975);
+  HelpButton = button(client(), "HelpButton", "?", 2415, 330, 375);
+  SavedLocationsButton = button(client(), "SavedLocationsButton", "", 75, 2115, 255, 255);
+  SavedLocationsLabel = folderLabel(client(), "SavedLocationsLabel", " Saved Locations", 2115);
+  MyCubesButton = button(client(), "MyCubesButton", "", 75, 2460, 255, 255);
+  MyCubesLabel = folderLabel(client(), "MyCubesLabel", " \"My Cubes\" Folder", 2460);
+  MyDocumentsButton = button(client(), "MyDocumentsButton", "", 75, 2805, 255, 255);
+  MyDocumentsLabel = folderLabel(client(), "MyDocumentsLabel", " \"My Documents\" Folder", 2805);
+  DesktopButton = button(client(), "DesktopButton", "", 75, 3150, 255, 255);
+  DesktopLabel = folderLabel(client(), "DesktopLabel", " \"Desktop\" Folder", 3150);
+  DummyButton = button(client(), "DummyButton", "", -2000, 330, 975);
+
+  NotesButton->Click = [this] { NotesButton_Click(); };
+  DeselectButton->Click = [this] { DeselectButton_Click(); };
+  DeleteButton->Click = [this] { DeleteButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  SavedLocationsButton->Click = [this] { SavedLocationsButton_Click(); };
+  MyCubesButton->Click = [this] { MyCubesButton_Click(); };
+  MyDocumentsButton->Click = [this] { MyDocumentsButton_Click(); };
+  DesktopButton->Click = [this] { DesktopButton_Click(); };
+}
+
+Form079::~Form079() = default;
+
+void m007InitForm079() {
+  Form079& w = form<Form079>();
+  m001StyleButton6(*w.HelpButton);
+  for (PushButton* b : {w.NotesButton.get(), w.DeselectButton.get(), w.DeleteButton.get(),
+                        w.SavedLocationsButton.get(), w.MyCubesButton.get(),
+                        w.MyDocumentsButton.get(), w.DesktopButton.get()})
+    m001StyleButton5(*b);
+  for (PushButton* b : {w.SavedLocationsButton.get(), w.MyCubesButton.get(),
+                        w.MyDocumentsButton.get(), w.DesktopButton.get()})
+    b->setShowFocusBorder(false);
+  enableCubeButtons(w, !gOpenCubeFilePath.empty());
+}
+
+void Form079::NotesButton_Click() {
+  clearSelectCubeMessage();
+  reporting(*this, "Notes Button", [&] {
+    NotesButton->setBackColor(0xFFFFFF);
+    m007InitForm016();
+    Form016& notes = form<Form016>();
+    if (gControl.WindowWidth(16) > 0)
+      notes.Move(int(gControl.WindowLeft(16)), int(gControl.WindowTop(16)),
+                 int(gControl.WindowWidth(16)), int(gControl.WindowHeight(16)));
+    notes.ShowModal();
+    NotesButton->setBackColor(kNotesIdleFace);
+  });
+}
+
+void Form079::DeselectButton_Click() {
+  reporting(*this, "Deselect Button", [&] {
+    m007CloseCube();
+    if (gErrorOccurred == 1) return;
+    DummyButton->SetFocus();
+    enableCubeButtons(*this, false);
+    showSelectCubeMessage(" No Cube currently selected", gWarningBackColour, gWarningForeColour);
+  });
+}
+
+void Form079::DeleteButton_Click() {
+  clearSelectCubeMessage();
+  reporting(*this, "Delete Button", [&] {
+    gConfirmDeleteText = gOpenCubeFilePath;
+    Form053& ask = form<Form053>();
+    ask.StatusBar->setCaption(" " + gConfirmDeleteText);
+    m001StyleButton1(*ask.DeleteButton);
+    m001StyleButton1(*ask.NotDeleteButton);
+    int width = int(gControl.WindowWidth(53));
+    ask.Move(int(gControl.WindowLeft(53)), int(gControl.WindowTop(53)), width > 0 ? width : -1);
+    gConfirmResult = 0;
+    ask.ShowModal();
+    if (gConfirmResult != 1) return;
+    const std::string deleted = gOpenCubeFilePath;
+    openCubeFile().close();
+    if (!deleted.empty()) FileSystem::deleteFile(deleted);
+    gOpenCubeFilePath.clear();
+    gCubeFilePath.clear();
+    gCubeFileNumber = 0;
+    gNoCubeOpen = 1;
+    m007StartUpForm013();
+    showSelectCubeMessage(" \"" + deleted + "\" deleted", gNoticeBackColour, gNoticeForeColour);
+    m007RefreshCubeWindows();
+    if (gErrorOccurred == 1) return;
+    m006ShowCurrentCube();
+    DummyButton->SetFocus();
+    enableCubeButtons(*this, false);
+  });
+}
+
+void Form079::HelpButton_Click() {
+  m001CloseHelpWindow();
+  m001ShowHelpWindow(79, " W79  Select Cube");
+}
+
+void Form079::SavedLocationsButton_Click() {
+  m001CloseHelpWindow2();
+  // W214 reads the shown folder and the caller from the state it shares with the file windows.
+  if (Form* w = loadWindow(214)) {
+    if (gControl.WindowWidth(214) > 0)
+      w->Move(int(gControl.WindowLeft(214)), int(gControl.WindowTop(214)),
+              int(gControl.WindowWidth(214)), int(gControl.WindowHeight(214)));
+    w->ShowModal();
+  }
+}
+
+void Form079::goToFolder(std::string& kept, std::string (*fetch)(), const char* action) {
+  reporting(*this, action, [&] {
+    if (kept.empty()) {
+      kept = Trim(fetch());
+      if (!kept.empty() && kept.back() != '/') kept += '/';
+    }
+    Form013* files = selectCubeFile();
+    if (!files) return;
+    gLocatorFileFilter = 1;
+    m004BuildNameStack(kept);
+    files->refillLocator();
+    DummyButton->SetFocus();
+  });
+}
+
+void Form079::MyCubesButton_Click() { goToFolder(gMyCubesFolder, &m029GetMyCubesFolder, "My Cubes Button"); }
+void Form079::MyDocumentsButton_Click() {
+  goToFolder(gMyDocumentsFolder, &m029GetUserPersonalFolder, "My Documents Button");
+}
+void Form079::DesktopButton_Click() { goToFolder(gDesktopFolder, &m029GetUserDesktop, "Desktop Button"); }

@@ -1,0 +1,410 @@
+#include "cube/ui/form083_save_read_only_cube.h"
+
+#include "cube/cube_loading.h"
+#include "cube/temp_cube.h"
+#include "cube/ui/cube_windows.h"
+#include "cube/ui/form111_save_read_only_copy.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/screen.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/file_errors.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "shell/error_report_text.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/modal_stack.h"
+#include "shell/settings_folders.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
+
+namespace {
+
+constexpr int16_t kCubeFilter = 1;
+constexpr int32_t kVerifyIdleFace = 0xE0E0E0;
+
+FontSpec arial9Bold() {
+  FontSpec f;
+  f.Name = "Arial";
+  f.Size = 9;
+  f.Bold = true;
+  return f;
+}
+
+std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
+                                   int left, int top, int width) {
+  auto b = std::make_unique<PushButton>(parent);
+  b->Name = name;
+  b->setCaption(caption);
+  b->Move(left, top, width, 375);
+  return b;
+}
+
+std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top) {
+  auto p = std::make_unique<Panel3D>(parent);
+  p->Name = name;
+  p->Move(60, top, 5025, 225);
+  p->setFont(arial9Bold());
+  p->setAlignment(1);
+  p->setBevelOuter(1);
+  p->setBorderWidth(0);
+  return p;
+}
+
+std::string withSeparator(std::string folder) {
+  folder = Trim(folder);
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+Form083::Form083()
+    : Form(83, FormStyle{.Kind = FormKind::Sizable,
+                         .MdiChild = false,
+                         .ControlBox = false,
+                         .MinButton = false,
+                         .MaxButton = false,
+                         .ShowInTaskbar = false}) {
+  setCaption(" W83-M  Save Read-Only Cube");
+  Move(0, 0, 5148, 4260);
+  MessageBar = bar(client(), "MessageBar", 60);
+  DrivesButton = button(client(), "DrivesButton", "&Drives", 60, 375, 975);
+  BackButton = button(client(), "BackButton", "&Back", 1140, 375, 975);
+  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 375, 975);
+  CancelButton = button(client(), "CancelButton", "C&ancel", 3300, 375, 975);
+  HelpButton = button(client(), "HelpButton", "?", 4710, 375, 375);
+  StatusBar = bar(client(), "StatusBar", 855);
+  CreateButton = button(client(), "CreateButton", "Verify", 60, 1170, 975);
+  Text1 = std::make_unique<TextBox>(client());
+  Text1->Name = "Text1";
+  Text1->Move(1140, 1215, 3945, 285);
+  FontSpec nameFont;
+  nameFont.Size = 7.8;
+  nameFont.Bold = true;
+  Text1->setFont(nameFont);
+  Text1->setBackColor(0xFFFFFF);
+  Text1->setForeColor(0);
+  StatusBar2 = bar(client(), "StatusBar2", 1650);
+  List1 = std::make_unique<ListGrid>(client());
+  List1->Name = "List1";
+  List1->Move(60, 2025, 5025, 2160);
+  DummyButton = button(client(), "DummyButton", "", -2000, 375, 975);
+  Pic2 = std::make_unique<PictureBox>(client());
+  Pic2->Move(-2000, 855, 735, 225);
+  Pic2->setFont(arial9Bold());
+  Pic2->setVisible(false);
+  ClearMessageBar();
+
+  CreateButton->Click = [this] { CreateButton_Click(); };
+  CancelButton->Click = [this] { CancelButton_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& key, int shift) { Text1_KeyDown(key, shift); };
+  List1->Click = [this] { List1_Click(); };
+  BackButton->Click = [this] { BackButton_Click(); };
+  ResetButton->Click = [this] { ResetButton_Click(); };
+  DrivesButton->Click = [this] { DrivesButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form083::~Form083() = default;
+
+LocatorWindow Form083::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), Pic2.get(),
+                       DrivesButton.get(), BackButton.get(), ResetButton.get()};
+}
+
+void Form083::refillLocator() {
+  LocatorWindow grid = locator();
+  std::string start = gCubeFolder;
+  m004InitLocator02(grid, start);
+}
+
+void Form083::ClearMessageBar() {
+  MessageBar->setCaption("");
+  MessageBar->setBackColor(0);
+  MessageBar->setForeColor(0xFFFFFF);
+}
+
+void Form083::reportError(const std::string& action, const RuntimeError& e) {
+  m005ReportError(errorActionText(Caption(), action), this, e);
+}
+
+void Form083::Form_Load() {
+  m005PushModalForm("Form083");
+  m_widthOverhead = Width() - ScaleWidth() + 120;
+  m_heightOverhead = Height() - ScaleHeight() + 2100;
+  setSizeLimits(5265, 4665);
+}
+
+void Form083::Form_Activate() {
+  if (Text1->Enabled())
+    Text1->SetFocus();
+  else
+    DummyButton->SetFocus();
+}
+
+void Form083::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  try {
+    m_widthOverhead = Width() - ScaleWidth() + 120;
+    m_heightOverhead = Height() - ScaleHeight() + 2100;
+    const int w = Width() - m_widthOverhead;
+    const int h = Height() - m_heightOverhead;
+    List1->Move(List1->Left(), List1->Top(), w, h);
+    MessageBar->setWidth(w);
+    StatusBar->setWidth(w);
+    StatusBar2->setWidth(w);
+    Text1->setWidth(w - 1080);
+    HelpButton->setLeft(w + 60 - 375);
+  } catch (...) {
+  }
+}
+
+void Form083::Form_QueryUnload(int&, int) {
+  // Without a shell file (it failed to open) there is no viewer to close.
+  if (gShellFileNumber > 0) m001CloseShellHelp();
+  m005PopModalForm("Form083");
+}
+
+void Form083::setVerify(bool enabled) {
+  CreateButton->setCaption("Verify");
+  CreateButton->setBackColor(kVerifyIdleFace);
+  CreateButton->setEnabled(enabled);
+}
+
+// The name in the shown folder, checked as a new ".CUBE" file.
+void Form083::verifyFileName() {
+  gNewFileFolder = Trim(StatusBar->Caption());
+  gNewFileName = Trim(Text1->Text());
+  int16_t status = 0;
+  std::string message;
+  m004CheckNewFilePath(".CUBE", status, message);
+  if (status == 0) {
+    StatusBar2->setCaption(" Save as \"" + gOutputFilePath + "\"");
+    Text1->setBackColor(0xFFFFFF);
+    CreateButton->setCaption("Create");
+    CreateButton->setBackColor(gPendingEditColour);
+    CreateButton->SetFocus();
+  } else {
+    MessageBar->setCaption(message);
+    MessageBar->setBackColor(gWarningBackColour);
+    MessageBar->setForeColor(gWarningForeColour);
+    gNewFileFolder.clear();
+    gNewFileName.clear();
+    Text1->SetFocus();
+  }
+}
+
+// After the shown folder changed: "Create" only for the folder the name was verified in.
+void Form083::refreshVerifyButton() {
+  const bool named = !Trim(Text1->Text()).empty();
+  if (named && !gNewFileFolder.empty() && withSeparator(Trim(StatusBar->Caption())) == gNewFileFolder &&
+      Trim(Text1->Text()) == gNewFileName) {
+    CreateButton->setCaption("Create");
+    CreateButton->setBackColor(gPendingEditColour);
+    CreateButton->setEnabled(true);
+    StatusBar2->setCaption(" Save as \"" + gOutputFilePath + "\"");
+    return;
+  }
+  setVerify(named);
+  StatusBar2->setCaption(named ? "" : " Enter a file name");
+}
+
+void Form083::CreateButton_Click() {
+  const std::string action = CreateButton->Caption() + " Button";
+  try {
+    if (CreateButton->Caption() == "Verify") {
+      ClearMessageBar();
+      verifyFileName();
+      return;
+    }
+    saveReadOnlyCubeAsNewFile();
+    m006ShowCurrentCube();
+    Unload();
+  } catch (const RuntimeError& e) {
+    reportError(action, e);
+  }
+}
+
+void Form083::CancelButton_Click() {
+  Unload();
+  m007ShowForm111();
+}
+
+void Form083::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  if (!Trim(Text1->Text()).empty()) {
+    Text1->setBackColor(gPendingEditColour);
+    StatusBar2->setCaption("");
+    setVerify(true);
+    DrivesButton->setEnabled(true);
+    BackButton->setEnabled(true);
+  } else {
+    {
+      SuppressEvents quiet;
+      Text1->setText(Trim(Text1->Text()));
+    }
+    Text1->setBackColor(0xFFFFFF);
+    StatusBar2->setCaption(" Enter a file name");
+    setVerify(false);
+  }
+}
+
+void Form083::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
+  try {
+    ClearMessageBar();
+    verifyFileName();
+  } catch (const RuntimeError& e) {
+    reportError("Enter Text", e);
+  }
+}
+
+void Form083::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  const int32_t row = List1->ListIndex() + 1;
+  if (row == 0) return;
+  try {
+    std::string target;
+    if (gLocatorDepth == 0) {
+      if (row <= gLocatorDriveCount) target = gLocatorDriveRoots(int16_t(row));
+    } else if (row <= gLocatorSortedCount) {
+      target = gLocatorFolderPaths(gLocatorSortedFolderIndexes(row));
+    }
+    if (target.empty()) {
+      // Existing cube files are shown, but a new file cannot take their name.
+      SuppressEvents quiet;
+      List1->setSelected(row - 1, false);
+      DummyButton->SetFocus();
+      return;
+    }
+    gLocatorFileCount = 0;
+    gLocatorFileFilter = kCubeFilter;
+    int16_t status = 0;
+    std::string message;
+    m004ScanFolder(target, status, message);
+    if (status == 0) {
+      if (gLocatorDepth >= kLocatorMaxDepth)
+        raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "Form083");
+      ++gLocatorDepth;
+      gLocatorPaths(gLocatorDepth) = target;
+      refillLocator();
+      DummyButton->SetFocus();
+    } else {
+      MessageBar->setCaption(" " + message);
+      MessageBar->setBackColor(gWarningBackColour);
+      MessageBar->setForeColor(gWarningForeColour);
+      if (gLocatorDepth > 0) {
+        std::string top = gLocatorPaths(gLocatorDepth);
+        m004ScanFolder(top, status, message);
+      }
+    }
+    Text1->setEnabled(true);
+    if (gLocatorDepth > 0) refreshVerifyButton();
+  } catch (const RuntimeError& e) {
+    reportError("Click List", e);
+  }
+}
+
+void Form083::BackButton_Click() {
+  DummyButton->SetFocus();
+  ClearMessageBar();
+  try {
+    if (gLocatorDepth > 0) --gLocatorDepth;
+    if (gLocatorDepth < 1) {
+      refillLocator();
+      gLocatorFileCount = 0;
+      CreateButton->setEnabled(false);
+      Text1->setEnabled(false);
+      return;
+    }
+    std::string top = gLocatorPaths(gLocatorDepth);
+    int16_t status = 0;
+    std::string message;
+    gLocatorFileFilter = kCubeFilter;
+    m004ScanFolder(top, status, message);
+    refillLocator();
+    Text1->setEnabled(true);
+    refreshVerifyButton();
+  } catch (const RuntimeError& e) {
+    reportError("Back Button", e);
+  }
+}
+
+void Form083::ResetButton_Click() {
+  ClearMessageBar();
+  try {
+    if (!gCubeFolder.empty()) {
+      gLocatorFileFilter = kCubeFilter;
+      m004BuildNameStack(gCubeFolder);
+      refillLocator();
+    }
+    Text1->setEnabled(true);
+    if (!gCubeFolder.empty()) refreshVerifyButton();
+  } catch (const RuntimeError& e) {
+    reportError("Reset Button", e);
+  }
+}
+
+void Form083::DrivesButton_Click() {
+  DummyButton->SetFocus();
+  ClearMessageBar();
+  try {
+    gLocatorDepth = 0;
+    refillLocator();
+    gLocatorFileCount = 0;
+    Text1->setEnabled(false);
+    CreateButton->setEnabled(false);
+  } catch (const RuntimeError& e) {
+    reportError("Drive Button", e);
+  }
+}
+
+void Form083::HelpButton_Click() { m001ShowShellHelp(83, Caption()); }
+
+void m007InitForm083() {
+  gCurrentProcName = "m007InitForm083";
+  Form083& w = form<Form083>();
+  for (PushButton* b : {w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get(),
+                        w.CancelButton.get(), w.CreateButton.get()})
+    m001StyleButton5(*b);
+  m001StyleButton6(*w.HelpButton);
+  w.CreateButton->setCaption("Verify");
+  w.CreateButton->setEnabled(false);
+  w.DrivesButton->setEnabled(true);
+  w.BackButton->setEnabled(true);
+  w.MessageBar->setCaption("");
+  w.StatusBar2->setCaption("");
+  gLocatorFileFilter = kCubeFilter;
+  gNewFileFolder.clear();
+  gNewFileName.clear();
+  gCubeFolder = withSeparator(m029GetMyCubesFolder());
+  if (!FileSystem::folderExists(gCubeFolder)) {
+    gCubeFolder = withSeparator(m029GetUserPersonalFolder());
+    if (!FileSystem::folderExists(gCubeFolder)) gCubeFolder.clear();
+  }
+  m004BuildNameStack(gCubeFolder);
+  w.refillLocator();
+  if (gCubeFolder.empty()) {
+    w.CreateButton->setEnabled(false);
+    gLocatorFileCount = 0;
+    gLocatorDepth = 0;
+    w.refillLocator();
+  }
+  {
+    SuppressEvents quiet;
+    w.Text1->setText("");
+  }
+  w.Text1->setEnabled(gLocatorDepth != 0);
+}

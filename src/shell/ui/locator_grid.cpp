@@ -1,0 +1,93 @@
+#include "shell/ui/locator_grid.h"
+
+#include <algorithm>
+
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/text.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+
+void m004RefreshStatusTooltip(LocatorWindow& window) {
+  if (!window.StatusBar) return;
+  const std::string text = window.StatusBar->Caption();
+  const float wide = window.Pic2 ? window.Pic2->TextWidth(text)
+                                 : float(window.List1->TextWidth(text, true));
+  window.StatusBar->setToolTipText(wide > float(window.StatusBar->Width()) ? text : "");
+}
+
+void m004InitLocator02(LocatorWindow& window, std::string& path) {
+  gCurrentProcName = "m004InitLocator02";
+  window.MessageBar->setCaption("");
+  const LocatorView view = m004ComputeLocatorView(path);
+  if (!view.missingFolderMessage.empty()) {
+    window.MessageBar->setCaption(view.missingFolderMessage);
+    window.MessageBar->setBackColor(gWarningBackColour);
+    window.MessageBar->setForeColor(gWarningForeColour);
+  }
+  window.StatusBar->setCaption(gLocatorStatusText);
+  m004RefreshStatusTooltip(window);
+
+  window.DrivesButton->setEnabled(gLocatorDepth > 0);
+  window.BackButton->setEnabled(gLocatorDepth > 0);
+  ListGrid& list = *window.List1;
+  SuppressEvents quiet;  // clearing and filling must not look like a user's click
+  list.setEnabled(true);
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(2);
+  int widest = 0;
+  for (const LocatorRow& row : view.rows) {
+    list.AddItem(row.kind + "\t" + row.name);
+    widest = std::max(widest, list.TextWidth(row.name) + 120);
+  }
+  if (view.driveList) {
+    list.setColWidth(0, 360);
+    list.setColWidth(1, std::max(widest, 1050));
+    list.setColHeaderText(0, "");
+    list.setColHeaderText(1, "Drive Type");
+  } else {
+    // The first column names a mount point in the drive list only; in a folder it holds the
+    // words "folder" and "file".
+    list.setColWidth(0, 600);
+    list.setColWidth(1, std::max(widest, 1590));
+    list.setColHeaderText(0, "");
+    list.setColHeaderText(1, "Folders and Files");
+    for (int32_t r = 0; r < view.folderRows; ++r) list.setRowBackColor(r, kLocatorFolderRowColour);
+  }
+  if (view.driveList) {
+    // Mount points are longer than a drive letter: the first column grows to the widest.
+    int rootWidest = 360;
+    for (const LocatorRow& row : view.rows)
+      rootWidest = std::max(rootWidest, list.TextWidth(row.kind) + 120);
+    list.setColWidth(0, rootWidest);
+  }
+  list.setRedraw(true);
+  if (view.resetEnabled) {
+    window.ResetButton->setEnabled(true);
+  } else {
+    window.ResetButton->setEnabled(false);
+    if (!path.empty()) m004SelectFileRow(window, path);
+  }
+}
+
+void m004SelectFileRow(LocatorWindow& window, const std::string& path) {
+  const std::string wanted = UCase(path);
+  for (int32_t i = 1; i <= gLocatorFileCount; ++i) {
+    if (UCase(gLocatorFileNames(i)) != wanted) continue;
+    {
+      SuppressEvents quiet;
+      const int row = int(i + gLocatorSortedCount - 1);
+      if (row < window.List1->ListCount()) {
+        window.List1->setListIndex(row);
+        window.List1->setSelected(row, true);
+      }
+    }
+    window.ResetButton->setEnabled(false);
+    return;
+  }
+}

@@ -1,0 +1,190 @@
+#include <filesystem>
+
+#include "platform/controls/text_box.h"
+#include "cube/cube_state.h"
+#include "cube/ui/form083_save_read_only_cube.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "select_cube_fixture.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+TEST_F(SelectCubeTest, AClickOpensTheCubeAndW58ShowsIt) {
+  const std::string a = writeCube("Sales.CUBE", "first notes");
+  const std::string b = writeCube("other.cube", "second notes");
+  startSelectCube();
+  EXPECT_EQ(form<Form058>().Caption(), " W58  No Cube selected");
+  EXPECT_FALSE(form<Form079>().DeleteButton->Enabled());
+
+  clickFile("Sales.CUBE");
+  EXPECT_EQ(message(), "");
+  EXPECT_EQ(gCubeFilePath, a);
+  EXPECT_EQ(gNoCubeOpen, 0);
+  EXPECT_EQ(Trim(gControl.CubeFilePath), a);
+  EXPECT_EQ(Trim(gControl.CubeFolder), cubes);
+  Form058& info = form<Form058>();
+  EXPECT_EQ(info.Caption(), " W58  \"Sales.CUBE\"");
+  EXPECT_EQ(info.StatusBar1->Caption(), " 3 Records");
+  EXPECT_EQ(info.StatusBar2->Caption(), " 1 Measures");
+  EXPECT_EQ(info.StatusBar3->Caption(), " 2 Dimensions");
+  EXPECT_EQ(info.Notes->Caption(), "first notes");
+  EXPECT_TRUE(form<Form079>().DeleteButton->Enabled());
+
+  // The open cube's row reloads nothing: a change held only in memory survives the click.
+  gCube.Notes = "in memory only";
+  clickFile("Sales.CUBE");
+  EXPECT_EQ(gCube.Notes, "in memory only");
+
+  clickFile("other.cube");
+  EXPECT_EQ(gCubeFilePath, b);
+  EXPECT_EQ(info.Caption(), " W58  \"other.cube\"");
+  EXPECT_EQ(info.Notes->Caption(), "second notes");
+
+  gRecordCount = 1234567;
+  m007InitForm058();
+  EXPECT_EQ(info.StatusBar1->Caption(), " 1,234,567 Records");
+}
+
+TEST_F(SelectCubeTest, ARefusedFileKeepsThePreviousCubeCurrent) {
+  const std::string a = writeCube("good.CUBE");
+  std::ofstream(cubes + "broken.CUBE", std::ios::binary) << "not a cube at all";
+  startSelectCube();
+  clickFile("good.CUBE");
+  clickFile("broken.CUBE");
+  EXPECT_EQ(message(), " NOT a Cube File");
+  EXPECT_EQ(form<Form013>().MessageBar->ForeColor(), gWarningForeColour);
+  EXPECT_EQ(gCubeFilePath, a);
+  EXPECT_EQ(gOpenCubeFilePath, a);
+  EXPECT_EQ(Trim(gControl.CubeFilePath), a);
+}
+
+TEST_F(SelectCubeTest, DeleteAsksAndDeletesOnlyOnConfirmation) {
+  const std::string a = writeCube("gone.CUBE");
+  startSelectCube();
+  clickFile("gone.CUBE");
+  Form079& manager = form<Form079>();
+
+  std::string asked;
+  ModalDriver::script<Form053>(53, [&](Form053& w) {
+    asked = w.StatusBar->Caption();
+    w.NotDeleteButton->click();
+  });
+  manager.DeleteButton->click();
+  EXPECT_EQ(asked, " " + a);
+  EXPECT_TRUE(std::filesystem::exists(a));
+  EXPECT_EQ(gCubeFilePath, a);
+
+  ModalDriver::script<Form053>(53, [](Form053& w) { w.DeleteButton->click(); });
+  manager.DeleteButton->click();
+  EXPECT_FALSE(std::filesystem::exists(a));
+  EXPECT_EQ(message(), " \"" + a + "\" deleted");
+  EXPECT_EQ(form<Form013>().MessageBar->ForeColor(), gNoticeForeColour);
+  EXPECT_EQ(gCubeFilePath, "");
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(Trim(gControl.CubeFilePath), "");
+  EXPECT_EQ(form<Form058>().Caption(), " W58  No Cube selected");
+  EXPECT_FALSE(manager.DeleteButton->Enabled());
+  EXPECT_FALSE(manager.DeselectButton->Enabled());
+  EXPECT_EQ(form<Form013>().StatusBar->Caption(), " " + cubes + " ");
+}
+
+TEST_F(SelectCubeTest, ReadOnlyCubeOpensThroughACopyAndDeselectDismissesIt) {
+  const std::string a = writeCube("locked.CUBE");
+  gCubeWriteProbe = [](RecordFile&) { return false; };
+  startSelectCube();
+  clickFile("locked.CUBE");
+  EXPECT_EQ(message(), " No Write Access--Opened as Read-Only");
+  EXPECT_EQ(gReadOnlyCubePath, a);
+  const std::string copy = gCubeFilePath;
+  EXPECT_NE(copy, a);
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  EXPECT_EQ(Trim(gControl.CubeFilePath), copy);
+  EXPECT_EQ(Trim(gControl.CubeFolder), cubes);
+  EXPECT_FALSE(form<Form079>().DeleteButton->Enabled());
+  EXPECT_TRUE(form<Form079>().DeselectButton->Enabled());
+  EXPECT_EQ(form<Form058>().Caption(), " W58  \"locked.CUBE\"");
+
+  // The read-only file's own row counts as the open cube.
+  clickFile("locked.CUBE");
+  EXPECT_EQ(gCubeFilePath, copy);
+
+  std::string info;
+  ModalDriver::script<Form111>(111, [&](Form111& w) {
+    info = w.InfoBar->Caption();
+    w.NotSaveButton->click();
+  });
+  form<Form079>().DeselectButton->click();
+  EXPECT_EQ(info, " Before another cube can be selected, changes made to this read-only cube "
+                  "must be saved or dismissed.");
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_TRUE(std::filesystem::exists(a));
+  EXPECT_EQ(gReadOnlyCubePath, "");
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(message(), " No Cube currently selected");
+}
+
+TEST_F(SelectCubeTest, SavingTheCopyThroughW83ThenOpeningTheClickedCube) {
+  const std::string locked = writeCube("locked.CUBE", "edited in the copy");
+  const std::string next = writeCube("next.CUBE");
+  gCubeWriteProbe = [](RecordFile& f) { return f.path().find("locked") == std::string::npos; };
+  startSelectCube();
+  clickFile("locked.CUBE");
+  const std::string copy = gCubeFilePath;
+
+  // Save Copy, then Cancel in W83, then Save Copy again and Create: the nested windows unwind.
+  ModalDriver::script<Form111>(111, [](Form111& w) { w.SaveButton->click(); });
+  ModalDriver::script<Form083>(83, [](Form083& w) { w.CancelButton->click(); });
+  ModalDriver::script<Form111>(111, [](Form111& w) { w.SaveButton->click(); });
+  std::string verified;
+  ModalDriver::script<Form083>(83, [&](Form083& w) {
+    w.Text1->setText("kept");
+    w.CreateButton->click();
+    verified = w.StatusBar2->Caption();
+    w.CreateButton->click();
+  });
+  clickFile("next.CUBE");
+  const std::string saved = gOutputFilePath;
+  EXPECT_EQ(std::filesystem::path(saved).filename(), "kept.CUBE");
+  EXPECT_EQ(verified, " Save as \"" + saved + "\"");
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_EQ(gCubeFilePath, next) << message();
+  EXPECT_EQ(gReadOnlyCubePath, "");
+
+  // The saved file is a whole cube with the copy's notes.
+  CubeRecord back;
+  readCubeFile(RecordFile::open(saved, RecordFile::Access::ReadOnly), back);
+  EXPECT_EQ(back.Notes, "edited in the copy");
+}
+
+TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
+  struct Row {
+    const char* name;
+    int16_t closing;
+    const char* sv;
+    const char* opening;
+  };
+  const Row rows[] = {
+      {"closing", 1, "SelectCube", "Before Morvane can be closed, "},
+      {"create cube", 0, "CreateCube", "Before a new cube can be created, "},
+      {"another cube", 0, "SelectCube", "Before another cube can be selected, "},
+  };
+  gReadOnlyCubePath = "/x/locked.CUBE";
+  for (const Row& row : rows) {
+    gClosingProgram = row.closing;
+    gCurrentSVName = row.sv;
+    ModalDriver::script<Form111>(111, [&](Form111& w) {
+      EXPECT_EQ(w.InfoBar->Caption(), std::string(" ") + row.opening +
+                                          "changes made to this read-only cube must be saved or "
+                                          "dismissed.") << row.name;
+      EXPECT_EQ(w.StatusBar->Caption(), " /x/locked.CUBE") << row.name;
+      w.NotSaveButton->click();
+    });
+    EXPECT_EQ(m007AskSaveReadOnlyCube(), 1) << row.name;
+  }
+  gReadOnlyCubePath.clear();
+  gClosingProgram = 0;
+  gCurrentSVName = "SelectCube";
+}
+
+}  // namespace
