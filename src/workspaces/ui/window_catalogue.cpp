@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/ui/form146_assign_scale.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -27,6 +28,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{53, &loadForm<Form053>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{146, &loadForm<Form146>},
 };
 
 const WindowCatalogueRow* findRow(int windowNumber) {
