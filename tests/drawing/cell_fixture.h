@@ -19,8 +19,8 @@
 #include "workspaces/current_sv.h"
 
 // A cube of n records whose measure 1 runs 1000..5000 and measure 2 0..200 along a curve; slot of
-// record r is r mod (slots + 1) (0 = Others).
-inline void makeCellCube(int32_t n, int16_t slots) {
+// record r is r mod (slotCount + 1) (0 = Others).
+inline void makeCellCube(int32_t n, int16_t slotCount) {
   m001InitColourTable();
   gCube = CubeRecord{};
   gRecordCount = n;
@@ -98,7 +98,7 @@ inline void makeCellCube(int32_t n, int16_t slots) {
     gPlotRecordNumbers(r) = r;
     gPlotXValues(r) = x;
     gPlotYValues(r) = y;
-    gRecordSeparationSlots(r) = int16_t(r % (slots + 1));
+    gRecordSeparationSlots(r) = int16_t(r % (slotCount + 1));
     gActiveRecordNumbers(r) = r;
     gBrushFlags(r) = int16_t(r % 10 == 0 ? 1 : 0);
   }
@@ -118,7 +118,7 @@ inline void makeCellCube(int32_t n, int16_t slots) {
   gShowJitterMark = 1;
   gShowSoloOption = 1;
   gShowOthersOption = 0;
-  gSeparatedValueCount = slots;
+  gSeparatedValueCount = slotCount;
   gSelectedSeparationSlot = 1;
   for (int32_t i = 1; i <= 9; ++i) gSeparationColourCodes(i) = defaultSeparationColourCode(i);
   gBrushSymbol = 2;

@@ -71,7 +71,9 @@ TEST(GridShapes, EveryCountOffersShapesThatHoldIt) {
     ASSERT_GE(gArrayChoiceCount, 1) << n;
     for (int16_t k = 1; k <= gArrayChoiceCount; ++k) {
       EXPECT_GE(gArrayChoiceRows(k) * gArrayChoiceCols(k), n) << n;
-      if (k > 1) EXPECT_GT(gArrayChoiceRows(k), gArrayChoiceRows(k - 1)) << n;
+      if (k > 1) {
+        EXPECT_GT(gArrayChoiceRows(k), gArrayChoiceRows(k - 1)) << n;
+      }
     }
   }
 }

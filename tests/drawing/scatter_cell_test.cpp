@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "brushing/colour_codes.h"
 #include "cell_fixture.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
@@ -97,7 +98,9 @@ TEST_F(ScatterCell, MatchesTheGoldenPicture) {
   drawCell(*picture);
   const QImage image = picture->image().convertToFormat(QImage::Format_RGB32);
   const QString golden = QStringLiteral(MORVANE_TEST_SOURCE_DIR "/golden/scatter_cell.png");
-  if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) ASSERT_TRUE(image.save(golden));
+  if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(image.save(golden));
+  }
   const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(expected.isNull()) << "no golden image; run with MORVANE_UPDATE_GOLDEN=1 to write it";
   ASSERT_EQ(expected.size(), image.size());
