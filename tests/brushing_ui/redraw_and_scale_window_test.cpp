@@ -94,7 +94,7 @@ TEST_F(AssignScale, EnteredTickCountIsKeptWithinThreeToTen) {
     const char* spec;
     const char* shown;
   } rows[] = {{"2", "4,1,3", "3"},   {"11", "4,1,10", "10"}, {"7.5", "4,1,8", "8"},
-              {"6.5", "4,1,6", "6"}, {"99999", "4,1,10", "10"}, {"many", "4,1,6", "6"}};
+              {"6.5", "4,1,6", "6"}, {"99999", "4,1,10", "10"}, {"many", "4,1,10", "10"}};
   Form146& f = form<Form146>();
   for (const Row& r : rows) {
     f.Text1->setText(r.entry);

@@ -69,6 +69,7 @@ protected:
     gDataAreaTop = 1000, gDataAreaBottom = 5000, gDataAreaHeight = 4000;
     gLogYTopExponent = 2, gLogYStep = 1, gLogYTickCount = 5;
     gLogYBottomRoom = 400, gLogYTopRoom = 0;
+    gLogXLeftRoom = gLogXRightRoom = 0;
     gLogYTickSpacing = (4000 - 400) / 4.0f;
     gPlotYMin = 0;
     gLogAxesEnabled = 1;
