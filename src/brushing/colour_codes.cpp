@@ -18,6 +18,18 @@ int32_t m018GetPaletteColour(int16_t& code) {
   return gPaletteColours.at(row, column);
 }
 
+bool colourCodeNamesCell(int16_t code) {
+  const int16_t clamped = code < 101 ? int16_t(101) : (code > 1008 ? int16_t(1008) : code);
+  const int32_t row = int32_t(roundHalfEven(double(clamped) / 100.0));
+  const int32_t column = int32_t(clamped) - 100 * row;
+  return row >= 1 && row <= kColourTableRows && column >= 1 && column <= kColourTableColumns;
+}
+
+int32_t paletteColourOr(int16_t code, int16_t fallback) {
+  int16_t c = colourCodeNamesCell(code) ? code : fallback;
+  return m018GetPaletteColour(c);
+}
+
 std::string paletteKindOfSV(std::string_view svKey) {
   struct KindOfSV {
     std::string_view key;

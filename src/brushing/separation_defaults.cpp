@@ -1,6 +1,10 @@
 #include "brushing/separation_defaults.h"
 
+#include "brushing/colour_codes.h"
+#include "brushing/default_palettes.h"
 #include "cube/cube_state.h"
+#include "drawing/measure_scales.h"
+#include "subsets/plot_view_inputs.h"
 #include "shell/error_state.h"
 
 HeaderArray<int16_t, 6> gDataAreaColourCodes{{101, 101, 107, 107, 101, 101}};
@@ -18,8 +22,39 @@ void m018GetSeparationData(int16_t dimension) {
     return;
   }
   const SeparationRecord& s = gCube.Separations.at(dimension);
-  gSeparatedValueCount = s.ValueCount;
+  // At most 8 values are separated: slot 9 is the colour of Others.
+  gSeparatedValueCount = s.ValueCount < 0 ? int16_t(0) : (s.ValueCount > 8 ? int16_t(8) : s.ValueCount);
   gSelectedSeparationSlot = s.SelectedSlot;
+  // While Others are hidden, a selection of Others (or of nothing) becomes the first value.
+  if (gShowOthersOption != 0 && (gSelectedSeparationSlot > gSeparatedValueCount || gSelectedSeparationSlot == 0))
+    gSelectedSeparationSlot = 1;
+  if (gSelectedSeparationSlot < 1 || gSelectedSeparationSlot > gSeparatedValueCount + 1) gSelectedSeparationSlot = 1;
   gSeparationValues = s.ValueNumbers;
-  gSeparationColourCodes = s.ColourCodes;
+  for (int32_t i = 1; i <= 9; ++i) {
+    const int16_t code = s.ColourCodes(i);
+    gSeparationColourCodes(i) = colourCodeNamesCell(code) ? code : defaultSeparationColourCode(i);
+  }
+}
+
+int16_t defaultSeparationColourCode(int32_t slot) {
+  static constexpr int16_t kDefaults[9] = {101, 403, 905, 601, 704, 201, 505, 608, 104};
+  return slot >= 1 && slot <= 9 ? kDefaults[slot - 1] : int16_t(101);
+}
+
+void m018PutSeparationData(int16_t dimension) {
+  gCurrentProcName = "m018PutSeparationData";
+  if (gDimensionCount <= 0) return;
+  SeparationRecord& s = gCube.Separations.at(dimension);
+  s.ValueCount = gSeparatedValueCount;
+  s.SelectedSlot = gSelectedSeparationSlot;
+  s.ValueNumbers = gSeparationValues;
+  s.ColourCodes = gSeparationColourCodes;
+  writeWholeOpenCube();
+}
+
+void m018ApplySeparationPalette() {
+  gCurrentProcName = "m018ApplySeparationPalette";
+  for (int32_t i = 1; i <= 9; ++i)
+    if (gSeparationPalettes.CurrentCodes.inRange(i)) gSeparationColourCodes(i) = gSeparationPalettes.CurrentCodes(i);
+  m018PutSeparationData(gSeparationDimension);
 }

@@ -18,4 +18,14 @@ extern HeaderArray<int32_t, 9> gSeparationValues;      // value numbers
 extern HeaderArray<int16_t, 9> gSeparationColourCodes; // colour codes
 
 // Loads a dimension's separation settings into the working copy (count 0 without dimensions).
+// Settings come from a file: a value count above 8 is cut to 8, a selected slot that names no
+// group becomes 1, and a colour code that names no colour takes the default colour of its slot.
 void m018GetSeparationData(int16_t dimension);
+// Stores the working copy as the dimension's settings and writes the cube (nothing without
+// dimensions).
+void m018PutSeparationData(int16_t dimension);
+// The current separation palette's nine codes become the working colours and are stored.
+void m018ApplySeparationPalette();
+
+// The default colour code of separation slot 1..9 (9 = Others).
+int16_t defaultSeparationColourCode(int32_t slot);

@@ -12,7 +12,7 @@
 #include "cube/record_visitors.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "platform/runtime/errors.h"
-#include "plots/arrays/array_choices.h"
+#include "drawing/grid_shapes.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"

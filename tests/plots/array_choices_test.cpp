@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plots/arrays/array_choices.h"
+#include "drawing/grid_shapes.h"
 #include "plots/matrix/plot_array_state.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/subset_fixture.h"
+#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "platform/controls/push_button.h"
@@ -40,11 +41,13 @@ protected:
     gSubsetWindowShown = 0;
     gSubsetDefinitionShown = 0;
     gRedraws = 0;
-    gRedrawCurrentSVProcedure = [] { ++gRedraws; };
+    // The current SV's plot stands in for a plot window: the test counts its redraws.
+    gCurrentSVName = "SingleScatterPlot";
+    registerSVRedraw("SingleScatterPlot", [] { ++gRedraws; });
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   }
   void TearDown() override {
-    gRedrawCurrentSVProcedure = nullptr;
+    unregisterSVRedraw("SingleScatterPlot");
     openCubeFile().close();
     ShellWindowTest::TearDown();
   }

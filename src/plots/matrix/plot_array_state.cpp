@@ -1,7 +1,7 @@
 #include "plots/matrix/plot_array_state.h"
 
 #include "cube/cube_state.h"
-#include "plots/arrays/array_choices.h"
+#include "drawing/grid_shapes.h"
 #include "shell/error_state.h"
 
 int16_t gPlotArrayLayout = 0;

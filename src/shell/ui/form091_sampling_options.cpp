@@ -1,6 +1,7 @@
 #include "cube/cube_state.h"
 #include "shell/ui/form091_sampling_options.h"
 
+#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "platform/controls/check_box.h"
@@ -11,6 +12,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "workspaces/current_sv.h"
 
 namespace {
 constexpr int kOptionsTop = 870;  // twips
@@ -67,6 +69,10 @@ void Form091::CX_Click(int index) {
   m001SetSampleSize();
   m001RefreshSamplingOptions();
   Unload();
+  // The plots of the current SV draw their new sample. The Z-space SVs rebuild their slices and
+  // start again instead, which their own windows do.
+  if (gCurrentSVName != "ZSpaceExploration" && gCurrentSVName != "ZSpaceSliceArray")
+    m018RedrawCurrentSV();
 }
 
 void Form091::CloseButton_Click() { Unload(); }

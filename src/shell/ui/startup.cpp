@@ -5,6 +5,7 @@
 #include <span>
 
 #include "brushing/default_palettes.h"
+#include "brushing/ui/brushing_windows.h"
 #include "brushing/palettes_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -138,6 +139,7 @@ bool m001Main(const std::string& argumentText) {
   installCubeLoadingWindows();
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   installSubsetWindows();
+  installBrushingWindows();
   gLocatorDriveFinder = &platformDrives;
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};

@@ -1,5 +1,6 @@
 #include "subsets/ui/form159_active_subset_and_brush.h"
 
+#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_state.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -121,7 +122,7 @@ void Form159::ActiveSubsetButton_Click() {
     markSubsetRow(*List1, gSelectedSubset);
     m031EnableForm159Buttons();
     const bool restarts = svRestartsOnActive();
-    if (!restarts && gRedrawCurrentSVProcedure) gRedrawCurrentSVProcedure();
+    if (!restarts) m018RedrawCurrentSV();
     // The recount works on the record list as it stands, and a plot may not have rebuilt it
     // (no plot yet, or an SV without one): it is rebuilt for the new active subset first.
     m013BuildRecordNoArray(gActiveSubset);
@@ -137,7 +138,7 @@ void Form159::BrushSubsetButton_Click() {
     m031BuildSubsetList(*List1);
     markSubsetRow(*List1, gSelectedSubset);
     m031EnableForm159Buttons();
-    if (gRedrawCurrentSVProcedure) gRedrawCurrentSVProcedure();
+    m018RedrawCurrentSV();
     if (gBrushChangedProcedure) gBrushChangedProcedure();
   });
 }
@@ -148,7 +149,7 @@ void Form159::ClearButton_Click() {
     m031BuildSubsetList(*List1);
     markSubsetRow(*List1, gSelectedSubset);
     m031EnableForm159Buttons();
-    if (gRedrawCurrentSVProcedure) gRedrawCurrentSVProcedure();
+    m018RedrawCurrentSV();
     if (gBrushChangedProcedure) gBrushChangedProcedure();
   });
 }

@@ -17,7 +17,6 @@
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_storage.h"
 
-void (*gRedrawCurrentSVProcedure)() = nullptr;
 void (*gInitForm048Procedure)() = nullptr;
 void (*gActiveSubsetStepProcedure)() = nullptr;
 void (*gBrushChangedProcedure)() = nullptr;

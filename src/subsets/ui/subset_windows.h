@@ -27,7 +27,6 @@ void installSubsetWindows();
 
 // Seams to other subsystems: the redraw of the current SV, the record data window W48, and
 // operation 21 (the recount of the active records per dimension value). Unset, nothing happens.
-extern void (*gRedrawCurrentSVProcedure)();
 extern void (*gInitForm048Procedure)();
 // After the recount of a new active subset: the step of the current SV (restart of the Z-space
 // SVs, refill of the value windows). After a brush change: W60 and W87 refilled where shown.

@@ -19,6 +19,7 @@
 #include "cube/ui/form128_slide_notes.h"
 #include "drawing/ui/form037_create_metafile.h"
 #include "drawing/ui/form088_create_metafile.h"
+#include "drawing/ui/form146_assign_scale.h"
 #include "import/ui/form001_select_text_file.h"
 #include "import/ui/form003_text_file.h"
 #include "import/ui/form004_variables.h"
@@ -83,6 +84,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{140, &loadForm<Form140>},
+    WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{158, &loadForm<Form158>},
     WindowCatalogueRow{159, &loadForm<Form159>},

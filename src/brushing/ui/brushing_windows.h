@@ -1,0 +1,6 @@
+#pragma once
+// The window side of brushing and separation: the operations they run under the Processing
+// window.
+
+// Registers operation 21 (records per value over the record list). Start-up calls it once.
+void installBrushingWindows();

@@ -1,0 +1,17 @@
+#pragma once
+// The data points of a scatter cell, drawn in layers so that what the user singles out lies on
+// top: Others first, then the separated values from the last to the first, the selected value
+// last, and the brushed records over everything. Without separation one pass draws every point
+// in the Data and Border colours; in Solo mode only the selected value is drawn.
+//
+// Every drawn point's position goes to gPlotPointXs/Ys (by point number) for the click lookup.
+// Progress goes to the Processing window every 1000 points, where Esc ends the running pass.
+
+class DrawingTarget;
+
+// All layers of the current cell. The offset is added to every horizontal position (the right
+// half of a side-by-side plot); with an offset the position arrays are kept as they are and must
+// already hold every point.
+void m051DrawData(DrawingTarget& target, float xOffset = 0);
+// The brush layer alone (also the separation array's point drawer calls it).
+void m051DrawBrush(DrawingTarget& target);

@@ -1,0 +1,111 @@
+#include "drawing/plot_header.h"
+
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/subset_definitions.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+constexpr int32_t kBlack = 0, kWhite = 0xFFFFFF, kGrey = 0x808080, kSilver = 0xC0C0C0, kYellow = 0x00FFFF;
+constexpr float kRow = 225;
+
+void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour, const std::string& text) {
+  m009SetFillColor(t, colour);
+  m009DrawSolidBox(t, x1, y1, x2, y2, colour);
+  if (!text.empty()) m009DrawText(t, x1, y1, text, 0);
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string nameAt(const VbArray<std::string>& names, int16_t i) {
+  return names.inRange(i) ? names(i) : std::string();
+}
+}  // namespace
+
+void m030FormatSubsetLabel(int16_t subsetIndex, bool quoteFlag, std::string& text) {
+  gCurrentProcName = "m030FormatSubsetLabel";
+  const SubsetRecord& subset = gCube.Subsets.at(subsetIndex);
+  const std::string name = nameAt(gCube.SubsetNames, subsetIndex);
+  if (name.empty()) {
+    text = m031GetSubsetDisplayName(subset);
+    if (subset.Id != 1) text = "\"" + text;
+    return;
+  }
+  const std::string r = m031GetSubsetPrefix(subset) + vbFormat(subset.Id, "###0");
+  text = (quoteFlag ? quoted(name) : name) + " (" + r + ")";
+}
+
+void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension, float targetWidth) {
+  gCurrentProcName = "m030DrawPlotHeader";
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 9);
+  m009SetFontBold(t, true);
+
+  float x0 = gPlotMargin, y0, W = gPlotWidth - 2 * gPlotMargin;
+  if (layoutCode != 1 && targetWidth >= 0) {
+    if (layoutCode == 2) {
+      x0 = 90;
+      W = targetWidth - 180;
+    } else {
+      x0 = 0;
+      W = targetWidth;
+    }
+  }
+  // The block's top-left corner sits on the diagonal: (margin, margin), (90, 90) or (0, 0).
+  y0 = x0;
+  // The left half is W / 2 in single precision: an odd width is not rounded.
+  const float half = toSingle(double(W) / 2.0);
+  const float rest = W - half;
+
+  std::string label;
+  m030FormatSubsetLabel(gActiveSubset, true, label);
+  const std::string line1 = " Subset " + label;
+  const std::string line2 =
+      " Subset has " + vbFormat(gCube.Subsets.at(gActiveSubset).RecordCount, "##,###,##0") + " Records";
+
+  m009SetForeColor(t, kWhite);
+  box(t, x0, y0, x0 + half, y0 + kRow, kBlack, line1);
+  box(t, x0 + half, y0, x0 + W, y0 + kRow, kGrey, line2);
+  if (gCurrentSVName == "QuantileMeasureArray") return;
+
+  const float y1 = y0 + kRow;
+  box(t, x0, y1, x0 + half, y1 + kRow, kGrey,
+      dimension > 0 ? " Dimension " + quoted(nameAt(gCube.DimensionNames, dimension)) : std::string());
+  std::string right;
+  if (gCurrentSVName == "QuantileSeparationArray") {
+    m009SetForeColor(t, kYellow);
+    right = " Measure " + quoted(nameAt(gCube.MeasureNames, gQuantileMeasure));
+  } else if (gBrushSubset != 0) {
+    std::string brush;
+    m030FormatSubsetLabel(gBrushSubset, true, brush);
+    right = " Brush is " + brush;
+  }
+  box(t, x0 + half, y1, x0 + half + rest, y1 + kRow, kBlack, right);
+
+  if (gCurrentSVName != "QuantileSeparationArray" && gCurrentSVName != "QuantileMeasureArray" &&
+      gCurrentSVName != "Magnification") {
+    m009SetFillColor(t, kBlack);
+    m009DrawSolidBox(t, x0 + W - 195, y1, x0 + W, y1 + kRow, kBlack);
+    m009SetForeColor(t, kSilver);
+    const char* mark = gScaleMode == 0 ? "C" : (gScaleMode == 1 ? "S" : "P");
+    m009DrawText(t, x0 + W - 195 + 60, y1, mark, 0);
+  }
+
+  if (gCurrentSVName == "ZSpaceExploration" || gCurrentSVName == "ZSpaceSliceArray") {
+    const float y2 = y1 + kRow;
+    m009SetForeColor(t, kWhite);
+    box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + quoted(nameAt(gCube.MeasureNames, gZMeasure)));
+    std::string low, high;
+    const int16_t slice = gCurrentZSlice >= 1 && gCurrentZSlice <= 100 ? gCurrentZSlice : int16_t(1);
+    m001FormatNumber(gZSliceLowerBounds(slice), low);
+    m001FormatNumber(gZSliceUpperBounds(slice), high);
+    box(t, x0 + half, y2, x0 + W, y2 + kRow, kGrey, " ( " + low + " , " + high + " )");
+  }
+  m009SetForeColor(t, kBlack);
+}

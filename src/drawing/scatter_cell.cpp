@@ -1,0 +1,201 @@
+#include "drawing/scatter_cell.h"
+
+#include "brushing/colour_codes.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_data_layers.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/cell_grid_scales.h"
+#include "drawing/date_scale_text.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/subset_operations.h"
+#include "workspaces/current_sv.h"
+
+void (*gSeparationArrayDataProcedure)(DrawingTarget& target) = nullptr;
+
+namespace {
+constexpr int32_t kLightGrey = 0xE0E0E0, kWhite = 0xFFFFFF, kGrey = 0x808080, kBlack = 0, kBlue = 0xFF0000;
+
+bool isDateMeasure(int16_t measure) {
+  return gCube.MeasureDataTypes.inRange(measure) && gCube.MeasureDataTypes(measure) == 1;
+}
+
+void titleFont(DrawingTarget& t) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, gCellTitleFontSize);
+  m009SetFontBold(t, false);
+}
+
+void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t fill, int32_t outline) {
+  m009SetFillColor(t, fill);
+  m009DrawSolidBox(t, x1, y1, x2, y2, outline);
+}
+
+std::string titleOf(int16_t measure) {
+  std::string title = gCube.MeasureNames.at(measure);
+  if (gShowUnits != 0 && gCube.MeasureUnits.inRange(measure) && !gCube.MeasureUnits(measure).empty())
+    title += "  " + gCube.MeasureUnits(measure);
+  if (gCurrentSVName != "PartitionMeasures" && gShowJitterMark != 0 && gCube.MeasureJitter.inRange(measure) &&
+      gCube.MeasureJitter(measure) == 1)
+    title += "  ((J))";
+  return title;
+}
+
+// The three date texts of an axis: its minimum, middle and maximum.
+void dateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]) {
+  std::string base = gCube.MeasureFirstDates.inRange(measure) ? gCube.MeasureFirstDates(measure) : "";
+  m008DashDateText(base);
+  std::string d0;
+  m008ScaleValueToDateText(gCube.MeasureMinimums.at(measure), base, axisMin, d0);
+  const float span = axisMax - axisMin;
+  m008ScaleValueToDateText(axisMin, d0, axisMin, out[0]);
+  m008ScaleValueToDateText(axisMin, d0, axisMin + 0.5f * span, out[1]);
+  m008ScaleValueToDateText(axisMin, d0, axisMax, out[2]);
+}
+
+std::string countText(int32_t n, const char* words) { return vbFormat(n, "#,###,###,##0") + words; }
+}  // namespace
+
+void drawScatterCell(DrawingTarget& target, float left, float top, float width, float height) {
+  setCellFrame(left, top, width, height);
+  m009SetFillStyle(target, 0);
+  m051DrawPlotFrame(target);
+}
+
+void m051DrawPlotFrame(DrawingTarget& t) {
+  gCurrentProcName = "m051DrawPlotFrame";
+  m051ComputeCellSizes(t);
+  gCellHalfTextHeight = gCellTextHeight / 2;
+  const float L = gCellFrameLeft, Top = gCellFrameTop, R = gCellFrameRight, B = gCellFrameBottom;
+  const float W = gCellFrameWidth, H = gCellFrameHeight;
+  const float T = gCellTextHeight, C = gCellDataInset;
+
+  box(t, L, Top, R, B, kLightGrey, kLightGrey);
+  box(t, L + T, Top + T, R - T, B - T, kWhite, kWhite);
+  // Codes come from the cube: one that names no colour draws in the default palette's.
+  const int32_t back = paletteColourOr(gScatterBackColour, 107);
+  const int32_t margin = paletteColourOr(gScatterMarginColour, 107);
+  const int32_t fore = paletteColourOr(gScatterForeColour, 101);
+  const int32_t edge = paletteColourOr(gScatterEdgeColour, 101);
+  const float mLeft = L + 2 * T, mTop = Top + T + T / 2, mRight = R - T - T / 2, mBottom = B - 2 * T;
+  box(t, mLeft, mTop, mRight, mBottom, margin, edge);
+  gDataAreaLeft = mLeft + C;
+  gDataAreaTop = mTop + C;
+  gDataAreaRight = mRight - C;
+  gDataAreaBottom = mBottom - C;
+  gDataAreaWidth = gDataAreaRight - gDataAreaLeft;
+  gDataAreaHeight = gDataAreaBottom - gDataAreaTop;
+  box(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back, fore);
+
+  const bool separationArray = gCurrentSVName == "SeparationArray";
+  if (!separationArray) m051DrawSoloTag(t);
+  m051DrawTitles(t);
+  const bool xDate = isDateMeasure(gPlotXMeasure);
+  const bool yDate = isDateMeasure(gPlotYMeasure);
+  if (xDate) m051PrintExactHorDateScale(t);
+  if (yDate) m051PrintExactVerDateScale(t);
+  m009SetForeColor(t, kBlack);
+
+  if (gBrushSubset != 0) {
+    const bool zView = gCurrentSVName == "ZSpaceExploration" || gCurrentSVName == "ZSpaceSliceArray";
+    m012BuildBrushFlagArray(0, 0, zView ? "Z" : "0");
+  }
+  m051DrawGrid(t);
+  m051DrawScales(t);
+  if (separationArray && gSeparationArrayDataProcedure) gSeparationArrayDataProcedure(t);
+  else m051DrawData(t);
+
+  const bool soloApplies = !separationArray && gShowSoloOption == 0;
+  if (!soloApplies && !(xDate && yDate)) {
+    m009SetForeColor(t, kBlack);
+    const std::string text = countText(gPlotPointCount, " Data Points");
+    const float w = m009GetTextWidth(t, text);
+    if (!xDate) m009DrawText(t, L + W / 2 - w / 2, Top, text, 0);
+    else m009DrawText(t, R - T, Top + H / 2 + w / 2, text, 1);
+  }
+  if (gCancelRequested != 1 && !separationArray && gShowSoloOption != 1 && !xDate)
+    m051DrawSoloCount(t, countText(gPlottedPointCount, " data points"));
+}
+
+void m051DrawSoloTag(DrawingTarget& t) {
+  gCurrentProcName = "m051DrawSoloTag";
+  titleFont(t);
+  if (gSeparatedValueCount == 0) return;
+  std::string tag;
+  if (gShowSoloOption != 1) tag = "Solo";
+  else if (gShowOthersOption != 0) tag = "No Others";
+  else return;
+  const float R = gCellFrameRight, Top = gCellFrameTop, H = gCellFrameHeight, T = gCellTextHeight;
+  const float px = gTwipsPerPixel;
+  const float w = m009GetTextWidth(t, tag) + 60;
+  box(t, R - w, Top + H - T + px, R, Top + H + px, kGrey, kGrey);
+  m009SetForeColor(t, kWhite);
+  m009DrawText(t, R - w + 30, Top + H - T + px, tag, 0);
+  m009SetForeColor(t, kBlack);
+}
+
+void m051DrawTitles(DrawingTarget& t) {
+  gCurrentProcName = "m051DrawTitles";
+  titleFont(t);
+  const float L = gCellFrameLeft, Top = gCellFrameTop, W = gCellFrameWidth, H = gCellFrameHeight;
+  const float T = gCellTextHeight;
+  const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+
+  std::string xTitle = titleOf(gPlotXMeasure);
+  m001FitTextToWidth(width, xTitle, W - 2 * T);
+  std::string yTitle = titleOf(gPlotYMeasure);
+  m001FitTextToWidth(width, yTitle, H - 2 * T);
+
+  m009SetForeColor(t, isDateMeasure(gPlotXMeasure) ? kBlue : kBlack);
+  const float wx = m009GetTextWidth(t, xTitle);
+  m009DrawText(t, L + T / 2 + (W - wx) / 2 - gTwipsPerPixel, Top + H - T, xTitle, 0);
+  m009SetForeColor(t, isDateMeasure(gPlotYMeasure) ? kBlue : kBlack);
+  const float wy = m009GetTextWidth(t, yTitle);
+  m009DrawText(t, L, Top + (H + wy) / 2, yTitle, 1);
+  m009SetForeColor(t, kBlack);
+}
+
+void m051PrintExactHorDateScale(DrawingTarget& t) {
+  gCurrentProcName = "m051PrintExactHorDateScale";
+  std::string labels[3];
+  dateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
+  const float L = gCellFrameLeft, Top = gCellFrameTop, W = gCellFrameWidth, T = gCellTextHeight;
+  m009SetForeColor(t, kBlue);
+  m009DrawText(t, L + T, Top, labels[0], 0);
+  m009DrawText(t, L + W / 2 - m009GetTextWidth(t, labels[1]) / 2, Top, labels[1], 0);
+  m009DrawText(t, L + W - T - m009GetTextWidth(t, labels[2]), Top, labels[2], 0);
+  m009SetForeColor(t, kBlack);
+}
+
+void m051PrintExactVerDateScale(DrawingTarget& t) {
+  gCurrentProcName = "m051PrintExactVerDateScale";
+  std::string labels[3];
+  dateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
+  const float Top = gCellFrameTop, H = gCellFrameHeight, R = gCellFrameRight, B = gCellFrameBottom;
+  const float T = gCellTextHeight;
+  m009SetForeColor(t, kBlue);
+  m009DrawText(t, R - T, B - T, labels[0], 1);
+  m009DrawText(t, R - T, Top + H / 2 + m009GetTextWidth(t, labels[1]) / 2, labels[1], 1);
+  m009DrawText(t, R - T, Top + T + m009GetTextWidth(t, labels[2]), labels[2], 1);
+  m009SetForeColor(t, kBlack);
+}
+
+void m051DrawSoloCount(DrawingTarget& t, const std::string& text) {
+  gCurrentProcName = "m051DrawSoloCount";
+  const float w = m009GetTextWidth(t, text);
+  const float x = gCellFrameLeft + gCellFrameWidth / 2 - w / 2;
+  const float Top = gCellFrameTop;
+  // The box is black inside too, whatever fill an earlier step left (an empty cell draws no data).
+  box(t, x - 45, Top, x + w + 15, Top + gCellTextHeight, kBlack, kBlack);
+  m009SetForeColor(t, kWhite);
+  m009DrawText(t, x, Top, text, 0);
+  m009SetForeColor(t, kBlack);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The scatter cell: one scatter plot of two measures drawn completely into a rectangle of a
+// drawing target (a picture box or a metafile), everything scaled to the rectangle's size: frame
+// boxes in the scatter display colours, the Solo or No Others tag, axis titles, the exact date
+// labels of date measures, grid and scale labels (linear or logarithmic per axis), the data points
+// in their separation layers with the brushed records over them, and the count of data points.
+//
+// It is the building block of the single, double and magnified scatter plots and of every cell of
+// the plot arrays. Before a cell is drawn the caller sets:
+//   - gPlotXMeasure, gPlotYMeasure and gPlotXReversed, gPlotYReversed, then builds the plot data
+//     arrays for them (m013BuildDataArrays: points, slots, axis ranges);
+//   - the display options (scatter_cell_inputs.h, loadScatterDisplayOptions) and the separation
+//     working copies (m018GetSeparationData);
+//   - gBrushSubset and the brush symbol settings when brushed records are shown.
+// After the call the cell geometry (cell_geometry.h), gPlotPointXs/Ys and gBrushedPointXs/Ys
+// describe the cell just drawn, for the click lookup.
+
+#include <string>
+
+class DrawingTarget;
+
+// One call: sets the cell rectangle (twips on the target) and draws the whole cell. The target's
+// fill style is made solid first, as the frame boxes need it.
+void drawScatterCell(DrawingTarget& target, float left, float top, float width, float height);
+
+// The renderer itself, for callers that set gCellFrame* themselves.
+void m051DrawPlotFrame(DrawingTarget& target);
+void m051DrawSoloTag(DrawingTarget& target);
+void m051DrawTitles(DrawingTarget& target);
+void m051PrintExactHorDateScale(DrawingTarget& target);
+void m051PrintExactVerDateScale(DrawingTarget& target);
+void m051DrawSoloCount(DrawingTarget& target, const std::string& text);
+
+// How the separation array draws the points of its cells (it sets this when it starts); unset,
+// its cells draw through the data layers as every other view.
+extern void (*gSeparationArrayDataProcedure)(DrawingTarget& target);

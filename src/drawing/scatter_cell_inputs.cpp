@@ -1,0 +1,34 @@
+#include "drawing/scatter_cell_inputs.h"
+
+#include "cube/cube_header_record.h"
+
+int16_t gScatterSymbolType = 0;
+int16_t gScatterSymbolSize = 1;
+int16_t gScatterDataColour = 101, gScatterBorderColour = 101;
+int16_t gScatterBackColour = 107, gScatterMarginColour = 107, gScatterForeColour = 101,
+        gScatterEdgeColour = 101;
+int16_t gShowUnits = 0;
+int16_t gShowJitterMark = 0;
+int16_t gQuantileMeasure = 1;
+
+float gPlotWidth = 0, gPlotHeight = 0;
+float gPlotMargin = 90;
+
+VbArray<float> gJitteredXValues, gJitteredYValues;
+
+float gSymbolRadius = 0;
+VbArray<float> gPlotPointXs, gPlotPointYs;
+int32_t gPlottedPointCount = 0;
+
+void loadScatterDisplayOptions(const CubeHeaderRecord& h) {
+  gScatterSymbolType = h.ScatterSymbolType;
+  gScatterSymbolSize = h.ScatterSymbolSize;
+  gScatterDataColour = h.ScatterDataColour;
+  gScatterBorderColour = h.ScatterBorderColour;
+  gScatterBackColour = h.ScatterBackColour;
+  gScatterMarginColour = h.ScatterMarginColour;
+  gScatterForeColour = h.ScatterForeColour;
+  gScatterEdgeColour = h.ScatterEdgeColour;
+  gShowUnits = h.ShowUnits;
+  gShowJitterMark = h.ShowJitterMark;
+}

@@ -1,0 +1,126 @@
+#pragma once
+// A small cube in memory and plot data arrays for it, made by the tests themselves: two measures
+// ("Weight" in kg on X, "Height" on Y), separation slots by record, a universal subset and a
+// brush subset. No file is open, so settings the code stores stay in memory.
+#include <cmath>
+#include <cstdint>
+
+#include "brushing/brushed_records.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "shell/colour_table.h"
+#include "shell/processing_codes.h"
+#include "shell/sampling.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_operations.h"
+#include "workspaces/current_sv.h"
+
+// A cube of n records whose measure 1 runs 1000..5000 and measure 2 0..200 along a curve; slot of
+// record r is r mod (slotCount + 1) (0 = Others).
+inline void makeCellCube(int32_t n, int16_t slotCount) {
+  m001InitColourTable();
+  gCube = CubeRecord{};
+  gRecordCount = n;
+  gDimensionCount = 1;
+  gMeasureCount = 2;
+  gCube.Header.MeasureCount = 2;
+  gCube.Header.DimensionCount = 1;
+  auto measures = [](auto& a, auto v1, auto v2) {
+    a.ReDim(1, 2);
+    a(1) = v1;
+    a(2) = v2;
+  };
+  measures(gCube.MeasureNames, std::string("Weight"), std::string("Height"));
+  measures(gCube.MeasureUnits, std::string("kg"), std::string(""));
+  measures(gCube.MeasureJitter, int16_t(0), int16_t(0));
+  measures(gCube.MeasureDataTypes, int16_t(0), int16_t(0));
+  measures(gCube.MeasureScaleSpecs, std::string("0"), std::string("0"));
+  measures(gCube.MeasureFirstDates, std::string(""), std::string(""));
+  measures(gCube.MeasureMinimums, 1000.0f, 0.0f);
+  measures(gCube.MeasureMaximums, 5000.0f, 200.0f);
+  measures(gCube.MeasureReversed, int16_t(0), int16_t(0));
+  measures(gCube.MeasureRangeReduced, int16_t(0), int16_t(0));
+  measures(gCube.MeasureReducedMinimums, 0.0f, 0.0f);
+  measures(gCube.MeasureReducedMaximums, 0.0f, 0.0f);
+  gCube.DimensionNames.ReDim(1, 1);
+  gCube.DimensionNames(1) = "Group";
+  gCube.MeasureValues.ReDim(1, n, 1, 2);
+  gCube.Subsets.ReDim(1, 2);
+  gCube.SubsetNames.ReDim(1, 2);
+  gCube.Subsets(1).Id = 1;
+  gCube.Subsets(1).RecordCount = n;
+  gCube.Subsets(2).Id = 12;
+  gCube.Subsets(2).RecordCount = n / 10;
+  gCube.SubsetNames(2) = "Adults";
+  // The brush subset: a rectangle of both measures.
+  SubsetRecord& region = gCube.Subsets(2);
+  region.Kind = 3;
+  region.RegionType = 2;
+  region.RegionXMeasure = 1;
+  region.RegionXLow = 2000;
+  region.RegionXHigh = 3000;
+  region.RegionYMeasure = 2;
+  region.RegionYLow = 40;
+  region.RegionYHigh = 120;
+  gCube.Header.ActiveSubset = 1;
+  gCube.Header.SubsetCount = 2;
+  gActiveSubset = 1;
+  gBrushSubset = 0;
+  gScaleMode = 0;
+  gSampleChoice = 0;
+  gCurrentSVName = "SingleScatterPlot";
+
+  gPlotXMeasure = 1;
+  gPlotYMeasure = 2;
+  gPlotXReversed = gPlotYReversed = 0;
+  gPlotJitterX = gPlotJitterY = 0;
+  gPlotPointCount = n;
+  gPlotRecordNumbers.ReDim(1, n);
+  gPlotXValues.ReDim(1, n);
+  gPlotYValues.ReDim(1, n);
+  gRecordSeparationSlots.ReDim(1, n);
+  gActiveRecordNumbers.ReDim(1, n);
+  gActiveRecordCount = n;
+  gBrushFlags.ReDim(1, n);
+  gBrushedPointXs.ReDim(1, n);
+  gBrushedPointYs.ReDim(1, n);
+  for (int32_t r = 1; r <= n; ++r) {
+    // A deterministic cloud: a rising curve with a spread that repeats every 97 records.
+    const double t = double(r) / n;
+    const double wobble = double((r * 37) % 97) / 97.0 - 0.5;
+    const float x = float(1000 + 4000 * t);
+    const float y = float(std::clamp(200 * t * t + 60 * wobble, 0.0, 200.0));
+    gCube.MeasureValues(r, 1) = x;
+    gCube.MeasureValues(r, 2) = y;
+    gPlotRecordNumbers(r) = r;
+    gPlotXValues(r) = x;
+    gPlotYValues(r) = y;
+    gRecordSeparationSlots(r) = int16_t(r % (slotCount + 1));
+    gActiveRecordNumbers(r) = r;
+    gBrushFlags(r) = int16_t(r % 10 == 0 ? 1 : 0);
+  }
+  gPlotXMin = 1000, gPlotXMax = 5000, gPlotXSpan = 4000;
+  gPlotYMin = 0, gPlotYMax = 200, gPlotYSpan = 200;
+  gPlottedXMin = gPlotXMin, gPlottedXMax = gPlotXMax, gPlottedYMin = gPlotYMin, gPlottedYMax = gPlotYMax;
+
+  gScatterSymbolType = 0;
+  gScatterSymbolSize = 0;
+  gScatterDataColour = 101;
+  gScatterBorderColour = 101;
+  gScatterBackColour = 107;
+  gScatterMarginColour = 105;
+  gScatterForeColour = 103;
+  gScatterEdgeColour = 101;
+  gShowUnits = 1;
+  gShowJitterMark = 1;
+  gShowSoloOption = 1;
+  gShowOthersOption = 0;
+  gSeparatedValueCount = slotCount;
+  gSelectedSeparationSlot = 1;
+  for (int32_t i = 1; i <= 9; ++i) gSeparationColourCodes(i) = defaultSeparationColourCode(i);
+  gBrushSymbol = 2;
+  gCancelRequested = 0;
+}

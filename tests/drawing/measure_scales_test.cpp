@@ -1,0 +1,130 @@
+// Scale specifications and the positions of values on linear and logarithmic axes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cell_fixture.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/measure_scales.h"
+
+TEST(MeasureScales, LogSpecForAMaximum) {
+  struct Row {
+    float maximum;
+    const char* spec;
+  } rows[] = {{5000, "4,1,5"}, {1000, "4,1,5"}, {0.5f, "0,1,5"}, {100000, "6,1,5"},
+              {5, "1,1,5"},    {10, "2,1,5"},   {12345, "5,1,5"}, {-3, "0,1,5"}};
+  for (const Row& r : rows) EXPECT_EQ(logScaleSpecForMaximum(r.maximum), r.spec) << r.maximum;
+}
+
+TEST(MeasureScales, OnlyUsableSpecsAreLogarithmic) {
+  struct Row {
+    const char* spec;
+    bool log;
+    int16_t a, b, c;
+  } rows[] = {
+      {"0", false, 0, 0, 0},     {"4,1,5", true, 4, 1, 5},  {"-2,1,10", true, -2, 1, 10},
+      {"2,1,3,9", true, 2, 1, 3}, {"2,1,1", false, 0, 0, 0}, {"a,b", false, 0, 0, 0},
+      {"2,0,5", false, 0, 0, 0}, {"2,1,11", false, 0, 0, 0}, {"", false, 0, 0, 0},
+      {"2,1,", false, 0, 0, 0},  {"60,1,5", false, 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    LogScaleSpec s;
+    EXPECT_EQ(parseLogScaleSpec(r.spec, s), r.log) << r.spec;
+    if (!r.log) continue;
+    EXPECT_EQ(s.TopExponent, r.a) << r.spec;
+    EXPECT_EQ(s.Step, r.b) << r.spec;
+    EXPECT_EQ(s.TickCount, r.c) << r.spec;
+  }
+}
+
+TEST(MeasureScales, ABrokenSpecDrawsLinearAndIsReportedOnce) {
+  makeCellCube(10, 0);
+  resetScaleSpecNotices();
+  std::vector<std::string> notices;
+  gScaleSpecNotice = [&](const std::string& m) { notices.push_back(m); };
+  gCube.MeasureScaleSpecs(1) = "2,1,1";
+  int16_t a = 7, b = 7, c = 7;
+  EXPECT_FALSE(m049ParseScaleSpec(1, a, b, c));
+  EXPECT_EQ(a, 7);  // the caller's presets stay
+  EXPECT_EQ(m049EffectiveScaleSpec(1), "0");
+  EXPECT_EQ(notices.size(), 1u);
+  gCube.MeasureScaleSpecs(1) = "a,b";
+  EXPECT_EQ(m049EffectiveScaleSpec(1), "0");
+  EXPECT_EQ(notices.size(), 2u);
+  gScaleSpecNotice = nullptr;
+}
+
+TEST(MeasureScales, StoredSpecIsWrittenFieldByField) {
+  makeCellCube(10, 0);
+  m049StoreScaleSpec(2, 3, 1, 8);
+  EXPECT_EQ(gCube.MeasureScaleSpecs(2), "3,1,8");
+}
+
+class LogPositions : public testing::Test {
+protected:
+  void SetUp() override {
+    makeCellCube(10, 0);
+    gDataAreaLeft = 500, gDataAreaRight = 4500, gDataAreaWidth = 4000;
+    gDataAreaTop = 1000, gDataAreaBottom = 5000, gDataAreaHeight = 4000;
+    gLogYTopExponent = 2, gLogYStep = 1, gLogYTickCount = 5;
+    gLogYBottomRoom = 400, gLogYTopRoom = 0;
+    gLogXLeftRoom = gLogXRightRoom = 0;
+    gLogYTickSpacing = (4000 - 400) / 4.0f;
+    gPlotYMin = 0;
+    gLogAxesEnabled = 1;
+  }
+};
+
+TEST_F(LogPositions, NormalVerticalAxis) {
+  struct Row {
+    float value, y;
+  } rows[] = {{100, 1000}, {10, 1900}, {1, 2800}, {0.01f, 4600}, {0.005f, 4800}, {0, 5000}, {1000, 100}};
+  for (const Row& r : rows) {
+    float y = 0;
+    m049LogVerPosition(r.value, y);
+    EXPECT_NEAR(y, r.y, 0.01) << r.value;
+  }
+  EXPECT_EQ(gLogYFirstExponent, -2);
+}
+
+TEST_F(LogPositions, PointsUseTheLogMappingOnlyWithARoom) {
+  float px = 0, py = 0;
+  m049PlotPositionLog(0, 3000, 1000, 4000, 10, 0, 200, px, py);
+  EXPECT_NEAR(py, 1900, 0.01);
+  EXPECT_NEAR(px, 500 + 0.5f * 4000, 0.01);
+  gLogYBottomRoom = 0;  // a linear axis, or a cell too small for a linear section
+  m049PlotPositionLog(0, 3000, 1000, 4000, 10, 0, 200, px, py);
+  EXPECT_NEAR(py, 5000 - 10 / 200.0f * 4000, 0.01);
+}
+
+TEST_F(LogPositions, ReversedHorizontalAxisWithOffset) {
+  gLogXTopExponent = 2, gLogXStep = 1, gLogXTickCount = 5;
+  gLogXRightRoom = 400, gLogXLeftRoom = 0;
+  gLogXTickSpacing = 900;
+  gPlotXMin = 0;
+  float x = 0;
+  m049LogHorPosition2(300, 100, x);
+  EXPECT_NEAR(x, 500 + 300, 0.01);
+  m049LogHorPosition2(300, 0.01f, x);
+  EXPECT_NEAR(x, 4500 - 400 + 300, 0.01);
+}
+
+TEST_F(LogPositions, ZeroSpansNeverDivideByZero) {
+  // All values equal: each axis puts its points on the edge of its minimum.
+  gLogYBottomRoom = 0;
+  float px = 0, py = 0;
+  m049PlotPositionLog(0, 7, 7, 0, 3, 3, 0, px, py);
+  EXPECT_EQ(px, gDataAreaLeft);
+  EXPECT_EQ(py, gDataAreaBottom);
+  gPlotXReversed = gPlotYReversed = 1;
+  m049PlotPositionLog(0, 7, 7, 0, 3, 3, 0, px, py);
+  EXPECT_EQ(px, gDataAreaRight);
+  EXPECT_EQ(py, gDataAreaTop);
+  // A linear section without length (axis minimum equal to the first tick).
+  gPlotYReversed = 0;
+  gLogYBottomRoom = 400;
+  gPlotYMin = 0.01f;
+  m049LogVerPosition(0.005f, py);
+  EXPECT_EQ(py, gDataAreaBottom);
+}

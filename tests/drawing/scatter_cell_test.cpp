@@ -1,0 +1,209 @@
+// One complete scatter cell: its picture against a golden image, the same cell in a metafile
+// against the picture box, the metafile's records read back, and what the cell leaves behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brushing/colour_codes.h"
+#include "cell_fixture.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/class_metafile.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/plot_header.h"
+#include "drawing/scatter_cell.h"
+#include "emf_records.h"
+#include "platform/gdi/core/device_context.h"
+#include "platform/gdi/emf_player.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
+#include "shell/screen_metrics.h"
+
+namespace {
+
+constexpr int kWidth = 420, kHeight = 360;  // pixels
+
+// The cell under test: 3,000 points in three separation slots and Others, a brush rectangle,
+// the header block above the cell.
+void drawCell(DrawingTarget& t) {
+  makeCellCube(3000, 3);
+  gBrushSubset = 2;
+  gSelectedSeparationSlot = 2;
+  gPlotWidth = kWidth * 15.0f;
+  gPlotMargin = 90;
+  m009SetFillStyle(t, 0);
+  m030DrawPlotHeader(t, 1, 1);
+  drawScatterCell(t, 90, 90 + 450 + 120, kWidth * 15.0f - 180, kHeight * 15.0f - 90 - 450 - 120 - 90);
+}
+
+// Pixels of `a` with no pixel of the same colour in `b` within one pixel.
+int differingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb c = a.pixel(x, y);
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int u = x + dx, v = y + dy;
+          found = u >= 0 && v >= 0 && u < b.width() && v < b.height() && b.pixel(u, v) == c;
+        }
+      if (!found) ++count;
+    }
+  return count;
+}
+
+std::string textOf(const EmfRecord& r) {
+  // EXTTEXTOUTW: emr 8, bounds 16, mode and scales 12, then reference 8, count, string offset.
+  const size_t text = 8 + 16 + 12;
+  const uint32_t n = r.u(text + 8);
+  const uint32_t offset = r.u(text + 12);
+  std::string s;
+  for (uint32_t k = 0; k < n; ++k) s += static_cast<char>(r.at<uint16_t>(offset + 2 * k));
+  return s;
+}
+
+class ScatterCell : public testing::Test {
+protected:
+  void SetUp() override {
+    gdi::installQtGdiServices();
+    gTwipsPerPixel = 15.0f;
+    picture = std::make_unique<PictureBox>(&host);
+    picture->setBorderStyle(0);
+    picture->Move(0, 0, kWidth * 15, kHeight * 15);
+    picture->setBackColor(0xFFFFFF);
+    picture->setForeColor(0);
+  }
+  std::vector<char> metafileBytes() {
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
+    drawCell(m);
+    m009CloseMetafile(m);
+    std::vector<char> bytes;
+    EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+    m009DeleteMetafile(m);
+    return bytes;
+  }
+  QWidget host;
+  std::unique_ptr<PictureBox> picture;
+};
+
+TEST_F(ScatterCell, MatchesTheGoldenPicture) {
+  picture->Cls();
+  drawCell(*picture);
+  const QImage image = picture->image().convertToFormat(QImage::Format_RGB32);
+  const QString golden = QStringLiteral(MORVANE_TEST_SOURCE_DIR "/golden/scatter_cell.png");
+  if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(image.save(golden));
+  }
+  const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(expected.isNull()) << "no golden image; run with MORVANE_UPDATE_GOLDEN=1 to write it";
+  ASSERT_EQ(expected.size(), image.size());
+  // Fonts may render a little differently from one system to the next: a few pixels may move.
+  const int limit = kWidth * kHeight / 200;
+  EXPECT_LE(differingPixels(image, expected), limit);
+  EXPECT_LE(differingPixels(expected, image), limit);
+}
+
+TEST_F(ScatterCell, MetafileShowsTheSamePicture) {
+  picture->Cls();
+  drawCell(*picture);
+  const QImage screen = picture->image().convertToFormat(QImage::Format_RGB32);
+  const QImage played = gdi::renderEnhancedMetafile(metafileBytes()).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(played.size(), screen.size());
+  // Text may be placed a pixel apart; everything else lands on the same pixels.
+  const int limit = kWidth * kHeight / 500;
+  EXPECT_LE(differingPixels(screen, played), limit);
+  EXPECT_LE(differingPixels(played, screen), limit);
+}
+
+TEST_F(ScatterCell, MetafileRecordsReadBack) {
+  const auto records = emfRecords(metafileBytes());
+  ASSERT_FALSE(records.empty());
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
+  EXPECT_TRUE(has("3,000 Data Points"));
+  EXPECT_TRUE(has("Weight  kg"));
+  EXPECT_TRUE(has("Height"));
+  EXPECT_TRUE(has(" Subset Universal Subset"));
+  EXPECT_TRUE(has(" Subset has 3,000 Records"));
+  EXPECT_TRUE(has(" Brush is \"Adults\" (XY-12)"));
+  EXPECT_TRUE(has(" Dimension \"Group\""));
+  for (const char* label : {"200", "150", "100", "50.0", "0", "1.00K", "3.00K", "5.00K", "C"})
+    EXPECT_TRUE(has(label)) << label;
+  // Every point is a circle; each brushed record adds two more.
+  const size_t ellipses = ofType(records, U_EMR_ELLIPSE).size();
+  int32_t brushed = 0;
+  for (int32_t j = 1; j <= gActiveRecordCount; ++j) brushed += gBrushFlags(j) != 0;
+  EXPECT_GT(brushed, 0);
+  EXPECT_EQ(ellipses, size_t(3000 + 2 * brushed));
+}
+
+TEST_F(ScatterCell, LeavesPositionsForTheClickLookup) {
+  picture->Cls();
+  drawCell(*picture);
+  EXPECT_GT(gDataAreaWidth, 0);
+  for (int32_t j : {1, 1500, 3000}) {
+    EXPECT_GE(gPlotPointXs(j), gDataAreaLeft) << j;
+    EXPECT_LE(gPlotPointXs(j), gDataAreaRight) << j;
+    EXPECT_GE(gPlotPointYs(j), gDataAreaTop) << j;
+    EXPECT_LE(gPlotPointYs(j), gDataAreaBottom) << j;
+  }
+  // The minimum lies at the left edge, the maximum at the right.
+  EXPECT_NEAR(gPlotPointXs(3000), gDataAreaRight, 0.5);
+  for (int32_t j = 1; j <= gActiveRecordCount; ++j)
+    if (gBrushFlags(j) != 0) {
+      EXPECT_GT(gBrushedPointXs(j), 0) << j;
+      break;
+    }
+}
+
+TEST_F(ScatterCell, LayersDrawSelectedSlotOnTop) {
+  // Two points on the same spot, slot 1 and slot 2: the selected slot's colour shows.
+  makeCellCube(2, 2);
+  gPlotXValues(1) = gPlotXValues(2) = 3000;
+  gPlotYValues(1) = gPlotYValues(2) = 100;
+  gRecordSeparationSlots(1) = 1;
+  gRecordSeparationSlots(2) = 2;
+  gScatterSymbolSize = 2;
+  for (int16_t selected : {int16_t(1), int16_t(2)}) {
+    gSelectedSeparationSlot = selected;
+    picture->Cls();
+    drawScatterCell(*picture, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+    int16_t code = gSeparationColourCodes(selected);
+    const int32_t colour = m018GetPaletteColour(code);
+    const QRgb centre = picture->image().pixel(int(gPlotPointXs(1) / 15), int(gPlotPointYs(1) / 15));
+    EXPECT_EQ(centre, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF)) << selected;
+  }
+}
+
+TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {
+  makeCellCube(300, 3);
+  gShowSoloOption = 0;
+  gSelectedSeparationSlot = 2;
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
+  drawScatterCell(m, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+  m009CloseMetafile(m);
+  std::vector<char> bytes;
+  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+  m009DeleteMetafile(m);
+  EXPECT_EQ(gPlottedPointCount, 75);
+  const auto records = emfRecords(bytes);
+  EXPECT_EQ(ofType(records, U_EMR_ELLIPSE).size(), 75u);
+  bool count = false, total = false;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) {
+    count |= textOf(r) == "75 data points";
+    total |= textOf(r) == "300 Data Points";
+  }
+  EXPECT_TRUE(count);
+  EXPECT_FALSE(total);
+}
+
+}  // namespace
