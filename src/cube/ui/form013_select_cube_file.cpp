@@ -1,6 +1,7 @@
 #include "cube/ui/form013_select_cube_file.h"
 
 #include "cube/cube_loading.h"
+#include "cube/release_conversion.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_windows.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"
@@ -238,7 +239,10 @@ void Form013::clickFile(std::string file) {
   if (gConfirmResult > 1) m007StartUpForm013();
   m007RefreshCubeWindows();
   gConfirmResult = 0;
-  if (readOnly) showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
+  if (readOnly)
+    showMessage(" No Write Access--Opened as Read-Only", gWarningBackColour, gWarningForeColour);
+  else if (gCubeWasConverted == 1)
+    showMessage(convertedReleaseNotice(), gNoticeBackColour, gNoticeForeColour);
 }
 
 void Form013::clickFolder(std::string target) {
