@@ -16,6 +16,8 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_storage.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form153_cube_subsets.h"
 
 void (*gRedrawCurrentSVProcedure)() = nullptr;
 void (*gInitForm048Procedure)() = nullptr;
@@ -87,7 +89,10 @@ void m013BuildRecordNoArray(int16_t subset) {
   }
 }
 
-void installSubsetWindows() { gEvaluateSubsetProcedure = &m013BuildRecordNoArray; }
+void installSubsetWindows() {
+  gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
+  gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
+}
 
 void storeWindowSlot(const Form& window, int slot, bool sizeToo) {
   gControl.WindowLeft(slot) = float(window.Left());

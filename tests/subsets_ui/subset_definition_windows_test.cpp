@@ -1,0 +1,350 @@
+// The Subsets SV's add and change roads, played through the modal driver: W152 Add, W154, W155,
+// the predicate windows and the boolean windows, down to what reaches the cube file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../shell_ui/shell_ui_fixture.h"
+#include "../subsets/subset_fixture.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "records/record_file.h"
+#include "shell/control_file.h"
+#include "shell/start_values.h"
+#include "subsets/subset_operations.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "subsets/ui/form157_define_measure_predicate.h"
+#include "subsets/ui/form163_change_measure_predicate.h"
+#include "subsets/ui/form164_change_dimension_predicate.h"
+#include "subsets/ui/form165_change_boolean_subset.h"
+#include "subsets/ui/subset_windows.h"
+#include "subsets/ui/subsets_sv.h"
+
+namespace {
+// Region: North, East, South, North, West, East; W: 1..6.
+void installRegionCube() {
+  ImportFixture f;
+  f.records = 6;
+  f.dimensions = {{"Region", 2, {"North", "East", "South", "North", "West", "East"}}};
+  f.measures = {{"W", 0, {1, 2, 3, 4, 5, 6}}};
+  f.install();
+  m007BuildCCC();
+  gSampleChoice = 0;
+  gSampleSize = 0;
+  gSamplingDisabled = 0;
+  gRecordNoArraySample = 0;
+}
+
+int rowOf(const ListGrid& list, const std::string& text) {
+  for (int r = 0; r < list.ListCount(); ++r)
+    if (list.CellText(r, 0) == text) return r;
+  return -1;
+}
+
+template <class F>
+void scriptWindow(int number, std::function<void(F&)> action) {
+  ModalDriver::script<F>(number, std::move(action));
+}
+
+class SubsetDefinitionWindows : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    m001OpenControlFile();
+    installRegionCube();
+    path = folder + "/region.cub";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    gCube.Header.ActiveSubset = gActiveSubset = 1;
+    gCube.Header.BrushSubset = gBrushSubset = 0;
+    gSelectedSubset = 1;
+    gPredicateFieldKind = 0;
+    registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
+    m003StartSubsetsSV();
+  }
+  void TearDown() override {
+    openCubeFile().close();
+    ShellWindowTest::TearDown();
+  }
+  CubeRecord onDisk() const {
+    CubeRecord disk;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), disk);
+    return disk;
+  }
+  // W152 Add, W154 Atomic, W155 row `field` of `kind`, then `define` in the predicate window.
+  template <class F>
+  void addAtomic(int16_t kind, int field, int window, std::function<void(F&)> define) {
+    gPredicateFieldKind = kind;
+    scriptWindow<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+    scriptWindow<Form155>(155, [field](Form155& w) { w.List1->setListIndex(field); });
+    scriptWindow<F>(window, std::move(define));
+    form<Form152>().AddButton->click();
+  }
+  std::string path;
+};
+
+TEST_F(SubsetDefinitionWindows, DimensionValuesPickedInW156AreStoredInListOrder) {
+  const int16_t lastId = gCube.Header.LastSubsetId;
+  addAtomic<Form156>(0, 0, 156, [](Form156& w) {
+    EXPECT_EQ(w.List1->ListCount(), 4);
+    EXPECT_EQ(w.List1->CellText(rowOf(*w.List1, "North"), 1), "2");
+    w.List1->setSelected(rowOf(*w.List1, "North"), true);
+    w.List1->setSelected(rowOf(*w.List1, "East"), true);
+    w.VerifyButton->click();
+    EXPECT_EQ(w.VerifyButton->Caption(), "Cr&eate");
+    EXPECT_EQ(w.StatusBar->Caption(), " Dimension \"Region\" IS IN \"East\", \"North\"");
+    w.VerifyButton->click();
+  });
+  EXPECT_FALSE(FormRegistry::findType<Form156>());
+  EXPECT_FALSE(FormRegistry::findType<Form154>());
+  const int16_t n = gCube.Header.SubsetCount;
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(gSelectedSubset, n);
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.Subsets(n).Id, lastId + 1);
+  EXPECT_EQ(disk.Header.LastSubsetId, lastId + 1);
+  // The list is in binary text order, and Verify collects the rows in that order.
+  EXPECT_EQ(disk.SubsetValueStrings(n), "00040005EastNorth");
+  EXPECT_EQ(disk.Subsets(n).RecordCount, 4);
+}
+
+TEST_F(SubsetDefinitionWindows, StoringNorthAndEastPacksThemAsGiven) {
+  const int16_t lastId = gCube.Header.LastSubsetId;
+  m031AssignSubsetId();
+  gPredicateFieldKind = 0;
+  gPredicateDimension = 1;
+  gPredicateOperator = 0;
+  gPredicateNot = 0;
+  gSubsetValueCount = 2;
+  gSubsetValues.ReDim(1, 2);
+  gSubsetValues(1) = "North";
+  gSubsetValues(2) = "East";
+  m031AddAtomicSubset();
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.SubsetValueStrings(2), "00050004NorthEast");
+  EXPECT_EQ(disk.Subsets(2).Id, lastId + 1);
+}
+
+TEST_F(SubsetDefinitionWindows, ChangeAfterVerifyGoesBackToVerify) {
+  addAtomic<Form156>(0, 0, 156, [](Form156& w) {
+    w.List1->setSelected(rowOf(*w.List1, "North"), true);
+    w.List1->setSelected(rowOf(*w.List1, "East"), true);
+    w.VerifyButton->click();
+    ASSERT_EQ(gPredicateVerified, 1);
+    w.OpX[2]->setValue(true);  // LESS wants one value; the two collected under IN must not pass
+    EXPECT_EQ(gPredicateVerified, 0);
+    EXPECT_EQ(w.VerifyButton->Caption(), "&Verify");
+    w.VerifyButton->click();
+    EXPECT_EQ(w.MessageBar->Caption(), " You must select exactly ONE value");
+    EXPECT_EQ(gPredicateVerified, 0);
+    w.DoneButton->click();
+  });
+  EXPECT_EQ(gCube.Header.SubsetCount, 1);
+}
+
+TEST_F(SubsetDefinitionWindows, MeasureBoundIsStoredInOneNumberForm) {
+  addAtomic<Form157>(1, 0, 157, [](Form157& w) {
+    EXPECT_EQ(w.OpLegend[2]->Caption(), "X < A");
+    EXPECT_EQ(w.OpLegend[3]->Caption(), "X > A");
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.Text1->setText("3.5");
+    int enter = 13;
+    w.Text1->KeyDown(enter, 0);
+    EXPECT_EQ(w.Text1->Text(), "3.5");
+    w.VerifyButton->click();
+    ASSERT_EQ(gPredicateVerified, 1);
+    // A bound typed after Verify goes back through Verify with the new value.
+    w.Text1->setText("1,234.5");
+    EXPECT_EQ(gPredicateVerified, 0);
+    w.Text1->KeyDown(enter, 0);
+    EXPECT_EQ(w.Text1->Text(), "1234.5");
+    EXPECT_EQ(w.StatusBar->Caption(), " Measure \"W\" LESS THAN 1234.5");
+    w.VerifyButton->click();
+    w.VerifyButton->click();
+  });
+  const CubeRecord disk = onDisk();
+  ASSERT_EQ(disk.Header.SubsetCount, 2);
+  EXPECT_EQ(disk.SubsetValueStrings(2), "00061234.5");
+  EXPECT_EQ(disk.Subsets(2).AtomicOperator, 2);
+  EXPECT_EQ(disk.Subsets(2).RecordCount, 6);
+}
+
+TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
+  addAtomic<Form157>(1, 0, 157, [](Form157& w) {
+    int enter = 13;
+    w.Text1->setText("abc");
+    w.Text1->KeyDown(enter, 0);
+    EXPECT_EQ(w.MessageBar->Caption(), " Enter a numeric value");
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.OpX[1]->setValue(true);
+    w.Text1->setText("5");
+    w.Text1->KeyDown(enter, 0);
+    w.Text2->setText("4");
+    w.Text2->KeyDown(enter, 0);
+    EXPECT_EQ(w.MessageBar->Caption(), " \"A\" cannot be greater than \"B\"");
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.DoneButton->click();
+  });
+  EXPECT_EQ(gCube.Header.SubsetCount, 1);
+}
+
+class BooleanWindows : public SubsetDefinitionWindows {
+protected:
+  void SetUp() override {
+    SubsetDefinitionWindows::SetUp();
+    a = addSubset(dimensionPredicate(1, 0), {"North"});
+    b = addSubset(dimensionPredicate(1, 0), {"East"});
+    c = addSubset(booleanOf(a, 1, b));
+    d = addSubset(booleanOf(c, 0, a));
+    saveFileAtomic(path + ".tmp", [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    openCubeFile().close();
+    std::filesystem::rename(path + ".tmp", path);
+    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  }
+  int16_t a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
+  gSelectedSubset = c;
+  m031EnableSubsetButtons();
+  scriptWindow<Form165>(165, [this](Form165& w) {
+    EXPECT_TRUE(w.List1->Selected(a - 1));
+    EXPECT_TRUE(w.List1->Selected(b - 1));
+    EXPECT_FALSE(w.CreateButton->Enabled());
+    // An operator change alone cannot create while the operands are not shown as two rows.
+    w.List1->setSelected(b - 1, false);
+    w.OpX[0]->setValue(true);
+    EXPECT_FALSE(w.CreateButton->Enabled());
+    struct Row {
+      const char* name;
+      int16_t left, right;
+      const char* message;
+    };
+    const Row rows[] = {
+        {"self", a, c, " A boolean subset cannot reference itself"},
+        {"recursion", a, d, " This subset is now recursively referenced."},
+    };
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      for (int r = 0; r < w.List1->ListCount(); ++r) w.List1->setSelected(r, false);
+      w.List1->setSelected(row.left - 1, true);
+      w.List1->setSelected(row.right - 1, true);
+      ASSERT_TRUE(w.CreateButton->Enabled());
+      w.CreateButton->click();
+      EXPECT_EQ(w.MessageBar->Caption(), row.message);
+      EXPECT_TRUE(w.isLoaded());
+    }
+    w.CloseButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_EQ(gCube.Subsets(c).BooleanOperator, 1);
+  EXPECT_EQ(gCube.Subsets(c).BooleanRight, b);
+}
+
+TEST_F(BooleanWindows, ChangeDimensionPredicateInW164) {
+  gSelectedSubset = a;
+  scriptWindow<Form164>(164, [](Form164& w) {
+    EXPECT_EQ(w.List1->SelCount(), 1);
+    EXPECT_TRUE(w.List1->Selected(rowOf(*w.List1, "North")));
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.List1->setSelected(rowOf(*w.List1, "South"), true);
+    w.Check1->setValue(1);
+    EXPECT_EQ(w.StatusBar->Caption(), " NOT ( Dimension \"Region\" IS IN \"North\" )");
+    w.VerifyButton->click();
+    w.VerifyButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_FALSE(FormRegistry::findType<Form164>());
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.Subsets(a).Id, 2);
+  EXPECT_EQ(disk.Subsets(a).AtomicNot, 1);
+  EXPECT_EQ(disk.SubsetValueStrings(a), "00050005NorthSouth");
+  EXPECT_EQ(disk.Subsets(a).RecordCount, 3);
+}
+
+TEST_F(BooleanWindows, ChangeMeasurePredicateInW163) {
+  const int16_t m = addSubset(measurePredicate(1, 1), {"2", "4"});
+  gSelectedSubset = m;
+  scriptWindow<Form163>(163, [](Form163& w) {
+    EXPECT_EQ(w.Text1->Text(), "2");
+    EXPECT_EQ(w.Text2->Text(), "4");
+    EXPECT_TRUE(w.Text2->Visible());
+    w.OpX[3]->setValue(true);
+    EXPECT_FALSE(w.Text2->Visible());
+    w.VerifyButton->setEnabled(true);
+    w.VerifyButton->click();
+    ASSERT_EQ(gPredicateVerified, 1);
+    w.VerifyButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_EQ(gCube.Subsets(m).AtomicOperator, 3);
+  EXPECT_EQ(gCube.SubsetValueStrings(m), "00012");
+  EXPECT_EQ(gCube.Subsets(m).RecordCount, 4);
+}
+
+TEST_F(BooleanWindows, DefineBooleanThroughW154) {
+  gSelectedSubset = d;  // whatever is selected in W153, an addition refuses nothing
+  scriptWindow<Form154>(154, [](Form154& w) {
+    EXPECT_TRUE(w.BooleanButton->Enabled());
+    w.BooleanButton->click();
+  });
+  scriptWindow<Form043>(43, [this](Form043& w) {
+    w.List1->setSelected(0, true);  // the Universal Subset is never an operand
+    EXPECT_FALSE(w.List1->Selected(0));
+    w.List1->setSelected(b - 1, true);
+    w.List1->setSelected(d - 1, true);
+    EXPECT_EQ(w.StatusBar->Caption(), " \"S-3\" AND \"S-5\"");
+    w.Check1->setValue(1);
+    w.CreateButton->click();
+  });
+  form<Form152>().AddButton->click();
+  EXPECT_FALSE(FormRegistry::findType<Form043>());
+  EXPECT_FALSE(FormRegistry::findType<Form154>());
+  const CubeRecord disk = onDisk();
+  ASSERT_EQ(disk.Header.SubsetCount, 6);
+  EXPECT_EQ(disk.Subsets(6).Kind, 2);
+  EXPECT_EQ(disk.Subsets(6).BooleanLeft, b);
+  EXPECT_EQ(disk.Subsets(6).BooleanRight, d);
+  EXPECT_EQ(disk.Subsets(6).BooleanNot, 1);
+  EXPECT_EQ(disk.SubsetValueStrings(6), "");
+}
+
+TEST_F(BooleanWindows, ManagerButtonsFollowTheSelection) {
+  struct Row {
+    const char* name;
+    int16_t selected, active, brush;
+    bool change, remove;
+  };
+  const Row rows[] = {
+      {"universal", 1, 1, 0, false, false},
+      {"plain", 2, 1, 0, true, true},
+      {"active", 2, 2, 0, false, false},
+      {"brush", 3, 1, 3, true, false},
+  };
+  Form152& w = form<Form152>();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gSelectedSubset = row.selected;
+    gActiveSubset = row.active;
+    gBrushSubset = row.brush;
+    m031EnableSubsetButtons();
+    EXPECT_TRUE(w.AddButton->Enabled());
+    EXPECT_EQ(w.ChangeButton->Enabled(), row.change);
+    EXPECT_EQ(w.DeleteButton->Enabled(), row.remove);
+  }
+}
+}  // namespace
