@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/subset_fixture.h"
@@ -15,12 +18,17 @@
 #include "platform/controls/text_box.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
 #include "records/record_file.h"
+#include "shell/control_record.h"
+#include "shell/locator.h"
+#include "subsets/record_list_state.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form155_select_left_field.h"
@@ -199,6 +207,37 @@ TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
     w.DoneButton->click();
   });
   EXPECT_EQ(gCube.Header.SubsetCount, 1);
+}
+
+TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
+  const int16_t north = addSubset(dimensionPredicate(1, 0), {"North"});
+  gSelectedSubset = north;
+  gRecordDataDimensionCount = 1;
+  gRecordDataDimensions.ReDim(1, 1);
+  gRecordDataDimensions(1) = 1;
+  gRecordDataMeasureCount = 1;
+  gRecordDataMeasures.ReDim(1, 1);
+  gRecordDataMeasures(1) = 1;
+  gLocatorDriveFinder = [] { return std::vector<LocatorDrive>{{"/", 3}}; };
+  std::filesystem::create_directories(folder + "/out");
+  gControl.TextFolder = fixedLengthText(folder + "/out/", kControlPathLength);
+  gTextFileExtractedProcedure = [](const std::string& p) { ModalDriver::recordMessage({p, "", 0, 0}); };
+  m013InitForm059(" Subset S-2");
+  Form059& w = form<Form059>();
+  EXPECT_TRUE(w.Text1->Enabled());
+  EXPECT_FALSE(w.ExtractButton->Enabled());
+  w.Text1->setText("north");
+  int enter = 13;
+  w.Text1->KeyDown(enter, 0);
+  ASSERT_EQ(w.ExtractButton->Caption(), "Extract");
+  w.ExtractButton->click();
+  gTextFileExtractedProcedure = nullptr;
+  EXPECT_FALSE(FormRegistry::findType<Form059>());
+  std::ifstream in(folder + "/out/north.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "Region\tW\r\nNorth\t1\r\nNorth\t4\r\n");
+  EXPECT_EQ(Trim(gControl.TextFilePath), folder + "/out/north.txt");
 }
 
 class BooleanWindows : public SubsetDefinitionWindows {

@@ -13,6 +13,7 @@
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -41,6 +42,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
