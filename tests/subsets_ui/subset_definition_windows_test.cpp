@@ -28,6 +28,8 @@
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form045_change_subset_warning.h"
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -81,6 +83,7 @@ protected:
     gSelectedSubset = 1;
     gPredicateFieldKind = 0;
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
+    installSubsetWindows();
     m003StartSubsetsSV();
   }
   void TearDown() override {
@@ -260,6 +263,7 @@ protected:
 TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
   gSelectedSubset = c;
   m031EnableSubsetButtons();
+  scriptWindow<Form045>(45, [](Form045& w) { w.ReplaceButton->click(); });
   scriptWindow<Form165>(165, [this](Form165& w) {
     EXPECT_TRUE(w.List1->Selected(a - 1));
     EXPECT_TRUE(w.List1->Selected(b - 1));
@@ -296,6 +300,7 @@ TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
 
 TEST_F(BooleanWindows, ChangeDimensionPredicateInW164) {
   gSelectedSubset = a;
+  scriptWindow<Form045>(45, [](Form045& w) { w.ReplaceButton->click(); });
   scriptWindow<Form164>(164, [](Form164& w) {
     EXPECT_EQ(w.List1->SelCount(), 1);
     EXPECT_TRUE(w.List1->Selected(rowOf(*w.List1, "North")));
@@ -360,6 +365,49 @@ TEST_F(BooleanWindows, DefineBooleanThroughW154) {
   EXPECT_EQ(disk.Subsets(6).BooleanRight, d);
   EXPECT_EQ(disk.Subsets(6).BooleanNot, 1);
   EXPECT_EQ(disk.SubsetValueStrings(6), "");
+}
+
+TEST_F(BooleanWindows, DeleteIsRefusedWhileABooleanSubsetUsesIt) {
+  gSelectedSubset = b;  // used by c directly and by d through c
+  m031EnableSubsetButtons();
+  scriptWindow<Form044>(44, [](Form044& w) {
+    EXPECT_FALSE(w.DeleteButton->Enabled());
+    EXPECT_EQ(w.MessageBar->Caption(), " You cannot delete subset \"S-3\"");
+    EXPECT_EQ(w.StatusBar1->Caption(), " 2 other subsets reference this subset . . .");
+    EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_EQ(w.StatusBar2->Caption(), " No slides reference this subset");
+    w.CloseButton->click();
+  });
+  form<Form152>().DeleteButton->click();
+  EXPECT_EQ(gCube.Header.SubsetCount, 5);
+}
+
+TEST_F(BooleanWindows, DeleteRenumbersAndWritesTheCube) {
+  gSelectedSubset = d;
+  gBrushSubset = gCube.Header.BrushSubset = 0;
+  m031EnableSubsetButtons();
+  scriptWindow<Form044>(44, [](Form044& w) {
+    EXPECT_TRUE(w.DeleteButton->Enabled());
+    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"S-5\"");
+    w.DeleteButton->click();
+  });
+  form<Form152>().DeleteButton->click();
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.Header.SubsetCount, 4);
+  EXPECT_EQ(disk.Header.LastSubsetId, 5);
+  EXPECT_EQ(gSelectedSubset, 4);
+}
+
+TEST_F(BooleanWindows, ChangeWarningCloseCancelsTheChange) {
+  gSelectedSubset = c;  // d is built on c
+  scriptWindow<Form045>(45, [](Form045& w) {
+    EXPECT_EQ(w.MessageBar->Caption(), " 1 other subsets reference subset \"S-4\"");
+    EXPECT_EQ(w.ReplaceButton->Caption(), "Ch&ange");
+    EXPECT_EQ(w.List1->ListCount(), 1);
+    w.CloseButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_FALSE(FormRegistry::findType<Form165>());
 }
 
 TEST_F(BooleanWindows, ManagerButtonsFollowTheSelection) {

@@ -13,6 +13,9 @@
 #include "subsets/subset_storage.h"
 #include "platform/controls/text_box.h"
 #include "subsets/ui/definition_window_parts.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form045_change_subset_warning.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
@@ -20,8 +23,6 @@
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "subsets/ui/subset_windows.h"
 
-void (*gDeleteSubsetProcedure)() = nullptr;
-bool (*gChangeWarningProcedure)() = nullptr;
 
 Form152::Form152()
     : Form(152, FormStyle{.Kind = FormKind::Borderless, .ControlBox = false, .MinButton = false,
@@ -98,8 +99,13 @@ void Form152::ChangeButton_Click() {
     const int16_t s = gSelectedSubset;
     if (s < 2 || s > gCube.Header.SubsetCount) return;
     m012BuildDependentSubsetArray(s);
-    if (gDependentSubsetCount != 0 && gChangeWarningProcedure && !gChangeWarningProcedure())
-      return;
+    if (gDependentSubsetCount != 0) {
+      m031InitForm045("Change");
+      Form045& warning = form<Form045>();
+      placeFromSlot(warning, 45);
+      warning.ShowModal();
+      if (gDialogResult != 1) return;
+    }
     ChangeButton->setBackColor(kButtonBusyColour);
     gAddingSubset = 0;
     const SubsetRecord subset = gCube.Subsets(s);
@@ -137,10 +143,13 @@ void Form152::DeleteButton_Click() {
   runHandler(this, "Delete Button", [this] {
     DummyButton->SetFocus();
     m001CloseHelpWindow();
-    if (!gDeleteSubsetProcedure) return;
     DeleteButton->setBackColor(kButtonBusyColour);
-    gDeleteSubsetProcedure();
+    m031InitForm044();
+    Form044& confirm = form<Form044>();
+    placeFromSlot(confirm, 44, false);
+    confirm.ShowModal();
     DeleteButton->setBackColor(kButtonIdleColour);
+    if (gDialogResult != 1) m012DeleteSubset();
   });
 }
 

@@ -31,8 +31,3 @@ public:
 // Restyles W152's buttons; Change and Delete follow the selected, active and brush subsets.
 void m031EnableSubsetButtons();
 
-// Deletion of the selected subset after its confirmation (W44); unset, Delete does nothing.
-extern void (*gDeleteSubsetProcedure)();
-// The warning about the boolean subsets that use the selected one (W45); true when the user
-// goes on with the change. Unset, the change goes on without a warning.
-extern bool (*gChangeWarningProcedure)();

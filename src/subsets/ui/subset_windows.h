@@ -24,6 +24,8 @@ void showSubsetNotice(Panel3D& bar, const std::string& text);
 void m013BuildRecordNoArray(int16_t subset);
 // Installs the evaluation above as the store's evaluation (start-up).
 void installSubsetWindows();
+// After a deletion: W153 refreshed, the whole cube written, W152 and W48 set again.
+void m031AfterSubsetDeleted();
 
 // Stores a window's rectangle into its slot of the control record and writes the record.
 void storeWindowSlot(const Form& window, int slot, bool sizeToo = true);

@@ -13,6 +13,8 @@
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form045_change_subset_warning.h"
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
@@ -39,6 +41,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{37, &loadForm<Form037>},
     WindowCatalogueRow{43, &loadForm<Form043>},
+    WindowCatalogueRow{44, &loadForm<Form044>},
+    WindowCatalogueRow{45, &loadForm<Form045>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
