@@ -31,7 +31,9 @@
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form045_change_subset_warning.h"
 #include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form152_subsets_svm.h"
+#include "shell/ui/form053_please_confirm_delete.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form155_select_left_field.h"
 #include "subsets/ui/form156_define_dimension_predicate.h"
@@ -241,6 +243,23 @@ TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "Region\tW\r\nNorth\t1\r\nNorth\t4\r\n");
   EXPECT_EQ(Trim(gControl.TextFilePath), folder + "/out/north.txt");
+}
+
+TEST_F(SubsetDefinitionWindows, ConfirmCreateAnswers) {
+  struct Row {
+    const char* name;
+    bool create;
+    int16_t answer;
+  };
+  for (const Row& row : {Row{"create", true, 1}, Row{"do not create", false, 2}}) {
+    SCOPED_TRACE(row.name);
+    gConfirmResult = 0;
+    scriptWindow<Form126>(126, [&row](Form126& w) {
+      (row.create ? w.CreateButton : w.NoCreateButton)->click();
+    });
+    form<Form126>().ShowModal();
+    EXPECT_EQ(gConfirmResult, row.answer);
+  }
 }
 
 class BooleanWindows : public SubsetDefinitionWindows {

@@ -16,6 +16,7 @@
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form045_change_subset_warning.h"
 #include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -50,6 +51,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{154, &loadForm<Form154>},
