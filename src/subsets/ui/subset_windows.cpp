@@ -16,6 +16,11 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_storage.h"
+#include "subsets/subset_operations.h"
+#include "cube/cube_saving.h"
+#include "platform/forms/form_registry.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form153_cube_subsets.h"
 
 void (*gInitForm048Procedure)() = nullptr;
 void (*gActiveSubsetStepProcedure)() = nullptr;
@@ -68,5 +73,16 @@ void m013BuildRecordNoArray(int16_t subset) {
   }
 }
 
-void installSubsetWindows() { gEvaluateSubsetProcedure = &m013BuildRecordNoArray; }
+void installSubsetWindows() {
+  gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
+  gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
+  gSubsetDeletedProcedure = &m031AfterSubsetDeleted;
+}
+
+void m031AfterSubsetDeleted() {
+  if (FormRegistry::findType<Form153>()) m031InitForm153();
+  saveWholeCube();
+  m031EnableSubsetButtons();
+  if (gInitForm048Procedure) gInitForm048Procedure();
+}
 

@@ -23,6 +23,8 @@ void markSubsetRow(ListGrid& list, int16_t subset);
 void m013BuildRecordNoArray(int16_t subset);
 // Installs the evaluation above as the store's evaluation (start-up).
 void installSubsetWindows();
+// After a deletion: W153 refreshed, the whole cube written, W152 and W48 set again.
+void m031AfterSubsetDeleted();
 
 
 // Seams to other subsystems: the redraw of the current SV, the record data window W48, and

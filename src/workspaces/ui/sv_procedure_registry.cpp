@@ -1,5 +1,6 @@
 #include "workspaces/ui/sv_procedure_registry.h"
 
+#include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
@@ -13,6 +14,9 @@
 #include "import/ui/form004_variables.h"
 #include "import/ui/form140_create_cube.h"
 #include "import/variable_types.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form153_cube_subsets.h"
 #include "workspaces/sv_procedures.h"
 
 namespace {
@@ -41,11 +45,21 @@ void registerCreateCubeSVProcedures() {
   registerSVProcedure("m002InitForm004", &m002InitForm004);
   registerSVProcedure("m002RepeatVariableTypeOff", [] { gRepeatMode = 0; });
 }
+
+void registerSubsetsSVProcedures() {
+  registerSVProcedure("m031EnableSubsetButtons", &m031EnableSubsetButtons);
+  registerSVProcedure("m031InitForm153", [] {
+    // The list opens on the active subset until the user picks another.
+    if (gSelectedSubset < 1) gSelectedSubset = gActiveSubset < 1 ? int16_t(1) : gActiveSubset;
+    m031InitForm153();
+  });
+}
 }  // namespace
 
 void registerSVProcedures() {
   registerWorkspaceSVProcedures();
   registerSelectCubeSVProcedures();
   registerCreateCubeSVProcedures();
+  registerSubsetsSVProcedures();
   // Each subsystem's own registration goes below.
 }

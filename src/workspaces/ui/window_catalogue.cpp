@@ -36,9 +36,22 @@
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/form091_sampling_options.h"
 #include "shell/ui/form214_saved_locations.h"
+#include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form045_change_subset_warning.h"
+#include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/form126_confirm_create.h"
+#include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form163_change_measure_predicate.h"
+#include "subsets/ui/form164_change_dimension_predicate.h"
+#include "subsets/ui/form165_change_boolean_subset.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form119_sv_window_list.h"
@@ -67,6 +80,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{43, &loadForm<Form043>},
+    WindowCatalogueRow{44, &loadForm<Form044>},
+    WindowCatalogueRow{45, &loadForm<Form045>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
@@ -74,6 +90,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{57, &loadForm<Form057>},
     WindowCatalogueRow{58, &loadForm<Form058>},
+    WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{79, &loadForm<Form079>},
@@ -82,12 +99,21 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
+    WindowCatalogueRow{154, &loadForm<Form154>},
+    WindowCatalogueRow{155, &loadForm<Form155>},
+    WindowCatalogueRow{156, &loadForm<Form156>},
+    WindowCatalogueRow{157, &loadForm<Form157>},
     WindowCatalogueRow{158, &loadForm<Form158>},
     WindowCatalogueRow{159, &loadForm<Form159>},
+    WindowCatalogueRow{163, &loadForm<Form163>},
+    WindowCatalogueRow{164, &loadForm<Form164>},
+    WindowCatalogueRow{165, &loadForm<Form165>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 

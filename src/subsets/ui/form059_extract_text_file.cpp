@@ -1,0 +1,388 @@
+#include "subsets/ui/form059_extract_text_file.h"
+
+#include "drawing/save_name_check.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/filesystem.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/control_record.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/modal_stack.h"
+#include "shell/settings_folders.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/help_windows.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_extraction.h"
+#include "subsets/ui/definition_window_parts.h"
+#include "subsets/ui/subset_windows.h"
+
+void (*gTextFileExtractedProcedure)(const std::string& path) = nullptr;
+
+namespace {
+constexpr const char* kActionWord = "Extract";
+constexpr const char* kExtension = ".txt";
+constexpr int32_t kVerifyFace = 0xE0E0E0;
+constexpr int32_t kActionFace = 0x80FFFF;
+constexpr int32_t kFolderRowTint = 0xC0FFFF;
+constexpr int16_t kTextDataFiles = 3;
+
+std::string textFolder() { return Trim(gControl.TextFolder); }
+}  // namespace
+
+Form059::Form059() : Form(59, modalDefinitionStyle()) {
+  setCaption(" W59-M  Extract Text File From Subset");
+  Move(0, 0, 6000, 6600);
+  QWidget* c = client();
+  DrivesButton = makeButton(c, "DrivesButton", "&Drives", 60, 60);
+  BackButton = makeButton(c, "BackButton", "&Back", 960, 60);
+  ResetButton = makeButton(c, "ResetButton", "&Reset", 1860, 60);
+  CancelButton = makeButton(c, "CancelButton", "&Cancel", 2760, 60);
+  HelpButton = makeButton(c, "HelpButton", "?", 5400, 60, 375);
+  DummyButton = makeButton(c, "DummyButton", "Dummy", -3000, 0);
+  MessageBar = makeBar(c, "MessageBar", 495, 5760);
+  SubsetBar = makeBar(c, "SubsetBar", 810, 5760);
+  StatusBar = makeBar(c, "StatusBar", 1125, 5760);
+  ExtractButton = makeButton(c, "ExtractButton", "Verify", 60, 1440, 960);
+  Text1 = std::make_unique<TextBox>(c);
+  Text1->Name = "Text1";
+  Text1->Move(1080, 1455, 4740, 285);
+  FontSpec font;
+  font.Name = "Arial";
+  font.Size = 9;
+  font.Bold = true;
+  Text1->setFont(font);
+  StatusBar2 = makeBar(c, "StatusBar2", 1815, 5760);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Name = "List1";
+  List1->setColumns(2);
+  List1->setColumnHeaders(true);
+  List1->Move(60, 2130, 5760, 3900);
+  DrivesButton->Click = [this] { runHandler(this, "Drive Button", [this] { DrivesButton_Click(); }); };
+  BackButton->Click = [this] { runHandler(this, "Back Button", [this] { BackButton_Click(); }); };
+  ResetButton->Click = [this] { runHandler(this, "Reset Button", [this] { ResetButton_Click(); }); };
+  List1->Click = [this] {
+    if (gSuppressEvents == 1) return;
+    runHandler(this, "Click List", [this] { List1_Click(); });
+  };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  ExtractButton->Click = [this] { ExtractButton_Click(); };
+  CancelButton->Click = [this] { CancelButton_Click(); };
+  HelpButton->Click = [this] { m001ShowShellHelp(59, Caption()); };
+}
+
+Form059::~Form059() = default;
+
+void Form059::Form_Load() {
+  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_heightMargin = Height() - ScaleHeight() + 2400;
+  setSizeLimits(5100, 4965);
+  m005PushModalForm("Form059");
+}
+
+void Form059::Form_Activate() {
+  if (Text1->Enabled()) {
+    Text1->SetFocus();
+  } else {
+    DummyButton->SetFocus();
+  }
+}
+
+void Form059::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form059");
+}
+
+void Form059::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthMargin;
+  const int h = Height() - m_heightMargin;
+  if (w <= 0 || h <= 0) return;
+  List1->Move(60, 2130, w, h);
+  for (Panel3D* p : {MessageBar.get(), StatusBar.get(), StatusBar2.get(), SubsetBar.get()})
+    p->setWidth(w);
+  if (w > 1080) Text1->setWidth(w - 1080);
+  StatusBar->setCaption(gLocatorStatusText);
+  HelpButton->setLeft(w + 60 - 345);
+}
+
+void Form059::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+std::string Form059::folderShown() const {
+  return gLocatorDepth > 0 ? gLocatorPaths(gLocatorDepth) : std::string();
+}
+
+void Form059::showLocator() {
+  std::string home = textFolder();
+  const LocatorView view = m004ComputeLocatorView(home);
+  if (!view.missingFolderMessage.empty()) showWarning(*MessageBar, view.missingFolderMessage);
+  SuppressEvents quiet;
+  List1->setRedraw(false);
+  List1->Clear();
+  List1->setColHeaderText(0, view.driveList ? "Drive" : "");
+  List1->setColHeaderText(1, view.driveList ? "Drive Type" : "Folders and Files");
+  for (size_t i = 0; i < view.rows.size(); ++i) {
+    List1->AddItem(view.rows[i].kind + "\t" + view.rows[i].name);
+    if (!view.driveList && int32_t(i) < view.folderRows) List1->setRowBackColor(int(i), kFolderRowTint);
+  }
+  List1->FitColumns();
+  List1->setRedraw(true);
+  StatusBar->setCaption(gLocatorStatusText);
+  StatusBar->setToolTipText(
+      List1->TextWidth(gLocatorStatusText, true) > StatusBar->Width() ? gLocatorStatusText : "");
+  DrivesButton->setEnabled(true);
+  BackButton->setEnabled(true);
+  ResetButton->setEnabled(view.resetEnabled);
+}
+
+void Form059::refreshVerifyButton(const std::string& folder) {
+  switch (m009RefreshVerifyState(Trim(Text1->Text()), folder, ExtractButton->Caption(), kActionWord)) {
+    case VerifyButtonRefresh::Disable:
+      ExtractButton->setEnabled(false);
+      Text1->SetFocus();
+      return;
+    case VerifyButtonRefresh::RestoreAction:
+      ExtractButton->setEnabled(true);
+      Text1->setBackColor(0xFFFFFF);
+      StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
+      ExtractButton->setBackColor(kActionFace);
+      ExtractButton->setCaption(kActionWord);
+      ExtractButton->SetFocus();
+      return;
+    case VerifyButtonRefresh::BackToVerify:
+      ExtractButton->setEnabled(true);
+      Text1->setBackColor(gPendingEditColour);
+      StatusBar2->setCaption("");
+      ExtractButton->setBackColor(kVerifyFace);
+      ExtractButton->setCaption("Verify");
+      Text1->SetFocus();
+      return;
+    case VerifyButtonRefresh::KeepVerify:
+      ExtractButton->setEnabled(true);
+      Text1->SetFocus();
+      return;
+  }
+}
+
+void Form059::driveListShown() {
+  gLocatorFileCount = 0;
+  Text1->setEnabled(false);
+  ExtractButton->setEnabled(false);
+}
+
+void Form059::DrivesButton_Click() {
+  DummyButton->SetFocus();
+  ClearMessageBar();
+  gLocatorDepth = 0;
+  showLocator();
+  driveListShown();
+}
+
+void Form059::BackButton_Click() {
+  DummyButton->SetFocus();
+  ClearMessageBar();
+  gLocatorDepth = int16_t(gLocatorDepth - 1);
+  if (gLocatorDepth <= 0) {
+    gLocatorDepth = 0;
+    showLocator();
+    driveListShown();
+    return;
+  }
+  std::string path = gLocatorPaths(gLocatorDepth);
+  gLocatorFileFilter = kTextDataFiles;
+  int16_t status = 0;
+  std::string message;
+  m004ScanFolder(path, status, message);
+  showLocator();
+  Text1->setEnabled(true);
+  refreshVerifyButton(folderShown());
+}
+
+void Form059::ResetButton_Click() {
+  ClearMessageBar();
+  const std::string start = textFolder();
+  if (start.empty()) {
+    Text1->setEnabled(true);
+    return;
+  }
+  m004BuildNameStack(start);
+  showLocator();
+  Text1->setEnabled(true);
+  if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
+}
+
+void Form059::List1_Click() {
+  ClearMessageBar();
+  const int row = List1->ListIndex();
+  if (row < 0) return;
+  const int32_t r = row + 1;
+  if (gLocatorDepth > 0 && r > gLocatorSortedCount) {
+    // Files are listed for information only.
+    {
+      SuppressEvents quiet;
+      List1->setSelected(row, false);
+    }
+    DummyButton->SetFocus();
+    return;
+  }
+  std::string path = gLocatorDepth > 0 ? gLocatorFolderPaths(gLocatorSortedFolderIndexes(r))
+                                       : gLocatorDriveRoots(r);
+  gLocatorFileCount = 0;
+  gLocatorFileFilter = kTextDataFiles;
+  int16_t status = 0;
+  std::string message;
+  m004ScanFolder(path, status, message);
+  if (status < 1) {
+    if (gLocatorDepth < kLocatorMaxDepth) {
+      gLocatorDepth = int16_t(gLocatorDepth + 1);
+      gLocatorPaths(gLocatorDepth) = path;
+    }
+    showLocator();
+    DummyButton->SetFocus();
+  } else {
+    showWarning(*MessageBar, message + " ");
+    if (gLocatorDepth > 0) {
+      // The failed scan emptied the lists: the folder still shown is listed again.
+      std::string shown = gLocatorPaths(gLocatorDepth);
+      int16_t again = 0;
+      std::string ignored;
+      m004ScanFolder(shown, again, ignored);
+    }
+  }
+  Text1->setEnabled(true);
+  if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
+}
+
+void Form059::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  if (!Trim(Text1->Text()).empty()) {
+    Text1->setBackColor(gPendingEditColour);
+    StatusBar2->setCaption("");
+    ExtractButton->setCaption("Verify");
+    ExtractButton->setBackColor(kVerifyFace);
+    ExtractButton->setEnabled(true);
+    DrivesButton->setEnabled(true);
+    BackButton->setEnabled(true);
+  } else {
+    {
+      SuppressEvents quiet;
+      Text1->setText(Trim(Text1->Text()));
+    }
+    Text1->setBackColor(0xFFFFFF);
+    StatusBar2->setCaption(" Enter a file name");
+    ExtractButton->setCaption("Verify");
+    ExtractButton->setEnabled(false);
+  }
+}
+
+void Form059::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnterKey || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Enter Text", [this] {
+    ClearMessageBar();
+    verify();
+  });
+}
+
+void Form059::ExtractButton_Click() {
+  const std::string caption = ExtractButton->Caption();
+  runHandler(this, caption + " Button", [this, caption] {
+    if (caption == "Verify") {
+      verify();
+    } else if (caption == kActionWord) {
+      extract();
+    }
+  });
+}
+
+void Form059::verify() {
+  const SaveNameVerdict verdict =
+      m009VerifySaveName(Trim(StatusBar->Caption()), Text1->Text(), kExtension);
+  if (!verdict.Accepted) {
+    if (Trim(Text1->Text()).empty()) {
+      Text1->setBackColor(0xFFFFFF);
+      ExtractButton->setEnabled(false);
+    }
+    showWarning(*MessageBar, verdict.Message);
+    Text1->SetFocus();
+    return;
+  }
+  StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
+  Text1->setBackColor(0xFFFFFF);
+  ExtractButton->setCaption(kActionWord);
+  ExtractButton->setBackColor(kActionFace);
+  ExtractButton->SetFocus();
+}
+
+void Form059::extract() {
+  // The name was free when it was verified; if something took it since, check again.
+  if (FileSystem::fileExists(gOutputFilePath) || FileSystem::folderExists(gOutputFilePath)) {
+    ExtractButton->setCaption("Verify");
+    ExtractButton->setBackColor(kVerifyFace);
+    verify();
+    return;
+  }
+  m013ExtractTextFile();
+}
+
+void Form059::CancelButton_Click() {
+  gDialogResult = 1;
+  storeToSlot(*this, 59);
+  Unload();
+}
+
+void m013InitForm059(const std::string& subsetText) {
+  gCurrentProcName = "m013InitForm059";
+  Form059& w = form<Form059>();
+  for (PushButton* b : {w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get(),
+                        w.CancelButton.get(), w.ExtractButton.get()})
+    m001StyleButton5(*b);
+  m001StyleButton6(*w.HelpButton);
+  w.ExtractButton->setEnabled(false);
+  w.ExtractButton->setCaption("Verify");
+  w.ClearMessageBar();
+  w.StatusBar2->setCaption("");
+  w.SubsetBar->setCaption(subsetText);
+  gLocatorFileFilter = kTextDataFiles;
+  gNewFileFolder.clear();
+  gNewFileName.clear();
+  std::string start = textFolder();
+  if (start.empty() || !FileSystem::folderExists(start)) start = m029GetUserPersonalFolder();
+  if (!start.empty() && FileSystem::folderExists(start)) {
+    m004BuildNameStack(start);
+  } else {
+    gLocatorDepth = 0;
+  }
+  w.showLocator();
+  {
+    SuppressEvents quiet;
+    w.Text1->setText("");
+  }
+  w.Text1->setEnabled(gLocatorDepth != 0);
+}
+
+void m013ExtractTextFile() {
+  gCurrentProcName = "m013ExtractTextFile";
+  const std::string path = gOutputFilePath;
+  // The record list holds whichever subset was evaluated last; the file is of the selected one.
+  m013BuildRecordNoArray(gSelectedSubset);
+  m013BuildExtractLines();
+  m013WriteTextFile(path);
+  gControl.TextFilePath = fixedLengthText(path, kControlPathLength);
+  gControl.TextFolder = fixedLengthText(gNewFileFolder, kControlPathLength);
+  if (controlFileIsOpen()) writeControlRecord();
+  if (auto* w = FormRegistry::findType<Form059>()) {
+    storeToSlot(*w, 59);
+    w->Unload();
+  }
+  if (gTextFileExtractedProcedure) gTextFileExtractedProcedure(path);
+}

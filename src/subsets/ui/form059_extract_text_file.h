@@ -1,0 +1,69 @@
+#pragma once
+// W59-M Extract Text File From Subset: a folder and a new file name for writing the records of
+// the selected subset as a tab-separated text file.
+
+#include <memory>
+#include <string>
+
+#include "platform/forms/form.h"
+
+class ListGrid;
+class Panel3D;
+class PushButton;
+class TextBox;
+
+class Form059 : public Form {
+public:
+  Form059();
+  ~Form059() override;
+
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<PushButton> DrivesButton;
+  std::unique_ptr<PushButton> BackButton;
+  std::unique_ptr<PushButton> ResetButton;
+  std::unique_ptr<PushButton> CancelButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<Panel3D> StatusBar;    // the folder shown
+  std::unique_ptr<Panel3D> SubsetBar;    // the subset being extracted
+  std::unique_ptr<PushButton> ExtractButton;  // "Verify" until the name is checked, then "Extract"
+  std::unique_ptr<TextBox> Text1;        // the file name, without ".txt"
+  std::unique_ptr<Panel3D> StatusBar2;   // " Save as ..." or " Enter a file name"
+  std::unique_ptr<ListGrid> List1;       // folders and files, or drives
+  std::unique_ptr<PushButton> DummyButton;
+
+  void ClearMessageBar();
+  void DrivesButton_Click();
+  void BackButton_Click();
+  void ResetButton_Click();
+  void List1_Click();
+  void Text1_Change();
+  void Text1_KeyDown(int& keyCode, int shift);
+  void ExtractButton_Click();
+  void CancelButton_Click();
+
+  // Shows the locator's level gLocatorDepth (the drive list at 0).
+  void showLocator();
+
+protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+  void refreshVerifyButton(const std::string& folder);
+  void driveListShown();
+  void verify();
+  void extract();
+  std::string folderShown() const;
+  int m_widthMargin = 0;
+  int m_heightMargin = 0;
+};
+
+// Prepares W59 for the subset `subsetText` describes (the record data window's status text).
+void m013InitForm059(const std::string& subsetText);
+// Writes the selected subset's records to the verified path, keeps the folder, closes W59 and
+// hands over to gTextFileExtractedProcedure.
+void m013ExtractTextFile();
+// After an extraction: the Create Cube SV with the new file. Unset, nothing more happens.
+extern void (*gTextFileExtractedProcedure)(const std::string& path);

@@ -1,0 +1,459 @@
+// The Subsets SV's add and change roads, played through the modal driver: W152 Add, W154, W155,
+// the predicate windows and the boolean windows, down to what reaches the cube file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "../shell_ui/shell_ui_fixture.h"
+#include "../subsets/subset_fixture.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
+#include "records/record_file.h"
+#include "shell/control_record.h"
+#include "shell/locator.h"
+#include "subsets/record_list_state.h"
+#include "shell/control_file.h"
+#include "shell/start_values.h"
+#include "subsets/subset_operations.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form045_change_subset_warning.h"
+#include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/form126_confirm_create.h"
+#include "subsets/ui/form152_subsets_svm.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "subsets/ui/form157_define_measure_predicate.h"
+#include "subsets/ui/form163_change_measure_predicate.h"
+#include "subsets/ui/form164_change_dimension_predicate.h"
+#include "subsets/ui/form165_change_boolean_subset.h"
+#include "subsets/ui/subset_windows.h"
+#include "workspaces/ui/sv_procedure_registry.h"
+#include "workspaces/ui/sv_starts.h"
+
+namespace {
+// Region: North, East, South, North, West, East; W: 1..6.
+void installRegionCube() {
+  ImportFixture f;
+  f.records = 6;
+  f.dimensions = {{"Region", 2, {"North", "East", "South", "North", "West", "East"}}};
+  f.measures = {{"W", 0, {1, 2, 3, 4, 5, 6}}};
+  f.install();
+  m007BuildCCC();
+  gSampleChoice = 0;
+  gSampleSize = 0;
+  gSamplingDisabled = 0;
+  gRecordNoArraySample = 0;
+}
+
+int rowOf(const ListGrid& list, const std::string& text) {
+  for (int r = 0; r < list.ListCount(); ++r)
+    if (list.CellText(r, 0) == text) return r;
+  return -1;
+}
+
+template <class F>
+void scriptWindow(int number, std::function<void(F&)> action) {
+  ModalDriver::script<F>(number, std::move(action));
+}
+
+class SubsetDefinitionWindows : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    m001OpenControlFile();
+    installRegionCube();
+    path = folder + "/region.cub";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    gCube.Header.ActiveSubset = gActiveSubset = 1;
+    gCube.Header.BrushSubset = gBrushSubset = 0;
+    gSelectedSubset = 1;
+    gPredicateFieldKind = 0;
+    registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
+    installSubsetWindows();
+    registerSVProcedures();
+    gNoCubeOpen = 0;
+    m003StartSubsetsSV();
+  }
+  void TearDown() override {
+    openCubeFile().close();
+    ShellWindowTest::TearDown();
+  }
+  CubeRecord onDisk() const {
+    CubeRecord disk;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), disk);
+    return disk;
+  }
+  // W152 Add, W154 Atomic, W155 row `field` of `kind`, then `define` in the predicate window.
+  template <class F>
+  void addAtomic(int16_t kind, int field, int window, std::function<void(F&)> define) {
+    gPredicateFieldKind = kind;
+    scriptWindow<Form154>(154, [](Form154& w) { w.AtomicButton->click(); });
+    scriptWindow<Form155>(155, [field](Form155& w) { w.List1->setListIndex(field); });
+    scriptWindow<F>(window, std::move(define));
+    form<Form152>().AddButton->click();
+  }
+  std::string path;
+};
+
+TEST_F(SubsetDefinitionWindows, DimensionValuesPickedInW156AreStoredInListOrder) {
+  const int16_t lastId = gCube.Header.LastSubsetId;
+  addAtomic<Form156>(0, 0, 156, [](Form156& w) {
+    EXPECT_EQ(w.List1->ListCount(), 4);
+    EXPECT_EQ(w.List1->CellText(rowOf(*w.List1, "North"), 1), "2");
+    w.List1->setSelected(rowOf(*w.List1, "North"), true);
+    w.List1->setSelected(rowOf(*w.List1, "East"), true);
+    w.VerifyButton->click();
+    EXPECT_EQ(w.VerifyButton->Caption(), "Cr&eate");
+    EXPECT_EQ(w.StatusBar->Caption(), " Dimension \"Region\" IS IN \"East\", \"North\"");
+    w.VerifyButton->click();
+  });
+  EXPECT_FALSE(FormRegistry::findType<Form156>());
+  EXPECT_FALSE(FormRegistry::findType<Form154>());
+  const int16_t n = gCube.Header.SubsetCount;
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(gSelectedSubset, n);
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.Subsets(n).Id, lastId + 1);
+  EXPECT_EQ(disk.Header.LastSubsetId, lastId + 1);
+  // The list is in binary text order, and Verify collects the rows in that order.
+  EXPECT_EQ(disk.SubsetValueStrings(n), "00040005EastNorth");
+  EXPECT_EQ(disk.Subsets(n).RecordCount, 4);
+}
+
+TEST_F(SubsetDefinitionWindows, StoringNorthAndEastPacksThemAsGiven) {
+  const int16_t lastId = gCube.Header.LastSubsetId;
+  m031AssignSubsetId();
+  gPredicateFieldKind = 0;
+  gPredicateDimension = 1;
+  gPredicateOperator = 0;
+  gPredicateNot = 0;
+  gSubsetValueCount = 2;
+  gSubsetValues.ReDim(1, 2);
+  gSubsetValues(1) = "North";
+  gSubsetValues(2) = "East";
+  m031AddAtomicSubset();
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.SubsetValueStrings(2), "00050004NorthEast");
+  EXPECT_EQ(disk.Subsets(2).Id, lastId + 1);
+}
+
+TEST_F(SubsetDefinitionWindows, ChangeAfterVerifyGoesBackToVerify) {
+  addAtomic<Form156>(0, 0, 156, [](Form156& w) {
+    w.List1->setSelected(rowOf(*w.List1, "North"), true);
+    w.List1->setSelected(rowOf(*w.List1, "East"), true);
+    w.VerifyButton->click();
+    ASSERT_EQ(gPredicateVerified, 1);
+    w.OpX[2]->setValue(true);  // LESS wants one value; the two collected under IN must not pass
+    EXPECT_EQ(gPredicateVerified, 0);
+    EXPECT_EQ(w.VerifyButton->Caption(), "&Verify");
+    w.VerifyButton->click();
+    EXPECT_EQ(w.MessageBar->Caption(), " You must select exactly ONE value");
+    EXPECT_EQ(gPredicateVerified, 0);
+    w.DoneButton->click();
+  });
+  EXPECT_EQ(gCube.Header.SubsetCount, 1);
+}
+
+TEST_F(SubsetDefinitionWindows, MeasureBoundIsStoredInOneNumberForm) {
+  addAtomic<Form157>(1, 0, 157, [](Form157& w) {
+    EXPECT_EQ(w.OpLegend[2]->Caption(), "X < A");
+    EXPECT_EQ(w.OpLegend[3]->Caption(), "X > A");
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.Text1->setText("3.5");
+    int enter = 13;
+    w.Text1->KeyDown(enter, 0);
+    EXPECT_EQ(w.Text1->Text(), "3.5");
+    w.VerifyButton->click();
+    ASSERT_EQ(gPredicateVerified, 1);
+    // A bound typed after Verify goes back through Verify with the new value.
+    w.Text1->setText("1,234.5");
+    EXPECT_EQ(gPredicateVerified, 0);
+    w.Text1->KeyDown(enter, 0);
+    EXPECT_EQ(w.Text1->Text(), "1234.5");
+    EXPECT_EQ(w.StatusBar->Caption(), " Measure \"W\" LESS THAN 1234.5");
+    w.VerifyButton->click();
+    w.VerifyButton->click();
+  });
+  const CubeRecord disk = onDisk();
+  ASSERT_EQ(disk.Header.SubsetCount, 2);
+  EXPECT_EQ(disk.SubsetValueStrings(2), "00061234.5");
+  EXPECT_EQ(disk.Subsets(2).AtomicOperator, 2);
+  EXPECT_EQ(disk.Subsets(2).RecordCount, 6);
+}
+
+TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
+  addAtomic<Form157>(1, 0, 157, [](Form157& w) {
+    int enter = 13;
+    w.Text1->setText("abc");
+    w.Text1->KeyDown(enter, 0);
+    EXPECT_EQ(w.MessageBar->Caption(), " Enter a numeric value");
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.OpX[1]->setValue(true);
+    w.Text1->setText("5");
+    w.Text1->KeyDown(enter, 0);
+    w.Text2->setText("4");
+    w.Text2->KeyDown(enter, 0);
+    EXPECT_EQ(w.MessageBar->Caption(), " \"A\" cannot be greater than \"B\"");
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.DoneButton->click();
+  });
+  EXPECT_EQ(gCube.Header.SubsetCount, 1);
+}
+
+TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
+  const int16_t north = addSubset(dimensionPredicate(1, 0), {"North"});
+  gSelectedSubset = north;
+  gRecordDataDimensionCount = 1;
+  gRecordDataDimensions.ReDim(1, 1);
+  gRecordDataDimensions(1) = 1;
+  gRecordDataMeasureCount = 1;
+  gRecordDataMeasures.ReDim(1, 1);
+  gRecordDataMeasures(1) = 1;
+  gLocatorDriveFinder = [] { return std::vector<LocatorDrive>{{"/", 3}}; };
+  std::filesystem::create_directories(folder + "/out");
+  gControl.TextFolder = fixedLengthText(folder + "/out/", kControlPathLength);
+  gTextFileExtractedProcedure = [](const std::string& p) { ModalDriver::recordMessage({p, "", 0, 0}); };
+  m013InitForm059(" Subset S-2");
+  Form059& w = form<Form059>();
+  EXPECT_TRUE(w.Text1->Enabled());
+  EXPECT_FALSE(w.ExtractButton->Enabled());
+  w.Text1->setText("north");
+  int enter = 13;
+  w.Text1->KeyDown(enter, 0);
+  ASSERT_EQ(w.ExtractButton->Caption(), "Extract");
+  w.ExtractButton->click();
+  gTextFileExtractedProcedure = nullptr;
+  EXPECT_FALSE(FormRegistry::findType<Form059>());
+  std::ifstream in(folder + "/out/north.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "Region\tW\r\nNorth\t1\r\nNorth\t4\r\n");
+  EXPECT_EQ(Trim(gControl.TextFilePath), folder + "/out/north.txt");
+}
+
+TEST_F(SubsetDefinitionWindows, ConfirmCreateAnswers) {
+  struct Row {
+    const char* name;
+    bool create;
+    int16_t answer;
+  };
+  for (const Row& row : {Row{"create", true, 1}, Row{"do not create", false, 2}}) {
+    SCOPED_TRACE(row.name);
+    gConfirmResult = 0;
+    scriptWindow<Form126>(126, [&row](Form126& w) {
+      (row.create ? w.CreateButton : w.NoCreateButton)->click();
+    });
+    form<Form126>().ShowModal();
+    EXPECT_EQ(gConfirmResult, row.answer);
+  }
+}
+
+class BooleanWindows : public SubsetDefinitionWindows {
+protected:
+  void SetUp() override {
+    SubsetDefinitionWindows::SetUp();
+    a = addSubset(dimensionPredicate(1, 0), {"North"});
+    b = addSubset(dimensionPredicate(1, 0), {"East"});
+    c = addSubset(booleanOf(a, 1, b));
+    d = addSubset(booleanOf(c, 0, a));
+    saveFileAtomic(path + ".tmp", [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    openCubeFile().close();
+    std::filesystem::rename(path + ".tmp", path);
+    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  }
+  int16_t a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
+  gSelectedSubset = c;
+  m031EnableSubsetButtons();
+  scriptWindow<Form045>(45, [](Form045& w) { w.ReplaceButton->click(); });
+  scriptWindow<Form165>(165, [this](Form165& w) {
+    EXPECT_TRUE(w.List1->Selected(a - 1));
+    EXPECT_TRUE(w.List1->Selected(b - 1));
+    EXPECT_FALSE(w.CreateButton->Enabled());
+    // An operator change alone cannot create while the operands are not shown as two rows.
+    w.List1->setSelected(b - 1, false);
+    w.OpX[0]->setValue(true);
+    EXPECT_FALSE(w.CreateButton->Enabled());
+    struct Row {
+      const char* name;
+      int16_t left, right;
+      const char* message;
+    };
+    const Row rows[] = {
+        {"self", a, c, " A boolean subset cannot reference itself"},
+        {"recursion", a, d, " This subset is now recursively referenced."},
+    };
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      for (int r = 0; r < w.List1->ListCount(); ++r) w.List1->setSelected(r, false);
+      w.List1->setSelected(row.left - 1, true);
+      w.List1->setSelected(row.right - 1, true);
+      ASSERT_TRUE(w.CreateButton->Enabled());
+      w.CreateButton->click();
+      EXPECT_EQ(w.MessageBar->Caption(), row.message);
+      EXPECT_TRUE(w.isLoaded());
+    }
+    w.CloseButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_EQ(gCube.Subsets(c).BooleanOperator, 1);
+  EXPECT_EQ(gCube.Subsets(c).BooleanRight, b);
+}
+
+TEST_F(BooleanWindows, ChangeDimensionPredicateInW164) {
+  gSelectedSubset = a;
+  scriptWindow<Form045>(45, [](Form045& w) { w.ReplaceButton->click(); });
+  scriptWindow<Form164>(164, [](Form164& w) {
+    EXPECT_EQ(w.List1->SelCount(), 1);
+    EXPECT_TRUE(w.List1->Selected(rowOf(*w.List1, "North")));
+    EXPECT_FALSE(w.VerifyButton->Enabled());
+    w.List1->setSelected(rowOf(*w.List1, "South"), true);
+    w.Check1->setValue(1);
+    EXPECT_EQ(w.StatusBar->Caption(), " NOT ( Dimension \"Region\" IS IN \"North\" )");
+    w.VerifyButton->click();
+    w.VerifyButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_FALSE(FormRegistry::findType<Form164>());
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.Subsets(a).Id, 2);
+  EXPECT_EQ(disk.Subsets(a).AtomicNot, 1);
+  EXPECT_EQ(disk.SubsetValueStrings(a), "00050005NorthSouth");
+  EXPECT_EQ(disk.Subsets(a).RecordCount, 3);
+}
+
+TEST_F(BooleanWindows, ChangeMeasurePredicateInW163) {
+  const int16_t m = addSubset(measurePredicate(1, 1), {"2", "4"});
+  gSelectedSubset = m;
+  scriptWindow<Form163>(163, [](Form163& w) {
+    EXPECT_EQ(w.Text1->Text(), "2");
+    EXPECT_EQ(w.Text2->Text(), "4");
+    EXPECT_TRUE(w.Text2->Visible());
+    w.OpX[3]->setValue(true);
+    EXPECT_FALSE(w.Text2->Visible());
+    w.VerifyButton->setEnabled(true);
+    w.VerifyButton->click();
+    ASSERT_EQ(gPredicateVerified, 1);
+    w.VerifyButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_EQ(gCube.Subsets(m).AtomicOperator, 3);
+  EXPECT_EQ(gCube.SubsetValueStrings(m), "00012");
+  EXPECT_EQ(gCube.Subsets(m).RecordCount, 4);
+}
+
+TEST_F(BooleanWindows, DefineBooleanThroughW154) {
+  gSelectedSubset = d;  // whatever is selected in W153, an addition refuses nothing
+  scriptWindow<Form154>(154, [](Form154& w) {
+    EXPECT_TRUE(w.BooleanButton->Enabled());
+    w.BooleanButton->click();
+  });
+  scriptWindow<Form043>(43, [this](Form043& w) {
+    w.List1->setSelected(0, true);  // the Universal Subset is never an operand
+    EXPECT_FALSE(w.List1->Selected(0));
+    w.List1->setSelected(b - 1, true);
+    w.List1->setSelected(d - 1, true);
+    EXPECT_EQ(w.StatusBar->Caption(), " \"S-3\" AND \"S-5\"");
+    w.Check1->setValue(1);
+    w.CreateButton->click();
+  });
+  form<Form152>().AddButton->click();
+  EXPECT_FALSE(FormRegistry::findType<Form043>());
+  EXPECT_FALSE(FormRegistry::findType<Form154>());
+  const CubeRecord disk = onDisk();
+  ASSERT_EQ(disk.Header.SubsetCount, 6);
+  EXPECT_EQ(disk.Subsets(6).Kind, 2);
+  EXPECT_EQ(disk.Subsets(6).BooleanLeft, b);
+  EXPECT_EQ(disk.Subsets(6).BooleanRight, d);
+  EXPECT_EQ(disk.Subsets(6).BooleanNot, 1);
+  EXPECT_EQ(disk.SubsetValueStrings(6), "");
+}
+
+TEST_F(BooleanWindows, DeleteIsRefusedWhileABooleanSubsetUsesIt) {
+  gSelectedSubset = b;  // used by c directly and by d through c
+  m031EnableSubsetButtons();
+  scriptWindow<Form044>(44, [](Form044& w) {
+    EXPECT_FALSE(w.DeleteButton->Enabled());
+    EXPECT_EQ(w.MessageBar->Caption(), " You cannot delete subset \"S-3\"");
+    EXPECT_EQ(w.StatusBar1->Caption(), " 2 other subsets reference this subset . . .");
+    EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_EQ(w.StatusBar2->Caption(), " No slides reference this subset");
+    w.CloseButton->click();
+  });
+  form<Form152>().DeleteButton->click();
+  EXPECT_EQ(gCube.Header.SubsetCount, 5);
+}
+
+TEST_F(BooleanWindows, DeleteRenumbersAndWritesTheCube) {
+  gSelectedSubset = d;
+  gBrushSubset = gCube.Header.BrushSubset = 0;
+  m031EnableSubsetButtons();
+  scriptWindow<Form044>(44, [](Form044& w) {
+    EXPECT_TRUE(w.DeleteButton->Enabled());
+    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"S-5\"");
+    w.DeleteButton->click();
+  });
+  form<Form152>().DeleteButton->click();
+  const CubeRecord disk = onDisk();
+  EXPECT_EQ(disk.Header.SubsetCount, 4);
+  EXPECT_EQ(disk.Header.LastSubsetId, 5);
+  EXPECT_EQ(gSelectedSubset, 4);
+}
+
+TEST_F(BooleanWindows, ChangeWarningCloseCancelsTheChange) {
+  gSelectedSubset = c;  // d is built on c
+  scriptWindow<Form045>(45, [](Form045& w) {
+    EXPECT_EQ(w.MessageBar->Caption(), " 1 other subsets reference subset \"S-4\"");
+    EXPECT_EQ(w.ReplaceButton->Caption(), "Ch&ange");
+    EXPECT_EQ(w.List1->ListCount(), 1);
+    w.CloseButton->click();
+  });
+  form<Form152>().ChangeButton->click();
+  EXPECT_FALSE(FormRegistry::findType<Form165>());
+}
+
+TEST_F(BooleanWindows, ManagerButtonsFollowTheSelection) {
+  struct Row {
+    const char* name;
+    int16_t selected, active, brush;
+    bool change, remove;
+  };
+  const Row rows[] = {
+      {"universal", 1, 1, 0, false, false},
+      {"plain", 2, 1, 0, true, true},
+      {"active", 2, 2, 0, false, false},
+      {"brush", 3, 1, 3, true, false},
+  };
+  Form152& w = form<Form152>();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gSelectedSubset = row.selected;
+    gActiveSubset = row.active;
+    gBrushSubset = row.brush;
+    m031EnableSubsetButtons();
+    EXPECT_TRUE(w.AddButton->Enabled());
+    EXPECT_EQ(w.ChangeButton->Enabled(), row.change);
+    EXPECT_EQ(w.DeleteButton->Enabled(), row.remove);
+  }
+}
+}  // namespace
