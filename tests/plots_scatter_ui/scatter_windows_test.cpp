@@ -48,6 +48,8 @@ void makeCube() {
   };
   third(gCube.MeasureNames, std::string("Age"));
   third(gCube.MeasureUnits, std::string(""));
+  gCube.MeasureDescriptions.ReDim(1, 2);
+  third(gCube.MeasureDescriptions, std::string(""));
   third(gCube.MeasureJitter, int16_t(0));
   third(gCube.MeasureDataTypes, int16_t(0));
   third(gCube.MeasureScaleSpecs, std::string("0"));
