@@ -160,6 +160,8 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
     gPlotYMeasure = gBaseMeasure;
   }
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  // The points take their separation slots from the working copy: load it before the arrays.
+  m018GetSeparationData(gSeparationDimension);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {

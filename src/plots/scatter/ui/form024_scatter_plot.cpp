@@ -69,6 +69,7 @@ Form024::Form024()
   Pic2 = std::make_unique<PictureBox>(c);
   Pic2->setBorderStyle(0);
   Pic2->Move(60, 555, 6840, 450);
+  Pic2->setFillStyle(0);  // the header's boxes are filled
   Pic2->setVisible(false);
   BasePanel = std::make_unique<Panel3D>(c);
   BasePanel->Move(60, 555, 6840, 6840);
