@@ -6,6 +6,7 @@
 
 #include "brushing/default_palettes.h"
 #include "brushing/ui/brushing_windows.h"
+#include "plots/scatter/ui/scatter_windows.h"
 #include "brushing/palettes_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -140,6 +141,7 @@ bool m001Main(const std::string& argumentText) {
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   installSubsetWindows();
   installBrushingWindows();
+  installScatterWindows();
   gLocatorDriveFinder = &platformDrives;
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};

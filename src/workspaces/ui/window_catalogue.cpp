@@ -29,6 +29,12 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "plots/scatter/ui/form021_base_measure.h"
+#include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/form041_scatter_plot_display.h"
+#include "plots/scatter/ui/form070_sv_manager.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
@@ -79,7 +85,12 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{13, &loadForm<Form013>},
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{21, &loadForm<Form021>},
+    WindowCatalogueRow{22, &loadForm<Form022>},
+    WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{43, &loadForm<Form043>},
     WindowCatalogueRow{44, &loadForm<Form044>},
     WindowCatalogueRow{45, &loadForm<Form045>},
@@ -92,6 +103,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{58, &loadForm<Form058>},
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},

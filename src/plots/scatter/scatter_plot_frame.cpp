@@ -1,0 +1,199 @@
+#include "plots/scatter/scatter_plot_frame.h"
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/plot_header.h"
+#include "drawing/scatter_cell.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "plots/scatter/separation_legend.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "workspaces/current_sv.h"
+
+float gPlotHeaderHeight = 450;
+float gPlotHeaderGap = 120;
+int16_t gSkipPlotFrameOnce = 0;
+std::function<void(int16_t)> gOutsideHeaderProcedure;
+int16_t gSingleScatterDrawnSubset = 0;
+
+namespace {
+int32_t gDrawnRecordCount = 0;  // the record list's length when W24 was drawn
+
+void setFont(DrawingTarget& t, float size) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, size);
+  m009SetFontBold(t, true);
+}
+
+// Solo singles out one separated value; with nothing separated there is nothing to single out,
+// and the plot shows every point with its ordinary count.
+struct SoloOnlyWhenSeparated {
+  int16_t saved = gShowSoloOption;
+  SoloOnlyWhenSeparated() {
+    if (gSeparatedValueCount == 0) gShowSoloOption = 1;
+  }
+  ~SoloOnlyWhenSeparated() { gShowSoloOption = saved; }
+};
+}  // namespace
+
+void m008DrawPlotFrame(DrawingTarget& t) {
+  gCurrentProcName = "m008DrawPlotFrame";
+  setFont(t, 8);
+  if (t.IsMetafile()) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
+  }
+  bool inside = true;
+  if (gCurrentSVName == "ZSpaceExploration") {
+    inside = gCube.Header.ZSpaceHeaderInside != 0;
+    gPlotHeaderHeight = inside ? 675.0f : 0.0f;
+  } else if (gCurrentSVName == "SingleScatterPlot") {
+    inside = gCube.Header.SingleScatterHeaderInside != 0;
+    gPlotHeaderHeight = inside ? 450.0f : 0.0f;
+  } else {
+    gPlotHeaderHeight = 450;
+  }
+  gPlotHeaderGap = inside ? 120.0f : 0.0f;
+  gPlotMargin = 90;
+
+  setFont(t, 9);
+  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  else if (gOutsideHeaderProcedure) gOutsideHeaderProcedure(gSeparationDimension);
+
+  m018GetSeparationData(gSeparationDimension);
+  m008BuildLegend(t, gSeparationDimension, 0);
+  const float legendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + gPlotMargin;
+  if (gSkipPlotFrameOnce == 1) {
+    gSkipPlotFrameOnce = 0;
+    return;
+  }
+  const float left = gPlotMargin;
+  const float top = gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap;
+  const float right = gPlotWidth - gPlotMargin;
+  const float bottom = gPlotHeight - gPlotMargin - legendRoom;
+  {
+    SoloOnlyWhenSeparated solo;
+    drawScatterCell(t, left, top, right - left, bottom - top);
+  }
+  if (gLegendHeight != 0) {
+    setFont(t, 8);
+    m008DrawLegend(t, gCellFrameBottom + gPlotMargin);
+  }
+}
+
+ScatterClickState captureScatterClickState() {
+  ScatterClickState s{gCellFrameLeft, gCellFrameTop, gCellFrameWidth, gCellFrameHeight,
+                      gDataAreaLeft,  gDataAreaTop,  gDataAreaRight,  gDataAreaBottom,
+                      gDataAreaWidth, gDataAreaHeight, gSymbolRadius, gPlotWidth,
+                      gPlotHeight,    gPlotMargin,   gPlotPointCount, gPlotPointXs,
+                      gPlotPointYs,   gPlotRecordNumbers, gLegendEntryCount, gLegendHeight,
+                      gLegendRowHeight, gLegendEntryLefts, gLegendEntryTops, gLegendEntryWidths};
+  return s;
+}
+
+void restoreScatterClickState(const ScatterClickState& s) {
+  setCellFrame(s.CellLeft, s.CellTop, s.CellWidth, s.CellHeight);
+  gDataAreaLeft = s.DataLeft;
+  gDataAreaTop = s.DataTop;
+  gDataAreaRight = s.DataRight;
+  gDataAreaBottom = s.DataBottom;
+  gDataAreaWidth = s.DataWidth;
+  gDataAreaHeight = s.DataHeight;
+  gSymbolRadius = s.SymbolRadius;
+  gPlotWidth = s.PlotWidth;
+  gPlotHeight = s.PlotHeight;
+  gPlotMargin = s.PlotMargin;
+  gPlotPointCount = s.PointCount;
+  gPlotPointXs = s.PointXs;
+  gPlotPointYs = s.PointYs;
+  gPlotRecordNumbers = s.RecordNumbers;
+  gLegendEntryCount = s.LegendCount;
+  gLegendHeight = s.LegendHeight;
+  gLegendRowHeight = s.LegendRowHeight;
+  gLegendEntryLefts = s.LegendLefts;
+  gLegendEntryTops = s.LegendTops;
+  gLegendEntryWidths = s.LegendWidths;
+}
+
+namespace {
+// Nothing of an earlier plot may answer a click once the picture no longer shows it.
+void forgetDrawnPlot() {
+  gSingleScatterDrawnSubset = 0;
+  gPlotPointCount = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+  gDataAreaLeft = gDataAreaTop = gDataAreaRight = gDataAreaBottom = -1e30f;
+  gDataAreaWidth = gDataAreaHeight = 0;
+}
+
+bool drawPlot(DrawingTarget& target, bool metafile) {
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Scatter Plot");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  if (!metafile) {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    if (gActiveRecordCount == 0) {
+      // An empty subset must not leave the last plot standing under the new header.
+      forgetDrawnPlot();
+      target.Cls();
+      setFont(target, 9);
+      m009SetForeColor(target, 0);
+      m009DrawText(target, gPlotMargin, gPlotMargin, " This subset has NO records", 0);
+      return false;
+    }
+  }
+  if (gBaseVertical == 0) {
+    gPlotXMeasure = gBaseMeasure;
+    gPlotYMeasure = gFixedMeasure;
+  } else {
+    gPlotXMeasure = gFixedMeasure;
+    gPlotYMeasure = gBaseMeasure;
+  }
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  // The points take their separation slots from the working copy: load it before the arrays.
+  m018GetSeparationData(gSeparationDimension);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  m013BuildDataArrays(0);
+  if (gCancelRequested == 1) {
+    if (!metafile) gSingleScatterDrawnSubset = 0;
+    return false;
+  }
+  target.Cls();
+  m008DrawPlotFrame(target);
+  if (!metafile) {
+    gSingleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gDrawnRecordCount = gActiveRecordCount;
+  }
+  return true;
+}
+}  // namespace
+
+bool m008LockedInitForm024(DrawingTarget& target) {
+  gCurrentProcName = "m008LockedInitForm024";
+  if (!target.IsMetafile()) return drawPlot(target, false);
+  const ScatterClickState screen = captureScatterClickState();
+  struct Restore {
+    const ScatterClickState& s;
+    ~Restore() { restoreScatterClickState(s); }
+  } restore{screen};
+  if (gActiveRecordCount == 0) return false;
+  return drawPlot(target, true);
+}
+
+std::string m008Form024ExportRefusal() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  if (gSingleScatterDrawnSubset == 0 || gSingleScatterDrawnSubset != gCube.Header.ActiveSubset ||
+      gDrawnRecordCount != gActiveRecordCount)
+    return " The plot is out of date: press Refresh first";
+  return {};
+}

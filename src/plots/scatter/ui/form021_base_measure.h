@@ -1,0 +1,18 @@
+#pragma once
+// W21 Base Measure: the measure list of the base role.
+
+#include "plots/scatter/ui/measure_role_window.h"
+
+class Form021 : public MeasureRoleWindow {
+public:
+  Form021();
+
+protected:
+  int16_t& roleMeasure() override;
+  int16_t& roleHeaderField() override;
+};
+
+constexpr const char* kForm021Caption = " W21  Base Measure";
+
+// Creates W21 if needed and brings it up to date; does not show it.
+void m008InitForm021();

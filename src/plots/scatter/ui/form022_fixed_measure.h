@@ -1,0 +1,18 @@
+#pragma once
+// W22 Fixed Measure: the measure list of the fixed role.
+
+#include "plots/scatter/ui/measure_role_window.h"
+
+class Form022 : public MeasureRoleWindow {
+public:
+  Form022();
+
+protected:
+  int16_t& roleMeasure() override;
+  int16_t& roleHeaderField() override;
+};
+
+constexpr const char* kForm022Caption = " W22  Fixed Measure";
+
+// Creates W22 if needed and brings it up to date; does not show it.
+void m008InitForm022();

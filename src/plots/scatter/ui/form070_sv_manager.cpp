@@ -1,0 +1,116 @@
+#include "plots/scatter/ui/form070_sv_manager.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/core/colour.h"
+#include "platform/forms/form_registry.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form041_scatter_plot_display.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+constexpr int32_t kYellow = 0x00FFFF;
+
+FontSpec optionFont() {
+  FontSpec f;
+  f.Name = "MS Sans Serif";
+  f.Size = 7.8;
+  f.Bold = true;
+  return f;
+}
+
+void markChosen(Option3D& chosen, Option3D& other) {
+  other.setBackColor(SystemColour::ButtonFace);
+  other.setForeColor(SystemColour::ButtonText);
+  chosen.setBackColor(0);
+  chosen.setForeColor(kYellow);
+}
+}  // namespace
+
+Form070::Form070()
+    : Form(70, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
+  setCaption(kForm070Caption);
+  Move(0, 0, 2868, 2832);
+  QWidget* c = client();
+  Label1 = std::make_unique<Label>(c);
+  FontSpec title;
+  title.Name = "Arial";
+  title.Size = 9;
+  Label1->setFont(title);
+  Label1->setCaption(" W70   Single Scatter Plot SVm");
+  Label1->setBackColor(0x808080);
+  Label1->setForeColor(0xFFFFFF);
+  Label1->Move(0, 0, 2880, 255);
+  DisplayButton = std::make_unique<PushButton>(c);
+  DisplayButton->setCaption("&Display");
+  DisplayButton->Move(60, 330, 975, 375);
+  HelpButton = std::make_unique<PushButton>(c);
+  HelpButton->setCaption("?");
+  HelpButton->Move(2415, 330, 375, 375);
+  DummyButton = std::make_unique<PushButton>(c);
+  DummyButton->setCaption("Dummy");
+  DummyButton->Move(-2000, 330, 795, 375);
+  SSPanel1 = std::make_unique<Panel3D>(c);
+  SSPanel1->Move(60, 900, 2745, 510);
+  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
+  InsideOption->setCaption("Header Inside Plot");
+  InsideOption->setFont(optionFont());
+  InsideOption->Move(0, 0, 2745, 225);
+  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
+  OutsideOption->setCaption("Header Outside Plot");
+  OutsideOption->setFont(optionFont());
+  OutsideOption->Move(0, 240, 2745, 225);
+
+  DisplayButton->Click = [this] { DisplayButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  InsideOption->Click = [this] { InsideOption_Click(); };
+  OutsideOption->Click = [this] { OutsideOption_Click(); };
+}
+
+Form070::~Form070() = default;
+
+void Form070::DisplayButton_Click() { m018OpenForm041(); }
+
+void Form070::HelpButton_Click() { m001ShowHelpWindow(70, " W70  Single Scatter Plot"); }
+
+void Form070::InsideOption_Click() { headerOption(true); }
+void Form070::OutsideOption_Click() { headerOption(false); }
+
+void Form070::headerOption(bool inside) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Header Button", [&] {
+    DummyButton->SetFocus();
+    if (inside) markChosen(*InsideOption, *OutsideOption);
+    else markChosen(*OutsideOption, *InsideOption);
+    gCube.Header.SingleScatterHeaderInside = inside ? 1 : 0;
+    saveCubeHeader();
+    m008ResizeForm024();
+    m008InitForm024();
+  });
+}
+
+void m017InitForm070() {
+  Form070& w = form<Form070>();
+  m001StyleButton5(*w.DisplayButton);
+  m001StyleButton6(*w.HelpButton);
+  SuppressEvents quiet;
+  w.OutsideOption->setBackColor(SystemColour::ButtonFace);
+  w.OutsideOption->setForeColor(SystemColour::ButtonText);
+  if (gCube.Header.SingleScatterHeaderInside != 0) {
+    w.InsideOption->setValue(true);
+    w.InsideOption->setBackColor(0);
+    w.InsideOption->setForeColor(kYellow);
+  } else {
+    w.OutsideOption->setValue(true);
+    w.OutsideOption->setBackColor(0);
+    w.OutsideOption->setForeColor(kYellow);
+  }
+}

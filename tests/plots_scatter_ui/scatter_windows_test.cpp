@@ -1,0 +1,256 @@
+// The Single Scatter Plot's windows on a small cube in memory: W24 drawn through the Processing
+// window (and written to a PNG to look at), a click on a point and on a legend entry, W35's rows,
+// the measure lists, W41's Solo and colour rules, W70's header option and the export refusal.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <string>
+
+#include "../drawing/cell_fixture.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_loading.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/metafile_export.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form021_base_measure.h"
+#include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/form041_scatter_plot_display.h"
+#include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/scatter_windows.h"
+#include "shell/screen_metrics.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+// A cube of 300 records, three measures and one dimension "Group" of four values, three of
+// them separated.
+void makeCube() {
+  makeCellCube(300, 3);
+  gMeasureCount = 3;
+  gCube.Header.MeasureCount = 3;
+  auto third = [](auto& a, auto v) {
+    auto old = a;
+    a.ReDim(1, 3);
+    a(1) = old(1);
+    a(2) = old(2);
+    a(3) = v;
+  };
+  third(gCube.MeasureNames, std::string("Age"));
+  third(gCube.MeasureUnits, std::string(""));
+  gCube.MeasureDescriptions.ReDim(1, 2);
+  third(gCube.MeasureDescriptions, std::string(""));
+  third(gCube.MeasureJitter, int16_t(0));
+  third(gCube.MeasureDataTypes, int16_t(0));
+  third(gCube.MeasureScaleSpecs, std::string("0"));
+  third(gCube.MeasureFirstDates, std::string(""));
+  third(gCube.MeasureMinimums, 0.0f);
+  third(gCube.MeasureMaximums, 90.0f);
+  third(gCube.MeasureReversed, int16_t(0));
+  third(gCube.MeasureRangeReduced, int16_t(0));
+  third(gCube.MeasureReducedMinimums, 0.0f);
+  third(gCube.MeasureReducedMaximums, 0.0f);
+  VbArray2<float> values = gCube.MeasureValues;
+  gCube.MeasureValues.ReDim(1, 300, 1, 3);
+  for (int32_t r = 1; r <= 300; ++r) {
+    gCube.MeasureValues(r, 1) = values(r, 1);
+    gCube.MeasureValues(r, 2) = values(r, 2);
+    gCube.MeasureValues(r, 3) = float(r % 90);
+  }
+  gCube.DimensionDataTypes.ReDim(1, 1);
+  gCube.DimensionValueCounts.ReDim(1, 1);
+  gCube.DimensionValueCounts(1) = 4;
+  gCube.ValueLabels.ReDim(1, 4, 1, 1);
+  const char* labels[] = {"North", "South", "East", "West"};
+  for (int i = 0; i < 4; ++i) gCube.ValueLabels(i + 1, 1) = labels[i];
+  gCube.RecordValueNumbers.ReDim(1, 300, 1, 1);
+  for (int32_t r = 1; r <= 300; ++r) gCube.RecordValueNumbers(r, 1) = r % 4 + 1;
+  gCube.Separations.ReDim(1, 1);
+  SeparationRecord& s = gCube.Separations(1);
+  s.ValueCount = 3;
+  s.SelectedSlot = 1;
+  for (int32_t i = 1; i <= 3; ++i) s.ValueNumbers(i) = i;
+  for (int32_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
+  gSeparationDimension = 1;
+  gCube.Header.SeparationDimension = 1;
+  gCube.Header.ActiveSubset = 1;
+  gCube.Header.SingleScatterHeaderInside = 1;
+  gBaseMeasure = 1;
+  gFixedMeasure = 2;
+  gBaseVertical = 0;
+  gShowSoloOption = 1;
+  gShowOthersOption = 0;
+  gBrushSubset = 0;
+  gCubeFilePath = "/nonexistent/InMemory.cub";  // shown as selected; nothing is written
+}
+
+class ScatterWindows : public testing::Test {
+protected:
+  void SetUp() override {
+    gTwipsPerPixel = 15.0f;
+    makeCube();
+    gCurrentSVName = "SingleScatterPlot";
+    installScatterWindows();
+    Form024& w = form<Form024>();
+    w.Move(60, 348, 6960, 7464);
+    m008ResizeForm024();
+    m008InitForm024();
+  }
+  void TearDown() override {
+    for (int n : {21, 22, 24, 35, 41, 70})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    FormRegistry::collectGarbage();
+    gCubeFilePath.clear();
+  }
+  // A point of the drawn plot, in the picture's twips.
+  static std::pair<float, float> pointOf(int32_t i) { return {gPlotPointXs(i), gPlotPointYs(i)}; }
+};
+
+TEST_F(ScatterWindows, W24DrawsThePlotAndWritesAPicture) {
+  Form024& w = form<Form024>();
+  EXPECT_EQ(gSingleScatterDrawnSubset, 1);
+  EXPECT_EQ(gPlotPointCount, 300);
+  EXPECT_EQ(gLegendEntryCount, 4);  // three values and Others
+  EXPECT_FLOAT_EQ(gCellFrameTop, 90 + 450 + 120);
+  const QImage image = w.Pic1->image();
+  int coloured = 0;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) coloured += image.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(coloured, 500);
+  EXPECT_TRUE(image.save(QDir::temp().filePath("morvane_w24.png")));
+  EXPECT_EQ(m019MetafileExportRefusal(24), "");
+}
+
+TEST_F(ScatterWindows, ClickOnAPointShowsItsRecord) {
+  Form024& w = form<Form024>();
+  const auto [x, y] = pointOf(17);
+  w.Pic1_MouseDown(1, 0, x, y);
+  ASSERT_TRUE(FormRegistry::isVisible(35));
+  Form035& r = form<Form035>();
+  const int32_t record = gPlotRecordNumbers(17);
+  // The lowest-index point within reach wins; it may be another one at the same place.
+  EXPECT_EQ(r.MessageBar->Caption().rfind(" Record Number ", 0), 0u);
+  EXPECT_EQ(r.List1->ListCount(), 1 + 3);
+  EXPECT_EQ(r.List1->CellText(0, 1), "Group");
+  EXPECT_EQ(r.List1->CellForeColor(0, 2), 0x0000C0);
+  EXPECT_EQ(r.List1->CellText(1, 1), "Weight");
+  EXPECT_TRUE(w.Marker->Visible());
+  (void)record;
+  // 31 twips outside the data area: nothing happens.
+  w.Pic1_MouseDown(1, 0, gDataAreaLeft - 31, gDataAreaTop + 100);
+  EXPECT_TRUE(FormRegistry::isVisible(35));
+  // The right button does nothing either.
+  w.Pic1_MouseDown(2, 0, gDataAreaLeft + 5, gDataAreaTop + 5);
+  EXPECT_TRUE(FormRegistry::isVisible(35));
+  // Empty plot area (the top-left corner of the data area holds no point) closes W35.
+  w.Pic1_MouseDown(1, 0, gDataAreaLeft + 2, gDataAreaTop + 2);
+  EXPECT_FALSE(FormRegistry::isVisible(35));
+  EXPECT_FALSE(w.Marker->Visible());
+}
+
+TEST_F(ScatterWindows, LegendClickSelectsTheValueAndRedraws) {
+  Form024& w = form<Form024>();
+  const float top = gCellFrameBottom + gPlotMargin;
+  w.Pic1_MouseDown(1, 0, gLegendEntryLefts(4) + 10, top + 10);
+  EXPECT_EQ(gSelectedSeparationSlot, 4);  // Others
+  EXPECT_EQ(gCube.Separations(1).SelectedSlot, 4);
+  EXPECT_EQ(gSingleScatterDrawnSubset, 1);
+}
+
+TEST_F(ScatterWindows, ResizeBlanksThePlotAndRefusesExport) {
+  Form024& w = form<Form024>();
+  w.Move(60, 348, 8000, 8000);
+  m008ResizeForm024();
+  EXPECT_EQ(gPlotPointCount, 0);
+  EXPECT_NE(m019MetafileExportRefusal(24), "");
+  w.RefreshButton->click();
+  EXPECT_EQ(m019MetafileExportRefusal(24), "");
+}
+
+TEST_F(ScatterWindows, MeasureListsStepAndChoose) {
+  m008InitForm021();
+  m008InitForm022();
+  Form021& base = form<Form021>();
+  EXPECT_EQ(base.List1->ListIndex(), 0);
+  EXPECT_TRUE(base.NextButton->Enabled());
+  base.PrevButton->click();  // measure 1 steps back to the last
+  EXPECT_EQ(gBaseMeasure, 3);
+  EXPECT_EQ(gCube.Header.BaseMeasure, 3);
+  base.NextButton->click();
+  EXPECT_EQ(gBaseMeasure, 1);
+  // Jitter of the base measure shows in W22 too when both hold it.
+  Form022& fixed = form<Form022>();
+  fixed.List1->setListIndex(0);
+  EXPECT_EQ(gFixedMeasure, 1);
+  base.JitterCheck->setValue(1);
+  EXPECT_EQ(gCube.MeasureJitter(1), 1);
+  EXPECT_EQ(form<Form022>().JitterCheck->Value(), 1);
+  // Reverse twice restores the direction.
+  form<Form021>().ReverseButton->click();
+  EXPECT_EQ(gCube.MeasureReversed(1), 1);
+  form<Form021>().ReverseButton->click();
+  EXPECT_EQ(gCube.MeasureReversed(1), 0);
+}
+
+TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
+  gSeparatedValueCount = 3;
+  m018InitForm041();
+  Form041& w = form<Form041>();
+  EXPECT_TRUE(w.SoloX[0]->Enabled());
+  w.SoloX[0]->setValue(true);
+  EXPECT_EQ(gShowSoloOption, 0);
+  EXPECT_EQ(gShowOthersOption, 1);
+  EXPECT_FALSE(w.OthersX[0]->Enabled());
+  w.SoloX[1]->setValue(true);
+  EXPECT_TRUE(w.OthersX[0]->Enabled());
+  EXPECT_EQ(gShowOthersOption, 1);  // stays "No" until the user changes it
+  // The Edge role: a click in row 3, column 2 changes only the edge colour.
+  const int16_t data = gScatterDataColour;
+  w.RoleButtons[5]->click();
+  EXPECT_EQ(gScatterDisplayColourRole, "Edge");
+  w.Pic2_MouseDown(1, 0, 420 + 10, 840 + 10);
+  EXPECT_EQ(gScatterEdgeColour, 302);
+  EXPECT_EQ(gCube.Header.ScatterEdgeColour, 302);
+  EXPECT_EQ(gScatterDataColour, data);
+  // The grid's bottom-right edge is row 10, column 8.
+  w.Pic2_MouseDown(1, 0, 3375, 4215);
+  EXPECT_EQ(gScatterEdgeColour, 1008);
+  gScatterDisplayColourRole = "Data";
+}
+
+TEST_F(ScatterWindows, DisplayWithoutSeparationOffersNoSolo) {
+  gCube.Separations(1).ValueCount = 0;
+  gSeparatedValueCount = 0;
+  gShowSoloOption = 0;
+  m018InitForm041();
+  Form041& w = form<Form041>();
+  EXPECT_EQ(gShowSoloOption, 1);
+  EXPECT_FALSE(w.SoloX[0]->Enabled());
+  EXPECT_FALSE(w.OthersX[0]->Enabled());
+}
+
+TEST_F(ScatterWindows, HeaderOutsideMovesThePlotDown) {
+  m017InitForm070();
+  Form070& w = form<Form070>();
+  EXPECT_TRUE(w.InsideOption->Value());
+  const int insideTop = form<Form024>().BasePanel->Top();
+  w.OutsideOption->setValue(true);
+  EXPECT_EQ(gCube.Header.SingleScatterHeaderInside, 0);
+  EXPECT_EQ(form<Form024>().BasePanel->Top(), insideTop + 570);
+  EXPECT_TRUE(form<Form024>().Pic2->Visible());
+  EXPECT_FLOAT_EQ(gCellFrameTop, 90);
+  w.InsideOption->setValue(true);
+  EXPECT_EQ(form<Form024>().BasePanel->Top(), insideTop);
+}
+
+}  // namespace
