@@ -58,36 +58,56 @@ uint64_t hashLabel(std::string_view s) {
 }
 
 // The distinct labels of one dimension, numbered in order of first appearance, found by an
-// open-addressing hash table (load at most one half) that keeps each slot's hash to compare
-// labels only when the hashes agree.
+// open-addressing hash table (load at most one half). The labels lie end to end in one text
+// arena, and each slot keeps its label's hash, place and length, so a lookup compares the text
+// only when hash and length agree and never leaves the table and the arena; nothing is
+// allocated unless a new label makes the arena or the table grow.
 class ValueNumbering {
 public:
   ValueNumbering() { m_slots.assign(1024, Slot{}); }
 
-  int32_t count() const { return int32_t(m_labels.size()); }
-  std::vector<std::string>& labels() { return m_labels; }
+  int32_t count() const { return int32_t(m_starts.size()); }
+
+  // The labels in order of their value numbers.
+  std::vector<std::string> labels() const {
+    std::vector<std::string> out;
+    out.reserve(m_starts.size());
+    for (size_t k = 0; k < m_starts.size(); ++k) {
+      const size_t end = k + 1 < m_starts.size() ? m_starts[k + 1] : m_arena.size();
+      out.emplace_back(m_arena.data() + m_starts[k], end - m_starts[k]);
+    }
+    return out;
+  }
 
   // The value number of `label`, a new one (count + 1) when it was not seen before.
   int32_t numberOf(std::string_view label) {
     const uint64_t h = hashLabel(label);
-    size_t mask = m_slots.size() - 1;
+    const uint32_t tag = uint32_t(h >> 32);
+    const size_t length = label.size();
+    const size_t mask = m_slots.size() - 1;
     size_t i = size_t(h) & mask;
     for (;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (s.number == 0) break;
-      if (s.hash == h && m_labels[size_t(s.number - 1)] == label) return s.number;
+      if (s.tag == tag && s.length == length &&
+          std::memcmp(m_arena.data() + s.start, label.data(), length) == 0)
+        return s.number;
     }
-    m_labels.emplace_back(label);
-    const int32_t number = int32_t(m_labels.size());
-    m_slots[i] = Slot{h, number};
-    if (m_labels.size() * 2 > m_slots.size()) grow();
+    const size_t start = m_arena.size();
+    m_arena.append(label);
+    m_starts.push_back(start);
+    const int32_t number = int32_t(m_starts.size());
+    m_slots[i] = Slot{tag, number, start, length};
+    if (m_starts.size() * 2 > m_slots.size()) grow();
     return number;
   }
 
 private:
   struct Slot {
-    uint64_t hash = 0;
+    uint32_t tag = 0;    // the high half of the label's hash
     int32_t number = 0;  // 0 = free
+    size_t start = 0;    // the label's place in the arena
+    size_t length = 0;
   };
   void grow() {
     std::vector<Slot> old(m_slots.size() * 2);
@@ -95,14 +115,15 @@ private:
     const size_t mask = m_slots.size() - 1;
     for (const Slot& s : old) {
       if (s.number == 0) continue;
-      size_t i = size_t(s.hash) & mask;
+      size_t i = size_t(hashLabel({m_arena.data() + s.start, s.length})) & mask;
       while (m_slots[i].number != 0) i = (i + 1) & mask;
       m_slots[i] = s;
     }
   }
 
   std::vector<Slot> m_slots;
-  std::vector<std::string> m_labels;
+  std::string m_arena;             // every label once, end to end
+  std::vector<size_t> m_starts;  // per value number - 1: where its label starts
 };
 
 struct DimensionWork {
@@ -190,14 +211,17 @@ void convertRecord(BuildWork& w) {
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1 || w.line.empty()) return;
   std::string* text = &w.line;
-  for (unsigned char c : w.line) {
-    if (c >= 0x80) {
-      w.decoded = utf8FromAnsi(w.line);
-      text = &w.decoded;
-      break;
-    }
+  // Most lines are plain ASCII without tabs or quotes: one pass that the compiler vectorises
+  // finds a byte to decode, and the line is rewritten only when it holds something to change.
+  unsigned char bits = 0;
+  for (const char c : w.line) bits |= static_cast<unsigned char>(c);
+  if (bits >= 0x80) {
+    w.decoded = utf8FromAnsi(w.line);
+    text = &w.decoded;
   }
-  prepareDelimitedLine(*text, gRemoveQuotes == 1);
+  if (std::memchr(text->data(), '\t', text->size()) ||
+      (gRemoveQuotes == 1 && std::memchr(text->data(), '"', text->size())))
+    prepareDelimitedLine(*text, gRemoveQuotes == 1);
   splitPreparedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], w.fields);
   if (w.fields.size() < size_t(gVariableCount)) w.fields.resize(size_t(gVariableCount));
   for (size_t i = 0; i < w.dateColumns.size(); ++i) {
@@ -396,7 +420,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
   for (int16_t d = 1; d <= D; ++d) {
     DimensionWork& dim = w.dimensions[size_t(d - 1)];
     gImportValueCounts(d) = dim.values.count();
-    std::vector<std::string>& labels = dim.values.labels();
+    std::vector<std::string> labels = dim.values.labels();
     std::move(labels.begin(), labels.end(), gImportValueLabels.column(d));
     std::copy(dim.numbers.begin(), dim.numbers.end(), gImportRecordValueNumbers.column(d));
     dim = DimensionWork{};

@@ -79,14 +79,6 @@ std::vector<std::string> m002SplitLine(std::string_view line) {
   return {views.begin(), views.end()};
 }
 
-std::string_view trimBlanks(std::string_view text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && text[first] == ' ') ++first;
-  while (last > first && text[last - 1] == ' ') --last;
-  return text.substr(first, last - first);
-}
-
 void m002FileNotFound(const std::string& path, int16_t& status, std::string& message) {
   status = 1;
   message = " File not found: " + path;

@@ -49,8 +49,14 @@ void splitPreparedLine(std::string_view line, char delimiter, std::vector<std::s
 // Both steps with the settings gDelimiter and gRemoveQuotes, as separate texts (not trimmed).
 std::vector<std::string> m002SplitLine(std::string_view line);
 
-// Blanks (only U+0020) removed at both ends.
-std::string_view trimBlanks(std::string_view text);
+// Blanks (only U+0020) removed at both ends. Inline: the build calls it for every field.
+inline std::string_view trimBlanks(std::string_view text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  return text.substr(first, last - first);
+}
 
 // ---- Reading the sample -----------------------------------------------------------------
 
