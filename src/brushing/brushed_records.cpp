@@ -1,6 +1,7 @@
 #include "brushing/brushed_records.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
@@ -120,6 +121,21 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
   VbArray<float>& xs = xOffset == 0 ? gBrushedPointXs : gBrushedPointXs2;
   VbArray<float>& ys = xOffset == 0 ? gBrushedPointYs : gBrushedPointYs2;
 
+  // On a picture box every brushed point gets the same symbol, drawn in batches; a metafile
+  // records each point's circles.
+  std::optional<PointBatch> batch;
+  if (!target.IsMetafile()) {
+    int16_t outer, inner;
+    brushSymbolRadii(brushSymbolForPlotSize(gBrushSymbol, plotSize), outer, inner);
+    const float p = gTwipsPerPixel;
+    const PointCircle symbol[2] = {{outer * p, paletteColourOr(gBrushBorderColour, 107)},
+                                   {inner * p, paletteColourOr(gBrushInsideColour, 708)}};
+    if (outer > 0) {
+      m009SetFillColor(target, paletteColourOr(gBrushDataColour, 101));
+      batch.emplace(static_cast<PictureTarget&>(target), std::span(symbol, inner > 0 ? 2 : 1));
+    }
+  }
+
   ProcessingProgress progress(gActiveRecordCount);
   for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
     if (!gBrushFlags.inRange(j) || gBrushFlags(j) == 0) continue;
@@ -144,7 +160,8 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
       xs(j) = px;
       ys(j) = py;
     }
-    m018DrawBrushSymbol(target, px, py, gBrushSymbol, plotSize);
+    if (batch) batch->add(px, py);
+    else if (target.IsMetafile()) m018DrawBrushSymbol(target, px, py, gBrushSymbol, plotSize);
     if (progress.step(j)) break;
   }
 }

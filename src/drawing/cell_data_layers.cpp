@@ -1,5 +1,7 @@
 #include "drawing/cell_data_layers.h"
 
+#include <optional>
+
 #include "brushing/brushed_records.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
@@ -25,9 +27,13 @@ struct Pass {
   bool storePositions;
 };
 
-// The points whose record is in `slot` (all points when slot < 0), in one colour set.
+// The points whose record is in `slot` (all points when slot < 0), in one colour set. A
+// picture box gets them in batches of one symbol; a metafile records every point.
 // Returns false when the user cancelled.
 bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleColour, int32_t* counter) {
+  const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circleColour : pixelColour};
+  std::optional<PointBatch> batch;
+  if (!pass.target.IsMetafile()) batch.emplace(static_cast<PictureTarget&>(pass.target), std::span(&symbol, 1));
   ProcessingProgress progress(gPlotPointCount);
   for (int32_t j = 1; j <= gPlotPointCount; ++j) {
     if (slot >= 0 && gRecordSeparationSlots(gPlotRecordNumbers(j)) != slot) continue;
@@ -38,7 +44,8 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
       gPlotPointXs(j) = px;
       gPlotPointYs(j) = py;
     }
-    m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
+    if (batch) batch->add(px, py);
+    else m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
     if (counter) ++*counter;
     if (progress.step(j)) return false;
   }

@@ -14,6 +14,7 @@
 #include "platform/core/screen.h"
 #include "platform/gdi/image_device_context.h"
 #include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/point_stamp.h"
 #include "platform/picture/raster.h"
 
 using picture::kDrawModeCopyPen;
@@ -431,6 +432,45 @@ void PictureBox::PSet(float x, float y, int32_t colour) {
       picture::plotRun(m_image, ix - half, ix + half, iy + dy, c, m_drawMode);
     }
   }
+  imageChanged();
+}
+
+void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) {
+  if (points.empty() || symbol.empty()) return;
+  // A wide pen makes PSet a dot and Circle a painter's ellipse, broken pens and hatches go
+  // through the painter too: those take the default path.
+  const bool simplePen = m_drawWidth <= 1 && (m_drawStyle == 0 || m_drawStyle == 6 || m_drawStyle == 5);
+  const bool simpleFill = m_fillStyle == 0 || m_fillStyle == 1;
+  // Circles painted one over the other make one stamp only where each pixel's last circle
+  // alone decides it, which is the copy pen.
+  const bool layered = symbol.size() > 1 && m_drawMode != kDrawModeCopyPen;
+  constexpr size_t kMaxLayers = 8;
+  if (m_image.isNull() || !simplePen || !simpleFill || layered || symbol.size() > kMaxLayers) {
+    PictureTarget::DrawPoints(points, symbol);
+    return;
+  }
+  // Circle's own rounding of the radius, and its outline and interior rules.
+  picture::StampLayer layers[kMaxLayers];
+  const size_t count = symbol.size();
+  for (size_t i = 0; i < count; ++i) {
+    const PointCircle& c = symbol[i];
+    picture::StampLayer& l = layers[i];
+    l.outlineColour = pen(c.colour);
+    if (c.radius == 0) continue;  // PSet: one pixel, whatever the pen style
+    l.rx = std::max(0, static_cast<int>(std::nearbyint(std::abs(static_cast<double>(c.radius)) / tppX())));
+    l.ry = std::max(0, static_cast<int>(std::nearbyint(std::abs(static_cast<double>(c.radius)) / tppY())));
+    l.outline = m_drawStyle != 5;
+    l.fill = m_fillStyle == 0;
+    l.fillColour = pen(m_fillColor);
+  }
+  const picture::PointStamp stamp(std::span<const picture::StampLayer>(layers, count));
+  const double tx = tppX();
+  const double ty = tppY();
+  stamp.paintEach(m_image, static_cast<qsizetype>(points.size()), m_drawMode, [&](qsizetype i) {
+    return QPoint(picture::toPixelCoord(points[i].x, tx), picture::toPixelCoord(points[i].y, ty));
+  });
+  m_currentX = points.back().x;
+  m_currentY = points.back().y;
   imageChanged();
 }
 

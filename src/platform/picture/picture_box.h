@@ -64,6 +64,10 @@ public:
     Circle(x, y, radius, colour, 0.0);
   }
   void PSet(float x, float y, int32_t colour = -1) override;
+  // Pixel for pixel what the circle-by-circle default paints, with the symbol worked out once
+  // (see PointStamp). Wide or broken pens, hatches, and a symbol of several circles under a
+  // draw mode other than copy pen take the default path.
+  void DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) override;
   // Text with its top-left corner at CurrentX/CurrentY in ForeColor; then CurrentX returns to 0
   // and CurrentY moves down one line per printed line.
   void Print(const std::string& text);

@@ -5,7 +5,10 @@
 // after the target was found to be a picture box. Coordinates are twips, colours Windows
 // colour values.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/gdi/core/gdi.h"
@@ -26,6 +29,19 @@ public:
   virtual void setDrawWidth(int16_t width) = 0;
 };
 
+// A data point's position in twips.
+struct TwipsPoint {
+  float x;
+  float y;
+};
+
+// One circle of a data-point symbol: its radius in twips (0 is a single pixel, as PSet) and its
+// outline colour.
+struct PointCircle {
+  float radius;
+  int32_t colour;
+};
+
 // What the drawing primitives need of a picture box. Its drawing follows the box's own rules:
 // the draw width is the pen width in pixels; a box (Line with B) and a circle paint their
 // interior with the fill colour when the fill style is 0; every method moves the current
@@ -38,6 +54,17 @@ public:
   virtual void LineBox(float x1, float y1, float x2, float y2, int32_t colour) = 0;  // Line ..., B
   virtual void Circle(float x, float y, float radius, int32_t colour) = 0;
   virtual void PSet(float x, float y, int32_t colour) = 0;
+  // Many data points with one symbol: at every point in order, the symbol's circles one over
+  // the other, each as Circle(x, y, radius, colour) (PSet where the radius is 0) with the
+  // current fill colour, fill style and draw width. A picture box works the symbol's pixels out
+  // once and writes them at every point; this default draws circle by circle.
+  virtual void DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) {
+    for (const TwipsPoint& p : points)
+      for (const PointCircle& c : symbol) {
+        if (c.radius != 0) Circle(p.x, p.y, c.radius, c.colour);
+        else PSet(p.x, p.y, c.colour);
+      }
+  }
   virtual float TextWidth(const std::string& text) const = 0;   // twips, current font
   virtual float TextHeight(const std::string& text) const = 0;  // twips, current font
 
@@ -53,4 +80,37 @@ public:
   // The box's device context: drawing through it lands in the box's persistent image, in
   // pixels; its text colour is the fore colour.
   virtual gdi::HDC hDC() = 0;
+};
+
+// Collects the points of one symbol and hands them to DrawPoints a block at a time, so that a
+// loop over records draws its points without an allocation or a call per point. What is left
+// is drawn by flush() or when the batch goes.
+class PointBatch {
+public:
+  // Up to four circles; the symbol is copied.
+  PointBatch(PictureTarget& target, std::span<const PointCircle> symbol) : m_target(target) {
+    m_circles = symbol.size() < m_symbol.size() ? symbol.size() : m_symbol.size();
+    for (size_t i = 0; i < m_circles; ++i) m_symbol[i] = symbol[i];
+  }
+  PointBatch(const PointBatch&) = delete;
+  PointBatch& operator=(const PointBatch&) = delete;
+  ~PointBatch() { flush(); }
+
+  void add(float x, float y) {
+    m_points[m_count++] = {x, y};
+    if (m_count == m_points.size()) flush();
+  }
+  void flush() {
+    if (m_count == 0) return;
+    m_target.DrawPoints(std::span<const TwipsPoint>(m_points.data(), m_count),
+                        std::span<const PointCircle>(m_symbol.data(), m_circles));
+    m_count = 0;
+  }
+
+private:
+  PictureTarget& m_target;
+  std::array<PointCircle, 4> m_symbol{};
+  size_t m_circles = 0;
+  std::array<TwipsPoint, 4096> m_points;
+  size_t m_count = 0;
 };

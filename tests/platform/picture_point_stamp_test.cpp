@@ -1,0 +1,107 @@
+// Points drawn in a batch must be the very pixels of drawing them circle by circle: the plots
+// switch between the two by target, and the golden pictures were made circle by circle.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/screen.h"
+#include "platform/picture/picture_box.h"
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+
+float tx(double pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelX()); }
+float ty(double pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelY()); }
+
+struct StampCase {
+  const char* name;
+  std::vector<PointCircle> symbol;  // radii in pixels here, made twips below
+  int16_t fillStyle;
+  int drawStyle;
+  int drawMode;
+  int16_t drawWidth;
+};
+
+// The symbols the plots draw (radii 0, 2, 3, 4 pixels; the brush symbol's outer and inner
+// circles up to 5 pixels), in both fill styles, and the pen settings that must fall back.
+const StampCase kCases[] = {
+    {"Pixel", {{0, 0x0000FF}}, 1, 0, 13, 1},
+    {"Radius2Transparent", {{2, 0x0000FF}}, 1, 0, 13, 1},
+    {"Radius2Solid", {{2, 0x00FF00}}, 0, 0, 13, 1},
+    {"Radius3Solid", {{3, 0x00FF00}}, 0, 0, 13, 1},
+    {"Radius4Transparent", {{4, 0x123456}}, 1, 0, 13, 1},
+    {"Radius1Solid", {{1, 0x123456}}, 0, 0, 13, 1},
+    {"HalfPixelRadius", {{0.4, 0x654321}}, 0, 0, 13, 1},
+    {"RadiusOneAndAHalf", {{1.5, 0x654321}}, 0, 0, 13, 1},
+    {"BrushFiveOverFour", {{5, 0xFF0000}, {4, 0x00FFFF}}, 0, 0, 13, 1},
+    {"BrushFiveOverTwo", {{5, 0xFF0000}, {2, 0x00FFFF}}, 0, 0, 13, 1},
+    {"BrushThreeOverTwo", {{3, 0xFF0000}, {2, 0x00FFFF}}, 0, 0, 13, 1},
+    {"BrushTwoAlone", {{2, 0xFF0000}}, 0, 0, 13, 1},
+    {"TransparentPenFilled", {{3, 0xFF0000}}, 0, 5, 13, 1},
+    {"InsideSolidPen", {{3, 0xFF0000}}, 0, 6, 13, 1},
+    {"XorPen", {{2, 0xFF00FF}}, 0, 0, 7, 1},
+    {"InvertTwoCircles", {{3, 0xFF00FF}, {1, 0x00FF00}}, 0, 0, 6, 1},
+    {"HatchedFill", {{4, 0x0000FF}}, 6, 0, 13, 1},
+    {"DottedPen", {{4, 0x0000FF}}, 1, 2, 13, 1},
+    {"WidePen", {{3, 0x0000FF}}, 0, 0, 13, 3},
+    {"WidePixel", {{0, 0x0000FF}}, 1, 0, 13, 2},
+};
+
+class PointStampTest : public testing::TestWithParam<StampCase> {
+protected:
+  std::unique_ptr<PictureBox> makeBox() {
+    auto pic = std::make_unique<PictureBox>(&host);
+    pic->setBorderStyle(0);
+    pic->Move(0, 0, static_cast<int>(tx(60)), static_cast<int>(ty(40)));
+    pic->setBackColor(kWhite);
+    const StampCase& c = GetParam();
+    pic->setFillStyle(c.fillStyle);
+    pic->setFillColor(0x808080);
+    pic->setDrawStyle(c.drawStyle);
+    pic->setDrawMode(c.drawMode);
+    pic->setDrawWidth(c.drawWidth);
+    // A pattern under the points, so that raster operations have something to work on.
+    for (int y = 0; y < 40; y += 3) pic->Line(0, ty(y), tx(60), ty(y), 0x336699);
+    return pic;
+  }
+  QWidget host;
+};
+
+TEST_P(PointStampTest, BatchPaintsWhatCircleByCirclePaints) {
+  const StampCase& c = GetParam();
+  std::vector<PointCircle> symbol;
+  for (const PointCircle& s : c.symbol) symbol.push_back({tx(s.radius), s.colour});
+  // Overlapping points, points across every edge and corner, points wholly outside, and
+  // positions between pixels that round both ways.
+  std::vector<TwipsPoint> points;
+  const double pixelPositions[][2] = {{10, 10},   {12, 11},  {13.5, 10.5}, {0, 0},    {59, 39}, {-2, 20},
+                                      {61, 20},   {30, -3},  {30, 42},     {-20, -20}, {58, 1},  {1, 38},
+                                      {20.49, 30.5}, {25.51, 20.5}, {40, 20}, {41, 21}};
+  for (const auto& p : pixelPositions) points.push_back({tx(p[0]), ty(p[1])});
+
+  auto expected = makeBox();
+  for (const TwipsPoint& p : points)
+    for (const PointCircle& s : symbol) {
+      if (s.radius != 0) expected->Circle(p.x, p.y, s.radius, s.colour);
+      else expected->PSet(p.x, p.y, s.colour);
+    }
+  auto batched = makeBox();
+  batched->DrawPoints(points, symbol);
+
+  ASSERT_NE(expected->image(), makeBox()->image()) << "the points drew nothing";
+  ASSERT_EQ(expected->image().size(), batched->image().size());
+  for (int y = 0; y < expected->image().height(); ++y)
+    for (int x = 0; x < expected->image().width(); ++x)
+      ASSERT_EQ(expected->image().pixel(x, y), batched->image().pixel(x, y)) << "pixel " << x << "," << y;
+  EXPECT_EQ(batched->CurrentX(), points.back().x);
+  EXPECT_EQ(batched->CurrentY(), points.back().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, PointStampTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<StampCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
