@@ -48,7 +48,7 @@ TEST_F(SVWindowsTest, StartPlacesShowsAndDrawsInOrder) {
 
 TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
   switchTo("SingleScatterPlot");
-  FormRegistry::find(24)->Move(1005, 2010, 5025, 4035);
+  FormRegistry::find(24)->Move(1005, 2010, 7200, 8010);
   FormRegistry::find(70)->Move(300, 450, 9999, 9999);  // the manager keeps its own size
   gControl.WindowHidden(23) = 1;  // closed by the user earlier: survives the SV's close
   switchTo("Separation");
@@ -58,13 +58,13 @@ TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
   const ControlRecord disk = recordOnDisk();
   EXPECT_EQ(disk.WindowLeft(24), 1005);
   EXPECT_EQ(disk.WindowTop(24), 2010);
-  EXPECT_EQ(disk.WindowWidth(24), 5025);
-  EXPECT_EQ(disk.WindowHeight(24), 4035);
+  EXPECT_EQ(disk.WindowWidth(24), 7200);
+  EXPECT_EQ(disk.WindowHeight(24), 8010);
   EXPECT_EQ(disk.WindowLeft(70), 300);
   EXPECT_EQ(disk.WindowHidden(23), 1);
 
   switchTo("SingleScatterPlot");
-  expectRect(24, {1005, 2010, 5025, 4035});
+  expectRect(24, {1005, 2010, 7200, 8010});
   EXPECT_EQ(FormRegistry::find(70)->Left(), 300);
   EXPECT_EQ(FormRegistry::find(70)->Top(), 450);
   // Its init procedure ran, but a window the user closed stays hidden.
@@ -77,7 +77,7 @@ TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
   gControl = ControlRecord{};
   m001OpenControlFile();
   m003StartCurrentSV();
-  expectRect(24, {1005, 2010, 5025, 4035});
+  expectRect(24, {1005, 2010, 7200, 8010});
 }
 
 TEST_F(SVWindowsTest, HiddenOptionalWindowKeepsItsEarlierSlot) {
@@ -92,11 +92,11 @@ TEST_F(SVWindowsTest, HiddenOptionalWindowKeepsItsEarlierSlot) {
 
 TEST_F(SVWindowsTest, KeepLayoutLeavesWindowsWhereTheyAreOnce) {
   switchTo("SingleScatterPlot");
-  FormRegistry::find(24)->Move(111, 222, 3333, 4444);
+  FormRegistry::find(24)->Move(111, 222, 7333, 8444);
   gKeepSVLayout = 1;
   m003StartSingleScatterPlotSV();
   EXPECT_EQ(gKeepSVLayout, 0);
-  expectRect(24, {111, 222, 3333, 4444});
+  expectRect(24, {111, 222, 7333, 8444});
   m003StartSingleScatterPlotSV();
   EXPECT_EQ(FormRegistry::find(24)->Left(), int(gControl.WindowLeft(24)));
 }
