@@ -2,8 +2,8 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/default_palettes.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/measure_scales.h"
 #include "subsets/plot_view_inputs.h"
 #include "shell/error_state.h"
 
@@ -49,7 +49,7 @@ void m018PutSeparationData(int16_t dimension) {
   s.SelectedSlot = gSelectedSeparationSlot;
   s.ValueNumbers = gSeparationValues;
   s.ColourCodes = gSeparationColourCodes;
-  writeWholeOpenCube();
+  saveWholeCube();
 }
 
 void m018ApplySeparationPalette() {

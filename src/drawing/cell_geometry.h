@@ -33,7 +33,7 @@ extern float gDataAreaWidth, gDataAreaHeight;
 // "StdVerStdHor", "StdVerLogHor", "LogVerStdHor" or "LogVerLogHor": vertical axis first.
 extern std::string gAxisKindsText;
 
-// Log-axis layout of the cell. a, b, c of each axis's scale specification (c is 3 for a linear
+// Log-axis layout of the cell. a, b, c of each axis's scale setting (c is 3 for a linear
 // axis); the first exponent a - (c - 1) * b is written by the position procedures.
 extern int16_t gLogYTopExponent, gLogYStep, gLogYTickCount, gLogYFirstExponent;
 extern int16_t gLogXTopExponent, gLogXStep, gLogXTickCount, gLogXFirstExponent;

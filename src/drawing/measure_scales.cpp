@@ -5,13 +5,12 @@
 #include <set>
 #include <utility>
 
-#include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
-#include "records/record_file.h"
 #include "shell/error_state.h"
 #include "subsets/plot_data_arrays.h"
 
@@ -102,15 +101,10 @@ void m049BuildLogScaleSpec(int16_t measure, std::string& spec) {
   spec = logScaleSpecForMaximum(gCube.MeasureMaximums.at(measure));
 }
 
-void writeWholeOpenCube() {
-  if (gCubeFileNumber == 0) return;
-  writeWholeCube(openCubeFile(), gCube);
-}
-
 void m049StoreScaleSpec(int16_t measure, int16_t a, int16_t b, int16_t c) {
   gCurrentProcName = "m049StoreScaleSpec";
   gCube.MeasureScaleSpecs.at(measure) = vbFormat(a, "#0") + "," + vbFormat(b, "#0") + "," + vbFormat(c, "#0");
-  writeWholeOpenCube();
+  saveWholeCube();
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Measure scales: every measure's scale specification ("0" linear, "a,b,c" base-10 logarithmic
+// Measure scales: every measure's scale setting ("0" linear, "a,b,c" base-10 logarithmic
 // with the top tick at 10^a, b decades a tick and c ticks), and the mapping of values to picture
 // positions on linear and logarithmic axes. Positions are twips on the drawing target; the
 // mappings read the data area and the log-axis layout of the cell (cell_geometry.h) and the axis
@@ -9,39 +9,36 @@
 #include <functional>
 #include <string>
 
-// The three fields of a logarithmic specification.
+// The three fields of a logarithmic scale setting.
 struct LogScaleSpec {
   int16_t TopExponent = 0;  // a
   int16_t Step = 1;         // b
   int16_t TickCount = 5;    // c
 };
 
-// Reads a specification text. True for "a,b,c" whose fields are whole numbers that a drawing can
+// Reads a scale setting's text. True for "a,b,c" whose fields are whole numbers that a drawing can
 // use: b >= 1, 2 <= c <= 10 and every tick's decade within single precision. False for "0" and for
 // anything else ("2,1,1" would divide by zero, "a,b" has no numbers).
 bool parseLogScaleSpec(const std::string& spec, LogScaleSpec& out);
 
-// The measure's specification as the drawing uses it: "0", or a logarithmic one that passes
-// parseLogScaleSpec. A specification that cannot be used draws linear, and the notice below hears
+// The measure's scale setting as the drawing uses it: "0", or a logarithmic one that passes
+// parseLogScaleSpec. A setting that cannot be used draws linear, and the notice below hears
 // about it once per measure and text (until the cube changes).
 std::string m049EffectiveScaleSpec(int16_t measure);
 // Where that notice goes (a window's message bar); unset, it goes nowhere.
 extern std::function<void(const std::string& message)> gScaleSpecNotice;
-// Forgets which broken specifications were already reported (a new cube).
+// Forgets which broken settings were already reported (a new cube).
 void resetScaleSpecNotices();
 
-// Reads the measure's specification into a, b, c; for "0" (or one that cannot be used) the
-// callers' preset values stay. True when a logarithmic specification was read.
+// Reads the measure's scale setting into a, b, c; for "0" (or one that cannot be used) the
+// callers' preset values stay. True when a logarithmic setting was read.
 bool m049ParseScaleSpec(int16_t measure, int16_t& a, int16_t& b, int16_t& c);
-// The logarithmic specification for the measure's maximum: the smallest k >= 0 with 10^k above
+// The logarithmic scale setting for the measure's maximum: the smallest k >= 0 with 10^k above
 // it, then ",1,5" (5000 and 1000 give "4,1,5", 0.5 gives "0,1,5").
 void m049BuildLogScaleSpec(int16_t measure, std::string& spec);
 std::string logScaleSpecForMaximum(float maximum);
-// Stores a, b, c as the measure's specification and writes the cube.
+// Stores a, b, c as the measure's scale setting and writes the cube.
 void m049StoreScaleSpec(int16_t measure, int16_t a, int16_t b, int16_t c);
-
-// Writes the whole open cube record to its file (nothing when no cube file is open).
-void writeWholeOpenCube();
 
 // Positions on a logarithmic axis of the current cell: normal vertical, reversed vertical, normal
 // horizontal and reversed horizontal (the horizontal ones with an offset added).

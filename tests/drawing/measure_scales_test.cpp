@@ -1,4 +1,4 @@
-// Scale specifications and the positions of values on linear and logarithmic axes.
+// Scale settings and the positions of values on linear and logarithmic axes.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brushing/ui/redraw_current_sv.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/measure_scales.h"
 #include "platform/controls/check_box.h"
@@ -128,7 +129,7 @@ void assignScale(Form146& f, bool base, bool logarithmic) {
   std::string spec = "0";
   if (logarithmic) m049BuildLogScaleSpec(measure, spec);
   gCube.MeasureScaleSpecs.at(measure) = spec;
-  writeWholeOpenCube();
+  saveWholeCube();
   m049InitForm146();
   if (gMeasureWindowsRefill) gMeasureWindowsRefill();
   m018RedrawCurrentSV();
