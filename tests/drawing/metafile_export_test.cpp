@@ -11,13 +11,13 @@
 #include <functional>
 #include <unistd.h>
 
-#include "drawing/save_name_check.h"
 #include "emf_records.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
+#include "shell/new_file_names.h"
 #include "shell/screen_metrics.h"
 #include "test_plot.h"
 
@@ -261,14 +261,15 @@ TEST(SaveNameCheck, VerifyRefusesOrGivesThePathWithTheExtension) {
   };
   for (const Row& row : rows) {
     gOutputFilePath.clear();
-    const SaveNameVerdict v = m009VerifySaveName(row.folderShown, row.typed, ".emf");
-    EXPECT_EQ(v.Accepted, row.accepted) << row.name;
+    std::string message;
+    const bool accepted = verifyNewFileName(row.folderShown, row.typed, ".emf", message);
+    EXPECT_EQ(accepted, row.accepted) << row.name;
     if (row.accepted) {
-      EXPECT_EQ(v.Message, "") << row.name;
+      EXPECT_EQ(message, "") << row.name;
       EXPECT_EQ(gOutputFilePath, row.result) << row.name;
       EXPECT_EQ(gNewFileFolder, f) << row.name;
     } else {
-      EXPECT_EQ(v.Message, row.result) << row.name;
+      EXPECT_EQ(message, row.result) << row.name;
       EXPECT_EQ(gNewFileFolder, "") << row.name;
       EXPECT_EQ(gNewFileName, "") << row.name;
     }
@@ -285,17 +286,17 @@ TEST(SaveNameCheck, MovingToAFolderRestoresOrRevokesTheVerification) {
     std::string typed;
     std::string shown;
     std::string caption;
-    VerifyButtonRefresh expected;
+    VerifyRefresh expected;
   } rows[] = {
-      {"empty name", "", "/data/plots/", "Create", VerifyButtonRefresh::Disable},
-      {"back in the verified folder", "rain", "/data/plots/", "Verify", VerifyButtonRefresh::RestoreAction},
-      {"verified elsewhere", "rain", "/data/", "Create", VerifyButtonRefresh::BackToVerify},
-      {"never verified here", "rain", "/data/", "Verify", VerifyButtonRefresh::KeepVerify},
-      {"name edited since", "snow", "/data/plots/", "Verify", VerifyButtonRefresh::KeepVerify},
-      {"folder spelled in other case", "rain", "/data/Plots/", "Create", VerifyButtonRefresh::BackToVerify},
+      {"empty name", "", "/data/plots/", "Create", VerifyRefresh::DisableButton},
+      {"back in the verified folder", "rain", "/data/plots/", "Verify", VerifyRefresh::RestoreAction},
+      {"verified elsewhere", "rain", "/data/", "Create", VerifyRefresh::BackToVerify},
+      {"never verified here", "rain", "/data/", "Verify", VerifyRefresh::FocusName},
+      {"name edited since", "snow", "/data/plots/", "Verify", VerifyRefresh::FocusName},
+      {"folder spelled in other case", "rain", "/data/Plots/", "Create", VerifyRefresh::BackToVerify},
   };
   for (const Row& row : rows)
-    EXPECT_EQ(m009RefreshVerifyState(row.typed, row.shown, row.caption, "Create"), row.expected) << row.name;
+    EXPECT_EQ(refreshVerifyDecision(row.typed, row.shown, row.caption, "Create"), row.expected) << row.name;
 }
 
 }  // namespace

@@ -121,8 +121,7 @@ void Form016::Text1_Change() {
 }
 
 void Form016::apply() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Apply Button", [&] {
     Text1->setBackColor(0xFFFFFF);
     gCube.Notes = Trim(Text1->Text());
     // The notes lie after the header and change length: the whole record is written.
@@ -130,16 +129,13 @@ void Form016::apply() {
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     m007InitForm058();
     if (Form* w = FormRegistry::find(58)) w->ZOrder(0);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Apply Button"), this, e);
-  }
+  });
 }
 
 void Form016::ApplyButton_Click() { apply(); }
 
 void Form016::CloseButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Close Button", [&] {
     if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges()) apply();
     if (!isLoaded()) return;  // the error reporter unloaded the window
     gControl.WindowLeft(16) = float(Left());
@@ -148,9 +144,7 @@ void Form016::CloseButton_Click() {
     gControl.WindowHeight(16) = float(Height());
     writeControlRecord();
     Unload();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Close Button"), this, e);
-  }
+  });
 }
 
 void Form016::HelpButton_Click() { m001ShowShellHelp(16, Caption()); }

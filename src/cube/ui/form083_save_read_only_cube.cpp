@@ -17,6 +17,8 @@
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
+#include "shell/new_file_names.h"
+#include "shell/ui/window_parts.h"
 #include "shell/modal_stack.h"
 #include "shell/settings_folders.h"
 #include "shell/start_values.h"
@@ -183,23 +185,15 @@ void Form083::setVerify(bool enabled) {
 
 // The name in the shown folder, checked as a new ".CUBE" file.
 void Form083::verifyFileName() {
-  gNewFileFolder = Trim(StatusBar->Caption());
-  gNewFileName = Trim(Text1->Text());
-  int16_t status = 0;
   std::string message;
-  m004CheckNewFilePath(".CUBE", status, message);
-  if (status == 0) {
-    StatusBar2->setCaption(" Save as \"" + gOutputFilePath + "\"");
+  if (verifyNewFileName(StatusBar->Caption(), Text1->Text(), ".CUBE", message)) {
+    StatusBar2->setCaption(saveAsText(gOutputFilePath));
     Text1->setBackColor(0xFFFFFF);
     CreateButton->setCaption("Create");
     CreateButton->setBackColor(gPendingEditColour);
     CreateButton->SetFocus();
   } else {
-    MessageBar->setCaption(message);
-    MessageBar->setBackColor(gWarningBackColour);
-    MessageBar->setForeColor(gWarningForeColour);
-    gNewFileFolder.clear();
-    gNewFileName.clear();
+    showWarning(*MessageBar, message);
     Text1->SetFocus();
   }
 }
@@ -212,7 +206,7 @@ void Form083::refreshVerifyButton() {
     CreateButton->setCaption("Create");
     CreateButton->setBackColor(gPendingEditColour);
     CreateButton->setEnabled(true);
-    StatusBar2->setCaption(" Save as \"" + gOutputFilePath + "\"");
+    StatusBar2->setCaption(saveAsText(gOutputFilePath));
     return;
   }
   setVerify(named);

@@ -106,17 +106,13 @@ void Form128::apply() {
 }
 
 void Form128::ApplyButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Apply Button", [&] {
     apply();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Apply Button"), this, e);
-  }
+  });
 }
 
 void Form128::CloseButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Close Button", [&] {
     if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges()) apply();
     gControl.WindowLeft(128) = float(Left());
     gControl.WindowTop(128) = float(Top());
@@ -124,9 +120,7 @@ void Form128::CloseButton_Click() {
     gControl.WindowHeight(128) = float(Height());
     writeControlRecord();
     Unload();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Close Button"), this, e);
-  }
+  });
 }
 
 void Form128::HelpButton_Click() { m001ShowShellHelp(128, Caption()); }

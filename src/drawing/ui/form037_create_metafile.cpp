@@ -1,7 +1,6 @@
 #include "drawing/ui/form037_create_metafile.h"
 
 #include "drawing/metafile_export.h"
-#include "drawing/save_name_check.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -22,6 +21,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/new_file_window.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
@@ -29,8 +29,6 @@
 namespace {
 constexpr int kMinWidth = 5520;   // twips
 constexpr int kMinHeight = 4665;
-constexpr int32_t kVerifyFace = 0xE0E0E0;
-constexpr int32_t kActionFace = 0x80FFFF;
 constexpr int32_t kFolderRowTint = 0xC0FFFF;
 constexpr const char* kActionWord = "Create";
 constexpr const char* kExtension = ".emf";
@@ -204,32 +202,7 @@ void Form037::showLocator(std::string& homePath) {
 }
 
 void Form037::refreshVerifyButton(const std::string& folder) {
-  switch (m009RefreshVerifyState(Trim(Text1->Text()), folder, CreateButton->Caption(), kActionWord)) {
-    case VerifyButtonRefresh::Disable:
-      CreateButton->setEnabled(false);
-      Text1->SetFocus();
-      return;
-    case VerifyButtonRefresh::RestoreAction:
-      CreateButton->setEnabled(true);
-      Text1->setBackColor(0xFFFFFF);
-      StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
-      CreateButton->setBackColor(kActionFace);
-      CreateButton->setCaption(kActionWord);
-      CreateButton->SetFocus();
-      return;
-    case VerifyButtonRefresh::BackToVerify:
-      CreateButton->setEnabled(true);
-      Text1->setBackColor(gPendingEditColour);
-      StatusBar2->setCaption("");
-      CreateButton->setBackColor(kVerifyFace);
-      CreateButton->setCaption("Verify");
-      Text1->SetFocus();
-      return;
-    case VerifyButtonRefresh::KeepVerify:
-      CreateButton->setEnabled(true);
-      Text1->SetFocus();
-      return;
-  }
+  m002RefreshVerifyButton(*this, *CreateButton, kActionWord, folder);
 }
 
 void Form037::driveListShown() {
@@ -328,7 +301,7 @@ void Form037::Text1_Change() {
     Text1->setBackColor(gPendingEditColour);
     StatusBar2->setCaption("");
     CreateButton->setCaption("Verify");
-    CreateButton->setBackColor(kVerifyFace);
+    CreateButton->setBackColor(kVerifyButtonColour);
     CreateButton->setEnabled(true);
     DrivesButton->setEnabled(true);
     BackButton->setEnabled(true);
@@ -358,21 +331,7 @@ void Form037::CreateButton_Click() {
 
 void Form037::verify() {
   ClearMessageBar();
-  const SaveNameVerdict verdict = m009VerifySaveName(Trim(StatusBar->Caption()), Text1->Text(), kExtension);
-  if (!verdict.Accepted) {
-    if (Text1->Text().empty()) {
-      Text1->setBackColor(0xFFFFFF);
-      CreateButton->setEnabled(false);
-    }
-    showWarning(verdict.Message);
-    Text1->SetFocus();
-    return;
-  }
-  StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
-  Text1->setBackColor(0xFFFFFF);
-  CreateButton->setCaption(kActionWord);
-  CreateButton->setBackColor(kActionFace);
-  CreateButton->SetFocus();
+  m002VerifyFileName(*this, *CreateButton, kExtension, kActionWord, kRestoredActionColour);
 }
 
 void Form037::backToVerify(const std::string& message) {
@@ -381,7 +340,7 @@ void Form037::backToVerify(const std::string& message) {
   StatusBar2->setCaption("");
   Text1->setBackColor(gPendingEditColour);
   CreateButton->setCaption("Verify");
-  CreateButton->setBackColor(kVerifyFace);
+  CreateButton->setBackColor(kVerifyButtonColour);
   showWarning(message);
   Text1->SetFocus();
 }

@@ -27,15 +27,6 @@ std::string withSlash(std::string folder) {
   return folder;
 }
 
-template <class F>
-void guarded(Form006& w, const char* action, F&& f) {
-  gErrorOccurred = 0;
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(kForm006Caption, action), &w, e);
-  }
-}
 }  // namespace
 
 Form006::Form006()
@@ -131,7 +122,7 @@ void Form006::openFolder(const std::string& folder) {
 }
 
 void Form006::DrivesButton_Click() {
-  guarded(*this, "Drive Button", [&] {
+  runHandler(this, "Drive Button", [&] {
     DummyButton->SetFocus();
     ClearMessageBar();
     locatorDrives(locator(), gCubeFolder);
@@ -141,7 +132,7 @@ void Form006::DrivesButton_Click() {
 }
 
 void Form006::BackButton_Click() {
-  guarded(*this, "Back Button", [&] {
+  runHandler(this, "Back Button", [&] {
     DummyButton->SetFocus();
     ClearMessageBar();
     locatorBack(locator(), kCubeFilter, gCubeFolder);
@@ -155,7 +146,7 @@ void Form006::BackButton_Click() {
 }
 
 void Form006::ResetButton_Click() {
-  guarded(*this, "Reset Button", [&] {
+  runHandler(this, "Reset Button", [&] {
     ClearMessageBar();
     if (gCubeFolder.empty()) {
       Text1->setEnabled(true);
@@ -171,7 +162,7 @@ void Form006::ResetButton_Click() {
 
 void Form006::List1_Click() {
   if (gSuppressEvents == 1) return;
-  guarded(*this, "Click List", [&] {
+  runHandler(this, "Click List", [&] {
     ClearMessageBar();
     const int row = List1->ListIndex();
     const LocatorClick click = locatorClickAt(row);
@@ -212,17 +203,17 @@ void Form006::Text1_Change() {
 
 void Form006::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
-  guarded(*this, "Enter Text", [&] {
+  runHandler(this, "Enter Text", [&] {
     ClearMessageBar();
-    m002VerifyFileName(*this);
+    m002VerifyFileName(*this, *CreateButton, ".CUBE", "Create", kVerifyButtonColour);
   });
 }
 
 void Form006::CreateButton_Click() {
   const std::string caption = CreateButton->Caption();
-  guarded(*this, (caption + " Button").c_str(), [&] {
+  runHandler(this, caption + " Button", [&] {
     if (caption != "Create") {
-      m002VerifyFileName(*this);
+      m002VerifyFileName(*this, *CreateButton, ".CUBE", "Create", kVerifyButtonColour);
       return;
     }
     gDialogResult = 0;

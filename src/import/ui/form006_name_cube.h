@@ -1,14 +1,10 @@
 #pragma once
 // W6-M Name Cube: the folder and file name of the new cube. "Verify" checks them, then the
 // button reads "Create" and opens W56 Build Cube, which builds the cube at gOutputFilePath.
-//
-// m002VerifyFileName and m002RefreshVerifyButton work on any window with the members Text1,
-// StatusBar, StatusBar2 and MessageBar, so the other save windows use them too.
 
 #include <memory>
 #include <string>
 
-#include "import/save_name_verification.h"
 #include "import/ui/import_window_parts.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -16,6 +12,7 @@
 #include "platform/forms/form.h"
 #include "shell/start_values.h"
 #include "shell/locator.h"
+#include "shell/ui/new_file_window.h"
 
 class ListGrid;
 
@@ -68,56 +65,3 @@ constexpr const char* kForm006Caption = " W6-M  Name Cube";
 // Sets W6 up: the start folder (the current cube's, else "My Cubes", else the documents
 // folder), an empty name and "Verify" disabled.
 void m002InitForm006();
-
-// Verifies the window's typed name in the folder its StatusBar shows.
-template <class W>
-void m002VerifyFileName(W& w) {
-  std::string message;
-  if (!m002VerifyCubeName(w.StatusBar->Caption(), w.Text1->Text(), message)) {
-    if (w.Text1->Text().empty()) {
-      w.Text1->setBackColor(0xFFFFFF);
-      w.CreateButton->setEnabled(false);
-    }
-    showWarning(*w.MessageBar, message);
-    w.Text1->SetFocus();
-    return;
-  }
-  w.StatusBar2->setCaption(saveAsText(gOutputFilePath));
-  w.Text1->setBackColor(0xFFFFFF);
-  w.CreateButton->setCaption("Create");
-  w.CreateButton->setBackColor(kVerifyButtonColour);
-  w.CreateButton->SetFocus();
-}
-
-// Brings the name box, the " Save as " line and the action button in step with `folder`.
-template <class W>
-void m002RefreshVerifyButton(W& w, PushButton& button, const std::string& actionWord,
-                             const std::string& folder) {
-  const bool empty = w.Text1->Text().empty();
-  switch (m002RefreshVerifyDecision(empty, folder, button.Caption(), actionWord)) {
-    case VerifyRefresh::DisableButton:
-      button.setEnabled(false);
-      w.Text1->SetFocus();
-      return;
-    case VerifyRefresh::RestoreAction:
-      button.setEnabled(true);
-      w.Text1->setBackColor(0xFFFFFF);
-      w.StatusBar2->setCaption(saveAsText(gOutputFilePath));
-      button.setBackColor(kRestoredActionColour);
-      button.setCaption(actionWord);
-      button.SetFocus();
-      return;
-    case VerifyRefresh::BackToVerify:
-      button.setEnabled(true);
-      w.Text1->setBackColor(gPendingEditColour);
-      w.StatusBar2->setCaption("");
-      button.setBackColor(kVerifyButtonColour);
-      button.setCaption("Verify");
-      w.Text1->SetFocus();
-      return;
-    case VerifyRefresh::FocusName:
-      button.setEnabled(true);
-      w.Text1->SetFocus();
-      return;
-  }
-}

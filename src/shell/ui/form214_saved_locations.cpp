@@ -197,8 +197,7 @@ void Form214::RemoveButton_Click() {
 }
 
 void Form214::GoButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Go Button", [&] {
     std::string folder;
     for (int i = 0; i < List1->ListCount(); ++i)
       if (List1->Selected(i)) {
@@ -211,9 +210,7 @@ void Form214::GoButton_Click() {
     DummyButton->SetFocus();
     storeSlot214(*this);
     Unload();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Go Button"), this, e);
-  }
+  });
 }
 
 void Form214::CloseButton_Click() {

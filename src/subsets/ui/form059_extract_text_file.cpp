@@ -1,6 +1,5 @@
 #include "subsets/ui/form059_extract_text_file.h"
 
-#include "drawing/save_name_check.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -20,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/new_file_window.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_extraction.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -30,8 +30,6 @@ void (*gTextFileExtractedProcedure)(const std::string& path) = nullptr;
 namespace {
 constexpr const char* kActionWord = "Extract";
 constexpr const char* kExtension = ".txt";
-constexpr int32_t kVerifyFace = 0xE0E0E0;
-constexpr int32_t kActionFace = 0x80FFFF;
 constexpr int32_t kFolderRowTint = 0xC0FFFF;
 constexpr int16_t kTextDataFiles = 3;
 
@@ -145,32 +143,7 @@ void Form059::showLocator() {
 }
 
 void Form059::refreshVerifyButton(const std::string& folder) {
-  switch (m009RefreshVerifyState(Trim(Text1->Text()), folder, ExtractButton->Caption(), kActionWord)) {
-    case VerifyButtonRefresh::Disable:
-      ExtractButton->setEnabled(false);
-      Text1->SetFocus();
-      return;
-    case VerifyButtonRefresh::RestoreAction:
-      ExtractButton->setEnabled(true);
-      Text1->setBackColor(0xFFFFFF);
-      StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
-      ExtractButton->setBackColor(kActionFace);
-      ExtractButton->setCaption(kActionWord);
-      ExtractButton->SetFocus();
-      return;
-    case VerifyButtonRefresh::BackToVerify:
-      ExtractButton->setEnabled(true);
-      Text1->setBackColor(gPendingEditColour);
-      StatusBar2->setCaption("");
-      ExtractButton->setBackColor(kVerifyFace);
-      ExtractButton->setCaption("Verify");
-      Text1->SetFocus();
-      return;
-    case VerifyButtonRefresh::KeepVerify:
-      ExtractButton->setEnabled(true);
-      Text1->SetFocus();
-      return;
-  }
+  m002RefreshVerifyButton(*this, *ExtractButton, kActionWord, folder);
 }
 
 void Form059::driveListShown() {
@@ -269,7 +242,7 @@ void Form059::Text1_Change() {
     Text1->setBackColor(gPendingEditColour);
     StatusBar2->setCaption("");
     ExtractButton->setCaption("Verify");
-    ExtractButton->setBackColor(kVerifyFace);
+    ExtractButton->setBackColor(kVerifyButtonColour);
     ExtractButton->setEnabled(true);
     DrivesButton->setEnabled(true);
     BackButton->setEnabled(true);
@@ -305,29 +278,14 @@ void Form059::ExtractButton_Click() {
 }
 
 void Form059::verify() {
-  const SaveNameVerdict verdict =
-      m009VerifySaveName(Trim(StatusBar->Caption()), Text1->Text(), kExtension);
-  if (!verdict.Accepted) {
-    if (Trim(Text1->Text()).empty()) {
-      Text1->setBackColor(0xFFFFFF);
-      ExtractButton->setEnabled(false);
-    }
-    showWarning(*MessageBar, verdict.Message);
-    Text1->SetFocus();
-    return;
-  }
-  StatusBar2->setCaption(m009SaveAsText(gOutputFilePath));
-  Text1->setBackColor(0xFFFFFF);
-  ExtractButton->setCaption(kActionWord);
-  ExtractButton->setBackColor(kActionFace);
-  ExtractButton->SetFocus();
+  m002VerifyFileName(*this, *ExtractButton, kExtension, kActionWord, kRestoredActionColour);
 }
 
 void Form059::extract() {
   // The name was free when it was verified; if something took it since, check again.
   if (FileSystem::fileExists(gOutputFilePath) || FileSystem::folderExists(gOutputFilePath)) {
     ExtractButton->setCaption("Verify");
-    ExtractButton->setBackColor(kVerifyFace);
+    ExtractButton->setBackColor(kVerifyButtonColour);
     verify();
     return;
   }

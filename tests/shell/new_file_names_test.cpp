@@ -1,4 +1,4 @@
-// The Verify protocol of the save windows: the checks of a new cube name and the button's
+// The Verify protocol of the save windows: the checks of a new file name and the button's
 // answer to a move between folders.
 
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "import/save_name_verification.h"
 #include "shell/locator.h"
+#include "shell/new_file_names.h"
 
 namespace {
 class VerifyFolder : public ::testing::Test {
@@ -49,7 +49,7 @@ TEST_F(VerifyFolder, NamesAndFolders) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::string message;
-    EXPECT_EQ(m002VerifyCubeName(row.folderShown, row.typed, message), row.ok);
+    EXPECT_EQ(verifyNewFileName(row.folderShown, row.typed, ".CUBE", message), row.ok);
     EXPECT_EQ(message, row.message);
     if (row.ok) {
       EXPECT_EQ(gOutputFilePath, folder + "/New.CUBE");
@@ -65,25 +65,25 @@ TEST_F(VerifyFolder, NamesAndFolders) {
 
 TEST_F(VerifyFolder, ButtonFollowsTheFolderShown) {
   std::string message;
-  ASSERT_TRUE(m002VerifyCubeName(folder + "/", "New", message));
+  ASSERT_TRUE(verifyNewFileName(folder + "/", "New", ".CUBE", message));
   const std::string verified = folder + "/";
   const std::string other = "/tmp/";
   struct Row {
     const char* name;
-    bool nameEmpty;
+    std::string typed;
     std::string shown;
     std::string caption;
     VerifyRefresh expected;
   };
   const Row rows[] = {
-      {"empty name disables", true, verified, "Create", VerifyRefresh::DisableButton},
-      {"back in the verified folder", false, verified, "Verify", VerifyRefresh::RestoreAction},
-      {"verified word in another folder", false, other, "Create", VerifyRefresh::BackToVerify},
-      {"already Verify elsewhere", false, other, "Verify", VerifyRefresh::FocusName},
+      {"empty name disables", "", verified, "Create", VerifyRefresh::DisableButton},
+      {"back in the verified folder", "New", verified, "Verify", VerifyRefresh::RestoreAction},
+      {"verified word in another folder", "New", other, "Create", VerifyRefresh::BackToVerify},
+      {"already Verify elsewhere", "New", other, "Verify", VerifyRefresh::FocusName},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(m002RefreshVerifyDecision(row.nameEmpty, row.shown, row.caption, "Create"), row.expected);
+    EXPECT_EQ(refreshVerifyDecision(row.typed, row.shown, row.caption, "Create"), row.expected);
   }
   EXPECT_EQ(saveAsText(gOutputFilePath), " Save as \"" + folder + "/New.CUBE\"");
 }
