@@ -286,12 +286,6 @@ void m004CheckNewFilePath(const std::string& extension, int16_t& status, std::st
     message = " You must specify a new file name";
     return;
   }
-  // The file goes into the folder the user sees: a name with a separator would reach elsewhere.
-  if (gNewFileName.find('/') != std::string::npos) {
-    status = 1;
-    message = " A file name cannot contain \"/\"";
-    return;
-  }
   const std::string path = gNewFileFolder + gNewFileName + extension;
   // A name that only exists as a folder must not pass either: the file could not be created.
   if (FileSystem::fileExists(path) || FileSystem::folderExists(path)) {

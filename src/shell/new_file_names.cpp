@@ -8,7 +8,14 @@ bool verifyNewFileName(const std::string& folderShown, const std::string& typedN
   gNewFileFolder = Trim(folderShown);
   gNewFileName = Trim(typedName);
   int16_t status = 0;
-  m004CheckNewFilePath(extension, status, message);
+  // The file goes into the folder the user sees: a typed name with a separator would reach
+  // into another one.
+  if (gNewFileName.find('/') != std::string::npos) {
+    status = 1;
+    message = " A file name cannot contain \"/\"";
+  } else {
+    m004CheckNewFilePath(extension, status, message);
+  }
   if (status == 0) return true;
   gNewFileFolder.clear();
   gNewFileName.clear();

@@ -13,7 +13,7 @@
 // Checks folder + name + extension with m004CheckNewFilePath (both texts trimmed here). Accepted:
 // gNewFileFolder and gNewFileName hold folder and name, gOutputFilePath the path, and the message
 // is "". Refused: both are emptied, so that no later move can restore a stale verdict, and the
-// message says why.
+// message says why. A name holding "/" is refused before any check of the folder.
 bool verifyNewFileName(const std::string& folderShown, const std::string& typedName,
                        const std::string& extension, std::string& message);
 
