@@ -23,9 +23,9 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/locator_grid.h"
 
 namespace {
-constexpr int32_t kFolderRowColour = 0xC0FFFF;
 constexpr int16_t kCubeFilesOnly = 1;
 
 void showDriveList() {
@@ -215,30 +215,9 @@ void Form002::HelpButton_Click() { m001ShowShellHelp(2, Caption()); }
 void m048FillForm002() {
   Form002& w = form<Form002>();
   std::string path = gOtherCubePath;
-  const LocatorView view = m004ComputeLocatorView(path);
-  if (!view.missingFolderMessage.empty()) showWarning(*w.MessageBar, view.missingFolderMessage);
-  ListGrid& list = *w.List1;
-  SuppressEvents quiet;
-  list.setRedraw(false);
-  list.Clear();
-  list.setColumns(2);
-  int widest = 0;
-  for (const LocatorRow& row : view.rows) {
-    list.AddItem((view.driveList ? row.kind : std::string()) + '\t' + row.name);
-    widest = std::max(widest, list.TextWidth(row.name) + 120);
-  }
-  list.setColumnHeaders(true);
-  list.setColWidth(0, view.driveList ? 360 : 600);
-  list.setColHeaderText(0, "");
-  list.setColWidth(1, std::max(widest, view.driveList ? 1050 : 1590));
-  list.setColHeaderText(1, view.driveList ? "Drive Type" : "Folders and Files");
-  for (int32_t r = 0; r < view.folderRows; ++r) list.setRowBackColor(r, kFolderRowColour);
-  list.setRedraw(true);
-  w.StatusBar->setCaption(gLocatorStatusText);
-  w.BackButton->setEnabled(true);
-  w.DrivesButton->setEnabled(true);
-  w.ResetButton->setEnabled(view.resetEnabled);
-  if (view.selectedRow >= 0) list.setListIndex(view.selectedRow);
+  m004InitLocator02(LocatorWindow{w.MessageBar.get(), w.StatusBar.get(), w.List1.get(), nullptr,
+                                  w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get()},
+                    path);
 }
 
 void m048InitForm002() {

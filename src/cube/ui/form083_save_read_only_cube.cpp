@@ -296,9 +296,7 @@ void Form083::List1_Click() {
       refillLocator();
       DummyButton->SetFocus();
     } else {
-      MessageBar->setCaption(" " + message);
-      MessageBar->setBackColor(gWarningBackColour);
-      MessageBar->setForeColor(gWarningForeColour);
+      showWarning(*MessageBar, " " + message);
       if (gLocatorDepth > 0) {
         std::string top = gLocatorPaths(gLocatorDepth);
         m004ScanFolder(top, status, message);

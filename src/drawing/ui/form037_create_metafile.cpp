@@ -21,6 +21,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/locator_grid.h"
 #include "shell/ui/new_file_window.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
@@ -29,7 +30,6 @@
 namespace {
 constexpr int kMinWidth = 5520;   // twips
 constexpr int kMinHeight = 4665;
-constexpr int32_t kFolderRowTint = 0xC0FFFF;
 constexpr const char* kActionWord = "Create";
 constexpr const char* kExtension = ".emf";
 // Every file of a folder is listed, whatever its extension.
@@ -162,43 +162,15 @@ void Form037::Form_Resize() {
   StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > w ? gLocatorStatusText : "");
 }
 
-void Form037::ClearMessageBar() {
-  MessageBar->setCaption("");
-  MessageBar->setBackColor(0);
-  MessageBar->setForeColor(0xFFFFFF);
-}
-
-void Form037::showWarning(const std::string& text) {
-  MessageBar->setCaption(text);
-  MessageBar->setBackColor(gWarningBackColour);
-  MessageBar->setForeColor(gWarningForeColour);
-}
+void Form037::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 std::string Form037::folderShown() const { return gLocatorDepth > 0 ? gLocatorPaths(gLocatorDepth) : std::string(); }
 
 void Form037::showLocator(std::string& homePath) {
   ClearMessageBar();
-  const LocatorView view = m004ComputeLocatorView(homePath);
-  if (!view.missingFolderMessage.empty()) showWarning(view.missingFolderMessage);
-  SuppressEvents quiet;
-  List1->setRedraw(false);
-  List1->Clear();
-  List1->setColHeaderText(0, view.driveList ? "Drive" : "");
-  List1->setColHeaderText(1, view.driveList ? "Drive Type" : "Folders and Files");
-  for (size_t i = 0; i < view.rows.size(); ++i) {
-    List1->AddItem(view.rows[i].kind + "\t" + view.rows[i].name);
-    if (!view.driveList && static_cast<int32_t>(i) < view.folderRows)
-      List1->setRowBackColor(static_cast<int>(i), kFolderRowTint);
-  }
-  List1->FitColumns();
-  if (view.selectedRow >= 0) List1->setListIndex(view.selectedRow);
-  List1->setRedraw(true);
-  StatusBar->setCaption(gLocatorStatusText);
-  StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > StatusBar->Width() ? gLocatorStatusText
-                                                                                            : "");
-  DrivesButton->setEnabled(gLocatorDepth != 0);
-  BackButton->setEnabled(gLocatorDepth != 0);
-  ResetButton->setEnabled(view.resetEnabled);
+  m004InitLocator02(LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
+                                  DrivesButton.get(), BackButton.get(), ResetButton.get()},
+                    homePath);
 }
 
 void Form037::refreshVerifyButton(const std::string& folder) {
@@ -281,7 +253,7 @@ void Form037::List1_Click() {
     showLocator(gMetafileFolder);
     DummyButton->SetFocus();
   } else {
-    showWarning(" " + message);
+    showWarning(*MessageBar, " " + message);
     if (gLocatorDepth > 0) {
       // The failed scan emptied the lists: the folder still shown is listed again.
       std::string shown = gLocatorPaths(gLocatorDepth);
@@ -341,7 +313,7 @@ void Form037::backToVerify(const std::string& message) {
   Text1->setBackColor(gPendingEditColour);
   CreateButton->setCaption("Verify");
   CreateButton->setBackColor(kVerifyButtonColour);
-  showWarning(message);
+  showWarning(*MessageBar, message);
   Text1->SetFocus();
 }
 

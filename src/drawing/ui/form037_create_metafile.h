@@ -64,7 +64,6 @@ private:
   void verify();
   void create();
   void backToVerify(const std::string& message);
-  void showWarning(const std::string& text);
   void driveListShown();
   std::string folderShown() const;
   int m_widthMargin = 120;    // twips: window width less the list's width

@@ -66,8 +66,9 @@ Form001::Form001() : Form(1, FormStyle{.ControlBox = false, .MinButton = false, 
 
 Form001::~Form001() = default;
 
-LocatorControls Form001::locator() {
-  return LocatorControls{*List1, *StatusBar, *MessageBar, *BackButton, *ResetButton};
+LocatorWindow Form001::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr, DrivesButton.get(),
+                       BackButton.get(), ResetButton.get()};
 }
 
 void Form001::Form_Load() {

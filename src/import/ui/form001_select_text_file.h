@@ -33,7 +33,7 @@ public:
   void HelpButton_Click();
   void List1_Click();
 
-  LocatorControls locator();
+  LocatorWindow locator();
 
 protected:
   void Form_Load() override;

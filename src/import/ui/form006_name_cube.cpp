@@ -70,8 +70,9 @@ Form006::Form006()
 
 Form006::~Form006() = default;
 
-LocatorControls Form006::locator() {
-  return LocatorControls{*List1, *StatusBar, *MessageBar, *BackButton, *ResetButton};
+LocatorWindow Form006::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr, DrivesButton.get(),
+                       BackButton.get(), ResetButton.get()};
 }
 
 void Form006::Form_Load() {

@@ -45,7 +45,7 @@ public:
   void CancelButton_Click();
   void HelpButton_Click();
 
-  LocatorControls locator();
+  LocatorWindow locator();
 
 protected:
   void Form_Load() override;

@@ -18,6 +18,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 std::map<std::string, SavedLocationTarget>& targets() {
@@ -162,9 +163,7 @@ void Form214::AddButton_Click() {
     AddButton->setEnabled(false);
     MessageBar->setCaption(message);
   } catch (const RuntimeError&) {
-    MessageBar->setBackColor(gWarningBackColour);
-    MessageBar->setForeColor(gWarningForeColour);
-    MessageBar->setCaption(kNotWrittenMessage);
+    showWarning(*MessageBar, kNotWrittenMessage);
   }
   DummyButton->SetFocus();
 }
@@ -189,9 +188,7 @@ void Form214::RemoveButton_Click() {
     if (removal.addEnabledAgain) AddButton->setEnabled(true);
     MessageBar->setCaption(removal.message);
   } catch (const RuntimeError&) {
-    MessageBar->setBackColor(gWarningBackColour);
-    MessageBar->setForeColor(gWarningForeColour);
-    MessageBar->setCaption(kNotWrittenMessage);
+    showWarning(*MessageBar, kNotWrittenMessage);
   }
   DummyButton->SetFocus();
 }

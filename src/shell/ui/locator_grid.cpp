@@ -10,9 +10,11 @@
 #include "shell/error_state.h"
 #include "shell/locator.h"
 #include "shell/start_values.h"
+#include "platform/runtime/errors.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/window_parts.h"
 
-void m004RefreshStatusTooltip(LocatorWindow& window) {
+void m004RefreshStatusTooltip(const LocatorWindow& window) {
   if (!window.StatusBar) return;
   const std::string text = window.StatusBar->Caption();
   const float wide = window.Pic2 ? window.Pic2->TextWidth(text)
@@ -20,15 +22,11 @@ void m004RefreshStatusTooltip(LocatorWindow& window) {
   window.StatusBar->setToolTipText(wide > float(window.StatusBar->Width()) ? text : "");
 }
 
-void m004InitLocator02(LocatorWindow& window, std::string& path) {
+void m004InitLocator02(const LocatorWindow& window, std::string& path) {
   gCurrentProcName = "m004InitLocator02";
   window.MessageBar->setCaption("");
   const LocatorView view = m004ComputeLocatorView(path);
-  if (!view.missingFolderMessage.empty()) {
-    window.MessageBar->setCaption(view.missingFolderMessage);
-    window.MessageBar->setBackColor(gWarningBackColour);
-    window.MessageBar->setForeColor(gWarningForeColour);
-  }
+  if (!view.missingFolderMessage.empty()) showWarning(*window.MessageBar, view.missingFolderMessage);
   window.StatusBar->setCaption(gLocatorStatusText);
   m004RefreshStatusTooltip(window);
 
@@ -75,7 +73,7 @@ void m004InitLocator02(LocatorWindow& window, std::string& path) {
   }
 }
 
-void m004SelectFileRow(LocatorWindow& window, const std::string& path) {
+void m004SelectFileRow(const LocatorWindow& window, const std::string& path) {
   const std::string wanted = UCase(path);
   for (int32_t i = 1; i <= gLocatorFileCount; ++i) {
     if (UCase(gLocatorFileNames(i)) != wanted) continue;
@@ -90,4 +88,73 @@ void m004SelectFileRow(LocatorWindow& window, const std::string& path) {
     window.ResetButton->setEnabled(false);
     return;
   }
+}
+
+std::string shownFolder(const Panel3D& statusBar) {
+  return Trim(statusBar.Caption());
+}
+
+int16_t locatorOpenFolder(const LocatorWindow& window, std::string folder, int16_t filter,
+                          std::string& path) {
+  if (gLocatorDepth >= kLocatorMaxDepth)
+    raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range", "m004ScanFolder");
+  gLocatorFileCount = 0;
+  gLocatorFileFilter = filter;
+  int16_t status = 0;
+  std::string message;
+  m004ScanFolder(folder, status, message);
+  if (status == 0) {
+    ++gLocatorDepth;
+    gLocatorPaths(gLocatorDepth) = folder;
+    m004InitLocator02(window, path);
+    return 0;
+  }
+  showWarning(*window.MessageBar, message + " ");
+  if (gLocatorDepth != 0) {
+    std::string current = gLocatorPaths(gLocatorDepth);
+    int16_t ignored = 0;
+    std::string ignoredMessage;
+    m004ScanFolder(current, ignored, ignoredMessage);
+  }
+  return status;
+}
+
+void locatorBack(const LocatorWindow& window, int16_t filter, std::string& path) {
+  if (gLocatorDepth > 0) --gLocatorDepth;
+  if (gLocatorDepth < 1) {
+    gLocatorDepth = 0;
+    m004InitLocator02(window, path);
+    gLocatorFileCount = 0;
+    return;
+  }
+  gLocatorFileFilter = filter;
+  std::string folder = gLocatorPaths(gLocatorDepth);
+  int16_t ignored = 0;
+  std::string message;
+  m004ScanFolder(folder, ignored, message);
+  m004InitLocator02(window, path);
+}
+
+void locatorDrives(const LocatorWindow& window, std::string& path) {
+  gLocatorDepth = 0;
+  m004InitLocator02(window, path);
+  gLocatorFileCount = 0;
+}
+
+LocatorClick locatorClickAt(int row0) {
+  LocatorClick click;
+  if (row0 < 0) return click;
+  const int32_t row = row0 + 1;
+  if (gLocatorDepth == 0) {
+    if (row > gLocatorDriveCount) return click;
+    click.kind = LocatorClick::Folder;
+    click.path = gLocatorDriveRoots(int16_t(row));
+  } else if (row <= gLocatorSortedCount) {
+    click.kind = LocatorClick::Folder;
+    click.path = gLocatorFolderPaths(gLocatorSortedFolderIndexes(row));
+  } else if (row - gLocatorSortedCount <= gLocatorFileCount) {
+    click.kind = LocatorClick::File;
+    click.path = gLocatorFileNames(row - gLocatorSortedCount);
+  }
+  return click;
 }

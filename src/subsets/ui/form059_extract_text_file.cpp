@@ -19,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/locator_grid.h"
 #include "shell/ui/new_file_window.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_extraction.h"
@@ -30,7 +31,6 @@ void (*gTextFileExtractedProcedure)(const std::string& path) = nullptr;
 namespace {
 constexpr const char* kActionWord = "Extract";
 constexpr const char* kExtension = ".txt";
-constexpr int32_t kFolderRowTint = 0xC0FFFF;
 constexpr int16_t kTextDataFiles = 3;
 
 std::string textFolder() { return Trim(gControl.TextFolder); }
@@ -121,25 +121,9 @@ std::string Form059::folderShown() const {
 
 void Form059::showLocator() {
   std::string home = textFolder();
-  const LocatorView view = m004ComputeLocatorView(home);
-  if (!view.missingFolderMessage.empty()) showWarning(*MessageBar, view.missingFolderMessage);
-  SuppressEvents quiet;
-  List1->setRedraw(false);
-  List1->Clear();
-  List1->setColHeaderText(0, view.driveList ? "Drive" : "");
-  List1->setColHeaderText(1, view.driveList ? "Drive Type" : "Folders and Files");
-  for (size_t i = 0; i < view.rows.size(); ++i) {
-    List1->AddItem(view.rows[i].kind + "\t" + view.rows[i].name);
-    if (!view.driveList && int32_t(i) < view.folderRows) List1->setRowBackColor(int(i), kFolderRowTint);
-  }
-  List1->FitColumns();
-  List1->setRedraw(true);
-  StatusBar->setCaption(gLocatorStatusText);
-  StatusBar->setToolTipText(
-      List1->TextWidth(gLocatorStatusText, true) > StatusBar->Width() ? gLocatorStatusText : "");
-  DrivesButton->setEnabled(true);
-  BackButton->setEnabled(true);
-  ResetButton->setEnabled(view.resetEnabled);
+  m004InitLocator02(LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
+                                  DrivesButton.get(), BackButton.get(), ResetButton.get()},
+                    home);
 }
 
 void Form059::refreshVerifyButton(const std::string& folder) {
