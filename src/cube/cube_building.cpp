@@ -114,36 +114,7 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.ScatterForeColour = gDataAreaColourCodes(5);
   h.ScatterEdgeColour = gDataAreaColourCodes(6);
 
-  h.SunflowerSymbolType = 0;
-  h.SunflowerSymbolSize = 0;
-  h.SunflowerMarginColour = 104;
-  h.SunflowerEdgeColour = 104;
-  h.SunflowerDataColour = 101;
-  h.SunflowerBorderColour = 101;
-  h.SunflowerBackColour = 107;
-  h.SunflowerForeColour = 101;
-  m016SetSunflowerDefaults();
-  h.PetalLowerLimit = gPetalLowerLimit;
-  h.MaxPetals = gMaxPetals;
-  h.ObsPerPetal2 = gObsPerPetal2;
-  h.ObsPerPetal3 = gObsPerPetal3;
-  h.ObsPerPetal4 = gObsPerPetal4;
-  h.ObsPerPetal5 = gObsPerPetal5;
-  h.SunflowerShowBrushed = 1;
-  h.ShowHexagonBoundaries = 0;
-  h.FractionalFirstPetal = 0;
-  h.SunflowerLevel1BinColour = gSunflowerLevel1BinColour;
-  h.SunflowerLevel2BinColour = gSunflowerLevel2BinColour;
-  h.SunflowerLevel3BinColour = gSunflowerLevel3BinColour;
-  h.SunflowerLevel4BinColour = gSunflowerLevel4BinColour;
-  h.SunflowerLevel5BinColour = gSunflowerLevel5BinColour;
-  h.SunflowerLevel1PetalColour = gSunflowerLevel1PetalColour;
-  h.SunflowerLevel2PetalColour = gSunflowerLevel2PetalColour;
-  h.SunflowerLevel3PetalColour = gSunflowerLevel3PetalColour;
-  h.SunflowerLevel4PetalColour = gSunflowerLevel4PetalColour;
-  h.SunflowerLevel5PetalColour = gSunflowerLevel5PetalColour;
-  h.SunflowerBoundaryColour = gSunflowerBoundaryColour;
-  h.SunflowerBinSizeOption = 5;
+  setSunflowerHeaderDefaults(h);
 
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;
@@ -216,6 +187,39 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
 }
 
 }  // namespace
+
+void setSunflowerHeaderDefaults(CubeHeaderRecord& h) {
+  h.SunflowerSymbolType = 0;
+  h.SunflowerSymbolSize = 0;
+  h.SunflowerMarginColour = 104;
+  h.SunflowerEdgeColour = 104;
+  h.SunflowerDataColour = 101;
+  h.SunflowerBorderColour = 101;
+  h.SunflowerBackColour = 107;
+  h.SunflowerForeColour = 101;
+  m016SetSunflowerDefaults();
+  h.PetalLowerLimit = gPetalLowerLimit;
+  h.MaxPetals = gMaxPetals;
+  h.ObsPerPetal2 = gObsPerPetal2;
+  h.ObsPerPetal3 = gObsPerPetal3;
+  h.ObsPerPetal4 = gObsPerPetal4;
+  h.ObsPerPetal5 = gObsPerPetal5;
+  h.SunflowerShowBrushed = 1;
+  h.ShowHexagonBoundaries = 0;
+  h.FractionalFirstPetal = 0;
+  h.SunflowerLevel1BinColour = gSunflowerLevel1BinColour;
+  h.SunflowerLevel2BinColour = gSunflowerLevel2BinColour;
+  h.SunflowerLevel3BinColour = gSunflowerLevel3BinColour;
+  h.SunflowerLevel4BinColour = gSunflowerLevel4BinColour;
+  h.SunflowerLevel5BinColour = gSunflowerLevel5BinColour;
+  h.SunflowerLevel1PetalColour = gSunflowerLevel1PetalColour;
+  h.SunflowerLevel2PetalColour = gSunflowerLevel2PetalColour;
+  h.SunflowerLevel3PetalColour = gSunflowerLevel3PetalColour;
+  h.SunflowerLevel4PetalColour = gSunflowerLevel4PetalColour;
+  h.SunflowerLevel5PetalColour = gSunflowerLevel5PetalColour;
+  h.SunflowerBoundaryColour = gSunflowerBoundaryColour;
+  h.SunflowerBinSizeOption = 5;
+}
 
 CubeStamps cubeStampsNow() {
   CubeStamps stamps;

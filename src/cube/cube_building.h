@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "cube/cube_header_record.h"
+
+// The sunflower settings of a new cube's header (the sunflower plots' own defaults among them).
+void setSunflowerHeaderDefaults(CubeHeaderRecord& header);
+
 // Fills gCube completely (arrays, element defaults, Universal Subset, notes and the whole header
 // with the defaults of every SV) and the working copies of the header fields.
 void m007BuildCCC();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "brushing/separation_defaults.h"
+#include "cube/cube_building.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "cube/old_release_headers.h"
@@ -267,45 +268,16 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.ScatterForeColour = gDataAreaColourCodes(5);
   h.ShowOthersOption = 0;
   h.ShowSoloOption = 1;
-  h.SunflowerSymbolType = 0;
-  h.SunflowerSymbolSize = 0;
-  h.SunflowerMarginColour = 104;
-  h.SunflowerEdgeColour = 104;
-  h.SunflowerDataColour = 101;
-  h.SunflowerBorderColour = 101;
-  h.SunflowerBackColour = 107;
-  h.SunflowerForeColour = 101;
+  setSunflowerHeaderDefaults(h);
   h.Reserved180 = 0;
   h.BaseVertical = 0;
   h.LastSubsetId = 1;
   h.ActiveSubset = 1;
   h.SlideCount = 0;
-  h.SunflowerBinSizeOption = 5;
   h.Reserved194 = 4;
-  m016SetSunflowerDefaults();
-  h.PetalLowerLimit = gPetalLowerLimit;
-  h.MaxPetals = gMaxPetals;
-  h.ObsPerPetal2 = gObsPerPetal2;
-  h.ObsPerPetal3 = gObsPerPetal3;
-  h.ObsPerPetal4 = gObsPerPetal4;
-  h.ObsPerPetal5 = gObsPerPetal5;
-  h.SunflowerShowBrushed = 1;
   h.Reserved218 = 0;
-  h.ShowHexagonBoundaries = 0;
-  h.FractionalFirstPetal = 0;
   h.Reserved224 = 0;
   h.Reserved226 = 1;
-  h.SunflowerLevel1BinColour = gSunflowerLevel1BinColour;
-  h.SunflowerLevel2BinColour = gSunflowerLevel2BinColour;
-  h.SunflowerLevel3BinColour = gSunflowerLevel3BinColour;
-  h.SunflowerLevel4BinColour = gSunflowerLevel4BinColour;
-  h.SunflowerLevel5BinColour = gSunflowerLevel5BinColour;
-  h.SunflowerLevel1PetalColour = gSunflowerLevel1PetalColour;
-  h.SunflowerLevel2PetalColour = gSunflowerLevel2PetalColour;
-  h.SunflowerLevel3PetalColour = gSunflowerLevel3PetalColour;
-  h.SunflowerLevel4PetalColour = gSunflowerLevel4PetalColour;
-  h.SunflowerLevel5PetalColour = gSunflowerLevel5PetalColour;
-  h.SunflowerBoundaryColour = gSunflowerBoundaryColour;
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;
   h.BrushDataColour = 101;
