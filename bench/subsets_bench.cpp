@@ -147,6 +147,9 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;
   gScaleMode = 1;
+  // The first build touches the plot arrays' fresh memory; a redraw reuses them, and that is the
+  // case measured.
+  m013BuildDataArrays(0);
   for (auto _ : state) {
     m013BuildDataArrays(0);
     benchmark::DoNotOptimize(gPlotPointCount);

@@ -103,13 +103,29 @@ void widenPlottedRange(float x, float y) {
   if (x > gPlottedXMax) gPlottedXMax = x;
 }
 
-void storePoint(int32_t r, float x, float y) {
-  if (gPlotPointCount >= gActiveRecordCount) return;
-  gPlotPointCount += 1;
-  gPlotRecordNumbers(gPlotPointCount) = r;
-  gPlotXValues(gPlotPointCount) = x;
-  gPlotYValues(gPlotPointCount) = y;
-}
+// Appends the plot's points straight into the three point arrays, counting in a local that goes
+// to gPlotPointCount when the build ends: the loop runs once per active record.
+class PointSink {
+public:
+  PointSink()
+      : m_records(gPlotRecordNumbers.data()), m_xs(gPlotXValues.data()),
+        m_ys(gPlotYValues.data()), m_capacity(gActiveRecordCount) {}
+  ~PointSink() { gPlotPointCount = m_count; }
+  void add(int32_t r, float x, float y) {
+    if (m_count >= m_capacity) return;
+    m_records[m_count] = r;
+    m_xs[m_count] = x;
+    m_ys[m_count] = y;
+    ++m_count;
+  }
+
+private:
+  int32_t* m_records;
+  float* m_xs;
+  float* m_ys;
+  int32_t m_capacity;
+  int32_t m_count = 0;
+};
 
 void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedMin,
                float plottedMax, float& low, float& high, float& span) {
@@ -181,9 +197,11 @@ void m013BuildXXXDataArrays() {
   const bool othersNeverCount =
       gDimensionCount != 0 && gSeparatedValueCount != 0 && gShowOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
+  const int32_t* records = gActiveRecordNumbers.data();
+  PointSink points;
   const int32_t n = gActiveRecordCount;
   for (int32_t j = 1; j <= n; ++j) {
-    const int32_t r = gActiveRecordNumbers(j);
+    const int32_t r = records[j - 1];
     const float x = f.xs[r - 1];
     const float y = f.ys[r - 1];
     bool keep = isDataValue(x) && isDataValue(y);
@@ -194,7 +212,7 @@ void m013BuildXXXDataArrays() {
       const int16_t slot = f.slotOfRecord(r);
       if (slot != 0) slots[r - 1] = slot;
       if (!(hideOthers && slot == 0)) {
-        storePoint(r, x, y);
+        points.add(r, x, y);
         if (plotScale) {
           const bool solo = gShowSoloOption == 1 || gSeparatedValueCount == 0 ||
                             slot == gSelectedSeparationSlot;
@@ -228,6 +246,7 @@ void m013BuildXXXDataArrays2() {
   const int32_t total = gActiveRecordCount;
   int32_t seen = 0;
   bool cancelled = false;
+  PointSink points;
   auto take = [&](int32_t r) {
     const float x = f.xs[r - 1];
     const float y = f.ys[r - 1];
@@ -238,7 +257,7 @@ void m013BuildXXXDataArrays2() {
       const int16_t slot = f.slotOfRecord(r);
       if (slot != 0) slots[r - 1] = slot;
       if (!(hideOthers && slot == 0)) {
-        storePoint(r, x, y);
+        points.add(r, x, y);
         if (gScaleMode == 2) {
           bool counts = gShowSoloOption == 1 || slot == gSelectedSeparationSlot;
           if (othersNeverCount && slot == 0) counts = false;
