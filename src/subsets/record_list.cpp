@@ -1,6 +1,8 @@
 #include "subsets/record_list.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -180,6 +182,21 @@ struct PairDepthGuard {
   }
 };
 
+// Cleared truth tables of n positions, one per nesting level of boolean subsets, kept from one
+// evaluation to the next: on a large cube a fresh table costs more in first-touch page faults
+// than the judging itself.
+VbArray<int16_t>& clearedTable(int32_t level, int32_t n) {
+  // A deque: a deeper level added later must not move the tables the outer levels hold.
+  static std::deque<VbArray<int16_t>> tables;
+  if (size_t(level) >= tables.size()) tables.resize(size_t(level) + 1);
+  VbArray<int16_t>& table = tables[size_t(level)];
+  if (table.IsAllocated() && table.LBound() == 1 && table.UBound() == n)
+    std::fill(table.begin(), table.end(), int16_t(0));
+  else
+    table.ReDim(1, n);
+  return table;
+}
+
 // The base list: all records, or the kept sample (drawn anew when the choice changed).
 void buildBaseList() {
   const int32_t n = gRecordCount;
@@ -243,14 +260,15 @@ void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, 
   PairDepthGuard guard;
   const int32_t n = gActiveRecordCount;
   if (n == 0) return;
-  VbArray<int16_t> left(1, n);
-  VbArray<int16_t> right(1, n);
+  // The first operand is judged into the result table itself, the second into this level's
+  // scratch table; the two are then combined in place.
+  int16_t* t = table.data();
+  std::fill(t, t + n, int16_t(0));
   int32_t leftCount = 0;
   int32_t rightCount = 0;
   const int16_t flip = subset.BooleanNot != 0 ? 1 : 0;
   const bool isAnd = subset.BooleanOperator == 0;
-  judgeSubsetOperand(subset.BooleanLeft, left, leftCount);
-  int16_t* t = table.data();
+  judgeSubsetOperand(subset.BooleanLeft, table, leftCount);
   int32_t members = 0;
   if (leftCount == 0 && isAnd) {
     // An empty first operand decides an AND alone: the second need not be judged.
@@ -258,11 +276,11 @@ void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, 
     count += flip ? n : 0;
     return;
   }
+  VbArray<int16_t>& right = clearedTable(gPairDepth, n);
   judgeSubsetOperand(subset.BooleanRight, right, rightCount);
-  const int16_t* a = left.data();
   const int16_t* b = right.data();
   for (int32_t j = 0; j < n; ++j) {
-    const int16_t both = isAnd ? int16_t(a[j] & b[j]) : int16_t(a[j] | b[j]);
+    const int16_t both = isAnd ? int16_t(t[j] & b[j]) : int16_t(t[j] | b[j]);
     const int16_t flag = int16_t((both != 0 ? 1 : 0) ^ flip);
     t[j] = flag;
     members += flag;
@@ -303,7 +321,7 @@ void m013LockedBuildRecordNoArray(int16_t& subset) {
     return;
   }
   const int32_t n = gActiveRecordCount;
-  VbArray<int16_t> table(1, n);
+  VbArray<int16_t>& table = clearedTable(0, n);
   int32_t count = 0;
   if (s.Kind >= 1 && s.Kind <= 3) judgeSubsetOperand(subset, table, count);
   gCurrentProcName = "m013LockedBuildRecordNoArray";
