@@ -30,6 +30,10 @@ void BM_ScatterCellOnPictureBox(benchmark::State& state) {
   PictureBox picture(&host);
   picture.setBorderStyle(0);
   picture.Move(0, 0, 1000 * 15, 800 * 15);
+  // The first drawing of the process also loads the fonts and touches the plot arrays' fresh
+  // memory for the first time; timed alone (a slow drawing runs one iteration) that would hide
+  // the drawing itself.
+  drawScatterCell(picture, 90, 90, 990 * 15, 790 * 15);
   for (auto _ : state) {
     picture.Cls();
     drawScatterCell(picture, 90, 90, 990 * 15, 790 * 15);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct StampCase {
   int drawMode;
   int16_t drawWidth;
 };
+
+// A failing case names its row.
+void PrintTo(const StampCase& c, std::ostream* os) { *os << c.name; }
 
 // The symbols the plots draw (radii 0, 2, 3, 4 pixels; the brush symbol's outer and inner
 // circles up to 5 pixels), in both fill styles, and the pen settings that must fall back.
