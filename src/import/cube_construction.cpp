@@ -206,16 +206,27 @@ void convertRecord(BuildWork& w) {
   }
 }
 
+bool isAscii(std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  uint64_t bits = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    bits |= word;
+  }
+  for (; n > 0; ++p, --n) bits |= static_cast<unsigned char>(*p);
+  return (bits & 0x8080808080808080ull) == 0;
+}
+
 // Steps of one line after it was read and counted: header and empty lines are skipped, the rest
 // is split, its dates normalised and converted as record N + 1.
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1 || w.line.empty()) return;
   std::string* text = &w.line;
-  // Most lines are plain ASCII without tabs or quotes: one pass that the compiler vectorises
-  // finds a byte to decode, and the line is rewritten only when it holds something to change.
-  unsigned char bits = 0;
-  for (const char c : w.line) bits |= static_cast<unsigned char>(c);
-  if (bits >= 0x80) {
+  // Most lines are plain ASCII without tabs or quotes: one pass eight bytes at a time finds a
+  // byte to decode, and the line is rewritten only when it holds something to change.
+  if (!isAscii(w.line)) {
     w.decoded = utf8FromAnsi(w.line);
     text = &w.decoded;
   }
