@@ -208,7 +208,11 @@ bool TextFileReader::readLine(std::string& line) {
   for (;;) {
     const char* begin = m_buffer.get() + m_pos;
     const char* end = m_buffer.get() + m_end;
-    const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    // The first LF, then a CR before it: two memchr scans beat a byte-by-byte test of both.
+    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+    const char* limit = lf ? lf : end;
+    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(limit - begin)));
+    const char* stop = cr ? cr : limit;
     line.append(begin, stop);
     if (stop == end) {
       m_pos = m_end;
