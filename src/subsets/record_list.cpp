@@ -23,7 +23,9 @@
 
 namespace {
 
-bool isDataValue(float x) { return x != kMissingValue && x != kInvalidValue; }
+// The record tests below combine their comparisons with & rather than &&: on real data a
+// comparison goes either way at random, and a branch per comparison costs more than doing all.
+bool isDataValue(float x) { return (x != kMissingValue) & (x != kInvalidValue); }
 
 // The singles whose default text is exactly `text`: a run of neighbouring singles, because the
 // text rounds the value to 7 significant digits. Empty when no single has that text ("12.50").
@@ -52,6 +54,14 @@ std::optional<std::pair<float, float>> singlesWithText(const std::string& text) 
   return std::make_pair(lo, hi);
 }
 
+// While a record list is built from all records, list position j holds record j + 1 and the list
+// is written only by the final compaction: reading a list that says nothing would cost as much
+// as the judging itself. Cleared again before the list is handed out.
+bool gPositionsAreRecords = false;
+
+// True only while operation 11 runs: direct calls come from operations with their own progress.
+bool gReportRecordListProgress = false;
+
 // Writes the member flags (NOT applied) of every list position and counts them.
 template <typename IsMember>
 void markPositions(VbArray<int16_t>& table, int32_t& count, int16_t flip, IsMember isMember) {
@@ -59,15 +69,62 @@ void markPositions(VbArray<int16_t>& table, int32_t& count, int16_t flip, IsMemb
   const int32_t* list = gActiveRecordNumbers.data();
   int16_t* t = table.data();
   int32_t members = 0;
-  for (int32_t j = 0; j < n; ++j) {
-    const int16_t flag = int16_t((isMember(list[j]) ? 1 : 0) ^ flip);
-    t[j] = flag;
-    members += flag;
+  if (gPositionsAreRecords) {
+    for (int32_t j = 0; j < n; ++j) {
+      const int16_t flag = int16_t((isMember(j + 1) ? 1 : 0) ^ flip);
+      t[j] = flag;
+      members += flag;
+    }
+  } else {
+    for (int32_t j = 0; j < n; ++j) {
+      const int16_t flag = int16_t((isMember(list[j]) ? 1 : 0) ^ flip);
+      t[j] = flag;
+      members += flag;
+    }
   }
   count += members;
 }
 
-void buildDimensionTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& count) {
+// Compacts the list to the positions `keep(position, record)` accepts, in place: a kept
+// position is never before the place it moves to. The store is unconditional and only the
+// count moves, so that a mixed subset costs no mispredicted branches. Under operation 11 the
+// Processing window hears of every 1000 positions and may cancel, which leaves an empty list.
+template <typename Keep>
+void keepPositions(Keep keep) {
+  const int32_t n = gActiveRecordCount;
+  int32_t* list = gActiveRecordNumbers.data();
+  int32_t kept = 0;
+  for (int32_t start = 0; start < n; start += 1000) {
+    const int32_t end = n - start > 1000 ? start + 1000 : n;
+    if (gPositionsAreRecords) {
+      for (int32_t j = start; j < end; ++j) {
+        list[kept] = j + 1;
+        kept += keep(j, j + 1) ? 1 : 0;
+      }
+    } else {
+      for (int32_t j = start; j < end; ++j) {
+        const int32_t r = list[j];
+        list[kept] = r;
+        kept += keep(j, r) ? 1 : 0;
+      }
+    }
+    if (gReportRecordListProgress && end % 1000 == 0) {
+      showProcessingProgress(end, n);
+      if (gCancelRequested == 1) {
+        gActiveRecordCount = 0;
+        return;
+      }
+    }
+  }
+  gActiveRecordCount = kept;
+}
+
+// The tests below hand `use(flip, isMember)` the record test of a definition, so that one test
+// serves both a membership table (boolean operands, the brush) and the direct compaction of the
+// list (a subset judged alone).
+
+template <typename Use>
+void withDimensionTest(const SubsetRecord& s, Use use) {
   const int16_t d = s.AtomicDimension;
   const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
   // The predicate is judged once per value number; records then only look their value up.
@@ -96,13 +153,15 @@ void buildDimensionTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t
   }
   const int32_t* values = gCube.RecordValueNumbers.column(d);
   const uint8_t* lut = memberOf.data();
-  markPositions(table, count, s.AtomicNot != 0 ? 1 : 0, [&](int32_t r) {
+  // Empty (0) and invalid (-1) values never match: one unsigned comparison refuses both.
+  use(int16_t(s.AtomicNot != 0 ? 1 : 0), [values, lut, labels](int32_t r) {
     const int32_t v = values[r - 1];
-    return v > 0 && v <= labels && lut[v] != 0;
+    return uint32_t(v - 1) < uint32_t(labels) && lut[v] != 0;
   });
 }
 
-void buildMeasureTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& count) {
+template <typename Use>
+void withMeasureTest(const SubsetRecord& s, Use use) {
   const float* x = gCube.MeasureValues.column(s.AtomicMeasure);
   const int16_t flip = s.AtomicNot != 0 ? 1 : 0;
   switch (s.AtomicOperator) {
@@ -111,13 +170,13 @@ void buildMeasureTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& 
       for (int32_t i = 1; i <= gSubsetValueCount; ++i) {
         if (auto run = singlesWithText(gSubsetValues(i))) runs.push_back(*run);
       }
-      markPositions(table, count, flip, [&](int32_t r) {
+      const auto* first = runs.data();
+      const auto* last = first + runs.size();
+      use(flip, [x, first, last](int32_t r) {
         const float v = x[r - 1];
-        if (!isDataValue(v)) return false;
-        for (const auto& run : runs) {
-          if (run.first <= v && v <= run.second) return true;
-        }
-        return false;
+        bool hit = false;
+        for (const auto* run = first; run != last; ++run) hit |= (run->first <= v) & (v <= run->second);
+        return hit & isDataValue(v);
       });
       return;
     }
@@ -125,25 +184,25 @@ void buildMeasureTable(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& 
       float lo = CSng(gSubsetValues.at(1));
       float hi = CSng(gSubsetValues.at(2));
       if (lo > hi) std::swap(lo, hi);
-      markPositions(table, count, flip, [&](int32_t r) {
+      use(flip, [x, lo, hi](int32_t r) {
         const float v = x[r - 1];
-        return isDataValue(v) && lo <= v && v <= hi;
+        return isDataValue(v) & (lo <= v) & (v <= hi);
       });
       return;
     }
     case 2: {
       const float bound = CSng(gSubsetValues.at(1));
-      markPositions(table, count, flip, [&](int32_t r) {
+      use(flip, [x, bound](int32_t r) {
         const float v = x[r - 1];
-        return isDataValue(v) && v < bound;
+        return isDataValue(v) & (v < bound);
       });
       return;
     }
     default: {
       const float bound = CSng(gSubsetValues.at(1));
-      markPositions(table, count, flip, [&](int32_t r) {
+      use(flip, [x, bound](int32_t r) {
         const float v = x[r - 1];
-        return isDataValue(v) && v > bound;
+        return isDataValue(v) & (v > bound);
       });
       return;
     }
@@ -156,7 +215,7 @@ struct Interval {
   float high;
   bool contains(int32_t r) const {
     const float v = values[r - 1];
-    return isDataValue(v) && low <= v && v <= high;
+    return isDataValue(v) & (low <= v) & (v <= high);
   }
 };
 
@@ -164,8 +223,29 @@ Interval intervalOf(int16_t measure, float low, float high) {
   return {gCube.MeasureValues.column(measure), low, high};
 }
 
-// True only while operation 11 runs: direct calls come from operations with their own progress.
-bool gReportRecordListProgress = false;
+// `axes` 1, 2 or 3: the X, X-Y or X-Y-Z box of a region.
+template <typename Use>
+void withRegionTest(const SubsetRecord& s, int16_t axes, Use use) {
+  const Interval x = intervalOf(s.RegionXMeasure, s.RegionXLow, s.RegionXHigh);
+  if (axes == 1) {
+    use(int16_t(0), [x](int32_t r) { return x.contains(r); });
+    return;
+  }
+  const Interval y = intervalOf(s.RegionYMeasure, s.RegionYLow, s.RegionYHigh);
+  if (axes == 2) {
+    use(int16_t(0), [x, y](int32_t r) { return x.contains(r) & y.contains(r); });
+    return;
+  }
+  const Interval z = intervalOf(s.RegionZMeasure, s.RegionZLow, s.RegionZHigh);
+  use(int16_t(0), [x, y, z](int32_t r) { return x.contains(r) & y.contains(r) & z.contains(r); });
+}
+
+// A use that writes a membership table.
+auto markInto(VbArray<int16_t>& table, int32_t& count) {
+  return [&table, &count](int16_t flip, auto isMember) {
+    markPositions(table, count, flip, isMember);
+  };
+}
 
 // Boolean subsets nest; a damaged file could make them refer to each other in a ring.
 int32_t gPairDepth = 0;
@@ -182,22 +262,38 @@ struct PairDepthGuard {
   }
 };
 
-// Cleared truth tables of n positions, one per nesting level of boolean subsets, kept from one
+// Truth tables of n positions, one per nesting level of boolean subsets, kept from one
 // evaluation to the next: on a large cube a fresh table costs more in first-touch page faults
-// than the judging itself.
-VbArray<int16_t>& clearedTable(int32_t level, int32_t n) {
+// than the judging itself. Their contents are left from the last use.
+VbArray<int16_t>& tableOfLevel(int32_t level, int32_t n) {
   // A deque: a deeper level added later must not move the tables the outer levels hold.
   static std::deque<VbArray<int16_t>> tables;
   if (size_t(level) >= tables.size()) tables.resize(size_t(level) + 1);
   VbArray<int16_t>& table = tables[size_t(level)];
-  if (table.IsAllocated() && table.LBound() == 1 && table.UBound() == n)
-    std::fill(table.begin(), table.end(), int16_t(0));
-  else
-    table.ReDim(1, n);
+  if (!(table.IsAllocated() && table.LBound() == 1 && table.UBound() == n)) table.ReDim(1, n);
   return table;
 }
 
-// The base list: all records, or the kept sample (drawn anew when the choice changed).
+VbArray<int16_t>& clearedTable(int32_t level, int32_t n) {
+  VbArray<int16_t>& table = tableOfLevel(level, n);
+  std::fill(table.begin(), table.end(), int16_t(0));
+  return table;
+}
+
+void fillWithAllRecords() {
+  int32_t* list = gActiveRecordNumbers.data();
+  for (int32_t j = 0; j < gActiveRecordCount; ++j) list[j] = j + 1;
+}
+
+// Hands the list positions back to the list itself: an index set marks by looking records up.
+void writeListOfAllRecords() {
+  if (!gPositionsAreRecords) return;
+  fillWithAllRecords();
+  gPositionsAreRecords = false;
+}
+
+// The base list: all records, or the kept sample (drawn anew when the choice changed). All
+// records are only sized here; positions stand for records until the list is written.
 void buildBaseList() {
   const int32_t n = gRecordCount;
   if (gSamplingDisabled == 1 || gSampleChoice == 0) {
@@ -205,9 +301,8 @@ void buildBaseList() {
     if (!(gActiveRecordNumbers.IsAllocated() && gActiveRecordNumbers.LBound() == 1 &&
           gActiveRecordNumbers.UBound() == n))
       gActiveRecordNumbers.ReDimForOverwrite(1, n);
-    int32_t* list = gActiveRecordNumbers.data();
-    for (int32_t j = 0; j < n; ++j) list[j] = j + 1;
     gActiveRecordCount = n;
+    gPositionsAreRecords = true;
     return;
   }
   if (gSampleChoice != gRecordNoArraySample) {
@@ -220,6 +315,12 @@ void buildBaseList() {
   gActiveRecordNumbers = gKeptSampleRecords;
   gActiveRecordCount = gKeptSampleCount;
 }
+
+// Whatever ends a build, a list of all records that was never written is written before anyone
+// reads it (an error half-way leaves the whole list, as before the subset was judged).
+struct BaseListGuard {
+  ~BaseListGuard() { writeListOfAllRecords(); }
+};
 
 }  // namespace
 
@@ -241,6 +342,7 @@ void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count)
       else if (s.RegionType == 3) m013BuildXYZTruthTable(s, table, count);
       break;
     case 4:
+      writeListOfAllRecords();
       m037MarkIndexSetRecords(number, table, count);
       break;
     default:
@@ -251,8 +353,8 @@ void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count)
 void m013BuildAtomicTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013BuildAtomicTruthTable";
   if (gActiveRecordCount == 0) return;
-  if (subset.AtomicClass == 1) buildDimensionTable(subset, table, count);
-  else if (subset.AtomicClass == 2) buildMeasureTable(subset, table, count);
+  if (subset.AtomicClass == 1) withDimensionTest(subset, markInto(table, count));
+  else if (subset.AtomicClass == 2) withMeasureTest(subset, markInto(table, count));
 }
 
 void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
@@ -290,61 +392,59 @@ void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, 
 
 void m013BuildXTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013BuildXTruthTable";
-  const Interval x = intervalOf(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh);
-  markPositions(table, count, 0, [&](int32_t r) { return x.contains(r); });
+  withRegionTest(subset, 1, markInto(table, count));
 }
 
 void m013BuildXYTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013BuildXYTruthTable";
-  const Interval x = intervalOf(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh);
-  const Interval y = intervalOf(subset.RegionYMeasure, subset.RegionYLow, subset.RegionYHigh);
-  markPositions(table, count, 0, [&](int32_t r) { return x.contains(r) && y.contains(r); });
+  withRegionTest(subset, 2, markInto(table, count));
 }
 
 void m013BuildXYZTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013BuildXYZTruthTable";
-  const Interval x = intervalOf(subset.RegionXMeasure, subset.RegionXLow, subset.RegionXHigh);
-  const Interval y = intervalOf(subset.RegionYMeasure, subset.RegionYLow, subset.RegionYHigh);
-  const Interval z = intervalOf(subset.RegionZMeasure, subset.RegionZLow, subset.RegionZHigh);
-  markPositions(table, count, 0,
-                [&](int32_t r) { return x.contains(r) && y.contains(r) && z.contains(r); });
+  withRegionTest(subset, 3, markInto(table, count));
 }
 
 void m013LockedBuildRecordNoArray(int16_t& subset) {
   gCurrentProcName = "m013LockedBuildRecordNoArray";
+  BaseListGuard guard;
   buildBaseList();
   if (subset == 0) subset = 1;
   if (subset == 1) return;
   const SubsetRecord s = gCube.Subsets.at(subset);
-  if (s.Kind == 4) {
+  auto keepMembers = [](int16_t flip, auto isMember) {
+    keepPositions([&](int32_t, int32_t r) { return (isMember(r) ? 1 : 0) != flip; });
+  };
+  // A definition judged alone compacts the list straight from its record test; only a boolean
+  // needs a membership table per operand.
+  if (s.Kind == 1) {
+    gSubsetValueCount = s.AtomicValueCount;
+    gPackedValueString = gCube.SubsetValueStrings.at(subset);
+    m012UnPackSubsetValueString();
+    if (gActiveRecordCount == 0) return;
+    if (s.AtomicClass == 1) withDimensionTest(s, keepMembers);
+    else if (s.AtomicClass == 2) withMeasureTest(s, keepMembers);
+    else gActiveRecordCount = 0;
+  } else if (s.Kind == 3) {
+    if (s.RegionType >= 1 && s.RegionType <= 3) withRegionTest(s, s.RegionType, keepMembers);
+    else gActiveRecordCount = 0;
+  } else if (s.Kind == 4) {
+    gPositionsAreRecords = false;
     m037LoadIndexSetRecords(subset);
     return;
+  } else if (s.Kind == 2) {
+    // The pair clears the table it judges into.
+    VbArray<int16_t>& table = tableOfLevel(0, gActiveRecordCount);
+    int32_t count = 0;
+    m013ProcessSubsetPair(s, table, count);
+    gCurrentProcName = "m013LockedBuildRecordNoArray";
+    const int16_t* t = table.data();
+    keepPositions([t](int32_t j, int32_t) { return t[j] != 0; });
+  } else {
+    gActiveRecordCount = 0;
   }
-  const int32_t n = gActiveRecordCount;
-  VbArray<int16_t>& table = clearedTable(0, n);
-  int32_t count = 0;
-  if (s.Kind >= 1 && s.Kind <= 3) judgeSubsetOperand(subset, table, count);
   gCurrentProcName = "m013LockedBuildRecordNoArray";
-  // Compaction in place: a marked position is never before the place it moves to. Under
-  // operation 11 the Processing window hears of every 1000 positions and may cancel, which
-  // leaves an empty list.
-  int32_t* list = gActiveRecordNumbers.data();
-  const int16_t* t = table.data();
-  int32_t kept = 0;
-  for (int32_t start = 0; start < n; start += 1000) {
-    const int32_t end = n - start > 1000 ? start + 1000 : n;
-    for (int32_t j = start; j < end; ++j) {
-      if (t[j] != 0) list[kept++] = list[j];
-    }
-    if (gReportRecordListProgress && end % 1000 == 0) {
-      showProcessingProgress(end, n);
-      if (gCancelRequested == 1) {
-        gActiveRecordCount = 0;
-        return;
-      }
-    }
-  }
-  gActiveRecordCount = kept;
+  gPositionsAreRecords = false;
 }
 
 void m013BuildRecordNoArrayDirect(int16_t& subset) {

@@ -8,6 +8,8 @@
 
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/random.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
 #include "subset_fixture.h"
 
 namespace {
@@ -54,6 +56,13 @@ TEST_F(SixRecords, EvaluationTable) {
   SubsetRecord universalCopy;
   const int16_t strayUniversal = addSubset(universalCopy);
   const int16_t indexSet = addIndexSet({5, 2, 5, 1});
+  const int16_t indexSetOrSize = addSubset(booleanOf(indexSet, OR, sizeIn9));
+  SubsetRecord box = xRegion(kW, 12.5f, 30.0f);
+  box.RegionType = 2;
+  box.RegionYMeasure = kW;
+  box.RegionYLow = 1.0f;
+  box.RegionYHigh = 12.50001f;
+  const int16_t xyRegion = addSubset(box);
 
   const Row rows[] = {
       {"Size < 9 compares as text", sizeBelow9, {1, 3}},
@@ -79,6 +88,8 @@ TEST_F(SixRecords, EvaluationTable) {
       {"region with low above high", turnedRegion, {}},
       {"kind 0 away from number 1", strayUniversal, {}},
       {"index set keeps order and duplicates", indexSet, {5, 2, 5, 1}},
+      {"index set as an operand marks list positions", indexSetOrSize, {1, 2, 5}},
+      {"X-Y region must hold on both axes", xyRegion, {3, 4}},
       {"universal", 1, {1, 2, 3, 4, 5, 6}},
   };
   for (const Row& row : rows) EXPECT_EQ(evaluate(row.subset), row.expected) << row.name;
@@ -114,6 +125,11 @@ TEST_F(SixRecords, KeptSampleIsReusedUntilTheChoiceChanges) {
   for (int32_t r : sample)
     if (r == 3 || r == 4 || r == 6) expected.push_back(r);
   EXPECT_EQ(evaluate(wBetween), expected);
+  const int16_t either = addSubset(booleanOf(sizeIn9, OR, wBetween));
+  expected.clear();
+  for (int32_t r : sample)
+    if (r == 2 || r == 5 || r == 3 || r == 4 || r == 6) expected.push_back(r);
+  EXPECT_EQ(evaluate(either), expected);
   EXPECT_EQ(evaluate(1), sample);
 
   // An index set ignores the sample.
@@ -176,3 +192,40 @@ TEST(MeasureInPredicate, MatchesExactlyTheSinglesWithThatText) {
 }
 
 }  // namespace
+
+// Operation 11 reports every 1000 list positions; Esc at a report leaves an empty list.
+TEST(RecordListOperation, ReportsEveryThousandPositionsAndCancelEmptiesTheList) {
+  ImportFixture f;
+  f.records = 2500;
+  std::vector<float> w(2500);
+  for (size_t i = 0; i < w.size(); ++i) w[i] = float(i % 10);
+  f.measures = {{"W", 0, w}};
+  f.dimensions = {{"D", 2, std::vector<std::string>(2500, "a")}};
+  f.install();
+  m007BuildCCC();
+  gSamplingDisabled = 1;
+  const int16_t below5 = addSubset(measurePredicate(1, LESS), {"5"});
+
+  for (const bool cancel : {false, true}) {
+    std::vector<std::string> reports;
+    setProcessingPanelSink({[&](int panel, const std::string& text) {
+                              if (panel == 2) reports.push_back(text);
+                            },
+                            [&] {
+                              if (cancel && reports.size() == 2) gCancelRequested = 1;
+                            }});
+    gCancelRequested = 0;
+    gRecordListSubset = below5;
+    m013RunBuildRecordNoArrayOperation();
+    clearProcessingPanelSink();
+    if (cancel) {
+      EXPECT_EQ(reports, (std::vector<std::string>{" 1,000 out of 2,500", " 2,000 out of 2,500"}));
+      EXPECT_EQ(gActiveRecordCount, 0);
+    } else {
+      EXPECT_EQ(reports.size(), 2u);
+      ASSERT_EQ(gActiveRecordCount, 1250);
+      EXPECT_EQ(gActiveRecordNumbers(1250), 2495);
+    }
+  }
+  gCancelRequested = 0;
+}
