@@ -1,6 +1,5 @@
 #include "shell/processing_progress.h"
 
-#include "platform/runtime/format.h"
 #include "shell/processing_codes.h"
 
 namespace {
@@ -8,7 +7,6 @@ ProcessingPanelSink& sink() {
   static ProcessingPanelSink s;
   return s;
 }
-constexpr const char* kCountPattern = "##,###,##0";
 }  // namespace
 
 void setProcessingPanelSink(ProcessingPanelSink s) { sink() = std::move(s); }
@@ -29,12 +27,30 @@ void m001ProcessingDoEvents() {
   if (sink().doEvents) sink().doEvents();
 }
 
+std::string processingCountText(int64_t count) {
+  // Written here rather than through the general pattern formatter: a long loop asks for it
+  // every 1000 records.
+  const bool negative = count < 0;
+  uint64_t rest = negative ? 0 - uint64_t(count) : uint64_t(count);
+  char buffer[32];
+  char* p = buffer + sizeof buffer;
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) *--p = ',';
+    *--p = char('0' + rest % 10);
+    rest /= 10;
+    ++digits;
+  } while (rest != 0);
+  if (negative) *--p = '-';
+  return std::string(p, size_t(buffer + sizeof buffer - p));
+}
+
 std::string processingProgressText(int64_t position, const std::string& formattedTotal) {
-  return " " + vbFormat(static_cast<double>(position), kCountPattern) + " out of " + formattedTotal;
+  return " " + processingCountText(position) + " out of " + formattedTotal;
 }
 
 ProcessingProgress::ProcessingProgress(int64_t total)
-    : m_total(vbFormat(static_cast<double>(total), kCountPattern)) {}
+    : m_total(processingCountText(total)) {}
 
 bool ProcessingProgress::step(int64_t position) {
   if (++m_count < 1000) return false;

@@ -28,6 +28,8 @@ void m001SetProcessingTitle(const std::string& title);
 inline void m001SetProcessingStep(const std::string& step) { m001SetProcessingPanel(1, step); }
 void m001ProcessingDoEvents();
 
+// 12345678 -> "12,345,678": the counts of the progress texts.
+std::string processingCountText(int64_t count);
 // " 1,000 out of 10,000": a blank, the position, " out of ", the total (already formatted).
 std::string processingProgressText(int64_t position, const std::string& formattedTotal);
 

@@ -1,5 +1,6 @@
 #include "subsets/plot_data_arrays.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "brushing/separation_defaults.h"
@@ -32,7 +33,7 @@ void (*gPlotJitterProcedure)() = nullptr;
 
 namespace {
 
-bool isDataValue(float x) { return x != kMissingValue && x != kInvalidValue; }
+bool isDataValue(float x) { return (x != kMissingValue) & (x != kInvalidValue); }
 
 // 1..n, every element zero; the block is reused when it already has that size.
 template <typename T>
@@ -42,6 +43,12 @@ void sizeCleared(VbArray<T>& a, int32_t n) {
   } else {
     a.ReDim(1, n);
   }
+}
+
+// 1..n, zero when newly made; a block of that size keeps what it holds.
+template <typename T>
+void sizeOnly(VbArray<T>& a, int32_t n) {
+  if (!(a.IsAllocated() && a.LBound() == 1 && a.UBound() == n)) a.ReDim(1, n);
 }
 
 // 1..n for arrays read only up to a count that the build sets.
@@ -159,24 +166,26 @@ void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot) {
 
 void m013GetPlotMinMax() {
   gCurrentProcName = "m013GetPlotMinMax";
-  gSubsetYMin = gSubsetXMin = kInvalidValue;
-  gSubsetYMax = gSubsetXMax = kMissingValue;
   const float* xs = gCube.MeasureValues.column(gPlotXMeasure);
   const float* ys = gCube.MeasureValues.column(gPlotYMeasure);
   const int32_t* list = gActiveRecordNumbers.data();
+  // Without branches: a missing or invalid value is replaced by one that moves neither bound.
+  float xMin = kInvalidValue, xMax = kMissingValue, yMin = kInvalidValue, yMax = kMissingValue;
   for (int32_t j = 0; j < gActiveRecordCount; ++j) {
     const int32_t r = list[j];
     const float x = xs[r - 1];
     const float y = ys[r - 1];
-    if (isDataValue(x)) {
-      if (x < gSubsetXMin) gSubsetXMin = x;
-      if (x > gSubsetXMax) gSubsetXMax = x;
-    }
-    if (isDataValue(y)) {
-      if (y < gSubsetYMin) gSubsetYMin = y;
-      if (y > gSubsetYMax) gSubsetYMax = y;
-    }
+    const bool xData = isDataValue(x);
+    const bool yData = isDataValue(y);
+    xMin = std::min(xMin, xData ? x : kInvalidValue);
+    xMax = std::max(xMax, xData ? x : kMissingValue);
+    yMin = std::min(yMin, yData ? y : kInvalidValue);
+    yMax = std::max(yMax, yData ? y : kMissingValue);
   }
+  gSubsetXMin = xMin;
+  gSubsetXMax = xMax;
+  gSubsetYMin = yMin;
+  gSubsetYMax = yMax;
 }
 
 void m013BuildXXXDataArrays() {
@@ -199,12 +208,20 @@ void m013BuildXXXDataArrays() {
   int16_t* slots = gRecordSeparationSlots.data();
   const int32_t* records = gActiveRecordNumbers.data();
   PointSink points;
+  // The subset's range (scale mode 1) is found on the way, as m013GetPlotMinMax finds it.
+  float xMin = kInvalidValue, xMax = kMissingValue, yMin = kInvalidValue, yMax = kMissingValue;
   const int32_t n = gActiveRecordCount;
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t r = records[j - 1];
     const float x = f.xs[r - 1];
     const float y = f.ys[r - 1];
-    bool keep = isDataValue(x) && isDataValue(y);
+    const bool xData = isDataValue(x);
+    const bool yData = isDataValue(y);
+    xMin = std::min(xMin, xData ? x : kInvalidValue);
+    xMax = std::max(xMax, xData ? x : kMissingValue);
+    yMin = std::min(yMin, yData ? y : kInvalidValue);
+    yMax = std::max(yMax, yData ? y : kMissingValue);
+    bool keep = xData & yData;
     if (keep && cellValues != nullptr) keep = cellValues[r - 1] == cellValue;
     if (keep && f.xReduced) keep = x >= f.xLow && x <= f.xHigh;
     if (keep && f.yReduced) keep = y >= f.yLow && y <= f.yHigh;
@@ -227,6 +244,10 @@ void m013BuildXXXDataArrays() {
       if (gCancelRequested == 1) break;
     }
   }
+  gSubsetXMin = xMin;
+  gSubsetXMax = xMax;
+  gSubsetYMin = yMin;
+  gSubsetYMax = yMax;
 }
 
 void m013BuildXXXDataArrays2() {
@@ -297,12 +318,14 @@ void m013BuildDataArrays(int16_t mode) {
   sizeForPoints(gPlotXValues, n);
   sizeForPoints(gPlotYValues, n);
   sizeCleared(gRecordSeparationSlots, gRecordCount);
-  sizeCleared(gXJitterPointIndexes, gRecordCount);
-  sizeCleared(gYJitterPointIndexes, gRecordCount);
-  if (gScaleMode == 1) m013GetPlotMinMax();
+  // The jitter clears these itself, and only for an axis it jitters: on a large cube clearing
+  // both on every redraw costs more than building the points.
+  sizeOnly(gXJitterPointIndexes, gRecordCount);
+  sizeOnly(gYJitterPointIndexes, gRecordCount);
   if (mode == 0 || (gCurrentSVName == "ZSpaceExploration" && gXYPlaneScope == 1)) {
-    m013BuildXXXDataArrays();
+    m013BuildXXXDataArrays();  // finds the subset's range itself
   } else {
+    if (gScaleMode == 1) m013GetPlotMinMax();
     m013BuildXXXDataArrays2();
   }
   gCurrentProcName = "m013BuildDataArrays";
@@ -311,6 +334,9 @@ void m013BuildDataArrays(int16_t mode) {
             gPlotXMax, gPlotXSpan);
   axisRange(gPlotYMeasure, gSubsetYMin, gSubsetYMax, gPlottedYMin, gPlottedYMax, gPlotYMin,
             gPlotYMax, gPlotYSpan);
+  // Whether this build jittered an axis: the brushed records read the jitter indexes only then.
+  gPlotJitterX = 0;
+  gPlotJitterY = 0;
   if (gPlotPointCount != 0 && gCurrentSVName != "PartitionMeasures") {
     gPlotJitterX = gCube.MeasureJitter.at(gPlotXMeasure);
     gPlotJitterY = gCube.MeasureJitter.at(gPlotYMeasure);

@@ -36,6 +36,7 @@ extern void (*gPlotJitterProcedure)();
 
 // mode 0 the whole record list, 1 the current Z interval. Needs gActiveRecordCount >= 1.
 void m013BuildDataArrays(int16_t mode);
+// The whole record list; also sets the subset range gSubsetXMin .. gSubsetYMax.
 void m013BuildXXXDataArrays();
 void m013BuildXXXDataArrays2();
 void m013GetPlotMinMax();

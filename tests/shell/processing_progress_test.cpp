@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/error_state.h"
@@ -24,6 +25,15 @@ TEST(ProcessingProgress, ReportsEveryThousandWithFormattedCounts) {
   EXPECT_EQ(texts.front(), " 1,000 out of 10,000");
   EXPECT_EQ(texts.back(), " 10,000 out of 10,000");
   EXPECT_EQ(loops, 10);
+}
+
+TEST(ProcessingProgress, CountsAreGroupedByThousands) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0"},           {999, "999"},           {1000, "1,000"},
+      {100000, "100,000"}, {12345678, "12,345,678"}, {3000000000LL, "3,000,000,000"},
+      {-1234, "-1,234"},
+  };
+  for (const auto& [count, text] : cases) EXPECT_EQ(processingCountText(count), text) << count;
 }
 
 TEST(ProcessingProgress, CancelIsSeenOnlyAtAThousandPoint) {

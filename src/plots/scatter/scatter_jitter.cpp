@@ -1,5 +1,7 @@
 #include "plots/scatter/scatter_jitter.h"
 
+#include <algorithm>
+
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/random.h"
 #include "shell/error_state.h"
@@ -16,6 +18,8 @@ namespace {
 void jitterAxis(VbArray<float>& values, VbArray<float>& jittered, VbArray<int32_t>& pointIndexes,
                 float minimum, float maximum) {
   jittered.ReDim(1, gPlotPointCount);
+  // Records not plotted this time must not keep an index of an earlier plot.
+  std::fill(pointIndexes.begin(), pointIndexes.end(), 0);
   const float amplitude = (maximum - minimum) * 0.005f;
   for (int32_t i = 1; i <= gPlotPointCount; ++i) {
     const float v = m008JitterValue(values(i), Rnd(), minimum, maximum, amplitude);
