@@ -32,7 +32,7 @@ struct GeneratedCsv {
     char line[512];
     for (int32_t r = 0; r < n; ++r) {
       const int len = std::snprintf(line, sizeof line,
-          "Customer %d,Product %d,Region %d,Channel %d,2023%02d%02d,%.2f,%d,%.2f,%.3f,%.2f,%.2f,%.1f\r\n",
+          "Customer %d,Product %d,Region %d,Channel %d,2023-%02d-%02d,%.2f,%d,%.2f,%.3f,%.2f,%.2f,%.1f\r\n",
           pick(rng), pick(rng) % 2000, small(rng), small(rng) % 8, 1 + day(rng) % 12, 1 + day(rng),
           value(rng) * 10, small(rng), value(rng), value(rng) / 1000, value(rng) * 7, value(rng) - 50,
           value(rng));

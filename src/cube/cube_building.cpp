@@ -232,7 +232,7 @@ void m007NormalizeDateMeas(int16_t measure, int16_t dimension, std::string& firs
                            std::string& lastDate) {
   gCurrentProcName = "m007NormalizeDateMeas";
   const int32_t N = gImportRecordCount;
-  float* values = gImportMeasureValues.column(measure);
+  float* values = gCube.MeasureValues.column(measure);
   const int32_t* valueNumbers = gCube.RecordValueNumbers.column(dimension);
   const int32_t valueCount = gCube.DimensionValueCounts(dimension);
   // A record whose date field was empty or invalid has no label to look up (value numbers below
@@ -285,7 +285,6 @@ void m007NormalizeDateMeas(int16_t measure, int16_t dimension, std::string& firs
 
 void m007NormalizeDates() {
   gCurrentProcName = "m007NormalizeDates";
-  const int32_t N = gImportRecordCount;
   for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
     if (gImportDimensionDataTypes(d) != 1) continue;
     // The measure read from the same field; by name only when the import gave no positions.
@@ -304,7 +303,6 @@ void m007NormalizeDates() {
     std::string last;
     m007NormalizeDateMeas(m, d, first, last);
     gCurrentProcName = "m007NormalizeDates";
-    std::copy_n(gImportMeasureValues.column(m), N, gCube.MeasureValues.column(m));
     gCube.MeasureMinimums(m) = gImportMeasureMinimums(m);
     gCube.MeasureMaximums(m) = gImportMeasureMaximums(m);
     gCube.MeasureFirstDates(m) = first;
@@ -315,7 +313,6 @@ void m007NormalizeDates() {
 void m007BuildCubeFileArrays() {
   gCurrentProcName = "m007BuildCubeFileArrays";
   CubeRecord& c = gCube;
-  const int32_t N = gRecordCount;
   const int32_t D = gDimensionCount;
   const int32_t M = gMeasureCount;
   const int32_t V = gMaxValueCount;
@@ -332,13 +329,15 @@ void m007BuildCubeFileArrays() {
     c.DimensionNames.ReDim(1, D);
     c.DimensionDescriptions.ReDim(1, D);
     c.DimensionDataTypes.ReDim(1, D);
-    c.RecordValueNumbers.ReDim(1, N, 1, D);
     c.DimensionValueCounts = gImportValueCounts;
     c.ValueLabels = gImportValueLabels;
     c.DimensionNames = gImportDimensionNames;
     c.DimensionDescriptions = gImportDimensionDescriptions;
     c.DimensionDataTypes = gImportDimensionDataTypes;
-    c.RecordValueNumbers = gImportRecordValueNumbers;
+    // The per-record columns are taken over, not copied: on a large import a copy costs as
+    // much as reading a good part of the text file.
+    c.RecordValueNumbers = std::move(gImportRecordValueNumbers);
+    gImportRecordValueNumbers.Erase();
   } else {
     c.DimensionValueCounts.ReDim(1, 1);
     c.DimensionReserved.ReDim(1, 1);
@@ -354,7 +353,6 @@ void m007BuildCubeFileArrays() {
     c.UniArrays.Erase();
   }
 
-  c.MeasureValues.ReDim(1, N, 1, M);
   c.MeasureMinimums.ReDim(1, M);
   c.MeasureMaximums.ReDim(1, M);
   c.MeasureReversed.ReDim(1, M);
@@ -384,7 +382,8 @@ void m007BuildCubeFileArrays() {
   }
   gCurrentProcName = "m007BuildCubeFileArrays";
   c.MeasureDataTypes = gImportMeasureDataTypes;
-  c.MeasureValues = gImportMeasureValues;
+  c.MeasureValues = std::move(gImportMeasureValues);
+  gImportMeasureValues.Erase();
   c.MeasureMinimums = gImportMeasureMinimums;
   c.MeasureMaximums = gImportMeasureMaximums;
 

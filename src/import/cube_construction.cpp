@@ -130,13 +130,13 @@ struct DimensionWork {
   int16_t column = 0;  // 1-based field position
   int16_t type = kCharacterType;
   ValueNumbering values;
-  std::vector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
+  RecordVector<int32_t> numbers;  // per record: 1..count, 0 missing, -1 invalid
 };
 
 struct MeasureWork {
   int16_t column = 0;
   int16_t type = kNumericType;
-  std::vector<float> values;
+  RecordVector<float> values;
   float minimum = kInvalidValue;
   float maximum = kMissingValue;
   std::string minimumText;

@@ -108,3 +108,23 @@ TEST(VbArray, RefusesWhatTheOriginalRuntimeRefused) {
 }
 
 }  // namespace
+
+// Record-sized blocks come from other memory than small ones; growing and shrinking across the
+// boundary must keep the elements and hand every block back to the memory it came from.
+TEST(VbArray, GrowingIntoALargeBlockAndBackKeepsTheElements) {
+  const int32_t small = 1000;
+  const int32_t large = int32_t(kLargeBlockBytes / sizeof(int32_t)) + 1000;
+  VbArray<int32_t> a(1, small);
+  for (int32_t i = 1; i <= small; ++i) a(i) = i;
+  a.ReDimPreserve(1, large);
+  EXPECT_EQ(a(small), small);
+  EXPECT_EQ(a(large), 0);
+  a(large) = 7;
+  VbArray<int32_t> copy = a;
+  EXPECT_EQ(copy(large), 7);
+  a.ReDimPreserve(1, small);
+  EXPECT_EQ(a(small), small);
+  RecordVector<float> grown;
+  for (int32_t i = 0; i < large; ++i) grown.push_back(float(i));
+  EXPECT_EQ(grown[size_t(large - 1)], float(large - 1));
+}

@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "platform/runtime/errors.h"
+#include "platform/runtime/large_blocks.h"
 
 namespace vb_array_detail {
 
 // Leaves trivially constructible elements uninitialised on resize, so a reader that overwrites a
 // freshly sized block from a file does not pay for zeroing it first. ReDim zeroes explicitly.
+// Blocks of record size come from the large-block memory (see large_blocks.h).
 template <typename T>
 struct DefaultInitAllocator : std::allocator<T> {
   using std::allocator<T>::allocator;
@@ -31,6 +33,14 @@ struct DefaultInitAllocator : std::allocator<T> {
   struct rebind {
     using other = DefaultInitAllocator<U>;
   };
+  T* allocate(size_t n) {
+    if (n >= kLargeBlockBytes / sizeof(T)) return static_cast<T*>(allocateLargeBlock(n * sizeof(T)));
+    return std::allocator<T>::allocate(n);
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (n >= kLargeBlockBytes / sizeof(T)) releaseLargeBlock(p);
+    else std::allocator<T>::deallocate(p, n);
+  }
   template <typename U>
   void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
     ::new (static_cast<void*>(p)) U;
@@ -74,6 +84,11 @@ void resizeKeeping(Storage<T>& items, size_t n) {
 }
 
 }  // namespace vb_array_detail
+
+// A growable vector in the arrays' memory, for per-record values collected before their count
+// is known (the columns of an import).
+template <typename T>
+using RecordVector = vb_array_detail::Storage<T>;
 
 // One-dimensional dynamic array, VbArray<float> a; a.ReDim(1, n); a(1) = ...
 template <typename T>
