@@ -18,6 +18,7 @@
 #include "drawing/plot_header.h"
 #include "drawing/scatter_cell.h"
 #include "emf_records.h"
+#include "../support/image_compare.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
@@ -39,23 +40,6 @@ void drawCell(DrawingTarget& t) {
   m009SetFillStyle(t, 0);
   m030DrawPlotHeader(t, 1, 1);
   drawScatterCell(t, 90, 90 + 450 + 120, kWidth * 15.0f - 180, kHeight * 15.0f - 90 - 450 - 120 - 90);
-}
-
-// Pixels of `a` with no pixel of the same colour in `b` within one pixel.
-int differingPixels(const QImage& a, const QImage& b) {
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb c = a.pixel(x, y);
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          const int u = x + dx, v = y + dy;
-          found = u >= 0 && v >= 0 && u < b.width() && v < b.height() && b.pixel(u, v) == c;
-        }
-      if (!found) ++count;
-    }
-  return count;
 }
 
 std::string textOf(const EmfRecord& r) {

@@ -1,0 +1,85 @@
+// W24 on the bundled weather cube, built from data/weather.csv by the program's own import and
+// opened as a first start opens it, compared with a stored picture of it. Run with
+// MORVANE_UPDATE_GOLDEN=1 to store the picture anew after an intended change, and look at it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "../support/image_compare.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "import/default_import.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/scatter_windows.h"
+#include "shell/colour_table.h"
+#include "shell/error_state.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list_state.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+class SampleCubePlot : public testing::Test {
+protected:
+  void SetUp() override {
+    folder = (std::filesystem::temp_directory_path() / ("morvane-sample-" + std::to_string(::getpid())))
+                 .string();
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    for (int n : {21, 22, 24, 35, 41, 70})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    FormRegistry::collectGarbage();
+    if (gCubeFileNumber == 1) m007CloseCube();
+    gCubeFilePath.clear();
+    std::filesystem::remove_all(folder);
+  }
+  std::string folder;
+};
+
+TEST_F(SampleCubePlot, W24MatchesTheGoldenPicture) {
+  const std::string cube = folder + "/Weather Data.CUBE";
+  std::string message;
+  ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
+  gCubeFilePath = cube;
+  gCubeFolder = folder + "/";
+  int16_t status = -1;
+  gErrorOccurred = 0;
+  m007LoadCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+
+  gTwipsPerPixel = 15.0f;
+  m001InitColourTable();  // the start of the program makes it
+  gCurrentSVName = "SingleScatterPlot";
+  installScatterWindows();
+  Form024& w = form<Form024>();
+  w.Move(60, 348, 6960, 7464);
+  m008ResizeForm024();
+  m008InitForm024();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorNumber << gErrorDescription << " in " << gErrorSource << gCurrentProcName;
+  EXPECT_EQ(gSingleScatterDrawnSubset, 1);
+  EXPECT_EQ(gActiveRecordCount, 2440);
+  EXPECT_GT(gPlotPointCount, 2000);  // the records with both measures
+
+  const QImage image = w.Pic1->image().convertToFormat(QImage::Format_RGB32);
+  const QString golden = QStringLiteral(MORVANE_TEST_SOURCE_DIR "/golden/w24_weather.png");
+  if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(image.save(golden));
+  }
+  const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(expected.isNull()) << "no golden image; run with MORVANE_UPDATE_GOLDEN=1 to write it";
+  ASSERT_EQ(expected.size(), image.size());
+  const int limit = image.width() * image.height() / 200;
+  EXPECT_LE(differingPixels(image, expected), limit);
+  EXPECT_LE(differingPixels(expected, image), limit);
+}
+
+}  // namespace
