@@ -98,6 +98,26 @@ struct PointFilter {
   }
 };
 
+// The smallest and largest data value of each measure over the record list (scale mode 1).
+// Without branches: a missing or invalid value is replaced by one that moves neither bound.
+struct SubsetRange {
+  float xMin = kInvalidValue, xMax = kMissingValue, yMin = kInvalidValue, yMax = kMissingValue;
+  void widen(float x, float y) {
+    const bool xData = isDataValue(x);
+    const bool yData = isDataValue(y);
+    xMin = std::min(xMin, xData ? x : kInvalidValue);
+    xMax = std::max(xMax, xData ? x : kMissingValue);
+    yMin = std::min(yMin, yData ? y : kInvalidValue);
+    yMax = std::max(yMax, yData ? y : kMissingValue);
+  }
+  void store() const {
+    gSubsetXMin = xMin;
+    gSubsetXMax = xMax;
+    gSubsetYMin = yMin;
+    gSubsetYMax = yMax;
+  }
+};
+
 void startPlottedRange() {
   gPlottedXMin = gPlottedYMin = kInvalidValue;
   gPlottedXMax = gPlottedYMax = kMissingValue;
@@ -169,23 +189,12 @@ void m013GetPlotMinMax() {
   const float* xs = gCube.MeasureValues.column(gPlotXMeasure);
   const float* ys = gCube.MeasureValues.column(gPlotYMeasure);
   const int32_t* list = gActiveRecordNumbers.data();
-  // Without branches: a missing or invalid value is replaced by one that moves neither bound.
-  float xMin = kInvalidValue, xMax = kMissingValue, yMin = kInvalidValue, yMax = kMissingValue;
+  SubsetRange range;
   for (int32_t j = 0; j < gActiveRecordCount; ++j) {
     const int32_t r = list[j];
-    const float x = xs[r - 1];
-    const float y = ys[r - 1];
-    const bool xData = isDataValue(x);
-    const bool yData = isDataValue(y);
-    xMin = std::min(xMin, xData ? x : kInvalidValue);
-    xMax = std::max(xMax, xData ? x : kMissingValue);
-    yMin = std::min(yMin, yData ? y : kInvalidValue);
-    yMax = std::max(yMax, yData ? y : kMissingValue);
+    range.widen(xs[r - 1], ys[r - 1]);
   }
-  gSubsetXMin = xMin;
-  gSubsetXMax = xMax;
-  gSubsetYMin = yMin;
-  gSubsetYMax = yMax;
+  range.store();
 }
 
 void m013BuildXXXDataArrays() {
@@ -209,19 +218,14 @@ void m013BuildXXXDataArrays() {
   const int32_t* records = gActiveRecordNumbers.data();
   PointSink points;
   // The subset's range (scale mode 1) is found on the way, as m013GetPlotMinMax finds it.
-  float xMin = kInvalidValue, xMax = kMissingValue, yMin = kInvalidValue, yMax = kMissingValue;
+  SubsetRange range;
   const int32_t n = gActiveRecordCount;
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t r = records[j - 1];
     const float x = f.xs[r - 1];
     const float y = f.ys[r - 1];
-    const bool xData = isDataValue(x);
-    const bool yData = isDataValue(y);
-    xMin = std::min(xMin, xData ? x : kInvalidValue);
-    xMax = std::max(xMax, xData ? x : kMissingValue);
-    yMin = std::min(yMin, yData ? y : kInvalidValue);
-    yMax = std::max(yMax, yData ? y : kMissingValue);
-    bool keep = xData & yData;
+    range.widen(x, y);
+    bool keep = isDataValue(x) & isDataValue(y);
     if (keep && cellValues != nullptr) keep = cellValues[r - 1] == cellValue;
     if (keep && f.xReduced) keep = x >= f.xLow && x <= f.xHigh;
     if (keep && f.yReduced) keep = y >= f.yLow && y <= f.yHigh;
@@ -244,10 +248,7 @@ void m013BuildXXXDataArrays() {
       if (gCancelRequested == 1) break;
     }
   }
-  gSubsetXMin = xMin;
-  gSubsetXMax = xMax;
-  gSubsetYMin = yMin;
-  gSubsetYMax = yMax;
+  range.store();
 }
 
 void m013BuildXXXDataArrays2() {

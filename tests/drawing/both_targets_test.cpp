@@ -9,6 +9,7 @@
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "platform/gdi/core/device_context.h"
+#include "../support/image_compare.h"
 #include "platform/core/colour.h"
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
@@ -38,23 +39,6 @@ void plotScript(DrawingTarget& t) {
   m009SetDrawWidth(t, 3);
   m009DrawLine(t, 300, 2550, 1500, 2550, kBlack, false);
   m009SetDrawWidth(t, 1);
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-  // A pixel differs when no pixel of the other picture within one pixel has its colour.
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb c = a.pixel(x, y);
-      bool found = false;
-      for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx) {
-          const int u = x + dx, v = y + dy;
-          if (u >= 0 && v >= 0 && u < b.width() && v < b.height() && b.pixel(u, v) == c) found = true;
-        }
-      if (!found) ++count;
-    }
-  return count;
 }
 
 class BothTargets : public testing::Test {

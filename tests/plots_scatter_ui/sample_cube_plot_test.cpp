@@ -13,17 +13,13 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "import/default_import.h"
-#include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter/scatter_plot_frame.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
-#include "plots/scatter/ui/scatter_windows.h"
+#include "scatter_window_setup.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
-#include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
-#include "workspaces/current_sv.h"
 
 namespace {
 
@@ -35,9 +31,7 @@ protected:
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
-    for (int n : {21, 22, 24, 35, 41, 70})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    unloadScatterWindows();
     if (gCubeFileNumber == 1) m007CloseCube();
     gCubeFilePath.clear();
     std::filesystem::remove_all(folder);
@@ -56,14 +50,8 @@ TEST_F(SampleCubePlot, W24MatchesTheGoldenPicture) {
   m007LoadCube(status, message);
   ASSERT_EQ(status, 0) << message;
 
-  gTwipsPerPixel = 15.0f;
   m001InitColourTable();  // the start of the program makes it
-  gCurrentSVName = "SingleScatterPlot";
-  installScatterWindows();
-  Form024& w = form<Form024>();
-  w.Move(60, 348, 6960, 7464);
-  m008ResizeForm024();
-  m008InitForm024();
+  Form024& w = showDrawnW24();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorNumber << gErrorDescription << " in " << gErrorSource << gCurrentProcName;
   EXPECT_EQ(gSingleScatterDrawnSubset, 1);
   EXPECT_EQ(gActiveRecordCount, 2440);

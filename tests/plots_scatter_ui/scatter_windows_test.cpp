@@ -28,6 +28,7 @@
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
+#include "scatter_window_setup.h"
 #include "shell/screen_metrics.h"
 #include "workspaces/current_sv.h"
 
@@ -99,17 +100,10 @@ protected:
   void SetUp() override {
     gTwipsPerPixel = 15.0f;
     makeCube();
-    gCurrentSVName = "SingleScatterPlot";
-    installScatterWindows();
-    Form024& w = form<Form024>();
-    w.Move(60, 348, 6960, 7464);
-    m008ResizeForm024();
-    m008InitForm024();
+    showDrawnW24();
   }
   void TearDown() override {
-    for (int n : {21, 22, 24, 35, 41, 70})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    unloadScatterWindows();
     gCubeFilePath.clear();
   }
   // A point of the drawn plot, in the picture's twips.
