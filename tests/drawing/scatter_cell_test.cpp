@@ -80,18 +80,7 @@ protected:
 TEST_F(ScatterCell, MatchesTheGoldenPicture) {
   picture->Cls();
   drawCell(*picture);
-  const QImage image = picture->image().convertToFormat(QImage::Format_RGB32);
-  const QString golden = QStringLiteral(MORVANE_TEST_SOURCE_DIR "/golden/scatter_cell.png");
-  if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(image.save(golden));
-  }
-  const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(expected.isNull()) << "no golden image; run with MORVANE_UPDATE_GOLDEN=1 to write it";
-  ASSERT_EQ(expected.size(), image.size());
-  // Fonts may render a little differently from one system to the next: a few pixels may move.
-  const int limit = kWidth * kHeight / 200;
-  EXPECT_LE(differingPixels(image, expected), limit);
-  EXPECT_LE(differingPixels(expected, image), limit);
+  EXPECT_TRUE(matchesGoldenPicture(picture->image(), MORVANE_TEST_SOURCE_DIR "/golden/scatter_cell.png"));
 }
 
 TEST_F(ScatterCell, MetafileShowsTheSamePicture) {

@@ -57,17 +57,7 @@ TEST_F(SampleCubePlot, W24MatchesTheGoldenPicture) {
   EXPECT_EQ(gActiveRecordCount, 2440);
   EXPECT_GT(gPlotPointCount, 2000);  // the records with both measures
 
-  const QImage image = w.Pic1->image().convertToFormat(QImage::Format_RGB32);
-  const QString golden = QStringLiteral(MORVANE_TEST_SOURCE_DIR "/golden/w24_weather.png");
-  if (qEnvironmentVariableIsSet("MORVANE_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(image.save(golden));
-  }
-  const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(expected.isNull()) << "no golden image; run with MORVANE_UPDATE_GOLDEN=1 to write it";
-  ASSERT_EQ(expected.size(), image.size());
-  const int limit = image.width() * image.height() / 200;
-  EXPECT_LE(differingPixels(image, expected), limit);
-  EXPECT_LE(differingPixels(expected, image), limit);
+  EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w24_weather.png"));
 }
 
 }  // namespace
