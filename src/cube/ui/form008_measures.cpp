@@ -97,8 +97,7 @@ void Form008::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int index = List1->ListIndex();
   if (index < 0) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Click List", helpWindowToUnload(), [&] {
     const int16_t r = int16_t(index + 1);
     ClearMessageBar();
     Text1->setBackColor(kWhite);
@@ -107,9 +106,7 @@ void Form008::List1_Click() {
     SuppressEvents quiet;
     Text1->setText(gCube.MeasureNames(r));
     Text2->setText(gCube.MeasureDescriptions(r));
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form008::Text1_Change() {
@@ -126,8 +123,7 @@ void Form008::Text2_Change() {
 
 void Form008::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     ClearMessageBar();
     const std::string refusal = measureNameRefusal(gCube, gSelectedMeasure, Text1->Text());
     if (!refusal.empty()) {
@@ -137,26 +133,20 @@ void Form008::Text1_KeyDown(int& keyCode, int) {
     Text1->setBackColor(kWhite);
     m007RenameMeasure(gSelectedMeasure, Text1->Text());
     refillKeepingTop();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form008::Text2_KeyDown(int& keyCode, int) {
   if (keyCode != kEnter || Text2->BackColor() != gPendingEditColour) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     Text2->setBackColor(kWhite);
     m007SetMeasureDescription(gSelectedMeasure, Text2->Text());
     refillKeepingTop();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form008::UnitsButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Units Button", helpWindowToUnload(), [&] {
     m001CloseHelpWindow2();
     ClearMessageBar();
     m007StartUnitsEdit();
@@ -166,9 +156,7 @@ void Form008::UnitsButton_Click() {
     placeFromSlot(units, 57);
     units.ShowModal();
     if (Form008* self = FormRegistry::findType<Form008>()) self->UnitsButton->setBackColor(kButtonGrey);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Units Button"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form008::HelpButton_Click() { m001ShowHelpWindow(8, Caption()); }

@@ -91,8 +91,7 @@ void Form009::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int index = List1->ListIndex();
   if (index < 0) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Click List", helpWindowToUnload(), [&] {
     const int16_t row = int16_t(index + 1);
     ClearMessageBar();
     Text1->setBackColor(kWhite);
@@ -100,9 +99,7 @@ void Form009::List1_Click() {
     gSelectedDimension = row;
     m007InitForm009();
     refillValues();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form009::Text1_Change() {
@@ -119,8 +116,7 @@ void Form009::Text2_Change() {
 
 void Form009::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     ClearMessageBar();
     const std::string refusal = dimensionNameRefusal(gCube, gSelectedDimension, Text1->Text());
     if (!refusal.empty()) {
@@ -131,25 +127,20 @@ void Form009::Text1_KeyDown(int& keyCode, int) {
     m007RenameDimension(gSelectedDimension, Text1->Text());
     m007InitForm009();
     refillValues();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form009::Text2_KeyDown(int& keyCode, int) {
   if (keyCode != kEnter || Text2->BackColor() != gPendingEditColour) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     Text2->setBackColor(kWhite);
     m007SetDimensionDescription(gSelectedDimension, Text2->Text());
     m007InitForm009();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form009::RemoveButton_Click() {
-  try {
+  runHandler(this, "Remove Button", helpWindowToUnload(), [&] {
     m001CloseShellHelp();
     if (gShowDimensionDependencies == nullptr) return;
     gDimensionToRemove = gSelectedDimension;
@@ -163,9 +154,7 @@ void Form009::RemoveButton_Click() {
     refillValues();
     if (Form009* self = FormRegistry::findType<Form009>())
       showNotice(*self->MessageBar, " Dimension Removed");
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Remove Button"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form009::HelpButton_Click() { m001ShowHelpWindow(9, Caption()); }

@@ -84,8 +84,7 @@ void Form055::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int index = List1->ListIndex();
   if (index < 0) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Click List", helpWindowToUnload(), [&] {
     gOtherSubsetRow = int16_t(index + 1);
     Text1->setBackColor(kWhite);
     SuppressEvents quiet;
@@ -97,9 +96,7 @@ void Form055::List1_Click() {
     Text1->setEnabled(true);
     Text1->setText(gOtherCube.SubsetNames(gOtherSubsetRow));
     Text1->SetFocus();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form055::Text1_Change() {
@@ -109,8 +106,7 @@ void Form055::Text1_Change() {
 
 void Form055::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     const std::string name = Trim(Text1->Text());
     {
       SuppressEvents quiet;
@@ -123,9 +119,7 @@ void Form055::Text1_KeyDown(int& keyCode, int) {
     SuppressEvents quiet;
     List1->setListIndex(gOtherSubsetRow - 1);
     List1->setTopIndex(top);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form055::CloseButton_Click() {

@@ -114,8 +114,7 @@ void Form057::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int index = List1->ListIndex();
   if (index < 0) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Click List", helpWindowToUnload(), [&] {
     gUnitsSelectedRow = int16_t(index + 1);
     if (gUnitsRepeat == 0) {
       {
@@ -129,9 +128,7 @@ void Form057::List1_Click() {
     refillKeepingTop();
     SuppressEvents quiet;
     Text1->setText(gUnitRepeatText);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form057::Text1_Change() {
@@ -142,8 +139,7 @@ void Form057::Text1_Change() {
 
 void Form057::Text1_KeyDown(int& keyCode, int) {
   if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     ClearMessageBar();
     const std::string unit = Trim(Text1->Text());
     gWorkingUnits(gUnitsSelectedRow) = unit;
@@ -153,9 +149,7 @@ void Form057::Text1_KeyDown(int& keyCode, int) {
       Text1->setText(unit);
     }
     Text1->setBackColor(kWhite);
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Enter Text"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form057::RepeatCheck_Click() {
@@ -180,16 +174,13 @@ void Form057::RepeatCheck_Click() {
 }
 
 void Form057::ApplyButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Apply Button", [&] {
     m007ApplyWorkingUnits();
     if (FormRegistry::findType<Form008>()) m007InitForm008();
     m001CloseShellHelp();
     storePlacement();
     Unload();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Apply Button"), this, e);
-  }
+  });
 }
 
 void Form057::CancelButton_Click() {

@@ -94,33 +94,27 @@ void Form004::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int row = List1->ListIndex();
   if (row < 0) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Click List", helpWindowToUnload(), [&] {
     gSelectedVariable = int16_t(row + 1);
     if (gRepeatMode == 1) gVariableTypes(gSelectedVariable) = gRepeatType;
     afterTypeChange();
     const int16_t type = gVariableTypes(gSelectedVariable);
     if (type == kNumericType) m002CheckNumeric();
     if (type == kDateType) m002CheckDate();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Click List"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form004::TypeX_Click(int index) {
   if (gSuppressEvents == 1) return;
   if (gVariableCount == 0) return;
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Option Button", helpWindowToUnload(), [&] {
     gVariableTypes(gSelectedVariable) = int16_t(index);
     afterTypeChange();
     Form004& w = form<Form004>();
     w.DummyButton->SetFocus();
     if (index == kNumericType) m002CheckNumeric();
     if (index == kDateType) m002CheckDate();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Option Button"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form004::RepeatCheck_Click() {

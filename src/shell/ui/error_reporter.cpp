@@ -20,6 +20,8 @@ void blankTextPathsInControlRecord() {
 }
 }  // namespace
 
+Form* helpWindowToUnload() { return FormRegistry::find(0); }
+
 void m005ReportError(const std::string& actionText, Form* window, const RuntimeError& error) {
   gErrorOccurred = 1;
   gErrorAction = actionText;
@@ -61,6 +63,6 @@ void m005InstallUnhandledErrorHook() {
   setUnhandledErrorHook([](const RuntimeError& error) {
     Form* active = FormRegistry::active();
     const std::string caption = active ? active->Caption() : " MDIForm";
-    m005ReportError(errorActionText(caption, "Event"), FormRegistry::find(0), error);
+    m005ReportError(errorActionText(caption, "Event"), helpWindowToUnload(), error);
   });
 }

@@ -26,20 +26,30 @@ void m005ResetAfterError();
 // the handler that started it stops without a second report.
 struct OperationAbandoned {};
 
-// Runs one event handler of `window` (a form, or nullptr for none to unload): a failure is
-// reported as "caption: action" and the program reset. Every handler whose failure must name its
-// action runs through here:
-//
-//   ClipboardButton->Click = [this] { runHandler(this, "Clipboard Button", [&] { ... }); };
+// The window a non-modal window's failing handler unloads before the report: the in-program
+// help window W0, or none when it is not loaded.
+Form* helpWindowToUnload();
+
+// Runs one event handler of `window`: a failure is reported as "caption: action", `unload` (the
+// window itself, or helpWindowToUnload() for a non-modal window) is unloaded and the program
+// reset. Every handler whose failure must name its action runs through here.
 template <class Window, class Body>
-void runHandler(Window* window, const std::string& action, Body&& body) {
+void runHandler(Window* window, const std::string& action, Form* unload, Body&& body) {
   gErrorOccurred = 0;
   try {
     std::forward<Body>(body)();
   } catch (const OperationAbandoned&) {
   } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(window ? window->Caption() : std::string(), action), window, e);
+    m005ReportError(errorActionText(window ? window->Caption() : std::string(), action), unload, e);
   }
+}
+
+// The same for a handler whose window (a form, or nullptr for none) is itself unloaded:
+//
+//   ClipboardButton->Click = [this] { runHandler(this, "Clipboard Button", [&] { ... }); };
+template <class Window, class Body>
+void runHandler(Window* window, const std::string& action, Body&& body) {
+  runHandler(window, action, window, std::forward<Body>(body));
 }
 
 // Routes every error that escapes an event handler to m005ReportError, named after the active

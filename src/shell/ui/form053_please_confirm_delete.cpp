@@ -77,14 +77,11 @@ void Form053::Form_QueryUnload(int&, int) {
 void Form053::storePlacement() { storeWindowSlot53(Left(), Top(), Width()); }
 
 void Form053::DeleteButton_Click() {
-  gErrorOccurred = 0;
-  try {
+  runHandler(this, "Delete Button", helpWindowToUnload(), [&] {
     gConfirmResult = 1;
     storePlacement();
     Unload();
-  } catch (const RuntimeError& e) {
-    m005ReportError(errorActionText(Caption(), "Delete Button"), FormRegistry::find(0), e);
-  }
+  });
 }
 
 void Form053::NotDeleteButton_Click() {
