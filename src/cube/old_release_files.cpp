@@ -120,6 +120,9 @@ constexpr uint64_t diskBytesOf() {
   visitElement(e, counter);
   return counter.bytes;
 }
+// Clang 14 cannot build libstdc++'s std::string in a constant expression (the fuzzer build uses
+// it); the GCC build checks the lengths.
+#if !defined(__clang__)
 static_assert(diskBytesOf<SeparationRecord21>() == SeparationRecord21::kDiskBytes);
 static_assert(diskBytesOf<SubsetRecord21>() == SubsetRecord21::kDiskBytes);
 static_assert(diskBytesOf<SubsetRecord22>() == SubsetRecord22::kDiskBytes);
@@ -130,6 +133,7 @@ static_assert(diskBytesOf<SlideRecord23>() == SlideRecord23::kDiskBytes);
 static_assert(diskBytesOf<SepArrayRecord31>() == SepArrayRecord31::kDiskBytes);
 static_assert(diskBytesOf<UniArrayRecord31>() == UniArrayRecord31::kDiskBytes);
 static_assert(diskBytesOf<SliceArrayRecord31>() == SliceArrayRecord31::kDiskBytes);
+#endif
 
 template <typename H, typename F>
 constexpr uint64_t headerBytesOf(F visit) {
@@ -143,11 +147,13 @@ constexpr auto kVisit22 = [](auto& h, auto& v) { visitCubeHeader22(h, v); };
 constexpr auto kVisit23 = [](auto& h, auto& v) { visitCubeHeader23(h, v); };
 constexpr auto kVisit31 = [](auto& h, auto& v) { visitCubeHeader31(h, v); };
 constexpr auto kVisit32 = [](auto& h, auto& v) { visitCubeHeader32(h, v); };
+#if !defined(__clang__)
 static_assert(headerBytesOf<CubeHeaderRecord21>(kVisit21) == 366);
 static_assert(headerBytesOf<CubeHeaderRecord22>(kVisit22) == 288);
 static_assert(headerBytesOf<CubeHeaderRecord23>(kVisit23) == 508);
 static_assert(headerBytesOf<CubeHeaderRecord31>(kVisit31) == 876);
 static_assert(headerBytesOf<CubeHeaderRecord32>(kVisit32) == 906);
+#endif
 
 // How one element record moves: the older ones through their field lists, the current ones
 // through the current reader and writer.
