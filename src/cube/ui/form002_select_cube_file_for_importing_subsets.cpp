@@ -24,6 +24,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int16_t kCubeFilesOnly = 1;
@@ -52,11 +53,7 @@ Form002::Form002()
   CloseButton = makeButton(c, "&Close", 3165, 375, 975, 375);
   HelpButton = makeButton(c, "?", 4545, 375, 375, 375);
   StatusBar = makeMessageBar(c, 60, 840, 4860, 255);
-  FontSpec bold;
-  bold.Name = "Arial";
-  bold.Size = 9;
-  bold.Bold = true;
-  StatusBar->setFont(bold);
+  StatusBar->setFont(boldFont());
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 1215, 4860, 2295);
   DummyButton = makeButton(c, "", -2000, 375, 975, 375);

@@ -26,38 +26,11 @@
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 
 constexpr int16_t kCubeFilter = 1;
-
-FontSpec arial9Bold() {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = 9;
-  f.Bold = true;
-  return f;
-}
-
-std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
-                                   int left, int top, int width) {
-  auto b = std::make_unique<PushButton>(parent);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
-
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(parent);
-  p->Name = name;
-  p->Move(60, top, 4860, 225);
-  p->setFont(arial9Bold());
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
 
 template <class Step>
 void ignoringErrors(Step step) {
@@ -104,19 +77,19 @@ Form013::Form013()
                          .MaxButton = false}) {
   setCaption(" W13  Select Cube File");
   Move(0, 0, 4980, 3612);
-  MessageBar = bar(client(), "MessageBar", 60);
-  DrivesButton = button(client(), "DrivesButton", "Dri&ves", 60, 375, 975);
-  BackButton = button(client(), "BackButton", "&Back", 1140, 375, 975);
-  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 375, 975);
-  HelpButton = button(client(), "HelpButton", "?", 4545, 375, 375);
-  StatusBar = bar(client(), "StatusBar", 855);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 4860);
+  DrivesButton = newButton(client(), "DrivesButton", "Dri&ves", 60, 375, 975);
+  BackButton = newButton(client(), "BackButton", "&Back", 1140, 375, 975);
+  ResetButton = newButton(client(), "ResetButton", "&Reset", 2220, 375, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 4545, 375, 375);
+  StatusBar = newBar(client(), "StatusBar", 60, 855, 4860);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 1200, 4860, 2340);
-  DummyButton = button(client(), "DummyButton", "", -2000, 375, 975);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 375, 975);
   Pic2 = std::make_unique<PictureBox>(client());
   Pic2->Move(-2000, 855, 735, 225);
-  Pic2->setFont(arial9Bold());
+  Pic2->setFont(boldFont());
   Pic2->setVisible(false);
   ClearMessageBar();
 

@@ -33,34 +33,6 @@ namespace {
 constexpr int16_t kCubeFilter = 1;
 constexpr int32_t kVerifyIdleFace = 0xE0E0E0;
 
-FontSpec arial9Bold() {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = 9;
-  f.Bold = true;
-  return f;
-}
-
-std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
-                                   int left, int top, int width) {
-  auto b = std::make_unique<PushButton>(parent);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
-
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(parent);
-  p->Name = name;
-  p->Move(60, top, 5025, 225);
-  p->setFont(arial9Bold());
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
 std::string withSeparator(std::string folder) {
   folder = Trim(folder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -78,31 +50,28 @@ Form083::Form083()
                          .ShowInTaskbar = false}) {
   setCaption(" W83-M  Save Read-Only Cube");
   Move(0, 0, 5148, 4260);
-  MessageBar = bar(client(), "MessageBar", 60);
-  DrivesButton = button(client(), "DrivesButton", "&Drives", 60, 375, 975);
-  BackButton = button(client(), "BackButton", "&Back", 1140, 375, 975);
-  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 375, 975);
-  CancelButton = button(client(), "CancelButton", "C&ancel", 3300, 375, 975);
-  HelpButton = button(client(), "HelpButton", "?", 4710, 375, 375);
-  StatusBar = bar(client(), "StatusBar", 855);
-  CreateButton = button(client(), "CreateButton", "Verify", 60, 1170, 975);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 5025);
+  DrivesButton = newButton(client(), "DrivesButton", "&Drives", 60, 375, 975);
+  BackButton = newButton(client(), "BackButton", "&Back", 1140, 375, 975);
+  ResetButton = newButton(client(), "ResetButton", "&Reset", 2220, 375, 975);
+  CancelButton = newButton(client(), "CancelButton", "C&ancel", 3300, 375, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 4710, 375, 375);
+  StatusBar = newBar(client(), "StatusBar", 60, 855, 5025);
+  CreateButton = newButton(client(), "CreateButton", "Verify", 60, 1170, 975);
   Text1 = std::make_unique<TextBox>(client());
   Text1->Name = "Text1";
   Text1->Move(1140, 1215, 3945, 285);
-  FontSpec nameFont;
-  nameFont.Size = 7.8;
-  nameFont.Bold = true;
-  Text1->setFont(nameFont);
+  Text1->setFont(boldFont("MS Sans Serif", 7.8));
   Text1->setBackColor(0xFFFFFF);
   Text1->setForeColor(0);
-  StatusBar2 = bar(client(), "StatusBar2", 1650);
+  StatusBar2 = newBar(client(), "StatusBar2", 60, 1650, 5025);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 2025, 5025, 2160);
-  DummyButton = button(client(), "DummyButton", "", -2000, 375, 975);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 375, 975);
   Pic2 = std::make_unique<PictureBox>(client());
   Pic2->Move(-2000, 855, 735, 225);
-  Pic2->setFont(arial9Bold());
+  Pic2->setFont(boldFont());
   Pic2->setVisible(false);
   ClearMessageBar();
 

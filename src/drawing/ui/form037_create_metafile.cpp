@@ -26,6 +26,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int kMinWidth = 5520;   // twips
@@ -34,25 +35,6 @@ constexpr const char* kActionWord = "Create";
 constexpr const char* kExtension = ".emf";
 // Every file of a folder is listed, whatever its extension.
 constexpr int16_t kAllFiles = 2;
-
-std::unique_ptr<Panel3D> bar(QWidget* client, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(client);
-  p->Name = name;
-  p->Move(60, top, 5280, 225);
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
-std::unique_ptr<PushButton> button(QWidget* client, const char* name, const std::string& caption, int left,
-                                   int top, int width) {
-  auto b = std::make_unique<PushButton>(client);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
 
 // The remembered folder as the locator's levels need it: ending with "/".
 std::string asFolder(std::string folder) {
@@ -71,27 +53,23 @@ Form037::Form037()
   setCaption(" W37-M  Create Metafile");
   Move(0, 0, 5400, 4260);
 
-  MessageBar = bar(client(), "MessageBar", 60);
-  DrivesButton = button(client(), "DrivesButton", "&Drives", 60, 360, 975);
-  BackButton = button(client(), "BackButton", "&Back", 1140, 360, 975);
-  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 360, 975);
-  CancelButton = button(client(), "CancelButton", "C&ancel", 3300, 360, 975);
-  HelpButton = button(client(), "HelpButton", "?", 4965, 360, 375);
-  StatusBar = bar(client(), "StatusBar", 840);
-  CreateButton = button(client(), "CreateButton", "Verify", 60, 1155, 975);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 5280, 225, {.font = std::nullopt});
+  DrivesButton = newButton(client(), "DrivesButton", "&Drives", 60, 360, 975);
+  BackButton = newButton(client(), "BackButton", "&Back", 1140, 360, 975);
+  ResetButton = newButton(client(), "ResetButton", "&Reset", 2220, 360, 975);
+  CancelButton = newButton(client(), "CancelButton", "C&ancel", 3300, 360, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 4965, 360, 375);
+  StatusBar = newBar(client(), "StatusBar", 60, 840, 5280, 225, {.font = std::nullopt});
+  CreateButton = newButton(client(), "CreateButton", "Verify", 60, 1155, 975);
 
   Text1 = std::make_unique<TextBox>(client());
   Text1->Name = "Text1";
   Text1->Move(1140, 1230, 4200, 225);
   Text1->setBorderStyle(0);
   Text1->setBackColor(0xFFFFFF);
-  FontSpec nameFont;
-  nameFont.Name = "MS Sans Serif";
-  nameFont.Size = 7.8;
-  nameFont.Bold = true;
-  Text1->setFont(nameFont);
+  Text1->setFont(boldFont("MS Sans Serif", 7.8));
 
-  StatusBar2 = bar(client(), "StatusBar2", 1650);
+  StatusBar2 = newBar(client(), "StatusBar2", 60, 1650, 5280, 225, {.font = std::nullopt});
 
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";

@@ -6,6 +6,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/window_parts.h"
 
 int16_t gDialogResult = 0;
 
@@ -20,9 +21,7 @@ Form052::Form052()
   Move(0, 0, 5124, 1056);
   StatusBar = std::make_unique<Panel3D>(client());
   StatusBar->Move(120, 120, 4875, 225);
-  FontSpec font;
-  font.Name = "Arial";
-  StatusBar->setFont(font);
+  StatusBar->setFont(plainFont());
   StatusBar->setAlignment(1);
   StatusBar->setBevelOuter(1);
   StatusBar->setBorderWidth(0);

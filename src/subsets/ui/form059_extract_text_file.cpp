@@ -21,6 +21,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
 #include "shell/ui/new_file_window.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_extraction.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -53,11 +54,7 @@ Form059::Form059() : Form(59, modalDefinitionStyle()) {
   Text1 = std::make_unique<TextBox>(c);
   Text1->Name = "Text1";
   Text1->Move(1080, 1455, 4740, 285);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  Text1->setFont(font);
+  Text1->setFont(boldFont());
   StatusBar2 = makeBar(c, "StatusBar2", 1815, 5760);
   List1 = std::make_unique<ListGrid>(c);
   List1->Name = "List1";

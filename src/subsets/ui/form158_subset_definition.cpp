@@ -13,6 +13,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_definition_layout.h"
 #include "subsets/subset_definitions.h"
@@ -87,11 +88,7 @@ Form158::Form158()
   Pic2->Name = "Pic2";
   Pic2->setBorderStyle(0);
   Pic2->setAutoRedraw(true);
-  FontSpec font;
-  font.Name = "MS Sans Serif";
-  font.Size = 7.8;
-  font.Bold = true;
-  Pic2->setFont(font);
+  Pic2->setFont(boldFont("MS Sans Serif", 7.8));
   Pic2->Move(0, 0, 3400, 1200);
 }
 

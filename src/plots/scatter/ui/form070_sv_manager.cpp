@@ -14,17 +14,10 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int32_t kYellow = 0x00FFFF;
-
-FontSpec optionFont() {
-  FontSpec f;
-  f.Name = "MS Sans Serif";
-  f.Size = 7.8;
-  f.Bold = true;
-  return f;
-}
 
 void markChosen(Option3D& chosen, Option3D& other) {
   other.setBackColor(SystemColour::ButtonFace);
@@ -41,10 +34,7 @@ Form070::Form070()
   Move(0, 0, 2868, 2832);
   QWidget* c = client();
   Label1 = std::make_unique<Label>(c);
-  FontSpec title;
-  title.Name = "Arial";
-  title.Size = 9;
-  Label1->setFont(title);
+  Label1->setFont(plainFont("Arial", 9));
   Label1->setCaption(" W70   Single Scatter Plot SVm");
   Label1->setBackColor(0x808080);
   Label1->setForeColor(0xFFFFFF);
@@ -62,11 +52,11 @@ Form070::Form070()
   SSPanel1->Move(60, 900, 2745, 510);
   InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
   InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(optionFont());
+  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
   InsideOption->Move(0, 0, 2745, 225);
   OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
   OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(optionFont());
+  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
   OutsideOption->Move(0, 240, 2745, 225);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
