@@ -29,11 +29,14 @@
 namespace {
 constexpr int16_t kCubeFilesOnly = 1;
 
-void showDriveList() {
-  gLocatorDepth = 0;
-  gLocatorFileCount = 0;
-  m048FillForm002();
+LocatorWindow locatorOf(Form002& w) {
+  return LocatorWindow{w.MessageBar.get(), w.StatusBar.get(), w.List1.get(), nullptr,
+                       w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get()};
 }
+
+// The grid is filled with a copy of the chosen cube's path: a vanished folder empties the copy
+// only, so the cube stays remembered for the next opening of the window.
+std::string otherCubePathCopy() { return gOtherCubePath; }
 }  // namespace
 
 Form002::Form002()
@@ -94,24 +97,9 @@ void Form002::Form_Resize() {
 void Form002::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form002::scanAndShow(std::string folder) {
-  gLocatorFileCount = 0;
-  gLocatorFileFilter = kCubeFilesOnly;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(folder, status, message);
-  if (status == 0) {
-    if (gLocatorDepth < kLocatorMaxDepth) gLocatorPaths(++gLocatorDepth) = folder;
-    m048FillForm002();
+  std::string path = otherCubePathCopy();
+  if (locatorOpenFolder(locatorOf(*this), folder, kCubeFilesOnly, path) == 0)
     DummyButton->SetFocus();
-    return;
-  }
-  showWarning(*MessageBar, message + " ");
-  if (gLocatorDepth > 0) {
-    std::string shown = gLocatorPaths(gLocatorDepth);
-    int16_t again = 0;
-    gLocatorFileCount = 0;
-    m004ScanFolder(shown, again, message);
-  }
 }
 
 void Form002::List1_Click() {
@@ -119,22 +107,16 @@ void Form002::List1_Click() {
   gErrorOccurred = 0;
   try {
     ClearMessageBar();
-    const int row = List1->ListIndex();
-    if (row < 0) return;
-    if (gLocatorDepth == 0) {
-      if (row < gLocatorDriveCount) scanAndShow(gLocatorDriveRoots(int16_t(row + 1)));
+    const LocatorClick click = locatorClickAt(List1->ListIndex());
+    if (click.kind == LocatorClick::Folder) {
+      scanAndShow(click.path);
       return;
     }
-    if (row < gLocatorSortedCount) {
-      scanAndShow(gLocatorFolderPaths(gLocatorSortedFolderIndexes(row + 1)));
-      return;
-    }
-    const int32_t file = row - gLocatorSortedCount + 1;
-    if (file > gLocatorFileCount) return;
-    const std::string path = gLocatorFileNames(file);
+    if (click.kind != LocatorClick::File) return;
+    const std::string& path = click.path;
     // The open cube is not a source of subsets for itself.
     if (path == gCubeFilePath) return;
-    gOtherCubeFolder = Trim(StatusBar->Caption());
+    gOtherCubeFolder = shownFolder(*StatusBar);
     gOtherCubePath = path;
     int16_t status = 0;
     std::string message;
@@ -158,19 +140,8 @@ void Form002::BackButton_Click() {
   try {
     DummyButton->SetFocus();
     ClearMessageBar();
-    if (gLocatorDepth > 0) --gLocatorDepth;
-    if (gLocatorDepth == 0) {
-      showDriveList();
-      return;
-    }
-    std::string folder = gLocatorPaths(gLocatorDepth);
-    gLocatorFileCount = 0;
-    gLocatorFileFilter = kCubeFilesOnly;
-    int16_t status = 0;
-    std::string message;
-    m004ScanFolder(folder, status, message);
-    if (status != 0) showWarning(*MessageBar, message + " ");
-    m048FillForm002();
+    std::string path = otherCubePathCopy();
+    locatorBack(locatorOf(*this), kCubeFilesOnly, path);
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(Caption(), "Back Button"), FormRegistry::find(0), e);
   }
@@ -191,7 +162,8 @@ void Form002::DrivesButton_Click() {
   try {
     DummyButton->SetFocus();
     ClearMessageBar();
-    showDriveList();
+    std::string path = otherCubePathCopy();
+    locatorDrives(locatorOf(*this), path);
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(Caption(), "Drive Button"), FormRegistry::find(0), e);
   }
@@ -210,11 +182,8 @@ void Form002::CloseButton_Click() {
 void Form002::HelpButton_Click() { m001ShowShellHelp(2, Caption()); }
 
 void m048FillForm002() {
-  Form002& w = form<Form002>();
-  std::string path = gOtherCubePath;
-  m004InitLocator02(LocatorWindow{w.MessageBar.get(), w.StatusBar.get(), w.List1.get(), nullptr,
-                                  w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get()},
-                    path);
+  std::string path = otherCubePathCopy();
+  m004InitLocator02(locatorOf(form<Form002>()), path);
 }
 
 void m048InitForm002() {

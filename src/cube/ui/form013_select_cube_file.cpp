@@ -50,13 +50,6 @@ void reporting(Form013& w, const char* action, Step step) {
   }
 }
 
-void pushLevel(const std::string& folder) {
-  if (gLocatorDepth >= kLocatorMaxDepth)
-    raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "Form013");
-  ++gLocatorDepth;
-  gLocatorPaths(gLocatorDepth) = folder;
-}
-
 std::string withSeparator(std::string folder) {
   folder = Trim(folder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -108,11 +101,7 @@ LocatorWindow Form013::locator() {
                        DrivesButton.get(), BackButton.get(), ResetButton.get()};
 }
 
-void Form013::ClearMessageBar() {
-  MessageBar->setCaption("");
-  MessageBar->setBackColor(0);
-  MessageBar->setForeColor(0xFFFFFF);
-}
+void Form013::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form013::showMessage(const std::string& text, int32_t backColour, int32_t foreColour) {
   MessageBar->setCaption(text);
@@ -125,9 +114,9 @@ void showSelectCubeMessage(const std::string& text, int32_t backColour, int32_t 
 }
 
 void Form013::refillLocator() {
-  LocatorWindow grid = locator();
+  // A copy: a vanished folder does not make the program forget the open cube.
   std::string shown = m007ShownCubePath();
-  m004InitLocator02(grid, shown);
+  m004InitLocator02(locator(), shown);
 }
 
 void Form013::Form_Load() {
@@ -162,13 +151,9 @@ void Form013::List1_Click() {
   const int32_t row = List1->ListIndex() + 1;
   if (row == 0) return;
   reporting(*this, "Click List", [&] {
-    if (gLocatorDepth == 0) {
-      if (row <= gLocatorDriveCount) clickFolder(gLocatorDriveRoots(int16_t(row)));
-    } else if (row <= gLocatorSortedCount) {
-      clickFolder(gLocatorFolderPaths(gLocatorSortedFolderIndexes(row)));
-    } else if (row - gLocatorSortedCount <= gLocatorFileCount) {
-      clickFile(gLocatorFileNames(row - gLocatorSortedCount));
-    }
+    const LocatorClick click = locatorClickAt(row - 1);
+    if (click.kind == LocatorClick::Folder) clickFolder(click.path);
+    else if (click.kind == LocatorClick::File) clickFile(click.path);
   });
 }
 
@@ -219,22 +204,9 @@ void Form013::clickFile(std::string file) {
 }
 
 void Form013::clickFolder(std::string target) {
-  gLocatorFileCount = 0;
-  int16_t status = 0;
-  std::string message;
-  gLocatorFileFilter = kCubeFilter;
-  m004ScanFolder(target, status, message);
-  if (status == 0) {
-    pushLevel(target);
-    refillLocator();
+  std::string shown = m007ShownCubePath();
+  if (locatorOpenFolder(locator(), target, kCubeFilter, shown, ScanMessagePad::Before) == 0)
     storeShownFolder();
-  } else {
-    showMessage(" " + message, gWarningBackColour, gWarningForeColour);
-    if (gLocatorDepth > 0) {
-      std::string top = gLocatorPaths(gLocatorDepth);
-      m004ScanFolder(top, status, message);
-    }
-  }
   if (gLocatorDepth > 0) DummyButton->SetFocus();
 }
 
@@ -242,20 +214,14 @@ void Form013::BackButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   reporting(*this, "Back Button", [&] {
-    if (gLocatorDepth > 0) --gLocatorDepth;
-    if (gLocatorDepth < 1) {
-      refillLocator();
+    const bool toDriveList = gLocatorDepth <= 1;
+    std::string shown = m007ShownCubePath();
+    locatorBack(locator(), kCubeFilter, shown);
+    if (toDriveList) {
       gControl.CubeFolder = fixedLengthText("", kControlPathLength);
       writeControlRecord();
-      gLocatorFileCount = 0;
       return;
     }
-    std::string top = gLocatorPaths(gLocatorDepth);
-    int16_t status = 0;
-    std::string message;
-    gLocatorFileFilter = kCubeFilter;
-    m004ScanFolder(top, status, message);
-    refillLocator();
     storeShownFolder();
   });
 }
@@ -274,9 +240,8 @@ void Form013::DrivesButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   reporting(*this, "Drive Button", [&] {
-    gLocatorDepth = 0;
-    refillLocator();
-    gLocatorFileCount = 0;
+    std::string shown = m007ShownCubePath();
+    locatorDrives(locator(), shown);
   });
 }
 

@@ -93,17 +93,16 @@ LocatorWindow Form083::locator() {
                        DrivesButton.get(), BackButton.get(), ResetButton.get()};
 }
 
+// The grid works on a copy of the start folder: a vanished folder is not forgotten by the
+// cube's own record.
+std::string Form083::startFolder() { return gCubeFolder; }
+
 void Form083::refillLocator() {
-  LocatorWindow grid = locator();
-  std::string start = gCubeFolder;
-  m004InitLocator02(grid, start);
+  std::string start = startFolder();
+  m004InitLocator02(locator(), start);
 }
 
-void Form083::ClearMessageBar() {
-  MessageBar->setCaption("");
-  MessageBar->setBackColor(0);
-  MessageBar->setForeColor(0xFFFFFF);
-}
+void Form083::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form083::reportError(const std::string& action, const RuntimeError& e) {
   m005ReportError(errorActionText(Caption(), action), this, e);
@@ -239,38 +238,17 @@ void Form083::List1_Click() {
   const int32_t row = List1->ListIndex() + 1;
   if (row == 0) return;
   try {
-    std::string target;
-    if (gLocatorDepth == 0) {
-      if (row <= gLocatorDriveCount) target = gLocatorDriveRoots(int16_t(row));
-    } else if (row <= gLocatorSortedCount) {
-      target = gLocatorFolderPaths(gLocatorSortedFolderIndexes(row));
-    }
-    if (target.empty()) {
+    const LocatorClick click = locatorClickAt(row - 1);
+    if (click.kind != LocatorClick::Folder) {
       // Existing cube files are shown, but a new file cannot take their name.
       SuppressEvents quiet;
       List1->setSelected(row - 1, false);
       DummyButton->SetFocus();
       return;
     }
-    gLocatorFileCount = 0;
-    gLocatorFileFilter = kCubeFilter;
-    int16_t status = 0;
-    std::string message;
-    m004ScanFolder(target, status, message);
-    if (status == 0) {
-      if (gLocatorDepth >= kLocatorMaxDepth)
-        raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "Form083");
-      ++gLocatorDepth;
-      gLocatorPaths(gLocatorDepth) = target;
-      refillLocator();
+    std::string start = startFolder();
+    if (locatorOpenFolder(locator(), click.path, kCubeFilter, start, ScanMessagePad::Before) == 0)
       DummyButton->SetFocus();
-    } else {
-      showWarning(*MessageBar, " " + message);
-      if (gLocatorDepth > 0) {
-        std::string top = gLocatorPaths(gLocatorDepth);
-        m004ScanFolder(top, status, message);
-      }
-    }
     Text1->setEnabled(true);
     if (gLocatorDepth > 0) refreshVerifyButton();
   } catch (const RuntimeError& e) {
@@ -282,20 +260,14 @@ void Form083::BackButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   try {
-    if (gLocatorDepth > 0) --gLocatorDepth;
-    if (gLocatorDepth < 1) {
-      refillLocator();
-      gLocatorFileCount = 0;
+    const bool toDriveList = gLocatorDepth <= 1;
+    std::string start = startFolder();
+    locatorBack(locator(), kCubeFilter, start);
+    if (toDriveList) {
       CreateButton->setEnabled(false);
       Text1->setEnabled(false);
       return;
     }
-    std::string top = gLocatorPaths(gLocatorDepth);
-    int16_t status = 0;
-    std::string message;
-    gLocatorFileFilter = kCubeFilter;
-    m004ScanFolder(top, status, message);
-    refillLocator();
     Text1->setEnabled(true);
     refreshVerifyButton();
   } catch (const RuntimeError& e) {
@@ -322,9 +294,8 @@ void Form083::DrivesButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   try {
-    gLocatorDepth = 0;
-    refillLocator();
-    gLocatorFileCount = 0;
+    std::string start = startFolder();
+    locatorDrives(locator(), start);
     Text1->setEnabled(false);
     CreateButton->setEnabled(false);
   } catch (const RuntimeError& e) {

@@ -144,11 +144,14 @@ void Form037::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 std::string Form037::folderShown() const { return gLocatorDepth > 0 ? gLocatorPaths(gLocatorDepth) : std::string(); }
 
+LocatorWindow Form037::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
+                       DrivesButton.get(), BackButton.get(), ResetButton.get()};
+}
+
 void Form037::showLocator(std::string& homePath) {
   ClearMessageBar();
-  m004InitLocator02(LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
-                                  DrivesButton.get(), BackButton.get(), ResetButton.get()},
-                    homePath);
+  m004InitLocator02(locator(), homePath);
 }
 
 void Form037::refreshVerifyButton(const std::string& folder) {
@@ -164,27 +167,19 @@ void Form037::driveListShown() {
 void Form037::DrivesButton_Click() {
   ClearMessageBar();
   DummyButton->SetFocus();
-  gLocatorDepth = 0;
-  showLocator(gMetafileFolder);
+  locatorDrives(locator(), gMetafileFolder);
   driveListShown();
 }
 
 void Form037::BackButton_Click() {
   ClearMessageBar();
   DummyButton->SetFocus();
-  gLocatorDepth = static_cast<int16_t>(gLocatorDepth - 1);
-  if (gLocatorDepth <= 0) {
-    gLocatorDepth = 0;
-    showLocator(gMetafileFolder);
+  const bool toDriveList = gLocatorDepth <= 1;
+  locatorBack(locator(), kAllFiles, gMetafileFolder);
+  if (toDriveList) {
     driveListShown();
     return;
   }
-  std::string folder = gLocatorPaths(gLocatorDepth);
-  gLocatorFileFilter = kAllFiles;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(folder, status, message);
-  showLocator(gMetafileFolder);
   Text1->setEnabled(true);
   if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
 }
@@ -205,9 +200,9 @@ void Form037::List1_Click() {
   if (gSuppressEvents) return;
   ClearMessageBar();
   const int row = List1->ListIndex();
-  if (row < 0) return;
-  const int32_t r = row + 1;
-  if (gLocatorDepth > 0 && r > gLocatorSortedCount) {
+  const LocatorClick click = locatorClickAt(row);
+  if (click.kind == LocatorClick::None) return;
+  if (click.kind == LocatorClick::File) {
     // A file row: files cannot be chosen here, the click is undone.
     {
       SuppressEvents quiet;
@@ -217,29 +212,9 @@ void Form037::List1_Click() {
     DummyButton->SetFocus();
     return;
   }
-  std::string path = gLocatorDepth > 0 ? gLocatorFolderPaths(gLocatorSortedFolderIndexes(r)) : gLocatorDriveRoots(r);
-  gLocatorFileCount = 0;
-  gLocatorFileFilter = kAllFiles;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(path, status, message);
-  if (status == 0) {
-    if (gLocatorDepth < kLocatorMaxDepth) {
-      gLocatorDepth = static_cast<int16_t>(gLocatorDepth + 1);
-      gLocatorPaths(gLocatorDepth) = path;
-    }
-    showLocator(gMetafileFolder);
+  if (locatorOpenFolder(locator(), click.path, kAllFiles, gMetafileFolder,
+                        ScanMessagePad::Before) == 0)
     DummyButton->SetFocus();
-  } else {
-    showWarning(*MessageBar, " " + message);
-    if (gLocatorDepth > 0) {
-      // The failed scan emptied the lists: the folder still shown is listed again.
-      std::string shown = gLocatorPaths(gLocatorDepth);
-      int16_t again = 0;
-      std::string ignored;
-      m004ScanFolder(shown, again, ignored);
-    }
-  }
   Text1->setEnabled(true);
   if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
 }
