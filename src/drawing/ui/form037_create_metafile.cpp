@@ -76,10 +76,7 @@ Form037::Form037()
   List1->Move(60, 2025, 5280, 2160);
   List1->setColumns(2);
 
-  DummyButton = std::make_unique<PushButton>(client());
-  DummyButton->Name = "DummyButton";
-  DummyButton->setCaption("Dummy");
-  DummyButton->Move(-2000, 0, 975, 375);
+  DummyButton = newButton(client(), "DummyButton", "Dummy", -2000, 0, 975);
 
   DrivesButton->Click = [this] { guarded("Drive Button", &Form037::DrivesButton_Click); };
   BackButton->Click = [this] { guarded("Back Button", &Form037::BackButton_Click); };

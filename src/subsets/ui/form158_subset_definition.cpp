@@ -55,15 +55,9 @@ Form158::Form158()
   setCaption(" W158  Subset Definition");
   Move(13710, 9210, 3960, 2610);
   QWidget* c = client();
-  CloseButton = std::make_unique<PushButton>(c);
-  CloseButton->Name = "CloseButton";
-  CloseButton->setCaption("&Close");
-  CloseButton->Move(60, 0, 855, 375);
+  CloseButton = newButton(c, "CloseButton", "&Close", 60, 0, 855);
   CloseButton->Click = [this] { CloseButton_Click(); };
-  HelpButton = std::make_unique<PushButton>(c);
-  HelpButton->Name = "HelpButton";
-  HelpButton->setCaption("?");
-  HelpButton->Move(3400, 0, 375, 375);
+  HelpButton = newButton(c, "HelpButton", "?", 3400, 0, 375);
   HelpButton->Click = [this] { m001ShowShellHelp(158, Caption()); };
   HScroll = std::make_unique<ScrollBar>(c, ScrollBar::Orientation::Horizontal);
   HScroll->Move(60, 390, 3400, 255);

@@ -39,15 +39,9 @@ Form070::Form070()
   Label1->setBackColor(0x808080);
   Label1->setForeColor(0xFFFFFF);
   Label1->Move(0, 0, 2880, 255);
-  DisplayButton = std::make_unique<PushButton>(c);
-  DisplayButton->setCaption("&Display");
-  DisplayButton->Move(60, 330, 975, 375);
-  HelpButton = std::make_unique<PushButton>(c);
-  HelpButton->setCaption("?");
-  HelpButton->Move(2415, 330, 375, 375);
-  DummyButton = std::make_unique<PushButton>(c);
-  DummyButton->setCaption("Dummy");
-  DummyButton->Move(-2000, 330, 795, 375);
+  DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
+  HelpButton = newButton(c, "", "?", 2415, 330, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
   SSPanel1 = std::make_unique<Panel3D>(c);
   SSPanel1->Move(60, 900, 2745, 510);
   InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
