@@ -93,8 +93,8 @@ LocatorWindow Form083::locator() {
                        DrivesButton.get(), BackButton.get(), ResetButton.get()};
 }
 
-// The grid works on a copy of the start folder: a vanished folder is not forgotten by the
-// cube's own record.
+// The grid works on a copy of the start folder, so that a vanished folder does not empty
+// gCubeFolder.
 std::string Form083::startFolder() { return gCubeFolder; }
 
 void Form083::refillLocator() {
