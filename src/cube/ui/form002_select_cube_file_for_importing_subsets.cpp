@@ -24,15 +24,19 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int16_t kCubeFilesOnly = 1;
 
-void showDriveList() {
-  gLocatorDepth = 0;
-  gLocatorFileCount = 0;
-  m048FillForm002();
+LocatorWindow locatorOf(Form002& w) {
+  return LocatorWindow{w.MessageBar.get(), w.StatusBar.get(), w.List1.get(), nullptr,
+                       w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get()};
 }
+
+// The grid is filled with a copy of the chosen cube's path: a vanished folder empties the copy
+// only, so the cube stays remembered for the next opening of the window.
+std::string otherCubePathCopy() { return gOtherCubePath; }
 }  // namespace
 
 Form002::Form002()
@@ -52,11 +56,7 @@ Form002::Form002()
   CloseButton = makeButton(c, "&Close", 3165, 375, 975, 375);
   HelpButton = makeButton(c, "?", 4545, 375, 375, 375);
   StatusBar = makeMessageBar(c, 60, 840, 4860, 255);
-  FontSpec bold;
-  bold.Name = "Arial";
-  bold.Size = 9;
-  bold.Bold = true;
-  StatusBar->setFont(bold);
+  StatusBar->setFont(boldFont());
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 1215, 4860, 2295);
   DummyButton = makeButton(c, "", -2000, 375, 975, 375);
@@ -97,24 +97,9 @@ void Form002::Form_Resize() {
 void Form002::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form002::scanAndShow(std::string folder) {
-  gLocatorFileCount = 0;
-  gLocatorFileFilter = kCubeFilesOnly;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(folder, status, message);
-  if (status == 0) {
-    if (gLocatorDepth < kLocatorMaxDepth) gLocatorPaths(++gLocatorDepth) = folder;
-    m048FillForm002();
+  std::string path = otherCubePathCopy();
+  if (locatorOpenFolder(locatorOf(*this), folder, kCubeFilesOnly, path) == 0)
     DummyButton->SetFocus();
-    return;
-  }
-  showWarning(*MessageBar, message + " ");
-  if (gLocatorDepth > 0) {
-    std::string shown = gLocatorPaths(gLocatorDepth);
-    int16_t again = 0;
-    gLocatorFileCount = 0;
-    m004ScanFolder(shown, again, message);
-  }
 }
 
 void Form002::List1_Click() {
@@ -122,22 +107,16 @@ void Form002::List1_Click() {
   gErrorOccurred = 0;
   try {
     ClearMessageBar();
-    const int row = List1->ListIndex();
-    if (row < 0) return;
-    if (gLocatorDepth == 0) {
-      if (row < gLocatorDriveCount) scanAndShow(gLocatorDriveRoots(int16_t(row + 1)));
+    const LocatorClick click = locatorClickAt(List1->ListIndex());
+    if (click.kind == LocatorClick::Folder) {
+      scanAndShow(click.path);
       return;
     }
-    if (row < gLocatorSortedCount) {
-      scanAndShow(gLocatorFolderPaths(gLocatorSortedFolderIndexes(row + 1)));
-      return;
-    }
-    const int32_t file = row - gLocatorSortedCount + 1;
-    if (file > gLocatorFileCount) return;
-    const std::string path = gLocatorFileNames(file);
+    if (click.kind != LocatorClick::File) return;
+    const std::string& path = click.path;
     // The open cube is not a source of subsets for itself.
     if (path == gCubeFilePath) return;
-    gOtherCubeFolder = Trim(StatusBar->Caption());
+    gOtherCubeFolder = shownFolder(*StatusBar);
     gOtherCubePath = path;
     int16_t status = 0;
     std::string message;
@@ -161,19 +140,8 @@ void Form002::BackButton_Click() {
   try {
     DummyButton->SetFocus();
     ClearMessageBar();
-    if (gLocatorDepth > 0) --gLocatorDepth;
-    if (gLocatorDepth == 0) {
-      showDriveList();
-      return;
-    }
-    std::string folder = gLocatorPaths(gLocatorDepth);
-    gLocatorFileCount = 0;
-    gLocatorFileFilter = kCubeFilesOnly;
-    int16_t status = 0;
-    std::string message;
-    m004ScanFolder(folder, status, message);
-    if (status != 0) showWarning(*MessageBar, message + " ");
-    m048FillForm002();
+    std::string path = otherCubePathCopy();
+    locatorBack(locatorOf(*this), kCubeFilesOnly, path);
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(Caption(), "Back Button"), FormRegistry::find(0), e);
   }
@@ -194,7 +162,8 @@ void Form002::DrivesButton_Click() {
   try {
     DummyButton->SetFocus();
     ClearMessageBar();
-    showDriveList();
+    std::string path = otherCubePathCopy();
+    locatorDrives(locatorOf(*this), path);
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(Caption(), "Drive Button"), FormRegistry::find(0), e);
   }
@@ -213,11 +182,8 @@ void Form002::CloseButton_Click() {
 void Form002::HelpButton_Click() { m001ShowShellHelp(2, Caption()); }
 
 void m048FillForm002() {
-  Form002& w = form<Form002>();
-  std::string path = gOtherCubePath;
-  m004InitLocator02(LocatorWindow{w.MessageBar.get(), w.StatusBar.get(), w.List1.get(), nullptr,
-                                  w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get()},
-                    path);
+  std::string path = otherCubePathCopy();
+  m004InitLocator02(locatorOf(form<Form002>()), path);
 }
 
 void m048InitForm002() {

@@ -26,38 +26,11 @@
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 
 constexpr int16_t kCubeFilter = 1;
-
-FontSpec arial9Bold() {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = 9;
-  f.Bold = true;
-  return f;
-}
-
-std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
-                                   int left, int top, int width) {
-  auto b = std::make_unique<PushButton>(parent);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
-
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(parent);
-  p->Name = name;
-  p->Move(60, top, 4860, 225);
-  p->setFont(arial9Bold());
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
 
 template <class Step>
 void ignoringErrors(Step step) {
@@ -75,13 +48,6 @@ void reporting(Form013& w, const char* action, Step step) {
   } catch (const RuntimeError& e) {
     m005ReportError(errorActionText(w.Caption(), action), nullptr, e);
   }
-}
-
-void pushLevel(const std::string& folder) {
-  if (gLocatorDepth >= kLocatorMaxDepth)
-    raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "Form013");
-  ++gLocatorDepth;
-  gLocatorPaths(gLocatorDepth) = folder;
 }
 
 std::string withSeparator(std::string folder) {
@@ -104,19 +70,19 @@ Form013::Form013()
                          .MaxButton = false}) {
   setCaption(" W13  Select Cube File");
   Move(0, 0, 4980, 3612);
-  MessageBar = bar(client(), "MessageBar", 60);
-  DrivesButton = button(client(), "DrivesButton", "Dri&ves", 60, 375, 975);
-  BackButton = button(client(), "BackButton", "&Back", 1140, 375, 975);
-  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 375, 975);
-  HelpButton = button(client(), "HelpButton", "?", 4545, 375, 375);
-  StatusBar = bar(client(), "StatusBar", 855);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 4860);
+  DrivesButton = newButton(client(), "DrivesButton", "Dri&ves", 60, 375, 975);
+  BackButton = newButton(client(), "BackButton", "&Back", 1140, 375, 975);
+  ResetButton = newButton(client(), "ResetButton", "&Reset", 2220, 375, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 4545, 375, 375);
+  StatusBar = newBar(client(), "StatusBar", 60, 855, 4860);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 1200, 4860, 2340);
-  DummyButton = button(client(), "DummyButton", "", -2000, 375, 975);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 375, 975);
   Pic2 = std::make_unique<PictureBox>(client());
   Pic2->Move(-2000, 855, 735, 225);
-  Pic2->setFont(arial9Bold());
+  Pic2->setFont(boldFont());
   Pic2->setVisible(false);
   ClearMessageBar();
 
@@ -135,11 +101,7 @@ LocatorWindow Form013::locator() {
                        DrivesButton.get(), BackButton.get(), ResetButton.get()};
 }
 
-void Form013::ClearMessageBar() {
-  MessageBar->setCaption("");
-  MessageBar->setBackColor(0);
-  MessageBar->setForeColor(0xFFFFFF);
-}
+void Form013::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form013::showMessage(const std::string& text, int32_t backColour, int32_t foreColour) {
   MessageBar->setCaption(text);
@@ -152,9 +114,9 @@ void showSelectCubeMessage(const std::string& text, int32_t backColour, int32_t 
 }
 
 void Form013::refillLocator() {
-  LocatorWindow grid = locator();
+  // A copy: a vanished folder does not make the program forget the open cube.
   std::string shown = m007ShownCubePath();
-  m004InitLocator02(grid, shown);
+  m004InitLocator02(locator(), shown);
 }
 
 void Form013::Form_Load() {
@@ -189,13 +151,9 @@ void Form013::List1_Click() {
   const int32_t row = List1->ListIndex() + 1;
   if (row == 0) return;
   reporting(*this, "Click List", [&] {
-    if (gLocatorDepth == 0) {
-      if (row <= gLocatorDriveCount) clickFolder(gLocatorDriveRoots(int16_t(row)));
-    } else if (row <= gLocatorSortedCount) {
-      clickFolder(gLocatorFolderPaths(gLocatorSortedFolderIndexes(row)));
-    } else if (row - gLocatorSortedCount <= gLocatorFileCount) {
-      clickFile(gLocatorFileNames(row - gLocatorSortedCount));
-    }
+    const LocatorClick click = locatorClickAt(row - 1);
+    if (click.kind == LocatorClick::Folder) clickFolder(click.path);
+    else if (click.kind == LocatorClick::File) clickFile(click.path);
   });
 }
 
@@ -246,22 +204,9 @@ void Form013::clickFile(std::string file) {
 }
 
 void Form013::clickFolder(std::string target) {
-  gLocatorFileCount = 0;
-  int16_t status = 0;
-  std::string message;
-  gLocatorFileFilter = kCubeFilter;
-  m004ScanFolder(target, status, message);
-  if (status == 0) {
-    pushLevel(target);
-    refillLocator();
+  std::string shown = m007ShownCubePath();
+  if (locatorOpenFolder(locator(), target, kCubeFilter, shown, ScanMessagePad::Before) == 0)
     storeShownFolder();
-  } else {
-    showMessage(" " + message, gWarningBackColour, gWarningForeColour);
-    if (gLocatorDepth > 0) {
-      std::string top = gLocatorPaths(gLocatorDepth);
-      m004ScanFolder(top, status, message);
-    }
-  }
   if (gLocatorDepth > 0) DummyButton->SetFocus();
 }
 
@@ -269,20 +214,14 @@ void Form013::BackButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   reporting(*this, "Back Button", [&] {
-    if (gLocatorDepth > 0) --gLocatorDepth;
-    if (gLocatorDepth < 1) {
-      refillLocator();
+    const bool toDriveList = gLocatorDepth <= 1;
+    std::string shown = m007ShownCubePath();
+    locatorBack(locator(), kCubeFilter, shown);
+    if (toDriveList) {
       gControl.CubeFolder = fixedLengthText("", kControlPathLength);
       writeControlRecord();
-      gLocatorFileCount = 0;
       return;
     }
-    std::string top = gLocatorPaths(gLocatorDepth);
-    int16_t status = 0;
-    std::string message;
-    gLocatorFileFilter = kCubeFilter;
-    m004ScanFolder(top, status, message);
-    refillLocator();
     storeShownFolder();
   });
 }
@@ -301,9 +240,8 @@ void Form013::DrivesButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   reporting(*this, "Drive Button", [&] {
-    gLocatorDepth = 0;
-    refillLocator();
-    gLocatorFileCount = 0;
+    std::string shown = m007ShownCubePath();
+    locatorDrives(locator(), shown);
   });
 }
 

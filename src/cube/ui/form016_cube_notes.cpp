@@ -22,6 +22,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int32_t kApplyIdleFace = 0xE0E0E0;
@@ -44,40 +45,21 @@ Form016::Form016()
                          .ShowInTaskbar = false}) {
   setCaption(" W16-M  Cube Notes");
   Move(0, 0, 5892, 3084);
-  FontSpec arial9;
-  arial9.Name = "Arial";
-  arial9.Size = 9;
-  MessageBar = std::make_unique<Panel3D>(client());
-  MessageBar->Name = "MessageBar";
-  MessageBar->Move(60, 60, 5775, 225);
-  MessageBar->setBackColor(0);
-  MessageBar->setForeColor(0xFFFFFF);
-  MessageBar->setAlignment(1);
-  ApplyButton = std::make_unique<PushButton>(client());
-  ApplyButton->Name = "ApplyButton";
-  ApplyButton->setCaption("&Apply");
-  ApplyButton->Move(60, 375, 975, 375);
-  CloseButton = std::make_unique<PushButton>(client());
-  CloseButton->Name = "CloseButton";
-  CloseButton->setCaption("&Close");
-  CloseButton->Move(1140, 375, 975, 375);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 5775, 225, blackPanelLook());
+  ApplyButton = newButton(client(), "ApplyButton", "&Apply", 60, 375, 975);
+  CloseButton = newButton(client(), "CloseButton", "&Close", 1140, 375, 975);
   Label1 = std::make_unique<Label>(client());
   Label1->Move(2520, 330, 2475, 450);
   Label1->setCaption("To Copy, Cut and Paste text, use Ctrl+C, Cntl+X and Ctrl+V");
   Label1->setAlignment(2);
   Label1->setWordWrap(true);
-  FontSpec bold = arial9;
-  bold.Bold = true;
-  Label1->setFont(bold);
-  HelpButton = std::make_unique<PushButton>(client());
-  HelpButton->Name = "HelpButton";
-  HelpButton->setCaption("?");
-  HelpButton->Move(5460, 375, 375, 375);
+  Label1->setFont(boldFont());
+  HelpButton = newButton(client(), "HelpButton", "?", 5460, 375, 375);
   Text1 = std::make_unique<TextBox>(client(), true);
   Text1->Name = "Text1";
   Text1->Move(60, 870, 5775, 2145);
   Text1->setScrollBars(2);
-  Text1->setFont(arial9);
+  Text1->setFont(plainFont("Arial", 9));
   Text1->setBackColor(0xFFFFFF);
   Text1->setForeColor(0);
 

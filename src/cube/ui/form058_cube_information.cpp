@@ -8,23 +8,9 @@
 #include "shell/error_state.h"
 #include "shell/locator.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top, int height) {
-  auto p = std::make_unique<Panel3D>(parent);
-  p->Name = name;
-  p->Move(60, top, 5760, height);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  p->setFont(font);
-  p->setAlignment(height > 300 ? 0 : 1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
 template <class Step>
 void ignoringErrors(Step step) {
   try {
@@ -42,14 +28,11 @@ Form058::Form058()
                          .MaxButton = false}) {
   setCaption(" W58  Cube Information");
   Move(0, 0, 5880, 4524);
-  StatusBar1 = bar(client(), "StatusBar1", 60, 225);
-  StatusBar2 = bar(client(), "StatusBar2", 360, 225);
-  StatusBar3 = bar(client(), "StatusBar3", 660, 225);
-  Notes = bar(client(), "Notes", 975, 3495);
-  FontSpec plain;
-  plain.Name = "Arial";
-  plain.Size = 9;
-  Notes->setFont(plain);
+  StatusBar1 = newBar(client(), "StatusBar1", 60, 60, 5760);
+  StatusBar2 = newBar(client(), "StatusBar2", 60, 360, 5760);
+  StatusBar3 = newBar(client(), "StatusBar3", 60, 660, 5760);
+  Notes = newBar(client(), "Notes", 60, 975, 5760, 3495,
+                 {.font = plainFont("Arial", 9), .alignment = 0});
   Notes->setBackColor(0xFFFFFF);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 Form074::Form074()
     : Form(74, FormStyle{.Kind = FormKind::Sizable,
@@ -27,9 +28,7 @@ Form074::Form074()
   CloseButton = makeButton(c, "&Close", 1140, 60, 975, 375);
   HelpButton = makeButton(c, "?", 5445, 60, 375, 375);
   Notes = std::make_unique<Panel3D>(c);
-  FontSpec font;
-  font.Name = "Arial";
-  Notes->setFont(font);
+  Notes->setFont(plainFont());
   Notes->setAlignment(0);
   Notes->Move(60, 525, 5760, 3495);
   UpdateButton->Click = [this] { UpdateButton_Click(); };

@@ -23,6 +23,7 @@
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/window_parts.h"
 #include "workspaces/ui/window_catalogue.h"
 
 std::string gMyCubesFolder;
@@ -33,23 +34,6 @@ namespace {
 constexpr int32_t kLabelGrey = 0x808080;
 constexpr int32_t kNotesIdleFace = 0xE0E0E0;
 
-FontSpec arial9(bool bold) {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = 9;
-  f.Bold = bold;
-  return f;
-}
-
-std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
-                                   int left, int top, int width, int height = 375) {
-  auto b = std::make_unique<PushButton>(parent);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, height);
-  return b;
-}
-
 std::unique_ptr<Label> folderLabel(QWidget* parent, const char* name, const char* caption,
                                    int top) {
   auto l = std::make_unique<Label>(parent);
@@ -58,7 +42,7 @@ std::unique_ptr<Label> folderLabel(QWidget* parent, const char* name, const char
   l->Move(375, top, 2400, 255);
   l->setBackColor(kLabelGrey);
   l->setForeColor(0xFFFFFF);
-  l->setFont(arial9(true));
+  l->setFont(boldFont());
   l->setUseMnemonic(false);
   return l;
 }
@@ -100,20 +84,20 @@ Form079::Form079()
   TitleLabel->Move(0, 0, 2868, 255);
   TitleLabel->setBackColor(kLabelGrey);
   TitleLabel->setForeColor(0xFFFFFF);
-  TitleLabel->setFont(arial9(false));
-  NotesButton = button(client(), "NotesButton", "&Notes", 75, 330, 975);
-  DeselectButton = button(client(), "DeselectButton", "De&select", 75, 810, 975);
-  DeleteButton = button(client(), "DeleteButton", "&Delete", 1140, 810, 975);
-  HelpButton = button(client(), "HelpButton", "?", 2415, 330, 375);
-  SavedLocationsButton = button(client(), "SavedLocationsButton", "", 75, 2115, 255, 255);
+  TitleLabel->setFont(plainFont("Arial", 9));
+  NotesButton = newButton(client(), "NotesButton", "&Notes", 75, 330, 975);
+  DeselectButton = newButton(client(), "DeselectButton", "De&select", 75, 810, 975);
+  DeleteButton = newButton(client(), "DeleteButton", "&Delete", 1140, 810, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 2415, 330, 375);
+  SavedLocationsButton = newButton(client(), "SavedLocationsButton", "", 75, 2115, 255, 255);
   SavedLocationsLabel = folderLabel(client(), "SavedLocationsLabel", " Saved Locations", 2115);
-  MyCubesButton = button(client(), "MyCubesButton", "", 75, 2460, 255, 255);
+  MyCubesButton = newButton(client(), "MyCubesButton", "", 75, 2460, 255, 255);
   MyCubesLabel = folderLabel(client(), "MyCubesLabel", " \"My Cubes\" Folder", 2460);
-  MyDocumentsButton = button(client(), "MyDocumentsButton", "", 75, 2805, 255, 255);
+  MyDocumentsButton = newButton(client(), "MyDocumentsButton", "", 75, 2805, 255, 255);
   MyDocumentsLabel = folderLabel(client(), "MyDocumentsLabel", " \"My Documents\" Folder", 2805);
-  DesktopButton = button(client(), "DesktopButton", "", 75, 3150, 255, 255);
+  DesktopButton = newButton(client(), "DesktopButton", "", 75, 3150, 255, 255);
   DesktopLabel = folderLabel(client(), "DesktopLabel", " \"Desktop\" Folder", 3150);
-  DummyButton = button(client(), "DummyButton", "", -2000, 330, 975);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 330, 975);
 
   NotesButton->Click = [this] { NotesButton_Click(); };
   DeselectButton->Click = [this] { DeselectButton_Click(); };

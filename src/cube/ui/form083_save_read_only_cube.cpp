@@ -33,34 +33,6 @@ namespace {
 constexpr int16_t kCubeFilter = 1;
 constexpr int32_t kVerifyIdleFace = 0xE0E0E0;
 
-FontSpec arial9Bold() {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = 9;
-  f.Bold = true;
-  return f;
-}
-
-std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
-                                   int left, int top, int width) {
-  auto b = std::make_unique<PushButton>(parent);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
-
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(parent);
-  p->Name = name;
-  p->Move(60, top, 5025, 225);
-  p->setFont(arial9Bold());
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
 std::string withSeparator(std::string folder) {
   folder = Trim(folder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -78,31 +50,28 @@ Form083::Form083()
                          .ShowInTaskbar = false}) {
   setCaption(" W83-M  Save Read-Only Cube");
   Move(0, 0, 5148, 4260);
-  MessageBar = bar(client(), "MessageBar", 60);
-  DrivesButton = button(client(), "DrivesButton", "&Drives", 60, 375, 975);
-  BackButton = button(client(), "BackButton", "&Back", 1140, 375, 975);
-  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 375, 975);
-  CancelButton = button(client(), "CancelButton", "C&ancel", 3300, 375, 975);
-  HelpButton = button(client(), "HelpButton", "?", 4710, 375, 375);
-  StatusBar = bar(client(), "StatusBar", 855);
-  CreateButton = button(client(), "CreateButton", "Verify", 60, 1170, 975);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 5025);
+  DrivesButton = newButton(client(), "DrivesButton", "&Drives", 60, 375, 975);
+  BackButton = newButton(client(), "BackButton", "&Back", 1140, 375, 975);
+  ResetButton = newButton(client(), "ResetButton", "&Reset", 2220, 375, 975);
+  CancelButton = newButton(client(), "CancelButton", "C&ancel", 3300, 375, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 4710, 375, 375);
+  StatusBar = newBar(client(), "StatusBar", 60, 855, 5025);
+  CreateButton = newButton(client(), "CreateButton", "Verify", 60, 1170, 975);
   Text1 = std::make_unique<TextBox>(client());
   Text1->Name = "Text1";
   Text1->Move(1140, 1215, 3945, 285);
-  FontSpec nameFont;
-  nameFont.Size = 7.8;
-  nameFont.Bold = true;
-  Text1->setFont(nameFont);
+  Text1->setFont(boldFont("MS Sans Serif", 7.8));
   Text1->setBackColor(0xFFFFFF);
   Text1->setForeColor(0);
-  StatusBar2 = bar(client(), "StatusBar2", 1650);
+  StatusBar2 = newBar(client(), "StatusBar2", 60, 1650, 5025);
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 2025, 5025, 2160);
-  DummyButton = button(client(), "DummyButton", "", -2000, 375, 975);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 375, 975);
   Pic2 = std::make_unique<PictureBox>(client());
   Pic2->Move(-2000, 855, 735, 225);
-  Pic2->setFont(arial9Bold());
+  Pic2->setFont(boldFont());
   Pic2->setVisible(false);
   ClearMessageBar();
 
@@ -124,17 +93,16 @@ LocatorWindow Form083::locator() {
                        DrivesButton.get(), BackButton.get(), ResetButton.get()};
 }
 
+// The grid works on a copy of the start folder, so that a vanished folder does not empty
+// gCubeFolder.
+std::string Form083::startFolder() { return gCubeFolder; }
+
 void Form083::refillLocator() {
-  LocatorWindow grid = locator();
-  std::string start = gCubeFolder;
-  m004InitLocator02(grid, start);
+  std::string start = startFolder();
+  m004InitLocator02(locator(), start);
 }
 
-void Form083::ClearMessageBar() {
-  MessageBar->setCaption("");
-  MessageBar->setBackColor(0);
-  MessageBar->setForeColor(0xFFFFFF);
-}
+void Form083::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form083::reportError(const std::string& action, const RuntimeError& e) {
   m005ReportError(errorActionText(Caption(), action), this, e);
@@ -270,38 +238,17 @@ void Form083::List1_Click() {
   const int32_t row = List1->ListIndex() + 1;
   if (row == 0) return;
   try {
-    std::string target;
-    if (gLocatorDepth == 0) {
-      if (row <= gLocatorDriveCount) target = gLocatorDriveRoots(int16_t(row));
-    } else if (row <= gLocatorSortedCount) {
-      target = gLocatorFolderPaths(gLocatorSortedFolderIndexes(row));
-    }
-    if (target.empty()) {
+    const LocatorClick click = locatorClickAt(row - 1);
+    if (click.kind != LocatorClick::Folder) {
       // Existing cube files are shown, but a new file cannot take their name.
       SuppressEvents quiet;
       List1->setSelected(row - 1, false);
       DummyButton->SetFocus();
       return;
     }
-    gLocatorFileCount = 0;
-    gLocatorFileFilter = kCubeFilter;
-    int16_t status = 0;
-    std::string message;
-    m004ScanFolder(target, status, message);
-    if (status == 0) {
-      if (gLocatorDepth >= kLocatorMaxDepth)
-        raiseRuntimeError(ErrorNumber::SubscriptOutOfRange, "Form083");
-      ++gLocatorDepth;
-      gLocatorPaths(gLocatorDepth) = target;
-      refillLocator();
+    std::string start = startFolder();
+    if (locatorOpenFolder(locator(), click.path, kCubeFilter, start, ScanMessagePad::Before) == 0)
       DummyButton->SetFocus();
-    } else {
-      showWarning(*MessageBar, " " + message);
-      if (gLocatorDepth > 0) {
-        std::string top = gLocatorPaths(gLocatorDepth);
-        m004ScanFolder(top, status, message);
-      }
-    }
     Text1->setEnabled(true);
     if (gLocatorDepth > 0) refreshVerifyButton();
   } catch (const RuntimeError& e) {
@@ -313,20 +260,14 @@ void Form083::BackButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   try {
-    if (gLocatorDepth > 0) --gLocatorDepth;
-    if (gLocatorDepth < 1) {
-      refillLocator();
-      gLocatorFileCount = 0;
+    const bool toDriveList = gLocatorDepth <= 1;
+    std::string start = startFolder();
+    locatorBack(locator(), kCubeFilter, start);
+    if (toDriveList) {
       CreateButton->setEnabled(false);
       Text1->setEnabled(false);
       return;
     }
-    std::string top = gLocatorPaths(gLocatorDepth);
-    int16_t status = 0;
-    std::string message;
-    gLocatorFileFilter = kCubeFilter;
-    m004ScanFolder(top, status, message);
-    refillLocator();
     Text1->setEnabled(true);
     refreshVerifyButton();
   } catch (const RuntimeError& e) {
@@ -353,9 +294,8 @@ void Form083::DrivesButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
   try {
-    gLocatorDepth = 0;
-    refillLocator();
-    gLocatorFileCount = 0;
+    std::string start = startFolder();
+    locatorDrives(locator(), start);
     Text1->setEnabled(false);
     CreateButton->setEnabled(false);
   } catch (const RuntimeError& e) {

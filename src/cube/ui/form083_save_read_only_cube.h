@@ -37,6 +37,7 @@ public:
 
   void ClearMessageBar();
   LocatorWindow locator();
+  std::string startFolder();
   void refillLocator();
 
   void CreateButton_Click();

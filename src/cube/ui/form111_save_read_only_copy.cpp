@@ -15,34 +15,12 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form053_please_confirm_delete.h"
+#include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 
 namespace {
 constexpr int kShownWidth = 6015;
 
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int top, int height) {
-  auto p = std::make_unique<Panel3D>(parent);
-  p->Name = name;
-  p->Move(60, top, 5775, height);
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = 9;
-  f.Bold = true;
-  p->setFont(f);
-  p->setAlignment(height > 300 ? 0 : 1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
-std::unique_ptr<PushButton> button(QWidget* parent, const char* name, const char* caption,
-                                   int left) {
-  auto b = std::make_unique<PushButton>(parent);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, 1020, 1515, 375);
-  return b;
-}
 }  // namespace
 
 Form111::Form111()
@@ -54,13 +32,13 @@ Form111::Form111()
                           .ShowInTaskbar = false}) {
   setCaption(" W111-M  Save a Copy of Read-Only Cube");
   Move(0, 0, 5892, 1464);
-  StatusBar = bar(client(), "StatusBar", 60, 225);
-  InfoBar = bar(client(), "InfoBar", 390, 510);
+  StatusBar = newBar(client(), "StatusBar", 60, 60, 5775);
+  InfoBar = newBar(client(), "InfoBar", 60, 390, 5775, 510, {.alignment = 0});
   InfoBar->setBackColor(0);
   InfoBar->setForeColor(0xFFFF);
-  SaveButton = button(client(), "SaveButton", "&Save Copy", 60);
-  NotSaveButton = button(client(), "NotSaveButton", "Do &Not Save", 1680);
-  DummyButton = button(client(), "DummyButton", "", -2000);
+  SaveButton = newButton(client(), "SaveButton", "&Save Copy", 60, 1020, 1515);
+  NotSaveButton = newButton(client(), "NotSaveButton", "Do &Not Save", 1680, 1020, 1515);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 1020, 1515);
   SaveButton->Click = [this] { SaveButton_Click(); };
   NotSaveButton->Click = [this] { NotSaveButton_Click(); };
 }

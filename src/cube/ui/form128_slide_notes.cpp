@@ -23,6 +23,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int32_t kWhite = 0xFFFFFF;
@@ -48,10 +49,7 @@ Form128::Form128()
   Label1->setAlignment(2);
   Label1->setWordWrap(true);
   Text1 = std::make_unique<TextBox>(c, true);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  Text1->setFont(font);
+  Text1->setFont(plainFont("Arial", 9));
   Text1->setScrollBars(2);
   Text1->Move(60, 870, 5775, 2145);
   Text1->Change = [this] { Text1_Change(); };

@@ -26,6 +26,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int kMinWidth = 5520;   // twips
@@ -34,25 +35,6 @@ constexpr const char* kActionWord = "Create";
 constexpr const char* kExtension = ".emf";
 // Every file of a folder is listed, whatever its extension.
 constexpr int16_t kAllFiles = 2;
-
-std::unique_ptr<Panel3D> bar(QWidget* client, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(client);
-  p->Name = name;
-  p->Move(60, top, 5280, 225);
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
-std::unique_ptr<PushButton> button(QWidget* client, const char* name, const std::string& caption, int left,
-                                   int top, int width) {
-  auto b = std::make_unique<PushButton>(client);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
 
 // The remembered folder as the locator's levels need it: ending with "/".
 std::string asFolder(std::string folder) {
@@ -71,37 +53,30 @@ Form037::Form037()
   setCaption(" W37-M  Create Metafile");
   Move(0, 0, 5400, 4260);
 
-  MessageBar = bar(client(), "MessageBar", 60);
-  DrivesButton = button(client(), "DrivesButton", "&Drives", 60, 360, 975);
-  BackButton = button(client(), "BackButton", "&Back", 1140, 360, 975);
-  ResetButton = button(client(), "ResetButton", "&Reset", 2220, 360, 975);
-  CancelButton = button(client(), "CancelButton", "C&ancel", 3300, 360, 975);
-  HelpButton = button(client(), "HelpButton", "?", 4965, 360, 375);
-  StatusBar = bar(client(), "StatusBar", 840);
-  CreateButton = button(client(), "CreateButton", "Verify", 60, 1155, 975);
+  MessageBar = newBar(client(), "MessageBar", 60, 60, 5280, 225, {.font = std::nullopt});
+  DrivesButton = newButton(client(), "DrivesButton", "&Drives", 60, 360, 975);
+  BackButton = newButton(client(), "BackButton", "&Back", 1140, 360, 975);
+  ResetButton = newButton(client(), "ResetButton", "&Reset", 2220, 360, 975);
+  CancelButton = newButton(client(), "CancelButton", "C&ancel", 3300, 360, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 4965, 360, 375);
+  StatusBar = newBar(client(), "StatusBar", 60, 840, 5280, 225, {.font = std::nullopt});
+  CreateButton = newButton(client(), "CreateButton", "Verify", 60, 1155, 975);
 
   Text1 = std::make_unique<TextBox>(client());
   Text1->Name = "Text1";
   Text1->Move(1140, 1230, 4200, 225);
   Text1->setBorderStyle(0);
   Text1->setBackColor(0xFFFFFF);
-  FontSpec nameFont;
-  nameFont.Name = "MS Sans Serif";
-  nameFont.Size = 7.8;
-  nameFont.Bold = true;
-  Text1->setFont(nameFont);
+  Text1->setFont(boldFont("MS Sans Serif", 7.8));
 
-  StatusBar2 = bar(client(), "StatusBar2", 1650);
+  StatusBar2 = newBar(client(), "StatusBar2", 60, 1650, 5280, 225, {.font = std::nullopt});
 
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 2025, 5280, 2160);
   List1->setColumns(2);
 
-  DummyButton = std::make_unique<PushButton>(client());
-  DummyButton->Name = "DummyButton";
-  DummyButton->setCaption("Dummy");
-  DummyButton->Move(-2000, 0, 975, 375);
+  DummyButton = newButton(client(), "DummyButton", "Dummy", -2000, 0, 975);
 
   DrivesButton->Click = [this] { guarded("Drive Button", &Form037::DrivesButton_Click); };
   BackButton->Click = [this] { guarded("Back Button", &Form037::BackButton_Click); };
@@ -166,11 +141,14 @@ void Form037::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 std::string Form037::folderShown() const { return gLocatorDepth > 0 ? gLocatorPaths(gLocatorDepth) : std::string(); }
 
+LocatorWindow Form037::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
+                       DrivesButton.get(), BackButton.get(), ResetButton.get()};
+}
+
 void Form037::showLocator(std::string& homePath) {
   ClearMessageBar();
-  m004InitLocator02(LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
-                                  DrivesButton.get(), BackButton.get(), ResetButton.get()},
-                    homePath);
+  m004InitLocator02(locator(), homePath);
 }
 
 void Form037::refreshVerifyButton(const std::string& folder) {
@@ -186,27 +164,19 @@ void Form037::driveListShown() {
 void Form037::DrivesButton_Click() {
   ClearMessageBar();
   DummyButton->SetFocus();
-  gLocatorDepth = 0;
-  showLocator(gMetafileFolder);
+  locatorDrives(locator(), gMetafileFolder);
   driveListShown();
 }
 
 void Form037::BackButton_Click() {
   ClearMessageBar();
   DummyButton->SetFocus();
-  gLocatorDepth = static_cast<int16_t>(gLocatorDepth - 1);
-  if (gLocatorDepth <= 0) {
-    gLocatorDepth = 0;
-    showLocator(gMetafileFolder);
+  const bool toDriveList = gLocatorDepth <= 1;
+  locatorBack(locator(), kAllFiles, gMetafileFolder);
+  if (toDriveList) {
     driveListShown();
     return;
   }
-  std::string folder = gLocatorPaths(gLocatorDepth);
-  gLocatorFileFilter = kAllFiles;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(folder, status, message);
-  showLocator(gMetafileFolder);
   Text1->setEnabled(true);
   if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
 }
@@ -227,9 +197,9 @@ void Form037::List1_Click() {
   if (gSuppressEvents) return;
   ClearMessageBar();
   const int row = List1->ListIndex();
-  if (row < 0) return;
-  const int32_t r = row + 1;
-  if (gLocatorDepth > 0 && r > gLocatorSortedCount) {
+  const LocatorClick click = locatorClickAt(row);
+  if (click.kind == LocatorClick::None) return;
+  if (click.kind == LocatorClick::File) {
     // A file row: files cannot be chosen here, the click is undone.
     {
       SuppressEvents quiet;
@@ -239,29 +209,9 @@ void Form037::List1_Click() {
     DummyButton->SetFocus();
     return;
   }
-  std::string path = gLocatorDepth > 0 ? gLocatorFolderPaths(gLocatorSortedFolderIndexes(r)) : gLocatorDriveRoots(r);
-  gLocatorFileCount = 0;
-  gLocatorFileFilter = kAllFiles;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(path, status, message);
-  if (status == 0) {
-    if (gLocatorDepth < kLocatorMaxDepth) {
-      gLocatorDepth = static_cast<int16_t>(gLocatorDepth + 1);
-      gLocatorPaths(gLocatorDepth) = path;
-    }
-    showLocator(gMetafileFolder);
+  if (locatorOpenFolder(locator(), click.path, kAllFiles, gMetafileFolder,
+                        ScanMessagePad::Before) == 0)
     DummyButton->SetFocus();
-  } else {
-    showWarning(*MessageBar, " " + message);
-    if (gLocatorDepth > 0) {
-      // The failed scan emptied the lists: the folder still shown is listed again.
-      std::string shown = gLocatorPaths(gLocatorDepth);
-      int16_t again = 0;
-      std::string ignored;
-      m004ScanFolder(shown, again, ignored);
-    }
-  }
   Text1->setEnabled(true);
   if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 
 class ListGrid;
+struct LocatorWindow;
 class Panel3D;
 class PushButton;
 class TextBox;
@@ -40,6 +41,8 @@ public:
   // folder of the current depth; `homePath` is the remembered folder (emptied when the folder
   // shown has vanished).
   void showLocator(std::string& homePath);
+  // The window's controls as the shared locator steps take them.
+  LocatorWindow locator();
   // Brings name box, " Save as " line and CreateButton in step with the folder now shown.
   void refreshVerifyButton(const std::string& folderShown);
 

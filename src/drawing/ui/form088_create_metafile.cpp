@@ -19,6 +19,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int kClientWidth = 4080;  // twips
@@ -29,26 +30,6 @@ constexpr int kFrameHeight = 450;
 constexpr int kForm037Width = 5520;
 constexpr int kForm037Height = 4650;
 
-std::unique_ptr<Panel3D> sizePanel(QWidget* client, const char* name, int left, int top, int width,
-                                   const std::string& caption) {
-  auto p = std::make_unique<Panel3D>(client);
-  p->Name = name;
-  p->Move(left, top, width, 225);
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  p->setCaption(caption);
-  return p;
-}
-
-std::unique_ptr<PushButton> button(QWidget* client, const char* name, const std::string& caption, int left,
-                                   int width) {
-  auto b = std::make_unique<PushButton>(client);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, 60, width, 375);
-  return b;
-}
 }  // namespace
 
 Form088::Form088()
@@ -62,10 +43,10 @@ Form088::Form088()
   setCaption(" W88-M  Create Metafile");
   Move(0, 0, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
 
-  CloseButton = button(client(), "CloseButton", "&Close", 60, 975);
-  ClipboardButton = button(client(), "ClipboardButton", "Clipb&oard", 1140, 1095);
-  FileButton = button(client(), "FileButton", "&File", 2340, 975);
-  HelpButton = button(client(), "HelpButton", "?", 3645, 375);
+  CloseButton = newButton(client(), "CloseButton", "&Close", 60, 60, 975);
+  ClipboardButton = newButton(client(), "ClipboardButton", "Clipb&oard", 1140, 60, 1095);
+  FileButton = newButton(client(), "FileButton", "&File", 2340, 60, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 3645, 60, 375);
   CloseButton->Click = [this] { CloseButton_Click(); };
   ClipboardButton->Click = [this] { ClipboardButton_Click(); };
   FileButton->Click = [this] { FileButton_Click(); };
@@ -74,7 +55,7 @@ Form088::Form088()
   ClipboardButton->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
   FileButton->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
 
-  MessageBar = sizePanel(client(), "MessageBar", 60, 540, 3960, "");
+  MessageBar = newBar(client(), "MessageBar", 60, 540, 3960, 225, {.font = std::nullopt});
   ClearMessageBar();
 
   OptionButton& inches = UnitX.add(0);
@@ -85,15 +66,14 @@ Form088::Form088()
   centimetres.Move(1080, 840, 1155, 195);
   UnitX.on(&OptionButton::Click, [this](int i) { UnitX_Click(i); });
 
-  PlotWidthPanel = sizePanel(client(), "PlotWidthPanel", 60, 1140, 975, "Plot Width");
-  PlotWidthValue = sizePanel(client(), "PlotWidthValue", 1140, 1140, 1065, "");
-  PlotHeightPanel = sizePanel(client(), "PlotHeightPanel", 60, 1440, 975, "Plot Height");
-  PlotHeightValue = sizePanel(client(), "PlotHeightValue", 1140, 1440, 1065, "");
+  PlotWidthPanel = newBar(client(), "PlotWidthPanel", 60, 1140, 975, 225, {.font = std::nullopt});
+  PlotWidthPanel->setCaption("Plot Width");
+  PlotWidthValue = newBar(client(), "PlotWidthValue", 1140, 1140, 1065, 225, {.font = std::nullopt});
+  PlotHeightPanel = newBar(client(), "PlotHeightPanel", 60, 1440, 975, 225, {.font = std::nullopt});
+  PlotHeightPanel->setCaption("Plot Height");
+  PlotHeightValue = newBar(client(), "PlotHeightValue", 1140, 1440, 1065, 225, {.font = std::nullopt});
 
-  DummyButton = std::make_unique<PushButton>(client());
-  DummyButton->Name = "DummyButton";
-  DummyButton->setCaption("Dummy");
-  DummyButton->Move(-2000, 0, 975, 375);
+  DummyButton = newButton(client(), "DummyButton", "Dummy", -2000, 0, 975);
 }
 
 Form088::~Form088() = default;

@@ -24,12 +24,12 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 std::function<void()> gMeasureWindowsRefill;
 
 namespace {
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0x00FFFF;
-FontSpec bold9() { return FontSpec{"Arial", 9, true}; }
 
 template <class C>
 std::unique_ptr<C> make(QWidget* parent, const char* name, int l, int t, int w, int h) {
@@ -39,24 +39,16 @@ std::unique_ptr<C> make(QWidget* parent, const char* name, int l, int t, int w, 
   return c;
 }
 
-std::unique_ptr<Panel3D> bar(QWidget* parent, const char* name, int l, int t, int w) {
-  auto p = make<Panel3D>(parent, name, l, t, w, 225);
-  p->setAlignment(1);
-  p->setBackColor(0);
-  p->setForeColor(kWhite);
-  return p;
-}
-
 std::unique_ptr<Label> boldLabel(QWidget* parent, const char* name, int l, int t, int w) {
   auto c = make<Label>(parent, name, l, t, w, 225);
-  c->setFont(bold9());
+  c->setFont(boldFont());
   return c;
 }
 
 std::unique_ptr<CheckBox> boldCheck(QWidget* parent, const char* name, const char* caption, int l, int t, int w) {
   auto c = make<CheckBox>(parent, name, l, t, w, 225);
   c->setCaption(caption);
-  c->setFont(bold9());
+  c->setFont(boldFont());
   return c;
 }
 
@@ -182,10 +174,11 @@ Form146::Form146()
   DummyButton->setCaption("Dummy");
 
   BaseLabel = boldLabel(p, "BaseLabel", 60, 600, 4560);
-  BaseMeasBar = bar(p, "BaseMeasBar", 60, 840, 4560);
-  MinBase = bar(p, "MinBase", 60, 1110, 2295);
-  MaxBase = bar(p, "MaxBase", 2325, 1110, 2295);
-  BaseStatusBar = bar(p, "BaseStatusBar", 60, 1380, 4560);
+  const BarLook plain = blackPanelLook();
+  BaseMeasBar = newBar(p, "BaseMeasBar", 60, 840, 4560, 225, plain);
+  MinBase = newBar(p, "MinBase", 60, 1110, 2295, 225, plain);
+  MaxBase = newBar(p, "MaxBase", 2325, 1110, 2295, 225, plain);
+  BaseStatusBar = newBar(p, "BaseStatusBar", 60, 1380, 4560, 225, plain);
   BaseCheckLogarithmic = boldCheck(p, "BaseCheckLogarithmic", "Logarithmic", 60, 1680, 1695);
   BaseCheckLinear = boldCheck(p, "BaseCheckLinear", "Linear", 3780, 1650, 975);
   Text1 = ticksBox(p, "Text1", 60, 1980);
@@ -193,10 +186,10 @@ Form146::Form146()
   Text1Label->setCaption("Number of Steps");
 
   FixedLabel = boldLabel(p, "FixedLabel", 60, 2850, 4560);
-  FixedMeasBar = bar(p, "FixedMeasBar", 60, 3090, 4560);
-  MinFixed = bar(p, "MinFixed", 60, 3375, 2295);
-  MaxFixed = bar(p, "MaxFixed", 2325, 3375, 2295);
-  FixedStatusBar = bar(p, "FixedStatusBar", 60, 3660, 4560);
+  FixedMeasBar = newBar(p, "FixedMeasBar", 60, 3090, 4560, 225, plain);
+  MinFixed = newBar(p, "MinFixed", 60, 3375, 2295, 225, plain);
+  MaxFixed = newBar(p, "MaxFixed", 2325, 3375, 2295, 225, plain);
+  FixedStatusBar = newBar(p, "FixedStatusBar", 60, 3660, 4560, 225, plain);
   FixedCheckLogarithmic = boldCheck(p, "FixedCheckLogarithmic", "Logarithmic", 60, 3930, 1935);
   FixedCheckLinear = boldCheck(p, "FixedCheckLinear", "Linear", 3780, 3930, 975);
   Text2 = ticksBox(p, "Text2", 60, 4230);

@@ -10,35 +10,18 @@
 #include "shell/suppress_events.h"
 
 FontSpec arialFont(bool bold, double size) {
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = size;
-  font.Bold = bold;
-  return font;
+  return bold ? boldFont("Arial", size) : plainFont("Arial", size);
 }
 
 std::unique_ptr<Panel3D> makeBar(QWidget* container, const char* name, int left, int top,
                                  int width, int height) {
-  auto bar = std::make_unique<Panel3D>(container);
-  bar->Name = name;
-  bar->Move(left, top, width, height);
-  bar->setAlignment(1);
-  bar->setFont(arialFont(true));
-  bar->setBackColor(0);
-  bar->setForeColor(0xFFFFFF);
-  bar->setBevelOuter(1);
-  bar->setBorderWidth(0);
-  return bar;
+  return newBar(container, name, left, top, width, height, {.blank = true});
 }
 
 std::unique_ptr<PushButton> makeButton(QWidget* container, const char* name,
                                        const std::string& caption, int left, int top, int width,
                                        int height) {
-  auto button = std::make_unique<PushButton>(container);
-  button->Name = name;
-  button->setCaption(caption);
-  button->Move(left, top, width, height);
-  return button;
+  return newButton(container, name, caption, left, top, width, height);
 }
 
 

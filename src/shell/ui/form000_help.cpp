@@ -8,6 +8,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 Form000::Form000()
     : Form(0, FormStyle{.Kind = FormKind::Sizable,
@@ -18,9 +19,7 @@ Form000::Form000()
   setCaption(" Help");
   Move(0, 0, 4680, 7536);
   makeHelpPage(client(), {Border1, Border2, Pic1, TextX});
-  DummyButton = std::make_unique<PushButton>(client());
-  DummyButton->Move(-2000, 0, 975, 375);
-  DummyButton->setCaption("Dummy");
+  DummyButton = newButton(client(), "", "Dummy", -2000, 0, 975);
 }
 
 Form000::~Form000() = default;

@@ -22,6 +22,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window_link.h"
+#include "shell/ui/window_parts.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
 std::string gErrorReportEmail;
@@ -40,38 +41,11 @@ std::string reportStamp() {
   return date + time;
 }
 
-FontSpec arial(double size, bool bold) {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = size;
-  f.Bold = bold;
-  return f;
-}
-
-std::unique_ptr<Panel3D> line(QWidget* c, int left, int top, int width, const std::string& name) {
-  auto p = std::make_unique<Panel3D>(c);
-  p->Name = name;
-  p->Move(left, top, width, 225);
-  p->setFont(arial(8.25, false));
-  p->setAlignment(1);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
-std::unique_ptr<PushButton> button(QWidget* c, const std::string& caption, int left, int top,
-                                   int width, int height) {
-  auto b = std::make_unique<PushButton>(c);
-  b->setCaption(caption);
-  b->Move(left, top, width, height);
-  return b;
-}
-
 std::unique_ptr<Label> label(QWidget* c, const std::string& caption, int left, int top, int width) {
   auto l = std::make_unique<Label>(c);
   l->setCaption(caption);
   l->Move(left, top, width, 225);
-  l->setFont(arial(9, true));
+  l->setFont(boldFont());
   return l;
 }
 
@@ -91,37 +65,37 @@ Form014::Form014()
   setCaption(kForm014Caption);
   Move(0, 0, 7704, 6024);
   QWidget* c = client();
-  CloseButton = button(c, "&Close", 60, 60, 975, 375);
-  SendButton = button(c, "&Send", 1140, 60, 975, 375);
+  CloseButton = newButton(c, "", "&Close", 60, 60, 975);
+  SendButton = newButton(c, "", "&Send", 1140, 60, 975);
   CubeX = std::make_unique<ControlArray<Option3D>>(c, "CubeX");
   Option3D& send = CubeX->add(0);
   send.setCaption("Send copy of Cube File");
   send.Move(2340, 120, 2295, 225);
-  send.setFont(arial(9, true));
+  send.setFont(boldFont());
   Option3D& keep = CubeX->add(1);
   keep.setCaption("Do NOT send Cube File");
   keep.Move(4740, 135, 2355, 225);
-  keep.setFont(arial(9, true));
-  HelpButton = button(c, "?", 7260, 60, 375, 375);
-  StatusBar1 = line(c, 60, 540, 7575, "StatusBar1");
-  StatusBar2 = line(c, 60, 840, 7575, "StatusBar2");
-  StatusBar3 = line(c, 60, 1140, 7575, "StatusBar3");
-  StatusBar4 = line(c, 60, 1440, 7575, "StatusBar4");
-  StatusBar5 = line(c, 60, 1740, 7575, "StatusBar5");
+  keep.setFont(boldFont());
+  HelpButton = newButton(c, "", "?", 7260, 60, 375);
+  StatusBar1 = newBar(c, "StatusBar1", 60, 540, 7575, 225, {.font = plainFont()});
+  StatusBar2 = newBar(c, "StatusBar2", 60, 840, 7575, 225, {.font = plainFont()});
+  StatusBar3 = newBar(c, "StatusBar3", 60, 1140, 7575, 225, {.font = plainFont()});
+  StatusBar4 = newBar(c, "StatusBar4", 60, 1440, 7575, 225, {.font = plainFont()});
+  StatusBar5 = newBar(c, "StatusBar5", 60, 1740, 7575, 225, {.font = plainFont()});
   Label1 = label(c, "Additional Comments", 60, 2040, 2355);
-  SendingNotice = line(c, 3120, 2040, 4275, "SendingNotice");
+  SendingNotice = newBar(c, "SendingNotice", 3120, 2040, 4275, 225, {.font = plainFont()});
   SendingNotice->setCaption("Sending--Please Wait");
   Text1 = std::make_unique<TextBox>(c, true);
   Text1->Move(60, 2280, 7575, 2655);
   Text1->setScrollBars(2);
-  Text1->setFont(arial(9, false));
+  Text1->setFont(plainFont("Arial", 9));
   SSPanel1 = std::make_unique<Panel3D>(c);
   SSPanel1->Move(60, 5040, 7575, 555);
-  SSPanel1->setFont(arial(9, false));
+  SSPanel1->setFont(plainFont("Arial", 9));
   SSPanel1->setCaption(
       "Please provide your email address if you would like us to notify you when we have fixed "
       "the problem.");
-  EmailNotice = line(c, 60, 5700, 2715, "EmailNotice");
+  EmailNotice = newBar(c, "EmailNotice", 60, 5700, 2715, 225, {.font = plainFont()});
   EmailNotice->setCaption(" Not a valid Email address");
   EmailNotice->setBackColor(0);
   EmailNotice->setForeColor(0xC0C0FF);
@@ -131,7 +105,7 @@ Form014::Form014()
   Text2->setBorderStyle(0);
   Text2->setBackColor(0xFFFFFF);
   Text2->setForeColor(0);
-  DummyButton = button(c, "", -2000, 2040, 975, 375);
+  DummyButton = newButton(c, "", "", -2000, 2040, 975);
 
   CloseButton->Click = [this] { CloseButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };

@@ -14,6 +14,7 @@
 #include "shell/processing_progress.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/main_window_link.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 // Takes Esc wherever the focus is while an operation runs: an unmapped Processing window has
@@ -50,15 +51,8 @@ public:
 };
 
 std::unique_ptr<Panel3D> statusPanel(QWidget* client, int top) {
-  auto p = std::make_unique<Panel3D>(client);
-  p->Move(60, top, 3375, 225);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 8.25;
-  p->setFont(font);
-  p->setAlignment(1);  // left-middle: the texts begin with a blank
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
+  // Left-middle as every bar: the texts begin with a blank.
+  auto p = newBar(client, "", 60, top, 3375, 225, {.font = plainFont()});
   p->setBackColor(0xC0FFFF);
   return p;
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/window_parts.h"
 
 int16_t gDialogResult = 0;
 
@@ -18,21 +19,10 @@ Form052::Form052()
                          .ShowInTaskbar = false}) {
   setCaption(" W52-M  Pending Changes");
   Move(0, 0, 5124, 1056);
-  StatusBar = std::make_unique<Panel3D>(client());
-  StatusBar->Move(120, 120, 4875, 225);
-  FontSpec font;
-  font.Name = "Arial";
-  StatusBar->setFont(font);
-  StatusBar->setAlignment(1);
-  StatusBar->setBevelOuter(1);
-  StatusBar->setBorderWidth(0);
+  StatusBar = newBar(client(), "", 120, 120, 4875, 225, {.font = plainFont()});
   StatusBar->setCaption(" You have pending changes. Do you want to Apply them?");
-  YesButton = std::make_unique<PushButton>(client());
-  YesButton->Move(120, 540, 975, 375);
-  YesButton->setCaption("&Yes");
-  NoButton = std::make_unique<PushButton>(client());
-  NoButton->Move(1200, 540, 975, 375);
-  NoButton->setCaption("&No");
+  YesButton = newButton(client(), "", "&Yes", 120, 540, 975);
+  NoButton = newButton(client(), "", "&No", 1200, 540, 975);
   YesButton->Click = [this] { YesButton_Click(); };
   NoButton->Click = [this] { NoButton_Click(); };
 }

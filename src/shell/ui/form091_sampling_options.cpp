@@ -12,6 +12,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 
 namespace {
@@ -28,16 +29,10 @@ Form091::Form091()
   // The eleven options 300 twips apart need more than the window's first design height.
   Move(0, 0, 2652, kOptionsTop + kSampleChoiceCount * kOptionStep + 60 + kCaptionAndBorder);
 
-  CloseButton = std::make_unique<PushButton>(client());
-  CloseButton->Name = "CloseButton";
-  CloseButton->setCaption("&Close");
-  CloseButton->Move(120, 60, 975, 375);
+  CloseButton = newButton(client(), "CloseButton", "&Close", 120, 60, 975);
   CloseButton->Click = [this] { CloseButton_Click(); };
 
-  HelpButton = std::make_unique<PushButton>(client());
-  HelpButton->Name = "HelpButton";
-  HelpButton->setCaption("?");
-  HelpButton->Move(2652 - 120 - 375 - 90, 60, 375, 375);
+  HelpButton = newButton(client(), "HelpButton", "?", 2652 - 120 - 375 - 90, 60, 375);
   HelpButton->Click = [this] { HelpButton_Click(); };
 
   StatusBar1 = std::make_unique<Panel3D>(client());

@@ -26,32 +26,6 @@ std::map<std::string, SavedLocationTarget>& targets() {
   return table;
 }
 
-std::unique_ptr<PushButton> button(QWidget* c, const char* name, const char* caption, int left,
-                                   int top, int width = 975) {
-  auto b = std::make_unique<PushButton>(c);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
-}
-
-std::unique_ptr<Panel3D> bar(QWidget* c, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(c);
-  p->Name = name;
-  p->Move(60, top, 3960, 225);
-  p->setAlignment(1);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  p->setFont(font);
-  p->setBackColor(0);
-  p->setForeColor(0xFFFFFF);
-  p->setBevelOuter(1);
-  p->setBorderWidth(0);
-  return p;
-}
-
 void storeSlot214(const Form& w) {
   gControl.WindowLeft(214) = float(w.Left());
   gControl.WindowTop(214) = float(w.Top());
@@ -74,17 +48,17 @@ Form214::Form214()
                           .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm214Caption);
   Move(0, 0, 4200, 4512);
-  CloseButton = button(client(), "CloseButton", "&Close", 60, 60);
-  RemoveButton = button(client(), "RemoveButton", "&Remove", 1140, 60);
-  HelpButton = button(client(), "HelpButton", "?", 3645, 60, 375);
-  MessageBar = bar(client(), "MessageBar", 540);
-  GoButton = button(client(), "GoButton", "&Go", 60, 870);
-  AddButton = button(client(), "AddButton", "&Add", 1140, 870);
-  StatusBar = bar(client(), "StatusBar", 1365);
+  CloseButton = newButton(client(), "CloseButton", "&Close", 60, 60, 975);
+  RemoveButton = newButton(client(), "RemoveButton", "&Remove", 1140, 60, 975);
+  HelpButton = newButton(client(), "HelpButton", "?", 3645, 60, 375);
+  MessageBar = newBar(client(), "MessageBar", 60, 540, 3960, 225, {.blank = true});
+  GoButton = newButton(client(), "GoButton", "&Go", 60, 870, 975);
+  AddButton = newButton(client(), "AddButton", "&Add", 1140, 870, 975);
+  StatusBar = newBar(client(), "StatusBar", 60, 1365, 3960, 225, {.blank = true});
   List1 = std::make_unique<ListGrid>(client());
   List1->Name = "List1";
   List1->Move(60, 1710, 3960, 2310);
-  DummyButton = button(client(), "DummyButton", "", -2000, 60);
+  DummyButton = newButton(client(), "DummyButton", "", -2000, 60, 975);
   CloseButton->Click = [this] { CloseButton_Click(); };
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };

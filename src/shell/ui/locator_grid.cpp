@@ -95,7 +95,7 @@ std::string shownFolder(const Panel3D& statusBar) {
 }
 
 int16_t locatorOpenFolder(const LocatorWindow& window, std::string folder, int16_t filter,
-                          std::string& path) {
+                          std::string& path, ScanMessagePad pad) {
   if (gLocatorDepth >= kLocatorMaxDepth)
     raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range", "m004ScanFolder");
   gLocatorFileCount = 0;
@@ -109,7 +109,7 @@ int16_t locatorOpenFolder(const LocatorWindow& window, std::string folder, int16
     m004InitLocator02(window, path);
     return 0;
   }
-  showWarning(*window.MessageBar, message + " ");
+  showWarning(*window.MessageBar, pad == ScanMessagePad::After ? message + " " : " " + message);
   if (gLocatorDepth != 0) {
     std::string current = gLocatorPaths(gLocatorDepth);
     int16_t ignored = 0;

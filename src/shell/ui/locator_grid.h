@@ -37,9 +37,12 @@ std::string shownFolder(const Panel3D& statusBar);
 // The steps every locator window shares. Each refills the grid through m004InitLocator02 with
 // `path`, the window's remembered file or folder.
 // Opens a folder (a sub-folder or a drive root) one level down; a failed scan names its cause in
-// the message bar and lists the current level again. Status 0 when the folder opened.
+// the message bar and lists the current level again. Status 0 when the folder opened. Below the
+// deepest level the stack holds, the step raises error 9 before it scans anything.
+// The scan's message begins with a blank; windows pad it with one more, after it or before it.
+enum class ScanMessagePad { After, Before };
 int16_t locatorOpenFolder(const LocatorWindow& window, std::string folder, int16_t filter,
-                          std::string& path);
+                          std::string& path, ScanMessagePad pad = ScanMessagePad::After);
 // One level up (the drive list below level 1).
 void locatorBack(const LocatorWindow& window, int16_t filter, std::string& path);
 // The drive list.

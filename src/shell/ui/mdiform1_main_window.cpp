@@ -19,6 +19,7 @@
 #include "shell/ui/form091_sampling_options.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/sv_window_list.h"
@@ -53,14 +54,6 @@ void paintArea(QWidget* area, int32_t colour) {
   area->setAutoFillBackground(true);
 }
 
-FontSpec arial(double size, bool bold) {
-  FontSpec f;
-  f.Name = "Arial";
-  f.Size = size;
-  f.Bold = bold;
-  return f;
-}
-
 std::unique_ptr<Panel3D> notice(QWidget* container, const char* name, const char* caption,
                                 int32_t back, int32_t fore) {
   auto p = std::make_unique<Panel3D>(container);
@@ -68,7 +61,7 @@ std::unique_ptr<Panel3D> notice(QWidget* container, const char* name, const char
   p->setCaption(caption);
   p->setBackColor(back);
   p->setForeColor(fore);
-  p->setFont(arial(9, true));
+  p->setFont(boldFont());
   p->setBevelOuter(0);
   p->setOutline(true);
   p->setVisible(false);
@@ -94,7 +87,7 @@ void MDIForm1::buildLeftPanel() {
   CurrSV->Name = "CurrSV";
   CurrSV->Move(kMargin, top, kInnerWidth, 330);
   CurrSV->setCaption(kMakerWebPageText);
-  CurrSV->setFont(arial(8, true));
+  CurrSV->setFont(boldFont("Arial", 8));
   CurrSV->setBackColor(kDarkGrey);
   CurrSV->setForeColor(kWhite);
   CurrSV->setBevelOuter(0);
@@ -128,7 +121,7 @@ void MDIForm1::buildLeftPanel() {
   List1 = std::make_unique<ListGrid>(Pic4->inner());
   List1->Name = "List1";
   List1->Move(kListInset, kListInset, kSVListColumnWidth, listHeight);
-  List1->setFont(arial(8, true));
+  List1->setFont(boldFont("Arial", 8));
   List1->setColumns(1);
   List1->setColWidth(0, kSVListColumnWidth);
   List1->setRowHeight(kSVListRowHeight);
@@ -166,7 +159,7 @@ void MDIForm1::buildLeftPanel() {
   top += kMargin - (kButtonStep - kButtonHeight);
   LockPanel = notice(panel, "LockPanel", "BUSY", 0x0000C0, kWhite);
   LockPanel->Move(kMargin, top, kInnerWidth, 375);
-  LockPanel->setFont(arial(12, true));
+  LockPanel->setFont(boldFont("Arial", 12));
   top += 375 + 60;
   EscapeNotice2 = notice(panel, "EscapeNotice2", "Press Escape", 0, 0x00FFFF);
   EscapeNotice2->Move(kMargin, top, kInnerWidth, 300);
@@ -188,7 +181,7 @@ void MDIForm1::buildFootBar() {
   SampleButton = std::make_unique<Panel3D>(bar);
   SampleButton->Name = "SampleButton";
   SampleButton->setAlignment(1);
-  SampleButton->setFont(arial(9, true));
+  SampleButton->setFont(boldFont());
   SampleButton->setBackColor(rgb(0, 64, 32));
   SampleButton->setForeColor(kPaleGreen);
   SampleButton->setBevelOuter(2);
@@ -202,7 +195,7 @@ void MDIForm1::buildFootBar() {
   StatusBar->Name = "StatusBar";
   StatusBar->setBackStyle(0);
   StatusBar->setForeColor(kWhite);
-  StatusBar->setFont(arial(9, false));
+  StatusBar->setFont(plainFont("Arial", 9));
   layoutFootBar();
 }
 

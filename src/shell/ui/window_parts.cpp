@@ -1,9 +1,50 @@
 #include "shell/ui/window_parts.h"
 
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
 #include "platform/forms/form.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
+
+FontSpec boldFont(const char* face, double size) {
+  FontSpec font = plainFont(face, size);
+  font.Bold = true;
+  return font;
+}
+
+FontSpec plainFont(const char* face, double size) {
+  FontSpec font;
+  font.Name = face;
+  font.Size = size;
+  return font;
+}
+
+std::unique_ptr<PushButton> newButton(QWidget* container, const std::string& name,
+                                      const std::string& caption, int left, int top, int width,
+                                      int height) {
+  auto button = std::make_unique<PushButton>(container);
+  button->Name = name;
+  button->setCaption(caption);
+  button->Move(left, top, width, height);
+  return button;
+}
+
+BarLook blackPanelLook() { return {.font = std::nullopt, .flat = false, .blank = true}; }
+
+std::unique_ptr<Panel3D> newBar(QWidget* container, const std::string& name, int left, int top,
+                                int width, int height, const BarLook& look) {
+  auto bar = std::make_unique<Panel3D>(container);
+  bar->Name = name;
+  bar->Move(left, top, width, height);
+  if (look.font) bar->setFont(*look.font);
+  bar->setAlignment(look.alignment);
+  if (look.flat) {
+    bar->setBevelOuter(1);
+    bar->setBorderWidth(0);
+  }
+  if (look.blank) clearMessageBar(*bar);
+  return bar;
+}
 
 void clearMessageBar(Panel3D& bar) {
   bar.setCaption("");

@@ -1,11 +1,40 @@
 #pragma once
-// What every window does alike: its message bar, and its rectangle kept in a slot of the control
-// record so that it opens where the user left it.
+// What every window does alike: its buttons, message and status bars and their fonts, what its
+// message bar says, and its rectangle kept in a slot of the control record so that it opens where
+// the user left it.
 
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/core/fonts.h"
 
 class Form;
 class Panel3D;
+class PushButton;
+class QWidget;
+
+// A font of a Windows face name and a size in points.
+FontSpec boldFont(const char* face = "Arial", double size = 9);
+FontSpec plainFont(const char* face = "Arial", double size = 8.25);
+
+// A push button at a twips rectangle. An empty name leaves Name as it is (empty).
+std::unique_ptr<PushButton> newButton(QWidget* container, const std::string& name,
+                                      const std::string& caption, int left, int top, int width,
+                                      int height = 375);
+
+// How a bar differs from the usual message or status bar of a window.
+struct BarLook {
+  std::optional<FontSpec> font = boldFont();  // none: the panel's own font
+  int alignment = 1;                          // left-middle: the texts begin with a blank
+  bool flat = true;    // BevelOuter 1 with no border; false keeps the panel's raised bevel
+  bool blank = false;  // starts in the empty look of clearMessageBar
+};
+// A black bar in the panel's own font and raised bevel.
+BarLook blackPanelLook();
+// A message or status bar at a twips rectangle.
+std::unique_ptr<Panel3D> newBar(QWidget* container, const std::string& name, int left, int top,
+                                int width, int height = 225, const BarLook& look = {});
 
 // The bar's look while nothing is said: no caption, white on black.
 void clearMessageBar(Panel3D& bar);

@@ -7,6 +7,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/control_file.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
@@ -25,32 +26,12 @@ FormStyle modalDefinitionStyle(FormKind kind) {
 
 std::unique_ptr<PushButton> makeButton(QWidget* c, const char* name, const char* caption,
                                        int left, int top, int width) {
-  auto b = std::make_unique<PushButton>(c);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, top, width, 375);
-  return b;
+  return newButton(c, name, caption, left, top, width);
 }
 
 std::unique_ptr<Panel3D> makeBar(QWidget* c, const char* name, int top, int width) {
-  auto p = std::make_unique<Panel3D>(c);
-  p->Name = name;
-  p->Move(60, top, width, 255);
-  p->setAlignment(1);
-  p->setBackColor(0);
-  p->setForeColor(0xFFFFFF);
-  return p;
+  return newBar(c, name, 60, top, width, 255, blackPanelLook());
 }
-
-namespace {
-FontSpec boldArial() {
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  return font;
-}
-}  // namespace
 
 std::unique_ptr<OptionButton> makeOption(QWidget* c, const char* caption, int index, int left,
                                          int top, int width, int32_t colour) {
@@ -58,7 +39,7 @@ std::unique_ptr<OptionButton> makeOption(QWidget* c, const char* caption, int in
   o->Name = "OpX";
   o->Index = index;
   o->setCaption(caption);
-  o->setFont(boldArial());
+  o->setFont(boldFont());
   o->setForeColor(colour);
   o->Move(left, top, width, 255);
   return o;
@@ -68,7 +49,7 @@ std::unique_ptr<CheckBox> makeNotBox(QWidget* c, int left, int top) {
   auto b = std::make_unique<CheckBox>(c);
   b->Name = "Check1";
   b->setCaption("NOT");
-  b->setFont(boldArial());
+  b->setFont(boldFont());
   b->setForeColor(0x0000C0);
   b->Move(left, top, 855, 255);
   return b;

@@ -21,6 +21,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
 #include "shell/ui/new_file_window.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_extraction.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -53,11 +54,7 @@ Form059::Form059() : Form(59, modalDefinitionStyle()) {
   Text1 = std::make_unique<TextBox>(c);
   Text1->Name = "Text1";
   Text1->Move(1080, 1455, 4740, 285);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  Text1->setFont(font);
+  Text1->setFont(boldFont());
   StatusBar2 = makeBar(c, "StatusBar2", 1815, 5760);
   List1 = std::make_unique<ListGrid>(c);
   List1->Name = "List1";
@@ -119,11 +116,14 @@ std::string Form059::folderShown() const {
   return gLocatorDepth > 0 ? gLocatorPaths(gLocatorDepth) : std::string();
 }
 
+LocatorWindow Form059::locator() {
+  return LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
+                       DrivesButton.get(), BackButton.get(), ResetButton.get()};
+}
+
 void Form059::showLocator() {
   std::string home = textFolder();
-  m004InitLocator02(LocatorWindow{MessageBar.get(), StatusBar.get(), List1.get(), nullptr,
-                                  DrivesButton.get(), BackButton.get(), ResetButton.get()},
-                    home);
+  m004InitLocator02(locator(), home);
 }
 
 void Form059::refreshVerifyButton(const std::string& folder) {
@@ -139,27 +139,21 @@ void Form059::driveListShown() {
 void Form059::DrivesButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
-  gLocatorDepth = 0;
-  showLocator();
+  std::string home = textFolder();
+  locatorDrives(locator(), home);
   driveListShown();
 }
 
 void Form059::BackButton_Click() {
   DummyButton->SetFocus();
   ClearMessageBar();
-  gLocatorDepth = int16_t(gLocatorDepth - 1);
-  if (gLocatorDepth <= 0) {
-    gLocatorDepth = 0;
-    showLocator();
+  const bool toDriveList = gLocatorDepth <= 1;
+  std::string home = textFolder();
+  locatorBack(locator(), kTextDataFiles, home);
+  if (toDriveList) {
     driveListShown();
     return;
   }
-  std::string path = gLocatorPaths(gLocatorDepth);
-  gLocatorFileFilter = kTextDataFiles;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(path, status, message);
-  showLocator();
   Text1->setEnabled(true);
   refreshVerifyButton(folderShown());
 }
@@ -180,9 +174,9 @@ void Form059::ResetButton_Click() {
 void Form059::List1_Click() {
   ClearMessageBar();
   const int row = List1->ListIndex();
-  if (row < 0) return;
-  const int32_t r = row + 1;
-  if (gLocatorDepth > 0 && r > gLocatorSortedCount) {
+  const LocatorClick click = locatorClickAt(row);
+  if (click.kind == LocatorClick::None) return;
+  if (click.kind == LocatorClick::File) {
     // Files are listed for information only.
     {
       SuppressEvents quiet;
@@ -191,30 +185,9 @@ void Form059::List1_Click() {
     DummyButton->SetFocus();
     return;
   }
-  std::string path = gLocatorDepth > 0 ? gLocatorFolderPaths(gLocatorSortedFolderIndexes(r))
-                                       : gLocatorDriveRoots(r);
-  gLocatorFileCount = 0;
-  gLocatorFileFilter = kTextDataFiles;
-  int16_t status = 0;
-  std::string message;
-  m004ScanFolder(path, status, message);
-  if (status < 1) {
-    if (gLocatorDepth < kLocatorMaxDepth) {
-      gLocatorDepth = int16_t(gLocatorDepth + 1);
-      gLocatorPaths(gLocatorDepth) = path;
-    }
-    showLocator();
+  std::string home = textFolder();
+  if (locatorOpenFolder(locator(), click.path, kTextDataFiles, home) == 0)
     DummyButton->SetFocus();
-  } else {
-    showWarning(*MessageBar, message + " ");
-    if (gLocatorDepth > 0) {
-      // The failed scan emptied the lists: the folder still shown is listed again.
-      std::string shown = gLocatorPaths(gLocatorDepth);
-      int16_t again = 0;
-      std::string ignored;
-      m004ScanFolder(shown, again, ignored);
-    }
-  }
   Text1->setEnabled(true);
   if (gLocatorDepth > 0) refreshVerifyButton(folderShown());
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 
 class ListGrid;
+struct LocatorWindow;
 class Panel3D;
 class PushButton;
 class TextBox;
@@ -41,6 +42,8 @@ public:
   void ExtractButton_Click();
   void CancelButton_Click();
 
+  // The window's controls as the shared locator steps take them.
+  LocatorWindow locator();
   // Shows the locator's level gLocatorDepth (the drive list at 0).
   void showLocator();
 

@@ -8,6 +8,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -34,10 +35,7 @@ Form152::Form152()
   Label2->setCaption(" W152  Subsets SVm");
   Label2->setBackColor(0x808080);
   Label2->setForeColor(0xFFFFFF);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  Label2->setFont(font);
+  Label2->setFont(plainFont("Arial", 9));
   AddButton = makeButton(c, "AddButton", "&Add", 60, 360);
   ChangeButton = makeButton(c, "ChangeButton", "&Change", 960, 360);
   DeleteButton = makeButton(c, "DeleteButton", "&Delete", 1860, 360);

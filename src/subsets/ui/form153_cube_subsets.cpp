@@ -20,6 +20,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
@@ -32,25 +33,6 @@ void (*gEnableSubsetButtonsProcedure)() = nullptr;
 namespace {
 constexpr int kEnterKey = 13;
 
-std::unique_ptr<PushButton> button(QWidget* c, const char* name, const char* caption, int left,
-                                   int width) {
-  auto b = std::make_unique<PushButton>(c);
-  b->Name = name;
-  b->setCaption(caption);
-  b->Move(left, 60, width, 375);
-  return b;
-}
-
-std::unique_ptr<Panel3D> panel(QWidget* c, const char* name, int top) {
-  auto p = std::make_unique<Panel3D>(c);
-  p->Name = name;
-  p->Move(60, top, 6075, 255);
-  p->setAlignment(1);
-  p->setBackColor(0);
-  p->setForeColor(0xFFFFFF);
-  return p;
-}
-
 void enableManager() {
   if (gEnableSubsetButtonsProcedure) gEnableSubsetButtonsProcedure();
 }
@@ -62,21 +44,19 @@ Form153::Form153()
   setCaption(kForm153Caption);
   Move(0, 0, 6435, 5400);
   QWidget* c = client();
-  ActiveButton = button(c, "ActiveButton", "Acti&ve", 60, 855);
-  BrushButton = button(c, "BrushButton", "&Brush", 960, 855);
-  ClearButton = button(c, "ClearButton", "Cl&ear", 1860, 855);
-  ShowButton = button(c, "ShowButton", "&Show", 2760, 855);
-  HelpButton = button(c, "HelpButton", "?", 5760, 375);
-  MessageBar = panel(c, "MessageBar", 495);
-  StatusBar = panel(c, "StatusBar", 810);
-  StatusBar2 = panel(c, "StatusBar2", 1125);
+  ActiveButton = newButton(c, "ActiveButton", "Acti&ve", 60, 60, 855);
+  BrushButton = newButton(c, "BrushButton", "&Brush", 960, 60, 855);
+  ClearButton = newButton(c, "ClearButton", "Cl&ear", 1860, 60, 855);
+  ShowButton = newButton(c, "ShowButton", "&Show", 2760, 60, 855);
+  HelpButton = newButton(c, "HelpButton", "?", 5760, 60, 375);
+  const BarLook plain = blackPanelLook();
+  MessageBar = newBar(c, "MessageBar", 60, 495, 6075, 255, plain);
+  StatusBar = newBar(c, "StatusBar", 60, 810, 6075, 255, plain);
+  StatusBar2 = newBar(c, "StatusBar2", 60, 1125, 6075, 255, plain);
   Text1 = std::make_unique<TextBox>(c);
   Text1->Name = "Text1";
   Text1->Move(720, 1440, 5415, 285);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  Text1->setFont(font);
+  Text1->setFont(plainFont("Arial", 9));
   List1 = std::make_unique<ListGrid>(c);
   List1->Name = "List1";
   List1->Move(60, 1800, 6075, 3000);

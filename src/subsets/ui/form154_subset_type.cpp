@@ -9,6 +9,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
@@ -22,11 +23,7 @@ std::unique_ptr<Label> heading(QWidget* c, int top, int32_t back) {
   l->setAlignment(2);
   l->setBackColor(back);
   l->setForeColor(0xFFFFFF);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  l->setFont(font);
+  l->setFont(boldFont());
   return l;
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_definition_layout.h"
 #include "subsets/subset_definitions.h"
@@ -54,15 +55,9 @@ Form158::Form158()
   setCaption(" W158  Subset Definition");
   Move(13710, 9210, 3960, 2610);
   QWidget* c = client();
-  CloseButton = std::make_unique<PushButton>(c);
-  CloseButton->Name = "CloseButton";
-  CloseButton->setCaption("&Close");
-  CloseButton->Move(60, 0, 855, 375);
+  CloseButton = newButton(c, "CloseButton", "&Close", 60, 0, 855);
   CloseButton->Click = [this] { CloseButton_Click(); };
-  HelpButton = std::make_unique<PushButton>(c);
-  HelpButton->Name = "HelpButton";
-  HelpButton->setCaption("?");
-  HelpButton->Move(3400, 0, 375, 375);
+  HelpButton = newButton(c, "HelpButton", "?", 3400, 0, 375);
   HelpButton->Click = [this] { m001ShowShellHelp(158, Caption()); };
   HScroll = std::make_unique<ScrollBar>(c, ScrollBar::Orientation::Horizontal);
   HScroll->Move(60, 390, 3400, 255);
@@ -87,11 +82,7 @@ Form158::Form158()
   Pic2->Name = "Pic2";
   Pic2->setBorderStyle(0);
   Pic2->setAutoRedraw(true);
-  FontSpec font;
-  font.Name = "MS Sans Serif";
-  font.Size = 7.8;
-  font.Bold = true;
-  Pic2->setFont(font);
+  Pic2->setFont(boldFont("MS Sans Serif", 7.8));
   Pic2->Move(0, 0, 3400, 1200);
 }
 

@@ -1,6 +1,7 @@
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 
 #include "platform/controls/panel3d.h"
+#include "shell/ui/window_parts.h"
 
 Form012::Form012()
     : Form(12, FormStyle{.Kind = FormKind::FixedBorder,
@@ -13,11 +14,7 @@ Form012::Form012()
   Move(0, 0, 4680, 1584);
   Message = std::make_unique<Panel3D>(client());
   Message->Move(120, 120, 4455, 1335);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 12;
-  font.Bold = true;
-  Message->setFont(font);
+  Message->setFont(boldFont("Arial", 12));
   Message->setCaption("There is no Dimension specified for this Cube. This SV is meaningless.");
 }
 

@@ -1,6 +1,7 @@
 #include "workspaces/ui/form061_no_cube_notice.h"
 
 #include "platform/controls/panel3d.h"
+#include "shell/ui/window_parts.h"
 
 Form061::Form061()
     : Form(61, FormStyle{.Kind = FormKind::FixedBorder,
@@ -13,11 +14,7 @@ Form061::Form061()
   Move(0, 0, 4680, 1584);
   Message = std::make_unique<Panel3D>(client());
   Message->Move(120, 120, 4455, 1335);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 12;
-  font.Bold = true;
-  Message->setFont(font);
+  Message->setFont(boldFont("Arial", 12));
   Message->setCaption("There is no Cube selected. Go to Select Cube SV to select one, or go to Create Cube SV to create one.");
 }
 

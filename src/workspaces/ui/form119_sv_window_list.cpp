@@ -7,6 +7,7 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_window_list.h"
+#include "shell/ui/window_parts.h"
 
 Form119::Form119()
     : Form(119, FormStyle{.Kind = FormKind::TopmostFrameless,
@@ -20,16 +21,10 @@ Form119::Form119()
   setBackColor(0xC0C0FF);
   Move(0, 0, 2280, 3012);
 
-  CloseButton = std::make_unique<PushButton>(client());
-  CloseButton->Name = "CloseButton";
-  CloseButton->setCaption("&Close");
-  CloseButton->Move(120, 60, 975, 375);
+  CloseButton = newButton(client(), "CloseButton", "&Close", 120, 60, 975);
   CloseButton->Click = [this] { CloseButton_Click(); };
 
-  HelpButton = std::make_unique<PushButton>(client());
-  HelpButton->Name = "HelpButton";
-  HelpButton->setCaption("?");
-  HelpButton->Move(2280 - 435, 60, 375, 375);
+  HelpButton = newButton(client(), "HelpButton", "?", 2280 - 435, 60, 375);
   HelpButton->Click = [this] { HelpButton_Click(); };
 
   List1 = std::make_unique<ListGrid>(client());

@@ -35,13 +35,6 @@ float gBasePanelWidth = 0;
 float gBasePanelHeight = 0;
 
 namespace {
-std::unique_ptr<PushButton> button(QWidget* c, const std::string& caption, int l, int t, int w, int h) {
-  auto b = std::make_unique<PushButton>(c);
-  b->setCaption(caption);
-  b->Move(l, t, w, h);
-  return b;
-}
-
 std::unique_ptr<ShapeControl> marker(QWidget* c, int32_t colour, int width) {
   auto m = std::make_unique<ShapeControl>(c);
   m->setShape(3);
@@ -61,11 +54,11 @@ Form024::Form024()
   setCaption(kForm024Caption);
   Move(60, 348, 6960, 7464);
   QWidget* c = client();
-  RefreshButton = button(c, "R", 60, 75, 375, 375);
-  MetafileButton = button(c, "&Metafile", 540, 75, 975, 375);
-  ScalesButton = button(c, "&Scales", 1620, 75, 975, 375);
-  HelpButton = button(c, "?", 6510, 75, 375, 375);
-  DummyButton = button(c, "Dummy", -2000, 360, 915, 315);
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 75, 975);
+  ScalesButton = newButton(c, "", "&Scales", 1620, 75, 975);
+  HelpButton = newButton(c, "", "?", 6510, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
   Pic2 = std::make_unique<PictureBox>(c);
   Pic2->setBorderStyle(0);
   Pic2->Move(60, 555, 6840, 450);

@@ -44,9 +44,7 @@ Form035::Form035()
   clearMessageBar(*MessageBar);
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 420, 3240, 1935);
-  DummyButton = std::make_unique<PushButton>(c);
-  DummyButton->setCaption("Dummy");
-  DummyButton->Move(-2000, 60, 795, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
 }
 
 Form035::~Form035() = default;

@@ -61,12 +61,6 @@ int currentRole() {
   return 0;
 }
 
-std::unique_ptr<PushButton> button(QWidget* c, const std::string& caption, int l, int t, int w, int h = 375) {
-  auto b = std::make_unique<PushButton>(c);
-  b->setCaption(caption);
-  b->Move(l, t, w, h);
-  return b;
-}
 std::unique_ptr<Frame3D> frame(QWidget* c, const std::string& caption, int l, int t, int w) {
   auto f = std::make_unique<Frame3D>(c);
   f->setCaption(caption);
@@ -107,10 +101,10 @@ Form041::Form041() : Form(41, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild
   MessageBar->Move(60, 60, 3375, 225);
   MessageBar->setAlignment(1);
   clearMessageBar(*MessageBar);
-  PalettesButton = button(c, "&Palettes", 60, 375, 975);
-  CloseButton = button(c, "&Close", 1140, 375, 975);
-  HelpButton = button(c, "?", 3060, 375, 375);
-  DummyButton = button(c, "Dummy", -2000, 60, 795);
+  PalettesButton = newButton(c, "", "&Palettes", 60, 375, 975);
+  CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
+  HelpButton = newButton(c, "", "?", 3060, 375, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
   SSFrame3 = frame(c, "Data Symbol Type", 60, 840, 3375);
   TX[0] = option(*SSFrame3, "Solid Circle", 90, 225, 1200);
   TX[1] = option(*SSFrame3, "Open Circle", 1380, 240, 1200);
@@ -144,7 +138,7 @@ Form041::Form041() : Form(41, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild
   for (int i = 0; i < 6; ++i) {
     const int left = i % 2 == 0 ? 60 : 1800;
     const int top = 3660 + 480 * (i / 2);
-    RoleButtons[size_t(i)] = button(c, captions[i], left, top, 1215);
+    RoleButtons[size_t(i)] = newButton(c, "", captions[i], left, top, 1215);
     RoleColours[size_t(i)] = std::make_unique<Panel3D>(c);
     RoleColours[size_t(i)]->Move(left + 1260, top, 375, 375);
     RoleButtons[size_t(i)]->Click = [this, i] { RoleButton_Click(i); };

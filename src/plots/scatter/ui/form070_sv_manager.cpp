@@ -14,17 +14,10 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int32_t kYellow = 0x00FFFF;
-
-FontSpec optionFont() {
-  FontSpec f;
-  f.Name = "MS Sans Serif";
-  f.Size = 7.8;
-  f.Bold = true;
-  return f;
-}
 
 void markChosen(Option3D& chosen, Option3D& other) {
   other.setBackColor(SystemColour::ButtonFace);
@@ -41,32 +34,23 @@ Form070::Form070()
   Move(0, 0, 2868, 2832);
   QWidget* c = client();
   Label1 = std::make_unique<Label>(c);
-  FontSpec title;
-  title.Name = "Arial";
-  title.Size = 9;
-  Label1->setFont(title);
+  Label1->setFont(plainFont("Arial", 9));
   Label1->setCaption(" W70   Single Scatter Plot SVm");
   Label1->setBackColor(0x808080);
   Label1->setForeColor(0xFFFFFF);
   Label1->Move(0, 0, 2880, 255);
-  DisplayButton = std::make_unique<PushButton>(c);
-  DisplayButton->setCaption("&Display");
-  DisplayButton->Move(60, 330, 975, 375);
-  HelpButton = std::make_unique<PushButton>(c);
-  HelpButton->setCaption("?");
-  HelpButton->Move(2415, 330, 375, 375);
-  DummyButton = std::make_unique<PushButton>(c);
-  DummyButton->setCaption("Dummy");
-  DummyButton->Move(-2000, 330, 795, 375);
+  DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
+  HelpButton = newButton(c, "", "?", 2415, 330, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
   SSPanel1 = std::make_unique<Panel3D>(c);
   SSPanel1->Move(60, 900, 2745, 510);
   InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
   InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(optionFont());
+  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
   InsideOption->Move(0, 0, 2745, 225);
   OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
   OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(optionFont());
+  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
   OutsideOption->Move(0, 240, 2745, 225);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };

@@ -15,18 +15,12 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/measure_list_filler.h"
+#include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 #include "drawing/ui/form146_assign_scale.h"
 
 namespace {
-std::unique_ptr<PushButton> button(QWidget* c, const std::string& caption, int l, int t, int w) {
-  auto b = std::make_unique<PushButton>(c);
-  b->setCaption(caption);
-  b->Move(l, t, w, 375);
-  return b;
-}
-
 // The plots of another SV that show these lists are redrawn by their own procedures, when their
 // subsystem has registered them.
 void redrawPlotOfCurrentSV() {
@@ -42,16 +36,16 @@ MeasureRoleWindow::MeasureRoleWindow(int windowNumber, const char* caption, int 
   setCaption(caption);
   Move(0, 0, 3420, 2904);
   QWidget* c = client();
-  PrevButton = button(c, "&Prev", 60, 60, 795);
-  NextButton = button(c, "&Next", 960, 60, 795);
-  ReverseButton = button(c, "&Reverse", 1860, 60, 975);
-  HelpButton = button(c, "?", 2985, 60, 375);
+  PrevButton = newButton(c, "", "&Prev", 60, 60, 795);
+  NextButton = newButton(c, "", "&Next", 960, 60, 795);
+  ReverseButton = newButton(c, "", "&Reverse", 1860, 60, 975);
+  HelpButton = newButton(c, "", "?", 2985, 60, 375);
   JitterCheck = std::make_unique<CheckBox>(c);
   JitterCheck->setCaption("Jitter This Measure");
   JitterCheck->Move(60, jitterTop, jitterWidth, 225);
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 840, 3300, 1995);
-  DummyButton = button(c, "Dummy", -2000, 60, 795);
+  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
 
   List1->Click = [this] { List1_Click(); };
   NextButton->Click = [this] { NextButton_Click(); };
