@@ -9,34 +9,21 @@
 #include "shell/start_values.h"
 
 std::unique_ptr<Panel3D> makeMessageBar(QWidget* client, int left, int top, int width, int height) {
-  auto bar = std::make_unique<Panel3D>(client);
-  bar->Move(left, top, width, height);
-  FontSpec font;
-  font.Name = "Arial";
-  bar->setFont(font);
-  bar->setAlignment(1);
-  bar->setBevelOuter(1);
-  bar->setBorderWidth(0);
-  clearMessageBar(*bar);
-  return bar;
+  BarLook look;
+  look.font = plainFont("Arial");
+  look.blank = true;
+  return newBar(client, "", left, top, width, height, look);
 }
 
 std::unique_ptr<PushButton> makeButton(QWidget* client, const std::string& caption, int left,
                                        int top, int width, int height) {
-  auto button = std::make_unique<PushButton>(client);
-  button->setCaption(caption);
-  button->Move(left, top, width, height);
-  return button;
+  return newButton(client, "", caption, left, top, width, height);
 }
 
 std::unique_ptr<Label> makeBoldLabel(QWidget* client, const std::string& caption, int left,
                                      int top, int width, int height) {
   auto label = std::make_unique<Label>(client);
-  FontSpec font;
-  font.Name = "Arial";
-  font.Size = 9;
-  font.Bold = true;
-  label->setFont(font);
+  label->setFont(boldFont());
   label->setCaption(caption);
   label->Move(left, top, width, height);
   return label;
