@@ -291,6 +291,7 @@ void m007CopyCubeSettings() {
   gMaxValueCount = h.MaxValueCount;
   gSlideCount = h.SlideCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
+  gSelectedRecordNo = 1;
 
   gSeparationDimension = h.SeparationDimension;
   gScaleMode = h.ScaleMode;

@@ -2,6 +2,7 @@
 
 VbArray<int32_t> gActiveRecordNumbers;
 int32_t gActiveRecordCount = 0;
+int32_t gSelectedRecordNo = 1;
 int16_t gRecordListSubset = 0;
 int16_t gRecordNoArraySample = 0;
 VbArray<int32_t> gKeptSampleRecords;

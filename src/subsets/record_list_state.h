@@ -13,6 +13,9 @@
 extern VbArray<int32_t> gActiveRecordNumbers;  // 1..(at least) gActiveRecordCount
 extern int32_t gActiveRecordCount;             // 0 = the subset is empty
 extern int16_t gRecordListSubset;              // subset handed to operation 11
+// The record W35 Selected Record shows when a workspace opens it: record 1 of every cube made
+// current, then the record last chosen in a record list.
+extern int32_t gSelectedRecordNo;
 extern int16_t gRecordNoArraySample;       // sampling choice of the drawn sample, 0 = all records
 extern VbArray<int32_t> gKeptSampleRecords;    // the drawn sample, 1..gKeptSampleCount, draw order
 extern int32_t gKeptSampleCount;

@@ -30,7 +30,9 @@
 #include "plots/scatter/ui/scatter_windows.h"
 #include "scatter_window_setup.h"
 #include "shell/screen_metrics.h"
+#include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
 
 namespace {
 
@@ -248,3 +250,15 @@ TEST_F(ScatterWindows, HeaderOutsideMovesThePlotDown) {
 }
 
 }  // namespace
+
+// The Subsets SV opens W35 on the record last chosen; a cube made current starts at record 1.
+TEST_F(ScatterWindows, W35OfAWorkspaceShowsTheChosenRecord) {
+  gSelectedRecordNo = 7;
+  ASSERT_TRUE(callSVProcedure("m008InitForm035"));
+  EXPECT_EQ(form<Form035>().MessageBar->Caption(), " Record Number 7");
+  gSelectedRecordNo = 301;  // beyond the cube: nothing to show
+  ASSERT_TRUE(callSVProcedure("m008InitForm035"));
+  EXPECT_EQ(form<Form035>().MessageBar->Caption(), " This subset has NO records");
+  m007CopyCubeSettings();
+  EXPECT_EQ(gSelectedRecordNo, 1);
+}

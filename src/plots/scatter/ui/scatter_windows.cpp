@@ -1,6 +1,7 @@
 #include "plots/scatter/ui/scatter_windows.h"
 
 #include "brushing/ui/redraw_current_sv.h"
+#include "cube/cube_state.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/scatter/scatter_jitter.h"
@@ -9,6 +10,7 @@
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "subsets/record_list_state.h"
 #include "subsets/plot_data_arrays.h"
 #include "workspaces/sv_procedures.h"
 
@@ -26,5 +28,9 @@ void installScatterWindows() {
   registerSVProcedure("m008InitForm024", [] { m008InitForm024(); });
   registerSVProcedure("m017InitForm070", [] { m017InitForm070(); });
   registerSVProcedure("m008HideForm035", [] { m008HideForm035(); });
+  // The Subsets SV opens W35 on the record last chosen (record 1 of a cube just made current).
+  registerSVProcedure("m008InitForm035", [] {
+    m008InitForm035(gSelectedRecordNo <= gRecordCount ? gSelectedRecordNo : 0);
+  });
   registerSVRedraw("SingleScatterPlot", [] { m008InitForm024(); });
 }
