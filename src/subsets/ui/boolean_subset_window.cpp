@@ -53,7 +53,7 @@ BooleanSubsetWindow::BooleanSubsetWindow(int number, bool change)
 BooleanSubsetWindow::~BooleanSubsetWindow() = default;
 
 void BooleanSubsetWindow::Form_Load() {
-  m005PushModalForm("Form" + std::string(Number() < 100 ? "0" : "") + std::to_string(Number()));
+  m005PushModalForm(modalFormName(*this));
   setSizeLimits(6015, 4380);
 }
 
@@ -72,7 +72,7 @@ void BooleanSubsetWindow::Form_Resize() {
 
 void BooleanSubsetWindow::Form_QueryUnload(int&, int) {
   m001CloseShellHelp();
-  m005PopModalForm("Form" + std::string(Number() < 100 ? "0" : "") + std::to_string(Number()));
+  m005PopModalForm(modalFormName(*this));
 }
 
 bool BooleanSubsetWindow::pairShown() const {
