@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the subset definition windows (W152 to W165, W43) build themselves from: their
-// controls, their lists of dimensions, measures and values, the closing of the add road, and
-// what every Create does once the subset is stored.
+// controls, their lists of dimensions, measures and values, the closing of the add road, what
+// every Create does once the subset is stored, and the base of the atomic predicate windows.
 
 #include <cstdint>
 #include <memory>

@@ -15,8 +15,6 @@
 #include "shell/sorting.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
-#include "shell/ui/error_reporter.h"
-#include "shell/ui/help_windows.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
