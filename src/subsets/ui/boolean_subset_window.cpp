@@ -61,9 +61,8 @@ void BooleanSubsetWindow::Form_Activate() { DummyButton->SetFocus(); }
 
 void BooleanSubsetWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = ScaleWidth() - 120;
-  const int h = ScaleHeight() - 1610;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1610, w, h)) return;
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);
   List1->Move(60, 1550, w, h);

@@ -45,9 +45,8 @@ void DimensionPredicateWindow::Form_Load() {
 
 void DimensionPredicateWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = ScaleWidth() - 120;
-  const int h = ScaleHeight() - 2205;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 2205, w, h)) return;
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);
   List1->Move(60, 2205, w, h);
