@@ -73,18 +73,13 @@ Form002::Form002()
 Form002::~Form002() = default;
 
 void Form002::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1275;
   setSizeLimits(5100, 4020);
 }
 
 void Form002::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1275;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1275, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);

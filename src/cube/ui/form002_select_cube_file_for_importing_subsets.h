@@ -42,8 +42,6 @@ private:
   // Lists `folder` (cube files only) and shows it as the next level; a failure shows its message
   // and lists the level shown before again.
   void scanAndShow(std::string folder);
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm002Caption = " W2-M  Select Cube File For Importing Subsets";

@@ -68,16 +68,14 @@ Form008::Form008()
 Form008::~Form008() = default;
 
 void Form008::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2190;
+  m_margins = sizeMargins(*this, 120, 2190);
   setSizeLimits(4065, 4320);
 }
 
 void Form008::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   Text1->setWidth(w);

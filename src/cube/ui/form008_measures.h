@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class Label;
 class ListGrid;
@@ -43,8 +44,7 @@ protected:
 private:
   // Refills W8 and keeps the list's scroll position.
   void refillKeepingTop();
-  int m_widthMargin = 0;   // outer width - inner width + 120
-  int m_heightMargin = 0;  // outer height - inner height + 2190
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 constexpr const char* kForm008Caption = " W8  Measures";

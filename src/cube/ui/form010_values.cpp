@@ -30,16 +30,14 @@ Form010::Form010()
 Form010::~Form010() = default;
 
 void Form010::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 495;
+  m_margins = sizeMargins(*this, 120, 495);
   setSizeLimits(2400, 4035);
 }
 
 void Form010::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   StatusBar->setWidth(w);
 }

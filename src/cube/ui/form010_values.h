@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class ListGrid;
 class Panel3D;
@@ -24,8 +25,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 constexpr const char* kForm010Caption = " W10  Values";

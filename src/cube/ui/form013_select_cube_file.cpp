@@ -120,15 +120,14 @@ void Form013::refillLocator() {
 }
 
 void Form013::Form_Load() {
-  m_widthOverhead = Width() - ScaleWidth() + 120;
-  m_heightOverhead = Height() - ScaleHeight() + 1275;
+  m_margins = sizeMargins(*this, 120, 1275);
   setSizeLimits(5100, 4020);
 }
 
 void Form013::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthOverhead;
-  const int h = Height() - m_heightOverhead;
+  int w = 0, h = 0;
+  freeSize(*this, m_margins, w, h);  // too small: the moves below fail, ignored
   ignoringErrors([&] { List1->Move(List1->Left(), List1->Top(), w, h); });
   ignoringErrors([&] { MessageBar->setWidth(w); });
   ignoringErrors([&] { StatusBar->setWidth(w); });

@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/locator_grid.h"
+#include "shell/ui/window_parts.h"
 
 class ListGrid;
 class Panel3D;
@@ -53,8 +54,7 @@ private:
   void clickFile(std::string file);
   void clickFolder(std::string target);
   void storeShownFolder();
-  int m_widthOverhead = 0;   // outer width - inner width + 120
-  int m_heightOverhead = 0;  // outer height - inner height + 1275
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 // Prepares W13 (loading it) from the control record: a vanished current cube is forgotten, a

@@ -72,8 +72,6 @@ Form016::Form016()
 Form016::~Form016() = default;
 
 void Form016::Form_Load() {
-  m_widthOffset = Width() - ScaleWidth() + 120;
-  m_heightOffset = Height() - ScaleHeight() + 945;
   setSizeLimits(6015, 3495, 15000, 0);
   m005PushModalForm("Form016");
 }
@@ -87,10 +85,8 @@ void Form016::Form_QueryUnload(int&, int) {
 void Form016::Form_Resize() {
   if (gSuppressEvents == 1) return;
   // The frame is known only once the window is shown: the offsets follow it.
-  m_widthOffset = Width() - ScaleWidth() + 120;
-  m_heightOffset = Height() - ScaleHeight() + 945;
-  const int w = Width() - m_widthOffset;
-  const int h = Height() - m_heightOffset;
+  int w = 0, h = 0;
+  freeSize(*this, 120, 945, w, h);  // too small: the moves below fail, ignored
   ignoringErrors([&] { Text1->Move(Text1->Left(), Text1->Top(), w, h); });
   ignoringErrors([&] { MessageBar->setWidth(w); });
   ignoringErrors([&] { HelpButton->setLeft(w + 60 - 375); });

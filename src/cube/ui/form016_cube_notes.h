@@ -36,8 +36,6 @@ protected:
 
 private:
   void apply();
-  int m_widthOffset = 0;   // outer width - inner width + 120
-  int m_heightOffset = 0;  // outer height - inner height + 945
 };
 
 // Prepares W16 (loading it) before it is shown: Apply grey and disabled, the notes as stored.

@@ -37,10 +37,6 @@ public:
 protected:
   void Form_Load() override;
   void Form_Resize() override;
-
-private:
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm055Caption = " W55-M Select Subsets For Import";

@@ -23,6 +23,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int kEnter = 13;
@@ -68,8 +69,6 @@ Form057::Form057()
 Form057::~Form057() = default;
 
 void Form057::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1275;
   setSizeLimits(4065, 4035);
   m005PushModalForm("Form057");
 }
@@ -79,11 +78,8 @@ void Form057::Form_Activate() { DummyButton->SetFocus(); }
 void Form057::Form_Resize() {
   if (gSuppressEvents == 1) return;
   // The frame is known only once the window is shown: the margins follow it.
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1275;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1275, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   HelpButton->setLeft(w + 60 - 375);

@@ -46,8 +46,6 @@ protected:
 private:
   void refillKeepingTop();
   void storePlacement();
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm057Caption = " W57-M  Units";

@@ -39,15 +39,14 @@ Form058::Form058()
 Form058::~Form058() = default;
 
 void Form058::Form_Load() {
-  m_widthOffset = Width() - ScaleWidth() + 120;
-  m_heightOffset = Height() - ScaleHeight() + 1050;
+  m_margins = sizeMargins(*this, 120, 1050);
   setSizeLimits(6000, 4935, 15000, 0);
 }
 
 void Form058::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthOffset;
-  const int h = Height() - m_heightOffset;
+  int w = 0, h = 0;
+  freeSize(*this, m_margins, w, h);  // too small: the moves below fail, ignored
   ignoringErrors([&] { Notes->Move(Notes->Left(), Notes->Top(), w, h); });
   ignoringErrors([&] { StatusBar1->setWidth(w); });
   ignoringErrors([&] { StatusBar2->setWidth(w); });

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class Panel3D;
 
@@ -23,8 +24,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_widthOffset = 0;   // outer width - inner width + 120
-  int m_heightOffset = 0;  // outer height - inner height + 1050
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 // Fills W58 (loading it) from the open cube, or shows the no-cube state.

@@ -39,8 +39,6 @@ Form074::Form074()
 Form074::~Form074() = default;
 
 void Form074::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 600;
   setSizeLimits(6000, 4485, 15000, 0);
   m005PushModalForm("Form074");
 }
@@ -49,11 +47,8 @@ void Form074::Form_Activate() { CloseButton->SetFocus(); }
 
 void Form074::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 600;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 600, w, h)) return;
   Notes->Move(Notes->Left(), Notes->Top(), w, h);
   HelpButton->setLeft(w + 60 - 375);
 }

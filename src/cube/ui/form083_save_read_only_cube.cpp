@@ -110,8 +110,6 @@ void Form083::reportError(const std::string& action, const RuntimeError& e) {
 
 void Form083::Form_Load() {
   m005PushModalForm("Form083");
-  m_widthOverhead = Width() - ScaleWidth() + 120;
-  m_heightOverhead = Height() - ScaleHeight() + 2100;
   setSizeLimits(5265, 4665);
 }
 
@@ -125,10 +123,8 @@ void Form083::Form_Activate() {
 void Form083::Form_Resize() {
   if (gSuppressEvents == 1) return;
   try {
-    m_widthOverhead = Width() - ScaleWidth() + 120;
-    m_heightOverhead = Height() - ScaleHeight() + 2100;
-    const int w = Width() - m_widthOverhead;
-    const int h = Height() - m_heightOverhead;
+    int w = 0, h = 0;
+    freeSize(*this, 120, 2100, w, h);  // too small: the moves below fail, ignored
     List1->Move(List1->Left(), List1->Top(), w, h);
     MessageBar->setWidth(w);
     StatusBar->setWidth(w);

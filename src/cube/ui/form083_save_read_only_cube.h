@@ -61,8 +61,6 @@ private:
   void refreshVerifyButton();
   void setVerify(bool enabled);
   void reportError(const std::string& action, const RuntimeError& e);
-  int m_widthOverhead = 0;   // outer width - inner width + 120
-  int m_heightOverhead = 0;  // outer height - inner height + 2100
 };
 
 // Prepares W83 (loading it): starts in "My Cubes", else the documents folder, else the drives.

@@ -61,19 +61,14 @@ Form128::Form128()
 Form128::~Form128() = default;
 
 void Form128::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 945;
   setSizeLimits(6015, 3495, 15000, 0);
   m005PushModalForm("Form128");
 }
 
 void Form128::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 945;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 945, w, h)) return;
   Text1->Move(Text1->Left(), Text1->Top(), w, h);
   MessageBar->setWidth(w);
   HelpButton->setLeft(w + 60 - 375);

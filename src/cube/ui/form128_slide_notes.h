@@ -35,8 +35,6 @@ protected:
 
 private:
   void apply();
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm128Caption = " W128-M  Slide Notes";

@@ -101,8 +101,6 @@ void Form037::guarded(const char* action, void (Form037::*handler)()) {
 }
 
 void Form037::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2100;
   setSizeLimits(kMinWidth, kMinHeight);
   m005PushModalForm("Form037");
 }
@@ -122,11 +120,8 @@ void Form037::Form_QueryUnload(int&, int) {
 void Form037::Form_Resize() {
   if (gSuppressEvents) return;
   // The frame is known only once the window is shown: the margins follow it.
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2100;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 2100, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);

@@ -69,8 +69,6 @@ private:
   void backToVerify(const std::string& message);
   void driveListShown();
   std::string folderShown() const;
-  int m_widthMargin = 120;    // twips: window width less the list's width
-  int m_heightMargin = 2100;  // twips: window height less the list's height
 };
 
 // Prepares W37 before W88 sizes, places and shows it: looks, the remembered folder and file

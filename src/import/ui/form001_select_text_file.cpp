@@ -19,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form214_saved_locations.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 std::string gTextFileFolder;
 std::string gDocumentsFolder;
@@ -72,18 +73,13 @@ LocatorWindow Form001::locator() {
 }
 
 void Form001::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1275;
   setSizeLimits(4200, 3990);
 }
 
 void Form001::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1275;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1275, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);

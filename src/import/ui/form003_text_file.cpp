@@ -19,6 +19,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 const int kDelimLefts[4] = {60, 1140, 2460, 3240};
@@ -66,18 +67,13 @@ Form003::Form003()
 Form003::~Form003() = default;
 
 void Form003::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1515;
   setSizeLimits(6615, 4800);
 }
 
 void Form003::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1515;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1515, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);

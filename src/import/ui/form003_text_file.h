@@ -38,10 +38,6 @@ public:
 protected:
   void Form_Load() override;
   void Form_Resize() override;
-
-private:
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm003Caption = " W3  Text File";

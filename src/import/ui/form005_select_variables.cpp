@@ -19,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 Form005::Form005()
     : Form(5, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
@@ -43,8 +44,6 @@ Form005::Form005()
 Form005::~Form005() = default;
 
 void Form005::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 945;
   setSizeLimits(4065, 3660);
   m005PushModalForm("Form005");
 }
@@ -53,11 +52,8 @@ void Form005::Form_Activate() { DummyButton->SetFocus(); }
 
 void Form005::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 945;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 945, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   StatusBar->setWidth(w);
   HelpButton->setLeft(w + 60 - 375);

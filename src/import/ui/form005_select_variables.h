@@ -30,10 +30,6 @@ protected:
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
-
-private:
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm005Caption = " W5-M  Select Variables";

@@ -18,6 +18,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 constexpr int16_t kCubeFilter = 1;
@@ -76,8 +77,6 @@ LocatorWindow Form006::locator() {
 }
 
 void Form006::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2100;
   setSizeLimits(5265, 4665);
   m005PushModalForm("Form006");
 }
@@ -91,11 +90,8 @@ void Form006::Form_Activate() {
 
 void Form006::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2100;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 2100, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);

@@ -56,8 +56,6 @@ protected:
 private:
   void openFolder(const std::string& folder);
   void afterMove();
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm006Caption = " W6-M  Name Cube";

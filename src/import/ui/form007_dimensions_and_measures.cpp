@@ -19,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 
 namespace {
 const char* yesNo(int16_t flag) { return flag == 1 ? "YES" : "NO"; }
@@ -71,8 +72,6 @@ Form007::Form007()
 Form007::~Form007() = default;
 
 void Form007::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1515;
   setSizeLimits(4065, 3660);
   m005PushModalForm("Form007");
 }
@@ -81,11 +80,8 @@ void Form007::Form_Activate() { DummyButton->SetFocus(); }
 
 void Form007::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1515;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1515, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   StatusBar->setWidth(w);
   MessageBar->setWidth(w);

@@ -45,8 +45,6 @@ protected:
 
 private:
   void showRuleAnswer(const std::string& refusal);
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm007Caption = " W7-M  Dimensions and Measures";

@@ -71,8 +71,6 @@ Form214::Form214()
 Form214::~Form214() = default;
 
 void Form214::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1785;
   setSizeLimits(4200, 4500);
   m005PushModalForm("Form214");
 }
@@ -81,11 +79,8 @@ void Form214::Form_Activate() { DummyButton->SetFocus(); }
 
 void Form214::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 1785;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1785, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);

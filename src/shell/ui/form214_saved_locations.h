@@ -43,10 +43,6 @@ protected:
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
-
-private:
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
 };
 
 constexpr const char* kForm214Caption = " W214 Saved Locations";

@@ -64,6 +64,21 @@ void showNotice(Panel3D& bar, const std::string& text) {
   bar.setCaption(text);
 }
 
+SizeMargins sizeMargins(const Form& window, int bandWidth, int bandHeight) {
+  return {.width = window.Width() - window.ScaleWidth() + bandWidth,
+          .height = window.Height() - window.ScaleHeight() + bandHeight};
+}
+
+bool freeSize(const Form& window, const SizeMargins& margins, int& width, int& height) {
+  width = window.Width() - margins.width;
+  height = window.Height() - margins.height;
+  return width > 0 && height > 0;
+}
+
+bool freeSize(const Form& window, int bandWidth, int bandHeight, int& width, int& height) {
+  return freeSize(window, sizeMargins(window, bandWidth, bandHeight), width, height);
+}
+
 void placeFromSlot(Form& window, int slot, bool withSize) {
   const float left = gControl.WindowLeft(slot);
   const float top = gControl.WindowTop(slot);

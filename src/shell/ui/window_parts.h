@@ -43,6 +43,21 @@ void showWarning(Panel3D& bar, const std::string& text);
 // A confirmation of what was done, in the notice colours.
 void showNotice(Panel3D& bar, const std::string& text);
 
+// What of a window's outer size, in twips, its stretching controls (a list, a notes box) never
+// get: the border (outer less inner size) plus the fixed band of controls around them.
+struct SizeMargins {
+  int width = 0;
+  int height = 0;
+};
+// The margins of `window` with its border as it is now and a band of `bandWidth` x `bandHeight`.
+SizeMargins sizeMargins(const Form& window, int bandWidth, int bandHeight);
+// The width and height the stretching controls get: the outer size less `margins`. False when
+// either is not positive (the window is too small for them); `width` and `height` are set anyway.
+bool freeSize(const Form& window, const SizeMargins& margins, int& width, int& height);
+// The same with the margins taken from the border as it is now: a window that resizes with
+// these follows a border that changes after load.
+bool freeSize(const Form& window, int bandWidth, int bandHeight, int& width, int& height);
+
 // Places the window at the rectangle of its control-record slot. A slot never written keeps the
 // window where it is, a size never stored keeps the design size, and `withSize` false takes only
 // Left and Top (fixed-size windows).

@@ -53,7 +53,7 @@ BooleanSubsetWindow::BooleanSubsetWindow(int number, bool change)
 BooleanSubsetWindow::~BooleanSubsetWindow() = default;
 
 void BooleanSubsetWindow::Form_Load() {
-  m005PushModalForm("Form" + std::string(Number() < 100 ? "0" : "") + std::to_string(Number()));
+  m005PushModalForm(modalFormName(*this));
   setSizeLimits(6015, 4380);
 }
 
@@ -61,9 +61,8 @@ void BooleanSubsetWindow::Form_Activate() { DummyButton->SetFocus(); }
 
 void BooleanSubsetWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = ScaleWidth() - 120;
-  const int h = ScaleHeight() - 1610;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 1610, w, h)) return;
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);
   List1->Move(60, 1550, w, h);
@@ -72,7 +71,7 @@ void BooleanSubsetWindow::Form_Resize() {
 
 void BooleanSubsetWindow::Form_QueryUnload(int&, int) {
   m001CloseShellHelp();
-  m005PopModalForm("Form" + std::string(Number() < 100 ? "0" : "") + std::to_string(Number()));
+  m005PopModalForm(modalFormName(*this));
 }
 
 bool BooleanSubsetWindow::pairShown() const {

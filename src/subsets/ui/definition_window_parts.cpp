@@ -7,8 +7,12 @@
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/control_file.h"
+#include "shell/modal_stack.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -86,3 +90,100 @@ void announceStoredSubset(const std::string& kindWord, bool created, bool refres
   m031EnableSubsetButtons();
   if (refreshRecords && gInitForm048Procedure) gInitForm048Procedure();
 }
+
+std::string modalFormName(const Form& window) {
+  return "Form" + std::string(window.Number() < 100 ? "0" : "") + std::to_string(window.Number());
+}
+
+PredicateWindow::PredicateWindow(int number, bool change, int height)
+    : Form(number, modalDefinitionStyle()), m_change(change) {
+  Move(0, 0, 5100, height);
+  QWidget* c = client();
+  CloseButton = makeButton(c, "CloseButton", "&Close", 60, 60);
+  VerifyButton = makeButton(c, "VerifyButton", "&Verify", 960, 60);
+  if (!change) DoneButton = makeButton(c, "DoneButton", "&Done", 1860, 60);
+  HelpButton = makeButton(c, "HelpButton", "?", 4500, 60, 375);
+  DummyButton = makeButton(c, "DummyButton", "Dummy", -3000, 0);
+  MessageBar = makeBar(c, "MessageBar", 495, 4860);
+  StatusBar = makeBar(c, "StatusBar", 810, 4860);
+  VerifyButton->Click = [this] { VerifyButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  if (DoneButton) DoneButton->Click = [this] { DoneButton_Click(); };
+  HelpButton->Click = [this] { m001ShowShellHelp(int16_t(Number()), Caption()); };
+}
+
+PredicateWindow::~PredicateWindow() = default;
+
+void PredicateWindow::makeOperatorOptions(int top, bool padBetween) {
+  QWidget* c = client();
+  Check1 = makeNotBox(c, 60, top);
+  static const char* const kOps[] = {"IN", "BETWEEN", "LESS", "GREATER"};
+  // The evaluation is strict: LESS keeps X < A and GREATER keeps X > A.
+  static const char* const kLegends[] = {"", "A <= X <= B", "X < A", "X > A"};
+  for (int i = 0; i < 4; ++i) {
+    const int rowTop = top + 255 * (i == 0 ? 0 : i - 1);
+    const int left = i == 0 ? 960 : 2100;
+    OpX[i] = makeOption(c, kOps[i], i, left, rowTop, 1155, 0xFF0000);
+    if (i > 0) {
+      const std::string legend = std::string(kLegends[i]) + (padBetween && i == 1 ? " " : "");
+      OpLegend[i] = makeLegend(c, legend.c_str(), 3300, rowTop, 1400);
+    }
+  }
+}
+
+void PredicateWindow::Form_Activate() { CloseButton->SetFocus(); }
+
+void PredicateWindow::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm(modalFormName(*this));
+}
+
+void PredicateWindow::returnToVerify() {
+  if (gPredicateVerified != 1) return;
+  gPredicateVerified = 0;
+  VerifyButton->setCaption("&Verify");
+  clearMessageBar(*MessageBar);
+}
+
+void PredicateWindow::offerCreate() {
+  VerifyButton->setCaption("Cr&eate");
+  MessageBar->setCaption(" Create the subset . . .");
+  gPredicateVerified = 1;
+  VerifyButton->setEnabled(true);
+  VerifyButton->SetFocus();
+}
+
+void PredicateWindow::createPredicate(bool (*choiceStillFits)(), int16_t fieldKind,
+                                      bool refreshRecords) {
+  clearMessageBar(*MessageBar);
+  if (!choiceStillFits()) {
+    returnToVerify();
+    return;
+  }
+  runHandler(this, "Create Button", [this, fieldKind, refreshRecords] {
+    gPredicateFieldKind = fieldKind;
+    if (m_change) {
+      m031ChangeAtomicSubset();
+      CloseButton_Click();
+    } else {
+      m031AddAtomicSubset();
+      finishAddRoad(*this);
+    }
+    announceStoredSubset("Atomic", !m_change, refreshRecords);
+  });
+}
+
+void PredicateWindow::VerifyButton_Click() {
+  if (gPredicateVerified == 0) {
+    verify();
+  } else {
+    create();
+  }
+}
+
+void PredicateWindow::CloseButton_Click() {
+  storeToSlot(*this, Number());
+  Unload();
+}
+
+void PredicateWindow::DoneButton_Click() { finishAddRoad(*this); }

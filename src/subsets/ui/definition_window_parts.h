@@ -1,8 +1,9 @@
 #pragma once
 // Pieces the subset definition windows (W152 to W165, W43) build themselves from: their
-// controls, their lists of dimensions, measures and values, the closing of the add road, and
-// what every Create does once the subset is stored.
+// controls, their lists of dimensions, measures and values, the closing of the add road, what
+// every Create does once the subset is stored, and the base of the atomic predicate windows.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,5 +39,55 @@ void finishAddRoad(Form& window);
 // when asked, the record data window restarted for the selected subset.
 void announceStoredSubset(const std::string& kindWord, bool created, bool refreshRecords);
 
+// The name the modal stack knows a definition window by: "Form043", "Form156".
+std::string modalFormName(const Form& window);
+
 // The keys the predicate windows answer.
 constexpr int kEnterKey = 13;
+
+// What the atomic predicate windows share, for a dimension (W156 define, W164 change) and for a
+// measure (W157, W163): the buttons and bars, the operator options with NOT, and the Verify
+// button that turns into Create once the choice fits and back into Verify on any change.
+class PredicateWindow : public Form {
+public:
+  ~PredicateWindow() override;
+
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<Panel3D> StatusBar;
+  std::unique_ptr<PushButton> CloseButton;
+  std::unique_ptr<PushButton> VerifyButton;
+  std::unique_ptr<PushButton> DoneButton;  // the define windows only
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<CheckBox> Check1;
+  std::unique_ptr<OptionButton> OpX[4];
+  std::unique_ptr<Panel3D> OpLegend[4];  // beside BETWEEN, LESS and GREATER
+
+  void VerifyButton_Click();
+  virtual void CloseButton_Click();
+  void DoneButton_Click();
+
+protected:
+  // A window `height` twips high with its buttons and bars; `change` for the change windows.
+  PredicateWindow(int number, bool change, int height);
+  // NOT and IN on the row at `top`, BETWEEN, LESS and GREATER below one another beside IN, each
+  // with its legend (the BETWEEN legend with a trailing blank when `padBetween`).
+  void makeOperatorOptions(int top, bool padBetween);
+  void Form_Activate() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+  void returnToVerify();
+  // The choice passed Verify: the button offers Create.
+  void offerCreate();
+  // Stores the verified predicate as a `fieldKind` subset (0 dimension, 1 measure), added or
+  // changed, when `choiceStillFits` says the verified values still suit the operator; otherwise
+  // the window goes back to Verify. The subset is announced, with the record data window
+  // restarted when `refreshRecords`.
+  void createPredicate(bool (*choiceStillFits)(), int16_t fieldKind, bool refreshRecords);
+
+  bool m_change;
+
+private:
+  virtual void verify() = 0;
+  virtual void create() = 0;
+};

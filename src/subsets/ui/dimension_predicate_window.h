@@ -7,49 +7,29 @@
 
 #include <memory>
 
-#include "platform/forms/form.h"
+#include "subsets/ui/definition_window_parts.h"
 
-class CheckBox;
 class ListGrid;
-class OptionButton;
-class Panel3D;
-class PushButton;
 
-class DimensionPredicateWindow : public Form {
+class DimensionPredicateWindow : public PredicateWindow {
 public:
   ~DimensionPredicateWindow() override;
 
-  std::unique_ptr<Panel3D> MessageBar;
-  std::unique_ptr<Panel3D> StatusBar;
-  std::unique_ptr<PushButton> CloseButton;
-  std::unique_ptr<PushButton> VerifyButton;
-  std::unique_ptr<PushButton> DoneButton;  // W156 only
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<CheckBox> Check1;
-  std::unique_ptr<OptionButton> OpX[4];
-  std::unique_ptr<Panel3D> OpLegend[4];  // beside BETWEEN, LESS and GREATER
   std::unique_ptr<ListGrid> List1;
 
   void List1_Changed();
   void OpX_Click(int index);
   void Check1_Click();
-  void VerifyButton_Click();
-  void CloseButton_Click();
-  void DoneButton_Click();
+  void CloseButton_Click() override;
 
 protected:
   DimensionPredicateWindow(int number, bool change);
   void Form_Load() override;
-  void Form_Activate() override;
   void Form_Resize() override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-  void returnToVerify();
-  void verify();
-  void create();
-  bool m_change;
+  void verify() override;
+  void create() override;
 };
 
 // The values of gPredicateDimension in binary text order with their record counts; fills

@@ -78,8 +78,7 @@ Form059::Form059() : Form(59, modalDefinitionStyle()) {
 Form059::~Form059() = default;
 
 void Form059::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2400;
+  m_margins = sizeMargins(*this, 120, 2400);
   setSizeLimits(5100, 4965);
   m005PushModalForm("Form059");
 }
@@ -99,9 +98,8 @@ void Form059::Form_QueryUnload(int&, int) {
 
 void Form059::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(60, 2130, w, h);
   for (Panel3D* p : {MessageBar.get(), StatusBar.get(), StatusBar2.get(), SubsetBar.get()})
     p->setWidth(w);

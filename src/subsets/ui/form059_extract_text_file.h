@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class ListGrid;
 struct LocatorWindow;
@@ -59,8 +60,7 @@ private:
   void verify();
   void extract();
   std::string folderShown() const;
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 // Prepares W59 for the subset `subsetText` describes (the record data window's status text).

@@ -77,16 +77,14 @@ Form153::Form153()
 Form153::~Form153() = default;
 
 void Form153::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 2010;
+  m_margins = sizeMargins(*this, 120, 2010);
   setSizeLimits(6315, 4800);
 }
 
 void Form153::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(60, 1800, w, h);
   for (Panel3D* p : {MessageBar.get(), StatusBar.get(), StatusBar2.get()}) p->setWidth(w);
   HelpButton->setLeft(w + 60 - 375);

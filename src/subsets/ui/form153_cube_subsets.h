@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class Label;
 class ListGrid;
@@ -46,8 +47,7 @@ protected:
 
 private:
   void afterChoice();
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 void m031InitForm153();

@@ -89,16 +89,16 @@ Form158::Form158()
 Form158::~Form158() = default;
 
 void Form158::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 390 + 450;
+  m_margins = sizeMargins(*this, 120, 390 + 450);
   setSizeLimits(3960, 2400);
 }
 
 void Form158::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
+  int w = 0, viewHeight = 0;
+  freeSize(*this, m_margins, w, viewHeight);  // the view's own checks follow
   HelpButton->setLeft(w + 60 - 375);
-  gDefinitionViewHeight = float(Height() - m_heightMargin);
+  gDefinitionViewHeight = float(viewHeight);
   gDefinitionViewWidth = float(w - 255);
   if (gDefinitionViewHeight <= 0 || gDefinitionViewWidth <= 0) return;
   Pic1->Move(60, 645, int(gDefinitionViewWidth), int(gDefinitionViewHeight));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class PictureBox;
 class PushButton;
@@ -32,8 +33,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 // Draws the definition of gSelectedSubset and sets the caption; neither places nor shows.

@@ -79,16 +79,14 @@ Form159::Form159()
 Form159::~Form159() = default;
 
 void Form159::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 600;
+  m_margins = sizeMargins(*this, 120, 600);
   setSizeLimits(4716 + Width() - ScaleWidth(), 2208 + Height() - ScaleHeight());
 }
 
 void Form159::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w > 0 && h > 0) List1->Move(60, 480, w, h);
+  int w = 0, h = 0;
+  if (freeSize(*this, m_margins, w, h)) List1->Move(60, 480, w, h);
   if (w > 0) HelpButton->setLeft(w + 60 - 375);
 }
 

@@ -17,7 +17,6 @@
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
-#include "shell/ui/help_windows.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
@@ -26,28 +25,11 @@
 #include "subsets/ui/subset_windows.h"
 
 MeasurePredicateWindow::MeasurePredicateWindow(int number, bool change)
-    : Form(number, modalDefinitionStyle()), m_change(change) {
-  Move(0, 0, 5100, change ? 5820 : 4020);
+    : PredicateWindow(number, change, change ? 5820 : 4020) {
   QWidget* c = client();
-  CloseButton = makeButton(c, "CloseButton", "&Close", 60, 60);
-  VerifyButton = makeButton(c, "VerifyButton", "&Verify", 960, 60);
-  if (!change) DoneButton = makeButton(c, "DoneButton", "&Done", 1860, 60);
-  HelpButton = makeButton(c, "HelpButton", "?", 4500, 60, 375);
-  DummyButton = makeButton(c, "DummyButton", "Dummy", -3000, 0);
-  MessageBar = makeBar(c, "MessageBar", 495, 4860);
-  StatusBar = makeBar(c, "StatusBar", 810, 4860);
   RangePanel = makeBar(c, "RangePanel", 1125, 4860);
-  Check1 = makeNotBox(c, 60, 1485);
-  static const char* const kOps[] = {"IN", "BETWEEN", "LESS", "GREATER"};
-  // The evaluation is strict: LESS keeps X < A and GREATER keeps X > A.
-  static const char* const kLegends[] = {"", "A <= X <= B", "X < A", "X > A"};
-  for (int i = 0; i < 4; ++i) {
-    const int top = 1485 + 255 * (i == 0 ? 0 : i - 1);
-    const int left = i == 0 ? 960 : 2100;
-    OpX[i] = makeOption(c, kOps[i], i, left, top, 1155, 0xFF0000);
-    if (i > 0) OpLegend[i] = makeLegend(c, kLegends[i], 3300, top, 1400);
-    OpX[i]->Click = [this, i] { OpX_Click(i); };
-  }
+  makeOperatorOptions(1485, false);
+  for (int i = 0; i < 4; ++i) OpX[i]->Click = [this, i] { OpX_Click(i); };
   PanelA = makeLegend(c, "A", 60, 2355, 375);
   PanelB = makeLegend(c, "B", 60, 2730, 375);
   Text1 = std::make_unique<TextBox>(c);
@@ -67,24 +49,18 @@ MeasurePredicateWindow::MeasurePredicateWindow(int number, bool change)
   Text1->KeyDown = [this](int& k, int) { Text_KeyDown(1, k); };
   Text2->KeyDown = [this](int& k, int) { Text_KeyDown(2, k); };
   Check1->Click = [this] { Check1_Click(); };
-  VerifyButton->Click = [this] { VerifyButton_Click(); };
-  CloseButton->Click = [this] { CloseButton_Click(); };
-  if (DoneButton) DoneButton->Click = [this] { DoneButton_Click(); };
-  HelpButton->Click = [this] { m001ShowShellHelp(int16_t(Number()), Caption()); };
 }
 
 MeasurePredicateWindow::~MeasurePredicateWindow() = default;
 
 void MeasurePredicateWindow::Form_Load() {
-  m005PushModalForm("Form" + std::to_string(Number()));
+  m005PushModalForm(modalFormName(*this));
   if (m_change) {
     setSizeLimits(5100, 5820);
   } else {
     setSizeLimits(5100, 4020, 0, 4020);
   }
 }
-
-void MeasurePredicateWindow::Form_Activate() { CloseButton->SetFocus(); }
 
 void MeasurePredicateWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
@@ -93,11 +69,6 @@ void MeasurePredicateWindow::Form_Resize() {
   for (Panel3D* p : {MessageBar.get(), StatusBar.get(), RangePanel.get()}) p->setWidth(w);
   HelpButton->setLeft(ScaleWidth() - 435);
   if (List1 && ScaleHeight() - 3255 > 0) List1->Move(60, 3195, w, ScaleHeight() - 3255);
-}
-
-void MeasurePredicateWindow::Form_QueryUnload(int&, int) {
-  m001CloseShellHelp();
-  m005PopModalForm("Form" + std::to_string(Number()));
 }
 
 void m031ShowMeasPredicate(MeasurePredicateWindow& window) {
@@ -111,13 +82,6 @@ void showBoundBoxes(MeasurePredicateWindow& w) {
   w.PanelA->setVisible(true);
   w.Text2->setVisible(between);
   w.PanelB->setVisible(between);
-}
-
-void MeasurePredicateWindow::returnToVerify() {
-  if (gPredicateVerified != 1) return;
-  gPredicateVerified = 0;
-  VerifyButton->setCaption("&Verify");
-  clearMessageBar(*MessageBar);
 }
 
 void MeasurePredicateWindow::OpX_Click(int index) {
@@ -221,40 +185,13 @@ void MeasurePredicateWindow::verify() {
   if (gPredicateHasA == 1) gSubsetValues(++n) = singleToText(gPredicateBoundA);
   if (gPredicateHasB == 1 && gPredicateOperator == 1) gSubsetValues(++n) = singleToText(gPredicateBoundB);
   gSubsetValueCount = n;
-  VerifyButton->setCaption("Cr&eate");
-  MessageBar->setCaption(" Create the subset . . .");
-  gPredicateVerified = 1;
-  VerifyButton->setEnabled(true);
-  VerifyButton->SetFocus();
+  offerCreate();
 }
 
 void MeasurePredicateWindow::create() {
-  clearMessageBar(*MessageBar);
   // The bounds were collected under this operator; anything else goes back through Verify.
-  const int32_t needed = gPredicateOperator == 1 ? 2 : 1;
-  if (gSubsetValueCount != needed) {
-    returnToVerify();
-    return;
-  }
-  runHandler(this, "Create Button", [this] {
-    gPredicateFieldKind = 1;
-    if (m_change) {
-      m031ChangeAtomicSubset();
-      CloseButton_Click();
-    } else {
-      m031AddAtomicSubset();
-      finishAddRoad(*this);
-    }
-    announceStoredSubset("Atomic", !m_change, true);
-  });
-}
-
-void MeasurePredicateWindow::VerifyButton_Click() {
-  if (gPredicateVerified == 0) {
-    verify();
-  } else {
-    create();
-  }
+  createPredicate([] { return gSubsetValueCount == (gPredicateOperator == 1 ? 2 : 1); }, 1,
+                  true);
 }
 
 void MeasurePredicateWindow::List1_Click() {
@@ -268,10 +205,3 @@ void MeasurePredicateWindow::List1_Click() {
     Text1->SetFocus();
   });
 }
-
-void MeasurePredicateWindow::CloseButton_Click() {
-  storeToSlot(*this, Number());
-  Unload();
-}
-
-void MeasurePredicateWindow::DoneButton_Click() { finishAddRoad(*this); }

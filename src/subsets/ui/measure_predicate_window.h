@@ -8,30 +8,16 @@
 
 #include <memory>
 
-#include "platform/forms/form.h"
+#include "subsets/ui/definition_window_parts.h"
 
-class CheckBox;
 class ListGrid;
-class OptionButton;
-class Panel3D;
-class PushButton;
 class TextBox;
 
-class MeasurePredicateWindow : public Form {
+class MeasurePredicateWindow : public PredicateWindow {
 public:
   ~MeasurePredicateWindow() override;
 
-  std::unique_ptr<Panel3D> MessageBar;
-  std::unique_ptr<Panel3D> StatusBar;
   std::unique_ptr<Panel3D> RangePanel;
-  std::unique_ptr<PushButton> CloseButton;
-  std::unique_ptr<PushButton> VerifyButton;
-  std::unique_ptr<PushButton> DoneButton;  // W157 only
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<CheckBox> Check1;
-  std::unique_ptr<OptionButton> OpX[4];
-  std::unique_ptr<Panel3D> OpLegend[4];
   std::unique_ptr<Panel3D> PanelA;
   std::unique_ptr<Panel3D> PanelB;
   std::unique_ptr<TextBox> Text1;
@@ -43,23 +29,16 @@ public:
   void Text_Change(int box);
   void Text_KeyDown(int box, int& keyCode);
   void List1_Click();
-  void VerifyButton_Click();
-  void CloseButton_Click();
-  void DoneButton_Click();
 
 protected:
   MeasurePredicateWindow(int number, bool change);
   void Form_Load() override;
-  void Form_Activate() override;
   void Form_Resize() override;
-  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-  void returnToVerify();
   void confirmBound(int box);
-  void verify();
-  void create();
-  bool m_change;
+  void verify() override;
+  void create() override;
 };
 
 void m031ShowMeasPredicate(MeasurePredicateWindow& window);

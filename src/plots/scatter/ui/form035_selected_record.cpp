@@ -50,16 +50,14 @@ Form035::Form035()
 Form035::~Form035() = default;
 
 void Form035::Form_Load() {
-  m_heightMargin = Height() - ScaleHeight() + 705 - 150 - 60;
-  m_widthMargin = Width() - ScaleWidth() + 120;
+  m_margins = sizeMargins(*this, 120, 705 - 150 - 60);
   setSizeLimits(3480, 2835);
 }
 
 void Form035::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
 }

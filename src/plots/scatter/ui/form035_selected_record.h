@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class ListGrid;
 class Panel3D;
@@ -26,8 +27,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_heightMargin = 0;
-  int m_widthMargin = 0;
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 constexpr const char* kForm035Caption = " W35  Selected Record";

@@ -58,16 +58,14 @@ MeasureRoleWindow::MeasureRoleWindow(int windowNumber, const char* caption, int 
 MeasureRoleWindow::~MeasureRoleWindow() = default;
 
 void MeasureRoleWindow::Form_Load() {
-  m_widthMargin = Width() - ScaleWidth() + 120;
-  m_heightMargin = Height() - ScaleHeight() + 915;
+  m_margins = sizeMargins(*this, 120, 915);
   setSizeLimits(3540, 2835);
 }
 
 void MeasureRoleWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  const int w = Width() - m_widthMargin;
-  const int h = Height() - m_heightMargin;
-  if (w <= 0 || h <= 0) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
   HelpButton->setLeft(w + 60 - 375);
 }

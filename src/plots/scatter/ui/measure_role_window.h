@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/window_parts.h"
 
 class CheckBox;
 class ListGrid;
@@ -45,8 +46,7 @@ protected:
 private:
   void chooseMeasure(int16_t measure, bool viaList);
   void setJitterCheck();
-  int m_widthMargin = 0;
-  int m_heightMargin = 0;
+  SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
 // After a choice of measure: the redraws of the current SV for W21 (or W22).
