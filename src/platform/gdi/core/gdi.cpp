@@ -225,7 +225,8 @@ void setTextMeasurer(const TextMeasurer* measurer) { installedMeasurer() = measu
 
 const TextMeasurer& textMeasurer() {
   static const FixedPitchMeasurer fallback;
-  return installedMeasurer() ? *installedMeasurer() : fallback;
+  if (const TextMeasurer* installed = installedMeasurer()) return *installed;
+  return fallback;
 }
 
 void setDisplayMetricsSource(std::function<DisplayMetrics()> source) {
