@@ -225,7 +225,9 @@ void m013BuildXXXDataArrays() {
     const float x = f.xs[r - 1];
     const float y = f.ys[r - 1];
     range.widen(x, y);
-    bool keep = isDataValue(x) & isDataValue(y);
+    const bool xData = isDataValue(x);
+    const bool yData = isDataValue(y);
+    bool keep = xData & yData;
     if (keep && cellValues != nullptr) keep = cellValues[r - 1] == cellValue;
     if (keep && f.xReduced) keep = x >= f.xLow && x <= f.xHigh;
     if (keep && f.yReduced) keep = y >= f.yLow && y <= f.yHigh;

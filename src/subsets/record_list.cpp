@@ -233,11 +233,20 @@ void withRegionTest(const SubsetRecord& s, int16_t axes, Use use) {
   }
   const Interval y = intervalOf(s.RegionYMeasure, s.RegionYLow, s.RegionYHigh);
   if (axes == 2) {
-    use(int16_t(0), [x, y](int32_t r) { return x.contains(r) & y.contains(r); });
+    use(int16_t(0), [x, y](int32_t r) {
+      const bool inX = x.contains(r);
+      const bool inY = y.contains(r);
+      return inX & inY;
+    });
     return;
   }
   const Interval z = intervalOf(s.RegionZMeasure, s.RegionZLow, s.RegionZHigh);
-  use(int16_t(0), [x, y, z](int32_t r) { return x.contains(r) & y.contains(r) & z.contains(r); });
+  use(int16_t(0), [x, y, z](int32_t r) {
+    const bool inX = x.contains(r);
+    const bool inY = y.contains(r);
+    const bool inZ = z.contains(r);
+    return inX & inY & inZ;
+  });
 }
 
 // A use that writes a membership table.
