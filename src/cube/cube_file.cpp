@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint64_t fixedHeaderBytes() {
+[[maybe_unused]] constexpr uint64_t fixedHeaderBytes() {
   const CubeHeaderRecord header;
   HeaderSizeCounter counter;
   visitCubeHeader(header, counter);
