@@ -1,0 +1,61 @@
+// The order in which a plot cell draws its data layers: Others first, then the separated values
+// from the last to the first, the selected value last so that it stands on top.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "brushing/colour_codes.h"
+#include "cell_fixture.h"
+#include "drawing/cell_data_layers.h"
+#include "recording_picture.h"
+#include "shell/screen_metrics.h"
+
+namespace {
+
+// The slots of the drawn circles in drawing order, each run of one slot once.
+std::vector<int> slotOrder(const RecordingPicture& p, const std::map<int32_t, int>& slotOfColour) {
+  std::vector<int> order;
+  for (const std::string& call : p.calls) {
+    if (call.rfind("Circle ", 0) != 0) continue;
+    const int32_t colour = std::stoi(call.substr(call.rfind(" c") + 2));
+    const int slot = slotOfColour.at(colour);
+    if (order.empty() || order.back() != slot) order.push_back(slot);
+  }
+  return order;
+}
+
+TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
+  gTwipsPerPixel = 15.0f;
+  makeCellCube(40, 3);  // record r in slot r mod 4, 0 = Others
+  std::map<int32_t, int> slotOfColour;
+  for (int slot : {1, 2, 3}) {
+    int16_t code = gSeparationColourCodes(slot);
+    slotOfColour[m018GetPaletteColour(code)] = slot;
+  }
+  int16_t others = gSeparationColourCodes(9);
+  slotOfColour[m018GetPaletteColour(others)] = 0;
+  ASSERT_EQ(slotOfColour.size(), 4u) << "the four layers need four colours";
+
+  struct Case {
+    const char* name;
+    int16_t selected;
+    int16_t soloOption;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {"value 2 selected", 2, 1, {0, 3, 1, 2}},
+      {"value 1 selected", 1, 1, {0, 3, 2, 1}},
+      {"Others selected", 4, 1, {3, 2, 1, 0}},
+      {"solo shows the selected value alone", 2, 0, {2}},
+  };
+  for (const Case& c : cases) {
+    gSelectedSeparationSlot = c.selected;
+    gShowSoloOption = c.soloOption;
+    RecordingPicture p;
+    m051DrawData(p, 0);
+    EXPECT_EQ(slotOrder(p, slotOfColour), c.order) << c.name;
+  }
+}
+
+}  // namespace
