@@ -1,5 +1,9 @@
+#include <QApplication>
+#include <QEnterEvent>
 #include <filesystem>
 
+#include "platform/controls/label.h"
+#include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form083_save_read_only_cube.h"
@@ -185,6 +189,22 @@ TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
   gReadOnlyCubePath.clear();
   gClosingProgram = 0;
   gCurrentSVName = "SelectCube";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectCubeTest, AFolderShortcutLightsItsLabelWhileThePointerIsOnIt) {
+  startSelectCube();
+  Form079& manager = form<Form079>();
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(manager.DesktopButton->widget(), &enter);
+  EXPECT_EQ(manager.DesktopLabel->BackColor(), 0x800000);
+  EXPECT_EQ(manager.MyCubesLabel->BackColor(), 0x808080);
+  QApplication::sendEvent(manager.DesktopButton->widget(), &leave);
+  EXPECT_EQ(manager.DesktopLabel->BackColor(), 0x808080);
 }
 
 }  // namespace

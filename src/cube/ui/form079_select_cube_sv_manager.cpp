@@ -1,5 +1,7 @@
 #include "cube/ui/form079_select_cube_sv_manager.h"
 
+#include <utility>
+
 #include "cube/cube_loading.h"
 #include "cube/ui/cube_windows.h"
 #include "cube/ui/form013_select_cube_file.h"
@@ -32,6 +34,7 @@ std::string gMyDocumentsFolder;
 namespace {
 
 constexpr int32_t kLabelGrey = 0x808080;
+constexpr int32_t kLabelPointedAt = 0x800000;  // dark blue under the pointer
 constexpr int32_t kNotesIdleFace = 0xE0E0E0;
 
 std::unique_ptr<Label> folderLabel(QWidget* parent, const char* name, const char* caption,
@@ -107,6 +110,13 @@ Form079::Form079()
   MyCubesButton->Click = [this] { MyCubesButton_Click(); };
   MyDocumentsButton->Click = [this] { MyDocumentsButton_Click(); };
   DesktopButton->Click = [this] { DesktopButton_Click(); };
+  // The folder shortcuts light their label while the pointer is on their button.
+  for (auto [button, label] : {std::pair{MyCubesButton.get(), MyCubesLabel.get()},
+                               std::pair{MyDocumentsButton.get(), MyDocumentsLabel.get()},
+                               std::pair{DesktopButton.get(), DesktopLabel.get()}}) {
+    button->MouseEnter = [label] { label->setBackColor(kLabelPointedAt); };
+    button->MouseLeave = [label] { label->setBackColor(kLabelGrey); };
+  }
 }
 
 Form079::~Form079() = default;

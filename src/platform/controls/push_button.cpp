@@ -103,11 +103,13 @@ protected:
     m_mouseIn = true;
     update();
     QAbstractButton::enterEvent(e);
+    fireEvent(m_owner->MouseEnter);
   }
   void leaveEvent(QEvent* e) override {
     m_mouseIn = false;
     update();
     QAbstractButton::leaveEvent(e);
+    fireEvent(m_owner->MouseLeave);
   }
 
 private:

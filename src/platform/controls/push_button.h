@@ -86,6 +86,8 @@ public:
   std::function<void(int button, int shift, float x, float y)> MouseDown;
   std::function<void(int button, int shift, float x, float y)> MouseUp;
   std::function<void(int button, int shift, float x, float y)> MouseMove;
+  std::function<void()> MouseEnter;  // the pointer came onto the button
+  std::function<void()> MouseLeave;  // and left it again
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
 
