@@ -23,3 +23,9 @@ extern int16_t gRecordDataMeasureCount;    // measure columns of the records lis
 extern VbArray<int16_t> gRecordDataMeasures;     // 1..count, measure numbers in column order
 extern int16_t gRecordDataDimensionCount;  // dimension columns of the records list
 extern VbArray<int16_t> gRecordDataDimensions;   // 1..count, dimension numbers in column order
+// The range of the record list that W48 Subset Record Data lists (positions, 1-based).
+extern int32_t gRecordDataFirst;  // first position listed
+extern int32_t gRecordDataLast;   // last position listed
+extern int32_t gRecordDataShown;  // gRecordDataLast - gRecordDataFirst + 1
+extern int32_t gRecordDataTotal;  // length of the selected subset's list, the positions' limit
+extern int32_t gRecordDataRow;    // row last clicked in W48, from 1; selected again on a refill

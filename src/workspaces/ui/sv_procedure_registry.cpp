@@ -15,6 +15,7 @@
 #include "import/ui/form140_create_cube.h"
 #include "import/variable_types.h"
 #include "subsets/subset_definitions.h"
+#include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "workspaces/sv_procedures.h"
@@ -53,6 +54,7 @@ void registerSubsetsSVProcedures() {
     if (gSelectedSubset < 1) gSelectedSubset = gActiveSubset < 1 ? int16_t(1) : gActiveSubset;
     m031InitForm153();
   });
+  registerRecordDataSVProcedures();
 }
 }  // namespace
 

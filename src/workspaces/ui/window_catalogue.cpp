@@ -45,6 +45,9 @@
 #include "subsets/ui/form043_define_boolean_subset.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form045_change_subset_warning.h"
+#include "subsets/ui/form046_measures.h"
+#include "subsets/ui/form047_dimensions.h"
+#include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form152_subsets_svm.h"
@@ -94,6 +97,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{43, &loadForm<Form043>},
     WindowCatalogueRow{44, &loadForm<Form044>},
     WindowCatalogueRow{45, &loadForm<Form045>},
+    WindowCatalogueRow{46, &loadForm<Form046>},
+    WindowCatalogueRow{47, &loadForm<Form047>},
+    WindowCatalogueRow{48, &loadForm<Form048>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},

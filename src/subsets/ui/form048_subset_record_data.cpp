@@ -1,0 +1,285 @@
+#include "subsets/ui/form048_subset_record_data.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/number_parsing.h"
+#include "platform/runtime/number_text.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_catalogue.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/ui/form046_measures.h"
+#include "subsets/ui/form047_dimensions.h"
+#include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/subset_windows.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+constexpr int kEnterKey = 13;
+constexpr int kListTop = 1920;
+
+std::string positionText(int32_t position) { return Trim(vbFormat(position, "##,###,##0")); }
+
+// One row of the list: the record number, then the chosen dimensions' value labels and the
+// chosen measures' values, with the marks of missing and invalid values.
+std::string recordRowText(int32_t record) {
+  std::string row = std::to_string(record);
+  for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c) {
+    const int16_t d = gRecordDataDimensions(c);
+    const int32_t v = gCube.RecordValueNumbers.at(record, d);
+    row += '\t';
+    if (v == 0) row += gMissingMark;
+    else if (v == -1) row += gInvalidMark;
+    else row += gCube.ValueLabels.at(v, d);
+  }
+  for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c) {
+    const float x = gCube.MeasureValues.at(record, gRecordDataMeasures(c));
+    row += '\t';
+    if (x == kMissingValue) row += gMissingMark;
+    else if (x == kInvalidValue) row += gInvalidMark;
+    else row += Trim(singleToText(x));
+  }
+  return row;
+}
+
+void setHeaders(ListGrid& list) {
+  list.setColumns(1 + gRecordDataDimensionCount + gRecordDataMeasureCount);
+  int col = 0;
+  list.setColHeaderText(col++, "Record");
+  for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c)
+    list.setColHeaderText(col++, gCube.DimensionNames.at(gRecordDataDimensions(c)));
+  for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c)
+    list.setColHeaderText(col++, gCube.MeasureNames.at(gRecordDataMeasures(c)));
+  list.setColumnHeaders(true);
+}
+
+void showPositions(Form048& w) {
+  SuppressEvents quiet;
+  for (TextBox* box : {w.Text1.get(), w.Text2.get()}) box->setBackColor(0xFFFFFF);
+  w.Text1->setText(positionText(gRecordDataFirst));
+  w.Text2->setText(positionText(gRecordDataLast));
+}
+}  // namespace
+
+Form048::Form048()
+    : Form(48, FormStyle{.Kind = FormKind::Sizable, .ControlBox = false, .MinButton = false,
+                         .MaxButton = false}) {
+  setCaption(kForm048Caption);
+  Move(0, 0, 5265, 4770);
+  QWidget* c = client();
+  const BarLook plain = blackPanelLook();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 5025, 255, plain);
+  ExtractButton = newButton(c, "ExtractButton", "&Extract", 60, 375, 855);
+  HelpButton = newButton(c, "HelpButton", "?", 4710, 375, 375);
+  StatusBar = newBar(c, "StatusBar", 60, 855, 5025, 255, plain);
+  StatusBar2 = newBar(c, "StatusBar2", 60, 1200, 5025, 255, plain);
+  SSPanel1 = newBar(c, "SSPanel1", 60, 1560, 480, 285, plain);
+  SSPanel1->setCaption(" First");
+  Text1 = std::make_unique<TextBox>(c);
+  Text1->Name = "Text1";
+  Text1->Move(540, 1560, 1230, 285);
+  Text1->setFont(plainFont("Arial", 9));
+  SSPanel2 = newBar(c, "SSPanel2", 1830, 1560, 450, 285, plain);
+  SSPanel2->setCaption(" Last");
+  Text2 = std::make_unique<TextBox>(c);
+  Text2->Name = "Text2";
+  Text2->Move(2280, 1560, 1230, 285);
+  Text2->setFont(plainFont("Arial", 9));
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Name = "List1";
+  List1->Move(60, kListTop, 5025, 2400);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -3000, 0, 855);
+  ExtractButton->Click = [this] { ExtractButton_Click(); };
+  HelpButton->Click = [this] { m001ShowHelpWindow(48, Caption()); };
+  List1->Click = [this] { List1_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text2->Change = [this] { Text2_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+}
+
+Form048::~Form048() = default;
+
+void Form048::Form_Load() {
+  m_margins = sizeMargins(*this, 120, kListTop + 75);
+  setSizeLimits(5265, 4770);
+}
+
+void Form048::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
+  List1->Move(60, kListTop, w, h);
+  for (Panel3D* p : {MessageBar.get(), StatusBar.get(), StatusBar2.get()}) p->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form048::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form048::ExtractButton_Click() {
+  runHandler(this, "Extract Button", [this] {
+    ExtractButton->setBackColor(kButtonBusyColour);
+    m013InitForm059(StatusBar->Caption());
+    Form059& extract = form<Form059>();
+    placeFromSlot(extract, 59);
+    extract.ShowModal();
+    ExtractButton->setBackColor(kButtonIdleColour);
+  });
+}
+
+void Form048::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [this] {
+    const int row = List1->ListIndex();
+    if (row < 0) return;
+    gRecordDataRow = row + 1;
+    // The row carries its record number: the record list may have been rebuilt for another
+    // subset since W48 was filled (W153's Active does so), the row has not.
+    gSelectedRecordNo = CLng(vbVal(List1->CellText(row, 0)));
+    m008ShowSelectedRecord(gSelectedRecordNo);
+  });
+}
+
+void Form048::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  Text1->setBackColor(gPendingEditColour);
+  Text2->setEnabled(false);
+}
+
+void Form048::Text2_Change() {
+  if (gSuppressEvents == 1) return;
+  Text2->setBackColor(gPendingEditColour);
+  Text1->setEnabled(false);
+}
+
+void Form048::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnterKey || Text1->BackColor() != gPendingEditColour) return;
+  enterPosition(true);
+}
+
+void Form048::Text2_KeyDown(int& keyCode, int) {
+  if (keyCode != kEnterKey || Text2->BackColor() != gPendingEditColour) return;
+  enterPosition(false);
+}
+
+// A position typed into Text1 (first) or Text2 (last). A text that is no number keeps the old
+// position; a number is rounded and brought within 1..total (the last no lower than the first),
+// and the other position follows when the two would cross.
+void Form048::enterPosition(bool first) {
+  runHandler(this, "Enter Text", [this, first] {
+    TextBox& box = first ? *Text1 : *Text2;
+    const std::string text = Trim(box.Text());
+    const std::optional<double> typed = parseNumber(text);
+    if (first) {
+      int32_t v = typed ? CLng(*typed) : gRecordDataFirst;
+      v = std::max(std::min(v, gRecordDataTotal), int32_t(1));
+      gRecordDataFirst = v;
+      if (gRecordDataLast < gRecordDataFirst) gRecordDataLast = gRecordDataFirst;
+    } else {
+      int32_t v = typed ? CLng(*typed) : gRecordDataLast;
+      v = std::min(std::max(v, gRecordDataFirst), gRecordDataTotal);
+      gRecordDataLast = v;
+      if (gRecordDataFirst > gRecordDataLast) gRecordDataFirst = gRecordDataLast;
+    }
+    showPositions(*this);
+    Text1->setEnabled(true);
+    Text2->setEnabled(true);
+    gRecordDataShown = gRecordDataLast - gRecordDataFirst + 1;
+    m012InitForm048();
+  });
+}
+
+void m012InitForm048() {
+  gCurrentProcName = "m012InitForm048";
+  Form048& w = form<Form048>();
+  m001StyleButton6(*w.HelpButton);
+  m001StyleButton5(*w.ExtractButton);
+  w.ExtractButton->setEnabled(true);
+  w.Text1->setEnabled(true);
+  w.Text2->setEnabled(true);
+  m001ShowProcessing(opInitForm048, false);
+}
+
+void m031LockedInitForm048() {
+  gCurrentProcName = "m031LockedInitForm048";
+  gCancelRequested = 0;
+  Form048& w = form<Form048>();
+  if (gSelectedSubset < 1 || gSelectedSubset > gCube.Header.SubsetCount) gSelectedSubset = 1;
+  int16_t subset = gSelectedSubset;
+  m013BuildRecordNoArrayDirect(subset);
+  const int32_t total = gActiveRecordCount;
+  gRecordDataTotal = total;
+  clearMessageBar(*w.MessageBar);
+  w.MessageBar->setCaption(" Selected Subset has " + Trim(vbFormat(total, "#,###,###,##0")) +
+                           " Records");
+  w.StatusBar->setCaption(" Subset " + quotedSubsetLabel(gSelectedSubset));
+  ListGrid& list = *w.List1;
+  list.setRedraw(false);
+  list.Clear();
+  setHeaders(list);
+  if (total == 0) {
+    // The positions the user chose wait for the next subset that has records.
+    {
+      SuppressEvents quiet;
+      w.Text1->setText("0");
+      w.Text2->setText("0");
+    }
+    w.Text1->setEnabled(false);
+    w.Text2->setEnabled(false);
+    w.StatusBar2->setCaption(" No Records to list");
+    list.FitColumns();
+    list.setRedraw(true);
+    return;
+  }
+  // Only the typed range is listed, brought within the list: a subset of millions of records
+  // never fills the grid unless the user asks for all of them.
+  gRecordDataLast = std::min(std::max(gRecordDataLast, int32_t(1)), total);
+  gRecordDataFirst = std::min(std::max(gRecordDataFirst, int32_t(1)), gRecordDataLast);
+  gRecordDataShown = gRecordDataLast - gRecordDataFirst + 1;
+  showPositions(w);
+  w.StatusBar2->setCaption(" Positions " + positionText(gRecordDataFirst) + " to " +
+                           positionText(gRecordDataLast));
+  m001SetProcessingStep(" Records Processed");
+  ProcessingProgress progress(gRecordDataShown);
+  for (int32_t p = gRecordDataFirst; p <= gRecordDataLast; ++p) {
+    list.AddItem(recordRowText(gActiveRecordNumbers(p)));
+    if (progress.step(p - gRecordDataFirst + 1)) break;
+  }
+  list.FitColumns();
+  if (gRecordDataRow >= 1 && gRecordDataRow <= list.ListCount()) {
+    SuppressEvents quiet;
+    list.setListIndex(gRecordDataRow - 1);
+    list.setSelected(gRecordDataRow - 1, true);
+  }
+  list.setRedraw(true);
+}
+
+void registerRecordDataSVProcedures() {
+  registerProcessingProcedure(opInitForm048, &m031LockedInitForm048);
+  registerSVProcedure("m012InitForm048", &m012InitForm048);
+  registerSVProcedure("m031InitForm047", &m031InitForm047);
+  registerSVProcedure("m031InitForm046", &m031InitForm046);
+  // A subset created, changed, renamed or selected elsewhere refills W48 only where it is open.
+  gInitForm048Procedure = [] {
+    if (FormRegistry::findType<Form048>()) m012InitForm048();
+  };
+}

@@ -1,0 +1,258 @@
+// The record data window W48 with its column choosers W46 and W47, offscreen.
+
+#include <gtest/gtest.h>
+
+#include "../shell_ui/shell_ui_fixture.h"
+#include "../subsets/subset_fixture.h"
+#include "cube/cube_loading.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/control_file.h"
+#include "shell/start_values.h"
+#include "subsets/ui/form046_measures.h"
+#include "subsets/ui/form047_dimensions.h"
+#include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/subset_windows.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+
+// A cube of n records: dimension "Odd" ("yes"/"no"), measures "V" = record number, "W" = 2 V.
+void installCountingCube(int32_t n) {
+  ImportFixture f;
+  f.records = n;
+  ImportFixture::Dimension odd{"Odd", 2, {}};
+  ImportFixture::Measure v{"V", 0, {}}, w{"W", 0, {}};
+  for (int32_t r = 1; r <= n; ++r) {
+    odd.texts.push_back(r % 2 == 1 ? "yes" : "no");
+    v.values.push_back(float(r));
+    w.values.push_back(float(2 * r));
+  }
+  f.dimensions = {odd};
+  f.measures = {v, w};
+  f.install();
+  m007BuildCCC();
+  gSampleChoice = 0;
+  gSampleSize = 0;
+  gSamplingDisabled = 0;
+  gRecordNoArraySample = 0;
+  gActiveRecordCount = 0;
+  gActiveRecordNumbers.Erase();
+}
+
+class RecordDataWindows : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    m001OpenControlFile();
+    clearSVProcedures();
+    registerRecordDataSVProcedures();
+    gCubeFilePath = folder + "/records.cub";
+    gSelectedSubset = 1;
+    gRecordDataFirst = 1;
+    gRecordDataLast = 10000;
+    gRecordDataRow = 1;
+  }
+  void TearDown() override {
+    gInitForm048Procedure = nullptr;
+    clearSVProcedures();
+    gCubeFilePath.clear();
+    ShellWindowTest::TearDown();
+  }
+  static Form048& w48() { return form<Form048>(); }
+  // Types a text into a position box and confirms it with Enter.
+  static void enter(TextBox& box, const std::string& text) {
+    box.setText(text);
+    int key = 13;
+    box.KeyDown(key, 0);
+  }
+};
+
+struct RangeEntryCase {
+  const char* name;
+  bool firstBox;  // Text1, else Text2
+  const char* text;
+  int32_t first;  // the positions afterwards
+  int32_t last;
+};
+
+// The six-record cube lists positions 2..4 before each entry.
+constexpr RangeEntryCase kRangeEntryCases[] = {
+    {"first zero becomes one", true, "0", 1, 4},
+    {"first negative becomes one", true, "-5", 1, 4},
+    {"first above the count becomes the count and raises the last", true, "99", 6, 6},
+    {"first above the last raises the last", true, "5", 5, 5},
+    {"first not a number keeps the old first", true, "abc", 2, 4},
+    {"first rounds half to even", true, " 2.5 ", 2, 4},
+    {"first inside the range", true, "3", 3, 4},
+    {"last below the first becomes the first", false, "1", 2, 2},
+    {"last above the count becomes the count", false, "99", 2, 6},
+    {"last not a number keeps the old last", false, "abc", 2, 4},
+    {"last rounds half to even", false, "3.5", 2, 4},
+};
+
+TEST_F(RecordDataWindows, RangeEntryBringsPositionsWithinTheList) {
+  installSixRecordCube();
+  for (const RangeEntryCase& c : kRangeEntryCases) {
+    SCOPED_TRACE(c.name);
+    gRecordDataFirst = 2;
+    gRecordDataLast = 4;
+    m012InitForm048();
+    Form048& w = w48();
+    ASSERT_EQ(w.List1->ListCount(), 3);
+    TextBox& box = c.firstBox ? *w.Text1 : *w.Text2;
+    TextBox& other = c.firstBox ? *w.Text2 : *w.Text1;
+    box.setText(c.text);
+    EXPECT_EQ(box.BackColor(), gPendingEditColour);
+    EXPECT_FALSE(other.Enabled());
+    int key = 13;
+    box.KeyDown(key, 0);
+    EXPECT_EQ(gRecordDataFirst, c.first);
+    EXPECT_EQ(gRecordDataLast, c.last);
+    EXPECT_EQ(gRecordDataShown, c.last - c.first + 1);
+    EXPECT_EQ(w.Text1->Text(), std::to_string(c.first));
+    EXPECT_EQ(w.Text2->Text(), std::to_string(c.last));
+    EXPECT_EQ(box.BackColor(), 0xFFFFFF);
+    EXPECT_TRUE(other.Enabled());
+    ASSERT_EQ(w.List1->ListCount(), c.last - c.first + 1);
+    EXPECT_EQ(w.List1->CellText(0, 0), std::to_string(c.first));
+  }
+}
+
+TEST_F(RecordDataWindows, ClickOnThirdRowShowsThatRecordInW35) {
+  installCountingCube(150);
+  // V > 20: the list holds records 21..150, so position 103 is record 123.
+  gSelectedSubset = addSubset(measurePredicate(1, 3), {"20"});
+  gRecordDataFirst = 101;
+  gRecordDataLast = 110;
+  m012InitForm048();
+  Form048& w = w48();
+  EXPECT_EQ(w.MessageBar->Caption(), " Selected Subset has 130 Records");
+  ASSERT_EQ(w.List1->ListCount(), 10);
+  w.List1->setListIndex(2);  // the user's click
+  EXPECT_EQ(gRecordDataRow, 3);
+  EXPECT_EQ(gSelectedRecordNo, gActiveRecordNumbers(103));
+  EXPECT_EQ(gSelectedRecordNo, 123);
+  Form035* w35 = FormRegistry::findType<Form035>();
+  ASSERT_NE(w35, nullptr);
+  EXPECT_TRUE(w35->Visible());
+  EXPECT_EQ(w35->MessageBar->Caption(), " Record Number 123");
+  // A refill selects the clicked row again.
+  m012InitForm048();
+  EXPECT_EQ(w.List1->ListIndex(), 2);
+}
+
+TEST_F(RecordDataWindows, RefillKeepsTheTypedRangeForAnotherSubset) {
+  installCountingCube(150);
+  const int16_t over20 = addSubset(measurePredicate(1, 3), {"20"});
+  m012InitForm048();
+  Form048& w = w48();
+  EXPECT_EQ(w.List1->ListCount(), 150);
+  enter(*w.Text2, "20");
+  enter(*w.Text1, "11");
+  ASSERT_EQ(w.List1->ListCount(), 10);
+  // Another subset lists the same positions of its own list, never the whole list.
+  gSelectedSubset = over20;
+  gInitForm048Procedure();
+  ASSERT_EQ(w.List1->ListCount(), 10);
+  EXPECT_EQ(w.List1->CellText(0, 0), "31");
+  EXPECT_EQ(gRecordDataFirst, 11);
+  EXPECT_EQ(gRecordDataLast, 20);
+}
+
+TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {
+  installSixRecordCube();
+  gRecordDataDimensionCount = 1;
+  gRecordDataDimensions.ReDim(1, 1);
+  gRecordDataDimensions(1) = 1;
+  gRecordDataMeasureCount = 1;
+  gRecordDataMeasures.ReDim(1, 1);
+  gRecordDataMeasures(1) = 1;
+  m012InitForm048();
+  ListGrid& list = *w48().List1;
+  ASSERT_EQ(list.ListCount(), 6);
+  ASSERT_EQ(list.Columns(), 3);
+  EXPECT_EQ(list.ColHeaderText(1), "Size");
+  EXPECT_EQ(list.ColHeaderText(2), "W");
+  EXPECT_EQ(list.CellText(0, 1), "10");
+  EXPECT_EQ(list.CellText(0, 2), "1.5");
+  EXPECT_EQ(list.CellText(1, 2), gMissingMark);   // W of record 2 is missing
+  EXPECT_EQ(list.CellText(3, 1), gMissingMark);   // Size of record 4 is empty
+  EXPECT_EQ(list.CellText(4, 2), gInvalidMark);   // W of record 5 is invalid
+  EXPECT_EQ(list.CellText(5, 1), gInvalidMark);   // Size of record 6 is "?"
+  EXPECT_EQ(gMissingMark, "=m");
+  EXPECT_EQ(gInvalidMark, "=i");
+}
+
+TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
+  installSixRecordCube();
+  gSelectedSubset = addSubset(measurePredicate(2, 2), {"0"});  // V < 0: none
+  gRecordDataFirst = 2;
+  gRecordDataLast = 5;
+  m012InitForm048();
+  Form048& w = w48();
+  EXPECT_EQ(w.MessageBar->Caption(), " Selected Subset has 0 Records");
+  EXPECT_EQ(w.Text1->Text(), "0");
+  EXPECT_EQ(w.Text2->Text(), "0");
+  EXPECT_FALSE(w.Text1->Enabled());
+  EXPECT_FALSE(w.Text2->Enabled());
+  EXPECT_EQ(w.List1->ListCount(), 0);
+  EXPECT_EQ(gRecordDataTotal, 0);
+  // The chosen positions wait for the next subset with records.
+  EXPECT_EQ(gRecordDataFirst, 2);
+  EXPECT_EQ(gRecordDataLast, 5);
+  gSelectedSubset = 1;
+  m012InitForm048();
+  EXPECT_TRUE(w.Text1->Enabled());
+  EXPECT_EQ(w.List1->ListCount(), 4);
+}
+
+TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
+  installSixRecordCube();  // m007BuildCCC: measure 1 and dimension 1 chosen
+  ASSERT_TRUE(callSVProcedure("m012InitForm048"));
+  ASSERT_TRUE(callSVProcedure("m031InitForm046"));
+  ASSERT_TRUE(callSVProcedure("m031InitForm047"));
+  Form046& w46 = form<Form046>();
+  Form047& w47 = form<Form047>();
+  ASSERT_EQ(w46.List1->ListCount(), 2);
+  EXPECT_TRUE(w46.List1->Selected(0));
+  EXPECT_FALSE(w46.ApplyButton->Enabled());
+  EXPECT_TRUE(w47.List1->Selected(0));
+
+  // Apply with no row selected: no measure columns in W48.
+  w46.List1->setSelected(0, false);
+  w46.List1_Click();
+  EXPECT_TRUE(w46.ApplyButton->Enabled());
+  w46.ApplyButton->click();
+  EXPECT_EQ(gRecordDataMeasureCount, 0);
+  ListGrid& list = *w48().List1;
+  EXPECT_EQ(list.Columns(), 2);  // record number and Size
+  EXPECT_EQ(list.ColHeaderText(1), "Size");
+
+  // The dimension columns follow the rows in list order, whatever order they were picked in.
+  w47.List1->setSelected(1, true);
+  w47.ApplyButton->click();
+  ASSERT_EQ(gRecordDataDimensionCount, 2);
+  EXPECT_EQ(gRecordDataDimensions(1), 1);
+  EXPECT_EQ(gRecordDataDimensions(2), 2);
+  EXPECT_EQ(list.Columns(), 3);
+  EXPECT_EQ(list.ColHeaderText(2), "Sex");
+  EXPECT_EQ(list.CellText(1, 2), "F");
+}
+
+TEST_F(RecordDataWindows, SubsetWindowsRefillW48OnlyWhileItIsOpen) {
+  installSixRecordCube();
+  ASSERT_NE(gInitForm048Procedure, nullptr);
+  gInitForm048Procedure();
+  EXPECT_EQ(FormRegistry::findType<Form048>(), nullptr);
+  m012InitForm048();
+  gSelectedSubset = addSubset(dimensionPredicate(2, 0), {"F"});
+  gInitForm048Procedure();
+  EXPECT_EQ(w48().List1->ListCount(), 3);
+}
+
+}  // namespace
