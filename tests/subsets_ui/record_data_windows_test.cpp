@@ -25,23 +25,17 @@ namespace {
 void installCountingCube(int32_t n) {
   ImportFixture f;
   f.records = n;
-  ImportFixture::Dimension odd{"Odd", 2, {}};
-  ImportFixture::Measure v{"V", 0, {}}, w{"W", 0, {}};
+  f.dimensions = {{"Odd", 2, {}}};
+  f.measures = {{"V", 0, {}}, {"W", 0, {}}};
   for (int32_t r = 1; r <= n; ++r) {
-    odd.texts.push_back(r % 2 == 1 ? "yes" : "no");
-    v.values.push_back(float(r));
-    w.values.push_back(float(2 * r));
+    f.dimensions[0].texts.push_back(r % 2 == 1 ? "yes" : "no");
+    f.measures[0].values.push_back(float(r));
+    f.measures[1].values.push_back(float(2 * r));
   }
-  f.dimensions = {odd};
-  f.measures = {v, w};
   f.install();
   m007BuildCCC();
-  gSampleChoice = 0;
-  gSampleSize = 0;
-  gSamplingDisabled = 0;
-  gRecordNoArraySample = 0;
-  gActiveRecordCount = 0;
-  gActiveRecordNumbers.Erase();
+  // Every record counts: no sample is drawn.
+  gSampleChoice = gSamplingDisabled = gRecordNoArraySample = 0;
 }
 
 class RecordDataWindows : public ShellWindowTest {
@@ -165,13 +159,7 @@ TEST_F(RecordDataWindows, RefillKeepsTheTypedRangeForAnotherSubset) {
 }
 
 TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {
-  installSixRecordCube();
-  gRecordDataDimensionCount = 1;
-  gRecordDataDimensions.ReDim(1, 1);
-  gRecordDataDimensions(1) = 1;
-  gRecordDataMeasureCount = 1;
-  gRecordDataMeasures.ReDim(1, 1);
-  gRecordDataMeasures(1) = 1;
+  installSixRecordCube();  // the built cube starts with the columns Size and W
   m012InitForm048();
   ListGrid& list = *w48().List1;
   ASSERT_EQ(list.ListCount(), 6);

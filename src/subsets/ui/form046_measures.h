@@ -7,10 +7,6 @@
 class Form046 : public RecordColumnsWindow {
 public:
   Form046();
-
-private:
-  int16_t fieldCount() const override;
-  std::string fieldName(int16_t field) const override;
 };
 
 constexpr const char* kForm046Caption = " W46  Measures";

@@ -7,10 +7,6 @@
 class Form047 : public RecordColumnsWindow {
 public:
   Form047();
-
-private:
-  int16_t fieldCount() const override;
-  std::string fieldName(int16_t field) const override;
 };
 
 constexpr const char* kForm047Caption = " W47  Dimensions";

@@ -72,6 +72,14 @@ void setHeaders(ListGrid& list) {
   list.setColumnHeaders(true);
 }
 
+std::unique_ptr<TextBox> positionBox(QWidget* c, const char* name, int left) {
+  auto box = std::make_unique<TextBox>(c);
+  box->Name = name;
+  box->Move(left, 1560, 1230, 285);
+  box->setFont(plainFont("Arial", 9));
+  return box;
+}
+
 void showPositions(Form048& w) {
   SuppressEvents quiet;
   for (TextBox* box : {w.Text1.get(), w.Text2.get()}) box->setBackColor(0xFFFFFF);
@@ -94,16 +102,10 @@ Form048::Form048()
   StatusBar2 = newBar(c, "StatusBar2", 60, 1200, 5025, 255, plain);
   SSPanel1 = newBar(c, "SSPanel1", 60, 1560, 480, 285, plain);
   SSPanel1->setCaption(" First");
-  Text1 = std::make_unique<TextBox>(c);
-  Text1->Name = "Text1";
-  Text1->Move(540, 1560, 1230, 285);
-  Text1->setFont(plainFont("Arial", 9));
+  Text1 = positionBox(c, "Text1", 540);
   SSPanel2 = newBar(c, "SSPanel2", 1830, 1560, 450, 285, plain);
   SSPanel2->setCaption(" Last");
-  Text2 = std::make_unique<TextBox>(c);
-  Text2->Name = "Text2";
-  Text2->Move(2280, 1560, 1230, 285);
-  Text2->setFont(plainFont("Arial", 9));
+  Text2 = positionBox(c, "Text2", 2280);
   List1 = std::make_unique<ListGrid>(c);
   List1->Name = "List1";
   List1->Move(60, kListTop, 5025, 2400);

@@ -1,5 +1,6 @@
 #include "subsets/ui/record_columns_window.h"
 
+#include "cube/cube_state.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/error_state.h"
@@ -7,17 +8,19 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "subsets/record_list_state.h"
 #include "subsets/ui/form048_subset_record_data.h"
 
 namespace {
 constexpr int kListTop = 540;
 }
 
-RecordColumnsWindow::RecordColumnsWindow(int number, const char* caption, int16_t& count,
-                                         VbArray<int16_t>& columns)
+RecordColumnsWindow::RecordColumnsWindow(int number, const char* caption, bool measures)
     : Form(number, FormStyle{.Kind = FormKind::Sizable, .ControlBox = false, .MinButton = false,
                              .MaxButton = false}),
-      m_count(count), m_columns(columns) {
+      m_measures(measures),
+      m_count(measures ? gRecordDataMeasureCount : gRecordDataDimensionCount),
+      m_columns(measures ? gRecordDataMeasures : gRecordDataDimensions) {
   setCaption(caption);
   Move(0, 0, 2280, 3660);
   QWidget* c = client();
@@ -34,6 +37,14 @@ RecordColumnsWindow::RecordColumnsWindow(int number, const char* caption, int16_
 }
 
 RecordColumnsWindow::~RecordColumnsWindow() = default;
+
+int16_t RecordColumnsWindow::fieldCount() const {
+  return m_measures ? gMeasureCount : gDimensionCount;
+}
+
+std::string RecordColumnsWindow::fieldName(int16_t field) const {
+  return m_measures ? gCube.MeasureNames.at(field) : gCube.DimensionNames.at(field);
+}
 
 void RecordColumnsWindow::Form_Load() {
   m_margins = sizeMargins(*this, 120, kListTop + 75);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/forms/form.h"
 #include "platform/runtime/vb_array.h"
@@ -29,14 +30,15 @@ public:
   void fill();
 
 protected:
-  // `count` and `columns` are the column list this window edits (gRecordDataMeasures ...).
-  RecordColumnsWindow(int number, const char* caption, int16_t& count, VbArray<int16_t>& columns);
+  // Measures (W46) or dimensions (W47), each with its own column list.
+  RecordColumnsWindow(int number, const char* caption, bool measures);
   void Form_Load() override;
   void Form_Resize() override;
 
 private:
-  virtual int16_t fieldCount() const = 0;
-  virtual std::string fieldName(int16_t field) const = 0;
+  int16_t fieldCount() const;
+  std::string fieldName(int16_t field) const;
+  bool m_measures;
   int16_t& m_count;
   VbArray<int16_t>& m_columns;
   SizeMargins m_margins;  // taken at load: the border then plus the fixed band
