@@ -9,6 +9,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/control_file.h"
@@ -16,6 +17,7 @@
 #include "subsets/ui/form046_measures.h"
 #include "subsets/ui/form047_dimensions.h"
 #include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 
@@ -230,6 +232,26 @@ TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
   EXPECT_EQ(list.Columns(), 3);
   EXPECT_EQ(list.ColHeaderText(2), "Sex");
   EXPECT_EQ(list.CellText(1, 2), "F");
+}
+
+TEST_F(RecordDataWindows, ExtractOpensW59ForTheListedSubset) {
+  installSixRecordCube();
+  gSelectedSubset = addSubset(dimensionPredicate(2, 0), {"F"});
+  m012InitForm048();
+  Form048& w = w48();
+  std::string subsetBar;
+  int32_t buttonWhileOpen = 0;
+  ModalDriver::script<Form059>(59, [&](Form059& extract) {
+    subsetBar = extract.SubsetBar->Caption();
+    buttonWhileOpen = w.ExtractButton->BackColor();
+    extract.CancelButton->click();
+  });
+  w.ExtractButton->click();
+  EXPECT_EQ(subsetBar, w.StatusBar->Caption());
+  EXPECT_NE(subsetBar.find("S-"), std::string::npos);
+  EXPECT_EQ(buttonWhileOpen, 0xFFFFFF);
+  EXPECT_EQ(w.ExtractButton->BackColor(), 0xE0E0E0);
+  EXPECT_EQ(FormRegistry::findType<Form059>(), nullptr);
 }
 
 TEST_F(RecordDataWindows, SubsetWindowsRefillW48OnlyWhileItIsOpen) {
