@@ -32,9 +32,15 @@ void ClassMetafile::PutText(float X1, float Y1, const std::string& TextString, i
   GDIDeleteObject(font);
 }
 
-void ClassMetafile::SetLineJoin(int32_t lJoin) { m_penJoin = lJoin; }
+void ClassMetafile::SetLineJoin(int32_t lJoin) {
+  releasePointPen();
+  m_penJoin = lJoin;
+}
 
-void ClassMetafile::SetLineCap(int32_t lCap) { m_penCap = lCap; }
+void ClassMetafile::SetLineCap(int32_t lCap) {
+  releasePointPen();
+  m_penCap = lCap;
+}
 
 void ClassMetafile::SetPixel(float pX1, float pY1, int32_t pColor) {
   GDISetPixel(m_hdc, pixelX(pX1), pixelY(pY1), pColor);
@@ -74,6 +80,7 @@ void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int
 
 void ClassMetafile::CloseMetafile() {
   if (m_hdc == 0) return;
+  releasePointPen();
   mhMeta = gdi::CloseEnhMetaFile(m_hdc);
   m_hdc = 0;
   // The pen, brush and font left selected are ours and nothing else uses them now.
@@ -132,6 +139,7 @@ void ClassMetafile::SetFillStyle(int16_t pStyle) {
 }
 
 void ClassMetafile::SetDrawWidth(int16_t pMultiple) {
+  releasePointPen();
   m_penWidth = m_basePenWidth * pMultiple;
   const gdi::HGDIOBJ pen = makePen(m_foreColour);
   const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
@@ -185,6 +193,7 @@ void ClassMetafile::SetFontSize(float pSize) {
 }
 
 void ClassMetafile::SetForeColor(int32_t pColor) {
+  releasePointPen();
   m_foreColour = pColor;
   const gdi::HGDIOBJ pen = makePen(pColor);
   const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
@@ -237,11 +246,28 @@ void ClassMetafile::DrawEmptyBox(float pX1, float pY1, float pX2, float pY2, int
 
 void ClassMetafile::DrawCircle(float pX, float pY, float pRadius, int32_t pBorderColor) {
   const int32_t cx = pixelX(pX), cy = pixelY(pY), r = pixelY(pRadius);
-  const gdi::HGDIOBJ pen = makePen(pBorderColor);
-  const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+  if (m_pointPen == 0 || pBorderColor != m_pointPenColour) {
+    releasePointPen();
+    const gdi::HGDIOBJ pen = makePen(pBorderColor);
+    const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
+    if (replaced == 0) {
+      // Not selected (no metafile open): the pen must not outlive this call.
+      if (pen) gdi::DeleteObject(pen);
+    } else {
+      m_pointPen = pen;
+      m_pointPenReplaced = replaced;
+      m_pointPenColour = pBorderColor;
+    }
+  }
   GDIEllipse(m_hdc, cx - r, cy - r, cx + r + 1, cy + r + 1);
-  if (replaced) GDISelectObject(m_hdc, replaced);
-  GDIDeleteObject(pen);
+}
+
+void ClassMetafile::releasePointPen() {
+  if (m_pointPen == 0) return;
+  if (m_pointPenReplaced) GDISelectObject(m_hdc, m_pointPenReplaced);
+  GDIDeleteObject(m_pointPen);
+  m_pointPen = 0;
+  m_pointPenReplaced = 0;
 }
 
 void ClassMetafile::DrawLine(float pX1, float pY1, float pX2, float pY2, int32_t pColor, bool bBar) {

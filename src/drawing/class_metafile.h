@@ -124,4 +124,11 @@ private:
   gdi::HGDIOBJ m_pen = 0;
   gdi::HGDIOBJ m_brushHandle = 0;
   gdi::HGDIOBJ m_font = 0;
+  // The pen of the data points, kept selected from one circle to the next while their colour
+  // stays: a plot of a million points would otherwise record a pen of its own for every point.
+  // The pen it replaced is selected again before anything changes the current pen.
+  gdi::HGDIOBJ m_pointPen = 0;
+  gdi::HGDIOBJ m_pointPenReplaced = 0;
+  int32_t m_pointPenColour = 0;
+  void releasePointPen();
 };

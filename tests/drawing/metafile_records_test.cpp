@@ -190,6 +190,36 @@ TEST_F(MetafileTest, DrawingMembersLeaveTheForeColourPenSelected) {
   EXPECT_EQ(gdi::liveObjectCount(), objectsBefore);
 }
 
+TEST_F(MetafileTest, DataPointsOfOneColourShareOnePen) {
+  ClassMetafile m;
+  m.CreateMetafile(0, 0, 3000, 3000);
+  m.SetForeColor(0x0000FF);
+  for (int k = 0; k < 3; ++k) m.DrawCircle(300 + 150 * k, 300, 30, 0x00FF00);
+  m.DrawLine(0, 0, 300, 300, 0x000000);  // its own pen, the points' pen selected again after it
+  for (int k = 0; k < 2; ++k) m.DrawCircle(300 + 150 * k, 600, 30, 0x00FF00);
+  m.DrawCircle(300, 900, 30, 0xFF0000);
+  m.SetDrawWidth(2);  // the fore-colour pen comes back before the current pen changes
+  const auto records = finish(m);
+
+  EXPECT_EQ(ofType(records, U_EMR_ELLIPSE).size(), 6u);
+  // fore colour, green points, the line, red points, fore colour at width 2
+  const auto pens = ofType(records, U_EMR_EXTCREATEPEN);
+  ASSERT_EQ(pens.size(), 5u);
+  const size_t colour = 8 + 20 + 12;
+  EXPECT_EQ(pens[1].at<U_COLORREF>(colour).Green, 255);
+  EXPECT_EQ(pens[3].at<U_COLORREF>(colour).Blue, 255);
+  // The width-2 pen replaces the first fore-colour pen, not a point pen.
+  const uint32_t forePen = pens[0].u(8), redPen = pens[3].u(8);
+  size_t lastEllipse = 0;
+  for (size_t k = 0; k < records.size(); ++k)
+    if (records[k].type == U_EMR_ELLIPSE) lastEllipse = k;
+  ASSERT_EQ(records[lastEllipse + 1].type, uint32_t(U_EMR_SELECTOBJECT));
+  EXPECT_EQ(records[lastEllipse + 1].u(8), forePen);
+  ASSERT_EQ(records[lastEllipse + 2].type, uint32_t(U_EMR_DELETEOBJECT));
+  EXPECT_EQ(records[lastEllipse + 2].u(8), redPen);
+  EXPECT_EQ(gdi::liveObjectCount(), objectsBefore);
+}
+
 TEST_F(MetafileTest, TextFontsCarryEscapementFaceAndAnchor) {
   ClassMetafile m;
   m.CreateMetafile(0, 0, 6000, 6000);
