@@ -137,66 +137,47 @@ float linearFraction(float value, float minimum, float T) {
 }
 }  // namespace
 
-void m049LogVerPosition(float value, float& position) {
-  gLogYFirstExponent = int16_t(gLogYTopExponent - (gLogYTickCount - 1) * gLogYStep);
-  const float T = powerOfTen(gLogYFirstExponent);
-  const float F = gLogYTickSpacing;
+namespace {
+// One axis of a logarithmic scale, in either direction. Above the first tick (10 to the power of
+// `firstExponent`) a value's decades are counted from `decadeEdge`, where the top tick stands,
+// towards the other end of the axis (`toward` +1 or -1); at or below it the value sits in the
+// linear stretch, which runs `room` twips back from `stretchEdge`.
+float logPosition(float value, int16_t topExponent, int16_t& firstExponent, int16_t tickCount,
+                  int16_t step, float tickSpacing, float minimum, double decadeEdge,
+                  double stretchEdge, float room, double toward) {
+  firstExponent = int16_t(topExponent - (tickCount - 1) * step);
+  const float T = powerOfTen(firstExponent);
   if (value > T) {
     int32_t k;
     float r;
-    splitDecade(value, gLogYTopExponent, k, r);
-    position = toSingle(double(gDataAreaTop) + double(toSingle(double(k) * F)) - double(toSingle(double(r) * F)));
-  } else {
-    position = toSingle(double(gDataAreaBottom) -
-                        double(toSingle(double(linearFraction(value, gPlotYMin, T)) * gLogYBottomRoom)));
+    splitDecade(value, topExponent, k, r);
+    return toSingle(decadeEdge + toward * double(toSingle(double(k) * tickSpacing)) -
+                    toward * double(toSingle(double(r) * tickSpacing)));
   }
+  return toSingle(stretchEdge - toward * double(toSingle(double(linearFraction(value, minimum, T)) * room)));
+}
+}  // namespace
+
+void m049LogVerPosition(float value, float& position) {
+  position = logPosition(value, gLogYTopExponent, gLogYFirstExponent, gLogYTickCount, gLogYStep,
+                         gLogYTickSpacing, gPlotYMin, gDataAreaTop, gDataAreaBottom, gLogYBottomRoom, 1);
 }
 
 void m049LogVerPosition2(float value, float& position) {
-  gLogYFirstExponent = int16_t(gLogYTopExponent - (gLogYTickCount - 1) * gLogYStep);
-  const float T = powerOfTen(gLogYFirstExponent);
-  const float F = gLogYTickSpacing;
-  if (value > T) {
-    int32_t k;
-    float r;
-    splitDecade(value, gLogYTopExponent, k, r);
-    position = toSingle(double(gDataAreaBottom) - double(toSingle(double(k) * F)) + double(toSingle(double(r) * F)));
-  } else {
-    position = toSingle(double(gDataAreaTop) +
-                        double(toSingle(double(linearFraction(value, gPlotYMin, T)) * gLogYTopRoom)));
-  }
+  position = logPosition(value, gLogYTopExponent, gLogYFirstExponent, gLogYTickCount, gLogYStep,
+                         gLogYTickSpacing, gPlotYMin, gDataAreaBottom, gDataAreaTop, gLogYTopRoom, -1);
 }
 
 void m049LogHorPosition(float offset, float value, float& position) {
-  gLogXFirstExponent = int16_t(gLogXTopExponent - (gLogXTickCount - 1) * gLogXStep);
-  const float T = powerOfTen(gLogXFirstExponent);
-  const float F = gLogXTickSpacing;
-  if (value > T) {
-    int32_t k;
-    float r;
-    splitDecade(value, gLogXTopExponent, k, r);
-    position = toSingle(double(gDataAreaRight) + offset - double(toSingle(double(k) * F)) +
-                        double(toSingle(double(r) * F)));
-  } else {
-    position = toSingle(double(gDataAreaLeft) + offset +
-                        double(toSingle(double(linearFraction(value, gPlotXMin, T)) * gLogXLeftRoom)));
-  }
+  position = logPosition(value, gLogXTopExponent, gLogXFirstExponent, gLogXTickCount, gLogXStep,
+                         gLogXTickSpacing, gPlotXMin, double(gDataAreaRight) + offset,
+                         double(gDataAreaLeft) + offset, gLogXLeftRoom, -1);
 }
 
 void m049LogHorPosition2(float offset, float value, float& position) {
-  gLogXFirstExponent = int16_t(gLogXTopExponent - (gLogXTickCount - 1) * gLogXStep);
-  const float T = powerOfTen(gLogXFirstExponent);
-  const float F = gLogXTickSpacing;
-  if (value > T) {
-    int32_t k;
-    float r;
-    splitDecade(value, gLogXTopExponent, k, r);
-    position = toSingle(double(gDataAreaLeft) + offset + double(toSingle(double(k) * F)) -
-                        double(toSingle(double(r) * F)));
-  } else {
-    position = toSingle(double(gDataAreaRight) + offset -
-                        double(toSingle(double(linearFraction(value, gPlotXMin, T)) * gLogXRightRoom)));
-  }
+  position = logPosition(value, gLogXTopExponent, gLogXFirstExponent, gLogXTickCount, gLogXStep,
+                         gLogXTickSpacing, gPlotXMin, double(gDataAreaLeft) + offset,
+                         double(gDataAreaRight) + offset, gLogXRightRoom, 1);
 }
 
 void m049PlotPositionLog(float xOffset, float x, float xMin, float xSpan, float y, float yMin,
