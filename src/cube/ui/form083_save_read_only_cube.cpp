@@ -26,6 +26,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/new_file_window.h"
 #include "shell/ui/main_window.h"
 
 namespace {
@@ -200,22 +201,8 @@ void Form083::CancelButton_Click() {
 
 void Form083::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  if (!Trim(Text1->Text()).empty()) {
-    Text1->setBackColor(gPendingEditColour);
-    StatusBar2->setCaption("");
-    setVerify(true);
-    DrivesButton->setEnabled(true);
-    BackButton->setEnabled(true);
-  } else {
-    {
-      SuppressEvents quiet;
-      Text1->setText(Trim(Text1->Text()));
-    }
-    Text1->setBackColor(0xFFFFFF);
-    StatusBar2->setCaption(" Enter a file name");
-    setVerify(false);
-  }
+  m002FileNameTyped(*this, *CreateButton);
+  CreateButton->setBackColor(kVerifyIdleFace);  // also while the button is off
 }
 
 void Form083::Text1_KeyDown(int& keyCode, int) {

@@ -213,25 +213,7 @@ void Form037::List1_Click() {
 
 void Form037::Text1_Change() {
   if (gSuppressEvents) return;
-  ClearMessageBar();
-  if (!Trim(Text1->Text()).empty()) {
-    Text1->setBackColor(gPendingEditColour);
-    StatusBar2->setCaption("");
-    CreateButton->setCaption("Verify");
-    CreateButton->setBackColor(kVerifyButtonColour);
-    CreateButton->setEnabled(true);
-    DrivesButton->setEnabled(true);
-    BackButton->setEnabled(true);
-  } else {
-    {
-      SuppressEvents quiet;
-      Text1->setText(Trim(Text1->Text()));
-    }
-    Text1->setBackColor(0xFFFFFF);
-    StatusBar2->setCaption(" Enter a file name");
-    CreateButton->setCaption("Verify");
-    CreateButton->setEnabled(false);
-  }
+  m002FileNameTyped(*this, *CreateButton);
 }
 
 void Form037::Text1_KeyDown(int& keyCode, int) {

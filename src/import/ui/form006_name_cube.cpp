@@ -18,6 +18,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/new_file_window.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
@@ -176,26 +177,7 @@ void Form006::List1_Click() {
 
 void Form006::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  const std::string trimmed(trimBlanks(Text1->Text()));
-  if (!trimmed.empty()) {
-    Text1->setBackColor(gPendingEditColour);
-    StatusBar2->setCaption("");
-    CreateButton->setCaption("Verify");
-    CreateButton->setBackColor(kVerifyButtonColour);
-    CreateButton->setEnabled(true);
-    DrivesButton->setEnabled(true);
-    BackButton->setEnabled(true);
-  } else {
-    {
-      SuppressEvents suppress;
-      Text1->setText(trimmed);
-    }
-    Text1->setBackColor(0xFFFFFF);
-    StatusBar2->setCaption(" Enter a file name");
-    CreateButton->setCaption("Verify");
-    CreateButton->setEnabled(false);
-  }
+  m002FileNameTyped(*this, *CreateButton);
 }
 
 void Form006::Text1_KeyDown(int& keyCode, int) {

@@ -14,7 +14,34 @@
 #include "shell/locator.h"
 #include "shell/new_file_names.h"
 #include "shell/start_values.h"
+#include "shell/suppress_events.h"
 #include "shell/ui/window_parts.h"
+
+// The name box changed: a name turns the box pending and the action button back into an enabled
+// Verify; an empty box is trimmed, says " Enter a file name" and turns the button off. The
+// window also needs DrivesButton and BackButton, which a name enables again.
+template <class W>
+void m002FileNameTyped(W& w, PushButton& button) {
+  clearMessageBar(*w.MessageBar);
+  if (!Trim(w.Text1->Text()).empty()) {
+    w.Text1->setBackColor(gPendingEditColour);
+    w.StatusBar2->setCaption("");
+    button.setCaption("Verify");
+    button.setBackColor(kVerifyButtonColour);
+    button.setEnabled(true);
+    w.DrivesButton->setEnabled(true);
+    w.BackButton->setEnabled(true);
+  } else {
+    {
+      SuppressEvents quiet;
+      w.Text1->setText(Trim(w.Text1->Text()));
+    }
+    w.Text1->setBackColor(0xFFFFFF);
+    w.StatusBar2->setCaption(" Enter a file name");
+    button.setCaption("Verify");
+    button.setEnabled(false);
+  }
+}
 
 // Checks the typed name in the folder shown. Accepted: the " Save as " line, and the button shows
 // `actionWord` on `actionColour`. Refused: the reason in the message bar (and the button off when

@@ -192,25 +192,7 @@ void Form059::List1_Click() {
 
 void Form059::Text1_Change() {
   if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  if (!Trim(Text1->Text()).empty()) {
-    Text1->setBackColor(gPendingEditColour);
-    StatusBar2->setCaption("");
-    ExtractButton->setCaption("Verify");
-    ExtractButton->setBackColor(kVerifyButtonColour);
-    ExtractButton->setEnabled(true);
-    DrivesButton->setEnabled(true);
-    BackButton->setEnabled(true);
-  } else {
-    {
-      SuppressEvents quiet;
-      Text1->setText(Trim(Text1->Text()));
-    }
-    Text1->setBackColor(0xFFFFFF);
-    StatusBar2->setCaption(" Enter a file name");
-    ExtractButton->setCaption("Verify");
-    ExtractButton->setEnabled(false);
-  }
+  m002FileNameTyped(*this, *ExtractButton);
 }
 
 void Form059::Text1_KeyDown(int& keyCode, int) {
