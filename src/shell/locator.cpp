@@ -309,6 +309,11 @@ void m004CheckNewFilePath(const std::string& extension, int16_t& status, std::st
   gOutputFilePath = path;
 }
 
+std::string folderWithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
 std::string m004LocatorStartFolder(const std::string& path) {
   if (!path.empty() && FileSystem::folderExists(path)) return path;
   if (path.empty()) return {};

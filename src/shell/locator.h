@@ -87,6 +87,8 @@ struct LocatorView {
   bool resetEnabled = false;
   int32_t selectedRow = -1;     // row of the remembered file, -1 = none
 };
+// A folder as the locator's levels hold it: ending with "/" ("" stays "").
+std::string folderWithSlash(std::string folder);
 // The folder the grid starts from for a remembered path: the path itself when it is a folder,
 // else its folder part, else "".
 std::string m004LocatorStartFolder(const std::string& path);

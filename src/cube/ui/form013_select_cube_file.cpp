@@ -50,11 +50,7 @@ void reporting(Form013& w, const char* action, Step step) {
   }
 }
 
-std::string withSeparator(std::string folder) {
-  folder = Trim(folder);
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
+std::string withSeparator(const std::string& folder) { return folderWithSlash(Trim(folder)); }
 
 }  // namespace
 

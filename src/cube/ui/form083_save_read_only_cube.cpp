@@ -34,11 +34,7 @@ namespace {
 constexpr int16_t kCubeFilter = 1;
 constexpr int32_t kVerifyIdleFace = 0xE0E0E0;
 
-std::string withSeparator(std::string folder) {
-  folder = Trim(folder);
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
+std::string withSeparator(const std::string& folder) { return folderWithSlash(Trim(folder)); }
 
 }  // namespace
 

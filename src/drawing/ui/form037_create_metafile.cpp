@@ -35,12 +35,6 @@ constexpr const char* kActionWord = "Create";
 constexpr const char* kExtension = ".emf";
 // Every file of a folder is listed, whatever its extension.
 constexpr int16_t kAllFiles = 2;
-
-// The remembered folder as the locator's levels need it: ending with "/".
-std::string asFolder(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
 }  // namespace
 
 Form037::Form037()
@@ -301,7 +295,7 @@ void m009InitForm037() {
   gNewFileName.clear();
 
   gMetafilePath = Trim(gControl.MetafilePath);
-  gMetafileFolder = asFolder(Trim(gControl.MetafileFolder));
+  gMetafileFolder = folderWithSlash(Trim(gControl.MetafileFolder));
   if (!gMetafilePath.empty() && !FileSystem::fileExists(gMetafilePath)) {
     gMetafilePath.clear();
     gControl.MetafilePath = fixedLengthText("", kControlPathLength);
@@ -309,7 +303,7 @@ void m009InitForm037() {
   if (gMetafileFolder.empty() || !FileSystem::folderExists(gMetafileFolder)) {
     std::string documents;
     try {
-      documents = asFolder(Trim(m029GetUserPersonalFolder()));
+      documents = folderWithSlash(Trim(m029GetUserPersonalFolder()));
     } catch (const RuntimeError&) {
       // No documents folder: the locator starts at the drive list.
     }

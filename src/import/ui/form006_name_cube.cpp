@@ -11,6 +11,7 @@
 #include "shell/control_file.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/modal_stack.h"
 #include "shell/settings_folders.h"
 #include "shell/suppress_events.h"
@@ -23,12 +24,6 @@
 
 namespace {
 constexpr int16_t kCubeFilter = 1;
-
-std::string withSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 }  // namespace
 
 Form006::Form006()
@@ -238,9 +233,9 @@ void m002InitForm006() {
     m004SplitPath(gCubeFilePath, last, gCubeFolder);
   }
   if (gCubeFolder.empty() || !FileSystem::folderExists(gCubeFolder)) {
-    gCubeFolder = withSlash(std::string(trimBlanks(m029GetMyCubesFolder())));
+    gCubeFolder = folderWithSlash(std::string(trimBlanks(m029GetMyCubesFolder())));
     if (!FileSystem::folderExists(gCubeFolder)) {
-      gCubeFolder = withSlash(std::string(trimBlanks(m029GetUserPersonalFolder())));
+      gCubeFolder = folderWithSlash(std::string(trimBlanks(m029GetUserPersonalFolder())));
       if (!FileSystem::folderExists(gCubeFolder)) gCubeFolder.clear();
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/runtime/errors.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/saved_locations.h"
 #include "shell/settings_folders.h"
 #include "shell/ui/button_presets.h"
@@ -33,11 +34,6 @@ std::unique_ptr<Label> makeStripLabel(QWidget* container, const char* name,
 void linkPressLook(PushButton& button, Label& label) {
   button.MouseDown = [&label](int, int, float, float) { label.setBackColor(0x800000); };
   button.MouseUp = [&label](int, int, float, float) { label.setBackColor(0x808080); };
-}
-
-std::string folderWithSlash(const std::string& folder) {
-  if (folder.empty() || folder.back() == '/') return folder;
-  return folder + "/";
 }
 
 void goToShortcut(std::string& cached, std::string (*finder)(), const char* action) {
