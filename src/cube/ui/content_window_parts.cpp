@@ -7,6 +7,8 @@
 #include "platform/forms/form.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/error_reporter.h"
 
 std::unique_ptr<Panel3D> makeMessageBar(QWidget* client, int left, int top, int width, int height) {
   BarLook look;
@@ -39,3 +41,35 @@ std::unique_ptr<TextBox> makeEntry(QWidget* client, int left, int top, int width
   return entry;
 }
 
+
+void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
+                              TextBox& description, NameDescriptionEdits edits) {
+  constexpr int kEnter = 13;
+  for (TextBox* box : {&name, &description}) {
+    box->Change = [&messageBar, box] {
+      if (gSuppressEvents == 1) return;
+      clearMessageBar(messageBar);
+      box->setBackColor(gPendingEditColour);
+    };
+  }
+  name.KeyDown = [&window, &messageBar, &name, edits](int& keyCode, int) {
+    if (keyCode != kEnter || name.BackColor() != gPendingEditColour) return;
+    runHandler(&window, "Enter Text", helpWindowToUnload(), [&] {
+      clearMessageBar(messageBar);
+      const std::string refusal = edits.Refusal(name.Text());
+      if (!refusal.empty()) {
+        showWarning(messageBar, refusal);
+        return;
+      }
+      name.setBackColor(0xFFFFFF);
+      edits.Rename(name.Text());
+    });
+  };
+  description.KeyDown = [&window, &description, edits](int& keyCode, int) {
+    if (keyCode != kEnter || description.BackColor() != gPendingEditColour) return;
+    runHandler(&window, "Enter Text", helpWindowToUnload(), [&] {
+      description.setBackColor(0xFFFFFF);
+      edits.Describe(description.Text());
+    });
+  };
+}

@@ -1,5 +1,7 @@
 #include "cube/ui/form008_measures.h"
 
+#include <utility>
+
 #include "cube/cube_contents.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -23,7 +25,6 @@
 #include "shell/ui/help_windows.h"
 
 namespace {
-constexpr int kEnter = 13;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kButtonGrey = 0xE0E0E0;
 
@@ -57,10 +58,19 @@ Form008::Form008()
   List1->setFont(entryFont());
 
   List1->Click = [this] { List1_Click(); };
-  Text1->Change = [this] { Text1_Change(); };
-  Text2->Change = [this] { Text2_Change(); };
-  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+  NameDescriptionEdits edits;
+  edits.Refusal = [](const std::string& name) {
+    return measureNameRefusal(gCube, gSelectedMeasure, name);
+  };
+  edits.Rename = [this](const std::string& name) {
+    m007RenameMeasure(gSelectedMeasure, name);
+    refillKeepingTop();
+  };
+  edits.Describe = [this](const std::string& description) {
+    m007SetMeasureDescription(gSelectedMeasure, description);
+    refillKeepingTop();
+  };
+  wireNameDescriptionEdits(*this, *MessageBar, *Text1, *Text2, std::move(edits));
   UnitsButton->Click = [this] { UnitsButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
 }
@@ -104,42 +114,6 @@ void Form008::List1_Click() {
     SuppressEvents quiet;
     Text1->setText(gCube.MeasureNames(r));
     Text2->setText(gCube.MeasureDescriptions(r));
-  });
-}
-
-void Form008::Text1_Change() {
-  if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  Text1->setBackColor(gPendingEditColour);
-}
-
-void Form008::Text2_Change() {
-  if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  Text2->setBackColor(gPendingEditColour);
-}
-
-void Form008::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
-  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
-    ClearMessageBar();
-    const std::string refusal = measureNameRefusal(gCube, gSelectedMeasure, Text1->Text());
-    if (!refusal.empty()) {
-      showWarning(*MessageBar, refusal);
-      return;
-    }
-    Text1->setBackColor(kWhite);
-    m007RenameMeasure(gSelectedMeasure, Text1->Text());
-    refillKeepingTop();
-  });
-}
-
-void Form008::Text2_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnter || Text2->BackColor() != gPendingEditColour) return;
-  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
-    Text2->setBackColor(kWhite);
-    m007SetMeasureDescription(gSelectedMeasure, Text2->Text());
-    refillKeepingTop();
   });
 }
 

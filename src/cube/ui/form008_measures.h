@@ -30,10 +30,6 @@ public:
 
   void ClearMessageBar();
   void List1_Click();
-  void Text1_Change();
-  void Text2_Change();
-  void Text1_KeyDown(int& keyCode, int shift);
-  void Text2_KeyDown(int& keyCode, int shift);
   void UnitsButton_Click();
   void HelpButton_Click();
 

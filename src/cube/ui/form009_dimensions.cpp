@@ -1,5 +1,7 @@
 #include "cube/ui/form009_dimensions.h"
 
+#include <utility>
+
 #include "cube/cube_contents.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -27,7 +29,6 @@ void (*gShowDimensionDependencies)() = nullptr;
 int16_t gDimensionToRemove = 0;
 
 namespace {
-constexpr int kEnter = 13;
 constexpr int32_t kWhite = 0xFFFFFF;
 
 // W10 is refilled only where it is loaded: W9 also lives without it.
@@ -57,10 +58,20 @@ Form009::Form009()
   DummyButton = makeButton(c, "", -2000, 375, 975, 375);
 
   List1->Click = [this] { List1_Click(); };
-  Text1->Change = [this] { Text1_Change(); };
-  Text2->Change = [this] { Text2_Change(); };
-  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+  NameDescriptionEdits edits;
+  edits.Refusal = [](const std::string& name) {
+    return dimensionNameRefusal(gCube, gSelectedDimension, name);
+  };
+  edits.Rename = [](const std::string& name) {
+    m007RenameDimension(gSelectedDimension, name);
+    m007InitForm009();
+    refillValues();
+  };
+  edits.Describe = [](const std::string& description) {
+    m007SetDimensionDescription(gSelectedDimension, description);
+    m007InitForm009();
+  };
+  wireNameDescriptionEdits(*this, *MessageBar, *Text1, *Text2, std::move(edits));
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
 }
@@ -97,43 +108,6 @@ void Form009::List1_Click() {
     gSelectedDimension = row;
     m007InitForm009();
     refillValues();
-  });
-}
-
-void Form009::Text1_Change() {
-  if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  Text1->setBackColor(gPendingEditColour);
-}
-
-void Form009::Text2_Change() {
-  if (gSuppressEvents == 1) return;
-  ClearMessageBar();
-  Text2->setBackColor(gPendingEditColour);
-}
-
-void Form009::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
-  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
-    ClearMessageBar();
-    const std::string refusal = dimensionNameRefusal(gCube, gSelectedDimension, Text1->Text());
-    if (!refusal.empty()) {
-      showWarning(*MessageBar, refusal);
-      return;
-    }
-    Text1->setBackColor(kWhite);
-    m007RenameDimension(gSelectedDimension, Text1->Text());
-    m007InitForm009();
-    refillValues();
-  });
-}
-
-void Form009::Text2_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnter || Text2->BackColor() != gPendingEditColour) return;
-  runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
-    Text2->setBackColor(kWhite);
-    m007SetDimensionDescription(gSelectedDimension, Text2->Text());
-    m007InitForm009();
   });
 }
 

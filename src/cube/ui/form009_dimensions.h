@@ -32,10 +32,6 @@ public:
 
   void ClearMessageBar();
   void List1_Click();
-  void Text1_Change();
-  void Text2_Change();
-  void Text1_KeyDown(int& keyCode, int shift);
-  void Text2_KeyDown(int& keyCode, int shift);
   void RemoveButton_Click();
   void HelpButton_Click();
 
