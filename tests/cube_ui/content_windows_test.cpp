@@ -105,6 +105,24 @@ TEST_F(ContentWindows, MeasureRenameRefusedThenWrittenAtOnce) {
   EXPECT_EQ(reread(path), gCube);
 }
 
+TEST_F(ContentWindows, DimensionRenameAndDescriptionAreWrittenAtOnce) {
+  const std::string path = openPriceCube();
+  gSelectedDimension = 2;
+  m007InitForm009();
+  Form009& w = form<Form009>();
+  typeAndEnter(*w.Text1, "colour");
+  EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
+  EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
+  EXPECT_EQ(reread(path).DimensionNames(2), "Size");
+
+  typeAndEnter(*w.Text1, " Fit ");
+  EXPECT_EQ(reread(path).DimensionNames(2), "Fit");
+  EXPECT_EQ(w.Text1->BackColor(), kWhite);
+  typeAndEnter(*w.Text2, "clothing size");
+  EXPECT_EQ(reread(path).DimensionDescriptions(2), "clothing size");
+  EXPECT_EQ(w.Text2->BackColor(), kWhite);
+}
+
 TEST_F(ContentWindows, UnitsApplyWritesAndCancelDrops) {
   struct Row {
     const char* name;
