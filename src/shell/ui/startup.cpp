@@ -44,6 +44,7 @@
 #include "workspaces/ui/sv_procedure_registry.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/window_roles.h"
+#include "platform/runtime/errors.h"
 
 namespace {
 
@@ -68,14 +69,6 @@ void forgetCube() {
   gNoCubeOpen = 1;
   gControl.CubeFilePath = fixedLengthText("", kControlPathLength);
   writeControlRecord();
-}
-
-template <class Step>
-void ignoringErrors(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
 }
 
 }  // namespace
