@@ -36,19 +36,21 @@ function(morvane_window_library name)
   set_property(GLOBAL APPEND PROPERTY MORVANE_WINDOW_LIBS ${name})
 endfunction()
 
-# One test executable for the *.cpp files of the calling folder. Window tests run offscreen.
+# One test executable for the *.cpp files of the calling folder, run by CTest as one test: one
+# process runs all its cases, as a developer runs it, instead of a process per case (starting a
+# window test's process costs more than most of its cases). A failure prints GoogleTest's report
+# of the executable, which names each failed case. Window tests run offscreen.
 function(morvane_test name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE morvane_test_qt_main)
     morvane_use_qt_pch(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
