@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/clickable_widget.h"
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
@@ -46,8 +47,8 @@ protected:
     if (o.m_caption.empty()) return;
     p.setFont(makeFont(o.m_font));
     p.setPen(toQColor(o.m_foreColor));
-    p.drawText(r.adjusted(1, 0, -1, 0), panelAlignment(o.m_alignment) | Qt::TextWordWrap,
-               QString::fromStdString(o.m_caption));
+    drawCaption(p, this, r.adjusted(1, 0, -1, 0), panelAlignment(o.m_alignment) | Qt::TextWordWrap,
+                QString::fromStdString(o.m_caption));
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     e->accept();
@@ -122,6 +123,9 @@ protected:
     int x = 6;
     if (o.m_alignment == 1) x = width() - 6 - textWidth;
     if (o.m_alignment == 2) x = (width() - textWidth) / 2;
+    if (textWidth > width() - 12)
+      reportCaptionOverflow(this, caption, QSize(width() - 12, fm.height()),
+                            QSize(textWidth, fm.height()));
     const QRect textRect(x, 0, textWidth, fm.height());
     p.fillRect(textRect, back);
     p.setFont(font);
