@@ -23,10 +23,10 @@
 #include "records/record_file.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
 
 class ContentWindows : public ShellWindowTest {
 protected:

@@ -25,11 +25,11 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "platform/runtime/colour_names.h"
 
 std::function<void()> gMeasureWindowsRefill;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0x00FFFF;
 
 template <class C>
 std::unique_ptr<C> make(QWidget* parent, const char* name, int l, int t, int w, int h) {

@@ -27,11 +27,11 @@
 #include "subsets/plot_view_inputs.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
+#include "platform/runtime/colour_names.h"
 
 std::string gScatterDisplayColourRole = "Data";
 
 namespace {
-constexpr int32_t kBlue = 0xFF0000;
 constexpr const char* kRoles[6] = {"Data", "Border", "Back", "Margin", "Fore", "Edge"};
 
 int16_t& roleCode(int role) {
