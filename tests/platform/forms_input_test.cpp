@@ -214,6 +214,7 @@ TEST_F(FormsTest, HelpKeyPressesTheQuestionButtonOrAsksTheHandler) {
       button->setCaption(row.caption);
       button->Move(3000, 60, 375, 375);
       button->setEnabled(row.enabled);
+      button->setVisible(true);  // made after the form was shown
       button->Click = [&] { asked.push_back("button"); };
     }
     ASSERT_EQ(QApplication::focusWidget(), s.field);

@@ -270,10 +270,14 @@ TEST_F(Dialogs, ViewerStartedAloneShowsTheContentsTopic) {
       EXPECT_FALSE(viewer.waitForFinished(500)) << "the window stays until the user closes it";
       viewer.kill();
       viewer.waitForFinished(5000);
-      if (!announcing) EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), "");
+      if (!announcing) {
+        EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), "");
+      }
     }
     EXPECT_EQ(std::filesystem::exists(shellFile), row.topic != 0x7FFF);
-    if (row.topic != 0x7FFF) EXPECT_EQ(shellFileBytes(shellFile), bytes);
+    if (row.topic != 0x7FFF) {
+      EXPECT_EQ(shellFileBytes(shellFile), bytes);
+    }
   }
 }
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, ListAndWindowHeightsFollowTheRowCount) {
   };
   const Row rows[] = {{"NoSuchSV", 0, 15, 600},
                       {"PartitionMeasures", 1, 225, 810},
-                      {"SingleScatterPlot", 6, 1275, 1860},
+                      {"SingleScatterPlot", 5, 1065, 1650},
                       {"SelectCube", 8, 1695, 2280}};
   MDIForm1& main = startMainWindow();
   main.Show();

@@ -7,6 +7,8 @@
 #include "../cube/cube_test_support.h"
 #include "cube/cube_file.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/runtime/text.h"
 #include "platform/forms/form_registry.h"
 #include "platform/system/launch.h"
 #include "platform/system/special_folders.h"

@@ -208,6 +208,10 @@ TEST_F(RecordDataWindows, RowsShowPositionRecordAndFormattedMeasures) {
   installCountingCube(1200);
   // V > 3: position p holds record p + 3.
   gSelectedSubset = addSubset(measurePredicate(1, 3), {"3"});
+  gRecordDataMeasureCount = 2;
+  gRecordDataMeasures.ReDim(1, 2);
+  gRecordDataMeasures(1) = 1;
+  gRecordDataMeasures(2) = 2;
   m012InitForm048();
   Form048& w = w48();
   ListGrid& list = *w.List1;

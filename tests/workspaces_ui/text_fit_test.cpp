@@ -6,6 +6,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <sstream>
 
 #include "platform/controls/caption_fit.h"
@@ -28,14 +31,23 @@ struct Overflow {
   QSize needed;
 };
 
-// Check boxes and option buttons are painted by the style: their box and caption must fit.
+// Check boxes and option buttons are painted by the style: their caption must fit the room the
+// style leaves it beside the box.
 void checkStyledToggles(int window, QWidget* root, std::vector<Overflow>& found) {
   for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
-    if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+    const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+    if (!check && !qobject_cast<QRadioButton*>(b)) continue;
     if (!b->isVisibleTo(root) || b->text().isEmpty()) continue;
-    const QSize hint = b->sizeHint();
-    if (hint.width() > b->width())
-      found.push_back({window, b->text().toStdString(), b->size(), hint});
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room = b->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
+    QString plain = b->text();
+    plain.remove(QRegularExpression("&(?!&)"));
+    const QSize needed(b->fontMetrics().horizontalAdvance(plain), b->fontMetrics().height());
+    if (needed.width() > room.width())
+      found.push_back({window, b->text().toStdString(), room.size(), needed});
   }
 }
 

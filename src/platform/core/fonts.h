@@ -18,5 +18,9 @@ struct FontSpec {
 // The installed family that stands in for a Windows face name.
 QString substituteFamily(const QString& windowsName);
 
+// The point size the stand-in face is drawn at for a Windows face name and size: the size itself,
+// except for faces whose stand-in runs wider than the original at the same size.
+double standInPointSize(const QString& windowsName, double size);
+
 // A QFont for the font, sized in points at the screen's logical DPI.
 QFont makeFont(const FontSpec& spec);
