@@ -298,3 +298,25 @@ TEST(ControlsLook, CaptionsWrapOnlyWhereThereIsRoomForLines) {
   }
 }
 }  // namespace
+
+namespace {
+// A cut caption can be read whole as the panel's tip; one that fits needs none, and a tip the
+// program set stays as it is.
+TEST(ControlsLook, CutCaptionIsOfferedWholeAsTheTip) {
+  QWidget host;
+  host.resize(400, 100);
+  Panel3D bar(&host);
+  bar.Move(0, 0, 1500, 255);
+  const std::string path = " Save as \"/home/someone/My Cubes/Grunfeld investment panel.CUBE\"";
+  bar.setCaption(path);
+  bar.widget()->grab();
+  EXPECT_EQ(bar.ToolTipText(), path);
+  bar.setCaption(" Save as");
+  bar.widget()->grab();
+  EXPECT_EQ(bar.ToolTipText(), "");
+  bar.setToolTipText("the program's own tip");
+  bar.setCaption(path);
+  bar.widget()->grab();
+  EXPECT_EQ(bar.ToolTipText(), "the program's own tip");
+}
+}  // namespace

@@ -29,9 +29,9 @@ QSize captionSize(const QFont& font, const QRect& room, int flags, const QString
   return fm.boundingRect(bounds, wrap ? flags : oneLineFlags(flags), text).size();
 }
 
-void drawCaption(QPainter& p, const QWidget* control, const QRect& room, int flags,
+bool drawCaption(QPainter& p, const QWidget* control, const QRect& room, int flags,
                  const QString& text) {
-  if (text.isEmpty()) return;
+  if (text.isEmpty()) return true;
   const QFontMetrics fm(p.font());
   const bool wrap = (flags & Qt::TextWordWrap) && roomForMoreThanOneLine(fm, room);
   const QSize needed = captionSize(p.font(), room, flags, text);
@@ -45,6 +45,7 @@ void drawCaption(QPainter& p, const QWidget* control, const QRect& room, int fla
   p.drawText(room, drawFlags, text);
   p.restore();
   if (control && (tooWide || tooTall)) reportCaptionOverflow(control, text, room.size(), needed);
+  return !tooWide && !tooTall;
 }
 
 void setCaptionOverflowObserver(CaptionOverflowObserver observer) {

@@ -17,8 +17,8 @@ class QWidget;
 
 // Draws `text` in `room` with the painter's font and pen. `flags` are Qt's alignment and text
 // flags; Qt::TextWordWrap asks for wrapping where the room allows it. A null control draws
-// without reporting (a caption's shadow).
-void drawCaption(QPainter& p, const QWidget* control, const QRect& room, int flags,
+// without reporting (a caption's shadow). True when the caption fits.
+bool drawCaption(QPainter& p, const QWidget* control, const QRect& room, int flags,
                  const QString& text);
 
 // What a caption needs in pixels: its one line, or its wrapped lines when `flags` wrap and

@@ -44,12 +44,29 @@ protected:
       r.adjust(o.m_borderWidth, o.m_borderWidth, -o.m_borderWidth, -o.m_borderWidth);
       r = drawBevel(p, r, bevelOf(o.m_bevelInner), o.m_bevelWidth);
     }
-    if (o.m_caption.empty()) return;
-    p.setFont(makeFont(o.m_font));
-    p.setPen(toQColor(o.m_foreColor));
-    drawCaption(p, this, r.adjusted(1, 0, -1, 0), panelAlignment(o.m_alignment) | Qt::TextWordWrap,
-                QString::fromStdString(o.m_caption));
+    const QString caption = QString::fromStdString(o.m_caption);
+    bool fits = true;
+    if (!caption.isEmpty()) {
+      p.setFont(makeFont(o.m_font));
+      p.setPen(toQColor(o.m_foreColor));
+      fits = drawCaption(p, this, r.adjusted(1, 0, -1, 0),
+                         panelAlignment(o.m_alignment) | Qt::TextWordWrap, caption);
+    }
+    offerWholeCaption(fits ? QString() : caption);
   }
+
+  // A bar's text that is cut (a long path) can still be read whole by pointing at it; a tip the
+  // program set itself is left alone.
+  void offerWholeCaption(const QString& whole) {
+    if (toolTip() != m_offeredTip) {
+      m_offeredTip.clear();
+      return;
+    }
+    if (whole == m_offeredTip) return;
+    setToolTip(whole);
+    m_offeredTip = whole;
+  }
+  QString m_offeredTip;  // the tip set here, empty when none
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     e->accept();
     fireEvent(m_owner->DblClick);
