@@ -133,7 +133,7 @@ void m005InitForm014() {
   w.StatusBar1->setCaption(gCurrentSVText);
   w.StatusBar2->setCaption(gErrorAction);
   w.StatusBar3->setCaption(" Error Number " + std::to_string(gErrorNumber));
-  w.StatusBar4->setCaption(" " + gErrorDescription);
+  w.StatusBar4->setCaption(" " + errorDescriptionNamingFile(gErrorDescription, gErrorSource));
   w.StatusBar5->setCaption(" PROGRAM = " + gCurrentProcName);
   SuppressEvents quiet;
   w.Text1->setText("");
@@ -190,7 +190,7 @@ void Form014::SendButton_Click() {
   fields.CurrentSV = gCurrentSVText;
   fields.WindowAction = gErrorAction;
   fields.ErrorNumber = gErrorNumber;
-  fields.ErrorInfo = gErrorDescription;
+  fields.ErrorInfo = errorDescriptionNamingFile(gErrorDescription, gErrorSource);
   fields.CurrentProg = gCurrentProcName;
   fields.SendCube = gErrorSendCubeChoice == 0;
   fields.Comments = withCrLf(Text1->Text());
