@@ -488,7 +488,9 @@ TEST_F(ReleaseChainTest, AnOldCubeInAFolderWithoutWriteAccessOpensConvertedAsRea
   };
   std::string message;
   ASSERT_EQ(load(path, message), -1) << gErrorDescription;
-  if (::geteuid() == 0) EXPECT_EQ(probed, folder);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(probed, folder);
+  }
   EXPECT_EQ(message, " No Write Access--Opened as Read-Only");
   EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(gCubeWasConverted, 1);

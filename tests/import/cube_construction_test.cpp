@@ -216,7 +216,7 @@ TEST(StopLimit, EntriesAreClampedAndRounded) {
 // others are "?", in memory as in the file.
 TEST_F(Construction, AUtf8FileBuildsWindows1252Labels) {
   const std::string csv = writeFile("u.csv", {"\xEF\xBB\xBFStation,Town,Rain", "1,Z\xC3\xBCrich,3.5",
-                                              "2,\xE6\x9D\xB1\xE4\xBA\xAC,12", "3,K\xC3\xB8benhavn,"});
+                                              "2,\xE6\x9D\xB1\xE4\xBA\xAC,12", "3,K\xC3\xB8" "benhavn,"});
   const std::string cubePath = (m_folder / "U.CUBE").string();
   std::string message;
   ASSERT_EQ(makeCubeFileWithDefaults(csv, cubePath, message), 0) << message;
@@ -229,7 +229,7 @@ TEST_F(Construction, AUtf8FileBuildsWindows1252Labels) {
   ASSERT_NE(town, 0);
   EXPECT_EQ(back.ValueLabels(1, town), "Z\xC3\xBCrich");
   EXPECT_EQ(back.ValueLabels(2, town), "??");
-  EXPECT_EQ(back.ValueLabels(3, town), "K\xC3\xB8benhavn");
+  EXPECT_EQ(back.ValueLabels(3, town), "K\xC3\xB8" "benhavn");
   EXPECT_EQ(gCube.ValueLabels(2, town), "??");
 }
 

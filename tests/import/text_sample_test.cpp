@@ -137,7 +137,7 @@ void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
 const EncodingCase kEncodingCases[] = {
     {"Utf8WithMark", {"\xEF\xBB\xBFStation,Town", "1,Z\xC3\xBCrich", "2,Bern"}, 1, "Station", "Z\xC3\xBCrich", 0},
     {"Utf8WithMarkAsciiOnly", {"\xEF\xBB\xBFStation,Town", "1,Bern"}, 1, "Station", "Bern", 0},
-    {"Utf8WithoutMark", {"Station,Town", "1,K\xC3\xB8benhavn"}, 1, "Station", "K\xC3\xB8benhavn", 0},
+    {"Utf8WithoutMark", {"Station,Town", "1,K\xC3\xB8" "benhavn"}, 1, "Station", "K\xC3\xB8" "benhavn", 0},
     {"Utf8Chinese",
      {"Station,\xE5\x9F\x8E\xE5\xB8\x82", "1,\xE6\x9D\xB1\xE4\xBA\xAC", "2,\xE6\x9D\xB1\xE4\xBA\xAC",
       "3,\xE5\x8C\x97\xE4\xBA\xAC", "4,Z\xC3\xBCrich"},
