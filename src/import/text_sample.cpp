@@ -53,8 +53,8 @@ bool sampleIsUtf8(const std::vector<std::string>& raw) {
 }  // namespace
 
 std::string unstorableLabelsMessage(int32_t count) {
-  return " " + vbFormat(count, "##,##0") + (count == 1 ? " label has" : " labels have") +
-         " characters a cube cannot hold: they are stored as \"?\"";
+  // Short enough for W4's message bar.
+  return " " + vbFormat(count, "##,##0") + (count == 1 ? " label loses" : " labels lose") + " characters to \"?\"";
 }
 
 std::string textOfFileLine(std::string_view bytes) {

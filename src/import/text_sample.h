@@ -44,7 +44,7 @@ extern int64_t gSampleHeaderLineLength;
 // will hold), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
 // Windows-1252, so no byte is lost.
 std::string textOfFileLine(std::string_view bytes);
-// W4's notice of a UTF-8 file's texts that a cube cannot hold.
+// W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it stores as "?".
 std::string unstorableLabelsMessage(int32_t count);
 
 // The delimiter of a choice, and the choice's name in W3's status text.

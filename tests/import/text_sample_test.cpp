@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SampleEncoding, testing::ValuesIn(kEncodingCases
                          [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(UnstorableLabels, MessageCountsThem) {
-  EXPECT_EQ(unstorableLabelsMessage(1), " 1 label has characters a cube cannot hold: they are stored as \"?\"");
-  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 labels have characters a cube cannot hold: they are stored as \"?\"");
+  EXPECT_EQ(unstorableLabelsMessage(1), " 1 label loses characters to \"?\"");
+  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 labels lose characters to \"?\"");
 }
 
 TEST_F(Sample, AnsiBytesAreReadAsText) {
