@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "cube/cube_file.h"
 #include "brushing/separation_defaults.h"
 #include "cube_test_support.h"
+#include "shell/error_report_text.h"
 #include "subsets/record_list_state.h"
 
 namespace fs = std::filesystem;
@@ -546,6 +548,24 @@ TEST_F(CubeFileTest, FailedWholeWriteLeavesTheOldCube) {
   CubeRecord back;
   readCubeFile(file, back);
   EXPECT_EQ(back, bigger);
+}
+
+// A whole save that the folder refuses (the new file beside the cube cannot be made or written)
+// reports the cube's path as the failing file, which the Error Notification shows.
+TEST_F(CubeFileTest, AFailedWholeSaveNamesTheCube) {
+  buildCube(threeRecordImport());
+  RecordFile file = RecordFile::open(m_path, RecordFile::Access::ReadWrite);
+  writeWholeCube(file, gCube);
+  SaveOptions refused;
+  refused.failOnWrite = 1;
+  refused.failErrno = EACCES;
+  try {
+    writeWholeCube(file, gCube, refused);
+    FAIL() << "the save did not fail";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number, 70);
+    EXPECT_EQ(errorDescriptionNamingFile(e.Description, e.Source), e.Description + ": " + m_path);
+  }
 }
 
 }  // namespace
