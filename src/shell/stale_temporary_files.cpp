@@ -7,7 +7,7 @@
 #include "platform/runtime/filesystem.h"
 
 namespace {
-bool endsWithNoCase(const std::string& text, const std::string& end) {
+bool staleNameEndsWithNoCase(const std::string& text, const std::string& end) {
   if (text.size() < end.size()) return false;
   return std::equal(end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()), [](char a, char b) {
     return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
@@ -39,10 +39,10 @@ bool isAtomicSaveLeftover(const std::string& name) {
   for (size_t i = dot + 1; i < name.size(); ++i)
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   const std::string target = name.substr(1, dot - 1);
-  return endsWithNoCase(target, ".CUBE") || endsWithNoCase(target, ".QDX");
+  return staleNameEndsWithNoCase(target, ".CUBE") || staleNameEndsWithNoCase(target, ".QDX");
 }
 
-bool isTemporaryCubeCopy(const std::string& name) { return name.size() > 5 && endsWithNoCase(name, ".CUBE"); }
+bool isTemporaryCubeCopy(const std::string& name) { return name.size() > 5 && staleNameEndsWithNoCase(name, ".CUBE"); }
 
 std::vector<std::string> removeStaleTemporaryFiles(const std::vector<std::string>& folders,
                                                    const std::string& temporaryCubeFolder,

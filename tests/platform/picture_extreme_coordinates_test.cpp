@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kFarInf = std::numeric_limits<float>::infinity();
+const float kFarNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct PixelCase {
   const char* name;
@@ -111,8 +111,8 @@ struct FarPlace {
 };
 const FarPlace kFarPlaces[] = {
     {"Huge", 3e38f, -3e38f},
-    {"Infinite", kInf, -kInf},
-    {"NaN", kNaN, kNaN},
+    {"Infinite", kFarInf, -kFarInf},
+    {"NaN", kFarNaN, kFarNaN},
     {"JustBeyondInt", 3.3e10f, -3.3e10f},
     {"NearIntMax", float(2147483000.0 * 15), float(-2147483000.0 * 15)},
 };
@@ -153,7 +153,7 @@ TEST(FarOffDrawing, LineToAFarPointStillCrossesThePicture) {
   pic.setBackColor(0xFFFFFF);
   pic.Cls();
   // From the middle of the left edge towards a point no single can hold: a horizontal stroke.
-  pic.Line(0, 15 * 15, kInf, 15 * 15, 0x0000FF);
+  pic.Line(0, 15 * 15, kFarInf, 15 * 15, 0x0000FF);
   EXPECT_EQ(picture::fromPixel(pic.image().pixel(39, 15)), 0x0000FF);
   EXPECT_EQ(picture::fromPixel(pic.image().pixel(0, 15)), 0x0000FF);
 }

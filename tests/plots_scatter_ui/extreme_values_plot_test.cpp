@@ -37,21 +37,21 @@ struct ExtremeCase {
 };
 void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInf = std::numeric_limits<float>::infinity();
+const float kExtremeNaN = std::numeric_limits<float>::quiet_NaN();
+const float kExtremeInf = std::numeric_limits<float>::infinity();
 
 const ExtremeCase kExtremeCases[] = {
     {"ValuesNearTheEndsOfTheSingle", "Name,B,C\na,2e38,1\nb,-2e38,2\nc,0,3\n", nullptr, 3},
     {"NaNAndInfiniteValues", "Name,B,C\na,1,1\nb,2,2\nc,3,3\n",
      [](CubeRecord& c) {
-       c.MeasureValues(1, 1) = kNaN;
-       c.MeasureValues(2, 2) = kInf;
+       c.MeasureValues(1, 1) = kExtremeNaN;
+       c.MeasureValues(2, 2) = kExtremeInf;
      },
      1},
     {"NaNRange", "Name,B,C\na,1,1\nb,2,2\nc,3,3\n",
      [](CubeRecord& c) {
-       c.MeasureMinimums(1) = kNaN;
-       c.MeasureMaximums(2) = -kInf;
+       c.MeasureMinimums(1) = kExtremeNaN;
+       c.MeasureMaximums(2) = -kExtremeInf;
      },
      3},
 };
