@@ -111,8 +111,8 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
     range(gPlotXMeasure, gPlotXMin, gPlotXMax, xLow, xHigh);
     range(gPlotYMeasure, gPlotYMin, gPlotYMax, yLow, yHigh);
   }
-  const float xSpan = xHigh - xLow;
-  const float ySpan = yHigh - yLow;
+  const float xSpan = drawableSpan(xLow, xHigh);
+  const float ySpan = drawableSpan(yLow, yHigh);
 
   const bool jitterApplies =
       gSampleChoice <= 0 &&

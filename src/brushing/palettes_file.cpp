@@ -143,6 +143,8 @@ void m018OpenPalettesFile(PalettesFilePathFn palettesFilePath) {
   gErrorOccurred = 0;
   try {
     gPalettesFilePath = palettesFilePath();
+    // Finding the path ran the settings-folder procedures: a failure from here on is this one's.
+    gCurrentProcName = "m018OpenPalettesFile";
     closePalettesFile();
     palettesFile() = RecordFile::open(gPalettesFilePath, RecordFile::Access::ReadWrite);
     gPalettesFileNumber = 1;

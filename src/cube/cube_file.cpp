@@ -3,6 +3,7 @@
 #include "cube/record_visitors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -422,6 +423,42 @@ void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
   w.writeArray(c.IndexSetRecordNumbers);
 }
 
+namespace {
+// NaN and the infinities are values no import writes; a damaged or foreign file may hold them.
+// They become the invalid value, which every plot, list and statistic already passes by, and a
+// measure's minimum or maximum of that kind is worked out again from the data that remain, so
+// that no scale is built on a range that cannot be drawn.
+void invalidateNonFiniteMeasures(CubeRecord& c) {
+  const int32_t N = c.Header.RecordCount;
+  const int32_t M = c.Header.MeasureCount;
+  if (N <= 0 || M <= 0) return;
+  for (int32_t m = 1; m <= M; ++m) {
+    float* values = c.MeasureValues.column(m);
+    for (int32_t j = 0; j < N; ++j)
+      if (!std::isfinite(values[j])) values[j] = kInvalidValue;
+    float& low = c.MeasureMinimums(m);
+    float& high = c.MeasureMaximums(m);
+    if (std::isfinite(low) && std::isfinite(high)) continue;
+    low = kInvalidValue;
+    high = kMissingValue;
+    for (int32_t j = 0; j < N; ++j) {
+      const float v = values[j];
+      if (v == kMissingValue || v == kInvalidValue) continue;
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
+  }
+  for (int32_t m = 1; m <= M; ++m) {
+    // A reduced range of that kind is no reduction.
+    if (!std::isfinite(c.MeasureReducedMinimums(m)) || !std::isfinite(c.MeasureReducedMaximums(m))) {
+      c.MeasureRangeReduced(m) = 0;
+      c.MeasureReducedMinimums(m) = c.MeasureMinimums(m);
+      c.MeasureReducedMaximums(m) = c.MeasureMaximums(m);
+    }
+  }
+}
+}  // namespace
+
 void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   CubeRecord c;
   c.Header = readCubeHeader(r);
@@ -522,6 +559,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
                "IndexSetRecordNumbers");
 
   checkContents(r, c);
+  invalidateNonFiniteMeasures(c);
   cube = std::move(c);
 }
 

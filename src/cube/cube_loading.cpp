@@ -1,5 +1,8 @@
 #include "cube/cube_loading.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <new>
 #include <optional>
 
@@ -37,6 +40,7 @@ void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
 void (*gAfterCloseCube)() = nullptr;
 bool (*gCubeWriteProbe)(RecordFile&) = &cubeWriteProbe;
+bool (*gCubeFolderWriteProbe)(const std::string&) = &cubeFolderWriteProbe;
 
 namespace {
 
@@ -98,6 +102,15 @@ bool cubeWriteProbe(RecordFile& file) {
   return true;
 }
 
+bool cubeFolderWriteProbe(const std::string& folder) {
+  std::string pattern = (folder.empty() ? std::string(".") : folder) + "/.write-probe.XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(pattern.c_str());
+  return true;
+}
+
 void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecord& header,
                       int16_t& status, std::string& message) {
   m004CheckCubeFile(path, status, message);
@@ -124,9 +137,13 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
     file.close();
     return;
   }
-  if (10 * header.Version + header.Release == 33)
-    file.read([&](RecordReader& r) { header = readCubeHeader(r); });
+  const bool current = 10 * header.Version + header.Release == 33;
+  if (current) file.read([&](RecordReader& r) { header = readCubeHeader(r); });
   if (!gCubeWriteProbe(file)) status = 2;
+  // An older release is converted into a new file beside it: where none can be made, the cube is
+  // opened as a read-only one is, and its copy in the temporary-cube folder is converted instead.
+  if (status == 0 && !current && !gCubeFolderWriteProbe(path.substr(0, path.find_last_of('/') + 1)))
+    status = 2;
 }
 
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message) {

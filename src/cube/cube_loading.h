@@ -81,3 +81,9 @@ std::string invalidReleaseMessage(int16_t n);      // n not a release at all
 // whether that worked. Tests swap it, since a root user may write a file without write permission.
 bool cubeWriteProbe(RecordFile& file);
 extern bool (*gCubeWriteProbe)(RecordFile& file);
+
+// Whether a new file can be made in `folder`: an older release is converted into a new file
+// beside the cube, which a folder the user cannot write refuses even when the cube itself is
+// writable. Makes and removes a hidden file there. Tests swap it, for the same reason as above.
+bool cubeFolderWriteProbe(const std::string& folder);
+extern bool (*gCubeFolderWriteProbe)(const std::string& folder);

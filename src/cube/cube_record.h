@@ -6,6 +6,7 @@
 // The element records are packed on disk; in memory they are ordinary structs, and each one's
 // disk size is pinned by a static_assert over its fields.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -212,3 +213,11 @@ constexpr float kInvalidValue = 3.4e38f;
 // A measure value that is data. Both comparisons are made (& rather than &&): over a column of
 // real data they go either way at random, and a branch per comparison costs more than doing both.
 constexpr bool isDataValue(float x) { return (x != kMissingValue) & (x != kInvalidValue); }
+
+// The length of a plot range [low, high] as a scale divides by it. Two data values near the ends
+// of the single range (-2e38 and 2e38) are a length no single holds: such a range is drawn as one
+// without length, every point at its start, rather than with infinite or NaN positions.
+inline float drawableSpan(float low, float high) {
+  const float span = high - low;
+  return std::isfinite(span) ? span : 0.0f;
+}

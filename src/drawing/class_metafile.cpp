@@ -221,10 +221,11 @@ float ClassMetafile::GetTextWidth(const std::string& pText) {
 void ClassMetafile::DrawSolidBox(float pX1, float pY1, float pX2, float pY2, int32_t pColor) {
   const gdi::HGDIOBJ pen = makePen(pColor);
   const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
-  GDIRectangle(m_hdc, static_cast<int32_t>(std::floor(pX1 / m_twipsPerPixelX)),
-               static_cast<int32_t>(std::floor(pY1 / m_twipsPerPixelY)),
-               static_cast<int32_t>(std::floor(pX2 / m_twipsPerPixelX)) + 1,
-               static_cast<int32_t>(std::floor(pY2 / m_twipsPerPixelY)) + 1);
+  // Floors are whole numbers already, so the saturating rounding only guards extreme values.
+  GDIRectangle(m_hdc, m009Nearest(std::floor(pX1 / m_twipsPerPixelX)),
+               m009Nearest(std::floor(pY1 / m_twipsPerPixelY)),
+               m009Nearest(std::floor(pX2 / m_twipsPerPixelX)) + 1,
+               m009Nearest(std::floor(pY2 / m_twipsPerPixelY)) + 1);
   if (replaced) GDISelectObject(m_hdc, replaced);
   GDIDeleteObject(pen);
 }

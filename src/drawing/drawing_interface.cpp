@@ -19,8 +19,14 @@ PictureTarget& pictureOf(DrawingTarget& target) { return static_cast<PictureTarg
 }  // namespace
 
 int32_t m009Nearest(float value) {
-  // nearbyint rounds in the current mode, which is to-nearest with ties to even.
-  return static_cast<int32_t>(std::nearbyint(value));
+  // nearbyint rounds in the current mode, which is to-nearest with ties to even. A coordinate
+  // from extreme data (huge, infinite, NaN) saturates far outside any plot rather than
+  // overflowing the conversion; NaN goes to the low end.
+  constexpr double kNearestLimit = 1 << 27;
+  const double rounded = std::nearbyint(double(value));
+  if (!(rounded > -kNearestLimit)) return -static_cast<int32_t>(kNearestLimit);
+  if (rounded > kNearestLimit) return static_cast<int32_t>(kNearestLimit);
+  return static_cast<int32_t>(rounded);
 }
 
 void m009SetFaceName(gdi::LOGFONT& font, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/controls/label.h"
+#include "platform/core/screen.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/richtext/help_page.h"
@@ -153,6 +154,9 @@ int m001ViewerMain() {
     return 0;
   }
   m001ViewerLoadTopic(w, record.TopicNumber);
+  // The rectangle comes from a file any program may have written.
+  fitRectangleToArea(record.WindowLeft, record.WindowTop, record.WindowWidth, record.WindowHeight,
+                     Screen::AvailableArea());
   w.Move(static_cast<int>(record.WindowLeft), static_cast<int>(record.WindowTop),
          static_cast<int>(record.WindowWidth), static_cast<int>(record.WindowHeight));
   w.setCaption(Trim(record.Caption) + " ");

@@ -215,7 +215,7 @@ void processLine(BuildWork& w) {
   // Most lines are plain ASCII without tabs or quotes: one pass eight bytes at a time finds a
   // byte to decode, and the line is rewritten only when it holds something to change.
   if (!isAscii(w.line)) {
-    w.decoded = utf8FromAnsi(w.line);
+    w.decoded = textOfFileLine(w.line);
     text = &w.decoded;
   }
   if (std::memchr(text->data(), '\t', text->size()) ||

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 
 std::string gTextFilePath;
@@ -19,6 +21,49 @@ VbArray2<std::string> gSampleFields;
 VbArray<int16_t> gSampleFieldCounts;
 int16_t gSampleColumnCount = 0;
 int16_t gSelectedVariable = 1;
+int16_t gTextFileUtf8 = 0;
+int32_t gSampleUnstorableTextCount = 0;
+int64_t gSampleHeaderLineLength = 0;
+
+namespace {
+// The sample lines of a UTF-8 file before the characters a cube cannot hold became "?": the
+// parse counts the texts that lost some.
+std::vector<std::string> gSampleUtf8Lines;
+
+bool sampleBytesAreAscii(std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// A file is UTF-8 when it says so with a byte-order mark, or when its sample holds bytes beyond
+// ASCII and all of them form well-formed UTF-8: Windows-1252 text with accented letters almost
+// never does.
+bool sampleIsUtf8(const std::vector<std::string>& raw) {
+  if (!raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark)) return true;
+  bool beyondAscii = false;
+  for (const std::string& line : raw) {
+    if (!isWellFormedUtf8(line)) return false;
+    beyondAscii = beyondAscii || !sampleBytesAreAscii(line);
+  }
+  return beyondAscii;
+}
+}  // namespace
+
+std::string unstorableLabelsMessage(int32_t count) {
+  // Short enough for W4's message bar.
+  return " " + vbFormat(count, "##,##0") + (count == 1 ? " label loses" : " labels lose") + " characters to \"?\"";
+}
+
+std::string textOfFileLine(std::string_view bytes) {
+  if (gTextFileUtf8 == 1 && isWellFormedUtf8(bytes)) {
+    bool lost = false;
+    return utf8AsAnsiHolds(bytes, lost);
+  }
+  return utf8FromAnsi(bytes);
+}
 
 SampleDriveKind (*gSampleDriveKindOf)(const std::string& path) = nullptr;
 
@@ -101,15 +146,34 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     m002FileNotFound(path, status, message);
     return;
   }
+  gTextFileUtf8 = 0;
+  gSampleHeaderLineLength = 0;
+  gSampleUtf8Lines.clear();
   try {
     FileSystem::TextFileReader reader(path);
-    std::string raw;
+    std::vector<std::string> raw;
+    std::string bytes;
+    while (raw.size() < size_t(kMaxSampleLines) && reader.readLine(bytes)) {
+      // One byte is one character in the file's code page, so the limit is measured here; a
+      // UTF-8 line is held to the same number of bytes.
+      if (bytes.size() > size_t(kMaxSampleLineLength)) {
+        if (raw.empty()) gSampleHeaderLineLength = int64_t(bytes.size());
+        bytes.clear();
+      }
+      raw.push_back(std::move(bytes));
+    }
+    gTextFileUtf8 = sampleIsUtf8(raw) ? 1 : 0;
+    if (gTextFileUtf8 == 1 && !raw.empty() && raw.front().starts_with(kUtf8ByteOrderMark))
+      raw.front().erase(0, kUtf8ByteOrderMark.size());
     int16_t count = 0;
-    while (count < kMaxSampleLines && reader.readLine(raw)) {
-      // One byte is one character in the file's code page, so the limit is measured here.
-      std::string line = raw.size() > size_t(kMaxSampleLineLength) ? std::string() : utf8FromAnsi(raw);
+    for (std::string& bytes : raw) {
+      std::string line = textOfFileLine(bytes);
       std::replace(line.begin(), line.end(), '\t', '|');
       gSampleLines(count) = std::move(line);
+      if (gTextFileUtf8 == 1) {
+        std::replace(bytes.begin(), bytes.end(), '\t', '|');
+        gSampleUtf8Lines.push_back(std::move(bytes));
+      }
       ++count;
     }
     gSampleLineCount = count;
@@ -142,6 +206,29 @@ void m002ReadTextRecords(const std::string& path, int16_t& status, std::string& 
   }
 }
 
+namespace {
+// The texts of the UTF-8 sample that lose characters in a cube, each distinct one once.
+void countUnstorableSampleTexts(char delimiter) {
+  gSampleUnstorableTextCount = 0;
+  if (gTextFileUtf8 != 1) return;
+  std::set<std::string, std::less<>> lost;
+  std::vector<std::string_view> fields;
+  std::string prepared;
+  for (const std::string& line : gSampleUtf8Lines) {
+    if (!isWellFormedUtf8(line) || sampleBytesAreAscii(line)) continue;
+    prepared = line;
+    prepareDelimitedLine(prepared, gRemoveQuotes == 1);
+    splitPreparedLine(prepared, delimiter, fields);
+    for (std::string_view field : fields) {
+      bool lostSome = false;
+      utf8AsAnsiHolds(trimBlanks(field), lostSome);
+      if (lostSome) lost.emplace(trimBlanks(field));
+    }
+  }
+  gSampleUnstorableTextCount = int32_t(lost.size());
+}
+}  // namespace
+
 void m002ParseSample() {
   gSampleFields.ReDim(1, kMaxSampleFields, 1, kMaxSampleLines);
   gSampleFieldCounts.ReDim(1, kMaxSampleLines);
@@ -163,4 +250,5 @@ void m002ParseSample() {
       gSampleFields(l, i) = std::move(text);
     }
   }
+  countUnstorableSampleTexts(delimiter);
 }

@@ -29,6 +29,23 @@ extern VbArray2<std::string> gSampleFields;
 extern VbArray<int16_t> gSampleFieldCounts;  // 1..1001, fields of each sample line (at most 300)
 extern int16_t gSampleColumnCount;           // most fields of any non-empty sample line
 extern int16_t gSelectedVariable;            // the variable selected in W4, 1-based
+// 1 when the text file is UTF-8 (a byte-order mark, or multi-byte sequences and nothing else in
+// the sample), 0 when it is Windows-1252 as the program's own files are.
+extern int16_t gTextFileUtf8;
+// Sample texts (header names and values, each counted once) with characters a cube cannot hold;
+// they become "?" in the cube. Counted by m002ParseSample for a UTF-8 file.
+extern int32_t gSampleUnstorableTextCount;
+// The header line's length in bytes when it was too long to be read (the line is then kept
+// empty), else 0.
+extern int64_t gSampleHeaderLineLength;
+
+// A line of the text file as the program's text, in memory UTF-8: from UTF-8 for a UTF-8 file
+// (its characters that a cube cannot hold already "?", so that the sample shows what the cube
+// will hold), else from Windows-1252. A line of a UTF-8 file that is not well-formed is read as
+// Windows-1252, so no byte is lost.
+std::string textOfFileLine(std::string_view bytes);
+// W4's notice of a UTF-8 file's texts with characters a cube cannot hold, which it stores as "?".
+std::string unstorableLabelsMessage(int32_t count);
 
 // The delimiter of a choice, and the choice's name in W3's status text.
 char delimiterOfChoice(int16_t choice);

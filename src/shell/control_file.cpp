@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "platform/runtime/dates.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/text.h"
 #include "records/record_file.h"
 #include "records/record_reader.h"
@@ -71,6 +73,97 @@ std::string fixedLengthText(std::string_view text, int32_t length) {
   const int32_t have = Len(text);
   if (have >= length) return Left(text, length);
   return std::string(text) + Space(length - have);
+}
+
+std::string controlPathField(std::string_view path) {
+  const int32_t have = Len(path);
+  if (have >= kControlPathLength) return std::string(path);
+  return std::string(path) + Space(kControlPathLength - have);
+}
+
+namespace {
+struct ControlPathFieldRef {
+  const char* name;
+  std::string ControlRecord::*field;
+};
+constexpr ControlPathFieldRef kControlPathFields[] = {
+    {"TextFolder", &ControlRecord::TextFolder},         {"TextFilePath", &ControlRecord::TextFilePath},
+    {"CubeFolder", &ControlRecord::CubeFolder},         {"CubeFilePath", &ControlRecord::CubeFilePath},
+    {"MetafileFolder", &ControlRecord::MetafileFolder}, {"MetafilePath", &ControlRecord::MetafilePath},
+};
+
+// What a path field reads back as from the record: its Windows-1252 bytes, cut to the field.
+std::string storedControlPath(std::string_view path) {
+  std::string ansi = ansiFromUtf8(path);
+  if (ansi.size() > size_t(kControlPathLength)) ansi.resize(size_t(kControlPathLength));
+  return Trim(utf8FromAnsi(ansi));
+}
+
+std::string controlPathSideFile() {
+  const size_t slash = gControlFilePath.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  return gControlFilePath.substr(0, slash + 1) + "ControlPaths.txt";
+}
+
+// The side entries last written (none known yet after an open), so that the many writes of the
+// record write the side file only when it changes.
+std::optional<std::string> gWrittenControlPathSideText;
+
+void writeControlPathSideFile() {
+  const std::string text = controlPathSideText(gControl);
+  if (text == gWrittenControlPathSideText) return;
+  const std::string path = controlPathSideFile();
+  if (path.empty()) return;
+  if (text.empty()) {
+    std::remove(path.c_str());
+  } else {
+    saveFileAtomic(path, [&](RecordWriter& w) { w.writeBytes(text.data(), text.size()); });
+  }
+  gWrittenControlPathSideText = text;
+}
+
+void readControlPathSideFile() {
+  gWrittenControlPathSideText.reset();
+  const std::string path = controlPathSideFile();
+  if (path.empty() || !FileSystem::fileExists(path)) return;
+  std::string text;
+  FileSystem::TextFileReader reader(path);
+  std::string line;
+  while (reader.readLine(line)) text += line + "\n";
+  restoreControlPathsFromSideText(gControl, text);
+  gWrittenControlPathSideText = controlPathSideText(gControl);
+}
+}  // namespace
+
+std::string controlPathSideText(const ControlRecord& record) {
+  std::string text;
+  for (const ControlPathFieldRef& f : kControlPathFields) {
+    const std::string path = Trim(record.*f.field);
+    if (path.empty() || storedControlPath(path) == path) continue;
+    // A line break cannot be part of an entry; such a path is left to the record.
+    if (path.find_first_of("\r\n") != std::string::npos) continue;
+    text += std::string(f.name) + "=" + path + "\n";
+  }
+  return text;
+}
+
+void restoreControlPathsFromSideText(ControlRecord& record, std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    const std::string_view name = line.substr(0, equals);
+    const std::string path(line.substr(equals + 1));
+    for (const ControlPathFieldRef& f : kControlPathFields) {
+      if (name != f.name) continue;
+      std::string& field = record.*f.field;
+      if (Trim(field) == storedControlPath(path)) field = controlPathField(path);
+    }
+  }
 }
 
 void setScreenSizeForNewControlRecord(float widthTwips, float heightTwips) {
@@ -195,8 +288,8 @@ void setNewControlRecord() {
   c.MainWindowHeight = 0.75f * gScreenHeightTwips;
   c.TextFolder = Space(kControlPathLength);
   c.TextFilePath = Space(kControlPathLength);
-  c.CubeFolder = fixedLengthText(myCubes + "/", kControlPathLength);
-  c.CubeFilePath = fixedLengthText(sampleCube, kControlPathLength);
+  c.CubeFolder = controlPathField(myCubes + "/");
+  c.CubeFilePath = controlPathField(sampleCube);
   c.MetafileFolder = Space(kControlPathLength);
   c.MetafilePath = Space(kControlPathLength);
   c.ActiveSubsetWindowLeft = 9630;
@@ -220,8 +313,10 @@ void m001OpenControlFile() {
   gCurrentProcName = "m001OpenControlFile";
   gFirstRun = 0;
   gErrorOccurred = 0;
+  gWrittenControlPathSideText.reset();
   try {
     gControlFilePath = m029GetControlFilePath();
+    gCurrentProcName = "m001OpenControlFile";
     gControlFile.close();
     gControlFile = RecordFile::open(gControlFilePath, RecordFile::Access::ReadWrite);
 
@@ -237,6 +332,11 @@ void m001OpenControlFile() {
       ControlRecord record;
       gControlFile.read([&](RecordReader& r) { readControlRecord(r, record); });
       gControl = std::move(record);
+      try {
+        readControlPathSideFile();
+      } catch (const RuntimeError&) {
+        // An unreadable side file only means the record's own paths are used.
+      }
       return;
     }
 
@@ -255,6 +355,12 @@ void writeControlRecord() {
   if (!gControlFile.isOpen())
     raiseError(ErrorNumber::BadFileName, "Bad file name or number", "writeControlRecord");
   gControlFile.writeRecord(encodeControlRecord(gControl));
+  try {
+    writeControlPathSideFile();
+  } catch (const RuntimeError&) {
+    // The record is written; a side file that cannot be only loses what the record cannot hold,
+    // as before there was one, and the next write tries again.
+  }
 }
 
 void closeControlFile() { gControlFile.close(); }

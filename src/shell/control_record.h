@@ -103,3 +103,17 @@ struct ControlRecord {
 
 // `text` cut or blank-padded to `length` characters, the in-memory form of a fixed text field.
 std::string fixedLengthText(std::string_view text, int32_t length);
+
+// A path for one of the record's six path fields in memory: blank-padded to 300 characters like
+// a fixed text, but never cut, so that a longer path is still whole when the record is written
+// (the record gets what fits; the control file's side entry keeps the rest).
+std::string controlPathField(std::string_view path);
+
+// The six path fields' side entries: for each field whose path the record cannot hold (longer
+// than 300 bytes, or with characters Windows-1252 has not, which the record stores as "?") one
+// line "Name=path" in UTF-8; "" when every path fits.
+std::string controlPathSideText(const ControlRecord& record);
+// Each side entry puts its whole path back into its field, but only while the field still holds
+// what the record made of that path: a record written since by a program that knows no side
+// entry wins.
+void restoreControlPathsFromSideText(ControlRecord& record, std::string_view text);

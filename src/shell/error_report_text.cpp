@@ -60,3 +60,9 @@ std::string buildErrorReportHtml(const ErrorReportFields& f) {
 std::string errorReportFileName(const std::string& stamp, const std::string& extension) {
   return "ERR-3.3.66-" + stamp + extension;
 }
+
+std::string errorDescriptionNamingFile(const std::string& description, const std::string& source) {
+  // Only a path names a file; a procedure's name is shown where the program's name goes.
+  if (source.empty() || source[0] != '/' || description.find(source) != std::string::npos) return description;
+  return description + ": " + source;
+}

@@ -9,6 +9,11 @@
 // " Window" + the caption + twenty blanks + "ACTION: " + the action name.
 std::string errorActionText(const std::string& caption, const std::string& actionName);
 
+// The description of an error as the user reads it. A file operation's error carries the file's
+// path as its source; the runtime's own text ("Disk full", "Permission denied") does not say
+// which file, so the path follows it: "Disk full: /home/u/.local/share/.../ControlFile.QDX".
+std::string errorDescriptionNamingFile(const std::string& description, const std::string& source);
+
 // An e-mail entry (already trimmed) is accepted when it is empty, or when it has at least 5
 // characters, its first "@" is not its first character, a "." follows that "@" with at least
 // one character between them, and at least one character follows that ".".

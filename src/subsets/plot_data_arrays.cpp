@@ -167,7 +167,7 @@ void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedM
     low = plottedMin;
     high = plottedMax;
   }
-  span = (high == kMissingValue && low == kInvalidValue) ? 0.0f : high - low;
+  span = (high == kMissingValue && low == kInvalidValue) ? 0.0f : drawableSpan(low, high);
 }
 
 }  // namespace

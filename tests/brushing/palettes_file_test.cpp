@@ -212,6 +212,18 @@ TEST_F(PalettesFile, FailureIsRecordedNotRaised) {
   EXPECT_EQ(gPalettesFileNumber, 0);
 }
 
+// Finding the path runs the settings-folder procedures; a failure of the file itself is still the
+// palettes file's, and its source names the file.
+TEST_F(PalettesFile, FailureAfterTheFolderIsFoundNamesThisProcedureAndTheFile) {
+  m018OpenPalettesFile([] {
+    gCurrentProcName = "m029MakeAppFolders";
+    return unreachablePath();
+  });
+  EXPECT_EQ(gErrorOccurred, 1);
+  EXPECT_EQ(gCurrentProcName, "m018OpenPalettesFile");
+  EXPECT_EQ(gErrorSource, unreachablePath());
+}
+
 TEST_F(PalettesFile, LibraryChangeIsWrittenWhole) {
   m018OpenPalettesFile(testPalettesPath);
   ASSERT_EQ(gErrorOccurred, 0);

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "cube/cube_file.h"
 #include "brushing/separation_defaults.h"
 #include "cube_test_support.h"
+#include "shell/error_report_text.h"
 #include "subsets/record_list_state.h"
 
 namespace fs = std::filesystem;
@@ -430,6 +433,53 @@ TEST(CubeHostileFiles, ValueNumbersBeyondTheirDimensionAreRefused) {
   EXPECT_THROW(readBytes(cubeBytes(c)), DamagedRecordError);
 }
 
+// NaN and the infinities are no data: a file that holds them (damaged or foreign) reads as one
+// holding invalid values, and a measure range of that kind is worked out again from the data.
+TEST(CubeHostileFiles, NonFiniteMeasureValuesReadAsInvalid) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    float values[3];
+    float minimum, maximum;            // as stored
+    float readValues[3];
+    float readMinimum, readMaximum;    // as read
+  };
+  const Case cases[] = {
+      {"NaN value", {nan, kMissingValue, 2.0f}, 1.5f, 2.0f, {kInvalidValue, kMissingValue, 2.0f}, 1.5f, 2.0f},
+      {"Infinite values", {inf, -inf, 2.0f}, 1.5f, 2.0f, {kInvalidValue, kInvalidValue, 2.0f}, 1.5f, 2.0f},
+      {"NaN range", {1.5f, kMissingValue, 2.0f}, nan, nan, {1.5f, kMissingValue, 2.0f}, 1.5f, 2.0f},
+      {"Infinite maximum", {1.5f, -4.0f, 2.0f}, -4.0f, inf, {1.5f, -4.0f, 2.0f}, -4.0f, 2.0f},
+      {"Nothing left", {nan, inf, kMissingValue}, nan, inf, {kInvalidValue, kInvalidValue, kMissingValue},
+       kInvalidValue, kMissingValue},
+  };
+  for (const Case& c : cases) {
+    buildCube(threeRecordImport());
+    CubeRecord stored = gCube;
+    for (int32_t r = 1; r <= 3; ++r) stored.MeasureValues(r, 1) = c.values[r - 1];
+    stored.MeasureMinimums(1) = c.minimum;
+    stored.MeasureMaximums(1) = c.maximum;
+    stored.MeasureRangeReduced(1) = 1;
+    stored.MeasureReducedMinimums(1) = nan;
+    stored.MeasureReducedMaximums(1) = 2.0f;
+    CubeRecord read;
+    ASSERT_NO_THROW(read = readBytes(cubeBytes(stored))) << c.name;
+    for (int32_t r = 1; r <= 3; ++r) EXPECT_EQ(read.MeasureValues(r, 1), c.readValues[r - 1]) << c.name << " record " << r;
+    EXPECT_EQ(read.MeasureMinimums(1), c.readMinimum) << c.name;
+    EXPECT_EQ(read.MeasureMaximums(1), c.readMaximum) << c.name;
+    EXPECT_EQ(read.MeasureRangeReduced(1), 0) << c.name << ": a NaN reduction is none";
+    EXPECT_EQ(read.MeasureReducedMinimums(1), c.readMinimum) << c.name;
+  }
+}
+
+TEST(CubeHostileFiles, SpanBeyondTheSingleIsDrawnWithoutLength) {
+  EXPECT_EQ(drawableSpan(-2e38f, 2e38f), 0.0f);
+  EXPECT_EQ(drawableSpan(0.0f, std::numeric_limits<float>::infinity()), 0.0f);
+  EXPECT_EQ(drawableSpan(std::numeric_limits<float>::quiet_NaN(), 1.0f), 0.0f);
+  EXPECT_EQ(drawableSpan(-1e38f, 1e38f), 2e38f);
+  EXPECT_EQ(drawableSpan(1.0f, 3.5f), 2.5f);
+}
+
 // ---- the cube file ----
 
 class CubeFileTest : public ::testing::Test {
@@ -498,6 +548,24 @@ TEST_F(CubeFileTest, FailedWholeWriteLeavesTheOldCube) {
   CubeRecord back;
   readCubeFile(file, back);
   EXPECT_EQ(back, bigger);
+}
+
+// A whole save that the folder refuses (the new file beside the cube cannot be made or written)
+// reports the cube's path as the failing file, which the Error Notification shows.
+TEST_F(CubeFileTest, AFailedWholeSaveNamesTheCube) {
+  buildCube(threeRecordImport());
+  RecordFile file = RecordFile::open(m_path, RecordFile::Access::ReadWrite);
+  writeWholeCube(file, gCube);
+  SaveOptions refused;
+  refused.failOnWrite = 1;
+  refused.failErrno = EACCES;
+  try {
+    writeWholeCube(file, gCube, refused);
+    FAIL() << "the save did not fail";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number, 70);
+    EXPECT_EQ(errorDescriptionNamingFile(e.Description, e.Source), e.Description + ": " + m_path);
+  }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ protected:
   void TearDown() override {
     forgetCube();
     gCubeWriteProbe = &cubeWriteProbe;
+    gCubeFolderWriteProbe = &cubeFolderWriteProbe;
     gAskSaveReadOnlyCube = nullptr;
     std::filesystem::permissions(root, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);

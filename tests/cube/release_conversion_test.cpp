@@ -1,6 +1,8 @@
 // Cubes of the older releases, written by our own writers of their layouts, converted to the
 // current release step by step and through m007LoadCube.
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "brushing/separation_defaults.h"
@@ -466,6 +468,47 @@ TEST_F(ReleaseChainTest, EveryReleaseOpensAsACurrentCubeAndStaysConverted) {
     EXPECT_EQ(reread, converted) << row.name;
   }
   EXPECT_EQ(convertedReleaseNotice(), " Cube has been converted to Release 3.3");
+}
+
+// A writable old cube in a folder the user cannot write: the conversion cannot make its new file
+// there, so the cube opens as a read-only one does, converted in its copy, and the original stays
+// as it was.
+TEST_F(ReleaseChainTest, AnOldCubeInAFolderWithoutWriteAccessOpensConvertedAsReadOnly) {
+  const std::vector<uint8_t> bytes = bytesOfRecord(cube21(), writeCubeRecord21);
+  const std::string path = writeBytes("r21.CUBE", bytes);
+  std::filesystem::permissions(root, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  // A root user writes into any folder: there the folder probe is made to fail instead.
+  static std::string probed;
+  probed.clear();
+  if (::geteuid() == 0) gCubeFolderWriteProbe = [](const std::string& f) {
+    probed = f;
+    return false;
+  };
+  std::string message;
+  ASSERT_EQ(load(path, message), -1) << gErrorDescription;
+  if (::geteuid() == 0) {
+    EXPECT_EQ(probed, folder);
+  }
+  EXPECT_EQ(message, " No Write Access--Opened as Read-Only");
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gCubeWasConverted, 1);
+  EXPECT_EQ(gReadOnlyCubePath, path);
+  EXPECT_EQ(gCubeFilePath, loadingDataFolder() + "/Temp/r21.CUBE");
+  EXPECT_EQ(gCube.Header.Version * 10 + gCube.Header.Release, 33);
+  EXPECT_EQ(gCube.MeasureValues(3, 2), 30.0f);
+  EXPECT_EQ(bytesOf(path), bytes);
+}
+
+TEST_F(ReleaseChainTest, ACurrentCubeInAFolderWithoutWriteAccessOpensInPlace) {
+  // Only a conversion needs a new file: a release-33 cube is worked on in place.
+  const std::string path = writeCube("current.CUBE");
+  gCubeFolderWriteProbe = [](const std::string&) { return false; };
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << gErrorDescription;
+  EXPECT_EQ(gCubeFilePath, path);
+  EXPECT_TRUE(gReadOnlyCubePath.empty());
 }
 
 TEST_F(ReleaseChainTest, ACubeWithoutSubsetsGetsTheUniversalSubset) {

@@ -212,6 +212,27 @@ TEST(StopLimit, EntriesAreClampedAndRounded) {
   EXPECT_EQ(recordsProcessedText(12345), " 12,345 data records processed");
 }
 
+// A UTF-8 file builds a cube whose labels are what the cube holds: letters Windows-1252 has stay,
+// others are "?", in memory as in the file.
+TEST_F(Construction, AUtf8FileBuildsWindows1252Labels) {
+  const std::string csv = writeFile("u.csv", {"\xEF\xBB\xBFStation,Town,Rain", "1,Z\xC3\xBCrich,3.5",
+                                              "2,\xE6\x9D\xB1\xE4\xBA\xAC,12", "3,K\xC3\xB8" "benhavn,"});
+  const std::string cubePath = (m_folder / "U.CUBE").string();
+  std::string message;
+  ASSERT_EQ(makeCubeFileWithDefaults(csv, cubePath, message), 0) << message;
+  RecordFile file = RecordFile::open(cubePath, RecordFile::Access::ReadOnly);
+  CubeRecord back;
+  readCubeFile(file, back);
+  int16_t town = 0;
+  for (int16_t d = 1; d <= back.Header.DimensionCount; ++d)
+    if (back.DimensionNames(d) == "Town") town = d;
+  ASSERT_NE(town, 0);
+  EXPECT_EQ(back.ValueLabels(1, town), "Z\xC3\xBCrich");
+  EXPECT_EQ(back.ValueLabels(2, town), "??");
+  EXPECT_EQ(back.ValueLabels(3, town), "K\xC3\xB8" "benhavn");
+  EXPECT_EQ(gCube.ValueLabels(2, town), "??");
+}
+
 TEST_F(Construction, TheDefaultRoadWritesACubeThatReadsBack) {
   const std::string csv = writeFile("w.csv", {"Station\tDate\tTemp", "North\t20240101\t-3.5",
                                               "South\t20240102\t4", "North\t20240103\t"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "import_test_support.h"
 #include "platform/runtime/text.h"
 
@@ -112,6 +114,56 @@ TEST_F(Sample, AHeaderOfMoreThan300FieldsIsRefused) {
   readVariables(writeFile("wide.csv", {header, "1"}));
   EXPECT_EQ(gVariableCount, 0);
   EXPECT_EQ(gVariableNamesMessage, " The header line has 301 fields: at most 300 variables can be read");
+}
+
+TEST_F(Sample, AHeaderLineTooLongToReadSaysSoAndHowLong) {
+  readVariables(writeFile("longheader.csv", {std::string(24001, 'h'), "1"}));
+  EXPECT_EQ(gVariableCount, 0);
+  EXPECT_EQ(gVariableNamesMessage, " The header line is too long: 24,001 characters, at most 24,000 can be read");
+}
+
+// UTF-8 files, the common export of spreadsheets, are read as UTF-8: a byte-order mark is no part
+// of the first name, and characters a cube cannot hold are "?" already in the sample and counted.
+struct EncodingCase {
+  const char* name;
+  std::vector<std::string> lines;
+  int16_t utf8;
+  const char* firstName;
+  const char* town;  // the value of line 2, column 2
+  int32_t unstorable;
+};
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+const EncodingCase kEncodingCases[] = {
+    {"Utf8WithMark", {"\xEF\xBB\xBFStation,Town", "1,Z\xC3\xBCrich", "2,Bern"}, 1, "Station", "Z\xC3\xBCrich", 0},
+    {"Utf8WithMarkAsciiOnly", {"\xEF\xBB\xBFStation,Town", "1,Bern"}, 1, "Station", "Bern", 0},
+    {"Utf8WithoutMark", {"Station,Town", "1,K\xC3\xB8" "benhavn"}, 1, "Station", "K\xC3\xB8" "benhavn", 0},
+    {"Utf8Chinese",
+     {"Station,\xE5\x9F\x8E\xE5\xB8\x82", "1,\xE6\x9D\xB1\xE4\xBA\xAC", "2,\xE6\x9D\xB1\xE4\xBA\xAC",
+      "3,\xE5\x8C\x97\xE4\xBA\xAC", "4,Z\xC3\xBCrich"},
+     1, "Station", "??", 3},
+    {"Windows1252", {"Station,Town", "1,K\xF6ln"}, 0, "Station", "K\xC3\xB6ln", 0},
+    {"Windows1252ThatLooksLikeNothingElse", {"Station,Town", "1,\xC3\xA9t\xE9"}, 0, "Station", "\xC3\x83\xC2\xA9t\xC3\xA9", 0},
+};
+
+class SampleEncoding : public ImportFolder, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(SampleEncoding, IsReadAsItIsWritten) {
+  const EncodingCase& c = GetParam();
+  readVariables(writeFile("enc.csv", c.lines));
+  EXPECT_EQ(gTextFileUtf8, c.utf8);
+  ASSERT_GE(gVariableCount, 2);
+  EXPECT_EQ(gVariableNames(1), c.firstName);
+  EXPECT_EQ(gSampleFields(2, 2), c.town);
+  EXPECT_EQ(gSampleUnstorableTextCount, c.unstorable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SampleEncoding, testing::ValuesIn(kEncodingCases),
+                         [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+TEST(UnstorableLabels, MessageCountsThem) {
+  EXPECT_EQ(unstorableLabelsMessage(1), " 1 label loses characters to \"?\"");
+  EXPECT_EQ(unstorableLabelsMessage(1234), " 1,234 labels lose characters to \"?\"");
 }
 
 TEST_F(Sample, AnsiBytesAreReadAsText) {

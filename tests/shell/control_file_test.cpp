@@ -7,6 +7,8 @@
 #include "platform/runtime/errors.h"
 #include "shell/control_file.h"
 #include "shell/control_record.h"
+#include "shell/error_report_text.h"
+#include "platform/runtime/text.h"
 
 using namespace control_test;
 
@@ -183,6 +185,71 @@ TEST_F(ControlFileTest, LongPathIsStoredCutToItsField) {
   EXPECT_EQ(b[1282], ' ');
 }
 
+// A path the record cannot hold (too long for its 300 bytes, or with characters Windows-1252 has
+// not) is kept whole in a small UTF-8 side entry beside the record and is whole again at the next
+// start; a path the record holds needs none.
+TEST_F(ControlFileTest, PathsTheRecordCannotHoldAreRememberedBesideIt) {
+  struct Case {
+    const char* name;
+    std::string path;
+    bool sideEntry;
+  };
+  const Case cases[] = {
+      {"Ordinary", "/home/anna/My Cubes/Rain.CUBE", false},
+      {"WesternLetters", "/home/bj\xC3\xB6rn/Caf\xC3\xA9 \xE2\x82\xAC/Rain.CUBE", false},
+      {"Long", "/" + std::string(339, 'c') + ".CUBE", true},
+      {"Chinese", "/home/anna/\xE6\x9D\xB1\xE4\xBA\xAC/Rain.CUBE", true},
+      {"LongAndChinese", "/" + std::string(320, 'd') + "/\xE6\x9D\xB1.CUBE", true},
+  };
+  const std::string side = settingsFolder() + "/66/ControlPaths.txt";
+  for (const Case& c : cases) {
+    closeControlFile();
+    std::filesystem::remove(side);
+    m001OpenControlFile();
+    ASSERT_EQ(gErrorOccurred, 0) << c.name;
+    gControl.CubeFilePath = controlPathField(c.path);
+    gControl.TextFolder = controlPathField(c.path + "-text/");
+    writeControlRecord();
+    EXPECT_EQ(std::filesystem::exists(side), c.sideEntry) << c.name;
+    closeControlFile();
+    gControl = ControlRecord{};
+    m001OpenControlFile();
+    ASSERT_EQ(gFirstRun, 0) << c.name;
+    EXPECT_EQ(Trim(gControl.CubeFilePath), c.path) << c.name;
+    EXPECT_EQ(Trim(gControl.TextFolder), c.path + "-text/") << c.name;
+  }
+}
+
+TEST_F(ControlFileTest, ASideEntryGivesWayToAPathWrittenSince) {
+  const std::string chinese = "/home/anna/\xE6\x9D\xB1\xE4\xBA\xAC/Rain.CUBE";
+  m001OpenControlFile();
+  gControl.CubeFilePath = controlPathField(chinese);
+  writeControlRecord();
+  closeControlFile();
+  // Another copy of the program, that knows no side entry, stored another cube since.
+  std::vector<uint8_t> b = readBytes(controlFilePath());
+  const std::string other = "/home/anna/Other.CUBE" + std::string(300 - 21, ' ');
+  std::memcpy(b.data() + 982, other.data(), 300);
+  writeBytes(controlFilePath(), b);
+  m001OpenControlFile();
+  EXPECT_EQ(Trim(gControl.CubeFilePath), "/home/anna/Other.CUBE");
+}
+
+TEST(ControlPathSideTextTest, NamesOnlyTheFieldsThatDoNotFit) {
+  ControlRecord r;
+  r.CubeFilePath = controlPathField("/a/\xE6\x9D\xB1.CUBE");
+  r.MetafilePath = controlPathField("/b/plot.emf");
+  r.TextFilePath = controlPathField("/" + std::string(300, 't'));
+  EXPECT_EQ(controlPathSideText(r),
+            "TextFilePath=/" + std::string(300, 't') + "\nCubeFilePath=/a/\xE6\x9D\xB1.CUBE\n");
+  ControlRecord back;
+  back.TextFilePath = fixedLengthText("/" + std::string(299, 't'), 300);
+  back.CubeFilePath = fixedLengthText("/a/?.CUBE", 300);
+  restoreControlPathsFromSideText(back, controlPathSideText(r) + "Unknown=/x\nno equals sign\n");
+  EXPECT_EQ(Trim(back.TextFilePath), "/" + std::string(300, 't'));
+  EXPECT_EQ(Trim(back.CubeFilePath), "/a/\xE6\x9D\xB1.CUBE");
+}
+
 TEST_F(ControlFileTest, UnlocatableFolderIsRecordedNotRaised) {
   dataFolder.clear();
   m001OpenControlFile();
@@ -200,6 +267,10 @@ TEST_F(ControlFileTest, UnopenableFileIsRecordedNotRaised) {
   EXPECT_EQ(gErrorOccurred, 1);
   EXPECT_NE(gErrorNumber, 0);
   EXPECT_FALSE(gErrorDescription.empty());
+  // The user is told which file: the failure is the control file's, not the settings folder's.
+  EXPECT_EQ(gCurrentProcName, "m001OpenControlFile");
+  EXPECT_EQ(errorDescriptionNamingFile(gErrorDescription, gErrorSource),
+            gErrorDescription + ": " + controlFilePath());
 }
 
 TEST_F(ControlFileTest, WritingWithoutAnOpenFileRaisesBadFileNumber) {

@@ -65,3 +65,22 @@ TEST(ErrorReportHtml, FileNamesCarryVersionAndStamp) {
   EXPECT_EQ(errorReportFileName("20240131235959", ".html"), "ERR-3.3.66-20240131235959.html");
 }
 }  // namespace
+
+// A file error's description names the file: its source is the path; other sources are
+// procedures and stay out of the description.
+TEST(ErrorDescriptionNamingFile, AddsThePathOfAFileError) {
+  struct Row {
+    const char* name;
+    const char* description;
+    const char* source;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"DiskFull", "Disk full", "/home/u/.local/share/Kelvory/Morvane/3.3/66/ControlFile.QDX",
+       "Disk full: /home/u/.local/share/Kelvory/Morvane/3.3/66/ControlFile.QDX"},
+      {"Procedure", "Subscript out of range", "m013BuildDataArrays", "Subscript out of range"},
+      {"NoSource", "Overflow", "", "Overflow"},
+      {"AlreadyNamed", "Cannot create metafile /tmp/plot.emf", "/tmp/plot.emf", "Cannot create metafile /tmp/plot.emf"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(errorDescriptionNamingFile(r.description, r.source), r.shown) << r.name;
+}

@@ -30,6 +30,9 @@ protected:
     std::filesystem::create_directories(folder + "/run");
     gErrorOccurred = 0;
     gErrorAction.clear();
+    gErrorNumber = 0;
+    gErrorDescription.clear();
+    gErrorSource.clear();
     gCancelRequested = 0;
     m005ClearModalForms();
     m_hadControlFile = controlFileIsOpen();

@@ -1,20 +1,26 @@
 // A whole start and shutdown of the program on a fresh account, offscreen.
 
 #include <QUrl>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "../cube/cube_test_support.h"
 #include "cube/cube_file.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
-#include "platform/runtime/text.h"
+#include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/text.h"
 #include "platform/system/launch.h"
+#include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
+#include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/settings_folders.h"
-#include "records/record_file.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/main_window.h"
@@ -149,6 +155,128 @@ TEST_F(StartupTest, ErrorReportOfAFailedStartNamesTheSVAndCopiesTheCube) {
   EXPECT_NE(html.find("<b>Current SV:</b></td><td>" + currentSV), std::string::npos) << html;
   EXPECT_NE(html.find("<b>Send Cube:</b></td><td>Yes"), std::string::npos) << html;
   EXPECT_EQ(copies, 1);
+  m001Shutdown();
+}
+
+// A control file that asks for a main window of 800 million twips (53 million pixels): the start
+// fits it to the screen, and the record gets the fitted rectangle back.
+TEST_F(StartupTest, AHugeWindowFromTheControlFileFitsTheScreen) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string controlPath = m029GetControlFilePath();
+  std::vector<char> bytes;
+  {
+    std::ifstream in(controlPath, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 90u);
+  const int16_t normal = 0;
+  const float huge = 799446336.0f;
+  const float farLeft = -3e9f;
+  std::memcpy(bytes.data() + 64, &normal, 2);   // MainWindowState
+  std::memcpy(bytes.data() + 66, &farLeft, 4);  // MainWindowLeft
+  std::memcpy(bytes.data() + 74, &huge, 4);     // MainWindowWidth
+  std::memcpy(bytes.data() + 78, &huge, 4);     // MainWindowHeight
+  std::ofstream(controlPath, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+
+  ASSERT_TRUE(m001Main(""));
+  const Screen::Area area = Screen::AvailableArea();
+  MDIForm1* main = FormRegistry::findType<MDIForm1>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_LE(main->Width(), area.width);
+  EXPECT_LE(main->Height(), area.height);
+  EXPECT_GE(main->Left(), area.left);
+  m001Shutdown();
+  std::ifstream in(controlPath, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  float width = 0;
+  std::memcpy(&width, bytes.data() + 74, 4);
+  EXPECT_LE(width, area.width);
+  EXPECT_GT(width, 0.0f);
+}
+
+TEST(FitRectangleToArea, KeepsARectangleOnTheArea) {
+  const Screen::Area area{0, 450, 28800, 15750};
+  struct Row {
+    const char* name;
+    float in[4];
+    float out[4];
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Row rows[] = {
+      {"Inside", {240, 600, 9000, 6000}, {240, 600, 9000, 6000}},
+      {"TooWide", {240, 600, 799446336, 6000}, {0, 600, 28800, 6000}},
+      {"TooTall", {240, 600, 9000, 8e8f}, {240, 450, 9000, 15750}},
+      {"OffToTheRight", {8e8f, 600, 9000, 6000}, {19800, 600, 9000, 6000}},
+      {"OffToTheLeftAndAbove", {-5000, -5000, 9000, 6000}, {0, 450, 9000, 6000}},
+      {"NotFinite", {nan, inf, nan, -inf}, {0, 0, 0, 0}},  // as an unused slot
+      {"NotFiniteWithASize", {nan, inf, 9000, 6000}, {0, 450, 9000, 6000}},
+      {"SizeNotStored", {120, 900, 0, 0}, {120, 900, 0, 0}},
+      {"UnusedSlot", {0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    float left = r.in[0], top = r.in[1], width = r.in[2], height = r.in[3];
+    fitRectangleToArea(left, top, width, height, area);
+    EXPECT_EQ(left, r.out[0]) << r.name;
+    EXPECT_EQ(top, r.out[1]) << r.name;
+    EXPECT_EQ(width, r.out[2]) << r.name;
+    EXPECT_EQ(height, r.out[3]) << r.name;
+  }
+}
+
+// The single-instance lock is in the settings folder: a second copy with the same settings but
+// another runtime folder finds it taken.
+TEST_F(StartupTest, TheInstanceLockIsInTheSettingsFolder) {
+  ASSERT_TRUE(m001Main(""));
+  const std::string settings = m029GetLocalAppDataFolder();
+  EXPECT_TRUE(std::filesystem::exists(settings + "/Morvane.lock"));
+  ::setenv("XDG_RUNTIME_DIR", (folder + "/another-run").c_str(), 1);
+  std::filesystem::create_directories(folder + "/another-run");
+  SingleInstanceLock second("Morvane", settings);
+  EXPECT_FALSE(second.tryLock());
+  m001Shutdown();
+}
+
+// A run killed during an import leaves the hidden file beside its target, and one killed with a
+// read-only cube open leaves its copy: the next start removes both, and only those.
+TEST_F(StartupTest, LeftoversOfAKilledRunAreRemovedAtStart) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string myCubes = m029GetMyCubesFolder();
+  std::filesystem::create_directories(myCubes);
+  const std::string copies = std::filesystem::path(m029GetTempFilePath("x")).parent_path().string();
+  auto old = [](const std::string& path) {
+    std::ofstream(path) << "bytes";
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    return path;
+  };
+  const std::string halfImport = old(myCubes + "/.Big Import.CUBE.Xy12Zw");
+  const std::string oldCopy = old(copies + "/Read Only.CUBE");
+  const std::string notOurs = old(myCubes + "/.bashrc.Xy12Zw");
+  const std::string cube = old(myCubes + "/Kept.CUBE");
+  ASSERT_TRUE(m001Main(""));
+  EXPECT_FALSE(std::filesystem::exists(halfImport));
+  EXPECT_FALSE(std::filesystem::exists(oldCopy));
+  EXPECT_TRUE(std::filesystem::exists(notOurs));
+  EXPECT_TRUE(std::filesystem::exists(cube));
+  EXPECT_EQ(mainMessageText().find("Could not remove"), std::string::npos) << mainMessageText();
+  m001Shutdown();
+}
+
+// A file given on the command line that is no cube opens nothing, and the main window's bar
+// says which file and why.
+TEST_F(StartupTest, AForeignCubeOnTheCommandLineSaysWhy) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string foreign = folder + "/Holiday.CUBE";
+  std::ofstream(foreign) << "GIF89a not a cube at all";
+  ASSERT_TRUE(m001Main("\"" + foreign + "\""));
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(mainMessageText(), commandLineRefusalText(foreign, " NOT a Cube File"));
   m001Shutdown();
 }
 

@@ -128,7 +128,7 @@ void Form013::Form_Resize() {
 }
 
 void Form013::storeShownFolder() {
-  gControl.CubeFolder = fixedLengthText(Trim(StatusBar->Caption()), kControlPathLength);
+  gControl.CubeFolder = controlPathField(Trim(StatusBar->Caption()));
   writeControlRecord();
 }
 
@@ -174,8 +174,8 @@ void Form013::clickFile(std::string file) {
   }
   const bool readOnly = status < 0;
   gControl.CubeFolder =
-      fixedLengthText(readOnly ? gReadOnlyCubeFolder : gCubeFolder, kControlPathLength);
-  gControl.CubeFilePath = fixedLengthText(gCubeFilePath, kControlPathLength);
+      controlPathField(readOnly ? gReadOnlyCubeFolder : gCubeFolder);
+  gControl.CubeFilePath = controlPathField(gCubeFilePath);
   writeControlRecord();
   gNoCubeOpen = 0;
   m006ShowCurrentCube();
@@ -205,7 +205,7 @@ void Form013::BackButton_Click() {
     std::string shown = m007ShownCubePath();
     locatorBack(locator(), kCubeFilter, shown);
     if (toDriveList) {
-      gControl.CubeFolder = fixedLengthText("", kControlPathLength);
+      gControl.CubeFolder = controlPathField("");
       writeControlRecord();
       return;
     }
@@ -254,7 +254,7 @@ void m007StartUpForm013() {
     m004SplitPath(gCubeFilePath, name, gCubeFolder);
     gCubeFilePath.clear();
   }
-  gControl.CubeFilePath = fixedLengthText(gCubeFilePath, kControlPathLength);
+  gControl.CubeFilePath = controlPathField(gCubeFilePath);
   if (gCubeFolder.empty() || (gCubeFilePath.empty() && !FileSystem::folderExists(gCubeFolder))) {
     gCubeFolder = withSeparator(m029GetMyCubesFolder());
     if (!FileSystem::folderExists(gCubeFolder)) {
@@ -262,7 +262,7 @@ void m007StartUpForm013() {
       if (!FileSystem::folderExists(gCubeFolder)) gCubeFolder.clear();
     }
   }
-  gControl.CubeFolder = fixedLengthText(gCubeFolder, kControlPathLength);
+  gControl.CubeFolder = controlPathField(gCubeFolder);
   writeControlRecord();
   if (gCubeFolder.empty()) {
     gLocatorFileCount = 0;

@@ -259,8 +259,8 @@ void Form037::create() {
   }
   gMetafileFolder = gNewFileFolder;
   gMetafilePath = gOutputFilePath;
-  gControl.MetafileFolder = fixedLengthText(gMetafileFolder, kControlPathLength);
-  gControl.MetafilePath = fixedLengthText(gMetafilePath, kControlPathLength);
+  gControl.MetafileFolder = controlPathField(gMetafileFolder);
+  gControl.MetafilePath = controlPathField(gMetafilePath);
   if (controlFileIsOpen()) writeControlRecord();
   gDialogResult = 2;
   Unload();
@@ -268,7 +268,7 @@ void Form037::create() {
 
 void Form037::CancelButton_Click() {
   gDialogResult = 0;
-  gControl.MetafileFolder = fixedLengthText(folderShown(), kControlPathLength);
+  gControl.MetafileFolder = controlPathField(folderShown());
   if (controlFileIsOpen()) writeControlRecord();
   Unload();
 }
@@ -298,7 +298,7 @@ void m009InitForm037() {
   gMetafileFolder = folderWithSlash(Trim(gControl.MetafileFolder));
   if (!gMetafilePath.empty() && !FileSystem::fileExists(gMetafilePath)) {
     gMetafilePath.clear();
-    gControl.MetafilePath = fixedLengthText("", kControlPathLength);
+    gControl.MetafilePath = controlPathField("");
   }
   if (gMetafileFolder.empty() || !FileSystem::folderExists(gMetafileFolder)) {
     std::string documents;
@@ -308,7 +308,7 @@ void m009InitForm037() {
       // No documents folder: the locator starts at the drive list.
     }
     gMetafileFolder = !documents.empty() && FileSystem::folderExists(documents) ? documents : std::string();
-    gControl.MetafileFolder = fixedLengthText(gMetafileFolder, kControlPathLength);
+    gControl.MetafileFolder = controlPathField(gMetafileFolder);
   }
   if (controlFileIsOpen()) writeControlRecord();
 

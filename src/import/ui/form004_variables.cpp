@@ -142,6 +142,8 @@ void m002InitForm004() {
     showWarning(*w.MessageBar, " No text file specified");
   } else if (gVariableCount == 0 && !gVariableNamesMessage.empty()) {
     showWarning(*w.MessageBar, gVariableNamesMessage);
+  } else if (gVariableCount > 0 && gSampleUnstorableTextCount > 0) {
+    showWarning(*w.MessageBar, unstorableLabelsMessage(gSampleUnstorableTextCount));
   }
   SuppressEvents suppress;
   setTypeOptionsEnabled(w, true);

@@ -30,7 +30,7 @@ std::unique_ptr<PushButton> makeButton(QWidget* container, const char* name,
 #include "shell/control_file.h"
 
 void storeControlPath(std::string& field, const std::string& text) {
-  field = fixedLengthText(text, kControlPathLength);
+  field = controlPathField(text);
 }
 
 

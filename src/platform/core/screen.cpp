@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // Without a screen (a computation test without QGuiApplication) the program's usual 96 DPI holds.
@@ -32,4 +34,29 @@ int Height() {
   QScreen* s = primaryScreen();
   return pixelsToTwipsY(s ? s->geometry().height() : 1000);
 }
+
+Area AvailableArea() {
+  QScreen* s = primaryScreen();
+  const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1600, 1000);
+  return {double(pixelsToTwipsX(r.x())), double(pixelsToTwipsY(r.y())), double(pixelsToTwipsX(r.width())),
+          double(pixelsToTwipsY(r.height()))};
+}
 }  // namespace Screen
+
+void fitRectangleToArea(float& left, float& top, float& width, float& height, const Screen::Area& area) {
+  auto finite = [](float& v) {
+    if (!std::isfinite(v)) v = 0;
+  };
+  finite(left);
+  finite(top);
+  finite(width);
+  finite(height);
+  if (left == 0 && top == 0 && width == 0 && height == 0) return;
+  auto fit = [](float& start, float& length, double areaStart, double areaLength) {
+    if (length > areaLength) length = static_cast<float>(areaLength);
+    const double room = areaLength - std::max(0.0f, length);
+    start = static_cast<float>(std::clamp(double(start), areaStart, areaStart + std::max(0.0, room)));
+  };
+  fit(left, width, area.left, area.width);
+  fit(top, height, area.top, area.height);
+}

@@ -445,6 +445,7 @@ void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const 
   // alone decides it, which is the copy pen.
   const bool layered = symbol.size() > 1 && m_drawMode != kDrawModeCopyPen;
   constexpr size_t kMaxLayers = 8;
+  constexpr int kMaxStampRadius = 1024;
   if (m_image.isNull() || !simplePen || !simpleFill || layered || symbol.size() > kMaxLayers) {
     PictureTarget::DrawPoints(points, symbol);
     return;
@@ -457,8 +458,14 @@ void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const 
     picture::StampLayer& l = layers[i];
     l.outlineColour = pen(c.colour);
     if (c.radius == 0) continue;  // PSet: one pixel, whatever the pen style
-    l.rx = std::max(0, static_cast<int>(std::nearbyint(std::abs(static_cast<double>(c.radius)) / tppX())));
-    l.ry = std::max(0, static_cast<int>(std::nearbyint(std::abs(static_cast<double>(c.radius)) / tppY())));
+    l.rx = picture::toPixelLength(c.radius, tppX());
+    l.ry = picture::toPixelLength(c.radius, tppY());
+    // A stamp is a grid of its own size: a symbol larger than any picture is drawn circle by
+    // circle instead.
+    if (l.rx > kMaxStampRadius || l.ry > kMaxStampRadius) {
+      PictureTarget::DrawPoints(points, symbol);
+      return;
+    }
     l.outline = m_drawStyle != 5;
     l.fill = m_fillStyle == 0;
     l.fillColour = pen(m_fillColor);
@@ -529,6 +536,9 @@ void PictureBox::drawLinePixels(int x1, int y1, int x2, int y2, QRgb colour, boo
 }
 
 void PictureBox::fillRectPixels(int l, int t, int r, int b, QRgb colour) {
+  // Only the rows on the image: a far-off corner would otherwise cost a loop over nothing.
+  t = std::max(t, 0);
+  b = std::min(b, m_image.height() - 1);
   for (int y = t; y <= b; ++y) picture::plotRun(m_image, l, r, y, colour, m_drawMode);
 }
 
@@ -644,8 +654,8 @@ void PictureBox::Circle(float x, float y, float radius, int32_t colour, double s
   double ryTwips = radius;
   if (aspect < 1.0) ryTwips = radius * aspect;
   if (aspect > 1.0) rxTwips = radius / aspect;
-  const int rx = std::max(0, static_cast<int>(std::nearbyint(std::abs(rxTwips) / tppX())));
-  const int ry = std::max(0, static_cast<int>(std::nearbyint(std::abs(ryTwips) / tppY())));
+  const int rx = picture::toPixelLength(rxTwips, tppX());
+  const int ry = picture::toPixelLength(ryTwips, tppY());
   const bool whole = start == 0 && end == 0;
   const bool simplePen = m_drawWidth <= 1 && (m_drawStyle == 0 || m_drawStyle == 6 || m_drawStyle == 5);
   if (whole && simplePen && (m_fillStyle == 0 || m_fillStyle == 1)) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -47,8 +48,12 @@ public:
   const std::vector<Run>& runs() const { return m_runs; }
 
 private:
+  // In 64 bits: a centre from extreme data plus the symbol's extent must not wrap round into the
+  // image and take the unclipped path.
   bool inside(const QImage& image, int cx, int cy) const {
-    return cx + m_left >= 0 && cx + m_right < image.width() && cy + m_top >= 0 && cy + m_bottom < image.height();
+    const int64_t x = cx;
+    const int64_t y = cy;
+    return x + m_left >= 0 && x + m_right < image.width() && y + m_top >= 0 && y + m_bottom < image.height();
   }
   void paintClipped(QImage& image, int cx, int cy, int mode) const;
 

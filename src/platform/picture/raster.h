@@ -71,10 +71,26 @@ inline Qt::BrushStyle hatchFor(int fillStyle) {
   }
 }
 
+// The farthest a pixel coordinate or length goes from the origin. Far beyond any image, yet small
+// enough that a centre plus a symbol's extent, a line's length or a rectangle's width cannot
+// overflow an int, and a line drawn to it stays a short loop.
+constexpr int kPixelLimit = 1 << 20;
+
 // Twips to a pixel coordinate: the nearest pixel, halves to even as every conversion of a real
-// number to a whole number in the program.
+// number to a whole number in the program. A value from extreme data (huge, infinite or NaN)
+// saturates at kPixelLimit instead of overflowing the conversion; NaN lands off the image.
 inline int toPixelCoord(double twips, double twipsPerPixel) {
-  return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
+  const double p = std::nearbyint(twips / twipsPerPixel);
+  if (!(p > -kPixelLimit)) return -kPixelLimit;
+  if (p > kPixelLimit) return kPixelLimit;
+  return static_cast<int>(p);
+}
+
+// A length in twips (a radius, a pen width) as whole pixels, never negative, saturated as above.
+inline int toPixelLength(double twips, double twipsPerPixel) {
+  const double p = std::nearbyint(std::abs(twips) / twipsPerPixel);
+  if (!(p < kPixelLimit)) return std::isnan(p) ? 0 : kPixelLimit;
+  return static_cast<int>(p);
 }
 
 // Sets one pixel with a raster operation; pixels outside the image are ignored.

@@ -96,3 +96,22 @@ std::string utf8FromAnsi(std::string_view ansi) {
   }
   return out;
 }
+
+bool isWellFormedUtf8(std::string_view bytes) {
+  if (isAscii(bytes)) return true;
+  for (size_t i = 0; i < bytes.size();) {
+    char32_t c = 0;
+    const size_t len = decodeUtf8(bytes, i, c);
+    if (len == 0) return false;
+    i += len;
+  }
+  return true;
+}
+
+std::string utf8AsAnsiHolds(std::string_view utf8, bool& lost) {
+  lost = false;
+  if (isAscii(utf8)) return std::string(utf8);
+  const std::string held = utf8FromAnsi(ansiFromUtf8(utf8));
+  lost = held != utf8;
+  return held;
+}

@@ -12,3 +12,10 @@ std::string ansiFromUtf8(std::string_view utf8);
 // UTF-8 text of Windows-1252 bytes. The five bytes that Windows-1252 leaves undefined (81, 8D, 8F,
 // 90, 9D) become the control characters of the same number, so every byte string round-trips.
 std::string utf8FromAnsi(std::string_view ansi);
+
+// True when `bytes` are well-formed UTF-8 (every sequence complete, shortest form, no surrogate).
+bool isWellFormedUtf8(std::string_view bytes);
+
+// UTF-8 text as a Windows-1252 field holds it, back in UTF-8: characters Windows-1252 has not
+// become "?". `lost` is set when any did.
+std::string utf8AsAnsiHolds(std::string_view utf8, bool& lost);

@@ -14,8 +14,8 @@
 
 namespace {
 void blankTextPathsInControlRecord() {
-  gControl.TextFilePath = fixedLengthText("", kControlPathLength);
-  gControl.TextFolder = fixedLengthText("", kControlPathLength);
+  gControl.TextFilePath = controlPathField("");
+  gControl.TextFolder = controlPathField("");
   writeControlRecord();
 }
 }  // namespace

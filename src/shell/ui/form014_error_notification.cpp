@@ -134,7 +134,7 @@ void m005InitForm014() {
   w.StatusBar1->setCaption(gCurrentSVText);
   w.StatusBar2->setCaption(gErrorAction);
   w.StatusBar3->setCaption(" Error Number " + std::to_string(gErrorNumber));
-  w.StatusBar4->setCaption(" " + gErrorDescription);
+  w.StatusBar4->setCaption(" " + errorDescriptionNamingFile(gErrorDescription, gErrorSource));
   w.StatusBar5->setCaption(" PROGRAM = " + gCurrentProcName);
   SuppressEvents quiet;
   w.Text1->setText("");
@@ -191,7 +191,7 @@ void Form014::SendButton_Click() {
   fields.CurrentSV = gCurrentSVText;
   fields.WindowAction = gErrorAction;
   fields.ErrorNumber = gErrorNumber;
-  fields.ErrorInfo = gErrorDescription;
+  fields.ErrorInfo = errorDescriptionNamingFile(gErrorDescription, gErrorSource);
   fields.CurrentProg = gCurrentProcName;
   // The report promises a copy of the cube only when there is a cube file to copy (none is
   // open, or it is gone): whatever was chosen, it never says Yes and comes without one.

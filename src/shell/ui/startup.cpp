@@ -1,6 +1,9 @@
 #include "shell/ui/startup.h"
 
 #include <QCoreApplication>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -17,6 +20,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/message_box.h"
 #include "platform/gdi/qt_gdi_services.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/text.h"
 #include "platform/system/drives.h"
@@ -32,6 +36,7 @@
 #include "shell/sampling.h"
 #include "shell/screen_metrics.h"
 #include "shell/settings_folders.h"
+#include "shell/stale_temporary_files.h"
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
@@ -68,8 +73,70 @@ bool stopWithErrorWindow() {
 void forgetCube() {
   gCubeFilePath.clear();
   gNoCubeOpen = 1;
-  gControl.CubeFilePath = fixedLengthText("", kControlPathLength);
+  gControl.CubeFilePath = controlPathField("");
   writeControlRecord();
+}
+
+// The window rectangles of the control file as the screen can show them; what the file held is
+// replaced at the next write. The windows of the frame are placed inside it, so their rectangles
+// fit an area of the screen's size from the frame's corner.
+void fitControlRectanglesToScreen() {
+  const Screen::Area screen = Screen::AvailableArea();
+  const Screen::Area inside{0, 0, screen.width, screen.height};
+  ControlRecord& c = gControl;
+  fitRectangleToArea(c.MainWindowLeft, c.MainWindowTop, c.MainWindowWidth, c.MainWindowHeight, screen);
+  for (int32_t slot = 1; slot <= kWindowSlotCount; ++slot)
+    fitRectangleToArea(c.WindowLeft(slot), c.WindowTop(slot), c.WindowWidth(slot), c.WindowHeight(slot), inside);
+  fitRectangleToArea(c.ActiveSubsetWindowLeft, c.ActiveSubsetWindowTop, c.ActiveSubsetWindowWidth,
+                     c.ActiveSubsetWindowHeight, inside);
+  fitRectangleToArea(c.SubsetDefinitionWindowLeft, c.SubsetDefinitionWindowTop, c.SubsetDefinitionWindowWidth,
+                     c.SubsetDefinitionWindowHeight, inside);
+}
+
+// The single-instance lock lives in the settings folder: two copies that would write the same
+// settings files must not both run, whatever else of their environments differs. A settings
+// folder that cannot be made leaves the lock in its usual place; the control file reports why.
+std::string settingsFolderForLock() {
+  try {
+    return m029GetLocalAppDataFolder();
+  } catch (const RuntimeError&) {
+    return {};
+  }
+}
+
+// Files that runs killed in the middle of a save or with a read-only copy open left behind: every
+// one older than this run's lock is no file of a running copy. Says nothing unless one cannot be
+// removed: then one line for the message bar, naming the first.
+std::vector<std::string> removeLeftoversOfKilledRuns() {
+  auto parentFolderOf = [](const std::string& path) { return std::filesystem::path(path).parent_path().string(); };
+  std::vector<std::string> folders;
+  std::string temporaryCubes;
+  auto add = [&](const std::function<std::string()>& folder) {
+    try {
+      const std::string f = folder();
+      if (!f.empty()) folders.push_back(f);
+    } catch (const RuntimeError&) {
+      // A folder that cannot be found holds nothing to remove.
+    }
+  };
+  add([] { return Trim(gControl.CubeFolder); });
+  add([] { return m029GetMyCubesFolder(); });
+  add([] { return m029GetLocalAppDataFolder(); });
+  add([&] { return parentFolderOf(m029GetControlFilePath()); });
+  try {
+    temporaryCubes = parentFolderOf(m029GetTempFilePath("x"));
+  } catch (const RuntimeError&) {
+  }
+  std::error_code ec;
+  const auto lockTime = std::filesystem::last_write_time(gInstanceLock->path(), ec);
+  if (ec) return {};
+  const auto startedAt = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::file_clock::to_sys(lockTime));
+  const std::vector<std::string> failures = removeStaleTemporaryFiles(folders, temporaryCubes, startedAt);
+  if (failures.empty()) return {};
+  std::string notice = " Could not remove a temporary file left by an earlier run: " + failures.front();
+  if (failures.size() > 1) notice += " (and " + std::to_string(failures.size() - 1) + " more)";
+  return {notice};
 }
 
 }  // namespace
@@ -88,8 +155,8 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
     if (FileSystem::fileExists(path)) {
       std::string name, folder;
       m004SplitPath(path, name, folder);
-      gControl.TextFolder = fixedLengthText(folder, kControlPathLength);
-      gControl.TextFilePath = fixedLengthText(path, kControlPathLength);
+      gControl.TextFolder = controlPathField(folder);
+      gControl.TextFilePath = controlPathField(path);
       writeControlRecord();
     } else {
       refusal = " File not found";
@@ -104,8 +171,8 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
       m004SplitPath(path, name, folder);
       gCubeFolder = folder;
       gCubeFilePath = path;
-      gControl.CubeFolder = fixedLengthText(folder, kControlPathLength);
-      gControl.CubeFilePath = fixedLengthText(path, kControlPathLength);
+      gControl.CubeFolder = controlPathField(folder);
+      gControl.CubeFilePath = controlPathField(path);
       writeControlRecord();
       kind = kCubeFile;
       return;
@@ -130,7 +197,9 @@ void m001SetStartValues() {
 
 bool m001Main(const std::string& argumentText) {
   gCurrentProcName = "MAIN";
-  gInstanceLock = std::make_unique<SingleInstanceLock>();
+  gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
+                           &SpecialFolders::desktopFolder};
+  gInstanceLock = std::make_unique<SingleInstanceLock>("Morvane", settingsFolderForLock());
   if (!gInstanceLock->tryLock()) {
     MsgBox("You can only run a single copy of Morvane", vbOKOnly, "Morvane");
     return false;
@@ -148,8 +217,6 @@ bool m001Main(const std::string& argumentText) {
   installScatterWindows();
   installHelpKey();
   gLocatorDriveFinder = &platformDrives;
-  gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
-                           &SpecialFolders::desktopFolder};
   setScreenSizeForNewControlRecord(static_cast<float>(Screen::Width()),
                                    static_cast<float>(Screen::Height()));
 
@@ -165,6 +232,8 @@ bool m001Main(const std::string& argumentText) {
 
   m001OpenControlFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
+  fitControlRectanglesToScreen();
+  std::vector<std::string> startNotices = removeLeftoversOfKilledRuns();
 
   MDIForm1& main = form<MDIForm1>();
   m001SetSampleSize();
@@ -208,20 +277,25 @@ bool m001Main(const std::string& argumentText) {
 
   int16_t status = 0;
   std::string message;
+  const std::string cubeAsked = gCubeFilePath;
   m007LoadCube(status, message);
   if (kind == kCubeFile && gErrorOccurred == 0 && status > 0) {
     refusal = commandLineRefusalText(commandPath, message);
     kind = kNoFile;
     gCubeFolder = previousCubeFolder;
     gCubeFilePath = previousCubePath;
-    gControl.CubeFolder = fixedLengthText(previousCubeFolder, kControlPathLength);
-    gControl.CubeFilePath = fixedLengthText(previousCubePath, kControlPathLength);
+    gControl.CubeFolder = controlPathField(previousCubeFolder);
+    gControl.CubeFilePath = controlPathField(previousCubePath);
     writeControlRecord();
     m007LoadCube(status, message);
   }
   const bool loadFailed = gErrorOccurred == 1;
   bool failed = loadFailed;
   if (!loadFailed) {
+    // A cube that cannot be opened (not a cube, a later release, no access) is not opened, and
+    // the user learns why rather than finding no cube.
+    if (status > 0 && !message.empty() && refusal.empty())
+      refusal = commandLineRefusalText(cubeAsked, message);
     if (status > 0) forgetCube();
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
     m006ShowCurrentCube();
@@ -240,6 +314,7 @@ bool m001Main(const std::string& argumentText) {
     m003StartCurrentSV();
     failed = gErrorOccurred != 0;
     if (!refusedSV.empty()) showMainMessage(svNotAvailableText(refusedSV));
+    if (!failed && refusedSV.empty() && !startNotices.empty()) showMainMessage(startNotices.front());
   }
   if (!refusal.empty()) showMainMessage(refusal);
   if (failed) {

@@ -273,8 +273,8 @@ void m013ExtractTextFile() {
   m013BuildRecordNoArray(gSelectedSubset);
   m013BuildExtractLines();
   m013WriteTextFile(path);
-  gControl.TextFilePath = fixedLengthText(path, kControlPathLength);
-  gControl.TextFolder = fixedLengthText(gNewFileFolder, kControlPathLength);
+  gControl.TextFilePath = controlPathField(path);
+  gControl.TextFolder = controlPathField(gNewFileFolder);
   if (controlFileIsOpen()) writeControlRecord();
   if (auto* w = FormRegistry::findType<Form059>()) {
     storeToSlot(*w, 59);

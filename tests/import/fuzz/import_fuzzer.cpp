@@ -5,8 +5,10 @@
 // Build and run for a bounded time (clang, libFuzzer):
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
 //   cmake --build build-fuzz --target import_fuzzer
-//   ./build-fuzz/tests/import/fuzz/import_fuzzer -max_total_time=60 -max_len=4096 corpus/
-// A good seed corpus is a few lines of data/weather.csv and of the import tests' files.
+//   mkdir -p corpus && cp tests/import/fuzz/seeds/* corpus/
+//   ./build-fuzz/tests/import/fuzz/import_fuzzer -max_total_time=600 -max_len=4096 corpus/
+// The seeds: values near the ends of the single's range, UTF-8 files with and without a byte-order
+// mark (letters a cube can hold and letters it cannot), and a Windows-1252 file.
 
 #include <unistd.h>
 

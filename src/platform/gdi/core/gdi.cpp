@@ -208,12 +208,27 @@ double DeviceContext::scaleY() const {
   return sy;
 }
 
+namespace {
+// The farthest a device coordinate goes from the origin: far beyond any image, and small enough
+// that a drawing routine's sums and line loops stay safe with whatever logical coordinates a
+// metafile or extreme data hold.
+constexpr double kDeviceCoordinateLimit = 1 << 20;
+
+int32_t deviceCoordinate(double logicalOffset, double scale, int32_t viewportOrg) {
+  const double d = std::nearbyint(logicalOffset * scale) + viewportOrg;
+  if (!(d > -kDeviceCoordinateLimit)) return static_cast<int32_t>(-kDeviceCoordinateLimit);
+  if (d > kDeviceCoordinateLimit) return static_cast<int32_t>(kDeviceCoordinateLimit);
+  return static_cast<int32_t>(d);
+}
+}  // namespace
+
 POINT DeviceContext::toDevice(POINT p) const {
   const DcState& s = m_state;
-  if (s.MapMode == MM_TEXT)
-    return {p.x - s.WindowOrg.x + s.ViewportOrg.x, p.y - s.WindowOrg.y + s.ViewportOrg.y};
-  return {static_cast<int32_t>(std::lround((p.x - s.WindowOrg.x) * scaleX())) + s.ViewportOrg.x,
-          static_cast<int32_t>(std::lround((p.y - s.WindowOrg.y) * scaleY())) + s.ViewportOrg.y};
+  // In doubles: the differences of two extreme logical coordinates overflow an int32.
+  const double dx = double(p.x) - s.WindowOrg.x;
+  const double dy = double(p.y) - s.WindowOrg.y;
+  if (s.MapMode == MM_TEXT) return {deviceCoordinate(dx, 1.0, s.ViewportOrg.x), deviceCoordinate(dy, 1.0, s.ViewportOrg.y)};
+  return {deviceCoordinate(dx, scaleX(), s.ViewportOrg.x), deviceCoordinate(dy, scaleY(), s.ViewportOrg.y)};
 }
 
 DeviceContext* deviceContext(HDC dc) {
