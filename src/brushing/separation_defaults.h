@@ -29,3 +29,7 @@ void m018ApplySeparationPalette();
 
 // The default colour code of separation slot 1..9 (9 = Others).
 int16_t defaultSeparationColourCode(int32_t slot);
+
+// The separation's row of the cube events: a new cube's scatter and separation colours from the
+// current palettes, and the separation dimension's settings of an opened cube.
+void installSeparation();

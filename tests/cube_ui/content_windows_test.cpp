@@ -9,7 +9,6 @@
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
-#include "cube/subset_import.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
@@ -23,6 +22,7 @@
 #include "records/record_file.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
+#include "subsets/subset_import.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cube/cube_contents.h"
-#include "cube/subset_import.h"
 #include "cube/ui/content_lists.h"
 #include "cube/ui/content_window_parts.h"
 #include "platform/controls/label.h"
@@ -24,6 +23,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_import.h"
 
 namespace {
 constexpr int kEnter = 13;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/measure_scales.h"
@@ -25,6 +24,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 std::function<void()> gMeasureWindowsRefill;
 

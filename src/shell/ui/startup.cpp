@@ -5,13 +5,13 @@
 #include <span>
 
 #include "brushing/default_palettes.h"
-#include "brushing/ui/brushing_windows.h"
-#include "plots/scatter/ui/scatter_windows.h"
 #include "brushing/palettes_file.h"
+#include "brushing/ui/brushing_windows.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
+#include "import/ui/import_windows.h"
 #include "partitions/partition_defaults.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
@@ -24,6 +24,7 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
+#include "plots/scatter/ui/scatter_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -41,7 +42,7 @@
 #include "shell/ui/mdiform1_main_window.h"
 #include "subsets/record_list.h"
 #include "subsets/ui/subset_windows.h"
-#include "workspaces/ui/sv_procedure_registry.h"
+#include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/window_roles.h"
 
@@ -124,6 +125,15 @@ void m001SetStartValues() {
   gProcessingWindowTop = 90;
 }
 
+void installWindows() {
+  installCubeLoadingWindows();
+  installImportWindows();
+  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
+  installSubsetWindows();
+  installBrushingWindows();
+  installScatterWindows();
+}
+
 bool m001Main(const std::string& argumentText) {
   gCurrentProcName = "MAIN";
   gInstanceLock = std::make_unique<SingleInstanceLock>();
@@ -133,15 +143,12 @@ bool m001Main(const std::string& argumentText) {
   }
   const std::string commandPath = commandLinePath(argumentText);
 
+  installSubsystems();
   m001ResetHelpWindowRect();
   gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
   gdi::installQtGdiServices();
   m005InstallUnhandledErrorHook();
-  installCubeLoadingWindows();
-  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
-  installSubsetWindows();
-  installBrushingWindows();
-  installScatterWindows();
+  installWindows();
   gLocatorDriveFinder = &platformDrives;
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};
@@ -162,7 +169,7 @@ bool m001Main(const std::string& argumentText) {
   if (gErrorOccurred == 1) return stopWithErrorWindow();
 
   MDIForm1& main = form<MDIForm1>();
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
 
   m018OpenPalettesFile(&m029GetPalettesFilePath);
@@ -174,7 +181,6 @@ bool m001Main(const std::string& argumentText) {
   m001OpenShellFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
   m017InitWindowTable();
-  registerSVProcedures();
 
   main.setLeft(static_cast<int>(gControl.MainWindowLeft));
   main.setTop(static_cast<int>(gControl.MainWindowTop));

@@ -5,7 +5,6 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -27,6 +26,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 std::string gScatterDisplayColourRole = "Data";
 
