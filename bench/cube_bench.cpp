@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int16_t kMeasures = 20;
-constexpr int16_t kDimensions = 10;
+constexpr int16_t kCubeMeasures = 20;
+constexpr int16_t kCubeDimensions = 10;
 constexpr int32_t kValues = 10;  // distinct values of each dimension
 
 // A cube of n records built through the builder from a small import, then grown in place to n
@@ -32,16 +32,16 @@ struct CubeFixture {
 
   explicit CubeFixture(int32_t n) {
     gImportRecordCount = kValues;
-    gImportDimensionCount = kDimensions;
-    gImportMeasureCount = kMeasures;
+    gImportDimensionCount = kCubeDimensions;
+    gImportMeasureCount = kCubeMeasures;
     gImportMaxValueCount = kValues;
-    gImportDimensionNames.ReDim(1, kDimensions);
-    gImportDimensionDescriptions.ReDim(1, kDimensions);
-    gImportDimensionDataTypes.ReDim(1, kDimensions);
-    gImportValueCounts.ReDim(1, kDimensions);
-    gImportValueLabels.ReDim(1, kValues, 1, kDimensions);
-    gImportRecordValueNumbers.ReDim(1, kValues, 1, kDimensions);
-    for (int16_t d = 1; d <= kDimensions; ++d) {
+    gImportDimensionNames.ReDim(1, kCubeDimensions);
+    gImportDimensionDescriptions.ReDim(1, kCubeDimensions);
+    gImportDimensionDataTypes.ReDim(1, kCubeDimensions);
+    gImportValueCounts.ReDim(1, kCubeDimensions);
+    gImportValueLabels.ReDim(1, kValues, 1, kCubeDimensions);
+    gImportRecordValueNumbers.ReDim(1, kValues, 1, kCubeDimensions);
+    for (int16_t d = 1; d <= kCubeDimensions; ++d) {
       gImportDimensionNames(d) = "D" + std::to_string(d);
       gImportDimensionDataTypes(d) = 2;
       gImportValueCounts(d) = kValues;
@@ -50,27 +50,27 @@ struct CubeFixture {
         gImportRecordValueNumbers(v, d) = v;
       }
     }
-    gImportMeasureNames.ReDim(1, kMeasures);
-    gImportMeasureDataTypes.ReDim(1, kMeasures);
-    gImportMeasureValues.ReDim(1, kValues, 1, kMeasures);
-    gImportMeasureMinimums.ReDim(1, kMeasures);
-    gImportMeasureMaximums.ReDim(1, kMeasures);
-    gImportMeasureMinimumTexts.ReDim(1, kMeasures);
-    gImportMeasureMaximumTexts.ReDim(1, kMeasures);
-    for (int16_t m = 1; m <= kMeasures; ++m) gImportMeasureNames(m) = "M" + std::to_string(m);
+    gImportMeasureNames.ReDim(1, kCubeMeasures);
+    gImportMeasureDataTypes.ReDim(1, kCubeMeasures);
+    gImportMeasureValues.ReDim(1, kValues, 1, kCubeMeasures);
+    gImportMeasureMinimums.ReDim(1, kCubeMeasures);
+    gImportMeasureMaximums.ReDim(1, kCubeMeasures);
+    gImportMeasureMinimumTexts.ReDim(1, kCubeMeasures);
+    gImportMeasureMaximumTexts.ReDim(1, kCubeMeasures);
+    for (int16_t m = 1; m <= kCubeMeasures; ++m) gImportMeasureNames(m) = "M" + std::to_string(m);
     m007BuildCCC(takeImportedTable());
     cube = std::move(gCube);
     gCube = CubeRecord{};
 
     cube.Header.RecordCount = n;
     cube.Subsets(1).RecordCount = n;
-    cube.MeasureValues.ReDimForOverwrite(1, n, 1, kMeasures);
-    cube.RecordValueNumbers.ReDimForOverwrite(1, n, 1, kDimensions);
-    for (int16_t m = 1; m <= kMeasures; ++m) {
+    cube.MeasureValues.ReDimForOverwrite(1, n, 1, kCubeMeasures);
+    cube.RecordValueNumbers.ReDimForOverwrite(1, n, 1, kCubeDimensions);
+    for (int16_t m = 1; m <= kCubeMeasures; ++m) {
       float* values = cube.MeasureValues.column(m);
       for (int32_t r = 0; r < n; ++r) values[r] = float(r % 1000) * 0.25f + float(m);
     }
-    for (int16_t d = 1; d <= kDimensions; ++d) {
+    for (int16_t d = 1; d <= kCubeDimensions; ++d) {
       int32_t* numbers = cube.RecordValueNumbers.column(d);
       for (int32_t r = 0; r < n; ++r) numbers[r] = (r + d) % kValues + 1;
     }
@@ -152,8 +152,8 @@ void BM_CubeRawRead(benchmark::State& state) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     VbArray2<float> values;
     VbArray2<int32_t> numbers;
-    values.ReDimForOverwrite(1, f.cube.Header.RecordCount, 1, kMeasures);
-    numbers.ReDimForOverwrite(1, f.cube.Header.RecordCount, 1, kDimensions);
+    values.ReDimForOverwrite(1, f.cube.Header.RecordCount, 1, kCubeMeasures);
+    numbers.ReDimForOverwrite(1, f.cube.Header.RecordCount, 1, kCubeDimensions);
     readAll(fd, values.data(), values.Count() * sizeof(float));
     readAll(fd, numbers.data(), numbers.Count() * sizeof(int32_t));
     ::close(fd);

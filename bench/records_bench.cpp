@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int32_t kRecords = 2'000'000;
-constexpr int32_t kMeasures = 10;    // 80 MB of singles
-constexpr int32_t kDimensions = 3;   // 24 MB of longs
+constexpr int32_t kListRecords = 2'000'000;
+constexpr int32_t kListMeasures = 10;    // 80 MB of singles
+constexpr int32_t kListDimensions = 3;   // 24 MB of longs
 
 struct BenchRecord {
   VbArray2<float> MeasureValues;
@@ -46,12 +46,12 @@ struct Fixture {
   std::filesystem::path folder;
 
   Fixture() {
-    record.MeasureValues.ReDim(1, kRecords, 1, kMeasures);
-    record.RecordValueNumbers.ReDim(1, kRecords, 1, kDimensions);
-    for (int32_t m = 1; m <= kMeasures; ++m)
-      for (int32_t r = 1; r <= kRecords; ++r) record.MeasureValues(r, m) = float(r % 1000) * 0.5f + float(m);
-    for (int32_t d = 1; d <= kDimensions; ++d)
-      for (int32_t r = 1; r <= kRecords; ++r) record.RecordValueNumbers(r, d) = r % 97 + d;
+    record.MeasureValues.ReDim(1, kListRecords, 1, kListMeasures);
+    record.RecordValueNumbers.ReDim(1, kListRecords, 1, kListDimensions);
+    for (int32_t m = 1; m <= kListMeasures; ++m)
+      for (int32_t r = 1; r <= kListRecords; ++r) record.MeasureValues(r, m) = float(r % 1000) * 0.5f + float(m);
+    for (int32_t d = 1; d <= kListDimensions; ++d)
+      for (int32_t r = 1; r <= kListRecords; ++r) record.RecordValueNumbers(r, d) = r % 97 + d;
     RecordWriter w;
     record.write(w);
     bytes = w.takeBytes();

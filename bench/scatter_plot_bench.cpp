@@ -18,7 +18,7 @@
 
 namespace {
 
-const int32_t kRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
+const int32_t kPlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
                              ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
                              : 2000000;
 constexpr int16_t kGroups = 10;
@@ -28,14 +28,14 @@ constexpr float kPictureHeight = 6960;
 
 // The cell fixture's cube with a dimension of ten values, eight of them separated.
 void makeScatterCube() {
-  makeCellCube(kRecords, kSeparated);
+  makeCellCube(kPlotRecords, kSeparated);
   gCube.DimensionDataTypes.ReDim(1, 1);
   gCube.DimensionValueCounts.ReDim(1, 1);
   gCube.DimensionValueCounts(1) = kGroups;
   gCube.ValueLabels.ReDim(1, kGroups, 1, 1);
   for (int16_t v = 1; v <= kGroups; ++v) gCube.ValueLabels(v, 1) = "Group " + std::to_string(v);
-  gCube.RecordValueNumbers.ReDim(1, kRecords, 1, 1);
-  for (int32_t r = 1; r <= kRecords; ++r) gCube.RecordValueNumbers(r, 1) = r % kGroups + 1;
+  gCube.RecordValueNumbers.ReDim(1, kPlotRecords, 1, 1);
+  for (int32_t r = 1; r <= kPlotRecords; ++r) gCube.RecordValueNumbers(r, 1) = r % kGroups + 1;
   gCube.Separations.ReDim(1, 1);
   SeparationRecord& s = gCube.Separations(1);
   s.ValueCount = kSeparated;

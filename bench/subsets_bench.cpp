@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kRecords = 10000000;
+constexpr int32_t kSubsetRecords = 10000000;
 constexpr int32_t kValues = 50;
 
 int16_t appendSubset(SubsetRecord s, std::initializer_list<std::string> values) {
@@ -81,12 +81,12 @@ struct BigCube {
       for (int32_t r = 1; r <= kValues; ++r) gImportMeasureValues(r, m) = float(r);
     }
     m007BuildCCC(takeImportedTable());
-    gRecordCount = kRecords;
-    gCube.Header.RecordCount = kRecords;
-    gCube.RecordValueNumbers.ReDim(1, kRecords, 1, 2);
-    gCube.MeasureValues.ReDim(1, kRecords, 1, 2);
+    gRecordCount = kSubsetRecords;
+    gCube.Header.RecordCount = kSubsetRecords;
+    gCube.RecordValueNumbers.ReDim(1, kSubsetRecords, 1, 2);
+    gCube.MeasureValues.ReDim(1, kSubsetRecords, 1, 2);
     uint32_t x = 12345;
-    for (int32_t r = 1; r <= kRecords; ++r) {
+    for (int32_t r = 1; r <= kSubsetRecords; ++r) {
       x = x * 1664525u + 1013904223u;
       gCube.RecordValueNumbers(r, 1) = int32_t(x >> 8) % (kValues + 1) - (r % 97 == 0 ? 1 : 0);
       gCube.RecordValueNumbers(r, 2) = int32_t(x >> 12) % kValues + 1;

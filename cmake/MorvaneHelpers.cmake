@@ -1,6 +1,17 @@
 # One helper per kind of target, so that every folder's CMakeLists stays a few lines.
 # Sources are gathered per folder: adding a file to a folder adds it to that folder's target.
 
+# The precompiled header of the Qt targets, built once (by a target of its own) and reused by all:
+# one precompiled header per target cost 24 s and 300 MB each.
+function(morvane_use_qt_pch name)
+  if(NOT TARGET morvane_qt_pch)
+    add_library(morvane_qt_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(morvane_qt_pch PRIVATE Qt6::Widgets)
+    target_precompile_headers(morvane_qt_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM morvane_qt_pch)
+endfunction()
+
 # A Qt-free library: computation that links only the runtime, the record files and the
 # standard library. A Qt include in such a folder fails to compile.
 function(morvane_core_library name)
@@ -21,23 +32,25 @@ function(morvane_window_library name)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC morvane_platform ${ARG_DEPENDS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+  morvane_use_qt_pch(${name})
   set_property(GLOBAL APPEND PROPERTY MORVANE_WINDOW_LIBS ${name})
 endfunction()
 
-# One test executable for the *.cpp files of the calling folder. Window tests run offscreen.
+# One test executable for the *.cpp files of the calling folder, run by CTest as one test: one
+# process runs all its cases, as a developer runs it, instead of a process per case (starting a
+# window test's process costs more than most of its cases). A failure prints GoogleTest's report
+# of the executable, which names each failed case. Window tests run offscreen.
 function(morvane_test name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE morvane_test_qt_main)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
+    morvane_use_qt_pch(${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Morvane need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libuemf-dev fonts-liberation libgtest-dev libgmock-dev
-          libbenchmark-dev ccache)
+          libbenchmark-dev lld)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,7 +3,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVANE_BUILD_DIR:-$root/build}
+stage() { [ -n "${MORVANE_TIMINGS:-}" ] && echo "CI: $1 $(( $(date +%s) - $2 )) s" || true; }
+t=$(date +%s)
 "$root/scripts/setup.sh"
+stage "set-up" "$t"
+t=$(date +%s)
 "$root/scripts/build.sh" -DMORVANE_WERROR=ON -DMORVANE_TESTS=ON
+stage "build" "$t"
+t=$(date +%s)
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+stage "tests" "$t"

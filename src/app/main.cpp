@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/startup.h"
 
 int main(int argc, char** argv) {
+  pinFonts();
   QApplication app(argc, argv);
   // The whole argument text is one path, blanks included.
   const QStringList arguments = QCoreApplication::arguments().mid(1);

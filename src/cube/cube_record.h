@@ -208,3 +208,7 @@ struct CubeRecord {
 // between them are data.
 constexpr float kMissingValue = -3.4e38f;
 constexpr float kInvalidValue = 3.4e38f;
+
+// A measure value that is data. Both comparisons are made (& rather than &&): over a column of
+// real data they go either way at random, and a branch per comparison costs more than doing both.
+constexpr bool isDataValue(float x) { return (x != kMissingValue) & (x != kInvalidValue); }

@@ -1,11 +1,11 @@
 #include "cube/measure_choice_list.h"
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
 constexpr int32_t kDarkRed = 0x0000C0;  // the flag columns, each in its own colour
-constexpr int32_t kGreen = 0x00C000;
-constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kMeasureListGreen = 0x00C000;
 constexpr int kFlagColumnWidth = 180;  // twips; one bold letter
 }  // namespace
 
@@ -15,7 +15,7 @@ ContentList measureChoiceContentList(const CubeRecord& cube) {
   list.headers = {"", "Measure", "M", "R", "J", "Scale", "Unit", "Description"};
   list.numberSample = vbFormat(M, "##0");
   list.fixedWidths = {0, 0, kFlagColumnWidth, kFlagColumnWidth, kFlagColumnWidth};
-  list.columnColours = {-1, -1, kDarkRed, kGreen, kBlue};
+  list.columnColours = {-1, -1, kDarkRed, kMeasureListGreen, kBlue};
   for (int16_t m = 1; m <= M; ++m) {
     std::string row = vbFormat(m, "##0");
     row += '\t' + cube.MeasureNames(m);

@@ -13,10 +13,10 @@
 #include "shell/number_formatting.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
 constexpr int32_t kDarkRed = 0x80;
-constexpr int32_t kBlack = 0;
 constexpr int16_t kDefaultForeCode = 101;
 
 std::string formatted(float value) {

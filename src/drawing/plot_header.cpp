@@ -10,9 +10,9 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_definitions.h"
 #include "workspaces/current_sv.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kBlack = 0, kWhite = 0xFFFFFF, kGrey = 0x808080, kSilver = 0xC0C0C0, kYellow = 0x00FFFF;
 constexpr float kRow = 225;
 
 void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour, const std::string& text) {

@@ -18,11 +18,11 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/current_sv.h"
+#include "platform/runtime/colour_names.h"
 
 void (*gSeparationArrayDataProcedure)(DrawingTarget& target) = nullptr;
 
 namespace {
-constexpr int32_t kLightGrey = 0xE0E0E0, kWhite = 0xFFFFFF, kGrey = 0x808080, kBlack = 0, kBlue = 0xFF0000;
 
 bool isDateMeasure(int16_t measure) {
   return gCube.MeasureDataTypes.inRange(measure) && gCube.MeasureDataTypes(measure) == 1;

@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "helpviewer/viewer_window.h"
+#include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 
 int main(int argc, char** argv) {
+  pinFonts();
   QApplication app(argc, argv);
   const int code = m001ViewerMain();
   FormRegistry::unloadAll();

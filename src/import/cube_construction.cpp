@@ -17,6 +17,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
 #include "shell/error_state.h"
 #include "shell/std_date.h"
 
@@ -204,19 +205,6 @@ void convertRecord(BuildWork& w) {
     }
     d.numbers.push_back(number);
   }
-}
-
-bool isAscii(std::string_view text) {
-  const char* p = text.data();
-  size_t n = text.size();
-  uint64_t bits = 0;
-  for (; n >= 8; p += 8, n -= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    bits |= word;
-  }
-  for (; n > 0; ++p, --n) bits |= static_cast<unsigned char>(*p);
-  return (bits & 0x8080808080808080ull) == 0;
 }
 
 // Steps of one line after it was read and counted: header and empty lines are skipped, the rest

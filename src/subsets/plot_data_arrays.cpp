@@ -33,8 +33,6 @@ void (*gPlotJitterProcedure)() = nullptr;
 
 namespace {
 
-bool isDataValue(float x) { return (x != kMissingValue) & (x != kInvalidValue); }
-
 // 1..n, every element zero; the block is reused when it already has that size.
 template <typename T>
 void sizeCleared(VbArray<T>& a, int32_t n) {

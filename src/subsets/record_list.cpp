@@ -25,7 +25,6 @@ namespace {
 
 // The record tests below combine their comparisons with & rather than &&: on real data a
 // comparison goes either way at random, and a branch per comparison costs more than doing all.
-bool isDataValue(float x) { return (x != kMissingValue) & (x != kInvalidValue); }
 
 // The singles whose default text is exactly `text`: a run of neighbouring singles, because the
 // text rounds the value to 7 significant digits. Empty when no single has that text ("12.50").

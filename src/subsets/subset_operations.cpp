@@ -31,8 +31,6 @@ void (*gSubsetDeletedProcedure)() = nullptr;
 
 namespace {
 
-bool isDataValue(float x) { return x != kMissingValue && x != kInvalidValue; }
-
 // [low, high] of a plot axis: the reduced range of a magnified measure, else the cube's range.
 void plotRange(int16_t measure, float& low, float& high) {
   if (gCube.MeasureRangeReduced.at(measure) != 0) {

@@ -372,7 +372,7 @@ constexpr DefaultSlotRect kScatterScatterPlot[] = {
     {425, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
 
-constexpr DefaultLayout kLayouts[] = {
+constexpr DefaultLayout kDefaultLayouts[] = {
     {"CreateCube", "m003DefaultLayoutCreateCubeSV", kCreateCube, 0},
     {"SelectCube", "m003DefaultLayoutSelectCubeSV", kSelectCube, 0},
     {"Functions", "m003DefaultLayoutFunctionsSV", kFunctions, 0},
@@ -405,10 +405,10 @@ void writeDefaultLayoutOf(std::string_view svKey) { writeDefaultLayout(*findDefa
 
 }  // namespace
 
-std::span<const DefaultLayout> defaultLayouts() { return kLayouts; }
+std::span<const DefaultLayout> defaultLayouts() { return kDefaultLayouts; }
 
 const DefaultLayout* findDefaultLayout(std::string_view svKey) {
-  for (const DefaultLayout& layout : kLayouts)
+  for (const DefaultLayout& layout : kDefaultLayouts)
     if (layout.svKey == svKey) return &layout;
   return nullptr;
 }
@@ -425,7 +425,7 @@ void writeDefaultLayout(const DefaultLayout& layout) {
 
 void m003SetAllDefaultLayouts() {
   gCurrentProcName = "m003SetAllDefaultLayouts";
-  for (const DefaultLayout& layout : kLayouts) {
+  for (const DefaultLayout& layout : kDefaultLayouts) {
     writeDefaultLayout(layout);
     if (layout.closableMatrixWindow != 0) gControl.WindowHidden(layout.closableMatrixWindow) = 0;
   }

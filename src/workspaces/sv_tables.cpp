@@ -98,7 +98,7 @@ constexpr SVWindowSlot kScatterScatterPlotW[] = {
     role(29, 452, F::LeftTop, C::MatrixWindow)};
 
 using S = SVChecks;
-constexpr std::array<SVLayoutTable, 26> kLayouts = {{
+constexpr std::array<SVLayoutTable, 26> kSVLayoutTables = {{
     {"CreateCube", S::None, kCreateCubeW, {}, {}},
     {"SelectCube", S::None, kSelectCubeW, {}, {}},
     {"Functions", S::Cube, kFunctionsW, {}, {}},
@@ -392,11 +392,11 @@ int16_t clampedOption(int16_t stored) { return stored >= 0 && stored <= 5 ? stor
 
 }  // namespace
 
-std::span<const SVLayoutTable> svLayoutTables() { return kLayouts; }
+std::span<const SVLayoutTable> svLayoutTables() { return kSVLayoutTables; }
 std::span<const SVStartTable> svStartTables() { return kStarts; }
 std::span<const SVDockTable> svDockTables() { return kDocks; }
 
-const SVLayoutTable* findSVLayoutTable(std::string_view svKey) { return findByKey(kLayouts, svKey); }
+const SVLayoutTable* findSVLayoutTable(std::string_view svKey) { return findByKey(kSVLayoutTables, svKey); }
 const SVStartTable* findSVStartTable(std::string_view svKey) { return findByKey(kStarts, svKey); }
 const SVDockTable* findSVDockTable(std::string_view svKey) { return findByKey(kDocks, svKey); }
 

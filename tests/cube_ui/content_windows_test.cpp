@@ -19,6 +19,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
 #include "records/record_file.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
 
 class ContentWindows : public ShellWindowTest {
 protected:

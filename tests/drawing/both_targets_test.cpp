@@ -16,10 +16,10 @@
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "shell/screen_metrics.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kBlack = 0, kWhite = 0xFFFFFF;
 
 void plotScript(DrawingTarget& t) {
   m009SetFillStyle(t, 0);

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/core/device_context.h"
+
+// A 96-DPI display of 1920 x 960 pixels (508 x 254 mm), for metafiles whose frame the tests check.
+inline gdi::DisplayMetrics display96() { return {1920, 960, 508, 254, 96, 96}; }
+
 struct EmfRecord {
   uint32_t type = 0;
   std::vector<char> bytes;
@@ -43,6 +48,16 @@ inline std::vector<EmfRecord> ofType(const std::vector<EmfRecord>& records, uint
   for (const auto& r : records)
     if (r.type == type) out.push_back(r);
   return out;
+}
+
+// The characters of an EXTTEXTOUTW record: emr 8, bounds 16, mode and scales 12, then the text
+// record: reference 8, the count at 44 and the string's offset at 48 (from the record's start).
+inline std::string textOf(const EmfRecord& r) {
+  const uint32_t n = r.u(44);
+  const uint32_t offset = r.u(48);
+  std::string s;
+  for (uint32_t k = 0; k < n; ++k) s += static_cast<char>(r.at<uint16_t>(offset + 2 * k));
+  return s;
 }
 
 inline std::string faceOf(const EmfRecord& font) {

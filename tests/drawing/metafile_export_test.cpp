@@ -24,21 +24,10 @@
 namespace {
 namespace fs = std::filesystem;
 
-gdi::DisplayMetrics display96() { return {1920, 960, 508, 254, 96, 96}; }
 
 std::vector<char> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string textOf(const EmfRecord& r) {
-  // EXTTEXTOUTW: emr 8, bounds 16, mode and scales 12, then the text record: reference 8,
-  // nChars at 44, offString at 48 (from the record's start).
-  const uint32_t n = r.u(44);
-  const uint32_t off = r.u(48);
-  std::string s;
-  for (uint32_t k = 0; k < n; ++k) s += static_cast<char>(r.at<uint16_t>(off + 2 * k));
-  return s;
 }
 
 class FailingClipboard : public gdi::ClipboardSink {

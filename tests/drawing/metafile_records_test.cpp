@@ -18,9 +18,6 @@
 
 namespace {
 
-// A display of exactly 96 pixels an inch, so frames in 0.01 mm come out exact.
-gdi::DisplayMetrics display96() { return {1920, 960, 508, 254, 96, 96}; }
-
 class MetafileTest : public testing::Test {
 protected:
   void SetUp() override {

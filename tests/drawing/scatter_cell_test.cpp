@@ -42,16 +42,6 @@ void drawCell(DrawingTarget& t) {
   drawScatterCell(t, 90, 90 + 450 + 120, kWidth * 15.0f - 180, kHeight * 15.0f - 90 - 450 - 120 - 90);
 }
 
-std::string textOf(const EmfRecord& r) {
-  // EXTTEXTOUTW: emr 8, bounds 16, mode and scales 12, then reference 8, count, string offset.
-  const size_t text = 8 + 16 + 12;
-  const uint32_t n = r.u(text + 8);
-  const uint32_t offset = r.u(text + 12);
-  std::string s;
-  for (uint32_t k = 0; k < n; ++k) s += static_cast<char>(r.at<uint16_t>(offset + 2 * k));
-  return s;
-}
-
 class ScatterCell : public testing::Test {
 protected:
   void SetUp() override {

@@ -35,7 +35,6 @@ protected:
   }
   SpecialFolderFinders m_saved;
 };
-}  // namespace
 
 TEST(SavedLocationsBytes, CountThenLengthPrefixedAnsiFolders) {
   const std::vector<uint8_t> bytes = encodeSavedLocations({"/a/", "/d\xC3\xA9/"});
@@ -122,3 +121,5 @@ TEST_F(SavedLocationsFile, OpeningRulesForTheDriveListAndAKnownFolder) {
   }
   EXPECT_EQ(openSavedLocations("My Computer").statusText, "Current Location is the Drive List");
 }
+
+}  // namespace

@@ -130,7 +130,6 @@ protected:
 
   std::string folder;
 };
-}  // namespace
 
 TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   form<MDIForm1>();
@@ -289,3 +288,5 @@ TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {
     EXPECT_EQ(w.MeasCheck->Value(), row.measAfter);
   }
 }
+
+}  // namespace

@@ -11,17 +11,10 @@
 #include "platform/core/screen.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/picture/picture_box.h"
+#include "platform/runtime/colour_names.h"
+#include "pixel_twips.h"
 
 namespace {
-
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlack = 0;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-
-// Twips of a pixel coordinate, so that the cases can be written in pixels.
-float tx(int pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelX()); }
-float ty(int pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelY()); }
 
 class PictureBoxTest : public testing::Test {
 protected:

@@ -7,13 +7,9 @@
 #include "platform/core/screen.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "pixel_twips.h"
 
 namespace {
-
-float tx(int pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelX()); }
-float ty(int pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelY()); }
-int itx(int pixels) { return static_cast<int>(tx(pixels)); }
-int ity(int pixels) { return static_cast<int>(ty(pixels)); }
 
 TEST(PictureGallery, RendersEveryDrawingToPng) {
   QWidget host;

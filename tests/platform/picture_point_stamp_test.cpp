@@ -10,13 +10,10 @@
 
 #include "platform/core/screen.h"
 #include "platform/picture/picture_box.h"
+#include "platform/runtime/colour_names.h"
+#include "pixel_twips.h"
 
 namespace {
-
-constexpr int32_t kWhite = 0xFFFFFF;
-
-float tx(double pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelX()); }
-float ty(double pixels) { return static_cast<float>(pixels * Screen::TwipsPerPixelY()); }
 
 struct StampCase {
   const char* name;

@@ -7,17 +7,10 @@
 #include "platform/core/screen.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "platform/runtime/colour_names.h"
+#include "pixel_twips.h"
 
 namespace {
-
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlack = 0;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kYellow = 0x00FFFF;
-
-int tx(int pixels) { return static_cast<int>(pixels * Screen::TwipsPerPixelX()); }
-int ty(int pixels) { return static_cast<int>(pixels * Screen::TwipsPerPixelY()); }
 
 // A white picture whose left half is black: an inverting outline shows white on the left and
 // black on the right.
@@ -27,9 +20,9 @@ protected:
     host.resize(300, 200);
     pic = std::make_unique<PictureBox>(&host);
     pic->setBorderStyle(0);
-    pic->Move(0, 0, tx(200), ty(120));
+    pic->Move(0, 0, itx(200), ity(120));
     pic->setBackColor(kWhite);
-    pic->Line(0, 0, static_cast<float>(tx(99)), static_cast<float>(ty(119)), kBlack,
+    pic->Line(0, 0, static_cast<float>(itx(99)), static_cast<float>(ity(119)), kBlack,
               PictureBox::Box::BF);
     host.show();
   }
@@ -49,7 +42,7 @@ TEST_F(ShapeTest, InvertingRectangleInvertsWhatIsBeneathIt) {
   box.setShape(0);
   box.setBorderWidth(3);
   box.setDrawMode(6);
-  box.Move(tx(60), ty(20), tx(80), ty(60));  // pixels 60..139 across the black/white edge
+  box.Move(itx(60), ity(20), itx(80), ity(60));  // pixels 60..139 across the black/white edge
   // A solid border of 3 pixels is centred on the outline: one pixel outside, two inside.
   struct Row { const char* name; int x, y; int32_t expected; };
   const Row rows[] = {
@@ -76,7 +69,7 @@ TEST_F(ShapeTest, InsideSolidBorderStaysWithinTheRectangle) {
   box.setBorderStyle(6);
   box.setBorderWidth(3);
   box.setBorderColor(kRed);
-  box.Move(tx(120), ty(20), tx(40), ty(40));
+  box.Move(itx(120), ity(20), itx(40), ity(40));
   EXPECT_EQ(screen(119, 30), kWhite);
   EXPECT_EQ(screen(120, 30), kRed);
   EXPECT_EQ(screen(122, 30), kRed);
@@ -89,10 +82,10 @@ TEST_F(ShapeTest, ShapeFollowsNewDrawingBeneathIt) {
   ShapeControl box(pic->widget());
   box.setBorderWidth(3);
   box.setDrawMode(6);
-  box.Move(tx(120), ty(20), tx(40), ty(40));
+  box.Move(itx(120), ity(20), itx(40), ity(40));
   EXPECT_EQ(screen(120, 30), kBlack);
-  pic->Line(static_cast<float>(tx(110)), static_cast<float>(ty(10)), static_cast<float>(tx(170)),
-            static_cast<float>(ty(70)), kRed, PictureBox::Box::BF);
+  pic->Line(static_cast<float>(itx(110)), static_cast<float>(ity(10)), static_cast<float>(itx(170)),
+            static_cast<float>(ity(70)), kRed, PictureBox::Box::BF);
   EXPECT_EQ(screen(120, 30), 0xFFFFFF ^ kRed);
 }
 
@@ -101,7 +94,7 @@ TEST_F(ShapeTest, CircleShapeInCopyMode) {
   marker.setShape(3);
   marker.setBorderColor(kYellow);
   marker.setBorderWidth(3);
-  marker.Move(tx(130), ty(20), tx(20), ty(30));  // a 20-pixel circle centred in 20 x 30
+  marker.Move(itx(130), ity(20), itx(20), ity(30));  // a 20-pixel circle centred in 20 x 30
   EXPECT_EQ(screen(140, 25), kYellow);   // top of the circle
   EXPECT_EQ(screen(130, 35), kYellow);   // left
   EXPECT_EQ(screen(140, 35), kWhite);    // centre: transparent fill
@@ -113,9 +106,9 @@ TEST_F(ShapeTest, CircleShapeInCopyMode) {
 
 TEST_F(ShapeTest, ShapesLetTheMouseThroughToThePicture) {
   ShapeControl box(pic->widget());
-  box.Move(tx(10), ty(10), tx(50), ty(50));
+  box.Move(itx(10), ity(10), itx(50), ity(50));
   LineControl line(pic->widget());
-  line.setPoints(0, 0, static_cast<float>(tx(100)), static_cast<float>(ty(100)));
+  line.setPoints(0, 0, static_cast<float>(itx(100)), static_cast<float>(ity(100)));
   EXPECT_EQ(pic->widget()->childAt(30, 30), nullptr);
   EXPECT_EQ(pic->widget()->childAt(12, 12), nullptr);
 }
@@ -124,8 +117,8 @@ TEST_F(ShapeTest, InvertingDottedLineControl) {
   LineControl line(pic->widget());
   line.setDrawMode(6);
   line.setBorderColor(kRed);  // ignored by invert
-  line.setPoints(static_cast<float>(tx(20)), static_cast<float>(ty(60)),
-                 static_cast<float>(tx(180)), static_cast<float>(ty(60)));
+  line.setPoints(static_cast<float>(itx(20)), static_cast<float>(ity(60)),
+                 static_cast<float>(itx(180)), static_cast<float>(ity(60)));
   EXPECT_EQ(screen(20, 60), kWhite);
   EXPECT_EQ(screen(180, 60), kBlack);  // both end pixels belong to a line control
   EXPECT_EQ(screen(120, 61), kWhite);
@@ -141,7 +134,7 @@ TEST_F(ShapeTest, FarReachingLineIsClippedByThePicture) {
   LineControl ray(pic->widget());
   ray.setBorderColor(kRed);
   ray.setBorderWidth(2);
-  ray.setPoints(static_cast<float>(tx(150)), static_cast<float>(ty(60)), 40000.0f, 40000.0f);
+  ray.setPoints(static_cast<float>(itx(150)), static_cast<float>(ity(60)), 40000.0f, 40000.0f);
   EXPECT_EQ(screen(170, 80), kRed);
 }
 

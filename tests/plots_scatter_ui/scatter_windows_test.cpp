@@ -249,7 +249,6 @@ TEST_F(ScatterWindows, HeaderOutsideMovesThePlotDown) {
   EXPECT_EQ(form<Form024>().BasePanel->Top(), insideTop);
 }
 
-}  // namespace
 
 // The Subsets SV opens W35 on the record last chosen; a cube made current starts at record 1.
 TEST_F(ScatterWindows, W35OfAWorkspaceShowsTheChosenRecord) {
@@ -262,3 +261,5 @@ TEST_F(ScatterWindows, W35OfAWorkspaceShowsTheChosenRecord) {
   m007CopyCubeSettings();
   EXPECT_EQ(gSelectedRecordNo, 1);
 }
+
+}  // namespace

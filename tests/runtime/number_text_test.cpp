@@ -10,7 +10,7 @@ struct SingleTextRow {
   const char* expected;
 };
 
-constexpr SingleTextRow kSingleRows[] = {
+constexpr SingleTextRow kSingleTextRows[] = {
     {"zero", 0.0f, "0"},
     {"negative zero", -0.0f, "0"},
     {"one and a half", 1.5f, "1.5"},
@@ -35,7 +35,7 @@ constexpr SingleTextRow kSingleRows[] = {
 };
 
 TEST(NumberTextTest, SingleToText) {
-  for (const SingleTextRow& row : kSingleRows) {
+  for (const SingleTextRow& row : kSingleTextRows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(singleToText(row.value), row.expected);
   }
@@ -52,7 +52,7 @@ struct DoubleTextRow {
   const char* expected;
 };
 
-constexpr DoubleTextRow kDoubleRows[] = {
+constexpr DoubleTextRow kDoubleTextRows[] = {
     {"fifteen digits stay fixed", 123456789012345.0, "123456789012345"},
     {"ten to the fifteen", 1e15, "1E+15"},
     {"sum with binary noise", 0.1 + 0.2, "0.3"},
@@ -63,7 +63,7 @@ constexpr DoubleTextRow kDoubleRows[] = {
 };
 
 TEST(NumberTextTest, DoubleToText) {
-  for (const DoubleTextRow& row : kDoubleRows) {
+  for (const DoubleTextRow& row : kDoubleTextRows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(doubleToText(row.value), row.expected);
   }

@@ -34,6 +34,7 @@ protected:
     desktopFolder = home + "/Desktop";
     std::filesystem::create_directories(documentsFolder);
     m_saved = gSpecialFolderFinders;
+    m_hadControlFile = controlFileIsOpen();
     gSpecialFolderFinders = {[] { return dataFolder; }, [] { return documentsFolder; },
                              [] { return desktopFolder; }};
     closeControlFile();
@@ -43,6 +44,10 @@ protected:
   void TearDown() override {
     closeControlFile();
     gSpecialFolderFinders = m_saved;
+    gErrorOccurred = 0;
+    // The window tests' own account had its control file open: the tests that come after this
+    // one in the same run find it open again.
+    if (m_hadControlFile) m001OpenControlFile();
     gErrorOccurred = 0;
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
@@ -65,6 +70,7 @@ protected:
 
 private:
   SpecialFolderFinders m_saved;
+  bool m_hadControlFile = false;
 };
 
 // Little-endian numbers and fixed texts at a byte offset of a record.

@@ -27,7 +27,6 @@ protected:
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string folder;  // without a trailing "/"
 };
-}  // namespace
 
 TEST_F(VerifyFolder, NamesAndFolders) {
   struct Row {
@@ -87,3 +86,5 @@ TEST_F(VerifyFolder, ButtonFollowsTheFolderShown) {
   }
   EXPECT_EQ(saveAsText(gOutputFilePath), " Save as \"" + folder + "/New.CUBE\"");
 }
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
+#include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/processing_codes.h"
@@ -31,6 +32,7 @@ protected:
     gErrorAction.clear();
     gCancelRequested = 0;
     m005ClearModalForms();
+    m_hadControlFile = controlFileIsOpen();
   }
   void TearDown() override {
     FormRegistry::unloadAll();
@@ -40,9 +42,13 @@ protected:
     setUnhandledErrorHook(nullptr);
     setHelpViewerProgram("");
     m001CloseShellFile();
+    // A test that shut the program down closed the run's control file; the tests after it in the
+    // same run find it open again.
+    if (m_hadControlFile && !controlFileIsOpen()) m001OpenControlFile();
   }
   std::string folder;
 
 private:
   QTemporaryDir m_dir;
+  bool m_hadControlFile = false;
 };

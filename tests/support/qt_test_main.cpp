@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("MORVANE_TEST", "1");
+  pinFonts();
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   ModalDriver::setUnderTest(true);

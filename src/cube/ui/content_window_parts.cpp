@@ -9,6 +9,7 @@
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
+#include "platform/core/input_codes.h"
 
 std::unique_ptr<Panel3D> makeMessageBar(QWidget* client, int left, int top, int width, int height) {
   BarLook look;
@@ -41,10 +42,8 @@ std::unique_ptr<TextBox> makeEntry(QWidget* client, int left, int top, int width
   return entry;
 }
 
-
 void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
                               TextBox& description, NameDescriptionEdits edits) {
-  constexpr int kEnter = 13;
   for (TextBox* box : {&name, &description}) {
     box->Change = [&messageBar, box] {
       if (gSuppressEvents == 1) return;
@@ -53,7 +52,7 @@ void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
     };
   }
   name.KeyDown = [&window, &messageBar, &name, edits](int& keyCode, int) {
-    if (keyCode != kEnter || name.BackColor() != gPendingEditColour) return;
+    if (keyCode != KeyCode::Return || name.BackColor() != gPendingEditColour) return;
     runHandler(&window, "Enter Text", helpWindowToUnload(), [&] {
       clearMessageBar(messageBar);
       const std::string refusal = edits.Refusal(name.Text());
@@ -66,7 +65,7 @@ void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
     });
   };
   description.KeyDown = [&window, &description, edits](int& keyCode, int) {
-    if (keyCode != kEnter || description.BackColor() != gPendingEditColour) return;
+    if (keyCode != KeyCode::Return || description.BackColor() != gPendingEditColour) return;
     runHandler(&window, "Enter Text", helpWindowToUnload(), [&] {
       description.setBackColor(0xFFFFFF);
       edits.Describe(description.Text());

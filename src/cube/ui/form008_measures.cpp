@@ -23,9 +23,9 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kButtonGrey = 0xE0E0E0;
 
 FontSpec entryFont() {

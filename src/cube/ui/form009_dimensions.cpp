@@ -24,12 +24,12 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "platform/runtime/colour_names.h"
 
 void (*gShowDimensionDependencies)() = nullptr;
 int16_t gDimensionToRemove = 0;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
 
 // W10 is refilled only where it is loaded: W9 also lives without it.
 void refillValues() {

@@ -32,14 +32,6 @@ namespace {
 
 constexpr int16_t kCubeFilter = 1;
 
-template <class Step>
-void ignoringErrors(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
 // The handlers' error path: the reporter shows the error and resets the program.
 template <class Step>
 void reporting(Form013& w, const char* action, Step step) {

@@ -27,13 +27,6 @@
 namespace {
 constexpr int32_t kApplyIdleFace = 0xE0E0E0;
 
-template <class Step>
-void ignoringErrors(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 }  // namespace
 
 Form016::Form016()

@@ -9,8 +9,10 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
@@ -26,8 +28,6 @@
 #include "subsets/subset_import.h"
 
 namespace {
-constexpr int kEnter = 13;
-constexpr int32_t kWhite = 0xFFFFFF;
 }  // namespace
 
 Form055::Form055()
@@ -101,7 +101,7 @@ void Form055::Text1_Change() {
 }
 
 void Form055::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     const std::string name = Trim(Text1->Text());
     {

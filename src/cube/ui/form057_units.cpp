@@ -24,10 +24,10 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "platform/runtime/colour_names.h"
+#include "platform/core/input_codes.h"
 
 namespace {
-constexpr int kEnter = 13;
-constexpr int32_t kWhite = 0xFFFFFF;
 }  // namespace
 
 Form057::Form057()
@@ -134,7 +134,7 @@ void Form057::Text1_Change() {
 }
 
 void Form057::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnter || Text1->BackColor() != gPendingEditColour) return;
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", helpWindowToUnload(), [&] {
     ClearMessageBar();
     const std::string unit = Trim(Text1->Text());

@@ -9,16 +9,7 @@
 #include "shell/locator.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/window_parts.h"
-
-namespace {
-template <class Step>
-void ignoringErrors(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-}  // namespace
+#include "platform/runtime/errors.h"
 
 Form058::Form058()
     : Form(58, FormStyle{.Kind = FormKind::Sizable,

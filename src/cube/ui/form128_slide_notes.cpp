@@ -24,9 +24,9 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kButtonGrey = 0xE0E0E0;
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/numbers.h"
@@ -29,7 +30,6 @@
 std::function<void()> gMeasureWindowsRefill;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0x00FFFF;
 
 template <class C>
 std::unique_ptr<C> make(QWidget* parent, const char* name, int l, int t, int w, int h) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/text.h"
+
 namespace {
 
 // Characters of the bytes 0x80..0x9F; the undefined bytes map to the C1 control of their number.
@@ -60,11 +62,6 @@ size_t decodeUtf8(std::string_view s, size_t i, char32_t& c) {
   return len;
 }
 
-bool isAscii(std::string_view s) {
-  for (char ch : s)
-    if (uint8_t(ch) >= 0x80) return false;
-  return true;
-}
 
 }  // namespace
 

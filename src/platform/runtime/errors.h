@@ -46,3 +46,13 @@ public:
                                     const std::string& source = {}) {
   throw RuntimeError(number, description, source);
 }
+
+// Runs a step whose failure does not matter: the placement of a control while its window is
+// being resized or taken down, where an error would only interrupt the rest.
+template <class Step>
+void ignoringErrors(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}

@@ -1,6 +1,7 @@
 #include "platform/runtime/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/runtime/file_errors.h"
 
@@ -78,10 +79,6 @@ void appendCode(std::string& out, char32_t code) {
   }
 }
 
-bool isAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // The byte offset where character `index` (0-based) starts, or the text's size when it has
 // fewer characters.
@@ -164,6 +161,19 @@ void requireLength(int32_t length) {
 }
 
 }  // namespace
+
+bool isAscii(std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  uint64_t bits = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    bits |= word;
+  }
+  for (; n > 0; ++p, --n) bits |= static_cast<unsigned char>(*p);
+  return (bits & 0x8080808080808080ull) == 0;
+}
 
 char32_t upperCaseOf(char32_t code) {
   if (code < 0x80) return code >= 'a' && code <= 'z' ? code - 0x20 : code;

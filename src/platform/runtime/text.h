@@ -18,6 +18,10 @@
 
 enum class CompareMode { Binary, Text };
 
+// True when every byte is below 0x80: such a text is the same in UTF-8 and in Windows-1252, and
+// counts one character a byte. Eight bytes at a time, as it runs over every line of an import.
+bool isAscii(std::string_view text);
+
 int32_t Len(std::string_view text);
 
 std::string Left(std::string_view text, int32_t length);

@@ -8,6 +8,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
+#include "platform/runtime/colour_names.h"
 
 int16_t gLegendEntryCount = 0;
 float gLegendHeight = 0;
@@ -20,7 +21,6 @@ HeaderArray<std::string, 9> gLegendEntryTexts;
 float gArrayLegendSpacing = 60;
 
 namespace {
-constexpr int32_t kGrey = 0xE0E0E0;
 
 std::string valueLabel(int32_t value, int16_t dimension) {
   if (!gCube.ValueLabels.inRange(value, dimension)) return {};
@@ -93,8 +93,8 @@ void m008DrawLegend(DrawingTarget& target, float legendTop) {
     const float L = gLegendEntryLefts(i);
     const float Y = legendTop + gLegendEntryTops(i);
     const float W = gLegendEntryWidths(i);
-    m009SetFillColor(target, kGrey);
-    m009DrawSolidBox(target, L, Y, L + W, Y + gLegendRowHeight, i == gSelectedSeparationSlot ? 0 : kGrey);
+    m009SetFillColor(target, kLightGrey);
+    m009DrawSolidBox(target, L, Y, L + W, Y + gLegendRowHeight, i == gSelectedSeparationSlot ? 0 : kLightGrey);
     const int32_t c = gLegendEntryColours(i);
     m009SetFillColor(target, c);
     m009DrawPoint(target, L + 1.5f * s, Y + gLegendRowHeight / 2, s, c, c);

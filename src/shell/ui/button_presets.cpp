@@ -1,12 +1,9 @@
 #include "shell/ui/button_presets.h"
 
 #include "platform/controls/push_button.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kWhite = rgb(255, 255, 255);
-constexpr int32_t kBlack = rgb(0, 0, 0);
-constexpr int32_t kLightGrey = rgb(192, 192, 192);
-constexpr int32_t kDarkGrey = rgb(128, 128, 128);
 
 struct Preset {
   const char* fontName;
@@ -46,8 +43,8 @@ void m001StyleButton1(PushButton& b) { apply(b, {"Arial", 9, -1, kWhite, kBlack}
 // The PowerButton's alignment values: 1 centres the number, 0 puts the value text at the left.
 void m001StyleButton2(PushButton& b) { apply(b, {"Arial", 9, 1, kWhite, kBlack}); }
 void m001StyleButton3(PushButton& b) { apply(b, {"Arial", 9, 0, kWhite, kBlack}); }
-void m001StyleButton4(PushButton& b) { apply(b, {"MS Sans Serif", 8, -1, kLightGrey, kDarkGrey}); }
-void m001StyleButton5(PushButton& b) { apply(b, {"Arial", 9, -1, kLightGrey, kDarkGrey}); }
-void m001StyleButton6(PushButton& b) { apply(b, {"Times New Roman", 14, -1, kWhite, kDarkGrey}); }
-void m001StyleButton7(PushButton& b) { apply(b, {"Courier New", 16, -1, kWhite, kDarkGrey}); }
+void m001StyleButton4(PushButton& b) { apply(b, {"MS Sans Serif", 8, -1, kSilver, kGrey}); }
+void m001StyleButton5(PushButton& b) { apply(b, {"Arial", 9, -1, kSilver, kGrey}); }
+void m001StyleButton6(PushButton& b) { apply(b, {"Times New Roman", 14, -1, kWhite, kGrey}); }
+void m001StyleButton7(PushButton& b) { apply(b, {"Courier New", 16, -1, kWhite, kGrey}); }
 void m001StyleButton8(PushButton& b) { apply(b, {"Courier New", 14, -1, kWhite, kBlack}); }

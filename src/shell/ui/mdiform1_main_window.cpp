@@ -26,6 +26,7 @@
 #include "workspaces/default_layouts.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
 // twips
@@ -41,11 +42,7 @@ constexpr int kButtonStep = 405;
 
 constexpr int32_t kLeftPanelColour = rgb(44, 52, 68);
 constexpr int32_t kFootBarColour = rgb(28, 28, 28);
-constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int32_t kPaleGreen = 0xC0FFC0;
-constexpr int32_t kGrey = 0xC0C0C0;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kDarkGrey = 0x808080;
 
 void paintArea(QWidget* area, int32_t colour) {
   QPalette p = area->palette();
@@ -88,7 +85,7 @@ void MDIForm1::buildLeftPanel() {
   CurrSV->Move(kMargin, top, kInnerWidth, 330);
   CurrSV->setCaption(kMakerWebPageText);
   CurrSV->setFont(boldFont("Arial", 8));
-  CurrSV->setBackColor(kDarkGrey);
+  CurrSV->setBackColor(kGrey);
   CurrSV->setForeColor(kWhite);
   CurrSV->setBevelOuter(0);
   CurrSV->setToolTipText("Open the Morvane web page");
@@ -102,7 +99,7 @@ void MDIForm1::buildLeftPanel() {
     CurrSV->setForeColor(kWhite);
   };
   CurrSV->MouseLeave = [this] {
-    CurrSV->setBackColor(kDarkGrey);
+    CurrSV->setBackColor(kGrey);
     CurrSV->setForeColor(kWhite);
   };
   CurrSV->MouseDown = [this](int, int, float, float) {
@@ -287,7 +284,7 @@ void MDIForm1::CurrSV_Click() {
 }
 
 void MDIForm1::SampleButton_MouseDown() {
-  SampleButton->setForeColor(kGrey);
+  SampleButton->setForeColor(kSilver);
   m001CloseHelpWindow2();
   m001RefreshSamplingOptions();
   Form091& options = form<Form091>();

@@ -45,6 +45,7 @@
 #include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/window_roles.h"
+#include "platform/runtime/errors.h"
 
 namespace {
 
@@ -69,14 +70,6 @@ void forgetCube() {
   gNoCubeOpen = 1;
   gControl.CubeFilePath = fixedLengthText("", kControlPathLength);
   writeControlRecord();
-}
-
-template <class Step>
-void ignoringErrors(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
 }
 
 }  // namespace

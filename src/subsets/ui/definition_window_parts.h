@@ -9,6 +9,7 @@
 
 #include "cube/ui/content_lists.h"
 #include "platform/forms/form.h"
+#include "platform/core/input_codes.h"
 
 class CheckBox;
 class ListGrid;
@@ -41,9 +42,6 @@ void announceStoredSubset(const std::string& kindWord, bool created, bool refres
 
 // The name the modal stack knows a definition window by: "Form043", "Form156".
 std::string modalFormName(const Form& window);
-
-// The keys the predicate windows answer.
-constexpr int kEnterKey = 13;
 
 // What the atomic predicate windows share, for a dimension (W156 define, W164 change) and for a
 // measure (W157, W163): the buttons and bars, the operator options with NOT, and the Verify

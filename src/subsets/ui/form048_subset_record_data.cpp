@@ -32,9 +32,9 @@
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
+#include "platform/core/input_codes.h"
 
 namespace {
-constexpr int kEnterKey = 13;
 constexpr int kListTop = 1920;
 
 std::string positionText(int32_t position) { return Trim(vbFormat(position, "##,###,##0")); }
@@ -174,12 +174,12 @@ void Form048::Text2_Change() {
 }
 
 void Form048::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnterKey || Text1->BackColor() != gPendingEditColour) return;
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   enterPosition(true);
 }
 
 void Form048::Text2_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnterKey || Text2->BackColor() != gPendingEditColour) return;
+  if (keyCode != KeyCode::Return || Text2->BackColor() != gPendingEditColour) return;
   enterPosition(false);
 }
 

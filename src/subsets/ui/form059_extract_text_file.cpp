@@ -26,6 +26,7 @@
 #include "subsets/subset_extraction.h"
 #include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/subset_windows.h"
+#include "platform/core/input_codes.h"
 
 void (*gTextFileExtractedProcedure)(const std::string& path) = nullptr;
 
@@ -196,7 +197,7 @@ void Form059::Text1_Change() {
 }
 
 void Form059::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnterKey || Text1->BackColor() != gPendingEditColour) return;
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [this] {
     ClearMessageBar();
     verify();

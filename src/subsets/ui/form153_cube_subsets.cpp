@@ -27,11 +27,11 @@
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "subsets/ui/subset_windows.h"
+#include "platform/core/input_codes.h"
 
 void (*gEnableSubsetButtonsProcedure)() = nullptr;
 
 namespace {
-constexpr int kEnterKey = 13;
 
 void enableManager() {
   if (gEnableSubsetButtonsProcedure) gEnableSubsetButtonsProcedure();
@@ -215,7 +215,7 @@ void Form153::Text1_Change() {
 }
 
 void Form153::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != kEnterKey || Text1->BackColor() != gPendingEditColour) return;
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [this] {
     const std::string name = Trim(Text1->Text());
     {

@@ -23,6 +23,7 @@
 #include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/subset_windows.h"
+#include "platform/core/input_codes.h"
 
 MeasurePredicateWindow::MeasurePredicateWindow(int number, bool change)
     : PredicateWindow(number, change, change ? 5820 : 4020) {
@@ -121,7 +122,7 @@ void MeasurePredicateWindow::Text_Change(int box) {
 }
 
 void MeasurePredicateWindow::Text_KeyDown(int box, int& keyCode) {
-  if (keyCode != kEnterKey) return;
+  if (keyCode != KeyCode::Return) return;
   TextBox& self = box == 1 ? *Text1 : *Text2;
   if (self.BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [this, box] { confirmBound(box); });

@@ -15,6 +15,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "platform/runtime/colour_names.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/modal_stack.h"
@@ -31,7 +32,6 @@
 std::string gScatterDisplayColourRole = "Data";
 
 namespace {
-constexpr int32_t kBlue = 0xFF0000;
 constexpr const char* kRoles[6] = {"Data", "Border", "Back", "Margin", "Fore", "Edge"};
 
 int16_t& roleCode(int role) {

@@ -15,9 +15,9 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "platform/runtime/colour_names.h"
 
 namespace {
-constexpr int32_t kYellow = 0x00FFFF;
 
 void markChosen(Option3D& chosen, Option3D& other) {
   other.setBackColor(SystemColour::ButtonFace);
