@@ -179,8 +179,8 @@ CubeStamps cubeStampsNow() {
   return stamps;
 }
 
-void m007NormalizeDateMeas(ImportedTable& table, int16_t measure, int16_t dimension, std::string& firstDate,
-                           std::string& lastDate) {
+void m007NormalizeDateMeas(ImportedTable& table, int16_t measure, int16_t dimension,
+                           std::string& firstDate, std::string& lastDate) {
   gCurrentProcName = "m007NormalizeDateMeas";
   const int32_t N = table.RecordCount;
   float* values = gCube.MeasureValues.column(measure);
