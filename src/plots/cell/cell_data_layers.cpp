@@ -1,4 +1,4 @@
-#include "drawing/cell_data_layers.h"
+#include "plots/cell/cell_data_layers.h"
 
 #include <optional>
 
