@@ -5,12 +5,13 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "subsets/plot_view_inputs.h"
 #include "shell/error_state.h"
 
 HeaderArray<int16_t, 6> gDataAreaColourCodes{{101, 101, 107, 107, 101, 101}};
 HeaderArray<int16_t, 9> gSeparationPaletteCodes{{101, 403, 905, 601, 704, 201, 505, 608, 104}};
 
+int16_t gShowOthersOption = 0;
+int16_t gShowSoloOption = 0;
 int16_t gSeparatedValueCount = 0;
 int16_t gSelectedSeparationSlot = 0;
 HeaderArray<int32_t, 9> gSeparationValues;

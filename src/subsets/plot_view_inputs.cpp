@@ -1,7 +1,5 @@
 #include "subsets/plot_view_inputs.h"
 
-int16_t gShowOthersOption = 0;
-int16_t gShowSoloOption = 0;
 int16_t gSeparationArrayCell = 0;
 int16_t gZMeasure = 0;
 int16_t gZMeasureReversed = 0;
