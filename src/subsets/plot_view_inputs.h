@@ -11,6 +11,8 @@
 #include "platform/runtime/vb_array.h"
 
 extern int16_t gSeparationArrayCell;  // 1..36, the separation-array cell being drawn
+// The value number that cell shows (the Separation Array's cell value), set with the cell.
+extern int32_t gSeparationArrayCellValue;
 
 extern int16_t gZMeasure;
 extern int16_t gZMeasureReversed;   // copy of CubeRecord.MeasureReversed of the Z measure

@@ -3,6 +3,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
+#include "subsets/subset_operations.h"
 
 int16_t gDimensionArrayCount = 0;
 HeaderArray<int16_t, 9> gDimensionArrayDimensions;
@@ -104,9 +105,16 @@ void arrayDimensionSettings(const CubeRecord&) {
     gSepArrayCellCount = 0;
 }
 
+// The Subset Array's working copy follows the header's renumbered subsets.
+void subsetArrayFollowsHeader(const CubeHeaderRecord& h) {
+  gSubsetArrayCount = h.SubsetArrayCount;
+  gSubsetArraySubsets = h.SubsetArraySubsets;
+}
+
 }  // namespace
 
 void installArrays() {
+  gSubsetNumbersLowered = &subsetArrayFollowsHeader;
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;
   row.dimensionSettings = &arrayDimensionSettings;

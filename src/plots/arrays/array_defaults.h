@@ -37,5 +37,6 @@ void m040SetSubsetArrayDefaults(CubeHeaderRecord& header);
 void m033GetSepArrayData(int16_t dimension);
 
 // The arrays' row of the cube events: a new cube's Dimension, Subset and Separation Array
-// defaults, and the separation dimension's Separation Array settings of an opened cube.
+// defaults, and the separation dimension's Separation Array settings of an opened cube; and the
+// Subset Array's working copy after a subset was deleted.
 void installArrays();
