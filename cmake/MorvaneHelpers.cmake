@@ -2,14 +2,25 @@
 # Sources are gathered per folder: adding a file to a folder adds it to that folder's target.
 
 # The precompiled header of the Qt targets, built once (by a target of its own) and reused by all:
-# one precompiled header per target cost 24 s and 300 MB each.
+# one precompiled header per target cost 24 s and 300 MB each. Test code is compiled without
+# optimisation (a third less compile time; the code under test is optimised as the program is),
+# and a precompiled header is only used by compiles with its own optimisation level, so the tests
+# have one of their own.
 function(morvane_use_qt_pch name)
-  if(NOT TARGET morvane_qt_pch)
-    add_library(morvane_qt_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-    target_link_libraries(morvane_qt_pch PRIVATE Qt6::Widgets)
-    target_precompile_headers(morvane_qt_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  set(pch morvane_qt_pch)
+  if(ARG_TEST)
+    set(pch morvane_qt_test_pch)
   endif()
-  target_precompile_headers(${name} REUSE_FROM morvane_qt_pch)
+  if(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${pch} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+    if(ARG_TEST)
+      target_compile_options(${pch} PRIVATE -O0)
+    endif()
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${pch})
 endfunction()
 
 # A Qt-free library: computation that links only the runtime, the record files and the
@@ -44,11 +55,12 @@ function(morvane_test name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE morvane_test_qt_main)
-    morvane_use_qt_pch(${name})
+    morvane_use_qt_pch(${name} TEST)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)

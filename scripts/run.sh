@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts Morvane; with no file given it opens the bundled
 # sample cube ("Weather Data.CUBE" in the user's My Cubes folder).
+#
+# The build here is the lean one (the program and its help viewer only: no tests, no benchmark,
+# no debug information), so a first start on a small machine waits as little as it can.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVANE_BUILD_DIR:-$root/build}
+say() { printf 'run.sh: %s\n' "$*"; }
+
+say "checking the Debian packages Morvane needs (missing ones are installed)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
+
+if [ -x "$build/bin/Morvane" ]; then
+  say "bringing the build in $build up to date"
+else
+  say "building Morvane in $build"
+  say "this first build compiles the whole program once and takes a while (many minutes on a"
+  say "small machine; the counter [done/total] below shows how far it is); later starts only"
+  say "rebuild what changed"
+fi
+"$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
+
 # The sample cube, built from data/weather.csv with the program's own import, goes into the
 # user's "My Cubes" folder when it is not there yet.
 cubes=$("$build/bin/morvane-make-cube" --my-cubes-folder)
 if [ ! -f "$cubes/Weather Data.CUBE" ]; then
+  say "making the sample cube \"$cubes/Weather Data.CUBE\" from data/weather.csv"
   mkdir -p "$cubes"
   "$build/bin/morvane-make-cube" "$root/data/weather.csv" "$cubes/Weather Data.CUBE"
 fi
+if [ $# -gt 0 ]; then say "starting Morvane with $*"; else say "starting Morvane"; fi
 exec "$build/bin/Morvane" "$@"

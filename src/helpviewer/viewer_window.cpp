@@ -13,12 +13,45 @@
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
+#include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 
 namespace {
 
 ShellFileRecord readRecord(const RecordFile& file) {
   return decodeShellFileRecord(file.readAll(), file.path());
+}
+
+// Morvane holds its single-instance lock for its whole run; a viewer that can take the lock was
+// not started by it.
+bool morvaneIsRunning() {
+  SingleInstanceLock probe("Morvane");
+  if (!probe.tryLock()) return true;
+  probe.unlock();
+  return false;
+}
+
+// Tests that start the viewer wait for this line to know the topic is on the screen; a user who
+// starts the viewer gets no output.
+void announceTopic(int topic) {
+  if (!qEnvironmentVariableIsSet("MORVANE_VIEWER_ANNOUNCE")) return;
+  std::printf("showing topic %d\n", topic);
+  std::fflush(stdout);
+}
+
+// Started on its own (from a file manager or a terminal) there is no request to follow: the
+// contents topic is shown, and the window ends the viewer when it is closed. The shell file is
+// neither read nor written, as it belongs to a Morvane that may start later.
+int showContentsAlone() {
+  ViewerForm& w = form<ViewerForm>();
+  m001ViewerLoadTopic(w, 0);
+  w.Move(1440, 1440, 7200, 9000);
+  w.setCaption(" Morvane Help ");
+  w.Show();
+  w.DummyButton->SetFocus();
+  announceTopic(0);
+  QApplication::setQuitOnLastWindowClosed(true);
+  return QApplication::exec();
 }
 }  // namespace
 
@@ -93,6 +126,7 @@ void m001ViewerLoadTopic(ViewerForm& w, int topic) {
 }
 
 int m001ViewerMain() {
+  if (!morvaneIsRunning()) return showContentsAlone();
   RecordFile file;
   ShellFileRecord record;
   try {
@@ -125,9 +159,7 @@ int m001ViewerMain() {
   w.watch(std::move(file), record);
   w.Show();
   w.DummyButton->SetFocus();
-  // One line for whoever started the viewer and waits for the topic to be on the screen.
-  std::printf("showing topic %d\n", record.TopicNumber);
-  std::fflush(stdout);
+  announceTopic(record.TopicNumber);
   // Closing the window by hand ends the viewer without writing anything.
   QApplication::setQuitOnLastWindowClosed(true);
   return QApplication::exec();

@@ -16,6 +16,8 @@ int16_t gRecordDataDimensionCount = 0;
 VbArray<int16_t> gRecordDataDimensions;
 int32_t gRecordDataFirst = 1;
 int32_t gRecordDataLast = 10000;
+int32_t gRecordDataTypedFirst = 0;
+int32_t gRecordDataTypedLast = 0;
 int32_t gRecordDataShown = 10000;
 int32_t gRecordDataTotal = 10000;
 int32_t gRecordDataRow = 1;

@@ -26,6 +26,10 @@ extern VbArray<int16_t> gRecordDataDimensions;   // 1..count, dimension numbers 
 // The range of the record list that W48 Subset Record Data lists (positions, 1-based).
 extern int32_t gRecordDataFirst;  // first position listed
 extern int32_t gRecordDataLast;   // last position listed
+// The ends the user typed into W48, 0 for an end not typed: a refill lists from position 1 and
+// to the end of the list unless an end was typed, which it keeps (brought within the list).
+extern int32_t gRecordDataTypedFirst;
+extern int32_t gRecordDataTypedLast;
 extern int32_t gRecordDataShown;  // gRecordDataLast - gRecordDataFirst + 1
 extern int32_t gRecordDataTotal;  // length of the selected subset's list, the positions' limit
 extern int32_t gRecordDataRow;    // row last clicked in W48, from 1; selected again on a refill

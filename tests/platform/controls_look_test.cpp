@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "controls_test_support.h"
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -248,3 +250,73 @@ TEST(ControlsLook, LabelBackStyle) {
   EXPECT_EQ(pixelColour(image, 90, 5), rgb(255, 0, 0)) << "transparent shows the container";
   EXPECT_EQ(pixelColour(image, 90, 45), rgb(255, 255, 192)) << "opaque shows its BackColor";
 }
+
+namespace {
+// A caption wraps only where its control holds more than one line. In a one-line control a
+// too-long caption stays on its line, starting at the left, and is reported; in a taller one it
+// wraps and fits.
+TEST(ControlsLook, CaptionsWrapOnlyWhereThereIsRoomForLines) {
+  const std::string longText = "Dimen1 = \"Alpha\" OR Dimen1 = \"Beta\" OR Dimen1 = \"Gamma\"";
+  struct Row {
+    const char* name;
+    int heightTwips;
+    std::string text;
+    bool reported;
+    bool inkOnSecondLine;  // anything painted below the first line's height
+  };
+  const Row rows[] = {
+      {"one line, fits", 255, "Short", false, false},
+      {"one line, too long", 255, longText, true, false},
+      {"three lines, wraps", 3 * 255, longText, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget host;
+    host.resize(400, 200);
+    Panel3D panel(&host);
+    panel.Move(0, 0, 2400, row.heightTwips);
+    panel.setBevelOuter(0);
+    panel.setBackColor(0xFFFFFF);
+    panel.setForeColor(0);
+    panel.setAlignment(1);  // left, middle
+    panel.setCaption(row.text);
+    int reports = 0;
+    setCaptionOverflowObserver([&](const QWidget*, const QString&, QSize, QSize) { ++reports; });
+    const QImage image = controls_test::grabImage(panel.widget());
+    setCaptionOverflowObserver({});
+    EXPECT_EQ(reports > 0, row.reported);
+    // A one-line panel's text is centred on that line: nothing is painted in its top rows.
+    const int lineHeight = QFontMetrics(makeFont(panel.Font())).height();
+    if (row.heightTwips == 255) {
+      EXPECT_FALSE(controls_test::hasColour(image, 0, QRect(0, 0, image.width(), 1), 100));
+    }
+    EXPECT_EQ(controls_test::hasColour(image, 0, QRect(0, lineHeight + 2, image.width(),
+                                                       image.height() - lineHeight - 2), 100),
+              row.inkOnSecondLine);
+    // The beginning of a too-long caption is painted at the panel's left edge.
+    EXPECT_TRUE(controls_test::hasColour(image, 0, QRect(0, 0, 12, image.height()), 100));
+  }
+}
+}  // namespace
+
+namespace {
+// A cut caption can be read whole as the panel's tip; one that fits needs none, and a tip the
+// program set stays as it is.
+TEST(ControlsLook, CutCaptionIsOfferedWholeAsTheTip) {
+  QWidget host;
+  host.resize(400, 100);
+  Panel3D bar(&host);
+  bar.Move(0, 0, 1500, 255);
+  const std::string path = " Save as \"/home/someone/My Cubes/Grunfeld investment panel.CUBE\"";
+  bar.setCaption(path);
+  bar.widget()->grab();
+  EXPECT_EQ(bar.ToolTipText(), path);
+  bar.setCaption(" Save as");
+  bar.widget()->grab();
+  EXPECT_EQ(bar.ToolTipText(), "");
+  bar.setToolTipText("the program's own tip");
+  bar.setCaption(path);
+  bar.widget()->grab();
+  EXPECT_EQ(bar.ToolTipText(), "the program's own tip");
+}
+}  // namespace

@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "platform/core/events.h"
+#include "platform/controls/push_button.h"
 #include "platform/forms/event_loop.h"
+#include "platform/forms/help_key.h"
 #include "platform/forms/message_box.h"
 
 namespace {
@@ -182,4 +184,47 @@ INSTANTIATE_TEST_SUITE_P(
                     MsgBoxCase{"UnscriptedQuestion", vbYesNo + vbDefaultButton2, std::nullopt,
                                vbNo, true}),
     [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
+
+namespace {
+// F1 presses the window's "?" button, as the user would; a window without one goes to the help
+// handler. Either way the key goes no further.
+TEST_F(FormsTest, HelpKeyPressesTheQuestionButtonOrAsksTheHandler) {
+  std::vector<std::string> asked;
+  setHelpKeyHandler([&](Form& f) { asked.push_back("handler W" + std::to_string(f.Number())); });
+  struct Row {
+    const char* name;
+    const char* caption;  // of the form's one button, nullptr: no button
+    bool enabled;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      {"a ? button", "?", true, {"button"}},
+      {"a disabled ? button", "?", false, {"handler W51"}},
+      {"another button only", "&Close", true, {"handler W51"}},
+      {"no button", nullptr, true, {"handler W51"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    asked.clear();
+    FocusedField s = showWithFocusedField(false);
+    std::unique_ptr<PushButton> button;
+    if (row.caption) {
+      button = std::make_unique<PushButton>(s.form.client());
+      button->setCaption(row.caption);
+      button->Move(3000, 60, 375, 375);
+      button->setEnabled(row.enabled);
+      button->setVisible(true);  // made after the form was shown
+      button->Click = [&] { asked.push_back("button"); };
+    }
+    ASSERT_EQ(QApplication::focusWidget(), s.field);
+    typeKey(Qt::Key_F1, QString());
+    EXPECT_EQ(asked, row.expected);
+    EXPECT_EQ(s.field->text(), "");
+    button.reset();
+    s.form.forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  setHelpKeyHandler({});
+}
 }  // namespace

@@ -92,3 +92,34 @@ TEST(SystemLaunchTest, OpeningGivesTheDesktopOneAddress) {
   EXPECT_LT(failed, 32) << "a handler that fails is reported below 32";
   setOpenHandlerForTests({});
 }
+
+// The desktop's opener tells of a missing browser only by its exit code; a page that cannot be
+// opened must be reported, not taken for opened.
+TEST(SystemLaunchTest, OpenerExitCodeDecidesWhetherThePageOpened) {
+  struct Row {
+    const char* name;
+    const char* script;  // the body of a stand-in xdg-open
+    int result;
+  };
+  const Row rows[] = {
+      {"browser found", "exit 0", OpenSucceeded},
+      {"no browser", "echo 'xdg-open: no method available' >&2; exit 3", OpenNoAssociation},
+      {"killed", "kill -9 $$", OpenNoAssociation},
+      {"browser keeps the opener waiting", "sleep 5", OpenSucceeded},
+  };
+  for (const Row& row : rows) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString opener = dir.filePath("xdg-open");
+    const std::string seen = dir.filePath("seen").toStdString();
+    writeFileBytes(opener.toStdString(), std::string("#!/bin/sh\nprintf '%s' \"$1\" > '") + seen +
+                                             "'\n" + row.script + "\n");
+    QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ScopedEnvironment env;
+    env.set("PATH", (dir.path().toStdString() + ":/usr/bin:/bin").c_str());
+    EXPECT_EQ(openWithDefaultHandler("https://example.org/support?a=1&b=%20"), row.result) << row.name;
+    QFile seenFile(QString::fromStdString(seen));
+    ASSERT_TRUE(seenFile.open(QIODevice::ReadOnly)) << row.name;
+    EXPECT_EQ(seenFile.readAll().toStdString(), "https://example.org/support?a=1&b=%20") << row.name;
+  }
+}

@@ -8,6 +8,9 @@
 #include "platform/controls/text_box.h"
 #include "platform/forms/message_box.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/forms/help_key.h"
+#include "platform/system/single_instance.h"
+#include "../platform/forms_test_forms.h"
 #include "shell/error_report_text.h"
 #include "shell/settings_folders.h"
 #include "shell/ui/error_reporter.h"
@@ -136,9 +139,36 @@ TEST_F(Dialogs, HelpWindowShowsNoticeForMissingTopic) {
   EXPECT_NE(missingHelpTopicText(123).find("Help0123.rtf"), std::string::npos);
 }
 
-std::vector<uint8_t> shellFileBytes() {
-  std::ifstream in(gShellFilePath, std::ios::binary);
+// F1 in a window without a "?" button shows that window's own topic in W0; in W0 itself it
+// changes nothing.
+TEST_F(Dialogs, HelpKeyShowsTheWindowsOwnTopic) {
+  installHelpKey();
+  m001ResetHelpWindowRect();
+  using W123 = TestForm<123>;
+  W123& w = form<W123>();
+  w.setCaption(" W123  Something");
+  w.Show();
+  pressHelpKey(w);
+  Form000* help = FormRegistry::findType<Form000>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->Visible());
+  EXPECT_EQ(gHelpTopicNumber, 123);
+  EXPECT_EQ(help->Caption(), " W123  Something");
+  pressHelpKey(*help);
+  EXPECT_EQ(gHelpTopicNumber, 123);
+  setHelpKeyHandler({});
+}
+
+std::vector<uint8_t> shellFileBytes(const std::string& path = gShellFilePath) {
+  std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The viewer says which topic it shows only when asked to, for tests that wait for it.
+QProcessEnvironment announcingEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("MORVANE_VIEWER_ANNOUNCE", "1");
+  return env;
 }
 
 TEST_F(Dialogs, ModalHelpWritesShellFileAndCloseAsksForMinusOne) {
@@ -168,7 +198,10 @@ TEST_F(Dialogs, ViewerShowsTopicAndClosesItselfOnMinusOne) {
   setHelpViewerProgram(folder + "/no-viewer-here");
   m001ShowShellHelp(14, " W14-M  Error Notification");
 
+  SingleInstanceLock running;  // this test plays the running Morvane
+  ASSERT_TRUE(running.tryLock());
   QProcess viewer;
+  viewer.setProcessEnvironment(announcingEnvironment());
   viewer.start(MORVANE_HELP_VIEWER, {});
   ASSERT_TRUE(viewer.waitForStarted(5000));
   // It says so once its window shows the topic, and then keeps showing it until asked to end.
@@ -194,9 +227,57 @@ TEST_F(Dialogs, ViewerIgnoresAnotherProgramsFile) {
   const std::vector<uint8_t> bytes = encodeShellFileRecord(foreign);
   std::ofstream(gShellFilePath, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  SingleInstanceLock running;
+  ASSERT_TRUE(running.tryLock());
   QProcess viewer;
   viewer.start(MORVANE_HELP_VIEWER, {});
   ASSERT_TRUE(viewer.waitForFinished(5000));
   EXPECT_EQ(shellFileBytes(), bytes);
+}
+
+// Started by hand, with no Morvane running, the viewer shows its contents topic whatever the
+// shell file holds (none, a stale request, another program's), leaves the file alone and prints
+// nothing unless asked to.
+TEST_F(Dialogs, ViewerStartedAloneShowsTheContentsTopic) {
+  struct Row {
+    const char* name;
+    int16_t topic;  // of the record left in the shell file; 0x7FFF: no shell file
+  };
+  const Row rows[] = {{"no shell file", 0x7FFF}, {"a stale end request", -1},
+                      {"a stale topic", 14}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::create_directories(folder + "/run/Morvane");
+    const std::string shellFile = folder + "/run/Morvane/ShellFile.QDX";
+    std::filesystem::remove(shellFile);
+    std::vector<uint8_t> bytes;
+    if (row.topic != 0x7FFF) {
+      ShellFileRecord stale;
+      stale.TopicNumber = row.topic;
+      bytes = encodeShellFileRecord(stale);
+      std::ofstream(shellFile, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    for (bool announcing : {true, false}) {
+      QProcess viewer;
+      if (announcing) viewer.setProcessEnvironment(announcingEnvironment());
+      viewer.start(MORVANE_HELP_VIEWER, {});
+      ASSERT_TRUE(viewer.waitForStarted(5000));
+      if (announcing) {
+        ASSERT_TRUE(viewer.waitForReadyRead(10000));
+        EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), "showing topic 0\n");
+      }
+      EXPECT_FALSE(viewer.waitForFinished(500)) << "the window stays until the user closes it";
+      viewer.kill();
+      viewer.waitForFinished(5000);
+      if (!announcing) {
+        EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), "");
+      }
+    }
+    EXPECT_EQ(std::filesystem::exists(shellFile), row.topic != 0x7FFF);
+    if (row.topic != 0x7FFF) {
+      EXPECT_EQ(shellFileBytes(shellFile), bytes);
+    }
+  }
 }
 }  // namespace

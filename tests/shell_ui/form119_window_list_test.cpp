@@ -2,6 +2,9 @@
 // click that shows a hidden window again.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/sv_catalogue.h"
@@ -48,6 +51,42 @@ TEST_F(MainWindowTest, OneRowListKeepsItsMinimumWidth) {
   EXPECT_EQ(w.HelpButton->Left(), w.Width() - 435);
   EXPECT_EQ(w.Height(), w.List1->Height() + 585);
   EXPECT_FALSE(w.Visible());
+}
+
+// The list holds exactly its rows: 210 twips a row and 15, the window 585 taller; every row is
+// in view and no scroll bar covers one.
+TEST_F(MainWindowTest, ListAndWindowHeightsFollowTheRowCount) {
+  struct Row {
+    const char* svKey;
+    int rows;
+    int listHeight;
+    int windowHeight;
+  };
+  const Row rows[] = {{"NoSuchSV", 0, 15, 600},
+                      {"PartitionMeasures", 1, 225, 810},
+                      {"SingleScatterPlot", 5, 1065, 1650},
+                      {"SelectCube", 8, 1695, 2280}};
+  MDIForm1& main = startMainWindow();
+  main.Show();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.svKey);
+    gCurrentSVName = row.svKey;
+    m001ShowSVWindowList();
+    Form119& w = form<Form119>();
+    w.Show();
+    ASSERT_EQ(w.List1->ListCount(), row.rows);
+    EXPECT_EQ(w.List1->Height(), row.listHeight);
+    EXPECT_EQ(w.Height(), row.windowHeight);
+    EXPECT_EQ(w.List1->TopIndex(), 0);
+    EXPECT_GE(w.List1->VisibleRows(), row.rows);
+    EXPECT_FALSE(w.List1->view()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(w.List1->view()->verticalScrollBar()->isVisible());
+    // The widest name fits its column.
+    for (int r = 0; r < row.rows; ++r)
+      EXPECT_LE(w.List1->TextWidth(w.List1->CellText(r, 1)) + 45, w.List1->ColWidth(1));
+    EXPECT_LE(w.List1->ColWidth(0) + w.List1->ColWidth(1), w.List1->Width());
+    w.Unload();
+  }
 }
 
 TEST_F(MainWindowTest, HiddenWindowRowIsGreyUntilChosen) {

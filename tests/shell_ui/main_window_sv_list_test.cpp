@@ -2,9 +2,12 @@
 // that switches SV and keeps the choice in the control file.
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/system/launch.h"
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "main_window_test_support.h"
@@ -104,4 +107,52 @@ TEST_F(MainWindowTest, NoticesAndStatusBar) {
   EXPECT_EQ(mainStatusText(), " Cube: Sales.CUBE");
 }
 
+}  // namespace
+
+namespace {
+// An SV not built yet, whether none, some or all but its manager of its windows exist, is
+// refused the same way: a message in the main window's message bar, the current SV and its row
+// kept, the cube line untouched, no window opened.
+TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
+  MDIForm1& w = startMainWindow();
+  w.Show();
+  gCubeFilePath = "/cubes/a.CUBE";
+  m006ShowCurrentCube();
+  const std::string cubeLine = mainStatusText();
+  for (const char* key : {"Brushing", "QuantileScatterPlot", "SingleSunflowerPlot"}) {
+    SCOPED_TRACE(key);
+    ASSERT_FALSE(svIsBuilt(key));
+    const int loadedBefore = static_cast<int>(FormRegistry::loaded().size());
+    w.List1->setListIndex(svCatalogueRow(key) - 1);
+    EXPECT_EQ(gCurrentSVName, "SelectCube");
+    EXPECT_EQ(w.List1->ListIndex(), svCatalogueRow("SelectCube") - 1);
+    EXPECT_EQ(mainMessageText(), svNotAvailableText(key));
+    EXPECT_NE(mainMessageText().find("not available yet"), std::string::npos);
+    EXPECT_TRUE(w.MessageBar->Visible());
+    EXPECT_EQ(mainStatusText(), cubeLine);
+    EXPECT_EQ(static_cast<int>(FormRegistry::loaded().size()), loadedBefore);
+    EXPECT_TRUE(w.List1->Enabled());
+  }
+  // The next SV that can start takes the message away.
+  for (const char* key : {"CreateCube", "SelectCube", "Subsets", "SingleScatterPlot"})
+    EXPECT_TRUE(svIsBuilt(key)) << key;
+  w.List1->setListIndex(svCatalogueRow("Subsets") - 1);
+  EXPECT_EQ(gCurrentSVName, "Subsets");
+  EXPECT_EQ(mainMessageText(), "");
+  EXPECT_FALSE(w.MessageBar->Visible());
+  gCubeFilePath.clear();
+}
+
+// Without a browser the page cannot open: the user is told so and given the address to copy.
+TEST_F(MainWindowTest, WebPagesWithoutABrowserGiveTheAddress) {
+  MDIForm1& w = startMainWindow();
+  Launch::setOpenHandlerForTests([](const QUrl&) { return false; });
+  w.UserForumButton->click();
+  w.CurrSV->Click();
+  Launch::setOpenHandlerForTests({});
+  ASSERT_EQ(ModalDriver::messages().size(), 2u);
+  EXPECT_EQ(ModalDriver::messages()[0].Prompt, webPageNotOpenedText(kMakerSupportPage));
+  EXPECT_NE(ModalDriver::messages()[0].Prompt.find(kMakerSupportPage), std::string::npos);
+  EXPECT_NE(ModalDriver::messages()[1].Prompt.find(kMakerWebPage), std::string::npos);
+}
 }  // namespace

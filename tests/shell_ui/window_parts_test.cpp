@@ -6,12 +6,26 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/panel3d.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
+
+// A rule message written for a window's message bar fits it in the window's font.
+TEST(WindowParts, MessageBarHoldsItsLongestRuleMessage) {
+  QWidget host;
+  const auto bar = newBar(&host, "MessageBar", 60, 60, 3825, 225);
+  bar->setCaption(" Can be NO only if Dimen = YES  (for Numeric data)");
+  int cut = 0;
+  setCaptionOverflowObserver([&](const QWidget*, const QString&, QSize, QSize) { ++cut; });
+  bar->widget()->grab();
+  setCaptionOverflowObserver({});
+  EXPECT_EQ(cut, 0);
+  EXPECT_EQ(messageBarFont().Name, FontSpec{}.Name);
+}
 
 TEST(WindowParts, BarsHaveTheLookTheWindowAsksFor) {
   QWidget defaults;
@@ -23,8 +37,9 @@ TEST(WindowParts, BarsHaveTheLookTheWindowAsksFor) {
     int alignment, bevel, border;
     bool blank;
   } rows[] = {
-      {"message bar", [] { return BarLook{}; }, boldFont(), 1, 1, 0, false},
-      {"notes, top-left", [] { return BarLook{.alignment = 0}; }, boldFont(), 0, 1, 0, false},
+      {"message bar", [] { return BarLook{}; }, messageBarFont(), 1, 1, 0, false},
+      {"notes, top-left", [] { return BarLook{.alignment = 0}; }, messageBarFont(), 0, 1, 0,
+       false},
       {"own font", [] { return BarLook{.font = std::nullopt}; }, plainPanel.Font(), 1, 1, 0,
        false},
       {"plain font", [] { return BarLook{.font = plainFont()}; }, plainFont(), 1, 1, 0, false},
@@ -46,6 +61,11 @@ TEST(WindowParts, BarsHaveTheLookTheWindowAsksFor) {
     EXPECT_EQ(bar->BevelOuter(), row.bevel) << row.name;
     EXPECT_EQ(bar->BorderWidth(), row.border) << row.name;
     EXPECT_EQ(bar->Caption(), "") << row.name;
+    // Any other bar keeps the default font (Arial 9 bold).
+    EXPECT_EQ(newBar(&host, "StatusBar", 60, 855, 4860, 255, row.look())->Font().Name,
+              row.font.Name == messageBarFont().Name && row.font.Bold ? boldFont().Name
+                                                                      : row.font.Name)
+        << row.name;
     EXPECT_EQ(bar->BackColor(), row.blank ? 0 : plainPanel.BackColor()) << row.name;
     EXPECT_EQ(bar->ForeColor(), row.blank ? 0xFFFFFF : plainPanel.ForeColor()) << row.name;
   }

@@ -51,6 +51,7 @@ protected:
     gSelectedSubset = 1;
     gRecordDataFirst = 1;
     gRecordDataLast = 10000;
+    gRecordDataTypedFirst = gRecordDataTypedLast = 0;
     gRecordDataRow = 1;
   }
   void TearDown() override {
@@ -95,8 +96,8 @@ TEST_F(RecordDataWindows, RangeEntryBringsPositionsWithinTheList) {
   installSixRecordCube();
   for (const RangeEntryCase& c : kRangeEntryCases) {
     SCOPED_TRACE(c.name);
-    gRecordDataFirst = 2;
-    gRecordDataLast = 4;
+    gRecordDataTypedFirst = 2;
+    gRecordDataTypedLast = 4;
     m012InitForm048();
     Form048& w = w48();
     ASSERT_EQ(w.List1->ListCount(), 3);
@@ -123,8 +124,8 @@ TEST_F(RecordDataWindows, ClickOnThirdRowShowsThatRecordInW35) {
   installCountingCube(150);
   // V > 20: the list holds records 21..150, so position 103 is record 123.
   gSelectedSubset = addSubset(measurePredicate(1, 3), {"20"});
-  gRecordDataFirst = 101;
-  gRecordDataLast = 110;
+  gRecordDataTypedFirst = 101;
+  gRecordDataTypedLast = 110;
   m012InitForm048();
   Form048& w = w48();
   EXPECT_EQ(w.MessageBar->Caption(), " Selected Subset has 130 Records");
@@ -155,9 +156,89 @@ TEST_F(RecordDataWindows, RefillKeepsTheTypedRangeForAnotherSubset) {
   gSelectedSubset = over20;
   gInitForm048Procedure();
   ASSERT_EQ(w.List1->ListCount(), 10);
-  EXPECT_EQ(w.List1->CellText(0, 0), "31");
+  EXPECT_EQ(w.List1->CellText(0, 0), "11");
+  EXPECT_EQ(w.List1->CellText(0, 1), "31");
   EXPECT_EQ(gRecordDataFirst, 11);
   EXPECT_EQ(gRecordDataLast, 20);
+}
+
+struct RefillRangeCase {
+  const char* name;
+  const char* typedFirst;  // nullptr: that end is never typed
+  const char* typedLast;
+  int32_t smallFirst, smallLast;  // listed for the 30-record subset
+  int32_t bigFirst, bigLast;      // listed for all 150 records afterwards
+};
+
+constexpr RefillRangeCase kRefillRangeCases[] = {
+    {"nothing typed lists each whole list", nullptr, nullptr, 1, 30, 1, 150},
+    {"a typed last is kept beyond a shorter list", nullptr, "100", 1, 30, 1, 100},
+    {"a typed first runs to each list's end", "10", nullptr, 10, 30, 10, 150},
+    {"a typed first beyond a shorter list lists its last record", "40", nullptr, 30, 30, 40, 150},
+    {"both ends typed", "20", "120", 20, 30, 20, 120},
+};
+
+TEST_F(RecordDataWindows, RefillListsTheWholeListUnlessAnEndWasTyped) {
+  installCountingCube(150);
+  const int16_t over120 = addSubset(measurePredicate(1, 3), {"120"});
+  for (const RefillRangeCase& c : kRefillRangeCases) {
+    SCOPED_TRACE(c.name);
+    gRecordDataTypedFirst = gRecordDataTypedLast = 0;
+    gSelectedSubset = 1;
+    m012InitForm048();
+    Form048& w = w48();
+    if (c.typedLast) enter(*w.Text2, c.typedLast);
+    if (c.typedFirst) enter(*w.Text1, c.typedFirst);
+    gSelectedSubset = over120;
+    gInitForm048Procedure();
+    EXPECT_EQ(gRecordDataFirst, c.smallFirst);
+    EXPECT_EQ(gRecordDataLast, c.smallLast);
+    EXPECT_EQ(w.List1->ListCount(), c.smallLast - c.smallFirst + 1);
+    EXPECT_EQ(w.Text2->Text(), std::to_string(c.smallLast));
+    gSelectedSubset = 1;
+    gInitForm048Procedure();
+    EXPECT_EQ(gRecordDataFirst, c.bigFirst);
+    EXPECT_EQ(gRecordDataLast, c.bigLast);
+    ASSERT_EQ(w.List1->ListCount(), c.bigLast - c.bigFirst + 1);
+    EXPECT_EQ(w.List1->CellText(0, 0), std::to_string(c.bigFirst));
+  }
+}
+
+TEST_F(RecordDataWindows, RowsShowPositionRecordAndFormattedMeasures) {
+  installCountingCube(1200);
+  // V > 3: position p holds record p + 3.
+  gSelectedSubset = addSubset(measurePredicate(1, 3), {"3"});
+  gRecordDataMeasureCount = 2;
+  gRecordDataMeasures.ReDim(1, 2);
+  gRecordDataMeasures(1) = 1;
+  gRecordDataMeasures(2) = 2;
+  m012InitForm048();
+  Form048& w = w48();
+  ListGrid& list = *w.List1;
+  ASSERT_EQ(list.ListCount(), 1197);
+  ASSERT_EQ(list.Columns(), 5);
+  EXPECT_EQ(list.ColHeaderText(0), "");
+  EXPECT_EQ(list.ColHeaderText(1), "Record");
+  EXPECT_EQ(list.ColHeaderText(2), "Odd");
+  EXPECT_EQ(list.ColHeaderText(3), "V");
+  struct Row {
+    int index;
+    const char* cells[5];
+  };
+  const Row rows[] = {
+      {1, {"2", "5", "yes", "5.00", "10.0"}},
+      {996, {"997", "1000", "no", "1.00K", "2.00K"}},
+      {1196, {"1,197", "1200", "no", "1.20K", "2.40K"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.index);
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(list.CellText(r.index, c), r.cells[c]);
+  }
+  // The position column is as wide as its widest text; a click still finds the record.
+  EXPECT_GE(list.ColWidth(0), list.TextWidth("1,197"));
+  EXPECT_LT(list.ColWidth(0), list.TextWidth("1,197") + 120);
+  list.setListIndex(996);
+  EXPECT_EQ(gSelectedRecordNo, 1000);
 }
 
 TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {
@@ -165,15 +246,15 @@ TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {
   m012InitForm048();
   ListGrid& list = *w48().List1;
   ASSERT_EQ(list.ListCount(), 6);
-  ASSERT_EQ(list.Columns(), 3);
-  EXPECT_EQ(list.ColHeaderText(1), "Size");
-  EXPECT_EQ(list.ColHeaderText(2), "W");
-  EXPECT_EQ(list.CellText(0, 1), "10");
-  EXPECT_EQ(list.CellText(0, 2), "1.5");
-  EXPECT_EQ(list.CellText(1, 2), gMissingMark);   // W of record 2 is missing
-  EXPECT_EQ(list.CellText(3, 1), gMissingMark);   // Size of record 4 is empty
-  EXPECT_EQ(list.CellText(4, 2), gInvalidMark);   // W of record 5 is invalid
-  EXPECT_EQ(list.CellText(5, 1), gInvalidMark);   // Size of record 6 is "?"
+  ASSERT_EQ(list.Columns(), 4);
+  EXPECT_EQ(list.ColHeaderText(2), "Size");
+  EXPECT_EQ(list.ColHeaderText(3), "W");
+  EXPECT_EQ(list.CellText(0, 2), "10");
+  EXPECT_EQ(list.CellText(0, 3), "1.50");
+  EXPECT_EQ(list.CellText(1, 3), gMissingMark);   // W of record 2 is missing
+  EXPECT_EQ(list.CellText(3, 2), gMissingMark);   // Size of record 4 is empty
+  EXPECT_EQ(list.CellText(4, 3), gInvalidMark);   // W of record 5 is invalid
+  EXPECT_EQ(list.CellText(5, 2), gInvalidMark);   // Size of record 6 is "?"
   EXPECT_EQ(gMissingMark, "=m");
   EXPECT_EQ(gInvalidMark, "=i");
 }
@@ -181,8 +262,8 @@ TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {
 TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
   installSixRecordCube();
   gSelectedSubset = addSubset(measurePredicate(2, 2), {"0"});  // V < 0: none
-  gRecordDataFirst = 2;
-  gRecordDataLast = 5;
+  gRecordDataTypedFirst = 2;
+  gRecordDataTypedLast = 5;
   m012InitForm048();
   Form048& w = w48();
   EXPECT_EQ(w.MessageBar->Caption(), " Selected Subset has 0 Records");
@@ -193,8 +274,8 @@ TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
   EXPECT_EQ(w.List1->ListCount(), 0);
   EXPECT_EQ(gRecordDataTotal, 0);
   // The chosen positions wait for the next subset with records.
-  EXPECT_EQ(gRecordDataFirst, 2);
-  EXPECT_EQ(gRecordDataLast, 5);
+  EXPECT_EQ(gRecordDataTypedFirst, 2);
+  EXPECT_EQ(gRecordDataTypedLast, 5);
   gSelectedSubset = 1;
   m012InitForm048();
   EXPECT_TRUE(w.Text1->Enabled());
@@ -220,8 +301,8 @@ TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
   w46.ApplyButton->click();
   EXPECT_EQ(gRecordDataMeasureCount, 0);
   ListGrid& list = *w48().List1;
-  EXPECT_EQ(list.Columns(), 2);  // record number and Size
-  EXPECT_EQ(list.ColHeaderText(1), "Size");
+  EXPECT_EQ(list.Columns(), 3);  // position, record number and Size
+  EXPECT_EQ(list.ColHeaderText(2), "Size");
 
   // The dimension columns follow the rows in list order, whatever order they were picked in.
   w47.List1->setSelected(1, true);
@@ -229,9 +310,9 @@ TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
   ASSERT_EQ(gRecordDataDimensionCount, 2);
   EXPECT_EQ(gRecordDataDimensions(1), 1);
   EXPECT_EQ(gRecordDataDimensions(2), 2);
-  EXPECT_EQ(list.Columns(), 3);
-  EXPECT_EQ(list.ColHeaderText(2), "Sex");
-  EXPECT_EQ(list.CellText(1, 2), "F");
+  EXPECT_EQ(list.Columns(), 4);
+  EXPECT_EQ(list.ColHeaderText(3), "Sex");
+  EXPECT_EQ(list.CellText(1, 3), "F");
 }
 
 TEST_F(RecordDataWindows, ExtractOpensW59ForTheListedSubset) {

@@ -152,12 +152,14 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
   EXPECT_EQ(gControl.WindowLeft(76), storedLeft);  // only the notice was closed
 }
 
+// A start that bypasses the SV list's refusal still says so in the message bar and leaves the
+// cube line alone.
 TEST_F(SVWindowsTest, AnSVNotBuiltYetStartsEmptyAndSaysSo) {
   gCubeFilePath = "/cubes/a.CUBE";
+  m006ShowCurrentCube();
   switchTo("Brushing");
   EXPECT_EQ(gCurrentSVName, "Brushing");
-  EXPECT_EQ(mainStatusText(), " Scatter Plot Brushing SV: this workspace is not available yet");
-  switchTo("SingleScatterPlot");
+  EXPECT_EQ(mainMessageText(), " Scatter Plot Brushing SV: this workspace is not available yet");
   EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
   gCubeFilePath.clear();
 }

@@ -42,7 +42,8 @@ Form016::Form016()
   ApplyButton = newButton(client(), "ApplyButton", "&Apply", 60, 375, 975);
   CloseButton = newButton(client(), "CloseButton", "&Close", 1140, 375, 975);
   Label1 = std::make_unique<Label>(client());
-  Label1->Move(2520, 330, 2475, 450);
+  // The whole room between Close and "?": two lines of the hint, not three cut to two.
+  Label1->Move(2175, 330, 3225, 450);
   Label1->setCaption("To Copy, Cut and Paste text, use Ctrl+C, Cntl+X and Ctrl+V");
   Label1->setAlignment(2);
   Label1->setWordWrap(true);

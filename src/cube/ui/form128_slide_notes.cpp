@@ -44,8 +44,8 @@ Form128::Form128()
   ApplyButton = makeButton(c, "&Apply", 60, 375, 975, 375);
   CloseButton = makeButton(c, "&Close", 1140, 375, 975, 375);
   HelpButton = makeButton(c, "?", 5460, 375, 375, 375);
-  Label1 = makeBoldLabel(c, "To Copy, Cut and Paste text, use Ctrl+C, Cntl+X and Ctrl+V", 2520,
-                         330, 2475, 450);
+  Label1 = makeBoldLabel(c, "To Copy, Cut and Paste text, use Ctrl+C, Cntl+X and Ctrl+V", 2175,
+                         330, 3225, 450);  // two lines between Close and "?", not three cut
   Label1->setAlignment(2);
   Label1->setWordWrap(true);
   Text1 = std::make_unique<TextBox>(c, true);

@@ -1,13 +1,47 @@
 #include "platform/controls/check_box.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <typeinfo>
 
 #include "platform/core/events.h"
 
 namespace {
+// The box and the gap before the caption as the original controls drew them (a 13-pixel box,
+// 3 pixels to the text): the program's check boxes and option buttons were sized for that, and
+// the desktop style's larger box and gap would push their captions past the right edge.
+class ToggleMetricsStyle : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return 3;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle* toggleMetricsStyle() {
+  static QPointer<ToggleMetricsStyle> style;
+  if (!style) {
+    style = new ToggleMetricsStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 // The user's click goes to the control, which sets the value and fires Click once; Qt's own
 // toggling is switched off so that code and user take the same path.
 template <class Base>
@@ -15,6 +49,7 @@ class ToggleWidget : public Base {
 public:
   ToggleWidget(QWidget* parent, CaptionedToggle* owner) : Base(parent), m_owner(owner) {
     this->setFocusPolicy(Qt::StrongFocus);
+    this->setStyle(toggleMetricsStyle());
   }
   CaptionedToggle* owner() const { return m_owner; }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/clickable_widget.h"
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
@@ -32,7 +33,7 @@ protected:
     p.setClipRect(rect());
     p.setFont(makeFont(o.m_font));
     p.setPen(isEnabled() ? toQColor(o.m_foreColor) : QColor(128, 128, 128));
-    p.drawText(textRect(), textFlags(), QString::fromStdString(o.m_caption));
+    drawCaption(p, this, textRect(), textFlags(), QString::fromStdString(o.m_caption));
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     e->accept();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/clickable_widget.h"
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
@@ -43,12 +44,29 @@ protected:
       r.adjust(o.m_borderWidth, o.m_borderWidth, -o.m_borderWidth, -o.m_borderWidth);
       r = drawBevel(p, r, bevelOf(o.m_bevelInner), o.m_bevelWidth);
     }
-    if (o.m_caption.empty()) return;
-    p.setFont(makeFont(o.m_font));
-    p.setPen(toQColor(o.m_foreColor));
-    p.drawText(r.adjusted(1, 0, -1, 0), panelAlignment(o.m_alignment) | Qt::TextWordWrap,
-               QString::fromStdString(o.m_caption));
+    const QString caption = QString::fromStdString(o.m_caption);
+    bool fits = true;
+    if (!caption.isEmpty()) {
+      p.setFont(makeFont(o.m_font));
+      p.setPen(toQColor(o.m_foreColor));
+      fits = drawCaption(p, this, r.adjusted(1, 0, -1, 0),
+                         panelAlignment(o.m_alignment) | Qt::TextWordWrap, caption);
+    }
+    offerWholeCaption(fits ? QString() : caption);
   }
+
+  // A bar's text that is cut (a long path) can still be read whole by pointing at it; a tip the
+  // program set itself is left alone.
+  void offerWholeCaption(const QString& whole) {
+    if (toolTip() != m_offeredTip) {
+      m_offeredTip.clear();
+      return;
+    }
+    if (whole == m_offeredTip) return;
+    setToolTip(whole);
+    m_offeredTip = whole;
+  }
+  QString m_offeredTip;  // the tip set here, empty when none
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     e->accept();
     fireEvent(m_owner->DblClick);
@@ -122,6 +140,9 @@ protected:
     int x = 6;
     if (o.m_alignment == 1) x = width() - 6 - textWidth;
     if (o.m_alignment == 2) x = (width() - textWidth) / 2;
+    if (textWidth > width() - 12)
+      reportCaptionOverflow(this, caption, QSize(width() - 12, fm.height()),
+                            QSize(textWidth, fm.height()));
     const QRect textRect(x, 0, textWidth, fm.height());
     p.fillRect(textRect, back);
     p.setFont(font);

@@ -8,8 +8,10 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/control_paint.h"
 #include "platform/core/events.h"
+#include "platform/forms/help_key.h"
 
 // Painted and driven here rather than by QAbstractButton's own click logic: the program's
 // handlers may unload the window from inside Click, so nothing of the widget is touched after a
@@ -22,6 +24,7 @@ public:
     setMouseTracking(true);  // MouseMove without a button held
   }
   bool mouseIn() const { return m_mouseIn; }
+  PushButton* owner() const { return m_owner; }
 
 protected:
   bool event(QEvent* e) override {
@@ -222,10 +225,10 @@ void PushButtonWidget::paintEvent(QPaintEvent*) {
   p.setFont(makeFont(font));
   if (b.m_appearanceEffects != 0) {
     p.setPen(enabled ? QColor(160, 160, 160) : QColor(64, 64, 64));
-    p.drawText(textRect.translated(1, 1), flags, caption);
+    drawCaption(p, nullptr, textRect.translated(1, 1), flags, caption);
   }
   p.setPen(text);
-  p.drawText(textRect, flags, caption);
+  drawCaption(p, this, textRect, flags, caption);
 
   if (hasFocus() && b.m_showFocusBorder && enabled) {
     QPen dots(text, 1, Qt::DotLine);
@@ -252,6 +255,11 @@ void PushButton::setCornerStyle(const std::string& style) {
 }
 
 void PushButton::click() { fireEvent(Click); }
+
+PushButton* pushButtonOfWidget(QWidget* widget) {
+  auto* face = dynamic_cast<PushButtonWidget*>(widget);
+  return face ? face->owner() : nullptr;
+}
 
 void PushButton::repaint() {
   if (QWidget* w = widget()) w->update();

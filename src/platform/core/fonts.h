@@ -22,6 +22,10 @@ struct FontSpec {
 // asked for as it is.
 QString substituteFamily(const QString& windowsName);
 
+// The point size the stand-in face is drawn at for a Windows face name and size: the size itself,
+// except for faces whose stand-in runs wider than the original at the same size.
+double standInPointSize(const QString& windowsName, double size);
+
 // A QFont for the font, sized in points at the screen's logical DPI.
 QFont makeFont(const FontSpec& spec);
 

@@ -16,6 +16,8 @@
 #include "platform/core/colour.h"
 #include "platform/core/events.h"
 #include "platform/core/screen.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/help_key.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/mdi_frame.h"
 #include "platform/forms/modal_driver.h"
@@ -142,6 +144,10 @@ private:
     if (focus ? target != focus : !target->isWindow()) return false;
     Form* form = FormRegistry::formOfWidget(target);
     if (!form) return false;
+    if (e->key() == Qt::Key_F1 && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      pressHelpKey(*form);
+      return true;
+    }
     const bool formItself = target == form->m_client || target == form->m_window;
     if (!form->KeyPreview && !formItself) return false;
 
@@ -590,6 +596,30 @@ void Form::fireDeactivate() {
   beginCall();
   fire([this] { Form_Deactivate(); });
   endCall();
+}
+
+namespace {
+std::function<void(Form&)>& helpKeyHandler() {
+  static std::function<void(Form&)> handler;
+  return handler;
+}
+}  // namespace
+
+void setHelpKeyHandler(std::function<void(Form&)> handler) {
+  helpKeyHandler() = std::move(handler);
+}
+
+void pressHelpKey(Form& form) {
+  if (QWidget* client = form.client()) {
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+      PushButton* button = pushButtonOfWidget(w);
+      if (button && button->Caption() == "?" && w->isVisibleTo(client) && w->isEnabled()) {
+        button->click();
+        return;
+      }
+    }
+  }
+  if (helpKeyHandler()) fire([&form] { helpKeyHandler()(form); });
 }
 
 void Form::fireKeyDown(int& keyCode, int shift) {

@@ -78,6 +78,8 @@ int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
                     frame ? frame->window() : QApplication::activeWindow());
     for (int a : answersOf(buttons)) box.addButton(standardButton(a));
     box.setDefaultButton(standardButton(defaultAnswer(buttons)));
+    // A message may carry an address or a path the user wants to copy.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setEscapeButton(box.button(standardButton(escapeAnswer(buttons))));
     box.exec();
     answer = escapeAnswer(buttons);

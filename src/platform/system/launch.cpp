@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Launch {
@@ -15,9 +16,41 @@ std::function<bool(const QUrl&)>& openHandlerOverride() {
   return handler;
 }
 
+// The desktop's opener reports a missing browser or handler only through its exit code (and a
+// line on standard error), after Qt has already called the start a success. So the opener is run
+// here and given a moment: a quick failure is a failure; one still running after that is taken
+// as a handler that opened the page and keeps running (it is left to finish on its own).
+constexpr int kOpenerVerdictMs = 3000;
+
+bool runDesktopOpener(const QString& opener, const QUrl& url) {
+  auto* process = new QProcess;
+  process->setProgram(opener);
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->start();
+  if (!process->waitForStarted(kOpenerVerdictMs)) {
+    delete process;
+    return false;
+  }
+  if (process->waitForFinished(kOpenerVerdictMs)) {
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
+  }
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  return true;
+}
+
 int openUrl(const QUrl& url) {
   const auto& hook = openHandlerOverride();
-  bool opened = hook ? hook(url) : QDesktopServices::openUrl(url);
+  bool opened = false;
+  if (hook) {
+    opened = hook(url);
+  } else {
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    opened = opener.isEmpty() ? QDesktopServices::openUrl(url) : runDesktopOpener(opener, url);
+  }
   return opened ? OpenSucceeded : OpenNoAssociation;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/system/error_report.h"
 #include "platform/system/special_folders.h"
 #include "cube/cube_loading.h"
+#include "platform/runtime/filesystem.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
@@ -192,11 +193,13 @@ void Form014::SendButton_Click() {
   fields.ErrorNumber = gErrorNumber;
   fields.ErrorInfo = gErrorDescription;
   fields.CurrentProg = gCurrentProcName;
-  fields.SendCube = gErrorSendCubeChoice == 0;
+  // The report promises a copy of the cube only when there is a cube file to copy (none is
+  // open, or it is gone): whatever was chosen, it never says Yes and comes without one.
+  fields.SendCube = gErrorSendCubeChoice == 0 && !gCubeFilePath.empty() &&
+                    FileSystem::fileExists(gCubeFilePath);
   fields.Comments = withCrLf(Text1->Text());
   const std::string report = buildErrorReportHtml(fields);
   const std::string stamp = reportStamp();
-  // No cube open: there is nothing to copy, whatever was chosen.
   const std::string cubePath = fields.SendCube ? gCubeFilePath : std::string();
 
   showLockPanel(true);

@@ -2,6 +2,7 @@
 
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/help_key.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
@@ -91,6 +92,16 @@ void m001ShowHelpWindow(int16_t topic, const std::string& caption) {
   gHelpTopicNumber = topic;
   m001LoadHelpTopic();
   form<Form000>().Show();
+}
+
+void installHelpKey() {
+  setHelpKeyHandler([](Form& window) {
+    if (window.Number() == 0) return;  // the help window shows its topic already
+    if (window.Number() < 0) return m001ShowHelpWindow(0, " M O R V A N E");
+    const auto topic = static_cast<int16_t>(window.Number());
+    if (window.isModal()) m001ShowShellHelp(topic, window.Caption());
+    else m001ShowHelpWindow(topic, window.Caption());
+  });
 }
 
 void m001OpenShellFile() {

@@ -28,6 +28,10 @@ void m001LoadHelpTopic();
 // window's help caption and topic.
 void m001ShowHelpWindow(int16_t topic, const std::string& caption);
 
+// F1 in any window: its "?" button when it has one, else the window's own topic (the main
+// window's is the overview), in W0 or, for a modal window, in the viewer. Start-up installs it.
+void installHelpKey();
+
 // Creates the shell file at start-up and keeps it open; on failure sets gErrorOccurred and
 // records the error for the Error Notification window.
 void m001OpenShellFile();

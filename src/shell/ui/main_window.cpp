@@ -127,6 +127,11 @@ void setSubsetButtonColour(int32_t colour) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->SubsetButton->setBackColor(colour);
 }
 
+std::string webPageNotOpenedText(const std::string& address) {
+  return "There was a problem in trying to open your default browser.\n\nThe page is at\n" +
+         address + "\n\n(select the address to copy it into a browser).";
+}
+
 void setMainStatusText(const std::string& text) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->StatusBar->setCaption(text);
 }

@@ -16,6 +16,9 @@ constexpr const char* kMakerWebPage = "https://www.kelvory.example/morvane";
 constexpr const char* kMakerSupportPage = "https://www.kelvory.example/morvane/support";
 constexpr const char* kMakerWebPageText = "www.kelvory.example";
 
+// The message when no browser could open a page: says so and gives the address to copy.
+std::string webPageNotOpenedText(const std::string& address);
+
 // The main window when it is loaded, else nullptr (never loads it).
 MDIForm1* mainWindowIfLoaded();
 
@@ -48,3 +51,7 @@ void setSubsetButtonColour(int32_t colour);
 void m006ShowCurrentCube();
 void setMainStatusText(const std::string& text);
 std::string mainStatusText();
+// The main window's message bar: a refusal or warning that concerns no one window. An empty
+// text removes the bar. The cube line stays as it is.
+void showMainMessage(const std::string& text);
+std::string mainMessageText();

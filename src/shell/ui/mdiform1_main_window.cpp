@@ -15,7 +15,9 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
 #include "shell/control_file.h"
+#include "shell/start_values.h"
 #include "shell/suppress_events.h"
+#include "shell/sv_catalogue.h"
 #include "shell/ui/form091_sampling_options.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/main_window.h"
@@ -32,6 +34,7 @@ namespace {
 // twips
 constexpr int kLeftPanelWidth = 2280;
 constexpr int kFootBarHeight = 390;
+constexpr int kMessageRowHeight = 315;  // the message bar's row above the foot bar's line
 constexpr int kMargin = 120;
 constexpr int kInnerWidth = kLeftPanelWidth - 2 * kMargin;
 constexpr int kListInset = 90;  // between Pic4's edge and the list
@@ -43,6 +46,12 @@ constexpr int kButtonStep = 405;
 constexpr int32_t kLeftPanelColour = rgb(44, 52, 68);
 constexpr int32_t kFootBarColour = rgb(28, 28, 28);
 constexpr int32_t kPaleGreen = 0xC0FFC0;
+
+// A machine without a browser still gets the address, in a box whose text can be copied.
+void openWebPage(const std::string& address) {
+  if (Launch::openWithDefaultHandler(address) >= 32) return;
+  MsgBox(webPageNotOpenedText(address), vbOKOnly | vbExclamation);
+}
 
 void paintArea(QWidget* area, int32_t colour) {
   QPalette p = area->palette();
@@ -193,13 +202,38 @@ void MDIForm1::buildFootBar() {
   StatusBar->setBackStyle(0);
   StatusBar->setForeColor(kWhite);
   StatusBar->setFont(plainFont("Arial", 9));
+
+  MessageBar = std::make_unique<Panel3D>(bar);
+  MessageBar->Name = "MessageBar";
+  MessageBar->setFont(boldFont("Arial", 9));
+  MessageBar->setBackColor(gWarningBackColour);
+  MessageBar->setForeColor(gWarningForeColour);
+  MessageBar->setBevelOuter(0);
+  MessageBar->setVisible(false);
   layoutFootBar();
 }
 
 void MDIForm1::layoutFootBar() {
   const int width = ScaleWidth();
-  SampleButton->Move(45, 30, 4200, kFootBarHeight - 60);
-  StatusBar->Move(4245 + kMargin, 75, std::max(0, width - 4245 - 2 * kMargin), 240);
+  const int message = MessageBar->Caption().empty() ? 0 : kMessageRowHeight;
+  if (alignedSize(Align::Bottom) != kFootBarHeight + message)
+    setAlignedSize(Align::Bottom, kFootBarHeight + message);
+  MessageBar->Move(45, 30, std::max(0, width - 90), kMessageRowHeight - 30);
+  MessageBar->setVisible(message > 0);
+  SampleButton->Move(45, message + 30, 4200, kFootBarHeight - 60);
+  StatusBar->Move(4245 + kMargin, message + 75, std::max(0, width - 4245 - 2 * kMargin), 240);
+}
+
+void showMainMessage(const std::string& text) {
+  MDIForm1* w = mainWindowIfLoaded();
+  if (!w) return;
+  w->MessageBar->setCaption(text);
+  w->layoutFootBar();
+}
+
+std::string mainMessageText() {
+  MDIForm1* w = mainWindowIfLoaded();
+  return w ? w->MessageBar->Caption() : std::string();
 }
 
 void MDIForm1::Form_Resize() {
@@ -231,7 +265,17 @@ void MDIForm1::List1_Click() {
   } reEnable{*List1};
   List1->setEnabled(false);
   int16_t row = static_cast<int16_t>(List1->ListIndex() + 1);
-  if (row != 0) m001SwitchSV(row);
+  if (row == 0) return;
+  // An SV not built yet is refused before anything closes: the current SV and its windows stay,
+  // and its row is selected again.
+  const std::string key = row <= gSVCount ? gSVKeys(row) : std::string();
+  if (!key.empty() && !svIsBuilt(key)) {
+    showMainMessage(svNotAvailableText(key));
+    m001SelectSVInList();
+    return;
+  }
+  showMainMessage("");
+  m001SwitchSV(row);
 }
 
 void MDIForm1::WindowsButton_MouseDown() {
@@ -273,15 +317,9 @@ void MDIForm1::HelpButton_Click() {
   m001ShowHelpWindow(0, " M O R V A N E");
 }
 
-void MDIForm1::UserForumButton_Click() {
-  if (Launch::openWithDefaultHandler(kMakerSupportPage) < 32)
-    MsgBox(" There was a problem in trying to open your default browser.", vbOKOnly);
-}
+void MDIForm1::UserForumButton_Click() { openWebPage(kMakerSupportPage); }
 
-void MDIForm1::CurrSV_Click() {
-  if (Launch::openWithDefaultHandler(kMakerWebPage) < 32)
-    MsgBox("There was a problem in trying to open your default browser.", vbOKOnly);
-}
+void MDIForm1::CurrSV_Click() { openWebPage(kMakerWebPage); }
 
 void MDIForm1::SampleButton_MouseDown() {
   SampleButton->setForeColor(kSilver);

@@ -4,6 +4,7 @@
 // along its foot.
 
 #include <memory>
+#include <string>
 
 #include "platform/forms/mdi_frame.h"
 
@@ -35,6 +36,9 @@ public:
   std::unique_ptr<PushButton> DummyButton;  // off the window; takes the focus when W119 goes
   std::unique_ptr<Panel3D> SampleButton;   // the sampling choice; a press opens W91
   std::unique_ptr<Label> StatusBar;        // the current cube
+  // A refusal or warning for the program as a whole (an SV not available, a file that did not
+  // open); a row of its own above the cube line, there only while it has a text.
+  std::unique_ptr<Panel3D> MessageBar;
 
   void List1_Click();
   void WindowsButton_MouseDown();
@@ -55,4 +59,5 @@ private:
   void buildLeftPanel();
   void buildFootBar();
   void layoutFootBar();
+  friend void showMainMessage(const std::string& text);
 };

@@ -44,6 +44,7 @@
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/sv_tables.h"
 #include "workspaces/window_roles.h"
 #include "platform/runtime/errors.h"
 
@@ -74,39 +75,49 @@ void forgetCube() {
 
 }  // namespace
 
-void m001ReadCommandLineFile(const std::string& path, int16_t& kind) {
+void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string& refusal) {
   gCurrentProcName = "m001ReadCommandLineFile";
   kind = kNoFile;
-  if (Len(path) >= 6) {
-    const std::string last4 = UCase(Right(path, 4));
-    if (last4 == ".CSV" || last4 == ".TXT") {
-      if (FileSystem::fileExists(path)) {
-        std::string name, folder;
-        m004SplitPath(path, name, folder);
-        gControl.TextFolder = fixedLengthText(folder, kControlPathLength);
-        gControl.TextFilePath = fixedLengthText(path, kControlPathLength);
-        writeControlRecord();
-      }
-      kind = kTextFile;
-    } else if (UCase(Right(path, 5)) == ".CUBE") {
-      int16_t status = 0;
-      std::string message;
-      m004CheckCubeFile(path, status, message);
-      if (status == 0) {
-        std::string name, folder;
-        m004SplitPath(path, name, folder);
-        gCubeFolder = folder;
-        gCubeFilePath = path;
-        gControl.CubeFolder = fixedLengthText(folder, kControlPathLength);
-        gControl.CubeFilePath = fixedLengthText(path, kControlPathLength);
-        writeControlRecord();
-        kind = kCubeFile;
-        return;
-      }
+  refusal.clear();
+  if (path.empty()) {
+    gCubeFolder = Trim(gControl.CubeFolder);
+    gCubeFilePath = Trim(gControl.CubeFilePath);
+    return;
+  }
+  const std::string last4 = UCase(Right(path, 4));
+  if (Len(path) >= 6 && (last4 == ".CSV" || last4 == ".TXT")) {
+    if (FileSystem::fileExists(path)) {
+      std::string name, folder;
+      m004SplitPath(path, name, folder);
+      gControl.TextFolder = fixedLengthText(folder, kControlPathLength);
+      gControl.TextFilePath = fixedLengthText(path, kControlPathLength);
+      writeControlRecord();
+    } else {
+      refusal = " File not found";
+    }
+    kind = kTextFile;
+  } else {
+    int16_t status = 0;
+    m004CheckCubeFile(path, status, refusal);
+    if (status == 0) {
+      refusal.clear();
+      std::string name, folder;
+      m004SplitPath(path, name, folder);
+      gCubeFolder = folder;
+      gCubeFilePath = path;
+      gControl.CubeFolder = fixedLengthText(folder, kControlPathLength);
+      gControl.CubeFilePath = fixedLengthText(path, kControlPathLength);
+      writeControlRecord();
+      kind = kCubeFile;
+      return;
     }
   }
   gCubeFolder = Trim(gControl.CubeFolder);
   gCubeFilePath = Trim(gControl.CubeFilePath);
+}
+
+std::string commandLineRefusalText(const std::string& path, const std::string& reason) {
+  return " Could not open \"" + path + "\":" + reason;
 }
 
 void m001SetStartValues() {
@@ -125,6 +136,7 @@ void installWindows() {
   installSubsetWindows();
   installBrushingWindows();
   installScatterWindows();
+  installHelpKey();
 }
 
 bool m001Main(const std::string& argumentText) {
@@ -170,6 +182,8 @@ bool m001Main(const std::string& argumentText) {
   m001BuildSVCatalogue();
   gCurrentSVName = knownSVKeyOrSelectCube(
       gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));
+  if (const SVStartTable* start = findSVStartTable(gCurrentSVName))
+    gCurrentSVText = std::string(start->svText);  // for a failure before the SV has started
   m018LoadPaletteLibraries();
   m001OpenShellFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
@@ -187,8 +201,13 @@ bool m001Main(const std::string& argumentText) {
   m001FillSVList();
   gNoCubeOpen = 0;
 
+  // The cube that was current before: it stays current when the command line's cube fails.
+  const std::string previousCubeFolder = Trim(gControl.CubeFolder);
+  const std::string previousCubePath = Trim(gControl.CubeFilePath);
   int16_t kind = kNoFile;
-  m001ReadCommandLineFile(commandPath, kind);
+  std::string refusal;
+  m001ReadCommandLineFile(commandPath, kind, refusal);
+  if (!refusal.empty()) refusal = commandLineRefusalText(commandPath, refusal);
   m001SetStartValues();
   styleMainWindowButtons();
   main.Show();
@@ -196,11 +215,19 @@ bool m001Main(const std::string& argumentText) {
   int16_t status = 0;
   std::string message;
   m007LoadCube(status, message);
-  bool failed = false;
-  if (gErrorOccurred == 1) {
-    forgetCube();
-    failed = true;
-  } else {
+  if (kind == kCubeFile && gErrorOccurred == 0 && status > 0) {
+    refusal = commandLineRefusalText(commandPath, message);
+    kind = kNoFile;
+    gCubeFolder = previousCubeFolder;
+    gCubeFilePath = previousCubePath;
+    gControl.CubeFolder = fixedLengthText(previousCubeFolder, kControlPathLength);
+    gControl.CubeFilePath = fixedLengthText(previousCubePath, kControlPathLength);
+    writeControlRecord();
+    m007LoadCube(status, message);
+  }
+  const bool loadFailed = gErrorOccurred == 1;
+  bool failed = loadFailed;
+  if (!loadFailed) {
     if (status > 0) forgetCube();
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
     m006ShowCurrentCube();
@@ -209,12 +236,22 @@ bool m001Main(const std::string& argumentText) {
           gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));
     else if (kind == kTextFile)
       gCurrentSVName = "CreateCube";
+    // An SV not built yet (named by an older control file or cube) gives way to Select Cube.
+    std::string refusedSV;
+    if (findSVStartTable(gCurrentSVName) && !svIsBuilt(gCurrentSVName)) {
+      refusedSV = gCurrentSVName;
+      gCurrentSVName = "SelectCube";
+    }
     m001SelectSVInList();
     m003StartCurrentSV();
     failed = gErrorOccurred != 0;
+    if (!refusedSV.empty()) showMainMessage(svNotAvailableText(refusedSV));
   }
+  if (!refusal.empty()) showMainMessage(refusal);
   if (failed) {
     m005ShowForm014();
+    // The report could copy the cube that failed to load; only now is it let go.
+    if (loadFailed) forgetCube();
     m005ResetAfterError();
     gErrorOccurred = 0;
     return true;

@@ -16,8 +16,11 @@ bool m001Main(const std::string& argumentText);
 void installWindows();
 
 // What the command-line path names (start_values.h: kNoFile, kCubeFile, kTextFile); stores a
-// cube or text path that passes its checks in the control record.
-void m001ReadCommandLineFile(const std::string& path, int16_t& kind);
+// cube or text path that passes its checks in the control record. A path named but not usable
+// leaves the stored paths as they are and gives the check's reason in `refusal` (else "").
+void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string& refusal);
+// The main window's message for a command-line file that did not open.
+std::string commandLineRefusalText(const std::string& path, const std::string& reason);
 
 void m001SetStartValues();
 

@@ -30,8 +30,9 @@ void m001BuildSVWindowList() {
 SVWindowListSize svWindowListSize(int rows, int columnsWidth) {
   SVWindowListSize s{};
   s.listWidth = std::max(columnsWidth, kMinListWidth);
-  // The header row needs its own line above the rows.
-  s.listHeight = (rows + 1) * kRowHeight + 15;
+  // One row height per window and one pixel line: the list shows its rows and nothing else
+  // (the column headers are named but not shown), so a pop-up of twenty rows still fits.
+  s.listHeight = rows * kRowHeight + 15;
   s.windowWidth = s.listWidth + 165 + 15;
   s.windowHeight = s.listHeight + 570 + 15;
   s.helpButtonLeft = s.windowWidth - 60 - 375;
@@ -61,6 +62,7 @@ void m001ShowSVWindowList() {
   list.setColHeaderText(0, "");
   list.setColWidth(1, nameWidth);
   list.setColHeaderText(1, "Name");
+  list.setColumnHeaders(false);
   for (int16_t r = 1; r <= gSVWindowCount; ++r) {
     const int16_t n = gSVWindowNumbers(r);
     if (n >= 1 && n <= kWindowSlotCount && gControl.WindowHidden(n) != 0)

@@ -20,7 +20,7 @@ void m001BringWindowToFront(int16_t& row);
 // Outer size of W119 for a list of `rows` rows whose columns need `columnsWidth` twips.
 struct SVWindowListSize {
   int listWidth;   // twips, at least 1995
-  int listHeight;  // twips, the rows and the header row
+  int listHeight;  // twips, the rows (210 each) and 15
   int windowWidth;
   int windowHeight;
   int helpButtonLeft;

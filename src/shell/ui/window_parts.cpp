@@ -29,6 +29,12 @@ std::unique_ptr<PushButton> newButton(QWidget* container, const std::string& nam
   return button;
 }
 
+FontSpec messageBarFont() {
+  FontSpec font;  // the window font, "MS Sans Serif"
+  font.Bold = true;
+  return font;
+}
+
 BarLook blackPanelLook() { return {.font = std::nullopt, .flat = false, .blank = true}; }
 
 std::unique_ptr<Panel3D> newBar(QWidget* container, const std::string& name, int left, int top,
@@ -36,7 +42,13 @@ std::unique_ptr<Panel3D> newBar(QWidget* container, const std::string& name, int
   auto bar = std::make_unique<Panel3D>(container);
   bar->Name = name;
   bar->Move(left, top, width, height);
-  if (look.font) bar->setFont(*look.font);
+  if (look.font) {
+    const bool ownDefault = look.font->Name == BarLook{}.font->Name &&
+                            look.font->Size == BarLook{}.font->Size && look.font->Bold;
+    // A window's message bar speaks in the window's own font: its refusals and warnings were
+    // written to fit the bar in that narrower face, where Arial 9 bold cuts them.
+    bar->setFont(name == "MessageBar" && ownDefault ? messageBarFont() : *look.font);
+  }
   bar->setAlignment(look.alignment);
   if (look.flat) {
     bar->setBevelOuter(1);

@@ -30,9 +30,12 @@ struct BarLook {
   bool flat = true;    // BevelOuter 1 with no border; false keeps the panel's raised bevel
   bool blank = false;  // starts in the empty look of clearMessageBar
 };
+// The font of a bar named "MessageBar" made with the default look: the window font in bold.
+FontSpec messageBarFont();
 // A black bar in the panel's own font and raised bevel.
 BarLook blackPanelLook();
-// A message or status bar at a twips rectangle.
+// A message or status bar at a twips rectangle. With the default font, a bar named "MessageBar"
+// takes messageBarFont() instead.
 std::unique_ptr<Panel3D> newBar(QWidget* container, const std::string& name, int left, int top,
                                 int width, int height = 225, const BarLook& look = {});
 

@@ -10,11 +10,11 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_parsing.h"
-#include "platform/runtime/number_text.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/error_state.h"
+#include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/start_values.h"
@@ -39,10 +39,13 @@ constexpr int kListTop = 1920;
 
 std::string positionText(int32_t position) { return Trim(vbFormat(position, "##,###,##0")); }
 
-// One row of the list: the record number, then the chosen dimensions' value labels and the
-// chosen measures' values, with the marks of missing and invalid values.
-std::string recordRowText(int32_t record) {
-  std::string row = std::to_string(record);
+// One row of the list: the position in the subset's record list, the record number, then the
+// chosen dimensions' value labels and the chosen measures' values, with the marks of missing and
+// invalid values. Measures read as they do on the plots' scales.
+std::string recordRowText(int32_t position, int32_t record) {
+  std::string row = Trim(vbFormat(position, "###,##0"));
+  row += '\t';
+  row += Trim(vbFormat(record, "#####0"));
   for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c) {
     const int16_t d = gRecordDataDimensions(c);
     const int32_t v = gCube.RecordValueNumbers.at(record, d);
@@ -51,25 +54,37 @@ std::string recordRowText(int32_t record) {
     else if (v == -1) row += gInvalidMark;
     else row += gCube.ValueLabels.at(v, d);
   }
+  std::string number;
   for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c) {
-    const float x = gCube.MeasureValues.at(record, gRecordDataMeasures(c));
+    float x = gCube.MeasureValues.at(record, gRecordDataMeasures(c));
     row += '\t';
     if (x == kMissingValue) row += gMissingMark;
     else if (x == kInvalidValue) row += gInvalidMark;
-    else row += Trim(singleToText(x));
+    else {
+      m001FormatNumber(x, number);
+      row += number;
+    }
   }
   return row;
 }
 
+// The position column has no header: it counts rows, the record number follows it.
 void setHeaders(ListGrid& list) {
-  list.setColumns(1 + gRecordDataDimensionCount + gRecordDataMeasureCount);
+  list.setColumns(2 + gRecordDataDimensionCount + gRecordDataMeasureCount);
   int col = 0;
+  list.setColHeaderText(col++, "");
   list.setColHeaderText(col++, "Record");
   for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c)
     list.setColHeaderText(col++, gCube.DimensionNames.at(gRecordDataDimensions(c)));
   for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c)
     list.setColHeaderText(col++, gCube.MeasureNames.at(gRecordDataMeasures(c)));
   list.setColumnHeaders(true);
+}
+
+// Both number columns get the narrow margin; the value columns the wide one.
+void fitRecordColumns(ListGrid& list) {
+  list.FitColumns(1);
+  list.setColWidth(0, list.ColWidth(0) - 60);
 }
 
 std::unique_ptr<TextBox> positionBox(QWidget* c, const char* name, int left) {
@@ -156,7 +171,7 @@ void Form048::List1_Click() {
     gRecordDataRow = row + 1;
     // The row carries its record number: the record list may have been rebuilt for another
     // subset since W48 was filled (W153's Active does so), the row has not.
-    gSelectedRecordNo = CLng(vbVal(List1->CellText(row, 0)));
+    gSelectedRecordNo = CLng(vbVal(List1->CellText(row, 1)));
     m008ShowSelectedRecord(gSelectedRecordNo);
   });
 }
@@ -185,7 +200,8 @@ void Form048::Text2_KeyDown(int& keyCode, int) {
 
 // A position typed into Text1 (first) or Text2 (last). A text that is no number keeps the old
 // position; a number is rounded and brought within 1..total (the last no lower than the first),
-// and the other position follows when the two would cross.
+// and the other position follows when the two would cross. What is typed outlives the subset:
+// later listings keep it, an end never typed follows each list.
 void Form048::enterPosition(bool first) {
   runHandler(this, "Enter Text", [this, first] {
     TextBox& box = first ? *Text1 : *Text2;
@@ -194,13 +210,13 @@ void Form048::enterPosition(bool first) {
     if (first) {
       int32_t v = typed ? CLng(*typed) : gRecordDataFirst;
       v = std::max(std::min(v, gRecordDataTotal), int32_t(1));
-      gRecordDataFirst = v;
-      if (gRecordDataLast < gRecordDataFirst) gRecordDataLast = gRecordDataFirst;
+      gRecordDataFirst = gRecordDataTypedFirst = v;
+      if (gRecordDataLast < gRecordDataFirst) gRecordDataLast = gRecordDataTypedLast = v;
     } else {
       int32_t v = typed ? CLng(*typed) : gRecordDataLast;
       v = std::min(std::max(v, gRecordDataFirst), gRecordDataTotal);
-      gRecordDataLast = v;
-      if (gRecordDataFirst > gRecordDataLast) gRecordDataFirst = gRecordDataLast;
+      gRecordDataLast = gRecordDataTypedLast = v;
+      if (gRecordDataFirst > gRecordDataLast) gRecordDataFirst = gRecordDataTypedFirst = v;
     }
     showPositions(*this);
     Text1->setEnabled(true);
@@ -248,14 +264,14 @@ void m031LockedInitForm048() {
     w.Text1->setEnabled(false);
     w.Text2->setEnabled(false);
     w.StatusBar2->setCaption(" No Records to list");
-    list.FitColumns();
+    fitRecordColumns(list);
     list.setRedraw(true);
     return;
   }
-  // Only the typed range is listed, brought within the list: a subset of millions of records
-  // never fills the grid unless the user asks for all of them.
-  gRecordDataLast = std::min(std::max(gRecordDataLast, int32_t(1)), total);
-  gRecordDataFirst = std::min(std::max(gRecordDataFirst, int32_t(1)), gRecordDataLast);
+  // The whole list unless the user typed an end; a typed end is brought within this list but
+  // kept as typed, so a small subset listed once does not narrow the listings after it.
+  gRecordDataLast = gRecordDataTypedLast > 0 ? std::min(gRecordDataTypedLast, total) : total;
+  gRecordDataFirst = std::min(std::max(gRecordDataTypedFirst, int32_t(1)), gRecordDataLast);
   gRecordDataShown = gRecordDataLast - gRecordDataFirst + 1;
   showPositions(w);
   w.StatusBar2->setCaption(" Positions " + positionText(gRecordDataFirst) + " to " +
@@ -263,10 +279,10 @@ void m031LockedInitForm048() {
   m001SetProcessingStep(" Records Processed");
   ProcessingProgress progress(gRecordDataShown);
   for (int32_t p = gRecordDataFirst; p <= gRecordDataLast; ++p) {
-    list.AddItem(recordRowText(gActiveRecordNumbers(p)));
+    list.AddItem(recordRowText(p, gActiveRecordNumbers(p)));
     if (progress.step(p - gRecordDataFirst + 1)) break;
   }
-  list.FitColumns();
+  fitRecordColumns(list);
   if (gRecordDataRow >= 1 && gRecordDataRow <= list.ListCount()) {
     SuppressEvents quiet;
     list.setListIndex(gRecordDataRow - 1);

@@ -36,11 +36,12 @@ Form152::Form152()
   Label2->setBackColor(0x808080);
   Label2->setForeColor(0xFFFFFF);
   Label2->setFont(plainFont("Arial", 9));
-  AddButton = makeButton(c, "AddButton", "&Add", 60, 360);
-  ChangeButton = makeButton(c, "ChangeButton", "&Change", 960, 360);
-  DeleteButton = makeButton(c, "DeleteButton", "&Delete", 1860, 360);
+  // Three buttons and the "?" across the panel's 3105 twips, none covering another.
+  AddButton = makeButton(c, "AddButton", "&Add", 60, 360, 825);
+  ChangeButton = makeButton(c, "ChangeButton", "&Change", 930, 360, 825);
+  DeleteButton = makeButton(c, "DeleteButton", "&Delete", 1800, 360, 825);
   ImportButton = makeButton(c, "ImportButton", "&Import", 60, 5000);
-  HelpButton = makeButton(c, "HelpButton", "?", 2700, 360, 375);
+  HelpButton = makeButton(c, "HelpButton", "?", 3105 - 60 - 375, 360, 375);
   DummyButton = makeButton(c, "DummyButton", "Dummy", -3000, 0);
   AddButton->Click = [this] { AddButton_Click(); };
   ChangeButton->Click = [this] { ChangeButton_Click(); };

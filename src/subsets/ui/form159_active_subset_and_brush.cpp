@@ -25,6 +25,11 @@ int16_t gSubsetWindowShown = 0;
 int16_t gSubsetDefinitionShown = 0;
 
 namespace {
+// Five buttons and the "?" in a row across the design width of 4716 twips: the "?" keeps its
+// place 60 from the right edge and the buttons end 66 before it, so none covers another.
+constexpr int kForm159ButtonWidth = 795;
+constexpr int kForm159ButtonStep = 840;
+
 PushButton* makeButton(std::unique_ptr<PushButton>& b, QWidget* parent, const char* name,
                        const char* caption, int left, int top, int width) {
   b = std::make_unique<PushButton>(parent);
@@ -51,22 +56,22 @@ Form159::Form159()
   setCaption(kForm159Caption);
   Move(9630, 9210, 4830, 2610);
   QWidget* c = client();
-  makeButton(ActiveSubsetButton, c, "ActiveSubsetButton", "&Active", 60, 60, 855)->Click = [this] {
+  makeButton(ActiveSubsetButton, c, "ActiveSubsetButton", "&Active", 60, 60, kForm159ButtonWidth)->Click = [this] {
     ActiveSubsetButton_Click();
   };
-  makeButton(BrushSubsetButton, c, "BrushSubsetButton", "&Brush", 960, 60, 855)->Click = [this] {
+  makeButton(BrushSubsetButton, c, "BrushSubsetButton", "&Brush", 60 + kForm159ButtonStep, 60, kForm159ButtonWidth)->Click = [this] {
     BrushSubsetButton_Click();
   };
-  makeButton(ClearButton, c, "ClearButton", "Cl&ear", 1860, 60, 855)->Click = [this] {
+  makeButton(ClearButton, c, "ClearButton", "Cl&ear", 60 + 2 * kForm159ButtonStep, 60, kForm159ButtonWidth)->Click = [this] {
     ClearButton_Click();
   };
-  makeButton(ShowButton, c, "ShowButton", "&Show", 2760, 60, 855)->Click = [this] {
+  makeButton(ShowButton, c, "ShowButton", "&Show", 60 + 3 * kForm159ButtonStep, 60, kForm159ButtonWidth)->Click = [this] {
     ShowButton_Click();
   };
-  makeButton(CloseButton, c, "CloseButton", "&Close", 3660, 60, 855)->Click = [this] {
+  makeButton(CloseButton, c, "CloseButton", "&Close", 60 + 4 * kForm159ButtonStep, 60, kForm159ButtonWidth)->Click = [this] {
     CloseButton_Click();
   };
-  makeButton(HelpButton, c, "HelpButton", "?", 4280, 60, 375)->Click = [this] {
+  makeButton(HelpButton, c, "HelpButton", "?", 4716 - 60 - 375, 60, 375)->Click = [this] {
     m001ShowHelpWindow(159, Caption());
   };
   List1 = std::make_unique<ListGrid>(c);

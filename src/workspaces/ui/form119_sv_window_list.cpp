@@ -1,5 +1,8 @@
 #include "workspaces/ui/form119_sv_window_list.h"
 
+#include <QAbstractScrollArea>
+#include <QFrame>
+
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/control_file.h"
@@ -31,6 +34,11 @@ Form119::Form119()
   List1->Name = "List1";
   List1->Move(120, 510, 1995, 225);
   List1->setRowHeight(210);
+  // Sized to hold every row exactly (m001ShowSVWindowList): no frame inside that size and no
+  // scroll bars, which would cover the last row.
+  List1->view()->setFrameShape(QFrame::NoFrame);
+  List1->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  List1->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   List1->Click = [this] { List1_Click(); };
 }
 

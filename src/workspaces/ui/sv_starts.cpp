@@ -44,12 +44,6 @@ void writeLastSVName(std::string_view svKey) {
   }
 }
 
-// The main window's status bar shows the open cube, except after the start of an SV that is not
-// built yet; the next start of an SV that is puts the cube line back.
-void restoreCubeStatusLine() {
-  if (mainStatusText().find(kNotAvailable) != std::string::npos) m006ShowCurrentCube();
-}
-
 }  // namespace
 
 void runSVSteps(std::span<const SVStep> steps) {
@@ -87,13 +81,25 @@ bool svHasBuiltWindows(std::string_view svKey) {
   return false;
 }
 
+bool svIsBuilt(std::string_view svKey) {
+  const SVLayoutTable* layout = findSVLayoutTable(svKey);
+  if (!layout) return false;
+  for (const SVWindowSlot& entry : layout->windows)
+    if (entry.close != CloseRule::MatrixWindow && !windowIsBuilt(entry.window)) return false;
+  return true;
+}
+
 std::string svNotAvailableText(const SVStartTable& start) {
   return " " + std::string(start.svText) + std::string(kNotAvailable);
 }
 
+std::string svNotAvailableText(std::string_view svKey) {
+  const SVStartTable* start = findSVStartTable(svKey);
+  return start ? svNotAvailableText(*start) : " " + std::string(svKey) + std::string(kNotAvailable);
+}
+
 void runSVStart(const SVStartTable& start) {
   gCurrentProcName = std::string(start.procedureName);
-  restoreCubeStatusLine();
   if (start.checks != SVChecks::None && gNoCubeOpen != 0) return showNotice(61);
   if (start.checks == SVChecks::CubeDimsBefore && gDimensionCount <= 0) return showNotice(12);
 
@@ -104,7 +110,7 @@ void runSVStart(const SVStartTable& start) {
 
   if (!start.beforeKey.empty()) callSVProcedure(start.beforeKey);
   setCurrentSV(start);
-  if (!svHasBuiltWindows(start.svKey)) return setMainStatusText(svNotAvailableText(start));
+  if (!svHasBuiltWindows(start.svKey)) return showMainMessage(svNotAvailableText(start));
   if (start.writesLastSV) writeLastSVName(start.svKey);
   runSVSteps(start.steps);
 }

@@ -1,0 +1,115 @@
+// Every window of the program, loaded and painted offscreen as it first appears: no caption,
+// label or button text may be wider (or, wrapped, taller) than its control. The controls report
+// what they cannot fit while they paint, so the check measures exactly what is drawn.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <sstream>
+
+#include "platform/controls/caption_fit.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/help_key.h"
+#include "platform/core/screen.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "shell/control_file.h"
+#include "workspaces/ui/window_catalogue.h"
+#include "../shell/control_test_support.h"
+
+namespace {
+
+struct Overflow {
+  int window;
+  std::string text;
+  QSize room;
+  QSize needed;
+};
+
+// Check boxes and option buttons are painted by the style: their caption must fit the room the
+// style leaves it beside the box.
+void checkStyledToggles(int window, QWidget* root, std::vector<Overflow>& found) {
+  for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+    const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+    if (!check && !qobject_cast<QRadioButton*>(b)) continue;
+    if (!b->isVisibleTo(root) || b->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const QRect room = b->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, b);
+    QString plain = b->text();
+    plain.remove(QRegularExpression("&(?!&)"));
+    const QSize needed(b->fontMetrics().horizontalAdvance(plain), b->fontMetrics().height());
+    if (needed.width() > room.width())
+      found.push_back({window, b->text().toStdString(), room.size(), needed});
+  }
+}
+
+// Buttons on the window (not the ones parked off it) never cover one another: a "?" placed over
+// "Close" hides half of it.
+void checkButtonsApart(int window, QWidget* root, std::vector<Overflow>& found) {
+  std::vector<QWidget*> buttons;
+  for (QWidget* w : root->findChildren<QWidget*>())
+    if (pushButtonOfWidget(w) && w->isVisibleTo(root) && root->rect().contains(w->geometry()))
+      buttons.push_back(w);
+  for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t j = i + 1; j < buttons.size(); ++j)
+      if (buttons[i]->parentWidget() == buttons[j]->parentWidget() &&
+          buttons[i]->geometry().intersects(buttons[j]->geometry()))
+        found.push_back({window,
+                         pushButtonOfWidget(buttons[i])->Caption() + " covers " +
+                             pushButtonOfWidget(buttons[j])->Caption(),
+                         buttons[i]->size(), buttons[j]->size()});
+}
+
+class TextFitTest : public control_test::TemporaryAccount {
+protected:
+  void SetUp() override {
+    TemporaryAccount::SetUp();
+    m001OpenControlFile();
+    ASSERT_EQ(gErrorOccurred, 0);
+  }
+  void TearDown() override {
+    setCaptionOverflowObserver({});
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    ModalDriver::clear();
+    TemporaryAccount::TearDown();
+  }
+};
+
+TEST_F(TextFitTest, EveryCaptionFitsItsControlInEveryWindow) {
+  std::vector<Overflow> found;
+  int current = -1;
+  setCaptionOverflowObserver([&](const QWidget*, const QString& text, QSize room, QSize needed) {
+    found.push_back({current, text.toStdString(), room, needed});
+  });
+  int painted = 0;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    current = row.windowNumber;
+    Form& w = row.load();
+    QWidget* outer = w.window();
+    ASSERT_NE(outer, nullptr) << "W" << current;
+    outer->grab();  // paints every visible control once
+    checkStyledToggles(current, w.client(), found);
+    checkButtonsApart(current, w.client(), found);
+    ++painted;
+    w.forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  EXPECT_GT(painted, 50);
+  std::ostringstream report;
+  for (const Overflow& o : found)
+    report << "W" << o.window << " \"" << o.text << "\" needs " << o.needed.width() << "x"
+           << o.needed.height() << " px, has " << o.room.width() << "x" << o.room.height()
+           << "\n";
+  EXPECT_TRUE(found.empty()) << report.str();
+}
+
+}  // namespace
