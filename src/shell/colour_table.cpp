@@ -54,7 +54,7 @@ void m001DrawColourGrid(PictureTarget& picture) {
   for (int16_t row = 1; row <= kColourTableRows; ++row) {
     for (int16_t column = 1; column <= kColourTableColumns; ++column) {
       // The square of code 100 x row + column.
-      picture.setFillColor(gPaletteColours(row, column));
+      picture.setFillColor(gPaletteColours.at(row, column));
       picture.LineBox(kColourGridSquare * float(column - 1), kColourGridSquare * float(row - 1),
                       kColourGridSquare * float(column), kColourGridSquare * float(row), 0xFFFFFF);
     }
