@@ -58,7 +58,7 @@ struct CubeFixture {
     gImportMeasureMinimumTexts.ReDim(1, kCubeMeasures);
     gImportMeasureMaximumTexts.ReDim(1, kCubeMeasures);
     for (int16_t m = 1; m <= kCubeMeasures; ++m) gImportMeasureNames(m) = "M" + std::to_string(m);
-    m007BuildCCC();
+    m007BuildCCC(takeImportedTable());
     cube = std::move(gCube);
     gCube = CubeRecord{};
 

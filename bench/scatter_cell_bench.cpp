@@ -7,10 +7,10 @@
 
 #include "../tests/drawing/cell_fixture.h"
 #include "drawing/drawing_interface.h"
-#include "drawing/plot_header.h"
-#include "drawing/scatter_cell.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
+#include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_cell.h"
 #include "shell/screen_metrics.h"
 
 namespace {

@@ -80,7 +80,7 @@ struct BigCube {
       gImportMeasureMaximums(m) = 1000;
       for (int32_t r = 1; r <= kValues; ++r) gImportMeasureValues(r, m) = float(r);
     }
-    m007BuildCCC();
+    m007BuildCCC(takeImportedTable());
     gRecordCount = kSubsetRecords;
     gCube.Header.RecordCount = kSubsetRecords;
     gCube.RecordValueNumbers.ReDim(1, kSubsetRecords, 1, 2);

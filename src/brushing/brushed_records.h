@@ -1,11 +1,10 @@
 #pragma once
 // The brush symbol: a small disc in the cube's three brush colours (Data fill, Inside ring,
 // Border outline), drawn on every record of the record list that also lies in the brush subset.
+// The scatter cell's brush layer (plots/cell/brush_layer.h) draws it from these settings.
 
 #include <cstdint>
 #include <string>
-
-class DrawingTarget;
 
 extern int16_t gBrushSymbol;         // 0..6 (7 is a one-pixel disc); working copy of the header's
 extern int16_t gBrushDataColour;     // colour codes
@@ -19,11 +18,3 @@ extern std::string gBrushColourRole; // "Data", "Border" or "Inside"
 int16_t brushSymbolForPlotSize(int16_t symbol, float plotSize);
 // Outer and inner radius in pixels of a symbol index; inner 0 = no ring, outer 0 = nothing drawn.
 void brushSymbolRadii(int16_t symbol, int16_t& outerPixels, int16_t& innerPixels);
-
-// Draws one symbol centred on (x, y) twips.
-void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, int16_t symbol, float plotSize);
-
-// Draws the brush symbol on every brushed record of the record list (gBrushFlags), placed by the
-// plot's current mapping with `xOffset` added (the right half of a double plot); positions go to
-// gBrushedPointXs/Ys (offset 0) or gBrushedPointXs2/Ys2. Nothing without a brush subset.
-void m018DrawBrush(DrawingTarget& target, float xOffset);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Operation 21: CubeRecord.DimenActiveRecordCounts recounted over gActiveRecordNumbers (a record
-// drawn twice by sampling counts twice; missing and invalid values are not counted), then the
-// cube is written.
-void m018LockedBuildDimenActiveRecordCountArray();
+// Operation 21: CubeRecord.DimenActiveRecordCounts recounted over the record list, `count` record
+// numbers from `records` (the windows pass gActiveRecordNumbers; a record drawn twice by sampling
+// counts twice; missing and invalid values are not counted), then the cube is written.
+void m018LockedBuildDimenActiveRecordCountArray(const int32_t* records, int32_t count);

@@ -2,14 +2,16 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/default_palettes.h"
+#include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "subsets/plot_view_inputs.h"
 #include "shell/error_state.h"
 
 HeaderArray<int16_t, 6> gDataAreaColourCodes{{101, 101, 107, 107, 101, 101}};
 HeaderArray<int16_t, 9> gSeparationPaletteCodes{{101, 403, 905, 601, 704, 201, 505, 608, 104}};
 
+int16_t gShowOthersOption = 0;
+int16_t gShowSoloOption = 0;
 int16_t gSeparatedValueCount = 0;
 int16_t gSelectedSeparationSlot = 0;
 HeaderArray<int32_t, 9> gSeparationValues;
@@ -57,4 +59,42 @@ void m018ApplySeparationPalette() {
   for (int32_t i = 1; i <= 9; ++i)
     if (gSeparationPalettes.CurrentCodes.inRange(i)) gSeparationColourCodes(i) = gSeparationPalettes.CurrentCodes(i);
   m018PutSeparationData(gSeparationDimension);
+}
+
+namespace {
+
+// A new cube takes its colours from the current palettes.
+void separationNewCubeDefaults(CubeRecord& cube) {
+  CubeHeaderRecord& h = cube.Header;
+  h.ScatterDataColour = gDataAreaColourCodes(1);
+  h.ScatterBorderColour = gDataAreaColourCodes(2);
+  h.ScatterBackColour = gDataAreaColourCodes(3);
+  h.ScatterMarginColour = gDataAreaColourCodes(4);
+  h.ScatterForeColour = gDataAreaColourCodes(5);
+  h.ScatterEdgeColour = gDataAreaColourCodes(6);
+  SeparationRecord separation;
+  separation.ValueCount = 0;
+  separation.SelectedSlot = 1;
+  separation.ColourCodes = gSeparationPaletteCodes;
+  for (int32_t d = 1; d <= gDimensionCount; ++d) cube.Separations(d) = separation;
+  if (gDimensionCount > 0)
+    m018GetSeparationData(gSeparationDimension);
+  else
+    gSeparatedValueCount = 0;
+}
+
+void separationDimensionSettings(const CubeRecord&) {
+  if (gDimensionCount > 0)
+    m018GetSeparationData(gSeparationDimension);
+  else
+    gSeparatedValueCount = 0;
+}
+
+}  // namespace
+
+void installSeparation() {
+  CubeEventHooks row;
+  row.newCubeDefaults = &separationNewCubeDefaults;
+  row.dimensionSettings = &separationDimensionSettings;
+  addCubeEventHooks(row);
 }

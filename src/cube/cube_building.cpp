@@ -4,21 +4,13 @@
 #include <cstdio>
 #include <ctime>
 
-#include "brushing/separation_defaults.h"
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
-#include "import/import_arrays.h"
-#include "partitions/diagrams/diagram_defaults.h"
-#include "partitions/partition_state.h"
-#include "plots/arrays/array_defaults.h"
-#include "plots/matrix/plot_array_state.h"
-#include "plots/quantile-arrays/quantile_array_defaults.h"
-#include "plots/sunflower/sunflower_defaults.h"
-#include "plots/zspace/slice_array_defaults.h"
+#include "cube/imported_table.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/sampling.h"
 #include "shell/stamps.h"
-#include "subsets/record_list_state.h"
 
 namespace {
 
@@ -107,14 +99,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.ShowUnits = 0;
   h.ScatterSymbolType = 0;
   h.ScatterSymbolSize = 1;
-  h.ScatterDataColour = gDataAreaColourCodes(1);
-  h.ScatterBorderColour = gDataAreaColourCodes(2);
-  h.ScatterBackColour = gDataAreaColourCodes(3);
-  h.ScatterMarginColour = gDataAreaColourCodes(4);
-  h.ScatterForeColour = gDataAreaColourCodes(5);
-  h.ScatterEdgeColour = gDataAreaColourCodes(6);
-
-  setSunflowerHeaderDefaults(h);
 
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;
@@ -188,39 +172,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
 
 }  // namespace
 
-void setSunflowerHeaderDefaults(CubeHeaderRecord& h) {
-  h.SunflowerSymbolType = 0;
-  h.SunflowerSymbolSize = 0;
-  h.SunflowerMarginColour = 104;
-  h.SunflowerEdgeColour = 104;
-  h.SunflowerDataColour = 101;
-  h.SunflowerBorderColour = 101;
-  h.SunflowerBackColour = 107;
-  h.SunflowerForeColour = 101;
-  m016SetSunflowerDefaults();
-  h.PetalLowerLimit = gPetalLowerLimit;
-  h.MaxPetals = gMaxPetals;
-  h.ObsPerPetal2 = gObsPerPetal2;
-  h.ObsPerPetal3 = gObsPerPetal3;
-  h.ObsPerPetal4 = gObsPerPetal4;
-  h.ObsPerPetal5 = gObsPerPetal5;
-  h.SunflowerShowBrushed = 1;
-  h.ShowHexagonBoundaries = 0;
-  h.FractionalFirstPetal = 0;
-  h.SunflowerLevel1BinColour = gSunflowerLevel1BinColour;
-  h.SunflowerLevel2BinColour = gSunflowerLevel2BinColour;
-  h.SunflowerLevel3BinColour = gSunflowerLevel3BinColour;
-  h.SunflowerLevel4BinColour = gSunflowerLevel4BinColour;
-  h.SunflowerLevel5BinColour = gSunflowerLevel5BinColour;
-  h.SunflowerLevel1PetalColour = gSunflowerLevel1PetalColour;
-  h.SunflowerLevel2PetalColour = gSunflowerLevel2PetalColour;
-  h.SunflowerLevel3PetalColour = gSunflowerLevel3PetalColour;
-  h.SunflowerLevel4PetalColour = gSunflowerLevel4PetalColour;
-  h.SunflowerLevel5PetalColour = gSunflowerLevel5PetalColour;
-  h.SunflowerBoundaryColour = gSunflowerBoundaryColour;
-  h.SunflowerBinSizeOption = 5;
-}
-
 CubeStamps cubeStampsNow() {
   CubeStamps stamps;
   m001DateStamp(stamps.date, stamps.rawDate);
@@ -228,10 +179,10 @@ CubeStamps cubeStampsNow() {
   return stamps;
 }
 
-void m007NormalizeDateMeas(int16_t measure, int16_t dimension, std::string& firstDate,
-                           std::string& lastDate) {
+void m007NormalizeDateMeas(ImportedTable& table, int16_t measure, int16_t dimension,
+                           std::string& firstDate, std::string& lastDate) {
   gCurrentProcName = "m007NormalizeDateMeas";
-  const int32_t N = gImportRecordCount;
+  const int32_t N = table.RecordCount;
   float* values = gCube.MeasureValues.column(measure);
   const int32_t* valueNumbers = gCube.RecordValueNumbers.column(dimension);
   const int32_t valueCount = gCube.DimensionValueCounts(dimension);
@@ -276,23 +227,23 @@ void m007NormalizeDateMeas(int16_t measure, int16_t dimension, std::string& firs
 
   // The limits follow the dates chosen here, not texts chosen by comparing singles.
   if (last > 0) {
-    gImportMeasureMinimumTexts(measure) = firstDate;
-    gImportMeasureMaximumTexts(measure) = lastDate;
+    table.MeasureMinimumTexts(measure) = firstDate;
+    table.MeasureMaximumTexts(measure) = lastDate;
   }
-  gImportMeasureMinimums(measure) = yearsSinceBase(gImportMeasureMinimumTexts(measure), baseYear);
-  gImportMeasureMaximums(measure) = yearsSinceBase(gImportMeasureMaximumTexts(measure), baseYear);
+  table.MeasureMinimums(measure) = yearsSinceBase(table.MeasureMinimumTexts(measure), baseYear);
+  table.MeasureMaximums(measure) = yearsSinceBase(table.MeasureMaximumTexts(measure), baseYear);
 }
 
-void m007NormalizeDates() {
+void m007NormalizeDates(ImportedTable& table) {
   gCurrentProcName = "m007NormalizeDates";
-  for (int16_t d = 1; d <= gImportDimensionCount; ++d) {
-    if (gImportDimensionDataTypes(d) != 1) continue;
+  for (int16_t d = 1; d <= table.DimensionCount; ++d) {
+    if (table.DimensionDataTypes(d) != 1) continue;
     // The measure read from the same field; by name only when the import gave no positions.
-    const bool byColumn = gImportDimensionColumns.inRange(d) && gImportMeasureColumns.inRange(gImportMeasureCount);
+    const bool byColumn = table.DimensionColumns.inRange(d) && table.MeasureColumns.inRange(table.MeasureCount);
     int16_t m = 0;
-    for (int16_t i = 1; i <= gImportMeasureCount; ++i) {
-      const bool same = byColumn ? gImportMeasureColumns(i) == gImportDimensionColumns(d)
-                                 : gImportMeasureNames(i) == gImportDimensionNames(d);
+    for (int16_t i = 1; i <= table.MeasureCount; ++i) {
+      const bool same = byColumn ? table.MeasureColumns(i) == table.DimensionColumns(d)
+                                 : table.MeasureNames(i) == table.DimensionNames(d);
       if (same) {
         m = i;
         break;
@@ -301,16 +252,16 @@ void m007NormalizeDates() {
     if (m == 0) continue;
     std::string first;
     std::string last;
-    m007NormalizeDateMeas(m, d, first, last);
+    m007NormalizeDateMeas(table, m, d, first, last);
     gCurrentProcName = "m007NormalizeDates";
-    gCube.MeasureMinimums(m) = gImportMeasureMinimums(m);
-    gCube.MeasureMaximums(m) = gImportMeasureMaximums(m);
+    gCube.MeasureMinimums(m) = table.MeasureMinimums(m);
+    gCube.MeasureMaximums(m) = table.MeasureMaximums(m);
     gCube.MeasureFirstDates(m) = first;
     gCube.MeasureLastDates(m) = last;
   }
 }
 
-void m007BuildCubeFileArrays() {
+void m007BuildCubeFileArrays(ImportedTable& table) {
   gCurrentProcName = "m007BuildCubeFileArrays";
   CubeRecord& c = gCube;
   const int32_t D = gDimensionCount;
@@ -329,15 +280,14 @@ void m007BuildCubeFileArrays() {
     c.DimensionNames.ReDim(1, D);
     c.DimensionDescriptions.ReDim(1, D);
     c.DimensionDataTypes.ReDim(1, D);
-    c.DimensionValueCounts = gImportValueCounts;
-    c.ValueLabels = gImportValueLabels;
-    c.DimensionNames = gImportDimensionNames;
-    c.DimensionDescriptions = gImportDimensionDescriptions;
-    c.DimensionDataTypes = gImportDimensionDataTypes;
+    c.DimensionValueCounts = table.ValueCounts;
+    c.ValueLabels = std::move(table.ValueLabels);
+    c.DimensionNames = table.DimensionNames;
+    c.DimensionDescriptions = table.DimensionDescriptions;
+    c.DimensionDataTypes = table.DimensionDataTypes;
     // The per-record columns are taken over, not copied: on a large import a copy costs as
     // much as reading a good part of the text file.
-    c.RecordValueNumbers = std::move(gImportRecordValueNumbers);
-    gImportRecordValueNumbers.Erase();
+    c.RecordValueNumbers = std::move(table.RecordValueNumbers);
   } else {
     c.DimensionValueCounts.ReDim(1, 1);
     c.DimensionReserved.ReDim(1, 1);
@@ -368,7 +318,7 @@ void m007BuildCubeFileArrays() {
   c.SliceArrays.ReDim(1, M);
   c.MeasureFirstDates.ReDim(1, M);
   c.MeasureLastDates.ReDim(1, M);
-  c.MeasureNames = gImportMeasureNames;
+  c.MeasureNames = table.MeasureNames;
   for (int32_t m = 1; m <= M; ++m) {
     c.MeasureDescriptions(m).clear();
     c.MeasureUnits(m).clear();
@@ -378,30 +328,27 @@ void m007BuildCubeFileArrays() {
     c.MeasureReducedMinimums(m) = 0;
     c.MeasureReducedMaximums(m) = 0;
     c.MeasureJitter(m) = 0;
-    m036DefaultSliceArrayRecord(c.SliceArrays(m));
   }
   gCurrentProcName = "m007BuildCubeFileArrays";
-  c.MeasureDataTypes = gImportMeasureDataTypes;
-  c.MeasureValues = std::move(gImportMeasureValues);
-  gImportMeasureValues.Erase();
-  c.MeasureMinimums = gImportMeasureMinimums;
-  c.MeasureMaximums = gImportMeasureMaximums;
+  c.MeasureDataTypes = table.MeasureDataTypes;
+  c.MeasureValues = std::move(table.MeasureValues);
+  c.MeasureMinimums = table.MeasureMinimums;
+  c.MeasureMaximums = table.MeasureMaximums;
 
   c.Subsets.ReDim(1, 1);
   c.SubsetNames.ReDim(1, 1);
   c.SubsetValueStrings.ReDim(1, 1);
 
-  m007NormalizeDates();
+  m007NormalizeDates(table);
 }
 
-void m007BuildCCC() {
+void m007BuildCCC(ImportedTable table) {
   gCurrentProcName = "m007BuildCCC";
-  gRecordNoArraySample = 0;
 
-  gRecordCount = gImportRecordCount;
-  gDimensionCount = gImportDimensionCount;
-  gMeasureCount = gImportMeasureCount;
-  gMaxValueCount = gImportMaxValueCount;
+  gRecordCount = table.RecordCount;
+  gDimensionCount = table.DimensionCount;
+  gMeasureCount = table.MeasureCount;
+  gMaxValueCount = table.MaxValueCount;
   gSeparationDimension = 1;
   gScaleMode = 0;
   gMatrixMeasureCount = int16_t(std::min<int>(3, gMeasureCount));
@@ -410,7 +357,7 @@ void m007BuildCCC() {
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};
-  m007BuildCubeFileArrays();
+  m007BuildCubeFileArrays(table);
   gCurrentProcName = "m007BuildCCC";
 
   CubeRecord& c = gCube;
@@ -429,64 +376,6 @@ void m007BuildCCC() {
   const CubeStamps stamps = cubeStampsNow();
   setNewCubeHeader(c.Header, stamps);
 
-  m028ResetArrayState();
-  m015SetMultiArrayDefaults();
-  c.Header.CurrentDiagram = 1;
-  gCurrentDiagram = 1;
-  m046SetDefaults();
-  m048SetDefaults();
-  m045SetDefaults();
-  m047SetDefaults();
-  c.Header.PartitionDimension = 0;
-  c.Header.PartitionPartCount = 0;
-  c.Header.PartitionSelectedPart = 0;
-  c.Header.PartitionSelectedPartName.clear();
-  c.Header.PartitionValueCount = 0;
-  gPartitionDimension = 0;
-  gPartitionPartCount = 0;
-  gPartitionSelectedPart = 0;
-  gPartitionSelectedPartName.clear();
-  gPartitionValueCount = 0;
-  m034SetDimArrayDefaults();
-  m040SetSubsetArrayDefaults();
-  gCurrentProcName = "m007BuildCCC";
-
-  SeparationRecord separation;
-  separation.ValueCount = 0;
-  separation.SelectedSlot = 1;
-  separation.ColourCodes = gSeparationPaletteCodes;
-  for (int32_t d = 1; d <= D; ++d) c.Separations(d) = separation;
-  if (D > 0)
-    m018GetSeparationData(gSeparationDimension);
-  else
-    gSeparatedValueCount = 0;
-
-  UniArrayRecord uniArray;
-  uniArray.LayoutChoice = 1;
-  uniArray.Rows = 1;
-  uniArray.Columns = 1;
-  uniArray.CellCount = 1;
-  uniArray.CellValues(1) = 1;
-  uniArray.CellRecordCounts.fill(1);
-  for (int32_t d = 1; d <= D; ++d) c.UniArrays(d) = uniArray;
-  if (D > 0)
-    m015GetUniArrayData(gUniArrayDimension);
-  else
-    gUniArrayCellCount = 0;
-
-  SepArrayRecord sepArray;
-  sepArray.LayoutChoice = 1;
-  sepArray.Rows = 1;
-  sepArray.Columns = 1;
-  sepArray.CellCount = 1;
-  sepArray.CellValues(1) = 1;
-  for (int32_t d = 1; d <= D; ++d) c.SepArrays(d) = sepArray;
-  if (D > 0)
-    m033GetSepArrayData(gSeparationDimension);
-  else
-    gSepArrayCellCount = 0;
-  gCurrentProcName = "m007BuildCCC";
-
   SubsetRecord universal;
   universal.Id = 1;
   universal.Kind = 0;
@@ -497,15 +386,7 @@ void m007BuildCCC() {
 
   c.Notes = "Cube file created on " + stamps.rawDate + ".";
 
-  gRecordDataMeasureCount = 1;
-  gRecordDataMeasures.ReDim(1, 1);
-  gRecordDataMeasures(1) = 1;
-  if (D > 0) {
-    gRecordDataDimensionCount = 1;
-    gRecordDataDimensions.ReDim(1, 1);
-    gRecordDataDimensions(1) = 1;
-  } else {
-    gRecordDataDimensionCount = 0;
-    gRecordDataDimensions.Erase();
-  }
+  // The plots, partitions, palettes and subsets add their own defaults.
+  runNewCubeDefaults(c);
+  gCurrentProcName = "m007BuildCCC";
 }

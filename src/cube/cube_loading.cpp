@@ -6,45 +6,28 @@
 #include <new>
 #include <optional>
 
-#include "brushing/separation_defaults.h"
+#include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
-#include "cube/release_conversion.h"
 #include "cube/temp_cube.h"
-#include "partitions/diagrams/diagram_defaults.h"
-#include "partitions/partition_state.h"
 #include "platform/runtime/errors.h"
-#include "plots/arrays/array_defaults.h"
-#include "plots/quantile-arrays/quantile_array_defaults.h"
-#include "plots/sunflower/sunflower_defaults.h"
-#include "plots/zspace/zspace_state.h"
 #include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
-#include "shell/sampling.h"
 #include "shell/locator.h"
-#include "subsets/record_list_state.h"
+#include "shell/sampling.h"
 
-std::string gCubeFolder;
-std::string gCubeFilePath;
-int16_t gCubeFileNumber = 0;
-std::string gOpenCubeFilePath;
-std::string gReadOnlyCubePath;
-std::string gReadOnlyCubeFolder;
-int16_t gNoCubeOpen = 1;
 VbArray<float> gMeasureMinimums;
 VbArray<float> gMeasureMaximums;
-uint64_t gCubeHeaderLengthOnDisk = 0;
 int16_t gCubeWasConverted = 0;
 void (*gStartReadCube)() = &m007LockedReadCube;
 void (*gCubeLoadingStatus)(int16_t, const std::string&) = nullptr;
 void (*gAfterCloseCube)() = nullptr;
 bool (*gCubeWriteProbe)(RecordFile&) = &cubeWriteProbe;
 bool (*gCubeFolderWriteProbe)(const std::string&) = &cubeFolderWriteProbe;
+ReleaseChainFn gRunReleaseChain = nullptr;
 
 namespace {
-
-RecordFile gOpenCube;
 
 // The file being loaded, held apart from the open cube until its record has been read whole.
 struct PendingLoad {
@@ -69,9 +52,8 @@ void cancelPendingLoad() {
 
 // The new file becomes the open cube: only now is the previous one let go.
 void commitPendingLoad() {
-  gOpenCube.close();
-  gOpenCube = std::move(gPending.file);
-  gRecordNoArraySample = 0;
+  openCubeFile().close();
+  openCubeFile() = std::move(gPending.file);
   gCubeFileNumber = 1;
   gOpenCubeFilePath = gPending.path;
   gReadOnlyCubePath = gPending.readOnlyPath;
@@ -81,8 +63,6 @@ void commitPendingLoad() {
 }
 
 }  // namespace
-
-RecordFile& openCubeFile() { return gOpenCube; }
 
 std::string laterReleaseMessage() {
   return " This cube can only be read by a later release of Morvane";
@@ -121,22 +101,8 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
     if (e.Number != ErrorNumber::PermissionDenied) throw;
     file = RecordFile::open(path, RecordFile::Access::ReadOnly);
   }
-  // Every release begins with the signature, the version and the release; only a release-33
-  // file has the rest of this header.
-  header = CubeHeaderRecord{};
-  if (file.size() >= 8) {
-    file.read([&](RecordReader& r) {
-      header.Magic = r.readI32("Magic");
-      header.Version = r.readI16("Version");
-      header.Release = r.readI16("Release");
-    });
-  }
-  if (file.size() < 8 || header.Magic != kCubeMagic) {
-    status = 1;
-    message = " NOT a Cube File";
-    file.close();
-    return;
-  }
+  checkCubeSignature(file, header, status, message);
+  if (status == 1) return;
   const bool current = 10 * header.Version + header.Release == 33;
   if (current) file.read([&](RecordReader& r) { header = readCubeHeader(r); });
   if (!gCubeWriteProbe(file)) status = 2;
@@ -148,9 +114,14 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
 
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message) {
   gCurrentProcName = "m007ConvertCubeRelease";
-  RecordFile& file = gPending.file.isOpen() ? gPending.file : gOpenCube;
+  RecordFile& file = gPending.file.isOpen() ? gPending.file : openCubeFile();
   CubeRecord converted;
-  runReleaseChain(file, versionRelease, status, message, converted);
+  if (gRunReleaseChain) {
+    gRunReleaseChain(file, versionRelease, status, message, converted);
+  } else {
+    status = 1;
+    message = invalidReleaseMessage(versionRelease);
+  }
   gCurrentProcName = "m007ConvertCubeRelease";
   if (status >= 1 || gErrorOccurred) {
     // The steps set working settings as they went; the cube still open gets its own back.
@@ -230,19 +201,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
         raiseError(ErrorNumber::InvalidProcedureCall, "The cube was not read", "m007LoadCube");
       }
     }
-    gZIntervalsStale = 1;
-    gThreeDPlotStale = 1;
-    gRecordDataMeasureCount = 1;
-    gRecordDataMeasures.ReDim(1, 1);
-    gRecordDataMeasures(1) = 1;
-    if (gDimensionCount > 0) {
-      gRecordDataDimensionCount = 1;
-      gRecordDataDimensions.ReDim(1, 1);
-      gRecordDataDimensions(1) = 1;
-    } else {
-      gRecordDataDimensionCount = 0;
-      gRecordDataDimensions.Erase();
-    }
+    runCubeOpenedHooks();
   } catch (const RuntimeError& e) {
     cancelPendingLoad();
     int16_t translated = 0;
@@ -271,7 +230,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
 void m007LockedReadCube() {
   gCurrentProcName = "m007LockedReadCube";
   try {
-    RecordFile& file = gPending.file.isOpen() ? gPending.file : gOpenCube;
+    RecordFile& file = gPending.file.isOpen() ? gPending.file : openCubeFile();
     std::string last, folder;
     m004SplitPath(file.path(), last, folder);
     status(0, " Read Cube \"" + last + "\"");
@@ -282,15 +241,9 @@ void m007LockedReadCube() {
     readCubeFile(file, gCube);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     if (gPending.file.isOpen()) commitPendingLoad();
-    CubeHeaderRecord& h = gCube.Header;
-    h.Diagram1NewParts = 1;
-    h.Diagram2NewParts = 1;
-    h.Diagram3NewParts = 1;
-    h.Diagram4NewParts = 1;
     m007CopyCubeSettings();
     m007GetSeparationSettings();
-    if (gPartitionValueCount > 0) gPartitionValueParts = gCube.PartitionValueParts;
-    if (gPartitionPartCount > 0) gPartitionPartNames = gCube.PartitionPartNames;
+    runCubeReadHooks(gCube);
   } catch (const RuntimeError& e) {
     gPending.failure = e;
   } catch (const std::bad_alloc&) {
@@ -308,7 +261,6 @@ void m007CopyCubeSettings() {
   gMaxValueCount = h.MaxValueCount;
   gSlideCount = h.SlideCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
-  gSelectedRecordNo = 1;
 
   gSeparationDimension = h.SeparationDimension;
   gScaleMode = h.ScaleMode;
@@ -322,32 +274,9 @@ void m007CopyCubeSettings() {
   gMatrixMeasureCount = h.MatrixMeasureCount;
   gMatrixMeasures = h.MatrixMeasures;
 
-  gPetalLowerLimit = h.PetalLowerLimit;
-  gMaxPetals = h.MaxPetals;
-  gObsPerPetal2 = h.ObsPerPetal2;
-  gObsPerPetal3 = h.ObsPerPetal3;
-  gObsPerPetal4 = h.ObsPerPetal4;
-  gObsPerPetal5 = h.ObsPerPetal5;
-  gSunflowerLevel1BinColour = h.SunflowerLevel1BinColour;
-  gSunflowerLevel2BinColour = h.SunflowerLevel2BinColour;
-  gSunflowerLevel3BinColour = h.SunflowerLevel3BinColour;
-  gSunflowerLevel4BinColour = h.SunflowerLevel4BinColour;
-  gSunflowerLevel5BinColour = h.SunflowerLevel5BinColour;
-  gSunflowerLevel1PetalColour = h.SunflowerLevel1PetalColour;
-  gSunflowerLevel2PetalColour = h.SunflowerLevel2PetalColour;
-  gSunflowerLevel3PetalColour = h.SunflowerLevel3PetalColour;
-  gSunflowerLevel4PetalColour = h.SunflowerLevel4PetalColour;
-  gSunflowerLevel5PetalColour = h.SunflowerLevel5PetalColour;
-  gSunflowerBoundaryColour = h.SunflowerBoundaryColour;
-
-  gPartitionDimension = h.PartitionDimension;
-  gPartitionPartCount = h.PartitionPartCount;
-  gPartitionSelectedPart = h.PartitionSelectedPart;
-  gPartitionSelectedPartName = h.PartitionSelectedPartName;
-  gPartitionValueCount = h.PartitionValueCount;
-
-  gCurrentDiagram = h.CurrentDiagram;
-  m001SetSampleSize();
+  runCopySettingsHooks(h);
+  gCurrentProcName = "m007CopyCubeSettings";
+  m001SetSampleSize(gCube.Header.SampleChoice);
 
   status(1, " Dimension Cube");
   status(2, "");
@@ -355,15 +284,7 @@ void m007CopyCubeSettings() {
 
 void m007GetSeparationSettings() {
   gCurrentProcName = "m007GetSeparationSettings";
-  if (gDimensionCount > 0) {
-    m018GetSeparationData(gSeparationDimension);
-    m033GetSepArrayData(gSeparationDimension);
-    m015GetUniArrayData(gUniArrayDimension);
-  } else {
-    gSeparatedValueCount = 0;
-    gSepArrayCellCount = 0;
-    gUniArrayCellCount = 0;
-  }
+  runDimensionSettingsHooks(gCube);
   m007GetMinMaxMeasures();
 }
 
@@ -384,11 +305,11 @@ void m007GetMinMaxMeasures() {
 
 void m007CloseCube() {
   gCurrentProcName = "m007CloseCube";
-  gOpenCube.close();
+  openCubeFile().close();
   m007ProcessTempCube();
   gCurrentProcName = "m007CloseCube";
   // A copy saved through the read-only check is open under a new file: it is let go as well.
-  gOpenCube.close();
+  openCubeFile().close();
   gCubeFileNumber = 0;
   gOpenCubeFilePath.clear();
   gCubeFolder.clear();

@@ -11,27 +11,17 @@
 #include <string>
 
 #include "cube/cube_header_record.h"
+#include "cube/cube_record.h"
+#include "cube/open_cube.h"
 #include "platform/runtime/vb_array.h"
 
 class RecordFile;
 
-extern std::string gCubeFolder;        // folder of the cube the user chose, trailing "/"; "" = none
-extern std::string gCubeFilePath;      // full path of that cube; "" = none
-extern int16_t gCubeFileNumber;        // 1 while a cube file is open, 0 when none
-extern std::string gOpenCubeFilePath;  // the file actually open (a read-only cube's copy); "" = none
-extern std::string gReadOnlyCubePath;  // the read-only cube behind a temporary copy, else ""
-extern std::string gReadOnlyCubeFolder;  // its folder with the final "/", else ""
-extern int16_t gNoCubeOpen;            // 1 when no cube is open
 extern VbArray<float> gMeasureMinimums;  // 1..M, working copies for the plot scales
 extern VbArray<float> gMeasureMaximums;
-// The header's length in the open file, which a header rewrite must keep (rewriteCubeHeader).
-extern uint64_t gCubeHeaderLengthOnDisk;
 // 1 after m007LoadCube opened a cube of an older release by converting it (W13 then shows
 // convertedReleaseNotice()), else 0.
 extern int16_t gCubeWasConverted;
-
-// The open cube file; not open when gCubeFileNumber is 0.
-RecordFile& openCubeFile();
 
 // Status 0 opened, 1 refused with a message, -1 opened read-only through a temporary copy,
 // 7 to 11 a translated file error with its message. Callers test gErrorOccurred first: 1 means
@@ -49,6 +39,13 @@ void m007OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
 // file holds the release-33 cube, gCube holds it, the file is the open cube and the working
 // settings are loaded; on failure the file, gCube and the open cube are as they were.
 void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string& message);
+
+// The conversion of older releases (runReleaseChain), which builds on the defaults of the
+// subsystems above the store and so is set here by its install routine. Unset, a cube of an older
+// release is refused as having no valid release.
+using ReleaseChainFn = void (*)(RecordFile& file, int16_t versionRelease, int16_t& status,
+                                std::string& message, CubeRecord& converted);
+extern ReleaseChainFn gRunReleaseChain;
 
 // Operation 38: reads the record of the file being loaded into gCube and, once it is read whole,
 // makes that file the open cube and hands the settings out. A failure leaves the previous cube

@@ -1,7 +1,7 @@
 #include "cube/cube_saving.h"
 
 #include "cube/cube_file.h"
-#include "cube/cube_loading.h"
+#include "cube/open_cube.h"
 #include "cube/cube_state.h"
 #include "records/record_file.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "cube/cube_file.h"
-#include "cube/cube_loading.h"
+#include "cube/open_cube.h"
 #include "cube/cube_state.h"
 #include "platform/runtime/filesystem.h"
 #include "records/record_file.h"

@@ -440,7 +440,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
   releaseWork();
 
   if (gNewCubeFileSwitch.beforeBuild) gNewCubeFileSwitch.beforeBuild();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   gCurrentProcName = "m006BuildCube";
   if (gNewCubeFileSwitch.afterBuild) gNewCubeFileSwitch.afterBuild();
 

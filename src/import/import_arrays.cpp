@@ -1,5 +1,7 @@
 #include "import/import_arrays.h"
 
+#include <utility>
+
 int32_t gImportRecordCount = 0;
 int16_t gImportDimensionCount = 0;
 int16_t gImportMeasureCount = 0;
@@ -21,3 +23,31 @@ VbArray<float> gImportMeasureMinimums;
 VbArray<float> gImportMeasureMaximums;
 VbArray<std::string> gImportMeasureMinimumTexts;
 VbArray<std::string> gImportMeasureMaximumTexts;
+
+ImportedTable takeImportedTable() {
+  ImportedTable table;
+  table.RecordCount = gImportRecordCount;
+  table.DimensionCount = gImportDimensionCount;
+  table.MeasureCount = gImportMeasureCount;
+  table.MaxValueCount = gImportMaxValueCount;
+  table.DimensionNames = gImportDimensionNames;
+  table.DimensionDescriptions = gImportDimensionDescriptions;
+  table.DimensionDataTypes = gImportDimensionDataTypes;
+  table.ValueCounts = gImportValueCounts;
+  table.DimensionColumns = gImportDimensionColumns;
+  table.ValueLabels = gImportValueLabels;
+  // The per-record columns are taken over, not copied: on a large import a copy costs as much
+  // as reading a good part of the text file.
+  table.RecordValueNumbers = std::move(gImportRecordValueNumbers);
+  gImportRecordValueNumbers.Erase();
+  table.MeasureNames = gImportMeasureNames;
+  table.MeasureDataTypes = gImportMeasureDataTypes;
+  table.MeasureColumns = gImportMeasureColumns;
+  table.MeasureValues = std::move(gImportMeasureValues);
+  gImportMeasureValues.Erase();
+  table.MeasureMinimums = gImportMeasureMinimums;
+  table.MeasureMaximums = gImportMeasureMaximums;
+  table.MeasureMinimumTexts = gImportMeasureMinimumTexts;
+  table.MeasureMaximumTexts = gImportMeasureMaximumTexts;
+  return table;
+}

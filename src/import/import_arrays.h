@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cube/imported_table.h"
 #include "platform/runtime/vb_array.h"
 
 extern int32_t gImportRecordCount;     // N
@@ -35,3 +36,8 @@ extern VbArray<float> gImportMeasureMinimums;        // 1..M, smallest valid val
 extern VbArray<float> gImportMeasureMaximums;        // 1..M, largest valid value
 extern VbArray<std::string> gImportMeasureMinimumTexts;  // 1..M, field text of the minimum
 extern VbArray<std::string> gImportMeasureMaximumTexts;  // 1..M, field text of the maximum
+
+// The arrays above as the one table the cube builder takes: the per-record columns
+// (gImportRecordValueNumbers, gImportMeasureValues) move into it and are left empty, the rest is
+// copied.
+ImportedTable takeImportedTable();

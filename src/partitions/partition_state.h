@@ -13,3 +13,7 @@ extern std::string gPartitionSelectedPartName;
 extern int32_t gPartitionValueCount;
 extern VbArray<int16_t> gPartitionValueParts;      // 1..gPartitionValueCount, part of each value
 extern VbArray<std::string> gPartitionPartNames;   // 1..gPartitionPartCount
+
+// The partitions' row of the cube events: a new cube partitions nothing; an opened cube gives its
+// partition fields, and once read its value parts and part names, to the working copies above.
+void installPartitions();

@@ -1,6 +1,5 @@
 #include "shell/colour_table.h"
 
-#include "brushing/colour_codes.h"
 #include "platform/gdi/core/drawing_target.h"
 
 VbArray2<int32_t> gPaletteColours;
@@ -54,8 +53,8 @@ void m001DrawColourGrid(PictureTarget& picture) {
   picture.setFillStyle(0);
   for (int16_t row = 1; row <= kColourTableRows; ++row) {
     for (int16_t column = 1; column <= kColourTableColumns; ++column) {
-      int16_t code = static_cast<int16_t>(100 * row + column);
-      picture.setFillColor(m018GetPaletteColour(code));
+      // The square of code 100 x row + column.
+      picture.setFillColor(gPaletteColours.at(row, column));
       picture.LineBox(kColourGridSquare * float(column - 1), kColourGridSquare * float(row - 1),
                       kColourGridSquare * float(column), kColourGridSquare * float(row), 0xFFFFFF);
     }

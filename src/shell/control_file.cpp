@@ -17,10 +17,10 @@
 #include "records/record_writer.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
-#include "workspaces/default_layouts.h"
 
 ControlRecord gControl;
 std::string gControlFilePath;
+void (*gSetDefaultLayouts)() = nullptr;
 int16_t gFirstRun = 0;
 
 namespace {
@@ -306,7 +306,7 @@ void setNewControlRecord() {
   c.BrushSymbolPalettesHeight = 4620;
   c.UnivariatePalettesHeight = 5205;
   c.Reserved3 = 2715;
-  m003SetAllDefaultLayouts();
+  if (gSetDefaultLayouts) gSetDefaultLayouts();
 }
 
 void m001OpenControlFile() {

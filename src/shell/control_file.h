@@ -42,6 +42,9 @@ void setScreenSizeForNewControlRecord(float widthTwips, float heightTwips);
 // ("SingleScatterPlot" when the sample cube is in the My Cubes folder, else "CreateCube"),
 // the main window, the folders, every slot zero and then the default layouts of all SVs.
 void setNewControlRecord();
+// What writes the default layouts of all SVs into gControl's window slots (m003SetAllDefaultLayouts
+// of the workspaces, which set it here at start-up). Unset, a new record's slots stay zero.
+extern void (*gSetDefaultLayouts)();
 
 // The record's bytes on disk, and back. The reader raises DamagedRecordError when bytes are
 // missing; rectangle values that are not finite numbers come back as 0, the value of a slot

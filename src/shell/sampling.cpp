@@ -1,15 +1,14 @@
 #include "shell/sampling.h"
 
-#include "cube/cube_state.h"
 #include "shell/error_state.h"
 
 int16_t gSampleChoice = 0;
 int32_t gSampleSize = 0;
 int16_t gSamplingDisabled = 0;
 
-void m001SetSampleSize() {
+void m001SetSampleSize(int16_t storedChoice) {
   gCurrentProcName = "m001SetSampleSize";
-  int16_t choice = gCube.Header.SampleChoice;
+  int16_t choice = storedChoice;
   if (choice < 0 || choice >= kSampleChoiceCount) choice = 0;
   gSampleSize = sampleSizeOfChoice(choice);
   gSampleChoice = choice;

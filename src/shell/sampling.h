@@ -10,6 +10,7 @@ extern int16_t gSampleChoice;      // sampling option in force, 0..10 (0 = off)
 extern int32_t gSampleSize;        // records a random sample draws, 0 = no sampling
 extern int16_t gSamplingDisabled;  // 1 while the current SV does not sample
 
-// gSampleSize and gSampleChoice from CubeHeaderRecord.SampleChoice of the open cube; a stored
-// choice outside 0..10 counts as sampling off, so that the options window has a checked option.
-void m001SetSampleSize();
+// gSampleSize and gSampleChoice from the stored choice (CubeHeaderRecord.SampleChoice of the
+// open cube); a stored choice outside 0..10 counts as sampling off, so that the options window
+// has a checked option.
+void m001SetSampleSize(int16_t storedChoice);

@@ -5,7 +5,6 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
-#include "plots/arrays/array_defaults.h"
 #include "shell/error_state.h"
 #include "shell/progress.h"
 #include "subsets/plot_view_inputs.h"
@@ -206,7 +205,7 @@ void m013BuildXXXDataArrays() {
   int32_t cellValue = 0;
   if (separationArray) {
     cellValues = gCube.RecordValueNumbers.column(gSeparationDimension);
-    cellValue = gSepArrayValues(gSeparationArrayCell);
+    cellValue = gSeparationArrayCellValue;
   }
   const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && gShowOthersOption == 1;
   const bool plotScale = gScaleMode == 2;

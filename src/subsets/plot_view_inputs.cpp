@@ -1,8 +1,7 @@
 #include "subsets/plot_view_inputs.h"
 
-int16_t gShowOthersOption = 0;
-int16_t gShowSoloOption = 0;
 int16_t gSeparationArrayCell = 0;
+int32_t gSeparationArrayCellValue = 0;
 int16_t gZMeasure = 0;
 int16_t gZMeasureReversed = 0;
 int16_t gZSliceCount = 0;

@@ -1,16 +1,18 @@
 #pragma once
 // Settings of neighbouring subsystems that the plot data arrays and the brush flags read: the
-// scatter display options, the separation array cell and the Z-space interval. Declared here
-// until their owners' own headers hold them; the plots set them before a build.
+// separation's display options (declared with the separation), the separation array cell and
+// the Z-space interval. Declared here until their owners' own headers hold them; the plots set
+// them before a build.
 
 #include <cstdint>
 
+#include "brushing/separation_defaults.h"
 #include "cube/header_array.h"
 #include "platform/runtime/vb_array.h"
 
-extern int16_t gShowOthersOption;  // 0 show the Others, 1 hide them
-extern int16_t gShowSoloOption;    // 0 show only the selected slot, 1 show all
 extern int16_t gSeparationArrayCell;  // 1..36, the separation-array cell being drawn
+// The value number that cell shows (the Separation Array's cell value), set with the cell.
+extern int32_t gSeparationArrayCellValue;
 
 extern int16_t gZMeasure;
 extern int16_t gZMeasureReversed;   // copy of CubeRecord.MeasureReversed of the Z measure

@@ -1,5 +1,8 @@
 #include "subsets/record_list_state.h"
 
+#include "cube/cube_events.h"
+#include "cube/cube_state.h"
+
 VbArray<int32_t> gActiveRecordNumbers;
 int32_t gActiveRecordCount = 0;
 int32_t gSelectedRecordNo = 1;
@@ -18,3 +21,41 @@ int32_t gRecordDataTypedLast = 0;
 int32_t gRecordDataShown = 10000;
 int32_t gRecordDataTotal = 10000;
 int32_t gRecordDataRow = 1;
+
+void resetRecordDataColumns(int16_t dimensionCount) {
+  gRecordDataMeasureCount = 1;
+  gRecordDataMeasures.ReDim(1, 1);
+  gRecordDataMeasures(1) = 1;
+  if (dimensionCount > 0) {
+    gRecordDataDimensionCount = 1;
+    gRecordDataDimensions.ReDim(1, 1);
+    gRecordDataDimensions(1) = 1;
+  } else {
+    gRecordDataDimensionCount = 0;
+    gRecordDataDimensions.Erase();
+  }
+}
+
+namespace {
+
+void recordListNewCubeDefaults(CubeRecord&) {
+  gRecordNoArraySample = 0;
+  resetRecordDataColumns(gDimensionCount);
+}
+
+void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
+
+void recordListCubeOpened() {
+  gRecordNoArraySample = 0;
+  resetRecordDataColumns(gDimensionCount);
+}
+
+}  // namespace
+
+void installRecordLists() {
+  CubeEventHooks row;
+  row.newCubeDefaults = &recordListNewCubeDefaults;
+  row.copySettings = &recordListCopySettings;
+  row.cubeOpened = &recordListCubeOpened;
+  addCubeEventHooks(row);
+}

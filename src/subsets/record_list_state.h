@@ -33,3 +33,11 @@ extern int32_t gRecordDataTypedLast;
 extern int32_t gRecordDataShown;  // gRecordDataLast - gRecordDataFirst + 1
 extern int32_t gRecordDataTotal;  // length of the selected subset's list, the positions' limit
 extern int32_t gRecordDataRow;    // row last clicked in W48, from 1; selected again on a refill
+
+// The records list of a cube just built or opened shows measure 1 and, when there are
+// dimensions, dimension 1.
+void resetRecordDataColumns(int16_t dimensionCount);
+
+// The record lists' row of the cube events: no sample drawn and the first columns listed for a
+// cube built or opened, record 1 selected.
+void installRecordLists();

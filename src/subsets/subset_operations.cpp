@@ -7,7 +7,6 @@
 #include "cube/cube_state.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
-#include "plots/arrays/array_defaults.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/progress.h"
@@ -28,6 +27,7 @@ VbArray<float> gBrushedPointXs, gBrushedPointYs;
 VbArray<float> gBrushedPointXs2, gBrushedPointYs2;
 int16_t gAddingSubset = 0;
 void (*gSubsetDeletedProcedure)() = nullptr;
+void (*gSubsetNumbersLowered)(const CubeHeaderRecord&) = nullptr;
 
 namespace {
 
@@ -164,7 +164,7 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
     if (!(isDataValue(x) && x >= xLow && x <= xHigh)) continue;
     if (!(isDataValue(y) && y >= yLow && y <= yHigh)) continue;
     if (separationArray &&
-        gCube.RecordValueNumbers(r, gSeparationDimension) != gSepArrayValues(gSeparationArrayCell))
+        gCube.RecordValueNumbers(r, gSeparationDimension) != gSeparationArrayCellValue)
       continue;
     const int16_t slot = gRecordSeparationSlots.inRange(r) ? gRecordSeparationSlots(r) : 0;
     if (soloIgnored) {
@@ -248,9 +248,7 @@ void lowerSubsetNumbersAbove(int16_t deleted) {
   lowerAbove(gActiveSubset, deleted);
   lowerAbove(gBrushSubset, deleted);
   lowerAbove(gRecordListSubset, deleted);
-  // The Subset Array's working copy follows the header.
-  gSubsetArrayCount = h.SubsetArrayCount;
-  gSubsetArraySubsets = h.SubsetArraySubsets;
+  if (gSubsetNumbersLowered) gSubsetNumbersLowered(h);
   for (int16_t i = 2; i <= h.SubsetCount; ++i) {
     SubsetRecord& s = gCube.Subsets(i);
     if (s.Kind != 2) continue;

@@ -33,6 +33,11 @@ void m012GetMeasureMinMax(float& minimum, float& maximum, int16_t measure);
 void m012VerifyBooleanSubset(int16_t& refused, std::string& message);
 void m012VerifySubsetPair(int16_t left, int16_t right, int16_t& found);
 // Every boolean subset that reaches `subset` through its operands, however deep, in number order.
+// Called by lowerSubsetNumbersAbove once the header is renumbered: the working copies that other
+// subsystems keep of the header's subset numbers follow it (the Subset Array's, set by its
+// install routine). Unset, nothing.
+extern void (*gSubsetNumbersLowered)(const CubeHeaderRecord& header);
+
 void m012BuildDependentSubsetArray(int16_t subset);
 void m012DeleteSubset();
 // Lowers every subset number above `deleted` held in the cube, its slides and the working copies.

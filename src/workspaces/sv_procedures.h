@@ -1,9 +1,9 @@
 #pragma once
 // The procedures that the SV tables name (init procedures of windows, redraws, the extra steps of
-// a start or close), by name. Each subsystem registers its own at start-up, in its
-// register...SVProcedures function called from registerSVProcedures (sv_procedure_registry.cpp
-// under workspaces/ui); a name that nobody registered is skipped, so an SV runs whatever of it
-// exists.
+// a start or close), by name. Each subsystem registers its own from the install routine of its
+// windows, which start-up calls (installScatterWindows, installSubsetWindows, ...); a name that
+// nobody registered is skipped, so an SV runs whatever of it exists. The workspaces tests check
+// that every SV whose windows are all built finds every procedure it names.
 
 #include <functional>
 #include <string_view>

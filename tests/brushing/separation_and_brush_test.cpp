@@ -78,7 +78,7 @@ TEST(SeparationCounts, CountsTheRecordListPerValue) {
   gActiveRecordNumbers(3) = 3;
   gActiveRecordNumbers(4) = 4;
   gActiveRecordCount = 4;
-  m018LockedBuildDimenActiveRecordCountArray();
+  m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
   const auto& c = gCube.DimenActiveRecordCounts;
   EXPECT_EQ(c(1, 1), 3);
   EXPECT_EQ(c(2, 1), 0);
@@ -88,7 +88,7 @@ TEST(SeparationCounts, CountsTheRecordListPerValue) {
   EXPECT_EQ(c(3, 2), 0);
 
   gActiveRecordCount = 0;
-  m018LockedBuildDimenActiveRecordCountArray();
+  m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
   EXPECT_EQ(gCube.DimenActiveRecordCounts(1, 1), 0);
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_state.h"
 #include "drawing/ui/form146_assign_scale.h"
 #include "platform/controls/check_box.h"
@@ -13,6 +12,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/start_values.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 TEST(RedrawCurrentSV, RunsOnlyTheCurrentSVsRow) {
   EXPECT_EQ(redrawTable().size(), 23u);

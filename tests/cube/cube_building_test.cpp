@@ -37,7 +37,7 @@ TEST(DateMeasures, LimitsCompareDatesAsWholeNumbers) {
   // What a comparison of singles may leave: all three dates compare equal.
   gImportMeasureMinimumTexts(1) = "20230116";
   gImportMeasureMaximumTexts(1) = "20230116";
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   EXPECT_EQ(gCube.MeasureFirstDates(1), "20230115");
   EXPECT_EQ(gCube.MeasureLastDates(1), "20230117");
   EXPECT_NEAR(gCube.MeasureMinimums(1), 14.0 / 365, 1e-6);
@@ -56,7 +56,7 @@ TEST(DateMeasures, ValueNumbersBelowOneAreSkipped) {
   f.install();
   gImportRecordValueNumbers(2, 1) = 0;  // a valid measure value whose date field was empty
   gImportMeasureValues(2, 1) = 5.0f;
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   EXPECT_EQ(gCube.MeasureValues(1, 1), 0.0f);
   EXPECT_EQ(gCube.MeasureValues(2, 1), 5.0f);
   EXPECT_EQ(gCube.MeasureLastDates(1), "20200101");
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, NewCubeDefaults,
 
 TEST(NewCube, NotesCarryTheRawDate) {
   threeRecordImport().install();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   const CubeStamps stamps = cubeStampsNow();
   EXPECT_EQ(gCube.Notes.substr(0, 21), "Cube file created on ");
   EXPECT_EQ(gCube.Notes.size(), 21u + 10u + 1u);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "cube/cube_contents.h"
-#include "cube/subset_import.h"
+#include "cube/measure_choice_list.h"
 #include "cube_loading_support.h"
-#include "shell/measure_choice_list.h"
+#include "subsets/subset_import.h"
 
 namespace {
 

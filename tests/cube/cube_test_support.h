@@ -143,7 +143,7 @@ inline ImportFixture threeRecordImport() {
 // Builds gCube from the fixture with fixed stamps, so that its bytes do not depend on the clock.
 inline void buildCube(const ImportFixture& f) {
   f.install();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   gCube.Header.CreationDate = "20240131";
   gCube.Header.CreationTime = "093005";
   gCube.Notes = "Cube file created on 01-31-2024.";

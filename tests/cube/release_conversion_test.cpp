@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "brushing/separation_defaults.h"
+#include "conversion/release_conversion.h"
 #include "cube/old_release_headers.h"
 #include "cube/record_visitors.h"
-#include "cube/release_conversion.h"
 #include "cube_loading_support.h"
 #include "partitions/diagrams/diagram_defaults.h"
 
@@ -407,12 +407,10 @@ TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   EXPECT_EQ(n.Header.DoubleSunflowerRightYMeasure, n.Header.DoubleScatterRightYMeasure);
   EXPECT_EQ(n.Header.CurrentDiagram, 1);
   CubeHeaderRecord defaults = n.Header;
-  std::swap(gCube.Header, defaults);
-  m046SetDefaults();
-  m048SetDefaults();
-  m045SetDefaults();
-  m047SetDefaults();
-  std::swap(gCube.Header, defaults);
+  m046SetDefaults(defaults);
+  m048SetDefaults(defaults);
+  m045SetDefaults(defaults);
+  m047SetDefaults(defaults);
   EXPECT_EQ(n.Header, defaults) << "every diagram block is a new cube's";
   ASSERT_EQ(n.Slides.UBound(), 2);
   EXPECT_EQ(n.Slides(2).Head.Description.substr(0, 6), "view 2");

@@ -9,7 +9,6 @@
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
-#include "cube/subset_import.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
@@ -20,10 +19,11 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
 #include "records/record_file.h"
 #include "shell/start_values.h"
 #include "shell/ui/form052_pending_changes.h"
-#include "platform/runtime/colour_names.h"
+#include "subsets/subset_import.h"
 
 namespace {
 

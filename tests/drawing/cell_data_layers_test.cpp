@@ -7,7 +7,7 @@
 
 #include "brushing/colour_codes.h"
 #include "cell_fixture.h"
-#include "drawing/cell_data_layers.h"
+#include "plots/cell/cell_data_layers.h"
 #include "recording_picture.h"
 #include "shell/screen_metrics.h"
 

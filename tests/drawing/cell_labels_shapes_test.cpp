@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cell_fixture.h"
-#include "drawing/cell_grid_scales.h"
 #include "drawing/date_scale_text.h"
 #include "drawing/grid_shapes.h"
-#include "drawing/plot_header.h"
+#include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/plot_header.h"
 
 using Labels = std::array<std::string, 5>;
 

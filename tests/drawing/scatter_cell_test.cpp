@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "../support/image_compare.h"
 #include "brushing/colour_codes.h"
 #include "cell_fixture.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
-#include "drawing/plot_header.h"
-#include "drawing/scatter_cell.h"
 #include "emf_records.h"
-#include "../support/image_compare.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
+#include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_cell.h"
 #include "shell/screen_metrics.h"
 
 namespace {

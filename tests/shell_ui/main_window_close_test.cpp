@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, Screenshot) {
   MDIForm1& w = startMainWindow();
   gRecordCount = 250000;
   gCube.Header.SampleChoice = 4;
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   gCurrentSVName = "SingleScatterPlot";
   m003StartCurrentSV();
   m001SelectSVInList();

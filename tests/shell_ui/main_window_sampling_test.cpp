@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, TextsFollowTheChoice) {
   MDIForm1& main = startMainWindow();
   gRecordCount = 1000000;
   gCube.Header.SampleChoice = 1;
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   EXPECT_EQ(gSampleSize, 100);
   m001RefreshSamplingOptions();
   Form091& w = form<Form091>();
@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, TextsFollowTheChoice) {
   EXPECT_EQ(main.SampleButton->Caption(), " Use random sample of 100 Records");
 
   gCube.Header.SampleChoice = 0;
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
   EXPECT_TRUE(w.CX(0).Value());
   EXPECT_EQ(main.SampleButton->Caption(), " Sampling Turned Off");
@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, TextsFollowTheChoice) {
 
 TEST_F(MainWindowTest, ADamagedStoredChoiceTurnsSamplingOff) {
   gCube.Header.SampleChoice = 23;
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   EXPECT_EQ(gSampleChoice, 0);
   EXPECT_EQ(gSampleSize, 0);
 }
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, RefreshingDoesNotChooseAnOption) {
   startMainWindow();
   gRecordCount = 1000000;
   gCube.Header.SampleChoice = 4;
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
   EXPECT_TRUE(form<Form091>().isLoaded());  // a choice would have unloaded it
   EXPECT_EQ(gSampleChoice, 4);

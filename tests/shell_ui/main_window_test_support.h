@@ -24,7 +24,7 @@ protected:
     gCurrentSVName = "SelectCube";
     gRecordCount = 0;
     gCube.Header.SampleChoice = 0;
-    m001SetSampleSize();
+    m001SetSampleSize(gCube.Header.SampleChoice);
   }
   void TearDown() override {
     FormRegistry::unloadAll();

@@ -180,7 +180,7 @@ TEST(MeasureInPredicate, MatchesExactlyTheSinglesWithThatText) {
     }
     f.measures = {{"X", 0, column}};
     f.install();
-    m007BuildCCC();
+    m007BuildCCC(takeImportedTable());
     gSampleChoice = 0;
     const std::string text = singleToText(target);
     const int16_t in = addSubset(measurePredicate(1, IN), {text});
@@ -202,7 +202,7 @@ TEST(RecordListOperation, ReportsEveryThousandPositionsAndCancelEmptiesTheList) 
   f.measures = {{"W", 0, w}};
   f.dimensions = {{"D", 2, std::vector<std::string>(2500, "a")}};
   f.install();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   gSamplingDisabled = 1;
   const int16_t below5 = addSubset(measurePredicate(1, LESS), {"5"});
 

@@ -23,7 +23,7 @@ inline void installSixRecordCube() {
   f.measures = {{"W", 0, {1.5f, kMissingValue, 12.5f, 12.50001f, kInvalidValue, 30.0f}},
                 {"V", 0, {1, 2, 3, 4, 5, 6}}};
   f.install();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   gSampleChoice = 0;
   gSampleSize = 0;
   gSamplingDisabled = 0;

@@ -35,7 +35,7 @@ void installCountingCube(int32_t n) {
     f.measures[1].values.push_back(float(2 * r));
   }
   f.install();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   // Every record counts: no sample is drawn.
   gSampleChoice = gSamplingDisabled = gRecordNoArraySample = 0;
 }

@@ -12,6 +12,8 @@
 #include "../subsets/subset_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/ui/cube_loading_windows.h"
+#include "import/ui/import_windows.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -20,11 +22,12 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/text.h"
 #include "records/record_file.h"
+#include "shell/control_file.h"
 #include "shell/control_record.h"
 #include "shell/locator.h"
-#include "subsets/record_list_state.h"
-#include "shell/control_file.h"
 #include "shell/start_values.h"
+#include "shell/ui/form053_please_confirm_delete.h"
+#include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
@@ -33,7 +36,6 @@
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form152_subsets_svm.h"
-#include "shell/ui/form053_please_confirm_delete.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form155_select_left_field.h"
 #include "subsets/ui/form156_define_dimension_predicate.h"
@@ -42,7 +44,6 @@
 #include "subsets/ui/form164_change_dimension_predicate.h"
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "subsets/ui/subset_windows.h"
-#include "workspaces/ui/sv_procedure_registry.h"
 #include "workspaces/ui/sv_starts.h"
 
 namespace {
@@ -53,7 +54,7 @@ void installRegionCube() {
   f.dimensions = {{"Region", 2, {"North", "East", "South", "North", "West", "East"}}};
   f.measures = {{"W", 0, {1, 2, 3, 4, 5, 6}}};
   f.install();
-  m007BuildCCC();
+  m007BuildCCC(takeImportedTable());
   gSampleChoice = 0;
   gSampleSize = 0;
   gSamplingDisabled = 0;
@@ -87,7 +88,8 @@ protected:
     gPredicateFieldKind = 0;
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
     installSubsetWindows();
-    registerSVProcedures();
+    registerSelectCubeSVProcedures();
+    registerCreateCubeSVProcedures();
     gNoCubeOpen = 0;
     m003StartSubsetsSV();
   }

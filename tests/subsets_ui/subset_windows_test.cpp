@@ -6,7 +6,6 @@
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/subset_fixture.h"
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "platform/controls/push_button.h"
@@ -18,6 +17,7 @@
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "subsets/ui/subset_windows.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 int gRedraws = 0;

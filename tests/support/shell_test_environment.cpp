@@ -12,6 +12,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
+#include "workspaces/subsystem_install.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ public:
     gAccountFolder = pattern;
     std::filesystem::create_directories(documentsFolder());
     gSpecialFolderFinders = {&dataFolder, &documentsFolder, &desktopFolder};
+    // A new control record takes the default layouts of the installed workspaces.
+    installSubsystems();
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   }

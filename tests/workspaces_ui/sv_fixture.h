@@ -72,7 +72,7 @@ protected:
       });
     gRecordCount = 0;
     gCube.Header.SampleChoice = 0;
-    m001SetSampleSize();
+    m001SetSampleSize(gCube.Header.SampleChoice);
     gNoCubeOpen = 0;
     gCubeFileNumber = 0;
     gDimensionCount = 2;

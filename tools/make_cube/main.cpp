@@ -14,6 +14,7 @@
 #include "import/default_import.h"
 #include "platform/runtime/errors.h"
 #include "shell/settings_folders.h"
+#include "workspaces/subsystem_install.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   gSpecialFolderFinders.personal = &documentsFolder;
+  installSubsystems();
   try {
     if (argc == 2 && std::string_view(argv[1]) == "--my-cubes-folder") {
       std::printf("%s\n", m029GetMyCubesFolder().c_str());

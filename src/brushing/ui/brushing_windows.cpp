@@ -2,7 +2,10 @@
 
 #include "brushing/separation_counts.h"
 #include "shell/processing_codes.h"
+#include "subsets/record_list_state.h"
 
 void installBrushingWindows() {
-  registerProcessingProcedure(opBuildDimenActiveRecordCountArray, [] { m018LockedBuildDimenActiveRecordCountArray(); });
+  registerProcessingProcedure(opBuildDimenActiveRecordCountArray, [] {
+    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+  });
 }

@@ -1,10 +1,15 @@
 #include "cube/ui/cube_loading_windows.h"
 
+#include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
-#include "cube/release_conversion.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_windows.h"
+#include "cube/ui/form008_measures.h"
+#include "cube/ui/form009_dimensions.h"
+#include "cube/ui/form010_values.h"
 #include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form058_cube_information.h"
+#include "cube/ui/form079_select_cube_sv_manager.h"
 #include "cube/ui/form111_save_read_only_copy.h"
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
@@ -12,6 +17,7 @@
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/main_window.h"
+#include "workspaces/sv_procedures.h"
 
 namespace {
 // After the cube was closed: W13 shows no cube selected, the cube windows and the main window's
@@ -40,6 +46,17 @@ void m007StartConversionStep(int16_t operation) {
   m001ShowProcessing(operation, false);
 }
 
+void registerSelectCubeSVProcedures() {
+  // Every SV switch runs the read-only check of the open cube.
+  registerSVProcedure("m007ProcessTempCube", &m007ProcessTempCube);
+  registerSVProcedure("m007InitForm079", &m007InitForm079);
+  registerSVProcedure("m007StartUpForm013", &m007StartUpForm013);
+  registerSVProcedure("m007InitForm009", &m007InitForm009);
+  registerSVProcedure("m007InitForm010", &m007InitForm010);
+  registerSVProcedure("m007InitForm008", &m007InitForm008);
+  registerSVProcedure("m007InitForm058", &m007InitForm058);
+}
+
 void installCubeLoadingWindows() {
   registerProcessingProcedure(opReadCube, [] { m007LockedReadCube(); });
   gStartReadCube = &m007StartReadCube;
@@ -50,4 +67,5 @@ void installCubeLoadingWindows() {
   gRunConversionOperation = &m007StartConversionStep;
   gAskSaveReadOnlyCube = &m007AskSaveReadOnlyCube;
   gAfterCloseCube = &afterCloseCube;
+  registerSelectCubeSVProcedures();
 }

@@ -10,5 +10,10 @@ void m007StartReadCube();
 // Shows the Processing window with a release conversion step (operations 37, 40, 50, 56).
 void m007StartConversionStep(int16_t operation);
 
-// Puts the window procedures into the cube loader's hooks (start-up calls it once).
+// The Select Cube SV's procedures, by the names its tables give them, and the read-only check
+// that every SV switch runs.
+void registerSelectCubeSVProcedures();
+
+// Puts the window procedures into the cube loader's hooks and registers the Select Cube SV's
+// procedures (start-up calls it once).
 void installCubeLoadingWindows();

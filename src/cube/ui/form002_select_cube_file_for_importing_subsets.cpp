@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cube/cube_loading.h"
-#include "cube/subset_import.h"
 #include "cube/ui/content_window_parts.h"
 #include "cube/ui/form055_select_subsets_for_import.h"
 #include "platform/controls/panel3d.h"
@@ -25,6 +24,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_import.h"
 
 namespace {
 constexpr int16_t kCubeFilesOnly = 1;

@@ -1,7 +1,7 @@
 #include "cube/ui/form013_select_cube_file.h"
 
+#include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
-#include "cube/release_conversion.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_windows.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "cube/cube_contents.h"
-#include "cube/subset_import.h"
 #include "cube/ui/content_lists.h"
 #include "cube/ui/content_window_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
@@ -24,8 +25,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
-#include "platform/runtime/colour_names.h"
-#include "platform/core/input_codes.h"
+#include "subsets/subset_import.h"
 
 namespace {
 }  // namespace

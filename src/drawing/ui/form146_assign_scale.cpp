@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/measure_scales.h"
@@ -13,6 +12,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/numbers.h"
@@ -25,7 +25,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
-#include "platform/runtime/colour_names.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 std::function<void()> gMeasureWindowsRefill;
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
 
@@ -66,7 +67,7 @@ constexpr float kDefaultCurvature = 0.001f;
 int16_t partCountForRegions(int16_t n) { return int16_t(n + 2); }
 }  // namespace
 
-void m046SetDefaults() {
+void m046SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m046SetDefaults";
   gDiagram1CentreX = 0.5f;
   gDiagram1CentreY = 0.5f;
@@ -80,7 +81,6 @@ void m046SetDefaults() {
   gDiagram1Setting846 = 50;
   gDiagram1Rotation = diagramDefaultRotation();
   gDiagram1Curvature = kDefaultCurvature;
-  CubeHeaderRecord& h = gCube.Header;
   h.Diagram1CentreX = gDiagram1CentreX;
   h.Diagram1CentreY = gDiagram1CentreY;
   h.Diagram1PartRecordCounts = gDiagram1PartRecordCounts;
@@ -100,7 +100,7 @@ void m046SetDefaults() {
   h.Diagram1PartCount = gDiagram1PartCount;
 }
 
-void m048SetDefaults() {
+void m048SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m048SetDefaults";
   gDiagram2CentreX = 0.5f;
   gDiagram2CentreY = 0.5f;
@@ -115,7 +115,6 @@ void m048SetDefaults() {
   gDiagram2SizingBand = 3;
   gDiagram2Spacing = 50;
   gDiagram2PartCount = partCountForRegions(gDiagram2DividerCount);
-  CubeHeaderRecord& h = gCube.Header;
   h.Diagram2CentreX = gDiagram2CentreX;
   h.Diagram2CentreY = gDiagram2CentreY;
   h.Diagram2PartCount = gDiagram2PartCount;
@@ -132,7 +131,7 @@ void m048SetDefaults() {
   h.Diagram2SelectedRegion = gDiagram2SelectedRegion;
 }
 
-void m045SetDefaults() {
+void m045SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m045SetDefaults";
   gDiagram3CentreX = 0.5f;
   gDiagram3CentreY = 0.5f;
@@ -143,7 +142,6 @@ void m045SetDefaults() {
   gDiagram3SelectedRegion = 3;
   gDiagram3RingCount = 4;
   gDiagram3SizingRing = 3;
-  CubeHeaderRecord& h = gCube.Header;
   // Only the rings in use get radii; entries 5..11 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram3RingSpacings(i) = int16_t(20 * i);
@@ -162,7 +160,7 @@ void m045SetDefaults() {
   h.Diagram3SizingRing = gDiagram3SizingRing;
 }
 
-void m047SetDefaults() {
+void m047SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m047SetDefaults";
   gDiagram4CentreX = 0.5f;
   gDiagram4CentreY = 0.5f;
@@ -173,7 +171,6 @@ void m047SetDefaults() {
   gDiagram4SelectedRegion = 2;
   gDiagram4SectorCount = 4;
   gDiagram4Rotation = 0;
-  CubeHeaderRecord& h = gCube.Header;
   // Only the sectors in use get angles; entries 5..12 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram4SectorAngles(i) = diagramQuarterTurn();
@@ -191,4 +188,36 @@ void m047SetDefaults() {
   h.Diagram4ShowParts = gDiagram4ShowParts;
   h.Diagram4SelectedRegion = gDiagram4SelectedRegion;
   h.Diagram4Setting1198 = 2;
+}
+
+namespace {
+
+void diagramNewCubeDefaults(CubeRecord& cube) {
+  cube.Header.CurrentDiagram = 1;
+  gCurrentDiagram = 1;
+  m046SetDefaults(cube.Header);
+  m048SetDefaults(cube.Header);
+  m045SetDefaults(cube.Header);
+  m047SetDefaults(cube.Header);
+}
+
+void diagramCopySettings(const CubeHeaderRecord& h) { gCurrentDiagram = h.CurrentDiagram; }
+
+// A cube just read counts the parts of its diagrams afresh.
+void diagramCubeRead(CubeRecord& cube) {
+  CubeHeaderRecord& h = cube.Header;
+  h.Diagram1NewParts = 1;
+  h.Diagram2NewParts = 1;
+  h.Diagram3NewParts = 1;
+  h.Diagram4NewParts = 1;
+}
+
+}  // namespace
+
+void installDiagrams() {
+  CubeEventHooks row;
+  row.newCubeDefaults = &diagramNewCubeDefaults;
+  row.copySettings = &diagramCopySettings;
+  row.cubeRead = &diagramCubeRead;
+  addCubeEventHooks(row);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
 extern int16_t gCurrentDiagram;  // 1..4
@@ -62,8 +63,12 @@ extern HeaderArray<float, 12> gDiagram4SectorAngles;
 float diagramDefaultRotation();
 float diagramQuarterTurn();
 
-// Each sets its diagram's header block of gCube and its working copies to the defaults; no write.
-void m046SetDefaults();
-void m048SetDefaults();
-void m045SetDefaults();
-void m047SetDefaults();
+// Each sets its diagram's block of `header` and its working copies to the defaults; no write.
+void m046SetDefaults(CubeHeaderRecord& header);
+void m048SetDefaults(CubeHeaderRecord& header);
+void m045SetDefaults(CubeHeaderRecord& header);
+void m047SetDefaults(CubeHeaderRecord& header);
+
+// The divider diagrams' row of the cube events: a new cube's diagram blocks, the current diagram
+// of an opened cube, and new parts for every diagram of a cube just read.
+void installDiagrams();

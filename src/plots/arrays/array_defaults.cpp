@@ -1,7 +1,9 @@
 #include "plots/arrays/array_defaults.h"
 
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
+#include "subsets/subset_operations.h"
 
 int16_t gDimensionArrayCount = 0;
 HeaderArray<int16_t, 9> gDimensionArrayDimensions;
@@ -25,7 +27,7 @@ int16_t gSepArrayColumns = 0;
 int16_t gSepArrayCellCount = 0;
 HeaderArray<int32_t, 36> gSepArrayValues;
 
-void m034SetDimArrayDefaults() {
+void m034SetDimArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m034SetDimArrayDefaults";
   gDimensionArrayCount = 1;
   gDimensionArrayDimensions.fill(0);
@@ -36,7 +38,6 @@ void m034SetDimArrayDefaults() {
   gDimensionArrayColumns = 1;
   gDimensionArrayCellWidth = 3600;
   gDimensionArrayCellHeight = 3600;
-  CubeHeaderRecord& h = gCube.Header;
   h.DimensionArrayCount = gDimensionArrayCount;
   h.DimensionArrayDimensions = gDimensionArrayDimensions;
   h.DimensionArrayLayout = gDimensionArrayLayout;
@@ -45,7 +46,7 @@ void m034SetDimArrayDefaults() {
   h.DimensionArrayColumns = gDimensionArrayColumns;
 }
 
-void m040SetSubsetArrayDefaults() {
+void m040SetSubsetArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m040SetSubsetArrayDefaults";
   gSubsetArrayCount = 1;
   gSubsetArraySubsets.fill(0);
@@ -54,7 +55,6 @@ void m040SetSubsetArrayDefaults() {
   gSubsetArrayRows = 1;
   gSubsetArrayColumns = 1;
   gSetting1280 = 1;
-  CubeHeaderRecord& h = gCube.Header;
   h.SubsetArrayCount = gSubsetArrayCount;
   h.SubsetArraySubsets = gSubsetArraySubsets;
   h.SubsetArrayLayout = gSubsetArrayLayout;
@@ -78,4 +78,45 @@ void m033GetSepArrayData(int16_t dimension) {
   gSepArrayValues = s.CellValues;
   gSepArrayRows = s.Rows;
   gSepArrayColumns = s.Columns;
+}
+
+namespace {
+
+void arrayNewCubeDefaults(CubeRecord& cube) {
+  m034SetDimArrayDefaults(cube.Header);
+  m040SetSubsetArrayDefaults(cube.Header);
+  SepArrayRecord sepArray;
+  sepArray.LayoutChoice = 1;
+  sepArray.Rows = 1;
+  sepArray.Columns = 1;
+  sepArray.CellCount = 1;
+  sepArray.CellValues(1) = 1;
+  for (int32_t d = 1; d <= gDimensionCount; ++d) cube.SepArrays(d) = sepArray;
+  if (gDimensionCount > 0)
+    m033GetSepArrayData(gSeparationDimension);
+  else
+    gSepArrayCellCount = 0;
+}
+
+void arrayDimensionSettings(const CubeRecord&) {
+  if (gDimensionCount > 0)
+    m033GetSepArrayData(gSeparationDimension);
+  else
+    gSepArrayCellCount = 0;
+}
+
+// The Subset Array's working copy follows the header's renumbered subsets.
+void subsetArrayFollowsHeader(const CubeHeaderRecord& h) {
+  gSubsetArrayCount = h.SubsetArrayCount;
+  gSubsetArraySubsets = h.SubsetArraySubsets;
+}
+
+}  // namespace
+
+void installArrays() {
+  gSubsetNumbersLowered = &subsetArrayFollowsHeader;
+  CubeEventHooks row;
+  row.newCubeDefaults = &arrayNewCubeDefaults;
+  row.dimensionSettings = &arrayDimensionSettings;
+  addCubeEventHooks(row);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
 extern int16_t gDimensionArrayCount;                    // cells, at most 9
@@ -28,9 +29,14 @@ extern int16_t gSepArrayColumns;
 extern int16_t gSepArrayCellCount;
 extern HeaderArray<int32_t, 36> gSepArrayValues;        // value number of each cell
 
-// One cell showing dimension 1; working copies and header of gCube, no file write.
-void m034SetDimArrayDefaults();
-// One cell showing the Universal Subset; working copies and header of gCube, no file write.
-void m040SetSubsetArrayDefaults();
+// One cell showing dimension 1; working copies and `header`, no file write.
+void m034SetDimArrayDefaults(CubeHeaderRecord& header);
+// One cell showing the Universal Subset; working copies and `header`, no file write.
+void m040SetSubsetArrayDefaults(CubeHeaderRecord& header);
 // Loads a dimension's SepArrayRecord; a record never set (cell count 0) gives one cell of value 1.
 void m033GetSepArrayData(int16_t dimension);
+
+// The arrays' row of the cube events: a new cube's Dimension, Subset and Separation Array
+// defaults, and the separation dimension's Separation Array settings of an opened cube; and the
+// Subset Array's working copy after a subset was deleted.
+void installArrays();

@@ -1,5 +1,6 @@
 #include "plots/matrix/plot_array_state.h"
 
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
 #include "shell/error_state.h"
@@ -69,9 +70,8 @@ void m028DefaultLayout() {
 }
 
 namespace {
-// The working copies into the header of gCube, without writing the file.
-void storeArrayStateInHeader() {
-  CubeHeaderRecord& h = gCube.Header;
+// The working copies into `h`, without writing the file.
+void storeArrayStateInHeader(CubeHeaderRecord& h) {
   h.PlotArrayLayout = gPlotArrayLayout;
   h.PlotArrayRows = gPlotArrayRows;
   h.PlotArrayColumns = gPlotArrayColumns;
@@ -88,30 +88,39 @@ void storeArrayStateInHeader() {
 }
 }  // namespace
 
-void m028ResetArrayState() {
+void m028ResetArrayState(CubeHeaderRecord& h) {
   gCurrentProcName = "m028ResetArrayState";
   // The working lists are cleared with the header's, so that entries after the counts are 0.
-  gCube.Header.PlotArrayMeasures.fill(0);
+  h.PlotArrayMeasures.fill(0);
   gPlotArrayMeasures.fill(0);
   m028DefaultBasedArray();
   gPlotArraySelectedCell = 1;
-  gCube.Header.FreePlotXMeasures.fill(0);
-  gCube.Header.FreePlotYMeasures.fill(0);
+  h.FreePlotXMeasures.fill(0);
+  h.FreePlotYMeasures.fill(0);
   gFreePlotXMeasures.fill(0);
   gFreePlotYMeasures.fill(0);
   m028DefaultLayout();
   gCurrentFreePlot = 1;
-  storeArrayStateInHeader();
+  storeArrayStateInHeader(h);
 }
 
-void m028StoreDefaultBasedArray() {
+void m028StoreDefaultBasedArray(CubeHeaderRecord& h) {
   gCurrentProcName = "m028StoreDefaultBasedArray";
   gPlotArrayMeasures.fill(0);
   m028DefaultBasedArray();
   gPlotArraySelectedCell = 1;
-  CubeHeaderRecord& h = gCube.Header;
   h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
   h.PlotArrayMeasures = gPlotArrayMeasures;
   h.PlotArrayRows = gPlotArrayRows;
   h.PlotArraySelectedCell = gPlotArraySelectedCell;
+}
+
+namespace {
+void plotArrayNewCubeDefaults(CubeRecord& cube) { m028ResetArrayState(cube.Header); }
+}  // namespace
+
+void installPlotArrays() {
+  CubeEventHooks row;
+  row.newCubeDefaults = &plotArrayNewCubeDefaults;
+  addCubeEventHooks(row);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
 extern int16_t gPlotArrayLayout;          // based mode: layout choice, rows, columns
@@ -26,7 +27,10 @@ void m028GridForCellCount(int16_t cellCount, int16_t& layoutChoice, int16_t& row
 void m028DefaultBasedArray();
 void m028DefaultLayout();
 // The default based array (working copies, selected cell 1) stored as count, measures, rows and
-// selected cell into the header of gCube, without writing the file.
-void m028StoreDefaultBasedArray();
-// Defaults of a newly built cube, into the working copies and the header of gCube (memory only).
-void m028ResetArrayState();
+// selected cell into `header`, without writing the file.
+void m028StoreDefaultBasedArray(CubeHeaderRecord& header);
+// Defaults of a newly built cube, into the working copies and `header` (memory only).
+void m028ResetArrayState(CubeHeaderRecord& header);
+
+// The plot arrays' row of the cube events: a new cube's Scatter Plot Array defaults.
+void installPlotArrays();

@@ -1,5 +1,6 @@
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 
+#include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "plots/matrix/plot_array_state.h"
 #include "shell/error_state.h"
@@ -18,7 +19,7 @@ int16_t gUniArrayCellCount = 0;
 HeaderArray<int32_t, 36> gUniArrayValues;
 HeaderArray<int32_t, 36> gUniArrayRecordCounts;
 
-void m015SetMultiArrayDefaults() {
+void m015SetMultiArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m015SetMultiArrayDefaults";
   gQuantileArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
   gQuantileArrayMeasures.fill(0);
@@ -26,7 +27,6 @@ void m015SetMultiArrayDefaults() {
   m028GridForCellCount(gQuantileArrayMeasureCount, gQuantileArrayLayout, gQuantileArrayRows,
                        gQuantileArrayColumns);
   gSetting744 = 1;
-  CubeHeaderRecord& h = gCube.Header;
   h.QuantileArrayLayout = gQuantileArrayLayout;
   h.QuantileArrayRows = gQuantileArrayRows;
   h.QuantileArrayColumns = gQuantileArrayColumns;
@@ -53,4 +53,38 @@ void m015GetUniArrayData(int16_t dimension) {
   gUniArrayCellCount = 1;
   gUniArrayValues(1) = 1;
   gUniArrayRecordCounts(1) = 1;
+}
+
+namespace {
+
+void quantileArrayNewCubeDefaults(CubeRecord& cube) {
+  m015SetMultiArrayDefaults(cube.Header);
+  UniArrayRecord uniArray;
+  uniArray.LayoutChoice = 1;
+  uniArray.Rows = 1;
+  uniArray.Columns = 1;
+  uniArray.CellCount = 1;
+  uniArray.CellValues(1) = 1;
+  uniArray.CellRecordCounts.fill(1);
+  for (int32_t d = 1; d <= gDimensionCount; ++d) cube.UniArrays(d) = uniArray;
+  if (gDimensionCount > 0)
+    m015GetUniArrayData(gUniArrayDimension);
+  else
+    gUniArrayCellCount = 0;
+}
+
+void quantileArrayDimensionSettings(const CubeRecord&) {
+  if (gDimensionCount > 0)
+    m015GetUniArrayData(gUniArrayDimension);
+  else
+    gUniArrayCellCount = 0;
+}
+
+}  // namespace
+
+void installQuantileArrays() {
+  CubeEventHooks row;
+  row.newCubeDefaults = &quantileArrayNewCubeDefaults;
+  row.dimensionSettings = &quantileArrayDimensionSettings;
+  addCubeEventHooks(row);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
 extern int16_t gQuantileArrayLayout;
@@ -21,6 +22,10 @@ extern HeaderArray<int32_t, 36> gUniArrayValues;        // value number of each 
 extern HeaderArray<int32_t, 36> gUniArrayRecordCounts;  // records of each cell when chosen
 
 // Default Quantile Measure Array of a new or converted cube: working copy and header, no write.
-void m015SetMultiArrayDefaults();
+void m015SetMultiArrayDefaults(CubeHeaderRecord& header);
 // Loads a dimension's UniArrayRecord; a record never set (cell count 0) gives one cell of value 1.
 void m015GetUniArrayData(int16_t dimension);
+
+// The quantile arrays' row of the cube events: a new cube's Quantile Measure Array and Q
+// Separation Array defaults, and the Q Separation Array settings of an opened cube.
+void installQuantileArrays();

@@ -1,5 +1,6 @@
 #include "plots/sunflower/sunflower_defaults.h"
 
+#include "cube/cube_events.h"
 #include "shell/error_state.h"
 
 int16_t gPetalLowerLimit = 0;
@@ -39,4 +40,70 @@ void m016SetSunflowerDefaults() {
   gSunflowerLevel3PetalColour = 107;
   gSunflowerLevel4PetalColour = 708;
   gSunflowerLevel5PetalColour = 101;
+}
+
+void setSunflowerHeaderDefaults(CubeHeaderRecord& h) {
+  h.SunflowerSymbolType = 0;
+  h.SunflowerSymbolSize = 0;
+  h.SunflowerMarginColour = 104;
+  h.SunflowerEdgeColour = 104;
+  h.SunflowerDataColour = 101;
+  h.SunflowerBorderColour = 101;
+  h.SunflowerBackColour = 107;
+  h.SunflowerForeColour = 101;
+  m016SetSunflowerDefaults();
+  h.PetalLowerLimit = gPetalLowerLimit;
+  h.MaxPetals = gMaxPetals;
+  h.ObsPerPetal2 = gObsPerPetal2;
+  h.ObsPerPetal3 = gObsPerPetal3;
+  h.ObsPerPetal4 = gObsPerPetal4;
+  h.ObsPerPetal5 = gObsPerPetal5;
+  h.SunflowerShowBrushed = 1;
+  h.ShowHexagonBoundaries = 0;
+  h.FractionalFirstPetal = 0;
+  h.SunflowerLevel1BinColour = gSunflowerLevel1BinColour;
+  h.SunflowerLevel2BinColour = gSunflowerLevel2BinColour;
+  h.SunflowerLevel3BinColour = gSunflowerLevel3BinColour;
+  h.SunflowerLevel4BinColour = gSunflowerLevel4BinColour;
+  h.SunflowerLevel5BinColour = gSunflowerLevel5BinColour;
+  h.SunflowerLevel1PetalColour = gSunflowerLevel1PetalColour;
+  h.SunflowerLevel2PetalColour = gSunflowerLevel2PetalColour;
+  h.SunflowerLevel3PetalColour = gSunflowerLevel3PetalColour;
+  h.SunflowerLevel4PetalColour = gSunflowerLevel4PetalColour;
+  h.SunflowerLevel5PetalColour = gSunflowerLevel5PetalColour;
+  h.SunflowerBoundaryColour = gSunflowerBoundaryColour;
+  h.SunflowerBinSizeOption = 5;
+}
+
+namespace {
+
+void sunflowerNewCubeDefaults(CubeRecord& cube) { setSunflowerHeaderDefaults(cube.Header); }
+
+void sunflowerCopySettings(const CubeHeaderRecord& h) {
+  gPetalLowerLimit = h.PetalLowerLimit;
+  gMaxPetals = h.MaxPetals;
+  gObsPerPetal2 = h.ObsPerPetal2;
+  gObsPerPetal3 = h.ObsPerPetal3;
+  gObsPerPetal4 = h.ObsPerPetal4;
+  gObsPerPetal5 = h.ObsPerPetal5;
+  gSunflowerLevel1BinColour = h.SunflowerLevel1BinColour;
+  gSunflowerLevel2BinColour = h.SunflowerLevel2BinColour;
+  gSunflowerLevel3BinColour = h.SunflowerLevel3BinColour;
+  gSunflowerLevel4BinColour = h.SunflowerLevel4BinColour;
+  gSunflowerLevel5BinColour = h.SunflowerLevel5BinColour;
+  gSunflowerLevel1PetalColour = h.SunflowerLevel1PetalColour;
+  gSunflowerLevel2PetalColour = h.SunflowerLevel2PetalColour;
+  gSunflowerLevel3PetalColour = h.SunflowerLevel3PetalColour;
+  gSunflowerLevel4PetalColour = h.SunflowerLevel4PetalColour;
+  gSunflowerLevel5PetalColour = h.SunflowerLevel5PetalColour;
+  gSunflowerBoundaryColour = h.SunflowerBoundaryColour;
+}
+
+}  // namespace
+
+void installSunflowerPlots() {
+  CubeEventHooks row;
+  row.newCubeDefaults = &sunflowerNewCubeDefaults;
+  row.copySettings = &sunflowerCopySettings;
+  addCubeEventHooks(row);
 }

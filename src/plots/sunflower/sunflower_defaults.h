@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
+
 extern int16_t gPetalLowerLimit;   // a bin with fewer records draws its points singly
 extern int16_t gMaxPetals;         // most petals on one flower
 extern int32_t gObsPerPetal2;      // records per petal at density levels 2..5
@@ -24,3 +26,10 @@ extern int16_t gSunflowerBoundaryColour;     // bin edge colour code
 
 // The start values of the settings above (the colours of the codes are resolved when drawing).
 void m016SetSunflowerDefaults();
+
+// The sunflower settings of a new cube's header (the start values above among them).
+void setSunflowerHeaderDefaults(CubeHeaderRecord& header);
+
+// The sunflower plots' row of the cube events: a new cube's header defaults, and the working
+// copies above from an opened cube's header.
+void installSunflowerPlots();

@@ -1,7 +1,6 @@
 #include "cube/cube_state.h"
 #include "shell/ui/form091_sampling_options.h"
 
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "platform/controls/check_box.h"
@@ -14,6 +13,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 constexpr int kOptionsTop = 870;  // twips
@@ -61,7 +61,7 @@ void Form091::CX_Click(int index) {
   gSampleChoice = static_cast<int16_t>(index);
   gCube.Header.SampleChoice = gSampleChoice;
   saveCubeHeader();
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
   Unload();
   // The plots of the current SV draw their new sample. The Z-space SVs rebuild their slices and

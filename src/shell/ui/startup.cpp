@@ -8,13 +8,13 @@
 #include <span>
 
 #include "brushing/default_palettes.h"
-#include "brushing/ui/brushing_windows.h"
-#include "plots/scatter/ui/scatter_windows.h"
 #include "brushing/palettes_file.h"
+#include "brushing/ui/brushing_windows.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
+#include "import/ui/import_windows.h"
 #include "partitions/partition_defaults.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
@@ -28,6 +28,7 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
+#include "plots/scatter/ui/scatter_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -46,7 +47,7 @@
 #include "shell/ui/mdiform1_main_window.h"
 #include "subsets/record_list.h"
 #include "subsets/ui/subset_windows.h"
-#include "workspaces/ui/sv_procedure_registry.h"
+#include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/window_roles.h"
@@ -195,6 +196,16 @@ void m001SetStartValues() {
   gProcessingWindowTop = 90;
 }
 
+void installWindows() {
+  installCubeLoadingWindows();
+  installImportWindows();
+  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
+  installSubsetWindows();
+  installBrushingWindows();
+  installScatterWindows();
+  installHelpKey();
+}
+
 bool m001Main(const std::string& argumentText) {
   gCurrentProcName = "MAIN";
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
@@ -206,16 +217,12 @@ bool m001Main(const std::string& argumentText) {
   }
   const std::string commandPath = commandLinePath(argumentText);
 
+  installSubsystems();
   m001ResetHelpWindowRect();
   gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
   gdi::installQtGdiServices();
   m005InstallUnhandledErrorHook();
-  installCubeLoadingWindows();
-  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
-  installSubsetWindows();
-  installBrushingWindows();
-  installScatterWindows();
-  installHelpKey();
+  installWindows();
   gLocatorDriveFinder = &platformDrives;
   setScreenSizeForNewControlRecord(static_cast<float>(Screen::Width()),
                                    static_cast<float>(Screen::Height()));
@@ -236,7 +243,7 @@ bool m001Main(const std::string& argumentText) {
   std::vector<std::string> startNotices = removeLeftoversOfKilledRuns();
 
   MDIForm1& main = form<MDIForm1>();
-  m001SetSampleSize();
+  m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
 
   m018OpenPalettesFile(&m029GetPalettesFilePath);
@@ -250,7 +257,6 @@ bool m001Main(const std::string& argumentText) {
   m001OpenShellFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
   m017InitWindowTable();
-  registerSVProcedures();
 
   main.setLeft(static_cast<int>(gControl.MainWindowLeft));
   main.setTop(static_cast<int>(gControl.MainWindowTop));

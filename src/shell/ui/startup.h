@@ -10,6 +10,11 @@
 // the three files could not be opened).
 bool m001Main(const std::string& argumentText);
 
+// Every subsystem's windows join the program: their hooks into the layers below, their
+// Processing operations and the SV procedures the SV tables name. m001Main runs it once, after
+// installSubsystems().
+void installWindows();
+
 // What the command-line path names (start_values.h: kNoFile, kCubeFile, kTextFile); stores a
 // cube or text path that passes its checks in the control record. A path named but not usable
 // leaves the stored paths as they are and gives the check's reason in `refusal` (else "").

@@ -1,11 +1,9 @@
 #include "subsets/ui/form159_active_subset_and_brush.h"
 
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_state.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
-#include "shell/ui/main_window.h"
 #include "shell/control_file.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
@@ -15,11 +13,13 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/main_window.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 int16_t gSubsetWindowShown = 0;
 int16_t gSubsetDefinitionShown = 0;

@@ -2,25 +2,28 @@
 
 #include <algorithm>
 
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/start_values.h"
-#include "shell/ui/error_reporter.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
-#include "subsets/subset_storage.h"
+#include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
-#include "cube/cube_saving.h"
-#include "platform/forms/form_registry.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
+#include "workspaces/sv_procedures.h"
 
 void (*gInitForm048Procedure)() = nullptr;
 void (*gActiveSubsetStepProcedure)() = nullptr;
@@ -73,10 +76,21 @@ void m013BuildRecordNoArray(int16_t subset) {
   }
 }
 
+void registerSubsetsSVProcedures() {
+  registerSVProcedure("m031EnableSubsetButtons", &m031EnableSubsetButtons);
+  registerSVProcedure("m031InitForm153", [] {
+    // The list opens on the active subset until the user picks another.
+    if (gSelectedSubset < 1) gSelectedSubset = gActiveSubset < 1 ? int16_t(1) : gActiveSubset;
+    m031InitForm153();
+  });
+  registerRecordDataSVProcedures();
+}
+
 void installSubsetWindows() {
   gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
   gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
   gSubsetDeletedProcedure = &m031AfterSubsetDeleted;
+  registerSubsetsSVProcedures();
 }
 
 void m031AfterSubsetDeleted() {

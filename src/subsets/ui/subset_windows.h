@@ -21,8 +21,11 @@ void markSubsetRow(ListGrid& list, int16_t subset);
 // Operation 11 for one subset, unseen; raises OperationAbandoned (shell/ui/error_reporter.h) when
 // it failed, already reported, or was cancelled.
 void m013BuildRecordNoArray(int16_t subset);
-// Installs the evaluation above as the store's evaluation (start-up).
+// Installs the evaluation above as the store's evaluation and registers the Subsets SV's
+// procedures (start-up).
 void installSubsetWindows();
+// The Subsets SV's procedures, by the names its tables give them (installSubsetWindows runs it).
+void registerSubsetsSVProcedures();
 // After a deletion: W153 refreshed, the whole cube written, W152 and W48 set again.
 void m031AfterSubsetDeleted();
 

@@ -19,6 +19,12 @@
 
 #include "import/default_import.h"
 #include "platform/runtime/errors.h"
+#include "workspaces/subsystem_install.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  installSubsystems();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/morvane-import-fuzz-" + std::to_string(::getpid()) + ".csv";

@@ -5,7 +5,6 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -16,6 +15,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "platform/runtime/colour_names.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/modal_stack.h"
@@ -27,7 +27,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
-#include "platform/runtime/colour_names.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 std::string gScatterDisplayColourRole = "Data";
 

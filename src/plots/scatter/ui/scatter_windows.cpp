@@ -1,6 +1,5 @@
 #include "plots/scatter/ui/scatter_windows.h"
 
-#include "brushing/ui/redraw_current_sv.h"
 #include "cube/cube_state.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/shape_controls.h"
@@ -10,9 +9,10 @@
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
-#include "subsets/record_list_state.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 void installScatterWindows() {
   gPlotJitterProcedure = &m008JitterData;

@@ -1,4 +1,4 @@
-#include "cube/release_conversion.h"
+#include "conversion/release_conversion.h"
 
 #include <algorithm>
 #include <new>
@@ -8,12 +8,13 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_building.h"
 #include "cube/cube_file.h"
+#include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/old_release_headers.h"
 #include "cube/record_visitors.h"
+#include "drawing/grid_shapes.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "platform/runtime/errors.h"
-#include "drawing/grid_shapes.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
@@ -47,19 +48,6 @@ void setIdentity(CubeHeaderRecord& h) {
   m001DateStamp(h.CreationDate, rawDate);
   m001TimeStamp(h.CreationTime);
 }
-
-// The default routines of the owning subsystems set the header of gCube; while a conversion
-// builds a header of its own they set that one, and the open cube's header is given back after.
-class HeaderInCube {
-public:
-  explicit HeaderInCube(CubeHeaderRecord& built) : m_built(built) { std::swap(gCube.Header, m_built); }
-  ~HeaderInCube() { std::swap(gCube.Header, m_built); }
-  HeaderInCube(const HeaderInCube&) = delete;
-  HeaderInCube& operator=(const HeaderInCube&) = delete;
-
-private:
-  CubeHeaderRecord& m_built;
-};
 
 // A header built in memory may hold fields its layout does not; writing and reading it back
 // through its own field list leaves exactly what the file of that release would hold.
@@ -378,10 +366,7 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
   h.Reserved286(4) = 4;
   h.ZSliceCount = 8;
   h.CurrentZSlice = 4;
-  {
-    HeaderInCube building(h);
-    m028StoreDefaultBasedArray();
-  }
+  m028StoreDefaultBasedArray(h);
   h.PlotArraySelectedCell = 1;
 
   c.Subsets = std::move(old.Subsets);
@@ -502,11 +487,8 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.FreePlotYMeasures = gFreePlotYMeasures;
   h.CurrentFreePlot = 0;
   gCurrentFreePlot = 1;
-  {
-    HeaderInCube building(h);
-    m015SetMultiArrayDefaults();
-    m034SetDimArrayDefaults();
-  }
+  m015SetMultiArrayDefaults(h);
+  m034SetDimArrayDefaults(h);
   h.NameCount = o.NameCount;
   h.Names = o.Names;
   h.CodeCount = o.CodeCount;
@@ -690,13 +672,10 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.PartitionValueCount = 0;
   h.CurrentDiagram = 1;
   gCurrentDiagram = 1;
-  {
-    HeaderInCube building(h);
-    m046SetDefaults();
-    m048SetDefaults();
-    m045SetDefaults();
-    m047SetDefaults();
-  }
+  m046SetDefaults(h);
+  m048SetDefaults(h);
+  m045SetDefaults(h);
+  m047SetDefaults(h);
   gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
                h.DimensionArrayColumns, "DimensionArrayLayout");
 
@@ -910,3 +889,5 @@ void runReleaseChain(RecordFile& file, int16_t versionRelease, int16_t& status,
   converted = std::move(*gChain.r33);
   gChain = ReleaseChain{};
 }
+
+void installReleaseConversion() { gRunReleaseChain = &runReleaseChain; }

@@ -1,15 +1,16 @@
-#include "drawing/scatter_cell.h"
+#include "plots/cell/scatter_cell.h"
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
-#include "drawing/cell_data_layers.h"
 #include "drawing/cell_geometry.h"
-#include "drawing/cell_grid_scales.h"
 #include "drawing/date_scale_text.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
+#include "plots/cell/cell_data_layers.h"
+#include "plots/cell/cell_grid_scales.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
@@ -18,7 +19,6 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/current_sv.h"
-#include "platform/runtime/colour_names.h"
 
 void (*gSeparationArrayDataProcedure)(DrawingTarget& target) = nullptr;
 

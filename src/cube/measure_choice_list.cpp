@@ -1,4 +1,4 @@
-#include "shell/measure_choice_list.h"
+#include "cube/measure_choice_list.h"
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/colour_names.h"

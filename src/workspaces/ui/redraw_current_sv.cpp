@@ -1,4 +1,4 @@
-#include "brushing/ui/redraw_current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "drawing/cell_grid_scales.h"
+#include "plots/cell/cell_grid_scales.h"
 
 #include <algorithm>
 
@@ -7,13 +7,13 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/measure_scales.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
-#include "platform/runtime/colour_names.h"
 
 namespace {
 constexpr int32_t kDarkRed = 0x80;

@@ -1,8 +1,9 @@
-#include "drawing/plot_header.h"
+#include "plots/cell/plot_header.h"
 
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
@@ -10,7 +11,6 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_definitions.h"
 #include "workspaces/current_sv.h"
-#include "platform/runtime/colour_names.h"
 
 namespace {
 constexpr float kRow = 225;

@@ -64,5 +64,8 @@ extern SaveOptions gReleaseConversionSaveOptions;
 void runReleaseChain(RecordFile& file, int16_t versionRelease, int16_t& status,
                      std::string& message, CubeRecord& converted);
 
+// Sets gRunReleaseChain of the cube loader to runReleaseChain.
+void installReleaseConversion();
+
 // W13's notice after a conversion.
 std::string convertedReleaseNotice();

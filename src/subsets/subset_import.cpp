@@ -1,10 +1,10 @@
-#include "cube/subset_import.h"
+#include "subsets/subset_import.h"
 
 #include <utility>
 
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
-#include "cube/cube_loading.h"
+#include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 #include "records/record_file.h"
@@ -39,21 +39,7 @@ void m048OpenCubeFile(const std::string& path, RecordFile& file, CubeHeaderRecor
   m004CheckCubeFile(path, status, message);
   if (status >= 1) return;
   file = RecordFile::open(path, RecordFile::Access::ReadOnly);
-  // Every release begins with the signature, the version and the release; only a release-33
-  // file has the rest of this header.
-  header = CubeHeaderRecord{};
-  if (file.size() >= 8) {
-    file.read([&](RecordReader& r) {
-      header.Magic = r.readI32("Magic");
-      header.Version = r.readI16("Version");
-      header.Release = r.readI16("Release");
-    });
-  }
-  if (file.size() < 8 || header.Magic != kCubeMagic) {
-    status = 1;
-    message = " NOT a Cube File";
-    file.close();
-  }
+  checkCubeSignature(file, header, status, message);
 }
 
 void m048ReadCube() {

@@ -1,4 +1,4 @@
-#include "drawing/cell_data_layers.h"
+#include "plots/cell/cell_data_layers.h"
 
 #include <optional>
 
@@ -10,6 +10,7 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/measure_scales.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/brush_layer.h"
 #include "shell/error_state.h"
 #include "shell/processing_progress.h"
 #include "shell/progress.h"

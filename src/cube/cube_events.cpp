@@ -1,0 +1,49 @@
+#include "cube/cube_events.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<CubeEventHooks>& cubeEventRows() {
+  static std::vector<CubeEventHooks> rows;
+  return rows;
+}
+
+bool sameCubeEventRow(const CubeEventHooks& a, const CubeEventHooks& b) {
+  return a.newCubeDefaults == b.newCubeDefaults && a.copySettings == b.copySettings &&
+         a.dimensionSettings == b.dimensionSettings && a.cubeRead == b.cubeRead &&
+         a.cubeOpened == b.cubeOpened;
+}
+
+}  // namespace
+
+void addCubeEventHooks(const CubeEventHooks& hooks) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (sameCubeEventRow(row, hooks)) return;
+  cubeEventRows().push_back(hooks);
+}
+
+void runNewCubeDefaults(CubeRecord& cube) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.newCubeDefaults) row.newCubeDefaults(cube);
+}
+
+void runCopySettingsHooks(const CubeHeaderRecord& header) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.copySettings) row.copySettings(header);
+}
+
+void runDimensionSettingsHooks(const CubeRecord& cube) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.dimensionSettings) row.dimensionSettings(cube);
+}
+
+void runCubeReadHooks(CubeRecord& cube) {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.cubeRead) row.cubeRead(cube);
+}
+
+void runCubeOpenedHooks() {
+  for (const CubeEventHooks& row : cubeEventRows())
+    if (row.cubeOpened) row.cubeOpened();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the subsystems above the cube store do when its cube changes. The store knows none of
+// them: each subsystem adds its row from its install routine at start-up, and the store runs the
+// rows in the order they were added. A subsystem that keeps settings in the cube header or in
+// per-dimension records adds a row here instead of being called by name from the store.
+
+#include "cube/cube_header_record.h"
+#include "cube/cube_record.h"
+
+struct CubeEventHooks {
+  // A new cube is being built (m007BuildCCC): the subsystem's defaults into the header and the
+  // element records of `cube`, and its working copies. Runs after the store's own defaults, with
+  // the working counts (gRecordCount, gDimensionCount, gMeasureCount) already those of `cube`.
+  void (*newCubeDefaults)(CubeRecord& cube) = nullptr;
+  // The working copies of the header's fields (m007CopyCubeSettings): after a cube is read,
+  // converted or built, and when a failed conversion gives the open cube its own back.
+  void (*copySettings)(const CubeHeaderRecord& header) = nullptr;
+  // The working copies of the per-dimension records (m007GetSeparationSettings), of the
+  // separation dimension and its kin; a cube without dimensions has none.
+  void (*dimensionSettings)(const CubeRecord& cube) = nullptr;
+  // A cube file was read whole and became the open cube (after copySettings and
+  // dimensionSettings have run).
+  void (*cubeRead)(CubeRecord& cube) = nullptr;
+  // A cube file became the open cube, read or converted: what must be rebuilt or reset.
+  void (*cubeOpened)() = nullptr;
+};
+
+// Adds a row; a row whose hooks are all already registered in one row is not added again, so
+// that an install routine may run more than once.
+void addCubeEventHooks(const CubeEventHooks& hooks);
+
+// The store's side: each runs one column of every row, in the order the rows were added.
+void runNewCubeDefaults(CubeRecord& cube);
+void runCopySettingsHooks(const CubeHeaderRecord& header);
+void runDimensionSettingsHooks(const CubeRecord& cube);
+void runCubeReadHooks(CubeRecord& cube);
+void runCubeOpenedHooks();

@@ -1,0 +1,31 @@
+#pragma once
+// Which cube file is open: its paths, the open file itself and the header length on disk. The
+// loader makes a file the open cube, the saver writes to it and the temporary-copy code swaps
+// it; all three share this state and none of them reaches into another for it.
+
+#include <cstdint>
+#include <string>
+
+#include "cube/cube_header_record.h"
+
+class RecordFile;
+
+extern std::string gCubeFolder;        // folder of the cube the user chose, trailing "/"; "" = none
+extern std::string gCubeFilePath;      // full path of that cube; "" = none
+extern int16_t gCubeFileNumber;        // 1 while a cube file is open, 0 when none
+extern std::string gOpenCubeFilePath;  // the file actually open (a read-only cube's copy); "" = none
+extern std::string gReadOnlyCubePath;  // the read-only cube behind a temporary copy, else ""
+extern std::string gReadOnlyCubeFolder;  // its folder with the final "/", else ""
+extern int16_t gNoCubeOpen;            // 1 when no cube is open
+// The header's length in the open file, which a header rewrite must keep (rewriteCubeHeader).
+extern uint64_t gCubeHeaderLengthOnDisk;
+
+// The open cube file; not open when gCubeFileNumber is 0.
+RecordFile& openCubeFile();
+
+// The signature check every cube reader makes on a file it has just opened: reads the signature,
+// the version and the release into a blank `header` (only a release-33 file has the rest of the
+// header). Not a cube file: status 1 with " NOT a Cube File" and `file` closed; else status is
+// left as it was.
+void checkCubeSignature(RecordFile& file, CubeHeaderRecord& header, int16_t& status,
+                        std::string& message);

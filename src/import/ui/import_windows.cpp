@@ -1,0 +1,24 @@
+#include "import/ui/import_windows.h"
+
+#include "import/text_sample.h"
+#include "import/ui/form001_select_text_file.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form004_variables.h"
+#include "import/ui/form140_create_cube.h"
+#include "import/variable_types.h"
+#include "workspaces/sv_procedures.h"
+
+void registerCreateCubeSVProcedures() {
+  // The first variable is selected before the Create Cube SV's windows exist.
+  registerSVProcedure("m002SelectFirstVariable", [] { gSelectedVariable = 1; });
+  registerSVProcedure("m002InitForm140Buttons", &m002InitForm140Buttons);
+  registerSVProcedure("m002StartUpForm001", &m002StartUpForm001);
+  // A new SV start guesses the delimiter of the text file afresh.
+  registerSVProcedure("m002InitForm003", [] { m002InitForm003(true); });
+  registerSVProcedure("m002BuildVariableNameArray", &m002BuildVariableNameArray);
+  registerSVProcedure("m002BuildVariableTypeArray", &m002BuildVariableTypeArray);
+  registerSVProcedure("m002InitForm004", &m002InitForm004);
+  registerSVProcedure("m002RepeatVariableTypeOff", [] { gRepeatMode = 0; });
+}
+
+void installImportWindows() { registerCreateCubeSVProcedures(); }
