@@ -19,10 +19,6 @@ std::string errorDescriptionNamingFile(const std::string& description, const std
 // one character between them, and at least one character follows that ".".
 bool isAcceptableEmailEntry(std::string_view entry);
 
-// The values go into HTML: &, <, > and the double quote become entities, so a description or a
-// comment can neither break the table nor carry markup.
-std::string htmlEscape(std::string_view text);
-
 struct ErrorReportFields {
   std::string Email;
   std::string CurrentSV;

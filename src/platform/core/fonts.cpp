@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "platform/runtime/text.h"
+
 namespace {
 
 struct FaceSubstitute {
@@ -44,20 +46,6 @@ constexpr std::array<const char*, 4> kPinnedFamilies = {
 // first is missing.
 constexpr std::array<const char*, 2> kLiberationFolders = {
     "/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2"};
-
-std::string xmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string envOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
@@ -98,7 +86,7 @@ QFont makeFont(const FontSpec& spec) {
 
 std::string pinnedFontConfig(const std::string& fontFolder, const std::string& baseConfig) {
   namespace fs = std::filesystem;
-  const std::string folder = xmlEscaped(fontFolder);
+  const std::string folder = htmlEscape(fontFolder);
   // A font is refused by its family unless one of these patterns names its file: the font
   // configuration tests file globs and font patterns apart, so only a pattern can exempt a file
   // from a pattern.
@@ -122,10 +110,10 @@ std::string pinnedFontConfig(const std::string& fontFolder, const std::string& b
       << "</string></test><edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>"
       << family << "</string></edit></match>\n";
   if (!baseConfig.empty())
-    c << "  <include ignore_missing=\"yes\">" << xmlEscaped(baseConfig) << "</include>\n";
+    c << "  <include ignore_missing=\"yes\">" << htmlEscape(baseConfig) << "</include>\n";
   c << "  <dir>" << folder << "</dir>\n  <selectfont>\n    <acceptfont>\n";
   for (const std::string& file : files)
-    c << "      <pattern><patelt name=\"file\"><string>" << xmlEscaped(file) << "</string></patelt></pattern>\n";
+    c << "      <pattern><patelt name=\"file\"><string>" << htmlEscape(file) << "</string></patelt></pattern>\n";
   c << "    </acceptfont>\n    <rejectfont>\n";
   for (const char* family : kPinnedFamilies)
     c << "      <pattern><patelt name=\"family\"><string>" << family << "</string></patelt></pattern>\n";

@@ -175,6 +175,21 @@ bool isAscii(std::string_view text) {
   return (bits & 0x8080808080808080ull) == 0;
 }
 
+std::string htmlEscape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 char32_t upperCaseOf(char32_t code) {
   if (code < 0x80) return code >= 'a' && code <= 'z' ? code - 0x20 : code;
   if ((code >= 0xE0 && code <= 0xFE && code != 0xF7)) return code - 0x20;

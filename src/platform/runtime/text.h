@@ -22,6 +22,9 @@ enum class CompareMode { Binary, Text };
 // counts one character a byte. Eight bytes at a time, as it runs over every line of an import.
 bool isAscii(std::string_view text);
 
+// The text with &, <, > and " written as entities, for an HTML or XML file.
+std::string htmlEscape(std::string_view text);
+
 int32_t Len(std::string_view text);
 
 std::string Left(std::string_view text, int32_t length);
