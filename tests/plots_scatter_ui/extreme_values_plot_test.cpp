@@ -56,21 +56,7 @@ const ExtremeCase kExtremeCases[] = {
      3},
 };
 
-class ExtremeValuesPlot : public testing::TestWithParam<ExtremeCase> {
-protected:
-  void SetUp() override {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-extreme-" + std::to_string(::getpid())))
-                 .string();
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    unloadScatterWindows();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
-    std::filesystem::remove_all(folder);
-  }
-  std::string folder;
-};
+using ExtremeValuesPlot = ScatterCubeTest<testing::TestWithParam<ExtremeCase>>;
 
 TEST_P(ExtremeValuesPlot, W24DrawsTheCube) {
   const ExtremeCase& c = GetParam();

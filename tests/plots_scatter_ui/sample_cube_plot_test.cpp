@@ -23,21 +23,7 @@
 
 namespace {
 
-class SampleCubePlot : public testing::Test {
-protected:
-  void SetUp() override {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-sample-" + std::to_string(::getpid())))
-                 .string();
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override {
-    unloadScatterWindows();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
-    std::filesystem::remove_all(folder);
-  }
-  std::string folder;
-};
+using SampleCubePlot = ScatterCubeTest<>;
 
 TEST_F(SampleCubePlot, W24MatchesTheGoldenPicture) {
   const std::string cube = folder + "/Weather Data.CUBE";
