@@ -13,12 +13,14 @@
 
 #include "platform/controls/caption_fit.h"
 #include "platform/controls/push_button.h"
+#include "platform/core/events.h"
 #include "platform/forms/help_key.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "shell/control_file.h"
+#include "shell/colour_table.h"
 #include "workspaces/ui/window_catalogue.h"
 #include "../shell/control_test_support.h"
 
@@ -74,6 +76,8 @@ protected:
     TemporaryAccount::SetUp();
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0);
+    // What start-up makes before any window opens: the display windows draw the colour grid.
+    m001InitColourTable();
   }
   void TearDown() override {
     setCaptionOverflowObserver({});
@@ -89,6 +93,12 @@ TEST_F(TextFitTest, EveryCaptionFitsItsControlInEveryWindow) {
   int current = -1;
   setCaptionOverflowObserver([&](const QWidget*, const QString& text, QSize room, QSize needed) {
     found.push_back({current, text.toStdString(), room, needed});
+  });
+  // A window that cannot even be shown without a cube is a fault of its own, named here.
+  std::vector<std::string> unhandled;
+  setUnhandledErrorHook([&](const RuntimeError& e) {
+    unhandled.push_back("W" + std::to_string(current) + ": error " + std::to_string(e.Number) + " " +
+                        e.Description + " (" + e.Source + ")");
   });
   int painted = 0;
   for (const WindowCatalogueRow& row : windowCatalogue()) {
@@ -110,6 +120,8 @@ TEST_F(TextFitTest, EveryCaptionFitsItsControlInEveryWindow) {
            << o.needed.height() << " px, has " << o.room.width() << "x" << o.room.height()
            << "\n";
   EXPECT_TRUE(found.empty()) << report.str();
+  setUnhandledErrorHook(nullptr);
+  for (const std::string& u : unhandled) ADD_FAILURE() << u;
 }
 
 }  // namespace
