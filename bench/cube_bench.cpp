@@ -21,7 +21,7 @@ namespace {
 
 constexpr int16_t kCubeMeasures = 20;
 constexpr int16_t kCubeDimensions = 10;
-constexpr int32_t kValues = 10;  // distinct values of each dimension
+constexpr int32_t kCubeValues = 10;  // distinct values of each dimension
 
 // A cube of n records built through the builder from a small import, then grown in place to n
 // records, so that memory holds only the cube itself.
@@ -31,28 +31,28 @@ struct CubeFixture {
   uint64_t bulkBytes = 0;
 
   explicit CubeFixture(int32_t n) {
-    gImportRecordCount = kValues;
+    gImportRecordCount = kCubeValues;
     gImportDimensionCount = kCubeDimensions;
     gImportMeasureCount = kCubeMeasures;
-    gImportMaxValueCount = kValues;
+    gImportMaxValueCount = kCubeValues;
     gImportDimensionNames.ReDim(1, kCubeDimensions);
     gImportDimensionDescriptions.ReDim(1, kCubeDimensions);
     gImportDimensionDataTypes.ReDim(1, kCubeDimensions);
     gImportValueCounts.ReDim(1, kCubeDimensions);
-    gImportValueLabels.ReDim(1, kValues, 1, kCubeDimensions);
-    gImportRecordValueNumbers.ReDim(1, kValues, 1, kCubeDimensions);
+    gImportValueLabels.ReDim(1, kCubeValues, 1, kCubeDimensions);
+    gImportRecordValueNumbers.ReDim(1, kCubeValues, 1, kCubeDimensions);
     for (int16_t d = 1; d <= kCubeDimensions; ++d) {
       gImportDimensionNames(d) = "D" + std::to_string(d);
       gImportDimensionDataTypes(d) = 2;
-      gImportValueCounts(d) = kValues;
-      for (int32_t v = 1; v <= kValues; ++v) {
+      gImportValueCounts(d) = kCubeValues;
+      for (int32_t v = 1; v <= kCubeValues; ++v) {
         gImportValueLabels(v, d) = "value " + std::to_string(v);
         gImportRecordValueNumbers(v, d) = v;
       }
     }
     gImportMeasureNames.ReDim(1, kCubeMeasures);
     gImportMeasureDataTypes.ReDim(1, kCubeMeasures);
-    gImportMeasureValues.ReDim(1, kValues, 1, kCubeMeasures);
+    gImportMeasureValues.ReDim(1, kCubeValues, 1, kCubeMeasures);
     gImportMeasureMinimums.ReDim(1, kCubeMeasures);
     gImportMeasureMaximums.ReDim(1, kCubeMeasures);
     gImportMeasureMinimumTexts.ReDim(1, kCubeMeasures);
@@ -72,7 +72,7 @@ struct CubeFixture {
     }
     for (int16_t d = 1; d <= kCubeDimensions; ++d) {
       int32_t* numbers = cube.RecordValueNumbers.column(d);
-      for (int32_t r = 0; r < n; ++r) numbers[r] = (r + d) % kValues + 1;
+      for (int32_t r = 0; r < n; ++r) numbers[r] = (r + d) % kCubeValues + 1;
     }
     bulkBytes = cube.MeasureValues.Count() * sizeof(float) + cube.RecordValueNumbers.Count() * sizeof(int32_t);
     std::string pattern = (std::filesystem::temp_directory_path() / "morvane-cube-bench-XXXXXX").string();

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int32_t kSubsetRecords = 10000000;
-constexpr int32_t kValues = 50;
+constexpr int32_t kSubsetValues = 50;
 
 int16_t appendSubset(SubsetRecord s, std::initializer_list<std::string> values) {
   CubeHeaderRecord& h = gCube.Header;
@@ -49,27 +49,27 @@ struct BigCube {
   int16_t dimensionIn = 0, dimensionLess = 0, measureIn = 0, measureBetween = 0, both = 0;
 
   BigCube() {
-    gImportRecordCount = kValues;
+    gImportRecordCount = kSubsetValues;
     gImportDimensionCount = 2;
     gImportMeasureCount = 2;
-    gImportMaxValueCount = kValues;
+    gImportMaxValueCount = kSubsetValues;
     gImportDimensionNames.ReDim(1, 2);
     gImportDimensionDescriptions.ReDim(1, 2);
     gImportDimensionDataTypes.ReDim(1, 2);
     gImportValueCounts.ReDim(1, 2);
-    gImportValueLabels.ReDim(1, kValues, 1, 2);
-    gImportRecordValueNumbers.ReDim(1, kValues, 1, 2);
+    gImportValueLabels.ReDim(1, kSubsetValues, 1, 2);
+    gImportRecordValueNumbers.ReDim(1, kSubsetValues, 1, 2);
     gImportMeasureNames.ReDim(1, 2);
     gImportMeasureDataTypes.ReDim(1, 2);
-    gImportMeasureValues.ReDim(1, kValues, 1, 2);
+    gImportMeasureValues.ReDim(1, kSubsetValues, 1, 2);
     gImportMeasureMinimums.ReDim(1, 2);
     gImportMeasureMaximums.ReDim(1, 2);
     gImportMeasureMinimumTexts.ReDim(1, 2);
     gImportMeasureMaximumTexts.ReDim(1, 2);
     for (int16_t d = 1; d <= 2; ++d) {
       gImportDimensionNames(d) = "D" + std::to_string(d);
-      gImportValueCounts(d) = kValues;
-      for (int32_t v = 1; v <= kValues; ++v) {
+      gImportValueCounts(d) = kSubsetValues;
+      for (int32_t v = 1; v <= kSubsetValues; ++v) {
         gImportValueLabels(v, d) = "value " + std::to_string(v);
         gImportRecordValueNumbers(v, d) = v;
       }
@@ -78,7 +78,7 @@ struct BigCube {
       gImportMeasureNames(m) = "M" + std::to_string(m);
       gImportMeasureMinimums(m) = 0;
       gImportMeasureMaximums(m) = 1000;
-      for (int32_t r = 1; r <= kValues; ++r) gImportMeasureValues(r, m) = float(r);
+      for (int32_t r = 1; r <= kSubsetValues; ++r) gImportMeasureValues(r, m) = float(r);
     }
     m007BuildCCC(takeImportedTable());
     gRecordCount = kSubsetRecords;
@@ -88,8 +88,8 @@ struct BigCube {
     uint32_t x = 12345;
     for (int32_t r = 1; r <= kSubsetRecords; ++r) {
       x = x * 1664525u + 1013904223u;
-      gCube.RecordValueNumbers(r, 1) = int32_t(x >> 8) % (kValues + 1) - (r % 97 == 0 ? 1 : 0);
-      gCube.RecordValueNumbers(r, 2) = int32_t(x >> 12) % kValues + 1;
+      gCube.RecordValueNumbers(r, 1) = int32_t(x >> 8) % (kSubsetValues + 1) - (r % 97 == 0 ? 1 : 0);
+      gCube.RecordValueNumbers(r, 2) = int32_t(x >> 12) % kSubsetValues + 1;
       gCube.MeasureValues(r, 1) = r % 101 == 0 ? kMissingValue : float((x >> 10) % 100000) / 100.0f;
       gCube.MeasureValues(r, 2) = float((x >> 4) % 1000);
     }
