@@ -53,7 +53,7 @@ void m005ResetAfterError() {
   // Every window on the stack popped its name as it unloaded; whatever is left stands for no
   // window, so the stack starts empty again.
   m005ClearModalForms();
-  gCurrentSVName = "SelectCube";
+  setCurrentSV("SelectCube");
   m003StartSelectCubeSV();
   SuppressEvents quiet;
   selectCurrentSVInList();
