@@ -196,6 +196,15 @@ void m001SetStartValues() {
   gProcessingWindowTop = 90;
 }
 
+void installErrorRestart() {
+  setRestartAfterErrorHook([] {
+    setCurrentSV("SelectCube");
+    m003StartSelectCubeSV();
+    SuppressEvents quiet;
+    selectCurrentSVInList();
+  });
+}
+
 void installWindows() {
   installCubeLoadingWindows();
   installImportWindows();
@@ -222,6 +231,7 @@ bool m001Main(const std::string& argumentText) {
   gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
   gdi::installQtGdiServices();
   m005InstallUnhandledErrorHook();
+  installErrorRestart();
   installWindows();
   gLocatorDriveFinder = &platformDrives;
   setScreenSizeForNewControlRecord(static_cast<float>(Screen::Width()),
