@@ -7,9 +7,9 @@
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
 #include "shell/progress.h"
+#include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
-#include "workspaces/current_sv.h"
 
 int16_t gPlotXMeasure = 0;
 int16_t gPlotYMeasure = 0;
@@ -200,7 +200,7 @@ void m013BuildXXXDataArrays() {
   const PointFilter f;
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
-  const bool separationArray = gCurrentSVName == "SeparationArray";
+  const bool separationArray = gPlotView == PlotView::SeparationArray;
   const int32_t* cellValues = nullptr;
   int32_t cellValue = 0;
   if (separationArray) {
@@ -322,7 +322,7 @@ void m013BuildDataArrays(int16_t mode) {
   // both on every redraw costs more than building the points.
   sizeOnly(gXJitterPointIndexes, gRecordCount);
   sizeOnly(gYJitterPointIndexes, gRecordCount);
-  if (mode == 0 || (gCurrentSVName == "ZSpaceExploration" && gXYPlaneScope == 1)) {
+  if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
     m013BuildXXXDataArrays();  // finds the subset's range itself
   } else {
     if (gScaleMode == 1) m013GetPlotMinMax();
@@ -337,7 +337,7 @@ void m013BuildDataArrays(int16_t mode) {
   // Whether this build jittered an axis: the brushed records read the jitter indexes only then.
   gPlotJitterX = 0;
   gPlotJitterY = 0;
-  if (gPlotPointCount != 0 && gCurrentSVName != "PartitionMeasures") {
+  if (gPlotPointCount != 0 && gPlotView != PlotView::PartitionMeasures) {
     gPlotJitterX = gCube.MeasureJitter.at(gPlotXMeasure);
     gPlotJitterY = gCube.MeasureJitter.at(gPlotYMeasure);
     if (gPlotJitterProcedure) gPlotJitterProcedure();

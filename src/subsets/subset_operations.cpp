@@ -12,11 +12,11 @@
 #include "shell/progress.h"
 #include "subsets/index_sets.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
-#include "workspaces/current_sv.h"
 
 VbArray<int16_t> gDependentSubsets;
 int16_t gDependentSubsetCount = 0;
@@ -119,8 +119,8 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   }
   VbArray<int16_t> candidates(1, n);
   int32_t count = 0;
-  const bool separationArray = gCurrentSVName == "SeparationArray";
-  if (gCurrentSVName == "SubsetArray" || gCube.Header.ActiveSubset == 1) {
+  const bool separationArray = gPlotView == PlotView::SeparationArray;
+  if (gPlotView == PlotView::SubsetArray || gCube.Header.ActiveSubset == 1) {
     m012BuildRecordFlagArray(candidates, count);
   } else {
     m012ProcessIntersection(candidates, count);

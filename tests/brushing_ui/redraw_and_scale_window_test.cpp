@@ -34,13 +34,13 @@ TEST(RedrawCurrentSV, RunsOnlyTheCurrentSVsRow) {
   };
   for (const Row& r : rows) {
     calls.clear();
-    gCurrentSVName = r.current;
+    setCurrentSV(r.current);
     m018RedrawCurrentSV();
     EXPECT_EQ(calls, r.expected) << r.current;
   }
   for (const RedrawRow& row : redrawTable()) unregisterSVRedraw(row.SVKey);
   calls.clear();
-  gCurrentSVName = "SingleScatterPlot";
+  setCurrentSV("SingleScatterPlot");
   m018RedrawCurrentSV();  // a row nobody registered yet draws nothing
   EXPECT_TRUE(calls.empty());
 }
@@ -64,7 +64,7 @@ protected:
     gFixedMeasure = 2;
     gBaseVertical = 0;
     gPendingEditColour = 0x80FFFF;
-    gCurrentSVName = "SingleScatterPlot";
+    setCurrentSV("SingleScatterPlot");
     registerSVRedraw("SingleScatterPlot", [this] { ++redraws; });
     m049InitForm146();
   }

@@ -176,7 +176,7 @@ TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
   gReadOnlyCubePath = "/x/locked.CUBE";
   for (const Row& row : rows) {
     gClosingProgram = row.closing;
-    gCurrentSVName = row.sv;
+    setCurrentSV(row.sv);
     ModalDriver::script<Form111>(111, [&](Form111& w) {
       EXPECT_EQ(w.InfoBar->Caption(), std::string(" ") + row.opening +
                                           "changes made to this read-only cube must be saved or "
@@ -188,7 +188,7 @@ TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
   }
   gReadOnlyCubePath.clear();
   gClosingProgram = 0;
-  gCurrentSVName = "SelectCube";
+  setCurrentSV("SelectCube");
 }
 
 }  // namespace

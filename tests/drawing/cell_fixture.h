@@ -71,7 +71,7 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gBrushSubset = 0;
   gScaleMode = 0;
   gSampleChoice = 0;
-  gCurrentSVName = "SingleScatterPlot";
+  setCurrentSV("SingleScatterPlot");
 
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;

@@ -54,7 +54,7 @@ protected:
     if (!controlFileIsOpen()) m001OpenControlFile();
     ASSERT_TRUE(controlFileIsOpen());
     m005ClearModalForms();
-    gCurrentSVName = "CreateCube";
+    setCurrentSV("CreateCube");
     gCubeFilePath.clear();
     gCubeFolder.clear();
     gRepeatMode = 0;

@@ -53,7 +53,7 @@ protected:
     picture->setBackColor(0xFFFFFF);
     makeCellCube(400, 3);
     separate(0, 1);
-    gCurrentSVName = "SingleScatterPlot";
+    setCurrentSV("SingleScatterPlot");
     gCube.Header.SingleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     gBaseMeasure = 1;

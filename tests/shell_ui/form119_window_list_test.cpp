@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, SwitchingSVClosesTheList) {
 }
 
 TEST_F(MainWindowTest, OneRowListKeepsItsMinimumWidth) {
-  gCurrentSVName = "PartitionMeasures";
+  setCurrentSV("PartitionMeasures");
   m001ShowSVWindowList();
   Form119& w = form<Form119>();
   ASSERT_EQ(w.List1->ListCount(), 1);
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ListAndWindowHeightsFollowTheRowCount) {
   main.Show();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.svKey);
-    gCurrentSVName = row.svKey;
+    setCurrentSV(row.svKey);
     m001ShowSVWindowList();
     Form119& w = form<Form119>();
     w.Show();
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ListAndWindowHeightsFollowTheRowCount) {
 
 TEST_F(MainWindowTest, HiddenWindowRowIsGreyUntilChosen) {
   using W23 = TestForm<23>;
-  gCurrentSVName = "SingleScatterPlot";
+  setCurrentSV("SingleScatterPlot");
   form<W23>().Hide();
   gControl.WindowHidden(23) = 1;
   m001ShowSVWindowList();
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, HiddenWindowRowIsGreyUntilChosen) {
 }
 
 TEST_F(MainWindowTest, RowOfAWindowThatIsNotOpenDoesNothing) {
-  gCurrentSVName = "SelectCube";
+  setCurrentSV("SelectCube");
   m001ShowSVWindowList();
   Form119& w = form<Form119>();
   w.List1->setListIndex(5);  // W11, a row without a window

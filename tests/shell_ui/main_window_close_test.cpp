@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, Screenshot) {
   gRecordCount = 250000;
   gCube.Header.SampleChoice = 4;
   m001SetSampleSize(gCube.Header.SampleChoice);
-  gCurrentSVName = "SingleScatterPlot";
+  setCurrentSV("SingleScatterPlot");
   m003StartCurrentSV();
   m001SelectSVInList();
   setMainStatusText(" Cube: Sales 2023.CUBE      250,000 Records");

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, ListShowsTheCatalogueInBands) {
 }
 
 TEST_F(MainWindowTest, FillingSelectsTheCurrentSVWithoutSwitching) {
-  gCurrentSVName = "Brushing";
+  setCurrentSV("Brushing");
   const std::string storedBefore = gControl.CurrentSVName;
   MDIForm1& w = startMainWindow();
   EXPECT_EQ(w.List1->ListIndex(), 16);
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, FillingSelectsTheCurrentSVWithoutSwitching) {
 
 TEST_F(MainWindowTest, SelectingAnUnknownKeyMarksTheFirstRow) {
   MDIForm1& w = startMainWindow();
-  gCurrentSVName = "NoSuchSV";
+  setCurrentSV("NoSuchSV");
   m001SelectSVInList();
   EXPECT_EQ(w.List1->ListIndex(), 0);
   EXPECT_EQ(gCurrentSVName, "NoSuchSV");

@@ -21,7 +21,7 @@ protected:
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0);
     ASSERT_TRUE(controlFileIsOpen());
-    gCurrentSVName = "SelectCube";
+    setCurrentSV("SelectCube");
     gRecordCount = 0;
     gCube.Header.SampleChoice = 0;
     m001SetSampleSize(gCube.Header.SampleChoice);

@@ -109,7 +109,7 @@ TEST_F(ProcessingWindow, FailureShowsErrorNotificationAndResets) {
   gCubeFilePath = "/somewhere/a.CUBE";
   gNoCubeOpen = 0;
   gCubeFileNumber = 3;
-  gCurrentSVName = "ScatterPlot";
+  setCurrentSV("ScatterPlot");
   gCurrentSVText = "Single Scatter Plot SV";
   std::vector<std::string> lines;
   ModalDriver::script<Form014>(14, [&](Form014& w) {

@@ -17,7 +17,7 @@ class PlotDataArrays : public ::testing::Test {
 protected:
   void SetUp() override {
     installSixRecordCube();
-    gCurrentSVName = "SingleScatterPlot";
+    setCurrentSV("SingleScatterPlot");
     gPlotXMeasure = 1;
     gPlotYMeasure = 2;
     gScaleMode = 0;

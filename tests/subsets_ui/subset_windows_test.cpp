@@ -42,7 +42,7 @@ protected:
     gSubsetDefinitionShown = 0;
     gRedraws = 0;
     // The current SV's plot stands in for a plot window: the test counts its redraws.
-    gCurrentSVName = "SingleScatterPlot";
+    setCurrentSV("SingleScatterPlot");
     registerSVRedraw("SingleScatterPlot", [] { ++gRedraws; });
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   }

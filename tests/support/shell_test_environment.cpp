@@ -12,6 +12,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
+#include "shell/ui/startup.h"
 #include "workspaces/subsystem_install.h"
 
 namespace {
@@ -33,6 +34,8 @@ public:
     gSpecialFolderFinders = {&dataFolder, &documentsFolder, &desktopFolder};
     // A new control record takes the default layouts of the installed workspaces.
     installSubsystems();
+    // A failure reported in a window ends in the Select Cube SV, as at a real start.
+    installErrorRestart();
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   }

@@ -59,7 +59,7 @@ TEST_F(SVWindowsTest, DockWithoutACubeMovesButShowsNothing) {
 }
 
 TEST_F(SVWindowsTest, DockOfAnUnknownKeyOnlyWritesTheRecord) {
-  gCurrentSVName = "NoSuchSV";
+  setCurrentSV("NoSuchSV");
   gControl.WindowLeft(24) = 5;
   m003DockCurrentSV();
   EXPECT_EQ(gControl.WindowLeft(24), 5);

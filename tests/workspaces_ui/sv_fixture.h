@@ -78,7 +78,7 @@ protected:
     gDimensionCount = 2;
     gFreeMode = 0;
     gKeepSVLayout = 0;
-    gCurrentSVName = "SelectCube";
+    setCurrentSV("SelectCube");
     MDIForm1& main = form<MDIForm1>();
     m001FillSVList();
     main.Show();
@@ -96,7 +96,7 @@ protected:
   // Switches as the SV list does: close, new key, control record written, start.
   void switchTo(const std::string& key) {
     m003CloseCurrentSV();
-    gCurrentSVName = key;
+    setCurrentSV(key);
     gControl.CurrentSVName = fixedLengthText(key, kControlSVNameLength);
     writeControlRecord();
     m003StartCurrentSV();

@@ -168,7 +168,7 @@ TEST_F(SVWindowsTest, DamagedKeyStartsSelectCubeAndSelectsItsRow) {
   for (const char* key : {"", "singleScatterPlot", "SingleScatterPlot ", "Garbage\x01"}) {
     SCOPED_TRACE(key);
     main().List1->setListIndex(-1);
-    gCurrentSVName = key;
+    setCurrentSV(key);
     m003StartCurrentSV();
     EXPECT_EQ(gCurrentSVName, "SelectCube");
     EXPECT_EQ(main().List1->ListIndex(), 1);

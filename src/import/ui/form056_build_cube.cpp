@@ -237,7 +237,7 @@ void Form056::DoneButton_Click() {
   gErrorOccurred = 0;
   try {
     m003CloseCurrentSV();
-    gCurrentSVName = "SelectCube";
+    setCurrentSV("SelectCube");
     m001SelectSVInList();
     gControl.CurrentSVName = fixedLengthText(gCurrentSVName, kControlSVNameLength);
     writeControlRecord();

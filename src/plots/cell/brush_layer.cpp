@@ -16,17 +16,17 @@
 #include "shell/sampling.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
-#include "workspaces/current_sv.h"
 
 namespace {
 constexpr float kBrushLayerMissing = -3.4e38f;
 constexpr float kBrushLayerInvalid = 3.4e38f;
 
-bool inBrushLayerView(std::initializer_list<const char*> keys) {
-  for (const char* k : keys)
-    if (gCurrentSVName == k) return true;
+bool inBrushLayerView(std::initializer_list<PlotView> views) {
+  for (PlotView v : views)
+    if (gPlotView == v) return true;
   return false;
 }
 }  // namespace
@@ -55,7 +55,7 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
   float xLow, xHigh, yLow, yHigh;
   if (gScaleMode == 2) {
     // The separation array scales every cell to its own plot ranges.
-    if (gCurrentSVName == "SeparationArray") {
+    if (gPlotView == PlotView::SeparationArray) {
       xLow = gPlotXMin, xHigh = gPlotXMax, yLow = gPlotYMin, yHigh = gPlotYMax;
     } else {
       xLow = gPlottedXMin, xHigh = gPlottedXMax, yLow = gPlottedYMin, yHigh = gPlottedYMax;
@@ -78,8 +78,10 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
 
   const bool jitterApplies =
       gSampleChoice <= 0 &&
-      !inBrushLayerView({"ScatterPlotMatrix", "SunflowerPlotMatrix", "ZSpaceExploration", "ZSpaceSliceArray"});
-  const bool storePositions = !inBrushLayerView({"ScatterPlotMatrix", "SunflowerPlotMatrix", "SeparationArray"});
+      !inBrushLayerView({PlotView::ScatterPlotMatrix, PlotView::SunflowerPlotMatrix, PlotView::ZSpaceExploration,
+                         PlotView::ZSpaceSliceArray});
+  const bool storePositions =
+      !inBrushLayerView({PlotView::ScatterPlotMatrix, PlotView::SunflowerPlotMatrix, PlotView::SeparationArray});
   VbArray<float>& xs = xOffset == 0 ? gBrushedPointXs : gBrushedPointXs2;
   VbArray<float>& ys = xOffset == 0 ? gBrushedPointYs : gBrushedPointYs2;
 

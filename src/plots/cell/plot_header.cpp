@@ -8,9 +8,9 @@
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
+#include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_definitions.h"
-#include "workspaces/current_sv.h"
 
 namespace {
 constexpr float kRow = 225;
@@ -72,13 +72,13 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
   m009SetForeColor(t, kWhite);
   box(t, x0, y0, x0 + half, y0 + kRow, kBlack, line1);
   box(t, x0 + half, y0, x0 + W, y0 + kRow, kGrey, line2);
-  if (gCurrentSVName == "QuantileMeasureArray") return;
+  if (gPlotView == PlotView::QuantileMeasureArray) return;
 
   const float y1 = y0 + kRow;
   box(t, x0, y1, x0 + half, y1 + kRow, kGrey,
       dimension > 0 ? " Dimension " + quoted(nameAt(gCube.DimensionNames, dimension)) : std::string());
   std::string right;
-  if (gCurrentSVName == "QuantileSeparationArray") {
+  if (gPlotView == PlotView::QuantileSeparationArray) {
     m009SetForeColor(t, kYellow);
     right = " Measure " + quoted(nameAt(gCube.MeasureNames, gQuantileMeasure));
   } else if (gBrushSubset != 0) {
@@ -88,8 +88,8 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
   }
   box(t, x0 + half, y1, x0 + half + rest, y1 + kRow, kBlack, right);
 
-  if (gCurrentSVName != "QuantileSeparationArray" && gCurrentSVName != "QuantileMeasureArray" &&
-      gCurrentSVName != "Magnification") {
+  if (gPlotView != PlotView::QuantileSeparationArray && gPlotView != PlotView::QuantileMeasureArray &&
+      gPlotView != PlotView::Magnification) {
     m009SetFillColor(t, kBlack);
     m009DrawSolidBox(t, x0 + W - 195, y1, x0 + W, y1 + kRow, kBlack);
     m009SetForeColor(t, kSilver);
@@ -97,7 +97,7 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
     m009DrawText(t, x0 + W - 195 + 60, y1, mark, 0);
   }
 
-  if (gCurrentSVName == "ZSpaceExploration" || gCurrentSVName == "ZSpaceSliceArray") {
+  if (gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray) {
     const float y2 = y1 + kRow;
     m009SetForeColor(t, kWhite);
     box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + quoted(nameAt(gCube.MeasureNames, gZMeasure)));

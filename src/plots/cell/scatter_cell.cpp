@@ -16,9 +16,9 @@
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_operations.h"
-#include "workspaces/current_sv.h"
 
 void (*gSeparationArrayDataProcedure)(DrawingTarget& target) = nullptr;
 
@@ -43,8 +43,8 @@ std::string titleOf(int16_t measure) {
   std::string title = gCube.MeasureNames.at(measure);
   if (gShowUnits != 0 && gCube.MeasureUnits.inRange(measure) && !gCube.MeasureUnits(measure).empty())
     title += "  " + gCube.MeasureUnits(measure);
-  if (gCurrentSVName != "PartitionMeasures" && gShowJitterMark != 0 && gCube.MeasureJitter.inRange(measure) &&
-      gCube.MeasureJitter(measure) == 1)
+  if (gPlotView != PlotView::PartitionMeasures && gShowJitterMark != 0 &&
+      gCube.MeasureJitter.inRange(measure) && gCube.MeasureJitter(measure) == 1)
     title += "  ((J))";
   return title;
 }
@@ -95,7 +95,7 @@ void m051DrawPlotFrame(DrawingTarget& t) {
   gDataAreaHeight = gDataAreaBottom - gDataAreaTop;
   box(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back, fore);
 
-  const bool separationArray = gCurrentSVName == "SeparationArray";
+  const bool separationArray = gPlotView == PlotView::SeparationArray;
   if (!separationArray) m051DrawSoloTag(t);
   m051DrawTitles(t);
   const bool xDate = isDateMeasure(gPlotXMeasure);
@@ -105,7 +105,7 @@ void m051DrawPlotFrame(DrawingTarget& t) {
   m009SetForeColor(t, kBlack);
 
   if (gBrushSubset != 0) {
-    const bool zView = gCurrentSVName == "ZSpaceExploration" || gCurrentSVName == "ZSpaceSliceArray";
+    const bool zView = gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray;
     m012BuildBrushFlagArray(0, 0, zView ? "Z" : "0");
   }
   m051DrawGrid(t);

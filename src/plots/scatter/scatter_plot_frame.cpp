@@ -12,10 +12,10 @@
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
-#include "workspaces/current_sv.h"
 
 float gPlotHeaderHeight = 450;
 float gPlotHeaderGap = 120;
@@ -51,10 +51,10 @@ void m008DrawPlotFrame(DrawingTarget& t) {
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
   bool inside = true;
-  if (gCurrentSVName == "ZSpaceExploration") {
+  if (gPlotView == PlotView::ZSpaceExploration) {
     inside = gCube.Header.ZSpaceHeaderInside != 0;
     gPlotHeaderHeight = inside ? 675.0f : 0.0f;
-  } else if (gCurrentSVName == "SingleScatterPlot") {
+  } else if (gPlotView == PlotView::SingleScatterPlot) {
     inside = gCube.Header.SingleScatterHeaderInside != 0;
     gPlotHeaderHeight = inside ? 450.0f : 0.0f;
   } else {

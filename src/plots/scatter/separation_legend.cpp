@@ -5,9 +5,9 @@
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
 #include "shell/error_state.h"
-#include "workspaces/current_sv.h"
 #include "platform/runtime/colour_names.h"
 
 int16_t gLegendEntryCount = 0;
@@ -88,7 +88,7 @@ void m008CenterLegend(float xOffset) {
 
 void m008DrawLegend(DrawingTarget& target, float legendTop) {
   gCurrentProcName = "m008DrawLegend";
-  const float s = gCurrentSVName == "DimensionArray" ? gArrayLegendSpacing : 60.0f;
+  const float s = gPlotView == PlotView::DimensionArray ? gArrayLegendSpacing : 60.0f;
   for (int16_t i = 1; i <= gLegendEntryCount; ++i) {
     const float L = gLegendEntryLefts(i);
     const float Y = legendTop + gLegendEntryTops(i);

@@ -7,12 +7,12 @@
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
-#include "shell/suppress_events.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/main_window_link.h"
-#include "workspaces/ui/sv_lifecycle.h"
 
 namespace {
+void (*gErrorReporterRestart)() = nullptr;
+
 void blankTextPathsInControlRecord() {
   gControl.TextFilePath = controlPathField("");
   gControl.TextFolder = controlPathField("");
@@ -53,11 +53,10 @@ void m005ResetAfterError() {
   // Every window on the stack popped its name as it unloaded; whatever is left stands for no
   // window, so the stack starts empty again.
   m005ClearModalForms();
-  gCurrentSVName = "SelectCube";
-  m003StartSelectCubeSV();
-  SuppressEvents quiet;
-  selectCurrentSVInList();
+  if (gErrorReporterRestart) gErrorReporterRestart();
 }
+
+void setRestartAfterErrorHook(void (*restart)()) { gErrorReporterRestart = restart; }
 
 void m005InstallUnhandledErrorHook() {
   setUnhandledErrorHook([](const RuntimeError& error) {

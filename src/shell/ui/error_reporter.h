@@ -2,8 +2,8 @@
 // The central error reporter. A failing event handler builds its action text
 // (errorActionText(caption, "Apply Button")) and calls m005ReportError with the failure and the
 // window to unload first; the reporter records the failure, shows W14 Error Notification and
-// returns the program to a clean state: every window unloaded, the cube closed, the Select Cube
-// SV started. The procedures that flag their own failures leave them in the error globals, and
+// returns the program to a clean state: every window unloaded, the cube closed, and the frame's
+// restart run (the Select Cube SV started; see setRestartAfterErrorHook). The procedures that flag their own failures leave them in the error globals, and
 // their callers call m005ShowForm014 and m005ResetAfterError themselves.
 
 #include <string>
@@ -21,6 +21,11 @@ void m005ReportError(const std::string& actionText, Form* window, const RuntimeE
 void m005ShowForm014();
 void m005InitForm014();
 void m005ResetAfterError();
+// What m005ResetAfterError does last, once the windows are unloaded and the cube is closed: the
+// frame starts the SV the program begins with. The reporter is part of the window kit and knows
+// no SV, so start-up installs it (installErrorRestart); without it the reset leaves only the main
+// window.
+void setRestartAfterErrorHook(void (*restart)());
 
 // Raised by a step that has already reported its failure (or that the user cancelled), so that
 // the handler that started it stops without a second report.

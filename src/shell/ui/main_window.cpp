@@ -68,7 +68,7 @@ void m001SwitchSV(int16_t& row) {
   if (row < 1 || row > gSVCount) return;
   const std::string key = gSVKeys(row);
   m003CloseCurrentSV();
-  gCurrentSVName = key;
+  setCurrentSV(key);
   gControl.CurrentSVName = fixedLengthText(key, kControlSVNameLength);
   writeControlRecord();
   m003StartCurrentSV();

@@ -196,6 +196,15 @@ void m001SetStartValues() {
   gProcessingWindowTop = 90;
 }
 
+void installErrorRestart() {
+  setRestartAfterErrorHook([] {
+    setCurrentSV("SelectCube");
+    m003StartSelectCubeSV();
+    SuppressEvents quiet;
+    selectCurrentSVInList();
+  });
+}
+
 void installWindows() {
   installCubeLoadingWindows();
   installImportWindows();
@@ -222,6 +231,7 @@ bool m001Main(const std::string& argumentText) {
   gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
   gdi::installQtGdiServices();
   m005InstallUnhandledErrorHook();
+  installErrorRestart();
   installWindows();
   gLocatorDriveFinder = &platformDrives;
   setScreenSizeForNewControlRecord(static_cast<float>(Screen::Width()),
@@ -249,8 +259,8 @@ bool m001Main(const std::string& argumentText) {
   m018OpenPalettesFile(&m029GetPalettesFilePath);
   if (gErrorOccurred == 1) return stopWithErrorWindow();
   m001BuildSVCatalogue();
-  gCurrentSVName = knownSVKeyOrSelectCube(
-      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));
+  setCurrentSV(knownSVKeyOrSelectCube(
+      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
   if (const SVStartTable* start = findSVStartTable(gCurrentSVName))
     gCurrentSVText = std::string(start->svText);  // for a failure before the SV has started
   m018LoadPaletteLibraries();
@@ -306,15 +316,15 @@ bool m001Main(const std::string& argumentText) {
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
     m006ShowCurrentCube();
     if (kind == kCubeFile && gNoCubeOpen == 0)
-      gCurrentSVName = knownSVKeyOrSelectCube(
-          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)));
+      setCurrentSV(knownSVKeyOrSelectCube(
+          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
     else if (kind == kTextFile)
-      gCurrentSVName = "CreateCube";
+      setCurrentSV("CreateCube");
     // An SV not built yet (named by an older control file or cube) gives way to Select Cube.
     std::string refusedSV;
     if (findSVStartTable(gCurrentSVName) && !svIsBuilt(gCurrentSVName)) {
       refusedSV = gCurrentSVName;
-      gCurrentSVName = "SelectCube";
+      setCurrentSV("SelectCube");
     }
     m001SelectSVInList();
     m003StartCurrentSV();

@@ -15,6 +15,10 @@ bool m001Main(const std::string& argumentText);
 // installSubsystems().
 void installWindows();
 
+// Makes the error reporter's reset end in the Select Cube SV, its entry selected in the main
+// window's list. m001Main installs it with the unhandled-error hook.
+void installErrorRestart();
+
 // What the command-line path names (start_values.h: kNoFile, kCubeFile, kTextFile); stores a
 // cube or text path that passes its checks in the control record. A path named but not usable
 // leaves the stored paths as they are and gives the check's reason in `refusal` (else "").

@@ -110,7 +110,7 @@ void m003StartCurrentSV() {
 
   if (!findSVDispatchRow(gCurrentSVName)) {
     // A stored key that names no SV would leave the user without any workspace.
-    gCurrentSVName = "SelectCube";
+    setCurrentSV("SelectCube");
     m001SelectSVInList();
   }
   const SVDispatchRow& row = *findSVDispatchRow(gCurrentSVName);

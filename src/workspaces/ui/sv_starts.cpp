@@ -26,8 +26,8 @@ void showNotice(int windowNumber) {
   notice->Show();
 }
 
-void setCurrentSV(const SVStartTable& start) {
-  gCurrentSVName = std::string(start.svKey);
+void setCurrentSVOfStart(const SVStartTable& start) {
+  setCurrentSV(std::string(start.svKey));
   gCurrentSVText = std::string(start.svText);
 }
 
@@ -103,13 +103,13 @@ void runSVStart(const SVStartTable& start) {
   if (start.checks != SVChecks::None && gNoCubeOpen != 0) return showNotice(61);
   if (start.checks == SVChecks::CubeDimsBefore && gDimensionCount <= 0) return showNotice(12);
 
-  if (start.keyBeforeLayout) setCurrentSV(start);
+  if (start.keyBeforeLayout) setCurrentSVOfStart(start);
   if (gKeepSVLayout == 0) applySVLayout(*findSVLayoutTable(start.svKey));
   gKeepSVLayout = 0;
   if (start.checks == SVChecks::CubeDimsAfter && gDimensionCount <= 0) return showNotice(12);
 
   if (!start.beforeKey.empty()) callSVProcedure(start.beforeKey);
-  setCurrentSV(start);
+  setCurrentSVOfStart(start);
   if (!svHasBuiltWindows(start.svKey)) return showMainMessage(svNotAvailableText(start));
   if (start.writesLastSV) writeLastSVName(start.svKey);
   runSVSteps(start.steps);
