@@ -5,7 +5,7 @@
 
 #include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
-#include "shell/ui/startup.h"
+#include "frame/startup.h"
 
 int main(int argc, char** argv) {
   pinFonts();

@@ -32,8 +32,8 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
 #include "workspaces/current_sv.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form014_error_notification.h"
-#include "shell/ui/startup.h"
+#include "frame/startup.h"
 #include "subsets/plot_view.h"
 #include "main_window_test_support.h"
 

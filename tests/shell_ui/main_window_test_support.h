@@ -10,8 +10,8 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "shell/control_file.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
 class MainWindowTest : public control_test::TemporaryAccount {

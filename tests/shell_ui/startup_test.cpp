@@ -23,9 +23,9 @@
 #include "shell/settings_folders.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/form014_error_notification.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
-#include "shell/ui/startup.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
+#include "frame/startup.h"
 #include "shell_ui_fixture.h"
 #include "workspaces/current_sv.h"
 

@@ -27,7 +27,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/new_file_window.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/frame_calls.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/frame_calls.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_lifecycle.h"
 

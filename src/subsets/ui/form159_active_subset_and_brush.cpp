@@ -13,7 +13,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/frame_calls.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form158_subset_definition.h"
