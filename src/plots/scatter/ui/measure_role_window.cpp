@@ -14,7 +14,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/measure_list_filler.h"
+#include "cube/ui/measure_list_filler.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
