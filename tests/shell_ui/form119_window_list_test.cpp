@@ -11,7 +11,7 @@
 #include "workspaces/ui/sv_window_list.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 #include "../platform/forms_test_forms.h"
-#include "main_window_test_support.h"
+#include "../frame/main_window_test_support.h"
 
 namespace {
 

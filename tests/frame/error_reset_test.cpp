@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/errors.h"
 #include "shell/suppress_events.h"

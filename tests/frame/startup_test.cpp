@@ -26,7 +26,7 @@
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
-#include "shell_ui_fixture.h"
+#include "../shell_ui/shell_ui_fixture.h"
 #include "workspaces/current_sv.h"
 
 namespace {
