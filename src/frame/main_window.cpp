@@ -2,6 +2,7 @@
 #include "frame/main_window.h"
 
 #include "cube/cube_loading.h"
+#include "frame/mdiform1_main_window.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/label.h"
@@ -16,7 +17,6 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/button_presets.h"
 #include "workspaces/ui/form091_sampling_options.h"
-#include "frame/mdiform1_main_window.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
 

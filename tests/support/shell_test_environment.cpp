@@ -9,11 +9,11 @@
 #include <string>
 #include <system_error>
 
+#include "frame/main_window.h"
+#include "frame/startup.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
-#include "frame/main_window.h"
-#include "frame/startup.h"
 #include "workspaces/subsystem_install.h"
 
 namespace {

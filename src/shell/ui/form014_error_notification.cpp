@@ -21,8 +21,8 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/frame_calls.h"
+#include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
 std::string gErrorReportEmail;

@@ -7,10 +7,10 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/ui/frame_calls.h"
-#include "workspaces/ui/sv_window_list.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/sv_window_list.h"
 #include "workspaces/ui/window_catalogue.h"
 
 namespace {
