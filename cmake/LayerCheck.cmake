@@ -6,17 +6,16 @@
 # A folder of src/ may include its own headers and those of folders in lower layers. An include
 # of a folder in a higher layer, or of another folder in the same layer, fails, unless the pair
 # "from -> to" is one of the known exceptions; an exception that no longer occurs fails as well,
-# so that the list only shrinks. Every ui/ folder counts as the one folder "ui".
+# so that the list only shrinks. Every ui/ folder counts as the one folder "ui", except a ui/
+# folder that has a layer of its own (the window kit, shell/ui). A folder below the layer "ui"
+# includes no window at all, not even one of a window folder placed below it.
 
 cmake_policy(VERSION 3.25)
 
-# The folder a path of src/ belongs to for the check: the longest layer folder it lies in.
+# The folder a path of src/ belongs to for the check: the longest layer folder it lies in, or
+# "ui" for a window folder without a layer of its own.
 function(_morvane_layer_folder path folders out)
   set(best "")
-  if(path MATCHES "(^|/)ui/")
-    set(${out} "ui" PARENT_SCOPE)
-    return()
-  endif()
   foreach(folder IN LISTS folders)
     string(LENGTH "${folder}" n)
     string(LENGTH "${best}" b)
@@ -24,6 +23,9 @@ function(_morvane_layer_folder path folders out)
       set(best "${folder}")
     endif()
   endforeach()
+  if(path MATCHES "(^|/)ui/" AND NOT best MATCHES "(^|/)ui$")
+    set(best "ui")
+  endif()
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
@@ -59,14 +61,24 @@ function(_morvane_run_layer_check src_dir layers exceptions)
       if(to STREQUAL "" OR to STREQUAL from)
         continue()
       endif()
-      if(rank_of_${to} LESS rank_of_${from})
+      # A folder below the windows includes no window, whatever the window folder's layer.
+      set(windows_from_below FALSE)
+      if(included MATCHES "(^|/)ui/" AND NOT from MATCHES "(^|/)ui$"
+         AND rank_of_${from} LESS rank_of_ui)
+        set(windows_from_below TRUE)
+      endif()
+      if(rank_of_${to} LESS rank_of_${from} AND NOT windows_from_below)
         continue()
       endif()
       set(pair "${from} -> ${to}")
       if(pair IN_LIST exceptions)
         list(APPEND found "${pair}")
       else()
-        string(APPEND problems "\n  ${file} includes \"${included}\" (${pair}: not a lower layer)")
+        if(windows_from_below)
+          string(APPEND problems "\n  ${file} includes \"${included}\" (${pair}: a window, below the windows)")
+        else()
+          string(APPEND problems "\n  ${file} includes \"${included}\" (${pair}: not a lower layer)")
+        endif()
       endif()
     endforeach()
   endforeach()

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <string>
 
+#include "frame/startup.h"
 #include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
-#include "shell/ui/startup.h"
 
 int main(int argc, char** argv) {
   pinFonts();

@@ -9,6 +9,8 @@
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
 #include "import/cube_construction.h"
 #include "import/default_import.h"
 #include "import/dimension_choice.h"
@@ -32,8 +34,6 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
 #include "workspaces/current_sv.h"
 
 namespace {

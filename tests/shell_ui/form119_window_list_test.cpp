@@ -8,10 +8,10 @@
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "shell/sv_catalogue.h"
-#include "shell/ui/sv_window_list.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 #include "../platform/forms_test_forms.h"
-#include "main_window_test_support.h"
+#include "workspaces/ui/sv_window_list.h"
+#include "../frame/main_window_test_support.h"
 
 namespace {
 

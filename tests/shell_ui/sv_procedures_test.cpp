@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/startup.h"
+#include "frame/startup.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/ui/window_catalogue.h"

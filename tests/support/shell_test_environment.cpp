@@ -9,10 +9,11 @@
 #include <string>
 #include <system_error>
 
+#include "frame/main_window.h"
+#include "frame/startup.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
-#include "shell/ui/startup.h"
 #include "workspaces/subsystem_install.h"
 
 namespace {
@@ -36,6 +37,8 @@ public:
     installSubsystems();
     // A failure reported in a window ends in the Select Cube SV, as at a real start.
     installErrorRestart();
+    // The windows' calls on the main window reach it, as at a real start.
+    installFrameCalls();
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   }

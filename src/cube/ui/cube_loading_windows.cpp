@@ -16,7 +16,7 @@
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/frame_calls.h"
 #include "workspaces/sv_procedures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "cube/ui/form058_cube_information.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
-#include "shell/ui/main_window.h"
+#include "shell/ui/frame_calls.h"
 
 void m007RefreshCubeWindows() {
   gCurrentProcName = "m007RefreshCubeWindows";

@@ -23,8 +23,8 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form053_please_confirm_delete.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/ui/window_catalogue.h"
 

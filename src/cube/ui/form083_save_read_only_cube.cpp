@@ -25,9 +25,9 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/new_file_window.h"
-#include "shell/ui/main_window.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_lifecycle.h"
 

@@ -8,7 +8,9 @@
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/form014_error_notification.h"
-#include "shell/ui/main_window_link.h"
+#include "shell/ui/frame_calls.h"
+
+std::string gCurrentSVText;
 
 namespace {
 void (*gErrorReporterRestart)() = nullptr;

@@ -13,6 +13,9 @@
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 
+// The current SV's text for the error notification ("Select Cube SV"), set by each SV start.
+extern std::string gCurrentSVText;
+
 class Form;
 
 // `window` may be nullptr or an unloaded form (nothing to unload then).

@@ -21,10 +21,9 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window_link.h"
 #include "shell/ui/window_parts.h"
-#include "workspaces/ui/sv_lifecycle.h"
 
 std::string gErrorReportEmail;
 int16_t gErrorSendCubeChoice = 0;

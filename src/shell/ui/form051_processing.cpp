@@ -13,7 +13,7 @@
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/ui/error_reporter.h"
-#include "shell/ui/main_window_link.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/window_parts.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/sv_window_list.h"
 #include "shell/ui/window_parts.h"
+#include "workspaces/ui/sv_window_list.h"
 
 Form119::Form119()
     : Form(119, FormStyle{.Kind = FormKind::TopmostFrameless,

@@ -6,9 +6,9 @@
 #include "cube/cube_state.h"
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
-#include "shell/ui/sv_window_list.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/sv_window_list.h"
 #include "workspaces/ui/window_catalogue.h"
 
 namespace {

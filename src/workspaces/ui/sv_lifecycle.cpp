@@ -9,14 +9,12 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/window_catalogue.h"
 
-std::string gCurrentSVText;
 int16_t gKeepSVLayout = 0;
 int16_t gArrayWindowStarting = 0;
 int16_t gUnloadAllowed = 0;
@@ -57,18 +55,10 @@ const std::array<SVDispatchRow, 26> kDispatch = {{
 
 constexpr const char* kSamplingDisabledText = " Sampling is disabled in this SV";
 
-void setSampleButtonEnabled(bool enabled) {
-  if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setEnabled(enabled);
-}
-
-void setSubsetButtonEnabled(bool enabled) {
-  if (MDIForm1* w = mainWindowIfLoaded()) w->SubsetButton->setEnabled(enabled);
-}
-
 void samplingOff() {
   setSampleButtonEnabled(false);
   gSamplingDisabled = 1;
-  if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setCaption(kSamplingDisabledText);
+  setSampleButtonCaption(kSamplingDisabledText);
 }
 
 void subsetWindowsOff() {
@@ -131,7 +121,7 @@ void m003StartCurrentSV() {
   if (row.group != G::NoSamplingNoSubsets) subsetWindowsBack();
 
   if (gSamplingDisabled == 1) {
-    if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setCaption(kSamplingDisabledText);
+    setSampleButtonCaption(kSamplingDisabledText);
   } else {
     m001RefreshSamplingOptions();
   }

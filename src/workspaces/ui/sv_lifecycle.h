@@ -10,12 +10,12 @@
 #include <string_view>
 
 #include "shell/sampling.h"
+#include "shell/ui/error_reporter.h"  // gCurrentSVText, which the SV starts set
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_docking.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_starts.h"
 
-extern std::string gCurrentSVText;  // its text for the error notification ("Select Cube SV")
 extern int16_t gKeepSVLayout;       // 1: the next SV start keeps the windows where they are
 extern int16_t gArrayWindowStarting;  // 1 while an array SV's start shows its array window
 extern int16_t gUnloadAllowed;      // 1 while an SV close unloads a virtual matrix window

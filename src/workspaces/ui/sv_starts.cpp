@@ -6,12 +6,11 @@
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/startup.h"
-#include "shell/ui/sv_window_list.h"
+#include "shell/ui/frame_calls.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/sv_window_list.h"
 #include "workspaces/ui/window_catalogue.h"
 
 namespace {

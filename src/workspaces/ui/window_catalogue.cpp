@@ -40,7 +40,6 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
-#include "shell/ui/form091_sampling_options.h"
 #include "shell/ui/form214_saved_locations.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
@@ -63,6 +62,7 @@
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
+#include "workspaces/ui/form091_sampling_options.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {

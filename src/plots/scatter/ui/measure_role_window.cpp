@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/ui/measure_list_filler.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -14,7 +15,6 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/measure_list_filler.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"

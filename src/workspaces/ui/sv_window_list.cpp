@@ -1,4 +1,4 @@
-#include "shell/ui/sv_window_list.h"
+#include "workspaces/ui/sv_window_list.h"
 
 #include <algorithm>
 #include <string>

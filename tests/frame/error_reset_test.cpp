@@ -4,13 +4,14 @@
 
 #include <vector>
 
+#include "frame/startup.h"
+#include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/errors.h"
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form014_error_notification.h"
-#include "shell/ui/startup.h"
 #include "subsets/plot_view.h"
 #include "main_window_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/measure_list_filler.h"
+#include "cube/ui/measure_list_filler.h"
 
 #include "cube/cube_state.h"
 #include "cube/measure_choice_list.h"

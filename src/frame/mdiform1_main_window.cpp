@@ -1,4 +1,4 @@
-#include "shell/ui/mdiform1_main_window.h"
+#include "frame/mdiform1_main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <QWidget>
 
+#include "frame/main_window.h"
+#include "frame/startup.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -18,16 +20,14 @@
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
-#include "shell/ui/form091_sampling_options.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
-#include "shell/ui/startup.h"
-#include "shell/ui/sv_window_list.h"
 #include "workspaces/default_layouts.h"
+#include "workspaces/ui/form091_sampling_options.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/sv_window_list.h"
 #include "platform/runtime/colour_names.h"
 
 namespace {
@@ -224,7 +224,7 @@ void MDIForm1::layoutFootBar() {
   StatusBar->Move(4245 + kMargin, message + 75, std::max(0, width - 4245 - 2 * kMargin), 240);
 }
 
-void showMainMessage(const std::string& text) {
+void mainWindowShowMessage(const std::string& text) {
   MDIForm1* w = mainWindowIfLoaded();
   if (!w) return;
   w->MessageBar->setCaption(text);

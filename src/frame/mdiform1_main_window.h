@@ -59,5 +59,5 @@ private:
   void buildLeftPanel();
   void buildFootBar();
   void layoutFootBar();
-  friend void showMainMessage(const std::string& text);
+  friend void mainWindowShowMessage(const std::string& text);
 };

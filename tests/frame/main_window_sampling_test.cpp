@@ -6,8 +6,8 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
-#include "shell/ui/form091_sampling_options.h"
 #include "main_window_test_support.h"
+#include "workspaces/ui/form091_sampling_options.h"
 
 namespace {
 

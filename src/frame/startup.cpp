@@ -1,4 +1,4 @@
-#include "shell/ui/startup.h"
+#include "frame/startup.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -14,6 +14,8 @@
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
 #include "import/ui/import_windows.h"
 #include "partitions/partition_defaults.h"
 #include "platform/core/screen.h"
@@ -43,8 +45,6 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
 #include "subsets/record_list.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/subsystem_install.h"
@@ -232,6 +232,7 @@ bool m001Main(const std::string& argumentText) {
   gdi::installQtGdiServices();
   m005InstallUnhandledErrorHook();
   installErrorRestart();
+  installFrameCalls();
   installWindows();
   gLocatorDriveFinder = &platformDrives;
   setScreenSizeForNewControlRecord(static_cast<float>(Screen::Width()),

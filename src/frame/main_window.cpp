@@ -1,7 +1,8 @@
 #include "cube/cube_state.h"
-#include "shell/ui/main_window.h"
+#include "frame/main_window.h"
 
 #include "cube/cube_loading.h"
+#include "frame/mdiform1_main_window.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/label.h"
@@ -15,8 +16,7 @@
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/button_presets.h"
-#include "shell/ui/form091_sampling_options.h"
-#include "shell/ui/mdiform1_main_window.h"
+#include "workspaces/ui/form091_sampling_options.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
 
@@ -47,7 +47,7 @@ void m001FillSVList() {
   list.setRedraw(true);
 }
 
-void m001SelectSVInList() {
+static void mainWindowSelectSVInList() {
   gCurrentProcName = "m001SelectSVInList";
   MDIForm1* w = mainWindowIfLoaded();
   if (!w) return;
@@ -74,7 +74,7 @@ void m001SwitchSV(int16_t& row) {
   m003StartCurrentSV();
 }
 
-void m001RefreshSamplingOptions() {
+static void mainWindowRefreshSamplingOptions() {
   gCurrentProcName = "m001RefreshSamplingOptions";
   Form091& options = form<Form091>();
   m001StyleButton5(*options.CloseButton);
@@ -103,18 +103,18 @@ void styleMainWindowButtons() {
   m001StyleButton5(*w.HelpButton);
 }
 
-void showLockPanel(bool visible) {
+static void mainWindowShowLockPanel(bool visible) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->LockPanel->setVisible(visible);
 }
 
-void showEscapeNotices(bool visible) {
+static void mainWindowShowEscapeNotices(bool visible) {
   if (MDIForm1* w = mainWindowIfLoaded()) {
     w->EscapeNotice2->setVisible(visible);
     w->EscapeNotice->setVisible(visible);
   }
 }
 
-void m006ShowCurrentCube() {
+static void mainWindowShowCurrentCube() {
   if (gCubeFilePath.empty())
     setMainStatusText("");
   else if (!gReadOnlyCubePath.empty())
@@ -123,7 +123,7 @@ void m006ShowCurrentCube() {
     setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
 }
 
-void setSubsetButtonColour(int32_t colour) {
+static void mainWindowSetSubsetButtonColour(int32_t colour) {
   if (MDIForm1* w = mainWindowIfLoaded()) w->SubsetButton->setBackColor(colour);
 }
 
@@ -139,4 +139,35 @@ void setMainStatusText(const std::string& text) {
 std::string mainStatusText() {
   MDIForm1* w = mainWindowIfLoaded();
   return w ? w->StatusBar->Caption() : std::string();
+}
+
+namespace {
+
+void mainWindowSetSampleButtonEnabled(bool enabled) {
+  if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setEnabled(enabled);
+}
+
+void mainWindowSetSampleButtonCaption(const std::string& text) {
+  if (MDIForm1* w = mainWindowIfLoaded()) w->SampleButton->setCaption(text);
+}
+
+void mainWindowSetSubsetButtonEnabled(bool enabled) {
+  if (MDIForm1* w = mainWindowIfLoaded()) w->SubsetButton->setEnabled(enabled);
+}
+
+}  // namespace
+
+void installFrameCalls() {
+  FrameCalls calls;
+  calls.showLockPanel = &mainWindowShowLockPanel;
+  calls.showEscapeNotices = &mainWindowShowEscapeNotices;
+  calls.showCurrentCube = &mainWindowShowCurrentCube;
+  calls.selectSVInList = &mainWindowSelectSVInList;
+  calls.refreshSamplingOptions = &mainWindowRefreshSamplingOptions;
+  calls.setSampleButtonEnabled = &mainWindowSetSampleButtonEnabled;
+  calls.setSampleButtonCaption = &mainWindowSetSampleButtonCaption;
+  calls.setSubsetButtonEnabled = &mainWindowSetSubsetButtonEnabled;
+  calls.setSubsetButtonColour = &mainWindowSetSubsetButtonColour;
+  calls.showMainMessage = &mainWindowShowMessage;
+  setFrameCalls(calls);
 }

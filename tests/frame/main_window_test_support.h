@@ -7,11 +7,11 @@
 #include "cube/cube_state.h"
 #include "../shell/control_test_support.h"
 #include "cube/cube_loading.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "shell/control_file.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
 class MainWindowTest : public control_test::TemporaryAccount {

@@ -10,6 +10,9 @@
 
 #include "../cube/cube_test_support.h"
 #include "cube/cube_file.h"
+#include "frame/main_window.h"
+#include "frame/mdiform1_main_window.h"
+#include "frame/startup.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/core/screen.h"
@@ -23,11 +26,8 @@
 #include "shell/settings_folders.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/form014_error_notification.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/mdiform1_main_window.h"
-#include "shell/ui/startup.h"
-#include "shell_ui_fixture.h"
 #include "workspaces/current_sv.h"
+#include "../shell_ui/shell_ui_fixture.h"
 
 namespace {
 
