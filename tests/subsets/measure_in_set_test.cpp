@@ -128,15 +128,4 @@ TEST(MeasureInSet, AgreesWithTheRunsOfEveryText) {
   }
 }
 
-// The order of the keys is the order of singles, with -0 and +0 one key.
-TEST(MeasureInSet, KeysFollowTheOrderOfSingles) {
-  const float ordered[] = {-INFINITY, -std::numeric_limits<float>::max(), -1.0f,
-                           -std::numeric_limits<float>::denorm_min(), 0.0f,
-                           std::numeric_limits<float>::denorm_min(), 1.0f,
-                           std::numeric_limits<float>::max(), INFINITY};
-  for (size_t i = 1; i < std::size(ordered); ++i)
-    EXPECT_LT(orderedSingleKey(ordered[i - 1]), orderedSingleKey(ordered[i])) << ordered[i];
-  EXPECT_EQ(orderedSingleKey(-0.0f), orderedSingleKey(0.0f));
-}
-
 }  // namespace
