@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/number_text.h"
@@ -42,21 +43,16 @@ uint32_t measureInBitsOf(float v) {
 
 }  // namespace
 
-MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) : top_(size_t(1) << 16, 0u) {
-  // Block 0 and bitmap 0 are "none": where no run reaches, all three loads stay in them.
-  blocks_.assign(kBlockEntries, 0u);
+MeasureInSet::MeasureInSet(const std::vector<std::string>& texts)
+    : top_(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t)))) {
+  if (!top_) throw std::bad_alloc();
+  // Bitmap 0 is "none": where no run reaches, both loads stay in it.
   words_.assign(kBitmapWords, 0u);
   for (const std::string& text : texts) {
     if (const auto run = singlesWithText(text)) addRun(run->first, run->second);
   }
   clearBits(measureInBitsOf(kMissingValue));
   clearBits(measureInBitsOf(kInvalidValue));
-}
-
-uint32_t MeasureInSet::newBlock() {
-  const auto offset = uint32_t(blocks_.size());
-  blocks_.resize(blocks_.size() + kBlockEntries, 0u);
-  return offset;
 }
 
 uint32_t MeasureInSet::newBitmap() {
@@ -79,11 +75,9 @@ void MeasureInSet::addRun(float low, float high) {
 }
 
 void MeasureInSet::clearBits(uint32_t bits) {
-  const uint32_t block = top_[bits >> 16];
-  if (block == 0u) return;
-  const uint32_t bitmap = blocks_[block + ((bits >> 10) & 63u)];
+  const uint32_t bitmap = top_[bits >> 12];
   if (bitmap == 0u) return;
-  words_[bitmap + ((bits >> 6) & 15u)] &= ~(uint64_t(1) << (bits & 63u));
+  words_[bitmap + ((bits >> 6) & 63u)] &= ~(uint64_t(1) << (bits & 63u));
 }
 
 // Marks the bit patterns low..high, both included. Runs may overlap (a value listed twice):
@@ -91,25 +85,17 @@ void MeasureInSet::clearBits(uint32_t bits) {
 void MeasureInSet::addBits(uint32_t low, uint32_t high) {
   const uint64_t lo = low;
   const uint64_t hi = high;
-  for (uint64_t cell = lo >> 16; cell <= hi >> 16; ++cell) {
-    const uint64_t cellFirst = cell << 16;
-    const uint64_t a = std::max(lo, cellFirst);
-    const uint64_t b = std::min(hi, cellFirst + 0xFFFFu);
-    if (top_[cell] == 0u) top_[cell] = newBlock();
-    const size_t block = top_[cell];
-    for (uint64_t sub = a >> 10; sub <= b >> 10; ++sub) {
-      const uint64_t sa = std::max(a, sub << 10);
-      const uint64_t sb = std::min(b, (sub << 10) + 0x3FFu);
-      uint32_t& entry = blocks_[block + size_t(sub & 63u)];
-      if (entry == 0u) entry = newBitmap();  // grows the bitmaps only, so `entry` stays valid
-      const size_t bitmap = entry;
-      for (uint64_t w = sa >> 6; w <= sb >> 6; ++w) {
-        const uint64_t wa = std::max(sa, w << 6) & 63u;
-        const uint64_t wb = std::min(sb, (w << 6) + 63u) & 63u;
-        const uint64_t mask = (wb == 63u ? ~uint64_t(0) : (uint64_t(1) << (wb + 1)) - 1u) &
-                              ~((uint64_t(1) << wa) - 1u);
-        words_[bitmap + size_t(w & 15u)] |= mask;
-      }
+  for (uint64_t cell = lo >> 12; cell <= hi >> 12; ++cell) {
+    const uint64_t a = std::max(lo, cell << 12);
+    const uint64_t b = std::min(hi, (cell << 12) + 0xFFFu);
+    if (top_[cell] == 0u) top_[cell] = newBitmap();
+    const size_t bitmap = top_[cell];
+    for (uint64_t w = a >> 6; w <= b >> 6; ++w) {
+      const uint64_t wa = std::max(a, w << 6) & 63u;
+      const uint64_t wb = std::min(b, (w << 6) + 63u) & 63u;
+      const uint64_t mask = (wb == 63u ? ~uint64_t(0) : (uint64_t(1) << (wb + 1)) - 1u) &
+                            ~((uint64_t(1) << wa) - 1u);
+      words_[bitmap + size_t(w & 63u)] |= mask;
     }
   }
 }

@@ -9,11 +9,13 @@
 //
 // A value of the list matches the singles whose default text is exactly that value's text (the
 // text rounds to 7 significant digits, so a text stands for a short run of neighbouring singles).
-// The table holds those singles as bits: a top table by the high 16 bits, then blocks
-// of 64 entries, then bitmaps of 1024 singles; entry 0 at every level stands for "none", so a
-// single outside every run reaches an all-zero word by the same three loads.
+// The table holds those singles as bits: a top table by the high 20 bits, then bitmaps of 4096
+// singles; top entry 0 stands for "none", so a single outside every run reaches an all-zero word
+// by the same two loads.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,22 +30,22 @@ std::optional<std::pair<float, float>> singlesWithText(const std::string& text);
 // The record test itself: raw pointers into a MeasureInSet, copied into the loop that judges
 // the records so that nothing in it is read through the set again. The tables are indexed by the
 // bits of the single as they are, and hold offsets already scaled, so that a record costs a
-// load, three table loads and a few shifts.
+// load, two table loads and a few shifts.
 struct MeasureInLookup {
-  static constexpr uint32_t kBlockEntries = 64;
-  static constexpr uint32_t kBitmapWords = 16;
+  static constexpr uint32_t kTopEntries = uint32_t(1) << 20;
+  static constexpr uint32_t kBitmapWords = 64;
 
-  const uint32_t* top;     // per top 16 bits: offset of the block in `blocks`
-  const uint32_t* blocks;  // per next 6 bits: offset of the bitmap in `words`
+  const uint32_t* top;  // per top 20 bits: offset of the bitmap in `words`
   const uint64_t* words;
 
-  bool contains(float v) const {
+  bool contains(float v) const { return containsAt(&v); }
+
+  // Reads the single as its bits straight from the column: no trip through a float register.
+  bool containsAt(const float* value) const {
     uint32_t u = 0;
-    static_assert(sizeof(u) == sizeof(v));
-    __builtin_memcpy(&u, &v, sizeof(u));
-    const uint32_t block = top[u >> 16];
-    const uint32_t bitmap = blocks[block + ((u >> 10) & 63u)];
-    const uint64_t word = words[bitmap + ((u >> 6) & 15u)];
+    static_assert(sizeof(u) == sizeof(float));
+    __builtin_memcpy(&u, value, sizeof(u));
+    const uint64_t word = words[top[u >> 12] + ((u >> 6) & 63u)];
     return bool((word >> (u & 63u)) & 1u);
   }
 };
@@ -54,20 +56,21 @@ public:
   explicit MeasureInSet(const std::vector<std::string>& texts);
 
   // Missing and invalid values never match. Valid while the set lives.
-  MeasureInLookup lookup() const { return {top_.data(), blocks_.data(), words_.data()}; }
+  MeasureInLookup lookup() const { return {top_.get(), words_.data()}; }
   bool contains(float v) const { return lookup().contains(v); }
 
 private:
-  static constexpr size_t kBlockEntries = MeasureInLookup::kBlockEntries;
   static constexpr size_t kBitmapWords = MeasureInLookup::kBitmapWords;
+  struct FreeTop {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
 
   void addRun(float low, float high);
   void addBits(uint32_t low, uint32_t high);
   void clearBits(uint32_t bits);
-  uint32_t newBlock();
   uint32_t newBitmap();
 
-  std::vector<uint32_t> top_;
-  std::vector<uint32_t> blocks_;
+  // Zeroed by calloc: pages no run and no record touches cost nothing.
+  std::unique_ptr<uint32_t[], FreeTop> top_;
   std::vector<uint64_t> words_;
 };

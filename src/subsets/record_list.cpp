@@ -146,7 +146,7 @@ void withMeasureTest(const SubsetRecord& s, Use use) {
       for (int32_t i = 1; i <= gSubsetValueCount; ++i) texts.push_back(gSubsetValues(i));
       const MeasureInSet set(texts);
       const MeasureInLookup lookup = set.lookup();
-      use(flip, [x, lookup](int32_t r) { return lookup.contains(x[r - 1]); });
+      use(flip, [x, lookup](int32_t r) { return lookup.containsAt(x + (r - 1)); });
       return;
     }
     case 1: {
