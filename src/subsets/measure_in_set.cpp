@@ -41,11 +41,20 @@ uint32_t measureInBitsOf(float v) {
   return u;
 }
 
+// The top table of the last set, all zero, for the next one. Only one set lives at a time in
+// practice; a second one alive at once takes a table of its own.
+uint32_t* gMeasureInSpareTop = nullptr;
+
 }  // namespace
 
-MeasureInSet::MeasureInSet(const std::vector<std::string>& texts)
-    : top_(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t)))) {
-  if (!top_) throw std::bad_alloc();
+MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
+  if (gMeasureInSpareTop != nullptr) {
+    top_.reset(gMeasureInSpareTop);
+    gMeasureInSpareTop = nullptr;
+  } else {
+    top_.reset(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t))));
+    if (!top_) throw std::bad_alloc();
+  }
   // Bitmap 0 is "none": where no run reaches, both loads stay in it.
   words_.assign(kBitmapWords, 0u);
   for (const std::string& text : texts) {
@@ -53,6 +62,12 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts)
   }
   clearBits(measureInBitsOf(kMissingValue));
   clearBits(measureInBitsOf(kInvalidValue));
+}
+
+MeasureInSet::~MeasureInSet() {
+  if (!top_) return;
+  for (uint32_t cell : cells_) top_[cell] = 0u;
+  if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = top_.release();
 }
 
 uint32_t MeasureInSet::newBitmap() {
@@ -88,7 +103,10 @@ void MeasureInSet::addBits(uint32_t low, uint32_t high) {
   for (uint64_t cell = lo >> 12; cell <= hi >> 12; ++cell) {
     const uint64_t a = std::max(lo, cell << 12);
     const uint64_t b = std::min(hi, (cell << 12) + 0xFFFu);
-    if (top_[cell] == 0u) top_[cell] = newBitmap();
+    if (top_[cell] == 0u) {
+      top_[cell] = newBitmap();
+      cells_.push_back(uint32_t(cell));
+    }
     const size_t bitmap = top_[cell];
     for (uint64_t w = a >> 6; w <= b >> 6; ++w) {
       const uint64_t wa = std::max(a, w << 6) & 63u;

@@ -54,6 +54,9 @@ class MeasureInSet {
 public:
   // The singles of every text of the list; texts no single has add nothing, duplicates nothing.
   explicit MeasureInSet(const std::vector<std::string>& texts);
+  ~MeasureInSet();
+  MeasureInSet(const MeasureInSet&) = delete;
+  MeasureInSet& operator=(const MeasureInSet&) = delete;
 
   // Missing and invalid values never match. Valid while the set lives.
   MeasureInLookup lookup() const { return {top_.get(), words_.data()}; }
@@ -70,7 +73,10 @@ private:
   void clearBits(uint32_t bits);
   uint32_t newBitmap();
 
-  // Zeroed by calloc: pages no run and no record touches cost nothing.
+  // Zeroed by calloc the first time, then handed from one set to the next with the entries of
+  // `cells_` put back to zero: a fresh 4 MB block per evaluation costs more in page clearing
+  // than judging the records.
   std::unique_ptr<uint32_t[], FreeTop> top_;
+  std::vector<uint32_t> cells_;
   std::vector<uint64_t> words_;
 };
