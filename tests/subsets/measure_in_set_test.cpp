@@ -128,4 +128,21 @@ TEST(MeasureInSet, AgreesWithTheRunsOfEveryText) {
   }
 }
 
+// Sets hand their top table on to the next one; two alive at once must not share it, and one
+// made after them must not see their values.
+TEST(MeasureInSet, SetsAliveTogetherAndAfterEachOtherKeepTheirOwnValues) {
+  {
+    const MeasureInSet first({"12.5"});
+    const MeasureInSet second({"300"});
+    EXPECT_TRUE(first.contains(12.5f));
+    EXPECT_FALSE(first.contains(300.0f));
+    EXPECT_TRUE(second.contains(300.0f));
+    EXPECT_FALSE(second.contains(12.5f));
+  }
+  const MeasureInSet third({"-3.25"});
+  EXPECT_FALSE(third.contains(12.5f));
+  EXPECT_FALSE(third.contains(300.0f));
+  EXPECT_TRUE(third.contains(-3.25f));
+}
+
 }  // namespace
