@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,7 +138,7 @@ void withMeasureTest(const SubsetRecord& s, Use use) {
   const int16_t flip = s.AtomicNot != 0 ? 1 : 0;
   switch (s.AtomicOperator) {
     case 0: {
-      // Compiled once per evaluation: a record then costs three table loads, however long the
+      // Compiled once per evaluation: a record then costs two table loads, however long the
       // list is.
       std::vector<std::string> texts;
       texts.reserve(size_t(std::max(gSubsetValueCount, 0)));
