@@ -1,15 +1,18 @@
 // Record lists and plot data arrays of 10,000,000 records: an atomic dimension predicate, an
-// atomic measure predicate (IN list and BETWEEN), a boolean of the two, and the plot data arrays
-// for two measures. Times are reported, not checked.
+// atomic measure predicate (IN lists of 3 and of 300 values, BETWEEN), a boolean of the two, and
+// the plot data arrays for two measures. Times are reported, not checked; the measure IN of 300
+// values is meant to take no longer than the dimension IN on the same records.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cube/cube_building.h"
 #include "cube/cube_state.h"
 #include "import/import_arrays.h"
+#include "platform/runtime/number_text.h"
 #include "shell/sampling.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
@@ -20,8 +23,9 @@ namespace {
 
 constexpr int32_t kSubsetRecords = 10000000;
 constexpr int32_t kSubsetValues = 50;
+constexpr int32_t kSubsetMeasureInValues = 300;
 
-int16_t appendSubset(SubsetRecord s, std::initializer_list<std::string> values) {
+int16_t appendSubset(SubsetRecord s, const std::vector<std::string>& values) {
   CubeHeaderRecord& h = gCube.Header;
   const int16_t k = int16_t(h.SubsetCount + 1);
   s.Id = k;
@@ -46,7 +50,8 @@ int16_t appendSubset(SubsetRecord s, std::initializer_list<std::string> values) 
 
 // A cube of two dimensions of 50 values and two measures, built small and grown to 10^7 records.
 struct BigCube {
-  int16_t dimensionIn = 0, dimensionLess = 0, measureIn = 0, measureBetween = 0, both = 0;
+  int16_t dimensionIn = 0, dimensionLess = 0, measureIn = 0, measureIn300 = 0, measureBetween = 0,
+          both = 0;
 
   BigCube() {
     gImportRecordCount = kSubsetValues;
@@ -108,6 +113,11 @@ struct BigCube {
     s.AtomicMeasure = 1;
     s.AtomicOperator = 0;
     measureIn = appendSubset(s, {"12.5", "300", "999.99"});
+    // 300 of the column's values spread over its whole range, in their own text.
+    std::vector<std::string> many;
+    for (int32_t i = 0; i < kSubsetMeasureInValues; ++i)
+      many.push_back(singleToText(float((uint32_t(i) * 7919u + 13u) % 100000u) / 100.0f));
+    measureIn300 = appendSubset(s, many);
     s.AtomicOperator = 1;
     measureBetween = appendSubset(s, {"700", "100"});
     SubsetRecord b;
@@ -137,6 +147,7 @@ void evaluateSubset(benchmark::State& state, int16_t BigCube::*which) {
 void SubsetDimensionIn(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionIn); }
 void SubsetDimensionLessThan(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionLess); }
 void SubsetMeasureIn(benchmark::State& state) { evaluateSubset(state, &BigCube::measureIn); }
+void SubsetMeasureIn300(benchmark::State& state) { evaluateSubset(state, &BigCube::measureIn300); }
 void SubsetMeasureBetween(benchmark::State& state) { evaluateSubset(state, &BigCube::measureBetween); }
 void SubsetBooleanOfTwo(benchmark::State& state) { evaluateSubset(state, &BigCube::both); }
 
@@ -160,6 +171,7 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
 BENCHMARK(SubsetDimensionIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetDimensionLessThan)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetMeasureIn300)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureBetween)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetBooleanOfTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlotDataArraysTwoMeasures)->Unit(benchmark::kMillisecond);

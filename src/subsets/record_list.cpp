@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "shell/random_index.h"
 #include "shell/sampling.h"
 #include "subsets/index_sets.h"
+#include "subsets/measure_in_set.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
 
@@ -25,33 +25,6 @@ namespace {
 
 // The record tests below combine their comparisons with & rather than &&: on real data a
 // comparison goes either way at random, and a branch per comparison costs more than doing all.
-
-// The singles whose default text is exactly `text`: a run of neighbouring singles, because the
-// text rounds the value to 7 significant digits. Empty when no single has that text ("12.50").
-// Found once per predicate, so the per-record test is two comparisons instead of a conversion.
-std::optional<std::pair<float, float>> singlesWithText(const std::string& text) {
-  const std::optional<double> parsed = parseNumber(text);
-  if (!parsed || std::fabs(*parsed) > 3.4028234663852886e38) return std::nullopt;
-  const float nearest = float(*parsed);
-  float seed = nearest;
-  if (singleToText(seed) != text) {
-    // A tie in the rounding can leave the match one step away from the nearest single.
-    const float down = std::nextafter(nearest, -INFINITY);
-    const float up = std::nextafter(nearest, INFINITY);
-    if (singleToText(down) == text) seed = down;
-    else if (singleToText(up) == text) seed = up;
-    else return std::nullopt;
-  }
-  float lo = seed;
-  float hi = seed;
-  for (float f = std::nextafter(lo, -INFINITY); std::isfinite(f) && singleToText(f) == text;
-       f = std::nextafter(f, -INFINITY))
-    lo = f;
-  for (float f = std::nextafter(hi, INFINITY); std::isfinite(f) && singleToText(f) == text;
-       f = std::nextafter(f, INFINITY))
-    hi = f;
-  return std::make_pair(lo, hi);
-}
 
 // While a record list is built from all records, list position j holds record j + 1 and the list
 // is written only by the final compaction: reading a list that says nothing would cost as much
@@ -165,18 +138,14 @@ void withMeasureTest(const SubsetRecord& s, Use use) {
   const int16_t flip = s.AtomicNot != 0 ? 1 : 0;
   switch (s.AtomicOperator) {
     case 0: {
-      std::vector<std::pair<float, float>> runs;
-      for (int32_t i = 1; i <= gSubsetValueCount; ++i) {
-        if (auto run = singlesWithText(gSubsetValues(i))) runs.push_back(*run);
-      }
-      const auto* first = runs.data();
-      const auto* last = first + runs.size();
-      use(flip, [x, first, last](int32_t r) {
-        const float v = x[r - 1];
-        bool hit = false;
-        for (const auto* run = first; run != last; ++run) hit |= (run->first <= v) & (v <= run->second);
-        return hit & isDataValue(v);
-      });
+      // Compiled once per evaluation: a record then costs two table loads, however long the
+      // list is.
+      std::vector<std::string> texts;
+      texts.reserve(size_t(std::max(gSubsetValueCount, 0)));
+      for (int32_t i = 1; i <= gSubsetValueCount; ++i) texts.push_back(gSubsetValues(i));
+      const MeasureInSet set(texts);
+      const MeasureInLookup lookup = set.lookup();
+      use(flip, [x, lookup](int32_t r) { return lookup.containsAt(x + (r - 1)); });
       return;
     }
     case 1: {

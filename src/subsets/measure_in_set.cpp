@@ -1,0 +1,119 @@
+#include "subsets/measure_in_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "platform/runtime/number_parsing.h"
+#include "platform/runtime/number_text.h"
+
+std::optional<std::pair<float, float>> singlesWithText(const std::string& text) {
+  const std::optional<double> parsed = parseNumber(text);
+  if (!parsed || std::fabs(*parsed) > 3.4028234663852886e38) return std::nullopt;
+  const float nearest = float(*parsed);
+  float seed = nearest;
+  if (singleToText(seed) != text) {
+    // A tie in the rounding can leave the match one step away from the nearest single.
+    const float down = std::nextafter(nearest, -INFINITY);
+    const float up = std::nextafter(nearest, INFINITY);
+    if (singleToText(down) == text) seed = down;
+    else if (singleToText(up) == text) seed = up;
+    else return std::nullopt;
+  }
+  float lo = seed;
+  float hi = seed;
+  for (float f = std::nextafter(lo, -INFINITY); std::isfinite(f) && singleToText(f) == text;
+       f = std::nextafter(f, -INFINITY))
+    lo = f;
+  for (float f = std::nextafter(hi, INFINITY); std::isfinite(f) && singleToText(f) == text;
+       f = std::nextafter(f, INFINITY))
+    hi = f;
+  return std::make_pair(lo, hi);
+}
+
+namespace {
+
+uint32_t measureInBitsOf(float v) {
+  uint32_t u = 0;
+  std::memcpy(&u, &v, sizeof(u));
+  return u;
+}
+
+// The top table of the last set, all zero, for the next one. Only one set lives at a time in
+// practice; a second one alive at once takes a table of its own.
+uint32_t* gMeasureInSpareTop = nullptr;
+
+}  // namespace
+
+MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
+  if (gMeasureInSpareTop != nullptr) {
+    top_.reset(gMeasureInSpareTop);
+    gMeasureInSpareTop = nullptr;
+  } else {
+    top_.reset(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t))));
+    if (!top_) throw std::bad_alloc();
+  }
+  // Bitmap 0 is "none": where no run reaches, both loads stay in it.
+  words_.assign(kBitmapWords, 0u);
+  for (const std::string& text : texts) {
+    if (const auto run = singlesWithText(text)) addRun(run->first, run->second);
+  }
+  clearBits(measureInBitsOf(kMissingValue));
+  clearBits(measureInBitsOf(kInvalidValue));
+}
+
+MeasureInSet::~MeasureInSet() {
+  if (!top_) return;
+  for (uint32_t cell : cells_) top_[cell] = 0u;
+  if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = top_.release();
+}
+
+uint32_t MeasureInSet::newBitmap() {
+  const auto offset = uint32_t(words_.size());
+  words_.resize(words_.size() + kBitmapWords, 0u);
+  return offset;
+}
+
+// The singles low..high as compared: the negative part runs from the bits of its top end to
+// those of its bottom end, zero is both of its patterns.
+void MeasureInSet::addRun(float low, float high) {
+  if (!(low <= high)) return;
+  const float smallest = std::numeric_limits<float>::denorm_min();
+  if (low < 0.0f) addBits(measureInBitsOf(std::min(high, -smallest)), measureInBitsOf(low));
+  if (high > 0.0f) addBits(measureInBitsOf(std::max(low, smallest)), measureInBitsOf(high));
+  if (low <= 0.0f && 0.0f <= high) {
+    addBits(measureInBitsOf(0.0f), measureInBitsOf(0.0f));
+    addBits(measureInBitsOf(-0.0f), measureInBitsOf(-0.0f));
+  }
+}
+
+void MeasureInSet::clearBits(uint32_t bits) {
+  const uint32_t bitmap = top_[bits >> 12];
+  if (bitmap == 0u) return;
+  words_[bitmap + ((bits >> 6) & 63u)] &= ~(uint64_t(1) << (bits & 63u));
+}
+
+// Marks the bit patterns low..high, both included. Runs may overlap (a value listed twice):
+// marking is idempotent. A run is a few singles, so its bits are set where they lie.
+void MeasureInSet::addBits(uint32_t low, uint32_t high) {
+  const uint64_t lo = low;
+  const uint64_t hi = high;
+  for (uint64_t cell = lo >> 12; cell <= hi >> 12; ++cell) {
+    const uint64_t a = std::max(lo, cell << 12);
+    const uint64_t b = std::min(hi, (cell << 12) + 0xFFFu);
+    if (top_[cell] == 0u) {
+      top_[cell] = newBitmap();
+      cells_.push_back(uint32_t(cell));
+    }
+    const size_t bitmap = top_[cell];
+    for (uint64_t w = a >> 6; w <= b >> 6; ++w) {
+      const uint64_t wa = std::max(a, w << 6) & 63u;
+      const uint64_t wb = std::min(b, (w << 6) + 63u) & 63u;
+      const uint64_t mask = (wb == 63u ? ~uint64_t(0) : (uint64_t(1) << (wb + 1)) - 1u) &
+                            ~((uint64_t(1) << wa) - 1u);
+      words_[bitmap + size_t(w & 63u)] |= mask;
+    }
+  }
+}

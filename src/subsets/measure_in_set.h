@@ -1,0 +1,82 @@
+#pragma once
+// The value list of a measure IN predicate, compiled once per evaluation into a table that judges
+// a record in constant time without branches on the data.
+//
+// The table is over the bits of a single, not its value: a run of negative singles is a run of
+// bits too, only reversed; a run that holds zero marks both +0 and -0, as a comparison of singles
+// takes them for one; NaNs are in no run; the missing and invalid values are cleared at the end,
+// so no record test has to compare against them.
+//
+// A value of the list matches the singles whose default text is exactly that value's text (the
+// text rounds to 7 significant digits, so a text stands for a short run of neighbouring singles).
+// The table holds those singles as bits: a top table by the high 20 bits, then bitmaps of 4096
+// singles; top entry 0 stands for "none", so a single outside every run reaches an all-zero word
+// by the same two loads.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cube/cube_record.h"
+
+// The singles whose default text is exactly `text`, as the lowest and highest of the run; empty
+// when no single has that text ("12.50").
+std::optional<std::pair<float, float>> singlesWithText(const std::string& text);
+
+// The record test itself: raw pointers into a MeasureInSet, copied into the loop that judges
+// the records so that nothing in it is read through the set again. The tables are indexed by the
+// bits of the single as they are, and hold offsets already scaled, so that a record costs a
+// load, two table loads and a few shifts.
+struct MeasureInLookup {
+  static constexpr uint32_t kTopEntries = uint32_t(1) << 20;
+  static constexpr uint32_t kBitmapWords = 64;
+
+  const uint32_t* top;  // per top 20 bits: offset of the bitmap in `words`
+  const uint64_t* words;
+
+  bool contains(float v) const { return containsAt(&v); }
+
+  // Reads the single as its bits straight from the column: no trip through a float register.
+  bool containsAt(const float* value) const {
+    uint32_t u = 0;
+    static_assert(sizeof(u) == sizeof(float));
+    __builtin_memcpy(&u, value, sizeof(u));
+    const uint64_t word = words[top[u >> 12] + ((u >> 6) & 63u)];
+    return bool((word >> (u & 63u)) & 1u);
+  }
+};
+
+class MeasureInSet {
+public:
+  // The singles of every text of the list; texts no single has add nothing, duplicates nothing.
+  explicit MeasureInSet(const std::vector<std::string>& texts);
+  ~MeasureInSet();
+  MeasureInSet(const MeasureInSet&) = delete;
+  MeasureInSet& operator=(const MeasureInSet&) = delete;
+
+  // Missing and invalid values never match. Valid while the set lives.
+  MeasureInLookup lookup() const { return {top_.get(), words_.data()}; }
+  bool contains(float v) const { return lookup().contains(v); }
+
+private:
+  static constexpr size_t kBitmapWords = MeasureInLookup::kBitmapWords;
+  struct FreeTop {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+
+  void addRun(float low, float high);
+  void addBits(uint32_t low, uint32_t high);
+  void clearBits(uint32_t bits);
+  uint32_t newBitmap();
+
+  // Zeroed by calloc the first time, then handed from one set to the next with the entries of
+  // `cells_` put back to zero: a fresh 4 MB block per evaluation costs more in page clearing
+  // than judging the records.
+  std::unique_ptr<uint32_t[], FreeTop> top_;
+  std::vector<uint32_t> cells_;
+  std::vector<uint64_t> words_;
+};
