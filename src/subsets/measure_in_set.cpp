@@ -49,14 +49,14 @@ uint32_t* gMeasureInSpareTop = nullptr;
 
 MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
   if (gMeasureInSpareTop != nullptr) {
-    top_.reset(gMeasureInSpareTop);
+    m_top.reset(gMeasureInSpareTop);
     gMeasureInSpareTop = nullptr;
   } else {
-    top_.reset(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t))));
-    if (!top_) throw std::bad_alloc();
+    m_top.reset(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t))));
+    if (!m_top) throw std::bad_alloc();
   }
   // Bitmap 0 is "none": where no run reaches, both loads stay in it.
-  words_.assign(kBitmapWords, 0u);
+  m_words.assign(kBitmapWords, 0u);
   for (const std::string& text : texts) {
     if (const auto run = singlesWithText(text)) addRun(run->first, run->second);
   }
@@ -65,14 +65,14 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
 }
 
 MeasureInSet::~MeasureInSet() {
-  if (!top_) return;
-  for (uint32_t cell : cells_) top_[cell] = 0u;
-  if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = top_.release();
+  if (!m_top) return;
+  for (uint32_t cell : m_cells) m_top[cell] = 0u;
+  if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = m_top.release();
 }
 
 uint32_t MeasureInSet::newBitmap() {
-  const auto offset = uint32_t(words_.size());
-  words_.resize(words_.size() + kBitmapWords, 0u);
+  const auto offset = uint32_t(m_words.size());
+  m_words.resize(m_words.size() + kBitmapWords, 0u);
   return offset;
 }
 
@@ -90,9 +90,9 @@ void MeasureInSet::addRun(float low, float high) {
 }
 
 void MeasureInSet::clearBits(uint32_t bits) {
-  const uint32_t bitmap = top_[bits >> 12];
+  const uint32_t bitmap = m_top[bits >> 12];
   if (bitmap == 0u) return;
-  words_[bitmap + ((bits >> 6) & 63u)] &= ~(uint64_t(1) << (bits & 63u));
+  m_words[bitmap + ((bits >> 6) & 63u)] &= ~(uint64_t(1) << (bits & 63u));
 }
 
 // Marks the bit patterns low..high, both included. Runs may overlap (a value listed twice):
@@ -103,17 +103,17 @@ void MeasureInSet::addBits(uint32_t low, uint32_t high) {
   for (uint64_t cell = lo >> 12; cell <= hi >> 12; ++cell) {
     const uint64_t a = std::max(lo, cell << 12);
     const uint64_t b = std::min(hi, (cell << 12) + 0xFFFu);
-    if (top_[cell] == 0u) {
-      top_[cell] = newBitmap();
-      cells_.push_back(uint32_t(cell));
+    if (m_top[cell] == 0u) {
+      m_top[cell] = newBitmap();
+      m_cells.push_back(uint32_t(cell));
     }
-    const size_t bitmap = top_[cell];
+    const size_t bitmap = m_top[cell];
     for (uint64_t w = a >> 6; w <= b >> 6; ++w) {
       const uint64_t wa = std::max(a, w << 6) & 63u;
       const uint64_t wb = std::min(b, (w << 6) + 63u) & 63u;
       const uint64_t mask = (wb == 63u ? ~uint64_t(0) : (uint64_t(1) << (wb + 1)) - 1u) &
                             ~((uint64_t(1) << wa) - 1u);
-      words_[bitmap + size_t(w & 63u)] |= mask;
+      m_words[bitmap + size_t(w & 63u)] |= mask;
     }
   }
 }

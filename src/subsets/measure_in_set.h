@@ -59,7 +59,7 @@ public:
   MeasureInSet& operator=(const MeasureInSet&) = delete;
 
   // Missing and invalid values never match. Valid while the set lives.
-  MeasureInLookup lookup() const { return {top_.get(), words_.data()}; }
+  MeasureInLookup lookup() const { return {m_top.get(), m_words.data()}; }
   bool contains(float v) const { return lookup().contains(v); }
 
 private:
@@ -74,9 +74,9 @@ private:
   uint32_t newBitmap();
 
   // Zeroed by calloc the first time, then handed from one set to the next with the entries of
-  // `cells_` put back to zero: a fresh 4 MB block per evaluation costs more in page clearing
+  // `m_cells` put back to zero: a fresh 4 MB block per evaluation costs more in page clearing
   // than judging the records.
-  std::unique_ptr<uint32_t[], FreeTop> top_;
-  std::vector<uint32_t> cells_;
-  std::vector<uint64_t> words_;
+  std::unique_ptr<uint32_t[], FreeTop> m_top;
+  std::vector<uint32_t> m_cells;
+  std::vector<uint64_t> m_words;
 };
