@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "brushing/ui/palette_library_window.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
@@ -103,6 +104,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{54, &loadForm<Form054>},
     WindowCatalogueRow{55, &loadForm<Form055>},
     WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{57, &loadForm<Form057>},
@@ -111,10 +113,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{74, &loadForm<Form074>},
+    WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{96, &loadForm<Form096>},
+    WindowCatalogueRow{97, &loadForm<Form097>},
+    WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{126, &loadForm<Form126>},
