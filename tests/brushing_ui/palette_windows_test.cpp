@@ -15,6 +15,8 @@
 #include "brushing/default_palettes.h"
 #include "brushing/palette_library.h"
 #include "brushing/palettes_file.h"
+#include "brushing/brushed_records.h"
+#include "brushing/separation_defaults.h"
 #include "brushing/ui/palette_library_window.h"
 #include "brushing/ui/palette_store.h"
 #include "cube/cube_state.h"
@@ -27,6 +29,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/sunflower/sunflower_defaults.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "records/record_file.h"
 #include "shell/colour_table.h"
@@ -80,7 +83,7 @@ protected:
     gPaletteListTop = 0;
   }
   void TearDown() override {
-    for (int n : {41, 54}) {
+    for (int n : {41, 54, 78, 96, 97, 102}) {
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     }
     FormRegistry::collectGarbage();
@@ -270,6 +273,53 @@ TEST_F(PaletteWindows, W41sPalettesButtonOpensW54BesideIt) {
   EXPECT_EQ(left, 600 + 1170);
   EXPECT_EQ(top, 300 + 705);
   EXPECT_EQ(height, 5400);
+}
+
+// The other four windows: a pick of library palette 1 (every slot 302) lands in the colours
+// their kind stands for, and a press just right of the window's limit picks nothing.
+struct OtherPaletteWindowCase {
+  const char* name;
+  int number;
+  void (*init)();
+  PaletteKind kind;
+  float limit;
+  std::function<int16_t()> lastSlotStored;
+};
+
+TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
+  setCurrentSV("Subsets");
+  gPaletteOpenerKind = "Uni";
+  gDimensionCount = 1;
+  gSeparationDimension = 1;
+  gCube.Separations.ReDim(1, 1);
+  const OtherPaletteWindowCase cases[] = {
+      {"W78 univariate", 78, &m018InitForm078, PaletteKind::Univariate, 1920,
+       [] { return gCube.Header.UnivariateMedianColour; }},
+      {"W96 sunflower", 96, &m018InitForm096, PaletteKind::Sunflower, 3195,
+       [] { return int16_t(gSunflowerBoundaryColour == gCube.Header.SunflowerBoundaryColour ? gSunflowerBoundaryColour : -1); }},
+      {"W97 separation", 97, &m018InitForm097, PaletteKind::Separation, 1920,
+       [] { return gCube.Separations(1).ColourCodes(9); }},
+      {"W102 brush symbol", 102, &m018InitForm102, PaletteKind::BrushSymbol, 1155,
+       [] { return int16_t(gBrushBorderColour == gCube.Header.BrushBorderColour ? gBrushBorderColour : -1); }},
+  };
+  for (const OtherPaletteWindowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaletteKindState& state = paletteKindState(c.kind);
+    for (int32_t s = 1; s <= state.Slots(); ++s) setCurrentPaletteCode(c.kind, s, 302);
+    addCurrentPalette(c.kind);
+    c.init();
+    auto* w = dynamic_cast<PaletteLibraryWindow*>(FormRegistry::find(c.number));
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(gSelectedPalette, 1);
+    w->Pic2_MouseDown(1, 0, c.limit + 1, 300);
+    EXPECT_NE(gSelectedPalette, 1);
+    w->Pic2_MouseDown(1, 0, c.limit, 300);
+    EXPECT_EQ(gSelectedPalette, 1);
+    EXPECT_EQ(c.lastSlotStored(), 302);
+    w->forceUnload();
+    deleteLibraryPalette(c.kind, 1);
+  }
+  gDimensionCount = 0;
 }
 
 TEST_F(PaletteWindows, AScrolledListReachesItsBottom) {
