@@ -16,6 +16,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/scatter/brushing_plot.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
@@ -240,46 +241,6 @@ void m018InitForm090() {
   m001StyleButton5(*w.ApplyButton);
   m001StyleButton6(*w.HelpButton);
   m001ShowProcessing(opInitForm090);
-}
-
-void m018LockedInitForm090(DrawingTarget& target) {
-  gCurrentProcName = "m018LockedInitForm090";
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Scatter Plot");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
-  if (!target.IsMetafile()) {
-    int16_t subset = gCube.Header.ActiveSubset;
-    m013BuildRecordNoArrayDirect(subset);
-    if (gActiveRecordCount == 0) {
-      // The last plot must not stand, nor answer clicks, under an empty subset.
-      gPlotPointCount = 0;
-      gLegendEntryCount = 0;
-      gLegendHeight = 0;
-      target.Cls();
-      m009SetFontName(target, "Arial");
-      m009SetFontSize(target, 9);
-      m009SetFontBold(target, true);
-      m009SetForeColor(target, 0);
-      m009DrawText(target, 90, 90, " This subset has NO records", 0);
-      return;
-    }
-  }
-  if (gBaseVertical != 0) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
-  gPlotXReversed = reversedOf(gPlotXMeasure);
-  gPlotYReversed = reversedOf(gPlotYMeasure);
-  m018GetSeparationData(gSeparationDimension);
-  m013BuildDataArrays(0);
-  if (gCancelRequested == 1) return;
-  target.Cls();
-  m008DrawPlotFrame(target);
 }
 
 void m018DisableForm090Apply() {

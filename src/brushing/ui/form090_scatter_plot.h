@@ -10,7 +10,6 @@
 
 #include "platform/forms/form.h"
 
-class DrawingTarget;
 class Panel3D;
 class PictureBox;
 class PushButton;
@@ -57,9 +56,6 @@ constexpr const char* kForm090Caption = " W90  Scatter Plot";
 
 // Styles W90's buttons and draws it under the Processing window (operation 27).
 void m018InitForm090();
-// Operation 27: the active subset's record list, the plot arrays of the base and fixed measure,
-// the plot. An empty subset clears the picture and says so there.
-void m018LockedInitForm090(DrawingTarget& target);
 void m018DisableForm090Apply();
 
 // The box as data bounds of the plot last drawn (gBrushXLow .. gBrushYHigh).
