@@ -6,6 +6,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
 #include "shell/error_state.h"
+#include "shell/sampling.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
@@ -25,8 +26,17 @@ void setRegion(SubsetRecord& s, int16_t xMeasure, float xLow, float xHigh, int16
 }
 
 // The count of subset n over all records: the sample in force is for drawing, not for storing.
+// The kept sample stays as it is, so the plots keep showing the same records afterwards.
 void countOverAllRecords(int16_t n) {
-  gRecordNoArraySample = 0;
+  struct AllRecords {
+    int16_t disabled = gSamplingDisabled;
+    int16_t drawn = gRecordNoArraySample;
+    AllRecords() { gSamplingDisabled = 1; }
+    ~AllRecords() {
+      gSamplingDisabled = disabled;
+      gRecordNoArraySample = drawn;
+    }
+  } allRecords;
   gEvaluateSubsetProcedure(n);
   gCube.Subsets(n).RecordCount = gActiveRecordCount;
 }

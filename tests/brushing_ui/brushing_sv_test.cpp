@@ -38,10 +38,12 @@
 #include "records/record_file.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
+#include "shell/sampling.h"
 #include "shell/screen_metrics.h"
 #include "subsets/brush_subsets.h"
 #include "shell/suppress_events.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
 #include "workspaces/current_sv.h"
 
@@ -272,6 +274,28 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
   EXPECT_EQ(gBrushBoxMode, 2);
   EXPECT_TRUE(w60.CreateButton->Enabled());
   EXPECT_FALSE(w60.UpdateButton->Enabled());
+}
+
+// The plot shows a sample of one record; the stored count is that of the whole cube, and the
+// sample drawn stays the one in force.
+TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
+  gSamplingDisabled = 0;
+  gSampleChoice = 1;
+  gSampleSize = 1;
+  startSV();
+  ASSERT_EQ(gActiveRecordCount, 1);
+  const int16_t drawnSample = gRecordNoArraySample;
+  form<Form060>().CreateButton_Click();
+  dragBoxBy(900, 60);
+  form<Form090>().ApplyButton_Click();
+  const int16_t n = gCube.Header.SubsetCount;
+  const SubsetRecord& s = fileCube().Subsets(n);
+  EXPECT_GT(s.RecordCount, 1);
+  EXPECT_EQ(s.RecordCount, recordsInside(s));
+  EXPECT_EQ(gRecordNoArraySample, drawnSample);
+  EXPECT_EQ(gSamplingDisabled, 0);
+  gSampleChoice = 0;
+  gSampleSize = 0;
 }
 
 TEST_F(BrushingSV, AtTheSubsetLimitCreateSaysSoAndAddsNothing) {
