@@ -51,11 +51,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 60 records: X 0..295 in steps of 5, Y 10..30 in a saw-tooth.
+// 60 records: X 0..295 in steps of 5, Y 10..30 in a saw-tooth, Z 1..60.
 std::string brushingCsv() {
-  std::string text = "Name,X,Y\n";
+  std::string text = "Name,X,Y,Z\n";
   for (int i = 0; i < 60; ++i)
-    text += "r" + std::to_string(i) + "," + std::to_string(5 * i) + "," + std::to_string(10 + i % 21) + "\n";
+    text += "r" + std::to_string(i) + "," + std::to_string(5 * i) + "," + std::to_string(10 + i % 21) +
+            "," + std::to_string(i + 1) + "\n";
   return text;
 }
 
@@ -340,6 +341,22 @@ TEST_F(BrushingSV, ALogScaleShowsTheNoticeAndApplyDoesNothing) {
   m018ShowDefaultBrushBox();
   dragBoxBy(300, 300);
   Form090& w90 = form<Form090>();
+  EXPECT_FALSE(w90.ApplyButton->Enabled());
+  const int16_t subsets = gCube.Header.SubsetCount;
+  w90.ApplyButton_Click();
+  EXPECT_EQ(gCube.Header.SubsetCount, subsets);
+}
+
+TEST_F(BrushingSV, AMeasureWithALogScaleTurnsApplyOffUnderADraggedBox) {
+  startSV();
+  form<Form060>().CreateButton_Click();
+  dragBoxBy(300, 300);
+  Form090& w90 = form<Form090>();
+  ASSERT_TRUE(w90.ApplyButton->Enabled());
+  gCube.MeasureScaleSpecs(3) = "L";
+  form<Form099>().List1->setListIndex(2);  // measure 3, with its logarithmic scale
+  EXPECT_EQ(gFixedMeasure, 3);
+  EXPECT_TRUE(form<Form124>().LogLabel->Visible());
   EXPECT_FALSE(w90.ApplyButton->Enabled());
   const int16_t subsets = gCube.Header.SubsetCount;
   w90.ApplyButton_Click();

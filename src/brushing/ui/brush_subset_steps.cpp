@@ -134,6 +134,8 @@ void m018InitForm124() {
   if (measureHasLogScale(gBaseMeasure) || measureHasLogScale(gFixedMeasure)) {
     gBrushLogScale = 1;
     w.LogLabel->setVisible(true);
+    // A box dragged before the change would be mapped linearly: Apply stays off.
+    m018DisableForm090Apply();
   }
 }
 
