@@ -14,6 +14,7 @@
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/ui/brushing_windows.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -42,8 +43,12 @@
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_layouts.h"
+#include "workspaces/ui/sv_starts.h"
 
 namespace {
 
@@ -91,6 +96,7 @@ protected:
     ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
     openCube();
     m001InitColourTable();
+    installBrushingWindows();
     installArraysWindows();
     setCurrentSV("SeparationArray");
   }
@@ -175,6 +181,28 @@ TEST_F(SeparationArrayWindows, PlotOfThreeValuesIsStoredWithItsLayouts) {
   (void)w;
 }
 
+// The SV's own start: the value counts, every window set up and shown, the array drawn; its
+// close forgets the selected cell and unloads the windows.
+TEST_F(SeparationArrayWindows, StartAndCloseOfTheSV) {
+  gNoCubeOpen = 0;
+  int16_t whole = 1;
+  m013BuildRecordNoArrayDirect(whole);  // the list a cube opened with, which operation 21 counts
+  m003StartSeparationArraySV();
+  EXPECT_EQ(gCurrentSVName, "SeparationArray");
+  for (int n : {15, 42, 49, 125, 127, 162}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
+  EXPECT_EQ(gCube.DimenActiveRecordCounts(1, 1), 10) << "operation 21 counted G01's records";
+  EXPECT_NE(gSepArrayDrawnSubset, 0) << "W162 drawn";
+  EXPECT_EQ(gSepArrayCellCount, 1);
+  EXPECT_EQ(form<Form049>().List1->SelCount(), 1);
+  EXPECT_TRUE(form<Form049>().List1->Selected(0));
+  Form162& w = form<Form162>();
+  clickCell(w, 1);
+  EXPECT_EQ(gSepArraySelectedCell, 1);
+  m003CloseSeparationArraySV();
+  EXPECT_EQ(gSepArraySelectedCell, 0);
+  for (int n : {15, 42, 49, 125, 127, 162}) EXPECT_FALSE(FormRegistry::isLoaded(n)) << n;
+}
+
 TEST_F(SeparationArrayWindows, ValuesListKeepsTheFirst36AndNeverNone) {
   startSV();
   Form049& w = form<Form049>();
@@ -243,6 +271,24 @@ TEST_F(SeparationArrayWindows, SeparateAndUnSepFollowTheClickedCell) {
   EXPECT_FALSE(w.SeparateButton->Enabled());
   w.ClearButton->click();
   EXPECT_EQ(gSeparatedValueCount, 0);
+}
+
+// Each cell is built from its own records, yet with the subset's range its axes are the whole
+// subset's: Y runs 0..100 over all records, less within one value's.
+TEST_F(SeparationArrayWindows, EveryCellSharesTheSubsetRange) {
+  startSV();
+  const int16_t scaleMode = gScaleMode;
+  gScaleMode = 2;
+  plotRows({0, 1, 2});
+  const float ownLow = gPlotYMin, ownHigh = gPlotYMax;
+  EXPECT_TRUE(ownLow > 0 || ownHigh < 100) << "the last cell's own range is narrower";
+  gScaleMode = 1;
+  m033InitForm162();
+  EXPECT_FLOAT_EQ(gPlotYMin, 0);
+  EXPECT_FLOAT_EQ(gPlotYMax, 100);
+  EXPECT_EQ(gPlotPointCount, 10) << "the cell's ten records, not the range's";
+  EXPECT_EQ(gActiveRecordCount, 450) << "the whole list is back after the drawing";
+  gScaleMode = scaleMode;
 }
 
 TEST_F(SeparationArrayWindows, AClickBetweenCellsSelectsNothing) {

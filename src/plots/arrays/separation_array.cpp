@@ -6,6 +6,7 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
+#include "cube/cube_record.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
@@ -59,6 +60,112 @@ std::string sepArrayValueLabel(int32_t value) {
 }
 
 int32_t sepArraySlotColour(int16_t slot, int16_t code) { return paletteColourOr(code, defaultSeparationColourCode(slot)); }
+
+// The records of the list for each cell, found in one pass so that a cell's build looks at its
+// own records rather than the whole list. Each cell's list keeps the list's order and also holds
+// the records with the smallest and largest valid value of each plot measure, so that the build
+// finds the range of the whole subset (the axes of every cell share it); the cell's value filter
+// leaves those out of the plot.
+struct SepArrayBuckets {
+  std::vector<int32_t> starts;   // by cell (0-based), into records
+  std::vector<int32_t> ends;     // by cell, one past its last record
+  std::vector<int32_t> records;  // record numbers, cell after cell
+  std::vector<int16_t> owner;    // by cell: the cell whose list it uses (a repeated value), -1 none
+};
+
+SepArrayBuckets sepArrayBucketRecords(int16_t count) {
+  SepArrayBuckets b;
+  b.owner.assign(size_t(count), -1);
+  const int16_t d = gSeparationDimension;
+  if (!gCube.RecordValueNumbers.inRange(1, d) || gActiveRecordCount <= 0) return b;
+  const int32_t values = gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
+  std::vector<int16_t> cellOfValue(size_t(values) + 1, -1);
+  for (int16_t k = 0; k < count; ++k) {
+    const int32_t v = gSepArrayCellValues(k + 1);
+    if (v < 1 || v > values) continue;  // such a cell builds from the whole list
+    if (cellOfValue[size_t(v)] < 0) cellOfValue[size_t(v)] = k;
+    b.owner[size_t(k)] = cellOfValue[size_t(v)];
+  }
+  const int16_t xm = gBaseVertical == 0 ? gBaseMeasure : gFixedMeasure;
+  const int16_t ym = gBaseVertical == 0 ? gFixedMeasure : gBaseMeasure;
+  const float* xs = gCube.MeasureValues.column(xm);
+  const float* ys = gCube.MeasureValues.column(ym);
+  const int32_t* cellValues = gCube.RecordValueNumbers.column(d);
+  const int32_t* list = gActiveRecordNumbers.data();
+  const int32_t n = gActiveRecordCount;
+  // Positions of the range's records: smallest x, largest x, smallest y, largest y.
+  int32_t extreme[4] = {-1, -1, -1, -1};
+  for (int32_t j = 0; j < n; ++j) {
+    const int32_t r = list[j];
+    const float x = xs[r - 1], y = ys[r - 1];
+    if (isDataValue(x)) {
+      if (extreme[0] < 0 || x < xs[list[extreme[0]] - 1]) extreme[0] = j;
+      if (extreme[1] < 0 || x > xs[list[extreme[1]] - 1]) extreme[1] = j;
+    }
+    if (isDataValue(y)) {
+      if (extreme[2] < 0 || y < ys[list[extreme[2]] - 1]) extreme[2] = j;
+      if (extreme[3] < 0 || y > ys[list[extreme[3]] - 1]) extreme[3] = j;
+    }
+  }
+  auto isExtreme = [&extreme](int32_t j) {
+    return j == extreme[0] || j == extreme[1] || j == extreme[2] || j == extreme[3];
+  };
+  auto cellOf = [&](int32_t j) -> int16_t {
+    const int32_t v = cellValues[list[j] - 1];
+    return v >= 1 && v <= values ? cellOfValue[size_t(v)] : int16_t(-1);
+  };
+  std::vector<int32_t> sizes(size_t(count), 0);
+  int32_t extremes = 0;
+  for (int32_t j = 0; j < n; ++j) {
+    const int16_t k = cellOf(j);
+    if (k >= 0) ++sizes[size_t(k)];
+    if (isExtreme(j)) ++extremes;
+  }
+  b.starts.assign(size_t(count) + 1, 0);
+  for (int16_t k = 0; k < count; ++k)
+    b.starts[size_t(k) + 1] = b.starts[size_t(k)] + sizes[size_t(k)] + (b.owner[size_t(k)] == k ? extremes : 0);
+  b.records.resize(size_t(b.starts[size_t(count)]));
+  std::vector<int32_t> fill(b.starts.begin(), b.starts.end() - 1);
+  for (int32_t j = 0; j < n; ++j) {
+    const int16_t k = cellOf(j);
+    if (k >= 0) b.records[size_t(fill[size_t(k)]++)] = list[j];
+    if (!isExtreme(j)) continue;
+    for (int16_t c = 0; c < count; ++c)
+      if (b.owner[size_t(c)] == c && c != k) b.records[size_t(fill[size_t(c)]++)] = list[j];
+  }
+  // An extreme record of a cell's own value went in once, so its list may end short of the room.
+  b.ends = fill;
+  return b;
+}
+
+// While a cell is built and drawn, the record list holds that cell's records only.
+class SepArrayCellList {
+public:
+  SepArrayCellList(const SepArrayBuckets& b, int16_t cell) {
+    if (cell < 1 || size_t(cell) > b.owner.size() || b.owner[size_t(cell - 1)] < 0) return;
+    const auto k = size_t(b.owner[size_t(cell - 1)]);
+    const int32_t first = b.starts[k], size = b.ends[k] - first;
+    m_whole = std::move(gActiveRecordNumbers);
+    m_wholeCount = gActiveRecordCount;
+    m_swapped = true;
+    gActiveRecordNumbers = VbArray<int32_t>();
+    gActiveRecordNumbers.ReDim(1, size < 1 ? 1 : size);
+    for (int32_t i = 0; i < size; ++i) gActiveRecordNumbers(i + 1) = b.records[size_t(first + i)];
+    gActiveRecordCount = size;
+  }
+  ~SepArrayCellList() {
+    if (!m_swapped) return;
+    gActiveRecordNumbers = std::move(m_whole);
+    gActiveRecordCount = m_wholeCount;
+  }
+  SepArrayCellList(const SepArrayCellList&) = delete;
+  SepArrayCellList& operator=(const SepArrayCellList&) = delete;
+
+private:
+  VbArray<int32_t> m_whole;
+  int32_t m_wholeCount = 0;
+  bool m_swapped = false;
+};
 
 void forgetDrawnArray() {
   gSepArrayDrawnSubset = 0;
@@ -181,8 +288,10 @@ void m033DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gArrayCellValues.ReDim(1, columns, 1, rows);
 
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gSepArrayOrder);
+  const SepArrayBuckets buckets = sepArrayBucketRecords(count);
   for (size_t k = 0; k < cells.size(); ++k) {
     const ArrayRect r = arrayCellRect(g, cells[k]);
+    const SepArrayCellList cellList(buckets, int16_t(k + 1));
     m033DrawCellTitles(t, int16_t(k + 1), cells[k].Row, cells[k].Column, r.Left, r.Top, r.Left + r.Width,
                        r.Top + r.Height);
     if (gCancelRequested == 1) break;
