@@ -291,6 +291,59 @@ TEST_F(SeparationArrayWindows, EveryCellSharesTheSubsetRange) {
   gScaleMode = scaleMode;
 }
 
+// An active subset without records must not leave the last array standing under it.
+TEST_F(SeparationArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
+  Form162& w = startSV();
+  const QPoint band(int(gSepArrayCellLefts(1) / 15) + 40, int(gSepArrayCellTops(1) / 15) + 3);
+  ASSERT_EQ(w.Pic1->image().pixel(band) & 0xFFFFFF, 0x404040u) << "the title band is drawn";
+  gCube.Subsets.ReDimPreserve(1, 2);
+  gCube.SubsetNames.ReDimPreserve(1, 2);
+  SubsetRecord& none = gCube.Subsets(2);
+  none = SubsetRecord{};
+  none.Id = 2;
+  none.Kind = 3;
+  none.RegionType = 2;
+  none.RegionXMeasure = 1;
+  none.RegionXLow = 9000;
+  none.RegionXHigh = 9001;
+  none.RegionYMeasure = 2;
+  none.RegionYLow = 0;
+  none.RegionYHigh = 100;
+  gCube.Header.SubsetCount = 2;
+  gCube.Header.ActiveSubset = 2;
+  gActiveSubset = 2;
+  m033InitForm162();
+  EXPECT_EQ(gActiveRecordCount, 0);
+  EXPECT_EQ(gSepArrayDrawnSubset, 0);
+  EXPECT_EQ(w.Pic1->image().pixel(band) & 0xFFFFFF, 0xFFFFFFu) << "the old array is gone";
+  EXPECT_EQ(m033Form162ExportRefusal(), " This subset has NO records");
+  w.Pic1_MouseDown(1, 0, gSepArrayCellLefts(1) + 100, gSepArrayCellTops(1) + 100);
+  EXPECT_EQ(gSepArraySelectedCell, 0) << "nothing to click";
+  gCube.Header.ActiveSubset = 1;
+  gActiveSubset = 1;
+}
+
+// A stored record may name a value the dimension no longer has: that cell is drawn untitled and
+// empty, and the other cells as ever.
+TEST_F(SeparationArrayWindows, ACellOfNoValueIsEmptyAndUntitled) {
+  Form162& w = startSV();
+  gSepArrayCellCount = 2;
+  gSepArrayCellValues(1) = 999;
+  gSepArrayCellValues(2) = 2;
+  gSepArrayRows = 1;
+  gSepArrayColumns = 2;
+  gErrorOccurred = 0;
+  m033InitForm162();
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_NE(gSepArrayDrawnSubset, 0);
+  EXPECT_EQ(gPlotPointCount, 10) << "value 2's records in the last cell";
+  clickCell(w, 1);
+  EXPECT_EQ(gArrayCellValues(1, 1), 999);
+  EXPECT_FALSE(w.SeparateButton->Enabled()) << "no such value to separate";
+  clickCell(w, 2);
+  EXPECT_TRUE(w.SeparateButton->Enabled());
+}
+
 TEST_F(SeparationArrayWindows, AClickBetweenCellsSelectsNothing) {
   Form162& w = startSV();
   plotRows({0, 1});

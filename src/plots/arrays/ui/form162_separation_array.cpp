@@ -236,7 +236,10 @@ void Form162::Pic1_MouseDown(int button, int, float x, float y) {
     int32_t value = 0;
     if (!selectedCellShows(slot, value)) return;
     if (slot == 9) {
-      SeparateButton->setEnabled(gSeparatedValueCount < 8);
+      // A value the dimension does not have (a stale stored cell) cannot be separated.
+      const int16_t d = gSeparationDimension;
+      const bool known = gCube.DimensionValueCounts.inRange(d) && value >= 1 && value <= gCube.DimensionValueCounts(d);
+      SeparateButton->setEnabled(known && gSeparatedValueCount < 8);
     } else {
       SeparateButton->setCaption(kUnSepCaption);
       SeparateButton->setEnabled(true);
