@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kGridTestPixel = 15;
 
-ArrayGridGeometry layOut(float width, float height, int16_t rows, int16_t columns, bool inside) {
+ArrayGridGeometry arrayGridLaidOut(float width, float height, int16_t rows, int16_t columns, bool inside) {
   ArrayGridGeometry g;
   const ArrayGridParams p;
   arrayGridSetHeader(g, p, inside);
@@ -19,7 +19,7 @@ ArrayGridGeometry layOut(float width, float height, int16_t rows, int16_t column
 }
 
 // The cell numbers of each grid row, "1-2-3/4-5-6/7-8", for a table of expected numberings.
-std::string numbering(int16_t count, int16_t rows, int16_t columns, int16_t order) {
+std::string arrayGridNumbering(int16_t count, int16_t rows, int16_t columns, int16_t order) {
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, order);
   std::vector<std::vector<int>> grid(size_t(rows), std::vector<int>(size_t(columns), 0));
   for (size_t k = 0; k < cells.size(); ++k) grid[size_t(cells[k].Row - 1)][size_t(cells[k].Column - 1)] = int(k + 1);
@@ -40,7 +40,7 @@ std::string numbering(int16_t count, int16_t rows, int16_t columns, int16_t orde
 }
 
 TEST(ArrayGrid, GeometryOfEightCellsInThreeByThree) {
-  const ArrayGridGeometry g = layOut(7200, 6600, 3, 3, true);
+  const ArrayGridGeometry g = arrayGridLaidOut(7200, 6600, 3, 3, true);
   EXPECT_FLOAT_EQ(g.ArrayTop, 660);
   EXPECT_FLOAT_EQ(g.CellWidth, 2275);
   EXPECT_FLOAT_EQ(g.CellHeight, 1885);
@@ -85,7 +85,7 @@ TEST(ArrayGrid, NumberingsFillTheFirstPositionsDownTheColumns) {
       {"5 in 2 x 3 down", 5, 2, 3, 1, "1-2/3-4/5"},
       {"1 x 1", 1, 1, 1, 0, "1"},
   };
-  for (const Row& r : rows) EXPECT_EQ(numbering(r.count, r.rows, r.columns, r.order), r.expected) << r.name;
+  for (const Row& r : rows) EXPECT_EQ(arrayGridNumbering(r.count, r.rows, r.columns, r.order), r.expected) << r.name;
   // The same positions are occupied in both orders: only the numbers move.
   const std::vector<ArrayCellPosition> across = arrayCellPositions(8, 3, 3, 0);
   for (const ArrayCellPosition& c : across) EXPECT_FALSE(c.Row == 3 && c.Column == 3);
@@ -94,7 +94,7 @@ TEST(ArrayGrid, NumberingsFillTheFirstPositionsDownTheColumns) {
 }
 
 TEST(ArrayGrid, HitsIncludeTheBoundsAndNotTheGapsNorEmptyPositions) {
-  const ArrayGridGeometry g = layOut(7200, 6600, 3, 3, true);
+  const ArrayGridGeometry g = arrayGridLaidOut(7200, 6600, 3, 3, true);
   const std::vector<ArrayCellPosition> across = arrayCellPositions(8, 3, 3, 0);
   std::vector<float> lefts, tops;
   for (const ArrayCellPosition& c : across) {
@@ -120,7 +120,7 @@ TEST(ArrayGrid, HitsIncludeTheBoundsAndNotTheGapsNorEmptyPositions) {
 }
 
 TEST(ArrayGrid, ASmallPictureGrowsOnlyTheShortSide) {
-  ArrayGridGeometry g = layOut(2800, 3100, 2, 2, true);
+  ArrayGridGeometry g = arrayGridLaidOut(2800, 3100, 2, 2, true);
   EXPECT_FLOAT_EQ(g.CellHeight, 1122.5f);
   const ArrayGridParams p;
   ArrayGridGeometry metafile = g;  // a metafile is drawn at what results: nothing grows
@@ -134,7 +134,7 @@ TEST(ArrayGrid, ASmallPictureGrowsOnlyTheShortSide) {
 }
 
 TEST(ArrayGrid, HeaderOutsideStartsTheGridAtTheEdge) {
-  const ArrayGridGeometry g = layOut(7200, 6600, 3, 3, false);
+  const ArrayGridGeometry g = arrayGridLaidOut(7200, 6600, 3, 3, false);
   EXPECT_FLOAT_EQ(g.ArrayTop, 90);
   EXPECT_FLOAT_EQ(g.CellHeight, (6600 - 180 - 15 + 90) / 3.0f - 90);
 }

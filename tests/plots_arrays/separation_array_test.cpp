@@ -27,7 +27,7 @@ std::string sepArrayHex(const SepArrayRecord& s) {
   return text;
 }
 
-std::string zeros(int n) {
+std::string sepArrayZeros(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += " 00";
   return text;
@@ -42,7 +42,7 @@ void oneDimensionCube(int32_t values) {
   gCube.DimensionValueCounts(1) = values;
 }
 
-std::vector<int32_t> separated() {
+std::vector<int32_t> separatedValues() {
   std::vector<int32_t> v;
   for (int16_t i = 1; i <= gSeparatedValueCount; ++i) v.push_back(gSeparationValues(i));
   return v;
@@ -52,7 +52,7 @@ TEST(SepArrayRecord, ANewCubeShowsValueOneInOneCell) {
   SepArrayRecord s;
   s.LayoutChoice = s.Rows = s.Columns = s.CellCount = 1;
   s.CellValues(1) = 1;
-  EXPECT_EQ(sepArrayHex(s), "01 00 01 00 01 00 01 00 01 00 00 00" + zeros(140));
+  EXPECT_EQ(sepArrayHex(s), "01 00 01 00 01 00 01 00 01 00 00 00" + sepArrayZeros(140));
 }
 
 TEST(SepArrayRecord, AShapeTheGridCannotDrawBecomesTheFirstOffered) {
@@ -90,13 +90,13 @@ TEST(SepArraySeparation, SeparateKeepsValueOrderAndColoursStayWithSlots) {
   gSeparationValues(2) = 6;
   gSelectedSeparationSlot = 2;
   ASSERT_TRUE(m033SeparateValue(4));
-  EXPECT_EQ(separated(), (std::vector<int32_t>{2, 4, 6}));
+  EXPECT_EQ(separatedValues(), (std::vector<int32_t>{2, 4, 6}));
   EXPECT_EQ(sepArraySlotOfValue(6), 3) << "value 6 takes slot 3's colour";
   EXPECT_EQ(sepArraySlotOfValue(5), 9);
   EXPECT_FALSE(m033SeparateValue(4)) << "already separated";
 
   ASSERT_TRUE(m033UnSeparateSlot(1));
-  EXPECT_EQ(separated(), (std::vector<int32_t>{4, 6}));
+  EXPECT_EQ(separatedValues(), (std::vector<int32_t>{4, 6}));
   EXPECT_EQ(sepArraySlotOfValue(4), 1);
   EXPECT_EQ(sepArraySlotOfValue(6), 2);
   EXPECT_FALSE(m033UnSeparateSlot(3));
@@ -110,7 +110,7 @@ TEST(SepArraySeparation, SeparateKeepsValueOrderAndColoursStayWithSlots) {
 TEST(SepArraySeparation, EightSeparatedTakeNoMore) {
   gSeparatedValueCount = 0;
   for (int32_t v : {15, 3, 9, 1, 12, 7, 5, 11}) ASSERT_TRUE(m033SeparateValue(v));
-  EXPECT_EQ(separated(), (std::vector<int32_t>{1, 3, 5, 7, 9, 11, 12, 15}));
+  EXPECT_EQ(separatedValues(), (std::vector<int32_t>{1, 3, 5, 7, 9, 11, 12, 15}));
   EXPECT_FALSE(m033SeparateValue(2));
   EXPECT_EQ(gSeparatedValueCount, 8);
 }

@@ -64,7 +64,7 @@ std::string sepArrayCsv() {
   return text;
 }
 
-std::string hexOf(const SepArrayRecord& s) {
+std::string sepArrayRecordHex(const SepArrayRecord& s) {
   RecordWriter w;
   writeSepArray(w, s);
   std::string text;
@@ -77,7 +77,7 @@ std::string hexOf(const SepArrayRecord& s) {
   return text;
 }
 
-std::string zeroBytes(int n) {
+std::string sepArrayZeroBytes(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += " 00";
   return text;
@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(SeparationArrayWindows, PlotOfThreeValuesIsStoredWithItsLayouts) {
-  EXPECT_EQ(hexOf(gCube.SepArrays(1)), "01 00 01 00 01 00 01 00 01 00 00 00" + zeroBytes(140));
+  EXPECT_EQ(sepArrayRecordHex(gCube.SepArrays(1)), "01 00 01 00 01 00 01 00 01 00 00 00" + sepArrayZeroBytes(140));
   Form162& w = startSV(8000, 8000 + 930 + 570 - 120);
   EXPECT_NEAR(gSepArrayGeometry.PictureWidth, gSepArrayGeometry.PictureHeight, 30) << "a square picture";
   plotRows({2, 4, 6});
@@ -162,8 +162,8 @@ TEST_F(SeparationArrayWindows, PlotOfThreeValuesIsStoredWithItsLayouts) {
   // What is in the file, not only in memory.
   m007CloseCube();
   openCube();
-  EXPECT_EQ(hexOf(gCube.SepArrays(1)),
-            "02 00 02 00 02 00 03 00 03 00 00 00 05 00 00 00 07 00 00 00" + zeroBytes(132));
+  EXPECT_EQ(sepArrayRecordHex(gCube.SepArrays(1)),
+            "02 00 02 00 02 00 03 00 03 00 00 00 05 00 00 00 07 00 00 00" + sepArrayZeroBytes(132));
   m033InitForm015();
   Form015& manager = form<Form015>();
   EXPECT_EQ(manager.StatusBar->Caption(), " Array choices for 3 cells . . .");

@@ -167,7 +167,7 @@ private:
   bool m_swapped = false;
 };
 
-void forgetDrawnArray() {
+void forgetDrawnSepArray() {
   gSepArrayDrawnSubset = 0;
   gSepArrayDrawnRecordCount = 0;
   gPlotPointCount = 0;
@@ -220,7 +220,7 @@ bool m033LockedInitForm162(DrawingTarget& target) {
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       // An empty subset must not leave the last array standing under a changed subset.
-      forgetDrawnArray();
+      forgetDrawnSepArray();
       target.Cls();
       m009SetFontName(target, "Arial");
       m009SetFontSize(target, 9);
@@ -234,14 +234,25 @@ bool m033LockedInitForm162(DrawingTarget& target) {
     return false;
   }
   m018GetSeparationData(gSeparationDimension);
-  const float plotWidth = gPlotWidth, plotHeight = gPlotHeight, plotMargin = gPlotMargin;
-  m033DrawArrayFrame(target, metafile);
   if (metafile) {
+    // The screen's clicks and marker read the grid of the screen's drawing: an export keeps it.
+    const float plotWidth = gPlotWidth, plotHeight = gPlotHeight, plotMargin = gPlotMargin;
+    const ArrayGridGeometry geometry = gSepArrayGeometry;
+    const HeaderArray<float, 36> lefts = gSepArrayCellLefts, tops = gSepArrayCellTops;
+    const VbArray2<int16_t> slots = gArrayCellSlots;
+    const VbArray2<int32_t> values = gArrayCellValues;
+    m033DrawArrayFrame(target, true);
     gPlotWidth = plotWidth;
     gPlotHeight = plotHeight;
     gPlotMargin = plotMargin;
+    gSepArrayGeometry = geometry;
+    gSepArrayCellLefts = lefts;
+    gSepArrayCellTops = tops;
+    gArrayCellSlots = slots;
+    gArrayCellValues = values;
     return gCancelRequested != 1;
   }
+  m033DrawArrayFrame(target, false);
   gSepArrayDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
   gSepArrayDrawnRecordCount = gActiveRecordCount;
   return gCancelRequested != 1;

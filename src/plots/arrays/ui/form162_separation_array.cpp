@@ -36,7 +36,7 @@ constexpr int kForm162HeaderStrip = 570;  // the outside header (450) and its ga
 bool sepArrayHeaderInside() { return gCube.Header.SeparationArrayHeaderInside == 1; }
 
 // Lays out panel, header strip and picture for the window's size; false when too small.
-bool layOutPanel(Form162& w) {
+bool layOutForm162Panel(Form162& w) {
   const ArrayGridGeometry& g = gSepArrayGeometry;
   const bool inside = sepArrayHeaderInside();
   const float panelWidth = float(w.Width()) - g.FrameExtraWidth;
@@ -53,9 +53,9 @@ bool layOutPanel(Form162& w) {
   return true;
 }
 
-void hideMarker(Form162& w) { w.RedCellBox->setVisible(false); }
+void hideForm162Marker(Form162& w) { w.RedCellBox->setVisible(false); }
 
-void clearSelection(Form162& w) {
+void clearForm162Selection(Form162& w) {
   gSepArraySelectedCell = 0;
   gSepArraySelectedRow = 0;
   gSepArraySelectedColumn = 0;
@@ -64,7 +64,7 @@ void clearSelection(Form162& w) {
 }
 
 // What the cell at the selected position shows; false when the position is not in the grids.
-bool selectedCellShows(int16_t& slot, int32_t& value) {
+bool form162SelectedCellShows(int16_t& slot, int32_t& value) {
   const int16_t c = gSepArraySelectedColumn, r = gSepArraySelectedRow;
   if (gSepArraySelectedCell == 0 || !gArrayCellSlots.inRange(c, r)) return false;
   slot = gArrayCellSlots(c, r);
@@ -169,7 +169,7 @@ void Form162::SeparateButton_Click() {
   runHandler(this, "Separate Button", [&] {
     int16_t slot = 0;
     int32_t value = 0;
-    if (!selectedCellShows(slot, value)) return;
+    if (!form162SelectedCellShows(slot, value)) return;
     m018GetSeparationData(gSeparationDimension);
     if (SeparateButton->Caption() == kSeparateCaption) {
       if (!m033SeparateValue(value)) return;
@@ -196,7 +196,7 @@ void Form162::ClearButton_Click() {
     gSeparatedValueCount = 0;
     gSelectedSeparationSlot = 1;
     m018PutSeparationData(gSeparationDimension);
-    hideMarker(*this);
+    hideForm162Marker(*this);
     m033InitForm162();
     ClearButton->setEnabled(false);
     SeparateButton->setCaption(kSeparateCaption);
@@ -211,9 +211,9 @@ void Form162::DirX_Click(int index) {
   runHandler(this, "Across/Down Button", [&] {
     gSepArrayOrder = int16_t(index);
     DummyButton->SetFocus();
-    hideMarker(*this);
+    hideForm162Marker(*this);
     // The recorded grid position names the old order's cell: Separate must not act on another.
-    clearSelection(*this);
+    clearForm162Selection(*this);
     m033InitForm162();
   });
 }
@@ -234,7 +234,7 @@ void Form162::Pic1_MouseDown(int button, int, float x, float y) {
     SeparateButton->setCaption(kSeparateCaption);
     int16_t slot = 0;
     int32_t value = 0;
-    if (!selectedCellShows(slot, value)) return;
+    if (!form162SelectedCellShows(slot, value)) return;
     if (slot == 9) {
       // A value the dimension does not have (a stale stored cell) cannot be separated.
       const int16_t d = gSeparationDimension;
@@ -256,7 +256,7 @@ void m033ShowSelectedCellBox() {
   gCurrentProcName = "m033ShowSelectedCellBox";
   Form162* w = FormRegistry::findType<Form162>();
   if (!w) return;
-  hideMarker(*w);
+  hideForm162Marker(*w);
   const int16_t cell = gSepArraySelectedCell;
   if (cell < 1 || cell > 36 || cell > gSepArrayCellCount) return;
   const ArrayRect r = arrayMarkerRect(gSepArrayGeometry, gSepArrayCellLefts(cell), gSepArrayCellTops(cell));
@@ -276,7 +276,7 @@ void m033InitForm162() {
   w.SeparateButton->setEnabled(gSepArraySelectedCell != 0);
   w.Pic2->setVisible(false);
   w.SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
-  hideMarker(w);
+  hideForm162Marker(w);
   m001ShowProcessing(opInitForm162);
   w.ClearButton->setEnabled(gSeparatedValueCount > 0);
   m033ShowSelectedCellBox();
@@ -286,8 +286,8 @@ void m033LayoutForm162() {
   if (gSuppressEvents == 1) return;
   Form162* w = FormRegistry::findType<Form162>();
   if (!w) return;
-  hideMarker(*w);
-  if (!layOutPanel(*w)) return;
+  hideForm162Marker(*w);
+  if (!layOutForm162Panel(*w)) return;
   w->Pic2->Cls();
   w->Pic1->Cls();
   // The picture no longer shows the array: nothing may answer a click or be exported until Refresh.
@@ -304,7 +304,7 @@ void m033RelayoutForm162() {
   Form162* w = FormRegistry::findType<Form162>();
   if (!w) return;
   try {
-    layOutPanel(*w);
+    layOutForm162Panel(*w);
   } catch (...) {
   }
 }
@@ -330,7 +330,7 @@ void growForm162() {
   gSepArrayGeometry.PictureHeight = pictureHeight;
 }
 
-void drawOutsideHeader() {
+void drawForm162OutsideHeader() {
   Form162* w = FormRegistry::findType<Form162>();
   if (!w) return;
   w->Pic2->setVisible(true);
@@ -341,7 +341,7 @@ void drawOutsideHeader() {
 
 void installForm162() {
   gSepArrayGrowWindow = &growForm162;
-  gSepArrayOutsideHeader = &drawOutsideHeader;
+  gSepArrayOutsideHeader = &drawForm162OutsideHeader;
   registerProcessingProcedure(opInitForm162, [] {
     Form162& w = form<Form162>();
     if (!m033LockedInitForm162(*w.Pic1) && gActiveRecordCount == 0) return;
