@@ -344,6 +344,25 @@ TEST_F(SeparationArrayWindows, ACellOfNoValueIsEmptyAndUntitled) {
   EXPECT_TRUE(w.SeparateButton->Enabled());
 }
 
+// Cells under 1200 twips high grow the window until they fit; the width stays.
+TEST_F(SeparationArrayWindows, ASmallPictureGrowsTheWindow) {
+  gCube.Header.SeparationArrayHeaderInside = 1;
+  Form162& w = startSV(7080, 3105 + 120 + 930);  // 207 pixels of picture
+  ASSERT_FLOAT_EQ(gSepArrayGeometry.PictureHeight, 3105);
+  const int width = w.Width(), height = w.Height();
+  gSepArrayCellCount = 4;
+  for (int16_t c = 1; c <= 4; ++c) gSepArrayCellValues(c) = c;
+  gSepArrayRows = 2;
+  gSepArrayColumns = 2;
+  m033InitForm162();
+  EXPECT_FLOAT_EQ(gSepArrayGeometry.CellHeight, 1200);
+  EXPECT_EQ(w.Pic1->ScaleHeight(), 3255);
+  EXPECT_EQ(w.Height(), height + 150);
+  EXPECT_EQ(w.Width(), width);
+  EXPECT_FLOAT_EQ(gSepArrayCellTops(3), 660 + 1200 + 90) << "across: cell 3 opens row 2";
+  EXPECT_NE(gSepArrayDrawnSubset, 0);
+}
+
 TEST_F(SeparationArrayWindows, AClickBetweenCellsSelectsNothing) {
   Form162& w = startSV();
   plotRows({0, 1});
