@@ -57,6 +57,7 @@
 #include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
 #include "subsets/ui/form165_change_boolean_subset.h"
@@ -115,6 +116,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{126, &loadForm<Form126>},
@@ -132,6 +134,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
