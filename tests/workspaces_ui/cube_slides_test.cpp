@@ -6,6 +6,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/ui/form074_slide_notes.h"
+#include "cube/ui/form128_slide_notes.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -165,6 +166,33 @@ TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
     w.CloseButton->click();
   });
   main().SlidesButton_Click();
+}
+
+// Notes longer than a record field can hold are refused with a message and stay pending; notes
+// that fit go into the slide and the file at once.
+TEST_F(CubeSlidesTest, NotesTooLongForTheFileAreRefused) {
+  onNextSlidesWindow([](Form103& w) {
+    w.AddButton->click();
+    ModalDriver::script<Form074>(74, [](Form074& notes) {
+      ModalDriver::script<Form128>(128, [](Form128& edit) {
+        edit.Text1->setText(std::string(65536, 'n'));
+        edit.ApplyButton->click();
+        EXPECT_NE(edit.MessageBar->Caption().find("too long"), std::string::npos);
+        EXPECT_EQ(edit.Text1->BackColor(), gPendingEditColour);
+        EXPECT_EQ(gSlideBuffer.Notes, "Enter Notes");
+        edit.Text1->setText("Seen in March");
+        edit.ApplyButton->click();
+        edit.CloseButton->click();
+      });
+      notes.UpdateButton->click();
+      EXPECT_EQ(notes.Notes->Caption(), "Seen in March");
+      notes.CloseButton->click();
+    });
+    w.NotesButton->click();
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  EXPECT_EQ(cube->onDisk().Slides(1).Notes, "Seen in March");
 }
 
 TEST_F(CubeSlidesTest, AddIsDisabledOutsideTheSlideSVs) {
