@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/open_cube.h"
 #include "cube/slide_buffer.h"
 #include "cube/ui/form074_slide_notes.h"
 #include "platform/controls/panel3d.h"
@@ -110,7 +111,7 @@ void Form103::AddButton_Click() {
     Form* window = nullptr;
     int16_t found = 0;
     m022GetCurrentSVForm(window, found);
-    if (found != 1) return;
+    if (found != 1 || gNoCubeOpen != 0) return;
     const std::string refusal = slideAddRefusal();
     if (!refusal.empty()) {
       showWarning(*StatusBar, refusal);
@@ -224,7 +225,8 @@ void m022InitForm103() {
   Form* window = nullptr;
   int16_t found = 0;
   m022GetCurrentSVForm(window, found);
-  w.AddButton->setEnabled(found == 1);
+  // A slide lives in the cube: without one open there is nothing to take it into.
+  w.AddButton->setEnabled(found == 1 && gNoCubeOpen == 0);
   const bool current = gSlideCount > 0 && gCurrentSlide >= 1 && gCurrentSlide <= gSlideCount &&
                        gCube.Slides.inRange(gCurrentSlide);
   w.DeleteButton->setEnabled(current);
