@@ -4,7 +4,7 @@
 // on the cube (applying the slide's header and records and reloading the working copies); the
 // SV restart and the drawing around it are measured with the plots. The goal's size is
 // 10,000,000 records x 8 measures (about 400 MB on disk); on a loaded machine run the smaller
-// one: --benchmark_filter='Slides.*/1000000'.
+// one: --benchmark_filter='Slides.*/1000000/'.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -63,7 +63,8 @@ public:
     gImportMeasureMaximums.ReDim(1, kSlidesBenchMeasures);
     gImportMeasureMinimumTexts.ReDim(1, kSlidesBenchMeasures);
     gImportMeasureMaximumTexts.ReDim(1, kSlidesBenchMeasures);
-    for (int16_t m = 1; m <= kSlidesBenchMeasures; ++m) gImportMeasureNames(m) = "M" + std::to_string(m);
+    for (int16_t m = 1; m <= kSlidesBenchMeasures; ++m)
+      gImportMeasureNames(m) = "M" + std::to_string(m);
     m007BuildCCC(takeImportedTable());
     gCube.Header.RecordCount = n;
     gCube.Subsets(1).RecordCount = n;
@@ -154,8 +155,13 @@ void BM_SlidesApply(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SlidesWholeWrite)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SlidesAddDelete)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SlidesDescription)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SlidesCommit)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SlidesApply)->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesWholeWrite)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesAddDelete)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesDescription)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesCommit)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesApply)
+    ->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);

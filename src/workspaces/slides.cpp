@@ -58,9 +58,8 @@ void copySlideFields(CubeHeaderRecord& to, const CubeHeaderRecord& from, Fields.
   ((to.*fields = from.*fields), ...);
 }
 
-using H = CubeHeaderRecord;
-
-void copyScatterGroup(H& to, const H& from) {
+void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
   copySlideFields(to, from, &H::SeparationDimension, &H::ScaleMode, &H::BaseVertical,
                   &H::BrushSubset, &H::ActiveSubset, &H::BaseMeasure, &H::FixedMeasure,
                   &H::RunningMeasure, &H::ShowJitterMark, &H::ScatterSymbolType,
@@ -69,7 +68,8 @@ void copyScatterGroup(H& to, const H& from) {
                   &H::ScatterForeColour);
 }
 
-void copySunflowerGroup(H& to, const H& from) {
+void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
   copySlideFields(to, from, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
                   &H::SunflowerMarginColour, &H::SunflowerEdgeColour, &H::SunflowerDataColour,
                   &H::SunflowerBorderColour, &H::SunflowerBackColour, &H::SunflowerForeColour,
@@ -84,7 +84,8 @@ void copySunflowerGroup(H& to, const H& from) {
                   &H::SunflowerBoundaryColour, &H::SunflowerBinSizeOption);
 }
 
-void copyUnivariateGroup(H& to, const H& from) {
+void copyUnivariateGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
   copySlideFields(to, from, &H::UniArrayDimension, &H::UnivariateSymbolType,
                   &H::UnivariateSymbolSize, &H::BarWidthOption, &H::QuantileMeasure,
                   &H::UnivariateOddBarColour, &H::UnivariateEvenBarColour,
@@ -93,7 +94,8 @@ void copyUnivariateGroup(H& to, const H& from) {
                   &H::UnivariateMedianColour);
 }
 
-void copyZGroup(H& to, const H& from) {
+void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
   copySlideFields(to, from, &H::ZMeasure, &H::ZSpaceXMeasure, &H::ZSpaceYMeasure,
                   &H::ZSliceCount, &H::CurrentZSlice);
 }
@@ -179,6 +181,7 @@ void m022AddSlide(const SlideRect& window, const std::string& description) {
 
 void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
                       int16_t slideCount) {
+  using H = CubeHeaderRecord;
   const CubeHeaderRecord before = live;
   live = slideHeader;
   // What describes the cube's arrays and identity stays live: the arrays do not change with a
@@ -208,6 +211,7 @@ void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideR
 
 void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
                            std::string_view svKey) {
+  using H = CubeHeaderRecord;
   const CubeHeaderRecord before = live;
   const H& s = slideHeader;
   if (svKey == "QuantileScatterPlot") {

@@ -246,7 +246,8 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
-    EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 && live.ActiveSubset == 2,
+    EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 &&
+                  live.ActiveSubset == 2,
               c.scatter);
     EXPECT_EQ(live.SunflowerBinSizeOption == 3, c.sunflower);
     EXPECT_EQ(live.BarWidthOption == 4, c.univariate);

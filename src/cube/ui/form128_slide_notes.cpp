@@ -90,9 +90,10 @@ void Form128::Text1_Change() {
 
 bool Form128::apply() {
   const std::string typed = Text1->Text();
-  // A record field holds at most 65,535 bytes; the notes stay unstored and pending.
-  if (ansiFromUtf8(typed).size() > kSlideNotesMaxBytes) {
-    showWarning(*MessageBar, " These notes are too long: " + vbFormat(double(ansiFromUtf8(typed).size()), "##,###,##0") +
+  // A record field holds at most 65,535 bytes; longer notes stay unstored and pending.
+  const size_t bytes = ansiFromUtf8(typed).size();
+  if (bytes > kSlideNotesMaxBytes) {
+    showWarning(*MessageBar, " These notes are too long: " + vbFormat(double(bytes), "##,###,##0") +
                                  " characters, at most 65,535 can be stored.");
     return false;
   }
