@@ -1,5 +1,7 @@
 #include "workspaces/ui/form103_cube_slides.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <algorithm>
 
 #include "cube/cube_state.h"
@@ -32,11 +34,14 @@ constexpr int kForm103BandWidth = 120;
 constexpr int kForm103BandHeight = 1815;
 constexpr int kForm103AwayLeft = -24000;  // twips: off every screen while W74 is up
 
-// A whole-cube write of a large cube takes seconds: the main window says BUSY meanwhile, and
-// nothing waits for a click.
+// A whole-cube write of a large cube takes seconds: the main window says BUSY meanwhile (painted
+// before the write starts, with no user input let through), and nothing waits for a click.
 class SlidesBusyNotice {
 public:
-  SlidesBusyNotice() { showLockPanel(true); }
+  SlidesBusyNotice() {
+    showLockPanel(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   ~SlidesBusyNotice() { showLockPanel(false); }
   SlidesBusyNotice(const SlidesBusyNotice&) = delete;
   SlidesBusyNotice& operator=(const SlidesBusyNotice&) = delete;
