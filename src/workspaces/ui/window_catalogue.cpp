@@ -64,6 +64,7 @@
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form091_sampling_options.h"
+#include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
