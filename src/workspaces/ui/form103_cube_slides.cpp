@@ -26,6 +26,7 @@
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "workspaces/current_sv.h"
 #include "workspaces/ui/slide_showing.h"
 
 namespace {
