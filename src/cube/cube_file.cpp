@@ -544,7 +544,10 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   r.readArray(c.SubsetValueStrings, "SubsetValueStrings", limitOf(S));
   expectBounds(r, c.SubsetValueStrings, S, false, "SubsetValueStrings");
   r.readRecordArray(c.Slides, SlideRecord::kFixedDiskBytes, readSlide, "Slides", limitOf(h.SlideCount));
-  expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
+  // Once its last slide is deleted a cube keeps one placeholder element, which no reader uses.
+  const bool slidePlaceholder =
+      h.SlideCount == 0 && c.Slides.IsAllocated() && c.Slides.Count() == 1;
+  if (!slidePlaceholder) expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
   r.readArray(c.PartitionValueParts, "PartitionValueParts", limitOf(h.PartitionValueCount));
   expectBounds(r, c.PartitionValueParts, h.PartitionValueCount, h.PartitionValueCount == 0,
                "PartitionValueParts");

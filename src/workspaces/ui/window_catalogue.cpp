@@ -63,12 +63,14 @@
 #include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form091_sampling_options.h"
+#include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -129,6 +131,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{102, &loadForm<Form102>},
+    WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{125, &loadForm<Form125>},
@@ -149,6 +152,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
