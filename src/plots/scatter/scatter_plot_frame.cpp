@@ -19,7 +19,7 @@
 
 float gPlotHeaderHeight = 450;
 float gPlotHeaderGap = 120;
-int16_t gSkipPlotFrameOnce = 0;
+int16_t gHeaderOnlyRedraw = 0;
 std::function<void(int16_t)> gOutsideHeaderProcedure;
 int16_t gSingleScatterDrawnSubset = 0;
 
@@ -70,8 +70,8 @@ void m008DrawPlotFrame(DrawingTarget& t) {
   m018GetSeparationData(gSeparationDimension);
   m008BuildLegend(t, gSeparationDimension, 0);
   const float legendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + gPlotMargin;
-  if (gSkipPlotFrameOnce == 1) {
-    gSkipPlotFrameOnce = 0;
+  if (gHeaderOnlyRedraw == 1) {
+    gHeaderOnlyRedraw = 0;
     return;
   }
   const float left = gPlotMargin;
