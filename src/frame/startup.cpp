@@ -31,6 +31,7 @@
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/scatter/ui/scatter_windows.h"
+#include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -212,6 +213,7 @@ void installWindows() {
   installSubsetWindows();
   installBrushingWindows();
   installScatterWindows();
+  installZSpaceWindows();
   installHelpKey();
 }
 

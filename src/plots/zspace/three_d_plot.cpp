@@ -9,7 +9,6 @@
 #include "brushing/colour_codes.h"
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "plots/zspace/zspace_state.h"
@@ -22,6 +21,8 @@
 #include "subsets/record_list_state.h"
 
 int32_t gThreeDPointCount = 0;
+float gThreeDPictureWidth = 0;
+float gThreeDPictureHeight = 0;
 
 namespace {
 
@@ -180,8 +181,8 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
   gCurrentProcName = "m024LockedDrawThreeDScatterPlot";
   const bool metafile = t.IsMetafile();
   PictureTarget* picture = metafile ? nullptr : &static_cast<PictureTarget&>(t);
-  const float W = metafile ? gMetafileBaseWidth : gPlotWidth;
-  const float H = metafile ? gMetafileBaseWidth / gMetafileAspectRatio : gPlotHeight;
+  const float W = metafile ? gMetafileBaseWidth : gThreeDPictureWidth;
+  const float H = metafile ? gMetafileBaseWidth / gMetafileAspectRatio : gThreeDPictureHeight;
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw 3D Scatter Plot");
   t.Cls();

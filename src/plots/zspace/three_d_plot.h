@@ -45,8 +45,10 @@ std::array<gdi::POINT, 3> arrowHeadPixels(float x, float y, float angle, float t
 // Draws the head filled in `colour` on the picture's device context.
 void m024DrawArrowHead(DrawingTarget& picture, float x, float y, float angle, int32_t colour);
 
-// The drawing; the target is W112's picture (its size in gPlotWidth and gPlotHeight) or a
-// metafile object (gMetafileBaseWidth and gMetafileAspectRatio).
+// The drawing; the target is W112's picture (its size in gThreeDPictureWidth and
+// gThreeDPictureHeight) or a metafile object (gMetafileBaseWidth and gMetafileAspectRatio).
 void m024LockedDrawThreeDScatterPlot(DrawingTarget& target);
+extern float gThreeDPictureWidth;   // twips, W112's picture as the window set it last
+extern float gThreeDPictureHeight;
 // The points the last drawing selected.
 extern int32_t gThreeDPointCount;
