@@ -11,7 +11,6 @@
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "plots/zspace/three_d_plot.h"
 #include "shell/colour_table.h"
@@ -110,8 +109,8 @@ protected:
     gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
     gThreeDCurrentSliceOnly = 0;
     gScaleMode = 0;
-    gPlotWidth = 6990;
-    gPlotHeight = 8100;
+    gThreeDPictureWidth = 6990;
+    gThreeDPictureHeight = 8100;
   }
   void TearDown() override {
     clearProcessingPanelSink();
