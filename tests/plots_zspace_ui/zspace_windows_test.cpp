@@ -1,0 +1,197 @@
+// The Z-space windows on a small cube in memory: W114 drawn through the Processing window and its
+// header-only slice redraw, W112's message bar, its close box and 3D button, and W184's colour
+// grid.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <string>
+
+#include "../plots_zspace/zspace_fixture.h"
+#include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/zspace/three_d_plot.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
+#include "plots/zspace/ui/zspace_windows.h"
+#include "plots/zspace/z_intervals.h"
+#include "shell/colour_table.h"
+#include "shell/control_file.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+class ZSpaceWindows : public testing::Test {
+protected:
+  void SetUp() override {
+    gTwipsPerPixel = 15.0f;
+    m001InitColourTable();
+    installZCube({2, 3, 3, 7, 9}, 3, 0, 0);
+    gCube.Header.ActiveSubset = 1;
+    gCube.Header.ZSpaceHeaderInside = 1;
+    gSeparationDimension = 0;
+    gSeparatedValueCount = 0;
+    gShowSoloOption = 1;
+    gBrushSubset = 0;
+    gScaleMode = 0;
+    gXYPlaneScope = 0;
+    gThreeDBoxSize = 1;
+    gThreeDSymbolSize = 1;
+    gThreeDDataColour = 608;
+    gThreeDBorderColour = 101;
+    gThreeDShadowColour = 104;
+    gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
+    gThreeDCurrentSliceOnly = 0;
+    gThreeDColourRole.clear();
+    gThreeDPlotStale = 1;
+    gControl.WindowHidden(112) = 0;
+    m024BuildEqualWidthZIntervals();
+    m036BuildSliceIntervals();
+    installZSpaceWindows();
+  }
+  void TearDown() override {
+    for (int n : {35, 112, 114, 184})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    FormRegistry::collectGarbage();
+    gControl.WindowHidden(112) = 0;
+  }
+  static Form114& showW114() {
+    setCurrentSV("ZSpaceExploration");
+    Form114& w = form<Form114>();
+    w.Show();
+    w.Move(60, 348, 6960, 7788);
+    m024ResizeForm114();
+    m024InitForm114();
+    return w;
+  }
+};
+
+TEST_F(ZSpaceWindows, W114DrawsTheCurrentSliceAndWritesAPicture) {
+  gCurrentZSlice = 3;
+  Form114& w = showW114();
+  EXPECT_EQ(w.StatusBar->Caption(), " Slice 3     ( 6.67 , 9.00 )");
+  EXPECT_EQ(gPlotPointCount, 2);
+  EXPECT_TRUE(w.FX[0]->Value());
+  EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w114.png")));
+}
+
+TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
+  gCurrentZSlice = 1;
+  gXYPlaneScope = 1;
+  Form114& w = showW114();
+  ASSERT_EQ(gPlotPointCount, 5);
+  const QImage before = w.Pic1->image();
+  gActiveRecordCount = 4;  // a list the redraw would replace if it built one
+  gCurrentZSlice = 3;
+  m024RedrawForm114ForSlice();
+  EXPECT_EQ(gHeaderOnlyRedraw, 0);
+  EXPECT_EQ(gActiveRecordCount, 4);
+  EXPECT_EQ(gPlotPointCount, 5);
+  EXPECT_EQ(w.StatusBar->Caption(), " Entire Z Space");
+  // The points below the header stay as they were; the header changed.
+  const QImage after = w.Pic1->image();
+  const int headerRows = int((90 + 675) / 15.0f);
+  EXPECT_EQ(before.copy(0, headerRows + 10, before.width(), before.height() - headerRows - 10),
+            after.copy(0, headerRows + 10, after.width(), after.height() - headerRows - 10));
+  EXPECT_NE(before.copy(0, 0, before.width(), headerRows), after.copy(0, 0, after.width(), headerRows));
+}
+
+TEST_F(ZSpaceWindows, W112NamesTheCurrentSliceAndTheScaleLetter) {
+  setCurrentSV("ZSpaceSliceArray");
+  gCurrentZSlice = 2;
+  gThreeDCurrentSliceOnly = 1;
+  gThreeDPlotStale = 1;
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  EXPECT_EQ(gThreeDPlotStale, 0);
+  EXPECT_EQ(w.MessageBar->Caption(), " Slice 2     (( 4.33 , 6.67 ))");
+  EXPECT_EQ(w.ScaleModePanel->Caption(), "C");
+  EXPECT_TRUE(w.OptionX[1]->Value());
+  struct ModeCase {
+    int16_t mode;
+    const char* letter;
+  };
+  for (const ModeCase& c : {ModeCase{1, "S"}, ModeCase{2, "C"}, ModeCase{0, "C"}}) {
+    gScaleMode = c.mode;
+    gThreeDPlotStale = 1;
+    m024InitForm112();
+    EXPECT_EQ(w.ScaleModePanel->Caption(), c.letter) << "scale mode " << c.mode;
+  }
+  EXPECT_EQ(gThreeDPointCount, 0);  // no record lies in slice 2
+  EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w112.png")));
+}
+
+TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  EXPECT_EQ(gThreeDPointCount, 5);
+  EXPECT_FALSE(w.Unload());
+  EXPECT_TRUE(FormRegistry::find(112) != nullptr);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(gControl.WindowHidden(112), 1);
+  gThreeDPlotStale = 1;
+  gThreeDPointCount = -1;
+  m024InitForm112();
+  EXPECT_EQ(gThreeDPlotStale, 1);
+  EXPECT_EQ(gThreeDPointCount, -1);
+  m024ShowForm112();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(gControl.WindowHidden(112), 0);
+  EXPECT_EQ(gThreeDPlotStale, 0);
+  EXPECT_EQ(gThreeDPointCount, 5);
+}
+
+TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {
+  m024InitForm184();
+  Form184& w = form<Form184>();
+  EXPECT_FALSE(w.MX[2]->Enabled());
+  // Before any role: the header is written and the marker moves, no colour changes.
+  w.Pic2_MouseDown(1, 0, 1000, 2000);
+  EXPECT_EQ(gThreeDDataColour, 608);
+  EXPECT_EQ(gThreeDBorderColour, 101);
+  EXPECT_EQ(gThreeDShadowColour, 104);
+  EXPECT_EQ(w.SBox->Left(), 840);
+  EXPECT_EQ(w.SBox->Top(), 1680);
+
+  w.DataButton->click();
+  EXPECT_EQ(gThreeDColourRole, "Data");
+  EXPECT_FALSE(w.DataButton->Enabled());
+  w.Pic2_MouseDown(1, 0, 1000, 2000);
+  EXPECT_EQ(gThreeDDataColour, 503);
+  EXPECT_EQ(gCube.Header.ThreeDDataColour, 503);
+  EXPECT_EQ(w.SBox->Left(), 840);
+  EXPECT_EQ(w.SBox->Top(), 1680);
+  w.forceUnload();
+  FormRegistry::collectGarbage();
+  m024InitForm184();
+  Form184& again = form<Form184>();
+  EXPECT_EQ(again.SBox->Left(), 840);
+  EXPECT_EQ(again.SBox->Top(), 1680);
+}
+
+TEST_F(ZSpaceWindows, W184ChangesGoToTheHeaderAndRedrawW112) {
+  m024ShowForm112();
+  m024InitForm184();
+  Form184& w = form<Form184>();
+  w.CheckYZ->setValue(0);
+  EXPECT_EQ(gThreeDShadowsYZ, 0);
+  EXPECT_EQ(gCube.Header.ThreeDShadowsYZ, 0);
+  EXPECT_EQ(gThreeDPlotStale, 0);  // W112 drew again
+  w.SX[3]->setValue(true);
+  EXPECT_EQ(gThreeDSymbolSize, 3);
+  EXPECT_EQ(gCube.Header.ThreeDSymbolSize, 3);
+  w.MX[1]->setValue(true);
+  EXPECT_EQ(gScaleMode, 1);
+  EXPECT_EQ(form<Form112>().ScaleModePanel->Caption(), "S");
+}
+
+}  // namespace
