@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plots/zspace/z_intervals.h"
+#include "shell/sorting.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/current_sv.h"
@@ -82,6 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{"SameCountNoValue", {kMissingValue}, 2, 1, 1, {{0, 0, 0}, {0, 0, 0}},
                      {"( 0 , 0 )", "( 0 , 0 )"}}),
     [](const testing::TestParamInfo<IntervalCase>& i) { return std::string(i.param.name); });
+
+// Equal Z values end up in the heap sort's own order, so that a slice's records are the same
+// whichever sort placed them.
+TEST(ZIntervals, PairSortGivesTheHeapSortsOrder) {
+  for (int32_t n : {0, 1, 2, 3, 10, 1001, 20000}) {
+    VbArray<float> a(1, std::max(n, 1)), b(1, std::max(n, 1));
+    VbArray<int32_t> ra(1, std::max(n, 1)), rb(1, std::max(n, 1));
+    for (int32_t i = 1; i <= n; ++i) {
+      a(i) = b(i) = float((i * 7919) % 13);  // many ties
+      ra(i) = rb(i) = i;
+    }
+    m035SortSingleLongArrays(n, a, ra);
+    sortZValuesWithRecords(n, b, rb);
+    ASSERT_EQ(a, b) << n;
+    ASSERT_EQ(ra, rb) << n;
+  }
+}
 
 TEST(ZIntervals, NoValueLeavesARangeOfZero) {
   for (int16_t sameCount : {0, 1}) {

@@ -11,12 +11,12 @@
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
+#include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
-#include "shell/sorting.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
 
@@ -267,7 +267,7 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
   gThreeDPointCount = n;
 
   if (n > 0) {
-    m035SortSingleLongArrays(n, gThreeDZValues, gThreeDRecords);
+    sortZValuesWithRecords(n, gThreeDZValues, gThreeDRecords);
     gCurrentProcName = "m024LockedDrawThreeDScatterPlot";
     gThreeDProjections.ReDimForOverwrite(1, n);
     for (int32_t i = 1; i <= n; ++i) {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "cube/cube_record.h"
+#include "platform/runtime/errors.h"
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/processing_progress.h"
-#include "shell/sorting.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
@@ -65,7 +66,56 @@ void emptyZTable(int16_t k) {
   gZRangeWidth = 0;
 }
 
+struct ZSortPair {
+  float z;
+  int32_t r;
+};
+
+// Sift-down of node k within 1..m: the same comparisons as the shell's heap sort (of two equal
+// children the left one, and the moving pair stops above a child equal to it).
+void siftZPair(ZSortPair* a, int32_t k, int32_t m) {
+  const ZSortPair x = a[k];
+  int32_t i = k;
+  int32_t j = 2 * k;
+  while (j <= m) {
+    // The next levels' children lie side by side: ask for them while this level is compared.
+    __builtin_prefetch(&a[std::min<int64_t>(4 * int64_t(j), m)]);
+    __builtin_prefetch(&a[std::min<int64_t>(8 * int64_t(j), m)]);
+    if (j < m && a[j].z < a[j + 1].z) j = j + 1;
+    if (!(x.z < a[j].z)) break;
+    a[i] = a[j];
+    i = j;
+    j = 2 * j;
+  }
+  a[i] = x;
+}
+
+// Kept between builds: a large cube sorts the same number of pairs again and again.
+std::vector<ZSortPair> gZSortPairs;
+
 }  // namespace
+
+void sortZValuesWithRecords(int32_t n, VbArray<float>& values, VbArray<int32_t>& records) {
+  if (n < 2) return;
+  if (!values.inRange(1) || !values.inRange(n) || !records.inRange(1) || !records.inRange(n))
+    raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+  gZSortPairs.resize(size_t(n) + 1);
+  ZSortPair* a = gZSortPairs.data();  // 1-based, as the heap's arithmetic
+  const float* z = values.data();
+  const int32_t* r = records.data();
+  for (int32_t p = 1; p <= n; ++p) a[p] = {z[p - 1], r[p - 1]};
+  for (int32_t k = n / 2; k >= 1; --k) siftZPair(a, k, n);
+  for (int32_t m = n; m >= 2; --m) {
+    std::swap(a[1], a[m]);
+    siftZPair(a, 1, m - 1);
+  }
+  float* zo = values.data();
+  int32_t* ro = records.data();
+  for (int32_t p = 1; p <= n; ++p) {
+    zo[p - 1] = a[p].z;
+    ro[p - 1] = a[p].r;
+  }
+}
 
 void m024BuildEqualWidthZIntervals() {
   gCurrentProcName = "m024BuildEqualWidthZIntervals";
@@ -153,7 +203,7 @@ void m024LockedBuildSameCountZIntervals() {
   m001SetProcessingTitle(" Build Same-Count Z-Intervals");
   const int16_t k = zSliceCountInRange();
   collectZValues(&gZSortedRecords);
-  m035SortSingleLongArrays(gZValueCount, gZSortedValues, gZSortedRecords);
+  sortZValuesWithRecords(gZValueCount, gZSortedValues, gZSortedRecords);
   gCurrentProcName = "m024LockedBuildSameCountZIntervals";
   gZReversed = gCube.MeasureReversed.at(gZMeasure);
   const int32_t n = gZValueCount;

@@ -28,5 +28,10 @@ void m024LockedBuildSameCountZIntervals();
 // The range after a same-count cut: from the first slice's outer bound to the last one's.
 void m024SetSameCountZRange();
 
+// Sorts positions 1..n of the Z values ascending and moves the record numbers with them, in
+// exactly the order the heap sort m035SortSingleLongArrays gives (equal values included); it
+// sorts (value, record) pairs side by side, which halves the memory traffic of a large sort.
+void sortZValuesWithRecords(int32_t n, VbArray<float>& values, VbArray<int32_t>& records);
+
 // The bounds texts of every slice, read in the direction of the Z measure's scale.
 void m036BuildSliceIntervals();
