@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../subsets/subset_fixture.h"
 #include "plots/zspace/z_intervals.h"
 #include "shell/sorting.h"
 #include "subsets/plot_data_arrays.h"
@@ -146,6 +147,8 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   gSeparatedValueCount = 0;
   gShowSoloOption = 1;
   gBrushSubset = 0;
+  gCube.Header.ActiveSubset = 1;
+  const int16_t brushAll = addSubset(xRegion(1, 0, 100));
   const std::vector<std::vector<int32_t>> want = {{1, 3, 5}, {2, 4}};
   for (int16_t s = 1; s <= 2; ++s) {
     gCurrentZSlice = s;
@@ -161,6 +164,14 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
     for (int32_t i = 1; i <= gPlotPointCount; ++i) points.push_back(gPlotRecordNumbers(i));
     std::sort(points.begin(), points.end());
     EXPECT_EQ(points, want[size_t(s - 1)]) << "data arrays, slice " << s;
+
+    // A brush subset of every record: the slice filter alone decides the flags.
+    gBrushSubset = brushAll;
+    m012BuildBrushFlagArray(0, 1, "1");
+    std::vector<int32_t> brushed;
+    for (int32_t i = 1; i <= gActiveRecordCount; ++i)
+      if (gBrushFlags(i) == 1) brushed.push_back(gActiveRecordNumbers(i));
+    EXPECT_EQ(brushed, want[size_t(s - 1)]) << "brush flags, slice " << s;
   }
 }
 
