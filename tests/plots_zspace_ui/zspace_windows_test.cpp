@@ -9,6 +9,7 @@
 
 #include "../plots_zspace/zspace_fixture.h"
 #include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -143,11 +144,13 @@ TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
   m024InitForm112();
   EXPECT_EQ(gThreeDPlotStale, 1);
   EXPECT_EQ(gThreeDPointCount, -1);
+  EXPECT_NE(m019MetafileExportRefusal(112), "");  // a stale plot is not exported
   m024ShowForm112();
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(gControl.WindowHidden(112), 0);
   EXPECT_EQ(gThreeDPlotStale, 0);
   EXPECT_EQ(gThreeDPointCount, 5);
+  EXPECT_EQ(m019MetafileExportRefusal(112), "");
 }
 
 TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {

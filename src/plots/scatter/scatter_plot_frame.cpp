@@ -51,8 +51,10 @@ void m008DrawPlotFrame(DrawingTarget& t) {
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
   bool inside = true;
-  if (gPlotView == PlotView::ZSpaceExploration) {
-    inside = gCube.Header.ZSpaceHeaderInside != 0;
+  if (gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray) {
+    // The Z-space header has a third row, the Z measure and the current slice's bounds.
+    inside = (gPlotView == PlotView::ZSpaceExploration ? gCube.Header.ZSpaceHeaderInside
+                                                       : gCube.Header.ZSliceArrayHeaderInside) != 0;
     gPlotHeaderHeight = inside ? 675.0f : 0.0f;
   } else if (gPlotView == PlotView::SingleScatterPlot) {
     inside = gCube.Header.SingleScatterHeaderInside != 0;

@@ -7,8 +7,9 @@
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
 
-int16_t gZIntervalsStale = 0;
-int16_t gThreeDPlotStale = 0;
+// Nothing is built yet when the program starts.
+int16_t gZIntervalsStale = 1;
+int16_t gThreeDPlotStale = 1;
 
 int16_t gZSpaceXMeasure = 0;
 int16_t gZSpaceYMeasure = 0;
