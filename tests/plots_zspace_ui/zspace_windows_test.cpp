@@ -3,6 +3,8 @@
 // grid.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <string>
@@ -25,6 +27,8 @@
 #include "plots/zspace/z_intervals.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/form051_processing.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
 #include "workspaces/current_sv.h"
@@ -93,7 +97,16 @@ TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
   const QImage before = w.Pic1->image();
   gActiveRecordCount = 4;  // a list the redraw would replace if it built one
   gCurrentZSlice = 3;
+  // Whether the Processing window is put on the screen for the redraw.
+  const ProcessingProcedure draw = *processingProcedure(opInitForm114);
+  bool seen = true;
+  registerProcessingProcedure(opInitForm114, [&] {
+    if (Form051* p = FormRegistry::findType<Form051>()) seen = p->seen();
+    draw();
+  });
   m024RedrawForm114ForSlice();
+  registerProcessingProcedure(opInitForm114, draw);
+  EXPECT_FALSE(seen);
   EXPECT_EQ(gHeaderOnlyRedraw, 0);
   EXPECT_EQ(gActiveRecordCount, 4);
   EXPECT_EQ(gPlotPointCount, 5);
@@ -135,7 +148,8 @@ TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
   m024ShowForm112();
   Form112& w = form<Form112>();
   EXPECT_EQ(gThreeDPointCount, 5);
-  EXPECT_FALSE(w.Unload());
+  QCloseEvent closeBox;
+  QCoreApplication::sendEvent(w.window(), &closeBox);
   EXPECT_TRUE(FormRegistry::find(112) != nullptr);
   EXPECT_FALSE(w.Visible());
   EXPECT_EQ(gControl.WindowHidden(112), 1);

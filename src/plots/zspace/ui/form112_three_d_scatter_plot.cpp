@@ -105,13 +105,15 @@ void Form112::MetafileButton_Click() {
 
 void Form112::HelpButton_Click() { m001ShowHelpWindow(112, Caption()); }
 
-void Form112::Form_QueryUnload(int& cancel, int) {
+void Form112::Form_QueryUnload(int& cancel, int unloadMode) {
   if (gUnloadAllowed == 1) {
     gUnloadAllowed = 0;
     return;
   }
-  // The close box hides the plot for the rest of the SV; a pending redraw waits in the stale
-  // flag for the next 3D button.
+  // Only the user's close box hides the plot, for the rest of the SV; a pending redraw waits in
+  // the stale flag for the next 3D button. A reset or the end of the session unloads it without
+  // marking it closed for the next start.
+  if (unloadMode != UnloadMode::FormControlMenu) return;
   cancel = 1;
   gControl.WindowHidden(112) = 1;
   writeControlRecord();

@@ -205,6 +205,26 @@ void m024ResizeForm114() {
   }
 }
 
+namespace {
+// The header strip above the plot is W114's own while it draws: the frame's outside-header
+// procedure is the plot window's of the SV, and W24 keeps its own for its drawings.
+void drawForm114Plot(DrawingTarget& target) {
+  const std::function<void(int16_t)> saved = gOutsideHeaderProcedure;
+  struct Restore {
+    const std::function<void(int16_t)>& s;
+    ~Restore() { gOutsideHeaderProcedure = s; }
+  } restore{saved};
+  gOutsideHeaderProcedure = [](int16_t dimension) {
+    Form114* f = FormRegistry::findType<Form114>();
+    if (!f) return;
+    f->Pic2->setVisible(true);
+    f->Pic2->Cls();
+    m030DrawPlotHeader(*f->Pic2, 0, dimension, f->Pic2->ScaleWidth());
+  };
+  m024LockedInitForm114(target);
+}
+}  // namespace
+
 void installForm114() {
   registerProcessingProcedure(opInitForm114, [] {
     Form114& w = form<Form114>();
@@ -215,26 +235,13 @@ void installForm114() {
     w.StatusBar->setCaption(m024Form114StatusText());
     gPlotWidth = w.Pic1->ScaleWidth();
     gPlotHeight = w.Pic1->ScaleHeight();
-    // The header strip above the plot is W114's own while it draws.
-    const std::function<void(int16_t)> saved = gOutsideHeaderProcedure;
-    struct Restore {
-      const std::function<void(int16_t)>& s;
-      ~Restore() { gOutsideHeaderProcedure = s; }
-    } restore{saved};
-    gOutsideHeaderProcedure = [](int16_t dimension) {
-      Form114* f = FormRegistry::findType<Form114>();
-      if (!f) return;
-      f->Pic2->setVisible(true);
-      f->Pic2->Cls();
-      m030DrawPlotHeader(*f->Pic2, 0, dimension, f->Pic2->ScaleWidth());
-    };
-    m024LockedInitForm114(*w.Pic1);
+    drawForm114Plot(*w.Pic1);
   });
   MetafilePlot row;
   row.WindowNumber = 114;
   row.ClipboardCode = opForm114MetafileToClipboard;
   row.ClipboardProcedure = "m019Form114MetafileToClipboard";
-  row.Draw = [](DrawingTarget& t) { m024LockedInitForm114(t); };
+  row.Draw = [](DrawingTarget& t) { drawForm114Plot(t); };
   row.PictureWidth = &gPlotWidth;
   row.PictureHeight = &gPlotHeight;
   row.Refusal = [] { return m024Form114ExportRefusal(); };
