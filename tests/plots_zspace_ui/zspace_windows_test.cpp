@@ -11,6 +11,8 @@
 
 #include "../plots_zspace/zspace_fixture.h"
 #include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/scatter_cell_inputs.h"
 #include "drawing/metafile_export.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -87,6 +89,28 @@ TEST_F(ZSpaceWindows, W114DrawsTheCurrentSliceAndWritesAPicture) {
   EXPECT_EQ(gPlotPointCount, 2);
   EXPECT_TRUE(w.FX[0]->Value());
   EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w114.png")));
+}
+
+TEST_F(ZSpaceWindows, ClickShowsTheRecordAndResizeBlanksThePlot) {
+  gCurrentZSlice = 3;
+  Form114& w = showW114();
+  ASSERT_EQ(gPlotPointCount, 2);
+  w.Pic1_MouseDown(1, 0, gPlotPointXs(1), gPlotPointYs(1));
+  EXPECT_TRUE(FormRegistry::isVisible(35));
+  EXPECT_TRUE(w.Marker->Visible());
+  // Empty data area closes W35 and hides the markers.
+  w.Pic1_MouseDown(1, 0, gDataAreaLeft + 2, gDataAreaTop + 2);
+  EXPECT_FALSE(FormRegistry::isVisible(35));
+  EXPECT_FALSE(w.Marker->Visible());
+
+  EXPECT_EQ(m019MetafileExportRefusal(114), "");
+  w.Move(60, 348, 8000, 8800);
+  m024ResizeForm114();
+  EXPECT_EQ(gPlotPointCount, 0);
+  EXPECT_NE(m019MetafileExportRefusal(114), "");
+  w.RefreshButton->click();
+  EXPECT_EQ(gPlotPointCount, 2);
+  EXPECT_EQ(m019MetafileExportRefusal(114), "");
 }
 
 TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
