@@ -30,6 +30,7 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
+#include "plots/arrays/ui/arrays_windows.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -213,6 +214,7 @@ void installWindows() {
   installSubsetWindows();
   installBrushingWindows();
   installScatterWindows();
+  installArraysWindows();
   installZSpaceWindows();
   installHelpKey();
 }

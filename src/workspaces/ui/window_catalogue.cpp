@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "brushing/ui/palette_library_window.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
@@ -29,6 +30,11 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "plots/arrays/ui/form015_separation_array_sv.h"
+#include "plots/arrays/ui/form042_dimensions.h"
+#include "plots/arrays/ui/form049_values.h"
+#include "plots/arrays/ui/form125_base_measure.h"
+#include "plots/arrays/ui/form162_separation_array.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
@@ -90,6 +96,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{12, &loadForm<Form012>},
     WindowCatalogueRow{13, &loadForm<Form013>},
     WindowCatalogueRow{14, &loadForm<Form014>},
+    WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
@@ -97,15 +104,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{37, &loadForm<Form037>},
     WindowCatalogueRow{41, &loadForm<Form041>},
+    WindowCatalogueRow{42, &loadForm<Form042>},
     WindowCatalogueRow{43, &loadForm<Form043>},
     WindowCatalogueRow{44, &loadForm<Form044>},
     WindowCatalogueRow{45, &loadForm<Form045>},
     WindowCatalogueRow{46, &loadForm<Form046>},
     WindowCatalogueRow{47, &loadForm<Form047>},
     WindowCatalogueRow{48, &loadForm<Form048>},
+    WindowCatalogueRow{49, &loadForm<Form049>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
+    WindowCatalogueRow{54, &loadForm<Form054>},
     WindowCatalogueRow{55, &loadForm<Form055>},
     WindowCatalogueRow{56, &loadForm<Form056>},
     WindowCatalogueRow{57, &loadForm<Form057>},
@@ -114,15 +124,21 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{74, &loadForm<Form074>},
+    WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{96, &loadForm<Form096>},
+    WindowCatalogueRow{97, &loadForm<Form097>},
+    WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
+    WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
@@ -134,6 +150,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{157, &loadForm<Form157>},
     WindowCatalogueRow{158, &loadForm<Form158>},
     WindowCatalogueRow{159, &loadForm<Form159>},
+    WindowCatalogueRow{162, &loadForm<Form162>},
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},

@@ -18,6 +18,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 #include "drawing/ui/form146_assign_scale.h"
 
 namespace {
@@ -178,5 +179,7 @@ void m008RedrawAfterMeasureChoice(bool fromFixedList) {
   } else if (gCurrentSVName == "ScatterScatterPlot") {
     callSVProcedure("m010InitForm029");
     callSVProcedure("m041InitForm193");
+  } else {
+    m018RedrawCurrentSV();
   }
 }
