@@ -286,10 +286,6 @@ void m036BuildSliceIntervals() {
     m001FormatNumber(b, tb);
     return "( " + ta + " , " + tb + " )";
   };
-  if (k == 1) {
-    gSliceTexts(1) = text(gZSliceLowerBounds(1), gZSliceUpperBounds(1));
-    return;
-  }
   if (gZSliceSameCount != 0) {
     for (int16_t s = 1; s <= k; ++s) {
       if (gZReversed == 1) gSliceTexts(s) = text(gZSliceUpperBounds(s), gZSliceLowerBounds(s));
@@ -298,7 +294,12 @@ void m036BuildSliceIntervals() {
     return;
   }
   // Equal width: the inner bounds shown are the nominal ones, start +- s w accumulated in single
-  // precision, not the bounds the table moved onto values.
+  // precision, not the bounds the table moved onto values. A single slice reads low to high
+  // whichever way the measure runs.
+  if (k == 1) {
+    gSliceTexts(1) = text(gZSliceLowerBounds(1), gZSliceUpperBounds(1));
+    return;
+  }
   const float w = gZRangeWidth / float(k);
   const bool down = gZReversed == 1;
   const float start = down ? gZSliceUpperBounds(1) : gZSliceLowerBounds(1);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "cube/cube_header_record.h"
+#include "cube/cube_record.h"
 #include "cube/header_array.h"
 
 extern int16_t gZIntervalsStale;  // 1: the Z measure intervals are computed again
