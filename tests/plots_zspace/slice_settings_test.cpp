@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cube/cube_loading.h"
 #include "plots/zspace/slice_array_defaults.h"
 #include "zspace_fixture.h"
 
@@ -55,6 +56,19 @@ TEST(SliceSettings, CurrentSliceAboveTheLoadedCountBecomesTheCount) {
   gCurrentZSlice = 2;
   m036GetSliceArrayData();
   EXPECT_EQ(gCurrentZSlice, 2);
+}
+
+TEST(SliceSettings, AnOpenedCubeGivesItsZSpaceAndThreeDWorkingCopies) {
+  installZCube({1, 2, 3}, 4, 0, 0);
+  gCube.Header.CurrentZSlice = 0;
+  gThreeDDataColour = 0;
+  gZMeasure = 0;
+  m007CopyCubeSettings();
+  EXPECT_EQ(gZMeasure, gCube.Header.ZMeasure);
+  EXPECT_EQ(gZSliceCount, gCube.Header.ZSliceCount);
+  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(gThreeDDataColour, 608);
+  EXPECT_EQ(gThreeDBoxSize, gCube.Header.ThreeDBoxSize);
 }
 
 TEST(SliceSettings, HeaderGivesTheWorkingCopiesWithSliceZeroReadAsOne) {
