@@ -6,9 +6,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <QImage>
 #include <string>
 
+#include "../drawing/emf_records.h"
 #include "../plots_zspace/zspace_fixture.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
@@ -29,6 +34,7 @@
 #include "plots/zspace/z_intervals.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
+#include "shell/locator.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/screen_metrics.h"
@@ -113,6 +119,16 @@ TEST_F(ZSpaceWindows, ClickShowsTheRecordAndResizeBlanksThePlot) {
   EXPECT_EQ(m019MetafileExportRefusal(114), "");
 }
 
+TEST_F(ZSpaceWindows, HeaderOutsideGoesOnTheStripAboveThePlot) {
+  gCube.Header.ZSpaceHeaderInside = 0;
+  Form114& w = showW114();
+  EXPECT_EQ(w.BasePanel->Top(), 1650);
+  EXPECT_TRUE(w.Pic2->Visible());
+  EXPECT_FLOAT_EQ(gCellFrameTop, 90);  // nothing reserved for a header in the plot
+  // The frame's strip procedure is given back as it was (none here) after W114 drew.
+  EXPECT_FALSE(gOutsideHeaderProcedure);
+}
+
 TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
   gCurrentZSlice = 1;
   gXYPlaneScope = 1;
@@ -189,6 +205,31 @@ TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
   EXPECT_EQ(gThreeDPlotStale, 0);
   EXPECT_EQ(gThreeDPointCount, 5);
   EXPECT_EQ(m019MetafileExportRefusal(112), "");
+}
+
+TEST_F(ZSpaceWindows, W112ExportsItsPlotToAnEmfFile) {
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  m019SetMetafileSource(112, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
+  const std::string path = QDir::temp().filePath("morvane_w112_test.emf").toStdString();
+  gMetafileDrawWindowNumber = 112;
+  gMetafileWidth = float(w.Pic1->ScaleWidth());
+  gMetafileHeight = float(w.Pic1->ScaleHeight());
+  gOutputFilePath = path;
+  m009SaveMetafile();
+  ASSERT_EQ(gMetafileExportFailure, "");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  const std::vector<EmfRecord> records = emfRecords(bytes);
+  ASSERT_FALSE(records.empty());
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  EXPECT_EQ(texts, (std::vector<std::string>{" Z Meas \"Z\" ", " Y Meas \"Y\" ", " X Meas \"X\" "}));
+  EXPECT_TRUE(ofType(records, U_EMR_POLYGON).empty());
+  EXPECT_TRUE(ofType(records, U_EMR_POLYGON16).empty());
+  // Five points with a circle each, and their shadows on three faces.
+  EXPECT_EQ(ofType(records, U_EMR_ELLIPSE).size(), 5u * 4u);
 }
 
 TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {
