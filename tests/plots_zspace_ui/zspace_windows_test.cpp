@@ -232,6 +232,21 @@ TEST_F(ZSpaceWindows, W112ExportsItsPlotToAnEmfFile) {
   EXPECT_EQ(ofType(records, U_EMR_ELLIPSE).size(), 5u * 4u);
 }
 
+TEST_F(ZSpaceWindows, StaleTableIsCutOnceUnderTheProcessingWindow) {
+  installZCube({5, 1, 4, 1, 3}, 2, 1, 1);
+  gZIntervalsStale = 1;
+  m024BuildZIntervals();
+  EXPECT_EQ(gZIntervalsStale, 0);
+  EXPECT_EQ(gZSliceRecordCounts(1), 3);
+  EXPECT_EQ(gZSliceRecordCounts(2), 2);
+  EXPECT_EQ(gZRangeStart, 5);
+  EXPECT_EQ(gZRangeEnd, 1);
+  // Not stale: nothing is cut again.
+  gZSliceRecordCounts(1) = 77;
+  m024BuildZIntervals();
+  EXPECT_EQ(gZSliceRecordCounts(1), 77);
+}
+
 TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {
   m024InitForm184();
   Form184& w = form<Form184>();
