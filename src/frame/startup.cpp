@@ -32,6 +32,7 @@
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/scatter/ui/scatter_windows.h"
+#include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -214,6 +215,7 @@ void installWindows() {
   installBrushingWindows();
   installScatterWindows();
   installArraysWindows();
+  installZSpaceWindows();
   installHelpKey();
 }
 

@@ -41,6 +41,9 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
@@ -133,6 +136,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{111, &loadForm<Form111>},
+    WindowCatalogueRow{112, &loadForm<Form112>},
+    WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
@@ -152,6 +157,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
