@@ -29,12 +29,25 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form026_base_measure.h"
+#include "plots/scatter/ui/form027_fixed_measure.h"
+#include "plots/scatter/ui/form028_running_measure.h"
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form122_base_measure.h"
+#include "plots/scatter/ui/form123_fixed_measure.h"
+#include "plots/scatter/ui/form192_running_measure.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
@@ -90,9 +103,16 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
+    WindowCatalogueRow{23, &loadForm<Form023>},
     WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{26, &loadForm<Form026>},
+    WindowCatalogueRow{27, &loadForm<Form027>},
+    WindowCatalogueRow{28, &loadForm<Form028>},
+    WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{35, &loadForm<Form035>},
+    WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{43, &loadForm<Form043>},
     WindowCatalogueRow{44, &loadForm<Form044>},
@@ -110,6 +130,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
@@ -117,8 +138,11 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{122, &loadForm<Form122>},
+    WindowCatalogueRow{123, &loadForm<Form123>},
     WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{128, &loadForm<Form128>},
+    WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{152, &loadForm<Form152>},
@@ -132,6 +156,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{172, &loadForm<Form172>},
+    WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
