@@ -8,7 +8,6 @@
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "shell/error_state.h"
@@ -28,7 +27,7 @@ VirtualMatrixLook lookForm023() {
 
 // The plot of the current SV that shows the base and fixed measure.
 void redrawForm023Plot() {
-  if (gCurrentSVName == "SingleScatterPlot") m008InitForm024();
+  if (gCurrentSVName == "SingleScatterPlot") callSVProcedure("m008InitForm024");
   else if (gCurrentSVName == "SingleSunflowerPlot") callSVProcedure("m016InitForm084");
   else if (gCurrentSVName == "QuantileScatterPlot") callSVProcedure("m038InitForm194");
 }
