@@ -4,6 +4,7 @@
 // Where a choice redraws plots, the redraw entries are recorders that read the cube file: every
 // choice must be in the file before the first redraw runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -43,6 +44,7 @@
 #include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "records/record_reader.h"
+#include "records/record_writer.h"
 #include "scatter_window_setup.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -364,6 +366,45 @@ TEST_F(MeasureChoice, ColourKeysChooseThePairOfTheNextW29Click) {
   const CubeHeaderRecord h = headerOnDisk();
   EXPECT_EQ(h.BaseMeasure, 2);
   EXPECT_EQ(h.FixedMeasure, 4);
+}
+
+// Jitter and Reverse rewrite the per-measure arrays in place (the file is not replaced) with the
+// bytes a whole write puts there; a file laid out otherwise than the cube in memory is written
+// whole instead.
+TEST_F(MeasureChoice, FlagsAreRewrittenInPlaceAsAWholeWriteWouldWriteThem) {
+  openCube(4);
+  setCurrentSV("DoubleScatterPlot");  // no plot of its own to redraw
+  recordRedrawNames();
+  auto fileBytes = [] {
+    std::ifstream in(gCubeFilePath, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  auto wholeWrite = [] {
+    RecordWriter w;
+    writeCubeRecord(w, gCube);
+    return w.takeBytes();
+  };
+  auto inode = [] {
+    struct stat st {};
+    ::stat(gCubeFilePath.c_str(), &st);
+    return st.st_ino;
+  };
+  gBaseMeasure = 2;
+  gFixedMeasure = 3;
+  m008InitForm021();
+  m008InitForm022();
+  const auto before = inode();
+  form<Form021>().ReverseButton->click();
+  form<Form022>().JitterCheck->setValue(1);
+  EXPECT_EQ(gCube.MeasureReversed(2), 1);
+  EXPECT_EQ(gCube.MeasureJitter(3), 1);
+  EXPECT_EQ(inode(), before) << "rewritten in place";
+  EXPECT_EQ(fileBytes(), wholeWrite());
+
+  gCube.Notes = "A note that moves everything behind it";  // in memory only
+  form<Form021>().ReverseButton->click();
+  EXPECT_NE(inode(), before) << "written whole";
+  EXPECT_EQ(fileBytes(), wholeWrite());
 }
 
 // ---- W23 and W29.

@@ -254,7 +254,7 @@ void MeasureRoleWindow::JitterCheck_Click() {
   if (gSuppressEvents == 1 || !JitterCheck) return;
   runHandler(this, "Jitter Check Box", [&] {
     gCube.MeasureJitter.at(roleMeasure()) = int16_t(JitterCheck->Value() == 1 ? 1 : 0);
-    saveWholeCube();
+    saveMeasureFlags();
     m008InitForm021();
     m008InitForm022();
     if (Number() == 192) m041InitForm192();
@@ -269,7 +269,7 @@ void MeasureRoleWindow::ReverseButton_Click() {
   runHandler(this, "Reverse Button", [&] {
     int16_t& flag = gCube.MeasureReversed.at(roleMeasure());
     flag = flag == 0 ? int16_t(1) : int16_t(0);
-    saveWholeCube();
+    saveMeasureFlags();
     m008InitForm021();
     m008InitForm022();
     m008RedrawPlotAfterFlagChange();
