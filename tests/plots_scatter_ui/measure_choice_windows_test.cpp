@@ -257,6 +257,21 @@ TEST_P(MeasureListMember, ChoicesAreStoredBeforeTheRedrawsAndWrap) {
   EXPECT_TRUE(redraws.empty());
 }
 
+TEST_P(MeasureListMember, NextAndPrevKeepTheNewRowInView) {
+  openCube(20);
+  setCurrentSV(GetParam().sv);
+  recordRedrawNames();
+  role() = 20;
+  MeasureRoleWindow& w = fill();
+  ASSERT_GT(w.List1->TopIndex(), 0);
+  w.NextButton->click();  // wraps to measure 1, above the rows in view
+  EXPECT_EQ(w.List1->TopIndex(), 0);
+  w.PrevButton->click();  // back to measure 20, below them
+  const int top = w.List1->TopIndex();
+  EXPECT_LE(top, 19);
+  EXPECT_GT(top + w.List1->VisibleRows(), 19);
+}
+
 TEST_P(MeasureListMember, OneMeasureLeavesNothingToChoose) {
   openCube(1);
   MeasureRoleWindow& w = fill();
