@@ -28,7 +28,9 @@
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter/double_plot_state.h"
@@ -63,7 +65,17 @@ const char* const kChoiceRedraws[] = {
     "m008InitForm023", "m008InitForm024", "m010InitForm029", "m016InitForm084", "m038InitForm194",
     "m041InitForm193", "m010InitForm025", "m020InitForm089", "m008HideForm035", "m010InitForm030",
     "m010InitForm034", "m028InitForm130", "m028InitForm137", "m028InitForm138", "m011InitForm038",
-    "m011InitForm039"};
+    "m011InitForm039", "m011ShowRedBox", "m011ShowBlueBox"};
+
+Form* loadWindowForTest(int n) {
+  switch (n) {
+    case 23: m008InitForm023(); return &form<Form023>();
+    case 29: m010InitForm029(); return &form<Form029>();
+    case 39: return &form<Form039>();
+    case 130: return &form<Form130>();
+    default: return nullptr;
+  }
+}
 
 void pressCloseBoxOf(Form& f) {
   QCloseEvent close;
@@ -81,7 +93,7 @@ protected:
     gFreeMode = 0;
   }
   void TearDown() override {
-    for (int n : {23, 26, 27, 28, 29, 36, 73, 122, 123, 172, 192})
+    for (int n : {23, 26, 27, 28, 29, 36, 39, 73, 122, 123, 130, 172, 192})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     for (const char* name : kChoiceRedraws) registerSVProcedure(name, {});
     installScatterWindows();
@@ -498,6 +510,44 @@ TEST_F(MeasureChoice, SwitchTurnsTheAxesOfEveryPlotAndIsStored) {
   openCubeFile(cube);
   EXPECT_EQ(gBaseVertical, 0);
 }
+
+struct SwitchCase {
+  const char* name;
+  const char* sv;
+  int window;
+  std::vector<std::string> redraws;  // by name, each with the orientation the file held then
+};
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class MatrixSwitch : public MeasureChoice, public testing::WithParamInterface<SwitchCase> {
+protected:
+  void SetUp() override { MeasureChoice::SetUp(); }
+  void TearDown() override { MeasureChoice::TearDown(); }
+};
+
+TEST_P(MatrixSwitch, StoresTheOrientationBeforeTheRedrawsOfItsWindow) {
+  const SwitchCase& c = GetParam();
+  openCube(4);
+  setCurrentSV(c.sv);
+  recordRedraws([] { return std::to_string(headerOnDisk().BaseVertical); });
+  gBaseVertical = 0;
+  auto& w = *dynamic_cast<VirtualMatrixWindow*>(loadWindowForTest(c.window));
+  w.SwitchButton->click();
+  EXPECT_EQ(gBaseVertical, 1);
+  EXPECT_EQ(w.SwitchButton->BackColor(), 0xFFFFFF);
+  EXPECT_EQ(redraws, c.redraws);
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"W23InSingleSunflower", "SingleSunflowerPlot", 23, {"m016InitForm084:1"}},
+    {"W23InQuantileScatter", "QuantileScatterPlot", 23, {"m038InitForm194:1"}},
+    {"W29InDoubleSunflower", "DoubleSunflowerPlot", 29, {"m020InitForm089:1"}},
+    {"W29InScatterScatter", "ScatterScatterPlot", 29, {"m041InitForm193:1"}},
+    {"W39", "ScatterPlotMatrix", 39, {"m011InitForm039:1", "m011ShowRedBox:1", "m011ShowBlueBox:1"}},
+    {"W130", "ScatterPlotArray", 130, {"m028InitForm130:1", "m028InitForm137:1"}},
+};
+INSTANTIATE_TEST_SUITE_P(Windows, MatrixSwitch, testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeasureChoice, CloseBoxHidesUntilTheSVClosesIt) {
   openCube(4);
