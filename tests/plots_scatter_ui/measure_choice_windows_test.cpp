@@ -470,6 +470,26 @@ TEST_F(MeasureChoice, W23ClickChoosesBaseAndFixedAndStoresThemFirst) {
   EXPECT_TRUE(redraws.empty());
 }
 
+TEST_F(MeasureChoice, W23ClickRefillsTheBaseAndFixedListsOfTheScatterPlots) {
+  openCube(4);
+  for (const char* sv : {"SingleScatterPlot", "QuantileScatterPlot"}) {
+    setCurrentSV(sv);
+    recordRedrawNames();
+    redraws.clear();
+    gBaseVertical = 1;
+    gBaseMeasure = gFixedMeasure = 1;
+    m008InitForm021();
+    m008InitForm022();
+    m008InitForm023();
+    pressCell(form<Form023>(), 3, 2);
+    EXPECT_EQ(gBaseMeasure, 3) << sv;
+    EXPECT_EQ(gFixedMeasure, 2) << sv;
+    EXPECT_EQ(form<Form021>().List1->ListIndex(), 2) << sv;
+    EXPECT_EQ(form<Form022>().List1->ListIndex(), 1) << sv;
+    EXPECT_EQ(redraws.size(), 1u) << sv;
+  }
+}
+
 TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
   openCube(4);
   setCurrentSV("DoubleScatterPlot");
