@@ -578,3 +578,63 @@ void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_
   const std::vector<uint8_t> bytes = cubeHeaderBytes(header);
   file.rewriteHeader(bytes, headerLengthOnDisk);
 }
+
+namespace {
+// Counts what a writer hands it: the length of a record part without building its bytes (the
+// measure values of a large cube go past as one block).
+class CubeByteCounter : public ByteSink {
+public:
+  void write(const uint8_t*, size_t) override {}
+};
+
+// The record before the measure arrays; keep in step with writeCubeRecord.
+void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
+  writeCubeHeader(w, c.Header);
+  w.writeString(c.Notes);
+  w.writeRecordArray(c.Separations, writeSeparation);
+  w.writeRecordArray(c.SepArrays, writeSepArray);
+  w.writeRecordArray(c.UniArrays, writeUniArray);
+  w.writeArray(c.DimensionValueCounts);
+  w.writeArray(c.RecordValueNumbers);
+  w.writeArray(c.ValueLabels);
+  w.writeArray(c.DimensionReserved);
+  w.writeArray(c.DimensionDataTypes);
+  w.writeArray(c.DimenRecordCounts);
+  w.writeArray(c.DimenActiveRecordCounts);
+  w.writeArray(c.MeasureValues);
+}
+}  // namespace
+
+bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
+  CubeByteCounter counter;
+  RecordWriter prefix(counter);
+  writeCubeRecordUpToMeasureValues(prefix, c);
+  const uint64_t offset = prefix.size();
+
+  // The block, and where each array's descriptor (dimension count, element count, lower bound)
+  // starts in it: the descriptors on disk must match, or the file is laid out differently.
+  RecordWriter block;
+  std::vector<size_t> descriptors;
+  bool allocated = true;
+  auto add = [&](const auto& a) {
+    descriptors.push_back(block.size());
+    block.writeArray(a);
+    allocated = allocated && a.IsAllocated();
+  };
+  add(c.MeasureMinimums);
+  add(c.MeasureMaximums);
+  add(c.MeasureReversed);
+  add(c.MeasureRangeReduced);
+  add(c.MeasureReducedMinimums);
+  add(c.MeasureReducedMaximums);
+  add(c.MeasureJitter);
+  if (!allocated) return false;
+  const std::vector<uint8_t>& bytes = block.bytes();
+  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
+  const std::vector<uint8_t> onDisk = file.readAt(offset, bytes.size());
+  constexpr size_t kDescriptorBytes = 2 + 4 + 4;
+  for (size_t at : descriptors)
+    if (!std::equal(bytes.begin() + at, bytes.begin() + at + kDescriptorBytes, onDisk.begin() + at)) return false;
+  file.rewriteAt(offset, bytes);
+  return true;
+}

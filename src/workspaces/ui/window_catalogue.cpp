@@ -35,12 +35,25 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form026_base_measure.h"
+#include "plots/scatter/ui/form027_fixed_measure.h"
+#include "plots/scatter/ui/form028_running_measure.h"
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form122_base_measure.h"
+#include "plots/scatter/ui/form123_fixed_measure.h"
+#include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
 #include "plots/zspace/ui/form184_three_d_display.h"
@@ -102,9 +115,16 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
+    WindowCatalogueRow{23, &loadForm<Form023>},
     WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{26, &loadForm<Form026>},
+    WindowCatalogueRow{27, &loadForm<Form027>},
+    WindowCatalogueRow{28, &loadForm<Form028>},
+    WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{35, &loadForm<Form035>},
+    WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{42, &loadForm<Form042>},
     WindowCatalogueRow{43, &loadForm<Form043>},
@@ -125,6 +145,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
@@ -139,10 +160,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{122, &loadForm<Form122>},
+    WindowCatalogueRow{123, &loadForm<Form123>},
     WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
+    WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{152, &loadForm<Form152>},
@@ -157,8 +181,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{172, &loadForm<Form172>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
