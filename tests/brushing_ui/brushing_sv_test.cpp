@@ -38,12 +38,14 @@
 #include "records/record_file.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
+#include "shell/ui/form014_error_notification.h"
 #include "shell/sampling.h"
 #include "shell/screen_metrics.h"
 #include "subsets/brush_subsets.h"
 #include "shell/suppress_events.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_storage.h"
 #include "subsets/subset_definitions.h"
 #include "workspaces/current_sv.h"
 
@@ -134,8 +136,8 @@ protected:
     m018DisableForm090Apply();
   }
 
-  static CubeRecord fileCube() {
-    RecordFile f = RecordFile::open(gCubeFilePath, RecordFile::Access::ReadOnly);
+  CubeRecord fileCube() const {
+    RecordFile f = RecordFile::open(m_folder + "/Brush.CUBE", RecordFile::Access::ReadOnly);
     CubeRecord c;
     readCubeFile(f, c);
     return c;
@@ -311,6 +313,27 @@ TEST_F(BrushingSV, AtTheSubsetLimitCreateSaysSoAndAddsNothing) {
   EXPECT_EQ(form<Form060>().MessageBar->Caption(),
             " Subset ID 32,767 has been used: no Brush Subset can be created");
   EXPECT_EQ(gErrorOccurred, 0);
+}
+
+// A failure while the subset is evaluated reaches the error reporter with W90's action; the
+// cube file keeps what it held and the cube in memory takes the subset back.
+TEST_F(BrushingSV, AFailedApplyIsReportedAndStoresNothing) {
+  startSV();
+  const int16_t subsets = gCube.Header.SubsetCount;
+  form<Form060>().CreateButton_Click();
+  dragBoxBy(300, 300);
+  void (*evaluate)(int16_t) = gEvaluateSubsetProcedure;
+  gEvaluateSubsetProcedure = [](int16_t) { throw RuntimeError(61, "Disk full", "Brush.CUBE"); };
+  std::string action;
+  ModalDriver::script<Form014>(14, [&](Form014& w) {
+    action = w.StatusBar2->Caption();
+    w.CloseButton->click();
+  });
+  form<Form090>().ApplyButton_Click();
+  gEvaluateSubsetProcedure = evaluate;
+  EXPECT_EQ(action, " Window W90  Scatter Plot" + std::string(20, ' ') + "ACTION: Apply Button");
+  EXPECT_EQ(gErrorNumber, 61);
+  EXPECT_EQ(fileCube().Header.SubsetCount, subsets);
 }
 
 TEST_F(BrushingSV, ThePickOfTheActiveSubsetIsRefused) {
