@@ -301,6 +301,31 @@ TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
   gSampleSize = 0;
 }
 
+// A resize clears the plot; the box keeps its bounds and lies over the same data after Refresh.
+TEST_F(BrushingSV, AResizedPlotPutsTheBoxBackOverTheSameData) {
+  startSV();
+  form<Form060>().CreateButton_Click();
+  dragBoxBy(600, 300);
+  m018ComputeBrushBox();
+  const BoxBounds before{gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh};
+  const SelectionBox boxBefore = gBrushBox;
+  Form090& w = form<Form090>();
+  w.Move(w.Left(), w.Top(), w.Width() + 1500, w.Height() + 900);
+  EXPECT_EQ(gPlotPointCount, 0);
+  // Nothing to grab on the blank picture.
+  w.Pic1_MouseDown(1, 0, boxBefore.Left + 200, boxBefore.Top + 200);
+  EXPECT_EQ(gBoxDragMode, 0);
+  w.RefreshButton_Click();
+  ASSERT_GT(gPlotPointCount, 0);
+  EXPECT_GT(gBrushBox.Width, boxBefore.Width);
+  m018ComputeBrushBox();
+  EXPECT_NEAR(gBrushXLow, before.XLow, 0.5);
+  EXPECT_NEAR(gBrushXHigh, before.XHigh, 0.5);
+  EXPECT_NEAR(gBrushYLow, before.YLow, 0.1);
+  EXPECT_NEAR(gBrushYHigh, before.YHigh, 0.1);
+  EXPECT_EQ(w.Brush->Left(), int(gBrushBox.Left));
+}
+
 TEST_F(BrushingSV, AtTheSubsetLimitCreateSaysSoAndAddsNothing) {
   gCube.Header.LastSubsetId = 32767;
   startSV();

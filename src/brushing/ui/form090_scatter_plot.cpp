@@ -36,6 +36,8 @@
 #include "subsets/record_list_state.h"
 
 namespace {
+bool gForm090BoxFollowsDrawing = false;  // a resize left the box's bounds for the next drawing
+
 std::unique_ptr<ShapeControl> form090Marker(QWidget* c, int32_t colour, int width) {
   auto m = std::make_unique<ShapeControl>(c);
   m->setShape(3);
@@ -148,6 +150,12 @@ void Form090::Form_Resize() {
   gPlotHeight = float(panelHeight - 120);
   Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
   HelpButton->setLeft(panelWidth + 60 - 375);
+  // A shown box keeps its bounds, not its place: the next drawing, on the new data area, puts it
+  // back over the same data.
+  if (Brush->Visible() && gPlotPointCount > 0) {
+    m018ComputeBrushBox();
+    gForm090BoxFollowsDrawing = true;
+  }
   Pic1->Cls();
   // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
   gPlotPointCount = 0;
@@ -190,6 +198,8 @@ void Form090::Pic1_MouseDown(int button, int, float x, float y) {
         return;
       }
     }
+    // A resized picture is blank until Refresh: there is no plot to look up or brush on.
+    if (gForm090BoxFollowsDrawing) return;
     if (!Brush->Visible()) {
       if (!inDataAreaReach(x, y)) return;
       int32_t record = 0;
@@ -286,5 +296,17 @@ void installForm090() {
     gPlotWidth = w.Pic1->ScaleWidth();
     gPlotHeight = w.Pic1->ScaleHeight();
     m018LockedInitForm090(*w.Pic1);
+    if (gForm090BoxFollowsDrawing && w.Brush->Visible() && gPlotPointCount > 0) {
+      gBrushBox = boundsToSelectionBox({gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh},
+                                       drawnDataArea(), drawnAxes(gPlotXMeasure, gPlotYMeasure));
+      placeBrushShape(w);
+      gForm090BoxFollowsDrawing = false;
+    }
+  });
+  registerMarkerHider("Brushing", [] {
+    if (Form090* w = FormRegistry::findType<Form090>()) {
+      w->Marker->setVisible(false);
+      w->InnerMarker->setVisible(false);
+    }
   });
 }
