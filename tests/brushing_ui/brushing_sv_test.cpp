@@ -32,6 +32,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
+#include "platform/forms/screenshot.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
@@ -218,6 +219,7 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
   ASSERT_TRUE(FormRegistry::isVisible(150));
   EXPECT_EQ(form<Form150>().BaseMeasBar->Caption(), " \"X\"");
   EXPECT_EQ(form<Form150>().BaseMinBar->Caption().rfind(" MIN = ", 0), 0u);
+  EXPECT_TRUE(saveScreenshot(form<Form150>(), QDir::temp().filePath("morvane_w150.png").toStdString()));
 
   dragBoxBy(900, 60);
   EXPECT_TRUE(w90.ApplyButton->Enabled());
@@ -381,6 +383,7 @@ TEST_F(BrushingSV, ALogScaleShowsTheNoticeAndApplyDoesNothing) {
   gCube.MeasureScaleSpecs(2) = "L";
   startSV();
   EXPECT_TRUE(form<Form124>().LogLabel->Visible());
+  EXPECT_TRUE(saveScreenshot(form<Form124>(), QDir::temp().filePath("morvane_w124.png").toStdString()));
   Form060& w60 = form<Form060>();
   EXPECT_FALSE(w60.CreateButton->Enabled());
   EXPECT_FALSE(w60.UpdateButton->Enabled());
@@ -478,6 +481,7 @@ TEST_F(BrushingSV, W31GridAndBackgroundRules) {
   EXPECT_EQ(gBrushSymbol, 5);
   EXPECT_EQ(fileCube().Header.BrushSymbol, 5);
   EXPECT_EQ(w.Marker->Left(), w.SX[5]->Left() - 30);
+  EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w31.png").toStdString()));
 }
 
 }  // namespace
