@@ -47,6 +47,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_storage.h"
+#include "subsets/ui/subset_windows.h"
 #include "subsets/subset_definitions.h"
 #include "workspaces/current_sv.h"
 
@@ -361,6 +362,18 @@ TEST_F(BrushingSV, AFailedApplyIsReportedAndStoresNothing) {
   EXPECT_EQ(action, " Window W90  Scatter Plot" + std::string(20, ' ') + "ACTION: Apply Button");
   EXPECT_EQ(gErrorNumber, 61);
   EXPECT_EQ(fileCube().Header.SubsetCount, subsets);
+}
+
+// A brush chosen elsewhere (W159) reaches W60 while it is shown.
+TEST_F(BrushingSV, ABrushChangeRefillsW60) {
+  startSV();
+  ASSERT_EQ(form<Form060>().List1->ListCount(), 0);
+  appendSubset(3, 2, 9);
+  gCube.Header.BrushSubset = gCube.Header.SubsetCount;
+  ASSERT_NE(gBrushChangedProcedure, nullptr);
+  gBrushChangedProcedure();
+  ASSERT_EQ(form<Form060>().List1->ListCount(), 1);
+  EXPECT_EQ(form<Form060>().List1->CellText(0, 1), "BRUSH");
 }
 
 TEST_F(BrushingSV, ThePickOfTheActiveSubsetIsRefused) {
