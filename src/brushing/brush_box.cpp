@@ -20,33 +20,33 @@ VbArray<int16_t> gBrushListSubsets;
 int16_t gBrushListRow = 0;
 
 namespace {
-void closeBox(SelectionBox& box) {
+void closeSelectionBox(SelectionBox& box) {
   box.Right = box.Left + box.Width;
   box.Bottom = box.Top + box.Height;
 }
 
-void moveTopEdge(SelectionBox& box, const BoxDataArea& area, float y) {
+void moveBoxTopEdge(SelectionBox& box, const BoxDataArea& area, float y) {
   float v = y < area.Top ? area.Top : y;
   if (v > box.Bottom - kBoxMinimumSide) v = box.Bottom - kBoxMinimumSide;
   box.Top = v;
   box.Height = box.Bottom - box.Top;
 }
 
-void moveRightEdge(SelectionBox& box, const BoxDataArea& area, float pixel, float x) {
+void moveBoxRightEdge(SelectionBox& box, const BoxDataArea& area, float pixel, float x) {
   float v = x > area.Right + pixel ? area.Right + pixel : x;
   if (v < box.Left + kBoxMinimumSide) v = box.Left + kBoxMinimumSide;
   box.Right = v;
   box.Width = box.Right - box.Left;
 }
 
-void moveBottomEdge(SelectionBox& box, const BoxDataArea& area, float pixel, float y) {
+void moveBoxBottomEdge(SelectionBox& box, const BoxDataArea& area, float pixel, float y) {
   float v = y > area.Bottom + pixel ? area.Bottom + pixel : y;
   if (v < box.Top + kBoxMinimumSide) v = box.Top + kBoxMinimumSide;
   box.Bottom = v;
   box.Height = box.Bottom - box.Top;
 }
 
-void moveLeftEdge(SelectionBox& box, const BoxDataArea& area, float x) {
+void moveBoxLeftEdge(SelectionBox& box, const BoxDataArea& area, float x) {
   float v = x < area.Left ? area.Left : x;
   if (v > box.Right - kBoxMinimumSide) v = box.Right - kBoxMinimumSide;
   box.Left = v;
@@ -93,34 +93,34 @@ void dragSelectionBox(SelectionBox& box, const BoxDataArea& area, float pixel, f
   if (y - gBoxGrabOffsetY + h > area.Bottom + pixel) top = area.Bottom + pixel - h;
   box.Left = left;
   box.Top = top;
-  closeBox(box);
+  closeSelectionBox(box);
 }
 
 void dragSelectionBoxEdge(SelectionBox& box, const BoxDataArea& area, float pixel, float x, float y) {
   switch (gBoxDragMode) {
-    case 1: moveTopEdge(box, area, y); break;
-    case 2: moveRightEdge(box, area, pixel, x); break;
-    case 3: moveBottomEdge(box, area, pixel, y); break;
-    case 4: moveLeftEdge(box, area, x); break;
+    case 1: moveBoxTopEdge(box, area, y); break;
+    case 2: moveBoxRightEdge(box, area, pixel, x); break;
+    case 3: moveBoxBottomEdge(box, area, pixel, y); break;
+    case 4: moveBoxLeftEdge(box, area, x); break;
     case 5:
-      moveTopEdge(box, area, y);
-      moveRightEdge(box, area, pixel, x);
+      moveBoxTopEdge(box, area, y);
+      moveBoxRightEdge(box, area, pixel, x);
       break;
     case 6:
-      moveRightEdge(box, area, pixel, x);
-      moveBottomEdge(box, area, pixel, y);
+      moveBoxRightEdge(box, area, pixel, x);
+      moveBoxBottomEdge(box, area, pixel, y);
       break;
     case 7:
-      moveBottomEdge(box, area, pixel, y);
-      moveLeftEdge(box, area, x);
+      moveBoxBottomEdge(box, area, pixel, y);
+      moveBoxLeftEdge(box, area, x);
       break;
     case 8:
-      moveLeftEdge(box, area, x);
-      moveTopEdge(box, area, y);
+      moveBoxLeftEdge(box, area, x);
+      moveBoxTopEdge(box, area, y);
       break;
     default: break;
   }
-  closeBox(box);
+  closeSelectionBox(box);
 }
 
 void selectionBoxToBounds(const SelectionBox& box, const BoxDataArea& area, const BoxAxes& axes,
@@ -172,7 +172,7 @@ SelectionBox boundsToSelectionBox(const BoxBounds& bounds, const BoxDataArea& ar
     box.Top = area.Top;
     box.Height = area.Height;
   }
-  closeBox(box);
+  closeSelectionBox(box);
   return box;
 }
 
@@ -182,7 +182,7 @@ SelectionBox defaultBrushBox(const BoxDataArea& area) {
   box.Top = area.Top + 600;
   box.Width = 1200;
   box.Height = 1200;
-  closeBox(box);
+  closeSelectionBox(box);
   return box;
 }
 

@@ -25,12 +25,12 @@
 #include "subsets/ui/form159_active_subset_and_brush.h"
 
 namespace {
-void refillSubsetWindowsIfLoaded() {
+void refillSubsetWindowsAfterPick() {
   if (FormRegistry::isLoaded(159)) m031InitForm159();
   if (FormRegistry::isLoaded(158)) m031InitForm158();
 }
 
-void afterApply() {
+void afterBrushApply() {
   m018InitForm090();
   setForm090Status("");
   m018DisableForm090Apply();
@@ -68,7 +68,7 @@ void m018CreateBrushSubset() {
     w60.List1->setListIndex(gRegionSubsetCount - 1);
   }
   showNotice(*w60.MessageBar, " Brush Subset " + brushSubsetLabel(n) + " has been created");
-  afterApply();
+  afterBrushApply();
 }
 
 void m018UpdateBrushSubset() {
@@ -88,7 +88,7 @@ void m018UpdateBrushSubset() {
   w60.UpdateButton->setEnabled(false);
   showNotice(*w60.MessageBar,
              " Brush Subset B-" + vbFormat(gCube.Subsets(n).Id, "###0") + " has been updated");
-  afterApply();
+  afterBrushApply();
 }
 
 void m018ClickForm060List() {
@@ -112,7 +112,7 @@ void m018ClickForm060List() {
     h.BrushSubsetId = subset.Id;
     saveCubeHeader();
     gBrushSubset = n;
-    refillSubsetWindowsIfLoaded();
+    refillSubsetWindowsAfterPick();
     m018InitForm060();
     SuppressEvents quiet;
     form<Form060>().List1->setListIndex(gBrushListRow - 1);

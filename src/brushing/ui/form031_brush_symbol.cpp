@@ -31,34 +31,34 @@
 namespace {
 constexpr int kForm031GridCell = 420;
 
-std::unique_ptr<Panel3D> colourPanel(QWidget* c, int left, int top) {
+std::unique_ptr<Panel3D> form031ColourPanel(QWidget* c, int left, int top) {
   auto p = std::make_unique<Panel3D>(c);
   p->Move(left, top, 375, 375);
   return p;
 }
 
-int16_t& roleCode() {
+int16_t& form031RoleCode() {
   if (gBrushColourRole == "Border") return gBrushBorderColour;
   if (gBrushColourRole == "Inside") return gBrushInsideColour;
   return gBrushDataColour;
 }
 
-int16_t& roleHeaderField() {
+int16_t& form031RoleHeaderField() {
   CubeHeaderRecord& h = gCube.Header;
   if (gBrushColourRole == "Border") return h.BrushBorderColour;
   if (gBrushColourRole == "Inside") return h.BrushInsideColour;
   return h.BrushDataColour;
 }
 
-int32_t colourOfCode(int16_t code) { return m018GetPaletteColour(code); }
+int32_t form031ColourOfCode(int16_t code) { return m018GetPaletteColour(code); }
 
-void placeMarker(Form031& w, int index) {
+void form031PlaceMarker(Form031& w, int index) {
   const PictureBox& sample = *w.SX[size_t(std::clamp(index, 0, 6))];
   w.Marker->Move(sample.Left() - 30, sample.Top() - 30, 435, 435);
   w.Marker->setVisible(true);
 }
 
-void placeSBox(Form031& w, int16_t code) {
+void form031PlaceSBox(Form031& w, int16_t code) {
   const int row = std::min(code / 100, 10);
   const int column = code - 100 * row;
   w.SBox->Move(kForm031GridCell * (column - 1), kForm031GridCell * (row - 1), kForm031GridCell,
@@ -67,7 +67,7 @@ void placeSBox(Form031& w, int16_t code) {
 }
 
 // White borders disappear on white samples: a white border always shows them on black.
-void blackBehindWhiteBorder(Form031& w) {
+void form031BlackBehindWhiteBorder(Form031& w) {
   if (gBrushBorderColour != 107) return;
   gSymbolSampleWhite = 0;
   SuppressEvents quiet;
@@ -103,11 +103,11 @@ Form031::Form031()
     BWX[size_t(i)]->Click = [this, i] { BWX_Click(i); };
   }
   DataButton = newButton(c, "", "&Data Color", 1800, 1020, 1215);
-  DataColorX = colourPanel(c, 3060, 1020);
+  DataColorX = form031ColourPanel(c, 3060, 1020);
   InsideButton = newButton(c, "", "&Inside", 60, 1500, 1215);
-  InsideColorX = colourPanel(c, 1320, 1500);
+  InsideColorX = form031ColourPanel(c, 1320, 1500);
   BorderButton = newButton(c, "", "B&order", 1800, 1500, 1215);
-  BorderColorX = colourPanel(c, 3060, 1500);
+  BorderColorX = form031ColourPanel(c, 3060, 1500);
   Pic2 = std::make_unique<PictureBox>(c);
   Pic2->setBorderStyle(0);
   Pic2->Move(60, 1980, 3375, 4215);
@@ -142,7 +142,7 @@ void Form031::Form_QueryUnload(int&, int) {
 void Form031::SX_MouseDown(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Size", [&] {
-    placeMarker(*this, index);
+    form031PlaceMarker(*this, index);
     DoEvents();
     gBrushSymbol = int16_t(index);
     DummyButton->SetFocus();
@@ -168,15 +168,15 @@ void Form031::Pic2_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Color Cell", [&] {
     const int16_t code = brushGridCodeAt(x, y, float(Pic2->ScaleWidth()), float(Pic2->ScaleHeight()));
-    roleCode() = code;
-    roleHeaderField() = code;
+    form031RoleCode() = code;
+    form031RoleHeaderField() = code;
     Panel3D& panel = gBrushColourRole == "Border"   ? *BorderColorX
                      : gBrushColourRole == "Inside" ? *InsideColorX
                                                     : *DataColorX;
-    panel.setBackColor(colourOfCode(code));
+    panel.setBackColor(form031ColourOfCode(code));
     saveCubeHeader();
-    placeSBox(*this, code);
-    blackBehindWhiteBorder(*this);
+    form031PlaceSBox(*this, code);
+    form031BlackBehindWhiteBorder(*this);
     m018DrawSymbolSizes();
     m018RedrawCurrentSV();
   });
@@ -217,12 +217,12 @@ void m018InitForm031() {
     w.BWX[gSymbolSampleWhite != 0 ? 1 : 0]->setValue(true);
   }
   m018DrawSymbolSizes();
-  placeMarker(w, gBrushSymbol);
-  w.DataColorX->setBackColor(colourOfCode(gBrushDataColour));
-  w.BorderColorX->setBackColor(colourOfCode(gBrushBorderColour));
-  w.InsideColorX->setBackColor(colourOfCode(gBrushInsideColour));
+  form031PlaceMarker(w, gBrushSymbol);
+  w.DataColorX->setBackColor(form031ColourOfCode(gBrushDataColour));
+  w.BorderColorX->setBackColor(form031ColourOfCode(gBrushBorderColour));
+  w.InsideColorX->setBackColor(form031ColourOfCode(gBrushInsideColour));
   w.DataButton->setEnabled(gBrushColourRole != "Data");
   w.BorderButton->setEnabled(gBrushColourRole != "Border");
   w.InsideButton->setEnabled(gBrushColourRole != "Inside");
-  placeSBox(w, roleCode());
+  form031PlaceSBox(w, form031RoleCode());
 }

@@ -25,12 +25,12 @@
 namespace {
 constexpr int kForm060ListTop = 1140;
 
-void unselectAllRows(ListGrid& list) {
+void form060UnselectAllRows(ListGrid& list) {
   SuppressEvents quiet;
   list.setListIndex(-1);
 }
 
-void setMessage(Form060& w, const std::string& text) {
+void form060SetMessage(Form060& w, const std::string& text) {
   w.MessageBar->setBackColor(0);
   w.MessageBar->setForeColor(0xFFFFFF);
   w.MessageBar->setCaption(text);
@@ -83,7 +83,7 @@ void Form060::CreateButton_Click() {
     UpdateButton->setEnabled(true);
     if (gRegionSubsetCount == 0) greyOutButton(*UpdateButton);
     RestartButton->setEnabled(true);
-    unselectAllRows(*List1);
+    form060UnselectAllRows(*List1);
     List1->setLocked(true);
     unlockBrushingMeasureLists();
     gBrushBoxMode = 1;
@@ -91,7 +91,7 @@ void Form060::CreateButton_Click() {
     setForm090ApplyCaption("&Create");
     m018DisableForm090Apply();
     m018ShowDefaultBrushBox();
-    setMessage(*this, " Create a Brush Subset");
+    form060SetMessage(*this, " Create a Brush Subset");
     StatusBar->setCaption("");
     DummyButton->SetFocus();
     Form150& defined = form<Form150>();
@@ -111,10 +111,10 @@ void Form060::UpdateButton_Click() {
     setForm090ApplyCaption("&Update");
     m018DisableForm090Apply();
     m018HideBrushBox();
-    setMessage(*this, " Update a Brush Subset");
+    form060SetMessage(*this, " Update a Brush Subset");
     StatusBar->setCaption(" Select a Brush Subset . . .");
     List1->setLocked(false);
-    unselectAllRows(*List1);
+    form060UnselectAllRows(*List1);
     DummyButton->SetFocus();
     m018InitForm150();
   });
@@ -143,7 +143,7 @@ void Form060::List1_Click() {
     const int16_t subset = gBrushListSubsets(row + 1);
     // The brush subset highlights records within the active one: the two are never the same.
     if (subset == gCube.Header.ActiveSubset) {
-      unselectAllRows(*List1);
+      form060UnselectAllRows(*List1);
       showWarning(*MessageBar, " Brush Subset " + brushSubsetLabel(subset) +
                                    " is the Active Subset: it cannot be the Brush Subset");
       return;
@@ -151,7 +151,7 @@ void Form060::List1_Click() {
     m018DisableForm090Apply();
     gBrushListRow = int16_t(row + 1);
     setForm090Status(" Update the Brush by dragging and sizing box, then pressing \"Update\" button");
-    setMessage(*this, " Can update Brush Subset B-" + vbFormat(gCube.Subsets.at(subset).Id, "###0"));
+    form060SetMessage(*this, " Can update Brush Subset B-" + vbFormat(gCube.Subsets.at(subset).Id, "###0"));
     m018ClickForm060List();
     Form060& w = form<Form060>();
     w.UpdateButton->setEnabled(false);

@@ -9,7 +9,6 @@
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
-#include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -23,7 +22,6 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
-#include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -32,8 +30,6 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
-#include "subsets/record_list.h"
-#include "subsets/record_list_state.h"
 
 namespace {
 bool gForm090BoxFollowsDrawing = false;  // a resize left the box's bounds for the next drawing
@@ -48,20 +44,20 @@ std::unique_ptr<ShapeControl> form090Marker(QWidget* c, int32_t colour, int widt
   return m;
 }
 
-BoxDataArea drawnDataArea() {
+BoxDataArea form090DataArea() {
   return {gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, gDataAreaWidth,
           gDataAreaHeight};
 }
 
-int16_t reversedOf(int16_t measure) {
+int16_t form090ReversedOf(int16_t measure) {
   return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
 }
 
-BoxAxes drawnAxes(int16_t xMeasure, int16_t yMeasure) {
-  return {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, reversedOf(xMeasure), reversedOf(yMeasure)};
+BoxAxes form090Axes(int16_t xMeasure, int16_t yMeasure) {
+  return {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, form090ReversedOf(xMeasure), form090ReversedOf(yMeasure)};
 }
 
-bool inDataAreaReach(float x, float y) {
+bool form090InDataAreaReach(float x, float y) {
   return x >= gDataAreaLeft - 30 && x <= gDataAreaRight + 30 && y >= gDataAreaTop - 30 &&
          y <= gDataAreaBottom + 30;
 }
@@ -78,16 +74,16 @@ int form090Pointer(int16_t mode) {
   }
 }
 
-void placeBrushShape(Form090& w) {
+void form090PlaceBrush(Form090& w) {
   w.Brush->Move(int(gBrushBox.Left), int(gBrushBox.Top), int(gBrushBox.Width),
                 int(gBrushBox.Height));
 }
 
-void showBox(const SelectionBox& box) {
+void form090ShowBox(const SelectionBox& box) {
   gBrushBox = box;
   gBrushDragArmed = 1;
   Form090& w = form<Form090>();
-  placeBrushShape(w);
+  form090PlaceBrush(w);
   w.Brush->setVisible(true);
 }
 }  // namespace
@@ -201,14 +197,14 @@ void Form090::Pic1_MouseDown(int button, int, float x, float y) {
     // A resized picture is blank until Refresh: there is no plot to look up or brush on.
     if (gForm090BoxFollowsDrawing) return;
     if (!Brush->Visible()) {
-      if (!inDataAreaReach(x, y)) return;
+      if (!form090InDataAreaReach(x, y)) return;
       int32_t record = 0;
       m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
       if (record != 0) m008ShowSelectedRecord(record);
       else m008HideForm035();
       return;
     }
-    if (!inDataAreaReach(x, y)) return;
+    if (!form090InDataAreaReach(x, y)) return;
     gBrushDragArmed = 1;
     grabSelectionBox(gBrushBox, x, y);
   });
@@ -233,14 +229,14 @@ void Form090::Pic1_MouseUp(int, int, float x, float y) {
 }
 
 void Form090::DragBox(float x, float y) {
-  dragSelectionBox(gBrushBox, drawnDataArea(), gTwipsPerPixel, x, y);
-  placeBrushShape(*this);
+  dragSelectionBox(gBrushBox, form090DataArea(), gTwipsPerPixel, x, y);
+  form090PlaceBrush(*this);
   m018InitForm150();
 }
 
 void Form090::DragEdge(float x, float y) {
-  dragSelectionBoxEdge(gBrushBox, drawnDataArea(), gTwipsPerPixel, x, y);
-  placeBrushShape(*this);
+  dragSelectionBoxEdge(gBrushBox, form090DataArea(), gTwipsPerPixel, x, y);
+  form090PlaceBrush(*this);
   m018InitForm150();
 }
 
@@ -259,7 +255,7 @@ void m018DisableForm090Apply() {
 
 void m018ComputeBrushBox() {
   BoxBounds b{gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh};
-  selectionBoxToBounds(gBrushBox, drawnDataArea(), drawnAxes(gPlotXMeasure, gPlotYMeasure), b);
+  selectionBoxToBounds(gBrushBox, form090DataArea(), form090Axes(gPlotXMeasure, gPlotYMeasure), b);
   gBrushXLow = b.XLow;
   gBrushXHigh = b.XHigh;
   gBrushYLow = b.YLow;
@@ -268,11 +264,11 @@ void m018ComputeBrushBox() {
 
 void m018ShowBrushBox(const SubsetRecord& subset) {
   const BoxBounds b{subset.RegionXLow, subset.RegionXHigh, subset.RegionYLow, subset.RegionYHigh};
-  showBox(boundsToSelectionBox(b, drawnDataArea(),
-                               drawnAxes(subset.RegionXMeasure, subset.RegionYMeasure)));
+  form090ShowBox(boundsToSelectionBox(b, form090DataArea(),
+                               form090Axes(subset.RegionXMeasure, subset.RegionYMeasure)));
 }
 
-void m018ShowDefaultBrushBox() { showBox(defaultBrushBox(drawnDataArea())); }
+void m018ShowDefaultBrushBox() { form090ShowBox(defaultBrushBox(form090DataArea())); }
 
 void m018HideBrushBox() {
   if (Form090* w = FormRegistry::findType<Form090>()) w->Brush->setVisible(false);
@@ -298,8 +294,8 @@ void installForm090() {
     m018LockedInitForm090(*w.Pic1);
     if (gForm090BoxFollowsDrawing && w.Brush->Visible() && gPlotPointCount > 0) {
       gBrushBox = boundsToSelectionBox({gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh},
-                                       drawnDataArea(), drawnAxes(gPlotXMeasure, gPlotYMeasure));
-      placeBrushShape(w);
+                                       form090DataArea(), form090Axes(gPlotXMeasure, gPlotYMeasure));
+      form090PlaceBrush(w);
       gForm090BoxFollowsDrawing = false;
     }
   });
