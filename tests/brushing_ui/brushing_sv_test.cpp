@@ -133,7 +133,7 @@ protected:
     form<Form098>().Show();
     Form090& w = form<Form090>();
     w.Show();
-    w.Move(60, 348, 6960, 7764);
+    w.Move(60, 348, 7080, 8175);
     m018InitForm090();
     m018DisableForm090Apply();
   }
@@ -197,6 +197,9 @@ TEST_F(BrushingSV, StartModesFollowTheRegionSubsets) {
     EXPECT_EQ(w.MessageBar->Caption(), c.message);
     EXPECT_EQ(w.CreateButton->Enabled(), c.create);
     EXPECT_EQ(w.UpdateButton->Enabled(), c.update);
+    if (!c.update) {
+      EXPECT_EQ(w.UpdateButton->DisabledBackColor(), 0x808080);  // the grey look
+    }
     EXPECT_EQ(w.RestartButton->Enabled(), c.restart);
     EXPECT_EQ(w.List1->ListCount(), c.rows);
     EXPECT_FALSE(form<Form124>().LogLabel->Visible());
@@ -400,6 +403,8 @@ TEST_F(BrushingSV, ALogScaleShowsTheNoticeAndApplyDoesNothing) {
   Form060& w60 = form<Form060>();
   EXPECT_FALSE(w60.CreateButton->Enabled());
   EXPECT_FALSE(w60.UpdateButton->Enabled());
+  EXPECT_EQ(w60.CreateButton->DisabledBackColor(), 0x808080);
+  EXPECT_EQ(w60.CreateButton->DisabledFontColor(), 0xC0C0C0);
   // Even with a box shown and dragged, Apply stays off and stores nothing.
   gBrushBoxMode = 1;
   m018ShowDefaultBrushBox();

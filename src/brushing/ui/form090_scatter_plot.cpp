@@ -92,7 +92,7 @@ Form090::Form090()
     : Form(90, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm090Caption);
-  Move(60, 348, 6960, 7764);
+  Move(60, 348, 7080, 8175);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   ApplyButton = newButton(c, "", "&Create", 540, 75, 975);
