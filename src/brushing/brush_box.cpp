@@ -149,10 +149,11 @@ void selectionBoxToBounds(const SelectionBox& box, const BoxDataArea& area, cons
 
 SelectionBox boundsToSelectionBox(const BoxBounds& bounds, const BoxDataArea& area,
                                   const BoxAxes& axes) {
-  const double xLo = std::max(bounds.XLow, axes.XMin);
-  const double xHi = std::min(bounds.XHigh, axes.XMax);
-  const double yLo = std::max(bounds.YLow, axes.YMin);
-  const double yHi = std::min(bounds.YHigh, axes.YMax);
+  // Bounds wholly beyond a range keep the box on the range's nearer edge, with no extent.
+  const double xLo = std::min(std::max(bounds.XLow, axes.XMin), axes.XMax);
+  const double xHi = std::max(std::min(bounds.XHigh, axes.XMax), axes.XMin);
+  const double yLo = std::min(std::max(bounds.YLow, axes.YMin), axes.YMax);
+  const double yHi = std::max(std::min(bounds.YHigh, axes.YMax), axes.YMin);
   const double cx = std::fabs(double(axes.XMax) - axes.XMin);
   const double cy = std::fabs(double(axes.YMax) - axes.YMin);
   SelectionBox box;

@@ -77,6 +77,16 @@ TEST(BrushBoxMapping, BoundsBeyondTheRangesAreClamped) {
   EXPECT_FLOAT_EQ(back.YHigh, 30);
 }
 
+TEST(BrushBoxMapping, BoundsWhollyBeyondARangeStayOnItsEdge) {
+  const BoxAxes axes{0, 200, 10, 30, 0, 0};
+  const SelectionBox right = boundsToSelectionBox({300, 400, 12, 14}, kArea, axes);
+  EXPECT_FLOAT_EQ(right.Left, 5000);
+  EXPECT_FLOAT_EQ(right.Width, 0);
+  const SelectionBox below = boundsToSelectionBox({50, 100, 0, 5}, kArea, axes);
+  EXPECT_FLOAT_EQ(below.Top, 5000);
+  EXPECT_FLOAT_EQ(below.Height, 0);
+}
+
 TEST(BrushBoxMapping, ZeroSpansNeverDivideByZero) {
   const BoxAxes flat{7, 7, 3, 3, 0, 0};
   BoxBounds bounds{1, 2, 3, 4};
