@@ -52,8 +52,10 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
     m_top.reset(gMeasureInSpareTop);
     gMeasureInSpareTop = nullptr;
   } else {
-    m_top.reset(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t))));
+    m_top.reset(static_cast<uint32_t*>(std::malloc(MeasureInLookup::kTopEntries * sizeof(uint32_t))));
     if (!m_top) throw std::bad_alloc();
+    for (uint32_t cell = 0; cell < MeasureInLookup::kTopEntries; ++cell)
+      m_top[cell] = MeasureInLookup::topEntry(cell, 0u);
   }
   // Bitmap 0 is "none": where no run reaches, both loads stay in it.
   m_words.assign(kBitmapWords, 0u);
@@ -66,7 +68,7 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
 
 MeasureInSet::~MeasureInSet() {
   if (!m_top) return;
-  for (uint32_t cell : m_cells) m_top[cell] = 0u;
+  for (uint32_t cell : m_cells) m_top[cell] = MeasureInLookup::topEntry(cell, 0u);
   if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = m_top.release();
 }
 
@@ -89,8 +91,10 @@ void MeasureInSet::addRun(float low, float high) {
   }
 }
 
+uint32_t MeasureInSet::bitmapOf(uint32_t cell) const { return m_top[cell] + (cell << 6); }
+
 void MeasureInSet::clearBits(uint32_t bits) {
-  const uint32_t bitmap = m_top[bits >> 12];
+  const uint32_t bitmap = bitmapOf(bits >> 12);
   if (bitmap == 0u) return;
   m_words[bitmap + ((bits >> 6) & 63u)] &= ~(uint64_t(1) << (bits & 63u));
 }
@@ -103,11 +107,11 @@ void MeasureInSet::addBits(uint32_t low, uint32_t high) {
   for (uint64_t cell = lo >> 12; cell <= hi >> 12; ++cell) {
     const uint64_t a = std::max(lo, cell << 12);
     const uint64_t b = std::min(hi, (cell << 12) + 0xFFFu);
-    if (m_top[cell] == 0u) {
-      m_top[cell] = newBitmap();
+    if (bitmapOf(uint32_t(cell)) == 0u) {
+      m_top[cell] = MeasureInLookup::topEntry(uint32_t(cell), newBitmap());
       m_cells.push_back(uint32_t(cell));
     }
-    const size_t bitmap = m_top[cell];
+    const size_t bitmap = bitmapOf(uint32_t(cell));
     for (uint64_t w = a >> 6; w <= b >> 6; ++w) {
       const uint64_t wa = std::max(a, w << 6) & 63u;
       const uint64_t wb = std::min(b, (w << 6) + 63u) & 63u;
