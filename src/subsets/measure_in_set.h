@@ -29,9 +29,9 @@ std::optional<std::pair<float, float>> singlesWithText(const std::string& text);
 
 // The record test itself: raw pointers into a MeasureInSet, copied into the loop that judges
 // the records so that nothing in it is read through the set again. The tables are indexed by the
-// bits of the single as they are, and a top entry holds its bitmap's offset less the offset of
-// its words within a bitmap of its own (u >> 6 counts both), so that a record costs a load, two
-// table loads, two shifts and an add: the same work in fewer instructions is a fifth faster.
+// bits of the single as they are, and a top entry holds its bitmap's offset less 64 times its
+// cell number, so that u >> 6 added to it lands on the word at once: a record costs a load, two
+// table loads, two shifts and an add (a sixth less time than masking the word offset apart).
 struct MeasureInLookup {
   static constexpr uint32_t kTopEntries = uint32_t(1) << 20;
   static constexpr uint32_t kBitmapWords = 64;
