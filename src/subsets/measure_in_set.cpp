@@ -41,8 +41,8 @@ uint32_t measureInBitsOf(float v) {
   return u;
 }
 
-// The top table of the last set, every entry "none" again, for the next one. Only one set lives at a time in
-// practice; a second one alive at once takes a table of its own.
+// The top table of the last set, every entry "none" again, for the next one. Only one set lives
+// at a time in practice; a second one alive at once takes a table of its own.
 uint32_t* gMeasureInSpareTop = nullptr;
 // The same for the cells of the last set: grown afresh each evaluation, a megabyte of cells cost
 // more in new pages than judging ten million records.
