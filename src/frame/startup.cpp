@@ -30,6 +30,7 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
@@ -212,6 +213,7 @@ void installWindows() {
   installSubsetWindows();
   installBrushingWindows();
   installScatterWindows();
+  installQuantileWindows();
   installHelpKey();
 }
 

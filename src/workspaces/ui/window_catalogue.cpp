@@ -30,6 +30,13 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "plots/quantile/ui/form018_univariate_plot_display.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form065_quantile_measure.h"
+#include "plots/quantile/ui/form067_quantile_plot.h"
+#include "plots/quantile/ui/form068_histogram.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/quantile/ui/form151_quantile_demonstration.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
@@ -89,6 +96,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{13, &loadForm<Form013>},
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
     WindowCatalogueRow{24, &loadForm<Form024>},
@@ -111,6 +119,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{58, &loadForm<Form058>},
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{63, &loadForm<Form063>},
+    WindowCatalogueRow{65, &loadForm<Form065>},
+    WindowCatalogueRow{67, &loadForm<Form067>},
+    WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
@@ -121,12 +133,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{102, &loadForm<Form102>},
+    WindowCatalogueRow{104, &loadForm<Form104>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{154, &loadForm<Form154>},

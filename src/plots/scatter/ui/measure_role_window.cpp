@@ -179,4 +179,6 @@ void m008RedrawAfterMeasureChoice(bool fromFixedList) {
     callSVProcedure("m010InitForm029");
     callSVProcedure("m041InitForm193");
   }
+  // The quantile plots' measure list (W65) redraws the univariate plots.
+  callSVProcedure("m014RedrawAfterQuantileMeasure");
 }
