@@ -39,9 +39,7 @@ constexpr float kHistogramInvalid = 3.4e38f;
 constexpr const char* kHistogramTooFewText = " Less than 2 valid data points: histogram cannot be drawn";
 constexpr const char* kHistogramNoRangeText = " No range of data: histogram cannot be drawn";
 
-float barPixelsOfOption() {
-  return gBarWidths.inRange(gBarWidthOption) ? float(gBarWidths(gBarWidthOption)) : 4.0f * (gBarWidthOption + 1);
-}
+float barPixelsOfOption() { return m014BarWidthPixels(gBarWidthOption); }
 
 void histogramMessage(const std::string& text, int32_t back, int32_t fore) {
   if (gForm068Message) gForm068Message(text, back, fore);

@@ -20,6 +20,10 @@ int16_t gUnivariateMarginColour = 107, gUnivariateForeColour = 103, gUnivariateE
 int16_t gUnivariateOddBarColour = 103, gUnivariateEvenBarColour = 104, gUnivariateMedianColour = 601;
 std::string gUnivariateColourRole = "First";
 
+float m014BarWidthPixels(int16_t option) {
+  return gBarWidths.inRange(option) ? float(gBarWidths(option)) : 4.0f * float(option + 1);
+}
+
 int16_t clampedQuantileMeasure(int16_t stored) {
   if (stored < 1) return 1;
   if (gMeasureCount >= 1 && stored > gMeasureCount) return gMeasureCount;
@@ -48,7 +52,7 @@ void m014CopyQuantileSettings(const CubeHeaderRecord& h) {
   gQuantileLocalMeasure = h.QuantileLocalMeasure == 1 ? int16_t(1) : int16_t(0);
   gQuantileMeasure = clampedQuantileMeasure(gQuantileLocalMeasure == 0 ? gBaseMeasure : h.QuantileMeasure);
   gBarWidthOption = h.BarWidthOption >= 0 && h.BarWidthOption <= 5 ? h.BarWidthOption : int16_t(5);
-  gBarWidthPixels = gBarWidths.inRange(gBarWidthOption) ? float(gBarWidths(gBarWidthOption)) : 4.0f * (gBarWidthOption + 1);
+  gBarWidthPixels = m014BarWidthPixels(gBarWidthOption);
   m014LoadUnivariateDisplay(h);
 }
 

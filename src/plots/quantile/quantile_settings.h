@@ -25,6 +25,8 @@ extern int16_t gUnivariateMarginColour, gUnivariateForeColour, gUnivariateEdgeCo
 extern int16_t gUnivariateOddBarColour, gUnivariateEvenBarColour, gUnivariateMedianColour;
 extern std::string gUnivariateColourRole;  // the role W18's colour grid sets; "First" at start
 
+// The width in pixels of a bar-width choice (the start-up table, or its rule before start-up).
+float m014BarWidthPixels(int16_t option);
 // A stored measure number as a usable one: 1..gMeasureCount (0 and negatives give 1).
 int16_t clampedQuantileMeasure(int16_t stored);
 // The colour codes and symbol from the header (the palette library stores into the header).

@@ -86,7 +86,7 @@ void Form063::BarWidthX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Select Interval Size", [&] {
     gBarWidthOption = int16_t(index);
-    gBarWidthPixels = float(gBarWidths(index));
+    gBarWidthPixels = m014BarWidthPixels(int16_t(index));
     gCube.Header.BarWidthOption = int16_t(index);
     saveCubeHeader();
     for (auto& b : BarWidthX) b->setEnabled(true);
@@ -156,7 +156,7 @@ void m017InitForm063() {
   w.LocalButton->setEnabled(gQuantileLocalMeasure == 0);
   m014SetQuantileMeasure();
   markBarWidth(w, gBarWidthOption);
-  gBarWidthPixels = float(gBarWidths(gBarWidthOption));
+  gBarWidthPixels = m014BarWidthPixels(gBarWidthOption);
   w.RangeButton->setEnabled(gSampleChoice == 0);
   const bool scaled = gCube.MeasureScaleSpecs.inRange(gQuantileMeasure) && gCube.MeasureScaleSpecs(gQuantileMeasure) != "0";
   if (scaled) w.RangeButton->setEnabled(false);
