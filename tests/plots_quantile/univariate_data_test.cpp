@@ -2,6 +2,7 @@
 // octiles and the octile bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -138,4 +139,22 @@ TEST(UnivariateData, CancelWhileCollectingSkipsTheSort) {
   gCancelRequested = 0;
 }
 
+}  // namespace
+
+namespace {
+// Many values are sorted by their bits: negatives, zero, tiny and huge numbers in their order.
+TEST(UnivariateData, LongSortOrdersLikeComparison) {
+  std::vector<float> values;
+  uint32_t seed = 7;
+  for (int i = 0; i < 200000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float magnitude = float(seed >> 8) / 1024.0f;
+    values.push_back((seed & 1) ? -magnitude : magnitude);
+  }
+  values.insert(values.end(), {0.0f, -1e-30f, 1e-30f, 3e38f, -3e38f, -0.5f, 0.5f});
+  std::vector<float> expected = values;
+  std::sort(expected.begin(), expected.end());
+  sortUnivariateValues(values.data(), int32_t(values.size()));
+  EXPECT_EQ(values, expected);
+}
 }  // namespace

@@ -174,7 +174,7 @@ void m014BuildHistogramData(int16_t& measure) {
   m001SetProcessingPanel(2, " please wait");
   m001ProcessingDoEvents();
   if (gCancelRequested == 1) return;
-  std::sort(out + 1, out + 1 + n);
+  sortUnivariateValues(out + 1, n);
   gUnivariateMedian = n % 2 == 0 ? (out[n / 2] + out[n / 2 + 1]) / 2 : out[(n + 1) / 2];
   gUnivariateRange = gUnivariateMax - gUnivariateMin;
   const float width = gUnivariateRange / float(gHistogramBinCount);

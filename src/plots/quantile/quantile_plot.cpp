@@ -1,5 +1,7 @@
 #include "plots/quantile/quantile_plot.h"
 
+#include <cmath>
+
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
@@ -244,11 +246,25 @@ void m014DrawQuantileData(DrawingTarget& t) {
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
   double x = gQuantilePointNextX;
+  // On a picture a point on the pixel of the point just drawn draws the same circle again: with
+  // millions of values most of them do, and they are left out. A metafile keeps every point.
+  const bool skipRepeats = !t.IsMetafile() && gTwipsPerPixel > 0;
+  const double tpp = gTwipsPerPixel;
+  double lastPixelX = -1e300, lastPixelY = -1e300;
   ProcessingProgress progress(n);
   for (int32_t i = 1; i <= n; ++i) {
     x += gQuantilePointStep;
     const float y = flat ? midY : valueY(values[i]);
-    m009DrawPoint(t, float(x), y, gUnivariateSymbolDiameter, data, border);
+    if (skipRepeats) {
+      const double pixelX = std::nearbyint(double(float(x)) / tpp), pixelY = std::nearbyint(double(y) / tpp);
+      if (pixelX != lastPixelX || pixelY != lastPixelY) {
+        m009DrawPoint(t, float(x), y, gUnivariateSymbolDiameter, data, border);
+        lastPixelX = pixelX;
+        lastPixelY = pixelY;
+      }
+    } else {
+      m009DrawPoint(t, float(x), y, gUnivariateSymbolDiameter, data, border);
+    }
     if (progress.step(i)) return;
   }
 }

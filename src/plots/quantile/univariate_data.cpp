@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
@@ -40,7 +42,41 @@ bool keptInCell(int32_t record, const std::string* label) {
   const int32_t v = gCube.RecordValueNumbers(record, gUniArrayDimension);
   return v > 0 && gCube.ValueLabels(v, gUniArrayDimension) == *label;
 }
+// A float's bits as an unsigned key in the order of the numbers: negatives turned round.
+inline uint32_t univariateSortKey(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+inline float univariateKeyValue(uint32_t key) {
+  const uint32_t bits = key & 0x80000000u ? key & 0x7FFFFFFFu : ~key;
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
 }  // namespace
+
+void sortUnivariateValues(float* values, int32_t n) {
+  if (n < 2) return;
+  if (n < 65536) {
+    std::sort(values, values + n);
+    return;
+  }
+  // Three passes of 11, 11 and 10 bits, each a stable counting sort.
+  const size_t count = size_t(n);
+  std::vector<uint32_t> keys(count), other(count);
+  for (int32_t i = 0; i < n; ++i) keys[size_t(i)] = univariateSortKey(values[i]);
+  constexpr int kShifts[3] = {0, 11, 22};
+  for (int shift : kShifts) {
+    std::vector<uint32_t> counts(2048 + 1, 0);
+    for (uint32_t k : keys) ++counts[((k >> shift) & 2047u) + 1];
+    for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    for (uint32_t k : keys) other[counts[(k >> shift) & 2047u]++] = k;
+    keys.swap(other);
+  }
+  for (int32_t i = 0; i < n; ++i) values[i] = univariateKeyValue(keys[size_t(i)]);
+}
 
 bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value) {
   if (!keptInCell(record, univariateCellLabel())) return false;
@@ -90,7 +126,7 @@ void m014BuildQuantileData(int16_t& measure) {
   m001SetProcessingPanel(2, " please wait");
   m001ProcessingDoEvents();
   if (gCancelRequested == 1) return;
-  if (count >= 2) std::sort(out + 1, out + 1 + count);
+  if (count >= 2) sortUnivariateValues(out + 1, count);
   if (count == 0) return;
   gUnivariateMean = float(sum / count);
   double squares = 0;

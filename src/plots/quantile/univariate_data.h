@@ -42,6 +42,10 @@ void m014ComputeQuantileData();
 // Interpolates the octiles and sets the quartile indexes and the band index ranges.
 void m014ComputeOctiles();
 
+// Sorts values[0..n) ascending; millions of values by their bits in three passes, few by
+// comparison.
+void sortUnivariateValues(float* values, int32_t n);
+
 // Whether record `record` of the open cube is kept for a univariate build of `measure`: a valid
 // value, inside the magnified range when `reduced`, of the cell's value in the separation view.
 bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value);

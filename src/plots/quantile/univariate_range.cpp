@@ -6,6 +6,7 @@
 #include "cube/cube_state.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/number_text.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -31,36 +32,56 @@ int32_t nearestEven(double v) { return int32_t(std::nearbyint(v)); }
 void m014BuildRangeValues() {
   gCurrentProcName = "m014ListDataValues";
   const int32_t count = gUnivariateValueCount;
+  const float* values = gUnivariateValues.data() - 1;
+  // The sorted values are walked twice: to count the distinct ones, then to store them from the
+  // end of the list, so that the largest comes first.
   int32_t n = 0;
-  float previous = -3.4e38f;
-  // Distinct values ascending first, then turned round.
-  VbArray<float> ascending;
-  VbArray<int32_t> repeats;
-  ascending.ReDim(1, count < 1 ? 1 : count);
-  repeats.ReDim(1, count < 1 ? 1 : count);
-  for (int32_t i = 1; i <= count; ++i) {
-    const float v = gUnivariateValues(i);
-    if (n == 0 || v != previous) {
-      ++n;
-      ascending(n) = v;
-      repeats(n) = 0;
-      previous = v;
-    } else {
-      ++repeats(n);
-    }
-  }
+  for (int32_t i = 1; i <= count; ++i)
+    if (i == 1 || values[i] != values[i - 1]) ++n;
   gRangeValueCount = n;
-  gRangeValues.ReDim(1, n < 1 ? 1 : n);
-  gRangeRepeatCounts.ReDim(1, n < 1 ? 1 : n);
-  for (int32_t k = 1; k <= n; ++k) {
-    gRangeValues(k) = ascending(n + 1 - k);
-    gRangeRepeatCounts(k) = repeats(n + 1 - k);
+  gRangeValues.ReDimForOverwrite(1, n < 1 ? 1 : n);
+  gRangeRepeatCounts.ReDimForOverwrite(1, n < 1 ? 1 : n);
+  int32_t k = n + 1;
+  for (int32_t i = 1; i <= count; ++i) {
+    if (i == 1 || values[i] != values[i - 1]) {
+      --k;
+      gRangeValues(k) = values[i];
+      gRangeRepeatCounts(k) = 0;
+    } else {
+      ++gRangeRepeatCounts(k);
+    }
   }
   gRangeMaxRow = 0;
   gRangeMinRow = n > 0 ? n - 1 : 0;
   gRangeListSetsMinimum = 0;
   gLeftPadDragging = gRightPadDragging = 0;
   gLeftPadIndex = gRightPadIndex = -1;
+}
+
+std::string rangeGroupedNumber(int32_t number) {
+  // The list shows up to millions of rows: the grouping is written out rather than parsed from
+  // a pattern for each of them.
+  const bool negative = number < 0;
+  uint32_t rest = negative ? uint32_t(-(int64_t(number))) : uint32_t(number);
+  char buffer[16];
+  int at = 16, digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) buffer[--at] = ',';
+    buffer[--at] = char('0' + rest % 10);
+    rest /= 10;
+    ++digits;
+  } while (rest != 0);
+  if (negative) buffer[--at] = '-';
+  return std::string(buffer + at, size_t(16 - at));
+}
+
+std::string m014RangeRowText(int32_t k) {
+  std::string row = rangeGroupedNumber(k);
+  row += '\t';
+  row += singleToText(gRangeValues(k));
+  row += '\t';
+  if (gRangeRepeatCounts(k) > 0) row += rangeGroupedNumber(gRangeRepeatCounts(k) + 1);
+  return row;
 }
 
 float m014RangeLineY(float value) {

@@ -22,6 +22,11 @@ constexpr float kRangePadWidth = 1275;  // twips
 
 // Builds the list from gUnivariateValues(1..gUnivariateValueCount) and resets the bounds.
 void m014BuildRangeValues();
+// Row k of the list (1-based): its number, the value and, for a value that occurs more than
+// once, how often, separated by TAB.
+std::string m014RangeRowText(int32_t k);
+// A whole number with thousands commas, as "#,###,##0" shows it.
+std::string rangeGroupedNumber(int32_t number);
 // y on W67 of a bound's line; a single distinct value stands at mid-height.
 float m014RangeLineY(float value);
 // Whether the pads can choose: they keep two rows away from the other bound, so it takes three.

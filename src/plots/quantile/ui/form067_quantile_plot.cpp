@@ -58,7 +58,7 @@ Form067::Form067()
   Move(3960, 120, 5880, 7575);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 5640, 225, BarLook{.blank = true});
-  RefreshButton = newButton(c, "", "", 60, 375, 375);
+  RefreshButton = newButton(c, "", "R", 60, 375, 375);
   MetafileButton = newButton(c, "", "&Metafile", 540, 375, 1095);
   DemoButton = newButton(c, "", "&Demo", 4245, 375, 975);
   HelpButton = newButton(c, "", "?", 5325, 375, 375);

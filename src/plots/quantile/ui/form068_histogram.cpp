@@ -96,7 +96,7 @@ Form068::Form068()
   Move(10080, 120, 5880, 6975);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 5640, 225, BarLook{.blank = true});
-  RefreshButton = newButton(c, "", "", 60, 375, 375);
+  RefreshButton = newButton(c, "", "R", 60, 375, 375);
   MetafileButton = newButton(c, "", "&Metafile", 540, 375, 1095);
   HelpButton = newButton(c, "", "?", 5325, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 795);

@@ -413,11 +413,11 @@ void m014InitForm104() {
     w.List1->setColHeaderText(2, "Count");
     int valueWidth = 900, countWidth = 700;
     for (int32_t k = 1; k <= n; ++k) {
-      const std::string value = rangeValueText(gRangeValues(k));
-      const std::string count = gRangeRepeatCounts(k) > 0 ? vbFormat(gRangeRepeatCounts(k) + 1, "###,##0") : "";
-      w.List1->AddItem(vbFormat(k, "#,###,##0") + "\t" + value + "\t" + count);
-      valueWidth = std::max(valueWidth, int(value.size()) * 90 + 120);
-      countWidth = std::max(countWidth, int(count.size()) * 90 + 120);
+      const std::string row = m014RangeRowText(k);
+      w.List1->AddItem(row);
+      const size_t tab1 = row.find('\t'), tab2 = row.rfind('\t');
+      valueWidth = std::max(valueWidth, int(tab2 - tab1 - 1) * 90 + 120);
+      countWidth = std::max(countWidth, int(row.size() - tab2 - 1) * 90 + 120);
     }
     w.List1->setColWidth(0, std::max(300, int(vbFormat(n, "#,###,##0").size()) * 90 + 60));
     w.List1->setColWidth(1, valueWidth);
