@@ -225,3 +225,52 @@ TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
 }
 
 }  // namespace
+
+#include "plots/quantile/quantile_demo.h"
+
+namespace {
+// One or two values have no octile bands of their own: each goes to the band of its plotting
+// position, and every step reads only indexes of the values.
+struct DemoBandRow {
+  const char* name;
+  std::vector<float> values;
+  int filledBands[2];  // the bands holding a value, 0 = none
+};
+const DemoBandRow kDemoBandRows[] = {{"One", {5}, {5, 0}}, {"Two", {1, 3}, {3, 7}}, {"Three", {1, 2, 3}, {2, 5}}};
+
+class DemoBands : public testing::TestWithParam<DemoBandRow> {};
+
+TEST_P(DemoBands, HoldEachValueOnce) {
+  makeUnivariateCube(oneTo(10));  // bands of an earlier plot, which must not be used
+  gCancelRequested = 0;
+  m014BuildQuantileData(gQuantileMeasure);
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+  makeUnivariateCube(GetParam().values);
+  m014BuildQuantileData(gQuantileMeasure);
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+  RecordingPicture picture;
+  m014DrawDemoStart(picture);
+  int held = 0;
+  for (int k = 1; k <= 8; ++k) {
+    const int32_t count = gDemoBandLast(k) - gDemoBandFirst(k) + 1;
+    if (count <= 0) continue;
+    EXPECT_GE(gDemoBandFirst(k), 1);
+    EXPECT_LE(gDemoBandLast(k), int32_t(GetParam().values.size()));
+    held += count;
+    if (k == GetParam().filledBands[0] || k == GetParam().filledBands[1]) continue;
+    if (GetParam().values.size() < 3) ADD_FAILURE() << "band " << k << " holds a value";
+  }
+  EXPECT_EQ(held, int(GetParam().values.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DemoBands, testing::ValuesIn(kDemoBandRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Demo, NoValuesIsRefused) {
+  makeUnivariateCube({});
+  gUnivariateValueCount = 0;
+  EXPECT_NE(m014DemoRefusal(), "");
+}
+}  // namespace

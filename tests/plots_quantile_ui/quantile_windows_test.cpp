@@ -3,10 +3,15 @@
 // markers, and W104's list, pads, typed bounds, Magnify, Clear and Subset read back from the file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../support/image_compare.h"
 #include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
+#include "platform/gdi/core/device_context.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "shell/locator.h"
 #include "records/record_file.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -24,6 +29,18 @@
 #include "subsets/ui/form126_confirm_create.h"
 
 namespace {
+
+class QuantileTestClipboard : public gdi::ClipboardSink {
+public:
+  std::vector<char> placed;
+  bool open(int32_t) override { return true; }
+  void empty() override { placed.clear(); }
+  bool putEnhancedMetafile(const std::vector<char>& bytes) override {
+    placed = bytes;
+    return true;
+  }
+  void close() override {}
+};
 
 // Four measures, values of measure 1 are 1..n.
 std::string fourMeasures(int n) {
@@ -97,6 +114,43 @@ TEST_F(QuantileCubeTest, IntervalsMarkTheClickedBarOnBothPlots) {
   m.IntervalsButton->click();
   EXPECT_FALSE(h.BarMarker->Visible());
   EXPECT_EQ(h.MessageBar->Caption(), "");
+}
+
+// Both plots to metafiles: the histogram's clipboard export is refitted to whole bars of its own
+// width, and the histogram on the screen keeps its bars and markers afterwards.
+TEST_F(QuantileCubeTest, MetafileExportsKeepTheScreenHistogram) {
+  openCube(fourMeasures(40));
+  startSV();
+  Form068& h = form<Form068>();
+  const int16_t bars = gHistogramBinCount;
+  const float dataLeft = gHistogramDataLeft;
+  QuantileTestClipboard clipboard;
+  gdi::setClipboardSink(&clipboard);
+  m019SetMetafileSource(68, h.Pic1->ScaleWidth(), h.Pic1->ScaleHeight());
+  gMetafileBaseWidth = 2 * h.Pic1->ScaleWidth();
+  m019ComputeMetafileSize();
+  m019MetafileToClipboard(68);
+  gdi::installQtGdiServices();
+  EXPECT_EQ(gMetafileExportFailure, "");
+  EXPECT_GT(clipboard.placed.size(), 1000u);
+  // Whole bars of 48 pixels, the 24-pixel bars of the screen at twice the picture's width.
+  EXPECT_FLOAT_EQ(std::fmod(gMetafileWidth - 930, 720), 0);
+  EXPECT_GE(gMetafileWidth, h.Pic1->ScaleWidth());
+  EXPECT_LE(gMetafileWidth, 2 * h.Pic1->ScaleWidth());
+  EXPECT_EQ(gHistogramBinCount, bars);
+  EXPECT_FLOAT_EQ(gHistogramDataLeft, dataLeft);
+  EXPECT_EQ(gHistogramCounted, 1);
+  for (int window : {67, 68}) {
+    const std::string path = folder + "/plot" + std::to_string(window) + ".emf";
+    Form& w = *FormRegistry::find(window);
+    PictureBox& pic = window == 67 ? *form<Form067>().Pic1 : *form<Form068>().Pic1;
+    m019SetMetafileSource(int16_t(window), pic.ScaleWidth(), pic.ScaleHeight());
+    m019ComputeMetafileSize();
+    gOutputFilePath = path;
+    m009SaveMetafile();
+    EXPECT_EQ(gMetafileExportFailure, "") << w.Caption();
+    EXPECT_GT(std::filesystem::file_size(path), 1000u) << w.Caption();
+  }
 }
 
 // A subset of no records leaves no histogram: a bar click shows no marker and no stale count.
