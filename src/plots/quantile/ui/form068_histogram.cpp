@@ -190,13 +190,12 @@ void m014InitForm068() {
 void installForm068() {
   registerProcessingProcedure(opInitForm068, [] {
     Form068& w = form<Form068>();
+    // The window takes the width of a whole number of bars; its resize sets the picture's size.
     float width = float(w.Width());
     m014AdjustForm068Width(width);
     if (int(width) != w.Width()) w.setWidth(int(width));
-    const int16_t bins = gHistogramBinCount;
     gHistogramPicWidth = w.Pic1->ScaleWidth();
     gHistogramPicHeight = w.Pic1->ScaleHeight();
-    gHistogramBinCount = bins;
     m014LockedInitForm068(*w.Pic1);
   });
   gForm068Message = [](const std::string& text, int32_t back, int32_t fore) {
