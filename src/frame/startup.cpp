@@ -30,8 +30,11 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
+#include "plots/arrays/ui/arrays_windows.h"
+#include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
+#include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -213,6 +216,9 @@ void installWindows() {
   installSubsetWindows();
   installBrushingWindows();
   installScatterWindows();
+  installArraysWindows();
+  installZSpaceWindows();
+  installMatrixWindows();
   installQuantileWindows();
   installHelpKey();
 }

@@ -8,6 +8,7 @@
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
+#include "plots/scatter/double_plot_state.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
@@ -27,6 +28,7 @@ void installSubsystems() {
   installPartitions();
   installZSpace();
   installRecordLists();
+  installDoublePlots();
   installQuantilePlots();
   installReleaseConversion();
 }

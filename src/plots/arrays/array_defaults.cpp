@@ -1,7 +1,10 @@
 #include "plots/arrays/array_defaults.h"
 
 #include "cube/cube_events.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
+#include "plots/arrays/separation_array.h"
 #include "shell/error_state.h"
 #include "subsets/subset_operations.h"
 
@@ -25,7 +28,7 @@ int16_t gSepArrayLayoutChoice = 0;
 int16_t gSepArrayRows = 0;
 int16_t gSepArrayColumns = 0;
 int16_t gSepArrayCellCount = 0;
-HeaderArray<int32_t, 36> gSepArrayValues;
+HeaderArray<int32_t, 36> gSepArrayCellValues;
 
 void m034SetDimArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m034SetDimArrayDefaults";
@@ -68,16 +71,36 @@ void m033GetSepArrayData(int16_t dimension) {
   const SepArrayRecord& s = gCube.SepArrays.at(dimension);
   gSepArrayLayoutChoice = s.LayoutChoice;
   gSepArrayCellCount = s.CellCount;
-  if (s.CellCount == 0) {
+  if (s.CellCount <= 0) {
     gSepArrayRows = 1;
     gSepArrayColumns = 1;
     gSepArrayCellCount = 1;
-    gSepArrayValues(1) = 1;
+    gSepArrayCellValues(1) = 1;
     return;
   }
-  gSepArrayValues = s.CellValues;
+  gSepArrayCellValues = s.CellValues;
   gSepArrayRows = s.Rows;
   gSepArrayColumns = s.Columns;
+  // A file may hold a shape the grid cannot draw for its count: the first shape offered stands in.
+  if (gSepArrayCellCount > 36) gSepArrayCellCount = 36;
+  int16_t rows = 0, columns = 0;
+  const bool offered = arrayChoiceShape(gSepArrayCellCount, gSepArrayLayoutChoice, rows, columns);
+  if (offered && gSepArrayRows >= 1 && gSepArrayColumns >= 1 && gSepArrayRows * gSepArrayColumns >= gSepArrayCellCount)
+    return;
+  gSepArrayLayoutChoice = 1;
+  arrayChoiceShape(gSepArrayCellCount, 1, gSepArrayRows, gSepArrayColumns);
+}
+
+void m033PutSepArrayData(int16_t dimension) {
+  gCurrentProcName = "m033PutSepArrayData";
+  if (!gCube.SepArrays.inRange(dimension)) return;
+  SepArrayRecord& s = gCube.SepArrays(dimension);
+  s.LayoutChoice = gSepArrayLayoutChoice;
+  s.Rows = gSepArrayRows;
+  s.Columns = gSepArrayColumns;
+  s.CellCount = gSepArrayCellCount;
+  s.CellValues = gSepArrayCellValues;
+  saveWholeCube();
 }
 
 namespace {
@@ -114,6 +137,7 @@ void subsetArrayFollowsHeader(const CubeHeaderRecord& h) {
 }  // namespace
 
 void installArrays() {
+  installSeparationArrayDrawing();
   gSubsetNumbersLowered = &subsetArrayFollowsHeader;
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;

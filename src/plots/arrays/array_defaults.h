@@ -27,14 +27,18 @@ extern int16_t gSepArrayLayoutChoice;
 extern int16_t gSepArrayRows;
 extern int16_t gSepArrayColumns;
 extern int16_t gSepArrayCellCount;
-extern HeaderArray<int32_t, 36> gSepArrayValues;        // value number of each cell
+extern HeaderArray<int32_t, 36> gSepArrayCellValues;    // value number of each cell
 
 // One cell showing dimension 1; working copies and `header`, no file write.
 void m034SetDimArrayDefaults(CubeHeaderRecord& header);
 // One cell showing the Universal Subset; working copies and `header`, no file write.
 void m040SetSubsetArrayDefaults(CubeHeaderRecord& header);
-// Loads a dimension's SepArrayRecord; a record never set (cell count 0) gives one cell of value 1.
+// Loads a dimension's SepArrayRecord; a record never set (cell count 0) gives one cell of value 1,
+// and a shape that cannot hold its cells (not offered for the count, too few positions) gives
+// the first shape offered for the count.
 void m033GetSepArrayData(int16_t dimension);
+// Stores the working copy as the dimension's record and writes the whole cube.
+void m033PutSepArrayData(int16_t dimension);
 
 // The arrays' row of the cube events: a new cube's Dimension, Subset and Separation Array
 // defaults, and the separation dimension's Separation Array settings of an opened cube; and the

@@ -30,6 +30,16 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "plots/arrays/ui/form015_separation_array_sv.h"
+#include "plots/arrays/ui/form042_dimensions.h"
+#include "plots/arrays/ui/form049_values.h"
+#include "plots/arrays/ui/form125_base_measure.h"
+#include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -39,10 +49,21 @@
 #include "plots/quantile/ui/form151_quantile_demonstration.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form026_base_measure.h"
+#include "plots/scatter/ui/form027_fixed_measure.h"
+#include "plots/scatter/ui/form028_running_measure.h"
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form122_base_measure.h"
+#include "plots/scatter/ui/form123_fixed_measure.h"
+#include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
@@ -65,12 +86,14 @@
 #include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form091_sampling_options.h"
+#include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -95,20 +118,30 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{12, &loadForm<Form012>},
     WindowCatalogueRow{13, &loadForm<Form013>},
     WindowCatalogueRow{14, &loadForm<Form014>},
+    WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
+    WindowCatalogueRow{23, &loadForm<Form023>},
     WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{26, &loadForm<Form026>},
+    WindowCatalogueRow{27, &loadForm<Form027>},
+    WindowCatalogueRow{28, &loadForm<Form028>},
+    WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{35, &loadForm<Form035>},
+    WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
+    WindowCatalogueRow{42, &loadForm<Form042>},
     WindowCatalogueRow{43, &loadForm<Form043>},
     WindowCatalogueRow{44, &loadForm<Form044>},
     WindowCatalogueRow{45, &loadForm<Form045>},
     WindowCatalogueRow{46, &loadForm<Form046>},
     WindowCatalogueRow{47, &loadForm<Form047>},
     WindowCatalogueRow{48, &loadForm<Form048>},
+    WindowCatalogueRow{49, &loadForm<Form049>},
     WindowCatalogueRow{51, &loadForm<Form051>},
     WindowCatalogueRow{52, &loadForm<Form052>},
     WindowCatalogueRow{53, &loadForm<Form053>},
@@ -124,6 +157,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
@@ -133,11 +167,19 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{102, &loadForm<Form102>},
+    WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
     WindowCatalogueRow{111, &loadForm<Form111>},
+    WindowCatalogueRow{112, &loadForm<Form112>},
+    WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{122, &loadForm<Form122>},
+    WindowCatalogueRow{123, &loadForm<Form123>},
+    WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
+    WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
+    WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{151, &loadForm<Form151>},
@@ -149,9 +191,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{157, &loadForm<Form157>},
     WindowCatalogueRow{158, &loadForm<Form158>},
     WindowCatalogueRow{159, &loadForm<Form159>},
+    WindowCatalogueRow{162, &loadForm<Form162>},
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{172, &loadForm<Form172>},
+    WindowCatalogueRow{184, &loadForm<Form184>},
+    WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 

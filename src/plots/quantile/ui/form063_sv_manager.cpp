@@ -20,6 +20,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -28,11 +29,16 @@
 namespace {
 constexpr int kBarWidthLefts[6] = {60, 480, 900, 1320, 1740, 2160};
 
+std::array<PushButton*, 6> barWidthRow(Form063& w) {
+  std::array<PushButton*, 6> row{};
+  for (size_t i = 0; i < 6; ++i) row[i] = w.BarWidthX[i].get();
+  return row;
+}
+
 void markBarWidth(Form063& w, int chosen) {
-  for (int i = 0; i < 6; ++i) w.BarWidthX[size_t(i)]->setEnabled(i != chosen);
-  PushButton& b = *w.BarWidthX[size_t(chosen)];
-  b.setDisabledFontColor(kWhite);
-  b.setDisabledBackColor(0);
+  const std::array<PushButton*, 6> row = barWidthRow(w);
+  for (PushButton* b : row) b->setEnabled(true);
+  m017MarkButtonInRow(row, int16_t(chosen));
 }
 }  // namespace
 
@@ -89,7 +95,6 @@ void Form063::BarWidthX_Click(int index) {
     gBarWidthPixels = m014BarWidthPixels(int16_t(index));
     gCube.Header.BarWidthOption = int16_t(index);
     saveCubeHeader();
-    for (auto& b : BarWidthX) b->setEnabled(true);
     markBarWidth(*this, index);
     m014InitForm068();
     if (gShowIntervals == -1) m014ShowBarMarkers();
@@ -150,7 +155,7 @@ void m017InitForm063() {
   m001StyleButton1(*w.LocalButton);
   m001StyleButton5(*w.IntervalsButton);
   m001StyleButton5(*w.RangeButton);
-  for (auto& b : w.BarWidthX) m001StyleButton4(*b);
+  m017StyleButtonRow(barWidthRow(w));
   SuppressEvents quiet;
   w.BasedButton->setEnabled(gQuantileLocalMeasure != 0);
   w.LocalButton->setEnabled(gQuantileLocalMeasure == 0);
@@ -182,6 +187,5 @@ void installQuantileWindows() {
   registerSVProcedure("m014ShowBarMarkersIfIntervals", [] {
     if (gShowIntervals == -1) m014ShowBarMarkers();
   });
-  registerSVProcedure("m014RedrawAfterQuantileMeasure", [] { m014RedrawAfterQuantileMeasure(); });
   registerSVRedraw("SingleQuantilePlot", [] { m014RedrawQuantileSV(); });
 }

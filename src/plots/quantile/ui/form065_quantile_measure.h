@@ -1,7 +1,7 @@
 #pragma once
 // W65 Quantile Measure: the list of the cube's measures from which the univariate plots take
-// theirs, with Prev and Next. Based, the choice is the base measure; Local, the quantile plots'
-// own measure. The list is the measure list the scatter plots' role windows use.
+// theirs, with Prev and Next; a member of the measure-list family without jitter or reversal.
+// Based, the choice is the base measure; Local, the quantile plots' own measure.
 
 #include "plots/scatter/ui/measure_role_window.h"
 
@@ -10,13 +10,9 @@ public:
   Form065();
 
 protected:
-  void Form_Load() override;
-  void Form_Resize() override;
   int16_t& roleMeasure() override;
   int16_t& roleHeaderField() override;
-
-private:
-  SizeMargins m_w65Margins;
+  void redrawAfterChoice(bool viaList) override;
 };
 
 // Fills W65 for the Based or Local choice; does not show it.

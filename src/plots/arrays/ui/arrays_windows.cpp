@@ -1,0 +1,37 @@
+#include "plots/arrays/ui/arrays_windows.h"
+
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/arrays/separation_array.h"
+#include "plots/arrays/ui/form015_separation_array_sv.h"
+#include "plots/arrays/ui/form042_dimensions.h"
+#include "plots/arrays/ui/form049_values.h"
+#include "plots/arrays/ui/form125_base_measure.h"
+#include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/form051_processing.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
+
+void installArraysWindows() {
+  installForm162();
+  registerSVProcedure("m033InitForm015", [] { m033InitForm015(); });
+  registerSVProcedure("m033InitForm042", [] { m033InitForm042(); });
+  registerSVProcedure("m033InitForm049", [] { m033InitForm049(); });
+  registerSVProcedure("m033InitForm125", [] { m033InitForm125(); });
+  registerSVProcedure("m033InitForm127", [] { m033InitForm127(); });
+  registerSVProcedure("m033InitForm162", [] { m033InitForm162(); });
+  // Closing the SV: no cell stays selected, and W49's list goes with the window.
+  registerSVProcedure("m033ClearSelectedCell", [] {
+    gSepArraySelectedCell = 0;
+    if (Form049* w = FormRegistry::findType<Form049>()) w->List1->Clear();
+  });
+  // The value counts of the active subset that the value lists show (operation 21).
+  registerSVProcedure("m018CountDimensionValues", [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
+  registerSVRedraw("SeparationArray", [] { m033InitForm162(); });
+  registerMarkerHider("SeparationArray", [] {
+    if (Form162* w = FormRegistry::findType<Form162>()) w->RedCellBox->setVisible(false);
+  });
+}

@@ -1,0 +1,110 @@
+#include "plots/arrays/ui/form042_dimensions.h"
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/ui/content_lists.h"
+#include "drawing/grid_shapes.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/arrays/array_defaults.h"
+#include "plots/arrays/separation_array.h"
+#include "plots/arrays/ui/form015_separation_array_sv.h"
+#include "plots/arrays/ui/form049_values.h"
+#include "plots/arrays/ui/form162_separation_array.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+
+Form042::Form042()
+    : Form(42, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm042Caption);
+  Move(3240, 120, 2220, 3135);
+  QWidget* c = client();
+  SeparatedButton = newButton(c, "", "Se&parated", 60, 60, 1095);
+  HelpButton = newButton(c, "", "?", 1725, 60, 375);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 540, 2040, 2175);
+  SeparatedButton->Click = [this] { SeparatedButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  List1->Click = [this] { List1_Click(); };
+}
+
+Form042::~Form042() = default;
+
+void Form042::Form_Load() { setSizeLimits(2220, 2400); }
+
+void Form042::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, 120, 615, w, h)) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form042::HelpButton_Click() { m001ShowHelpWindow(42, Caption()); }
+
+void Form042::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click Dimensio List", [&] {
+    const int d = List1->ListIndex() + 1;
+    if (d < 1 || d == gSeparationDimension) return;
+    gSepArraySelectedCell = 0;
+    gSeparationDimension = int16_t(d);
+    gCube.Header.SeparationDimension = int16_t(d);
+    saveCubeHeader();
+    m033InitForm015();
+    m033InitForm049();
+    m033InitForm162();
+  });
+}
+
+void Form042::SeparatedButton_Click() {
+  runHandler(this, "Separated Button", [&] {
+    m018GetSeparationData(gSeparationDimension);
+    if (gSeparatedValueCount == 0) return;
+    gSepArrayCellCount = gSeparatedValueCount;
+    gSepArrayCellValues.fill(0);
+    for (int16_t i = 1; i <= gSeparatedValueCount; ++i) gSepArrayCellValues(i) = gSeparationValues(i);
+    m033InitForm049();
+    if (gActiveSubset == 1) {
+      m033PlotValues();
+    } else {
+      gSepArraySelectedCell = 0;
+      m040BuildArrayChoices(gSepArrayCellCount);
+      float width = 0, height = 0;
+      sepArrayPictureSize(width, height);
+      int16_t choice = 1;
+      m040ChooseArrayLayout(gSepArrayCellCount, choice, width, height);
+      gSepArrayLayoutChoice = choice;
+      gSepArrayRows = gArrayChoiceRows(choice);
+      gSepArrayColumns = gArrayChoiceCols(choice);
+      m033PutSepArrayData(gSeparationDimension);
+      m033InitForm015();
+      m033InitForm162();
+    }
+    SeparatedButton->setEnabled(false);
+  });
+}
+
+void m033InitForm042() {
+  gCurrentProcName = "m033InitForm042";
+  Form042& w = form<Form042>();
+  m001StyleButton5(*w.SeparatedButton);
+  m001StyleButton6(*w.HelpButton);
+  m007DisplayDimenList(*w.List1);
+  {
+    SuppressEvents quiet;
+    w.List1->setListIndex(gSeparationDimension - 1);
+  }
+  m018GetSeparationData(gSeparationDimension);
+  bool differ = gSeparatedValueCount != gSepArrayCellCount;
+  for (int16_t i = 1; !differ && i <= gSeparatedValueCount && i <= 8; ++i)
+    differ = gSeparationValues(i) != gSepArrayCellValues(i);
+  w.SeparatedButton->setEnabled(gSeparatedValueCount > 0 && differ);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// W125 Base Measure and W127 Fixed Measure of the array SVs: the measure lists of W21 and W22
+// with Prev and Next, without jitter and reverse, in a smaller window.
+
+#include "plots/scatter/ui/measure_role_window.h"
+
+class ArrayMeasureWindow : public MeasureRoleWindow {
+protected:
+  ArrayMeasureWindow(int windowNumber, const char* caption);
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  SizeMargins m_arrayMargins;  // taken at load: the border then plus the fixed band
+};
+
+class Form125 : public ArrayMeasureWindow {
+public:
+  Form125();
+
+protected:
+  int16_t& roleMeasure() override;
+  int16_t& roleHeaderField() override;
+};
+
+class Form127 : public ArrayMeasureWindow {
+public:
+  Form127();
+
+protected:
+  int16_t& roleMeasure() override;
+  int16_t& roleHeaderField() override;
+};
+
+constexpr const char* kForm125Caption = " W125  Base Measure";
+constexpr const char* kForm127Caption = " W127  Fixed Measure";
+
+// Load the window if needed and bring it up to date; do not show it.
+void m033InitForm125();
+void m033InitForm127();
