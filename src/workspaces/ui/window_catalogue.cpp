@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "brushing/ui/form031_brush_symbol.h"
+#include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form090_scatter_plot.h"
+#include "brushing/ui/form098_base_measure.h"
+#include "brushing/ui/form124_brushing_svm.h"
+#include "brushing/ui/form150_defined_brush.h"
 #include "brushing/ui/palette_library_window.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
@@ -129,6 +135,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{27, &loadForm<Form027>},
     WindowCatalogueRow{28, &loadForm<Form028>},
     WindowCatalogueRow{29, &loadForm<Form029>},
+    WindowCatalogueRow{31, &loadForm<Form031>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
@@ -151,6 +158,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{57, &loadForm<Form057>},
     WindowCatalogueRow{58, &loadForm<Form058>},
     WindowCatalogueRow{59, &loadForm<Form059>},
+    WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{63, &loadForm<Form063>},
     WindowCatalogueRow{65, &loadForm<Form065>},
@@ -163,9 +171,12 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{88, &loadForm<Form088>},
+    WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
+    WindowCatalogueRow{98, &loadForm<Form098>},
+    WindowCatalogueRow{99, &loadForm<Form099>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
@@ -175,6 +186,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
+    WindowCatalogueRow{124, &loadForm<Form124>},
     WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{127, &loadForm<Form127>},
@@ -182,6 +194,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{150, &loadForm<Form150>},
     WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
