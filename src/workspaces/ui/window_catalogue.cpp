@@ -46,6 +46,13 @@
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/quantile/ui/form018_univariate_plot_display.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form065_quantile_measure.h"
+#include "plots/quantile/ui/form067_quantile_plot.h"
+#include "plots/quantile/ui/form068_histogram.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/quantile/ui/form151_quantile_demonstration.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
@@ -119,6 +126,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
     WindowCatalogueRow{23, &loadForm<Form023>},
@@ -152,6 +160,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{63, &loadForm<Form063>},
+    WindowCatalogueRow{65, &loadForm<Form065>},
+    WindowCatalogueRow{67, &loadForm<Form067>},
+    WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
@@ -167,6 +179,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{99, &loadForm<Form099>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
+    WindowCatalogueRow{104, &loadForm<Form104>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
@@ -182,6 +195,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{150, &loadForm<Form150>},
+    WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{154, &loadForm<Form154>},
