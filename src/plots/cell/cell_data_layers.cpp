@@ -123,12 +123,19 @@ void m051DrawData(DrawingTarget& target, float xOffset) {
     gPlotPointXs.ReDim(1, gPlotPointCount);
     gPlotPointYs.ReDim(1, gPlotPointCount);
   }
-  const Pass pass{target, xOffset, gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount)};
+  m051DrawDataLayers(target, xOffset,
+                     gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount), false);
+}
+
+void m051DrawDataLayers(DrawingTarget& target, float xOffset, bool storePositions, bool soloShowsOthers) {
+  if (gPlotPointCount <= 0) return;
+  const Pass pass{target, xOffset, storePositions};
 
   if (gSeparatedValueCount == 0) {
     drawUnseparated(pass);
   } else if (gShowSoloOption == 0) {
-    drawOnTop(pass);
+    if (soloShowsOthers && gSelectedSeparationSlot == gSeparatedValueCount + 1) drawOthers(pass);
+    else drawOnTop(pass);
   } else {
     const bool othersSelected = gSelectedSeparationSlot == gSeparatedValueCount + 1;
     if (!othersSelected) drawOthers(pass);

@@ -13,5 +13,9 @@ class DrawingTarget;
 // half of a side-by-side plot); with an offset the position arrays are kept as they are and must
 // already hold every point.
 void m051DrawData(DrawingTarget& target, float xOffset = 0);
+// The layers alone, for a cell that sets gSymbolRadius, the data area and the mapping itself (a
+// matrix cell): positions are stored only when asked, and with `soloShowsOthers` Solo with the
+// Others entry selected draws the Others rather than no point.
+void m051DrawDataLayers(DrawingTarget& target, float xOffset, bool storePositions, bool soloShowsOthers);
 // The brush layer alone (also the separation array's point drawer calls it).
 void m051DrawBrush(DrawingTarget& target);
