@@ -407,7 +407,10 @@ void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, int16_t correla
   gDataAreaHeight = gMatrixDataHeight;
   gSymbolRadius = gCellSymbolRadius;
   gLogAxesEnabled = 0;
-  m051DrawDataLayers(t, 0, false, true);
+  DataLayerOptions options;
+  options.soloShowsOthers = true;
+  options.skipDrawnPixels = true;
+  m051DrawDataLayers(t, options);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0);
 }
