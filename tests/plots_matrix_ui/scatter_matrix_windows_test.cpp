@@ -18,6 +18,7 @@
 
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "brushing/separation_defaults.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -39,6 +40,7 @@
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/matrix_windows.h"
+#include "plots/scatter/separation_legend.h"
 #include "shell/colour_table.h"
 #include "platform/core/colour.h"
 #include "shell/error_state.h"
@@ -46,6 +48,7 @@
 #include "shell/screen_metrics.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_starts.h"
 
 namespace {
 
@@ -252,6 +255,34 @@ TEST_F(ScatterMatrixWindows, W72MovesTheHeaderAndStoresTheChoice) {
   EXPECT_EQ(outsideTop, 1125);
   EXPECT_FALSE(w.Pic2->Visible());
   EXPECT_EQ(m.OutsideOption->BackColor(), int32_t(SystemColour::ButtonFace));
+}
+
+TEST_F(ScatterMatrixWindows, ALegendClickPutsThatValueOnTop) {
+  matrixList({1, 2});
+  ASSERT_GE(gSeparationDimension, 1);
+  SeparationRecord& sep = gCube.Separations(gSeparationDimension);
+  sep.ValueCount = 2;
+  sep.ValueNumbers(1) = 1;
+  sep.ValueNumbers(2) = 2;
+  sep.SelectedSlot = 1;
+  Form038& w = showDrawnW38();
+  ASSERT_EQ(gLegendEntryCount, 3);  // two values and Others
+  const float legendTop = 90 + gMatrixScaleTextHeight + gMatrixBottom;
+  w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 10, legendTop + gLegendEntryTops(2) + 10);
+  EXPECT_EQ(gSelectedSeparationSlot, 2);
+  EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, 2);
+  EXPECT_EQ(gScatterMatrixDrawnSubset, 1);  // drawn again
+}
+
+TEST_F(ScatterMatrixWindows, TheSVStartsWithItsWindowsAndADrawnMatrix) {
+  matrixList({1, 2, 3});
+  gNoCubeOpen = 0;
+  m003StartScatterPlotMatrixSV();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  for (int n : {36, 38, 72}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
+  EXPECT_EQ(gScatterMatrixDrawnSubset, 1);
+  EXPECT_EQ(form<Form036>().MessageBar->Caption(), " 3 Measures Selected");
+  EXPECT_TRUE(form<Form038>().RedBox->Visible());
 }
 
 }  // namespace
