@@ -42,7 +42,9 @@
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
 #include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
@@ -139,6 +141,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{38, &loadForm<Form038>},
     WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{42, &loadForm<Form042>},
@@ -165,6 +168,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{72, &loadForm<Form072>},
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
