@@ -65,6 +65,15 @@ void m036GetSliceArrayData() {
   gZSliceCount = r.SliceCount;
   gSliceCellCount = r.CellCount;
   gSliceCellSlices = r.CellSlices;
+  // A damaged or hand-made record must not point the cells at slices the table does not have.
+  if (gZSliceCount < 1) gZSliceCount = 1;
+  if (gZSliceCount > 100) gZSliceCount = 100;
+  if (gSliceCellCount < 1) gSliceCellCount = 1;
+  if (gSliceCellCount > 36) gSliceCellCount = 36;
+  for (int16_t i = 1; i <= gSliceCellCount; ++i) {
+    if (gSliceCellSlices(i) < 1) gSliceCellSlices(i) = 1;
+    if (gSliceCellSlices(i) > gZSliceCount) gSliceCellSlices(i) = gZSliceCount;
+  }
   if (gCurrentZSlice > gZSliceCount) gCurrentZSlice = gZSliceCount;
 }
 
