@@ -19,6 +19,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
@@ -42,6 +43,9 @@
 #include "shell/suppress_events.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/ui/form126_confirm_create.h"
+#include "shell/sampling.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_starts.h"
@@ -228,6 +232,36 @@ TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
   EXPECT_EQ(gZSpaceLocalXMeasure, localY);
   EXPECT_EQ(gZSpaceLocalYMeasure, localX);
   EXPECT_EQ(gBaseMeasure, fixed) << "Local leaves the cube's measures alone";
+}
+
+TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
+  m003StartZSpaceSliceArraySV();
+  gCurrentZSlice = 2;  // C from 15.75 to 30.5 in 4 equal slices of 1..60: records 16..30
+  gCube.Header.LastSubsetId = 11;
+  const int16_t subsets = gCube.Header.SubsetCount;
+  ModalDriver::script<Form126>(126, [](Form126& f) {
+    EXPECT_EQ(f.StatusBar->Caption(), " Create Z-Slice Subset . . .");
+    f.NoCreateButton->click();
+  });
+  Form064& w = form<Form064>();
+  w.SubsetButton->click();
+  EXPECT_EQ(gCube.Header.SubsetCount, subsets) << "No Create";
+  EXPECT_EQ(gCube.Header.LastSubsetId, 11);
+
+  // A drawn sample of three positions: the subset still counts all of its records.
+  gActiveRecordNumbers.ReDim(1, 3);
+  for (int32_t i = 1; i <= 3; ++i) gActiveRecordNumbers(i) = 20;
+  gActiveRecordCount = 3;
+  ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+  w.SubsetButton->click();
+  ASSERT_EQ(gCube.Header.SubsetCount, subsets + 1);
+  const SubsetRecord& r = gCube.Subsets(gCube.Header.SubsetCount);
+  EXPECT_EQ(r.Id, 12);
+  EXPECT_FLOAT_EQ(r.RegionZLow, gZSliceLowerBounds(2));
+  EXPECT_FLOAT_EQ(r.RegionZHigh, gZSliceUpperBounds(2));
+  EXPECT_EQ(r.RecordCount, gZSliceRecordCounts(2));
+  EXPECT_EQ(gActiveRecordCount, 3);
+  EXPECT_EQ(w.StatusBar->Caption(), " Subset \"XYZ-12\" added to Cube.");
 }
 
 TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
