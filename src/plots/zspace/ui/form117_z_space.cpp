@@ -41,6 +41,10 @@ Form117::Form117()
 
 Form117::~Form117() = default;
 
+// The picture's panel ends 4725 twips down the inside of the window: the window takes the
+// height of its own border and caption on top of that, so that the picture's letters are seen.
+void Form117::Form_Load() { setHeight(Height() - ScaleHeight() + 4785); }
+
 void Form117::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void m024InitForm117() {

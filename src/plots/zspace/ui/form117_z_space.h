@@ -20,6 +20,9 @@ public:
   std::unique_ptr<PushButton> DummyButton;
 
   void ClearMessageBar();
+
+protected:
+  void Form_Load() override;
 };
 
 // Loads W117 if needed and fills it; does not show it.

@@ -27,6 +27,10 @@ Form173::Form173()
 
 Form173::~Form173() = default;
 
+// The picture's panel ends 4725 twips down the inside of the window: the window takes the
+// height of its own border and caption on top of that, so that the picture's letters are seen.
+void Form173::Form_Load() { setHeight(Height() - ScaleHeight() + 4785); }
+
 void m036InitForm173() {
   gCurrentProcName = "m036InitForm173";
   Form173& w = form<Form173>();

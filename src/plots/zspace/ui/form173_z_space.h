@@ -16,6 +16,9 @@ public:
 
   std::unique_ptr<Panel3D> MessageBar, StatusBar, BasePanel;
   std::unique_ptr<PictureBox> Pic1;
+
+protected:
+  void Form_Load() override;
 };
 
 // Loads W173 if needed and fills it; does not show it.
