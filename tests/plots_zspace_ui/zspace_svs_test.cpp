@@ -264,6 +264,60 @@ TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
   EXPECT_EQ(w.StatusBar->Caption(), " Subset \"XYZ-12\" added to Cube.");
 }
 
+TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {
+  m003StartZSpaceSliceArraySV();
+  ASSERT_EQ(gZMeasure, 3);
+  ASSERT_EQ(gZSpaceXMeasure, 1);
+  SliceArrayRecord& a = gCube.SliceArrays(1);
+  a.SliceCount = 2;
+  a.CellCount = 2;
+  a.LayoutChoice = 1;
+  gCurrentZSlice = 4;
+  form<Form168>().ZXButton->click();
+  EXPECT_EQ(gZMeasure, 1);
+  EXPECT_EQ(gZSpaceXMeasure, 3);
+  EXPECT_EQ(gRunningMeasure, 1);
+  EXPECT_EQ(gBaseMeasure, 3);
+  EXPECT_EQ(gZSliceCount, 2);
+  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(form<Form175>().List1->ListCount(), 2);
+  EXPECT_EQ(form<Form168>().StatusBar1->Caption(), " Z = A");
+}
+
+TEST_F(ZSpaceSVs, DamagedStoredCellsAndLayoutStillDraw) {
+  SliceArrayRecord& c = gCube.SliceArrays(3);
+  c.CellSlices(2) = 99;  // above the 4 slices
+  c.LayoutChoice = 6;    // not offered for 4 cells
+  m003StartZSpaceSliceArraySV();
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_NE(gSliceArrayDrawnSubset, 0);
+  EXPECT_EQ(gSliceCellSlices(2), 4);
+  int16_t rows = 0, columns = 0;
+  ASSERT_TRUE(arrayChoiceShape(4, 1, rows, columns));
+  EXPECT_EQ(gSliceRows, rows);
+  EXPECT_EQ(gSliceColumns, columns);
+}
+
+TEST_F(ZSpaceSVs, FortySelectedSlicesKeepTheFirst36) {
+  m003StartZSpaceSliceArraySV();
+  form<Form175>().Text1->setText("40");
+  int enter = 13;
+  form<Form175>().Text1->KeyDown(enter, 0);
+  Form175& l = form<Form175>();
+  ASSERT_EQ(l.List1->ListCount(), 40);
+  {
+    SuppressEvents quiet;
+    for (int r = 0; r < 40; ++r) l.List1->setSelected(r, true);
+  }
+  l.List1_Click();
+  EXPECT_EQ(l.List1->SelCount(), 36);
+  for (int r = 36; r < 40; ++r) EXPECT_FALSE(l.List1->Selected(r)) << r;
+  l.PlotButton->click();
+  EXPECT_EQ(gSliceCellCount, 36);
+  EXPECT_EQ(gSliceCellSlices(36), 36);
+  EXPECT_EQ(form<Form176>().List1->ListCount(), 36);
+}
+
 TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   m003StartZSpaceExplorationSV();
   EXPECT_EQ(gCurrentSVName, "ZSpaceExploration");

@@ -3,6 +3,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
 #include "plots/zspace/slice_array_defaults.h"
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
@@ -73,6 +74,13 @@ void m036GetSliceArrayData() {
   for (int16_t i = 1; i <= gSliceCellCount; ++i) {
     if (gSliceCellSlices(i) < 1) gSliceCellSlices(i) = 1;
     if (gSliceCellSlices(i) > gZSliceCount) gSliceCellSlices(i) = gZSliceCount;
+  }
+  int16_t rows = 0, columns = 0;
+  if (!arrayChoiceShape(gSliceCellCount, gSliceLayoutChoice, rows, columns) &&
+      arrayChoiceShape(gSliceCellCount, 1, rows, columns)) {
+    gSliceLayoutChoice = 1;
+    gSliceRows = rows;
+    gSliceColumns = columns;
   }
   if (gCurrentZSlice > gZSliceCount) gCurrentZSlice = gZSliceCount;
 }
