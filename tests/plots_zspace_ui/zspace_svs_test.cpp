@@ -138,6 +138,30 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
   EXPECT_EQ(gCurrentZSlice, 3);
 }
 
+TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
+  gCube.Header.ZSliceArrayHeaderInside = 1;
+  m003StartZSpaceSliceArraySV();
+  Form064& w = form<Form064>();
+  EXPECT_EQ(w.BasePanel->Top(), 855);
+  EXPECT_FALSE(w.Pic2->Visible());
+  EXPECT_FLOAT_EQ(gSliceArrayGeometry.ArrayTop, 885);
+  const QImage before = w.Pic1->image();
+  w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
+  ASSERT_EQ(gCurrentZSlice, 4);
+  const QImage after = w.Pic1->image();
+  bool headerChanged = false;
+  const int band = int((90 + 675) / gTwipsPerPixel);
+  for (int py = 0; py < band && !headerChanged; ++py)
+    for (int px = 0; px < after.width(); ++px)
+      if (before.pixel(px, py) != after.pixel(px, py)) {
+        headerChanged = true;
+        break;
+      }
+  EXPECT_TRUE(headerChanged) << "the header names the new slice";
+  for (int py = band + 2; py < after.height(); py += 5)
+    for (int px = 0; px < after.width(); px += 5) ASSERT_EQ(before.pixel(px, py), after.pixel(px, py)) << px << "," << py;
+}
+
 TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
   m003StartZSpaceSliceArraySV();
   Form175& l = form<Form175>();

@@ -37,7 +37,6 @@
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "shell/ui/form053_please_confirm_delete.h"
-#include "workspaces/sv_procedures.h"
 
 namespace {
 constexpr int kForm064TopInside = 855;
@@ -148,6 +147,7 @@ Form064::Form064()
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   MetafileButton->Click = [this] { MetafileButton_Click(); };
   SubsetButton->Click = [this] { SubsetButton_Click(); };
+  SubsetButton->MouseDown = [this](int, int, float, float) { SubsetButton_MouseDown(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
@@ -191,7 +191,7 @@ void Form064::SubsetButton_Click() {
     confirm.ShowModal();
     if (gConfirmResult == 2) return;
     const std::string label = m036AddSliceSubset();
-    callSVProcedure("m031InitForm159");
+    if (FormRegistry::find(159)) m031InitForm159();
     showNotice(*StatusBar, " Subset \"" + label + "\" added to Cube.");
   });
 }
