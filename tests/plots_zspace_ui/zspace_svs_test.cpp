@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 #include <fstream>
 #include <string>
 
+#include "../drawing/emf_records.h"
 #include "brushing/ui/brushing_windows.h"
+#include "drawing/metafile_export.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -38,6 +44,7 @@
 #include "plots/zspace/zspace_state.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/screen_metrics.h"
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
@@ -160,6 +167,33 @@ TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
   EXPECT_TRUE(headerChanged) << "the header names the new slice";
   for (int py = band + 2; py < after.height(); py += 5)
     for (int px = 0; px < after.width(); px += 5) ASSERT_EQ(before.pixel(px, py), after.pixel(px, py)) << px << "," << py;
+}
+
+TEST_F(ZSpaceSVs, ArrayExportsToAnEmfFileWithoutTouchingTheScreensGrid) {
+  m003StartZSpaceSliceArraySV();
+  Form064& w = form<Form064>();
+  ASSERT_EQ(m019MetafileExportRefusal(64), "");
+  const float left = gSliceCellLefts(2, 2);
+  const int32_t listed = gActiveRecordCount;
+  m019SetMetafileSource(64, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
+  const std::string path = QDir::temp().filePath("morvane_w64_test.emf").toStdString();
+  gMetafileDrawWindowNumber = 64;
+  gMetafileWidth = float(w.Pic1->ScaleWidth());
+  gMetafileHeight = float(w.Pic1->ScaleHeight());
+  gOutputFilePath = path;
+  m009SaveMetafile();
+  ASSERT_EQ(gMetafileExportFailure, "");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  const std::vector<EmfRecord> records = emfRecords(bytes);
+  ASSERT_FALSE(records.empty());
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  for (int16_t s = 1; s <= 4; ++s)
+    EXPECT_NE(std::find(texts.begin(), texts.end(), gSliceTexts(s)), texts.end()) << "title of slice " << s;
+  EXPECT_FLOAT_EQ(gSliceCellLefts(2, 2), left);
+  EXPECT_EQ(gActiveRecordCount, listed);
 }
 
 TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
