@@ -196,6 +196,23 @@ TEST_F(ZSpaceSVs, ArrayExportsToAnEmfFileWithoutTouchingTheScreensGrid) {
   EXPECT_EQ(gActiveRecordCount, listed);
 }
 
+TEST_F(ZSpaceSVs, SmallCellsGrowTheWindowAndThePicture) {
+  m003StartZSpaceSliceArraySV();
+  form<Form175>().Text1->setText("36");
+  int enter = 13;
+  form<Form175>().Text1->KeyDown(enter, 0);
+  ASSERT_EQ(gSliceCellCount, 36);
+  Form064& w = form<Form064>();
+  w.Move(w.Left(), w.Top(), 7200, 6000);
+  w.RefreshButton->click();
+  EXPECT_GE(gSliceArrayGeometry.CellWidth, 1200);
+  EXPECT_GE(gSliceArrayGeometry.CellHeight, 1200);
+  EXPECT_GT(w.Height(), 6000);
+  EXPECT_NEAR(float(w.Pic1->ScaleHeight()), gSliceArrayGeometry.PictureHeight, 1);
+  const float bottom = gSliceCellTops(1, gSliceRows) + gSliceArrayGeometry.CellHeight;
+  EXPECT_LE(bottom, float(w.Pic1->ScaleHeight())) << "the last row of cells fits in the picture";
+}
+
 TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
   m003StartZSpaceSliceArraySV();
   Form175& l = form<Form175>();

@@ -100,7 +100,7 @@ void Form175::List1_Click() {
     std::vector<int> rows;
     for (int r = 0; r < List1->ListCount() && r < gSliceListCount; ++r)
       if (List1->Selected(r)) rows.push_back(r);
-    const int16_t taken = zPendingCellsFromRows(rows.data(), int(rows.size()));
+    zPendingCellsFromRows(rows.data(), int(rows.size()));
     {
       SuppressEvents quiet;
       if (rows.empty()) List1->setSelected(0, true);
@@ -108,7 +108,6 @@ void Form175::List1_Click() {
       if (rows.size() > 36)
         for (int r = rows[36]; r < List1->ListCount(); ++r) List1->setSelected(r, false);
     }
-    (void)taken;
     PlotButton->setEnabled(true);
   });
 }
