@@ -69,8 +69,17 @@
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form117_z_space.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
+#include "plots/zspace/ui/form173_z_space.h"
+#include "plots/zspace/ui/form175_intervals.h"
+#include "plots/zspace/ui/form176_select_interval.h"
+#include "plots/zspace/ui/form177_z_measure.h"
 #include "plots/zspace/ui/form184_three_d_display.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -164,6 +173,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{63, &loadForm<Form063>},
+    WindowCatalogueRow{64, &loadForm<Form064>},
     WindowCatalogueRow{65, &loadForm<Form065>},
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
@@ -174,6 +184,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
+    WindowCatalogueRow{87, &loadForm<Form087>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
@@ -187,6 +198,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
+    WindowCatalogueRow{117, &loadForm<Form117>},
+    WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
@@ -212,7 +225,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{168, &loadForm<Form168>},
     WindowCatalogueRow{172, &loadForm<Form172>},
+    WindowCatalogueRow{173, &loadForm<Form173>},
+    WindowCatalogueRow{175, &loadForm<Form175>},
+    WindowCatalogueRow{176, &loadForm<Form176>},
+    WindowCatalogueRow{177, &loadForm<Form177>},
+    WindowCatalogueRow{178, &loadForm<Form178>},
+    WindowCatalogueRow{179, &loadForm<Form179>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{192, &loadForm<Form192>},
