@@ -45,10 +45,11 @@ void storeAndUnloadForm071Windows(std::initializer_list<int> windows) {
   writeControlRecord();
 }
 
+// The filler loads the window, so it runs before the window is placed at its slot.
 void showForm071Window(int n, void (*fill)()) {
+  fill();
   Form& w = *FormRegistry::find(n);
   placeFromSlot(w, n);
-  fill();
   w.Show();
 }
 
