@@ -13,6 +13,7 @@
 #include "../support/image_compare.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
@@ -44,6 +45,7 @@
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 
@@ -317,6 +319,32 @@ TEST_F(DoubleScatterWindows, TheSquareOfW34TakesTheCrossFromW30) {
   EXPECT_EQ(gDoublePlotSelectedSide, 2);
   EXPECT_EQ(right.PicX->Point(127, 127), 0xFFFFFF);
   EXPECT_EQ(left.PicX->Point(127, 127), 0x00FF00);
+}
+
+TEST_F(DoubleScatterWindows, OpeningACubeLoadsTheModeAndReadsAZeroPairMeasureAsOne) {
+  openCube();
+  gCube.Header.FreeMode = 1;
+  gCube.Header.DoubleScatterLeftXMeasure = 0;
+  gCube.Header.DoubleSunflowerRightYMeasure = 0;
+  gCube.Header.DoubleScatterRightYMeasure = 4;
+  saveCubeHeader();
+  gFreeMode = 0;
+  gDoubleScatterRightMeasure2 = 0;
+  int16_t status = -1;
+  std::string message;
+  m007LoadCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+  EXPECT_EQ(gFreeMode, 1);
+  EXPECT_EQ(gDoubleScatterLeftMeasure1, 1);
+  EXPECT_EQ(gDoubleSunflowerRightMeasure2, 1);
+  EXPECT_EQ(gDoubleScatterRightMeasure2, 4);
+  // The header agrees, so the next header write stores measure 1.
+  EXPECT_EQ(gCube.Header.DoubleScatterLeftXMeasure, 1);
+  // In Free mode the plots take the pairs.
+  Form025& w = showDrawnW25();
+  (void)w;
+  EXPECT_EQ(gPlotXMeasure, gDoubleScatterRightMeasure1);
+  EXPECT_EQ(gPlotYMeasure, 4);
 }
 
 // ---- W25 on the bundled weather cube, against stored pictures.
