@@ -158,7 +158,7 @@ void m010HideForm035() {
 void m010InitForm025() {
   gCurrentProcName = "m010InitForm025";
   Form025& w = form<Form025>();
-  m001StyleButton1(*w.MetafileButton);
+  m001StyleButton5(*w.MetafileButton);
   m001StyleButton7(*w.RefreshButton);
   m001StyleButton6(*w.HelpButton);
   w.MetafileButton->setBackColor(FormRegistry::isVisible(88) ? 0xFFFFFF : 0xE0E0E0);

@@ -94,7 +94,7 @@ Form071::Form071()
   OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
   OutsideOption->setCaption("Header Outside Plot");
   OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 240, 2745, 225);
+  OutsideOption->Move(0, 240, 2745, 195);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
