@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -44,6 +45,7 @@
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
 #include "workspaces/current_sv.h"
@@ -184,6 +186,30 @@ TEST_F(DoubleScatterWindows, ALegendClickSelectsTheValueAndRedraws) {
   EXPECT_EQ(gSelectedSeparationSlot, 2);
   EXPECT_EQ(gCube.Separations(1).SelectedSlot, 2);
   EXPECT_EQ(gDoubleScatterDrawnSubset, 1);
+}
+
+TEST_F(DoubleScatterWindows, AClickAfterAnExportFindsTheRecordItFoundBefore) {
+  openCube();
+  for (int16_t inside : {0, 1}) {
+    gCube.Header.DoubleScatterHeaderInside = inside;
+    Form025& w = showDrawnW25();
+    const float x = gRightPlotHits.PointX(9), y = gRightPlotHits.PointY(9);
+    int32_t before = 0;
+    m010FindDataPoint(w, gRightPlotOffset, x, y, before);
+    ASSERT_NE(before, 0);
+    ASSERT_EQ(m019MetafileExportRefusal(25), "");
+    const std::string path = folder + "/double.emf";
+    gMetafileDrawWindowNumber = 25;
+    gMetafileWidth = 14400;
+    gMetafileHeight = 9000;
+    gOutputFilePath = path;
+    m009SaveMetafile();
+    ASSERT_EQ(gMetafileExportFailure, "") << inside;
+    EXPECT_GT(std::filesystem::file_size(path), 1000u) << inside;
+    w.Pic1_MouseDown(1, 0, x, y);
+    ASSERT_TRUE(FormRegistry::isVisible(35)) << inside;
+    EXPECT_EQ(form<Form035>().MessageBar->Caption(), " Record Number " + std::to_string(before)) << inside;
+  }
 }
 
 TEST_F(DoubleScatterWindows, W71HeaderOutsideMovesThePlotDownAndShowsTheStrip) {
