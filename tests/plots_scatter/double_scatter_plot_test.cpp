@@ -301,16 +301,25 @@ TEST_F(DoubleScatterPlot, AnExportKeepsTheScreensClickState) {
   }
 }
 
-TEST_F(DoubleScatterPlot, AnExportWithoutAScreenPlotDrawsNothing) {
+TEST_F(DoubleScatterPlot, AnExportNeedsTheRecordListTheScreenDrew) {
+  // Nothing drawn yet and no record list: an export would draw an empty or stale picture.
   m010ForgetDoublePlot();
   gActiveRecordCount = 0;
   EXPECT_EQ(m010Form025ExportRefusal(), " This subset has NO records");
-  m010LockedInitForm025(*picture);
-  gCube.Header.ActiveSubset = 1;
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, 7320, 6720, "");
+  m010LockedInitForm025(m);  // draws nothing and leaves the (empty) click state as it was
+  m009CloseMetafile(m);
+  m009DeleteMetafile(m);
+  EXPECT_EQ(gLeftPlotHits.Count, 0);
   // Drawn, then another subset made active without a redraw: the list is not the one drawn.
   m010LockedInitForm025(*picture);
   EXPECT_EQ(m010Form025ExportRefusal(), "");
   gCube.Header.ActiveSubset = 2;
+  EXPECT_EQ(m010Form025ExportRefusal(), " The plot is out of date: press Refresh first");
+  // A resize blanks the screen picture: nothing to export until Refresh.
+  gCube.Header.ActiveSubset = 1;
+  m010ForgetDoublePlot();
   EXPECT_EQ(m010Form025ExportRefusal(), " The plot is out of date: press Refresh first");
 }
 
