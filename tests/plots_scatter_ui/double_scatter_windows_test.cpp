@@ -62,8 +62,10 @@ protected:
     installScatterWindows();
     gFreeMode = 0;
     gDoublePlotSelectedSide = 1;
+    savedSolo = gShowSoloOption;
   }
   void TearDown() override {
+    gShowSoloOption = savedSolo;
     for (int n : {25, 26, 27, 28, 29, 30, 34, 35, 71})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     registerSVProcedure("m020InitForm089", {});
@@ -93,6 +95,7 @@ protected:
     m007LoadCube(status, message);
     ASSERT_EQ(status, 0) << message;
   }
+  int16_t savedSolo = 0;
   static CubeHeaderRecord headerOnDisk() {
     std::ifstream in(gCubeFilePath, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -379,11 +382,12 @@ struct GoldenCase {
   const char* name;
   int16_t freeMode;
   int16_t headerInside;
+  int16_t separatedStations;  // values of the first dimension drawn in colours, with a legend
   const char* file;
 };
 constexpr GoldenCase kW25Goldens[] = {
-    {"Based, header outside", 0, 0, "/golden/w25_weather_based.png"},
-    {"Free, header inside", 1, 1, "/golden/w25_weather_free.png"},
+    {"Based, header outside, three stations separated", 0, 0, 3, "/golden/w25_weather_based.png"},
+    {"Free, header inside", 1, 1, 0, "/golden/w25_weather_free.png"},
 };
 
 TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
@@ -391,6 +395,12 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   for (const GoldenCase& c : kW25Goldens) {
     gFreeMode = c.freeMode;
     gCube.Header.DoubleScatterHeaderInside = c.headerInside;
+    SeparationRecord& stations = gCube.Separations(1);
+    stations.ValueCount = c.separatedStations;
+    for (int16_t i = 1; i <= c.separatedStations; ++i) stations.ValueNumbers(i) = i;
+    gSeparationDimension = 1;
+    gCube.Header.SeparationDimension = 1;
+    gShowSoloOption = 1;  // every station's points, not the selected one's alone
     gRunningMeasure = gMeasureCount >= 3 ? 3 : 1;
     gDoubleScatterLeftMeasure1 = 2;
     gDoubleScatterLeftMeasure2 = 1;
@@ -399,6 +409,7 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
     Form025& w = showDrawnW25();
     ASSERT_EQ(gErrorOccurred, 0) << c.name << gErrorDescription << " in " << gCurrentProcName;
     EXPECT_GT(gLeftPlotHits.Count, 2000) << c.name;
+    EXPECT_EQ(gLegendEntryCount, c.separatedStations == 0 ? 0 : c.separatedStations + 1) << c.name;
     EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), QString(MORVANE_TEST_SOURCE_DIR) + c.file)) << c.name;
   }
 }
