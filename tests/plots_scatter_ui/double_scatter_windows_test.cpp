@@ -392,6 +392,10 @@ constexpr GoldenCase kW25Goldens[] = {
 
 TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", folder + "/Weather Data.CUBE");
+  // The pictures hold the cube's own display settings, whatever tests ran before.
+  loadScatterDisplayOptions(gCube.Header);
+  gShowOthersOption = 0;
+  gBrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {
     gFreeMode = c.freeMode;
     gCube.Header.DoubleScatterHeaderInside = c.headerInside;
