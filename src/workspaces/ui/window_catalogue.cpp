@@ -59,13 +59,17 @@
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form025_double_scatter_plot.h"
 #include "plots/scatter/ui/form026_base_measure.h"
 #include "plots/scatter/ui/form027_fixed_measure.h"
 #include "plots/scatter/ui/form028_running_measure.h"
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
+#include "plots/scatter/ui/form030_left_measures.h"
+#include "plots/scatter/ui/form034_right_measures.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
@@ -142,11 +146,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{22, &loadForm<Form022>},
     WindowCatalogueRow{23, &loadForm<Form023>},
     WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{25, &loadForm<Form025>},
     WindowCatalogueRow{26, &loadForm<Form026>},
     WindowCatalogueRow{27, &loadForm<Form027>},
     WindowCatalogueRow{28, &loadForm<Form028>},
     WindowCatalogueRow{29, &loadForm<Form029>},
+    WindowCatalogueRow{30, &loadForm<Form030>},
     WindowCatalogueRow{31, &loadForm<Form031>},
+    WindowCatalogueRow{34, &loadForm<Form034>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
@@ -178,6 +185,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{71, &loadForm<Form071>},
     WindowCatalogueRow{72, &loadForm<Form072>},
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
