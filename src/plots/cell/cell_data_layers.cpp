@@ -115,6 +115,7 @@ void m051DrawData(DrawingTarget& target, float xOffset) {
     case 3: gSymbolRadius = 0; break;
     default: break;
   }
+  if (gArrayCellSymbolRadius >= 0) gSymbolRadius = gArrayCellSymbolRadius;
   gLogAxesEnabled = 1;
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");
