@@ -35,6 +35,12 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/arrays/ui/form167_dimension_array_sv.h"
+#include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/arrays/ui/form171_dimension_array.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
@@ -149,6 +155,12 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{167, &loadForm<Form167>},
+    WindowCatalogueRow{170, &loadForm<Form170>},
+    WindowCatalogueRow{171, &loadForm<Form171>},
+    WindowCatalogueRow{187, &loadForm<Form187>},
+    WindowCatalogueRow{189, &loadForm<Form189>},
+    WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
