@@ -75,6 +75,14 @@ const ArrayGridParams& dimArrayGridParams() {
   return params;
 }
 
+float dimArrayLegendFontSize(float cellHeight) { return cellHeight > 4500 ? 8.0f : cellHeight / 750 + 2; }
+
+float dimArrayLegendSymbolSize(float cellHeight) { return cellHeight >= 3750 ? 60.0f : 45.0f; }
+
+float dimArrayCellRight(const ArrayGridGeometry& g, float left, float px) {
+  return std::min(left + g.CellWidth, g.ArrayLeft + g.ArrayWidth - px);
+}
+
 void m034GetDimArrayData() {
   gCurrentProcName = "m034GetDimArrayData";
   dimArrayWorkingCopies(gCube.Header);
@@ -215,19 +223,17 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const float m = arrayGridSmallerSide(g);
   const DimArraySymbolRadius symbols(m);
   gPlotMargin = arrayGridPlotMargin(p, m);
-  gDimensionArrayLegendFontSize = g.CellHeight > 4500 ? 8.0f : g.CellHeight / 750 + 2;
-  gDimensionArrayLegendSymbolSize = g.CellHeight >= 3750 ? 60.0f : 45.0f;
+  gDimensionArrayLegendFontSize = dimArrayLegendFontSize(g.CellHeight);
+  gDimensionArrayLegendSymbolSize = dimArrayLegendSymbolSize(g.CellHeight);
   g.CellFontSize = arrayGridCellFontSize(p, m);
   m034SetCellFont(t, g.CellFontSize);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
   gDimensionArrayLegendCounts.fill(0);
 
-  // Only the last column can reach the grid's right edge; it stops a pixel short of it.
-  const float rightLimit = g.ArrayLeft + g.ArrayWidth - gTwipsPerPixel;
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gDimensionArrayOrder);
   for (size_t k = 0; k < cells.size(); ++k) {
     const ArrayRect r = arrayCellRect(g, cells[k]);
-    m034DrawCell(t, int16_t(k + 1), r.Left, r.Top, std::min(r.Left + r.Width, rightLimit), r.Top + r.Height);
+    m034DrawCell(t, int16_t(k + 1), r.Left, r.Top, dimArrayCellRight(g, r.Left, gTwipsPerPixel), r.Top + r.Height);
   }
   if (gDimensionArraySelectedCell != 0) callArrayWindow(gDimArrayWindow.ShowMarker);
 }

@@ -84,6 +84,14 @@ const ArrayGridParams& subsetArrayGridParams() {
   return params;
 }
 
+void subsetArrayGridFromPicture(ArrayGridGeometry& g, int16_t rows, int16_t columns, float width, float height,
+                                float room, float px) {
+  // The legend's room is taken from the picture before the grid is laid out, and given back.
+  arrayGridFromPicture(g, subsetArrayGridParams(), rows, columns, width, height - room, px);
+  g.PictureHeight += room;
+  g.PanelHeight += room;
+}
+
 void m040FindSubsetIndex(int16_t id, int16_t& position) { position = subsetNumberOfId(id); }
 
 void subsetArrayWorkingCopies(const CubeHeaderRecord& h) {
@@ -188,10 +196,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   if (separates) m008BuildLegend(t, gSeparationDimension, 0);
   const float room = subsetArrayLegendRoom();
 
-  // The legend's room is taken from the picture before the grid is laid out, and given back.
-  arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight - room, gTwipsPerPixel);
-  g.PictureHeight += room;
-  g.PanelHeight += room;
+  subsetArrayGridFromPicture(g, rows, columns, g.PictureWidth, g.PictureHeight, room, gTwipsPerPixel);
   const SubsetArraySymbolRadius symbols(arrayGridSmallerSide(g));
   if (!isMetafile && arrayGridGrowToMinimum(g, p, rows, columns, gTwipsPerPixel)) {
     g.PictureHeight += room;

@@ -30,6 +30,9 @@ extern bool gSubsetArrayDrawn;
 extern ArrayWindowCalls gSubsetArrayWindow;
 
 const ArrayGridParams& subsetArrayGridParams();
+// The grid in a picture whose bottom holds the legend's room (twips, 0 without a legend).
+void subsetArrayGridFromPicture(ArrayGridGeometry& geometry, int16_t rows, int16_t columns, float pictureWidth,
+                                float pictureHeight, float legendRoom, float twipsPerPixel);
 
 // The position (1..SubsetCount) of the subset whose ID is `id`; 0 for none.
 void m040FindSubsetIndex(int16_t id, int16_t& position);
