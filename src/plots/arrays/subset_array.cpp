@@ -48,27 +48,37 @@ public:
   SubsetArraySymbolRadius& operator=(const SubsetArraySymbolRadius&) = delete;
 };
 
-// Every cell replaces the record list with its subset's: the list the drawing found comes back
-// when it ends, whichever way it ends.
-class SubsetArrayListKeeper {
+// Every cell replaces the record list with its subset's. When the drawing ends, whichever way,
+// the list is the active subset's again: the copy a cell of the active subset made, or a build.
+class SubsetArrayActiveList {
 public:
-  SubsetArrayListKeeper()
-      : m_records(std::move(gActiveRecordNumbers)), m_count(gActiveRecordCount), m_subset(gRecordListSubset) {
-    gActiveRecordNumbers = VbArray<int32_t>();
+  SubsetArrayActiveList() = default;
+  ~SubsetArrayActiveList() {
+    if (m_kept) {
+      gActiveRecordNumbers = std::move(m_records);
+      gActiveRecordCount = m_count;
+    } else {
+      int16_t active = gCube.Header.ActiveSubset;
+      m013BuildRecordNoArrayDirect(active);
+    }
   }
-  ~SubsetArrayListKeeper() {
-    gActiveRecordNumbers = std::move(m_records);
-    gActiveRecordCount = m_count;
-    gRecordListSubset = m_subset;
+  SubsetArrayActiveList(const SubsetArrayActiveList&) = delete;
+  SubsetArrayActiveList& operator=(const SubsetArrayActiveList&) = delete;
+  // The list just built is the active subset's: keep a copy.
+  void keep() {
+    if (m_kept) return;
+    m_records = gActiveRecordNumbers;
+    m_count = gActiveRecordCount;
+    m_kept = true;
   }
-  SubsetArrayListKeeper(const SubsetArrayListKeeper&) = delete;
-  SubsetArrayListKeeper& operator=(const SubsetArrayListKeeper&) = delete;
 
 private:
   VbArray<int32_t> m_records;
-  int32_t m_count;
-  int16_t m_subset;
+  int32_t m_count = 0;
+  bool m_kept = false;
 };
+
+SubsetArrayActiveList* gSubsetArrayActiveList = nullptr;
 
 void subsetArrayFont(DrawingTarget& t, float size) {
   m009SetFontName(t, "Arial");
@@ -144,7 +154,11 @@ bool m040LockedInitForm190(DrawingTarget& target) {
     callArrayWindow(gSubsetArrayWindow.HideMarker);
   }
   m040GetSubsetArrayData();
-  const SubsetArrayListKeeper keeper;
+  SubsetArrayActiveList activeList;
+  gSubsetArrayActiveList = &activeList;
+  struct Forget {
+    ~Forget() { gSubsetArrayActiveList = nullptr; }
+  } forget;
   if (metafile) {
     // The screen's clicks and marker read the geometry of the screen's drawing: an export keeps it.
     const float plotWidth = gPlotWidth, plotHeight = gPlotHeight, plotMargin = gPlotMargin;
@@ -270,6 +284,8 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
     m013BuildRecordNoArrayWatched(subset);
     gCurrentProcName = "m040DrawCell";
     records = gActiveRecordCount;
+    if (position == gCube.Header.ActiveSubset && gCancelRequested != 1 && gSubsetArrayActiveList)
+      gSubsetArrayActiveList->keep();
   }
   gSubsetArrayCellLefts(cell) = left;
   gSubsetArrayCellTops(cell) = top;

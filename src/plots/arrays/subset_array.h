@@ -44,8 +44,8 @@ void subsetArrayWorkingCopies(const CubeHeaderRecord& header);
 void m040PutSubsetArrayData();
 
 // Processing operation 2 and the metafile exports (54, 99): every cell rebuilds the record list
-// for its subset; the list the operation found is given back at its end, on the picture and in
-// a metafile alike. True when the grid was drawn.
+// for its subset; at the end the list is the active subset's again, on the picture and in a
+// metafile alike. True when the grid was drawn.
 bool m040LockedInitForm190(DrawingTarget& target);
 void m040DrawArrayFrame(DrawingTarget& target, bool isMetafile);
 // The strip: layout code 1 inside the picture's margin, any other across the whole target
