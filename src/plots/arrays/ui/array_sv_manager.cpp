@@ -53,7 +53,7 @@ ArraySVManager::ArraySVManager(int number, const std::string& title, const std::
   OutsideOption->Move(0, 240, 2745, 225);
   StatusBar = newBar(c, "StatusBar", 60, 1980, 2745, 225);
   List1 = std::make_unique<ListGrid>(c);
-  List1->Move(60, 2340, 2745, 1260);
+  List1->Move(60, 2340, 1995, 1260);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
