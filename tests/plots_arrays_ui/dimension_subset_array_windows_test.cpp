@@ -374,4 +374,40 @@ TEST_F(DimensionSubsetArrayWindows, TheStripOnTheHeaderPictureWhenOutside) {
   EXPECT_FLOAT_EQ(gSubsetArrayGeometry.ArrayTop, 435);
 }
 
+// Cells under 3000 twips grow W171 on the screen; a metafile of the same array grows nothing.
+TEST_F(DimensionSubsetArrayWindows, W171GrowsToCellsOf3000TwipsAndTheMetafileDoesNot) {
+  gCube.Header.DimensionArrayHeaderInside = 1;
+  m003StartDimensionArraySV();
+  plotDimensions({0, 1, 2, 3});
+  ASSERT_EQ(gDimensionArrayRows, 2);
+  ASSERT_EQ(gDimensionArrayColumns, 2);
+  Form171& w = form<Form171>();
+  w.Move(w.Left(), w.Top(), 7875, 7000);
+  m034ResizeForm171();
+  ASSERT_LT((gDimensionArrayGeometry.PictureHeight - 450 - 180 - 120 - 15 + 90) / 2 - 90, 3000);
+  m034InitForm171();
+  EXPECT_FLOAT_EQ(gDimensionArrayGeometry.CellHeight, 3000);
+  EXPECT_GT(w.Height(), 7000);
+  EXPECT_GE(float(w.Pic1->ScaleHeight()) + 1, gDimensionArrayGeometry.PictureHeight) << "the picture holds the cells";
+  const int grownHeight = w.Height();
+  const std::vector<std::string> texts = dimSubsetMetafileTexts(folder + "/dimensions.emf", 171);
+  EXPECT_TRUE(dimSubsetMentions(texts, "D04 "));
+  EXPECT_TRUE(dimSubsetMentions(texts, "Universal Subset")) << "the header is inside";
+  EXPECT_EQ(w.Height(), grownHeight);
+  EXPECT_FLOAT_EQ(gDimensionArrayGeometry.CellHeight, 3000);
+}
+
+// Esc during a cell's record-list build ends the build with an empty list: the cell is finished
+// at once instead of after its whole subset was judged.
+TEST_F(DimensionSubsetArrayWindows, EscEndsACellsRecordListBuild) {
+  const int16_t r1 = addValueSubset(1, "R1");
+  int16_t subset = r1;
+  m013BuildRecordNoArrayWatched(subset);
+  EXPECT_EQ(gActiveRecordCount, 60);
+  gCancelRequested = 1;
+  m013BuildRecordNoArrayWatched(subset);
+  EXPECT_EQ(gActiveRecordCount, 0);
+  gCancelRequested = 0;
+}
+
 }  // namespace
