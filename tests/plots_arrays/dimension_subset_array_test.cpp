@@ -3,12 +3,16 @@
 // legend's room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "../drawing/recording_picture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "drawing/array_grid.h"
+#include "drawing/scatter_cell_inputs.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/arrays/subset_array.h"
@@ -191,6 +195,29 @@ TEST(ArrayCellSymbols, RadiusShrinksWithTheCell) {
                         {2, 1199, 1}, {2, 1999, 2}, {2, 2999, 3}, {2, 3000, 4}, {3, 9000, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(arrayCellSymbolPixels(c.option, c.side), c.pixels) << c.option << " at " << c.side;
+}
+
+// The strip inside a 6720-twip picture: a grey left half and a black right half, 225 high, on the
+// margin's diagonal. (No dimension and no scale letter here: the recording target draws no text.)
+TEST(SubsetArrayStrip, GreyAndBlackHalvesInsideTheMargin) {
+  RecordingPicture picture;
+  gPlotWidth = 6720;
+  gPlotMargin = 90;
+  const int16_t scaleMode = gScaleMode;
+  gScaleMode = 3;
+  m040DrawHeaderStrip(picture, 1, 0);
+  gScaleMode = scaleMode;
+  std::vector<std::string> boxes;
+  for (const std::string& c : picture.calls)
+    if (c.rfind("Box", 0) == 0) boxes.push_back(c);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Box 90 90 3360 315 c8421504", "Box 3360 90 6630 315 c0"}));
+
+  RecordingPicture header;
+  gScaleMode = 3;
+  m040DrawHeaderStrip(header, 0, 0, 6840);
+  gScaleMode = scaleMode;
+  EXPECT_NE(std::find(header.calls.begin(), header.calls.end(), "Box 0 0 3420 225 c8421504"), header.calls.end())
+      << "on the header picture the strip starts at its corner and spans it";
 }
 
 }  // namespace
