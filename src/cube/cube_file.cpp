@@ -544,7 +544,10 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   r.readArray(c.SubsetValueStrings, "SubsetValueStrings", limitOf(S));
   expectBounds(r, c.SubsetValueStrings, S, false, "SubsetValueStrings");
   r.readRecordArray(c.Slides, SlideRecord::kFixedDiskBytes, readSlide, "Slides", limitOf(h.SlideCount));
-  expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
+  // Once its last slide is deleted a cube keeps one placeholder element, which no reader uses.
+  const bool slidePlaceholder =
+      h.SlideCount == 0 && c.Slides.IsAllocated() && c.Slides.Count() == 1;
+  if (!slidePlaceholder) expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
   r.readArray(c.PartitionValueParts, "PartitionValueParts", limitOf(h.PartitionValueCount));
   expectBounds(r, c.PartitionValueParts, h.PartitionValueCount, h.PartitionValueCount == 0,
                "PartitionValueParts");
@@ -574,4 +577,64 @@ void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions&
 void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_t headerLengthOnDisk) {
   const std::vector<uint8_t> bytes = cubeHeaderBytes(header);
   file.rewriteHeader(bytes, headerLengthOnDisk);
+}
+
+namespace {
+// Counts what a writer hands it: the length of a record part without building its bytes (the
+// measure values of a large cube go past as one block).
+class CubeByteCounter : public ByteSink {
+public:
+  void write(const uint8_t*, size_t) override {}
+};
+
+// The record before the measure arrays; keep in step with writeCubeRecord.
+void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
+  writeCubeHeader(w, c.Header);
+  w.writeString(c.Notes);
+  w.writeRecordArray(c.Separations, writeSeparation);
+  w.writeRecordArray(c.SepArrays, writeSepArray);
+  w.writeRecordArray(c.UniArrays, writeUniArray);
+  w.writeArray(c.DimensionValueCounts);
+  w.writeArray(c.RecordValueNumbers);
+  w.writeArray(c.ValueLabels);
+  w.writeArray(c.DimensionReserved);
+  w.writeArray(c.DimensionDataTypes);
+  w.writeArray(c.DimenRecordCounts);
+  w.writeArray(c.DimenActiveRecordCounts);
+  w.writeArray(c.MeasureValues);
+}
+}  // namespace
+
+bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
+  CubeByteCounter counter;
+  RecordWriter prefix(counter);
+  writeCubeRecordUpToMeasureValues(prefix, c);
+  const uint64_t offset = prefix.size();
+
+  // The block, and where each array's descriptor (dimension count, element count, lower bound)
+  // starts in it: the descriptors on disk must match, or the file is laid out differently.
+  RecordWriter block;
+  std::vector<size_t> descriptors;
+  bool allocated = true;
+  auto add = [&](const auto& a) {
+    descriptors.push_back(block.size());
+    block.writeArray(a);
+    allocated = allocated && a.IsAllocated();
+  };
+  add(c.MeasureMinimums);
+  add(c.MeasureMaximums);
+  add(c.MeasureReversed);
+  add(c.MeasureRangeReduced);
+  add(c.MeasureReducedMinimums);
+  add(c.MeasureReducedMaximums);
+  add(c.MeasureJitter);
+  if (!allocated) return false;
+  const std::vector<uint8_t>& bytes = block.bytes();
+  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
+  const std::vector<uint8_t> onDisk = file.readAt(offset, bytes.size());
+  constexpr size_t kDescriptorBytes = 2 + 4 + 4;
+  for (size_t at : descriptors)
+    if (!std::equal(bytes.begin() + at, bytes.begin() + at + kDescriptorBytes, onDisk.begin() + at)) return false;
+  file.rewriteAt(offset, bytes);
+  return true;
 }

@@ -30,3 +30,10 @@ void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions&
 // when the file was written or read (headerLengthOnDisk): a changed PartitionSelectedPartName
 // needs a whole-record write instead, and is refused here (error 5, nothing written).
 void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_t headerLengthOnDisk);
+
+// Rewrites in place the per-measure arrays that lie behind the measure values (minimums,
+// maximums, the reversed, reduced and jitter flags, the reduced range), whose lengths never
+// change; the bytes are those a whole-record write of `cube` puts there. False, with nothing
+// written, when the file does not hold those arrays where the record places them (then the
+// whole record must be written).
+bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& cube);

@@ -264,6 +264,10 @@ void m007CopyCubeSettings() {
 
   gSeparationDimension = h.SeparationDimension;
   gScaleMode = h.ScaleMode;
+  // A role measure of 0 (which the reader admits) is read as measure 1: the lists and the
+  // matrix diagrams index by it.
+  for (int16_t* role : {&gCube.Header.BaseMeasure, &gCube.Header.FixedMeasure, &gCube.Header.RunningMeasure})
+    if (*role < 1) *role = 1;
   gBaseMeasure = h.BaseMeasure;
   gFixedMeasure = h.FixedMeasure;
   gRunningMeasure = h.RunningMeasure;

@@ -19,3 +19,13 @@ void saveWholeCube() {
   writeWholeCube(openCubeFile(), gCube);
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
 }
+
+void saveMeasureFlags() {
+  if (!openCubeFile().isOpen()) return;
+  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
+      !rewriteCubeMeasureArrays(openCubeFile(), gCube)) {
+    saveWholeCube();
+    return;
+  }
+  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+}

@@ -10,3 +10,7 @@
 void saveCubeHeader();
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file.
 void saveWholeCube();
+// Writes the per-measure flags (jitter, reversed, reduced range) and the header in place: the
+// same bytes as a whole write, at a cost independent of the record count. Falls back to the
+// whole write when the file is not laid out as the record in memory.
+void saveMeasureFlags();

@@ -20,12 +20,14 @@
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/default_layouts.h"
 #include "workspaces/ui/form091_sampling_options.h"
 #include "workspaces/ui/form119_sv_window_list.h"
+#include "workspaces/ui/slide_showing.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/ui/sv_window_list.h"
 #include "platform/runtime/colour_names.h"
@@ -309,8 +311,15 @@ void MDIForm1::SubsetButton_Click() {
   m031ToggleForm159();
 }
 
-// The slides window comes with the cube slides.
-void MDIForm1::SlidesButton_Click() {}
+void MDIForm1::SlidesButton_Click() {
+  gErrorOccurred = 0;
+  try {
+    m022OpenCubeSlides();
+  } catch (const OperationAbandoned&) {
+  } catch (const RuntimeError& e) {
+    m005ReportError(" MDIForm                    ACTION: Slides Button", nullptr, e);
+  }
+}
 
 void MDIForm1::HelpButton_Click() {
   m001CloseHelpWindow();

@@ -31,7 +31,9 @@
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
+#include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter/ui/scatter_windows.h"
+#include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -214,6 +216,8 @@ void installWindows() {
   installBrushingWindows();
   installScatterWindows();
   installArraysWindows();
+  installZSpaceWindows();
+  installMatrixWindows();
   installHelpKey();
 }
 

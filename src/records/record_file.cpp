@@ -27,8 +27,8 @@ std::string parentOf(const std::string& path) {
 // Writes at a running offset; the write calls are counted so that a test can make the Nth fail.
 class FileSink : public ByteSink {
 public:
-  FileSink(int fd, const std::string& path, const SaveOptions& options)
-      : m_fd(fd), m_path(path), m_options(options) {}
+  FileSink(int fd, const std::string& path, const SaveOptions& options, uint64_t offset = 0)
+      : m_fd(fd), m_path(path), m_options(options), m_offset(offset) {}
 
   void write(const uint8_t* data, size_t n) override {
     ++m_calls;
@@ -56,7 +56,7 @@ private:
 
 class FileSource : public ByteSource {
 public:
-  FileSource(int fd, const std::string& path) : m_fd(fd), m_path(path) {}
+  FileSource(int fd, const std::string& path, uint64_t offset = 0) : m_fd(fd), m_path(path), m_offset(offset) {}
 
   void read(uint8_t* data, size_t n) override {
     while (n > 0) {
@@ -229,6 +229,25 @@ void RecordFile::rewriteHeader(std::span<const uint8_t> header, uint64_t headerL
                m_path);
   FileSink sink(m_fd, m_path, SaveOptions{});
   sink.write(header.data(), header.size());
+}
+
+std::vector<uint8_t> RecordFile::readAt(uint64_t offset, size_t n) const {
+  if (offset > size() || n > size() - offset)
+    throw DamagedRecordError(ErrorNumber::InputPastEnd,
+                             "Record file \"" + m_path + "\" is shorter than the part to be read", m_path);
+  std::vector<uint8_t> bytes(n);
+  FileSource source(m_fd, m_path, offset);
+  source.read(bytes.data(), bytes.size());
+  return bytes;
+}
+
+void RecordFile::rewriteAt(uint64_t offset, std::span<const uint8_t> bytes) {
+  requireWritable();
+  if (offset > size() || bytes.size() > size() - offset)
+    raiseError(ErrorNumber::InvalidProcedureCall,
+               "The file is shorter than the part to be rewritten; the whole record must be written", m_path);
+  FileSink sink(m_fd, m_path, SaveOptions{}, offset);
+  sink.write(bytes.data(), bytes.size());
 }
 
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {

@@ -56,6 +56,12 @@ public:
   // what follows it, one that shrank would move it (error 5, nothing written).
   void rewriteHeader(std::span<const uint8_t> header, uint64_t headerLengthOnDisk);
 
+  // The n bytes from `offset` on; a file too short for them is reported as damaged.
+  std::vector<uint8_t> readAt(uint64_t offset, size_t n) const;
+  // Rewrites bytes.size() bytes from `offset` on in place, for a part of a record whose length
+  // never changes; a file too short for them gets error 5 and nothing written.
+  void rewriteAt(uint64_t offset, std::span<const uint8_t> bytes);
+
   // Writes the record to a new file beside this one, flushes it to the disk and renames it over
   // this one, then keeps the new file open in its place. On any failure the old file is untouched
   // and stays open. The stale tail of an in-place write is gone, which no reader uses.

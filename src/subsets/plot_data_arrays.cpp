@@ -259,7 +259,6 @@ void m013BuildXXXDataArrays2() {
   const int16_t s = gCurrentZSlice;
   const float lower = gZSliceLowerBounds(s);
   const float upper = gZSliceUpperBounds(s);
-  gZMeasureReversed = gCube.MeasureReversed.at(gZMeasure);
   const bool hideOthers = gSeparatedValueCount > 0 && gShowOthersOption == 1;
   const bool othersNeverCount =
       gDimensionCount != 0 && gSeparatedValueCount != 0 && gShowOthersOption != 0;
@@ -293,14 +292,9 @@ void m013BuildXXXDataArrays2() {
     }
   };
   if (gZSliceSameCount == 1) {
-    // Interval s holds positions (s-1)c+1 .. sc of the Z-sorted list, from its end when the Z
-    // measure runs reversed.
-    const int32_t c = gZSliceRecordCounts(s);
-    for (int32_t p = (s - 1) * c + 1; p <= (s - 1) * c + c && !cancelled; ++p) {
-      const int32_t q = gZMeasureReversed == 1 ? gZSortedCount - p + 1 : p;
-      if (q < 1 || q > gZSortedCount) continue;
-      take(gZSortedRecords.at(q));
-    }
+    int32_t first = 0, last = 0;
+    zSliceSortedPositions(s, first, last);
+    for (int32_t p = first; p <= last && !cancelled; ++p) take(gZSortedRecords(p));
   } else {
     const float* zs = gCube.MeasureValues.column(gZMeasure);
     for (int32_t j = 1; j <= total && !cancelled; ++j) {

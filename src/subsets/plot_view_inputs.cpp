@@ -1,9 +1,10 @@
 #include "subsets/plot_view_inputs.h"
 
+#include <algorithm>
+
 int16_t gSeparationArrayCell = 0;
 int32_t gSeparationArrayCellValue = 0;
 int16_t gZMeasure = 0;
-int16_t gZMeasureReversed = 0;
 int16_t gZSliceCount = 0;
 int16_t gCurrentZSlice = 0;
 HeaderArray<float, 100> gZSliceLowerBounds;
@@ -11,5 +12,27 @@ HeaderArray<float, 100> gZSliceUpperBounds;
 int16_t gZSliceSameCount = 0;
 HeaderArray<int32_t, 100> gZSliceRecordCounts;
 VbArray<int32_t> gZSortedRecords;
-int32_t gZSortedCount = 0;
+int32_t gZValueCount = 0;
+int16_t gZReversed = 0;
 int16_t gXYPlaneScope = 0;
+
+void zSliceSortedPositions(int16_t s, int32_t& first, int32_t& last) {
+  first = 1;
+  last = 0;
+  if (s < 1 || s > gZSliceCount || s > HeaderArray<int32_t, 100>::Count) return;
+  int64_t before = 0;
+  for (int16_t k = 1; k < s; ++k) before += gZSliceRecordCounts(k);
+  const int64_t count = gZSliceRecordCounts(s);
+  int64_t lo = before + 1;
+  int64_t hi = before + count;
+  if (gZReversed == 1) {
+    lo = int64_t(gZValueCount) - before - count + 1;
+    hi = int64_t(gZValueCount) - before;
+  }
+  // A table the sorted records no longer match never reads past them.
+  const int32_t top = gZSortedRecords.IsAllocated() ? std::min(gZValueCount, gZSortedRecords.UBound()) : 0;
+  if (lo < 1) lo = 1;
+  if (hi > top) hi = top;
+  first = int32_t(lo);
+  last = int32_t(hi);
+}

@@ -14,14 +14,22 @@ extern int16_t gSeparationArrayCell;  // 1..36, the separation-array cell being 
 // The value number that cell shows (the Separation Array's cell value), set with the cell.
 extern int32_t gSeparationArrayCellValue;
 
+// The Z interval table, built by the Z-space (plots/zspace) and read here by the record filters
+// of the current slice; the rest of the table lives with its builder.
 extern int16_t gZMeasure;
-extern int16_t gZMeasureReversed;   // copy of CubeRecord.MeasureReversed of the Z measure
-extern int16_t gZSliceCount;        // at most 100
+extern int16_t gZSliceCount;        // K, 1..100
 extern int16_t gCurrentZSlice;      // 1..gZSliceCount
 extern HeaderArray<float, 100> gZSliceLowerBounds;
 extern HeaderArray<float, 100> gZSliceUpperBounds;
 extern int16_t gZSliceSameCount;    // 0 equal width, 1 equal record count
 extern HeaderArray<int32_t, 100> gZSliceRecordCounts;
-extern VbArray<int32_t> gZSortedRecords;  // records of the list with a valid Z, ascending Z
-extern int32_t gZSortedCount;
+// Records of the collected Z values, ascending Z (same-count cut only), positions 1..gZValueCount.
+extern VbArray<int32_t> gZSortedRecords;
+extern int32_t gZValueCount;        // n, the Z values collected by the last build
+extern int16_t gZReversed;          // 1: the last build cut downward, slice 1 the highest
 extern int16_t gXYPlaneScope;       // 0 current interval, 1 entire Z space
+
+// The positions first..last of gZSortedRecords that same-count slice s holds (none when
+// last < first): the positions after the summed counts of slices 1..s-1, counted from the top
+// when the table was built downward. The one rule the data arrays and the brush flags share.
+void zSliceSortedPositions(int16_t s, int32_t& first, int32_t& last);

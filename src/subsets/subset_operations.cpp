@@ -128,9 +128,8 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   std::vector<uint8_t> inSlice;
   if (zSlice && gZSliceSameCount == 1 && gZSliceCount > 0) {
     inSlice.assign(size_t(gRecordCount) + 1, 0);
-    const int32_t m = gZSortedCount / gZSliceCount;
-    const int32_t first = (gCurrentZSlice - 1) * m + 1;
-    const int32_t last = gCurrentZSlice == gZSliceCount ? gZSortedCount : gCurrentZSlice * m;
+    int32_t first = 0, last = 0;
+    zSliceSortedPositions(gCurrentZSlice, first, last);
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
   const bool soloIgnored = ignoreSolo == 1 || separationArray || gShowSoloOption == 1;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/slide_buffer.h"
 #include "platform/runtime/text.h"
 
 int16_t subsetNumberOfId(int16_t id) {
@@ -20,9 +22,16 @@ bool cellsShow(const CubeHeaderRecord& h, int16_t subset) {
 }
 }  // namespace
 
-std::vector<ReferencingSlide> slidesReferencingSubset(int16_t subset) {
-  std::vector<ReferencingSlide> found;
+int16_t gReferencingSlideCount = 0;
+VbArray<int16_t> gReferencingSlideIds;
+VbArray<std::string> gReferencingSlideSVNames;
+
+void m022GetSlidesReferencingSubset(int16_t subset) {
+  gReferencingSlideCount = 0;
   const int32_t count = std::min<int32_t>(gCube.Header.SlideCount, int32_t(gCube.Slides.Count()));
+  if (count <= 0) return;
+  gReferencingSlideIds.ReDim(1, count);
+  gReferencingSlideSVNames.ReDim(1, count);
   for (int32_t i = 1; i <= count; ++i) {
     const SlideRecord& slide = gCube.Slides(i);
     const CubeHeaderRecord& h = slide.Header;
@@ -30,9 +39,38 @@ std::vector<ReferencingSlide> slidesReferencingSubset(int16_t subset) {
     bool refers = subsetNumberOfId(h.ActiveSubsetId) == subset ||
                   (h.BrushSubsetId != 0 && subsetNumberOfId(h.BrushSubsetId) == subset);
     if (!refers && svName == "SubsetArray") refers = cellsShow(h, subset);
-    if (refers) found.push_back({slide.Head.Id, svName});
+    if (!refers) continue;
+    gReferencingSlideCount = int16_t(gReferencingSlideCount + 1);
+    gReferencingSlideIds(gReferencingSlideCount) = slide.Head.Id;
+    gReferencingSlideSVNames(gReferencingSlideCount) = svName;
   }
-  return found;
 }
 
 bool subsetArrayShows(int16_t subset) { return cellsShow(gCube.Header, subset); }
+
+std::vector<int16_t> slidesNamingSubsetId(int16_t id) {
+  std::vector<int16_t> positions;
+  const int32_t count = std::min<int32_t>(gCube.Header.SlideCount, int32_t(gCube.Slides.Count()));
+  for (int32_t i = 1; i <= count; ++i) {
+    const CubeHeaderRecord& h = gCube.Slides(i).Header;
+    if (h.ActiveSubsetId == id || (h.BrushSubsetId != 0 && h.BrushSubsetId == id))
+      positions.push_back(int16_t(i));
+  }
+  return positions;
+}
+
+void removeSlidesAt(const std::vector<int16_t>& positions) {
+  const int32_t count = std::min<int32_t>(gCube.Header.SlideCount, int32_t(gCube.Slides.Count()));
+  std::vector<SlideRecord> kept;
+  kept.reserve(size_t(std::max<int32_t>(count, 0)));
+  for (int32_t i = 1; i <= count; ++i)
+    if (std::find(positions.begin(), positions.end(), int16_t(i)) == positions.end())
+      kept.push_back(std::move(gCube.Slides(i)));
+  const int16_t left = int16_t(kept.size());
+  gCube.Slides.ReDim(1, std::max<int16_t>(left, 1));
+  for (int16_t i = 1; i <= left; ++i) gCube.Slides(i) = std::move(kept[size_t(i - 1)]);
+  gCube.Header.SlideCount = left;
+  gSlideCount = left;
+  gCurrentSlide = 0;
+  saveWholeCube();
+}

@@ -7,6 +7,7 @@
 #include "plots/arrays/array_defaults.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/scatter/double_plot_state.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
@@ -26,5 +27,6 @@ void installSubsystems() {
   installPartitions();
   installZSpace();
   installRecordLists();
+  installDoublePlots();
   installReleaseConversion();
 }

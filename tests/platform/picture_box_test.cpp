@@ -161,6 +161,9 @@ TEST_F(PictureBoxTest, InvertTwiceRestoresEveryDrawing) {
     pic->setFillColor(kBlue);
     auto drawAll = [&] {
       pic->Line(tx(5), ty(5), tx(150), ty(120), kBlack);
+      // Along a row and a column, one reaching past the picture on both sides.
+      pic->Line(tx(190), ty(144), tx(8), ty(144), kBlack);
+      pic->Line(tx(196), ty(-20), tx(196), ty(170), kBlack);
       pic->Line(tx(30), ty(30), tx(120), ty(100), kBlack, PictureBox::Box::B);
       pic->Line(tx(40), ty(110), tx(60), ty(140), kBlack, PictureBox::Box::BF);
       pic->Circle(tx(150), ty(60), tx(25), kBlack);

@@ -26,6 +26,7 @@
 #include "shell/control_record.h"
 #include "shell/locator.h"
 #include "shell/start_values.h"
+#include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
@@ -43,6 +44,7 @@
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
 #include "subsets/ui/form165_change_boolean_subset.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/ui/sv_starts.h"
 
@@ -420,6 +422,59 @@ TEST_F(BooleanWindows, DeleteRenumbersAndWritesTheCube) {
   EXPECT_EQ(disk.Header.SubsetCount, 4);
   EXPECT_EQ(disk.Header.LastSubsetId, 5);
   EXPECT_EQ(gSelectedSubset, 4);
+}
+
+// W44's slide pass: slides whose stored active or brush subset is the one being deleted are
+// listed in W185, and go with the subset only on W185's Delete. The pass is a guard behind
+// W44's own refusal, so the test runs W44's Delete handler directly.
+TEST_F(BooleanWindows, SlidePassListsTheSlidesAndDeletesThemOnConfirmation) {
+  struct Row {
+    const char* name;
+    bool confirm;
+    int16_t dialogResult;
+    int16_t subsetsLeft;
+    int16_t slidesLeft;
+  };
+  const Row rows[] = {{"Close", false, 1, 5, 2}, {"Delete", true, 0, 4, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    gCube.Header.SlideCount = 2;
+    gSlideCount = 2;
+    gCube.Slides.ReDim(1, 2);
+    for (int16_t i = 1; i <= 2; ++i) {
+      gCube.Slides(i).Head.Id = int16_t(10 + i);
+      gCube.Slides(i).Head.Description = "View " + std::to_string(i);
+    }
+    gCube.Slides(1).Header.ActiveSubsetId = gCube.Subsets(d).Id;
+    gControl.WindowLeft(185) = 1230;
+    gSelectedSubset = d;
+    gBrushSubset = gCube.Header.BrushSubset = 0;
+    m031EnableSubsetButtons();
+    scriptWindow<Form044>(44, [&row](Form044& w) {
+      scriptWindow<Form185>(185, [&row](Form185& confirm) {
+        EXPECT_EQ(confirm.Left(), 1230);
+        EXPECT_EQ(confirm.StatusBar->Caption(), " These Slides reference Subset \"S-5\"");
+        ASSERT_EQ(confirm.List1->ListCount(), 1);
+        EXPECT_EQ(confirm.List1->CellText(0, 0), "11");
+        EXPECT_EQ(confirm.List1->CellText(0, 1), "View 1");
+        EXPECT_EQ(gDialogResult, 1);
+        (row.confirm ? confirm.DeleteButton : confirm.CloseButton)->click();
+      });
+      w.DeleteButton_Click();
+      EXPECT_EQ(gDialogResult, row.dialogResult);
+      EXPECT_EQ(FormRegistry::isLoaded(44), !row.confirm);
+      if (FormRegistry::isLoaded(44)) w.CloseButton->click();
+    });
+    form<Form152>().DeleteButton->click();
+    EXPECT_EQ(gControl.WindowLeft(185), 1230.0f);
+    const CubeRecord disk = onDisk();
+    EXPECT_EQ(gCube.Header.SubsetCount, row.subsetsLeft);
+    EXPECT_EQ(gSlideCount, row.slidesLeft);
+    if (row.confirm) {
+      EXPECT_EQ(disk.Header.SlideCount, 1);
+      EXPECT_EQ(disk.Slides(1).Head.Id, 12);
+    }
+  }
 }
 
 TEST_F(BooleanWindows, ChangeWarningCloseCancelsTheChange) {

@@ -11,6 +11,7 @@
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
@@ -59,21 +60,27 @@ void Form074::Form_QueryUnload(int&, int) {
 }
 
 void Form074::UpdateButton_Click() {
-  m007InitForm128();
-  Form128& w = form<Form128>();
-  placeFromSlot(w, 128);
-  w.ShowModal();
+  runHandler(this, "Update Button", [&] {
+    m007InitForm128();
+    Form128& w = form<Form128>();
+    placeFromSlot(w, 128);
+    w.ShowModal();
+  });
 }
 
 void Form074::CloseButton_Click() {
-  // Left and Top come from the slides window each time; only the size is kept.
-  gControl.WindowWidth(74) = float(Width());
-  gControl.WindowHeight(74) = float(Height());
-  writeControlRecord();
-  Unload();
+  runHandler(this, "Close Button", [&] {
+    // Left and Top come from the slides window each time; only the size is kept.
+    gControl.WindowWidth(74) = float(Width());
+    gControl.WindowHeight(74) = float(Height());
+    writeControlRecord();
+    Unload();
+  });
 }
 
-void Form074::HelpButton_Click() { m001ShowShellHelp(74, Caption()); }
+void Form074::HelpButton_Click() {
+  runHandler(this, "Help Button", [&] { m001ShowShellHelp(74, Caption()); });
+}
 
 void m007InitForm074() {
   gCurrentProcName = "m007InitForm074";

@@ -11,7 +11,9 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_report_text.h"
@@ -28,6 +30,7 @@
 
 namespace {
 constexpr int32_t kButtonGrey = 0xE0E0E0;
+constexpr size_t kSlideNotesMaxBytes = 65535;
 }  // namespace
 
 Form128::Form128()
@@ -85,9 +88,18 @@ void Form128::Text1_Change() {
   ApplyButton->setEnabled(true);
 }
 
-void Form128::apply() {
+bool Form128::apply() {
+  const std::string typed = Text1->Text();
+  // A record field holds at most 65,535 bytes; longer notes stay unstored and pending.
+  const size_t bytes = ansiFromUtf8(typed).size();
+  if (bytes > kSlideNotesMaxBytes) {
+    showWarning(*MessageBar, " These notes are too long: " + vbFormat(double(bytes), "##,###,##0") +
+                                 " characters, at most 65,535 can be stored.");
+    return false;
+  }
+  clearMessageBar(*MessageBar);
   Text1->setBackColor(kWhite);
-  gSlideBuffer.Notes = Text1->Text();
+  gSlideBuffer.Notes = typed;
   if (gCurrentSlide >= 1 && gCube.Slides.inRange(gCurrentSlide)) {
     gCube.Slides(gCurrentSlide) = gSlideBuffer;
     saveWholeCube();
@@ -96,6 +108,7 @@ void Form128::apply() {
     m007InitForm074();
     form<Form074>().ZOrder(0);
   }
+  return true;
 }
 
 void Form128::ApplyButton_Click() {
@@ -106,7 +119,8 @@ void Form128::ApplyButton_Click() {
 
 void Form128::CloseButton_Click() {
   runHandler(this, "Close Button", [&] {
-    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges()) apply();
+    // Notes too long to store keep the window open with them, rather than dropping them.
+    if (Text1->BackColor() == gPendingEditColour && m001AskPendingChanges() && !apply()) return;
     gControl.WindowLeft(128) = float(Left());
     gControl.WindowTop(128) = float(Top());
     gControl.WindowWidth(128) = float(Width());

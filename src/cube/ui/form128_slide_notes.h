@@ -34,7 +34,7 @@ protected:
   void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
-  void apply();
+  bool apply();  // false when the notes are refused (too long to store)
 };
 
 constexpr const char* kForm128Caption = " W128-M  Slide Notes";

@@ -524,6 +524,28 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, int32_t colour, Bo
 // run their pattern along the pixels.
 void PictureBox::drawLinePixels(int x1, int y1, int x2, int y2, QRgb colour, bool includeLast) {
   const Pattern pattern = patternFor(m_drawStyle);
+  // Solid lines along a row or a column (grids, frames) are runs of the same pixels the walk
+  // below visits, written a row or a column at a time.
+  if (!pattern.count && (x1 == x2) != (y1 == y2)) {
+    if (y1 == y2) {
+      const int last = includeLast ? x2 : x2 + (x1 < x2 ? -1 : 1);
+      picture::plotRun(m_image, x1, last, y1, colour, m_drawMode);
+      return;
+    }
+    if (x1 < 0 || x1 >= m_image.width()) return;
+    int top = std::min(y1, includeLast ? y2 : y2 + (y1 < y2 ? -1 : 1));
+    int bottom = std::max(y1, includeLast ? y2 : y2 + (y1 < y2 ? -1 : 1));
+    top = std::max(top, 0);
+    bottom = std::min(bottom, m_image.height() - 1);
+    if (top > bottom) return;
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    for (int y = top; y <= bottom; ++y) {
+      QRgb& pixel = reinterpret_cast<QRgb*>(bits + stride * y)[x1];
+      pixel = m_drawMode == picture::kDrawModeCopyPen ? colour : picture::rasterOp(m_drawMode, colour, pixel);
+    }
+    return;
+  }
   int run = 0;
   int left = pattern.count ? pattern.runs[0] : 0;
   picture::linePixels(x1, y1, x2, y2, includeLast, [&](int x, int y) {

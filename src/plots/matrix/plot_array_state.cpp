@@ -117,10 +117,30 @@ void m028StoreDefaultBasedArray(CubeHeaderRecord& h) {
 
 namespace {
 void plotArrayNewCubeDefaults(CubeRecord& cube) { m028ResetArrayState(cube.Header); }
+
+// The working copies of an opened cube. A current free plot of 0 (or beyond the count) is read
+// as 1, so that the windows always have a plot to show.
+void plotArrayCopySettings(const CubeHeaderRecord& h) {
+  gPlotArrayLayout = h.PlotArrayLayout;
+  gPlotArrayRows = h.PlotArrayRows;
+  gPlotArrayColumns = h.PlotArrayColumns;
+  gPlotArrayMeasureCount = h.PlotArrayMeasureCount;
+  gPlotArrayMeasures = h.PlotArrayMeasures;
+  gPlotArraySelectedCell = h.PlotArraySelectedCell;
+  gFreeArrayLayout = h.FreeArrayLayout;
+  gFreeArrayRows = h.FreeArrayRows;
+  gFreeArrayColumns = h.FreeArrayColumns;
+  gFreePlotCount = h.FreePlotCount;
+  gFreePlotXMeasures = h.FreePlotXMeasures;
+  gFreePlotYMeasures = h.FreePlotYMeasures;
+  gCurrentFreePlot = h.CurrentFreePlot;
+  if (gCurrentFreePlot < 1 || gCurrentFreePlot > gFreePlotCount) gCurrentFreePlot = 1;
+}
 }  // namespace
 
 void installPlotArrays() {
   CubeEventHooks row;
   row.newCubeDefaults = &plotArrayNewCubeDefaults;
+  row.copySettings = &plotArrayCopySettings;
   addCubeEventHooks(row);
 }

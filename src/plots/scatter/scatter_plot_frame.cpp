@@ -19,7 +19,7 @@
 
 float gPlotHeaderHeight = 450;
 float gPlotHeaderGap = 120;
-int16_t gSkipPlotFrameOnce = 0;
+int16_t gHeaderOnlyRedraw = 0;
 std::function<void(int16_t)> gOutsideHeaderProcedure;
 int16_t gSingleScatterDrawnSubset = 0;
 
@@ -51,8 +51,10 @@ void m008DrawPlotFrame(DrawingTarget& t) {
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
   bool inside = true;
-  if (gPlotView == PlotView::ZSpaceExploration) {
-    inside = gCube.Header.ZSpaceHeaderInside != 0;
+  if (gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray) {
+    // The Z-space header has a third row, the Z measure and the current slice's bounds.
+    inside = (gPlotView == PlotView::ZSpaceExploration ? gCube.Header.ZSpaceHeaderInside
+                                                       : gCube.Header.ZSliceArrayHeaderInside) != 0;
     gPlotHeaderHeight = inside ? 675.0f : 0.0f;
   } else if (gPlotView == PlotView::SingleScatterPlot) {
     inside = gCube.Header.SingleScatterHeaderInside != 0;
@@ -70,8 +72,8 @@ void m008DrawPlotFrame(DrawingTarget& t) {
   m018GetSeparationData(gSeparationDimension);
   m008BuildLegend(t, gSeparationDimension, 0);
   const float legendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + gPlotMargin;
-  if (gSkipPlotFrameOnce == 1) {
-    gSkipPlotFrameOnce = 0;
+  if (gHeaderOnlyRedraw == 1) {
+    gHeaderOnlyRedraw = 0;
     return;
   }
   const float left = gPlotMargin;

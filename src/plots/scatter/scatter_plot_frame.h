@@ -17,7 +17,9 @@ class DrawingTarget;
 
 extern float gPlotHeaderHeight;    // twips: 450 (675 in the Z-space views), 0 with the header outside
 extern float gPlotHeaderGap;       // twips: 120, 0 with the header outside
-extern int16_t gSkipPlotFrameOnce;  // 1: the next composition stops after the legend layout
+// 1: the next composition draws the header only (the points on the picture stay) and clears it;
+// the X-Y plane's slice controls set it when a slice change leaves the points as they are.
+extern int16_t gHeaderOnlyRedraw;
 
 // Draws the header block on the plot window's header strip (layout code 0) when the header is
 // outside the plot; the plot window of the current SV sets it. Unset, no header is drawn.

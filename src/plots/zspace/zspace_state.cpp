@@ -1,11 +1,89 @@
 #include "plots/zspace/zspace_state.h"
 
 #include "cube/cube_events.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "plots/zspace/slice_array_defaults.h"
+#include "shell/error_state.h"
+#include "subsets/plot_view_inputs.h"
 
-int16_t gZIntervalsStale = 0;
-int16_t gThreeDPlotStale = 0;
+// Nothing is built yet when the program starts.
+int16_t gZIntervalsStale = 1;
+int16_t gThreeDPlotStale = 1;
+
+int16_t gZSpaceXMeasure = 0;
+int16_t gZSpaceYMeasure = 0;
+int16_t gZSpaceMeasureMode = 0;
+int16_t gZSpaceLocalZMeasure = 0;
+int16_t gZSpaceLocalXMeasure = 0;
+int16_t gZSpaceLocalYMeasure = 0;
+
+int16_t gSliceLayoutChoice = 0;
+int16_t gSliceRows = 0;
+int16_t gSliceColumns = 0;
+int16_t gSliceCellCount = 0;
+HeaderArray<int16_t, 36> gSliceCellSlices;
+
+int16_t gThreeDSymbolSize = 0;
+int16_t gThreeDDataColour = 0;
+int16_t gThreeDBorderColour = 0;
+int16_t gThreeDShadowColour = 0;
+int16_t gThreeDBoxSize = 0;
+int16_t gThreeDCurrentSliceOnly = 0;
+int16_t gThreeDShadowsXZ = 0;
+int16_t gThreeDShadowsYZ = 0;
+int16_t gThreeDShadowsXY = 0;
+
+void zSpaceCopySettings(const CubeHeaderRecord& h) {
+  gZMeasure = h.ZMeasure;
+  gZSpaceXMeasure = h.ZSpaceXMeasure;
+  gZSpaceYMeasure = h.ZSpaceYMeasure;
+  gZSpaceMeasureMode = h.ZSpaceMeasureMode;
+  gZSpaceLocalZMeasure = h.ZSpaceLocalZMeasure;
+  gZSpaceLocalXMeasure = h.ZSpaceLocalXMeasure;
+  gZSpaceLocalYMeasure = h.ZSpaceLocalYMeasure;
+  gZSliceCount = h.ZSliceCount;
+  gCurrentZSlice = h.CurrentZSlice == 0 ? int16_t(1) : h.CurrentZSlice;
+  gThreeDSymbolSize = h.ThreeDSymbolSize;
+  gThreeDDataColour = h.ThreeDDataColour;
+  gThreeDBorderColour = h.ThreeDBorderColour;
+  gThreeDShadowColour = h.ThreeDShadowColour;
+  gThreeDBoxSize = h.ThreeDBoxSize;
+  gThreeDCurrentSliceOnly = h.ThreeDCurrentSliceOnly;
+  gThreeDShadowsXZ = h.ThreeDShadowsXZ;
+  gThreeDShadowsYZ = h.ThreeDShadowsYZ;
+  gThreeDShadowsXY = h.ThreeDShadowsXY;
+}
+
+void m036GetSliceArrayData() {
+  gCurrentProcName = "m036GetSliceArrayData";
+  const SliceArrayRecord& r = gCube.SliceArrays(gZMeasure);
+  gSliceLayoutChoice = r.LayoutChoice;
+  gSliceRows = r.Rows;
+  gSliceColumns = r.Columns;
+  gZSliceSameCount = r.SliceMode;
+  gZSliceCount = r.SliceCount;
+  gSliceCellCount = r.CellCount;
+  gSliceCellSlices = r.CellSlices;
+  if (gCurrentZSlice > gZSliceCount) gCurrentZSlice = gZSliceCount;
+}
+
+void storeSliceArrayData(SliceArrayRecord& r) {
+  r.LayoutChoice = gSliceLayoutChoice;
+  r.Rows = gSliceRows;
+  r.Columns = gSliceColumns;
+  r.SliceMode = gZSliceSameCount;
+  r.SliceCount = gZSliceCount;
+  r.CellCount = gSliceCellCount;
+  const int16_t cells = gSliceCellCount < 36 ? gSliceCellCount : int16_t(36);
+  for (int16_t i = 1; i <= cells; ++i) r.CellSlices(i) = gSliceCellSlices(i);
+}
+
+void m036PutSliceArrayData() {
+  gCurrentProcName = "m036PutSliceArrayData";
+  storeSliceArrayData(gCube.SliceArrays(gZMeasure));
+  saveWholeCube();
+}
 
 namespace {
 
@@ -23,6 +101,7 @@ void zSpaceCubeOpened() {
 void installZSpace() {
   CubeEventHooks row;
   row.newCubeDefaults = &zSpaceNewCubeDefaults;
+  row.copySettings = &zSpaceCopySettings;
   row.cubeOpened = &zSpaceCubeOpened;
   addCubeEventHooks(row);
 }

@@ -11,14 +11,17 @@
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_references.h"
 #include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/subset_windows.h"
 
 Form044::Form044() : Form(44, modalDefinitionStyle(FormKind::FixedBorder)) {
@@ -99,17 +102,19 @@ void m031InitForm044() {
   }
   fillTwoColumns(*w.List1, "ID", "Description", rows);
 
-  const std::vector<ReferencingSlide> slides = slidesReferencingSubset(gSelectedSubset);
-  w.StatusBar2->setCaption(slides.empty() ? " No slides reference this subset"
-                                          : " " + std::to_string(slides.size()) +
-                                                " slides reference this subset . . .");
+  m022GetSlidesReferencingSubset(gSelectedSubset);
+  w.StatusBar2->setCaption(gReferencingSlideCount == 0
+                               ? " No slides reference this subset"
+                               : " " + std::to_string(gReferencingSlideCount) +
+                                     " slides reference this subset . . .");
   rows.clear();
-  for (const ReferencingSlide& s : slides) rows.emplace_back(vbFormat(s.Id, "###0"), s.SVName);
+  for (int16_t i = 1; i <= gReferencingSlideCount; ++i)
+    rows.emplace_back(vbFormat(gReferencingSlideIds(i), "###0"), gReferencingSlideSVNames(i));
   fillTwoColumns(*w.List2, "ID", "Slide SVName", rows);
 
   const bool inArray = subsetArrayShows(gSelectedSubset);
   if (inArray) w.StatusBar->setCaption(" The Subset Array SV includes this subset");
-  if (inArray || gDependentSubsetCount > 0 || !slides.empty()) {
+  if (inArray || gDependentSubsetCount > 0 || gReferencingSlideCount > 0) {
     w.DeleteButton->setEnabled(false);
     showWarning(*w.MessageBar, " You cannot delete subset \"" + name + "\"");
     gDialogResult = 1;
@@ -123,5 +128,27 @@ void Form044::leave(int16_t result) {
   if (auto* manager = FormRegistry::findType<Form152>()) manager->DeleteButton->SetFocus();
 }
 
-void Form044::DeleteButton_Click() { leave(0); }
+// The slides that name the subset as their active or brush subset go with it, once W185 has
+// listed them and the user confirmed. W44's own check refuses such a subset already, so this
+// pass guards against a header whose identifiers and the check disagree.
+void Form044::DeleteButton_Click() {
+  runHandler(this, "Delete Button", [&] {
+    const std::vector<int16_t> slides = slidesNamingSubsetId(gCube.Subsets(gSelectedSubset).Id);
+    if (!slides.empty()) {
+      m001CloseHelpWindow2();
+      DeleteButton->setBackColor(0xFFFFFF);
+      m031InitForm185(slides, subsetIdText(gCube.Subsets(gSelectedSubset)));
+      Form185& confirm = form<Form185>();
+      placeFromSlot(confirm, 185);
+      confirm.ShowModal();
+      DeleteButton->setBackColor(0xE0E0E0);
+      if (gDialogResult != 0) {
+        gDialogResult = 1;
+        return;
+      }
+      removeSlidesAt(slides);
+    }
+    leave(0);
+  });
+}
 void Form044::CloseButton_Click() { leave(1); }

@@ -41,12 +41,28 @@
 #include "plots/arrays/ui/form187_subset_array_sv.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form026_base_measure.h"
+#include "plots/scatter/ui/form027_fixed_measure.h"
+#include "plots/scatter/ui/form028_running_measure.h"
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form122_base_measure.h"
+#include "plots/scatter/ui/form123_fixed_measure.h"
+#include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
@@ -69,12 +85,14 @@
 #include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
 #include "workspaces/ui/form091_sampling_options.h"
+#include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/form119_sv_window_list.h"
 
 namespace {
@@ -103,9 +121,16 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
+    WindowCatalogueRow{23, &loadForm<Form023>},
     WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{26, &loadForm<Form026>},
+    WindowCatalogueRow{27, &loadForm<Form027>},
+    WindowCatalogueRow{28, &loadForm<Form028>},
+    WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{35, &loadForm<Form035>},
+    WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{42, &loadForm<Form042>},
     WindowCatalogueRow{43, &loadForm<Form043>},
@@ -126,6 +151,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{61, &loadForm<Form061>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
@@ -135,12 +161,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{102, &loadForm<Form102>},
+    WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{111, &loadForm<Form111>},
+    WindowCatalogueRow{112, &loadForm<Form112>},
+    WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{122, &loadForm<Form122>},
+    WindowCatalogueRow{123, &loadForm<Form123>},
     WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
+    WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{152, &loadForm<Form152>},
@@ -158,9 +190,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{170, &loadForm<Form170>},
     WindowCatalogueRow{171, &loadForm<Form171>},
+    WindowCatalogueRow{172, &loadForm<Form172>},
+    WindowCatalogueRow{184, &loadForm<Form184>},
+    WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
+    WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 

@@ -14,6 +14,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "platform/runtime/colour_names.h"
 
@@ -85,16 +86,6 @@ void m017InitForm070() {
   Form070& w = form<Form070>();
   m001StyleButton5(*w.DisplayButton);
   m001StyleButton6(*w.HelpButton);
-  SuppressEvents quiet;
-  w.OutsideOption->setBackColor(SystemColour::ButtonFace);
-  w.OutsideOption->setForeColor(SystemColour::ButtonText);
-  if (gCube.Header.SingleScatterHeaderInside != 0) {
-    w.InsideOption->setValue(true);
-    w.InsideOption->setBackColor(0);
-    w.InsideOption->setForeColor(kYellow);
-  } else {
-    w.OutsideOption->setValue(true);
-    w.OutsideOption->setBackColor(0);
-    w.OutsideOption->setForeColor(kYellow);
-  }
+  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption,
+                       gCube.Header.SingleScatterHeaderInside);
 }

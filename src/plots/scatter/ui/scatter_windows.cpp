@@ -6,9 +6,17 @@
 #include "plots/scatter/scatter_jitter.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form026_base_measure.h"
+#include "plots/scatter/ui/form027_fixed_measure.h"
+#include "plots/scatter/ui/form028_running_measure.h"
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form122_base_measure.h"
+#include "plots/scatter/ui/form123_fixed_measure.h"
+#include "plots/scatter/ui/form192_running_measure.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
@@ -26,6 +34,15 @@ void installScatterWindows() {
   registerSVProcedure("m008InitForm021", [] { m008InitForm021(); });
   registerSVProcedure("m008InitForm022", [] { m008InitForm022(); });
   registerSVProcedure("m008InitForm024", [] { m008InitForm024(); });
+  // The measure lists and the virtual scatter plot matrices of the two-measure SVs.
+  registerSVProcedure("m008InitForm023", [] { m008InitForm023(); });
+  registerSVProcedure("m010InitForm029", [] { m010InitForm029(); });
+  registerSVProcedure("m008InitForm122", [] { m008InitForm122(); });
+  registerSVProcedure("m008InitForm123", [] { m008InitForm123(); });
+  registerSVProcedure("m010InitForm026", [] { m010InitForm026(); });
+  registerSVProcedure("m010InitForm027", [] { m010InitForm027(); });
+  registerSVProcedure("m010InitForm028", [] { m010InitForm028(); });
+  registerSVProcedure("m041InitForm192", [] { m041InitForm192(); });
   registerSVProcedure("m017InitForm070", [] { m017InitForm070(); });
   registerSVProcedure("m008HideForm035", [] { m008HideForm035(); });
   // The Subsets SV opens W35 on the record last chosen (record 1 of a cube just made current).

@@ -1,0 +1,167 @@
+// The slide operations on a large cube: Add, a confirmed description, Delete and the commit of a
+// shown slide each write the whole cube once, and should cost no more than that write itself
+// (BM_SlidesWholeWrite, the same cube). BM_SlidesApply is the part of showing a slide that works
+// on the cube (applying the slide's header and records and reloading the working copies); the
+// SV restart and the drawing around it are measured with the plots. The goal's size is
+// 10,000,000 records x 8 measures (about 400 MB on disk); on a loaded machine run the smaller
+// one: --benchmark_filter='Slides.*/1000000/'.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cube/cube_building.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/open_cube.h"
+#include "cube/slide_buffer.h"
+#include "import/import_arrays.h"
+#include "records/record_file.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/slides.h"
+
+namespace {
+
+constexpr int16_t kSlidesBenchMeasures = 8;
+constexpr int16_t kSlidesBenchDimensions = 2;
+constexpr int32_t kSlidesBenchValues = 10;
+constexpr SlideRect kSlidesBenchRect{600, 450, 7200, 5400};
+
+// gCube of n records, built from a small import and grown in place, open as the cube file.
+class SlidesBenchCube {
+public:
+  explicit SlidesBenchCube(int32_t n) {
+    gImportRecordCount = kSlidesBenchValues;
+    gImportDimensionCount = kSlidesBenchDimensions;
+    gImportMeasureCount = kSlidesBenchMeasures;
+    gImportMaxValueCount = kSlidesBenchValues;
+    gImportDimensionNames.ReDim(1, kSlidesBenchDimensions);
+    gImportDimensionDescriptions.ReDim(1, kSlidesBenchDimensions);
+    gImportDimensionDataTypes.ReDim(1, kSlidesBenchDimensions);
+    gImportValueCounts.ReDim(1, kSlidesBenchDimensions);
+    gImportValueLabels.ReDim(1, kSlidesBenchValues, 1, kSlidesBenchDimensions);
+    gImportRecordValueNumbers.ReDim(1, kSlidesBenchValues, 1, kSlidesBenchDimensions);
+    for (int16_t d = 1; d <= kSlidesBenchDimensions; ++d) {
+      gImportDimensionNames(d) = "D" + std::to_string(d);
+      gImportDimensionDataTypes(d) = 2;
+      gImportValueCounts(d) = kSlidesBenchValues;
+      for (int32_t v = 1; v <= kSlidesBenchValues; ++v) {
+        gImportValueLabels(v, d) = "value " + std::to_string(v);
+        gImportRecordValueNumbers(v, d) = v;
+      }
+    }
+    gImportMeasureNames.ReDim(1, kSlidesBenchMeasures);
+    gImportMeasureDataTypes.ReDim(1, kSlidesBenchMeasures);
+    gImportMeasureValues.ReDim(1, kSlidesBenchValues, 1, kSlidesBenchMeasures);
+    gImportMeasureMinimums.ReDim(1, kSlidesBenchMeasures);
+    gImportMeasureMaximums.ReDim(1, kSlidesBenchMeasures);
+    gImportMeasureMinimumTexts.ReDim(1, kSlidesBenchMeasures);
+    gImportMeasureMaximumTexts.ReDim(1, kSlidesBenchMeasures);
+    for (int16_t m = 1; m <= kSlidesBenchMeasures; ++m)
+      gImportMeasureNames(m) = "M" + std::to_string(m);
+    m007BuildCCC(takeImportedTable());
+    gCube.Header.RecordCount = n;
+    gCube.Subsets(1).RecordCount = n;
+    gCube.MeasureValues.ReDimForOverwrite(1, n, 1, kSlidesBenchMeasures);
+    gCube.RecordValueNumbers.ReDimForOverwrite(1, n, 1, kSlidesBenchDimensions);
+    for (int16_t m = 1; m <= kSlidesBenchMeasures; ++m) {
+      float* values = gCube.MeasureValues.column(m);
+      for (int32_t r = 0; r < n; ++r) values[r] = float(r % 1000) * 0.25f + float(m);
+    }
+    for (int16_t d = 1; d <= kSlidesBenchDimensions; ++d) {
+      int32_t* numbers = gCube.RecordValueNumbers.column(d);
+      for (int32_t r = 0; r < n; ++r) numbers[r] = (r + d) % kSlidesBenchValues + 1;
+    }
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "morvane-slides-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder = pattern;
+    const std::string path = (folder / "slides.CUBE").string();
+    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gCubeFileNumber = 1;
+    gNoCubeOpen = 0;
+    saveWholeCube();
+    m007CopyCubeSettings();
+    setCurrentSV("SingleScatterPlot");
+    gCurrentSlide = 0;
+  }
+  ~SlidesBenchCube() {
+    openCubeFile().close();
+    gCubeFileNumber = 0;
+    gNoCubeOpen = 1;
+    gCube = CubeRecord{};
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+};
+
+SlidesBenchCube& slidesBenchCube(int32_t n) {
+  static std::unique_ptr<SlidesBenchCube> current;  // one size in memory at a time
+  static int32_t currentSize = -1;
+  if (currentSize != n) {
+    current.reset();
+    current = std::make_unique<SlidesBenchCube>(n);
+    currentSize = n;
+  }
+  return *current;
+}
+
+void BM_SlidesWholeWrite(benchmark::State& state) {
+  slidesBenchCube(int32_t(state.range(0)));
+  for (auto _ : state) saveWholeCube();
+}
+
+// Add then Delete: two whole writes per iteration.
+void BM_SlidesAddDelete(benchmark::State& state) {
+  slidesBenchCube(int32_t(state.range(0)));
+  for (auto _ : state) {
+    m022AddSlide(kSlidesBenchRect, "Enter Description");
+    m022DeleteCurrentSlide();
+  }
+  state.counters["writes"] = 2;
+}
+
+void BM_SlidesDescription(benchmark::State& state) {
+  slidesBenchCube(int32_t(state.range(0)));
+  if (gSlideCount == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
+  gCurrentSlide = gSlideCount;
+  for (auto _ : state) {
+    gSlideBuffer.Head.Description = "Described";
+    m022StoreCurrentSlide();
+  }
+}
+
+void BM_SlidesCommit(benchmark::State& state) {
+  slidesBenchCube(int32_t(state.range(0)));
+  if (gSlideCount == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
+  gCurrentSlide = gSlideCount;
+  for (auto _ : state) m022RestoreStateAfterSlides();
+}
+
+void BM_SlidesApply(benchmark::State& state) {
+  slidesBenchCube(int32_t(state.range(0)));
+  if (gSlideCount == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
+  for (auto _ : state) {
+    gCurrentSlide = gSlideCount;
+    m022ApplySlide();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SlidesWholeWrite)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesAddDelete)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesDescription)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesCommit)
+    ->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlidesApply)
+    ->Arg(1'000'000)->Arg(2'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);

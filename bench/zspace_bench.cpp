@@ -1,0 +1,145 @@
+// The Z-space: both cuts of the Z interval table on 10,000,000 records (the same-count cut with
+// its heap sort carrying the record numbers), and on 2,000,000 records the X-Y plane's drawing
+// operation, its header-only slice redraw, and the 3D scatter plot with shadows on three faces.
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+#include <QtGlobal>
+
+#include "../tests/drawing/cell_fixture.h"
+#include "brushing/separation_defaults.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/zspace/three_d_plot.h"
+#include "plots/zspace/xy_plane_plot.h"
+#include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_view_inputs.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+const int32_t kZCutRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_ZCUT")
+                                 ? qEnvironmentVariableIntValue("MORVANE_BENCH_ZCUT")
+                                 : 10000000;
+const int32_t kZPlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
+                                  ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
+                                  : 2000000;
+
+// The cell fixture's cube: Weight across, Height up and Height cut into ten Z slices.
+void makeZSpaceCube(int32_t n) {
+  makeCellCube(n, 0);
+  // One dimension of one value, nothing separated.
+  gCube.DimensionDataTypes.ReDim(1, 1);
+  gCube.DimensionValueCounts.ReDim(1, 1);
+  gCube.DimensionValueCounts(1) = 1;
+  gCube.ValueLabels.ReDim(1, 1, 1, 1);
+  gCube.ValueLabels(1, 1) = "All";
+  gCube.RecordValueNumbers.ReDim(1, n, 1, 1);
+  for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, 1) = 1;
+  gCube.Separations.ReDim(1, 1);
+  for (int16_t i = 1; i <= 9; ++i) gCube.Separations(1).ColourCodes(i) = defaultSeparationColourCode(i);
+  gSeparationDimension = 1;
+  gCube.Header.SeparationDimension = 1;
+  gZMeasure = 2;
+  gZSpaceXMeasure = 1;
+  gZSpaceYMeasure = 2;
+  gZSliceCount = 10;
+  gCurrentZSlice = 4;
+}
+
+void BM_ZEqualWidthCut(benchmark::State& state) {
+  makeZSpaceCube(kZCutRecords);
+  gZSliceSameCount = 0;
+  for (auto _ : state) m024BuildEqualWidthZIntervals();
+  state.counters["values"] = double(gZValueCount);
+}
+BENCHMARK(BM_ZEqualWidthCut)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ZSameCountCut(benchmark::State& state) {
+  makeZSpaceCube(kZCutRecords);
+  gZSliceSameCount = 1;
+  for (auto _ : state) {
+    m024LockedBuildSameCountZIntervals();
+    m024SetSameCountZRange();
+  }
+  state.counters["values"] = double(gZValueCount);
+}
+BENCHMARK(BM_ZSameCountCut)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct ZSpacePlotSetUp {
+  QWidget host;
+  PictureBox picture{&host};
+  ZSpacePlotSetUp() {
+    gdi::installQtGdiServices();
+    gTwipsPerPixel = 15.0f;
+    makeZSpaceCube(kZPlotRecords);
+    setCurrentSV("ZSpaceExploration");
+    gCube.Header.ZSpaceHeaderInside = 1;
+    gZSliceSameCount = 0;
+    m024BuildEqualWidthZIntervals();
+    m036BuildSliceIntervals();
+    picture.setBorderStyle(0);
+    picture.Move(0, 0, 6990, 8100);
+  }
+};
+
+ZSpacePlotSetUp& zSpaceSetUp() {
+  static ZSpacePlotSetUp s;
+  return s;
+}
+
+void BM_XYPlaneOperation(benchmark::State& state) {
+  ZSpacePlotSetUp& s = zSpaceSetUp();
+  gXYPlaneScope = int16_t(state.range(0));
+  gPlotWidth = 6720;
+  gPlotHeight = 6720;
+  m024LockedInitForm114(s.picture);
+  for (auto _ : state) {
+    if (!m024LockedInitForm114(s.picture)) {
+      state.SkipWithError("no plot was drawn");
+      break;
+    }
+  }
+  state.counters["points"] = double(gPlotPointCount);
+}
+BENCHMARK(BM_XYPlaneOperation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_XYPlaneHeaderOnlyRedraw(benchmark::State& state) {
+  ZSpacePlotSetUp& s = zSpaceSetUp();
+  gXYPlaneScope = 1;
+  gPlotWidth = 6720;
+  gPlotHeight = 6720;
+  m024LockedInitForm114(s.picture);
+  for (auto _ : state) {
+    gCurrentZSlice = int16_t(gCurrentZSlice % 10 + 1);
+    gHeaderOnlyRedraw = 1;
+    m024LockedInitForm114(s.picture);
+  }
+  gHeaderOnlyRedraw = 0;
+}
+BENCHMARK(BM_XYPlaneHeaderOnlyRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeDPlotWithShadows(benchmark::State& state) {
+  ZSpacePlotSetUp& s = zSpaceSetUp();
+  gThreeDBoxSize = 1;
+  gThreeDSymbolSize = int16_t(state.range(0));
+  gThreeDDataColour = 608;
+  gThreeDBorderColour = 101;
+  gThreeDShadowColour = 104;
+  gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
+  gThreeDCurrentSliceOnly = 0;
+  gThreeDPictureWidth = 6990;
+  gThreeDPictureHeight = 8100;
+  m024LockedDrawThreeDScatterPlot(s.picture);
+  for (auto _ : state) {
+    m024LockedDrawThreeDScatterPlot(s.picture);
+    benchmark::DoNotOptimize(s.picture.image().constBits());
+  }
+  state.counters["points"] = double(gThreeDPointCount);
+}
+BENCHMARK(BM_ThreeDPlotWithShadows)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

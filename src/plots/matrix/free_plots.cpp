@@ -1,0 +1,83 @@
+#include "plots/matrix/free_plots.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "plots/matrix/plot_array_state.h"
+#include "shell/error_state.h"
+
+int16_t gPendingFreeXMeasure = 0;
+int16_t gPendingFreeYMeasure = 0;
+VbArray<int16_t> gMeasureSelectedFlags;
+
+void m028SaveArrayState(int16_t& noWrite) {
+  gCurrentProcName = "m028SaveArrayState";
+  CubeHeaderRecord& h = gCube.Header;
+  h.PlotArrayLayout = gPlotArrayLayout;
+  h.PlotArrayRows = gPlotArrayRows;
+  h.PlotArrayColumns = gPlotArrayColumns;
+  h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
+  h.PlotArrayMeasures = gPlotArrayMeasures;
+  h.PlotArraySelectedCell = gPlotArraySelectedCell;
+  h.FreeArrayLayout = gFreeArrayLayout;
+  h.FreeArrayRows = gFreeArrayRows;
+  h.FreeArrayColumns = gFreeArrayColumns;
+  h.FreePlotCount = gFreePlotCount;
+  h.FreePlotXMeasures = gFreePlotXMeasures;
+  h.FreePlotYMeasures = gFreePlotYMeasures;
+  h.CurrentFreePlot = gCurrentFreePlot;
+  if (noWrite == 0) saveCubeHeader();
+}
+
+bool pendingFreePairComplete() {
+  auto valid = [](int16_t m) { return m >= 1 && m <= gMeasureCount; };
+  return valid(gPendingFreeXMeasure) && valid(gPendingFreeYMeasure);
+}
+
+bool appendPendingFreePlot() {
+  if (gFreePlotCount >= kMaxFreePlots || gFreePlotCount < 0) return false;
+  ++gFreePlotCount;
+  gFreePlotXMeasures(gFreePlotCount) = gPendingFreeXMeasure;
+  gFreePlotYMeasures(gFreePlotCount) = gPendingFreeYMeasure;
+  gCurrentFreePlot = gFreePlotCount;
+  return true;
+}
+
+void updateCurrentFreePlot() {
+  if (gCurrentFreePlot < 1 || gCurrentFreePlot > kMaxFreePlots) return;
+  gFreePlotXMeasures(gCurrentFreePlot) = gPendingFreeXMeasure;
+  gFreePlotYMeasures(gCurrentFreePlot) = gPendingFreeYMeasure;
+}
+
+void deleteCurrentFreePlot() {
+  if (gFreePlotCount < 2 || gFreePlotCount > kMaxFreePlots) return;
+  if (gCurrentFreePlot < 1 || gCurrentFreePlot > gFreePlotCount) return;
+  for (int16_t i = gCurrentFreePlot; i < gFreePlotCount; ++i) {
+    gFreePlotXMeasures(i) = gFreePlotXMeasures(i + 1);
+    gFreePlotYMeasures(i) = gFreePlotYMeasures(i + 1);
+  }
+  --gFreePlotCount;
+  if (gCurrentFreePlot > gFreePlotCount) gCurrentFreePlot = gFreePlotCount;
+}
+
+void clearFreePlots() {
+  gFreePlotCount = 1;
+  gCurrentFreePlot = 1;
+}
+
+void matrixMeasuresFromFlags() {
+  gMatrixMeasureCount = 0;
+  for (int16_t i = 1; i <= gMeasureCount && gMatrixMeasureCount < kMaxMatrixMeasures; ++i) {
+    if (!gMeasureSelectedFlags.inRange(i) || gMeasureSelectedFlags(i) != 1) continue;
+    ++gMatrixMeasureCount;
+    gMatrixMeasures(gMatrixMeasureCount) = i;
+  }
+  // The list never leaves nothing chosen, but flags made elsewhere might: measure 1 stands in.
+  if (gMatrixMeasureCount == 0) {
+    gMatrixMeasureCount = 1;
+    gMatrixMeasures(1) = 1;
+  }
+  if (gMatrixMeasureCount == 1) {
+    gMatrixMeasureCount = 2;
+    gMatrixMeasures(2) = gMatrixMeasures(1);
+  }
+}

@@ -1,0 +1,117 @@
+#include "plots/matrix/ui/form036_measures.h"
+
+#include <algorithm>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "plots/matrix/free_plots.h"
+#include "plots/matrix/ui/matrix_measure_lists.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "workspaces/sv_procedures.h"
+
+std::string matrixMeasuresMessage(int16_t count) { return " " + vbFormat(count, "##0") + " Measures Selected"; }
+
+Form036::Form036()
+    : Form(36, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm036Caption);
+  Move(0, 0, 2880, 3600);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 2640);
+  PlotButton = newButton(c, "", "&Plot", 60, 375, 975);
+  HelpButton = newButton(c, "", "?", 2325, 375, 375);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 870, 2640, 2310);
+  List1->setMultiSelect(true);
+
+  List1->Click = [this] { List1_Click(); };
+  PlotButton->Click = [this] { PlotButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form036::~Form036() = default;
+
+void Form036::Form_Load() {
+  m_margins = sizeMargins(*this, 120, 945);
+  setSizeLimits(2880, 2835);
+}
+
+void Form036::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->Move(MessageBar->Left(), MessageBar->Top(), w, MessageBar->Height());
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form036::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form036::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
+    int count = 0;
+    for (int row = 0; row < List1->ListCount(); ++row) {
+      if (!List1->Selected(row)) continue;
+      ++count;
+      if (count <= kMaxMatrixMeasures) {
+        if (gMeasureSelectedFlags.inRange(row + 1)) gMeasureSelectedFlags(row + 1) = 1;
+        continue;
+      }
+      // The 13th chosen row and every row below it lose their selection.
+      SuppressEvents quiet;
+      for (int below = row; below < List1->ListCount(); ++below)
+        if (List1->Selected(below)) List1->setSelected(below, false);
+      break;
+    }
+    // Nothing chosen counts as measure 1, and the list shows it so.
+    if (count == 0) {
+      gMeasureSelectedFlags(1) = 1;
+      if (List1->ListCount() > 0) {
+        SuppressEvents quiet;
+        List1->setSelected(0, true);
+      }
+    }
+    PlotButton->setEnabled(true);
+  });
+}
+
+void Form036::PlotButton_Click() {
+  runHandler(this, "Apply Button", [&] {
+    matrixMeasuresFromFlags();
+    CubeHeaderRecord& h = gCube.Header;
+    h.MatrixMeasureCount = gMatrixMeasureCount;
+    for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) h.MatrixMeasures(i) = gMatrixMeasures(i);
+    saveCubeHeader();
+    MessageBar->setCaption(matrixMeasuresMessage(gMatrixMeasureCount));
+    callSVProcedure("m011InitForm039");
+    callSVProcedure("m011InitForm038");
+  });
+}
+
+void Form036::HelpButton_Click() { m001ShowHelpWindow(36, Caption()); }
+
+void m011InitForm036() {
+  gCurrentProcName = "m011InitForm036";
+  Form036& w = form<Form036>();
+  m001StyleButton5(*w.PlotButton);
+  m001StyleButton6(*w.HelpButton);
+  w.MessageBar->setCaption(matrixMeasuresMessage(gMatrixMeasureCount));
+  w.PlotButton->setEnabled(false);
+  SuppressEvents quiet;
+  fillMatrixMeasureList(*w.List1);
+  for (int16_t i = 1; i <= gMatrixMeasureCount && i <= kMaxMatrixMeasures; ++i) {
+    const int row = gMatrixMeasures(i) - 1;
+    if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
+  }
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The windows of the Scatter Plot Matrix and Scatter Plot Array SVs built so far: W36, W39, W73,
+// W130 and W172. Start-up calls installMatrixWindows() once.
+
+void installMatrixWindows();

@@ -1,0 +1,154 @@
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "plots/matrix/matrix_diagram.h"
+#include "plots/scatter/double_plot_state.h"
+#include "plots/scatter/ui/form021_base_measure.h"
+#include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form026_base_measure.h"
+#include "plots/scatter/ui/form027_fixed_measure.h"
+#include "plots/scatter/ui/form028_running_measure.h"
+#include "plots/scatter/ui/form192_running_measure.h"
+#include "shell/error_state.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/sv_window_list.h"
+
+namespace {
+VirtualMatrixLook lookForm029() {
+  VirtualMatrixLook look;
+  look.switchWidth = 975;
+  look.pictureTop = 525;
+  look.extraHeight = 600;
+  return look;
+}
+
+// The plot of the current SV that W29 marks the pairs of.
+void redrawForm029Plot() {
+  if (gCurrentSVName == "DoubleScatterPlot") callSVProcedure("m010InitForm025");
+  else if (gCurrentSVName == "DoubleSunflowerPlot") callSVProcedure("m020InitForm089");
+  else if (gCurrentSVName == "ScatterScatterPlot") callSVProcedure("m041InitForm193");
+}
+
+// The free pair of the current SV's plot on `side`, or nullptrs in any other SV or side.
+struct W29FreePair {
+  int16_t* first = nullptr;
+  int16_t* second = nullptr;
+  int16_t* firstField = nullptr;
+  int16_t* secondField = nullptr;
+};
+W29FreePair freePairOfSide(int16_t side) {
+  CubeHeaderRecord& h = gCube.Header;
+  if (gCurrentSVName == "DoubleScatterPlot") {
+    if (side == 1)
+      return {&gDoubleScatterLeftMeasure1, &gDoubleScatterLeftMeasure2, &h.DoubleScatterLeftXMeasure,
+              &h.DoubleScatterLeftYMeasure};
+    if (side == 2)
+      return {&gDoubleScatterRightMeasure1, &gDoubleScatterRightMeasure2, &h.DoubleScatterRightXMeasure,
+              &h.DoubleScatterRightYMeasure};
+  } else if (gCurrentSVName == "DoubleSunflowerPlot") {
+    if (side == 1)
+      return {&gDoubleSunflowerLeftMeasure1, &gDoubleSunflowerLeftMeasure2, &h.DoubleSunflowerLeftXMeasure,
+              &h.DoubleSunflowerLeftYMeasure};
+    if (side == 2)
+      return {&gDoubleSunflowerRightMeasure1, &gDoubleSunflowerRightMeasure2,
+              &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure};
+  }
+  return {};
+}
+
+// After a Based click the role lists of the SV show the new measures.
+void refillRoleListsAfterW29Click() {
+  auto refill = [](int window, void (*filler)()) {
+    if (FormRegistry::isLoaded(window)) filler();
+  };
+  if (gCurrentSVName == "ScatterScatterPlot") {
+    refill(21, &m008InitForm021);
+    refill(22, &m008InitForm022);
+    refill(192, &m041InitForm192);
+  } else {
+    refill(26, &m010InitForm026);
+    refill(27, &m010InitForm027);
+    refill(28, &m010InitForm028);
+  }
+}
+}  // namespace
+
+Form029::Form029() : VirtualMatrixWindow(29, kForm029Caption, lookForm029()) {}
+
+void m010DrawFreeMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
+  gCurrentProcName = "m010DrawFreeMatrixDiagram";
+  FreeMatrixPairs pairs;
+  if (gCurrentSVName == "DoubleScatterPlot")
+    pairs = {gDoubleScatterLeftMeasure1, gDoubleScatterLeftMeasure2, gDoubleScatterRightMeasure1,
+             gDoubleScatterRightMeasure2};
+  else if (gCurrentSVName == "DoubleSunflowerPlot")
+    pairs = {gDoubleSunflowerLeftMeasure1, gDoubleSunflowerLeftMeasure2, gDoubleSunflowerRightMeasure1,
+             gDoubleSunflowerRightMeasure2};
+  drawFreeMatrixDiagram(target, baseVertical, pairs);
+}
+
+void m010InitForm029() {
+  gCurrentProcName = "m010InitForm029";
+  Form029& w = form<Form029>();
+  m001StyleButton5(*w.SwitchButton);
+  m001StyleButton6(*w.HelpButton);
+  w.sizeToDiagram();
+  if (gFreeMode == 0) m008DrawMatrixDiagram(*w.Pic1, gBaseVertical, 1, 1, 1);
+  else m010DrawFreeMatrixDiagram(*w.Pic1, gBaseVertical);
+}
+
+bool m010AssignMatrixClick(int16_t row, int16_t column) {
+  const bool vertical = gBaseVertical != 0;
+  CubeHeaderRecord& h = gCube.Header;
+  if (gFreeMode != 0) {
+    const W29FreePair pair = freePairOfSide(gDoublePlotSelectedSide);
+    if (!pair.first) return false;
+    *pair.first = vertical ? row : column;
+    *pair.second = vertical ? column : row;
+    *pair.firstField = *pair.first;
+    *pair.secondField = *pair.second;
+    return true;
+  }
+  if (gMatrixClickPair != 1 && gMatrixClickPair != 2) return false;
+  gBaseMeasure = vertical ? row : column;
+  h.BaseMeasure = gBaseMeasure;
+  const int16_t other = vertical ? column : row;
+  if (gMatrixClickPair == 1) {
+    gFixedMeasure = other;
+    h.FixedMeasure = other;
+  } else {
+    gRunningMeasure = other;
+    h.RunningMeasure = other;
+  }
+  return true;
+}
+
+void Form029::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Matrix", [&] {
+    int16_t row = 1, column = 1;
+    cellOfPress(x, y, row, column);
+    m010AssignMatrixClick(row, column);
+    saveCubeHeader();
+    if (gFreeMode != 0) {
+      if (gDoublePlotSelectedSide == 1) callSVProcedure("m010InitForm030");
+      else if (gDoublePlotSelectedSide == 2) callSVProcedure("m010InitForm034");
+    } else {
+      refillRoleListsAfterW29Click();
+    }
+    m010InitForm029();
+    redrawForm029Plot();
+  });
+}
+
+void Form029::redrawAfterSwitch() {
+  m010InitForm029();
+  redrawForm029Plot();
+}

@@ -1,0 +1,343 @@
+#include "plots/zspace/three_d_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "brushing/colour_codes.h"
+#include "cube/cube_record.h"
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
+#include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list_state.h"
+
+int32_t gThreeDPointCount = 0;
+float gThreeDPictureWidth = 0;
+float gThreeDPictureHeight = 0;
+
+namespace {
+
+// Every intermediate of the geometry is a Single, as the drawing has always rounded it.
+float single(double v) { return static_cast<float>(v); }
+
+constexpr int32_t kThreeDLightGrey = 0xC0C0C0;
+constexpr int32_t kThreeDBlack = 0;
+constexpr int32_t kThreeDYAxisColour = 0xC00000;
+constexpr int32_t kThreeDXAxisColour = 0xC0;
+constexpr int32_t kThreeDZCaptionColour = 0x8000;
+constexpr int32_t kThreeDYCaptionColour = 0xFF0000;
+constexpr int32_t kThreeDWhite = 0xFFFFFF;
+
+// Working arrays, kept to be resized by the next drawing rather than freed.
+VbArray<float> gThreeDZValues;
+VbArray<int32_t> gThreeDRecords;
+VbArray<ThreeDProjection> gThreeDProjections;
+
+struct ThreeDAxis {
+  int16_t measure;
+  float minimum, maximum;
+  bool reduced;
+};
+
+ThreeDAxis threeDAxisOf(int16_t m) {
+  ThreeDAxis a{m, gCube.MeasureMinimums.at(m), gCube.MeasureMaximums.at(m),
+               gCube.MeasureRangeReduced.at(m) != 0};
+  if (a.reduced) {
+    a.minimum = gCube.MeasureReducedMinimums.at(m);
+    a.maximum = gCube.MeasureReducedMaximums.at(m);
+  }
+  return a;
+}
+
+int32_t threeDColour(int16_t& code, int16_t fallback) {
+  // A code read from a damaged file that names no cell draws in the default's colour instead of
+  // failing every drawing of the plot.
+  if (colourCodeNamesCell(code)) return m018GetPaletteColour(code);
+  return paletteColourOr(code, fallback);
+}
+
+void threeDFont(DrawingTarget& t, const char* name, float size) {
+  m009SetFontName(t, name);
+  m009SetFontSize(t, size);
+  m009SetFontBold(t, true);
+}
+
+void threeDCaption(DrawingTarget& t, const std::string& text, int32_t colour, float left, float top,
+                   float right, float bottom) {
+  m009SetFillColor(t, colour);
+  m009DrawSolidBox(t, left, top, right, bottom, colour);
+  m009SetForeColor(t, kThreeDWhite);
+  m009DrawText(t, left + 15, top, text, 0);
+}
+
+// One loop of symbols (a face of shadows or the points) in sorted order. Returns false after Esc.
+template <typename Position>
+bool drawThreeDSymbols(DrawingTarget& t, int32_t n, float radius, int32_t pixelColour,
+                       int32_t circleColour, Position position) {
+  const PointCircle symbol{radius, radius != 0 ? circleColour : pixelColour};
+  std::optional<PointBatch> batch;
+  if (!t.IsMetafile()) batch.emplace(static_cast<PictureTarget&>(t), std::span(&symbol, 1));
+  ProcessingProgress progress(n);
+  for (int32_t i = 1; i <= n; ++i) {
+    float x = 0, y = 0;
+    position(gThreeDProjections(i), x, y);
+    if (batch) batch->add(x, y);
+    else m009DrawPoint(t, x, y, radius, pixelColour, circleColour);
+    if (progress.step(i)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ThreeDBox threeDBox(int16_t boxSize) {
+  ThreeDBox b;
+  b.E = boxSize == 0 ? 5400.0f : 4005.0f;
+  b.A = boxSize == 0 ? 9330.0f : 6970.0f;
+  const float E = b.E;
+  const float e707 = single(0.707 * E) + 120.0f;  // 0.707 E + 120
+  b.Ox = single(0.966 * E) + 120.0f;
+  b.Zty = e707 + single(0.259 * E);
+  b.Oy = b.Zty + E;
+  b.Xex = b.A - 120.0f;
+  b.Xty = single(0.259 * E) + 120.0f;
+  b.Xey = b.Xty + E;
+  b.Yex = 120.0f;
+  b.Yty = e707;
+  b.Yey = e707 + E;
+  b.Bx = e707;
+  b.Bty = 120.0f;
+  b.Bby = 120.0f + E;
+  return b;
+}
+
+float threeDAxisPlace(float value, float minimum, float maximum) {
+  if (maximum == minimum) return 0.0f;
+  return (value - minimum) / (maximum - minimum);
+}
+
+ThreeDProjection projectThreeDPoint(const ThreeDBox& b, float tx, float ty, float tz) {
+  const float E = b.E;
+  const float a = b.Ox - single(0.966 * E * ty);
+  const float bb = b.Ox + single(0.707 * E * tx);
+  const float c = b.Oy - single(tz * (b.Oy - b.Zty));
+  ThreeDProjection p;
+  p.x = a + (bb - b.Ox);
+  p.y = single(single(c - single(0.259 * (b.Ox - a))) - single(0.966 * (bb - b.Ox)));
+  const float uxz = single((a - 120.0f) / 0.966);
+  p.xzX = single(p.x - 0.966 * uxz);
+  p.xzY = single(p.y - 0.259 * uxz);
+  const float uyz = single(((b.A - 120.0f) - bb) / 0.707);
+  p.yzX = single(p.x + 0.707 * uyz);
+  p.yzY = single(p.y - 0.707 * uyz);
+  p.xyX = p.x;
+  p.xyY = p.y + (b.Oy - c);
+  return p;
+}
+
+std::array<gdi::POINT, 3> arrowHeadPixels(float x, float y, float angle, float tpp) {
+  const float s = std::sin(angle);
+  const float c = std::cos(angle);
+  auto pixel = [tpp](float twipsX, float twipsY) {
+    return gdi::POINT{m009Nearest(twipsX / tpp), m009Nearest(twipsY / tpp)};
+  };
+  return {pixel(x, y), pixel(x - 120 * s - 60 * c, y + 120 * c - 60 * s),
+          pixel(x - 120 * s + 60 * c, y + 120 * c + 60 * s)};
+}
+
+void m024DrawArrowHead(DrawingTarget& picture, float x, float y, float angle, int32_t colour) {
+  gCurrentProcName = "m024DrawArrowHead";
+  if (picture.IsMetafile()) return;
+  PictureTarget& p = static_cast<PictureTarget&>(picture);
+  p.setDrawWidth(1);
+  p.setFillColor(colour);
+  p.setForeColor(colour);
+  const std::array<gdi::POINT, 3> head = arrowHeadPixels(x, y, angle, gTwipsPerPixel);
+  const gdi::POINT points[4] = {head[0], head[1], head[2], head[0]};
+  const gdi::HDC dc = p.hDC();
+  // The device context draws with its own pen and brush: give it the head's colour for both.
+  const gdi::HGDIOBJ pen = gdi::CreatePen(int32_t(gdi::PS_SOLID), 1, gdi::COLORREF(colour));
+  const gdi::HGDIOBJ brush = gdi::CreateSolidBrush(gdi::COLORREF(colour));
+  const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
+  const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
+  gdi::Polygon(dc, points, 4);
+  gdi::Polyline(dc, points, 4);
+  gdi::SelectObject(dc, oldPen);
+  gdi::SelectObject(dc, oldBrush);
+  gdi::DeleteObject(pen);
+  gdi::DeleteObject(brush);
+}
+
+void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
+  gCurrentProcName = "m024LockedDrawThreeDScatterPlot";
+  const bool metafile = t.IsMetafile();
+  PictureTarget* picture = metafile ? nullptr : &static_cast<PictureTarget&>(t);
+  const float W = metafile ? gMetafileBaseWidth : gThreeDPictureWidth;
+  const float H = metafile ? gMetafileBaseWidth / gMetafileAspectRatio : gThreeDPictureHeight;
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw 3D Scatter Plot");
+  t.Cls();
+  const float hw = picture ? picture->TextWidth("z") / 2 : 0.0f;
+  if (metafile) {
+    m009SetFillColor(t, kThreeDWhite);
+    m009DrawSolidBox(t, 0, 0, W, H, kThreeDLightGrey);
+  }
+  threeDFont(t, "Arial", 9);
+  const ThreeDBox b = threeDBox(gThreeDBoxSize);
+
+  m009SetDrawWidth(t, 2);
+  m009DrawLine(t, b.Bx, b.Bby, b.Bx, b.Bty, kThreeDLightGrey, false);
+  m009DrawLine(t, b.Bx, b.Bby, b.Yex, b.Yey, kThreeDLightGrey, false);
+  m009DrawLine(t, b.Bx, b.Bby, b.Xex, b.Xey, kThreeDLightGrey, false);
+
+  m009SetDrawWidth(t, 1);
+  const float tpp = gTwipsPerPixel;
+  const float radius = gThreeDSymbolSize == 0 ? 2 * tpp
+                     : gThreeDSymbolSize == 1 ? 3 * tpp
+                     : gThreeDSymbolSize == 2 ? 4 * tpp
+                                              : 0.0f;
+  const int32_t dataColour = threeDColour(gThreeDDataColour, 608);
+  const int32_t borderColour = threeDColour(gThreeDBorderColour, 101);
+  const int32_t shadowColour = threeDColour(gThreeDShadowColour, 104);
+
+  ThreeDAxis ax = threeDAxisOf(gZSpaceXMeasure);
+  ThreeDAxis ay = threeDAxisOf(gZSpaceYMeasure);
+  ThreeDAxis az = threeDAxisOf(gZMeasure);
+  const float* xs = gCube.MeasureValues.column(ax.measure);
+  const float* ys = gCube.MeasureValues.column(ay.measure);
+  const float* zs = gCube.MeasureValues.column(az.measure);
+  const int32_t listCount = gActiveRecordCount;
+  const bool subsetScale = gScaleMode == 1;
+  if (subsetScale) {
+    // The list's own extent; a reduced range neither shortens an axis nor hides a record then.
+    float lo[3] = {kInvalidValue, kInvalidValue, kInvalidValue};
+    float hi[3] = {kMissingValue, kMissingValue, kMissingValue};
+    for (int32_t i = 1; i <= listCount; ++i) {
+      const int32_t r = gActiveRecordNumbers(i);
+      const float v[3] = {xs[r - 1], ys[r - 1], zs[r - 1]};
+      if (!(isDataValue(v[0]) && isDataValue(v[1]) && isDataValue(v[2]))) continue;
+      for (int k = 0; k < 3; ++k) {
+        lo[k] = std::min(lo[k], v[k]);
+        hi[k] = std::max(hi[k], v[k]);
+      }
+    }
+    ThreeDAxis* axes[3] = {&ax, &ay, &az};
+    for (int k = 0; k < 3; ++k) {
+      axes[k]->reduced = false;
+      if (lo[k] <= hi[k]) {
+        axes[k]->minimum = lo[k];
+        axes[k]->maximum = hi[k];
+      }
+    }
+  }
+  const bool sliceOnly = gThreeDCurrentSliceOnly != 0;
+  const int16_t slice = std::clamp<int16_t>(gCurrentZSlice, 1, 100);
+  const float sliceLow = gZSliceLowerBounds(slice);
+  const float sliceHigh = gZSliceUpperBounds(slice);
+
+  const int32_t size = std::max<int32_t>(listCount, 1);
+  if (!gThreeDZValues.IsAllocated() || gThreeDZValues.UBound() < size) {
+    gThreeDZValues.ReDimForOverwrite(1, size);
+    gThreeDRecords.ReDimForOverwrite(1, size);
+  }
+  int32_t n = 0;
+  float* zOut = gThreeDZValues.data();
+  int32_t* rOut = gThreeDRecords.data();
+  for (int32_t i = 1; i <= listCount; ++i) {
+    const int32_t r = gActiveRecordNumbers(i);
+    const float x = xs[r - 1], y = ys[r - 1], z = zs[r - 1];
+    if (!(isDataValue(x) && isDataValue(y) && isDataValue(z))) continue;
+    if (ax.reduced && (x < ax.minimum || x > ax.maximum)) continue;
+    if (ay.reduced && (y < ay.minimum || y > ay.maximum)) continue;
+    if (az.reduced && (z < az.minimum || z > az.maximum)) continue;
+    if (sliceOnly && !(sliceLow <= z && z <= sliceHigh)) continue;
+    zOut[n] = z;
+    rOut[n] = r;
+    ++n;
+  }
+  gThreeDPointCount = n;
+
+  if (n > 0) {
+    sortZValuesWithRecords(n, gThreeDZValues, gThreeDRecords);
+    gCurrentProcName = "m024LockedDrawThreeDScatterPlot";
+    gThreeDProjections.ReDimForOverwrite(1, n);
+    for (int32_t i = 1; i <= n; ++i) {
+      const int32_t r = gThreeDRecords(i);
+      gThreeDProjections(i) =
+          projectThreeDPoint(b, threeDAxisPlace(xs[r - 1], ax.minimum, ax.maximum),
+                             threeDAxisPlace(ys[r - 1], ay.minimum, ay.maximum),
+                             threeDAxisPlace(gThreeDZValues(i), az.minimum, az.maximum));
+    }
+    // Esc ends the symbol loops; the edges and captions below are still drawn, so the picture
+    // never stays half made.
+    bool going = true;
+    m009SetFillColor(t, shadowColour);
+    if (going && gThreeDShadowsXZ == 1)
+      going = drawThreeDSymbols(t, n, radius, shadowColour, shadowColour,
+                                [](const ThreeDProjection& p, float& x, float& y) { x = p.xzX; y = p.xzY; });
+    if (going && gThreeDShadowsYZ == 1)
+      going = drawThreeDSymbols(t, n, radius, shadowColour, shadowColour,
+                                [](const ThreeDProjection& p, float& x, float& y) { x = p.yzX; y = p.yzY; });
+    if (going && gThreeDShadowsXY == 1)
+      going = drawThreeDSymbols(t, n, radius, shadowColour, shadowColour,
+                                [](const ThreeDProjection& p, float& x, float& y) { x = p.xyX; y = p.xyY; });
+    m009SetFillColor(t, dataColour);
+    if (going)
+      drawThreeDSymbols(t, n, radius, dataColour, borderColour,
+                        [](const ThreeDProjection& p, float& x, float& y) { x = p.x; y = p.y; });
+  }
+
+  if (picture) {
+    threeDFont(t, "Times New Roman", 16);
+    m009SetDrawWidth(t, 1);
+    m009DrawLine(t, b.Yex, b.Yty, b.Ox, b.Zty, kThreeDBlack, false);
+    m009DrawLine(t, b.Ox, b.Zty, b.Xex, b.Xty, kThreeDBlack, false);
+    m009DrawLine(t, b.Xex, b.Xty, b.Bx, b.Bty, kThreeDBlack, false);
+    m009DrawLine(t, b.Bx, b.Bty, b.Yex, b.Yty, kThreeDBlack, false);
+    m009SetDrawWidth(t, 3);
+    m009DrawLine(t, b.Yex, b.Yey, b.Ox, b.Oy, kThreeDYAxisColour, false);
+    m024DrawArrowHead(t, b.Yex, b.Yey, 5.01f, kThreeDYAxisColour);
+    m009SetForeColor(t, kThreeDYAxisColour);
+    m009DrawText(t, 120 - hw, b.Yey + tpp, "y", 0);
+    m009SetDrawWidth(t, 3);
+    m009DrawLine(t, b.Ox, b.Oy, b.Xex, b.Xey, kThreeDXAxisColour, false);
+    m024DrawArrowHead(t, b.Xex, b.Xey, 0.779f, kThreeDXAxisColour);
+    m009SetForeColor(t, kThreeDXAxisColour);
+    m009DrawText(t, b.A - 120 - hw - 3 * tpp, b.Xey + 3 * tpp, "x", 0);
+    m009SetDrawWidth(t, 1);
+    m009DrawLine(t, b.Yex, b.Yty, b.Yex, b.Yey, kThreeDBlack, false);
+    m009DrawLine(t, b.Ox, b.Zty, b.Ox, b.Oy, kThreeDBlack, false);
+    m009DrawLine(t, b.Xex, b.Xty, b.Xex, b.Xey, kThreeDBlack, false);
+  } else {
+    m009SetDrawWidth(t, 1);
+    const float lines[9][4] = {{b.Yex, b.Yty, b.Ox, b.Zty}, {b.Ox, b.Zty, b.Xex, b.Xty},
+                               {b.Xex, b.Xty, b.Bx, b.Bty}, {b.Bx, b.Bty, b.Yex, b.Yty},
+                               {b.Yex, b.Yey, b.Ox, b.Oy},  {b.Ox, b.Oy, b.Xex, b.Xey},
+                               {b.Yex, b.Yty, b.Yex, b.Yey}, {b.Ox, b.Zty, b.Ox, b.Oy},
+                               {b.Xex, b.Xty, b.Xex, b.Xey}};
+    for (const auto& l : lines) m009DrawLine(t, l[0], l[1], l[2], l[3], kThreeDBlack, false);
+  }
+
+  threeDFont(t, "Arial", 9);
+  auto name = [](int16_t m) {
+    return gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
+  };
+  const std::string zText = " Z Meas \"" + name(gZMeasure) + "\" ";
+  const float zw = m009GetTextWidth(t, zText);
+  threeDCaption(t, zText, kThreeDZCaptionColour, b.Bx - zw / 2, 30, b.Bx - zw / 2 + zw, 240);
+  const std::string yText = " Y Meas \"" + name(gZSpaceYMeasure) + "\" ";
+  const float yw = m009GetTextWidth(t, yText);
+  threeDCaption(t, yText, kThreeDYCaptionColour, 30, H - 480, 30 + yw, H - 270);
+  const std::string xText = " X Meas \"" + name(gZSpaceXMeasure) + "\" ";
+  const float xw = m009GetTextWidth(t, xText);
+  threeDCaption(t, xText, kThreeDXAxisColour, W - 45 - xw, H - 255, W - 45, H - 45);
+}

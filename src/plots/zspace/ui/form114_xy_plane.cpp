@@ -1,0 +1,249 @@
+#include "plots/zspace/ui/form114_xy_plane.h"
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "drawing/ui/form088_create_metafile.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/cell/plot_header.h"
+#include "plots/scatter/point_lookup.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/zspace/xy_plane_plot.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+
+float gForm114HeightMargin = 0;
+float gForm114WidthMargin = 0;
+
+namespace {
+std::unique_ptr<ShapeControl> form114Marker(QWidget* c, int32_t colour, int width) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(3);
+  m->setBorderColor(colour);
+  m->setBorderWidth(width);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
+std::unique_ptr<OptionButton> form114Option(QWidget* c, const char* caption, int top) {
+  auto o = std::make_unique<OptionButton>(c);
+  o->setCaption(caption);
+  o->setFont(boldFont("Arial", 8.4));
+  o->Move(2040, top, 1575, 225);
+  return o;
+}
+
+bool form114HeaderInside() { return gCube.Header.ZSpaceHeaderInside != 0; }
+}  // namespace
+
+Form114::Form114()
+    : Form(114, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm114Caption);
+  Move(60, 348, 6960, 7788);
+  QWidget* c = client();
+  StatusBar = newBar(c, "StatusBar", 60, 60, 6840);
+  RefreshButton = newButton(c, "", "R", 60, 375, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 375, 975);
+  FX[1] = form114Option(c, "Entire Z Space", 345);
+  FX[0] = form114Option(c, "Current Slice", 570);
+  HelpButton = newButton(c, "", "?", 6540, 375, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 375, 915);
+  Pic2 = std::make_unique<PictureBox>(c);
+  Pic2->setBorderStyle(0);
+  Pic2->Move(60, 855, 6840, 675);
+  Pic2->setBackColor(0xFFFFFF);
+  Pic2->setFillStyle(0);  // the header's boxes are filled
+  Pic2->setVisible(false);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, 855, 6840, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 6720, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  InnerMarker = form114Marker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = form114Marker(Pic1->widget(), 0, 5);
+
+  for (int i = 0; i < 2; ++i) FX[size_t(i)]->Click = [this, i] { FX_Click(i); };
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+}
+
+Form114::~Form114() = default;
+
+void Form114::Form_Load() {
+  gForm114HeightMargin = float(Height() - ScaleHeight() + 930);
+  gForm114WidthMargin = float(Width() - ScaleWidth() + 120);
+  setSizeLimits(7080, 8235);
+}
+
+void Form114::Form_Resize() { m024ResizeForm114(); }
+
+void Form114::FX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Slice / Full Button", [&] {
+    gXYPlaneScope = int16_t(index);
+    DummyButton->SetFocus();
+    m024InitForm114();
+  });
+}
+
+void Form114::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    gPlotWidth = Pic1->ScaleWidth();
+    gPlotHeight = Pic1->ScaleHeight();
+    m024InitForm114();
+    if (Form114* w = FormRegistry::findType<Form114>()) w->DummyButton->SetFocus();
+  });
+}
+
+void Form114::MetafileButton_Click() {
+  m001CloseHelpWindow2();
+  m019OpenMetafileWindow(114, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+}
+
+void Form114::HelpButton_Click() { m001ShowHelpWindow(114, Caption()); }
+
+void Form114::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", [&] {
+    if (gLegendHeight != 0) {
+      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
+      if (entry != 0) {
+        gSelectedSeparationSlot = entry;
+        m018PutSeparationData(gSeparationDimension);
+        m024InitForm114();
+        return;
+      }
+    }
+    if (x < gDataAreaLeft - 30 || x > gDataAreaRight + 30 || y < gDataAreaTop - 30 || y > gDataAreaBottom + 30)
+      return;
+    const int32_t i = m008FindPointIndex(x, y);
+    if (i == 0) {
+      m008HideForm035();
+      return;
+    }
+    for (ShapeControl* m : {Marker.get(), InnerMarker.get()}) {
+      m->Move(int(gPlotPointXs(i) - 150), int(gPlotPointYs(i) - 150), 300, 300);
+      m->setVisible(true);
+    }
+    m008ShowSelectedRecord(gPlotRecordNumbers(i));
+  });
+}
+
+void m024InitForm114() {
+  gCurrentProcName = "m024InitForm114";
+  Form114& w = form<Form114>();
+  w.StatusBar->setCaption("");
+  m001StyleButton8(*w.RefreshButton);
+  m001StyleButton5(*w.MetafileButton);
+  m001StyleButton6(*w.HelpButton);
+  m008HideForm035();
+  m018GetSeparationData(gSeparationDimension);
+  w.Pic2->setVisible(false);
+  m001ShowProcessing(opInitForm114, gHeaderOnlyRedraw == 0);
+}
+
+void m024RedrawForm114ForSlice() {
+  // Set for exactly one redraw, whatever way it ends.
+  struct Reset {
+    ~Reset() { gHeaderOnlyRedraw = 0; }
+  } reset;
+  gHeaderOnlyRedraw = gXYPlaneScope;
+  m024InitForm114();
+}
+
+void m024ResizeForm114() {
+  if (gSuppressEvents == 1) return;
+  Form114* w = FormRegistry::findType<Form114>();
+  if (!w) return;
+  try {
+    m008HideForm035();
+    const bool inside = form114HeaderInside();
+    const int top = inside ? 855 : 1650;
+    gBasePanelWidth = float(w->Width()) - gForm114WidthMargin;
+    gBasePanelHeight = float(w->Height()) - gForm114HeightMargin - (inside ? 0.0f : 675.0f + 120.0f);
+    if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return;
+    w->BasePanel->Move(60, top, int(gBasePanelWidth), int(gBasePanelHeight));
+    w->StatusBar->setWidth(int(gBasePanelWidth));
+    w->Pic2->Move(60, 855, int(gBasePanelWidth), 675);
+    gPlotWidth = gBasePanelWidth - 120;
+    gPlotHeight = gBasePanelHeight - 120;
+    w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+    w->HelpButton->setLeft(int(gBasePanelWidth + 60 - 375));
+    w->Pic2->Cls();
+    w->Pic1->Cls();
+    // The picture no longer shows a plot: nothing may answer a click or be exported until Refresh.
+    m024ForgetForm114Plot();
+    w->RefreshButton->setEnabled(true);
+    if (w->Visible()) w->RefreshButton->SetFocus();
+  } catch (...) {
+  }
+}
+
+namespace {
+// The header strip above the plot is W114's own while it draws: the frame's outside-header
+// procedure is the plot window's of the SV, and W24 keeps its own for its drawings.
+void drawForm114Plot(DrawingTarget& target) {
+  const std::function<void(int16_t)> saved = gOutsideHeaderProcedure;
+  struct Restore {
+    const std::function<void(int16_t)>& s;
+    ~Restore() { gOutsideHeaderProcedure = s; }
+  } restore{saved};
+  gOutsideHeaderProcedure = [](int16_t dimension) {
+    Form114* f = FormRegistry::findType<Form114>();
+    if (!f) return;
+    f->Pic2->setVisible(true);
+    f->Pic2->Cls();
+    m030DrawPlotHeader(*f->Pic2, 0, dimension, f->Pic2->ScaleWidth());
+  };
+  m024LockedInitForm114(target);
+}
+}  // namespace
+
+void installForm114() {
+  registerProcessingProcedure(opInitForm114, [] {
+    Form114& w = form<Form114>();
+    {
+      SuppressEvents quiet;
+      w.FX[gXYPlaneScope == 1 ? 1 : 0]->setValue(true);
+    }
+    w.StatusBar->setCaption(m024Form114StatusText());
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    drawForm114Plot(*w.Pic1);
+  });
+  MetafilePlot row;
+  row.WindowNumber = 114;
+  row.ClipboardCode = opForm114MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form114MetafileToClipboard";
+  row.Draw = [](DrawingTarget& t) { drawForm114Plot(t); };
+  row.PictureWidth = &gPlotWidth;
+  row.PictureHeight = &gPlotHeight;
+  row.Refusal = [] { return m024Form114ExportRefusal(); };
+  registerMetafilePlot(row);
+}

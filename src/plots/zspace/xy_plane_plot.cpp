@@ -1,0 +1,111 @@
+#include "plots/zspace/xy_plane_plot.h"
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+namespace {
+// What W114's picture shows: 0 no plot (never drawn, cleared, empty, cancelled), else the subset.
+int16_t gXYPlaneDrawnSubset = 0;
+int32_t gXYPlaneDrawnCount = 0;  // the record list's length when it was drawn
+
+void forgetXYPlanePlot() {
+  gXYPlaneDrawnSubset = 0;
+  gPlotPointCount = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+  gDataAreaLeft = gDataAreaTop = gDataAreaRight = gDataAreaBottom = -1e30f;
+  gDataAreaWidth = gDataAreaHeight = 0;
+}
+}  // namespace
+
+std::string m024Form114StatusText() {
+  if (gXYPlaneScope != 0) return " Entire Z Space";
+  std::string text = " Slice " + vbFormat(double(gCurrentZSlice), "##0") + "     ";
+  if (gSliceTexts.inRange(gCurrentZSlice)) text += gSliceTexts(gCurrentZSlice);
+  return text;
+}
+
+namespace {
+bool drawXYPlane(DrawingTarget& target) {
+  gCurrentProcName = "m024LockedInitForm114";
+  const bool metafile = target.IsMetafile();
+  const bool headerOnly = gHeaderOnlyRedraw == 1 && !metafile;
+  if (!headerOnly) {
+    gCancelRequested = 0;
+    m001SetProcessingTitle(" Draw Scatter Plot");
+    target.Cls();
+  }
+  if (!metafile && !headerOnly) {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    gCurrentProcName = "m024LockedInitForm114";
+    if (gActiveRecordCount == 0) {
+      // The picture must not keep answering clicks for a plot it no longer shows.
+      forgetXYPlanePlot();
+      m009SetFontName(target, "Arial");
+      m009SetFontSize(target, 9);
+      m009SetFontBold(target, true);
+      m009SetForeColor(target, 0);
+      m009DrawText(target, 90, 90, " This subset has NO records", 0);
+      return false;
+    }
+  }
+  gPlotXMeasure = gZSpaceXMeasure;
+  gPlotYMeasure = gZSpaceYMeasure;
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  if (!headerOnly) {
+    m018GetSeparationData(gSeparationDimension);
+    m013BuildDataArrays(1);
+    gCurrentProcName = "m024LockedInitForm114";
+    if (gCancelRequested == 1) {
+      if (!metafile) gXYPlaneDrawnSubset = 0;
+      return false;
+    }
+  }
+  if (metafile) gHeaderOnlyRedraw = 0;
+  m008DrawPlotFrame(target);
+  if (!metafile && !headerOnly) {
+    gXYPlaneDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gXYPlaneDrawnCount = gActiveRecordCount;
+  }
+  return true;
+}
+}  // namespace
+
+bool m024LockedInitForm114(DrawingTarget& target) {
+  if (!target.IsMetafile()) return drawXYPlane(target);
+  // A metafile draws the list the screen shows and leaves the screen's click state as it was.
+  const ScatterClickState screen = captureScatterClickState();
+  struct Restore {
+    const ScatterClickState& s;
+    ~Restore() { restoreScatterClickState(s); }
+  } restore{screen};
+  if (!m024Form114ExportRefusal().empty()) return false;
+  return drawXYPlane(target);
+}
+
+std::string m024Form114ExportRefusal() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  if (gXYPlaneDrawnSubset == 0 || gXYPlaneDrawnSubset != gCube.Header.ActiveSubset ||
+      gXYPlaneDrawnCount != gActiveRecordCount)
+    return " The plot is out of date: press Refresh first";
+  return {};
+}
+
+void m024ForgetForm114Plot() { forgetXYPlanePlot(); }

@@ -1,0 +1,315 @@
+#include "plots/zspace/z_intervals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "cube/cube_record.h"
+#include "platform/runtime/errors.h"
+#include "cube/cube_state.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/processing_progress.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_operations.h"
+
+VbArray<float> gZSortedValues;
+float gZRangeStart = 0;
+float gZRangeEnd = 0;
+float gZRangeWidth = 0;
+VbArray<std::string> gSliceTexts;
+int16_t gSliceListCount = 0;
+
+namespace {
+
+int16_t zSliceCountInRange() {
+  return std::clamp<int16_t>(gZSliceCount, 1, int16_t(HeaderArray<float, 100>::Count));
+}
+
+// Appends the list's usable Z values (and their records, when `records` is given) in list order:
+// no marker, and within the measure's reduced range when it has one.
+void collectZValues(VbArray<int32_t>* records) {
+  const int32_t size = std::max<int32_t>(gActiveRecordCount, 1);
+  gZSortedValues.ReDim(1, size);
+  if (records) records->ReDim(1, size);
+  gZValueCount = 0;
+  const float* zs = gCube.MeasureValues.column(gZMeasure);
+  const bool reduced = gCube.MeasureRangeReduced.at(gZMeasure) != 0;
+  const float low = reduced ? gCube.MeasureReducedMinimums.at(gZMeasure) : 0.0f;
+  const float high = reduced ? gCube.MeasureReducedMaximums.at(gZMeasure) : 0.0f;
+  float* values = gZSortedValues.data();
+  int32_t* recs = records ? records->data() : nullptr;
+  int32_t n = 0;
+  for (int32_t i = 1; i <= gActiveRecordCount; ++i) {
+    const int32_t r = gActiveRecordNumbers(i);
+    const float z = zs[r - 1];
+    if (!isDataValue(z)) continue;
+    if (reduced && (z < low || z > high)) continue;
+    values[n] = z;
+    if (recs) recs[n] = r;
+    ++n;
+  }
+  gZValueCount = n;
+}
+
+// No Z value at all: K slices with bounds, counts and range 0, so that every reader finds
+// K entries and nothing reads a position that does not exist.
+void emptyZTable(int16_t k) {
+  for (int16_t s = 1; s <= k; ++s) {
+    gZSliceLowerBounds(s) = 0;
+    gZSliceUpperBounds(s) = 0;
+    gZSliceRecordCounts(s) = 0;
+  }
+  gZRangeStart = 0;
+  gZRangeEnd = 0;
+  gZRangeWidth = 0;
+}
+
+struct ZSortPair {
+  float z;
+  int32_t r;
+};
+
+// Sift-down of node k within 1..m: the same comparisons as the shell's heap sort (of two equal
+// children the left one, and the moving pair stops above a child equal to it).
+void siftZPair(ZSortPair* a, int32_t k, int32_t m) {
+  const ZSortPair x = a[k];
+  int32_t i = k;
+  int32_t j = 2 * k;
+  while (j <= m) {
+    // The next levels' children lie side by side: ask for them while this level is compared.
+    __builtin_prefetch(&a[std::min<int64_t>(4 * int64_t(j), m)]);
+    __builtin_prefetch(&a[std::min<int64_t>(8 * int64_t(j), m)]);
+    if (j < m && a[j].z < a[j + 1].z) j = j + 1;
+    if (!(x.z < a[j].z)) break;
+    a[i] = a[j];
+    i = j;
+    j = 2 * j;
+  }
+  a[i] = x;
+}
+
+// Kept between builds: a large cube sorts the same number of pairs again and again.
+std::vector<ZSortPair> gZSortPairs;
+
+}  // namespace
+
+void sortZValuesWithRecords(int32_t n, VbArray<float>& values, VbArray<int32_t>& records) {
+  if (n < 2) return;
+  if (!values.inRange(1) || !values.inRange(n) || !records.inRange(1) || !records.inRange(n))
+    raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+  gZSortPairs.resize(size_t(n) + 1);
+  ZSortPair* a = gZSortPairs.data();  // 1-based, as the heap's arithmetic
+  const float* z = values.data();
+  const int32_t* r = records.data();
+  for (int32_t p = 1; p <= n; ++p) a[p] = {z[p - 1], r[p - 1]};
+  for (int32_t k = n / 2; k >= 1; --k) siftZPair(a, k, n);
+  for (int32_t m = n; m >= 2; --m) {
+    std::swap(a[1], a[m]);
+    siftZPair(a, 1, m - 1);
+  }
+  float* zo = values.data();
+  int32_t* ro = records.data();
+  for (int32_t p = 1; p <= n; ++p) {
+    zo[p - 1] = a[p].z;
+    ro[p - 1] = a[p].r;
+  }
+}
+
+void m024BuildEqualWidthZIntervals() {
+  gCurrentProcName = "m024BuildEqualWidthZIntervals";
+  const int16_t k = zSliceCountInRange();
+  float start = 0, end = 0;
+  m012GetMeasureMinMax(start, end, gZMeasure);
+  gCurrentProcName = "m024BuildEqualWidthZIntervals";
+  if (gCube.MeasureRangeReduced.at(gZMeasure) != 0) {
+    const float low = gCube.MeasureReducedMinimums.at(gZMeasure);
+    const float high = gCube.MeasureReducedMaximums.at(gZMeasure);
+    if (end > high) end = high;
+    if (start < low) start = low;
+  }
+  collectZValues(nullptr);
+  gZReversed = gCube.MeasureReversed.at(gZMeasure);
+  if (gZValueCount == 0) {
+    emptyZTable(k);
+    return;
+  }
+  gZRangeStart = start;
+  gZRangeEnd = end;
+  gZRangeWidth = end - start;
+  const float w = gZRangeWidth / float(k);
+  // Only the values matter here, not which record each came from, so any ascending sort gives
+  // the same table; the heap sort is kept for the same-count cut, whose ties it decides.
+  std::sort(gZSortedValues.data(), gZSortedValues.data() + gZValueCount);
+  const int32_t n = gZValueCount;
+  const VbArray<float>& v = gZSortedValues;
+
+  if (gZReversed != 1) {
+    float lo = gZRangeStart;
+    int32_t j = 1, c = 1;
+    for (int16_t s = 1; s <= k; ++s) {
+      const float hi = lo + w;
+      float lower = lo;
+      if (s >= 2) {
+        while (j <= n && v(j) <= lo) ++j;
+        if (j <= n && lo < v(j) && v(j) < hi) lower = v(j);
+      }
+      const float upper = s == k ? v(n) : hi;
+      int32_t count = 0;
+      if (s < k) {
+        while (c <= n && v(c) <= hi) {
+          ++c;
+          ++count;
+        }
+      } else {
+        count = n - c + 1;
+      }
+      gZSliceLowerBounds(s) = lower;
+      gZSliceUpperBounds(s) = upper;
+      gZSliceRecordCounts(s) = count;
+      lo = upper;
+    }
+  } else {
+    float hi = gZRangeEnd;
+    int32_t j = n, c = n;
+    for (int16_t s = 1; s <= k; ++s) {
+      const float lo = hi - w;
+      float upper = hi;
+      if (s >= 2) {
+        while (j >= 1 && v(j) >= hi) --j;
+        if (j >= 1 && lo < v(j) && v(j) < hi) upper = v(j);
+      }
+      const float lower = s == k ? v(1) : lo;
+      int32_t count = 0;
+      if (s < k) {
+        while (c >= 1 && v(c) >= lo) {
+          --c;
+          ++count;
+        }
+      } else {
+        count = c;
+      }
+      gZSliceLowerBounds(s) = lower;
+      gZSliceUpperBounds(s) = upper;
+      gZSliceRecordCounts(s) = count;
+      hi = lower;
+    }
+  }
+}
+
+void m024LockedBuildSameCountZIntervals() {
+  gCurrentProcName = "m024LockedBuildSameCountZIntervals";
+  m001SetProcessingTitle(" Build Same-Count Z-Intervals");
+  const int16_t k = zSliceCountInRange();
+  collectZValues(&gZSortedRecords);
+  sortZValuesWithRecords(gZValueCount, gZSortedValues, gZSortedRecords);
+  gCurrentProcName = "m024LockedBuildSameCountZIntervals";
+  gZReversed = gCube.MeasureReversed.at(gZMeasure);
+  const int32_t n = gZValueCount;
+  if (n == 0) {
+    emptyZTable(k);
+    return;
+  }
+  const VbArray<float>& v = gZSortedValues;
+  const int32_t per = n / k;
+  int32_t rem = n - per * k;
+  if (gZReversed != 1) {
+    int32_t next = 1;
+    for (int16_t s = 1; s <= k; ++s) {
+      if (next <= n) {
+        int32_t last = next + per - 1;
+        if (rem > 0) {
+          last = next + per;
+          --rem;
+        }
+        if (last > n) last = n;
+        gZSliceLowerBounds(s) = v(next);
+        gZSliceUpperBounds(s) = v(last);
+        gZSliceRecordCounts(s) = last - next + 1;
+        next = last + 1;
+      } else {
+        gZSliceLowerBounds(s) = v(n);
+        gZSliceUpperBounds(s) = v(n);
+        gZSliceRecordCounts(s) = 0;
+      }
+    }
+    if (k >= 2) gZSliceLowerBounds(k) = gZSliceUpperBounds(k - 1);
+  } else {
+    int32_t top = n;
+    for (int16_t s = 1; s <= k; ++s) {
+      if (top >= 1) {
+        int32_t first = top - per + 1;
+        if (rem > 0) {
+          first = top - per;
+          --rem;
+        }
+        if (first < 1) first = 1;
+        gZSliceUpperBounds(s) = v(top);
+        gZSliceLowerBounds(s) = v(first);
+        gZSliceRecordCounts(s) = top - first + 1;
+        top = first - 1;
+      } else {
+        gZSliceLowerBounds(s) = v(1);
+        gZSliceUpperBounds(s) = v(1);
+        gZSliceRecordCounts(s) = 0;
+      }
+    }
+  }
+}
+
+void m024SetSameCountZRange() {
+  if (gZValueCount == 0) {
+    emptyZTable(zSliceCountInRange());
+    return;
+  }
+  const int16_t k = zSliceCountInRange();
+  if (gZReversed == 1) {
+    gZRangeStart = gZSliceUpperBounds(1);
+    gZRangeEnd = gZSliceLowerBounds(k);
+  } else {
+    gZRangeStart = gZSliceLowerBounds(1);
+    gZRangeEnd = gZSliceUpperBounds(k);
+  }
+  gZRangeWidth = std::fabs(gZRangeEnd - gZRangeStart);
+}
+
+void m036BuildSliceIntervals() {
+  gCurrentProcName = "m036BuildSliceIntervals";
+  const int16_t k = zSliceCountInRange();
+  gSliceTexts.ReDim(1, k);
+  gSliceListCount = gZSliceCount;
+  gZReversed = gCube.MeasureReversed.at(gZMeasure);
+  auto text = [](float a, float b) {
+    std::string ta, tb;
+    m001FormatNumber(a, ta);
+    m001FormatNumber(b, tb);
+    return "( " + ta + " , " + tb + " )";
+  };
+  if (gZSliceSameCount != 0) {
+    for (int16_t s = 1; s <= k; ++s) {
+      if (gZReversed == 1) gSliceTexts(s) = text(gZSliceUpperBounds(s), gZSliceLowerBounds(s));
+      else gSliceTexts(s) = text(gZSliceLowerBounds(s), gZSliceUpperBounds(s));
+    }
+    return;
+  }
+  // Equal width: the inner bounds shown are the nominal ones, start +- s w accumulated in single
+  // precision, not the bounds the table moved onto values. A single slice reads low to high
+  // whichever way the measure runs.
+  if (k == 1) {
+    gSliceTexts(1) = text(gZSliceLowerBounds(1), gZSliceUpperBounds(1));
+    return;
+  }
+  const float w = gZRangeWidth / float(k);
+  const bool down = gZReversed == 1;
+  const float start = down ? gZSliceUpperBounds(1) : gZSliceLowerBounds(1);
+  const float last = down ? gZSliceLowerBounds(k) : gZSliceUpperBounds(k);
+  float running = start;
+  for (int16_t s = 1; s <= k; ++s) {
+    const float p = running;
+    running = down ? running - w : running + w;
+    if (s == 1) gSliceTexts(s) = text(start, running);
+    else if (s < k) gSliceTexts(s) = text(p, running);
+    else gSliceTexts(s) = text(p, last);
+  }
+}

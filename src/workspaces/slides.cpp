@@ -1,0 +1,309 @@
+#include "workspaces/slides.h"
+
+#include <array>
+
+#include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/slide_buffer.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
+#include "shell/control_record.h"
+#include "shell/error_state.h"
+#include "workspaces/current_sv.h"
+
+int16_t gSlidePicked = 0;
+CubeHeaderRecord gHeaderBeforeSlide;
+
+namespace {
+
+// The Quantile-Scatter Plot SV shows its plot in W194; its slides keep and place that window.
+constexpr std::array<SlideSV, 15> kSlideSVRows = {{
+    {"QuantileScatterPlot", 194},
+    {"SingleScatterPlot", 24},
+    {"DoubleScatterPlot", 25},
+    {"ScatterPlotMatrix", 38},
+    {"ScatterPlotArray", 137},
+    {"DimensionArray", 171},
+    {"SubsetArray", 190},
+    {"SingleQuantilePlot", 67},
+    {"QuantileSeparationArray", 174},
+    {"QuantileMeasureArray", 181},
+    {"SingleSunflowerPlot", 84},
+    {"DoubleSunflowerPlot", 89},
+    {"SunflowerPlotMatrix", 82},
+    {"ZSpaceExploration", 114},
+    {"ZSpaceSliceArray", 64},
+}};
+
+bool slideNamesOneOf(int16_t number, int16_t count) { return number >= 1 && number <= count; }
+
+// The Z measure in force: the header's, which its working copy follows.
+int16_t slideZMeasure() { return gCube.Header.ZMeasure; }
+
+// Puts back the live values of the fields a slide's header must not change: a number that names
+// none of the cube's dimensions, measures or subsets.
+void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& before) {
+  if (!slideNamesOneOf(live.SeparationDimension, before.DimensionCount))
+    live.SeparationDimension = before.SeparationDimension;
+  if (!slideNamesOneOf(live.UniArrayDimension, before.DimensionCount))
+    live.UniArrayDimension = before.UniArrayDimension;
+  if (!slideNamesOneOf(live.ZMeasure, before.MeasureCount)) live.ZMeasure = before.ZMeasure;
+  if (live.ActiveSubset > before.SubsetCount || live.ActiveSubset < 1) live.ActiveSubset = 1;
+  if (live.BrushSubset > before.SubsetCount || live.BrushSubset < 0) live.BrushSubset = 0;
+}
+
+template <class... Fields>
+void copySlideFields(CubeHeaderRecord& to, const CubeHeaderRecord& from, Fields... fields) {
+  ((to.*fields = from.*fields), ...);
+}
+
+void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
+  copySlideFields(to, from, &H::SeparationDimension, &H::ScaleMode, &H::BaseVertical,
+                  &H::BrushSubset, &H::ActiveSubset, &H::BaseMeasure, &H::FixedMeasure,
+                  &H::RunningMeasure, &H::ShowJitterMark, &H::ScatterSymbolType,
+                  &H::ScatterSymbolSize, &H::ScatterDataColour, &H::ScatterBorderColour,
+                  &H::ScatterBackColour, &H::ScatterMarginColour, &H::ScatterEdgeColour,
+                  &H::ScatterForeColour);
+}
+
+void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
+  copySlideFields(to, from, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
+                  &H::SunflowerMarginColour, &H::SunflowerEdgeColour, &H::SunflowerDataColour,
+                  &H::SunflowerBorderColour, &H::SunflowerBackColour, &H::SunflowerForeColour,
+                  &H::PetalLowerLimit, &H::MaxPetals, &H::ObsPerPetal2, &H::ObsPerPetal3,
+                  &H::ObsPerPetal4, &H::ObsPerPetal5, &H::SunflowerShowBrushed,
+                  &H::ShowHexagonBoundaries, &H::FractionalFirstPetal,
+                  &H::SunflowerLevel1BinColour, &H::SunflowerLevel2BinColour,
+                  &H::SunflowerLevel3BinColour, &H::SunflowerLevel4BinColour,
+                  &H::SunflowerLevel5BinColour, &H::SunflowerLevel1PetalColour,
+                  &H::SunflowerLevel2PetalColour, &H::SunflowerLevel3PetalColour,
+                  &H::SunflowerLevel4PetalColour, &H::SunflowerLevel5PetalColour,
+                  &H::SunflowerBoundaryColour, &H::SunflowerBinSizeOption);
+}
+
+void copyUnivariateGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
+  copySlideFields(to, from, &H::UniArrayDimension, &H::UnivariateSymbolType,
+                  &H::UnivariateSymbolSize, &H::BarWidthOption, &H::QuantileMeasure,
+                  &H::UnivariateOddBarColour, &H::UnivariateEvenBarColour,
+                  &H::UnivariateDataColour, &H::UnivariateBorderColour, &H::UnivariateBackColour,
+                  &H::UnivariateForeColour, &H::UnivariateEdgeColour, &H::UnivariateMarginColour,
+                  &H::UnivariateMedianColour);
+}
+
+void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
+  using H = CubeHeaderRecord;
+  copySlideFields(to, from, &H::ZMeasure, &H::ZSpaceXMeasure, &H::ZSpaceYMeasure,
+                  &H::ZSliceCount, &H::CurrentZSlice);
+}
+
+// The whole cube record goes to the file; the header copy of the slide already carries its
+// counts.
+void writeSlidesCube() { saveWholeCube(); }
+
+}  // namespace
+
+std::span<const SlideSV> slideSVs() { return kSlideSVRows; }
+
+const SlideSV* findSlideSV(std::string_view svKey) {
+  for (const SlideSV& row : kSlideSVRows)
+    if (row.svKey == svKey) return &row;
+  return nullptr;
+}
+
+std::string slideAddRefusal() {
+  if (gSlideCount >= kMaxSlideNumber)
+    return " This cube holds 32,767 slides, the most it can hold. Delete a slide first.";
+  if (gCube.Header.LastSlideId >= kMaxSlideNumber)
+    return " This cube has given out all 32,767 slide IDs. No further slide can be added.";
+  return {};
+}
+
+SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader,
+                                const CubeHeaderRecord& live) {
+  SlideRecordsFit fit;
+  fit.separation = slideNamesOneOf(slideHeader.SeparationDimension, live.DimensionCount);
+  fit.uniArray = slideNamesOneOf(slideHeader.UniArrayDimension, live.DimensionCount);
+  fit.slice = slideNamesOneOf(slideHeader.ZMeasure, live.MeasureCount);
+  return fit;
+}
+
+void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
+                          const std::string& description) {
+  gCurrentProcName = "m022BuildSlideRecord";
+  if (gCube.Header.LastSlideId >= kMaxSlideNumber)
+    raiseError(ErrorNumber::Overflow, "Overflow", "m022BuildSlideRecord");
+  // The identifier is spent at once, so that a failure later on never gives it out twice.
+  gCube.Header.LastSlideId = int16_t(gCube.Header.LastSlideId + 1);
+  saveCubeHeader();
+
+  SlideRecord built;
+  built.Head.Id = gCube.Header.LastSlideId;
+  built.Head.WindowLeft = window.Left;
+  built.Head.WindowTop = window.Top;
+  built.Head.WindowWidth = window.Width;
+  built.Head.WindowHeight = window.Height;
+  built.Head.Description = fixedLengthText(description, SlideHeadRecord::kDescriptionBytes);
+  built.Head.SVName = fixedLengthText(gCurrentSVName, SlideHeadRecord::kSVNameBytes);
+  built.Header = gCube.Header;
+  built.Notes = kSlideNotesAtCreation;
+  // A cube without dimensions or measures has no record to copy; the slide keeps empty ones.
+  const int16_t D = gCube.Header.DimensionCount;
+  if (slideNamesOneOf(gSeparationDimension, D) && gCube.Separations.inRange(gSeparationDimension) &&
+      gCube.SepArrays.inRange(gSeparationDimension)) {
+    built.Separation = gCube.Separations(gSeparationDimension);
+    built.SepArray = gCube.SepArrays(gSeparationDimension);
+  }
+  if (slideNamesOneOf(gUniArrayDimension, D) && gCube.UniArrays.inRange(gUniArrayDimension))
+    built.UniArray = gCube.UniArrays(gUniArrayDimension);
+  const int16_t z = slideZMeasure();
+  if (slideNamesOneOf(z, gCube.Header.MeasureCount) && gCube.SliceArrays.inRange(z))
+    built.SliceArray = gCube.SliceArrays(z);
+  slide = std::move(built);
+}
+
+void m022AddSlide(const SlideRect& window, const std::string& description) {
+  gCurrentProcName = "m022AddSlide";
+  if (gSlideCount >= kMaxSlideNumber) raiseError(ErrorNumber::Overflow, "Overflow", "m022AddSlide");
+  // Built first and appended after, so that a failed build leaves no empty slide behind.
+  m022BuildSlideRecord(gSlideBuffer, window, description);
+  gSlideCount = int16_t(gSlideCount + 1);
+  gCurrentSlide = gSlideCount;
+  gCube.Slides.ReDimPreserve(1, gSlideCount);
+  gCube.Header.SlideCount = gSlideCount;
+  gSlideBuffer.Header = gCube.Header;
+  gCube.Slides(gSlideCount) = gSlideBuffer;
+  writeSlidesCube();
+}
+
+void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
+                      int16_t slideCount) {
+  using H = CubeHeaderRecord;
+  const CubeHeaderRecord before = live;
+  live = slideHeader;
+  // What describes the cube's arrays and identity stays live: the arrays do not change with a
+  // view. Keeping the partition name also keeps the header's length on disk.
+  copySlideFields(live, before, &H::Magic, &H::Version, &H::Release, &H::Build, &H::CreationDate,
+                  &H::CreationTime, &H::DimensionCount, &H::MeasureCount,
+                  &H::OriginalDimensionCount, &H::OriginalMeasureCount, &H::SubsetCount,
+                  &H::IndexSetCount, &H::IndexSetEntryCount, &H::LastSubsetId, &H::LastSlideId,
+                  &H::RecordCount, &H::MaxValueCount, &H::PartitionDimension,
+                  &H::PartitionPartCount, &H::PartitionSelectedPart,
+                  &H::PartitionSelectedPartName, &H::PartitionValueCount);
+  live.SlideCount = slideCount;
+  keepSlideNumbersValid(live, before);
+}
+
+void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideRecordsFit fit) {
+  if (fit.separation && cube.Separations.inRange(gSeparationDimension) &&
+      cube.SepArrays.inRange(gSeparationDimension)) {
+    cube.Separations(gSeparationDimension) = slide.Separation;
+    cube.SepArrays(gSeparationDimension) = slide.SepArray;
+  }
+  if (fit.uniArray && cube.UniArrays.inRange(gUniArrayDimension))
+    cube.UniArrays(gUniArrayDimension) = slide.UniArray;
+  const int16_t z = cube.Header.ZMeasure;
+  if (fit.slice && cube.SliceArrays.inRange(z)) cube.SliceArrays(z) = slide.SliceArray;
+}
+
+void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
+                           std::string_view svKey) {
+  using H = CubeHeaderRecord;
+  const CubeHeaderRecord before = live;
+  const H& s = slideHeader;
+  if (svKey == "QuantileScatterPlot") {
+    copyScatterGroup(live, s);
+    copyUnivariateGroup(live, s);
+  } else if (svKey == "SingleScatterPlot" || svKey == "SeparationArray") {
+    copyScatterGroup(live, s);
+  } else if (svKey == "DoubleScatterPlot") {
+    copyScatterGroup(live, s);
+    copySlideFields(live, s, &H::FreeMode, &H::DoubleScatterLeftXMeasure,
+                    &H::DoubleScatterLeftYMeasure, &H::DoubleScatterRightXMeasure,
+                    &H::DoubleScatterRightYMeasure);
+  } else if (svKey == "ScatterPlotArray") {
+    copyScatterGroup(live, s);
+    copySlideFields(live, s, &H::FreeMode, &H::PlotArrayLayout, &H::PlotArrayRows,
+                    &H::PlotArrayColumns, &H::PlotArrayMeasureCount, &H::PlotArrayMeasures,
+                    &H::PlotArraySelectedCell, &H::FreeArrayLayout, &H::FreeArrayRows,
+                    &H::FreeArrayColumns, &H::FreePlotCount, &H::FreePlotXMeasures,
+                    &H::FreePlotYMeasures, &H::CurrentFreePlot);
+  } else if (svKey == "ScatterPlotMatrix") {
+    copyScatterGroup(live, s);
+    copySlideFields(live, s, &H::MatrixMeasureCount, &H::MatrixMeasures);
+  } else if (svKey == "DimensionArray") {
+    copyScatterGroup(live, s);
+    copySlideFields(live, s, &H::DimensionArrayCount, &H::DimensionArrayDimensions,
+                    &H::DimensionArrayLayout, &H::DimensionArraySelectedCell);
+  } else if (svKey == "SubsetArray") {
+    copyScatterGroup(live, s);
+    copySlideFields(live, s, &H::SubsetArrayCount, &H::SubsetArraySubsets,
+                    &H::SubsetArrayLayout, &H::SubsetArrayRows, &H::SubsetArrayColumns);
+  } else if (svKey == "SingleSunflowerPlot") {
+    copySunflowerGroup(live, s);
+  } else if (svKey == "DoubleSunflowerPlot") {
+    copySunflowerGroup(live, s);
+    copySlideFields(live, s, &H::FreeMode, &H::DoubleSunflowerLeftXMeasure,
+                    &H::DoubleSunflowerLeftYMeasure, &H::DoubleSunflowerRightXMeasure,
+                    &H::DoubleSunflowerRightYMeasure);
+  } else if (svKey == "SunflowerPlotMatrix") {
+    copySunflowerGroup(live, s);
+    copySlideFields(live, s, &H::SunflowerMatrixMeasureCount, &H::SunflowerMatrixMeasures);
+  } else if (svKey == "SingleQuantilePlot" || svKey == "QuantileSeparationArray") {
+    copyUnivariateGroup(live, s);
+  } else if (svKey == "ZSpaceExploration" || svKey == "ZSpaceSliceArray") {
+    copyZGroup(live, s);
+  }
+  keepSlideNumbersValid(live, before);
+}
+
+void m022ApplySlide() {
+  gCurrentProcName = "m022ApplySlide";
+  gSlideBuffer = gCube.Slides(gCurrentSlide);
+  gHeaderBeforeSlide = gCube.Header;
+  const int16_t slideCount = gCube.Header.SlideCount;
+  const SlideRecordsFit fit = slideRecordsFit(gSlideBuffer.Header, gHeaderBeforeSlide);
+  applySlideHeader(gCube.Header, gSlideBuffer.Header, slideCount);
+  m007CopyCubeSettings();
+  copySlideSettingsRecords(gCube, gSlideBuffer, fit);
+  m007GetSeparationSettings();
+}
+
+void m022RestoreStateAfterSlides() {
+  gCurrentProcName = "m022RestoreStateAfterSlides";
+  const CubeHeaderRecord slideHeader = gSlideBuffer.Header;
+  const SlideRecordsFit fit = slideRecordsFit(slideHeader, gCube.Header);
+  copySlideSettingsOfSV(gCube.Header, slideHeader, gCurrentSVName);
+  copySlideSettingsRecords(gCube, gSlideBuffer, fit);
+  writeSlidesCube();
+  m007CopyCubeSettings();
+}
+
+void m022DeleteCurrentSlide() {
+  gCurrentProcName = "m022DeleteCurrentSlide";
+  if (gCurrentSlide < 1 || gCurrentSlide > gSlideCount) return;
+  for (int32_t i = gCurrentSlide; i < gSlideCount; ++i) gCube.Slides(i) = gCube.Slides(i + 1);
+  gSlideCount = int16_t(gSlideCount - 1);
+  gCube.Header.SlideCount = gSlideCount;
+  if (gSlideCount > 0) {
+    gCube.Slides.ReDimPreserve(1, gSlideCount);
+  } else {
+    // The file keeps one element that no reader looks at while SlideCount is 0.
+    gCube.Slides.ReDim(1, 1);
+  }
+  writeSlidesCube();
+  gCurrentSlide = 0;
+  gSlidePicked = 0;
+  // The header takes the view of the deleted slide, as when that slide was shown.
+  applySlideHeader(gCube.Header, gSlideBuffer.Header, gSlideCount);
+  m007CopyCubeSettings();
+}
+
+void m022StoreCurrentSlide() {
+  if (gCurrentSlide < 1 || !gCube.Slides.inRange(gCurrentSlide)) return;
+  gCube.Slides(gCurrentSlide) = gSlideBuffer;
+  writeSlidesCube();
+}

@@ -1,0 +1,290 @@
+#include "workspaces/ui/form103_cube_slides.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "cube/open_cube.h"
+#include "cube/slide_buffer.h"
+#include "cube/ui/form074_slide_notes.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/frame_calls.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/ui/slide_showing.h"
+
+namespace {
+
+constexpr int kForm103BandWidth = 120;
+constexpr int kForm103BandHeight = 1815;
+constexpr int kForm103AwayLeft = -24000;  // twips: off every screen while W74 is up
+
+// A whole-cube write of a large cube takes seconds: the main window says BUSY meanwhile (painted
+// before the write starts, with no user input let through), and nothing waits for a click.
+class SlidesBusyNotice {
+public:
+  SlidesBusyNotice() {
+    showLockPanel(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  ~SlidesBusyNotice() { showLockPanel(false); }
+  SlidesBusyNotice(const SlidesBusyNotice&) = delete;
+  SlidesBusyNotice& operator=(const SlidesBusyNotice&) = delete;
+};
+
+std::string slideRowText(int16_t position) {
+  const SlideHeadRecord& head = gCube.Slides(position).Head;
+  return vbFormat(position, "###0") + "\t" + vbFormat(head.Id, "####0") + "\t" +
+         Trim(head.SVName) + "\t" + Trim(head.Description);
+}
+
+}  // namespace
+
+Form103::Form103()
+    : Form(103, FormStyle{.Kind = FormKind::Sizable,
+                          .MdiChild = false,
+                          .ControlBox = false,
+                          .MinButton = false,
+                          .MaxButton = false,
+                          .ShowInTaskbar = false}) {
+  setCaption(kForm103Caption);
+  Move(0, 0, 5115, 3675);
+  QWidget* c = client();
+  AddButton = newButton(c, "AddButton", "&Add", 60, 60, 975);
+  DeleteButton = newButton(c, "DeleteButton", "&Delete", 1140, 60, 975);
+  NotesButton = newButton(c, "NotesButton", "&Notes", 2220, 60, 975);
+  HelpButton = newButton(c, "HelpButton", "?", 4575, 60, 375);
+  StatusBar = newBar(c, "StatusBar", 60, 540, 4875);
+  CloseButton = newButton(c, "CloseButton", "&Close", 60, 870, 975);
+  Text1 = std::make_unique<TextBox>(c);
+  Text1->setBorderStyle(0);
+  Text1->setFont(plainFont("Arial", 9));
+  Text1->Move(60, 1380, 4875, 225);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->setFont(plainFont("MS Sans Serif", 7.8));
+  List1->Move(60, 1740, 4875, 1455);
+
+  AddButton->Click = [this] { AddButton_Click(); };
+  DeleteButton->Click = [this] { DeleteButton_Click(); };
+  NotesButton->Click = [this] { NotesButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& keyCode, int shift) { Text1_KeyDown(keyCode, shift); };
+  List1->Click = [this] { List1_Click(); };
+}
+
+Form103::~Form103() = default;
+
+void Form103::Form_Load() {
+  setSizeLimits(5115, 3675);
+  m005PushModalForm("Form103");
+}
+
+void Form103::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, kForm103BandWidth, kForm103BandHeight, w, h)) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  StatusBar->setWidth(w);
+  Text1->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form103::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form103");
+}
+
+void Form103::AddButton_Click() {
+  runHandler(this, "Add Button", [&] {
+    Form* window = nullptr;
+    int16_t found = 0;
+    m022GetCurrentSVForm(window, found);
+    if (found != 1 || gNoCubeOpen != 0) return;
+    const std::string refusal = slideAddRefusal();
+    if (!refusal.empty()) {
+      showWarning(*StatusBar, refusal);
+      return;
+    }
+    {
+      SlidesBusyNotice busy;
+      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSVName)->plotWindow), "Enter Description");
+    }
+    m022InitForm103();
+    Text1->SetFocus();
+    AddButton->setEnabled(false);
+  });
+}
+
+void Form103::DeleteButton_Click() {
+  runHandler(this, "Delete Button", [&] {
+    if (gCurrentSlide == 0) return;
+    {
+      SlidesBusyNotice busy;
+      m022DeleteCurrentSlide();
+    }
+    m022InitForm103();
+  });
+}
+
+void Form103::NotesButton_Click() {
+  runHandler(this, "Notes Button", [&] {
+    if (gCurrentSlide == 0) return;
+    m007InitForm074();
+    const int left = Left();
+    setLeft(kForm103AwayLeft);
+    Form074& notes = form<Form074>();
+    notes.Move(left, Top(), 6015, 3495);
+    notes.ShowModal();
+    if (isLoaded()) setLeft(left);
+  });
+}
+
+void Form103::CloseButton_Click() {
+  runHandler(this, "Close Button", [&] {
+    SlidesBusyNotice busy;
+    m022CloseForm103();
+  });
+}
+
+void Form103::HelpButton_Click() {
+  runHandler(this, "Help Button", [&] { m001ShowShellHelp(103, Caption()); });
+}
+
+void Form103::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  Text1->setBackColor(gPendingEditColour);
+}
+
+void Form103::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Enter Text", [&] {
+    gSlideBuffer.Head.Description =
+        fixedLengthText(Trim(Text1->Text()), SlideHeadRecord::kDescriptionBytes);
+    Text1->setBackColor(kWhite);
+    {
+      SlidesBusyNotice busy;
+      m022StoreCurrentSlide();
+    }
+    m022InitForm103();
+  });
+}
+
+void Form103::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int row = List1->ListIndex();
+  if (row < 0 || row >= gSlideCount) return;
+  runHandler(this, "Click List", [&] {
+    const int16_t picked = int16_t(row + 1);
+    const bool another = picked != gCurrentSlide;
+    if (another) {
+      // Refused before anything is closed: the SV on screen and this window stay as they are.
+      const SlideHeadRecord& head = gCube.Slides(picked).Head;
+      if (!findSlideSV(Trim(head.SVName))) {
+        showWarning(*StatusBar, " Slide " + vbFormat(head.Id, "####0") + " was taken in \"" +
+                                    Trim(head.SVName) + "\", which has no slides.");
+        return;
+      }
+    }
+    const bool pickedBefore = gSlidePicked == 1;
+    gSlidePicked = 1;
+    if (pickedBefore) {
+      SlidesBusyNotice busy;
+      m022CloseForm103();
+    }
+    if (!another) return;
+    if (!pickedBefore) {
+      storeToSlot(*this, 103);
+      Unload();
+    }
+    gSlideToShow = picked;
+  });
+}
+
+void m022InitForm103() {
+  gCurrentProcName = "m022InitForm103";
+  Form103& w = form<Form103>();
+  m001StyleButton5(*w.AddButton);
+  m001StyleButton5(*w.DeleteButton);
+  m001StyleButton5(*w.NotesButton);
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  clearMessageBar(*w.StatusBar);
+
+  Form* window = nullptr;
+  int16_t found = 0;
+  m022GetCurrentSVForm(window, found);
+  // A slide lives in the cube: without one open there is nothing to take it into.
+  w.AddButton->setEnabled(found == 1 && gNoCubeOpen == 0);
+  const bool current = gSlideCount > 0 && gCurrentSlide >= 1 && gCurrentSlide <= gSlideCount &&
+                       gCube.Slides.inRange(gCurrentSlide);
+  w.DeleteButton->setEnabled(current);
+  w.NotesButton->setEnabled(current);
+
+  {
+    SuppressEvents quiet;
+    if (current) {
+      gSlideBuffer = gCube.Slides(gCurrentSlide);
+      w.Text1->setText(Trim(gSlideBuffer.Head.Description));
+      w.Text1->setEnabled(true);
+    } else {
+      w.Text1->setText("");
+      w.Text1->setEnabled(false);
+    }
+    w.Text1->setBackColor(kWhite);
+  }
+
+  ListGrid& list = *w.List1;
+  int widths[4] = {list.TextWidth(vbFormat(gSlideCount, "###0"), true) + 60,
+                   list.TextWidth("ID", true) + 120, list.TextWidth("Plot", true) + 120,
+                   list.TextWidth("Description", true) + 120};
+  const int16_t count = std::min<int16_t>(gSlideCount, int16_t(gCube.Slides.Count()));
+  for (int16_t i = 1; i <= count; ++i) {
+    const SlideHeadRecord& head = gCube.Slides(i).Head;
+    widths[1] = std::max(widths[1], list.TextWidth(vbFormat(head.Id, "####0")) + 120);
+    widths[2] = std::max(widths[2], list.TextWidth(Trim(head.SVName)) + 120);
+    widths[3] = std::max(widths[3], list.TextWidth(Trim(head.Description)) + 120);
+  }
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(4);
+  list.setColumnHeaders(true);
+  const char* headers[4] = {"", "ID", "Plot", "Description"};
+  for (int c = 0; c < 4; ++c) {
+    list.setColWidth(c, widths[c]);
+    list.setColHeaderText(c, headers[c]);
+  }
+  for (int16_t i = 1; i <= count; ++i) list.AddItem(slideRowText(i));
+  list.setRedraw(true);
+  if (current) {
+    list.setListIndex(gCurrentSlide - 1);
+    list.setTopIndex(0);
+  }
+}
+
+void m022CloseForm103() {
+  gCurrentProcName = "m022CloseForm103";
+  if (gCurrentSlide != 0) m022RestoreStateAfterSlides();
+  if (Form103* w = FormRegistry::findType<Form103>()) {
+    storeToSlot(*w, 103);
+    w->Unload();
+  }
+}

@@ -1,0 +1,72 @@
+#include "workspaces/ui/slide_showing.h"
+
+#include "cube/cube_state.h"
+#include "cube/slide_buffer.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/text.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/ui/frame_calls.h"
+#include "shell/ui/window_parts.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/ui/form103_cube_slides.h"
+#include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/window_catalogue.h"
+
+int16_t gSlideToShow = 0;
+
+void m022GetCurrentSVForm(Form*& window, int16_t& found) {
+  const SlideSV* sv = findSlideSV(gCurrentSVName);
+  found = sv ? 1 : 0;
+  if (sv) window = FormRegistry::find(sv->plotWindow);
+}
+
+SlideRect slideWindowRect(int windowNumber) {
+  if (const Form* w = FormRegistry::find(windowNumber))
+    return {float(w->Left()), float(w->Top()), float(w->Width()), float(w->Height())};
+  // A window not open (or not built yet) stands where its slot says it will open.
+  return {gControl.WindowLeft(windowNumber), gControl.WindowTop(windowNumber),
+          gControl.WindowWidth(windowNumber), gControl.WindowHeight(windowNumber)};
+}
+
+void m022ShowSlide() {
+  gCurrentProcName = "m022ShowSlide";
+  const int16_t slide = gCurrentSlide;
+  m003CloseCurrentSV();
+  m022ApplySlide();
+  const SlideHeadRecord head = gSlideBuffer.Head;
+  if (const SlideSV* sv = findSlideSV(Trim(head.SVName))) {
+    const int n = sv->plotWindow;
+    gControl.WindowLeft(n) = head.WindowLeft;
+    gControl.WindowTop(n) = head.WindowTop;
+    gControl.WindowWidth(n) = head.WindowWidth;
+    gControl.WindowHeight(n) = head.WindowHeight;
+    writeControlRecord();
+    if (Form* w = loadWindow(n))
+      w->Move(int(head.WindowLeft), int(head.WindowTop), int(head.WindowWidth),
+              int(head.WindowHeight));
+    setCurrentSV(std::string(sv->svKey));
+    m001SelectSVInList();
+    m003StartCurrentSV();
+  }
+  gControl.CurrentSVName = fixedLengthText(gCurrentSVName, kControlSVNameLength);
+  writeControlRecord();
+  gCurrentSlide = slide;
+}
+
+void m022OpenCubeSlides() {
+  gCurrentSlide = 0;
+  gSlidePicked = 0;
+  gSlideToShow = 0;
+  m022InitForm103();
+  placeFromSlot(form<Form103>(), 103);
+  form<Form103>().ShowModal();
+  while (gSlideToShow != 0) {
+    gCurrentSlide = gSlideToShow;
+    gSlideToShow = 0;
+    m022ShowSlide();
+    m022InitForm103();
+    placeFromSlot(form<Form103>(), 103);
+    form<Form103>().ShowModal();
+  }
+}

@@ -1,0 +1,95 @@
+// The Z measure's slice settings: the default record, loading and storing the working copies,
+// and the working copies an opened cube's header gives.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "cube/cube_loading.h"
+#include "plots/zspace/slice_array_defaults.h"
+#include "zspace_fixture.h"
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const SliceArrayRecord& r) {
+  std::vector<uint8_t> out;
+  auto put = [&](int16_t v) {
+    out.push_back(uint8_t(uint16_t(v) & 0xFF));
+    out.push_back(uint8_t(uint16_t(v) >> 8));
+  };
+  for (int16_t v : {r.LayoutChoice, r.Rows, r.Columns, r.SliceMode, r.SliceCount, r.CellCount}) put(v);
+  for (int32_t i = 1; i <= 36; ++i) put(r.CellSlices(i));
+  return out;
+}
+
+TEST(SliceSettings, DefaultRecordBytes) {
+  SliceArrayRecord r;
+  r.CellSlices.fill(9);
+  m036DefaultSliceArrayRecord(r);
+  std::vector<uint8_t> want = {2, 0, 2, 0, 2, 0, 0, 0, 4, 0, 4, 0, 1, 0, 2, 0, 3, 0, 4, 0};
+  want.resize(84, 0);
+  EXPECT_EQ(bytesOf(r), want);
+}
+
+TEST(SliceSettings, StoreAfterFewerCellsKeepsTheLaterEntries) {
+  installZCube({1, 2, 3}, 4, 0, 0);
+  SliceArrayRecord& r = gCube.SliceArrays(3);
+  r.CellCount = 6;
+  for (int16_t i = 1; i <= 6; ++i) r.CellSlices(i) = i;
+  gCurrentZSlice = 2;
+  m036GetSliceArrayData();
+  gSliceCellCount = 3;
+  for (int16_t i = 1; i <= 6; ++i) gSliceCellSlices(i) = int16_t(10 + i);
+  storeSliceArrayData(r);
+  EXPECT_EQ(r.CellCount, 3);
+  const std::vector<int16_t> want = {11, 12, 13, 4, 5, 6};
+  for (int16_t i = 1; i <= 6; ++i) EXPECT_EQ(r.CellSlices(i), want[size_t(i - 1)]) << i;
+}
+
+TEST(SliceSettings, CurrentSliceAboveTheLoadedCountBecomesTheCount) {
+  installZCube({1, 2, 3}, 4, 0, 0);
+  gCube.SliceArrays(3).SliceCount = 3;
+  gCurrentZSlice = 5;
+  m036GetSliceArrayData();
+  EXPECT_EQ(gZSliceCount, 3);
+  EXPECT_EQ(gCurrentZSlice, 3);
+  gCurrentZSlice = 2;
+  m036GetSliceArrayData();
+  EXPECT_EQ(gCurrentZSlice, 2);
+}
+
+TEST(SliceSettings, AnOpenedCubeGivesItsZSpaceAndThreeDWorkingCopies) {
+  installZCube({1, 2, 3}, 4, 0, 0);
+  gCube.Header.CurrentZSlice = 0;
+  gThreeDDataColour = 0;
+  gZMeasure = 0;
+  m007CopyCubeSettings();
+  EXPECT_EQ(gZMeasure, gCube.Header.ZMeasure);
+  EXPECT_EQ(gZSliceCount, gCube.Header.ZSliceCount);
+  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(gThreeDDataColour, 608);
+  EXPECT_EQ(gThreeDBoxSize, gCube.Header.ThreeDBoxSize);
+}
+
+TEST(SliceSettings, HeaderGivesTheWorkingCopiesWithSliceZeroReadAsOne) {
+  CubeHeaderRecord h;
+  h.ZMeasure = 3;
+  h.ZSpaceXMeasure = 1;
+  h.ZSpaceYMeasure = 2;
+  h.ZSliceCount = 6;
+  h.CurrentZSlice = 0;
+  h.ThreeDDataColour = 608;
+  h.ThreeDShadowsXY = 1;
+  h.ThreeDCurrentSliceOnly = 1;
+  zSpaceCopySettings(h);
+  EXPECT_EQ(gZMeasure, 3);
+  EXPECT_EQ(gZSpaceXMeasure, 1);
+  EXPECT_EQ(gZSpaceYMeasure, 2);
+  EXPECT_EQ(gZSliceCount, 6);
+  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(gThreeDDataColour, 608);
+  EXPECT_EQ(gThreeDShadowsXY, 1);
+  EXPECT_EQ(gThreeDCurrentSliceOnly, 1);
+}
+
+}  // namespace

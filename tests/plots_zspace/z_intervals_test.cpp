@@ -1,0 +1,197 @@
+// The Z interval table of both cuts, its texts and the records a same-count slice holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../subsets/subset_fixture.h"
+#include "plots/zspace/z_intervals.h"
+#include "shell/sorting.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/subset_operations.h"
+#include "workspaces/current_sv.h"
+#include "zspace_fixture.h"
+
+namespace {
+
+struct Slice {
+  float lower, upper;
+  int32_t count;
+};
+
+void build(int16_t sameCount) {
+  if (sameCount == 0) {
+    m024BuildEqualWidthZIntervals();
+  } else {
+    m024LockedBuildSameCountZIntervals();
+    m024SetSameCountZRange();
+  }
+  m036BuildSliceIntervals();
+}
+
+struct IntervalCase {
+  const char* name;
+  std::vector<float> zs;
+  int16_t slices, sameCount, reversed;
+  std::vector<Slice> table;
+  std::vector<std::string> texts;  // empty: not checked
+};
+
+class ZIntervalTable : public testing::TestWithParam<IntervalCase> {};
+
+TEST_P(ZIntervalTable, BoundsCountsAndTexts) {
+  const IntervalCase& c = GetParam();
+  installZCube(c.zs, c.slices, c.sameCount, c.reversed);
+  build(c.sameCount);
+  int32_t total = 0;
+  for (int16_t s = 1; s <= c.slices; ++s) {
+    const Slice& want = c.table[size_t(s - 1)];
+    EXPECT_NEAR(gZSliceLowerBounds(s), want.lower, 0.005) << "slice " << s;
+    EXPECT_NEAR(gZSliceUpperBounds(s), want.upper, 0.005) << "slice " << s;
+    EXPECT_EQ(gZSliceRecordCounts(s), want.count) << "slice " << s;
+    total += gZSliceRecordCounts(s);
+  }
+  EXPECT_EQ(total, gZValueCount);
+  ASSERT_EQ(gSliceListCount, c.slices);
+  for (size_t s = 0; s < c.texts.size(); ++s) EXPECT_EQ(gSliceTexts(int32_t(s + 1)), c.texts[s]) << s + 1;
+}
+
+// z1..z10 = 1..10 for the same-count cases.
+const std::vector<float> kOneToTen = {3, 1, 4, 10, 5, 9, 2, 6, 8, 7};
+const std::vector<float> kZeroToTen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, ZIntervalTable,
+    testing::Values(
+        IntervalCase{"EqualWidthUpward", {2, 3, 3, 7, 9}, 3, 0, 0,
+                     {{2, 4.333f, 3}, {4.333f, 6.667f, 0}, {7, 9, 2}},
+                     {"( 2.00 , 4.33 )", "( 4.33 , 6.67 )", "( 6.67 , 9.00 )"}},
+        IntervalCase{"EqualWidthZeroToTenUpward", kZeroToTen, 2, 0, 0, {{0, 5, 6}, {6, 10, 5}}, {}},
+        IntervalCase{"EqualWidthZeroToTenDownward", kZeroToTen, 2, 0, 1, {{5, 10, 6}, {0, 4, 5}},
+                     {"( 10.0 , 5.00 )", "( 5.00 , 0 )"}},
+        IntervalCase{"EqualWidthBoundaryValueInBothTests", {0, 5, 10}, 4, 0, 0,
+                     {{0, 2.5f, 1}, {2.5f, 5, 1}, {5, 7.5f, 0}, {7.5f, 10, 1}}, {}},
+        IntervalCase{"EqualWidthAllEqual", {4, 4, 4}, 3, 0, 0, {{4, 4, 3}, {4, 4, 0}, {4, 4, 0}}, {}},
+        IntervalCase{"SameCountUpward", kOneToTen, 3, 1, 0, {{1, 4, 4}, {5, 7, 3}, {7, 10, 3}}, {}},
+        IntervalCase{"SameCountDownward", kOneToTen, 3, 1, 1, {{7, 10, 4}, {4, 6, 3}, {1, 3, 3}},
+                     {"( 10.0 , 7.00 )", "( 6.00 , 4.00 )", "( 3.00 , 1.00 )"}},
+        IntervalCase{"SameCountFewerValuesThanSlices", {8, 2}, 4, 1, 0,
+                     {{2, 2, 1}, {8, 8, 1}, {8, 8, 0}, {8, 8, 0}}, {}},
+        IntervalCase{"SameCountReversedTies", {5, 1, 4, 1, 3}, 2, 1, 1, {{3, 5, 3}, {1, 1, 2}},
+                     {"( 5.00 , 3.00 )", "( 1.00 , 1.00 )"}},
+        IntervalCase{"EqualWidthOneSliceReversedReadsUpward", {1, 4, 2}, 1, 0, 1, {{1, 4, 3}},
+                     {"( 1.00 , 4.00 )"}},
+        IntervalCase{"SameCountOneSliceReversedReadsDownward", {1, 4, 2}, 1, 1, 1, {{1, 4, 3}},
+                     {"( 4.00 , 1.00 )"}},
+        IntervalCase{"EqualWidthNoValue", {kMissingValue, kInvalidValue}, 3, 0, 0,
+                     {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {"( 0 , 0 )", "( 0 , 0 )", "( 0 , 0 )"}},
+        IntervalCase{"SameCountNoValue", {kMissingValue}, 2, 1, 1, {{0, 0, 0}, {0, 0, 0}},
+                     {"( 0 , 0 )", "( 0 , 0 )"}}),
+    [](const testing::TestParamInfo<IntervalCase>& i) { return std::string(i.param.name); });
+
+// Equal Z values end up in the heap sort's own order, so that a slice's records are the same
+// whichever sort placed them.
+TEST(ZIntervals, PairSortGivesTheHeapSortsOrder) {
+  for (int32_t n : {0, 1, 2, 3, 10, 1001, 20000}) {
+    VbArray<float> a(1, std::max(n, 1)), b(1, std::max(n, 1));
+    VbArray<int32_t> ra(1, std::max(n, 1)), rb(1, std::max(n, 1));
+    for (int32_t i = 1; i <= n; ++i) {
+      a(i) = b(i) = float((i * 7919) % 13);  // many ties
+      ra(i) = rb(i) = i;
+    }
+    m035SortSingleLongArrays(n, a, ra);
+    sortZValuesWithRecords(n, b, rb);
+    ASSERT_EQ(a, b) << n;
+    ASSERT_EQ(ra, rb) << n;
+  }
+}
+
+TEST(ZIntervals, NoValueLeavesARangeOfZero) {
+  for (int16_t sameCount : {0, 1}) {
+    installZCube({kMissingValue, kMissingValue}, 2, sameCount, 0);
+    gZRangeStart = gZRangeEnd = gZRangeWidth = 77;
+    build(sameCount);
+    EXPECT_EQ(gZValueCount, 0) << sameCount;
+    EXPECT_EQ(gZRangeStart, 0) << sameCount;
+    EXPECT_EQ(gZRangeEnd, 0) << sameCount;
+    EXPECT_EQ(gZRangeWidth, 0) << sameCount;
+  }
+}
+
+TEST(ZIntervals, ReducedRangeClipsTheCutAndItsValues) {
+  installZCube({0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, 0, 0);
+  gCube.MeasureRangeReduced(3) = 1;
+  gCube.MeasureReducedMinimums(3) = 2;
+  gCube.MeasureReducedMaximums(3) = 6;
+  m024BuildEqualWidthZIntervals();
+  EXPECT_EQ(gZValueCount, 5);
+  EXPECT_EQ(gZRangeStart, 2);
+  EXPECT_EQ(gZRangeEnd, 6);
+  EXPECT_EQ(gZSliceRecordCounts(1) + gZSliceRecordCounts(2), 5);
+}
+
+TEST(ZIntervals, SameCountReversedRangeRunsFromTopToBottom) {
+  installZCube({5, 1, 4, 1, 3}, 2, 1, 1);
+  build(1);
+  EXPECT_EQ(gZRangeStart, 5);
+  EXPECT_EQ(gZRangeEnd, 1);
+  EXPECT_EQ(gZRangeWidth, 4);
+}
+
+// Same count, Z reversed, records 1-5 with Z 5, 1, 4, 1, 3, K = 2: slice 1 holds records 1, 3
+// and 5, slice 2 records 2 and 4, whichever way the heap sort ordered the tied values.
+TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
+  installZCube({5, 1, 4, 1, 3}, 2, 1, 1);
+  build(1);
+  setCurrentSV("ZSpaceExploration");
+  gXYPlaneScope = 0;
+  gPlotXMeasure = 1;
+  gPlotYMeasure = 2;
+  gScaleMode = 0;
+  gSeparatedValueCount = 0;
+  gShowSoloOption = 1;
+  gBrushSubset = 0;
+  gCube.Header.ActiveSubset = 1;
+  const int16_t brushAll = addSubset(xRegion(1, 0, 100));
+  const std::vector<std::vector<int32_t>> want = {{1, 3, 5}, {2, 4}};
+  for (int16_t s = 1; s <= 2; ++s) {
+    gCurrentZSlice = s;
+    int32_t first = 0, last = 0;
+    zSliceSortedPositions(s, first, last);
+    std::vector<int32_t> members;
+    for (int32_t p = first; p <= last; ++p) members.push_back(gZSortedRecords(p));
+    std::sort(members.begin(), members.end());
+    EXPECT_EQ(members, want[size_t(s - 1)]) << "slice " << s;
+
+    m013BuildDataArrays(1);
+    std::vector<int32_t> points;
+    for (int32_t i = 1; i <= gPlotPointCount; ++i) points.push_back(gPlotRecordNumbers(i));
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(points, want[size_t(s - 1)]) << "data arrays, slice " << s;
+
+    // A brush subset of every record: the slice filter alone decides the flags.
+    gBrushSubset = brushAll;
+    m012BuildBrushFlagArray(0, 1, "1");
+    std::vector<int32_t> brushed;
+    for (int32_t i = 1; i <= gActiveRecordCount; ++i)
+      if (gBrushFlags(i) == 1) brushed.push_back(gActiveRecordNumbers(i));
+    EXPECT_EQ(brushed, want[size_t(s - 1)]) << "brush flags, slice " << s;
+  }
+}
+
+TEST(ZIntervals, SameCountUpwardSlicesFollowTheSummedCounts) {
+  // Counts 4, 3, 3: slice 2 begins after the four of slice 1, not at (s-1) x 3.
+  installZCube(kOneToTen, 3, 1, 0);
+  build(1);
+  int32_t first = 0, last = 0;
+  zSliceSortedPositions(2, first, last);
+  EXPECT_EQ(first, 5);
+  EXPECT_EQ(last, 7);
+  zSliceSortedPositions(3, first, last);
+  EXPECT_EQ(first, 8);
+  EXPECT_EQ(last, 10);
+  zSliceSortedPositions(4, first, last);  // no such slice
+  EXPECT_GT(first, last);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The Z-space windows on a small cube in memory: W114 drawn through the Processing window and its
+// header-only slice redraw, W112's message bar, its close box and 3D button, and W184's colour
+// grid.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+#include <QImage>
+#include <string>
+
+#include "../drawing/emf_records.h"
+#include "../plots_zspace/zspace_fixture.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "drawing/metafile_export.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/zspace/three_d_plot.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
+#include "plots/zspace/ui/zspace_windows.h"
+#include "plots/zspace/z_intervals.h"
+#include "shell/colour_table.h"
+#include "shell/control_file.h"
+#include "shell/locator.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+class ZSpaceWindows : public testing::Test {
+protected:
+  void SetUp() override {
+    gTwipsPerPixel = 15.0f;
+    m001InitColourTable();
+    installZCube({2, 3, 3, 7, 9}, 3, 0, 0);
+    gCube.Header.ActiveSubset = 1;
+    gCube.Header.ZSpaceHeaderInside = 1;
+    gSeparationDimension = 0;
+    gSeparatedValueCount = 0;
+    gShowSoloOption = 1;
+    gBrushSubset = 0;
+    gScaleMode = 0;
+    gXYPlaneScope = 0;
+    gThreeDBoxSize = 1;
+    gThreeDSymbolSize = 1;
+    gThreeDDataColour = 608;
+    gThreeDBorderColour = 101;
+    gThreeDShadowColour = 104;
+    gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
+    gThreeDCurrentSliceOnly = 0;
+    gThreeDColourRole.clear();
+    gThreeDPlotStale = 1;
+    gControl.WindowHidden(112) = 0;
+    m024BuildEqualWidthZIntervals();
+    m036BuildSliceIntervals();
+    installZSpaceWindows();
+  }
+  void TearDown() override {
+    for (int n : {35, 112, 114, 184})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    FormRegistry::collectGarbage();
+    gControl.WindowHidden(112) = 0;
+  }
+  static Form114& showW114() {
+    setCurrentSV("ZSpaceExploration");
+    Form114& w = form<Form114>();
+    w.Show();
+    w.Move(60, 348, 6960, 7788);
+    m024ResizeForm114();
+    m024InitForm114();
+    return w;
+  }
+};
+
+TEST_F(ZSpaceWindows, W114DrawsTheCurrentSliceAndWritesAPicture) {
+  gCurrentZSlice = 3;
+  Form114& w = showW114();
+  EXPECT_EQ(w.StatusBar->Caption(), " Slice 3     ( 6.67 , 9.00 )");
+  EXPECT_EQ(gPlotPointCount, 2);
+  EXPECT_TRUE(w.FX[0]->Value());
+  EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w114.png")));
+}
+
+TEST_F(ZSpaceWindows, ClickShowsTheRecordAndResizeBlanksThePlot) {
+  gCurrentZSlice = 3;
+  Form114& w = showW114();
+  ASSERT_EQ(gPlotPointCount, 2);
+  w.Pic1_MouseDown(1, 0, gPlotPointXs(1), gPlotPointYs(1));
+  EXPECT_TRUE(FormRegistry::isVisible(35));
+  EXPECT_TRUE(w.Marker->Visible());
+  // Empty data area closes W35 and hides the markers.
+  w.Pic1_MouseDown(1, 0, gDataAreaLeft + 2, gDataAreaTop + 2);
+  EXPECT_FALSE(FormRegistry::isVisible(35));
+  EXPECT_FALSE(w.Marker->Visible());
+
+  EXPECT_EQ(m019MetafileExportRefusal(114), "");
+  w.Move(60, 348, 8000, 8800);
+  m024ResizeForm114();
+  EXPECT_EQ(gPlotPointCount, 0);
+  EXPECT_NE(m019MetafileExportRefusal(114), "");
+  w.RefreshButton->click();
+  EXPECT_EQ(gPlotPointCount, 2);
+  EXPECT_EQ(m019MetafileExportRefusal(114), "");
+}
+
+TEST_F(ZSpaceWindows, HeaderOutsideGoesOnTheStripAboveThePlot) {
+  gCube.Header.ZSpaceHeaderInside = 0;
+  Form114& w = showW114();
+  EXPECT_EQ(w.BasePanel->Top(), 1650);
+  EXPECT_TRUE(w.Pic2->Visible());
+  EXPECT_FLOAT_EQ(gCellFrameTop, 90);  // nothing reserved for a header in the plot
+  // The frame's strip procedure is given back as it was (none here) after W114 drew.
+  EXPECT_FALSE(gOutsideHeaderProcedure);
+}
+
+TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
+  gCurrentZSlice = 1;
+  gXYPlaneScope = 1;
+  Form114& w = showW114();
+  ASSERT_EQ(gPlotPointCount, 5);
+  const QImage before = w.Pic1->image();
+  gActiveRecordCount = 4;  // a list the redraw would replace if it built one
+  gCurrentZSlice = 3;
+  // Whether the Processing window is put on the screen for the redraw.
+  const ProcessingProcedure draw = *processingProcedure(opInitForm114);
+  bool seen = true;
+  registerProcessingProcedure(opInitForm114, [&] {
+    if (Form051* p = FormRegistry::findType<Form051>()) seen = p->seen();
+    draw();
+  });
+  m024RedrawForm114ForSlice();
+  registerProcessingProcedure(opInitForm114, draw);
+  EXPECT_FALSE(seen);
+  EXPECT_EQ(gHeaderOnlyRedraw, 0);
+  EXPECT_EQ(gActiveRecordCount, 4);
+  EXPECT_EQ(gPlotPointCount, 5);
+  EXPECT_EQ(w.StatusBar->Caption(), " Entire Z Space");
+  // The points below the header stay as they were; the header changed.
+  const QImage after = w.Pic1->image();
+  const int headerRows = int((90 + 675) / 15.0f);
+  EXPECT_EQ(before.copy(0, headerRows + 10, before.width(), before.height() - headerRows - 10),
+            after.copy(0, headerRows + 10, after.width(), after.height() - headerRows - 10));
+  EXPECT_NE(before.copy(0, 0, before.width(), headerRows), after.copy(0, 0, after.width(), headerRows));
+}
+
+TEST_F(ZSpaceWindows, W112NamesTheCurrentSliceAndTheScaleLetter) {
+  setCurrentSV("ZSpaceSliceArray");
+  gCurrentZSlice = 2;
+  gThreeDCurrentSliceOnly = 1;
+  gThreeDPlotStale = 1;
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  EXPECT_EQ(gThreeDPlotStale, 0);
+  EXPECT_EQ(w.MessageBar->Caption(), " Slice 2     (( 4.33 , 6.67 ))");
+  EXPECT_EQ(w.ScaleModePanel->Caption(), "C");
+  EXPECT_TRUE(w.OptionX[1]->Value());
+  struct ModeCase {
+    int16_t mode;
+    const char* letter;
+  };
+  for (const ModeCase& c : {ModeCase{1, "S"}, ModeCase{2, "C"}, ModeCase{0, "C"}}) {
+    gScaleMode = c.mode;
+    gThreeDPlotStale = 1;
+    m024InitForm112();
+    EXPECT_EQ(w.ScaleModePanel->Caption(), c.letter) << "scale mode " << c.mode;
+  }
+  EXPECT_EQ(gThreeDPointCount, 0);  // no record lies in slice 2
+  EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w112.png")));
+}
+
+TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  EXPECT_EQ(gThreeDPointCount, 5);
+  QCloseEvent closeBox;
+  QCoreApplication::sendEvent(w.window(), &closeBox);
+  EXPECT_TRUE(FormRegistry::find(112) != nullptr);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(gControl.WindowHidden(112), 1);
+  gThreeDPlotStale = 1;
+  gThreeDPointCount = -1;
+  m024InitForm112();
+  EXPECT_EQ(gThreeDPlotStale, 1);
+  EXPECT_EQ(gThreeDPointCount, -1);
+  EXPECT_NE(m019MetafileExportRefusal(112), "");  // a stale plot is not exported
+  m024ShowForm112();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(gControl.WindowHidden(112), 0);
+  EXPECT_EQ(gThreeDPlotStale, 0);
+  EXPECT_EQ(gThreeDPointCount, 5);
+  EXPECT_EQ(m019MetafileExportRefusal(112), "");
+}
+
+TEST_F(ZSpaceWindows, W112ExportsItsPlotToAnEmfFile) {
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  m019SetMetafileSource(112, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
+  const std::string path = QDir::temp().filePath("morvane_w112_test.emf").toStdString();
+  gMetafileDrawWindowNumber = 112;
+  gMetafileWidth = float(w.Pic1->ScaleWidth());
+  gMetafileHeight = float(w.Pic1->ScaleHeight());
+  gOutputFilePath = path;
+  m009SaveMetafile();
+  ASSERT_EQ(gMetafileExportFailure, "");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  const std::vector<EmfRecord> records = emfRecords(bytes);
+  ASSERT_FALSE(records.empty());
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  EXPECT_EQ(texts, (std::vector<std::string>{" Z Meas \"Z\" ", " Y Meas \"Y\" ", " X Meas \"X\" "}));
+  EXPECT_TRUE(ofType(records, U_EMR_POLYGON).empty());
+  EXPECT_TRUE(ofType(records, U_EMR_POLYGON16).empty());
+  // Five points with a circle each, and their shadows on three faces.
+  EXPECT_EQ(ofType(records, U_EMR_ELLIPSE).size(), 5u * 4u);
+}
+
+TEST_F(ZSpaceWindows, StaleTableIsCutOnceUnderTheProcessingWindow) {
+  installZCube({5, 1, 4, 1, 3}, 2, 1, 1);
+  gZIntervalsStale = 1;
+  m024BuildZIntervals();
+  EXPECT_EQ(gZIntervalsStale, 0);
+  EXPECT_EQ(gZSliceRecordCounts(1), 3);
+  EXPECT_EQ(gZSliceRecordCounts(2), 2);
+  EXPECT_EQ(gZRangeStart, 5);
+  EXPECT_EQ(gZRangeEnd, 1);
+  // Not stale: nothing is cut again.
+  gZSliceRecordCounts(1) = 77;
+  m024BuildZIntervals();
+  EXPECT_EQ(gZSliceRecordCounts(1), 77);
+}
+
+TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {
+  m024InitForm184();
+  Form184& w = form<Form184>();
+  EXPECT_FALSE(w.MX[2]->Enabled());
+  // Before any role: the header is written and the marker moves, no colour changes.
+  w.Pic2_MouseDown(1, 0, 1000, 2000);
+  EXPECT_EQ(gThreeDDataColour, 608);
+  EXPECT_EQ(gThreeDBorderColour, 101);
+  EXPECT_EQ(gThreeDShadowColour, 104);
+  EXPECT_EQ(w.SBox->Left(), 840);
+  EXPECT_EQ(w.SBox->Top(), 1680);
+
+  w.DataButton->click();
+  EXPECT_EQ(gThreeDColourRole, "Data");
+  EXPECT_FALSE(w.DataButton->Enabled());
+  w.Pic2_MouseDown(1, 0, 1000, 2000);
+  EXPECT_EQ(gThreeDDataColour, 503);
+  EXPECT_EQ(gCube.Header.ThreeDDataColour, 503);
+  EXPECT_EQ(w.SBox->Left(), 840);
+  EXPECT_EQ(w.SBox->Top(), 1680);
+  w.forceUnload();
+  FormRegistry::collectGarbage();
+  m024InitForm184();
+  Form184& again = form<Form184>();
+  EXPECT_EQ(again.SBox->Left(), 840);
+  EXPECT_EQ(again.SBox->Top(), 1680);
+}
+
+TEST_F(ZSpaceWindows, W184ChangesGoToTheHeaderAndRedrawW112) {
+  m024ShowForm112();
+  m024InitForm184();
+  Form184& w = form<Form184>();
+  w.CheckYZ->setValue(0);
+  EXPECT_EQ(gThreeDShadowsYZ, 0);
+  EXPECT_EQ(gCube.Header.ThreeDShadowsYZ, 0);
+  EXPECT_EQ(gThreeDPlotStale, 0);  // W112 drew again
+  w.SX[3]->setValue(true);
+  EXPECT_EQ(gThreeDSymbolSize, 3);
+  EXPECT_EQ(gCube.Header.ThreeDSymbolSize, 3);
+  w.MX[1]->setValue(true);
+  EXPECT_EQ(gScaleMode, 1);
+  EXPECT_EQ(form<Form112>().ScaleModePanel->Caption(), "S");
+}
+
+}  // namespace

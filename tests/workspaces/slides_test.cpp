@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
+#include "subsets/subset_references.h"
+#include "slides_fixture.h"
+
+namespace {
+
+using slides_test::SlideCube;
+
+constexpr SlideRect kSlideTestRect{600, 450, 7200, 5400};
+
+std::vector<uint8_t> cubeBytesWithSlide(const SlideRecord& slide) {
+  CubeRecord c = gCube;
+  c.Header.SlideCount = 1;
+  c.Slides.ReDim(1, 1);
+  c.Slides(1) = slide;
+  RecordWriter w;
+  writeCubeRecord(w, c);
+  return w.takeBytes();
+}
+
+size_t findBytes(const std::vector<uint8_t>& bytes, const std::string& text) {
+  for (size_t i = 0; i + text.size() <= bytes.size(); ++i)
+    if (std::memcmp(bytes.data() + i, text.data(), text.size()) == 0) return i;
+  return std::string::npos;
+}
+
+std::vector<int16_t> slideIds(const CubeRecord& c) {
+  std::vector<int16_t> ids;
+  for (int16_t i = 1; i <= c.Header.SlideCount; ++i) ids.push_back(c.Slides(i).Head.Id);
+  return ids;
+}
+
+// A captured slide lies in the file as its fixed parts plus the part name and the notes.
+TEST(SlideRecordTest, CapturedSlideLiesAtItsOffsets) {
+  SlideCube cube("offsets");
+  gCube.Header.PartitionSelectedPartName = "North";
+  SlideRecord slide;
+  m022BuildSlideRecord(slide, kSlideTestRect, "Offsets slide");
+  const std::vector<uint8_t> bytes = cubeBytesWithSlide(slide);
+  const size_t start = findBytes(bytes, "Offsets slide") - 2;
+
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + start + 102), 24),
+            "SingleScatterPlot       ");
+  EXPECT_EQ(bytes[start + 1391], 0x0B);
+  EXPECT_EQ(bytes[start + 1392], 0x00);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + start + 1393), 11),
+            "Enter Notes");
+  // The separation record of dimension 1 and the slice record of measure 1 start where the
+  // layout puts them.
+  int16_t valueCount = 0;
+  std::memcpy(&valueCount, bytes.data() + start + 1404, 2);
+  EXPECT_EQ(valueCount, gCube.Separations(1).ValueCount);
+  int16_t sliceCount = 0;
+  std::memcpy(&sliceCount, bytes.data() + start + 1910 + 8, 2);
+  EXPECT_EQ(sliceCount, gCube.SliceArrays(1).SliceCount);
+
+  SlideRecord bare;
+  EXPECT_EQ(bytes.size() - cubeBytesWithSlide(bare).size(), 1994u - 1978u);
+}
+
+TEST(SlideRecordTest, IdsOnlyGrowAndTheHeaderCopyCarriesTheNewCounts) {
+  SlideCube cube("ids");
+  for (int i = 0; i < 5; ++i) m022AddSlide(kSlideTestRect, "Enter Description");
+  gCurrentSlide = 5;
+  m022DeleteCurrentSlide();
+  m022AddSlide(kSlideTestRect, std::string(120, 'x'));
+
+  const CubeRecord disk = cube.onDisk();
+  EXPECT_EQ(slideIds(disk), (std::vector<int16_t>{1, 2, 3, 4, 6}));
+  const SlideRecord& added = disk.Slides(5);
+  EXPECT_EQ(added.Header.SlideCount, 5);
+  EXPECT_EQ(added.Header.LastSlideId, 6);
+  EXPECT_EQ(Trim(added.Head.Description), std::string(100, 'x'));
+  EXPECT_EQ(added.Notes, "Enter Notes");
+  EXPECT_EQ(added.Head.WindowWidth, 7200.0f);
+  EXPECT_EQ(gCurrentSlide, 5);
+  EXPECT_EQ(disk.Header.LastSlideId, 6);
+}
+
+// At either limit nothing is appended: no empty slide is left behind in memory or in the file.
+TEST(SlideRecordTest, LimitsRefuseWithoutATrailingSlide) {
+  struct Case {
+    const char* name;
+    int16_t slideCount;
+    int16_t lastSlideId;
+  };
+  const Case cases[] = {{"identifiers used up", 1, 32767}, {"count full", 32767, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlideCube cube(std::string("limit-") + c.name[0]);
+    m022AddSlide(kSlideTestRect, "first");
+    gCube.Header.LastSlideId = c.lastSlideId;
+    gSlideCount = c.slideCount;
+    EXPECT_FALSE(slideAddRefusal().empty());
+    EXPECT_THROW(m022AddSlide(kSlideTestRect, "second"), RuntimeError);
+    gSlideCount = 1;
+    EXPECT_EQ(gCube.Slides.Count(), 1u);
+    EXPECT_EQ(gCube.Header.SlideCount, 1);
+  }
+}
+
+TEST(SlideRecordTest, ReferencingSlidesByTheirStoredSubsets) {
+  SlideCube cube("referencing", 6);
+  auto addSlide = [](const char* sv, int16_t activeId, int16_t brushId,
+                     std::vector<int16_t> cells) {
+    setCurrentSV(sv);
+    gCube.Header.ActiveSubsetId = activeId;
+    gCube.Header.BrushSubsetId = brushId;
+    gCube.Header.SubsetArrayCount = int16_t(cells.size());
+    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArraySubsets(i) = 0;
+    for (size_t i = 0; i < cells.size(); ++i)
+      gCube.Header.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
+    // A cell beyond the count is never looked at.
+    gCube.Header.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
+    m022AddSlide(kSlideTestRect, sv);
+  };
+  addSlide("SubsetArray", 1, 0, {2, 3, 4});     // Id 1
+  addSlide("SingleScatterPlot", 5, 0, {2});    // Id 2: cells of another SV do not count
+  addSlide("SingleScatterPlot", 1, 99, {});    // Id 3: brush Id of no subset
+  addSlide("SingleScatterPlot", 1, 4, {});     // Id 4
+
+  struct Case {
+    int16_t subset;
+    std::vector<int16_t> ids;
+  };
+  const Case cases[] = {{2, {1}}, {3, {1}}, {4, {1, 4}}, {5, {2}}, {6, {}}, {1, {1, 3, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("subset " + std::to_string(c.subset));
+    m022GetSlidesReferencingSubset(c.subset);
+    std::vector<int16_t> ids;
+    for (int16_t i = 1; i <= gReferencingSlideCount; ++i) ids.push_back(gReferencingSlideIds(i));
+    EXPECT_EQ(ids, c.ids);
+  }
+  m022GetSlidesReferencingSubset(2);
+  EXPECT_EQ(gReferencingSlideSVNames(1), "SubsetArray");
+}
+
+// Showing keeps what describes the cube's arrays live; numbers naming nothing of the cube fall
+// back, and the settings record of such a number is not copied.
+TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
+  SlideCube cube("apply", 3);
+  gCube.Separations(1).ValueCount = 4;
+  m022AddSlide(kSlideTestRect, "three subsets");
+  slides_test::giveSubsets(5);
+  gCube.Header.PartitionSelectedPartName = "Longer name";
+  gCube.Header.ScatterSymbolSize = 3;
+  m007CopyCubeSettings();
+
+  gCurrentSlide = 1;
+  m022ApplySlide();
+  EXPECT_EQ(gCube.Header.SubsetCount, 5);
+  EXPECT_EQ(gCube.Header.LastSubsetId, 5);
+  EXPECT_EQ(gCube.Header.SlideCount, 1);
+  EXPECT_EQ(gCube.Header.PartitionSelectedPartName, "Longer name");
+  EXPECT_EQ(gCube.Header.ScatterSymbolSize, gCube.Slides(1).Header.ScatterSymbolSize);
+
+  struct Case {
+    const char* name;
+    void (*spoil)(CubeHeaderRecord&);
+    int16_t CubeHeaderRecord::*field;
+    int16_t expected;  // -1: the live value
+  };
+  const Case cases[] = {
+      {"separation dimension 0", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
+       &CubeHeaderRecord::SeparationDimension, -1},
+      {"separation dimension 3", [](CubeHeaderRecord& h) { h.SeparationDimension = 3; },
+       &CubeHeaderRecord::SeparationDimension, -1},
+      {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.UniArrayDimension = 9; },
+       &CubeHeaderRecord::UniArrayDimension, -1},
+      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZMeasure = 2; }, &CubeHeaderRecord::ZMeasure,
+       -1},
+      {"active subset 6", [](CubeHeaderRecord& h) { h.ActiveSubset = 6; },
+       &CubeHeaderRecord::ActiveSubset, 1},
+      {"brush subset 7", [](CubeHeaderRecord& h) { h.BrushSubset = 7; },
+       &CubeHeaderRecord::BrushSubset, 0},
+      {"brush subset 5", [](CubeHeaderRecord& h) { h.BrushSubset = 5; },
+       &CubeHeaderRecord::BrushSubset, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlideRecord slide = gCube.Slides(1);
+    c.spoil(slide.Header);
+    slide.Separation.ValueCount = 7;
+    slide.SliceArray.SliceCount = 9;
+    const CubeHeaderRecord live = gCube.Header;
+    const CubeRecord before = gCube;
+    const SlideRecordsFit fit = slideRecordsFit(slide.Header, live);
+    applySlideHeader(gCube.Header, slide.Header, 1);
+    EXPECT_EQ(gCube.Header.*c.field, c.expected < 0 ? live.*c.field : c.expected);
+    m007CopyCubeSettings();
+    copySlideSettingsRecords(gCube, slide, fit);
+    EXPECT_EQ(gCube.Separations(1).ValueCount == 7, fit.separation);
+    EXPECT_EQ(gCube.SliceArrays(1).SliceCount == 9, fit.slice);
+    gCube = before;
+    m007CopyCubeSettings();
+  }
+}
+
+// Committing takes the settings of the current SV's kind only.
+TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
+  struct Case {
+    const char* sv;
+    bool scatter, sunflower, univariate, z, freeMode, doubleScatter, matrix;
+  };
+  const Case cases[] = {
+      {"DoubleScatterPlot", true, false, false, false, true, true, false},
+      {"QuantileMeasureArray", false, false, false, false, false, false, false},
+      {"QuantileScatterPlot", true, false, true, false, false, false, false},
+      {"SingleSunflowerPlot", false, true, false, false, false, false, false},
+      {"DoubleSunflowerPlot", false, true, false, false, true, false, false},
+      {"ScatterPlotMatrix", true, false, false, false, false, false, true},
+      {"SingleQuantilePlot", false, false, true, false, false, false, false},
+      {"ZSpaceSliceArray", false, false, false, true, false, false, false},
+      {"Brushing", false, false, false, false, false, false, false},
+  };
+  CubeHeaderRecord slide;
+  slide.DimensionCount = 2;
+  slide.MeasureCount = 3;
+  slide.SubsetCount = 2;
+  slide.ScatterSymbolSize = 2;
+  slide.ScatterForeColour = 305;
+  slide.SunflowerBinSizeOption = 3;
+  slide.BarWidthOption = 4;
+  slide.ZSliceCount = 12;
+  slide.FreeMode = 1;
+  slide.DoubleScatterRightYMeasure = 3;
+  slide.MatrixMeasureCount = 3;
+  slide.ActiveSubset = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sv);
+    CubeHeaderRecord live = slide;
+    live.ScatterSymbolSize = 0;
+    live.ScatterForeColour = 101;
+    live.SunflowerBinSizeOption = 5;
+    live.BarWidthOption = 1;
+    live.ZSliceCount = 5;
+    live.FreeMode = 0;
+    live.DoubleScatterRightYMeasure = 1;
+    live.MatrixMeasureCount = 1;
+    live.ActiveSubset = 1;
+    copySlideSettingsOfSV(live, slide, c.sv);
+    EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 &&
+                  live.ActiveSubset == 2,
+              c.scatter);
+    EXPECT_EQ(live.SunflowerBinSizeOption == 3, c.sunflower);
+    EXPECT_EQ(live.BarWidthOption == 4, c.univariate);
+    EXPECT_EQ(live.ZSliceCount == 12, c.z);
+    EXPECT_EQ(live.FreeMode == 1, c.freeMode);
+    EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
+    EXPECT_EQ(live.MatrixMeasureCount == 3, c.matrix);
+  }
+}
+
+TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
+  SlideCube cube("commit");
+  setCurrentSV("DoubleScatterPlot");
+  gCube.Header.FreeMode = 1;
+  gCube.Header.DoubleScatterLeftXMeasure = 1;
+  gCube.Header.ScatterSymbolSize = 2;
+  gCube.Header.SunflowerBinSizeOption = 1;
+  m007CopyCubeSettings();
+  m022AddSlide(kSlideTestRect, "double");
+  gCube.Header.FreeMode = 0;
+  gCube.Header.ScatterSymbolSize = 0;
+  gCube.Header.SunflowerBinSizeOption = 4;
+  gCube.Separations(1).ValueCount = 0;
+  gSlideBuffer.Separation.ValueCount = 3;
+  m022RestoreStateAfterSlides();
+
+  const CubeRecord disk = cube.onDisk();
+  EXPECT_EQ(disk.Header.FreeMode, 1);
+  EXPECT_EQ(disk.Header.ScatterSymbolSize, 2);
+  EXPECT_EQ(disk.Header.SunflowerBinSizeOption, 4);
+  EXPECT_EQ(disk.Separations(1).ValueCount, 3);
+  EXPECT_EQ(gSeparationDimension, 1);
+}
+
+TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesAPlaceholder) {
+  SlideCube cube("delete");
+  for (int i = 0; i < 3; ++i) m022AddSlide(kSlideTestRect, "slide");
+  gCurrentSlide = 2;
+  m022DeleteCurrentSlide();
+  EXPECT_EQ(slideIds(cube.onDisk()), (std::vector<int16_t>{1, 3}));
+  EXPECT_EQ(gCurrentSlide, 0);
+  EXPECT_EQ(gCube.Header.SubsetCount, 3);
+
+  for (int16_t current : {int16_t(2), int16_t(1)}) {
+    gCurrentSlide = current;
+    m022DeleteCurrentSlide();
+  }
+  const CubeRecord disk = cube.onDisk();
+  EXPECT_EQ(disk.Header.SlideCount, 0);
+  EXPECT_EQ(disk.Slides.Count(), 1u);
+  EXPECT_EQ(gSlideCount, 0);
+  EXPECT_EQ(disk.Header.LastSlideId, 3);
+}
+
+}  // namespace

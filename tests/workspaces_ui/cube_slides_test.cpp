@@ -1,0 +1,207 @@
+// W103 Cube Slides, run through the Slides button with the user's part played into each modal
+// showing: adding, describing and deleting slides, the notes window's place, and picks one
+// after another, which commit the slide shown before and never nest the window.
+
+#include <memory>
+
+#include "cube/cube_saving.h"
+#include "cube/ui/form074_slide_notes.h"
+#include "cube/ui/form128_slide_notes.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
+#include "shell/start_values.h"
+#include "sv_fixture.h"
+#include "workspaces/ui/form103_cube_slides.h"
+#include "workspaces/ui/slide_showing.h"
+#include "../workspaces/slides_fixture.h"
+
+namespace {
+
+using sv_test::SVWindowsTest;
+
+class CubeSlidesTest : public SVWindowsTest {
+protected:
+  void SetUp() override {
+    SVWindowsTest::SetUp();
+    cube = std::make_unique<slides_test::SlideCube>(
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    switchTo("SingleScatterPlot");
+  }
+  void TearDown() override {
+    SVWindowsTest::TearDown();
+    cube.reset();
+  }
+  // Runs `action` as the user's part in the next showing of W103, counting how deep showings
+  // nest.
+  void onNextSlidesWindow(std::function<void(Form103&)> action) {
+    ModalDriver::script<Form103>(103, [this, action](Form103& w) {
+      ++depth;
+      maxDepth = std::max(maxDepth, depth);
+      action(w);
+      --depth;
+    });
+  }
+  // A slide of the Single Scatter Plot SV taken with W24 at `left`, a symbol size and as many
+  // separation values. The separation record reaches the file only with a whole-cube write, so
+  // the file's count tells which slide was last committed.
+  void addSlide(int left, int16_t symbolSize) {
+    FormRegistry::find(24)->Move(left, 300, 6000, 4500);
+    gCube.Header.ScatterSymbolSize = symbolSize;
+    gCube.Separations(1).ValueCount = symbolSize;
+    m022AddSlide(slideWindowRect(24), "Enter Description");
+  }
+  static void pressEnter(Form103& w) {
+    int key = 13;
+    w.Text1_KeyDown(key, 0);
+  }
+
+  std::unique_ptr<slides_test::SlideCube> cube;
+  int depth = 0;
+  int maxDepth = 0;
+};
+
+TEST_F(CubeSlidesTest, AddDescribeAndDelete) {
+  onNextSlidesWindow([](Form103& w) {
+    EXPECT_TRUE(w.AddButton->Enabled());
+    EXPECT_FALSE(w.DeleteButton->Enabled());
+    for (const char* description : {"First view", "Second view"}) {
+      w.AddButton->click();
+      EXPECT_FALSE(w.AddButton->Enabled());
+      EXPECT_TRUE(w.DeleteButton->Enabled());
+      EXPECT_TRUE(w.NotesButton->Enabled());
+      EXPECT_EQ(w.Text1->Text(), "Enter Description");
+      w.Text1->setText(description);
+      EXPECT_EQ(w.Text1->BackColor(), gPendingEditColour);
+      pressEnter(w);
+    }
+    EXPECT_EQ(w.List1->ListCount(), 2);
+    EXPECT_EQ(w.List1->ListIndex(), 1);
+    EXPECT_EQ(Trim(w.List1->CellText(1, 3)), "Second view");
+    w.DeleteButton->click();
+    EXPECT_EQ(w.List1->ListCount(), 1);
+    EXPECT_FALSE(w.DeleteButton->Enabled());
+    EXPECT_FALSE(w.NotesButton->Enabled());
+    EXPECT_FALSE(w.Text1->Enabled());
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  const CubeRecord disk = cube->onDisk();
+  ASSERT_EQ(disk.Header.SlideCount, 1);
+  EXPECT_EQ(Trim(disk.Slides(1).Head.Description), "First view");
+  EXPECT_EQ(disk.Header.LastSlideId, 2);
+  EXPECT_FALSE(FormRegistry::isLoaded(103));
+}
+
+TEST_F(CubeSlidesTest, TwoPicksCommitEachAndNeverNest) {
+  addSlide(1200, 1);
+  addSlide(2400, 2);
+  gCube.Header.ScatterSymbolSize = 3;
+  gCube.Separations(1).ValueCount = 3;
+  saveWholeCube();
+  gControl.WindowLeft(103) = 900;
+  onNextSlidesWindow([](Form103& w) {
+    w.List1->setListIndex(0);
+  });
+  onNextSlidesWindow([&](Form103& w) {
+    EXPECT_EQ(gCurrentSlide, 1);
+    EXPECT_EQ(w.Left(), 900);
+    EXPECT_EQ(gCube.Header.ScatterSymbolSize, 1);
+    EXPECT_EQ(FormRegistry::find(24)->Left(), 1200);
+    EXPECT_EQ(gControl.WindowLeft(24), 1200.0f);
+    EXPECT_EQ(cube->onDisk().Separations(1).ValueCount, 3);
+    // Changed after the slide was applied: the commit on the next pick takes it back.
+    gCube.Separations(1).ValueCount = 9;
+    w.List1->setListIndex(1);
+  });
+  onNextSlidesWindow([&](Form103& w) {
+    EXPECT_EQ(cube->onDisk().Separations(1).ValueCount, 1);
+    EXPECT_EQ(gCube.Separations(1).ValueCount, 2);
+    EXPECT_EQ(gCurrentSlide, 2);
+    EXPECT_EQ(gCube.Header.ScatterSymbolSize, 2);
+    EXPECT_EQ(FormRegistry::find(24)->Left(), 2400);
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(cube->onDisk().Header.ScatterSymbolSize, 2);
+  EXPECT_EQ(cube->onDisk().Separations(1).ValueCount, 2);
+  EXPECT_EQ(gControl.CurrentSVName, fixedLengthText("SingleScatterPlot", kControlSVNameLength));
+  EXPECT_EQ(recordOnDisk().WindowLeft(103), 900.0f);
+  EXPECT_FALSE(FormRegistry::isLoaded(103));
+}
+
+// A slide whose key no slide SV has is refused in the window before anything is closed.
+TEST_F(CubeSlidesTest, UnknownSVKeyIsRefusedInTheStatusBar) {
+  addSlide(1200, 1);
+  gCube.Slides(1).Head.SVName = fixedLengthText("Brushing", SlideHeadRecord::kSVNameBytes);
+  onNextSlidesWindow([](Form103& w) {
+    w.List1->setListIndex(0);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_NE(w.StatusBar->Caption().find("Brushing"), std::string::npos);
+    EXPECT_TRUE(FormRegistry::isVisible(24));
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+}
+
+TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
+  gControl.WindowLeft(103) = 1500;
+  onNextSlidesWindow([](Form103& w) {
+    w.AddButton->click();
+    ModalDriver::script<Form074>(74, [&w](Form074& notes) {
+      EXPECT_EQ(notes.Left(), 1500);
+      EXPECT_EQ(notes.Width(), 6015);
+      EXPECT_EQ(notes.Height(), std::max(3495, notes.MinHeight()));
+      EXPECT_EQ(w.Left(), -24000);
+      EXPECT_EQ(notes.Notes->Caption(), "Enter Notes");
+      notes.CloseButton->click();
+    });
+    EXPECT_TRUE(w.isLoaded());
+    w.NotesButton->click();
+    EXPECT_EQ(w.Left(), 1500);
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+}
+
+// Notes longer than a record field can hold are refused with a message and stay pending; notes
+// that fit go into the slide and the file at once.
+TEST_F(CubeSlidesTest, NotesTooLongForTheFileAreRefused) {
+  onNextSlidesWindow([](Form103& w) {
+    w.AddButton->click();
+    ModalDriver::script<Form074>(74, [](Form074& notes) {
+      ModalDriver::script<Form128>(128, [](Form128& edit) {
+        edit.Text1->setText(std::string(65536, 'n'));
+        edit.ApplyButton->click();
+        EXPECT_NE(edit.MessageBar->Caption().find("too long"), std::string::npos);
+        EXPECT_EQ(edit.Text1->BackColor(), gPendingEditColour);
+        EXPECT_EQ(gSlideBuffer.Notes, "Enter Notes");
+        edit.Text1->setText("Seen in March");
+        edit.ApplyButton->click();
+        edit.CloseButton->click();
+      });
+      notes.UpdateButton->click();
+      EXPECT_EQ(notes.Notes->Caption(), "Seen in March");
+      notes.CloseButton->click();
+    });
+    w.NotesButton->click();
+    w.CloseButton->click();
+  });
+  main().SlidesButton_Click();
+  EXPECT_EQ(cube->onDisk().Slides(1).Notes, "Seen in March");
+}
+
+TEST_F(CubeSlidesTest, AddIsDisabledOutsideTheSlideSVs) {
+  setCurrentSV("Brushing");
+  m022InitForm103();
+  EXPECT_FALSE(form<Form103>().AddButton->Enabled());
+  setCurrentSV("ZSpaceSliceArray");
+  m022InitForm103();
+  EXPECT_TRUE(form<Form103>().AddButton->Enabled());
+}
+
+}  // namespace
