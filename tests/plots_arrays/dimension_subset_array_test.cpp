@@ -133,8 +133,8 @@ TEST(DimensionArrayGrid, TwoByTwoCellsTheirMarginLegendAndClip) {
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(4, 2, 2, 0);
   const ArrayRect second = arrayCellRect(g, cells[1]);
   EXPECT_FLOAT_EQ(second.Left, 3795);
-  EXPECT_FLOAT_EQ(dimArrayCellRight(g, second.Left, 15), 7395);
-  EXPECT_FLOAT_EQ(dimArrayCellRight(g, cells[0].Column == 1 ? 90.0f : 0.0f, 15), 90 + 3615);
+  EXPECT_FLOAT_EQ(arrayCellRight(g, p, second.Left, 15), 7395);
+  EXPECT_FLOAT_EQ(arrayCellRight(g, p, 90, 15), 90 + 3615) << "the first column is not clipped";
 }
 
 TEST(DimensionArrayGrid, SizesAtTheirLimits) {

@@ -71,17 +71,15 @@ const ArrayGridParams& dimArrayGridParams() {
                                       .MarginFullSide = 4500,
                                       .MarginSlope = 0.02f,
                                       .MarginOffset = -15,
-                                      .FixedFontSize = kDimArrayTitleFont};
+                                      .FixedFontSize = kDimArrayTitleFont,
+                                      .ClipLastColumn = true,
+                                      .EscStopsWalk = false};
   return params;
 }
 
 float dimArrayLegendFontSize(float cellHeight) { return cellHeight > 4500 ? 8.0f : cellHeight / 750 + 2; }
 
 float dimArrayLegendSymbolSize(float cellHeight) { return cellHeight >= 3750 ? 60.0f : 45.0f; }
-
-float dimArrayCellRight(const ArrayGridGeometry& g, float left, float px) {
-  return std::min(left + g.CellWidth, g.ArrayLeft + g.ArrayWidth - px);
-}
 
 void m034GetDimArrayData() {
   gCurrentProcName = "m034GetDimArrayData";
@@ -233,7 +231,8 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gDimensionArrayOrder);
   for (size_t k = 0; k < cells.size(); ++k) {
     const ArrayRect r = arrayCellRect(g, cells[k]);
-    m034DrawCell(t, int16_t(k + 1), r.Left, r.Top, dimArrayCellRight(g, r.Left, gTwipsPerPixel), r.Top + r.Height);
+    m034DrawCell(t, int16_t(k + 1), r.Left, r.Top, arrayCellRight(g, p, r.Left, gTwipsPerPixel), r.Top + r.Height);
+    if (p.EscStopsWalk && gCancelRequested == 1) break;
   }
   if (gDimensionArraySelectedCell != 0) callArrayWindow(gDimArrayWindow.ShowMarker);
 }

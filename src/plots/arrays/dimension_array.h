@@ -37,11 +37,9 @@ extern ArrayWindowCalls gDimArrayWindow;
 
 // The grid's numbers for the dimension array.
 const ArrayGridParams& dimArrayGridParams();
-// The legend font (points) and symbol radius (twips) of cells of that height, and a cell's right
-// edge: only the last column reaches the grid's right edge, and it stops a pixel short of it.
+// The legend font (points) and symbol radius (twips) of cells of that height.
 float dimArrayLegendFontSize(float cellHeight);
 float dimArrayLegendSymbolSize(float cellHeight);
-float dimArrayCellRight(const ArrayGridGeometry& geometry, float left, float twipsPerPixel);
 
 // The block of the cube header into the working copies. A stored shape the grid cannot draw
 // (a layout not offered for the count, too few positions) gives choice 1's shape, and a selected

@@ -90,7 +90,7 @@ float subsetArrayLegendRoom() { return gLegendHeight != 0 ? gLegendHeight + 90 :
 }  // namespace
 
 const ArrayGridParams& subsetArrayGridParams() {
-  static const ArrayGridParams params{.HeaderBandInside = kSubsetArrayStrip};
+  static const ArrayGridParams params{.HeaderBandInside = kSubsetArrayStrip, .MarkerFollowsResize = false};
   return params;
 }
 
@@ -235,8 +235,8 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gSubsetArrayOrder);
   for (size_t k = 0; k < cells.size(); ++k) {
     const ArrayRect r = arrayCellRect(g, cells[k]);
-    m040DrawCell(t, int16_t(k + 1), r.Left, r.Top, r.Left + r.Width);
-    if (gCancelRequested == 1) break;
+    m040DrawCell(t, int16_t(k + 1), r.Left, r.Top, arrayCellRight(g, p, r.Left, gTwipsPerPixel));
+    if (p.EscStopsWalk && gCancelRequested == 1) break;
   }
   if (gSubsetArraySelectedCell != 0) callArrayWindow(gSubsetArrayWindow.ShowMarker);
 

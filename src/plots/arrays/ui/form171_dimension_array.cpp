@@ -174,7 +174,7 @@ void m034ResizeForm171() {
   w->Pic1->Cls();
   // The picture no longer shows the array: nothing may answer a click or be exported until Refresh.
   gDimensionArrayDrawnSubset = 0;
-  if (gDimensionArrayColumns > 0 && gDimensionArraySelectedCell != 0) {
+  if (dimArrayGridParams().MarkerFollowsResize && gDimensionArrayColumns > 0 && gDimensionArraySelectedCell != 0) {
     float left = 0, top = 0;
     if (m034ComputeSelectedCell(gDimensionArraySelectedCell, left, top)) m034ShowSelectedCellBox();
   }

@@ -174,7 +174,8 @@ void m040ResizeForm190() {
   w->Pic2->Cls();
   w->Pic1->Cls();
   w->GrayCellBox->setVisible(false);
-  w->RedCellBox->setVisible(false);
+  // The marker comes back with the next drawing: the grey box shows the new cell size meanwhile.
+  if (!subsetArrayGridParams().MarkerFollowsResize) w->RedCellBox->setVisible(false);
   // The picture no longer shows the array: nothing may answer a click or be exported until Refresh.
   gSubsetArrayDrawn = false;
   if (gArrayWindowStarting != 1 && gSubsetArrayColumns != 0) {
