@@ -48,28 +48,27 @@ public:
   SubsetArraySymbolRadius& operator=(const SubsetArraySymbolRadius&) = delete;
 };
 
-// Every cell replaces the record list with its subset's. When the drawing ends, whichever way,
-// the list is the active subset's again: the copy a cell of the active subset made, or a build.
+// Every cell replaces the record list with its subset's. When the drawing ends the list is the
+// active subset's again: the copy a cell of the active subset made, or a build. (An error on the
+// way goes to the reporter, which resets the workspace and its list with it.)
 class SubsetArrayActiveList {
 public:
-  SubsetArrayActiveList() = default;
-  ~SubsetArrayActiveList() {
-    if (m_kept) {
-      gActiveRecordNumbers = std::move(m_records);
-      gActiveRecordCount = m_count;
-    } else {
-      int16_t active = gCube.Header.ActiveSubset;
-      m013BuildRecordNoArrayDirect(active);
-    }
-  }
-  SubsetArrayActiveList(const SubsetArrayActiveList&) = delete;
-  SubsetArrayActiveList& operator=(const SubsetArrayActiveList&) = delete;
   // The list just built is the active subset's: keep a copy.
   void keep() {
     if (m_kept) return;
     m_records = gActiveRecordNumbers;
     m_count = gActiveRecordCount;
     m_kept = true;
+  }
+  void giveBack() {
+    if (m_kept) {
+      gActiveRecordNumbers = std::move(m_records);
+      gActiveRecordCount = m_count;
+      m_kept = false;
+      return;
+    }
+    int16_t active = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(active);
   }
 
 private:
@@ -166,6 +165,7 @@ bool m040LockedInitForm190(DrawingTarget& target) {
     const HeaderArray<float, 16> lefts = gSubsetArrayCellLefts, tops = gSubsetArrayCellTops;
     const HeaderArray<int32_t, 16> counts = gSubsetArrayCellCounts;
     m040DrawArrayFrame(target, true);
+    activeList.giveBack();
     gPlotWidth = plotWidth;
     gPlotHeight = plotHeight;
     gPlotMargin = plotMargin;
@@ -176,6 +176,7 @@ bool m040LockedInitForm190(DrawingTarget& target) {
     return true;
   }
   m040DrawArrayFrame(target, false);
+  activeList.giveBack();
   gSubsetArrayDrawn = true;
   return true;
 }
