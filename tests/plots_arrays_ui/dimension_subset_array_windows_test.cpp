@@ -410,4 +410,37 @@ TEST_F(DimensionSubsetArrayWindows, EscEndsACellsRecordListBuild) {
   gCancelRequested = 0;
 }
 
+// A resize empties W190's pictures, hides the marker and previews the new cell size in grey; a
+// layout chosen in W187 is stored and drawn, the one already chosen does nothing.
+TEST_F(DimensionSubsetArrayWindows, W190ResizePreviewsTheCellAndW187StoresALayout) {
+  for (int v = 1; v <= 3; ++v) addValueSubset(1, "R" + std::to_string(v));
+  gCube.Header.SubsetArrayCount = 4;
+  for (int16_t i = 1; i <= 4; ++i) gCube.Header.SubsetArraySubsets(i) = i;
+  gCube.Header.SubsetArrayLayout = 1;
+  gCube.Header.SubsetArrayRows = 1;
+  gCube.Header.SubsetArrayColumns = 4;
+  m003StartSubsetArraySV();
+  Form190& w = form<Form190>();
+  ASSERT_TRUE(w.RedCellBox->Visible());
+  EXPECT_FALSE(w.GrayCellBox->Visible());
+  w.Move(w.Left(), w.Top(), w.Width() + 600, w.Height());
+  EXPECT_FALSE(gSubsetArrayDrawn);
+  EXPECT_FALSE(w.RedCellBox->Visible());
+  EXPECT_TRUE(w.GrayCellBox->Visible());
+  EXPECT_EQ(w.GrayCellBox->Left(), 45);
+  const float cellWidth = (gSubsetArrayGeometry.PictureWidth - 180 + 90) / 4 - 90;
+  EXPECT_NEAR(w.GrayCellBox->Width(), cellWidth + 90, 1);
+  EXPECT_EQ(m040Form190ExportRefusal(), " The plot is out of date: press Refresh first");
+
+  Form187& manager = form<Form187>();
+  ASSERT_EQ(manager.List1->ListIndex(), 0);
+  manager.List1->setListIndex(1);  // 2 Rows 2 Cols
+  EXPECT_EQ(gCube.Header.SubsetArrayLayout, 2);
+  EXPECT_EQ(gCube.Header.SubsetArrayRows, 2);
+  EXPECT_EQ(gCube.Header.SubsetArrayColumns, 2);
+  EXPECT_TRUE(gSubsetArrayDrawn);
+  EXPECT_FALSE(w.GrayCellBox->Visible());
+  EXPECT_FLOAT_EQ(gSubsetArrayCellTops(2), gSubsetArrayCellTops(1)) << "across: cell 2 beside cell 1";
+}
+
 }  // namespace
