@@ -53,6 +53,7 @@ void makeDimSubsetBenchCube() {
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gBaseVertical = 0;
+  gShowSoloOption = 1;  // every point drawn, as a new cube shows them
 }
 
 struct DimArrayBenchSetUp {

@@ -42,6 +42,7 @@
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
+#include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
@@ -245,6 +246,11 @@ TEST_F(DimensionSubsetArrayWindows, W171CellClickSeparatesByItsDimensionAndLegen
   EXPECT_EQ(gCube.Header.SeparationDimension, 2);
   EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, 2);
   m034InitForm171();
+
+  // Cell 2 took cell 1's points and only worked their slots out again, from D02's values.
+  EXPECT_EQ(gPlotPointCount, 240);
+  EXPECT_EQ(gRecordSeparationSlots(1), 1) << "record 1 has V1";
+  EXPECT_EQ(gRecordSeparationSlots(2), 2) << "record 2 has V2";
 
   // D02's legend lists V1, V2 (and no Others: D02 has no more values); a click on V2 selects slot 2.
   ASSERT_EQ(gDimensionArrayLegendCounts(2), 2);

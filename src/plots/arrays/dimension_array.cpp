@@ -51,6 +51,30 @@ public:
   DimArraySymbolRadius& operator=(const DimArraySymbolRadius&) = delete;
 };
 
+// Every cell plots the same points; only their slots follow the cell's dimension. Once a cell
+// has built the points, the next cells only work the slots out again, unless what a dimension
+// separates also decides which points are drawn (Others hidden) or the axes (the plotted range).
+bool gDimArrayPointsBuilt = false;
+
+bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && gShowOthersOption != 1 && gScaleMode != 2; }
+
+// The slot of each point's record among the separated values of `dimension` (0 = Others), as a
+// build would give them; the separation settings of the dimension are loaded.
+void dimArraySlotsForDimension(int16_t dimension) {
+  const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
+  std::vector<int16_t> slotOf(size_t(labels) + 1, 0);
+  if (gSeparatedValueCount != 0)
+    for (int32_t v = 1; v <= labels; ++v) m013FindSeparationSlot(v, slotOf[size_t(v)]);
+  const int32_t* values = gCube.RecordValueNumbers.column(dimension);
+  const int32_t* records = gPlotRecordNumbers.data();
+  int16_t* slots = gRecordSeparationSlots.data();
+  for (int32_t j = 0; j < gPlotPointCount; ++j) {
+    const int32_t r = records[j];
+    const int32_t v = values[r - 1];
+    slots[r - 1] = v > 0 && v <= labels ? slotOf[size_t(v)] : int16_t(0);
+  }
+}
+
 void dimArrayPlotMeasures() {
   if (gBaseVertical == 0) {
     gPlotXMeasure = gBaseMeasure;
@@ -227,6 +251,7 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   m034SetCellFont(t, g.CellFontSize);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
   gDimensionArrayLegendCounts.fill(0);
+  gDimArrayPointsBuilt = false;
 
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gDimensionArrayOrder);
   for (size_t k = 0; k < cells.size(); ++k) {
@@ -276,11 +301,17 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
 
   dimArrayPlotMeasures();
   // Each record's separation slot is its place among this cell's dimension's chosen values.
-  const int16_t separation = gSeparationDimension;
-  gSeparationDimension = d;
-  m013BuildDataArrays(0);
-  gSeparationDimension = separation;
-  m018GetSeparationData(d);
+  if (dimArrayPointsReusable()) {
+    dimArraySlotsForDimension(d);
+  } else {
+    const int16_t separation = gSeparationDimension;
+    gSeparationDimension = d;
+    m013BuildDataArrays(0);
+    gSeparationDimension = separation;
+    m018GetSeparationData(d);
+    if (gCancelRequested == 1) return;
+    gDimArrayPointsBuilt = true;
+  }
   if (gCancelRequested == 1) return;
 
   drawScatterCell(t, x + gPlotMargin, y + gPlotMargin, gPlotWidth - 2 * gPlotMargin,
