@@ -9,9 +9,9 @@
 #include "plots/arrays/subset_array.h"
 #include "shell/error_state.h"
 
-int16_t gDimensionArrayCount = 0;
+int16_t gDimensionArrayCount = 1;  // one cell until a cube's block is read
 HeaderArray<int16_t, 9> gDimensionArrayDimensions;
-int16_t gDimensionArrayLayout = 0;
+int16_t gDimensionArrayLayout = 1;
 int16_t gDimensionArrayRows = 0;
 int16_t gDimensionArrayColumns = 0;
 int16_t gDimensionArraySelectedCell = 0;
@@ -138,6 +138,7 @@ void arrayCopySettings(const CubeHeaderRecord& h) {
 }  // namespace
 
 void installArrays() {
+  gDimensionArrayDimensions(1) = 1;  // the start's one cell shows dimension 1
   installSeparationArrayDrawing();
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;

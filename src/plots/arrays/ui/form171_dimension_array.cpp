@@ -140,7 +140,9 @@ void m034ShowSelectedCellBox() {
   if (w) w->RedCellBox->setVisible(false);
   const int16_t cell = gDimensionArraySelectedCell;
   if (cell < 1 || cell > 9 || cell > gDimensionArrayCount) return;
-  gSeparationDimension = gDimensionArrayDimensions(cell);
+  // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
+  const int16_t d = gDimensionArrayDimensions(cell);
+  if (d >= 1 && d <= gDimensionCount) gSeparationDimension = d;
   if (w) w->placeMarker(gDimensionArrayCellLefts(cell), gDimensionArrayCellTops(cell));
 }
 
