@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "brushing/ui/form031_brush_symbol.h"
+#include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form090_scatter_plot.h"
+#include "brushing/ui/form098_base_measure.h"
+#include "brushing/ui/form124_brushing_svm.h"
+#include "brushing/ui/form150_defined_brush.h"
 #include "brushing/ui/palette_library_window.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
@@ -42,10 +48,19 @@
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/quantile/ui/form018_univariate_plot_display.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form065_quantile_measure.h"
+#include "plots/quantile/ui/form067_quantile_plot.h"
+#include "plots/quantile/ui/form068_histogram.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/quantile/ui/form151_quantile_demonstration.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
@@ -119,6 +134,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
     WindowCatalogueRow{23, &loadForm<Form023>},
@@ -127,9 +143,11 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{27, &loadForm<Form027>},
     WindowCatalogueRow{28, &loadForm<Form028>},
     WindowCatalogueRow{29, &loadForm<Form029>},
+    WindowCatalogueRow{31, &loadForm<Form031>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{38, &loadForm<Form038>},
     WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{42, &loadForm<Form042>},
@@ -149,25 +167,36 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{57, &loadForm<Form057>},
     WindowCatalogueRow{58, &loadForm<Form058>},
     WindowCatalogueRow{59, &loadForm<Form059>},
+    WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{63, &loadForm<Form063>},
+    WindowCatalogueRow{65, &loadForm<Form065>},
+    WindowCatalogueRow{67, &loadForm<Form067>},
+    WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{72, &loadForm<Form072>},
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{88, &loadForm<Form088>},
+    WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
+    WindowCatalogueRow{98, &loadForm<Form098>},
+    WindowCatalogueRow{99, &loadForm<Form099>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
+    WindowCatalogueRow{104, &loadForm<Form104>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
+    WindowCatalogueRow{124, &loadForm<Form124>},
     WindowCatalogueRow{125, &loadForm<Form125>},
     WindowCatalogueRow{126, &loadForm<Form126>},
     WindowCatalogueRow{127, &loadForm<Form127>},
@@ -175,6 +204,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{150, &loadForm<Form150>},
+    WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{154, &loadForm<Form154>},
