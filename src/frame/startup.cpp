@@ -32,6 +32,7 @@
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
+#include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
@@ -219,6 +220,7 @@ void installWindows() {
   installArraysWindows();
   installZSpaceWindows();
   installMatrixWindows();
+  installScatterScatterWindows();
   installQuantileWindows();
   installHelpKey();
 }

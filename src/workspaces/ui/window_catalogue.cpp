@@ -79,6 +79,8 @@
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/scatter-scatter/ui/form191_sv_manager.h"
+#include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
@@ -255,7 +257,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
+    WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
+    WindowCatalogueRow{193, &loadForm<Form193>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
