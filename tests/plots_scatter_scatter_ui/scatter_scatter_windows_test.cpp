@@ -40,7 +40,9 @@
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "subsets/record_list_state.h"
+#include "plots/scatter/ui/scatter_windows.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_starts.h"
 
 namespace {
 
@@ -138,7 +140,7 @@ protected:
     gCube.Header.BaseVertical = 0;
   }
   void TearDown() override {
-    for (int n : {41, 191, 193})
+    for (int n : {21, 22, 29, 41, 191, 192, 193})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     FormRegistry::collectGarbage();
     if (gCubeFileNumber == 1) m007CloseCube();
@@ -344,6 +346,29 @@ TEST_F(ScatterScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   const float lowerRightY = 90 + gSSPanelHeight + 150 + 30;
   EXPECT_EQ(w.Pic1->image().pixelColor(int(lowerRightX / 15), int(lowerRightY / 15)).rgb() & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(gLegendHeight, 0);
+}
+
+TEST_F(ScatterScatterWindows, EscStopsThePanelAndLeavesLaterOnesEmptyButTheStatusBlock) {
+  // Esc arrives while the first panel builds its arrays (the jitter runs at their end).
+  auto* const jitter = gPlotJitterProcedure;
+  gPlotJitterProcedure = [] { gCancelRequested = 1; };
+  const std::vector<std::string> texts = drawnTexts();
+  gPlotJitterProcedure = jitter;
+  EXPECT_EQ(countEnding(texts, " data points"), 0);
+  EXPECT_EQ(countOf(texts, "Base"), 0);
+  EXPECT_EQ(countOf(texts, " Running Meas \"" + gCube.MeasureNames(4) + "\""), 1);
+}
+
+TEST_F(ScatterScatterWindows, TheSVStartsWithItsWindowsAndADrawnPlot) {
+  installScatterWindows();
+  installScatterScatterWindows();
+  gNoCubeOpen = 0;
+  gSSPanelLeft = 0;
+  m003StartScatterScatterPlotSV();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  for (int n : {21, 22, 29, 191, 192, 193}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
+  EXPECT_FLOAT_EQ(gSSPanelLeft, 90 + gSSPanelWidth + 150);  // the lower right panel drawn last
+  EXPECT_EQ(gProcessingOperation, opInitForm193);
 }
 
 TEST_F(ScatterScatterWindows, W191StylesItsButtons) {
