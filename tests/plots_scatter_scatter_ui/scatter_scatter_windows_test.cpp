@@ -28,6 +28,8 @@
 #include "import/default_import.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "platform/picture/picture_box.h"
 #include "plots/cell/plot_header.h"
 #include "plots/scatter-scatter/scatter_scatter_plot.h"
@@ -371,12 +373,25 @@ TEST_F(ScatterScatterWindows, TheSVStartsWithItsWindowsAndADrawnPlot) {
   EXPECT_EQ(gProcessingOperation, opInitForm193);
 }
 
-TEST_F(ScatterScatterWindows, W191StylesItsButtons) {
+TEST_F(ScatterScatterWindows, W191OpensTheDisplayWhereItWasLastPlacedForThisSV) {
   m041InitForm191();
   Form191& w = form<Form191>();
   EXPECT_EQ(w.Caption(), kForm191Caption);
   EXPECT_EQ(w.DisplayButton->Left(), 60);
   EXPECT_EQ(w.HelpButton->Left(), 2430);
+  // W41 keeps its place for this SV in role slot 425.
+  EXPECT_EQ(scatterDisplaySlot(), 425) << gCurrentSVName;
+  int32_t colourWhileOpen = 0;
+  bool opened = false;
+  ModalDriver::script(41, [&](Form& display) {
+    opened = true;
+    colourWhileOpen = w.DisplayButton->BackColor();
+    display.Unload();
+  });
+  w.DisplayButton_Click();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(colourWhileOpen, 0xFFFFFF);
+  EXPECT_EQ(w.DisplayButton->BackColor(), 0xE0E0E0);
 }
 
 }  // namespace
