@@ -6,6 +6,7 @@
 #include "drawing/grid_shapes.h"
 #include "plots/arrays/separation_array.h"
 #include "shell/error_state.h"
+#include "subsets/dimension_removal.h"
 #include "subsets/subset_operations.h"
 
 int16_t gDimensionArrayCount = 0;
@@ -134,11 +135,18 @@ void subsetArrayFollowsHeader(const CubeHeaderRecord& h) {
   gSubsetArraySubsets = h.SubsetArraySubsets;
 }
 
+// The Dimension Array's working copy follows the header's renumbered dimensions.
+void dimensionArrayFollowsHeader(const CubeHeaderRecord& h) {
+  gDimensionArrayCount = h.DimensionArrayCount;
+  gDimensionArrayDimensions = h.DimensionArrayDimensions;
+}
+
 }  // namespace
 
 void installArrays() {
   installSeparationArrayDrawing();
   gSubsetNumbersLowered = &subsetArrayFollowsHeader;
+  gDimensionNumbersLowered = &dimensionArrayFollowsHeader;
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;
   row.dimensionSettings = &arrayDimensionSettings;
