@@ -18,11 +18,19 @@ int32_t gNewIndexSetCount = 0;
 namespace {
 // Both the subset count and the identifiers are Integers.
 constexpr int16_t kIndexSetMaxSubsets = 32767;
+
+// The records as the bins hand them over, kept between Creates: on a plot of millions of points
+// fresh memory each time costs more in page faults than the walk of the chains.
+std::vector<int32_t>& collectedIndexSetRecords() {
+  static std::vector<int32_t> records;
+  return records;
+}
 }  // namespace
 
 void m037BuildIndexSetRecords() {
   gCurrentProcName = "m037BuildIndexSetRecords";
-  std::vector<int32_t> records;
+  std::vector<int32_t>& records = collectedIndexSetRecords();
+  records.clear();
   records.reserve(size_t(std::max<int32_t>(gPlotPointCount, 0)));
   if (gSunflowerBinSelection.selectedBins && gSunflowerBinSelection.appendBinRecords) {
     for (int32_t bin : gSunflowerBinSelection.selectedBins())
@@ -31,7 +39,9 @@ void m037BuildIndexSetRecords() {
   gNewIndexSetCount = int32_t(records.size());
   // Sized for every point of the plot, as the original array was, or more should the chains
   // hold a point twice.
-  gNewIndexSetRecords.ReDimForOverwrite(1, std::max(gPlotPointCount, gNewIndexSetCount));
+  const int32_t size = std::max(gPlotPointCount, gNewIndexSetCount);
+  if (!gNewIndexSetRecords.IsAllocated() || gNewIndexSetRecords.UBound() != size)
+    gNewIndexSetRecords.ReDimForOverwrite(1, size);
   std::copy(records.begin(), records.end(), gNewIndexSetRecords.begin());
 }
 
