@@ -15,6 +15,7 @@
 #include "subset_fixture.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
+#include "shell/processing_progress.h"
 
 namespace {
 
@@ -251,6 +252,38 @@ TEST_F(DimensionRemoval, SelectedLastDimensionStaysWithinTheCount) {
   const CubeRecord c = onDisk();
   EXPECT_EQ(c.Header.SeparationDimension, 3);
   EXPECT_EQ(c.Header.PartitionDimension, 0);  // the partitioned dimension went
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DimensionRemoval, TheCubeWriteCountsItsBytesToTheEnd) {
+  openOnDisk();
+  std::vector<std::pair<uint64_t, uint64_t>> calls;
+  saveWholeCubeShowingProgress(
+      [&](uint64_t written, uint64_t total) { calls.emplace_back(written, total); });
+  ASSERT_FALSE(calls.empty());
+  const uint64_t size = std::filesystem::file_size(path);
+  EXPECT_EQ(calls.back().first, size);
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].second, size);
+    if (i > 0) {
+      EXPECT_GT(calls[i].first, calls[i - 1].first);
+    }
+  }
+  // The removal's steps go to the progress panels of whoever shows them.
+  std::vector<std::string> panels;
+  setProcessingPanelSink({[&](int panel, const std::string& caption) {
+                            panels.push_back(std::to_string(panel) + caption);
+                          },
+                          [] {}});
+  m025RemoveDimension();
+  clearProcessingPanelSink();
+  ASSERT_GE(panels.size(), 3u);
+  EXPECT_EQ(panels[0], "1 Remove Dimension");
+  EXPECT_EQ(panels[1], "1 Write Cube");
+  EXPECT_EQ(panels[2], "2 0 out of 0 MB");
 }
 
 }  // namespace

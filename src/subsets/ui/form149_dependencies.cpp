@@ -6,11 +6,13 @@
 #include "partitions/partition_state.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/format.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
+#include "shell/processing_progress.h"
 #include "shell/start_values.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
@@ -63,7 +65,22 @@ void Form149::leave(int16_t result) {
 
 void Form149::RemoveButton_Click() {
   runHandler(this, "Remove Button", [&] {
-    m025RemoveDimension();
+    // The removal's steps and the progress of its cube write show in this window's bars; the
+    // buttons wait meanwhile, since the write lets events through.
+    RemoveButton->setEnabled(false);
+    CloseButton->setEnabled(false);
+    setProcessingPanelSink({[this](int panel, const std::string& caption) {
+                              if (panel == 1) MessageBar->setCaption(caption);
+                              if (panel == 2) StatusBar->setCaption(caption);
+                            },
+                            [] { DoEvents(); }});
+    try {
+      m025RemoveDimension();
+    } catch (...) {
+      clearProcessingPanelSink();
+      throw;
+    }
+    clearProcessingPanelSink();
     leave(0);
   });
 }
