@@ -24,7 +24,9 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "subsets/index_set_creation.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form149_dependencies.h"
+#include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "subsets/ui/form182_create_index_set.h"
 #include "subsets/ui/subset_windows.h"
@@ -206,6 +208,46 @@ TEST_F(IndexSetAndDependencyWindows, W182OpensAtItsSlotAndCloseStoresItsPlace) {
   EXPECT_EQ(gControl.WindowLeft(182), 1500);
   EXPECT_EQ(gControl.WindowTop(182), 1000);
   EXPECT_EQ(onDisk().Header.SubsetCount, 2);  // closed without Subset: nothing made
+}
+
+// An index-set subset goes through W152's Delete and W44 like any other: its run leaves the
+// record numbers, and the later set keeps its own records.
+TEST_F(IndexSetAndDependencyWindows, IndexSetSubsetIsDeletedThroughW44) {
+  ImportFixture f;
+  f.records = 12;
+  ImportFixture::Dimension d{"Kind", 2, {}};
+  ImportFixture::Measure m{"X", 0, {}};
+  for (int i = 0; i < 12; ++i) {
+    d.texts.push_back(i % 2 == 0 ? "a" : "b");
+    m.values.push_back(float(i));
+  }
+  f.dimensions = {d};
+  f.measures = {m};
+  buildCube(f);
+  addIndexSet({1, 2, 3});
+  const int16_t middle = addIndexSet({4, 5, 6, 7});
+  addIndexSet({8, 9, 10, 11, 12});
+  openAsCube("sets.CUBE");
+  gActiveSubset = gCube.Header.ActiveSubset = 1;
+  gBrushSubset = gCube.Header.BrushSubset = 0;
+  gSelectedSubset = middle;
+  form<Form152>();
+  m031EnableSubsetButtons();
+  ASSERT_TRUE(form<Form152>().DeleteButton->Enabled());
+  ModalDriver::script<Form044>(44, [](Form044& w) {
+    EXPECT_EQ(w.MessageBar->Caption(), " Delete Subset \"INDEX-3\"");
+    EXPECT_TRUE(w.DeleteButton->Enabled());
+    w.DeleteButton->click();
+  });
+  form<Form152>().DeleteButton->click();
+  EXPECT_EQ(gErrorOccurred, 0);
+  const CubeRecord c = onDisk();
+  EXPECT_EQ(c.Header.SubsetCount, 3);
+  ASSERT_EQ(c.Header.IndexSetCount, 2);
+  EXPECT_EQ(c.Header.IndexSetEntryCount, 8);
+  EXPECT_EQ(c.IndexSets(2).FirstEntry, 4);
+  EXPECT_EQ(Trim(c.IndexSets(2).Name), "INDEX-4");
+  for (int32_t k = 0; k < 5; ++k) EXPECT_EQ(c.IndexSetRecordNumbers(4 + k), 8 + k);
 }
 
 // W9's Remove for Region (dimension 2), as the user meets it: with S-3 on it and S-4 = S-3 AND
