@@ -287,3 +287,29 @@ TEST_F(DimensionRemoval, TheCubeWriteCountsItsBytesToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removing the dimensions one after the other down to none leaves a cube shaped as one built
+// without dimensions, which reopens.
+TEST_F(DimensionRemoval, TheLastDimensionGoesToo) {
+  buildCube(threeRecordImport());
+  openOnDisk();
+  for (int16_t left = 1; left >= 0; --left) {
+    gSelectedDimension = 1;
+    gDimensionToRemove = 1;
+    m025RemoveDimension();
+    const CubeRecord c = onDisk();
+    EXPECT_EQ(c.Header.DimensionCount, left);
+    EXPECT_EQ(gDimensionCount, left);
+    if (left == 1) {
+      EXPECT_EQ(c.DimensionNames(1), "Size");
+      EXPECT_EQ(c.Header.MaxValueCount, 2);
+    } else {
+      EXPECT_EQ(c.Header.MaxValueCount, 0);
+      EXPECT_EQ(gSeparationDimension, 0);
+    }
+  }
+}
+
+}  // namespace
