@@ -26,6 +26,7 @@ struct ArrayGridGeometry {
   float CellGap = 90;           // between cells, and between the grid and the picture's edge
   float HeaderBand = 0;         // header band inside the picture, 0 with the header outside
   float HeaderGap = 0;          // 120 below an inside header band, else 0
+  float LegendRoom = 0;         // below the grid for a legend: its height + 90, 0 without one
   float PictureWidth = 0;       // the picture as the window laid it out
   float PictureHeight = 0;
   float PanelWidth = 0;         // the panel around the picture: picture + 120

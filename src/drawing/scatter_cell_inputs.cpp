@@ -9,7 +9,6 @@ int16_t gScatterBackColour = 107, gScatterMarginColour = 107, gScatterForeColour
         gScatterEdgeColour = 101;
 int16_t gShowUnits = 0;
 int16_t gShowJitterMark = 0;
-int16_t gQuantileMeasure = 1;
 
 float gPlotWidth = 0, gPlotHeight = 0;
 float gPlotMargin = 90;

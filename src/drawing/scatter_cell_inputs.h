@@ -16,7 +16,6 @@ extern int16_t gScatterDataColour, gScatterBorderColour;
 extern int16_t gScatterBackColour, gScatterMarginColour, gScatterForeColour, gScatterEdgeColour;
 extern int16_t gShowUnits;       // not 0: titles carry the measure's unit
 extern int16_t gShowJitterMark;  // not 0: titles of jittered measures carry "((J))"
-extern int16_t gQuantileMeasure;  // the measure of the quantile plots
 
 // The picture being drawn (the plot window's picture, or the metafile during an export).
 extern float gPlotWidth, gPlotHeight;  // twips

@@ -135,12 +135,17 @@ void Form024::Pic1_MouseDown(int button, int, float x, float y) {
 }
 
 void m008FindDataPoint(Form024& window, float x, float y, int32_t& record) {
+  m008FindDataPoint(*window.Marker, *window.InnerMarker, x, y, record);
+}
+
+void m008FindDataPoint(ShapeControl& marker, ShapeControl& innerMarker, float x, float y,
+                       int32_t& record) {
   gCurrentProcName = "m008FindDataPoint";
   record = 0;
   const int32_t i = m008FindPointIndex(x, y);
   if (i == 0) return;
   record = gPlotRecordNumbers(i);
-  for (ShapeControl* m : {window.Marker.get(), window.InnerMarker.get()}) {
+  for (ShapeControl* m : {&marker, &innerMarker}) {
     m->Move(int(gPlotPointXs(i) - 150), int(gPlotPointYs(i) - 150), 300, 300);
     m->setVisible(true);
   }

@@ -1,0 +1,161 @@
+#include "brushing/ui/brush_subset_steps.h"
+
+#include "brushing/brush_box.h"
+#include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form090_scatter_plot.h"
+#include "brushing/ui/form098_base_measure.h"
+#include "brushing/ui/form124_brushing_svm.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/brush_subsets.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form158_subset_definition.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
+
+namespace {
+void refillSubsetWindowsAfterPick() {
+  if (FormRegistry::isLoaded(159)) m031InitForm159();
+  if (FormRegistry::isLoaded(158)) m031InitForm158();
+}
+
+void afterBrushApply() {
+  m018InitForm090();
+  setForm090Status("");
+  m018DisableForm090Apply();
+}
+}  // namespace
+
+bool measureHasLogScale(int16_t measure) {
+  return gCube.MeasureScaleSpecs.inRange(measure) && gCube.MeasureScaleSpecs(measure) != "0";
+}
+
+void m018SetBrushSubsetMode() {
+  m018CountRegionSubsets();
+  gBrushBoxMode = gRegionSubsetCount == 0 ? 1 : 0;
+  gBrushDragArmed = 0;
+}
+
+void m018CreateBrushSubset() {
+  m018DisableForm090Apply();
+  Form060& w60 = form<Form060>();
+  const std::string refusal = brushSubsetCreationRefusal();
+  if (!refusal.empty()) {
+    showWarning(*w60.MessageBar, refusal);
+    return;
+  }
+  m018ComputeBrushBox();
+  const int16_t n = m018StoreNewBrushSubset(gPlotXMeasure, gBrushXLow, gBrushXHigh, gPlotYMeasure,
+                                            gBrushYLow, gBrushYHigh);
+  m018HideBrushBox();
+  if (FormRegistry::isLoaded(159)) m031InitForm159();
+  m018CountRegionSubsets();
+  gBrushBoxMode = gRegionSubsetCount == 0 ? 1 : 0;
+  m018InitForm060();
+  {
+    SuppressEvents quiet;
+    w60.List1->setListIndex(gRegionSubsetCount - 1);
+  }
+  showNotice(*w60.MessageBar, " Brush Subset " + brushSubsetLabel(n) + " has been created");
+  afterBrushApply();
+}
+
+void m018UpdateBrushSubset() {
+  m018DisableForm090Apply();
+  Form060& w60 = form<Form060>();
+  const int16_t n = gBrushSubset;
+  if (!gCube.Subsets.inRange(n) || !isBrushSubsetRecord(gCube.Subsets(n))) {
+    showWarning(*w60.MessageBar, " Select a Brush Subset . . .");
+    return;
+  }
+  m018ComputeBrushBox();
+  m018StoreBrushSubsetBounds(n, gPlotXMeasure, gBrushXLow, gBrushXHigh, gPlotYMeasure, gBrushYLow,
+                             gBrushYHigh);
+  m018HideBrushBox();
+  m018InitForm060();
+  w60.CreateButton->setEnabled(true);
+  w60.UpdateButton->setEnabled(false);
+  showNotice(*w60.MessageBar,
+             " Brush Subset B-" + vbFormat(gCube.Subsets(n).Id, "###0") + " has been updated");
+  afterBrushApply();
+}
+
+void m018ClickForm060List() {
+  gCurrentProcName = "m018ClickForm060List";
+  const int16_t n = gBrushListSubsets.at(gBrushListRow);
+  const SubsetRecord subset = gCube.Subsets.at(n);
+  CubeHeaderRecord& h = gCube.Header;
+  if (gBaseVertical == 0) {
+    gBaseMeasure = subset.RegionXMeasure;
+    gFixedMeasure = subset.RegionYMeasure;
+  } else {
+    gFixedMeasure = subset.RegionXMeasure;
+    gBaseMeasure = subset.RegionYMeasure;
+  }
+  h.BaseMeasure = gBaseMeasure;
+  h.FixedMeasure = gFixedMeasure;
+  saveCubeHeader();
+  gSelectedSubset = n;
+  if (n != h.BrushSubset) {
+    h.BrushSubset = n;
+    h.BrushSubsetId = subset.Id;
+    saveCubeHeader();
+    gBrushSubset = n;
+    refillSubsetWindowsAfterPick();
+    m018InitForm060();
+    SuppressEvents quiet;
+    form<Form060>().List1->setListIndex(gBrushListRow - 1);
+  }
+  m018InitForm098();
+  m018InitForm099();
+  m018InitForm090();
+  m018ShowBrushBox(subset);
+}
+
+void m018InitForm124() {
+  gCurrentProcName = "m018InitForm124";
+  Form124& w = form<Form124>();
+  m001StyleButton6(*w.HelpButton);
+  m001StyleButton5(*w.BrushButton);
+  m001StyleButton5(*w.DisplayButton);
+  w.LogLabel->setVisible(false);
+  gBrushLogScale = 0;
+  if (measureHasLogScale(gBaseMeasure) || measureHasLogScale(gFixedMeasure)) {
+    gBrushLogScale = 1;
+    w.LogLabel->setVisible(true);
+    // A box dragged before the change would be mapped linearly: Apply stays off.
+    m018DisableForm090Apply();
+  }
+}
+
+void m018InitForm098() {
+  gCurrentProcName = "m018InitForm098";
+  form<Form098>().fill();
+}
+
+void m018InitForm099() {
+  gCurrentProcName = "m018InitForm099";
+  form<Form099>().fill();
+}
+
+void unlockBrushingMeasureLists() {
+  for (MeasureRoleWindow* w : {static_cast<MeasureRoleWindow*>(FormRegistry::findType<Form098>()),
+                               static_cast<MeasureRoleWindow*>(FormRegistry::findType<Form099>())})
+    if (w) w->List1->setEnabled(gMeasureCount != 1);
+}
+
+void m018UnlockBrushingLists() {
+  unlockBrushingMeasureLists();
+  if (Form159* w = FormRegistry::findType<Form159>()) w->List1->setLocked(false);
+}

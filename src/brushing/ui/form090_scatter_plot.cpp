@@ -1,0 +1,308 @@
+#include "brushing/ui/form090_scatter_plot.h"
+
+#include <string>
+
+#include "brushing/brush_box.h"
+#include "brushing/separation_defaults.h"
+#include "brushing/ui/brush_subset_steps.h"
+#include "brushing/ui/form150_defined_brush.h"
+#include "cube/cube_record.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/scatter/brushing_plot.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/plot_data_arrays.h"
+
+namespace {
+bool gForm090BoxFollowsDrawing = false;  // a resize left the box's bounds for the next drawing
+
+std::unique_ptr<ShapeControl> form090Marker(QWidget* c, int32_t colour, int width) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(3);
+  m->setBorderColor(colour);
+  m->setBorderWidth(width);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
+BoxDataArea form090DataArea() {
+  return {gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, gDataAreaWidth,
+          gDataAreaHeight};
+}
+
+int16_t form090ReversedOf(int16_t measure) {
+  return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
+}
+
+BoxAxes form090Axes(int16_t xMeasure, int16_t yMeasure) {
+  return {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, form090ReversedOf(xMeasure), form090ReversedOf(yMeasure)};
+}
+
+bool form090InDataAreaReach(float x, float y) {
+  return x >= gDataAreaLeft - 30 && x <= gDataAreaRight + 30 && y >= gDataAreaTop - 30 &&
+         y <= gDataAreaBottom + 30;
+}
+
+// The pointer over the box: sizing arrows on an edge or corner, the move cross inside.
+int form090Pointer(int16_t mode) {
+  switch (mode) {
+    case 1: case 3: return 7;   // north-south
+    case 2: case 4: return 9;   // west-east
+    case 5: case 7: return 6;   // north-east, south-west
+    case 6: case 8: return 8;   // north-west, south-east
+    case 9: return 5;           // move
+    default: return 0;
+  }
+}
+
+void form090PlaceBrush(Form090& w) {
+  w.Brush->Move(int(gBrushBox.Left), int(gBrushBox.Top), int(gBrushBox.Width),
+                int(gBrushBox.Height));
+}
+
+void form090ShowBox(const SelectionBox& box) {
+  gBrushBox = box;
+  gBrushDragArmed = 1;
+  Form090& w = form<Form090>();
+  form090PlaceBrush(w);
+  w.Brush->setVisible(true);
+}
+}  // namespace
+
+Form090::Form090()
+    : Form(90, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm090Caption);
+  Move(60, 348, 7080, 8175);
+  QWidget* c = client();
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  ApplyButton = newButton(c, "", "&Create", 540, 75, 975);
+  HelpButton = newButton(c, "", "?", 6480, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
+  StatusBar = newBar(c, "StatusBar", 60, 540, 6840, 225);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, 855, 6840, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 6720, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  Marker = form090Marker(Pic1->widget(), 0x404040, 5);
+  InnerMarker = form090Marker(Pic1->widget(), 0x00FFFF, 3);
+  Brush = std::make_unique<ShapeControl>(Pic1->widget());
+  Brush->setShape(0);
+  Brush->setBorderWidth(3);
+  Brush->setDrawMode(6);  // inverts the plot beneath: visible on any colour, gone when hidden
+  Brush->setVisible(false);
+
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  ApplyButton->Click = [this] { ApplyButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+  Pic1->onMouseMove = [this](int b, int s, float x, float y) { Pic1_MouseMove(b, s, x, y); };
+  Pic1->onMouseUp = [this](int b, int s, float x, float y) { Pic1_MouseUp(b, s, x, y); };
+}
+
+Form090::~Form090() = default;
+
+void Form090::Form_Load() {
+  m_widthOffset = Width() - ScaleWidth() + 120;
+  m_heightOffset = Height() - ScaleHeight() + 930;
+  setSizeLimits(7080, 8175);
+}
+
+void Form090::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  try {
+    m008HideForm035();
+  } catch (...) {
+  }
+  const int panelWidth = Width() - m_widthOffset;
+  const int panelHeight = Height() - m_heightOffset;
+  if (panelWidth < 240 || panelHeight < 240) return;
+  BasePanel->Move(60, 855, panelWidth, panelHeight);
+  StatusBar->Move(60, 540, panelWidth, 225);
+  gPlotWidth = float(panelWidth - 120);
+  gPlotHeight = float(panelHeight - 120);
+  Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
+  HelpButton->setLeft(panelWidth + 60 - 375);
+  // A shown box keeps its bounds, not its place: the next drawing, on the new data area, puts it
+  // back over the same data.
+  if (Brush->Visible() && gPlotPointCount > 0) {
+    m018ComputeBrushBox();
+    gForm090BoxFollowsDrawing = true;
+  }
+  Pic1->Cls();
+  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
+  gPlotPointCount = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+  RefreshButton->setEnabled(true);
+  if (Visible()) RefreshButton->SetFocus();
+}
+
+void Form090::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", helpWindowToUnload(), [&] {
+    m018InitForm090();
+    if (Form090* w = FormRegistry::findType<Form090>()) w->DummyButton->SetFocus();
+  });
+}
+
+void Form090::ApplyButton_Click() {
+  runHandler(this, "Apply Button", helpWindowToUnload(), [&] {
+    // A log-scale measure would be mapped linearly: no region can be taken from the box then.
+    if (gBrushLogScale == 1) {
+      ApplyButton->setEnabled(false);
+      return;
+    }
+    if (gBrushBoxMode == 1) m018CreateBrushSubset();
+    else if (gBrushBoxMode == 2) m018UpdateBrushSubset();
+  });
+}
+
+void Form090::HelpButton_Click() { m001ShowHelpWindow(90, Caption()); }
+
+void Form090::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", helpWindowToUnload(), [&] {
+    if (gLegendHeight != 0) {
+      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
+      if (entry != 0) {
+        gSelectedSeparationSlot = entry;
+        m018PutSeparationData(gSeparationDimension);
+        m018InitForm090();
+        return;
+      }
+    }
+    // A resized picture is blank until Refresh: there is no plot to look up or brush on.
+    if (gForm090BoxFollowsDrawing) return;
+    if (!Brush->Visible()) {
+      if (!form090InDataAreaReach(x, y)) return;
+      int32_t record = 0;
+      m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
+      if (record != 0) m008ShowSelectedRecord(record);
+      else m008HideForm035();
+      return;
+    }
+    if (!form090InDataAreaReach(x, y)) return;
+    gBrushDragArmed = 1;
+    grabSelectionBox(gBrushBox, x, y);
+  });
+}
+
+void Form090::Pic1_MouseMove(int, int, float x, float y) {
+  if (Brush->Visible() && gBoxDragMode == 0)
+    Pic1->setMousePointer(form090Pointer(selectionBoxModeAt(gBrushBox, x, y)));
+  if (gBrushDragArmed != 0 && gBoxDragMode != 0) {
+    if (gBoxDragMode == 9) DragBox(x, y);
+    else DragEdge(x, y);
+    ApplyButton->setEnabled(gBrushLogScale == 0);
+  }
+}
+
+void Form090::Pic1_MouseUp(int, int, float x, float y) {
+  if (gBrushDragArmed != 0 && gBoxDragMode != 0) {
+    if (gBoxDragMode == 9) DragBox(x, y);
+    else DragEdge(x, y);
+    gBoxDragMode = 0;
+  }
+}
+
+void Form090::DragBox(float x, float y) {
+  dragSelectionBox(gBrushBox, form090DataArea(), gTwipsPerPixel, x, y);
+  form090PlaceBrush(*this);
+  m018InitForm150();
+}
+
+void Form090::DragEdge(float x, float y) {
+  dragSelectionBoxEdge(gBrushBox, form090DataArea(), gTwipsPerPixel, x, y);
+  form090PlaceBrush(*this);
+  m018InitForm150();
+}
+
+void m018InitForm090() {
+  gCurrentProcName = "m018InitForm090";
+  Form090& w = form<Form090>();
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton5(*w.ApplyButton);
+  m001StyleButton6(*w.HelpButton);
+  m001ShowProcessing(opInitForm090);
+}
+
+void m018DisableForm090Apply() {
+  if (Form090* w = FormRegistry::findType<Form090>()) w->ApplyButton->setEnabled(false);
+}
+
+void m018ComputeBrushBox() {
+  BoxBounds b{gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh};
+  selectionBoxToBounds(gBrushBox, form090DataArea(), form090Axes(gPlotXMeasure, gPlotYMeasure), b);
+  gBrushXLow = b.XLow;
+  gBrushXHigh = b.XHigh;
+  gBrushYLow = b.YLow;
+  gBrushYHigh = b.YHigh;
+}
+
+void m018ShowBrushBox(const SubsetRecord& subset) {
+  const BoxBounds b{subset.RegionXLow, subset.RegionXHigh, subset.RegionYLow, subset.RegionYHigh};
+  form090ShowBox(boundsToSelectionBox(b, form090DataArea(),
+                               form090Axes(subset.RegionXMeasure, subset.RegionYMeasure)));
+}
+
+void m018ShowDefaultBrushBox() { form090ShowBox(defaultBrushBox(form090DataArea())); }
+
+void m018HideBrushBox() {
+  if (Form090* w = FormRegistry::findType<Form090>()) w->Brush->setVisible(false);
+}
+
+bool brushBoxShown() {
+  Form090* w = FormRegistry::findType<Form090>();
+  return w && w->Brush->Visible();
+}
+
+void setForm090Status(const std::string& text) {
+  Form090& w = form<Form090>();
+  w.StatusBar->setCaption(text);
+}
+
+void setForm090ApplyCaption(const char* caption) { form<Form090>().ApplyButton->setCaption(caption); }
+
+void installForm090() {
+  registerProcessingProcedure(opInitForm090, [] {
+    Form090& w = form<Form090>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    m018LockedInitForm090(*w.Pic1);
+    if (gForm090BoxFollowsDrawing && w.Brush->Visible() && gPlotPointCount > 0) {
+      gBrushBox = boundsToSelectionBox({gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh},
+                                       form090DataArea(), form090Axes(gPlotXMeasure, gPlotYMeasure));
+      form090PlaceBrush(w);
+      gForm090BoxFollowsDrawing = false;
+    }
+  });
+  registerMarkerHider("Brushing", [] {
+    if (Form090* w = FormRegistry::findType<Form090>()) {
+      w->Marker->setVisible(false);
+      w->InnerMarker->setVisible(false);
+    }
+  });
+}
