@@ -87,6 +87,11 @@ ArrayRect arrayCellRect(const ArrayGridGeometry& g, ArrayCellPosition at) {
           (g.CellHeight + g.CellGap) * float(at.Row - 1) + g.ArrayTop, g.CellWidth, g.CellHeight};
 }
 
+float arrayCellRight(const ArrayGridGeometry& g, const ArrayGridParams& p, float left, float px) {
+  const float right = left + g.CellWidth;
+  return p.ClipLastColumn ? std::min(right, g.ArrayLeft + g.ArrayWidth - px) : right;
+}
+
 int16_t arrayHitCell(const ArrayGridGeometry& g, const float* lefts, const float* tops, int16_t count, float x,
                      float y) {
   for (int16_t i = 0; i < count; ++i)

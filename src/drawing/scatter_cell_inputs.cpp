@@ -16,6 +16,7 @@ float gPlotMargin = 90;
 VbArray<float> gJitteredXValues, gJitteredYValues;
 
 float gSymbolRadius = 0;
+float gArrayCellSymbolRadius = -1;
 VbArray<float> gPlotPointXs, gPlotPointYs;
 int32_t gPlottedPointCount = 0;
 

@@ -26,6 +26,8 @@ extern VbArray<float> gJitteredXValues, gJitteredYValues;
 
 // What the data layers leave for the click lookup of the plot windows.
 extern float gSymbolRadius;                        // twips, 0 = one pixel
+// The radius an array cell's size chose (twips, 0 = one pixel); -1 = the symbol-size option's.
+extern float gArrayCellSymbolRadius;
 extern VbArray<float> gPlotPointXs, gPlotPointYs;  // 1..gPlotPointCount, 0 = not drawn
 extern int32_t gPlottedPointCount;                 // Solo: points of the selected slot drawn
 

@@ -98,7 +98,11 @@ void drawUnseparated(const Pass& pass) {
   const int32_t data = paletteColourOr(gScatterDataColour, 101);
   const int32_t border = paletteColourOr(gScatterBorderColour, 101);
   m009SetFillColor(pass.target, data);
-  drawPoints(pass, -1, data, gScatterSymbolType == 1 ? data : border, nullptr);
+  // In Solo mode the cell reports the points it drew: with nothing separated, all of them (not
+  // the count another cell left behind).
+  const bool solo = gShowSoloOption != 1;
+  if (solo) gPlottedPointCount = 0;
+  drawPoints(pass, -1, data, gScatterSymbolType == 1 ? data : border, solo ? &gPlottedPointCount : nullptr);
 }
 
 void drawOthers(const Pass& pass) {
@@ -147,6 +151,7 @@ void m051DrawData(DrawingTarget& target, float xOffset) {
     case 3: gSymbolRadius = 0; break;
     default: break;
   }
+  if (gArrayCellSymbolRadius >= 0) gSymbolRadius = gArrayCellSymbolRadius;
   gLogAxesEnabled = 1;
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");

@@ -41,6 +41,12 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/arrays/ui/form167_dimension_array_sv.h"
+#include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/arrays/ui/form171_dimension_array.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -236,7 +242,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{168, &loadForm<Form168>},
+    WindowCatalogueRow{170, &loadForm<Form170>},
+    WindowCatalogueRow{171, &loadForm<Form171>},
     WindowCatalogueRow{172, &loadForm<Form172>},
     WindowCatalogueRow{173, &loadForm<Form173>},
     WindowCatalogueRow{175, &loadForm<Form175>},
@@ -247,6 +256,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{187, &loadForm<Form187>},
+    WindowCatalogueRow{189, &loadForm<Form189>},
+    WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
