@@ -50,12 +50,10 @@ std::string indexSetCountText(int32_t count) {
 }
 
 std::string indexSetSubsetRefusal() {
-  if (gNewIndexSetCount <= 0)
-    return " No records were collected: select bins in the Sunflower Plot first.";
-  if (gCube.Header.SubsetCount >= kIndexSetMaxSubsets)
-    return " This cube holds 32,767 subsets, the most it can hold. Delete a subset first.";
+  if (gNewIndexSetCount <= 0) return " No Records: no bins were selected";
+  if (gCube.Header.SubsetCount >= kIndexSetMaxSubsets) return " No more subsets: the cube holds 32,767";
   if (gCube.Header.LastSubsetId >= kIndexSetMaxSubsets)
-    return " This cube has given out all 32,767 subset IDs. No further subset can be added.";
+    return " No more subset IDs: all 32,767 given out";
   return {};
 }
 

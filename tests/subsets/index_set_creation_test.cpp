@@ -153,11 +153,11 @@ TEST_F(IndexSetCreation, SubsetIsRefusedBeforeAnythingChanges) {
   };
   const Row rows[] = {
       {"no record collected", 0, 1, {},
-       " No records were collected: select bins in the Sunflower Plot first."},
+       " No Records: no bins were selected"},
       {"32,767 subsets", 32767, 1, {7},
-       " This cube holds 32,767 subsets, the most it can hold. Delete a subset first."},
+       " No more subsets: the cube holds 32,767"},
       {"the last identifier given out", 0, 32767, {7},
-       " This cube has given out all 32,767 subset IDs. No further subset can be added."},
+       " No more subset IDs: all 32,767 given out"},
       {"room for one more", 32766, 32766, {7}, ""},
   };
   for (const Row& row : rows) {

@@ -195,6 +195,25 @@ TEST_F(IndexSetAndDependencyWindows, W182RefusesAnEmptySetAndAFullCube) {
   }
 }
 
+// With the slide identifiers used up the subset is still made; only the slide is left out, and
+// the status bar says so.
+TEST_F(IndexSetAndDependencyWindows, W182MakesTheSubsetWhenNoSlideCanBeAdded) {
+  openTwelveRecordCube();
+  gCube.Header.LastSlideId = 32767;
+  gW182Bins = {3};
+  m037InitForm182();
+  Form182& w = form<Form182>();
+  w.CreateButton->click();
+  w.SubsetButton->click();
+  EXPECT_EQ(gErrorOccurred, 0);
+  const CubeRecord c = onDisk();
+  EXPECT_EQ(c.Header.SubsetCount, 3);
+  EXPECT_EQ(c.Header.SlideCount, 0);
+  EXPECT_EQ(w.MessageBar->Caption(), " Subset \"INDEX-9\" added to Cube.");
+  EXPECT_EQ(w.StatusBar->Caption(), " No slide added: the cube's slides are full");
+  EXPECT_TRUE(gW182Bins.empty());
+}
+
 TEST_F(IndexSetAndDependencyWindows, W182OpensAtItsSlotAndCloseStoresItsPlace) {
   openTwelveRecordCube();
   gControl.WindowLeft(182) = 1200;

@@ -51,7 +51,7 @@ void Form182::CreateButton_Click() {
     m037BuildIndexSetRecords();
     // An empty set would be a subset of nothing: Subset stays off and the bar says why.
     if (gNewIndexSetCount == 0) {
-      StatusBar->setCaption(" No Records: no bins were selected");
+      StatusBar->setCaption(indexSetSubsetRefusal());
       return;
     }
     StatusBar->setCaption(indexSetCountText(gNewIndexSetCount));
@@ -61,11 +61,10 @@ void Form182::CreateButton_Click() {
 
 void Form182::SubsetButton_Click() {
   runHandler(this, "Save Button", [&] {
-    if (gCube.Header.SubsetCount >= 32767 || gCube.Header.LastSubsetId >= 32767) {
+    const std::string refusal = indexSetSubsetRefusal();
+    if (!refusal.empty()) {
       SubsetButton->setEnabled(false);
-      showWarning(*MessageBar, gCube.Header.SubsetCount >= 32767
-                                   ? " No more subsets: the cube holds 32,767"
-                                   : " No more subset IDs: all 32,767 given out");
+      showWarning(*MessageBar, refusal);
       return;
     }
     const std::string name = m037AddIndexSetSubset();
