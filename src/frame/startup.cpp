@@ -31,6 +31,7 @@
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
+#include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
@@ -218,6 +219,7 @@ void installWindows() {
   installArraysWindows();
   installZSpaceWindows();
   installMatrixWindows();
+  installMagnificationWindows();
   installHelpKey();
 }
 

@@ -41,6 +41,10 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/magnify/ui/form092_base_measure.h"
+#include "plots/magnify/ui/form100_magnification_svm.h"
+#include "plots/magnify/ui/form101_scatter_plot.h"
+#include "plots/magnify/ui/form166_defined_range.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
@@ -161,10 +165,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{92, &loadForm<Form092>},
+    WindowCatalogueRow{93, &loadForm<Form093>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{98, &loadForm<Form098>},
     WindowCatalogueRow{99, &loadForm<Form099>},
+    WindowCatalogueRow{100, &loadForm<Form100>},
+    WindowCatalogueRow{101, &loadForm<Form101>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{111, &loadForm<Form111>},
@@ -194,6 +202,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{166, &loadForm<Form166>},
     WindowCatalogueRow{172, &loadForm<Form172>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
