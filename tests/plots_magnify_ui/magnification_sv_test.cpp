@@ -45,6 +45,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_starts.h"
 
 namespace fs = std::filesystem;
 
@@ -186,6 +187,16 @@ protected:
   std::string m_folder;
   std::vector<MagnifyDrawCall> m_calls;
 };
+
+// The SV's own start steps find every procedure they name.
+TEST_F(MagnificationSV, TheSVStartsThroughItsTables) {
+  m003StartMagnificationSV();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  for (int n : {100, 92, 93, 101}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
+  EXPECT_FALSE(FormRegistry::isVisible(166));
+  EXPECT_TRUE(gMagnifiedPlot.Shown);
+  expectButtons({true, false, false, false, false}, "started");
+}
 
 TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {
   startSV();
