@@ -22,7 +22,7 @@
 #include "plots/magnify/magnify_box.h"
 #include "shell/number_formatting.h"
 #include "shell/screen_metrics.h"
-#include "subsets/plot_view.h"
+#include "workspaces/current_sv.h"
 
 namespace {
 
@@ -39,6 +39,18 @@ struct MagnifyPlotSetUp {
     gTwipsPerPixel = 15.0f;
     makeCellCube(kMagnifyBenchRecords, 0);
     gCube.Header.ActiveSubset = 1;
+    // One dimension, none of its values separated.
+    gCube.DimensionDataTypes.ReDim(1, 1);
+    gCube.DimensionValueCounts.ReDim(1, 1);
+    gCube.DimensionValueCounts(1) = 1;
+    gCube.ValueLabels.ReDim(1, 1, 1, 1);
+    gCube.ValueLabels(1, 1) = "All";
+    gCube.RecordValueNumbers.ReDim(1, kMagnifyBenchRecords, 1, 1);
+    for (int32_t r = 1; r <= kMagnifyBenchRecords; ++r) gCube.RecordValueNumbers(r, 1) = 1;
+    gCube.Separations.ReDim(1, 1);
+    gSeparationDimension = 1;
+    gCube.Header.SeparationDimension = 1;
+    setCurrentSV("Magnification");
     // Both measures reduced to the middle of their ranges: the builders leave the rest out.
     gCube.MeasureRangeReduced(1) = 1;
     gCube.MeasureReducedMinimums(1) = 1800;
