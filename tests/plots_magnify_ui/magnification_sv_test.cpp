@@ -222,6 +222,7 @@ TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {
   EXPECT_EQ(w166.FixedLabel->Caption(), "Fixed Measure (Vertical)");
   EXPECT_EQ(w166.FixedMinBar->Caption(), " MIN = 12.1");
   EXPECT_EQ(w166.FixedMaxBar->Caption(), " MAX = 28.0");
+  EXPECT_TRUE(saveScreenshot(w166, QDir::temp().filePath("morvane_w166.png").toStdString()));
 
   // A drag of the whole box: W166 follows, the plot is not drawn again.
   recordDrawings();
