@@ -12,6 +12,7 @@
 #include "drawing/metafile_export.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
+#include "platform/runtime/large_blocks.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "shell/locator.h"
 #include "shell/screen_metrics.h"
@@ -73,6 +74,7 @@ ScatterSetUp& setUp() {
 
 void BM_ScatterPlotOperation(benchmark::State& state) {
   ScatterSetUp& s = setUp();
+  const uint64_t before = largeBlockCounts().fromSystem;
   for (auto _ : state) {
     if (!m008LockedInitForm024(s.picture)) {
       state.SkipWithError("no plot was drawn");
@@ -81,6 +83,8 @@ void BM_ScatterPlotOperation(benchmark::State& state) {
     benchmark::DoNotOptimize(s.picture.image().constBits());
   }
   state.counters["points"] = double(gPlotPointCount);
+  // Large blocks asked of the system by the redraws after the first: none is the goal.
+  state.counters["new_blocks"] = double(largeBlockCounts().fromSystem - before);
 }
 BENCHMARK(BM_ScatterPlotOperation)->Unit(benchmark::kMillisecond);
 

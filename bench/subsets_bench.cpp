@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "cube/cube_building.h"
 #include "cube/cube_state.h"
 #include "import/import_arrays.h"
+#include "platform/runtime/large_blocks.h"
 #include "platform/runtime/number_text.h"
 #include "shell/sampling.h"
 #include "subsets/plot_data_arrays.h"
@@ -144,6 +147,38 @@ void evaluateSubset(benchmark::State& state, int16_t BigCube::*which) {
   state.counters["records"] = double(gActiveRecordCount);
 }
 
+double subsetMilliseconds(int16_t subset) {
+  const auto start = std::chrono::steady_clock::now();
+  m013LockedBuildRecordNoArray(subset);
+  benchmark::DoNotOptimize(gActiveRecordCount);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianMilliseconds(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t h = v.size() / 2;
+  return v.size() % 2 == 1 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+// The measure IN of 300 values against its yardstick, the dimension IN, evaluated in turns in the
+// same run so that both see the same machine: x_dimension_in is the ratio of the medians.
+void SubsetMeasureIn300AgainstDimensionIn(benchmark::State& state) {
+  BigCube& cube = bigCube();
+  std::vector<double> dimension;
+  std::vector<double> measure;
+  for (auto _ : state) {
+    dimension.push_back(subsetMilliseconds(cube.dimensionIn));
+    const double ms = subsetMilliseconds(cube.measureIn300);
+    measure.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+  }
+  const double d = medianMilliseconds(dimension);
+  const double m = medianMilliseconds(measure);
+  state.counters["dimension_in_ms"] = d;
+  state.counters["measure_in_ms"] = m;
+  state.counters["x_dimension_in"] = d > 0 ? m / d : 0;
+}
+
 void SubsetDimensionIn(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionIn); }
 void SubsetDimensionLessThan(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionLess); }
 void SubsetMeasureIn(benchmark::State& state) { evaluateSubset(state, &BigCube::measureIn); }
@@ -161,17 +196,20 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
   // The first build touches the plot arrays' fresh memory; a redraw reuses them, and that is the
   // case measured.
   m013BuildDataArrays(0);
+  const uint64_t before = largeBlockCounts().fromSystem;
   for (auto _ : state) {
     m013BuildDataArrays(0);
     benchmark::DoNotOptimize(gPlotPointCount);
   }
   state.counters["points"] = double(gPlotPointCount);
+  state.counters["new_blocks"] = double(largeBlockCounts().fromSystem - before);
 }
 
 BENCHMARK(SubsetDimensionIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetDimensionLessThan)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureIn300)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetMeasureIn300AgainstDimensionIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(SubsetMeasureBetween)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetBooleanOfTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlotDataArraysTwoMeasures)->Unit(benchmark::kMillisecond);

@@ -161,6 +161,7 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
 
   // Working copies of the shared choices.
   gBaseVertical = h.BaseVertical;
+  gFreeMode = h.FreeMode;
   gActiveSubset = h.ActiveSubset;
   gBrushSubset = h.BrushSubset;
   gSampleChoice = h.SampleChoice;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -302,8 +303,9 @@ void checkGridRecord(RecordReader& r, int16_t cellCount, const HeaderArray<int32
     expectRange(r, values(i), 0, maxValue, std::string(what) + ".CellValues");
 }
 
-// Numbers inside the arrays that later code uses as indexes.
-void checkContents(RecordReader& r, const CubeRecord& c) {
+// Numbers inside the arrays that later code uses as indexes. `valueNumbersInRange`: the record
+// value numbers were all found in range as they arrived, and need no second look.
+void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRange) {
   const CubeHeaderRecord& h = c.Header;
   const int32_t D = h.DimensionCount;
   const int32_t M = h.MeasureCount;
@@ -315,7 +317,7 @@ void checkContents(RecordReader& r, const CubeRecord& c) {
       const int32_t count = c.DimensionValueCounts(d);
       expectRange(r, count, 0, V, "DimensionValueCounts");
       const int32_t* column = c.RecordValueNumbers.column(d);
-      for (int32_t k = 0; k < N; ++k)
+      for (int32_t k = 0; k < N && !valueNumbersInRange; ++k)
         if (column[k] < -1 || column[k] > count) expectRange(r, column[k], -1, count, "RecordValueNumbers");
       const SeparationRecord& sep = c.Separations(d);
       expectRange(r, sep.ValueCount, 0, 9, "SeparationRecord.ValueCount");
@@ -428,14 +430,82 @@ namespace {
 // They become the invalid value, which every plot, list and statistic already passes by, and a
 // measure's minimum or maximum of that kind is worked out again from the data that remain, so
 // that no scale is built on a range that cannot be drawn.
+// The checks of a piece run over lanes of four numbers at once: a piece is checked while it is in
+// the cache, and one number at a time the checks would cost as much as the read itself.
+typedef uint32_t CubePieceLanes __attribute__((vector_size(16)));
+typedef int32_t CubePieceFlags __attribute__((vector_size(16)));
+constexpr size_t kCubePieceLanes = sizeof(CubePieceLanes) / sizeof(uint32_t);
+
+template <typename T>
+CubePieceLanes lanesAt(const T* p) {
+  CubePieceLanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+bool anyLaneSet(CubePieceFlags flags) {
+  uint32_t any = 0;
+  for (size_t k = 0; k < kCubePieceLanes; ++k) any |= uint32_t(flags[k]);
+  return any != 0;
+}
+
+// Whether every value number of a piece of RecordValueNumbers (elements first.. of the block,
+// records fastest) lies in -1..its dimension's value count. A wrong one is rare, and then the
+// whole check runs again to name it.
+bool valueNumbersInRange(const int32_t* block, size_t first, size_t count, size_t records,
+                         const VbArray<int32_t>& valueCounts) {
+  CubePieceFlags outside{};
+  uint32_t outsideTail = 0;
+  for (size_t i = first, end = first + count; i < end;) {
+    const size_t column = i / records;
+    const size_t stop = std::min(end, (column + 1) * records);
+    // v in -1..limit - 1 is v + 1 in 0..limit, compared unsigned.
+    const uint32_t limit = uint32_t(valueCounts(int32_t(column + 1))) + 1u;
+    // Four lanes at a time, in four running flags that do not wait on each other.
+    CubePieceFlags o0{}, o1{}, o2{}, o3{};
+    for (; i + 4 * kCubePieceLanes <= stop; i += 4 * kCubePieceLanes) {
+      o0 |= lanesAt(block + i) + 1u > limit;
+      o1 |= lanesAt(block + i + kCubePieceLanes) + 1u > limit;
+      o2 |= lanesAt(block + i + 2 * kCubePieceLanes) + 1u > limit;
+      o3 |= lanesAt(block + i + 3 * kCubePieceLanes) + 1u > limit;
+    }
+    outside |= (o0 | o1) | (o2 | o3);
+    for (; i < stop; ++i) outsideTail |= uint32_t(uint32_t(block[i]) + 1u > limit);
+  }
+  return outsideTail == 0 && !anyLaneSet(outside);
+}
+
+// A measure value that is no finite single (a file from elsewhere) reads as invalid.
+void invalidateNonFiniteValues(float* values, size_t count) {
+  constexpr uint32_t kExponent = 0x7F800000u;
+  CubePieceFlags nonFinite{};
+  uint32_t nonFiniteTail = 0;
+  size_t i = 0;
+  CubePieceFlags f0{}, f1{}, f2{}, f3{};
+  for (; i + 4 * kCubePieceLanes <= count; i += 4 * kCubePieceLanes) {
+    f0 |= (lanesAt(values + i) & kExponent) == kExponent;
+    f1 |= (lanesAt(values + i + kCubePieceLanes) & kExponent) == kExponent;
+    f2 |= (lanesAt(values + i + 2 * kCubePieceLanes) & kExponent) == kExponent;
+    f3 |= (lanesAt(values + i + 3 * kCubePieceLanes) & kExponent) == kExponent;
+  }
+  nonFinite |= (f0 | f1) | (f2 | f3);
+  for (; i < count; ++i) {
+    uint32_t u = 0;
+    std::memcpy(&u, values + i, sizeof u);
+    nonFiniteTail |= uint32_t((u & kExponent) == kExponent);
+  }
+  if (nonFiniteTail == 0 && !anyLaneSet(nonFinite)) return;
+  for (i = 0; i < count; ++i)
+    if (!std::isfinite(values[i])) values[i] = kInvalidValue;
+}
+
+// The values themselves were mended as they arrived; the ranges of the header follow them.
 void invalidateNonFiniteMeasures(CubeRecord& c) {
   const int32_t N = c.Header.RecordCount;
   const int32_t M = c.Header.MeasureCount;
   if (N <= 0 || M <= 0) return;
   for (int32_t m = 1; m <= M; ++m) {
-    float* values = c.MeasureValues.column(m);
-    for (int32_t j = 0; j < N; ++j)
-      if (!std::isfinite(values[j])) values[j] = kInvalidValue;
+    const float* values = c.MeasureValues.column(m);
     float& low = c.MeasureMinimums(m);
     float& high = c.MeasureMaximums(m);
     if (std::isfinite(low) && std::isfinite(high)) continue;
@@ -486,7 +556,14 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   expectBounds(r, c.UniArrays, D, noDims, "UniArrays");
   r.readArray(c.DimensionValueCounts, "DimensionValueCounts", limitOf(dimCount));
   expectBounds(r, c.DimensionValueCounts, dimCount, noDims, "DimensionValueCounts");
-  r.readArray(c.RecordValueNumbers, "RecordValueNumbers", limitOf(recordRows * dimCount));
+  // The bulk arrays are checked and mended piece by piece as they land, while in the cache.
+  bool valueNumbersChecked = D > 0 && N > 0;
+  r.readArrayInPieces(c.RecordValueNumbers, "RecordValueNumbers", limitOf(recordRows * dimCount),
+                      [&](size_t first, size_t count) {
+                        if (valueNumbersChecked)
+                          valueNumbersChecked = valueNumbersInRange(
+                              c.RecordValueNumbers.data(), first, count, size_t(N), c.DimensionValueCounts);
+                      });
   expectBounds2(r, c.RecordValueNumbers, recordRows, dimCount, noDims, "RecordValueNumbers");
   r.readArray(c.ValueLabels, "ValueLabels", limitOf(valueRows * dimCount));
   expectBounds2(r, c.ValueLabels, valueRows, dimCount, noDims, "ValueLabels");
@@ -499,7 +576,9 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   r.readArray(c.DimenActiveRecordCounts, "DimenActiveRecordCounts", limitOf(valueRows * dimCount));
   expectBounds2(r, c.DimenActiveRecordCounts, valueRows, dimCount, noDims, "DimenActiveRecordCounts");
 
-  r.readArray(c.MeasureValues, "MeasureValues", limitOf(N * M));
+  r.readArrayInPieces(c.MeasureValues, "MeasureValues", limitOf(N * M), [&](size_t first, size_t count) {
+    invalidateNonFiniteValues(c.MeasureValues.data() + first, count);
+  });
   expectBounds2(r, c.MeasureValues, N, M, N == 0 || M == 0, "MeasureValues");
   const bool noMeasures = M == 0;
   r.readArray(c.MeasureMinimums, "MeasureMinimums", limitOf(M));
@@ -561,7 +640,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   expectBounds(r, c.IndexSetRecordNumbers, h.IndexSetEntryCount, h.IndexSetEntryCount == 0,
                "IndexSetRecordNumbers");
 
-  checkContents(r, c);
+  checkContents(r, c, valueNumbersChecked);
   invalidateNonFiniteMeasures(c);
   cube = std::move(c);
 }

@@ -272,6 +272,7 @@ void m007CopyCubeSettings() {
   gFixedMeasure = h.FixedMeasure;
   gRunningMeasure = h.RunningMeasure;
   gBaseVertical = h.BaseVertical;
+  gFreeMode = h.FreeMode != 0 ? int16_t(1) : int16_t(0);
   gActiveSubset = h.ActiveSubset > S ? int16_t(1) : h.ActiveSubset;
   gBrushSubset = h.BrushSubset > S ? int16_t(0) : h.BrushSubset;
   gUniArrayDimension = h.UniArrayDimension;

@@ -13,6 +13,7 @@ int16_t gBaseMeasure = 0;
 int16_t gFixedMeasure = 0;
 int16_t gRunningMeasure = 0;
 int16_t gBaseVertical = 0;
+int16_t gFreeMode = 0;
 int16_t gActiveSubset = 0;
 int16_t gBrushSubset = 0;
 int16_t gUniArrayDimension = 0;

@@ -22,7 +22,7 @@ void arrayGridFromPicture(ArrayGridGeometry& g, const ArrayGridParams& p, int16_
   g.ArrayLeft = kArrayGridEdge;
   g.ArrayTop = kArrayGridEdge + g.HeaderBand + g.HeaderGap;
   g.ArrayWidth = pictureWidth - 2 * kArrayGridEdge - (p.ArrayWidthLessPixel ? px : 0);
-  g.ArrayHeight = pictureHeight - g.HeaderBand - 2 * kArrayGridEdge - g.HeaderGap - px;
+  g.ArrayHeight = pictureHeight - g.HeaderBand - 2 * kArrayGridEdge - g.HeaderGap - g.LegendRoom - px;
   const float r = rows < 1 ? 1 : rows;
   const float c = columns < 1 ? 1 : columns;
   g.CellWidth = (g.ArrayWidth + g.CellGap) / c - g.CellGap;
@@ -49,7 +49,7 @@ bool arrayGridGrowToMinimum(ArrayGridGeometry& g, const ArrayGridParams& p, int1
   g.ArrayWidth = std::max(g.ArrayWidth, width);
   g.ArrayHeight = std::max(g.ArrayHeight, height);
   g.PictureWidth = 2 * kArrayGridEdge + g.ArrayWidth + (p.ArrayWidthLessPixel ? px : 0);
-  g.PictureHeight = g.ArrayHeight + g.HeaderBand + 2 * kArrayGridEdge + g.HeaderGap + px;
+  g.PictureHeight = g.ArrayHeight + g.HeaderBand + 2 * kArrayGridEdge + g.HeaderGap + g.LegendRoom + px;
   g.PanelWidth = g.PictureWidth + kArrayGridPanelFrame;
   g.PanelHeight = g.PictureHeight + kArrayGridPanelFrame;
   return true;
@@ -87,6 +87,11 @@ ArrayRect arrayCellRect(const ArrayGridGeometry& g, ArrayCellPosition at) {
           (g.CellHeight + g.CellGap) * float(at.Row - 1) + g.ArrayTop, g.CellWidth, g.CellHeight};
 }
 
+float arrayCellRight(const ArrayGridGeometry& g, const ArrayGridParams& p, float left, float px) {
+  const float right = left + g.CellWidth;
+  return p.ClipLastColumn ? std::min(right, g.ArrayLeft + g.ArrayWidth - px) : right;
+}
+
 int16_t arrayHitCell(const ArrayGridGeometry& g, const float* lefts, const float* tops, int16_t count, float x,
                      float y) {
   for (int16_t i = 0; i < count; ++i)
@@ -110,5 +115,5 @@ void arrayWindowSizeForCell(const ArrayGridGeometry& g, float cellWidth, float c
   windowWidth = 2 * kArrayGridEdge + ((g.CellGap + cellWidth) * float(columns) - g.CellGap) +
                 kArrayGridPanelFrame + g.FrameExtraWidth;
   windowHeight = ((g.CellGap + cellHeight) * float(rows) - g.CellGap) + g.HeaderBand + 2 * kArrayGridEdge +
-                 g.HeaderGap + px + kArrayGridPanelFrame + g.FrameExtraHeight;
+                 g.HeaderGap + g.LegendRoom + px + kArrayGridPanelFrame + g.FrameExtraHeight;
 }

@@ -19,6 +19,9 @@ struct ArrayGridParams {
   float MarginSlope = 0.05f;       // margin = slope x side + offset below that side
   float MarginOffset = -30;
   float FixedFontSize = 0;         // points; 0 = side / 300 + 2 up to 2100 twips, then 9
+  bool ClipLastColumn = false;     // no cell reaches past a pixel short of the grid's right edge
+  bool EscStopsWalk = true;        // false: after Esc the remaining cells get their frames, no plot
+  bool MarkerFollowsResize = true; // false: a resize hides the marker until the next drawing
 };
 
 // The geometry of the last drawing (or resize) of one array.
@@ -26,6 +29,7 @@ struct ArrayGridGeometry {
   float CellGap = 90;           // between cells, and between the grid and the picture's edge
   float HeaderBand = 0;         // header band inside the picture, 0 with the header outside
   float HeaderGap = 0;          // 120 below an inside header band, else 0
+  float LegendRoom = 0;         // below the grid for a legend: its height + 90, 0 without one
   float PictureWidth = 0;       // the picture as the window laid it out
   float PictureHeight = 0;
   float PanelWidth = 0;         // the panel around the picture: picture + 120
@@ -76,6 +80,8 @@ std::vector<ArrayCellPosition> arrayCellPositions(int16_t count, int16_t rows, i
 
 // The rectangle of the cell at (row, column).
 ArrayRect arrayCellRect(const ArrayGridGeometry& g, ArrayCellPosition position);
+// The right edge a cell drawn at `left` gets (ClipLastColumn stops it a pixel short of the grid).
+float arrayCellRight(const ArrayGridGeometry& g, const ArrayGridParams& p, float left, float twipsPerPixel);
 
 // The first cell 1..count whose rectangle (bounds and title band included, gaps excluded) holds
 // (x, y); 0 for none. lefts/tops hold the drawn cells' corners in cell order (index 0 = cell 1).

@@ -9,7 +9,6 @@ int16_t gScatterBackColour = 107, gScatterMarginColour = 107, gScatterForeColour
         gScatterEdgeColour = 101;
 int16_t gShowUnits = 0;
 int16_t gShowJitterMark = 0;
-int16_t gQuantileMeasure = 1;
 
 float gPlotWidth = 0, gPlotHeight = 0;
 float gPlotMargin = 90;
@@ -17,6 +16,7 @@ float gPlotMargin = 90;
 VbArray<float> gJitteredXValues, gJitteredYValues;
 
 float gSymbolRadius = 0;
+float gArrayCellSymbolRadius = -1;
 VbArray<float> gPlotPointXs, gPlotPointYs;
 int32_t gPlottedPointCount = 0;
 

@@ -16,7 +16,6 @@ extern int16_t gScatterDataColour, gScatterBorderColour;
 extern int16_t gScatterBackColour, gScatterMarginColour, gScatterForeColour, gScatterEdgeColour;
 extern int16_t gShowUnits;       // not 0: titles carry the measure's unit
 extern int16_t gShowJitterMark;  // not 0: titles of jittered measures carry "((J))"
-extern int16_t gQuantileMeasure;  // the measure of the quantile plots
 
 // The picture being drawn (the plot window's picture, or the metafile during an export).
 extern float gPlotWidth, gPlotHeight;  // twips
@@ -27,6 +26,8 @@ extern VbArray<float> gJitteredXValues, gJitteredYValues;
 
 // What the data layers leave for the click lookup of the plot windows.
 extern float gSymbolRadius;                        // twips, 0 = one pixel
+// The radius an array cell's size chose (twips, 0 = one pixel); -1 = the symbol-size option's.
+extern float gArrayCellSymbolRadius;
 extern VbArray<float> gPlotPointXs, gPlotPointYs;  // 1..gPlotPointCount, 0 = not drawn
 extern int32_t gPlottedPointCount;                 // Solo: points of the selected slot drawn
 

@@ -33,6 +33,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -219,6 +220,7 @@ void installWindows() {
   installArraysWindows();
   installZSpaceWindows();
   installMatrixWindows();
+  installQuantileWindows();
   installMagnificationWindows();
   installHelpKey();
 }

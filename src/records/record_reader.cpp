@@ -71,8 +71,8 @@ void RecordReader::readBytes(void* data, size_t n, std::string_view what) {
   m_offset += atHand;
   const size_t rest = n - atHand;
   if (rest == 0) return;
-  if (rest >= m_blockSize) {
-    // A bulk block goes from the source straight into its place.
+  if (rest >= std::min(m_blockSize, kDirectReadBytes)) {
+    // A bulk block, or a piece of one, goes from the source straight into its place.
     m_source->read(dst + atHand, rest);
     m_left -= rest;
     m_offset += rest;

@@ -6,6 +6,7 @@
 // a DamagedRecordError that names the file, what was being read and where; nothing is allocated
 // beyond what the file's own bytes can fill.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -31,6 +32,9 @@ public:
   // otherwise; every array must besides fit in the bytes left.
   static constexpr size_t kDefaultMaxElements = size_t(1) << 28;
   static constexpr size_t kDefaultBlockSize = size_t(1) << 20;
+  // Reads of at least this many bytes (or of a block) skip the block and go straight to their
+  // place: a copy through it would cost more than the call saved.
+  static constexpr size_t kDirectReadBytes = size_t(64) << 10;
 
   // `name` is the file (or the record) named in every error message.
   RecordReader(std::span<const uint8_t> bytes, std::string name);
@@ -75,6 +79,26 @@ public:
     if (shape.dims == 0) return a.Erase();
     a.ReDimForOverwrite(shape.lb[0], upper(shape, 0), shape.lb[1], upper(shape, 1));
     readElements(a.data(), a.Count(), what);
+  }
+  // The same for a bulk array that the caller checks or mends as it arrives: the elements land in
+  // pieces of kPieceBytes, and `landed(first, count)` sees each piece (element indexes from 0 in
+  // the array's block) while it is still in the cache, instead of one more pass over the whole
+  // array from memory afterwards.
+  static constexpr size_t kPieceBytes = size_t(256) << 10;
+  template <typename T, typename F>
+  void readArrayInPieces(VbArray2<T>& a, std::string_view what, size_t maxElements, F&& landed) {
+    static_assert(RecordNumber<T>, "only arrays of numbers arrive in pieces");
+    const Shape shape = readDescriptor(2, sizeof(T), maxElements, what);
+    if (shape.dims == 0) return a.Erase();
+    a.ReDimForOverwrite(shape.lb[0], upper(shape, 0), shape.lb[1], upper(shape, 1));
+    const size_t n = a.Count();
+    if (n > m_left / sizeof(T)) failShort(n, sizeof(T), what);
+    constexpr size_t kPieceElements = kPieceBytes / sizeof(T);
+    for (size_t first = 0; first < n; first += kPieceElements) {
+      const size_t count = std::min(kPieceElements, n - first);
+      readBytes(a.data() + first, count * sizeof(T), what);
+      landed(first, count);
+    }
   }
   // An array of element records, each at least minElementBytes on disk;
   // readElement(RecordReader&, T&) reads one element.

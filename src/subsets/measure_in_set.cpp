@@ -41,9 +41,12 @@ uint32_t measureInBitsOf(float v) {
   return u;
 }
 
-// The top table of the last set, all zero, for the next one. Only one set lives at a time in
-// practice; a second one alive at once takes a table of its own.
+// The top table of the last set, every entry "none" again, for the next one. Only one set lives
+// at a time in practice; a second one alive at once takes a table of its own.
 uint32_t* gMeasureInSpareTop = nullptr;
+// The same for the cells of the last set: grown afresh each evaluation, a megabyte of cells cost
+// more in new pages than judging ten million records.
+constinit std::vector<uint8_t> gMeasureInSpareCells;
 
 }  // namespace
 
@@ -52,11 +55,14 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
     m_top.reset(gMeasureInSpareTop);
     gMeasureInSpareTop = nullptr;
   } else {
-    m_top.reset(static_cast<uint32_t*>(std::calloc(MeasureInLookup::kTopEntries, sizeof(uint32_t))));
+    m_top.reset(static_cast<uint32_t*>(std::malloc(MeasureInLookup::kTopEntries * sizeof(uint32_t))));
     if (!m_top) throw std::bad_alloc();
+    for (uint32_t cell = 0; cell < MeasureInLookup::kTopEntries; ++cell)
+      m_top[cell] = MeasureInLookup::topEntry(cell, 0u);
   }
-  // Bitmap 0 is "none": where no run reaches, both loads stay in it.
-  m_words.assign(kBitmapWords, 0u);
+  // Cell 0 is "none": where no run reaches, both loads stay in it.
+  m_bytes.swap(gMeasureInSpareCells);
+  m_bytes.assign(kCellBytes, 0u);
   for (const std::string& text : texts) {
     if (const auto run = singlesWithText(text)) addRun(run->first, run->second);
   }
@@ -66,13 +72,16 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
 
 MeasureInSet::~MeasureInSet() {
   if (!m_top) return;
-  for (uint32_t cell : m_cells) m_top[cell] = 0u;
+  for (uint32_t cell : m_cells) m_top[cell] = MeasureInLookup::topEntry(cell, 0u);
   if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = m_top.release();
+  if (m_bytes.capacity() > gMeasureInSpareCells.capacity()) gMeasureInSpareCells.swap(m_bytes);
 }
 
-uint32_t MeasureInSet::newBitmap() {
-  const auto offset = uint32_t(m_words.size());
-  m_words.resize(m_words.size() + kBitmapWords, 0u);
+uint32_t MeasureInSet::newCell() {
+  // Offsets are 32-bit: a list would need a million cells of its own to reach that.
+  if (m_bytes.size() > size_t(UINT32_MAX) - kCellBytes) throw std::bad_alloc();
+  const auto offset = uint32_t(m_bytes.size());
+  m_bytes.resize(m_bytes.size() + kCellBytes, 0u);
   return offset;
 }
 
@@ -89,31 +98,27 @@ void MeasureInSet::addRun(float low, float high) {
   }
 }
 
+uint32_t MeasureInSet::cellOffset(uint32_t cell) const { return m_top[cell] + (cell << 12); }
+
 void MeasureInSet::clearBits(uint32_t bits) {
-  const uint32_t bitmap = m_top[bits >> 12];
-  if (bitmap == 0u) return;
-  m_words[bitmap + ((bits >> 6) & 63u)] &= ~(uint64_t(1) << (bits & 63u));
+  const uint32_t offset = cellOffset(bits >> 12);
+  if (offset == 0u) return;
+  m_bytes[size_t(offset) + (bits & 0xFFFu)] = 0u;
 }
 
 // Marks the bit patterns low..high, both included. Runs may overlap (a value listed twice):
-// marking is idempotent. A run is a few singles, so its bits are set where they lie.
+// marking is idempotent.
 void MeasureInSet::addBits(uint32_t low, uint32_t high) {
   const uint64_t lo = low;
   const uint64_t hi = high;
   for (uint64_t cell = lo >> 12; cell <= hi >> 12; ++cell) {
     const uint64_t a = std::max(lo, cell << 12);
     const uint64_t b = std::min(hi, (cell << 12) + 0xFFFu);
-    if (m_top[cell] == 0u) {
-      m_top[cell] = newBitmap();
+    if (cellOffset(uint32_t(cell)) == 0u) {
+      m_top[cell] = MeasureInLookup::topEntry(uint32_t(cell), newCell());
       m_cells.push_back(uint32_t(cell));
     }
-    const size_t bitmap = m_top[cell];
-    for (uint64_t w = a >> 6; w <= b >> 6; ++w) {
-      const uint64_t wa = std::max(a, w << 6) & 63u;
-      const uint64_t wb = std::min(b, (w << 6) + 63u) & 63u;
-      const uint64_t mask = (wb == 63u ? ~uint64_t(0) : (uint64_t(1) << (wb + 1)) - 1u) &
-                            ~((uint64_t(1) << wa) - 1u);
-      m_words[bitmap + size_t(w & 63u)] |= mask;
-    }
+    uint8_t* bytes = m_bytes.data() + cellOffset(uint32_t(cell));
+    std::memset(bytes + (a & 0xFFFu), 1, size_t(b - a + 1));
   }
 }

@@ -9,9 +9,11 @@
 //
 // A value of the list matches the singles whose default text is exactly that value's text (the
 // text rounds to 7 significant digits, so a text stands for a short run of neighbouring singles).
-// The table holds those singles as bits: a top table by the high 20 bits, then bitmaps of 4096
-// singles; top entry 0 stands for "none", so a single outside every run reaches an all-zero word
-// by the same two loads.
+// The table holds those singles as bytes: a top table by the high 20 bits, then cells of 4096
+// bytes, one per single of the cell (1 = in the list). Cell 0 stands for "none", so a single
+// outside every run reaches a zero byte by the same two loads. Bytes rather than bits: a record
+// then costs what a dimension IN costs per record (a byte looked up) plus one table load, and a
+// cell per listed value is only 4 KB.
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,14 +31,19 @@ std::optional<std::pair<float, float>> singlesWithText(const std::string& text);
 
 // The record test itself: raw pointers into a MeasureInSet, copied into the loop that judges
 // the records so that nothing in it is read through the set again. The tables are indexed by the
-// bits of the single as they are, and hold offsets already scaled, so that a record costs a
-// load, two table loads and a few shifts.
+// bits u of the single as they are, and a top entry holds its cell's offset less 4096 times its
+// cell number, so that u added to it lands on the single's byte at once: a record costs a load,
+// a shift, a table load, an add and a byte load, with no masking in between.
 struct MeasureInLookup {
   static constexpr uint32_t kTopEntries = uint32_t(1) << 20;
-  static constexpr uint32_t kBitmapWords = 64;
+  static constexpr uint32_t kCellBytes = 4096;
 
-  const uint32_t* top;  // per top 20 bits: offset of the bitmap in `words`
-  const uint64_t* words;
+  // Per top 20 bits c: offset of the cell in `bytes` minus c * 4096, modulo 2^32.
+  const uint32_t* top;
+  const uint8_t* bytes;
+
+  // The top entry of cell c whose bytes lie at `offset`.
+  static uint32_t topEntry(uint32_t cell, uint32_t offset) { return offset - (cell << 12); }
 
   bool contains(float v) const { return containsAt(&v); }
 
@@ -45,8 +52,7 @@ struct MeasureInLookup {
     uint32_t u = 0;
     static_assert(sizeof(u) == sizeof(float));
     __builtin_memcpy(&u, value, sizeof(u));
-    const uint64_t word = words[top[u >> 12] + ((u >> 6) & 63u)];
-    return bool((word >> (u & 63u)) & 1u);
+    return bytes[uint32_t(top[u >> 12] + u)] != 0;
   }
 };
 
@@ -59,11 +65,11 @@ public:
   MeasureInSet& operator=(const MeasureInSet&) = delete;
 
   // Missing and invalid values never match. Valid while the set lives.
-  MeasureInLookup lookup() const { return {m_top.get(), m_words.data()}; }
+  MeasureInLookup lookup() const { return {m_top.get(), m_bytes.data()}; }
   bool contains(float v) const { return lookup().contains(v); }
 
 private:
-  static constexpr size_t kBitmapWords = MeasureInLookup::kBitmapWords;
+  static constexpr size_t kCellBytes = MeasureInLookup::kCellBytes;
   struct FreeTop {
     void operator()(uint32_t* p) const { std::free(p); }
   };
@@ -71,12 +77,13 @@ private:
   void addRun(float low, float high);
   void addBits(uint32_t low, uint32_t high);
   void clearBits(uint32_t bits);
-  uint32_t newBitmap();
+  uint32_t cellOffset(uint32_t cell) const;
+  uint32_t newCell();
 
-  // Zeroed by calloc the first time, then handed from one set to the next with the entries of
-  // `m_cells` put back to zero: a fresh 4 MB block per evaluation costs more in page clearing
+  // Every entry "none" (cell 0) the first time, then handed from one set to the next with the
+  // entries of `m_cells` put back: a fresh 4 MB block per evaluation costs more in page clearing
   // than judging the records.
   std::unique_ptr<uint32_t[], FreeTop> m_top;
   std::vector<uint32_t> m_cells;
-  std::vector<uint64_t> m_words;
+  std::vector<uint8_t> m_bytes;
 };

@@ -6,7 +6,7 @@
 PlotView gPlotView = PlotView::Other;
 
 namespace {
-constexpr std::array<std::pair<std::string_view, PlotView>, 12> kPlotViewOfSVKey{{
+constexpr std::array<std::pair<std::string_view, PlotView>, 14> kPlotViewOfSVKey{{
     {"SingleScatterPlot", PlotView::SingleScatterPlot},
     {"ScatterPlotMatrix", PlotView::ScatterPlotMatrix},
     {"SunflowerPlotMatrix", PlotView::SunflowerPlotMatrix},
@@ -19,6 +19,8 @@ constexpr std::array<std::pair<std::string_view, PlotView>, 12> kPlotViewOfSVKey
     {"QuantileMeasureArray", PlotView::QuantileMeasureArray},
     {"QuantileSeparationArray", PlotView::QuantileSeparationArray},
     {"Magnification", PlotView::Magnification},
+    {"SingleQuantilePlot", PlotView::SingleQuantilePlot},
+    {"Functions", PlotView::Functions},
 }};
 }  // namespace
 

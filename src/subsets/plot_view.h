@@ -21,6 +21,8 @@ enum class PlotView : uint8_t {
   QuantileMeasureArray,
   QuantileSeparationArray,
   Magnification,
+  SingleQuantilePlot,
+  Functions,  // the univariate builds there ignore a magnified range
 };
 
 extern PlotView gPlotView;  // the view of the current SV; Other until an SV is set

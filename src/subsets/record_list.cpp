@@ -429,6 +429,20 @@ void m013BuildRecordNoArrayDirect(int16_t& subset) {
   m013LockedBuildRecordNoArray(subset);
 }
 
+void m013BuildRecordNoArrayWatched(int16_t& subset) {
+  gCurrentProcName = "m013BuildRecordNoArrayWatched";
+  const bool reporting = gReportRecordListProgress;
+  gReportRecordListProgress = true;
+  try {
+    m013LockedBuildRecordNoArray(subset);
+  } catch (...) {
+    gReportRecordListProgress = reporting;
+    throw;
+  }
+  gReportRecordListProgress = reporting;
+  if (gCancelRequested == 1) gActiveRecordCount = 0;
+}
+
 void m013RunBuildRecordNoArrayOperation() {
   gReportRecordListProgress = true;
   try {

@@ -16,6 +16,9 @@
 void m013LockedBuildRecordNoArray(int16_t& subset);
 // The same, called from an operation already running under the Processing window.
 void m013BuildRecordNoArrayDirect(int16_t& subset);
+// The same for an operation that builds many lists in a row: progress every 1000 positions, and
+// a cancel request (Esc) ends the build with an empty list.
+void m013BuildRecordNoArrayWatched(int16_t& subset);
 // Operation 11 of the Processing window: m013LockedBuildRecordNoArray(gRecordListSubset), with
 // " n out of total" every 1000 positions of the list; a cancel request ends it with an empty
 // list (gActiveRecordCount 0).

@@ -70,22 +70,12 @@ void lowerAbove(int16_t& number, int16_t deleted) {
   if (number > deleted) number = int16_t(number - 1);
 }
 
-// The subset numbers a header holds: active, brush, selected and the Subset Array cells. A cell
-// that showed the deleted subset leaves the array, so no cell names another subset by mistake.
+// The subset numbers a header holds: active, brush and selected. The Subset Array cells hold
+// subset IDs, which no deletion changes: a cell whose subset is gone says so when drawn.
 void lowerHeaderSubsets(CubeHeaderRecord& h, int16_t deleted) {
   lowerAbove(h.ActiveSubset, deleted);
   lowerAbove(h.BrushSubset, deleted);
   lowerAbove(h.SelectedSubset, deleted);
-  int16_t kept = 0;
-  const int16_t cells = std::min<int16_t>(h.SubsetArrayCount, 16);
-  for (int16_t c = 1; c <= cells; ++c) {
-    int16_t s = h.SubsetArraySubsets(c);
-    if (s == deleted) continue;
-    lowerAbove(s, deleted);
-    h.SubsetArraySubsets(++kept) = s;
-  }
-  for (int16_t c = int16_t(kept + 1); c <= cells; ++c) h.SubsetArraySubsets(c) = 0;
-  if (h.SubsetArrayCount > 0) h.SubsetArrayCount = kept;
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ void m012VerifyBooleanSubset(int16_t& refused, std::string& message);
 void m012VerifySubsetPair(int16_t left, int16_t right, int16_t& found);
 // Every boolean subset that reaches `subset` through its operands, however deep, in number order.
 // Called by lowerSubsetNumbersAbove once the header is renumbered: the working copies that other
-// subsystems keep of the header's subset numbers follow it (the Subset Array's, set by its
-// install routine). Unset, nothing.
+// subsystems keep of the header's subset numbers follow it. Unset, nothing.
 extern void (*gSubsetNumbersLowered)(const CubeHeaderRecord& header);
 
 void m012BuildDependentSubsetArray(int16_t subset);

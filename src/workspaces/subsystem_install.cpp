@@ -7,6 +7,7 @@
 #include "plots/arrays/array_defaults.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/zspace/zspace_state.h"
@@ -28,5 +29,6 @@ void installSubsystems() {
   installZSpace();
   installRecordLists();
   installDoublePlots();
+  installQuantilePlots();
   installReleaseConversion();
 }

@@ -212,7 +212,7 @@ constexpr SVStep kMagnificationS[] = {
     call("m019InitForm092"), show(92), show(101), call("m019InitForm101")};
 constexpr SVStep kDimensionArrayS[] = {
     call("m034InitForm167"), show(167), call("m033InitForm127"), show(127),
-    call("m033InitForm125"), show(125), call("m033InitForm170"), show(170),
+    call("m033InitForm125"), show(125), call("m034InitForm170"), show(170),
     call("m034SelectDimensionArrayCell"), show(171), call("m034InitForm171")};
 constexpr SVStep kSeparationArrayS[] = {
     call("m018CountDimensionValues"), call("m033InitForm015"), show(15),

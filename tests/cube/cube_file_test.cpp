@@ -11,6 +11,7 @@
 #include "cube/cube_file.h"
 #include "brushing/separation_defaults.h"
 #include "cube_test_support.h"
+#include "platform/runtime/large_blocks.h"
 #include "shell/error_report_text.h"
 #include "subsets/record_list_state.h"
 
@@ -566,6 +567,40 @@ TEST_F(CubeFileTest, AFailedWholeSaveNamesTheCube) {
     EXPECT_EQ(e.Number, 70);
     EXPECT_EQ(errorDescriptionNamingFile(e.Description, e.Source), e.Description + ": " + m_path);
   }
+}
+
+// Reading a cube costs the copy of its bytes, not fresh memory: once a read cube has been let go
+// (the previous cube, replaced by the next one opened), the next read finds its columns among
+// that cube's blocks and asks the system for none.
+TEST_F(CubeFileTest, AReadAfterACubeWasLetGoAsksTheSystemForNoMemory) {
+  buildCube(threeRecordImport());
+  const int32_t n = int32_t(kLargeBlockBytes / sizeof(float));  // each column a large block
+  CubeRecord big = gCube;
+  const int16_t M = big.Header.MeasureCount;
+  big.Header.RecordCount = n;
+  big.Subsets(1).RecordCount = n;
+  big.MeasureValues.ReDim(1, n, 1, M);
+  big.RecordValueNumbers.ReDim(1, n, 1, big.Header.DimensionCount);
+  for (int16_t m = 1; m <= M; ++m)
+    for (int32_t r = 1; r <= n; ++r) big.MeasureValues(r, m) = float(r % 1000) + float(m);
+  for (int16_t d = 1; d <= big.Header.DimensionCount; ++d)
+    for (int32_t r = 1; r <= n; ++r) big.RecordValueNumbers(r, d) = 1;
+  RecordFile file = RecordFile::open(m_path, RecordFile::Access::ReadWrite);
+  writeWholeCube(file, big);
+
+  CubeRecord held;
+  readCubeFile(file, held);
+  {
+    CubeRecord next;  // read while the first is still held, as the loader does
+    readCubeFile(file, next);
+    held = std::move(next);
+  }
+  const uint64_t before = largeBlockCounts().fromSystem;
+  CubeRecord next;
+  readCubeFile(file, next);
+  EXPECT_EQ(largeBlockCounts().fromSystem, before);
+  held = std::move(next);
+  EXPECT_EQ(held, big);
 }
 
 }  // namespace

@@ -29,7 +29,11 @@
 #include "plots/zspace/three_d_plot.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form117_z_space.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form173_z_space.h"
 #include "plots/zspace/ui/form184_three_d_display.h"
+#include "platform/listgrid/list_grid.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "shell/colour_table.h"
@@ -72,7 +76,7 @@ protected:
     installZSpaceWindows();
   }
   void TearDown() override {
-    for (int n : {35, 112, 114, 184})
+    for (int n : {35, 112, 114, 117, 118, 173, 184})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     FormRegistry::collectGarbage();
     gControl.WindowHidden(112) = 0;
@@ -95,6 +99,18 @@ TEST_F(ZSpaceWindows, W114DrawsTheCurrentSliceAndWritesAPicture) {
   EXPECT_EQ(gPlotPointCount, 2);
   EXPECT_TRUE(w.FX[0]->Value());
   EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w114.png")));
+}
+
+TEST_F(ZSpaceWindows, SliceListAndZSpaceTextsOfTheEqualWidthCut) {
+  gCurrentZSlice = 3;
+  m024InitForm118();
+  m024InitForm117();
+  m036InitForm173();
+  EXPECT_EQ(form<Form118>().List1->List(2), "3\t7.00 ==> 9.00\t2");
+  EXPECT_EQ(gSliceTexts(3), "( 6.67 , 9.00 )");
+  EXPECT_EQ(form<Form117>().StatusBar->Caption(), " Z Range 2.00 ==> 9.00");
+  EXPECT_EQ(form<Form173>().StatusBar->Caption(), " Z Range is ( 2.00 , 9.00 )");
+  EXPECT_EQ(form<Form118>().List1->ListIndex(), 2);
 }
 
 TEST_F(ZSpaceWindows, ClickShowsTheRecordAndResizeBlanksThePlot) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/large_blocks.h"
 #include "platform/runtime/vb_array.h"
 
 namespace {
@@ -127,4 +128,34 @@ TEST(VbArray, GrowingIntoALargeBlockAndBackKeepsTheElements) {
   RecordVector<float> grown;
   for (int32_t i = 0; i < large; ++i) grown.push_back(float(i));
   EXPECT_EQ(grown[size_t(large - 1)], float(large - 1));
+}
+
+// Arrays sized anew for every redraw or cube read: the same size keeps its block (and ReDim still
+// clears it), another size gets the memory let go just before, so that from the second time on
+// nothing new is asked of the system.
+TEST(VbArray, SizingAnewReusesTheLargeBlockItHeld) {
+  const int32_t n = int32_t(kLargeBlockBytes / sizeof(float)) * 3;
+  releaseSpareLargeBlocks();
+  VbArray<float> a;
+  a.ReDim(1, n);
+  a(n) = 5;
+  const float* block = a.data();
+  const uint64_t before = largeBlockCounts().fromSystem;
+
+  a.ReDim(1, n);
+  EXPECT_EQ(a.data(), block);
+  EXPECT_EQ(a(n), 0.0f);
+  a(n) = 6;
+  a.ReDimForOverwrite(1, n);
+  EXPECT_EQ(a.data(), block);
+  EXPECT_EQ(a(n), 6.0f);  // left for the caller to overwrite
+
+  VbArray2<float> b;
+  b.ReDim(1, n / 2, 1, 2);  // the one block asked of the system
+  a.Erase();
+  b.ReDim(1, n / 2, 1, 2);
+  b.ReDimForOverwrite(1, n / 4, 1, 3);
+  a.ReDim(1, n / 2);  // the rest of b's old block and a's old one
+  EXPECT_EQ(a(n / 2), 0.0f);
+  EXPECT_EQ(largeBlockCounts().fromSystem, before + 1);
 }

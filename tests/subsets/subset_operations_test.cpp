@@ -40,6 +40,9 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
   h.SlideCount = 1;
   gCube.Slides.ReDim(1, 1);
   gCube.Slides(1).Header.ActiveSubset = 7;
+  gCube.Slides(1).Header.SubsetArrayCount = 2;
+  gCube.Slides(1).Header.SubsetArraySubsets(1) = 1;
+  gCube.Slides(1).Header.SubsetArraySubsets(2) = three;
   const int16_t idOfSix = gCube.Subsets(6).Id;
 
   gSelectedSubset = three;
@@ -57,10 +60,13 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
   EXPECT_EQ(gCube.Subsets(6).BooleanLeft, 3);
   EXPECT_EQ(gCube.Subsets(6).BooleanRight, 5);
   EXPECT_EQ(gCube.Subsets(5).Id, idOfSix);
-  EXPECT_EQ(h.SubsetArrayCount, 2);
+  // The Subset Array cells hold IDs: a deletion renumbers positions, never the cells.
+  EXPECT_EQ(h.SubsetArrayCount, 3);
   EXPECT_EQ(h.SubsetArraySubsets(1), 2);
-  EXPECT_EQ(h.SubsetArraySubsets(2), 5);
-  EXPECT_EQ(gSubsetArraySubsets(2), 5);
+  EXPECT_EQ(h.SubsetArraySubsets(2), three);
+  EXPECT_EQ(h.SubsetArraySubsets(3), 6);
+  EXPECT_EQ(gCube.Slides(1).Header.SubsetArrayCount, 2);
+  EXPECT_EQ(gCube.Slides(1).Header.SubsetArraySubsets(2), three);
   EXPECT_EQ(gCube.Slides(1).Header.ActiveSubset, 6);
   EXPECT_EQ(gCube.SubsetValueStrings(2), "000210");  // subset 2 untouched
 }

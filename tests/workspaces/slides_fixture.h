@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -36,7 +38,9 @@ inline void giveSubsets(int16_t count) {
 class SlideCube {
 public:
   explicit SlideCube(const std::string& name, int16_t subsets = 3) {
-    dir = std::filesystem::temp_directory_path() / ("slides-" + name);
+    // Per process, so that two runs of the tests on one machine never share a folder.
+    dir = std::filesystem::temp_directory_path() /
+          ("slides-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     path = (dir / "slides.CUBE").string();

@@ -6,12 +6,31 @@
 // fault, and on a large import or a redraw those faults cost more than the work itself. A large
 // block is therefore aligned to 2 MB and offered to the system for huge pages, where the system
 // has them; elsewhere it is an ordinary block.
+//
+// Fresh pages cost more than their faults: the system clears every one before handing it out,
+// and on a cube read that clearing took most of the time. So a block let go is kept as a spare
+// rather than handed back: the next cube opened, the next redraw, the next import take the spares
+// (cut to size, or neighbours joined) and find their pages already there. Spares are marked as
+// free to take back where the system offers that, so that under memory pressure it reclaims them
+// without asking; a spare reclaimed so costs its faults again, nothing more.
 
 #include <cstddef>
+#include <cstdint>
 
 // Blocks of at least this many bytes are large blocks.
 inline constexpr size_t kLargeBlockBytes = size_t(4) << 20;
 
 // Throws std::bad_alloc when the memory is not there.
 void* allocateLargeBlock(size_t bytes);
-void releaseLargeBlock(void* block) noexcept;
+// `bytes` as it was asked for.
+void releaseLargeBlock(void* block, size_t bytes) noexcept;
+
+struct LargeBlockCounts {
+  uint64_t fromSystem = 0;  // blocks that needed new memory from the system, since start
+  uint64_t fromSpares = 0;  // blocks made of spares alone, since start
+  size_t spareBytes = 0;    // bytes held as spares now
+};
+LargeBlockCounts largeBlockCounts();
+
+// Hands every spare back to the system (a test's clean start, or memory wanted elsewhere).
+void releaseSpareLargeBlocks() noexcept;

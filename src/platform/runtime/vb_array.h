@@ -38,7 +38,7 @@ struct DefaultInitAllocator : std::allocator<T> {
     return std::allocator<T>::allocate(n);
   }
   void deallocate(T* p, size_t n) noexcept {
-    if (n >= kLargeBlockBytes / sizeof(T)) releaseLargeBlock(p);
+    if (n >= kLargeBlockBytes / sizeof(T)) releaseLargeBlock(p, n * sizeof(T));
     else std::allocator<T>::deallocate(p, n);
   }
   template <typename U>
@@ -65,12 +65,19 @@ inline size_t extent(int32_t lb, int32_t ub) {
   return size_t(n);
 }
 
-// A fresh block of n elements, all set to T{}; trivial types are zeroed in one pass.
+// Gives `items` n elements: all T{} when `clear`, else as they happen to be (trivial elements
+// uninitialised) for a caller that overwrites them all. A block of the same size is used again in
+// place; otherwise the old block is let go before the new one is taken, so that arrays sized
+// anew on every redraw or cube read get their own memory back rather than fresh pages. On
+// failure `items` is empty.
 template <typename T>
-Storage<T> freshStorage(size_t n) {
-  Storage<T> items(n);
-  if constexpr (std::is_trivially_default_constructible_v<T>) std::fill(items.begin(), items.end(), T{});
-  return items;
+void renewStorage(Storage<T>& items, size_t n, bool clear) {
+  if (items.size() != n) {
+    Storage<T>().swap(items);
+    items = Storage<T>(n);
+    if constexpr (!std::is_trivially_default_constructible_v<T>) return;
+  }
+  if (clear) std::fill(items.begin(), items.end(), T{});
 }
 
 // Grows or shrinks a block at its end; new elements are T{}.
@@ -99,16 +106,14 @@ public:
 
   // New bounds, every element T{} (the old elements are dropped).
   void ReDim(int32_t lb, int32_t ub) {
-    const size_t n = vb_array_detail::extent(lb, ub);
-    m_items = vb_array_detail::freshStorage<T>(n);
+    renew(vb_array_detail::extent(lb, ub), true);
     m_lb = lb;
     m_allocated = true;
   }
   // New bounds whose elements are about to be overwritten (a record reader filling the block from
   // a file): trivial elements are left uninitialised. Not for general use.
   void ReDimForOverwrite(int32_t lb, int32_t ub) {
-    const size_t n = vb_array_detail::extent(lb, ub);
-    m_items = vb_array_detail::Storage<T>(n);
+    renew(vb_array_detail::extent(lb, ub), false);
     m_lb = lb;
     m_allocated = true;
   }
@@ -173,6 +178,15 @@ private:
   void checkDim(int dim) const {
     if (!m_allocated || dim != 1) vb_array_detail::subscriptOutOfRange();
   }
+  // An array whose new block could not be had is left without bounds, not with the old ones.
+  void renew(size_t n, bool clear) {
+    try {
+      vb_array_detail::renewStorage(m_items, n, clear);
+    } catch (...) {
+      Erase();
+      throw;
+    }
+  }
 
   vb_array_detail::Storage<T> m_items;
   int32_t m_lb = 0;
@@ -189,11 +203,11 @@ public:
 
   void ReDim(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
     setBounds(lb1, ub1, lb2, ub2);
-    m_items = vb_array_detail::freshStorage<T>(m_n1 * m_n2);
+    renew(true);
   }
   void ReDimForOverwrite(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
     setBounds(lb1, ub1, lb2, ub2);
-    m_items = vb_array_detail::Storage<T>(m_n1 * m_n2);
+    renew(false);
   }
   // Only the upper bound of the last dimension may change, as in the original runtime; the
   // elements keep their indexes because the last dimension is the slowest.
@@ -275,6 +289,14 @@ private:
   }
   void checkDim(int dim) const {
     if (!m_allocated || (dim != 1 && dim != 2)) vb_array_detail::subscriptOutOfRange();
+  }
+  void renew(bool clear) {
+    try {
+      vb_array_detail::renewStorage(m_items, m_n1 * m_n2, clear);
+    } catch (...) {
+      Erase();
+      throw;
+    }
   }
   size_t offset(int32_t i, int32_t j) const {
     return size_t(int64_t(i) - m_lb1) + size_t(int64_t(j) - m_lb2) * m_n1;

@@ -4,13 +4,14 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
+#include "plots/arrays/dimension_array.h"
 #include "plots/arrays/separation_array.h"
+#include "plots/arrays/subset_array.h"
 #include "shell/error_state.h"
-#include "subsets/subset_operations.h"
 
-int16_t gDimensionArrayCount = 0;
+int16_t gDimensionArrayCount = 1;  // one cell until a cube's block is read
 HeaderArray<int16_t, 9> gDimensionArrayDimensions;
-int16_t gDimensionArrayLayout = 0;
+int16_t gDimensionArrayLayout = 1;
 int16_t gDimensionArrayRows = 0;
 int16_t gDimensionArrayColumns = 0;
 int16_t gDimensionArraySelectedCell = 0;
@@ -22,7 +23,7 @@ int16_t gSubsetArrayRows = 0;
 int16_t gSubsetArrayColumns = 0;
 int16_t gSubsetArrayCount = 0;
 HeaderArray<int16_t, 16> gSubsetArraySubsets;
-int16_t gSetting1280 = 0;
+int16_t gSubsetArrayFlag = 0;
 
 int16_t gSepArrayLayoutChoice = 0;
 int16_t gSepArrayRows = 0;
@@ -57,13 +58,13 @@ void m040SetSubsetArrayDefaults(CubeHeaderRecord& h) {
   gSubsetArrayLayout = 1;
   gSubsetArrayRows = 1;
   gSubsetArrayColumns = 1;
-  gSetting1280 = 1;
+  gSubsetArrayFlag = 1;
   h.SubsetArrayCount = gSubsetArrayCount;
   h.SubsetArraySubsets = gSubsetArraySubsets;
   h.SubsetArrayLayout = gSubsetArrayLayout;
   h.SubsetArrayRows = gSubsetArrayRows;
   h.SubsetArrayColumns = gSubsetArrayColumns;
-  h.Setting1280 = gSetting1280;
+  h.Setting1280 = gSubsetArrayFlag;
 }
 
 void m033GetSepArrayData(int16_t dimension) {
@@ -128,19 +129,20 @@ void arrayDimensionSettings(const CubeRecord&) {
     gSepArrayCellCount = 0;
 }
 
-// The Subset Array's working copy follows the header's renumbered subsets.
-void subsetArrayFollowsHeader(const CubeHeaderRecord& h) {
-  gSubsetArrayCount = h.SubsetArrayCount;
-  gSubsetArraySubsets = h.SubsetArraySubsets;
+// The Dimension and Subset Array blocks of a cube read, converted or built.
+void arrayCopySettings(const CubeHeaderRecord& h) {
+  dimArrayWorkingCopies(h);
+  subsetArrayWorkingCopies(h);
 }
 
 }  // namespace
 
 void installArrays() {
+  gDimensionArrayDimensions(1) = 1;  // the start's one cell shows dimension 1
   installSeparationArrayDrawing();
-  gSubsetNumbersLowered = &subsetArrayFollowsHeader;
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;
+  row.copySettings = &arrayCopySettings;
   row.dimensionSettings = &arrayDimensionSettings;
   addCubeEventHooks(row);
 }

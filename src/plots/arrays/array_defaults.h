@@ -21,7 +21,7 @@ extern int16_t gSubsetArrayRows;
 extern int16_t gSubsetArrayColumns;
 extern int16_t gSubsetArrayCount;                       // cells, at most 16
 extern HeaderArray<int16_t, 16> gSubsetArraySubsets;
-extern int16_t gSetting1280;
+extern int16_t gSubsetArrayFlag;                   // stored as 1 with every choice; read by nothing
 
 extern int16_t gSepArrayLayoutChoice;
 extern int16_t gSepArrayRows;
@@ -41,6 +41,6 @@ void m033GetSepArrayData(int16_t dimension);
 void m033PutSepArrayData(int16_t dimension);
 
 // The arrays' row of the cube events: a new cube's Dimension, Subset and Separation Array
-// defaults, and the separation dimension's Separation Array settings of an opened cube; and the
-// Subset Array's working copy after a subset was deleted.
+// defaults; the Dimension and Subset Array working copies and the separation dimension's
+// Separation Array settings of an opened cube.
 void installArrays();

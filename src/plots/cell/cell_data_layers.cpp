@@ -1,6 +1,9 @@
 #include "plots/cell/cell_data_layers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "brushing/brushed_records.h"
 #include "brushing/colour_codes.h"
@@ -26,7 +29,12 @@ struct Pass {
   DrawingTarget& target;
   float xOffset;
   bool storePositions;
+  bool skipDrawnPixels;
 };
+
+// The pixels of the data area that the running colour pass has drawn a point on, reused from
+// cell to cell (it grows, it is never given back).
+std::vector<uint8_t> gDrawnPixelGrid;
 
 // The points whose record is in `slot` (all points when slot < 0), in one colour set. A
 // picture box gets them in batches of one symbol; a metafile records every point.
@@ -35,6 +43,17 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circleColour : pixelColour};
   std::optional<PointBatch> batch;
   if (!pass.target.IsMetafile()) batch.emplace(static_cast<PictureTarget&>(pass.target), std::span(&symbol, 1));
+  // A point whose pixel already got a point of this pass adds (almost) nothing to the picture;
+  // in a small cell of millions of points most of them do.
+  const float pixel = gTwipsPerPixel > 0 ? gTwipsPerPixel : 15.0f;
+  int gridWidth = 0, gridHeight = 0;
+  if (batch && pass.skipDrawnPixels) {
+    gridWidth = std::max(0, int(gDataAreaWidth / pixel) + 1);
+    gridHeight = std::max(0, int(gDataAreaHeight / pixel) + 1);
+    const size_t cells = size_t(gridWidth) * size_t(gridHeight);
+    if (gDrawnPixelGrid.size() < cells) gDrawnPixelGrid.resize(cells);
+    std::fill_n(gDrawnPixelGrid.begin(), cells, uint8_t(0));
+  }
   ProcessingProgress progress(gPlotPointCount);
   for (int32_t j = 1; j <= gPlotPointCount; ++j) {
     if (slot >= 0 && gRecordSeparationSlots(gPlotRecordNumbers(j)) != slot) continue;
@@ -44,6 +63,19 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
     if (pass.storePositions) {
       gPlotPointXs(j) = px;
       gPlotPointYs(j) = py;
+    }
+    if (gridWidth > 0) {
+      const float gx = (px - gDataAreaLeft - pass.xOffset) / pixel;
+      const float gy = (py - gDataAreaTop) / pixel;
+      if (gx >= 0 && gy >= 0 && gx < float(gridWidth) && gy < float(gridHeight)) {
+        uint8_t& drawn = gDrawnPixelGrid[size_t(int(gy)) * size_t(gridWidth) + size_t(int(gx))];
+        if (drawn != 0) {
+          if (counter) ++*counter;
+          if (progress.step(j)) return false;
+          continue;
+        }
+        drawn = 1;
+      }
     }
     if (batch) batch->add(px, py);
     else m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
@@ -66,7 +98,11 @@ void drawUnseparated(const Pass& pass) {
   const int32_t data = paletteColourOr(gScatterDataColour, 101);
   const int32_t border = paletteColourOr(gScatterBorderColour, 101);
   m009SetFillColor(pass.target, data);
-  drawPoints(pass, -1, data, gScatterSymbolType == 1 ? data : border, nullptr);
+  // In Solo mode the cell reports the points it drew: with nothing separated, all of them (not
+  // the count another cell left behind).
+  const bool solo = gShowSoloOption != 1;
+  if (solo) gPlottedPointCount = 0;
+  drawPoints(pass, -1, data, gScatterSymbolType == 1 ? data : border, solo ? &gPlottedPointCount : nullptr);
 }
 
 void drawOthers(const Pass& pass) {
@@ -115,6 +151,7 @@ void m051DrawData(DrawingTarget& target, float xOffset) {
     case 3: gSymbolRadius = 0; break;
     default: break;
   }
+  if (gArrayCellSymbolRadius >= 0) gSymbolRadius = gArrayCellSymbolRadius;
   gLogAxesEnabled = 1;
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");
@@ -123,12 +160,23 @@ void m051DrawData(DrawingTarget& target, float xOffset) {
     gPlotPointXs.ReDim(1, gPlotPointCount);
     gPlotPointYs.ReDim(1, gPlotPointCount);
   }
-  const Pass pass{target, xOffset, gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount)};
+  DataLayerOptions options;
+  options.xOffset = xOffset;
+  options.storePositions = gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount);
+  m051DrawDataLayers(target, options);
+}
+
+void m051DrawDataLayers(DrawingTarget& target, const DataLayerOptions& options) {
+  if (gPlotPointCount <= 0) return;
+  const bool soloShowsOthers = options.soloShowsOthers;
+  const float xOffset = options.xOffset;
+  const Pass pass{target, xOffset, options.storePositions, options.skipDrawnPixels};
 
   if (gSeparatedValueCount == 0) {
     drawUnseparated(pass);
   } else if (gShowSoloOption == 0) {
-    drawOnTop(pass);
+    if (soloShowsOthers && gSelectedSeparationSlot == gSeparatedValueCount + 1) drawOthers(pass);
+    else drawOnTop(pass);
   } else {
     const bool othersSelected = gSelectedSeparationSlot == gSeparatedValueCount + 1;
     if (!othersSelected) drawOthers(pass);

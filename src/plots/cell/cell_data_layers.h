@@ -13,5 +13,15 @@ class DrawingTarget;
 // half of a side-by-side plot); with an offset the position arrays are kept as they are and must
 // already hold every point.
 void m051DrawData(DrawingTarget& target, float xOffset = 0);
+// The layers alone, for a cell that sets gSymbolRadius, the data area and the mapping itself (a
+// matrix cell).
+struct DataLayerOptions {
+  float xOffset = 0;
+  bool storePositions = false;   // gPlotPointXs/Ys for the click lookup (sized by the caller)
+  bool soloShowsOthers = false;  // Solo with the Others entry selected draws the Others
+  // On a picture, a point on a pixel that the same colour pass has drawn on already is skipped.
+  bool skipDrawnPixels = false;
+};
+void m051DrawDataLayers(DrawingTarget& target, const DataLayerOptions& options);
 // The brush layer alone (also the separation array's point drawer calls it).
 void m051DrawBrush(DrawingTarget& target);

@@ -3,6 +3,7 @@
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/quantile/quantile_settings.h"
 #include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numbers.h"

@@ -31,17 +31,12 @@ void setFont(DrawingTarget& t, float size) {
   m009SetFontSize(t, size);
   m009SetFontBold(t, true);
 }
-
-// Solo singles out one separated value; with nothing separated there is nothing to single out,
-// and the plot shows every point with its ordinary count.
-struct SoloOnlyWhenSeparated {
-  int16_t saved = gShowSoloOption;
-  SoloOnlyWhenSeparated() {
-    if (gSeparatedValueCount == 0) gShowSoloOption = 1;
-  }
-  ~SoloOnlyWhenSeparated() { gShowSoloOption = saved; }
-};
 }  // namespace
+
+SoloOnlyWhenSeparated::SoloOnlyWhenSeparated() : saved(gShowSoloOption) {
+  if (gSeparatedValueCount == 0) gShowSoloOption = 1;
+}
+SoloOnlyWhenSeparated::~SoloOnlyWhenSeparated() { gShowSoloOption = saved; }
 
 void m008DrawPlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m008DrawPlotFrame";

@@ -25,6 +25,16 @@ extern int16_t gHeaderOnlyRedraw;
 // outside the plot; the plot window of the current SV sets it. Unset, no header is drawn.
 extern std::function<void(int16_t dimension)> gOutsideHeaderProcedure;
 
+// Solo singles out one separated value; with nothing separated there is nothing to single out,
+// and a plot drawn under this guard shows every point with its ordinary count.
+struct SoloOnlyWhenSeparated {
+  SoloOnlyWhenSeparated();
+  ~SoloOnlyWhenSeparated();
+  SoloOnlyWhenSeparated(const SoloOnlyWhenSeparated&) = delete;
+  SoloOnlyWhenSeparated& operator=(const SoloOnlyWhenSeparated&) = delete;
+  int16_t saved;
+};
+
 // The composition; the caller has set gPlotWidth, gPlotHeight, the plot measures and built the
 // plot arrays. Reads the current SV key for the header placement.
 void m008DrawPlotFrame(DrawingTarget& target);

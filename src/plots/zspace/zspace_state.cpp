@@ -3,6 +3,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
 #include "plots/zspace/slice_array_defaults.h"
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
@@ -65,6 +66,22 @@ void m036GetSliceArrayData() {
   gZSliceCount = r.SliceCount;
   gSliceCellCount = r.CellCount;
   gSliceCellSlices = r.CellSlices;
+  // A damaged or hand-made record must not point the cells at slices the table does not have.
+  if (gZSliceCount < 1) gZSliceCount = 1;
+  if (gZSliceCount > 100) gZSliceCount = 100;
+  if (gSliceCellCount < 1) gSliceCellCount = 1;
+  if (gSliceCellCount > 36) gSliceCellCount = 36;
+  for (int16_t i = 1; i <= gSliceCellCount; ++i) {
+    if (gSliceCellSlices(i) < 1) gSliceCellSlices(i) = 1;
+    if (gSliceCellSlices(i) > gZSliceCount) gSliceCellSlices(i) = gZSliceCount;
+  }
+  int16_t rows = 0, columns = 0;
+  if (!arrayChoiceShape(gSliceCellCount, gSliceLayoutChoice, rows, columns) &&
+      arrayChoiceShape(gSliceCellCount, 1, rows, columns)) {
+    gSliceLayoutChoice = 1;
+    gSliceRows = rows;
+    gSliceColumns = columns;
+  }
   if (gCurrentZSlice > gZSliceCount) gCurrentZSlice = gZSliceCount;
 }
 

@@ -14,8 +14,6 @@
 #include "workspaces/ui/form119_sv_window_list.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
-int16_t gFreeMode = 0;
-
 namespace {
 constexpr int kRowHeight = 210;  // twips
 constexpr int kMinListWidth = 1995;

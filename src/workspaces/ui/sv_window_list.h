@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-// The Based (0) or Free (1) choice of the double plot and plot array SVs. Placeholder here until
-// the scatter plots' own state is in.
-extern int16_t gFreeMode;
+#include "cube/cube_state.h"  // gFreeMode
 
 // gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSVName and gFreeMode.
 void m001BuildSVWindowList();

@@ -41,31 +41,59 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/arrays/ui/form167_dimension_array_sv.h"
+#include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/arrays/ui/form171_dimension_array.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/magnify/ui/form092_base_measure.h"
 #include "plots/magnify/ui/form100_magnification_svm.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
 #include "plots/magnify/ui/form166_defined_range.h"
 #include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/quantile/ui/form018_univariate_plot_display.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile/ui/form065_quantile_measure.h"
+#include "plots/quantile/ui/form067_quantile_plot.h"
+#include "plots/quantile/ui/form068_histogram.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/quantile/ui/form151_quantile_demonstration.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form025_double_scatter_plot.h"
 #include "plots/scatter/ui/form026_base_measure.h"
 #include "plots/scatter/ui/form027_fixed_measure.h"
 #include "plots/scatter/ui/form028_running_measure.h"
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
+#include "plots/scatter/ui/form030_left_measures.h"
+#include "plots/scatter/ui/form034_right_measures.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form117_z_space.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
+#include "plots/zspace/ui/form173_z_space.h"
+#include "plots/zspace/ui/form175_intervals.h"
+#include "plots/zspace/ui/form176_select_interval.h"
+#include "plots/zspace/ui/form177_z_measure.h"
 #include "plots/zspace/ui/form184_three_d_display.h"
 #include "shell/ui/form000_help.h"
 #include "shell/ui/form014_error_notification.h"
@@ -123,18 +151,23 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
     WindowCatalogueRow{23, &loadForm<Form023>},
     WindowCatalogueRow{24, &loadForm<Form024>},
+    WindowCatalogueRow{25, &loadForm<Form025>},
     WindowCatalogueRow{26, &loadForm<Form026>},
     WindowCatalogueRow{27, &loadForm<Form027>},
     WindowCatalogueRow{28, &loadForm<Form028>},
     WindowCatalogueRow{29, &loadForm<Form029>},
+    WindowCatalogueRow{30, &loadForm<Form030>},
     WindowCatalogueRow{31, &loadForm<Form031>},
+    WindowCatalogueRow{34, &loadForm<Form034>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
     WindowCatalogueRow{37, &loadForm<Form037>},
+    WindowCatalogueRow{38, &loadForm<Form038>},
     WindowCatalogueRow{39, &loadForm<Form039>},
     WindowCatalogueRow{41, &loadForm<Form041>},
     WindowCatalogueRow{42, &loadForm<Form042>},
@@ -156,12 +189,20 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{63, &loadForm<Form063>},
+    WindowCatalogueRow{64, &loadForm<Form064>},
+    WindowCatalogueRow{65, &loadForm<Form065>},
+    WindowCatalogueRow{67, &loadForm<Form067>},
+    WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{70, &loadForm<Form070>},
+    WindowCatalogueRow{71, &loadForm<Form071>},
+    WindowCatalogueRow{72, &loadForm<Form072>},
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
+    WindowCatalogueRow{87, &loadForm<Form087>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
@@ -175,9 +216,12 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{101, &loadForm<Form101>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
+    WindowCatalogueRow{104, &loadForm<Form104>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
+    WindowCatalogueRow{117, &loadForm<Form117>},
+    WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
@@ -190,6 +234,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{150, &loadForm<Form150>},
+    WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
     WindowCatalogueRow{153, &loadForm<Form153>},
     WindowCatalogueRow{154, &loadForm<Form154>},
@@ -203,9 +248,22 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
     WindowCatalogueRow{166, &loadForm<Form166>},
+    WindowCatalogueRow{167, &loadForm<Form167>},
+    WindowCatalogueRow{168, &loadForm<Form168>},
+    WindowCatalogueRow{170, &loadForm<Form170>},
+    WindowCatalogueRow{171, &loadForm<Form171>},
     WindowCatalogueRow{172, &loadForm<Form172>},
+    WindowCatalogueRow{173, &loadForm<Form173>},
+    WindowCatalogueRow{175, &loadForm<Form175>},
+    WindowCatalogueRow{176, &loadForm<Form176>},
+    WindowCatalogueRow{177, &loadForm<Form177>},
+    WindowCatalogueRow{178, &loadForm<Form178>},
+    WindowCatalogueRow{179, &loadForm<Form179>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{187, &loadForm<Form187>},
+    WindowCatalogueRow{189, &loadForm<Form189>},
+    WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };

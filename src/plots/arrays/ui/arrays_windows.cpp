@@ -9,6 +9,12 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/arrays/ui/form167_dimension_array_sv.h"
+#include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/arrays/ui/form171_dimension_array.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
@@ -33,5 +39,24 @@ void installArraysWindows() {
   registerSVRedraw("SeparationArray", [] { m033InitForm162(); });
   registerMarkerHider("SeparationArray", [] {
     if (Form162* w = FormRegistry::findType<Form162>()) w->RedCellBox->setVisible(false);
+  });
+
+  installDimensionArrayWindows();
+  registerSVProcedure("m034InitForm167", [] { m034InitForm167(); });
+  registerSVProcedure("m034InitForm170", [] { m034InitForm170(); });
+  registerSVProcedure("m034InitForm171", [] { m034InitForm171(); });
+  registerSVProcedure("m034SelectDimensionArrayCell", [] { m034SelectDimensionArrayCell(); });
+  registerSVRedraw("DimensionArray", [] { m034InitForm171(); });
+  registerMarkerHider("DimensionArray", [] {
+    if (Form171* w = FormRegistry::findType<Form171>()) w->RedCellBox->setVisible(false);
+  });
+
+  installSubsetArrayWindows();
+  registerSVProcedure("m040InitForm187", [] { m040InitForm187(); });
+  registerSVProcedure("m040InitForm189", [] { m040InitForm189(); });
+  registerSVProcedure("m040InitForm190", [] { m040InitForm190(); });
+  registerSVRedraw("SubsetArray", [] { m040InitForm190(); });
+  registerMarkerHider("SubsetArray", [] {
+    if (Form190* w = FormRegistry::findType<Form190>()) w->RedCellBox->setVisible(false);
   });
 }

@@ -10,6 +10,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/format.h"
 #include "plots/matrix/free_plots.h"
+#include "plots/matrix/scatter_matrix.h"
 #include "plots/matrix/ui/matrix_measure_lists.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -106,12 +107,19 @@ void m011InitForm036() {
   Form036& w = form<Form036>();
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
+  m011CheckMatrixMeasures();
   w.MessageBar->setCaption(matrixMeasuresMessage(gMatrixMeasureCount));
   w.PlotButton->setEnabled(false);
-  SuppressEvents quiet;
-  fillMatrixMeasureList(*w.List1);
-  for (int16_t i = 1; i <= gMatrixMeasureCount && i <= kMaxMatrixMeasures; ++i) {
-    const int row = gMatrixMeasures(i) - 1;
-    if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
+  w.List1->setLocked(false);
+  {
+    SuppressEvents quiet;
+    fillMatrixMeasureList(*w.List1);
+    for (int16_t i = 1; i <= gMatrixMeasureCount && i <= kMaxMatrixMeasures; ++i) {
+      const int row = gMatrixMeasures(i) - 1;
+      if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
+    }
   }
+  // The first matrix measure's row at the top of the list.
+  if (gMatrixMeasureCount >= 1 && gMatrixMeasures(1) >= 1) w.List1->setTopIndex(gMatrixMeasures(1) - 1);
+  if (gMeasureCount == 1) w.List1->setLocked(true);
 }

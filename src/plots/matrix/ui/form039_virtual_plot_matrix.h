@@ -23,3 +23,6 @@ protected:
 };
 
 constexpr const char* kForm039Caption = " W39  Virtual Plot Matrix";
+
+// Sizes W39 to the cube's measures and draws its diagram and the three measure names.
+void m011InitForm039();

@@ -1,12 +1,24 @@
 #include "plots/matrix/ui/matrix_windows.h"
 
 #include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form038_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 void installMatrixWindows() {
   registerSVProcedure("m011InitForm036", [] { m011InitForm036(); });
+  // The Scatter Plot Matrix SV: W38, its frames, W39's filler and the manager W72.
+  installForm038();
+  registerSVProcedure("m011InitForm038", [] { m011InitForm038(); });
+  registerSVProcedure("m011InitForm039", [] { m011InitForm039(); });
+  registerSVProcedure("m011ShowRedBox", [] { m011ShowRedBox(); });
+  registerSVProcedure("m011ShowBlueBox", [] { m011ShowBlueBox(); });
+  registerSVProcedure("m017InitForm072", [] { m017InitForm072(); });
+  registerSVRedraw("ScatterPlotMatrix", [] { m011InitForm038(); });
   registerSVProcedure("m028InitForm073", [] { m028InitForm073(); });
   registerSVProcedure("m028InitForm172", [] { m028InitForm172(); });
   registerSVProcedure("m028RefreshFreeArray", [] { m028RefreshFreeArray(); });

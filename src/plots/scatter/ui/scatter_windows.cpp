@@ -8,12 +8,16 @@
 #include "plots/scatter/ui/form022_fixed_measure.h"
 #include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form025_double_scatter_plot.h"
 #include "plots/scatter/ui/form026_base_measure.h"
 #include "plots/scatter/ui/form027_fixed_measure.h"
 #include "plots/scatter/ui/form028_running_measure.h"
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
+#include "plots/scatter/ui/form030_left_measures.h"
+#include "plots/scatter/ui/form034_right_measures.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
+#include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
@@ -50,4 +54,18 @@ void installScatterWindows() {
     m008InitForm035(gSelectedRecordNo <= gRecordCount ? gSelectedRecordNo : 0);
   });
   registerSVRedraw("SingleScatterPlot", [] { m008InitForm024(); });
+  // The Double Scatter Plot SV.
+  installForm025();
+  registerMarkerHider("DoubleScatterPlot", [] {
+    if (Form025* w = FormRegistry::findType<Form025>()) {
+      w->Marker->setVisible(false);
+      w->InnerMarker->setVisible(false);
+    }
+  });
+  registerSVProcedure("m010InitForm025", [] { m010InitForm025(); });
+  registerSVProcedure("m010HideForm035", [] { m010HideForm035(); });
+  registerSVProcedure("m010InitForm030", [] { m010InitForm030(); });
+  registerSVProcedure("m010InitForm034", [] { m010InitForm034(); });
+  registerSVProcedure("m017InitForm071", [] { m017InitForm071(); });
+  registerSVRedraw("DoubleScatterPlot", [] { m010InitForm025(); });
 }

@@ -1,4 +1,5 @@
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/zspace_manager_panel.h"
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -119,6 +120,7 @@ void Form112::Form_QueryUnload(int& cancel, int unloadMode) {
   writeControlRecord();
   if (FormRegistry::isVisible(119)) m001BuildSVWindowList();
   Hide();
+  zSpaceEnableThreeDButtons();
 }
 
 std::string m024Form112MessageText() {

@@ -1,6 +1,26 @@
 #include "plots/zspace/ui/zspace_windows.h"
 
+#include <algorithm>
+
 #include "cube/cube_state.h"
+#include "platform/controls/panel3d.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/zspace/slice_array.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
+#include "plots/zspace/ui/form117_z_space.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
+#include "plots/zspace/ui/form173_z_space.h"
+#include "plots/zspace/ui/form175_intervals.h"
+#include "plots/zspace/ui/form176_select_interval.h"
+#include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/zspace_measures.h"
+#include "cube/cube_saving.h"
+#include "shell/start_values.h"
+#include "shell/ui/button_presets.h"
+#include "workspaces/current_sv.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/scatter/ui/form035_selected_record.h"
@@ -39,9 +59,65 @@ void m024PrepareZSpace() {
   m036BuildSliceIntervals();
 }
 
+void m024InitForm126() {
+  Form126& w = form<Form126>();
+  m001StyleButton1(*w.CreateButton);
+  m001StyleButton1(*w.NoCreateButton);
+  if (gCurrentSVName == "ZSpaceSliceArray") {
+    w.StatusBar->setCaption(" Create Z-Slice Subset . . .");
+    w.StatusBar->setForeColor(0);
+    w.StatusBar->setBackColor(gZSliceColour);
+  } else if (gCurrentSVName == "SingleQuantilePlot") {
+    w.StatusBar->setCaption(" Create Range Subset . . .");
+    w.StatusBar->setForeColor(0xFFFFFF);
+    w.StatusBar->setBackColor(0);
+  }
+}
+
+void fillZSliceList(ListGrid& list, const std::vector<ZSliceListRow>& rows, const std::string& widestNumber) {
+  list.setColumns(3);
+  list.setEnabled(true);
+  int w1 = list.TextWidth("Z Interval", true) + 120;
+  int w2 = list.TextWidth("Count", true) + 120;
+  const int w0 = list.TextWidth(widestNumber) + 60;
+  list.Clear();
+  for (const ZSliceListRow& r : rows) {
+    w1 = std::max(w1, list.TextWidth(r.interval) + 120);
+    w2 = std::max(w2, list.TextWidth(r.count) + 120);
+    list.AddItem(r.number + "\t" + r.interval + "\t" + r.count);
+  }
+  list.setColumnHeaders(true);
+  list.setColWidth(0, w0);
+  list.setColHeaderText(0, "");
+  list.setColWidth(1, w1);
+  list.setColHeaderText(1, "Z Interval");
+  list.setColWidth(2, w2);
+  list.setColHeaderText(2, "Count");
+}
+
 void installZSpaceWindows() {
   installForm114();
   installForm112();
+  installForm064();
+  registerSVProcedure("m024SetZMeasures", [] {
+    m024SetZMeasures();
+    saveCubeHeader();
+  });
+  registerSVProcedure("m024InitForm087", [] { m024InitForm087(); });
+  registerSVProcedure("m024InitForm177", [] { m024InitForm177(); });
+  registerSVProcedure("m024InitForm178", [] { m024InitForm178(); });
+  registerSVProcedure("m024InitForm179", [] { m024InitForm179(); });
+  registerSVProcedure("m024InitForm117", [] { m024InitForm117(); });
+  registerSVProcedure("m024InitForm118", [] { m024InitForm118(); });
+  registerSVProcedure("m024InitForm126", [] { m024InitForm126(); });
+  registerSVProcedure("m036InitForm168", [] { m036InitForm168(); });
+  registerSVProcedure("m036InitForm175", [] { m036InitForm175(); });
+  registerSVProcedure("m036InitForm176", [] { m036InitForm176(); });
+  registerSVProcedure("m036InitForm173", [] { m036InitForm173(); });
+  registerSVProcedure("m036InitForm064", [] { m036InitForm064(); });
+  registerMarkerHider("ZSpaceSliceArray", [] {
+    if (Form064* w = FormRegistry::findType<Form064>()) w->RedFrameBox->setVisible(false);
+  });
   registerProcessingProcedure(opBuildSameCountZIntervals, [] { m024LockedBuildSameCountZIntervals(); });
   registerMarkerHider("ZSpaceExploration", [] {
     if (Form114* w = FormRegistry::findType<Form114>()) {

@@ -1,0 +1,152 @@
+// The Dimension Array's drawing operation (43): nine dimensions of ten values, eight of each
+// separated, over 2,000,000 records; and the Subset Array's (2): sixteen atomic subsets over the
+// same records (MORVANE_BENCH_POINTS for another count, 10,000,000 for the larger goal). Both on
+// a picture of the array window's usual size.
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+#include <QtGlobal>
+
+#include "../tests/drawing/cell_fixture.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
+#include "plots/arrays/array_defaults.h"
+#include "plots/arrays/dimension_array.h"
+#include "plots/arrays/subset_array.h"
+#include "shell/screen_metrics.h"
+#include "subsets/subset_definitions.h"
+
+namespace {
+
+const int32_t kDimSubsetBenchRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
+                                           ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
+                                           : 2000000;
+constexpr int16_t kDimSubsetBenchDimensions = 9;
+constexpr int32_t kDimSubsetBenchValues = 10;
+
+// Nine dimensions: record r has value (r / d) mod 10 + 1 of dimension d, eight values separated.
+void makeDimSubsetBenchCube() {
+  const int32_t n = kDimSubsetBenchRecords;
+  const int16_t D = kDimSubsetBenchDimensions;
+  makeCellCube(n, 8);
+  gDimensionCount = D;
+  gCube.Header.DimensionCount = D;
+  gCube.DimensionNames.ReDim(1, D);
+  gCube.DimensionDataTypes.ReDim(1, D);
+  gCube.DimensionValueCounts.ReDim(1, D);
+  gCube.ValueLabels.ReDim(1, kDimSubsetBenchValues, 1, D);
+  gCube.RecordValueNumbers.ReDim(1, n, 1, D);
+  gCube.Separations.ReDim(1, D);
+  for (int16_t d = 1; d <= D; ++d) {
+    gCube.DimensionNames(d) = "Dimension " + std::to_string(d);
+    gCube.DimensionValueCounts(d) = kDimSubsetBenchValues;
+    for (int32_t v = 1; v <= kDimSubsetBenchValues; ++v) gCube.ValueLabels(v, d) = "V" + std::to_string(v);
+    for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, d) = (r / d) % kDimSubsetBenchValues + 1;
+    SeparationRecord& s = gCube.Separations(d);
+    s.ValueCount = 8;
+    s.SelectedSlot = 1;
+    for (int16_t i = 1; i <= 8; ++i) s.ValueNumbers(i) = i;
+    for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
+  }
+  gSeparationDimension = 1;
+  gCube.Header.SeparationDimension = 1;
+  gBaseMeasure = 1;
+  gFixedMeasure = 2;
+  gBaseVertical = 0;
+  gShowSoloOption = 1;  // every point drawn, as a new cube shows them
+}
+
+struct DimArrayBenchSetUp {
+  QWidget host;
+  PictureBox picture{&host};
+  DimArrayBenchSetUp() {
+    gdi::installQtGdiServices();
+    gTwipsPerPixel = 15.0f;
+    makeDimSubsetBenchCube();
+    setCurrentSV("DimensionArray");
+    CubeHeaderRecord& h = gCube.Header;
+    h.DimensionArrayHeaderInside = 1;
+    h.DimensionArrayCount = 9;
+    for (int16_t i = 1; i <= 9; ++i) h.DimensionArrayDimensions(i) = i;
+    h.DimensionArrayLayout = 2;
+    h.DimensionArrayRows = 3;
+    h.DimensionArrayColumns = 3;
+    h.DimensionArraySelectedCell = 1;
+    gDimensionArrayGeometry.PictureWidth = 9720;
+    gDimensionArrayGeometry.PictureHeight = 9960;
+    picture.setBorderStyle(0);
+    picture.Move(0, 0, 9720, 9960);
+  }
+};
+
+void BM_DimensionArrayOperation(benchmark::State& state) {
+  static DimArrayBenchSetUp s;
+  for (auto _ : state) {
+    if (!m034LockedInitForm171(s.picture)) {
+      state.SkipWithError("no array was drawn");
+      break;
+    }
+    benchmark::DoNotOptimize(s.picture.image().constBits());
+  }
+  state.counters["records"] = double(gActiveRecordCount);
+}
+BENCHMARK(BM_DimensionArrayOperation)->Unit(benchmark::kMillisecond);
+
+// Sixteen subsets, each the records of one value of a dimension.
+void addDimSubsetBenchSubsets() {
+  CubeHeaderRecord& h = gCube.Header;
+  constexpr int16_t kCount = 16;
+  gCube.Subsets.ReDim(1, kCount + 1);
+  gCube.SubsetNames.ReDim(1, kCount + 1);
+  gCube.SubsetValueStrings.ReDim(1, kCount + 1);
+  gCube.Subsets(1).Id = 1;
+  for (int16_t k = 1; k <= kCount; ++k) {
+    SubsetRecord& s = gCube.Subsets(k + 1);
+    s.Id = int16_t(k + 1);
+    s.Kind = 1;
+    s.AtomicClass = 1;
+    s.AtomicDimension = int16_t((k - 1) / 8 + 1);
+    s.AtomicValueCount = 1;
+    gSubsetValueCount = 1;
+    gSubsetValues.ReDim(1, 1);
+    gSubsetValues(1) = "V" + std::to_string((k - 1) % 8 + 1);
+    m012PackSubsetValueString();
+    gCube.SubsetValueStrings(k + 1) = gPackedValueString;
+    h.SubsetArraySubsets(k) = s.Id;
+  }
+  h.SubsetCount = kCount + 1;
+  h.LastSubsetId = kCount + 1;
+  h.SubsetArrayCount = kCount;
+  h.SubsetArrayLayout = 1;
+  h.SubsetArrayRows = 4;
+  h.SubsetArrayColumns = 4;
+  h.SubsetArrayHeaderInside = 1;
+}
+
+struct SubsetArrayBenchSetUp {
+  QWidget host;
+  PictureBox picture{&host};
+  SubsetArrayBenchSetUp() {
+    gdi::installQtGdiServices();
+    gTwipsPerPixel = 15.0f;
+    makeDimSubsetBenchCube();
+    setCurrentSV("SubsetArray");
+    addDimSubsetBenchSubsets();
+    gSubsetArrayGeometry.PictureWidth = 6720;
+    gSubsetArrayGeometry.PictureHeight = 6720;
+    picture.setBorderStyle(0);
+    picture.Move(0, 0, 6720, 6720);
+  }
+};
+
+void BM_SubsetArrayOperation(benchmark::State& state) {
+  static SubsetArrayBenchSetUp s;
+  for (auto _ : state) {
+    m040LockedInitForm190(s.picture);
+    benchmark::DoNotOptimize(s.picture.image().constBits());
+  }
+  state.counters["records"] = double(gRecordCount);
+}
+BENCHMARK(BM_SubsetArrayOperation)->Unit(benchmark::kMillisecond);
+
+}  // namespace

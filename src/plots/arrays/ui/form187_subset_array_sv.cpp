@@ -1,0 +1,52 @@
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/arrays/array_defaults.h"
+#include "plots/arrays/subset_array.h"
+#include "plots/arrays/ui/form190_subset_array.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/error_reporter.h"
+
+Form187::Form187() : ArraySVManager(187, " W187  Subset Array SVm", " W187  Subset Array SV") {}
+
+void Form187::InsideOption_Click() { headerOption(true); }
+void Form187::OutsideOption_Click() { headerOption(false); }
+
+void Form187::headerOption(bool inside) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Header Button", [&] {
+    markHeader(inside);
+    gCube.Header.SubsetArrayHeaderInside = inside ? 1 : 0;
+    saveCubeHeader();
+    m040ResizeForm190();
+    m040InitForm190();
+  });
+}
+
+void Form187::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int a = List1->ListIndex() + 1;
+    if (a < 1 || a == gSubsetArrayLayout) return;
+    m040BuildArrayChoices(gSubsetArrayCount);
+    if (a > gArrayChoiceCount) return;
+    gSubsetArrayLayout = int16_t(a);
+    gSubsetArrayRows = gArrayChoiceRows(a);
+    gSubsetArrayColumns = gArrayChoiceCols(a);
+    m040PutSubsetArrayData();
+    m040InitForm190();
+    m040PlaceGrayCellBox();
+  });
+}
+
+void m040InitForm187() {
+  gCurrentProcName = "m040InitForm187";
+  Form187& w = form<Form187>();
+  m040GetSubsetArrayData();
+  w.fill(gCube.Header.SubsetArrayHeaderInside == 1, gSubsetArrayCount, gSubsetArrayLayout);
+}

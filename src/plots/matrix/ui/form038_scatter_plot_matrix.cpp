@@ -1,0 +1,295 @@
+#include "plots/matrix/ui/form038_scatter_plot_matrix.h"
+
+#include <cmath>
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "drawing/ui/form088_create_metafile.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/cell/plot_header.h"
+#include "plots/matrix-plot/scatter_matrix_drawing.h"
+#include "plots/matrix/scatter_matrix.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "workspaces/sv_procedures.h"
+
+float gMatrixFormExtraWidth = 0;
+float gMatrixFormExtraHeight = 0;
+
+namespace {
+std::unique_ptr<ShapeControl> matrixFrame(QWidget* c, int32_t colour) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(0);
+  m->setBorderColor(colour);
+  m->setBorderWidth(3);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
+std::unique_ptr<OptionButton> matrixOption(QWidget* c, const char* caption, int left, int top, int width,
+                                           int height) {
+  auto o = std::make_unique<OptionButton>(c);
+  o->setCaption(caption);
+  o->setFont(boldFont("Arial", 8));
+  o->Move(left, top, width, height);
+  return o;
+}
+
+bool matrixHeaderInside() { return gCube.Header.ScatterMatrixHeaderInside == 1; }
+
+// The outer rectangle of cell (column, row): its data area grown by the inset, one pixel more.
+void placeOnMatrixCell(ShapeControl& box, int16_t row, int16_t column, float grow) {
+  const float p = gTwipsPerPixel;
+  const float left = gMatrixCellLefts(column, row) - gMatrixCellInset - grow;
+  const float top = gMatrixCellTops(column, row) - gMatrixCellInset - grow;
+  box.Move(int(std::lround(left)), int(std::lround(top)), int(std::lround(gMatrixCellWidth + p + 2 * grow)),
+           int(std::lround(gMatrixCellHeight + p + 2 * grow)));
+  box.setVisible(true);
+}
+
+bool matrixCellShown(int16_t row, int16_t column) {
+  return row >= 1 && column >= 1 && gMatrixCellLefts.inRange(column, row);
+}
+}  // namespace
+
+Form038::Form038()
+    : Form(38, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm038Caption);
+  Move(6000, 120, 9720, 10335);
+  QWidget* c = client();
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
+  SSPanel1 = std::make_unique<Panel3D>(c);
+  SSPanel1->Move(1800, 0, 1635, 555);
+  CorX[0] = matrixOption(SSPanel1->inner(), "Scatter Plots", 120, 45, 1455, 225);
+  CorX[1] = matrixOption(SSPanel1->inner(), "Correlations", 120, 240, 1455, 225);
+  OptionF = matrixOption(c, "Fixed Plot", 3540, 45, 1515, 210);
+  OptionF->setBackColor(0x0000C0);
+  OptionF->setForeColor(0xFFFFFF);
+  OptionR = matrixOption(c, "Running Plot", 3540, 285, 1515, 210);
+  OptionR->setBackColor(0xFF0000);
+  OptionR->setForeColor(0xFFFFFF);
+  HelpButton = newButton(c, "", "?", 6525, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
+  Pic2 = std::make_unique<PictureBox>(c);
+  Pic2->setBorderStyle(0);
+  Pic2->Move(60, 555, 6840, 450);
+  Pic2->setFillStyle(0);
+  Pic2->setVisible(false);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, 555, 6840, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 6720, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  RedBox = matrixFrame(Pic1->widget(), 0x0000C0);
+  BlueBox = matrixFrame(Pic1->widget(), 0xFF0000);
+
+  for (int i = 0; i < 2; ++i) CorX[size_t(i)]->Click = [this, i] { CorX_Click(i); };
+  OptionF->Click = [this] { OptionF_Click(); };
+  OptionR->Click = [this] { OptionR_Click(); };
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+}
+
+Form038::~Form038() = default;
+
+void Form038::Form_Load() {
+  gMatrixFormExtraWidth = float(Width() - ScaleWidth() + 120);
+  gMatrixFormExtraHeight = float(Height() - ScaleHeight() + 630);
+  setSizeLimits(7080, 7875);
+}
+
+void Form038::Form_Resize() { m011ResizeForm038(); }
+
+void Form038::CorX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Correlations", [&] {
+    gMatrixCorrelationMode = int16_t(index);
+    if (Visible()) DummyButton->SetFocus();
+    m011InitForm038();
+  });
+}
+
+void Form038::OptionF_Click() {
+  gMatrixClickRole = 0;
+  DummyButton->SetFocus();
+}
+
+void Form038::OptionR_Click() {
+  gMatrixClickRole = 1;
+  DummyButton->SetFocus();
+}
+
+void Form038::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    m011InitForm038();
+    DummyButton->SetFocus();
+  });
+}
+
+void Form038::MetafileButton_Click() {
+  m001CloseHelpWindow2();
+  m019OpenMetafileWindow(38, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+}
+
+void Form038::HelpButton_Click() { m001ShowHelpWindow(38, Caption()); }
+
+void Form038::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", [&] {
+    int16_t row = 0, column = 0;
+    if (gMatrixTop <= y && y <= gMatrixBottom) {
+      if (!matrixCellAt(x, y, row, column)) return;
+      if (gMatrixClickRole == 0) {
+        matrixFixedPlotClick(row, column);
+        gCube.Header.BaseMeasure = gBaseMeasure;
+        gCube.Header.FixedMeasure = gFixedMeasure;
+        saveCubeHeader();
+        placeOnMatrixCell(*RedBox, row, column, 0);
+        RedBox->ZOrder(0);
+        m011ShowBlueBox();
+      } else if (matrixRunningPlotClick(row, column)) {
+        CubeHeaderRecord& h = gCube.Header;
+        h.RunningMeasure = gRunningMeasure;
+        h.FixedMeasure = gFixedMeasure;
+        h.BaseMeasure = gBaseMeasure;
+        h.BaseVertical = gBaseVertical;
+        saveCubeHeader();
+        m011ShowRedBox();
+        m011ShowBlueBox();
+      }
+      callSVProcedure("m011InitForm039");
+      return;
+    }
+    if (gLegendHeight == 0) return;
+    const int16_t entry = m008LegendEntryAt(x, y, 90 + gMatrixScaleTextHeight + gMatrixBottom);
+    if (entry == 0) return;
+    gSelectedSeparationSlot = entry;
+    m018PutSeparationData(gSeparationDimension);
+    m011InitForm038();
+  });
+}
+
+void m011ShowRedBox() {
+  gCurrentProcName = "m011ShowRedBox";
+  Form038* w = FormRegistry::findType<Form038>();
+  if (!w) return;
+  m011FindRedBoxCell();
+  if (!matrixCellShown(gMatrixRedRow, gMatrixRedColumn)) return;
+  placeOnMatrixCell(*w->RedBox, gMatrixRedRow, gMatrixRedColumn, 0);
+  w->RedBox->ZOrder(0);
+}
+
+void m011ShowBlueBox() {
+  gCurrentProcName = "m011ShowBlueBox";
+  Form038* w = FormRegistry::findType<Form038>();
+  if (!w) return;
+  m011FindBlueBoxCell();
+  if (!matrixCellShown(gMatrixBlueRow, gMatrixBlueColumn)) return;
+  // On the red cell the blue frame surrounds the red one.
+  const bool onRed = gMatrixBlueRow == gMatrixRedRow && gMatrixBlueColumn == gMatrixRedColumn;
+  placeOnMatrixCell(*w->BlueBox, gMatrixBlueRow, gMatrixBlueColumn, onRed ? 45.0f : 0.0f);
+}
+
+void m011InitForm038() {
+  gCurrentProcName = "m011InitForm038";
+  Form038& w = form<Form038>();
+  m001StyleButton1(*w.MetafileButton);
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  w.RedBox->setVisible(false);
+  w.BlueBox->setVisible(false);
+  w.Pic2->setVisible(false);
+  {
+    SuppressEvents quiet;
+    if (gMatrixClickRole == 1) w.OptionR->setValue(true);
+    else w.OptionF->setValue(true);
+  }
+  m001ShowProcessing(opInitForm038);
+}
+
+void m011ResizeForm038() {
+  if (gSuppressEvents == 1) return;
+  Form038* w = FormRegistry::findType<Form038>();
+  if (!w) return;
+  const bool inside = matrixHeaderInside();
+  const float p = gTwipsPerPixel > 0 ? gTwipsPerPixel : 15.0f;
+  const int top = inside ? 555 : 555 + 450 + 120;
+  gBasePanelWidth = std::floor((float(w->Width()) - gMatrixFormExtraWidth) / p) * p;
+  gBasePanelHeight = std::floor((float(w->Height()) - gMatrixFormExtraHeight) / p) * p - (inside ? 0.0f : 570.0f);
+  if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return;
+  w->BasePanel->Move(60, top, int(gBasePanelWidth), int(gBasePanelHeight));
+  w->Pic2->Move(60, 555, int(gBasePanelWidth), 450);
+  gPlotWidth = gBasePanelWidth - 120;
+  gPlotHeight = gBasePanelHeight - 120;
+  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+  w->HelpButton->setLeft(int(gBasePanelWidth + 60 - 375));
+  w->Pic2->Cls();
+  w->Pic1->Cls();
+  w->RedBox->setVisible(false);
+  w->BlueBox->setVisible(false);
+  // The picture no longer shows a matrix: nothing may be exported until Refresh. Clicks still
+  // act on the cells of the last drawing.
+  gScatterMatrixDrawnSubset = 0;
+  w->RefreshButton->setEnabled(true);
+  if (w->Visible()) w->RefreshButton->SetFocus();
+}
+
+void installForm038() {
+  registerProcessingProcedure(opInitForm038, [] {
+    Form038& w = form<Form038>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    m011LockedInitForm038(*w.Pic1);
+  });
+  gScatterMatrixWindowCalls.showCorrelationMode = [] {
+    Form038* w = FormRegistry::findType<Form038>();
+    if (!w) return;
+    SuppressEvents quiet;
+    w->CorX[gMatrixCorrelationMode == 1 ? 1 : 0]->setValue(true);
+  };
+  gScatterMatrixWindowCalls.outsideHeader = [](int16_t dimension) {
+    Form038* w = FormRegistry::findType<Form038>();
+    if (!w) return;
+    w->Pic2->setVisible(true);
+    w->Pic2->Cls();
+    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+  };
+  gScatterMatrixWindowCalls.showFrames = [] {
+    m011ShowRedBox();
+    m011ShowBlueBox();
+  };
+  MetafilePlot row;
+  row.WindowNumber = 38;
+  row.ClipboardCode = opForm038MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form038MetafileToClipboard";
+  row.Draw = [](DrawingTarget& t) { m011LockedInitForm038(t); };
+  row.PictureWidth = &gPlotWidth;
+  row.PictureHeight = &gPlotHeight;
+  row.Refusal = [] { return m011Form038ExportRefusal(); };
+  registerMetafilePlot(row);
+}

@@ -1,0 +1,82 @@
+#include "plots/matrix/ui/form072_sv_manager.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/core/colour.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/colour_names.h"
+#include "plots/matrix/ui/form038_scatter_plot_matrix.h"
+#include "plots/scatter/ui/form041_scatter_plot_display.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/sv_manager_panels.h"
+#include "shell/ui/window_parts.h"
+
+Form072::Form072()
+    : Form(72, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
+  setCaption(kForm072Caption);
+  Move(0, 0, 2868, 2832);
+  QWidget* c = client();
+  Label1 = std::make_unique<Label>(c);
+  Label1->setFont(plainFont("Arial", 9));
+  Label1->setCaption(" W72  Scatter Plot Matrix SVm");
+  Label1->setBackColor(0x808080);
+  Label1->setForeColor(0xFFFFFF);
+  Label1->Move(0, 0, 2880, 255);
+  DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
+  HelpButton = newButton(c, "", "?", 2415, 330, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 900, 795);
+  SSPanel1 = std::make_unique<Panel3D>(c);
+  SSPanel1->Move(60, 900, 2745, 510);
+  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
+  InsideOption->setCaption("Header Inside Plot");
+  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
+  InsideOption->Move(0, 0, 2745, 225);
+  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
+  OutsideOption->setCaption("Header Outside Plot");
+  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
+  OutsideOption->Move(0, 240, 2745, 225);
+
+  DisplayButton->Click = [this] { DisplayButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  InsideOption->Click = [this] { InsideOption_Click(); };
+  OutsideOption->Click = [this] { OutsideOption_Click(); };
+}
+
+Form072::~Form072() = default;
+
+void Form072::DisplayButton_Click() { m018OpenForm041(); }
+
+void Form072::HelpButton_Click() { m001ShowHelpWindow(72, " W72  Scatter Plot Matrix"); }
+
+void Form072::InsideOption_Click() { headerOption(true); }
+void Form072::OutsideOption_Click() { headerOption(false); }
+
+void Form072::headerOption(bool inside) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Header Button", [&] {
+    DummyButton->SetFocus();
+    Option3D& other = inside ? *OutsideOption : *InsideOption;
+    other.setBackColor(SystemColour::ButtonFace);
+    other.setForeColor(SystemColour::ButtonText);
+    m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
+    gCube.Header.ScatterMatrixHeaderInside = inside ? 1 : 0;
+    saveCubeHeader();
+    m011ResizeForm038();
+    m011InitForm038();
+  });
+}
+
+void m017InitForm072() {
+  Form072& w = form<Form072>();
+  m001StyleButton5(*w.DisplayButton);
+  m001StyleButton6(*w.HelpButton);
+  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.ScatterMatrixHeaderInside);
+}

@@ -1,0 +1,325 @@
+#include "plots/quantile/histogram.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "brushing/colour_codes.h"
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
+#include "platform/runtime/format.h"
+#include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/quantile/univariate_data.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "shell/start_values.h"
+#include "subsets/plot_view.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+int16_t gHistogramBinCount = 1;
+VbArray<float> gHistogramValues;
+int32_t gHistogramValueCount = 0;
+VbArray<float> gHistogramCounts;
+float gHistogramMaxCount = 0;
+int16_t gHistogramCounted = 0;
+float gHistogramPicWidth = 0, gHistogramPicHeight = 0;
+float gForm068WidthExtra = 0;
+float gHistogramPanelWidth = 0;
+float gHistogramDataLeft = 0, gHistogramDataRight = 0, gHistogramDataTop = 0, gHistogramDataBottom = 0;
+float gHistogramDataWidth = 0, gHistogramDataHeight = 0;
+
+namespace {
+constexpr float kHistogramMissing = -3.4e38f;
+constexpr float kHistogramInvalid = 3.4e38f;
+constexpr const char* kHistogramTooFewText = " Less than 2 valid data points: histogram cannot be drawn";
+constexpr const char* kHistogramNoRangeText = " No range of data: histogram cannot be drawn";
+
+float barPixelsOfOption() { return m014BarWidthPixels(gBarWidthOption); }
+
+void histogramMessage(const std::string& text, int32_t back, int32_t fore) {
+  if (gForm068Message) gForm068Message(text, back, fore);
+}
+
+// The message the screen shows for the last build, "" when the histogram can be drawn.
+std::string histogramRefusalOfBuild() {
+  if (gHistogramValueCount < 2) return kHistogramTooFewText;
+  if (gUnivariateRange == 0) return kHistogramNoRangeText;
+  return {};
+}
+}  // namespace
+
+void m014AdjustForm068Width(float& width) {
+  gCurrentProcName = "m014AdjustForm068Width";
+  gUnivariateGap = 90;
+  gUnivariateBorderWidth = 195;
+  const float available = width - gForm068WidthExtra - 120 - 2 * 195 - 6 * 90;
+  gBarWidthPixels = barPixelsOfOption();
+  gBarWidthTwips = gBarWidthPixels * gTwipsPerPixel;
+  int32_t n = std::max(int32_t(0), int32_t(std::floor(available / gBarWidthTwips)));
+  for (;;) {
+    gHistogramDataWidth = float(n) * gBarWidthTwips;
+    gHistogramPicWidth = 6 * 90 + gHistogramDataWidth + 2 * 195;
+    gHistogramPanelWidth = gHistogramPicWidth + 120;
+    width = gHistogramPanelWidth + gForm068WidthExtra;
+    if (width >= kForm068MinimumWidth && n >= 1) break;
+    ++n;
+  }
+  gHistogramBinCount = int16_t(std::min(n, int32_t(32767)));
+}
+
+void m014AdjustForm068MetafileWidth(float& width) {
+  gCurrentProcName = "m014AdjustForm068MetafileWidth";
+  const float scale = gOnScreenPlotWidth > 0 ? gMetafileWidth / gOnScreenPlotWidth : 1.0f;
+  const float available = width - 2 * gUnivariateBorderWidth - 6 * gUnivariateGap;
+  gBarWidthPixels = barPixelsOfOption();
+  const float scaledPixels = scale * (gBarWidthPixels * gTwipsPerPixel) / gTwipsPerPixel;
+  // A bar narrower than one pixel would never widen the picture: one pixel is the least.
+  const int32_t pixels = std::max(int32_t(1), m009Nearest(scaledPixels));
+  gBarWidthTwips = float(pixels) * gTwipsPerPixel;
+  int32_t n = std::max(int32_t(0), int32_t(std::floor(available / gBarWidthTwips)));
+  for (;;) {
+    gHistogramDataWidth = float(n) * gBarWidthTwips;
+    gHistogramPicWidth = 6 * gUnivariateGap + gHistogramDataWidth + 2 * gUnivariateBorderWidth;
+    width = gHistogramPicWidth;
+    if (width >= gOnScreenPlotWidth && n >= 1) break;
+    ++n;
+  }
+  gHistogramBinCount = int16_t(std::min(n, int32_t(32767)));
+}
+
+void m014DrawForm068Frame(DrawingTarget& t) {
+  gCurrentProcName = "m014DrawForm068Frame";
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, false);
+  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
+  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);
+  const int32_t edge = m018GetPaletteColour(gUnivariateEdgeColour);
+  const float w = gHistogramPicWidth, h = gHistogramPicHeight;
+  if (t.IsMetafile()) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, w, h, 0xC0C0C0);
+  }
+  gUnivariateGap = 90;
+  gUnivariateBorderWidth = 195;
+  const float gap = 90, border = 195;
+  m009SetFillColor(t, 0xE0E0E0);
+  m009DrawSolidBox(t, gap, gap, w - gap, h - gap, 0xE0E0E0);
+  gUnivariateFrameLeft = gap + border;
+  gUnivariateFrameTop = gap + border;
+  gUnivariateFrameRight = w - gap - border;
+  gUnivariateFrameBottom = h - gap - border;
+  gUnivariateFrameWidth = gUnivariateFrameRight - gUnivariateFrameLeft;
+  gUnivariateFrameHeight = gUnivariateFrameBottom - gUnivariateFrameTop;
+  m009SetFillColor(t, 0xFFFFFF);
+  m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
+  m009SetFillColor(t, margin);
+  m009DrawSolidBox(t, gUnivariateFrameLeft + gap, gUnivariateFrameTop + gap, gUnivariateFrameRight - gap,
+                   gUnivariateFrameBottom - gap, edge);
+  gHistogramDataLeft = gUnivariateFrameLeft + 2 * gap;
+  gHistogramDataTop = gUnivariateFrameTop + 2 * gap;
+  gHistogramDataRight = gUnivariateFrameRight - 2 * gap;
+  gHistogramDataBottom = gUnivariateFrameBottom - 2 * gap;
+  gHistogramDataWidth = gHistogramDataRight - gHistogramDataLeft;
+  gHistogramDataHeight = gHistogramDataBottom - gHistogramDataTop;
+  m009SetFillColor(t, back);
+  m009DrawSolidBox(t, gHistogramDataLeft, gHistogramDataTop, gHistogramDataRight, gHistogramDataBottom, fore);
+}
+
+void m014BuildHistogramData(int16_t& measure) {
+  gCurrentProcName = "m014BuildHistogramData";
+  gHistogramCounted = 0;
+  if (gActiveRecordCount == 0) return;
+  gHistogramValues.ReDimForOverwrite(1, gActiveRecordCount);
+  const bool reduced = gCube.MeasureRangeReduced.at(measure) == 1;
+  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
+  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
+  const bool inCell = gPlotView == PlotView::QuantileSeparationArray;
+  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
+  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  float* out = gHistogramValues.data() - 1;
+  int32_t n = 0;
+  float lowest = 3.4e38f, highest = -3.4e38f;
+  gHistogramValueCount = 0;
+  m001SetProcessingStep(" Build Data Value Array . . .");
+  ProcessingProgress progress(gActiveRecordCount);
+  bool cancelled = false;
+  for (int32_t i = 1; i <= gActiveRecordCount; ++i) {
+    const int32_t rec = records[i];
+    const float x = column[rec];
+    bool kept = x != kHistogramMissing && x != kHistogramInvalid && (!reduced || (x >= low && x <= high));
+    if (kept && inCell) kept = univariateRecordKept(rec, measure, reduced, x);
+    if (kept) {
+      if (x < lowest) lowest = x;
+      if (x > highest) highest = x;
+      out[++n] = x;
+    }
+    if (progress.step(i)) {
+      cancelled = true;
+      break;
+    }
+  }
+  gHistogramValueCount = n;
+  gUnivariateMin = lowest;
+  gUnivariateMax = highest;
+  gUnivariateMedian = 0;
+  if (cancelled || n < 2) return;
+  m001SetProcessingStep(" Sorting " + processingCountText(n) + " Values . . .");
+  m001SetProcessingPanel(2, " please wait");
+  m001ProcessingDoEvents();
+  if (gCancelRequested == 1) return;
+  sortUnivariateValues(out + 1, n);
+  gUnivariateMedian = n % 2 == 0 ? (out[n / 2] + out[n / 2 + 1]) / 2 : out[(n + 1) / 2];
+  gUnivariateRange = gUnivariateMax - gUnivariateMin;
+  const float width = gUnivariateRange / float(gHistogramBinCount);
+  const int32_t bins = gHistogramBinCount;
+  gHistogramCounts.ReDim(0, bins);
+  gHistogramMaxCount = 0;
+  if (width == 0) return;
+  m001SetProcessingStep(" Compute Interval Counts . . .");
+  float* counts = gHistogramCounts.data();
+  ProcessingProgress counting(n);
+  for (int32_t i = 1; i <= n; ++i) {
+    int32_t k = int32_t(std::floor((out[i] - gUnivariateMin) / width)) + 1;
+    if (k > bins) k = bins;
+    if (k < 1) k = 1;
+    counts[k] += 1;
+    if (counts[k] > gHistogramMaxCount) gHistogramMaxCount = counts[k];
+    if (counting.step(i)) return;
+  }
+  gHistogramCounted = 1;
+}
+
+void m014DrawHistogram(DrawingTarget& t) {
+  gCurrentProcName = "m014DrawHistogram";
+  if (gHistogramMaxCount <= 0) return;
+  const int32_t odd = m018GetPaletteColour(gUnivariateOddBarColour);
+  const int32_t even = m018GetPaletteColour(gUnivariateEvenBarColour);
+  const float scale = gHistogramDataHeight / gHistogramMaxCount;
+  const float gap = gUnivariateGap, border = gUnivariateBorderWidth, tpp = gTwipsPerPixel;
+  for (int32_t k = 1; k <= gHistogramBinCount; ++k) {
+    const float c = gHistogramCounts(k);
+    if (c == 0) continue;
+    const int32_t colour = k % 2 == 1 ? odd : even;
+    const float x1 = gHistogramDataLeft + float(k - 1) * gBarWidthTwips;
+    m009SetFillColor(t, colour);
+    m009DrawSolidBox(t, x1, gHistogramDataBottom - c * scale, x1 + gBarWidthTwips - 15, gHistogramDataBottom, colour);
+  }
+  m009SetForeColor(t, 0);
+  if (gHistogramDataWidth >= 900) {
+    const float y = gHistogramDataBottom + 2 * gap;
+    std::string text;
+    m001FormatNumber(gUnivariateMin, text);
+    float x = gHistogramDataLeft - m009GetTextWidth(t, text) / 2;
+    m009DrawText(t, x < gap ? gap : x, y, text, 0);
+    m001FormatNumber(gUnivariateMax, text);
+    const float w = m009GetTextWidth(t, text);
+    x = gHistogramDataRight - w / 2;
+    const float rightmost = gHistogramDataRight + gap + border;
+    if (x + w > rightmost) x = rightmost - w;
+    m009DrawText(t, x, y, text, 0);
+  }
+  const std::string count = vbFormat(gHistogramMaxCount, "#,###,##0");
+  m009DrawText(t, gHistogramDataLeft - 2 * gap - border - tpp, gHistogramDataTop - gap + m009GetTextWidth(t, count), count, 1);
+  std::string title;
+  if (gPlotView == PlotView::QuantileSeparationArray || gPlotView == PlotView::QuantileMeasureArray) {
+    title = vbFormat(gHistogramValueCount, "###,##0") + " Recs";
+  } else if (gCube.MeasureNames.inRange(gQuantileMeasure)) {
+    title = gCube.MeasureNames(gQuantileMeasure);
+    const std::string units = gCube.MeasureUnits.inRange(gQuantileMeasure) ? gCube.MeasureUnits(gQuantileMeasure) : "";
+    if (!units.empty()) title += "  " + units;
+  }
+  m009SetFontBold(t, true);
+  m009DrawText(t, (gUnivariateFrameLeft + gUnivariateFrameRight - m009GetTextWidth(t, title)) / 2, gUnivariateFrameBottom,
+               title, 0);
+  m009SetFontBold(t, false);
+  std::string number;
+  m001FormatNumber(gUnivariateMedian, number);
+  const std::string median = "Median = " + number;
+  const float w = m009GetTextWidth(t, median);
+  const float y = gHistogramDataTop - 2 * gap - border;
+  const float x = gHistogramDataLeft + (gHistogramDataWidth - w) / 2;
+  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
+  m009SetFillColor(t, back);
+  m009DrawSolidBox(t, x - 30, y, x - 30 + w + 60, y + border - tpp, back);
+  m009SetForeColor(t, m018GetPaletteColour(gUnivariateMedianColour));
+  m009DrawText(t, x, y, median, 0);
+  m009SetForeColor(t, 0);
+}
+
+void m014LockedInitForm068(DrawingTarget& t) {
+  gCurrentProcName = "m014LockedInitForm068";
+  const bool metafile = t.IsMetafile();
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Histogram");
+  m014LoadUnivariateDisplay(gCube.Header);
+  t.Cls();
+  if (!metafile) gHistogramCounted = 0;
+  m014DrawForm068Frame(t);
+  if (!metafile) {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    if (gActiveRecordCount == 0) {
+      histogramMessage(kUnivariateEmptySubsetText, gWarningBackColour, gWarningForeColour);
+      return;
+    }
+    histogramMessage("", 0, 0xFFFFFF);
+  }
+  m014BuildHistogramData(gQuantileMeasure);
+  if (metafile) {
+    // An export never divides by an empty counting: the refusal has told the user already.
+    if (gCancelRequested != 1 && histogramRefusalOfBuild().empty()) m014DrawHistogram(t);
+    return;
+  }
+  if (gCancelRequested == 1) {
+    gHistogramCounted = 0;
+    return;
+  }
+  const std::string refusal = histogramRefusalOfBuild();
+  if (refusal.empty()) {
+    m014DrawHistogram(t);
+    return;
+  }
+  gHistogramCounted = 0;
+  t.Cls();
+  histogramMessage(refusal, gWarningBackColour, gWarningForeColour);
+}
+
+std::string m014Form068ExportRefusal() {
+  if (gActiveRecordCount == 0) return kUnivariateEmptySubsetText;
+  const std::string refusal = histogramRefusalOfBuild();
+  if (!refusal.empty()) return refusal;
+  if (gHistogramCounted == 0) return " The histogram is out of date: press Refresh first";
+  return {};
+}
+
+int16_t m014HistogramBarAt(float x, float y) {
+  if (gHistogramBinCount < 1) return 0;
+  if (x < gHistogramDataLeft || x > gHistogramDataRight || y < gHistogramDataTop || y > gHistogramDataBottom) return 0;
+  int32_t b = int32_t(std::floor((x - gHistogramDataLeft) / (gHistogramDataWidth / gHistogramBinCount))) + 1;
+  if (b > gHistogramBinCount) b = gHistogramBinCount;
+  return int16_t(b);
+}
+
+bool m014BarMarkerPlaces(BarMarkerPlaces& p) {
+  if (gHistogramCounted == 0 || gHistogramBinCount < 1 || !gHistogramCounts.inRange(gHistogramBinCount)) return false;
+  if (gSelectedBar > gHistogramBinCount) gSelectedBar = gHistogramBinCount;
+  if (gSelectedBar < 1) gSelectedBar = 1;
+  p.quantileLeft = gUnivariateDataLeft;
+  p.quantileWidth = gUnivariateDataWidth + gTwipsPerPixel;
+  p.quantileHeight = gUnivariateDataHeight / gHistogramBinCount;
+  p.quantileTop = gUnivariateDataBottom + 15 - gSelectedBar * p.quantileHeight;
+  if (gUnivariateDataTop + 30 > p.quantileTop) p.quantileTop = gUnivariateDataTop;
+  p.histogramWidth = gHistogramDataWidth / gHistogramBinCount;
+  p.histogramHeight = gHistogramDataHeight + gTwipsPerPixel;
+  p.histogramTop = gHistogramDataTop;
+  p.histogramLeft = float(gSelectedBar - 1) * p.histogramWidth + gHistogramDataLeft;
+  p.count = int32_t(gHistogramCounts(gSelectedBar));
+  return true;
+}

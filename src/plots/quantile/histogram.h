@@ -1,0 +1,54 @@
+#pragma once
+// The histogram of W68: the values of the quantile measure counted into equal intervals, the
+// fitting of the window (or a metafile) to a whole number of bars, the frame, the bars and their
+// labels, operation 6 that ties them together, and where a click or the bar markers fall.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/vb_array.h"
+
+class DrawingTarget;
+
+extern int16_t gHistogramBinCount;           // bars; follows from the width, never chosen
+extern VbArray<float> gHistogramValues;       // 1..n, sorted after the build
+extern int32_t gHistogramValueCount;
+extern VbArray<float> gHistogramCounts;       // 0..bins; element k the values in bar k
+extern float gHistogramMaxCount;              // the largest count, 0 when nothing was counted
+// Which counting the bars describe: 0 when the histogram now shown came from no counting
+// (empty subset, too few values, no range, cancelled, or only the frame drawn yet).
+extern int16_t gHistogramCounted;
+
+extern float gHistogramPicWidth, gHistogramPicHeight;  // twips, the picture drawn on
+extern float gForm068WidthExtra;     // W68's outer less inner width, plus 120
+extern float gHistogramPanelWidth;   // W68's base panel: picture + 120
+extern float gHistogramDataLeft, gHistogramDataRight, gHistogramDataTop, gHistogramDataBottom;
+extern float gHistogramDataWidth, gHistogramDataHeight;
+
+constexpr float kForm068MinimumWidth = 5880;  // twips, W68 never narrower
+
+// The window width asked for (twips) made the width that holds a whole number of bars.
+void m014AdjustForm068Width(float& width);
+// A clipboard export's width made the picture width actually drawn: the bar scaled to whole
+// pixels (never below one), as many as fill the width, never narrower than the screen picture.
+void m014AdjustForm068MetafileWidth(float& width);
+void m014DrawForm068Frame(DrawingTarget& target);
+void m014BuildHistogramData(int16_t& measure);
+void m014DrawHistogram(DrawingTarget& target);
+// Operation 6.
+void m014LockedInitForm068(DrawingTarget& target);
+// Why W68 cannot be exported now (the message the screen shows then), "" when it can.
+std::string m014Form068ExportRefusal();
+
+// The bar under (x, y) of W68's picture, 0 outside the data area.
+int16_t m014HistogramBarAt(float x, float y);
+
+// Where the bar markers go (twips): the band over W67's data area and the box over the bar.
+struct BarMarkerPlaces {
+  float quantileLeft, quantileTop, quantileWidth, quantileHeight;
+  float histogramLeft, histogramTop, histogramWidth, histogramHeight;
+  int32_t count;  // values in the selected bar
+};
+// Clamps gSelectedBar to the bar count and places both markers. False when no counting stands
+// behind the histogram shown: no markers then.
+bool m014BarMarkerPlaces(BarMarkerPlaces& places);

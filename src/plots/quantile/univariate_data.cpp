@@ -1,0 +1,194 @@
+#include "plots/quantile/univariate_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "cube/cube_state.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "subsets/plot_view.h"
+#include "subsets/record_list_state.h"
+
+VbArray<float> gUnivariateValues;
+int32_t gUnivariateValueCount = 0;
+float gUnivariateMin = 0, gUnivariateMax = 0, gUnivariateRange = 0;
+float gUnivariateMean = 0, gUnivariateStdDev = 0;
+int32_t gQuantileCount = 0;
+VbArray<float> gQuantileValues;
+VbArray<float> gQuantileFractions;
+float gUnivariateOctile1 = 0, gUnivariateLowerQuartile = 0, gUnivariateOctile3 = 0, gUnivariateMedian = 0;
+float gUnivariateOctile5 = 0, gUnivariateUpperQuartile = 0, gUnivariateOctile7 = 0;
+int32_t gLowerQuartileIndex = 0;
+int32_t gUpperQuartileIndex = 0;
+HeaderArray<int32_t, 8> gOctileFirstIndex;
+HeaderArray<int32_t, 8> gOctileLastIndex;
+int32_t gUnivariateCellValue = 0;
+
+namespace {
+constexpr float kUnivariateMissing = -3.4e38f;
+constexpr float kUnivariateInvalid = 3.4e38f;
+
+// The label of the separation cell, or nullptr outside the Quantile Separation Array view.
+const std::string* univariateCellLabel() {
+  if (gPlotView != PlotView::QuantileSeparationArray) return nullptr;
+  return &gCube.ValueLabels.at(gUnivariateCellValue, gUniArrayDimension);
+}
+
+bool keptInCell(int32_t record, const std::string* label) {
+  if (!label) return true;
+  const int32_t v = gCube.RecordValueNumbers(record, gUniArrayDimension);
+  return v > 0 && gCube.ValueLabels(v, gUniArrayDimension) == *label;
+}
+// A float's bits as an unsigned key in the order of the numbers: negatives turned round.
+inline uint32_t univariateSortKey(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+inline float univariateKeyValue(uint32_t key) {
+  const uint32_t bits = key & 0x80000000u ? key & 0x7FFFFFFFu : ~key;
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+}  // namespace
+
+void sortUnivariateValues(float* values, int32_t n) {
+  if (n < 2) return;
+  if (n < 65536) {
+    std::sort(values, values + n);
+    return;
+  }
+  // Three passes of 11, 11 and 10 bits, each a stable counting sort.
+  const size_t count = size_t(n);
+  std::vector<uint32_t> keys(count), other(count);
+  for (int32_t i = 0; i < n; ++i) keys[size_t(i)] = univariateSortKey(values[i]);
+  constexpr int kShifts[3] = {0, 11, 22};
+  for (int shift : kShifts) {
+    std::vector<uint32_t> counts(2048 + 1, 0);
+    for (uint32_t k : keys) ++counts[((k >> shift) & 2047u) + 1];
+    for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
+    for (uint32_t k : keys) other[counts[(k >> shift) & 2047u]++] = k;
+    keys.swap(other);
+  }
+  for (int32_t i = 0; i < n; ++i) values[i] = univariateKeyValue(keys[size_t(i)]);
+}
+
+bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value) {
+  if (!keptInCell(record, univariateCellLabel())) return false;
+  if (value == kUnivariateMissing || value == kUnivariateInvalid) return false;
+  if (reduced && (value < gCube.MeasureReducedMinimums(measure) || value > gCube.MeasureReducedMaximums(measure)))
+    return false;
+  return true;
+}
+
+void m014BuildQuantileData(int16_t& measure) {
+  gCurrentProcName = "m014BuildQuantileData";
+  if (gActiveRecordCount == 0) {
+    gUnivariateValueCount = 0;
+    return;
+  }
+  gUnivariateValues.ReDimForOverwrite(1, gActiveRecordCount);
+  m001SetProcessingStep(" Build Data Value Array . . .");
+  const bool reduced = gPlotView != PlotView::Functions && gCube.MeasureRangeReduced.at(measure) == 1;
+  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
+  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
+  const std::string* label = univariateCellLabel();
+  // The measure's column: records are the fastest index of the value block.
+  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
+  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  float* out = gUnivariateValues.data() - 1;
+  // A double: a 32-bit running sum loses the mean of millions of values and overflows.
+  double sum = 0;
+  int32_t count = 0;
+  gUnivariateValueCount = 0;
+  ProcessingProgress progress(gActiveRecordCount);
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    const int32_t rec = records[r];
+    const float v = column[rec];
+    const bool kept = (label == nullptr || keptInCell(rec, label)) && v != kUnivariateMissing &&
+                      v != kUnivariateInvalid && (!reduced || (v >= low && v <= high));
+    if (kept) {
+      out[++count] = v;
+      sum += v;
+    }
+    if (progress.step(r)) {
+      gUnivariateValueCount = count;
+      return;
+    }
+  }
+  gUnivariateValueCount = count;
+  m001SetProcessingStep(" Sorting " + processingCountText(count) + " Values . . .");
+  m001SetProcessingPanel(2, " please wait");
+  m001ProcessingDoEvents();
+  if (gCancelRequested == 1) return;
+  if (count >= 2) sortUnivariateValues(out + 1, count);
+  if (count == 0) return;
+  gUnivariateMean = float(sum / count);
+  double squares = 0;
+  for (int32_t i = 1; i <= count; ++i) {
+    const float d = out[i] - gUnivariateMean;
+    const float d2 = d * d;
+    squares += d2;
+  }
+  gUnivariateStdDev = std::sqrt(float(squares / count));
+  gUnivariateMin = out[1];
+  gUnivariateMax = out[count];
+  gUnivariateRange = gUnivariateMax - gUnivariateMin;
+}
+
+void m014ComputeQuantileData() {
+  gCurrentProcName = "m014ComputeQuantileData";
+  const int32_t n = gUnivariateValueCount;
+  gQuantileCount = n;
+  if (n == 0) return;
+  gQuantileValues.ReDimForOverwrite(1, n);
+  gQuantileFractions.ReDimForOverwrite(1, n);
+  std::copy(gUnivariateValues.data(), gUnivariateValues.data() + n, gQuantileValues.data());
+  for (int32_t i = 1; i <= n; ++i) gQuantileFractions(i) = float((double(float(i)) - 0.5) / n);
+}
+
+void m014ComputeOctiles() {
+  gCurrentProcName = "m014ComputeOctiles";
+  const int32_t n = gQuantileCount;
+  if (n <= 0) return;
+  const VbArray<float>& x = gQuantileValues;
+  const VbArray<float>& f = gQuantileFractions;
+  if (n == 1) {
+    gUnivariateMedian = x(1);
+    return;
+  }
+  if (n == 2) {
+    gUnivariateUpperQuartile = x(2);
+    gUpperQuartileIndex = 2;
+    gUnivariateLowerQuartile = x(1);
+    gLowerQuartileIndex = 1;
+    gUnivariateMedian = (x(1) + x(2)) / 2;
+    return;
+  }
+  float* octiles[7] = {&gUnivariateOctile1, &gUnivariateLowerQuartile, &gUnivariateOctile3, &gUnivariateMedian,
+                       &gUnivariateOctile5, &gUnivariateUpperQuartile, &gUnivariateOctile7};
+  gOctileFirstIndex(1) = 1;
+  int32_t i = 1;
+  for (int32_t k = 1; k <= 7; ++k) {
+    const float p = float(k) / 8.0f;
+    while (i <= n && f(i) < p) ++i;
+    float value;
+    if (i > n) value = x(n);
+    else if (i == 1) value = x(1);
+    else {
+      const float t = (p - f(i - 1)) / (f(i) - f(i - 1));
+      value = x(i - 1) + (x(i) - x(i - 1)) * t;
+    }
+    gOctileLastIndex(k) = i - 1;
+    gOctileFirstIndex(k + 1) = i;
+    *octiles[k - 1] = value;
+    if (k == 2) gLowerQuartileIndex = i;
+    if (k == 6) gUpperQuartileIndex = i;
+  }
+  gOctileLastIndex(8) = n;
+}

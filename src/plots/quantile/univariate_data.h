@@ -1,0 +1,51 @@
+#pragma once
+// The values every univariate plot shows: the valid values of one measure over the active
+// records, sorted ascending, with their summary statistics, the plotting positions and the seven
+// octiles. One process-wide set: each build replaces it, and the drawers that run after a build
+// read it directly. Callers build, stop on a cancel or on no values, then compute the quantile
+// arrays and the octiles, then draw.
+
+#include <cstdint>
+
+#include "cube/header_array.h"
+#include "platform/runtime/vb_array.h"
+
+extern VbArray<float> gUnivariateValues;  // 1..capacity; the first gUnivariateValueCount sorted
+extern int32_t gUnivariateValueCount;     // values collected by the last build, 0 = none
+extern float gUnivariateMin, gUnivariateMax;
+extern float gUnivariateRange;  // max - min; 0: all values equal, never divide by it then
+extern float gUnivariateMean;
+extern float gUnivariateStdDev;  // population standard deviation (divided by n)
+
+extern int32_t gQuantileCount;            // n of the quantile arrays
+extern VbArray<float> gQuantileValues;     // 1..n: x(i), the sorted values
+extern VbArray<float> gQuantileFractions;  // 1..n: f(i) = (i - 0.5) / n
+
+extern float gUnivariateOctile1, gUnivariateLowerQuartile, gUnivariateOctile3, gUnivariateMedian;
+extern float gUnivariateOctile5, gUnivariateUpperQuartile, gUnivariateOctile7;
+extern int32_t gLowerQuartileIndex;  // first i with f(i) >= 0.25
+extern int32_t gUpperQuartileIndex;  // first i with f(i) >= 0.75
+// Octile band k holds the x(i) with f(i) in [(k-1)/8, k/8); an empty band ends one below its start.
+extern HeaderArray<int32_t, 8> gOctileFirstIndex;
+extern HeaderArray<int32_t, 8> gOctileLastIndex;
+
+// The value number of the Quantile Separation Array cell being built (its drawer sets it): in
+// that view only records with that value's label in gUniArrayDimension count.
+extern int32_t gUnivariateCellValue;
+
+// Collects, filters and sorts the values of `measure` over the active record list, then sets
+// mean, standard deviation, minimum, maximum and range. A cancel while collecting returns at once
+// with the partial count, unsorted, statistics untouched.
+void m014BuildQuantileData(int16_t& measure);
+// Copies the sorted values into the quantile arrays and sets the plotting positions.
+void m014ComputeQuantileData();
+// Interpolates the octiles and sets the quartile indexes and the band index ranges.
+void m014ComputeOctiles();
+
+// Sorts values[0..n) ascending; millions of values by their bits in three passes, few by
+// comparison.
+void sortUnivariateValues(float* values, int32_t n);
+
+// Whether record `record` of the open cube is kept for a univariate build of `measure`: a valid
+// value, inside the magnified range when `reduced`, of the cell's value in the separation view.
+bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value);

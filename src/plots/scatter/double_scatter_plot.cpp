@@ -1,0 +1,236 @@
+#include "plots/scatter/double_scatter_plot.h"
+
+#include <cmath>
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_cell.h"
+#include "plots/scatter/double_plot_state.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+PlotHitList gLeftPlotHits;
+PlotHitList gRightPlotHits;
+float gDoublePlotHalfWidth = 0;
+float gRightPlotOffset = 0;
+float gDoublePlotLegendRoom = 0;
+std::function<void(int16_t)> gForm025OutsideHeaderProcedure;
+int16_t gDoubleScatterDrawnSubset = 0;
+
+namespace {
+int32_t gDoubleDrawnRecordCount = 0;  // the record list's length when W25 was drawn
+
+void setDoublePlotFont(DrawingTarget& t, float size) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, size);
+  m009SetFontBold(t, true);
+}
+
+bool doubleHeaderInside() { return gCube.Header.DoubleScatterHeaderInside != 0; }
+
+// Copies the points the plot just drew; the arrays grow only when a drawing has more points.
+void fillHitList(PlotHitList& hits) {
+  const int32_t n = gPlotPointCount;
+  if (n > 0 && (!hits.PointX.inRange(n) || !hits.PointY.inRange(n) || !hits.RecordNumbers.inRange(n))) {
+    hits.PointX.ReDimForOverwrite(1, n);
+    hits.PointY.ReDimForOverwrite(1, n);
+    hits.RecordNumbers.ReDimForOverwrite(1, n);
+  }
+  if (n > 0 && (!gPlotPointXs.inRange(n) || !gPlotPointYs.inRange(n) || !gPlotRecordNumbers.inRange(n))) {
+    hits.Count = 0;
+    return;
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    hits.PointX(i) = gPlotPointXs(i);
+    hits.PointY(i) = gPlotPointYs(i);
+    hits.RecordNumbers(i) = gPlotRecordNumbers(i);
+  }
+  hits.Count = n;
+}
+
+void drawOnePlot(DrawingTarget& t, bool right) {
+  PlotHitList& hits = right ? gRightPlotHits : gLeftPlotHits;
+  hits.Count = 0;
+  m010SetDoublePlotMeasures(right);
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  m013BuildDataArrays(0);
+  // A cancelled build leaves this half empty; the request stays, so a right plot after a
+  // cancelled left one stops in its build as well.
+  if (gCancelRequested == 1) return;
+  const DoublePlotFrame f =
+      m010DoublePlotFrameOf(right, {gDoublePlotHalfWidth, gRightPlotOffset}, gPlotHeight, gPlotHeaderHeight,
+                            gPlotHeaderGap, gDoublePlotLegendRoom);
+  {
+    SoloOnlyWhenSeparated solo;
+    drawScatterCell(t, f.left, f.top, f.right - f.left, f.bottom - f.top);
+  }
+  setDoublePlotFont(t, 8);
+  fillHitList(hits);
+}
+
+// Everything a click on the screen picture relies on, kept across a drawing into a metafile.
+struct DoubleClickState {
+  ScatterClickState cell;
+  PlotHitList left, right;
+  float halfWidth, rightOffset, legendRoom, headerHeight, headerGap;
+};
+
+void drawDoublePlot(DrawingTarget& t, bool metafile) {
+  gCancelRequested = 0;
+  t.Cls();
+  setDoublePlotFont(t, 8);
+  if (metafile) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
+  } else {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    if (gActiveRecordCount == 0) {
+      m010ForgetDoublePlot();
+      setDoublePlotFont(t, 9);
+      m009SetForeColor(t, 0);
+      m009DrawText(t, 90, 90, " This subset has NO records", 0);
+      return;
+    }
+  }
+  const bool inside = doubleHeaderInside();
+  gPlotHeaderHeight = inside ? 450.0f : 0.0f;
+  gPlotHeaderGap = inside ? 120.0f : 0.0f;
+  gPlotMargin = 90;
+  m018GetSeparationData(gSeparationDimension);
+  m008BuildLegend(t, gSeparationDimension, 0);
+  gDoublePlotLegendRoom = gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f;
+  const DoublePlotHalves halves = m010DoublePlotHalves(gPlotWidth, gTwipsPerPixel);
+  gDoublePlotHalfWidth = halves.halfWidth;
+  gRightPlotOffset = halves.rightOffset;
+
+  m010DrawForm025Header(t);
+  m010DrawLeftPlot(t);
+  m010DrawRightPlot(t);
+  if (gLegendHeight != 0) {
+    // The legend's top follows the frames, and a legend click finds it from the cell frame,
+    // whether or not a cancelled plot drew its frame.
+    const DoublePlotFrame f = m010DoublePlotFrameOf(true, halves, gPlotHeight, gPlotHeaderHeight,
+                                                    gPlotHeaderGap, gDoublePlotLegendRoom);
+    setCellFrame(f.left, f.top, f.right - f.left, f.bottom - f.top);
+    setDoublePlotFont(t, 8);
+    m008DrawLegend(t, f.bottom + 90);
+  }
+  if (!metafile) {
+    gDoubleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gDoubleDrawnRecordCount = gActiveRecordCount;
+  }
+}
+}  // namespace
+
+DoublePlotHalves m010DoublePlotHalves(float plotWidth, float t) {
+  if (t <= 0) t = 15;
+  const float half = t * std::floor((plotWidth / 2 + 30) / t);
+  return {half, plotWidth - half - t};
+}
+
+DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& h, float plotHeight,
+                                      float headerHeight, float headerGap, float legendRoom) {
+  constexpr float m = 90;
+  const float x0 = rightPlot ? h.rightOffset : 0.0f;
+  return {x0 + m, m + headerHeight + headerGap, x0 + h.halfWidth - m, plotHeight - m - legendRoom};
+}
+
+void m010SetDoublePlotMeasures(bool right) {
+  int16_t first = 0, second = 0;
+  if (gFreeMode == 0) {
+    first = gBaseMeasure;
+    second = right ? gRunningMeasure : gFixedMeasure;
+  } else {
+    first = right ? gDoubleScatterRightMeasure1 : gDoubleScatterLeftMeasure1;
+    second = right ? gDoubleScatterRightMeasure2 : gDoubleScatterLeftMeasure2;
+  }
+  gPlotXMeasure = gBaseVertical == 0 ? first : second;
+  gPlotYMeasure = gBaseVertical == 0 ? second : first;
+}
+
+void m010DrawForm025Header(DrawingTarget& t) {
+  gCurrentProcName = "m010DrawForm025Header";
+  setDoublePlotFont(t, 9);
+  // With the header outside, the metafile carries no header block: the strip shows it.
+  if (doubleHeaderInside()) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  else if (gForm025OutsideHeaderProcedure) gForm025OutsideHeaderProcedure(gSeparationDimension);
+  setDoublePlotFont(t, 8);
+}
+
+void m010DrawLeftPlot(DrawingTarget& t) {
+  gCurrentProcName = "m010DrawLeftPlot";
+  drawOnePlot(t, false);
+}
+
+void m010DrawRightPlot(DrawingTarget& t) {
+  gCurrentProcName = "m010DrawRightPlot";
+  drawOnePlot(t, true);
+}
+
+void m010LockedInitForm025(DrawingTarget& t) {
+  gCurrentProcName = "m010LockedInitForm025";
+  if (!t.IsMetafile()) {
+    drawDoublePlot(t, false);
+    return;
+  }
+  const DoubleClickState screen{captureScatterClickState(), gLeftPlotHits,    gRightPlotHits,
+                                gDoublePlotHalfWidth,       gRightPlotOffset, gDoublePlotLegendRoom,
+                                gPlotHeaderHeight,          gPlotHeaderGap};
+  struct Restore {
+    const DoubleClickState& s;
+    ~Restore() {
+      restoreScatterClickState(s.cell);
+      gLeftPlotHits = s.left;
+      gRightPlotHits = s.right;
+      gDoublePlotHalfWidth = s.halfWidth;
+      gRightPlotOffset = s.rightOffset;
+      gDoublePlotLegendRoom = s.legendRoom;
+      gPlotHeaderHeight = s.headerHeight;
+      gPlotHeaderGap = s.headerGap;
+    }
+  } restore{screen};
+  if (gActiveRecordCount == 0) return;
+  drawDoublePlot(t, true);
+}
+
+int32_t m010FindHitIndex(const PlotHitList& hits, float x, float y) {
+  const float r2 = gSymbolRadius * gSymbolRadius;
+  const int32_t n = hits.Count;
+  if (n <= 0 || !hits.PointX.inRange(n) || !hits.PointY.inRange(n)) return 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    // A point the plot did not draw keeps position (0, 0), which no frame reaches.
+    if (hits.PointX(i) == 0 && hits.PointY(i) == 0) continue;
+    const double dx = double(x) - hits.PointX(i);
+    const double dy = double(y) - hits.PointY(i);
+    if (float(dx * dx + dy * dy) <= r2) return i;
+  }
+  return 0;
+}
+
+void m010ForgetDoublePlot() {
+  gDoubleScatterDrawnSubset = 0;
+  gLeftPlotHits.Count = 0;
+  gRightPlotHits.Count = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+}
+
+std::string m010Form025ExportRefusal() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  if (gDoubleScatterDrawnSubset == 0 || gDoubleScatterDrawnSubset != gCube.Header.ActiveSubset ||
+      gDoubleDrawnRecordCount != gActiveRecordCount)
+    return " The plot is out of date: press Refresh first";
+  return {};
+}

@@ -1,0 +1,407 @@
+#include "plots/zspace/slice_array.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/grid_shapes.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
+#include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_cell.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
+
+int16_t gSliceCellOrder = 0;
+int16_t gSliceArrayXMeasure = 0;
+int16_t gSliceArrayYMeasure = 0;
+int16_t gSelectedSliceCell = 0;
+ArrayGridGeometry gSliceArrayGeometry;
+VbArray2<int16_t> gSliceCellUsed;
+VbArray2<float> gSliceCellLefts;
+VbArray2<float> gSliceCellTops;
+std::array<std::array<int16_t, 8>, 8> gSliceCellNumbers{};
+float gSliceTitleFontSize = 9;
+int16_t gSliceArrayDrawnSubset = 0;
+int16_t gPendingSliceCellCount = 0;
+HeaderArray<int16_t, 36> gPendingSliceCells;
+std::function<void()> gSliceArrayGrowWindow;
+std::function<void()> gSliceArrayOutsideHeader;
+std::function<void()> gSliceArrayHideMarker;
+
+namespace {
+constexpr int32_t kSliceTitleBand = 0x404040;
+int32_t gSliceArrayDrawnCount = 0;  // the record list's length when the array was drawn
+
+// The cell count and the shape the drawing uses: the shape table is built for the cells first,
+// and a choice it does not offer draws choice 1.
+void sliceArrayShape(int16_t& count, int16_t& rows, int16_t& columns) {
+  count = gSliceCellCount < 1 ? int16_t(1) : gSliceCellCount > 36 ? int16_t(36) : gSliceCellCount;
+  m040BuildArrayChoices(count);
+  int16_t choice = gSliceLayoutChoice;
+  if (choice < 1 || choice > gArrayChoiceCount) choice = 1;
+  rows = gArrayChoiceRows(choice);
+  columns = gArrayChoiceCols(choice);
+  if (rows < 1 || columns < 1 || rows * columns < count) rows = columns = 1;
+}
+
+int16_t sliceOfCell(int16_t cell) {
+  const int16_t s = gSliceCellSlices(cell);
+  return s < 1 ? int16_t(1) : s > gZSliceCount ? gZSliceCount : s;
+}
+}  // namespace
+
+const ArrayGridParams& sliceArrayGridParams() {
+  static const ArrayGridParams params{.HeaderBandInside = 675};
+  return params;
+}
+
+bool m036LockedInitForm064(DrawingTarget& target) {
+  gCurrentProcName = "m036LockedInitForm064";
+  const bool metafile = target.IsMetafile();
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Z-Space Slice Array");
+  if (!metafile) {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    gCurrentProcName = "m036LockedInitForm064";
+    if (gActiveRecordCount == 0) return false;
+    target.Cls();
+    if (gSliceArrayHideMarker) gSliceArrayHideMarker();
+    m036DrawSliceArrayFrame(target, false);
+    gSliceArrayDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gSliceArrayDrawnCount = gActiveRecordCount;
+    return gCancelRequested != 1;
+  }
+  if (gActiveRecordCount == 0) return false;
+  // The screen's clicks and marker read the grid of the screen's drawing: an export keeps it.
+  const float plotWidth = gPlotWidth, plotHeight = gPlotHeight, plotMargin = gPlotMargin;
+  const ArrayGridGeometry geometry = gSliceArrayGeometry;
+  const VbArray2<int16_t> used = gSliceCellUsed;
+  const VbArray2<float> lefts = gSliceCellLefts, tops = gSliceCellTops;
+  const auto numbers = gSliceCellNumbers;
+  const float fontSize = gSliceTitleFontSize;
+  m036DrawSliceArrayFrame(target, true);
+  gPlotWidth = plotWidth;
+  gPlotHeight = plotHeight;
+  gPlotMargin = plotMargin;
+  gSliceArrayGeometry = geometry;
+  gSliceCellUsed = used;
+  gSliceCellLefts = lefts;
+  gSliceCellTops = tops;
+  gSliceCellNumbers = numbers;
+  gSliceTitleFontSize = fontSize;
+  return gCancelRequested != 1;
+}
+
+std::string m036Form064ExportRefusal() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  if (gSliceArrayDrawnSubset == 0 || gSliceArrayDrawnSubset != gCube.Header.ActiveSubset ||
+      gSliceArrayDrawnCount != gActiveRecordCount)
+    return " The plot is out of date: press Refresh first";
+  return {};
+}
+
+void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
+  gCurrentProcName = "m036DrawSliceArrayFrame";
+  const ArrayGridParams& p = sliceArrayGridParams();
+  ArrayGridGeometry& g = gSliceArrayGeometry;
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, true);
+  if (isMetafile) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, g.PictureWidth, g.PictureHeight, 0xC0C0C0);
+  }
+  const bool inside = gCube.Header.ZSliceArrayHeaderInside != 0;
+  arrayGridSetHeader(g, p, inside);
+  int16_t count = 0, rows = 0, columns = 0;
+  sliceArrayShape(count, rows, columns);
+  gSliceRows = rows;
+  gSliceColumns = columns;
+
+  gPlotMargin = 90;
+  gPlotWidth = g.PictureWidth;
+  gPlotHeight = g.PictureHeight;
+  m018GetSeparationData(gSeparationDimension);
+  m008BuildLegend(t, gSeparationDimension, 0);
+  g.LegendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + 90;
+  arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
+  if (!isMetafile && arrayGridGrowToMinimum(g, p, rows, columns, gTwipsPerPixel)) {
+    if (gSliceArrayGrowWindow) gSliceArrayGrowWindow();
+    arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
+    gPlotWidth = g.PictureWidth;
+    gPlotHeight = g.PictureHeight;
+  }
+
+  if (!isMetafile) t.Cls();
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 9);
+  m009SetFontBold(t, true);
+  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  else if (!isMetafile && gSliceArrayOutsideHeader) gSliceArrayOutsideHeader();
+
+  gSliceCellLefts.ReDim(1, columns, 1, rows);
+  gSliceCellTops.ReDim(1, columns, 1, rows);
+  const int16_t savedSlice = gCurrentZSlice;
+  const float m = arrayGridSmallerSide(g);
+  gPlotMargin = arrayGridPlotMargin(p, m);
+  gSliceTitleFontSize = arrayGridCellFontSize(p, m);
+  g.CellFontSize = gSliceTitleFontSize;
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, gSliceTitleFontSize);
+  m009SetFontBold(t, false);
+  g.TitleBandHeight = m009GetTextHeight(t, "ABC");
+
+  gSliceCellUsed.ReDim(1, columns, 1, rows);
+  for (int16_t k = 0; k < count; ++k) gSliceCellUsed(int16_t(k / rows + 1), int16_t(k % rows + 1)) = 1;
+  for (auto& row : gSliceCellNumbers) row.fill(0);
+  const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gSliceCellOrder);
+  for (size_t k = 0; k < cells.size(); ++k) {
+    const ArrayRect r = arrayCellRect(g, cells[k]);
+    gSliceCellLefts(cells[k].Column, cells[k].Row) = r.Left;
+    gSliceCellTops(cells[k].Column, cells[k].Row) = r.Top;
+    gSliceCellNumbers[size_t(cells[k].Row)][size_t(cells[k].Column)] = int16_t(k + 1);
+    m036DrawSliceCell(t, int16_t(k + 1), r.Left, r.Top);
+  }
+  gCurrentZSlice = savedSlice;
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, true);
+  if (gLegendHeight != 0) m008DrawLegend(t, g.PictureHeight - 90 - gLegendHeight);
+}
+
+void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
+  const ArrayGridGeometry& g = gSliceArrayGeometry;
+  const int16_t slice = sliceOfCell(cell);
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, gSliceTitleFontSize);
+  m009SetFontBold(t, false);
+  m009SetFillStyle(t, 0);
+  m009SetFillColor(t, kSliceTitleBand);
+  m009DrawSolidBox(t, left, top, left + g.CellWidth, top + g.TitleBandHeight, kSliceTitleBand);
+  m009SetForeColor(t, 0xFFFFFF);
+  m009DrawText(t, left + 30, top, gSliceTexts.inRange(slice) ? gSliceTexts(slice) : std::string(), 0);
+  m009SetForeColor(t, 0);
+
+  gPlotXMeasure = gSliceArrayXMeasure;
+  gPlotYMeasure = gSliceArrayYMeasure;
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  gCurrentZSlice = slice;
+  // A cancelled drawing still gives every cell its title bar, but no more plots.
+  if (gCancelRequested == 1) return;
+  m013BuildDataArrays(1);
+  if (gCancelRequested == 1) return;
+  drawScatterCell(t, left, top + g.TitleBandHeight, g.CellWidth, g.CellHeight - g.TitleBandHeight);
+}
+
+void m036FindSelectedCell(int16_t& row, int16_t& column) {
+  row = 0;
+  column = 0;
+  const int16_t columns = int16_t(gSliceCellUsed.IsAllocated() ? gSliceCellUsed.UBound(1) : 0);
+  const int16_t rows = int16_t(gSliceCellUsed.IsAllocated() ? gSliceCellUsed.UBound(2) : 0);
+  if (gSelectedSliceCell == 0) return;
+  for (int16_t c = 1; c <= columns && c <= 7; ++c)
+    for (int16_t r = 1; r <= rows && r <= 7; ++r)
+      if (gSliceCellUsed(c, r) == 1 && gSliceCellNumbers[size_t(r)][size_t(c)] == gSelectedSliceCell) {
+        row = r;
+        column = c;
+        return;
+      }
+}
+
+int16_t sliceArrayHitCell(float x, float y, int16_t& row, int16_t& column) {
+  row = column = 0;
+  if (!gSliceCellUsed.IsAllocated()) return 0;
+  const ArrayGridGeometry& g = gSliceArrayGeometry;
+  const int16_t columns = int16_t(gSliceCellUsed.UBound(1)), rows = int16_t(gSliceCellUsed.UBound(2));
+  int16_t seen = 0;
+  for (int16_t r = 1; r <= rows && r <= 7; ++r)
+    for (int16_t c = 1; c <= columns && c <= 7; ++c) {
+      if (gSliceCellUsed(c, r) != 1) continue;
+      if (++seen > gSliceCellCount) return 0;
+      const float left = gSliceCellLefts(c, r), top = gSliceCellTops(c, r);
+      if (x >= left && x <= left + g.CellWidth && y >= top && y <= top + g.CellHeight) {
+        row = r;
+        column = c;
+        return gSliceCellNumbers[size_t(r)][size_t(c)];
+      }
+    }
+  return 0;
+}
+
+int16_t sliceArrayCellOfSlice(int16_t slice) {
+  for (int16_t j = 1; j <= gSliceCellCount && j <= 36; ++j)
+    if (gSliceCellSlices(j) == slice) return j;
+  return 0;
+}
+
+void m036ChooseSliceArrayLayout() {
+  const int16_t count = gSliceCellCount < 1 ? int16_t(1) : gSliceCellCount > 36 ? int16_t(36) : gSliceCellCount;
+  m040BuildArrayChoices(count);
+  m040ChooseArrayLayout(count, gSliceLayoutChoice, gSliceArrayGeometry.PictureWidth,
+                        gSliceArrayGeometry.PictureHeight);
+  m036PutSliceArrayData();
+}
+
+bool zSliceCountFromText(const std::string& text, int16_t& count) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  size_t i = b;
+  bool negative = false;
+  if (i < e && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Digits and at most one point: no exponent, no words, so every accepted text is a finite
+  // number; a long one is simply large.
+  double value = 0, scale = 0;
+  int digits = 0;
+  bool point = false;
+  for (; i < e; ++i) {
+    const char ch = text[i];
+    if (ch == '.' && !point) {
+      point = true;
+      scale = 1;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+    ++digits;
+    if (!point) value = value < 1e6 ? value * 10 + (ch - '0') : 1e6;
+    else if (scale < 1e12) value += (ch - '0') * (scale /= 10);
+  }
+  if (digits == 0) return false;
+  if (negative) value = -value;
+  const double rounded = std::nearbyint(value);
+  count = rounded < 1 ? int16_t(1) : rounded > 100 ? int16_t(100) : int16_t(rounded);
+  return true;
+}
+
+void zSetSliceCount(int16_t n) {
+  gZSliceCount = n;
+  if (gCurrentZSlice < 1) gCurrentZSlice = 1;
+  if (gCurrentZSlice > n) gCurrentZSlice = n;
+  gCube.Header.ZSliceCount = gZSliceCount;
+  gCube.Header.CurrentZSlice = gCurrentZSlice;
+  const int16_t cells = n < 36 ? n : int16_t(36);
+  gSliceListCount = cells;
+  gSliceCellCount = cells;
+  for (int16_t j = 1; j <= cells; ++j) gSliceCellSlices(j) = j;
+}
+
+int16_t zPendingCellsFromRows(const int* rows, int count) {
+  gPendingSliceCellCount = 0;
+  for (int i = 0; i < count && gPendingSliceCellCount < 36; ++i)
+    gPendingSliceCells(++gPendingSliceCellCount) = int16_t(rows[i] + 1);
+  if (gPendingSliceCellCount == 0) {
+    gPendingSliceCellCount = 1;
+    gPendingSliceCells(1) = 1;
+    return 0;
+  }
+  return gPendingSliceCellCount;
+}
+
+void zCommitPendingCells() {
+  if (gPendingSliceCellCount < 1) return;
+  gSliceCellCount = gPendingSliceCellCount;
+  for (int16_t j = 1; j <= gSliceCellCount; ++j) gSliceCellSlices(j) = gPendingSliceCells(j);
+  gPendingSliceCellCount = 0;
+}
+
+namespace {
+void sliceSubsetRange(int16_t m, float& low, float& high) {
+  if (gCube.MeasureRangeReduced.at(m) != 0) {
+    low = gCube.MeasureReducedMinimums.at(m);
+    high = gCube.MeasureReducedMaximums.at(m);
+  } else {
+    low = gCube.MeasureMinimums.at(m);
+    high = gCube.MeasureMaximums.at(m);
+  }
+}
+
+// The members of `subset` among all records, without a sample and without touching the list.
+int32_t countSliceSubsetRecords(const SubsetRecord& subset) {
+  const int32_t n = gRecordCount;
+  if (n <= 0) return 0;
+  VbArray<int32_t> all;
+  all.ReDimForOverwrite(1, n);
+  for (int32_t r = 1; r <= n; ++r) all(r) = r;
+  VbArray<int32_t> kept = std::move(gActiveRecordNumbers);
+  const int32_t keptCount = gActiveRecordCount;
+  struct Restore {
+    VbArray<int32_t>& kept;
+    int32_t count;
+    ~Restore() {
+      gActiveRecordNumbers = std::move(kept);
+      gActiveRecordCount = count;
+    }
+  } restore{kept, keptCount};
+  gActiveRecordNumbers = std::move(all);
+  gActiveRecordCount = n;
+  VbArray<int16_t> table(1, n);
+  int32_t count = 0;
+  m013BuildXYZTruthTable(subset, table, count);
+  return count;
+}
+}  // namespace
+
+std::string m036AddSliceSubset() {
+  gCurrentProcName = "m036AddSliceSubset";
+  CubeHeaderRecord& h = gCube.Header;
+  if (h.LastSubsetId >= 32767 || h.SubsetCount >= 32767) raiseError(ErrorNumber::Overflow, "Overflow");
+  const int16_t id = int16_t(h.LastSubsetId + 1);
+  gNewRegionSubset = SubsetRecord{};
+  SubsetRecord& s = gNewRegionSubset;
+  s.Id = id;
+  s.Kind = 3;
+  s.RegionType = 3;
+  s.RegionXMeasure = gZSpaceXMeasure;
+  sliceSubsetRange(gZSpaceXMeasure, s.RegionXLow, s.RegionXHigh);
+  s.RegionYMeasure = gZSpaceYMeasure;
+  sliceSubsetRange(gZSpaceYMeasure, s.RegionYLow, s.RegionYHigh);
+  s.RegionZMeasure = gZMeasure;
+  const int16_t k = gCurrentZSlice < 1 ? int16_t(1) : gCurrentZSlice > 100 ? int16_t(100) : gCurrentZSlice;
+  s.RegionZLow = gZSliceLowerBounds(k);
+  s.RegionZHigh = gZSliceUpperBounds(k);
+  s.RecordCount = countSliceSubsetRecords(s);
+
+  const int16_t lastId = h.LastSubsetId, selected = gSelectedSubset, n = int16_t(h.SubsetCount + 1);
+  h.LastSubsetId = id;
+  gCube.Subsets.ReDimPreserve(1, n);
+  gCube.SubsetNames.ReDimPreserve(1, n);
+  gCube.SubsetValueStrings.ReDimPreserve(1, n);
+  h.SubsetCount = n;
+  gSelectedSubset = n;
+  gPackedValueString.clear();
+  gCube.Subsets(n) = s;
+  gCube.SubsetNames(n) = "";
+  gCube.SubsetValueStrings(n) = "";
+  try {
+    saveWholeCube();
+  } catch (...) {
+    // What the file does not hold must not stay in memory either.
+    h.SubsetCount = int16_t(n - 1);
+    h.LastSubsetId = lastId;
+    gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
+    gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
+    gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
+    gSelectedSubset = selected;
+    throw;
+  }
+  return "XYZ-" + vbFormat(double(id), "###0");
+}

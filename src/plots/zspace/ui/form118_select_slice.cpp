@@ -1,0 +1,223 @@
+#include "plots/zspace/ui/form118_select_slice.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "plots/zspace/slice_array.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form117_z_space.h"
+#include "plots/zspace/ui/zspace_manager_panel.h"
+#include "plots/zspace/ui/zspace_windows.h"
+#include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "subsets/plot_view_inputs.h"
+
+Form118::Form118()
+    : Form(118, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(" W118  Select Slice");
+  Move(7155, 120, 2760, 4740);
+  QWidget* c = client();
+  PrevButton = newButton(c, "", "&Prev", 60, 60, 975);
+  NextButton = newButton(c, "", "&Next", 1140, 60, 975);
+  HelpButton = newButton(c, "", "?", 2325, 60, 375);
+  Text1Label = std::make_unique<Label>(c);
+  Text1Label->setFont(plainFont("MS Sans Serif", 7.8));
+  Text1Label->setAlignment(1);
+  Text1Label->setCaption("Number of Slices");
+  Text1Label->Move(60, 540, 2055, 225);
+  Text1 = std::make_unique<TextBox>(c);
+  Text1->setBorderStyle(0);
+  Text1->setBackColor(0xFFFFFF);
+  Text1->setFont(boldFont("MS Sans Serif", 7.8));
+  Text1->Move(2205, 540, 495, 225);
+  SliceModeFrame = std::make_unique<Panel3D>(c);
+  SliceModeFrame->setCaption("Slice Mode");
+  SliceModeFrame->setAlignment(0);
+  SliceModeFrame->setFont(boldFont("MS Sans Serif", 7.8));
+  SliceModeFrame->Move(60, 780, 2655, 750);
+  const char* modes[2] = {"Each Slice has Same Range", "Each Slice has Same Count"};
+  for (int i = 0; i < 2; ++i) {
+    SX[size_t(i)] = std::make_unique<OptionButton>(SliceModeFrame->inner());
+    SX[size_t(i)]->setCaption(modes[i]);
+    SX[size_t(i)]->setFont(plainFont("MS Sans Serif", 7.8));
+    SX[size_t(i)]->Move(90, 240 * (i + 1), 2415, 195);
+    SX[size_t(i)]->Click = [this, i] { SX_Click(i); };
+  }
+  StatusBar = newBar(c, "StatusBar", 60, 1620, 2640);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->setFont(boldFont("MS Sans Serif", 7.8));
+  List1->Move(60, 1950, 2640, 2715);
+  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
+
+  List1->Click = [this] { List1_Click(); };
+  NextButton->Click = [this] { NextButton_Click(); };
+  PrevButton->Click = [this] { PrevButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& key, int) { Text1_KeyDown(key); };
+}
+
+Form118::~Form118() = default;
+
+void Form118::Form_Load() {
+  m_margins = sizeMargins(*this, 120, 2025);
+  setSizeLimits(2880, 5115);
+}
+
+void Form118::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
+  List1->Move(60, 1950, w, h);
+  StatusBar->setWidth(w);
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form118::sliceChosen(bool viaList) {
+  if (viaList) m024InitForm117();
+  else m024DrawForm117Picture();
+  gCube.Header.CurrentZSlice = gCurrentZSlice;
+  saveCubeHeader();
+  m024RedrawForm114ForSlice();
+  if (gThreeDCurrentSliceOnly != 0) {
+    gThreeDPlotStale = 1;
+    m024InitForm112();
+  }
+}
+
+void Form118::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int row = List1->ListIndex();
+  if (row < 0) return;
+  runHandler(this, "Click List", [&] {
+    gCurrentZSlice = int16_t(row + 1);
+    PrevButton->setEnabled(gCurrentZSlice != 1);
+    NextButton->setEnabled(gCurrentZSlice != gZSliceCount);
+    sliceChosen(true);
+  });
+}
+
+void Form118::NextButton_Click() {
+  runHandler(this, "Next Button", [&] {
+    gCurrentZSlice = gCurrentZSlice >= gZSliceCount ? int16_t(1) : int16_t(gCurrentZSlice + 1);
+    PrevButton->setEnabled(true);
+    {
+      SuppressEvents quiet;
+      List1->setListIndex(gCurrentZSlice - 1);
+    }
+    if (NextButton->Enabled()) NextButton->SetFocus();
+    else DummyButton->SetFocus();
+    sliceChosen(false);
+  });
+}
+
+void Form118::PrevButton_Click() {
+  runHandler(this, "Prev Button", [&] {
+    gCurrentZSlice = gCurrentZSlice <= 1 ? gZSliceCount : int16_t(gCurrentZSlice - 1);
+    NextButton->setEnabled(true);
+    {
+      SuppressEvents quiet;
+      List1->setListIndex(gCurrentZSlice - 1);
+    }
+    if (PrevButton->Enabled()) PrevButton->SetFocus();
+    else DummyButton->SetFocus();
+    sliceChosen(false);
+  });
+}
+
+void Form118::HelpButton_Click() { m001ShowHelpWindow(118, Caption()); }
+
+void Form118::SX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click Slice Mode", [&] {
+    gZSliceSameCount = int16_t(index);
+    m036PutSliceArrayData();
+    DummyButton->SetFocus();
+    gZIntervalsStale = 1;
+    m024BuildZIntervals();
+    m036BuildSliceIntervals();
+    m024InitForm118();
+    m024InitForm117();
+    m024InitForm114();
+    if (gThreeDCurrentSliceOnly != 0) {
+      gThreeDPlotStale = 1;
+      m024InitForm112();
+    }
+  });
+}
+
+void Form118::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  Text1->setBackColor(gPendingEditColour);
+}
+
+void Form118::Text1_KeyDown(int keyCode) {
+  if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Enter Text", [&] {
+    int16_t n = 0;
+    if (!zSliceCountFromText(Text1->Text(), n)) {
+      SuppressEvents quiet;
+      Text1->setText(vbFormat(double(gZSliceCount), "##0"));
+      Text1->setBackColor(0xFFFFFF);
+      return;
+    }
+    zSetSliceCount(n);
+    saveCubeHeader();
+    {
+      SuppressEvents quiet;
+      Text1->setText(vbFormat(double(n), "##0"));
+      Text1->setBackColor(0xFFFFFF);
+    }
+    m040BuildArrayChoices(gSliceCellCount);
+    m040ChooseArrayLayoutFromStoredWindow(gSliceCellCount, gSliceLayoutChoice);
+    m036PutSliceArrayData();
+    zSpaceRestartInPlace(false);
+  });
+}
+
+void m024InitForm118() {
+  gCurrentProcName = "m024InitForm118";
+  Form118& w = form<Form118>();
+  m001StyleButton5(*w.PrevButton);
+  m001StyleButton5(*w.NextButton);
+  m001StyleButton6(*w.HelpButton);
+  {
+    SuppressEvents quiet;
+    w.SX[gZSliceSameCount == 1 ? 1 : 0]->setValue(true);
+    w.Text1->setText(vbFormat(double(gZSliceCount), "##0"));
+    w.Text1->setBackColor(0xFFFFFF);
+  }
+  w.StatusBar->setCaption(" Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : ""));
+  w.PrevButton->setEnabled(true);
+  w.NextButton->setEnabled(true);
+  w.List1->setEnabled(true);
+  std::vector<ZSliceListRow> rows;
+  for (int16_t s = 1; s <= gZSliceCount; ++s) {
+    std::string low, high;
+    m001FormatNumber(gZSliceLowerBounds(s), low);
+    m001FormatNumber(gZSliceUpperBounds(s), high);
+    rows.push_back({vbFormat(double(s), "##0"), low + " ==> " + high, vbFormat(double(gZSliceRecordCounts(s)), "#,###,##0")});
+  }
+  fillZSliceList(*w.List1, rows, vbFormat(double(gZSliceCount), "##0"));
+  if (gCurrentZSlice != 0) {
+    SuppressEvents quiet;
+    w.List1->setListIndex(gCurrentZSlice - 1);
+  }
+}

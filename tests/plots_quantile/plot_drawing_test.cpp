@@ -1,0 +1,276 @@
+// The quantile plot's frame, octile lines and points, and the histogram's fitting, counting and
+// bar lookup, drawn on a target that writes down what it is asked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../drawing/recording_picture.h"
+#include "drawing/metafile_export.h"
+#include "plots/quantile/histogram.h"
+#include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/univariate_data.h"
+#include "shell/processing_codes.h"
+#include "shell/start_values.h"
+#include "univariate_fixture.h"
+
+namespace {
+
+void drawQuantilePlot(RecordingPicture& picture, const std::vector<float>& values) {
+  makeUnivariateCube(values);
+  gUnivariatePicWidth = 6000;
+  gUnivariatePicHeight = 5000;
+  gUnivariateSymbolType = 0;
+  gUnivariateSymbolDiameter = 75;
+  gCancelRequested = 0;
+  m014DrawForm067Frame(picture);
+  m014BuildQuantileData(gQuantileMeasure);
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+  m014DrawQuantilePlot(picture);
+}
+
+std::vector<std::string> circles(const RecordingPicture& p) {
+  std::vector<std::string> out;
+  for (const std::string& c : p.calls)
+    if (c.rfind("Circle", 0) == 0) out.push_back(c);
+  return out;
+}
+
+TEST(QuantilePlot, FrameOfSixThousandByFiveThousand) {
+  RecordingPicture picture;
+  drawQuantilePlot(picture, oneTo(10));
+  EXPECT_FLOAT_EQ(gUnivariateFrameLeft, 285);
+  EXPECT_FLOAT_EQ(gUnivariateFrameRight, 5715);
+  EXPECT_FLOAT_EQ(gUnivariateDataLeft, 465);
+  EXPECT_FLOAT_EQ(gUnivariateDataRight, 5205);
+  EXPECT_FLOAT_EQ(gUnivariateDataTop, 465);
+  EXPECT_FLOAT_EQ(gUnivariateDataBottom, 4535);
+  EXPECT_FLOAT_EQ(gUnivariateSignatureLeft, 5400);
+}
+
+TEST(QuantilePlot, TenValuesPointsAndLines) {
+  RecordingPicture picture;
+  drawQuantilePlot(picture, oneTo(10));
+  const std::vector<std::string> points = circles(picture);
+  ASSERT_EQ(points.size(), 10u);
+  EXPECT_EQ(points.front().substr(0, 15), "Circle 702 4535");
+  EXPECT_EQ(points.back().substr(0, 14), "Circle 4968 46");
+  EXPECT_NEAR(gLowerQuartileY, 3630.56f, 0.01);
+  EXPECT_FLOAT_EQ(gMedianY, 2500);
+}
+
+// Which octile lines stand in the data area for n values (the signature repeats them).
+struct LineRow {
+  const char* name;
+  int n;
+  int lines;  // horizontal lines across the data area besides the median
+};
+const LineRow kLineRows[] = {{"Three", 3, 0}, {"Five", 5, 2}, {"Seven", 7, 4}, {"Ten", 10, 6}};
+
+class OctileLines : public testing::TestWithParam<LineRow> {};
+
+TEST_P(OctileLines, DrawnForTheCount) {
+  RecordingPicture picture;
+  drawQuantilePlot(picture, oneTo(GetParam().n));
+  int across = 0;
+  for (const std::string& c : picture.calls)
+    if (c.rfind("Line 465 ", 0) == 0 && c.find(" 5205 ") != std::string::npos) ++across;
+  // Each octile line and the median line (boxes are drawn as boxes, not lines).
+  EXPECT_EQ(across - 1, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OctileLines, testing::ValuesIn(kLineRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuantilePlot, EqualValuesLieAtMidHeight) {
+  RecordingPicture picture;
+  drawQuantilePlot(picture, {4, 4, 4, 4, 4});
+  for (const std::string& c : circles(picture)) EXPECT_NE(c.find(" 2500 "), std::string::npos) << c;
+  EXPECT_FLOAT_EQ(gOctileY1, 2500);
+  EXPECT_FLOAT_EQ(gUpperQuartileY, 2500);
+}
+
+// The window width fitted to whole bars: (option, width asked for) -> (width, bars).
+struct FitRow {
+  const char* name;
+  int16_t option;
+  float asked;
+  float width;
+  int bars;
+};
+const FitRow kFitRows[] = {
+    {"Wide24", 5, 6000, 5970, 13},
+    {"Wide4", 0, 6000, 5970, 78},
+    {"NarrowWidened", 3, 3000, 6090, 20},
+};
+
+class HistogramWidth : public testing::TestWithParam<FitRow> {};
+
+TEST_P(HistogramWidth, FitsWholeBars) {
+  makeUnivariateCube({1});
+  gForm068WidthExtra = 240;
+  gBarWidthOption = GetParam().option;
+  float width = GetParam().asked;
+  m014AdjustForm068Width(width);
+  EXPECT_FLOAT_EQ(width, GetParam().width);
+  EXPECT_EQ(gHistogramBinCount, GetParam().bars);
+  EXPECT_FLOAT_EQ(gHistogramDataWidth, gHistogramBinCount * gBarWidthTwips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HistogramWidth, testing::ValuesIn(kFitRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A clipboard export of a 5610-twip picture: (metafile width) -> (picture drawn, bars, bar px).
+struct MetafileFitRow {
+  const char* name;
+  float asked;
+  float drawn;
+  int bars;
+  float barPixels;
+};
+const MetafileFitRow kMetafileFitRows[] = {
+    {"Double", 11220, 11010, 14, 48},
+    {"Half", 2805, 5610, 26, 12},
+    // The bar rounds to no pixel at all: one pixel, and the loop still ends.
+    {"Tiny", 100, 5610, 312, 1},
+};
+
+class HistogramMetafileWidth : public testing::TestWithParam<MetafileFitRow> {};
+
+TEST_P(HistogramMetafileWidth, ScalesTheBarToWholePixels) {
+  makeUnivariateCube({1});
+  gBarWidthOption = 5;
+  gUnivariateGap = 90;
+  gUnivariateBorderWidth = 195;
+  gOnScreenPlotWidth = 5610;
+  gMetafileWidth = GetParam().asked;
+  float width = GetParam().asked;
+  m014AdjustForm068MetafileWidth(width);
+  EXPECT_FLOAT_EQ(width, GetParam().drawn);
+  EXPECT_EQ(gHistogramBinCount, GetParam().bars);
+  EXPECT_FLOAT_EQ(gBarWidthTwips, GetParam().barPixels * 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HistogramMetafileWidth, testing::ValuesIn(kMetafileFitRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Histogram, CountsInFiveBars) {
+  makeUnivariateCube({10, 3, 0, 2, 1});
+  gHistogramBinCount = 5;
+  gCancelRequested = 0;
+  m014BuildHistogramData(gQuantileMeasure);
+  ASSERT_EQ(gHistogramCounted, 1);
+  const float expected[] = {2, 2, 0, 0, 1};
+  for (int k = 1; k <= 5; ++k) EXPECT_FLOAT_EQ(gHistogramCounts(k), expected[k - 1]) << "bar " << k;
+  EXPECT_FLOAT_EQ(gUnivariateMedian, 2);
+  EXPECT_FLOAT_EQ(gHistogramMaxCount, 2);
+}
+
+struct MedianRow {
+  const char* name;
+  std::vector<float> values;
+  float median;
+};
+const MedianRow kMedianRows[] = {{"Two", {1, 3}, 2}, {"Three", {9, 1, 2}, 2}, {"Four", {1, 9, 3, 2}, 2.5f}};
+class HistogramMedian : public testing::TestWithParam<MedianRow> {};
+TEST_P(HistogramMedian, OfTheSortedValues) {
+  makeUnivariateCube(GetParam().values);
+  gHistogramBinCount = 4;
+  m014BuildHistogramData(gQuantileMeasure);
+  EXPECT_FLOAT_EQ(gUnivariateMedian, GetParam().median);
+}
+INSTANTIATE_TEST_SUITE_P(Table, HistogramMedian, testing::ValuesIn(kMedianRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Too few values or no range: nothing counted, so no marker and no count can be shown, and an
+// export refuses with the screen's message.
+TEST(Histogram, NoCountingNoMarkersNoExport) {
+  for (const std::vector<float>& values : {std::vector<float>{5}, std::vector<float>{5, 5, 5}}) {
+    makeUnivariateCube(values);
+    gHistogramBinCount = 5;
+    m014BuildHistogramData(gQuantileMeasure);
+    BarMarkerPlaces places{};
+    EXPECT_FALSE(m014BarMarkerPlaces(places));
+    EXPECT_NE(m014Form068ExportRefusal(), "");
+  }
+}
+
+TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
+  makeUnivariateCube(oneTo(40));
+  gForm068WidthExtra = 240;
+  gBarWidthOption = 5;
+  float width = 6000;
+  m014AdjustForm068Width(width);
+  gHistogramPicHeight = 5000;
+  RecordingPicture picture;
+  m014DrawForm068Frame(picture);
+  m014BuildHistogramData(gQuantileMeasure);
+  EXPECT_FLOAT_EQ(gHistogramDataRight, 5145);
+  EXPECT_EQ(m014HistogramBarAt(5145, 1000), 13);
+  EXPECT_EQ(m014HistogramBarAt(465, 1000), 1);
+  EXPECT_EQ(m014HistogramBarAt(5146, 1000), 0);
+  // The quantile plot beside it, and bar 13 marked on it from its data top.
+  gUnivariatePicWidth = 6000;
+  gUnivariatePicHeight = 5000;
+  m014DrawForm067Frame(picture);
+  gSelectedBar = 40;
+  BarMarkerPlaces places{};
+  ASSERT_TRUE(m014BarMarkerPlaces(places));
+  EXPECT_EQ(gSelectedBar, 13);
+  EXPECT_FLOAT_EQ(places.quantileTop, gUnivariateDataTop);
+  EXPECT_FLOAT_EQ(places.histogramLeft, 465 + 12 * 360);
+  EXPECT_EQ(places.count, 4);  // 37 .. 40 in the last of 13 intervals of 3
+}
+
+}  // namespace
+
+#include "plots/quantile/quantile_demo.h"
+
+namespace {
+// One or two values have no octile bands of their own: each goes to the band of its plotting
+// position, and every step reads only indexes of the values.
+struct DemoBandRow {
+  const char* name;
+  std::vector<float> values;
+  int filledBands[2];  // the bands holding a value, 0 = none
+};
+const DemoBandRow kDemoBandRows[] = {{"One", {5}, {5, 0}}, {"Two", {1, 3}, {3, 7}}, {"Three", {1, 2, 3}, {2, 5}}};
+
+class DemoBands : public testing::TestWithParam<DemoBandRow> {};
+
+TEST_P(DemoBands, HoldEachValueOnce) {
+  makeUnivariateCube(oneTo(10));  // bands of an earlier plot, which must not be used
+  gCancelRequested = 0;
+  m014BuildQuantileData(gQuantileMeasure);
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+  makeUnivariateCube(GetParam().values);
+  m014BuildQuantileData(gQuantileMeasure);
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+  RecordingPicture picture;
+  m014DrawDemoStart(picture);
+  int held = 0;
+  for (int k = 1; k <= 8; ++k) {
+    const int32_t count = gDemoBandLast(k) - gDemoBandFirst(k) + 1;
+    if (count <= 0) continue;
+    EXPECT_GE(gDemoBandFirst(k), 1);
+    EXPECT_LE(gDemoBandLast(k), int32_t(GetParam().values.size()));
+    held += count;
+    if (k == GetParam().filledBands[0] || k == GetParam().filledBands[1]) continue;
+    if (GetParam().values.size() < 3) ADD_FAILURE() << "band " << k << " holds a value";
+  }
+  EXPECT_EQ(held, int(GetParam().values.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DemoBands, testing::ValuesIn(kDemoBandRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Demo, NoValuesIsRefused) {
+  makeUnivariateCube({});
+  gUnivariateValueCount = 0;
+  EXPECT_NE(m014DemoRefusal(), "");
+}
+}  // namespace

@@ -1,0 +1,160 @@
+// The univariate values of the quantile plots: collecting, statistics, plotting positions,
+// octiles and the octile bands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plots/quantile/univariate_data.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "univariate_fixture.h"
+
+namespace {
+
+struct OctileRow {
+  const char* name;
+  std::vector<float> values;
+  float octiles[7];             // 1/8 .. 7/8
+  int32_t lowerIndex, upperIndex;
+  int32_t bands[8][2];          // first, last index of each band
+};
+
+void buildAll(const std::vector<float>& values) {
+  makeUnivariateCube(values);
+  gCancelRequested = 0;
+  m014BuildQuantileData(gQuantileMeasure);
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+}
+
+const OctileRow kOctileRows[] = {
+    {"ThreeValues", {300, 100, 200}, {100, 125, 162.5f, 200, 237.5f, 275, 300}, 2, 3,
+     {{1, 0}, {1, 1}, {2, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 3}}},
+    {"FourValues", {4, 3, 2, 1}, {1, 1.5f, 2, 2.5f, 3, 3.5f, 4}, 2, 4,
+     {{1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4}}},
+    {"EightValues", oneTo(8), {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f}, 3, 7,
+     {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}}},
+    {"TenValues", oneTo(10), {1.75f, 3, 4.25f, 5.5f, 6.75f, 8, 9.25f}, 3, 8,
+     {{1, 1}, {2, 2}, {3, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 9}, {10, 10}}},
+    {"EqualValues", {7, 7, 7, 7, 7, 7}, {7, 7, 7, 7, 7, 7, 7}, 2, 5,
+     {{1, 1}, {2, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {5, 5}, {6, 6}}},
+};
+
+class Octiles : public testing::TestWithParam<OctileRow> {};
+
+TEST_P(Octiles, ValuesQuartileIndexesAndBands) {
+  const OctileRow& row = GetParam();
+  buildAll(row.values);
+  const float got[7] = {gUnivariateOctile1, gUnivariateLowerQuartile, gUnivariateOctile3, gUnivariateMedian,
+                        gUnivariateOctile5, gUnivariateUpperQuartile, gUnivariateOctile7};
+  for (int k = 0; k < 7; ++k) EXPECT_FLOAT_EQ(got[k], row.octiles[k]) << "octile " << k + 1;
+  EXPECT_EQ(gLowerQuartileIndex, row.lowerIndex);
+  EXPECT_EQ(gUpperQuartileIndex, row.upperIndex);
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(gOctileFirstIndex(k), row.bands[k - 1][0]) << "band " << k;
+    EXPECT_EQ(gOctileLastIndex(k), row.bands[k - 1][1]) << "band " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Octiles, testing::ValuesIn(kOctileRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnivariateData, TenValuesStatistics) {
+  buildAll({10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+  EXPECT_EQ(gUnivariateValueCount, 10);
+  EXPECT_FLOAT_EQ(gUnivariateValues(1), 1);
+  EXPECT_FLOAT_EQ(gUnivariateValues(10), 10);
+  EXPECT_FLOAT_EQ(gUnivariateMean, 5.5f);
+  EXPECT_NEAR(gUnivariateStdDev, 2.8723f, 1e-4);
+  EXPECT_FLOAT_EQ(gUnivariateRange, 9);
+  EXPECT_FLOAT_EQ(gQuantileFractions(1), 0.05f);
+}
+
+TEST(UnivariateData, OneAndTwoValuesLeaveTheBandsAlone) {
+  buildAll(oneTo(10));
+  buildAll({5});
+  EXPECT_FLOAT_EQ(gUnivariateMedian, 5);
+  EXPECT_FLOAT_EQ(gUnivariateRange, 0);
+  EXPECT_EQ(gOctileLastIndex(3), 4);  // still the ten values' bands
+  buildAll({3, 1});
+  EXPECT_FLOAT_EQ(gUnivariateLowerQuartile, 1);
+  EXPECT_EQ(gLowerQuartileIndex, 1);
+  EXPECT_FLOAT_EQ(gUnivariateUpperQuartile, 3);
+  EXPECT_EQ(gUpperQuartileIndex, 2);
+  EXPECT_FLOAT_EQ(gUnivariateMedian, 2);
+}
+
+// Millions of equal values: a running sum in single precision gave a mean of 1017 and an SD of 16.
+TEST(UnivariateData, LongSumKeepsTheMean) {
+  makeUnivariateCube(std::vector<float>(2000000, 1000.7f));
+  gCancelRequested = 0;
+  m014BuildQuantileData(gQuantileMeasure);
+  EXPECT_EQ(gUnivariateValueCount, 2000000);
+  EXPECT_FLOAT_EQ(gUnivariateMean, 1000.7f);
+  EXPECT_FLOAT_EQ(gUnivariateStdDev, 0);
+}
+
+TEST(UnivariateData, MissingInvalidAndMagnifiedValuesAreDropped) {
+  makeUnivariateCube({-3.4e38f, 9.99f, 10, 15, 20, 20.01f, 3.4e38f});
+  gCube.MeasureRangeReduced(1) = 1;
+  gCube.MeasureReducedMinimums(1) = 10;
+  gCube.MeasureReducedMaximums(1) = 20;
+  gCancelRequested = 0;
+  m014BuildQuantileData(gQuantileMeasure);
+  ASSERT_EQ(gUnivariateValueCount, 3);
+  EXPECT_FLOAT_EQ(gUnivariateMin, 10);
+  EXPECT_FLOAT_EQ(gUnivariateMax, 20);
+  // The Functions SV shows every valid value of a magnified measure.
+  setCurrentSV("Functions");
+  m014BuildQuantileData(gQuantileMeasure);
+  EXPECT_EQ(gUnivariateValueCount, 5);
+}
+
+TEST(UnivariateData, EmptySubsetKeepsTheStatistics) {
+  buildAll(oneTo(4));
+  makeUnivariateCube({});
+  m014BuildQuantileData(gQuantileMeasure);
+  EXPECT_EQ(gUnivariateValueCount, 0);
+  EXPECT_FLOAT_EQ(gUnivariateMax, 4);
+}
+
+// Esc while collecting: the partial values stay unsorted and the statistics untouched.
+TEST(UnivariateData, CancelWhileCollectingSkipsTheSort) {
+  buildAll(oneTo(3));
+  std::vector<float> values;
+  for (int i = 3000; i >= 1; --i) values.push_back(float(i));
+  makeUnivariateCube(values);
+  int events = 0;
+  setProcessingPanelSink({[](int, const std::string&) {}, [&] {
+                            if (++events == 1) gCancelRequested = 1;
+                          }});
+  gCancelRequested = 0;
+  m014BuildQuantileData(gQuantileMeasure);
+  clearProcessingPanelSink();
+  EXPECT_EQ(gUnivariateValueCount, 1000);
+  EXPECT_FLOAT_EQ(gUnivariateValues(1), 3000);  // not sorted
+  EXPECT_FLOAT_EQ(gUnivariateMax, 3);
+  gCancelRequested = 0;
+}
+
+}  // namespace
+
+namespace {
+// Many values are sorted by their bits: negatives, zero, tiny and huge numbers in their order.
+TEST(UnivariateData, LongSortOrdersLikeComparison) {
+  std::vector<float> values;
+  uint32_t seed = 7;
+  for (int i = 0; i < 200000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float magnitude = float(seed >> 8) / 1024.0f;
+    values.push_back((seed & 1) ? -magnitude : magnitude);
+  }
+  values.insert(values.end(), {0.0f, -1e-30f, 1e-30f, 3e38f, -3e38f, -0.5f, 0.5f});
+  std::vector<float> expected = values;
+  std::sort(expected.begin(), expected.end());
+  sortUnivariateValues(values.data(), int32_t(values.size()));
+  EXPECT_EQ(values, expected);
+}
+}  // namespace

@@ -1,0 +1,407 @@
+// The two Z-space SVs started on a cube file the test writes: the slice array's first drawing,
+// a cell click in down order, W175's cells waiting for Plot, W176's stepping, a new slice count
+// restarting the SV with its windows in place, Based and Local, and the Exploration SV's windows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <vector>
+#include <fstream>
+#include <string>
+
+#include "../drawing/emf_records.h"
+#include "brushing/ui/brushing_windows.h"
+#include "drawing/metafile_export.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/open_cube.h"
+#include "drawing/grid_shapes.h"
+#include "import/default_import.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/zspace/slice_array.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
+#include "plots/zspace/ui/form117_z_space.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
+#include "plots/zspace/ui/form173_z_space.h"
+#include "plots/zspace/ui/form175_intervals.h"
+#include "plots/zspace/ui/form176_select_interval.h"
+#include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/zspace_windows.h"
+#include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/colour_table.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/screen_metrics.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/ui/form126_confirm_create.h"
+#include "shell/sampling.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_layouts.h"
+#include "workspaces/ui/sv_starts.h"
+
+namespace {
+
+// 60 records: a dimension and the measures A, B and C; C runs 1..60.
+std::string zSvCsv() {
+  std::string text = "Kind,A,B,C\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + "," + std::to_string((r * 37) % 101) + "," +
+            std::to_string(r % 13) + "," + std::to_string(r) + "\n";
+  return text;
+}
+
+constexpr int kZSvWindows[] = {64, 87, 112, 114, 117, 118, 126, 168, 173, 175, 176, 177, 178, 179, 35, 41};
+
+class ZSpaceSVs : public testing::Test {
+protected:
+  void SetUp() override {
+    gTwipsPerPixel = 15.0f;
+    folder = (std::filesystem::temp_directory_path() / ("morvane-zsv-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    const std::string csv = folder + "/z.csv";
+    std::ofstream(csv) << zSvCsv();
+    cube = folder + "/Z.CUBE";
+    std::string message;
+    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
+    gCubeFilePath = cube;
+    gCubeFolder = folder + "/";
+    int16_t status = -1;
+    gErrorOccurred = 0;
+    m007LoadCube(status, message);
+    ASSERT_EQ(status, 0) << message;
+    gNoCubeOpen = 0;
+    m001InitColourTable();
+    installBrushingWindows();
+    installZSpaceWindows();
+    gSliceCellOrder = 0;
+    gSelectedSliceCell = 0;
+  }
+  void TearDown() override {
+    for (int n : kZSvWindows)
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    FormRegistry::collectGarbage();
+    gSliceCellOrder = 0;
+    if (gCubeFileNumber == 1) m007CloseCube();
+    gCubeFilePath.clear();
+    std::filesystem::remove_all(folder);
+  }
+  std::string folder, cube;
+};
+
+TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent) {
+  m003StartZSpaceSliceArraySV();
+  EXPECT_EQ(gCurrentSVName, "ZSpaceSliceArray");
+  for (int n : {64, 168, 173, 175, 176}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
+  EXPECT_EQ(gSliceCellCount, 4);
+  EXPECT_EQ(gSliceRows, 2);
+  EXPECT_EQ(gSliceColumns, 2);
+  ASSERT_NE(gSliceArrayDrawnSubset, 0);
+  // Across: slices 1 and 2 in the top row.
+  EXPECT_EQ(gSliceCellNumbers[1][1], 1);
+  EXPECT_EQ(gSliceCellNumbers[1][2], 2);
+  EXPECT_EQ(gSliceCellNumbers[2][1], 3);
+  Form064& w = form<Form064>();
+  EXPECT_TRUE(w.RedFrameBox->Visible());
+  EXPECT_EQ(w.StatusBar->Caption(), " The order is across successive rows of cells");
+
+  w.DirX[1]->setValue(true);
+  w.DirX_Click(1);
+  EXPECT_EQ(gSliceCellNumbers[1][2], 3) << "down order: cell 3 top right";
+  const ArrayGridGeometry g = gSliceArrayGeometry;
+  const float x = gSliceCellLefts(2, 1) + 100, y = gSliceCellTops(2, 1) + 100;
+  const QImage before = w.Pic1->image();
+  w.Pic1_MouseDown(1, 0, x, y);
+  EXPECT_EQ(gCurrentZSlice, 3);
+  EXPECT_EQ(gCube.Header.CurrentZSlice, 3);
+  EXPECT_EQ(gSelectedSliceCell, 3);
+  EXPECT_EQ(form<Form176>().List1->ListIndex(), 2);
+  EXPECT_EQ(w.RedFrameBox->Left(), int(gSliceCellLefts(2, 1) - 45));
+  EXPECT_EQ(w.RedFrameBox->Width(), int(g.CellWidth + 90));
+  // The cells stay as drawn: only the header band changes.
+  const QImage after = w.Pic1->image();
+  const int headerRows = int((90 + 675) / gTwipsPerPixel);
+  for (int py = headerRows + 2; py < after.height(); py += 7)
+    for (int px = 0; px < after.width(); px += 7) ASSERT_EQ(before.pixel(px, py), after.pixel(px, py)) << px << "," << py;
+  // A click in the gap between cells selects nothing.
+  w.Pic1_MouseDown(1, 0, gSliceCellLefts(1, 1) + g.CellWidth + 45, y);
+  EXPECT_EQ(gCurrentZSlice, 3);
+}
+
+TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
+  gCube.Header.ZSliceArrayHeaderInside = 1;
+  m003StartZSpaceSliceArraySV();
+  Form064& w = form<Form064>();
+  EXPECT_EQ(w.BasePanel->Top(), 855);
+  EXPECT_FALSE(w.Pic2->Visible());
+  EXPECT_FLOAT_EQ(gSliceArrayGeometry.ArrayTop, 885);
+  const QImage before = w.Pic1->image();
+  w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
+  ASSERT_EQ(gCurrentZSlice, 4);
+  const QImage after = w.Pic1->image();
+  bool headerChanged = false;
+  const int band = int((90 + 675) / gTwipsPerPixel);
+  for (int py = 0; py < band && !headerChanged; ++py)
+    for (int px = 0; px < after.width(); ++px)
+      if (before.pixel(px, py) != after.pixel(px, py)) {
+        headerChanged = true;
+        break;
+      }
+  EXPECT_TRUE(headerChanged) << "the header names the new slice";
+  for (int py = band + 2; py < after.height(); py += 5)
+    for (int px = 0; px < after.width(); px += 5) ASSERT_EQ(before.pixel(px, py), after.pixel(px, py)) << px << "," << py;
+}
+
+TEST_F(ZSpaceSVs, ArrayExportsToAnEmfFileWithoutTouchingTheScreensGrid) {
+  m003StartZSpaceSliceArraySV();
+  Form064& w = form<Form064>();
+  ASSERT_EQ(m019MetafileExportRefusal(64), "");
+  const float left = gSliceCellLefts(2, 2);
+  const int32_t listed = gActiveRecordCount;
+  m019SetMetafileSource(64, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
+  const std::string path = QDir::temp().filePath("morvane_w64_test.emf").toStdString();
+  gMetafileDrawWindowNumber = 64;
+  gMetafileWidth = float(w.Pic1->ScaleWidth());
+  gMetafileHeight = float(w.Pic1->ScaleHeight());
+  gOutputFilePath = path;
+  m009SaveMetafile();
+  ASSERT_EQ(gMetafileExportFailure, "");
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
+  const std::vector<EmfRecord> records = emfRecords(bytes);
+  ASSERT_FALSE(records.empty());
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(records, U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  for (int16_t s = 1; s <= 4; ++s)
+    EXPECT_NE(std::find(texts.begin(), texts.end(), gSliceTexts(s)), texts.end()) << "title of slice " << s;
+  EXPECT_FLOAT_EQ(gSliceCellLefts(2, 2), left);
+  EXPECT_EQ(gActiveRecordCount, listed);
+}
+
+TEST_F(ZSpaceSVs, SmallCellsGrowTheWindowAndThePicture) {
+  m003StartZSpaceSliceArraySV();
+  form<Form175>().Text1->setText("36");
+  int enter = 13;
+  form<Form175>().Text1->KeyDown(enter, 0);
+  ASSERT_EQ(gSliceCellCount, 36);
+  Form064& w = form<Form064>();
+  w.Move(w.Left(), w.Top(), 7200, 6000);
+  w.RefreshButton->click();
+  EXPECT_GE(gSliceArrayGeometry.CellWidth, 1200);
+  EXPECT_GE(gSliceArrayGeometry.CellHeight, 1200);
+  EXPECT_GT(w.Height(), 6000);
+  EXPECT_NEAR(float(w.Pic1->ScaleHeight()), gSliceArrayGeometry.PictureHeight, 1);
+  const float bottom = gSliceCellTops(1, gSliceRows) + gSliceArrayGeometry.CellHeight;
+  EXPECT_LE(bottom, float(w.Pic1->ScaleHeight())) << "the last row of cells fits in the picture";
+}
+
+TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
+  m003StartZSpaceSliceArraySV();
+  Form175& l = form<Form175>();
+  ASSERT_EQ(l.List1->ListCount(), 4);
+  {
+    SuppressEvents quiet;
+    for (int r = 0; r < 4; ++r) l.List1->setSelected(r, r == 1);
+  }
+  l.List1_Click();
+  EXPECT_TRUE(l.PlotButton->Enabled());
+  EXPECT_EQ(gSliceCellCount, 4) << "nothing changes before Plot";
+  form<Form064>().RefreshButton->click();
+  EXPECT_EQ(gSliceRows * gSliceColumns, 4);
+  EXPECT_EQ(gSliceCellNumbers[2][2], 4);
+  l.PlotButton->click();
+  EXPECT_EQ(gSliceCellCount, 1);
+  EXPECT_EQ(gSliceCellSlices(1), 2);
+  EXPECT_EQ(gCube.SliceArrays(gZMeasure).CellCount, 1);
+  EXPECT_EQ(form<Form176>().List1->ListCount(), 1);
+  EXPECT_EQ(gSliceCellNumbers[1][1], 1);
+}
+
+TEST_F(ZSpaceSVs, SelectIntervalWrapsAndStartsFromCellOneWithoutASelection) {
+  m003StartZSpaceSliceArraySV();
+  Form176& w = form<Form176>();
+  gCurrentZSlice = 4;
+  m036InitForm176();
+  EXPECT_EQ(gSelectedSliceCell, 4);
+  w.NextButton->click();
+  EXPECT_EQ(gSelectedSliceCell, 1);
+  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(w.List1->ListIndex(), 0);
+  w.PrevButton->click();
+  EXPECT_EQ(gSelectedSliceCell, 4);
+
+  // Cells showing slices 1 and 2 only; slice 3 current: no row, and Next goes to cell 1.
+  gSliceCellCount = 2;
+  gCurrentZSlice = 3;
+  m036InitForm176();
+  EXPECT_EQ(gSelectedSliceCell, 0);
+  EXPECT_EQ(w.List1->ListIndex(), -1);
+  w.NextButton->click();
+  EXPECT_EQ(gSelectedSliceCell, 1);
+  EXPECT_EQ(gCurrentZSlice, 1);
+}
+
+TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
+  m003StartZSpaceSliceArraySV();
+  Form064& w = form<Form064>();
+  w.Move(600, 700, 8000, 8100);
+  const int left = w.Left(), top = w.Top(), width = w.Width(), height = w.Height();
+  gCurrentZSlice = 4;
+  Form175& l = form<Form175>();
+  l.Text1->setText("2.5");
+  EXPECT_EQ(l.Text1->BackColor(), gPendingEditColour);
+  int enter = 13;
+  l.Text1->KeyDown(enter, 0);
+  EXPECT_EQ(gZSliceCount, 2);
+  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(gSliceCellCount, 2);
+  EXPECT_EQ(gCube.SliceArrays(gZMeasure).SliceCount, 2);
+  Form064& again = form<Form064>();
+  EXPECT_EQ(again.Left(), left);
+  EXPECT_EQ(again.Top(), top);
+  EXPECT_EQ(again.Width(), width);
+  EXPECT_EQ(again.Height(), height);
+  EXPECT_EQ(form<Form175>().Text1->Text(), "2");
+  EXPECT_EQ(form<Form175>().Text1->BackColor(), 0xFFFFFF);
+
+  form<Form175>().Text1->setText("abc");
+  enter = 13;
+  form<Form175>().Text1->KeyDown(enter, 0);
+  EXPECT_EQ(gZSliceCount, 2);
+  EXPECT_EQ(form<Form175>().Text1->Text(), "2");
+  EXPECT_EQ(form<Form175>().Text1->BackColor(), 0xFFFFFF);
+}
+
+TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
+  m003StartZSpaceSliceArraySV();
+  const int16_t base = gBaseMeasure, fixed = gFixedMeasure;
+  ASSERT_EQ(gZSpaceMeasureMode, 0);
+  form<Form168>().XYButton->click();
+  EXPECT_EQ(gBaseMeasure, fixed);
+  EXPECT_EQ(gFixedMeasure, base);
+  EXPECT_EQ(gCube.Header.BaseMeasure, fixed);
+  EXPECT_EQ(gZSpaceXMeasure, fixed);
+
+  form<Form168>().LocalButton->click();
+  EXPECT_EQ(gZSpaceMeasureMode, 1);
+  const int16_t localX = gZSpaceLocalXMeasure, localY = gZSpaceLocalYMeasure;
+  form<Form168>().XYButton->click();
+  EXPECT_EQ(gZSpaceLocalXMeasure, localY);
+  EXPECT_EQ(gZSpaceLocalYMeasure, localX);
+  EXPECT_EQ(gBaseMeasure, fixed) << "Local leaves the cube's measures alone";
+}
+
+TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
+  m003StartZSpaceSliceArraySV();
+  gCurrentZSlice = 2;  // C from 15.75 to 30.5 in 4 equal slices of 1..60: records 16..30
+  gCube.Header.LastSubsetId = 11;
+  const int16_t subsets = gCube.Header.SubsetCount;
+  ModalDriver::script<Form126>(126, [](Form126& f) {
+    EXPECT_EQ(f.StatusBar->Caption(), " Create Z-Slice Subset . . .");
+    f.NoCreateButton->click();
+  });
+  Form064& w = form<Form064>();
+  w.SubsetButton->click();
+  EXPECT_EQ(gCube.Header.SubsetCount, subsets) << "No Create";
+  EXPECT_EQ(gCube.Header.LastSubsetId, 11);
+
+  // A drawn sample of three positions: the subset still counts all of its records.
+  gActiveRecordNumbers.ReDim(1, 3);
+  for (int32_t i = 1; i <= 3; ++i) gActiveRecordNumbers(i) = 20;
+  gActiveRecordCount = 3;
+  ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+  w.SubsetButton->click();
+  ASSERT_EQ(gCube.Header.SubsetCount, subsets + 1);
+  const SubsetRecord& r = gCube.Subsets(gCube.Header.SubsetCount);
+  EXPECT_EQ(r.Id, 12);
+  EXPECT_FLOAT_EQ(r.RegionZLow, gZSliceLowerBounds(2));
+  EXPECT_FLOAT_EQ(r.RegionZHigh, gZSliceUpperBounds(2));
+  EXPECT_EQ(r.RecordCount, gZSliceRecordCounts(2));
+  EXPECT_EQ(gActiveRecordCount, 3);
+  EXPECT_EQ(w.StatusBar->Caption(), " Subset \"XYZ-12\" added to Cube.");
+}
+
+TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {
+  m003StartZSpaceSliceArraySV();
+  ASSERT_EQ(gZMeasure, 3);
+  ASSERT_EQ(gZSpaceXMeasure, 1);
+  SliceArrayRecord& a = gCube.SliceArrays(1);
+  a.SliceCount = 2;
+  a.CellCount = 2;
+  a.LayoutChoice = 1;
+  gCurrentZSlice = 4;
+  form<Form168>().ZXButton->click();
+  EXPECT_EQ(gZMeasure, 1);
+  EXPECT_EQ(gZSpaceXMeasure, 3);
+  EXPECT_EQ(gRunningMeasure, 1);
+  EXPECT_EQ(gBaseMeasure, 3);
+  EXPECT_EQ(gZSliceCount, 2);
+  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(form<Form175>().List1->ListCount(), 2);
+  EXPECT_EQ(form<Form168>().StatusBar1->Caption(), " Z = A");
+}
+
+TEST_F(ZSpaceSVs, DamagedStoredCellsAndLayoutStillDraw) {
+  SliceArrayRecord& c = gCube.SliceArrays(3);
+  c.CellSlices(2) = 99;  // above the 4 slices
+  c.LayoutChoice = 6;    // not offered for 4 cells
+  m003StartZSpaceSliceArraySV();
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_NE(gSliceArrayDrawnSubset, 0);
+  EXPECT_EQ(gSliceCellSlices(2), 4);
+  int16_t rows = 0, columns = 0;
+  ASSERT_TRUE(arrayChoiceShape(4, 1, rows, columns));
+  EXPECT_EQ(gSliceRows, rows);
+  EXPECT_EQ(gSliceColumns, columns);
+}
+
+TEST_F(ZSpaceSVs, FortySelectedSlicesKeepTheFirst36) {
+  m003StartZSpaceSliceArraySV();
+  form<Form175>().Text1->setText("40");
+  int enter = 13;
+  form<Form175>().Text1->KeyDown(enter, 0);
+  Form175& l = form<Form175>();
+  ASSERT_EQ(l.List1->ListCount(), 40);
+  {
+    SuppressEvents quiet;
+    for (int r = 0; r < 40; ++r) l.List1->setSelected(r, true);
+  }
+  l.List1_Click();
+  EXPECT_EQ(l.List1->SelCount(), 36);
+  for (int r = 36; r < 40; ++r) EXPECT_FALSE(l.List1->Selected(r)) << r;
+  l.PlotButton->click();
+  EXPECT_EQ(gSliceCellCount, 36);
+  EXPECT_EQ(gSliceCellSlices(36), 36);
+  EXPECT_EQ(form<Form176>().List1->ListCount(), 36);
+}
+
+TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
+  m003StartZSpaceExplorationSV();
+  EXPECT_EQ(gCurrentSVName, "ZSpaceExploration");
+  for (int n : {87, 114, 117, 118, 177, 178, 179}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
+  EXPECT_EQ(form<Form177>().Caption(), " W177  Z = Running Measure");
+  EXPECT_EQ(form<Form118>().List1->ListCount(), gZSliceCount);
+  EXPECT_EQ(form<Form117>().StatusBar->Caption().substr(0, 9), " Z Range ");
+  form<Form118>().NextButton->click();
+  EXPECT_EQ(gCube.Header.CurrentZSlice, gCurrentZSlice);
+}
+
+}  // namespace

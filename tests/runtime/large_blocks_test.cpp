@@ -1,0 +1,82 @@
+#include "platform/runtime/large_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kTwoMegabytes = size_t(2) << 20;
+
+uint64_t blocksFromSystem() { return largeBlockCounts().fromSystem; }
+
+// Each test starts without spares, so that what it counts is its own doing.
+class LargeBlocks : public ::testing::Test {
+protected:
+  void SetUp() override { releaseSpareLargeBlocks(); }
+  void TearDown() override { releaseSpareLargeBlocks(); }
+};
+
+TEST_F(LargeBlocks, ABlockLetGoIsTakenAgainWithoutTheSystem) {
+  const size_t bytes = kLargeBlockBytes + 12345;
+  void* first = allocateLargeBlock(bytes);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % kTwoMegabytes, 0u);
+  std::memset(first, 0x5A, bytes);
+  releaseLargeBlock(first, bytes);
+  EXPECT_GE(largeBlockCounts().spareBytes, bytes);
+
+  const uint64_t before = blocksFromSystem();
+  void* again = allocateLargeBlock(bytes);
+  EXPECT_EQ(blocksFromSystem(), before);
+  EXPECT_EQ(again, first);
+  std::memset(again, 0, bytes);
+  releaseLargeBlock(again, bytes);
+}
+
+// A spare is cut to the size asked for, and the pieces join again when let go, so that a cube
+// of other column sizes still finds its memory among the previous cube's blocks.
+TEST_F(LargeBlocks, SparesAreCutToSizeAndJoinedAgain) {
+  const size_t whole = 6 * kTwoMegabytes;
+  void* big = allocateLargeBlock(whole);
+  releaseLargeBlock(big, whole);
+
+  const uint64_t before = blocksFromSystem();
+  void* a = allocateLargeBlock(2 * kTwoMegabytes);
+  void* b = allocateLargeBlock(3 * kTwoMegabytes + 1);  // rounds up to 4 x 2 MB: the rest exactly
+  EXPECT_EQ(blocksFromSystem(), before);
+  EXPECT_EQ(largeBlockCounts().spareBytes, 0u);
+  std::memset(a, 1, 2 * kTwoMegabytes);
+  std::memset(b, 2, 3 * kTwoMegabytes + 1);
+  releaseLargeBlock(b, 3 * kTwoMegabytes + 1);
+  releaseLargeBlock(a, 2 * kTwoMegabytes);
+
+  void* joined = allocateLargeBlock(whole);
+  EXPECT_EQ(blocksFromSystem(), before);
+  EXPECT_EQ(joined, big);
+  releaseLargeBlock(joined, whole);
+}
+
+TEST_F(LargeBlocks, ABlockLargerThanEverySpareComesFromTheSystem) {
+  void* small = allocateLargeBlock(kLargeBlockBytes);
+  releaseLargeBlock(small, kLargeBlockBytes);
+  const uint64_t before = blocksFromSystem();
+  const size_t bytes = 3 * kLargeBlockBytes;
+  void* large = allocateLargeBlock(bytes);
+  EXPECT_EQ(blocksFromSystem(), before + 1);
+  std::memset(large, 3, bytes);
+  releaseLargeBlock(large, bytes);
+}
+
+TEST_F(LargeBlocks, SparesHandedBackAreGone) {
+  void* block = allocateLargeBlock(kLargeBlockBytes);
+  releaseLargeBlock(block, kLargeBlockBytes);
+  releaseSpareLargeBlocks();
+  EXPECT_EQ(largeBlockCounts().spareBytes, 0u);
+  const uint64_t before = blocksFromSystem();
+  block = allocateLargeBlock(kLargeBlockBytes);
+  EXPECT_EQ(blocksFromSystem(), before + 1);
+  releaseLargeBlock(block, kLargeBlockBytes);
+}
+
+}  // namespace
