@@ -31,6 +31,7 @@
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
+#include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
@@ -222,6 +223,7 @@ void installWindows() {
   installMatrixWindows();
   installScatterScatterWindows();
   installQuantileWindows();
+  installMagnificationWindows();
   installHelpKey();
 }
 
