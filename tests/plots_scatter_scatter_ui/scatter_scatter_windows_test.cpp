@@ -185,6 +185,21 @@ protected:
     for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
     return texts;
   }
+  // Every text record whole (text and place), for comparing two drawings.
+  static std::vector<std::vector<char>> drawnTextRecords() {
+    gSSPictureWidth = 7320;
+    gSSPictureHeight = 6720;
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, 7320, 6720, "");
+    m041LockedInitForm193(m);
+    m009CloseMetafile(m);
+    std::vector<char> bytes;
+    EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+    m009DeleteMetafile(m);
+    std::vector<std::vector<char>> out;
+    for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) out.push_back(r.bytes);
+    return out;
+  }
   static long countOf(const std::vector<std::string>& texts, const std::string& text) {
     return std::count(texts.begin(), texts.end(), text);
   }
@@ -371,6 +386,16 @@ TEST_F(ScatterScatterWindows, TheSVStartsWithItsWindowsAndADrawnPlot) {
   for (int n : {21, 22, 29, 191, 192, 193}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
   EXPECT_FLOAT_EQ(gSSPanelLeft, 90 + gSSPanelWidth + 150);  // the lower right panel drawn last
   EXPECT_EQ(gProcessingOperation, opInitForm193);
+}
+
+TEST_F(ScatterScatterWindows, ScaleLabelsDoNotDependOnThePlotDrawnBefore) {
+  // The margin another plot left behind must not move the last horizontal label.
+  gPlotMargin = 0;
+  const auto afterNoPlot = drawnTextRecords();
+  gPlotMargin = 2000;
+  const auto afterWideMargin = drawnTextRecords();
+  ASSERT_FALSE(afterNoPlot.empty());
+  EXPECT_EQ(afterNoPlot, afterWideMargin);
 }
 
 TEST_F(ScatterScatterWindows, W191OpensTheDisplayWhereItWasLastPlacedForThisSV) {
