@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cube/cube_events.h"
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
 #include "platform/runtime/format.h"
@@ -207,4 +208,13 @@ bool m023LockedGenerateZScoreData(int16_t measure) {
   }
   m023CompleteDefinedMeasure();
   return true;
+}
+
+void installDefinedMeasures() {
+  CubeEventHooks hooks;
+  hooks.cubeOpened = [] {
+    gFunctionsSelectedMeasure = 1;
+    m023ClearGeneratedValues();
+  };
+  addCubeEventHooks(hooks);
 }

@@ -52,3 +52,6 @@ void m023GenerateLogData(int16_t measure);
 void m023GeneratePercentData(int16_t measure);
 // Operation 34. False when the measure has no valid value: the values stay copies of it.
 bool m023LockedGenerateZScoreData(int16_t measure);
+
+// Adds the cube-event row: an opened cube starts with measure 1 selected and nothing pending.
+void installDefinedMeasures();

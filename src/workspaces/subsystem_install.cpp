@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "conversion/release_conversion.h"
+#include "measures/defined_measure.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
@@ -31,4 +32,5 @@ void installSubsystems() {
   installDoublePlots();
   installQuantilePlots();
   installReleaseConversion();
+  installDefinedMeasures();
 }
