@@ -111,6 +111,7 @@
 #include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form126_confirm_create.h"
+#include "subsets/ui/form149_dependencies.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -119,6 +120,7 @@
 #include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form182_create_index_set.h"
 #include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
@@ -237,6 +239,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{144, &loadForm<Form144>},
     WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{149, &loadForm<Form149>},
     WindowCatalogueRow{150, &loadForm<Form150>},
     WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
@@ -262,6 +265,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{177, &loadForm<Form177>},
     WindowCatalogueRow{178, &loadForm<Form178>},
     WindowCatalogueRow{179, &loadForm<Form179>},
+    WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{187, &loadForm<Form187>},
