@@ -37,10 +37,12 @@
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
 #include "measures/ui/form062_invalid_data.h"
+#include "measures/ui/form105_measures.h"
 #include "measures/ui/form106_define_function.h"
 #include "measures/ui/form107_selected_measure.h"
 #include "measures/ui/form108_defined_measure.h"
 #include "measures/ui/form144_functions_sv_manager.h"
+#include "measures/ui/form120_dependencies.h"
 #include "measures/ui/form145_add_measure.h"
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 #include "plots/arrays/ui/form042_dimensions.h"
@@ -218,6 +220,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
+    WindowCatalogueRow{105, &loadForm<Form105>},
     WindowCatalogueRow{106, &loadForm<Form106>},
     WindowCatalogueRow{107, &loadForm<Form107>},
     WindowCatalogueRow{108, &loadForm<Form108>},
@@ -227,6 +230,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{120, &loadForm<Form120>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
     WindowCatalogueRow{124, &loadForm<Form124>},
