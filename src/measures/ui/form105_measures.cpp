@@ -69,11 +69,14 @@ void Form105::RemoveButton_Click() {
   Form120& w = form<Form120>();
   placeFromSlot(w, 120, false);
   w.ShowModal();
-  if (gFunctionsSelectedMeasure > gMeasureCount) --gFunctionsSelectedMeasure;
-  if (gFunctionsSelectedMeasure < 1 || gFunctionsSelectedMeasure > gMeasureCount) {
-    gFunctionsSelectedMeasure = 0;
-    RemoveButton->setEnabled(false);
-    return;
+  // Beyond the count only after a failed removal has reset the workspace.
+  if (gFunctionsSelectedMeasure > gMeasureCount) {
+    --gFunctionsSelectedMeasure;
+    if (gFunctionsSelectedMeasure <= gCube.Header.OriginalMeasureCount) {
+      gFunctionsSelectedMeasure = 0;
+      RemoveButton->setEnabled(false);
+      return;
+    }
   }
   selectMeasureRow();
   m023InitForm107();
