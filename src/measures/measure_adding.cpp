@@ -6,6 +6,7 @@
 #include "measures/defined_measure.h"
 #include "platform/runtime/text.h"
 #include "plots/zspace/slice_array_defaults.h"
+#include "shell/processing_progress.h"
 
 std::string gDefinedMeasureName;
 
@@ -41,6 +42,8 @@ void addingResizeMeasureArrays(CubeRecord& c, int16_t count) {
 }  // namespace
 
 void m023LockedAddFMeasure() {
+  m001SetProcessingTitle(" Add Measure to Cube");
+  m001SetProcessingStep(" Add values . . .");
   SliceArrayRecord slice;
   m036DefaultSliceArrayRecord(slice);
   const int16_t m = gMeasureCount;
@@ -71,6 +74,7 @@ void m023LockedAddFMeasure() {
   for (int32_t i = 1; i <= n; ++i) column[i - 1] = gGeneratedValues(i);
   gMeasureCount = k;
   c.Header.MeasureCount = k;
+  m001SetProcessingStep(" Write Cube . . .");
   try {
     saveWholeCube();
   } catch (...) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/error_state.h"
+#include "shell/processing_progress.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/subset_definitions.h"
 
@@ -239,6 +240,8 @@ void m023RemoveMeasureDependents() {
 
 void m023LockedRemoveFMeasure() {
   gCurrentProcName = "m023LockedRemoveFMeasure";
+  m001SetProcessingTitle(" Remove Measure from Cube");
+  m001SetProcessingStep(" Remove values . . .");
   CubeRecord& c = gCube;
   const int16_t m = gFunctionsSelectedMeasure;
   const int16_t l = gMeasureCount;
@@ -274,5 +277,6 @@ void m023LockedRemoveFMeasure() {
   c.Header.MeasureCount = k;
   // The working copies of the renumbered header fields follow the header.
   runCopySettingsHooks(c.Header);
+  m001SetProcessingStep(" Write Cube . . .");
   saveWholeCube();
 }

@@ -67,7 +67,7 @@ void Form120::RemoveButton_Click() {
   gErrorOccurred = 0;
   m023RemoveMeasureDependents();
   const std::string name = gCube.MeasureNames(gFunctionsSelectedMeasure);
-  m001ShowProcessing(opRemoveFMeasure, false);
+  m001ShowProcessing(opRemoveFMeasure, true);
   // A failure was reported and the workspace reset: nothing is said to be removed.
   if (gErrorOccurred == 1) return;
   --gFunctionsSelectedMeasure;

@@ -125,7 +125,7 @@ void Form145::Text_KeyDown(int box, int keyCode) {
 
 void Form145::AddButton_Click() {
   gErrorOccurred = 0;
-  m001ShowProcessing(opAddFMeasure, false);
+  m001ShowProcessing(opAddFMeasure, true);
   // A failed write was reported and the workspace reset: nothing was added.
   if (gErrorOccurred == 1) return;
   const int16_t added = gMeasureCount;
