@@ -32,6 +32,7 @@
 #include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
+#include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
@@ -221,6 +222,7 @@ void installWindows() {
   installZSpaceWindows();
   installMatrixWindows();
   installQuantileWindows();
+  installMagnificationWindows();
   installMeasuresWindows();
   installHelpKey();
 }

@@ -55,6 +55,10 @@
 #include "plots/arrays/ui/form187_subset_array_sv.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/magnify/ui/form092_base_measure.h"
+#include "plots/magnify/ui/form100_magnification_svm.h"
+#include "plots/magnify/ui/form101_scatter_plot.h"
+#include "plots/magnify/ui/form166_defined_range.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -213,10 +217,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{92, &loadForm<Form092>},
+    WindowCatalogueRow{93, &loadForm<Form093>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{98, &loadForm<Form098>},
     WindowCatalogueRow{99, &loadForm<Form099>},
+    WindowCatalogueRow{100, &loadForm<Form100>},
+    WindowCatalogueRow{101, &loadForm<Form101>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
@@ -258,6 +266,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{166, &loadForm<Form166>},
     WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{168, &loadForm<Form168>},
     WindowCatalogueRow{170, &loadForm<Form170>},
