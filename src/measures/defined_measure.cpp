@@ -38,7 +38,9 @@ namespace {
 
 void definedStartValues(int32_t n) {
   gGeneratedValues.ReDimForOverwrite(1, n < 1 ? 1 : n);
-  gInvalidReasons.ReDimForOverwrite(1, n < 1 ? 1 : n);
+  // The reasons grow with the invalid count: most definitions leave few records invalid, and a
+  // slot for every record would cost 80 MB on 10,000,000 records.
+  gInvalidReasons.ReDimForOverwrite(1, 1024);
   gInvalidValueCount = 0;
   gGeneratedMinimum = kInvalidValue;
   gGeneratedMaximum = kMissingValue;
@@ -51,6 +53,7 @@ void definedTakeIntoRange(float v) {
 
 void definedMarkInvalid(int32_t record, const InvalidReason& reason) {
   gGeneratedValues(record) = kInvalidValue;
+  if (gInvalidValueCount == gInvalidReasons.UBound()) gInvalidReasons.ReDimPreserve(1, 2 * gInvalidValueCount);
   gInvalidReasons(++gInvalidValueCount) = reason;
 }
 
@@ -173,7 +176,7 @@ void m023GeneratePercentData(int16_t measure) {
 bool m023LockedGenerateZScoreData(int16_t measure) {
   const int32_t n = gRecordCount;
   gInvalidValueCount = 0;
-  gInvalidReasons.ReDimForOverwrite(1, n < 1 ? 1 : n);
+  gInvalidReasons.ReDimForOverwrite(1, 1024);
   gGeneratedValues.ReDimForOverwrite(1, n < 1 ? 1 : n);
   if (n < 1) return false;
   const float* x = &gCube.MeasureValues(1, measure);

@@ -57,12 +57,15 @@ TEST(Generation, CountsInvalidRecordsAndKeepsRangeOfValidOnes) {
 }
 
 TEST(Generation, AllInvalidLeavesEmptyRange) {
-  makeColumnCube({-4, -1});
+  makeColumnCube(std::vector<float>(3000, -1.0f));  // more reasons than the first block holds
   verify("SQR(M1)");
   ASSERT_TRUE(m023LockedGenerateData());
-  EXPECT_EQ(gInvalidValueCount, 2);
+  EXPECT_EQ(gInvalidValueCount, 3000);
   EXPECT_EQ(gGeneratedMinimum, kInvalidValue);
   EXPECT_EQ(gGeneratedMaximum, kMissingValue);
+  const std::vector<InvalidReasonRow> rows = m023CountInvalidReasons();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].count, 3000);
 }
 
 TEST(Generation, ReportsProgressAtRecordReachedEveryThousandValidValues) {
