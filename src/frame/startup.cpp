@@ -29,6 +29,7 @@
 #include "platform/system/launch.h"
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
+#include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
@@ -224,6 +225,7 @@ void installWindows() {
   installScatterScatterWindows();
   installQuantileWindows();
   installMagnificationWindows();
+  installMeasuresWindows();
   installHelpKey();
 }
 
