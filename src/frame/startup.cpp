@@ -33,6 +33,8 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -220,6 +222,8 @@ void installWindows() {
   installZSpaceWindows();
   installMatrixWindows();
   installQuantileWindows();
+  installForm174();
+  installForm017();
   installHelpKey();
 }
 

@@ -25,6 +25,11 @@ extern HeaderArray<int32_t, 36> gUniArrayRecordCounts;  // records of each cell 
 void m015SetMultiArrayDefaults(CubeHeaderRecord& header);
 // Loads a dimension's UniArrayRecord; a record never set (cell count 0) gives one cell of value 1.
 void m015GetUniArrayData(int16_t dimension);
+// Stores the working copy into the dimension's record and writes the whole cube.
+void m015PutUniArrayData(int16_t dimension);
+// A stored cell count outside 1..36 or a layout that is not one offered for the count (choice
+// outside 1..6, zero rows or columns) made the default shape for the count.
+void m015ValidateUniArrayData();
 
 // The quantile arrays' row of the cube events: a new cube's Quantile Measure Array and Q
 // Separation Array defaults, and the Q Separation Array settings of an opened cube.

@@ -54,6 +54,9 @@
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -147,6 +150,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{17, &loadForm<Form017>},
     WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
@@ -159,6 +163,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{30, &loadForm<Form030>},
     WindowCatalogueRow{31, &loadForm<Form031>},
+    WindowCatalogueRow{33, &loadForm<Form033>},
     WindowCatalogueRow{34, &loadForm<Form034>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
@@ -245,6 +250,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{171, &loadForm<Form171>},
     WindowCatalogueRow{172, &loadForm<Form172>},
     WindowCatalogueRow{173, &loadForm<Form173>},
+    WindowCatalogueRow{174, &loadForm<Form174>},
     WindowCatalogueRow{175, &loadForm<Form175>},
     WindowCatalogueRow{176, &loadForm<Form176>},
     WindowCatalogueRow{177, &loadForm<Form177>},

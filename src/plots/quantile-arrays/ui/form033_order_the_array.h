@@ -1,0 +1,49 @@
+#pragma once
+// W33-M Order the Array: the cells of the Quantile Separation Array in the order in force (list 1)
+// and the new order being built (list 2). Clicks on list 1 place its entries one after another at
+// the top of the new order; Apply stores it, Reset brings back the opening order, Close without
+// Apply keeps the order in force.
+
+#include <memory>
+
+#include "platform/forms/form.h"
+
+class ListGrid;
+class Panel3D;
+class PushButton;
+
+class Form033 : public Form {
+public:
+  Form033();
+  ~Form033() override;
+
+  std::unique_ptr<PushButton> ApplyButton;
+  std::unique_ptr<PushButton> ResetButton;
+  std::unique_ptr<PushButton> CloseButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<Panel3D> StatusBar;
+  std::unique_ptr<ListGrid> List1;
+  std::unique_ptr<ListGrid> List2;
+
+  void List1_Click();
+  void ApplyButton_Click();
+  void ResetButton_Click();
+  void CloseButton_Click();
+  void HelpButton_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int mode) override;
+
+private:
+  float m_extraWidth = 0;
+  float m_extraHeight = 0;
+};
+
+constexpr const char* kForm033Caption = " W33-M  Order the Array";
+
+void m017InitForm033();
+void m017DisplayQuantileSeparationArrayList1();
+void m017DisplayQuantileSeparationArrayList2();
