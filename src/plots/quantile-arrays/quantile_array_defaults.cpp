@@ -69,6 +69,41 @@ void m015ValidateUniArrayData() {
   m028GridForCellCount(gUniArrayCellCount, gUniArrayLayoutChoice, gUniArrayRows, gUniArrayColumns);
 }
 
+void m015GetMultiArrayData() {
+  gCurrentProcName = "m015GetMultiArrayData";
+  const CubeHeaderRecord& h = gCube.Header;
+  gQuantileArrayLayout = h.QuantileArrayLayout;
+  gQuantileArrayRows = h.QuantileArrayRows;
+  gQuantileArrayColumns = h.QuantileArrayColumns;
+  gQuantileArrayMeasureCount = h.QuantileArrayMeasureCount;
+  gQuantileArrayMeasures = h.QuantileArrayMeasures;
+  gSetting744 = h.Setting744;
+  m015ValidateMultiArrayData();
+}
+
+void m015PutMultiArrayData(int16_t noWrite) {
+  gCurrentProcName = "m015PutMultiArrayData";
+  CubeHeaderRecord& h = gCube.Header;
+  h.QuantileArrayLayout = gQuantileArrayLayout;
+  h.QuantileArrayRows = gQuantileArrayRows;
+  h.QuantileArrayColumns = gQuantileArrayColumns;
+  h.QuantileArrayMeasureCount = gQuantileArrayMeasureCount;
+  h.QuantileArrayMeasures = gQuantileArrayMeasures;
+  h.Setting744 = gSetting744;
+  if (noWrite != 1) saveCubeHeader();
+}
+
+void m015ValidateMultiArrayData() {
+  if (gQuantileArrayMeasureCount < 1) gQuantileArrayMeasureCount = 1;
+  if (gQuantileArrayMeasureCount > 36) gQuantileArrayMeasureCount = 36;
+  for (int16_t k = 1; k <= gQuantileArrayMeasureCount; ++k)
+    if (gQuantileArrayMeasures(k) < 1 || gQuantileArrayMeasures(k) > gMeasureCount) gQuantileArrayMeasures(k) = 1;
+  int16_t rows = 0, columns = 0;
+  const bool offered = arrayChoiceShape(gQuantileArrayMeasureCount, gQuantileArrayLayout, rows, columns);
+  if (offered && rows == gQuantileArrayRows && columns == gQuantileArrayColumns) return;
+  m028GridForCellCount(gQuantileArrayMeasureCount, gQuantileArrayLayout, gQuantileArrayRows, gQuantileArrayColumns);
+}
+
 void m015PutUniArrayData(int16_t dimension) {
   gCurrentProcName = "m015PutUniArrayData";
   if (!gCube.UniArrays.inRange(dimension)) return;
