@@ -35,6 +35,7 @@
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -224,6 +225,7 @@ void installWindows() {
   installQuantileWindows();
   installForm174();
   installForm017();
+  installForm181();
   installHelpKey();
 }
 

@@ -7,6 +7,8 @@
 #include "shell/error_state.h"
 
 VbArray<int16_t> gChosenValueFlags;
+VbArray<int16_t> gSelectedMeasures;
+int16_t gSelectedMeasureCount = 0;
 
 namespace {
 int32_t separationValueCount() {
@@ -72,4 +74,36 @@ std::vector<int32_t> m017StoredCellRows() {
     if (row > 0) rows.push_back(row);
   }
   return rows;
+}
+
+int32_t m015LimitMeasureSelection(const std::vector<bool>& selected) {
+  gCurrentProcName = "m015LimitMeasureSelection";
+  gSelectedMeasures.ReDim(1, gMeasureCount < 1 ? 1 : gMeasureCount);
+  gSelectedMeasureCount = 0;
+  for (size_t i = 0; i < selected.size(); ++i) {
+    if (!selected[i]) continue;
+    if (gSelectedMeasureCount == 36) return int32_t(i);
+    if (!gSelectedMeasures.inRange(gSelectedMeasureCount + 1)) break;
+    gSelectedMeasures(++gSelectedMeasureCount) = int16_t(i + 1);
+  }
+  if (gSelectedMeasureCount == 0) {
+    gSelectedMeasureCount = 1;
+    gSelectedMeasures(1) = 1;
+  }
+  return -1;
+}
+
+void m015ApplyMeasureSelection(float pictureWidth, float pictureHeight) {
+  gCurrentProcName = "m015ApplyMeasureSelection";
+  if (gSelectedMeasureCount < 1) return;
+  gQuantileArrayMeasureCount = gSelectedMeasureCount;
+  for (int16_t k = 1; k <= gSelectedMeasureCount; ++k) gQuantileArrayMeasures(k) = gSelectedMeasures(k);
+  m040BuildArrayChoices(gQuantileArrayMeasureCount);
+  int16_t choice = 1;
+  m040ChooseArrayLayout(gQuantileArrayMeasureCount, choice, pictureWidth, pictureHeight);
+  gQuantileArrayLayout = choice;
+  gQuantileArrayRows = gArrayChoiceRows(choice);
+  gQuantileArrayColumns = gArrayChoiceCols(choice);
+  gSetting744 = 1;
+  m015PutMultiArrayData(0);
 }

@@ -21,3 +21,13 @@ void m017ApplyValueSelectionCells(float pictureWidth, float pictureHeight);
 
 // The list rows to show selected for the stored cells (1-based), values not listed left out.
 std::vector<int32_t> m017StoredCellRows();
+
+// W113 Select Measures: the measures of the selected rows (row r is measure r + 1), at most 36.
+extern VbArray<int16_t> gSelectedMeasures;  // 1..measure count, the first gSelectedMeasureCount used
+extern int16_t gSelectedMeasureCount;
+// A click in W113's list; answers the 0-based row from which the selection is dropped, or -1.
+// No row selected counts measure 1.
+int32_t m015LimitMeasureSelection(const std::vector<bool>& selected);
+// W113 Plot: the selected measures made the cells, a layout chosen by the picture's proportions,
+// and the header block stored and written.
+void m015ApplyMeasureSelection(float pictureWidth, float pictureHeight);

@@ -57,6 +57,7 @@
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -256,6 +257,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{177, &loadForm<Form177>},
     WindowCatalogueRow{178, &loadForm<Form178>},
     WindowCatalogueRow{179, &loadForm<Form179>},
+    WindowCatalogueRow{181, &loadForm<Form181>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{187, &loadForm<Form187>},
