@@ -11,6 +11,7 @@
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
+#include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
@@ -140,6 +141,17 @@ TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
   m.List1_Click();
   EXPECT_EQ(fileBytes(cube), before);
   EXPECT_EQ(gErrorOccurred, 0);
+}
+
+TEST_F(MeasureArrayTest, W169ListsTheLayoutsOfTheMeasureArray) {
+  openCube(measures(5, 20));
+  installForm017();
+  m015InitForm169();
+  Form169& m = form<Form169>();
+  EXPECT_EQ(m.Label1->Caption(), " W169  Q Measure Array SVm");
+  EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 3 cells . . .");
+  EXPECT_EQ(m.List1->ListIndex(), gQuantileArrayLayout - 1);
+  m.forceUnload();
 }
 
 }  // namespace

@@ -247,6 +247,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{165, &loadForm<Form165>},
     WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{168, &loadForm<Form168>},
+    WindowCatalogueRow{169, &loadForm<Form169>},
     WindowCatalogueRow{170, &loadForm<Form170>},
     WindowCatalogueRow{171, &loadForm<Form171>},
     WindowCatalogueRow{172, &loadForm<Form172>},

@@ -51,7 +51,7 @@ void hideBoxPlotWindow() {
 }
 
 // The plot-kind buttons for a kind: the one in force disabled; Box off with histograms.
-void markPlotKind(Form017& w, int16_t kind) {
+void markPlotKind(QuantileArrayManagerForm& w, int16_t kind) {
   if (kind < 0 || kind > 2) return;
   w.QuantileButton->setEnabled(kind != 0);
   w.HistogramButton->setEnabled(kind != 1);
@@ -64,15 +64,15 @@ void markPlotKind(Form017& w, int16_t kind) {
 }
 }  // namespace
 
-Form017::Form017()
-    : Form(17, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
+QuantileArrayManagerForm::QuantileArrayManagerForm(int number, const char* title)
+    : Form(number, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
+                             .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm017Caption);
   Move(0, 0, 2868, 5448);
   QWidget* c = client();
   Label1 = std::make_unique<Label>(c);
   Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W17  Q Separation Array SVm");
+  Label1->setCaption(title);
   Label1->setBackColor(0x808080);
   Label1->setForeColor(0xFFFFFF);
   Label1->Move(0, 0, 2880, 255);
@@ -102,13 +102,19 @@ Form017::Form017()
   const char* widths[6] = {"4", "8", "12", "16", "20", "24"};
   for (int i = 0; i < 6; ++i) {
     BarWidthX[size_t(i)] = newButton(c, "", widths[i], kForm017BarLefts[i], 3390, 375);
-    BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
   }
   StatusBar = newBar(c, "StatusBar", 60, 3885, 2745, 225);
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 4200, 1995, 1170);
   DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
+}
 
+QuantileArrayManagerForm::~QuantileArrayManagerForm() = default;
+
+Form169::Form169() : QuantileArrayManagerForm(169, " W169  Q Measure Array SVm") {}
+
+Form017::Form017() : QuantileArrayManagerForm(17, " W17  Q Separation Array SVm") {
+  for (int i = 0; i < 6; ++i) BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   OrderButton->Click = [this] { OrderButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -123,7 +129,6 @@ Form017::Form017()
   List1->Click = [this] { List1_Click(); };
 }
 
-Form017::~Form017() = default;
 
 void Form017::BarWidthX_Click(int index) {
   if (gSuppressEvents == 1) return;
@@ -262,20 +267,20 @@ void m017DisableBarWidthButtons(std::array<std::unique_ptr<PushButton>, 6>& row)
   }
 }
 
-void m015InitForm017() {
-  gCurrentProcName = "m015InitForm017";
-  Form017& w = form<Form017>();
+namespace {
+// The set-up both managers share; `inside` is the window's header field, `separation` tells W17.
+void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool separation) {
   for (PushButton* b : {w.DisplayButton.get(), w.BasedButton.get(), w.LocalButton.get(), w.QuantileButton.get(),
                         w.HistogramButton.get(), w.QNormalButton.get()})
     m001StyleButton1(*b);
   m001StyleButton5(*w.OrderButton);
   m001StyleButton5(*w.BoxButton);
   m001StyleButton6(*w.HelpButton);
-  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.QSeparationArrayHeaderInside);
+  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, inside);
   if (gQuantileLocalMeasure == 0) {
     w.BasedButton->setEnabled(false);
     w.LocalButton->setEnabled(true);
-    gQuantileMeasure = gBaseMeasure;
+    if (separation) gQuantileMeasure = gBaseMeasure;
   } else if (gQuantileLocalMeasure == 1) {
     w.BasedButton->setEnabled(true);
     w.LocalButton->setEnabled(false);
@@ -283,18 +288,40 @@ void m015InitForm017() {
   w.BoxButton->setBackColor(gShowBoxPlots != 0 ? 0xFFFFFF : 0xE0E0E0);
   markPlotKind(w, gUnivariatePlotKind);
   if (gUnivariatePlotKind == 1) hideBoxPlotWindow();
-  m015GetUniArrayData(gUniArrayDimension);
-  const int16_t n = gUniArrayCellCount;
+  int16_t n = 0, choice = 0;
+  if (separation) {
+    m015GetUniArrayData(gUniArrayDimension);
+    n = gUniArrayCellCount;
+    choice = gUniArrayLayoutChoice;
+  } else {
+    m015GetMultiArrayData();
+    n = gQuantileArrayMeasureCount;
+    choice = gQuantileArrayLayout;
+  }
   m040BuildArrayChoices(n);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(n, "#0") + " cells . . .");
   w.List1->Clear();
   for (int16_t i = 1; i <= gArrayChoiceCount; ++i) w.List1->AddItem(gArrayChoiceCaptions(i));
   w.List1->setColWidth(0, 1995);
   SuppressEvents quiet;
-  if (gUniArrayLayoutChoice >= 1 && gUniArrayLayoutChoice <= gArrayChoiceCount) {
-    w.List1->setListIndex(gUniArrayLayoutChoice - 1);
-    w.List1->setSelected(gUniArrayLayoutChoice - 1, true);
+  if (choice >= 1 && choice <= gArrayChoiceCount) {
+    w.List1->setListIndex(choice - 1);
+    w.List1->setSelected(choice - 1, true);
   }
 }
+}  // namespace
 
-void installForm017() { registerSVProcedure("m015InitForm017", [] { m015InitForm017(); }); }
+void m015InitForm017() {
+  gCurrentProcName = "m015InitForm017";
+  setUpQuantileArrayManager(form<Form017>(), gCube.Header.QSeparationArrayHeaderInside, true);
+}
+
+void m015InitForm169() {
+  gCurrentProcName = "m015InitForm169";
+  setUpQuantileArrayManager(form<Form169>(), gCube.Header.QMeasureArrayHeaderInside, false);
+}
+
+void installForm017() {
+  registerSVProcedure("m015InitForm017", [] { m015InitForm017(); });
+  registerSVProcedure("m015InitForm169", [] { m015InitForm169(); });
+}

@@ -1,7 +1,8 @@
 #pragma once
-// W17 SV Manager of the Q Separation Array SV: Based or Local measure, the kind of plot in the
-// cells (quantile, histogram, quantile-normal), box plots on or off, the header's place, the
-// histogram bar width, and the grid layout of the cells; Order opens W33.
+// The SV Managers of the two quantile arrays, W17 (Q Separation Array) and W169 (Q Measure
+// Array): Based or Local measure, the kind of plot in the cells (quantile, histogram,
+// quantile-normal), box plots on or off, the header's place, the histogram bar width, and the
+// grid layout of the cells; Order opens the Order the Array window. Both have the same controls.
 
 #include <array>
 #include <memory>
@@ -14,10 +15,10 @@ class Option3D;
 class Panel3D;
 class PushButton;
 
-class Form017 : public Form {
+class QuantileArrayManagerForm : public Form {
 public:
-  Form017();
-  ~Form017() override;
+  QuantileArrayManagerForm(int number, const char* title);
+  ~QuantileArrayManagerForm() override;
 
   std::unique_ptr<Label> Label1;
   std::unique_ptr<PushButton> DisplayButton;
@@ -37,6 +38,12 @@ public:
   std::unique_ptr<Panel3D> StatusBar;
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<PushButton> DummyButton;
+};
+
+// W17: its handlers redraw W174.
+class Form017 : public QuantileArrayManagerForm {
+public:
+  Form017();
 
   void BarWidthX_Click(int index);
   void BasedButton_Click();
@@ -50,6 +57,12 @@ public:
   void HelpButton_Click();
 };
 
+// W169: its handlers belong with the Quantile Measure Array's windows.
+class Form169 : public QuantileArrayManagerForm {
+public:
+  Form169();
+};
+
 constexpr const char* kForm017Caption = " W17  SV Manager";
 
 extern int16_t gShowBoxPlots;  // 1: the box-and-whisker window goes with the quantile arrays
@@ -60,5 +73,7 @@ void m015InitForm017();
 // The six bar-width buttons enabled with the current one marked, or all disabled.
 void m017SetBarWidthButtons(std::array<std::unique_ptr<PushButton>, 6>& row);
 void m017DisableBarWidthButtons(std::array<std::unique_ptr<PushButton>, 6>& row);
-// W17's SV procedure.
+// The same for W169 from the Quantile Measure Array block.
+void m015InitForm169();
+// W17's and W169's SV procedures.
 void installForm017();
