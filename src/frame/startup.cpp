@@ -34,6 +34,7 @@
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/scatter/ui/scatter_windows.h"
@@ -226,6 +227,7 @@ void installWindows() {
   installForm174();
   installForm017();
   installForm181();
+  installForm113();
   installHelpKey();
 }
 

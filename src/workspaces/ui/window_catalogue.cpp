@@ -56,6 +56,7 @@
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
@@ -217,6 +218,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{104, &loadForm<Form104>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
+    WindowCatalogueRow{113, &loadForm<Form113>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
