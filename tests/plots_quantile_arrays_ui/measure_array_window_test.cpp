@@ -16,7 +16,9 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/matrix/plot_array_state.h"
+#include "plots/quantile-arrays/array_order.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/ui/form033_order_the_array.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -152,6 +154,27 @@ TEST_F(MeasureArrayTest, W169ListsTheLayoutsOfTheMeasureArray) {
   EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 3 cells . . .");
   EXPECT_EQ(m.List1->ListIndex(), gQuantileArrayLayout - 1);
   m.forceUnload();
+}
+
+TEST_F(MeasureArrayTest, W132ListsTheCellsAndApplyStoresTheNewOrder) {
+  openCube(measures(4, 20));
+  std::vector<bool> all(4, true);
+  m015LimitMeasureSelection(all);
+  m015ApplyMeasureSelection(6720, 6720);
+  for (int16_t k = 1; k <= 4; ++k) gMeasureCellRecordCounts(k) = 20;
+  m017InitForm132();
+  Form132& w = form<Form132>();
+  ASSERT_EQ(w.List1->ListCount(), 4);
+  EXPECT_EQ(w.List1->List(2), "3\tM3\t20");
+  EXPECT_EQ(m017PlaceMeasureOrderEntry(3), 1);
+  EXPECT_EQ(m017PlaceMeasureOrderEntry(1), 2);
+  EXPECT_EQ(gOrderNextPosition, 3);
+  m017ApplyMeasureOrder();
+  reopenCube();
+  const std::vector<int16_t> stored = {gCube.Header.QuantileArrayMeasures(1), gCube.Header.QuantileArrayMeasures(2),
+                                       gCube.Header.QuantileArrayMeasures(3), gCube.Header.QuantileArrayMeasures(4)};
+  EXPECT_EQ(stored, (std::vector<int16_t>{3, 1, 2, 4}));
+  w.forceUnload();
 }
 
 }  // namespace

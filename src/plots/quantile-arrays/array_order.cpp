@@ -2,12 +2,17 @@
 
 #include "cube/cube_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "shell/error_state.h"
 
 HeaderArray<int32_t, 36> gOrderListValues;
 HeaderArray<int32_t, 36> gOrderListRecordCounts;
 HeaderArray<int32_t, 36> gOrderOpeningValues;
 HeaderArray<int32_t, 36> gOrderOpeningRecordCounts;
+HeaderArray<int16_t, 36> gOrderListMeasures;
+HeaderArray<int32_t, 36> gOrderListMeasureCounts;
+HeaderArray<int16_t, 36> gOrderOpeningMeasures;
+HeaderArray<int32_t, 36> gOrderOpeningMeasureCounts;
 int16_t gOrderNextPosition = 1;
 int16_t gOrderClickedRow = 0;
 
@@ -58,4 +63,53 @@ void m017ResetSeparationOrder() {
 void m017RestoreSeparationOrder() {
   gUniArrayValues = gOrderListValues;
   gUniArrayRecordCounts = gOrderListRecordCounts;
+}
+
+void m017TakeMeasureOrder() {
+  gOrderNextPosition = 1;
+  gOrderListMeasures = gOrderOpeningMeasures = gQuantileArrayMeasures;
+  gOrderListMeasureCounts = gOrderOpeningMeasureCounts = gMeasureCellRecordCounts;
+}
+
+int16_t m017PlaceMeasureOrderEntry(int16_t choice) {
+  gCurrentProcName = "m017PlaceMeasureOrderEntry";
+  if (choice < 1 || choice > 36) return 0;
+  gOrderClickedRow = choice;
+  const int16_t n = gQuantileArrayMeasureCount < 36 ? gQuantileArrayMeasureCount : int16_t(36);
+  const int16_t m = gOrderListMeasures(choice);
+  int16_t i = 0;
+  for (int16_t j = 1; j <= n; ++j)
+    if (gQuantileArrayMeasures(j) == m) {
+      i = j;
+      break;
+    }
+  if (i == 0 || i < gOrderNextPosition || gOrderNextPosition > n) return 0;
+  const int32_t c = gMeasureCellRecordCounts(i);
+  for (int16_t j = i; j > gOrderNextPosition; --j) {
+    gQuantileArrayMeasures(j) = gQuantileArrayMeasures(j - 1);
+    gMeasureCellRecordCounts(j) = gMeasureCellRecordCounts(j - 1);
+  }
+  gQuantileArrayMeasures(gOrderNextPosition) = m;
+  gMeasureCellRecordCounts(gOrderNextPosition) = c;
+  return gOrderNextPosition++;
+}
+
+void m017ApplyMeasureOrder() {
+  gCurrentProcName = "m017ApplyMeasureOrder";
+  gOrderListMeasures = gQuantileArrayMeasures;
+  gOrderListMeasureCounts = gMeasureCellRecordCounts;
+  m015PutMultiArrayData(0);
+}
+
+void m017ResetMeasureOrder() {
+  gCurrentProcName = "m017ResetMeasureOrder";
+  gQuantileArrayMeasures = gOrderOpeningMeasures;
+  gMeasureCellRecordCounts = gOrderOpeningMeasureCounts;
+  m015PutMultiArrayData(0);
+  m017TakeMeasureOrder();
+}
+
+void m017RestoreMeasureOrder() {
+  gQuantileArrayMeasures = gOrderListMeasures;
+  gMeasureCellRecordCounts = gOrderListMeasureCounts;
 }

@@ -12,6 +12,10 @@ extern HeaderArray<int32_t, 36> gOrderListValues;        // list 1: the order in
 extern HeaderArray<int32_t, 36> gOrderListRecordCounts;
 extern HeaderArray<int32_t, 36> gOrderOpeningValues;     // the order the window opened with
 extern HeaderArray<int32_t, 36> gOrderOpeningRecordCounts;
+extern HeaderArray<int16_t, 36> gOrderListMeasures;       // the same for the Quantile Measure Array
+extern HeaderArray<int32_t, 36> gOrderListMeasureCounts;
+extern HeaderArray<int16_t, 36> gOrderOpeningMeasures;
+extern HeaderArray<int32_t, 36> gOrderOpeningMeasureCounts;
 extern int16_t gOrderNextPosition;  // 1..n + 1: positions below it are placed
 extern int16_t gOrderClickedRow;    // the list-1 row last clicked, from 1
 
@@ -27,3 +31,11 @@ void m017ResetSeparationOrder();
 // Close: the working copy back to the order in force, so that a later store of the record (a
 // layout choice in W17) does not keep an order that was never applied.
 void m017RestoreSeparationOrder();
+
+// The same steps for the Quantile Measure Array's measures and their counts as last drawn; Apply
+// and Reset write the header block.
+void m017TakeMeasureOrder();
+int16_t m017PlaceMeasureOrderEntry(int16_t choice);
+void m017ApplyMeasureOrder();
+void m017ResetMeasureOrder();
+void m017RestoreMeasureOrder();

@@ -231,6 +231,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
+    WindowCatalogueRow{132, &loadForm<Form132>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{150, &loadForm<Form150>},

@@ -11,6 +11,7 @@
 #include "platform/runtime/format.h"
 #include "plots/quantile-arrays/array_order.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
@@ -29,15 +30,22 @@ std::string form033ValueLabel(int32_t v) {
   return gCube.ValueLabels(v, d);
 }
 
-void fillForm033List(ListGrid& list, const HeaderArray<int32_t, 36>& values, const HeaderArray<int32_t, 36>& counts) {
+std::string form132MeasureName(int32_t m) {
+  return gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
+}
+
+// One row per cell: position, label, count; `header` names the label column.
+template <typename Entry>
+void fillOrderList(ListGrid& list, int16_t cells, const HeaderArray<Entry, 36>& entries,
+                   const HeaderArray<int32_t, 36>& counts, std::string (*labelOf)(int32_t), const char* header) {
   list.setEnabled(true);
-  const int16_t n = std::min<int16_t>(gUniArrayCellCount, 36);
-  int labelWidth = list.TextWidth("Value", true) + 120;
+  const int16_t n = std::min<int16_t>(cells, 36);
+  int labelWidth = list.TextWidth(header, true) + 120;
   int countWidth = list.TextWidth("Records", true) + 120;
   const int positionWidth = list.TextWidth(vbFormat(n, "##0")) + 60;
   list.Clear();
   for (int16_t i = 1; i <= n; ++i) {
-    const std::string label = form033ValueLabel(values(i));
+    const std::string label = labelOf(int32_t(entries(i)));
     labelWidth = std::max(labelWidth, list.TextWidth(label) + 120);
     const std::string count = vbFormat(counts(i), "###,##0");
     countWidth = std::max(countWidth, list.TextWidth(count) + 120);
@@ -48,16 +56,17 @@ void fillForm033List(ListGrid& list, const HeaderArray<int32_t, 36>& values, con
   list.setColWidth(0, positionWidth);
   list.setColHeaderText(0, "");
   list.setColWidth(1, labelWidth);
-  list.setColHeaderText(1, "Value");
+  list.setColHeaderText(1, header);
   list.setColWidth(2, countWidth);
   list.setColHeaderText(2, "Records");
 }
 }  // namespace
 
-Form033::Form033()
-    : Form(33, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false, .MinButton = false,
-                         .MaxButton = false}) {
-  setCaption(kForm033Caption);
+OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char* modalName)
+    : Form(number, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false, .MinButton = false,
+                             .MaxButton = false}),
+      m_modalName(modalName) {
+  setCaption(caption);
   Move(0, 0, 4452, 3528);
   QWidget* c = client();
   ApplyButton = newButton(c, "", "&Apply", 60, 60, 975);
@@ -71,28 +80,33 @@ Form033::Form033()
   List1->Move(60, 855, 2115, 2595);
   List2 = std::make_unique<ListGrid>(c);
   List2->Move(2280, 855, 2115, 2595);
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+OrderTheArrayForm::~OrderTheArrayForm() = default;
+
+Form132::Form132() : OrderTheArrayForm(132, kForm132Caption, "Form132") {}
+
+Form033::Form033() : OrderTheArrayForm(33, kForm033Caption, "Form033") {
   ApplyButton->Click = [this] { ApplyButton_Click(); };
   ResetButton->Click = [this] { ResetButton_Click(); };
   CloseButton->Click = [this] { CloseButton_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
   List1->Click = [this] { List1_Click(); };
 }
 
-Form033::~Form033() = default;
-
-void Form033::Form_Load() {
+void OrderTheArrayForm::Form_Load() {
   m_extraHeight = float(Height() - ScaleHeight() + 930);
   m_extraWidth = float(Width() - ScaleWidth() + 120);
   setSizeLimits(4575, 3930);
-  m005PushModalForm("Form033");
+  m005PushModalForm(m_modalName);
 }
 
-void Form033::Form_QueryUnload(int&, int) {
+void OrderTheArrayForm::Form_QueryUnload(int&, int) {
   m001CloseShellHelp();
-  m005PopModalForm("Form033");
+  m005PopModalForm(m_modalName);
 }
 
-void Form033::Form_Resize() {
+void OrderTheArrayForm::Form_Resize() {
   if (gSuppressEvents == 1) return;
   const float w = float(Width()) - m_extraWidth;
   const float h = float(Height()) - m_extraHeight;
@@ -159,7 +173,7 @@ void Form033::CloseButton_Click() {
   Unload();
 }
 
-void Form033::HelpButton_Click() { m001ShowShellHelp(33, Caption()); }
+void OrderTheArrayForm::HelpButton_Click() { m001ShowShellHelp(int16_t(Number()), Caption()); }
 
 void m017InitForm033() {
   gCurrentProcName = "m017InitForm033";
@@ -176,9 +190,35 @@ void m017InitForm033() {
 }
 
 void m017DisplayQuantileSeparationArrayList1() {
-  fillForm033List(*form<Form033>().List1, gOrderListValues, gOrderListRecordCounts);
+  fillOrderList(*form<Form033>().List1, gUniArrayCellCount, gOrderListValues, gOrderListRecordCounts,
+                &form033ValueLabel, "Value");
 }
 
 void m017DisplayQuantileSeparationArrayList2() {
-  fillForm033List(*form<Form033>().List2, gUniArrayValues, gUniArrayRecordCounts);
+  fillOrderList(*form<Form033>().List2, gUniArrayCellCount, gUniArrayValues, gUniArrayRecordCounts,
+                &form033ValueLabel, "Value");
+}
+
+void m017InitForm132() {
+  gCurrentProcName = "m017InitForm132";
+  Form132& w = form<Form132>();
+  m001StyleButton5(*w.ApplyButton);
+  m001StyleButton5(*w.ResetButton);
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  w.ApplyButton->setEnabled(false);
+  w.ResetButton->setEnabled(false);
+  m017TakeMeasureOrder();
+  m017DisplayQuantileMeasureArrayList1();
+  m017DisplaQuantileMeasureArrayList2();
+}
+
+void m017DisplayQuantileMeasureArrayList1() {
+  fillOrderList(*form<Form132>().List1, gQuantileArrayMeasureCount, gOrderListMeasures, gOrderListMeasureCounts,
+                &form132MeasureName, "Measure");
+}
+
+void m017DisplaQuantileMeasureArrayList2() {
+  fillOrderList(*form<Form132>().List2, gQuantileArrayMeasureCount, gQuantileArrayMeasures, gMeasureCellRecordCounts,
+                &form132MeasureName, "Measure");
 }
