@@ -35,6 +35,7 @@
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form113_select_measures.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/scatter/ui/scatter_windows.h"
@@ -228,6 +229,7 @@ void installWindows() {
   installForm017();
   installForm181();
   installForm113();
+  installForm148();
   installHelpKey();
 }
 

@@ -14,7 +14,10 @@
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "platform/controls/push_button.h"
+#include "platform/listgrid/list_grid.h"
 #include "plots/quantile-arrays/value_selection.h"
 #include "platform/picture/picture_box.h"
 #include "brushing/separation_counts.h"
@@ -207,6 +210,30 @@ TEST_F(ArrayOrderTest, CloseWithoutApplyGivesBackTheOrderInForce) {
   EXPECT_EQ(cells(), (std::vector<int32_t>{1, 2, 3, 4}));
   m015PutUniArrayData(gUniArrayDimension);  // a later layout choice stores the record
   EXPECT_EQ(storedCells(), (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+TEST_F(SeparationArrayTest, W148ShowsTheStoredCellsAndPlotsTheChosenRows) {
+  openCube(groupedValues(8, 80));
+  gUniArrayDimension = 1;
+  m015GetUniArrayData(gUniArrayDimension);
+  chooseRows({3, 7}, 8);
+  installForm148();
+  m017InitForm148();
+  Form148& w = form<Form148>();
+  ASSERT_EQ(w.List1->ListCount(), 8);
+  EXPECT_TRUE(w.List1->Selected(2));
+  EXPECT_TRUE(w.List1->Selected(6));
+  EXPECT_FALSE(w.List1->Selected(0));
+  EXPECT_FALSE(w.PlotButton->Enabled());
+  w.List1->setSelected(4, true);
+  m017LimitForm148Selection();
+  EXPECT_TRUE(w.PlotButton->Enabled());
+  m017ApplyValueSelection();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  reopenCube();
+  EXPECT_EQ(gCube.UniArrays(1).CellCount, 3);
+  EXPECT_EQ(gCube.UniArrays(1).CellValues(2), 5);
+  w.forceUnload();
 }
 
 }  // namespace

@@ -57,6 +57,7 @@
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
 #include "plots/quantile-arrays/ui/form113_select_measures.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
@@ -197,6 +198,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{65, &loadForm<Form065>},
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
+    WindowCatalogueRow{69, &loadForm<Form069>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{71, &loadForm<Form071>},
     WindowCatalogueRow{72, &loadForm<Form072>},
@@ -234,6 +236,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{132, &loadForm<Form132>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{148, &loadForm<Form148>},
     WindowCatalogueRow{150, &loadForm<Form150>},
     WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
