@@ -31,6 +31,7 @@
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
+#include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -230,6 +231,7 @@ void installWindows() {
   installForm181();
   installForm113();
   installForm148();
+  installMagnificationWindows();
   installHelpKey();
 }
 
