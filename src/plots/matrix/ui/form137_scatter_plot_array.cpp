@@ -455,10 +455,20 @@ void installForm137() {
   row.WindowNumber = 137;
   row.ClipboardCode = opForm137MetafileToClipboard;
   row.ClipboardProcedure = "m019Form137MetafileToClipboard";
-  row.Draw = [](DrawingTarget& t) { m028LockedInitForm137(t); };
-  // The export lays the array out on the metafile's own size.
-  row.PictureWidth = &gArrayPictureWidth;
-  row.PictureHeight = &gArrayPictureHeight;
+  // Both exports (clipboard and file) lay the array out on the metafile's own size; the screen's
+  // picture size comes back afterwards.
+  row.Draw = [](DrawingTarget& t) {
+    struct PictureSize {
+      float width = gArrayPictureWidth, height = gArrayPictureHeight;
+      ~PictureSize() {
+        gArrayPictureWidth = width;
+        gArrayPictureHeight = height;
+      }
+    } screen;
+    gArrayPictureWidth = gMetafileWidth;
+    gArrayPictureHeight = gMetafileHeight;
+    m028LockedInitForm137(t);
+  };
   row.Refusal = []() -> std::string {
     if (gActiveRecordCount == 0) return " Subset is EMPTY: it contains no records.";
     if (gPlotArrayCellCount == 0) return " The plot is out of date: press Refresh first";
