@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../drawing/recording_picture.h"
 #include "cube/cube_header_record.h"
 #include "cube/cube_state.h"
 #include "drawing/array_grid.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
+#include "plots/matrix/array_matrix_diagram.h"
+#include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/plot_array_state.h"
 #include "shell/screen_metrics.h"
 
@@ -210,6 +213,62 @@ TEST(ScatterArray, StoredFieldsAreCheckedOnLoad) {
     }
     EXPECT_GE(gFreeArrayRows * gFreeArrayColumns, gFreePlotCount) << c.name;
   }
+}
+
+TEST(ScatterArray, DiagramCellSizeForThirtySixMeasures) {
+  m008SetMatrixDiagramSize(36);
+  EXPECT_FLOAT_EQ(gMatrixDiagramCellSize, 120);
+  EXPECT_FLOAT_EQ(gMatrixDiagramSize, 4320);
+}
+
+TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
+  gMeasureCount = 4;
+  m008SetMatrixDiagramSize(4);
+  const std::vector<std::string> grid = {"Line 0 885 3600 885 c0",    "Line 0 1785 3600 1785 c0",
+                                         "Line 0 2685 3600 2685 c0",  "Line 885 0 885 3600 c0",
+                                         "Line 1785 0 1785 3600 c0",  "Line 2685 0 2685 3600 c0"};
+  auto with = [&](std::vector<std::string> head) {
+    head.insert(head.end(), grid.begin(), grid.end());
+    return head;
+  };
+  gBaseMeasure = 2;
+  gPlotArrayMeasureCount = 2;
+  gPlotArrayMeasures(1) = 3;
+  gPlotArrayMeasures(2) = 4;
+  gPlotArraySelectedCell = 1;
+  gRunningMeasure = 4;
+  int16_t horizontal = 0;
+  RecordingPicture pic;
+  m028DrawBasedMatrixDiagram(pic, horizontal);
+  // The base column, olive cells at rows 3 and 4, red fixed (row 3), blue running (row 4).
+  EXPECT_EQ(pic.calls, with({"Cls", "FillColor 65535", "Box 900 0 1770 3600 c65535", "FillColor 49344",
+                             "Box 900 1800 1770 2670 c49344", "FillColor 49344", "Box 900 2700 1770 3570 c49344",
+                             "FillColor 255", "Box 900 1800 1770 2670 c255", "FillColor 16711680",
+                             "Box 900 2700 1770 3570 c16711680"}));
+
+  // The fixed plot is the running plot: one cell drawn double; a stored selected cell of 0 reads
+  // as cell 1 instead of outside the list.
+  gRunningMeasure = 3;
+  gPlotArraySelectedCell = 0;
+  pic.calls.clear();
+  int16_t vertical = 1;
+  m028DrawBasedMatrixDiagram(pic, vertical);
+  EXPECT_EQ(pic.calls, with({"Cls", "FillColor 65535", "Box 0 900 3600 1770 c65535", "FillColor 49344",
+                             "Box 1800 900 2670 1770 c49344", "FillColor 49344", "Box 2700 900 3570 1770 c49344",
+                             "FillColor 255", "Box 1800 900 2670 1770 c255", "FillColor 16711680",
+                             "Box 1830 930 2640 1740 c16711680"}));
+
+  gFreePlotCount = 2;
+  gFreePlotXMeasures(1) = 1;
+  gFreePlotYMeasures(1) = 2;
+  gFreePlotXMeasures(2) = 4;
+  gFreePlotYMeasures(2) = 3;
+  gCurrentFreePlot = 2;
+  pic.calls.clear();
+  m028DrawFreeMatrixDiagram(pic, horizontal);
+  EXPECT_EQ(pic.calls, with({"Cls", "FillColor 8454016", "Box 0 900 870 1770 c8454016", "FillColor 8454016",
+                             "Box 2700 1800 3570 2670 c8454016", "FillColor 16744703",
+                             "Box 2700 1800 3570 2670 c16744703"}));
 }
 
 }  // namespace

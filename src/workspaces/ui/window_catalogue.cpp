@@ -53,7 +53,10 @@
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form186_acknowledge.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
@@ -225,7 +228,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
+    WindowCatalogueRow{131, &loadForm<Form131>},
+    WindowCatalogueRow{134, &loadForm<Form134>},
     WindowCatalogueRow{137, &loadForm<Form137>},
+    WindowCatalogueRow{138, &loadForm<Form138>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{150, &loadForm<Form150>},
