@@ -27,18 +27,24 @@
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
 #include "plots/matrix/free_plots.h"
 #include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form186_acknowledge.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
 #include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
+#include "drawing/grid_shapes.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
 
@@ -52,6 +58,21 @@ protected:
     cube = folder + "/Weather Data.CUBE";
     std::string message;
     ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
+    // Sixty measures, for the list that keeps at most fifty chosen.
+    const std::string csv = folder + "/wide.csv";
+    {
+      std::ofstream out(csv);
+      out << "Name";
+      for (int m = 1; m <= 60; ++m) out << ",M" << m;
+      out << "\n";
+      for (int r = 0; r < 6; ++r) {
+        out << "R" << r % 2;
+        for (int m = 1; m <= 60; ++m) out << "," << (r * 7 + m) % 11;
+        out << "\n";
+      }
+    }
+    wideCube = folder + "/Wide.CUBE";
+    ASSERT_EQ(makeCubeFileWithDefaults(csv, wideCube, message), 0) << message;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
@@ -75,7 +96,7 @@ protected:
     gSeparationDimension = 0;
   }
   void TearDown() override {
-    for (int n : {51, 88, 137, 186})
+    for (int n : {51, 73, 88, 130, 131, 134, 137, 138, 172, 186})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     FormRegistry::collectGarbage();
     if (gCubeFileNumber == 1) m007CloseCube();
@@ -103,11 +124,11 @@ protected:
   static void clickCell(Form137& w, int16_t k) {
     w.Pic1_MouseDown(1, 0, gPlotArrayCellLefts(k) + 100, gPlotArrayCellTops(k) + 100);
   }
-  static void reloadCube() {
+  static void reloadCube(const std::string& path = cube) {
     if (Form* f = FormRegistry::find(51)) f->forceUnload();
     FormRegistry::collectGarbage();
     m007CloseCube();
-    gCubeFilePath = cube;
+    gCubeFilePath = path;
     gCubeFolder = folder + "/";
     gErrorOccurred = 0;
     // The read runs in place, not under a Processing window of the test's.
@@ -123,7 +144,7 @@ protected:
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  static inline std::string folder, cube;
+  static inline std::string folder, cube, wideCube;
 };
 
 TEST_F(ScatterArrayWindows, ThreeBasedCellsMatchTheGoldenPicture) {
@@ -293,6 +314,90 @@ TEST_F(ScatterArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   EXPECT_EQ(gPlotArrayCellCount, 0);
   EXPECT_FALSE(w.RedFrameBox->Visible());
   EXPECT_EQ(plotArrayHitCell(500, 500), 0);
+}
+
+TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
+  basedCells({1, 2, 3, 4}, 2, 2);
+  gCube.Header.PlotArrayLayout = 2;
+  m028InitForm138();
+  Form138& w = form<Form138>();
+  EXPECT_EQ(w.StatusBar->Caption(), " Array choices for 4 cells . . .");
+  EXPECT_EQ(w.List1->ListCount(), gArrayChoiceCount);
+  EXPECT_EQ(w.List1->ListIndex(), 1);
+  EXPECT_FALSE(w.BasedButton->Enabled());
+  EXPECT_TRUE(w.SelectCheck->Visible());
+
+  // A shape click stores the based layout; the row already chosen writes nothing.
+  const std::vector<char> before = fileBytes();
+  w.List1->setListIndex(1);
+  EXPECT_EQ(fileBytes(), before);
+  w.List1->setListIndex(0);
+  EXPECT_EQ(gPlotArrayLayout, 1);
+  EXPECT_EQ(gCube.Header.PlotArrayRows, gArrayChoiceRows(1));
+  EXPECT_EQ(gCube.Header.PlotArrayColumns, gArrayChoiceCols(1));
+
+  w.SelectCheck->setValue(1);
+  EXPECT_EQ(gSelectFreeModePlots, 1);
+  EXPECT_FALSE(form<Form137>().OptionF->Enabled());
+
+  form<Form131>();
+  form<Form134>();
+  w.FreeButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gFreeMode, 1);
+  EXPECT_EQ(gCube.Header.FreeMode, 1);
+  EXPECT_EQ(FormRegistry::find(131), nullptr);
+  EXPECT_EQ(FormRegistry::find(134), nullptr);
+  EXPECT_TRUE(FormRegistry::isVisible(172));
+  EXPECT_TRUE(FormRegistry::isVisible(73));
+  EXPECT_FALSE(w.SelectCheck->Visible());
+  EXPECT_FALSE(w.FreeButton->Enabled());
+  EXPECT_EQ(w.StatusBar->Caption(), " Array choices for " + std::to_string(gFreePlotCount) + " cells . . .");
+
+  w.BasedButton->click();
+  EXPECT_EQ(gFreeMode, 0);
+  EXPECT_EQ(gPlotArrayLayout, 1) << "each mode keeps its own layout";
+  EXPECT_TRUE(FormRegistry::isVisible(131));
+  EXPECT_TRUE(FormRegistry::isVisible(134));
+  EXPECT_EQ(FormRegistry::find(172), nullptr);
+  EXPECT_EQ(w.SelectCheck->Value(), 1) << "the choice lasts";
+
+  basedCells({5}, 1, 1);
+  m028InitForm138();
+  ASSERT_EQ(w.List1->ListCount(), 1);
+  EXPECT_EQ(w.List1->List(0), "1 Rows      1 Cols");
+}
+
+TEST_F(ScatterArrayWindows, W134KeepsFiftyAndPlotsThirtySix) {
+  reloadCube(wideCube);
+  ASSERT_EQ(gMeasureCount, 60);
+  m028InitForm134();
+  Form134& w = form<Form134>();
+  {
+    SuppressEvents quiet;
+    for (int row = 0; row < w.List1->ListCount(); ++row) w.List1->setSelected(row, true);
+  }
+  w.List1_Click();
+  int selected = 0;
+  for (int row = 0; row < w.List1->ListCount(); ++row) selected += w.List1->Selected(row) ? 1 : 0;
+  EXPECT_EQ(selected, 50);
+  EXPECT_FALSE(w.List1->Selected(50));
+  EXPECT_TRUE(w.PlotButton->Enabled());
+  gPlotArraySelectedCell = 3;
+  gCube.Header.PlotArraySelectedCell = 3;
+  w.PlotButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gPlotArrayMeasureCount, 36);
+  EXPECT_EQ(gPlotArrayMeasures(36), 36);
+  EXPECT_EQ(gPlotArrayRows, 6);
+  EXPECT_EQ(gPlotArrayColumns, 6);
+  EXPECT_EQ(gPlotArraySelectedCell, 1);
+  EXPECT_EQ(w.MessageBar->Caption(), " 36 Measures Selected");
+  // Written: a new read finds the 36 cells.
+  reloadCube(wideCube);
+  EXPECT_EQ(gPlotArrayMeasureCount, 36);
+  EXPECT_EQ(gPlotArraySelectedCell, 1);
+  EXPECT_EQ(gCube.Header.PlotArrayColumns, 6);
 }
 
 TEST_F(ScatterArrayWindows, ArrayFieldsThroughTheCubeFile) {
