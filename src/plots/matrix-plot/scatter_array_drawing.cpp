@@ -110,7 +110,7 @@ void restorePlotArrayScreen(const PlotArrayScreenState& s) {
   gLegendEntryWidths = s.LegendWidths;
 }
 
-bool plotArrayFreeMode() { return gFreeMode == 1; }
+bool plotArrayFreeMode() { return gFreeMode != 0; }
 
 int16_t plotArrayModeCount() { return plotArrayFreeMode() ? gFreePlotCount : gPlotArrayMeasureCount; }
 

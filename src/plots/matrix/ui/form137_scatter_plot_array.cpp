@@ -110,7 +110,7 @@ void drawForm137() {
     return;
   }
   showForm137Order(w);
-  if (gFreeMode != 1) {
+  if (gFreeMode == 0) {
     m028MarkFixedPlotCell();
     m028MarkRunningPlotCell();
   }
@@ -280,7 +280,7 @@ void Form137::Pic1_MouseDown(int button, int, float x, float y) {
             gPlotArraySelectedColumn = c;
           }
       gPlotArrayDrawSelectedCell = k;
-      if (gFreeMode == 1) freeCellClick(k);
+      if (gFreeMode != 0) freeCellClick(k);
       else if (gSelectFreeModePlots == 1) addCellToFreeArray(k);
       else basedCellClick(k);
       return;
@@ -338,7 +338,7 @@ void m028MarkFixedPlotCell() {
 
 void m028MarkRunningPlotCell() {
   gCurrentProcName = "m028MarkRunningPlotCell";
-  if (gFreeMode == 1) return;
+  if (gFreeMode != 0) return;
   Form137* w = FormRegistry::findType<Form137>();
   gPlotArrayRunningCell = 0;
   if (!w) return;
@@ -386,7 +386,7 @@ void m028InitForm137() {
   Form* w88 = FormRegistry::find(88);
   w.MetafileButton->setBackColor(w88 && w88->Visible() ? 0xFFFFFF : 0xE0E0E0);
   w.Pic2->setVisible(false);
-  const bool based = gFreeMode != 1;
+  const bool based = gFreeMode == 0;
   w.OptionF->setVisible(based);
   w.OptionR->setVisible(based);
   if (based) {

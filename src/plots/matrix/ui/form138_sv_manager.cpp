@@ -181,11 +181,11 @@ void Form138::List1_Click() {
   runHandler(this, "Click List", [&] {
     const int16_t row = int16_t(List1->ListIndex() + 1);
     if (row < 1 || row > gArrayChoiceCount) return;
-    int16_t& layout = gFreeMode == 1 ? gFreeArrayLayout : gPlotArrayLayout;
+    int16_t& layout = gFreeMode != 0 ? gFreeArrayLayout : gPlotArrayLayout;
     if (row == layout) return;
     layout = row;
-    (gFreeMode == 1 ? gFreeArrayRows : gPlotArrayRows) = gArrayChoiceRows(row);
-    (gFreeMode == 1 ? gFreeArrayColumns : gPlotArrayColumns) = gArrayChoiceCols(row);
+    (gFreeMode != 0 ? gFreeArrayRows : gPlotArrayRows) = gArrayChoiceRows(row);
+    (gFreeMode != 0 ? gFreeArrayColumns : gPlotArrayColumns) = gArrayChoiceCols(row);
     int16_t write = 0;
     m028SaveArrayState(write);
     m028InitForm137();
@@ -201,7 +201,7 @@ void m028InitForm138() {
   m001StyleButton6(*w.HelpButton);
   m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.PlotArrayHeaderInside != 0 ? 1 : 0);
   m028LoadArrayState();
-  const bool free = gFreeMode == 1;
+  const bool free = gFreeMode != 0;
   w.BasedButton->setEnabled(free);
   w.FreeButton->setEnabled(!free);
   const int16_t count = free ? gFreePlotCount : gPlotArrayMeasureCount;
