@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../support/image_compare.h"
+#include "brushing/separation_defaults.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -39,6 +40,7 @@
 #include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form186_acknowledge.h"
 #include "plots/matrix/ui/matrix_windows.h"
+#include "plots/scatter/separation_legend.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -47,6 +49,7 @@
 #include "drawing/grid_shapes.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_starts.h"
 
 namespace {
 
@@ -398,6 +401,44 @@ TEST_F(ScatterArrayWindows, W134KeepsFiftyAndPlotsThirtySix) {
   EXPECT_EQ(gPlotArrayMeasureCount, 36);
   EXPECT_EQ(gPlotArraySelectedCell, 1);
   EXPECT_EQ(gCube.Header.PlotArrayColumns, 6);
+}
+
+TEST_F(ScatterArrayWindows, TheSVStartsOnTheFixedMeasuresCell) {
+  basedCells({2, 3, 4}, 2, 2);
+  gFixedMeasure = 4;
+  gNoCubeOpen = 0;
+  m003StartScatterPlotArraySV();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  for (int n : {131, 134, 137, 138}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
+  EXPECT_EQ(gPlotArraySelectedCell, 3);
+  EXPECT_EQ(gPlotArrayCellCount, 3);
+  EXPECT_EQ(form<Form134>().MessageBar->Caption(), " 3 Measures Selected");
+  EXPECT_TRUE(form<Form137>().RedFrameBox->Visible());
+  EXPECT_NEAR(form<Form137>().RedFrameBox->Left(), gPlotArrayCellLefts(3) - 15, 15);
+}
+
+TEST_F(ScatterArrayWindows, ALegendClickIsTestedWhereTheLegendWasDrawn) {
+  // Seven cells Down in 3 x 3: the last cell drawn sits in row 1, far above the legend.
+  basedCells({1, 2, 3, 4, 5, 6, 7}, 3, 3);
+  gPlotArrayOrderDown = 1;
+  gSeparationDimension = gCube.Header.SeparationDimension >= 1 ? gCube.Header.SeparationDimension : int16_t(1);
+  gCube.Header.SeparationDimension = gSeparationDimension;
+  SeparationRecord& sep = gCube.Separations(gSeparationDimension);
+  sep.ValueCount = 2;
+  sep.ValueNumbers(1) = 1;
+  sep.ValueNumbers(2) = 2;
+  sep.SelectedSlot = 1;
+  showDrawnW137();
+  ASSERT_GT(gLegendHeight, 0);
+  ASSERT_EQ(gLegendEntryCount, 3);
+  const float top = plotArrayLegendTop();
+  EXPECT_FLOAT_EQ(top, gArrayPictureHeight - 90 - gLegendHeight);
+  Form137& w = form<Form137>();
+  w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 5, top + gLegendEntryTops(2) + 5);
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gSelectedSeparationSlot, 2);
+  EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, 2);
+  EXPECT_EQ(gPlotArrayCellCount, 7) << "drawn again";
 }
 
 TEST_F(ScatterArrayWindows, ArrayFieldsThroughTheCubeFile) {
