@@ -65,6 +65,11 @@
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
+#include "plots/matrix/ui/form186_acknowledge.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
@@ -259,7 +264,11 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
+    WindowCatalogueRow{131, &loadForm<Form131>},
     WindowCatalogueRow{132, &loadForm<Form132>},
+    WindowCatalogueRow{134, &loadForm<Form134>},
+    WindowCatalogueRow{137, &loadForm<Form137>},
+    WindowCatalogueRow{138, &loadForm<Form138>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{144, &loadForm<Form144>},
     WindowCatalogueRow{145, &loadForm<Form145>},
@@ -298,6 +307,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{186, &loadForm<Form186>},
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
