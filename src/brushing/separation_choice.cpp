@@ -48,7 +48,6 @@ ValueButtonsFill separationButtonsFill(const CubeRecord& cube, int16_t dimension
     b.preset = 2;
     b.caption = std::to_string(i + 1);
     b.colourCode = gSeparationColourCodes(i + 1);
-    b.setEnabled = count == 0;
     b.enabled = true;
   }
   if (count == 0) return fill;
@@ -58,19 +57,15 @@ ValueButtonsFill separationButtonsFill(const CubeRecord& cube, int16_t dimension
     ValueButtonLook& b = fill.buttons[k - 1];
     b.preset = 3;
     b.caption = separationValueLabel(cube, dimension, v);
-    b.setEnabled = true;
   }
   if (count != values) {
     ValueButtonLook& others = fill.buttons[8];
     others.preset = 3;
     others.caption = "Others";
-    others.setEnabled = true;
   }
-  for (int k = 1; k <= count; ++k) fill.buttons[k - 1].setEnabled = true;
   if (gSelectedValueButton >= 1 && gSelectedValueButton <= 9) {
     fill.markedButton = gSelectedValueButton;
     ValueButtonLook& marked = fill.buttons[gSelectedValueButton - 1];
-    marked.setEnabled = true;
     marked.enabled = false;
     fill.showColourBox = true;
   }

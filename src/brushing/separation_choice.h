@@ -44,7 +44,8 @@ struct ValueButtonLook {
   int preset = 2;          // 2 numbered, centred; 3 a value or "Others", left-aligned
   std::string caption;     // the value's label, "Others", or the slot number
   int16_t colourCode = 0;  // its panel's colour
-  bool setEnabled = false; // the fill sets Enabled (to `enabled`); free slots keep theirs
+  // Every button but the chosen one is enabled, free slots too: a button left disabled by an
+  // earlier choice would look chosen as well.
   bool enabled = true;
 };
 struct ValueButtonsFill {

@@ -156,7 +156,7 @@ TEST(SeparationChoice, ButtonsShowValuesOthersOrNumbers) {
   EXPECT_EQ(all.buttons[0].preset, 3);
   EXPECT_EQ(all.buttons[8].caption, "9");  // every value separated: no Others
   EXPECT_EQ(all.buttons[8].preset, 2);
-  EXPECT_FALSE(all.buttons[8].setEnabled);
+  EXPECT_TRUE(all.buttons[8].enabled);
   EXPECT_EQ(all.markedButton, 2);
   EXPECT_FALSE(all.buttons[1].enabled);
   EXPECT_TRUE(all.showColourBox);
@@ -173,7 +173,7 @@ TEST(SeparationChoice, ButtonsShowValuesOthersOrNumbers) {
   EXPECT_EQ(none.markedButton, 0);
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(none.buttons[i].caption, std::to_string(i + 1));
-    EXPECT_TRUE(none.buttons[i].setEnabled && none.buttons[i].enabled) << i;
+    EXPECT_TRUE(none.buttons[i].enabled) << i;
   }
 }
 

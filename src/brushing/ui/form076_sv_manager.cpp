@@ -129,7 +129,7 @@ void m018InitForm076() {
     if (look.preset == 3) m001StyleButton3(b);
     else m001StyleButton2(b);
     b.setCaption(look.caption);
-    if (look.setEnabled) b.setEnabled(look.enabled);
+    b.setEnabled(look.enabled);
     w.ColorX[size_t(i)]->setBackColor(form076ColourOf(look.colourCode));
   }
   if (fill.showColourBox) form076PlaceSBox(w, gSeparationColourCodes(fill.markedButton));
