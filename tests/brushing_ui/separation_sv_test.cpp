@@ -104,6 +104,8 @@ protected:
     gBaseVertical = 0;
     gSeparationDimension = 1;
     gCube.Header.SeparationDimension = 1;
+    gShowOthersOption = 0;  // the Others shown, every group drawn
+    gShowSoloOption = 1;
   }
   void TearDown() override {
     for (int n : {19, 32, 35, 41, 66, 76, 97, 147})
@@ -441,8 +443,6 @@ TEST_F(SeparationSV, OperationDrawsOthersThenTheValuesWithTheSelectedOnTop) {
       {"slot 1 on top", 1, {9, 3, 2, 1}},
       {"slot 2 on top", 2, {9, 3, 1, 2}},
   };
-  gShowSoloOption = 1;
-  gShowOthersOption = 0;
   QWidget host;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
