@@ -73,6 +73,17 @@ int16_t selectionBoxModeAt(const SelectionBox& box, float x, float y) {
   return mode;
 }
 
+int selectionBoxPointer(int16_t mode) {
+  switch (mode) {
+    case 1: case 3: return 7;   // north-south
+    case 2: case 4: return 9;   // west-east
+    case 5: case 7: return 6;   // north-east, south-west
+    case 6: case 8: return 8;   // north-west, south-east
+    case 9: return 5;           // move
+    default: return 0;
+  }
+}
+
 int16_t grabSelectionBox(const SelectionBox& box, float x, float y) {
   gBoxDragMode = selectionBoxModeAt(box, x, y);
   if (gBoxDragMode == 9) {

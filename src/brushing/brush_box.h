@@ -65,6 +65,10 @@ int16_t selectionBoxModeAt(const SelectionBox& box, float x, float y);
 // drag, the grab offsets. Returns the mode.
 int16_t grabSelectionBox(const SelectionBox& box, float x, float y);
 
+// The picture's pointer over the box for a drag mode of selectionBoxModeAt: the sizing arrows of
+// an edge or corner, the move cross inside, the default pointer (0) off the box.
+int selectionBoxPointer(int16_t mode);
+
 // Moves the whole box so that the grab point follows (x, y), kept inside the data area (its right
 // and bottom may lie one pixel beyond it, where the frame line is drawn).
 void dragSelectionBox(SelectionBox& box, const BoxDataArea& area, float pixel, float x, float y);

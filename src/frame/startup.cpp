@@ -31,6 +31,7 @@
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
+#include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
@@ -220,6 +221,7 @@ void installWindows() {
   installZSpaceWindows();
   installMatrixWindows();
   installQuantileWindows();
+  installMagnificationWindows();
   installHelpKey();
 }
 

@@ -44,6 +44,7 @@ public:
       n -= size_t(done);
       m_offset += uint64_t(done);
     }
+    if (m_options.progress) m_options.progress(m_offset);
   }
 
 private:

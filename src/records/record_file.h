@@ -18,6 +18,8 @@ struct SaveOptions {
   size_t blockSize = RecordWriter::kDefaultBlockSize;  // bytes collected before each write call
   int failOnWrite = 0;     // tests: the Nth write call (1-based) fails; 0 = none fails
   int failErrno = ENOSPC;  // the error the failing write reports
+  // Called after each write call with the bytes written so far (a long save shows its progress).
+  std::function<void(uint64_t written)> progress = nullptr;
 };
 
 using RecordFill = std::function<void(RecordWriter&)>;

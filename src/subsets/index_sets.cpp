@@ -20,6 +20,13 @@ int32_t findIndexSetRecord(int16_t subset) {
   return 0;
 }
 
+// The position map of the marking, kept between calls: on a large cube the page faults of a
+// fresh map each time cost more than the marking itself.
+std::vector<int32_t>& indexSetPositionMap() {
+  static std::vector<int32_t> positions;
+  return positions;
+}
+
 }  // namespace
 
 void m037FindIndexSet(int16_t subset, int32_t& first, int32_t& count) {
@@ -51,7 +58,8 @@ void m037MarkIndexSetRecords(int16_t subset, VbArray<int16_t>& table, int32_t& c
   m037FindIndexSet(subset, first, entries);
   if (entries == 0) return;
   // Record number -> last list position; indexed by record, so no search per entry.
-  std::vector<int32_t> positionOf(size_t(gRecordCount) + 1, 0);
+  std::vector<int32_t>& positionOf = indexSetPositionMap();
+  positionOf.assign(size_t(gRecordCount) + 1, 0);
   for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
     const int32_t r = gActiveRecordNumbers(j);
     if (r >= 1 && r <= gRecordCount) positionOf[size_t(r)] = j;

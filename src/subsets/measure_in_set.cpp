@@ -46,7 +46,7 @@ uint32_t measureInBitsOf(float v) {
 uint32_t* gMeasureInSpareTop = nullptr;
 // The same for the cells of the last set: grown afresh each evaluation, a megabyte of cells cost
 // more in new pages than judging ten million records.
-constinit std::vector<uint8_t> gMeasureInSpareCells;
+constinit std::vector<uint64_t> gMeasureInSpareCells;
 
 }  // namespace
 
@@ -61,8 +61,8 @@ MeasureInSet::MeasureInSet(const std::vector<std::string>& texts) {
       m_top[cell] = MeasureInLookup::topEntry(cell, 0u);
   }
   // Cell 0 is "none": where no run reaches, both loads stay in it.
-  m_bytes.swap(gMeasureInSpareCells);
-  m_bytes.assign(kCellBytes, 0u);
+  m_words.swap(gMeasureInSpareCells);
+  m_words.assign(kCellWords, 0u);
   for (const std::string& text : texts) {
     if (const auto run = singlesWithText(text)) addRun(run->first, run->second);
   }
@@ -74,14 +74,14 @@ MeasureInSet::~MeasureInSet() {
   if (!m_top) return;
   for (uint32_t cell : m_cells) m_top[cell] = MeasureInLookup::topEntry(cell, 0u);
   if (gMeasureInSpareTop == nullptr) gMeasureInSpareTop = m_top.release();
-  if (m_bytes.capacity() > gMeasureInSpareCells.capacity()) gMeasureInSpareCells.swap(m_bytes);
+  if (m_words.capacity() > gMeasureInSpareCells.capacity()) gMeasureInSpareCells.swap(m_words);
 }
 
 uint32_t MeasureInSet::newCell() {
-  // Offsets are 32-bit: a list would need a million cells of its own to reach that.
-  if (m_bytes.size() > size_t(UINT32_MAX) - kCellBytes) throw std::bad_alloc();
-  const auto offset = uint32_t(m_bytes.size());
-  m_bytes.resize(m_bytes.size() + kCellBytes, 0u);
+  // Offsets are 32-bit: a list would need tens of millions of cells of its own to reach that.
+  if (m_words.size() > size_t(UINT32_MAX) - kCellWords) throw std::bad_alloc();
+  const auto offset = uint32_t(m_words.size());
+  m_words.resize(m_words.size() + kCellWords, 0u);
   return offset;
 }
 
@@ -98,12 +98,12 @@ void MeasureInSet::addRun(float low, float high) {
   }
 }
 
-uint32_t MeasureInSet::cellOffset(uint32_t cell) const { return m_top[cell] + (cell << 12); }
+uint32_t MeasureInSet::cellOffset(uint32_t cell) const { return m_top[cell] + (cell << 6); }
 
 void MeasureInSet::clearBits(uint32_t bits) {
   const uint32_t offset = cellOffset(bits >> 12);
   if (offset == 0u) return;
-  m_bytes[size_t(offset) + (bits & 0xFFFu)] = 0u;
+  m_words[size_t(offset) + ((bits & 0xFFFu) >> 6)] &= ~(uint64_t(1) << (bits & 63u));
 }
 
 // Marks the bit patterns low..high, both included. Runs may overlap (a value listed twice):
@@ -118,7 +118,7 @@ void MeasureInSet::addBits(uint32_t low, uint32_t high) {
       m_top[cell] = MeasureInLookup::topEntry(uint32_t(cell), newCell());
       m_cells.push_back(uint32_t(cell));
     }
-    uint8_t* bytes = m_bytes.data() + cellOffset(uint32_t(cell));
-    std::memset(bytes + (a & 0xFFFu), 1, size_t(b - a + 1));
+    uint64_t* words = m_words.data() + cellOffset(uint32_t(cell));
+    for (uint64_t bit = a & 0xFFFu; bit <= (b & 0xFFFu); ++bit) words[bit >> 6] |= uint64_t(1) << (bit & 63u);
   }
 }

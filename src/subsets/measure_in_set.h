@@ -9,11 +9,11 @@
 //
 // A value of the list matches the singles whose default text is exactly that value's text (the
 // text rounds to 7 significant digits, so a text stands for a short run of neighbouring singles).
-// The table holds those singles as bytes: a top table by the high 20 bits, then cells of 4096
-// bytes, one per single of the cell (1 = in the list). Cell 0 stands for "none", so a single
-// outside every run reaches a zero byte by the same two loads. Bytes rather than bits: a record
-// then costs what a dimension IN costs per record (a byte looked up) plus one table load, and a
-// cell per listed value is only 4 KB.
+// The table holds those singles as bits: a top table by the high 20 bits, then cells of 4096
+// bits (64 words), one bit per single of the cell (1 = in the list). Cell 0 stands for "none", so
+// a single outside every run reaches a zero bit by the same two loads. Bits rather than bytes: a
+// cell per listed value is then 512 bytes, and the cells of a few hundred values stay in the
+// processor's nearest caches together with the part of the top table that a column touches.
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,19 +31,19 @@ std::optional<std::pair<float, float>> singlesWithText(const std::string& text);
 
 // The record test itself: raw pointers into a MeasureInSet, copied into the loop that judges
 // the records so that nothing in it is read through the set again. The tables are indexed by the
-// bits u of the single as they are, and a top entry holds its cell's offset less 4096 times its
-// cell number, so that u added to it lands on the single's byte at once: a record costs a load,
-// a shift, a table load, an add and a byte load, with no masking in between.
+// bits u of the single as they are, and a top entry holds its cell's word offset less 64 times
+// its cell number, so that u / 64 added to it lands on the single's word at once: a record costs
+// a load, two shifts, a table load, an add, a word load and a bit test, with no branch.
 struct MeasureInLookup {
   static constexpr uint32_t kTopEntries = uint32_t(1) << 20;
-  static constexpr uint32_t kCellBytes = 4096;
+  static constexpr uint32_t kCellWords = 4096 / 64;
 
-  // Per top 20 bits c: offset of the cell in `bytes` minus c * 4096, modulo 2^32.
+  // Per top 20 bits c: word offset of the cell in `words` minus c * 64, modulo 2^32.
   const uint32_t* top;
-  const uint8_t* bytes;
+  const uint64_t* words;
 
-  // The top entry of cell c whose bytes lie at `offset`.
-  static uint32_t topEntry(uint32_t cell, uint32_t offset) { return offset - (cell << 12); }
+  // The top entry of cell c whose words start at `offset`.
+  static uint32_t topEntry(uint32_t cell, uint32_t offset) { return offset - (cell << 6); }
 
   bool contains(float v) const { return containsAt(&v); }
 
@@ -52,7 +52,7 @@ struct MeasureInLookup {
     uint32_t u = 0;
     static_assert(sizeof(u) == sizeof(float));
     __builtin_memcpy(&u, value, sizeof(u));
-    return bytes[uint32_t(top[u >> 12] + u)] != 0;
+    return ((words[uint32_t(top[u >> 12] + (u >> 6))] >> (u & 63u)) & 1u) != 0;
   }
 };
 
@@ -65,11 +65,11 @@ public:
   MeasureInSet& operator=(const MeasureInSet&) = delete;
 
   // Missing and invalid values never match. Valid while the set lives.
-  MeasureInLookup lookup() const { return {m_top.get(), m_bytes.data()}; }
+  MeasureInLookup lookup() const { return {m_top.get(), m_words.data()}; }
   bool contains(float v) const { return lookup().contains(v); }
 
 private:
-  static constexpr size_t kCellBytes = MeasureInLookup::kCellBytes;
+  static constexpr size_t kCellWords = MeasureInLookup::kCellWords;
   struct FreeTop {
     void operator()(uint32_t* p) const { std::free(p); }
   };
@@ -85,5 +85,5 @@ private:
   // than judging the records.
   std::unique_ptr<uint32_t[], FreeTop> m_top;
   std::vector<uint32_t> m_cells;
-  std::vector<uint8_t> m_bytes;
+  std::vector<uint64_t> m_words;
 };

@@ -378,6 +378,27 @@ TEST_F(DoubleScatterWindows, OpeningACubeLoadsTheModeAndReadsAZeroPairMeasureAsO
 
 // ---- W25 on the bundled weather cube, against stored pictures.
 
+TEST_F(DoubleScatterWindows, OpeningACubeLoadsItsScatterDisplayOptions) {
+  openCube();
+  gCube.Header.ScatterSymbolSize = 2;
+  gCube.Header.ScatterSymbolType = 1;
+  gCube.Header.ScatterDataColour = 403;
+  gCube.Header.ScatterBackColour = 101;
+  saveCubeHeader();
+  gScatterSymbolSize = 1;
+  gScatterSymbolType = 0;
+  gScatterDataColour = 101;
+  gScatterBackColour = 107;
+  int16_t status = -1;
+  std::string message;
+  m007LoadCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+  EXPECT_EQ(gScatterSymbolSize, 2);
+  EXPECT_EQ(gScatterSymbolType, 1);
+  EXPECT_EQ(gScatterDataColour, 403);
+  EXPECT_EQ(gScatterBackColour, 101);
+}
+
 struct GoldenCase {
   const char* name;
   int16_t freeMode;
@@ -392,8 +413,6 @@ constexpr GoldenCase kW25Goldens[] = {
 
 TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", folder + "/Weather Data.CUBE");
-  // The pictures hold the cube's own display settings, whatever tests ran before.
-  loadScatterDisplayOptions(gCube.Header);
   gShowOthersOption = 0;
   gBrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {

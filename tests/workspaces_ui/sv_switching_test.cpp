@@ -157,9 +157,9 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
 TEST_F(SVWindowsTest, AnSVNotBuiltYetStartsEmptyAndSaysSo) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
-  switchTo("Magnification");
-  EXPECT_EQ(gCurrentSVName, "Magnification");
-  EXPECT_EQ(mainMessageText(), " Magnify Scatter Plot SV: this workspace is not available yet");
+  switchTo("SunflowerPlotMatrix");
+  EXPECT_EQ(gCurrentSVName, "SunflowerPlotMatrix");
+  EXPECT_EQ(mainMessageText(), " Sunflower Plot Matrix SV: this workspace is not available yet");
   EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
   gCubeFilePath.clear();
 }

@@ -62,18 +62,6 @@ bool form090InDataAreaReach(float x, float y) {
          y <= gDataAreaBottom + 30;
 }
 
-// The pointer over the box: sizing arrows on an edge or corner, the move cross inside.
-int form090Pointer(int16_t mode) {
-  switch (mode) {
-    case 1: case 3: return 7;   // north-south
-    case 2: case 4: return 9;   // west-east
-    case 5: case 7: return 6;   // north-east, south-west
-    case 6: case 8: return 8;   // north-west, south-east
-    case 9: return 5;           // move
-    default: return 0;
-  }
-}
-
 void form090PlaceBrush(Form090& w) {
   w.Brush->Move(int(gBrushBox.Left), int(gBrushBox.Top), int(gBrushBox.Width),
                 int(gBrushBox.Height));
@@ -212,7 +200,7 @@ void Form090::Pic1_MouseDown(int button, int, float x, float y) {
 
 void Form090::Pic1_MouseMove(int, int, float x, float y) {
   if (Brush->Visible() && gBoxDragMode == 0)
-    Pic1->setMousePointer(form090Pointer(selectionBoxModeAt(gBrushBox, x, y)));
+    Pic1->setMousePointer(selectionBoxPointer(selectionBoxModeAt(gBrushBox, x, y)));
   if (gBrushDragArmed != 0 && gBoxDragMode != 0) {
     if (gBoxDragMode == 9) DragBox(x, y);
     else DragEdge(x, y);

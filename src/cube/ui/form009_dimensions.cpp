@@ -26,9 +26,6 @@
 #include "shell/ui/help_windows.h"
 #include "platform/runtime/colour_names.h"
 
-void (*gShowDimensionDependencies)() = nullptr;
-int16_t gDimensionToRemove = 0;
-
 namespace {
 
 // W10 is refilled only where it is loaded: W9 also lives without it.

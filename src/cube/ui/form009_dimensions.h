@@ -8,6 +8,9 @@
 
 #include "platform/forms/form.h"
 #include "shell/ui/window_parts.h"
+// The Remove button asks gShowDimensionDependencies for gDimensionToRemove.
+#include "subsets/dimension_dependencies.h"
+#include "subsets/dimension_removal.h"
 
 class Label;
 class ListGrid;
@@ -47,9 +50,3 @@ constexpr const char* kForm009Caption = " W9  Dimensions";
 
 // Sets W9 up for gSelectedDimension, or shows " No Dimensions" / " No Cube currently selected".
 void m007InitForm009();
-
-// The removal of a dimension, asked of the dependencies window: prepares it for
-// gDimensionToRemove, shows it modally and leaves gDialogResult 0 when the dimension was removed,
-// 1 when not. Unset, nothing is removed.
-extern void (*gShowDimensionDependencies)();
-extern int16_t gDimensionToRemove;   // the dimension the dependencies window is asked about

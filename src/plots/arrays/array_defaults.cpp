@@ -8,6 +8,7 @@
 #include "plots/arrays/separation_array.h"
 #include "plots/arrays/subset_array.h"
 #include "shell/error_state.h"
+#include "subsets/dimension_removal.h"
 
 int16_t gDimensionArrayCount = 1;  // one cell until a cube's block is read
 HeaderArray<int16_t, 9> gDimensionArrayDimensions;
@@ -135,11 +136,17 @@ void arrayCopySettings(const CubeHeaderRecord& h) {
   subsetArrayWorkingCopies(h);
 }
 
+// The Dimension Array's cells follow the header's renumbered dimensions.
+void dimensionArrayFollowsHeader(const CubeHeaderRecord& h) {
+  gDimensionArrayDimensions = h.DimensionArrayDimensions;
+}
+
 }  // namespace
 
 void installArrays() {
   gDimensionArrayDimensions(1) = 1;  // the start's one cell shows dimension 1
   installSeparationArrayDrawing();
+  gDimensionNumbersLowered = &dimensionArrayFollowsHeader;
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;
   row.copySettings = &arrayCopySettings;

@@ -20,8 +20,10 @@
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
+#include "subsets/dimension_removal.h"
 #include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form152_subsets_svm.h"
+#include "subsets/ui/form149_dependencies.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "workspaces/sv_procedures.h"
 
@@ -90,6 +92,7 @@ void installSubsetWindows() {
   gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
   gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
   gSubsetDeletedProcedure = &m031AfterSubsetDeleted;
+  gShowDimensionDependencies = &m025ShowForm149;
   registerSubsetsSVProcedures();
 }
 

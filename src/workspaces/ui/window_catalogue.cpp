@@ -52,6 +52,10 @@
 #include "plots/arrays/ui/form187_subset_array_sv.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/magnify/ui/form092_base_measure.h"
+#include "plots/magnify/ui/form100_magnification_svm.h"
+#include "plots/magnify/ui/form101_scatter_plot.h"
+#include "plots/magnify/ui/form166_defined_range.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -110,6 +114,7 @@
 #include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form126_confirm_create.h"
+#include "subsets/ui/form149_dependencies.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -118,6 +123,7 @@
 #include "subsets/ui/form157_define_measure_predicate.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form182_create_index_set.h"
 #include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/form163_change_measure_predicate.h"
 #include "subsets/ui/form164_change_dimension_predicate.h"
@@ -211,10 +217,14 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
+    WindowCatalogueRow{92, &loadForm<Form092>},
+    WindowCatalogueRow{93, &loadForm<Form093>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{98, &loadForm<Form098>},
     WindowCatalogueRow{99, &loadForm<Form099>},
+    WindowCatalogueRow{100, &loadForm<Form100>},
+    WindowCatalogueRow{101, &loadForm<Form101>},
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
@@ -235,6 +245,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{147, &loadForm<Form147>},
+    WindowCatalogueRow{149, &loadForm<Form149>},
     WindowCatalogueRow{150, &loadForm<Form150>},
     WindowCatalogueRow{151, &loadForm<Form151>},
     WindowCatalogueRow{152, &loadForm<Form152>},
@@ -249,6 +260,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{163, &loadForm<Form163>},
     WindowCatalogueRow{164, &loadForm<Form164>},
     WindowCatalogueRow{165, &loadForm<Form165>},
+    WindowCatalogueRow{166, &loadForm<Form166>},
     WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{168, &loadForm<Form168>},
     WindowCatalogueRow{170, &loadForm<Form170>},
@@ -260,6 +272,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{177, &loadForm<Form177>},
     WindowCatalogueRow{178, &loadForm<Form178>},
     WindowCatalogueRow{179, &loadForm<Form179>},
+    WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{187, &loadForm<Form187>},

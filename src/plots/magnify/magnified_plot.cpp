@@ -1,0 +1,81 @@
+#include "plots/magnify/magnified_plot.h"
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "plots/magnify/magnify_box.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+namespace {
+int16_t magnifyReversedOf(int16_t measure) {
+  return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
+}
+
+// Nothing of an earlier plot may answer a click or map a box once the picture no longer shows it.
+void forgetMagnifiedPlot() {
+  gMagnifiedPlot.Shown = false;
+  gPlotPointCount = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+}
+}  // namespace
+
+bool m019LockedInitForm101(DrawingTarget& target) {
+  gCurrentProcName = "m019LockedInitForm101";
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Scatter Plot");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  int16_t subset = gCube.Header.ActiveSubset;
+  m013BuildRecordNoArrayDirect(subset);
+  if (gActiveRecordCount == 0) {
+    // The last plot must not stand under the header of a subset that has no records.
+    forgetMagnifiedPlot();
+    target.Cls();
+    m009SetFontName(target, "Arial");
+    m009SetFontSize(target, 9);
+    m009SetFontBold(target, true);
+    m009SetForeColor(target, 0);
+    m009DrawText(target, 90, 90, " This subset has NO records", 0);
+    return false;
+  }
+  if (gBaseVertical != 0) {
+    gPlotXMeasure = gFixedMeasure;
+    gPlotYMeasure = gBaseMeasure;
+  } else {
+    gPlotXMeasure = gBaseMeasure;
+    gPlotYMeasure = gFixedMeasure;
+  }
+  gPlotXReversed = magnifyReversedOf(gPlotXMeasure);
+  gPlotYReversed = magnifyReversedOf(gPlotYMeasure);
+  m018GetSeparationData(gSeparationDimension);
+  m013BuildDataArrays(0);
+  if (gCancelRequested == 1) {
+    // The picture keeps an older plot, whose ranges the new arrays no longer describe.
+    forgetMagnifiedPlot();
+    return false;
+  }
+  target.Cls();
+  m008DrawPlotFrame(target);
+  MagnifiedPlot& p = gMagnifiedPlot;
+  p.Shown = true;
+  p.BaseMeasure = gBaseMeasure;
+  p.FixedMeasure = gFixedMeasure;
+  p.BaseVertical = gBaseVertical != 0 ? 1 : 0;
+  p.XMeasure = gPlotXMeasure;
+  p.YMeasure = gPlotYMeasure;
+  p.Area = {gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, gDataAreaWidth, gDataAreaHeight};
+  p.Axes = {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, gPlotXReversed, gPlotYReversed};
+  p.Pixel = gTwipsPerPixel;
+  return true;
+}

@@ -1,0 +1,230 @@
+#include "plots/magnify/ui/form101_scatter_plot.h"
+
+#include "brushing/brush_box.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/magnify/magnified_plot.h"
+#include "plots/magnify/magnify_box.h"
+#include "plots/magnify/ui/form100_magnification_svm.h"
+#include "plots/magnify/ui/form166_defined_range.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/plot_data_arrays.h"
+
+namespace {
+std::unique_ptr<ShapeControl> form101Marker(QWidget* c, int32_t colour, int width) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(3);
+  m->setBorderColor(colour);
+  m->setBorderWidth(width);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
+void form101PlaceBox(Form101& w) {
+  w.Box->Move(int(gMagnifyBox.Left), int(gMagnifyBox.Top), int(gMagnifyBox.Width),
+              int(gMagnifyBox.Height));
+}
+
+bool form101InDataAreaReach(float x, float y) {
+  const BoxDataArea& a = gMagnifiedPlot.Area;
+  return x >= a.Left - 30 && x <= a.Right + 30 && y >= a.Top - 30 && y <= a.Bottom + 30;
+}
+}  // namespace
+
+Form101::Form101()
+    : Form(101, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm101Caption);
+  Move(3240, 120, 7080, 7875);
+  QWidget* c = client();
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  HelpButton = newButton(c, "", "?", 6480, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, 555, 6840, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 6720, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  Marker = form101Marker(Pic1->widget(), 0x404040, 5);
+  InnerMarker = form101Marker(Pic1->widget(), 0x00FFFF, 3);
+  Box = std::make_unique<ShapeControl>(Pic1->widget());
+  Box->setShape(0);
+  Box->setBorderWidth(3);
+  Box->setDrawMode(6);  // inverts the plot beneath: visible on any colour, gone when hidden
+  Box->setVisible(false);
+
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+  Pic1->onMouseMove = [this](int b, int s, float x, float y) { Pic1_MouseMove(b, s, x, y); };
+  Pic1->onMouseUp = [this](int b, int s, float x, float y) { Pic1_MouseUp(b, s, x, y); };
+}
+
+Form101::~Form101() = default;
+
+void Form101::Form_Load() {
+  m_widthOffset = Width() - ScaleWidth() + 120;
+  m_heightOffset = Height() - ScaleHeight() + 630;
+  setSizeLimits(7080, 7875);
+}
+
+void Form101::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  try {
+    m008HideForm035();
+  } catch (...) {
+  }
+  const int panelWidth = Width() - m_widthOffset;
+  const int panelHeight = Height() - m_heightOffset;
+  if (panelWidth < 240 || panelHeight < 240) return;
+  gBasePanelWidth = float(panelWidth);
+  gBasePanelHeight = float(panelHeight);
+  BasePanel->Move(60, 555, panelWidth, panelHeight);
+  gPlotWidth = float(panelWidth - 120);
+  gPlotHeight = float(panelHeight - 120);
+  Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
+  HelpButton->setLeft(panelWidth + 60 - 375);
+  // The box stood on the old data area: it goes, and no new one can be started until a drawing
+  // gives the new data area and ranges.
+  Box->setVisible(false);
+  gBoxDragMode = 0;
+  m019DisableMagnifyButtons();
+  Pic1->Cls();
+  gMagnifiedPlot.Shown = false;
+  gPlotPointCount = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+  RefreshButton->setEnabled(true);
+  if (Visible()) RefreshButton->SetFocus();
+}
+
+void Form101::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", helpWindowToUnload(), [&] {
+    m019InitForm101();
+    m019InitForm166();
+    if (Form101* w = FormRegistry::findType<Form101>()) w->DummyButton->SetFocus();
+  });
+}
+
+void Form101::HelpButton_Click() { m001ShowHelpWindow(101, Caption()); }
+
+void Form101::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", helpWindowToUnload(), [&] {
+    if (Box->Visible()) {
+      // A shown box takes the press or lets it pass: no point or legend entry answers then.
+      grabSelectionBox(gMagnifyBox, x, y);
+      return;
+    }
+    if (!gMagnifiedPlot.Shown) return;
+    if (gLegendHeight != 0) {
+      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
+      if (entry != 0) {
+        m008HideForm035();
+        gSelectedSeparationSlot = entry;
+        m018PutSeparationData(gSeparationDimension);
+        m019InitForm101();
+        return;
+      }
+    }
+    if (!form101InDataAreaReach(x, y)) return;
+    int32_t record = 0;
+    m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
+    if (record != 0) m008ShowSelectedRecord(record);
+    else m008HideForm035();
+  });
+}
+
+void Form101::Pic1_MouseMove(int, int, float x, float y) {
+  if (!Box->Visible()) return;
+  if (gBoxDragMode == 0) Pic1->setMousePointer(selectionBoxPointer(selectionBoxModeAt(gMagnifyBox, x, y)));
+  else if (gBoxDragMode == 9) DragBox(x, y);
+  else DragEdge(x, y);
+}
+
+void Form101::Pic1_MouseUp(int, int, float x, float y) {
+  if (!Box->Visible() || gBoxDragMode == 0) return;
+  if (gBoxDragMode == 9) DragBox(x, y);
+  else DragEdge(x, y);
+  gBoxDragMode = 0;
+}
+
+void Form101::DragBox(float x, float y) {
+  dragSelectionBox(gMagnifyBox, gMagnifiedPlot.Area, gMagnifiedPlot.Pixel, x, y);
+  form101PlaceBox(*this);
+  m019InitForm166();
+}
+
+void Form101::DragEdge(float x, float y) {
+  dragSelectionBoxEdge(gMagnifyBox, gMagnifiedPlot.Area, gMagnifiedPlot.Pixel, x, y);
+  form101PlaceBox(*this);
+  m019InitForm166();
+}
+
+void m019InitForm101() {
+  gCurrentProcName = "m019InitForm101";
+  Form101& w = form<Form101>();
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  // The magnified plot runs over the cube's ranges (or the reduced ones), whatever the user chose
+  // for the other plots.
+  struct CubeScaleMode {
+    int16_t saved = gScaleMode;
+    CubeScaleMode() { gScaleMode = 0; }
+    ~CubeScaleMode() { gScaleMode = saved; }
+  } cubeScale;
+  m001ShowProcessing(opInitForm101);
+}
+
+void m019ShowMagnifyBox() {
+  Form101& w = form<Form101>();
+  form101PlaceBox(w);
+  w.Box->setVisible(true);
+}
+
+void m019HideMagnifyBox() {
+  if (Form101* w = FormRegistry::findType<Form101>()) w->Box->setVisible(false);
+  gBoxDragMode = 0;
+}
+
+bool magnifyBoxShown() {
+  Form101* w = FormRegistry::findType<Form101>();
+  return w && w->Box->Visible();
+}
+
+void installForm101() {
+  registerProcessingProcedure(opInitForm101, [] {
+    Form101& w = form<Form101>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    m019LockedInitForm101(*w.Pic1);
+    m019FollowMagnifiedPlot();
+  });
+  registerMarkerHider("Magnification", [] {
+    if (Form101* w = FormRegistry::findType<Form101>()) {
+      w->Marker->setVisible(false);
+      w->InnerMarker->setVisible(false);
+    }
+  });
+}

@@ -1,0 +1,18 @@
+#include "plots/magnify/ui/magnify_windows.h"
+
+#include "plots/magnify/ui/form092_base_measure.h"
+#include "plots/magnify/ui/form100_magnification_svm.h"
+#include "plots/magnify/ui/form101_scatter_plot.h"
+#include "plots/magnify/ui/form166_defined_range.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
+
+void installMagnificationWindows() {
+  installForm101();
+  registerSVProcedure("m019InitForm100", [] { m019InitForm100(); });
+  registerSVProcedure("m019InitForm092", [] { m019InitForm092(); });
+  registerSVProcedure("m019InitForm093", [] { m019InitForm093(); });
+  registerSVProcedure("m019InitForm101", [] { m019InitForm101(); });
+  registerSVProcedure("m019InitForm166", [] { m019InitForm166(); });
+  registerSVRedraw("Magnification", [] { m019InitForm101(); });
+}
