@@ -24,6 +24,8 @@
 #include "brushing/ui/form147_values.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
+#include "cube/open_cube.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -140,6 +142,20 @@ protected:
     CubeRecord c;
     readCubeFile(f, c);
     return c;
+  }
+
+  // What the in-place writes left in the file is what a whole write of the cube gives.
+  void expectFileAsWholeWrite() const {
+    const std::string path = m_folder + "/Sep.CUBE";
+    auto bytesOf = [&] {
+      std::ifstream in(path, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The settings lie where the record places them: the in-place path is the one taken.
+    EXPECT_TRUE(rewriteCubeSeparations(openCubeFile(), gCube));
+    const std::string inPlace = bytesOf();
+    saveWholeCube();
+    EXPECT_EQ(inPlace == bytesOf(), true);
   }
 
   static void selectRows(std::initializer_list<int> rows) {
@@ -282,6 +298,7 @@ TEST_F(SeparationSV, OrderValuesMovesPicksToTheFrontWithTheirColours) {
   EXPECT_TRUE(w.ResetButton->Enabled());
   EXPECT_FALSE(w.ApplyButton->Enabled());
   EXPECT_EQ(gOrderPickedCount, 0);
+  expectFileAsWholeWrite();
 }
 
 TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {
@@ -354,6 +371,7 @@ TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {
   w.Pic2_MouseDown(1, 0, 10, 10);
   EXPECT_EQ(gSeparationColourCodes(1), 101);
   EXPECT_GT(gPlotPointCount, 0);
+  expectFileAsWholeWrite();
   w.Move(120, 120, w.Width(), w.Height());
   EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w76.png").toStdString()));
 }
@@ -410,6 +428,7 @@ TEST_F(SeparationSV, DimensionsChooseAndClear) {
   EXPECT_EQ(gLegendHeight, 0);
   EXPECT_EQ(form<Form147>().List1->SelCount(), 0);
   EXPECT_FALSE(form<Form076>().SBox->Visible());
+  expectFileAsWholeWrite();
 }
 
 TEST_F(SeparationSV, LegendOthersEntryChoosesTheOthersButton) {
@@ -425,6 +444,7 @@ TEST_F(SeparationSV, LegendOthersEntryChoosesTheOthersButton) {
   EXPECT_EQ(gSelectedValueButton, 9);
   EXPECT_FALSE(form<Form076>().ButtonX[8]->Enabled());
   EXPECT_TRUE(form<Form076>().ButtonX[0]->Enabled());
+  expectFileAsWholeWrite();
 }
 
 TEST_F(SeparationSV, OperationDrawsOthersThenTheValuesWithTheSelectedOnTop) {
