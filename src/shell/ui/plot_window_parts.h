@@ -1,5 +1,5 @@
 #pragma once
-// The parts that the single-plot windows (W24, W25, W90, W101, W114) are built from: the white
+// The parts that the single-plot windows (W24, W25, W38, W90, W101, W114) are built from: the white
 // picture the plot is drawn on, framed by its 3-D base panel, and the hidden circle markers that
 // show a chosen point over the plot.
 
