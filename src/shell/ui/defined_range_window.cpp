@@ -56,7 +56,8 @@ void DefinedRangeWindow::showMeasureNames(int16_t baseMeasure, int16_t fixedMeas
   FixedMeasBar->setCaption(definedRangeMeasureName(fixedMeasure));
 }
 
-void DefinedRangeWindow::showBounds(float baseLow, float baseHigh, float fixedLow, float fixedHigh) {
+void DefinedRangeWindow::showBounds(float baseLow, float baseHigh, float fixedLow,
+                                    float fixedHigh) {
   BaseMinBar->setCaption(" MIN = " + definedRangeNumber(baseLow));
   BaseMaxBar->setCaption(" MAX = " + definedRangeNumber(baseHigh));
   FixedMinBar->setCaption(" MIN = " + definedRangeNumber(fixedLow));

@@ -92,7 +92,8 @@ void newHeaderOptions(QWidget* container, const HeaderOptionsPlace& place,
     insideOption = newSVManagerHeaderOption(*panel, "Header Inside Plot", 240, 225);
   } else {
     insideOption = newSVManagerHeaderOption(*panel, "Header Inside Plot", 0, 225);
-    outsideOption = newSVManagerHeaderOption(*panel, "Header Outside Plot", 240, place.outsideHeight);
+    outsideOption =
+        newSVManagerHeaderOption(*panel, "Header Outside Plot", 240, place.outsideHeight);
   }
 }
 

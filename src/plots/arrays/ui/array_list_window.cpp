@@ -6,7 +6,8 @@
 
 void newArrayListWindowParts(QWidget* container, const char* buttonCaption, int buttonWidth,
                              bool multiSelect, std::unique_ptr<PushButton>& button,
-                             std::unique_ptr<PushButton>& helpButton, std::unique_ptr<ListGrid>& list) {
+                             std::unique_ptr<PushButton>& helpButton,
+                             std::unique_ptr<ListGrid>& list) {
   button = newButton(container, "", buttonCaption, 60, 60, buttonWidth);
   helpButton = newButton(container, "", "?", 1725, 60, 375);
   list = std::make_unique<ListGrid>(container);

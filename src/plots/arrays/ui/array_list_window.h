@@ -11,6 +11,7 @@ class QWidget;
 // The command button (`buttonWidth` twips wide), "?" and the list, made in that order.
 void newArrayListWindowParts(QWidget* container, const char* buttonCaption, int buttonWidth,
                              bool multiSelect, std::unique_ptr<PushButton>& button,
-                             std::unique_ptr<PushButton>& helpButton, std::unique_ptr<ListGrid>& list);
+                             std::unique_ptr<PushButton>& helpButton,
+                             std::unique_ptr<ListGrid>& list);
 // The list takes the free `width` x `height` (twips) and "?" stays at its right edge.
 void fitArrayListWindow(ListGrid& list, PushButton& helpButton, int width, int height);
