@@ -28,21 +28,12 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 
 namespace {
 bool gForm090BoxFollowsDrawing = false;  // a resize left the box's bounds for the next drawing
-
-std::unique_ptr<ShapeControl> form090Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
 
 BoxDataArea form090DataArea() {
   return {gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, gDataAreaWidth,
@@ -87,16 +78,9 @@ Form090::Form090()
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
   StatusBar = newBar(c, "StatusBar", 60, 540, 6840, 225);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 855, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  Marker = form090Marker(Pic1->widget(), 0x404040, 5);
-  InnerMarker = form090Marker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotPicture(c, 855, 6840, 6840, BasePanel, Pic1);
+  Marker = newPointMarker(Pic1->widget(), 0x404040, 5);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
   Brush = std::make_unique<ShapeControl>(Pic1->widget());
   Brush->setShape(0);
   Brush->setBorderWidth(3);

@@ -38,8 +38,6 @@ public:
   // Button looks, the header option of the stored placement, and the list of the shapes offered
   // for `count` cells with `layout` selected; all without firing the handlers.
   void fill(bool headerInside, int16_t count, int16_t layout);
-  // The look of a clicked header option (focus away, the chosen one yellow on black).
-  void markHeader(bool inside);
 
 protected:
   ArraySVManager(int number, const std::string& title, const std::string& helpCaption);

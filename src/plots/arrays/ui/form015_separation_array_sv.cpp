@@ -21,16 +21,8 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
-
-namespace {
-void markHeaderChoice(Option3D& chosen, Option3D& other) {
-  other.setBackColor(SystemColour::ButtonFace);
-  other.setForeColor(SystemColour::ButtonText);
-  chosen.setBackColor(0);
-  chosen.setForeColor(kYellow);
-}
-}  // namespace
 
 Form015::Form015()
     : Form(15, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
@@ -38,25 +30,11 @@ Form015::Form015()
   setCaption(kForm015Caption);
   Move(0, 0, 2868, 3420);
   QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W15  Separation Array SVm");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(0xFFFFFF);
-  Label1->Move(0, 0, 2880, 255);
+  Label1 = newSVManagerTitle(c, " W15  Separation Array SVm");
   DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
-  SSPanel1 = std::make_unique<Panel3D>(c);
-  SSPanel1->Move(60, 840, 2745, 510);
-  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 0, 2745, 225);
-  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  InsideOption->Move(0, 240, 2745, 225);
+  DummyButton = newSVManagerDummy(c, 330);
+  newHeaderOptions(c, {.top = 840, .outsideFirst = true}, SSPanel1, InsideOption, OutsideOption);
   StatusBar = newBar(c, "StatusBar", 60, 1425, 2745, 255);
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 1740, 2745, 1560);
@@ -80,16 +58,13 @@ void Form015::InsideOption_Click() { headerOption(true); }
 void Form015::OutsideOption_Click() { headerOption(false); }
 
 void Form015::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    DummyButton->SetFocus();
-    if (inside) markHeaderChoice(*InsideOption, *OutsideOption);
-    else markHeaderChoice(*OutsideOption, *InsideOption);
-    gCube.Header.SeparationArrayHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m033LayoutForm162();
-    m033InitForm162();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.SeparationArrayHeaderInside,
+                         .redraw = [] { m033LayoutForm162(); m033InitForm162(); }},
+                        inside);
 }
 
 void Form015::List1_Click() {
@@ -113,20 +88,8 @@ void m033InitForm015() {
   Form015& w = form<Form015>();
   m001StyleButton5(*w.DisplayButton);
   m001StyleButton6(*w.HelpButton);
-  {
-    SuppressEvents quiet;
-    w.OutsideOption->setBackColor(SystemColour::ButtonFace);
-    w.OutsideOption->setForeColor(SystemColour::ButtonText);
-    w.InsideOption->setBackColor(SystemColour::ButtonFace);
-    w.InsideOption->setForeColor(SystemColour::ButtonText);
-    if (gCube.Header.SeparationArrayHeaderInside == 1) {
-      w.InsideOption->setValue(true);
-      markHeaderChoice(*w.InsideOption, *w.OutsideOption);
-    } else {
-      w.OutsideOption->setValue(true);
-      markHeaderChoice(*w.OutsideOption, *w.InsideOption);
-    }
-  }
+  m017ShowHeaderChoice(*w.InsideOption, *w.OutsideOption,
+                       gCube.Header.SeparationArrayHeaderInside == 1);
   if (gDimensionCount > 0) m033GetSepArrayData(gSeparationDimension);
   m040BuildArrayChoices(gSepArrayCellCount);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(gSepArrayCellCount, "#0") + " cells . . .");

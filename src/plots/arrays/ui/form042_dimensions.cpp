@@ -10,6 +10,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/separation_array.h"
+#include "plots/arrays/ui/array_list_window.h"
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form162_separation_array.h"
@@ -26,10 +27,7 @@ Form042::Form042()
   setCaption(kForm042Caption);
   Move(3240, 120, 2220, 3135);
   QWidget* c = client();
-  SeparatedButton = newButton(c, "", "Se&parated", 60, 60, 1095);
-  HelpButton = newButton(c, "", "?", 1725, 60, 375);
-  List1 = std::make_unique<ListGrid>(c);
-  List1->Move(60, 540, 2040, 2175);
+  newArrayListWindowParts(c, "Se&parated", 1095, false, SeparatedButton, HelpButton, List1);
   SeparatedButton->Click = [this] { SeparatedButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
   List1->Click = [this] { List1_Click(); };
@@ -43,8 +41,7 @@ void Form042::Form_Resize() {
   if (gSuppressEvents == 1) return;
   int w = 0, h = 0;
   if (!freeSize(*this, 120, 615, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  HelpButton->setLeft(w + 60 - 375);
+  fitArrayListWindow(*List1, *HelpButton, w, h);
 }
 
 void Form042::HelpButton_Click() { m001ShowHelpWindow(42, Caption()); }

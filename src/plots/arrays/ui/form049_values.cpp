@@ -9,6 +9,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/separation_array.h"
+#include "plots/arrays/ui/array_list_window.h"
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 #include "plots/arrays/ui/form042_dimensions.h"
 #include "plots/arrays/ui/form162_separation_array.h"
@@ -31,11 +32,7 @@ Form049::Form049()
   setCaption(kForm049Caption);
   Move(3240, 3495, 2220, 3135);
   QWidget* c = client();
-  PlotButton = newButton(c, "", "&Plot", 60, 60, 795);
-  HelpButton = newButton(c, "", "?", 1725, 60, 375);
-  List1 = std::make_unique<ListGrid>(c);
-  List1->setMultiSelect(true);
-  List1->Move(60, 540, 2040, 2175);
+  newArrayListWindowParts(c, "&Plot", 795, true, PlotButton, HelpButton, List1);
   PlotButton->Click = [this] { PlotButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
   List1->Click = [this] { List1_Click(); };
@@ -49,8 +46,7 @@ void Form049::Form_Resize() {
   if (gSuppressEvents == 1) return;
   int w = 0, h = 0;
   if (!freeSize(*this, 120, 615, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  HelpButton->setLeft(w + 60 - 375);
+  fitArrayListWindow(*List1, *HelpButton, w, h);
 }
 
 void Form049::HelpButton_Click() { m001ShowHelpWindow(49, Caption()); }

@@ -11,6 +11,7 @@
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/sv_manager_panels.h"
 
 int16_t gDimensionArrayChoiceCount = 0;
 
@@ -20,14 +21,13 @@ void Form167::InsideOption_Click() { headerOption(true); }
 void Form167::OutsideOption_Click() { headerOption(false); }
 
 void Form167::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    markHeader(inside);
-    gCube.Header.DimensionArrayHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m034ResizeForm171();
-    m034InitForm171();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.DimensionArrayHeaderInside,
+                         .redraw = [] { m034ResizeForm171(); m034InitForm171(); }},
+                        inside);
 }
 
 void Form167::List1_Click() {

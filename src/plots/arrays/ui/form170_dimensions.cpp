@@ -9,6 +9,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/dimension_array.h"
+#include "plots/arrays/ui/array_list_window.h"
 #include "plots/arrays/ui/form167_dimension_array_sv.h"
 #include "plots/arrays/ui/form171_dimension_array.h"
 #include "shell/error_state.h"
@@ -31,11 +32,7 @@ Form170::Form170()
   setCaption(kForm170Caption);
   Move(2940, 120, 2220, 3135);
   QWidget* c = client();
-  PlotButton = newButton(c, "", "&Plot", 60, 60, 975);
-  HelpButton = newButton(c, "", "?", 1725, 60, 375);
-  List1 = std::make_unique<ListGrid>(c);
-  List1->setMultiSelect(true);
-  List1->Move(60, 540, 2040, 2175);
+  newArrayListWindowParts(c, "&Plot", 975, true, PlotButton, HelpButton, List1);
   PlotButton->Click = [this] { PlotButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
   List1->Click = [this] { List1_Click(); };
@@ -53,8 +50,7 @@ void Form170::Form_Resize() {
   if (gSuppressEvents == 1) return;
   const int w = Width() - m_extraWidth, h = Height() - m_extraHeight;
   if (w <= 0 || h <= 0) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  HelpButton->setLeft(w + 60 - 375);
+  fitArrayListWindow(*List1, *HelpButton, w, h);
 }
 
 void Form170::HelpButton_Click() { m001ShowHelpWindow(170, Caption()); }

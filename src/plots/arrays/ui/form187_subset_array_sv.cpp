@@ -11,6 +11,7 @@
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/sv_manager_panels.h"
 
 Form187::Form187() : ArraySVManager(187, " W187  Subset Array SVm", " W187  Subset Array SV") {}
 
@@ -18,14 +19,13 @@ void Form187::InsideOption_Click() { headerOption(true); }
 void Form187::OutsideOption_Click() { headerOption(false); }
 
 void Form187::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    markHeader(inside);
-    gCube.Header.SubsetArrayHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m040ResizeForm190();
-    m040InitForm190();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.SubsetArrayHeaderInside,
+                         .redraw = [] { m040ResizeForm190(); m040InitForm190(); }},
+                        inside);
 }
 
 void Form187::List1_Click() {

@@ -24,20 +24,11 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 
 namespace {
-std::unique_ptr<ShapeControl> form101Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 void form101PlaceBox(Form101& w) {
   w.Box->Move(int(gMagnifyBox.Left), int(gMagnifyBox.Top), int(gMagnifyBox.Width),
               int(gMagnifyBox.Height));
@@ -58,16 +49,9 @@ Form101::Form101()
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  Marker = form101Marker(Pic1->widget(), 0x404040, 5);
-  InnerMarker = form101Marker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  Marker = newPointMarker(Pic1->widget(), 0x404040, 5);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
   Box = std::make_unique<ShapeControl>(Pic1->widget());
   Box->setShape(0);
   Box->setBorderWidth(3);

@@ -2,26 +2,12 @@
 // W166 Defined Range: the base and fixed measure and the ranges that the magnification box
 // covers, following every drag; without a box, the ranges the plot runs over now.
 
-#include <memory>
+#include "shell/ui/defined_range_window.h"
 
-#include "platform/forms/form.h"
-
-class Label;
-class Panel3D;
-
-class Form166 : public Form {
+class Form166 : public DefinedRangeWindow {
 public:
   Form166();
   ~Form166() override;
-
-  std::unique_ptr<Label> BaseLabel;
-  std::unique_ptr<Label> FixedLabel;
-  std::unique_ptr<Panel3D> BaseMeasBar;
-  std::unique_ptr<Panel3D> BaseMinBar;
-  std::unique_ptr<Panel3D> BaseMaxBar;
-  std::unique_ptr<Panel3D> FixedMeasBar;
-  std::unique_ptr<Panel3D> FixedMinBar;
-  std::unique_ptr<Panel3D> FixedMaxBar;
 };
 
 constexpr const char* kForm166Caption = " W166  Defined Range";

@@ -24,25 +24,11 @@ Form072::Form072()
   setCaption(kForm072Caption);
   Move(0, 0, 2868, 2832);
   QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W72  Scatter Plot Matrix SVm");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(0xFFFFFF);
-  Label1->Move(0, 0, 2880, 255);
+  Label1 = newSVManagerTitle(c, " W72  Scatter Plot Matrix SVm");
   DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 900, 795);
-  SSPanel1 = std::make_unique<Panel3D>(c);
-  SSPanel1->Move(60, 900, 2745, 510);
-  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  InsideOption->Move(0, 0, 2745, 225);
-  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 240, 2745, 225);
+  DummyButton = newSVManagerDummy(c, 900);
+  newHeaderOptions(c, {.top = 900}, SSPanel1, InsideOption, OutsideOption);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -60,18 +46,13 @@ void Form072::InsideOption_Click() { headerOption(true); }
 void Form072::OutsideOption_Click() { headerOption(false); }
 
 void Form072::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    DummyButton->SetFocus();
-    Option3D& other = inside ? *OutsideOption : *InsideOption;
-    other.setBackColor(SystemColour::ButtonFace);
-    other.setForeColor(SystemColour::ButtonText);
-    m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
-    gCube.Header.ScatterMatrixHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m011ResizeForm038();
-    m011InitForm038();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.ScatterMatrixHeaderInside,
+                         .redraw = [] { m011ResizeForm038(); m011InitForm038(); }},
+                        inside);
 }
 
 void m017InitForm072() {

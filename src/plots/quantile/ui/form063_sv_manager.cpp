@@ -48,12 +48,7 @@ Form063::Form063()
   setCaption(kForm063Caption);
   Move(0, 0, 2868, 4128);
   QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W63  Single Quantile Plot SVm");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(0xFFFFFF);
-  Label1->Move(0, 0, 2880, 255);
+  Label1 = newSVManagerTitle(c, " W63  Single Quantile Plot SVm");
   DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
   BasedButton = newButton(c, "", "&Based", 60, 960, 975);
@@ -76,7 +71,7 @@ Form063::Form063()
   IntervalsButton->setToolTipText(
       "Toggle to highlight intervals on quantile plot that correspond to bars on histogram ");
   RangeButton = newButton(c, "", "&Range", 60, 3660, 975);
-  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
+  DummyButton = newSVManagerDummy(c, 330);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };

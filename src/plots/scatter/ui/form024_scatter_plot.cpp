@@ -26,6 +26,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 
@@ -35,16 +36,6 @@ float gBasePanelWidth = 0;
 float gBasePanelHeight = 0;
 
 namespace {
-std::unique_ptr<ShapeControl> marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 bool headerInside() { return gCube.Header.SingleScatterHeaderInside != 0; }
 }  // namespace
 
@@ -64,16 +55,9 @@ Form024::Form024()
   Pic2->Move(60, 555, 6840, 450);
   Pic2->setFillStyle(0);  // the header's boxes are filled
   Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  InnerMarker = marker(Pic1->widget(), 0x00FFFF, 3);
-  Marker = marker(Pic1->widget(), 0, 5);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   MetafileButton->Click = [this] { MetafileButton_Click(); };

@@ -25,22 +25,13 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 float gForm025BorderWidth = 0;
 float gForm025BorderHeight = 0;
 
 namespace {
-std::unique_ptr<ShapeControl> form025Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 void hideForm025Markers() {
   if (Form025* w = FormRegistry::findType<Form025>()) {
     w->Marker->setVisible(false);
@@ -65,16 +56,9 @@ Form025::Form025()
   Pic2->setBackColor(0xFFFFFF);
   Pic2->setFillStyle(0);  // the header's boxes are filled
   Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 7440, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 7320, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  InnerMarker = form025Marker(Pic1->widget(), 0x00FFFF, 3);
-  Marker = form025Marker(Pic1->widget(), 0, 5);
+  newPlotPicture(c, 555, 7440, 6840, BasePanel, Pic1);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   MetafileButton->Click = [this] { MetafileButton_Click(); };

@@ -18,41 +18,17 @@
 #include "shell/ui/window_parts.h"
 #include "platform/runtime/colour_names.h"
 
-namespace {
-
-void markChosen(Option3D& chosen, Option3D& other) {
-  other.setBackColor(SystemColour::ButtonFace);
-  other.setForeColor(SystemColour::ButtonText);
-  chosen.setBackColor(0);
-  chosen.setForeColor(kYellow);
-}
-}  // namespace
-
 Form070::Form070()
     : Form(70, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
                          .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm070Caption);
   Move(0, 0, 2868, 2832);
   QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W70   Single Scatter Plot SVm");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(0xFFFFFF);
-  Label1->Move(0, 0, 2880, 255);
+  Label1 = newSVManagerTitle(c, " W70   Single Scatter Plot SVm");
   DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
-  SSPanel1 = std::make_unique<Panel3D>(c);
-  SSPanel1->Move(60, 900, 2745, 510);
-  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  InsideOption->Move(0, 0, 2745, 225);
-  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 240, 2745, 225);
+  DummyButton = newSVManagerDummy(c, 330);
+  newHeaderOptions(c, {.top = 900}, SSPanel1, InsideOption, OutsideOption);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -70,16 +46,13 @@ void Form070::InsideOption_Click() { headerOption(true); }
 void Form070::OutsideOption_Click() { headerOption(false); }
 
 void Form070::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    DummyButton->SetFocus();
-    if (inside) markChosen(*InsideOption, *OutsideOption);
-    else markChosen(*OutsideOption, *InsideOption);
-    gCube.Header.SingleScatterHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m008ResizeForm024();
-    m008InitForm024();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.SingleScatterHeaderInside,
+                         .redraw = [] { m008ResizeForm024(); m008InitForm024(); }},
+                        inside);
 }
 
 void m017InitForm070() {

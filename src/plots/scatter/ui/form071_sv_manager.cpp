@@ -27,13 +27,6 @@
 #include "workspaces/ui/sv_window_list.h"
 
 namespace {
-void markForm071Option(Option3D& chosen, Option3D& other) {
-  other.setBackColor(SystemColour::ButtonFace);
-  other.setForeColor(SystemColour::ButtonText);
-  chosen.setBackColor(0);
-  chosen.setForeColor(kYellow);
-}
-
 // The windows of the mode that goes keep their rectangles in their own slots.
 void storeAndUnloadForm071Windows(std::initializer_list<int> windows) {
   for (int n : windows) {
@@ -74,27 +67,13 @@ Form071::Form071()
   setCaption(kForm071Caption);
   Move(0, 0, 2868, 2832);
   QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W71  Double Scatter Plot SVm");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(0xFFFFFF);
-  Label1->Move(0, 0, 2880, 255);
+  Label1 = newSVManagerTitle(c, " W71  Double Scatter Plot SVm");
   DisplayButton = newButton(c, "", "&Display", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
   BasedButton = newButton(c, "", "&Based", 60, 960, 975);
   FreeButton = newButton(c, "", "&Free", 1140, 960, 975);
-  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
-  SSPanel1 = std::make_unique<Panel3D>(c);
-  SSPanel1->Move(60, 1620, 2745, 510);
-  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  InsideOption->Move(0, 0, 2745, 225);
-  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 240, 2745, 195);
+  DummyButton = newSVManagerDummy(c, 330);
+  newHeaderOptions(c, {.top = 1620, .outsideHeight = 195}, SSPanel1, InsideOption, OutsideOption);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -142,16 +121,13 @@ void Form071::InsideOption_Click() { headerOption(true); }
 void Form071::OutsideOption_Click() { headerOption(false); }
 
 void Form071::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    DummyButton->SetFocus();
-    if (inside) markForm071Option(*InsideOption, *OutsideOption);
-    else markForm071Option(*OutsideOption, *InsideOption);
-    gCube.Header.DoubleScatterHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m010ResizeForm025();
-    m010InitForm025();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.DoubleScatterHeaderInside,
+                         .redraw = [] { m010ResizeForm025(); m010InitForm025(); }},
+                        inside);
 }
 
 void m017InitForm071() {

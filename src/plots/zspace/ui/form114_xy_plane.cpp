@@ -27,6 +27,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view_inputs.h"
@@ -35,16 +36,6 @@ float gForm114HeightMargin = 0;
 float gForm114WidthMargin = 0;
 
 namespace {
-std::unique_ptr<ShapeControl> form114Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 std::unique_ptr<OptionButton> form114Option(QWidget* c, const char* caption, int top) {
   auto o = std::make_unique<OptionButton>(c);
   o->setCaption(caption);
@@ -75,16 +66,9 @@ Form114::Form114()
   Pic2->setBackColor(0xFFFFFF);
   Pic2->setFillStyle(0);  // the header's boxes are filled
   Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 855, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  InnerMarker = form114Marker(Pic1->widget(), 0x00FFFF, 3);
-  Marker = form114Marker(Pic1->widget(), 0, 5);
+  newPlotPicture(c, 855, 6840, 6840, BasePanel, Pic1);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   for (int i = 0; i < 2; ++i) FX[size_t(i)]->Click = [this, i] { FX_Click(i); };
   RefreshButton->Click = [this] { RefreshButton_Click(); };

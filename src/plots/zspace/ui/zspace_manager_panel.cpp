@@ -18,6 +18,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
 #include "workspaces/ui/sv_lifecycle.h"
@@ -36,13 +37,6 @@ std::unique_ptr<Label> zManagerLabel(QWidget* c, const char* caption, int left, 
 std::string zMeasureName(int16_t m) { return gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string(); }
 }  // namespace
 
-void zSpaceMarkHeaderChoice(Option3D& chosen, Option3D& other) {
-  other.setBackColor(SystemColour::ButtonFace);
-  other.setForeColor(SystemColour::ButtonText);
-  chosen.setBackColor(0);
-  chosen.setForeColor(kYellow);
-}
-
 void zSpaceRestartInPlace(bool sliceArraySV) {
   saveCubeHeader();
   gZIntervalsStale = 1;
@@ -59,12 +53,7 @@ ZSpaceManagerPanel::ZSpaceManagerPanel(int windowNumber, const char* title, int 
   setCaption(" ");
   Move(0, 0, 2868, height);
   QWidget* c = client();
-  Label2 = std::make_unique<Label>(c);
-  Label2->setFont(plainFont("Arial", 9));
-  Label2->setCaption(title);
-  Label2->setBackColor(0x808080);
-  Label2->setForeColor(0xFFFFFF);
-  Label2->Move(0, 0, 2880, 255);
+  Label2 = newSVManagerTitle(c, title);
   StatusBar1 = newBar(c, "StatusBar1", 60, 330, 2745);
   StatusBar2 = newBar(c, "StatusBar2", 60, 585, 2745);
   StatusBar3 = newBar(c, "StatusBar3", 60, 840, 2745);
@@ -80,17 +69,8 @@ ZSpaceManagerPanel::ZSpaceManagerPanel(int windowNumber, const char* title, int 
   Label5 = zManagerLabel(c, "Interchange X and Y", 540, 2700, 2265);
   ThreeDButton = newButton(c, "", "3&D Plot", 60, 3120, 975);
   DisplayButton = newButton(c, "", "&Display", 1095, 3120, 975);
-  DummyButton = newButton(c, "", "Dummy", -2000, 3120, 795);
-  SSPanel1 = std::make_unique<Panel3D>(c);
-  SSPanel1->Move(60, 3600, 2745, 510);
-  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 0, 2745, 225);
-  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  InsideOption->Move(0, 240, 2745, 225);
+  DummyButton = newSVManagerDummy(c, 3120);
+  newHeaderOptions(c, {.top = 3600, .outsideFirst = true}, SSPanel1, InsideOption, OutsideOption);
 
   BasedButton->Click = [this] { BasedButton_Click(); };
   LocalButton->Click = [this] { LocalButton_Click(); };
@@ -112,20 +92,7 @@ void ZSpaceManagerPanel::fillPanel() {
   m001StyleButton1(*BasedButton);
   m001StyleButton1(*LocalButton);
   m001StyleButton6(*HelpButton);
-  {
-    SuppressEvents quiet;
-    OutsideOption->setBackColor(SystemColour::ButtonFace);
-    OutsideOption->setForeColor(SystemColour::ButtonText);
-    InsideOption->setBackColor(SystemColour::ButtonFace);
-    InsideOption->setForeColor(SystemColour::ButtonText);
-    if (headerInsideField() == 1) {
-      InsideOption->setValue(true);
-      zSpaceMarkHeaderChoice(*InsideOption, *OutsideOption);
-    } else {
-      OutsideOption->setValue(true);
-      zSpaceMarkHeaderChoice(*OutsideOption, *InsideOption);
-    }
-  }
+  m017ShowHeaderChoice(*InsideOption, *OutsideOption, headerInsideField() == 1);
   BasedButton->setEnabled(gZSpaceMeasureMode == 1);
   LocalButton->setEnabled(gZSpaceMeasureMode == 0);
   m001StyleButton5(*ZXButton);
@@ -194,15 +161,13 @@ void ZSpaceManagerPanel::InsideOption_Click() { headerOption(true); }
 void ZSpaceManagerPanel::OutsideOption_Click() { headerOption(false); }
 
 void ZSpaceManagerPanel::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    DummyButton->SetFocus();
-    if (inside) zSpaceMarkHeaderChoice(*InsideOption, *OutsideOption);
-    else zSpaceMarkHeaderChoice(*OutsideOption, *InsideOption);
-    headerInsideField() = inside ? 1 : 0;
-    saveCubeHeader();
-    relayOutPlot();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &headerInsideField(),
+                         .redraw = [this] { relayOutPlot(); }},
+                        inside);
 }
 
 void zSpaceEnableThreeDButtons() {

@@ -49,8 +49,6 @@ private:
   void headerOption(bool inside);
 };
 
-// The chosen header option in black and yellow, the other in the button colours.
-void zSpaceMarkHeaderChoice(Option3D& chosen, Option3D& other);
 // After Based, Local, an interchange or a new slice count: the header written, the SV started
 // again without moving its windows, and W112 redrawn when it is shown.
 void zSpaceRestartInPlace(bool sliceArraySV);

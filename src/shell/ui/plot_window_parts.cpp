@@ -1,0 +1,27 @@
+#include "shell/ui/plot_window_parts.h"
+
+#include "platform/controls/panel3d.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+
+void newPlotPicture(QWidget* container, int top, int width, int height,
+                    std::unique_ptr<Panel3D>& basePanel, std::unique_ptr<PictureBox>& picture) {
+  basePanel = std::make_unique<Panel3D>(container);
+  basePanel->Move(60, top, width, height);
+  picture = std::make_unique<PictureBox>(basePanel->inner());
+  picture->setBorderStyle(0);
+  picture->Move(60, 60, width - 120, height - 120);
+  picture->setBackColor(0xFFFFFF);
+  picture->setForeColor(0);
+  picture->setFillStyle(0);
+}
+
+std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, int width) {
+  auto m = std::make_unique<ShapeControl>(picture);
+  m->setShape(3);
+  m->setBorderColor(colour);
+  m->setBorderWidth(width);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
