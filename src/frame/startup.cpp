@@ -30,6 +30,7 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "plots/quantile/normal_table.h"
+#include "partitions/ui/partition_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
@@ -222,6 +223,7 @@ void installWindows() {
   installMatrixWindows();
   installQuantileWindows();
   installMagnificationWindows();
+  installPartitionWindows();
   installHelpKey();
 }
 

@@ -57,6 +57,9 @@
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form203_partition_display.h"
+#include "partitions/ui/partition_windows.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
@@ -269,6 +272,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{192, &loadForm<Form192>},
+    WindowCatalogueRow{195, &loadForm<Form195>},
+    WindowCatalogueRow{196, &loadForm<Form196>},
+    WindowCatalogueRow{197, &loadForm<Form197>},
+    WindowCatalogueRow{198, &loadForm<Form198>},
+    WindowCatalogueRow{199, &loadForm<Form199>},
+    WindowCatalogueRow{202, &loadForm<Form202>},
+    WindowCatalogueRow{203, &loadForm<Form203>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
