@@ -152,6 +152,8 @@ void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>
   h.PartitionPartCount = 0;
   h.PartitionSelectedPart = 0;
   h.PartitionSelectedPartName.clear();
+  // The reader holds the stored names to the header's part count, now 0.
+  c.PartitionPartNames.Erase();
   gPartitionDimension = 0;
   gPartitionPartCount = 0;
   gPartitionSelectedPart = 0;

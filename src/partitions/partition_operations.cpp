@@ -106,10 +106,13 @@ void m044PutPartitionData() {
     gCube.PartitionValueParts = gPartitionValueParts;
   else
     gCube.PartitionValueParts.Erase();
-  // With no parts the stored names are left alone: the count says none of them is read.
+  // The reader holds the stored names to the header's count, so with no parts none is stored:
+  // names left behind would make the cube unreadable.
   if (gPartitionPartCount > 0) {
     gCube.PartitionPartNames.ReDim(1, gPartitionPartCount);
     for (int16_t p = 1; p <= gPartitionPartCount; ++p) gCube.PartitionPartNames(p) = gPartitionPartNames(p);
+  } else {
+    gCube.PartitionPartNames.Erase();
   }
   writeCubeWithPartitionProgress();
 }

@@ -307,13 +307,17 @@ TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
     counts(p) = 1;
     parts(p) = p;
   }
+  // A stored partition of two parts, which the new dimension replaces.
+  gCube.Header.PartitionPartCount = 2;
+  gCube.PartitionPartNames.ReDim(1, 2);
   addPartitionDimensionInMemory(8, names, parts, counts, "Wide");
   EXPECT_EQ(gMaxValueCount, 9);
   EXPECT_EQ(gCube.Header.MaxValueCount, 9);
   EXPECT_EQ(gCube.ValueLabels(7, 2), label7);
   EXPECT_EQ(gCube.ValueLabels(9, 3), "Unassigned");
   EXPECT_EQ(gCube.DimenRecordCounts(9, 3), 2);
-  // The widened cube is written and read back whole.
+  // The widened cube is written and read back whole, the stored part names gone with its parts.
+  EXPECT_FALSE(gCube.PartitionPartNames.IsAllocated());
   openOnDisk();
   reopen();
   EXPECT_EQ(gCube.DimensionNames(3), "Wide");
