@@ -29,11 +29,13 @@
 #include "platform/system/launch.h"
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
+#include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
 #include "partitions/ui/partition_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
+#include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
@@ -221,8 +223,10 @@ void installWindows() {
   installArraysWindows();
   installZSpaceWindows();
   installMatrixWindows();
+  installScatterScatterWindows();
   installQuantileWindows();
   installMagnificationWindows();
+  installMeasuresWindows();
   installPartitionWindows();
   installHelpKey();
 }

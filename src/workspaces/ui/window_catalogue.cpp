@@ -36,6 +36,14 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "measures/ui/form062_invalid_data.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form107_selected_measure.h"
+#include "measures/ui/form108_defined_measure.h"
+#include "measures/ui/form144_functions_sv_manager.h"
+#include "measures/ui/form120_dependencies.h"
+#include "measures/ui/form145_add_measure.h"
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 #include "plots/arrays/ui/form042_dimensions.h"
 #include "plots/arrays/ui/form049_values.h"
@@ -86,6 +94,8 @@
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/scatter-scatter/ui/form191_sv_manager.h"
+#include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
@@ -194,6 +204,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{62, &loadForm<Form062>},
     WindowCatalogueRow{63, &loadForm<Form063>},
     WindowCatalogueRow{64, &loadForm<Form064>},
     WindowCatalogueRow{65, &loadForm<Form065>},
@@ -222,12 +233,17 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
+    WindowCatalogueRow{105, &loadForm<Form105>},
+    WindowCatalogueRow{106, &loadForm<Form106>},
+    WindowCatalogueRow{107, &loadForm<Form107>},
+    WindowCatalogueRow{108, &loadForm<Form108>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{120, &loadForm<Form120>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
     WindowCatalogueRow{124, &loadForm<Form124>},
@@ -237,6 +253,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
     WindowCatalogueRow{140, &loadForm<Form140>},
+    WindowCatalogueRow{144, &loadForm<Form144>},
+    WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
     WindowCatalogueRow{149, &loadForm<Form149>},
     WindowCatalogueRow{150, &loadForm<Form150>},
@@ -271,7 +289,9 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
+    WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
+    WindowCatalogueRow{193, &loadForm<Form193>},
     WindowCatalogueRow{195, &loadForm<Form195>},
     WindowCatalogueRow{196, &loadForm<Form196>},
     WindowCatalogueRow{197, &loadForm<Form197>},
