@@ -10,6 +10,7 @@
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/ui/form009_dimensions.h"
 #include "partitions/partition_state.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/partition_windows.h"
@@ -19,6 +20,9 @@
 #include "platform/core/input_codes.h"
 #include "platform/listgrid/list_grid.h"
 #include "records/record_file.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "subsets/ui/form149_dependencies.h"
+#include "subsets/ui/subset_windows.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
 #include "workspaces/current_sv.h"
@@ -32,10 +36,12 @@ protected:
     m001OpenControlFile();
     m001SetMessageColours();
     installPartitionWindows();
+    installSubsetWindows();
     // Kind: v1 x3, v2 x3, v3 x2, v4 x1, one missing.
     ImportFixture f;
     f.records = 10;
-    f.dimensions = {{"Kind", 2, {"v1", "v2", "v3", "v1", "v2", "v3", "v1", "v2", "v4", ""}}};
+    f.dimensions = {{"Kind", 2, {"v1", "v2", "v3", "v1", "v2", "v3", "v1", "v2", "v4", ""}},
+                    {"Shade", 2, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}}};
     f.measures = {{"Weight", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
     buildCube(f);
     path = folder + "/partition.CUBE";
@@ -132,22 +138,53 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   ASSERT_TRUE(w.AddButton->Enabled());
   w.AddButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
-  EXPECT_EQ(gDimensionCount, 2);
-  EXPECT_EQ(gPartitionDimension, 2);
+  EXPECT_EQ(gDimensionCount, 3);
+  EXPECT_EQ(gPartitionDimension, 3);
   EXPECT_EQ(gPartitionPartCount, 0);
   EXPECT_TRUE(form<Form196>().RemoveButton->Enabled());
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  ASSERT_EQ(c.Header.DimensionCount, 2);
-  EXPECT_EQ(c.DimensionValueCounts(2), 3);
-  EXPECT_EQ(c.ValueLabels(3, 2), "Unassigned");
-  EXPECT_EQ(c.Header.PartitionDimension, 2);
+  ASSERT_EQ(c.Header.DimensionCount, 3);
+  EXPECT_EQ(c.DimensionValueCounts(3), 3);
+  EXPECT_EQ(c.ValueLabels(3, 3), "Unassigned");
+  EXPECT_EQ(c.Header.PartitionDimension, 3);
   // A name already used is refused.
   m044InitForm202();
   w.Text1->setText("kind");
   w.Text1_KeyDown(key, 0);
   EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
   EXPECT_FALSE(w.AddButton->Enabled());
+}
+
+// W9's Remove names the offered dimension in W149 through the partition's dimension number; the
+// partition gets its own back when cancelled and follows its dimension after a removal.
+TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
+  gSelectedDimension = 2;
+  gPartitionDimension = 0;
+  m044RefreshPartitionDimension();  // Shade
+  addPart("A");
+  gCube.Header.OriginalDimensionCount = 0;
+  for (bool remove : {false, true}) {
+    SCOPED_TRACE(remove ? "removed" : "cancelled");
+    gSelectedDimension = 1;
+    m007InitForm009();
+    std::string named;
+    ModalDriver::script<Form149>(149, [&](Form149& w) {
+      named = w.StatusBar->Caption();
+      if (remove)
+        w.RemoveButton->click();
+      else
+        w.CloseButton->click();
+    });
+    form<Form009>().RemoveButton_Click();
+    EXPECT_EQ(named, " Remove \"Kind\"");
+    EXPECT_EQ(gPartitionDimension, remove ? 1 : 2);
+    EXPECT_EQ(gPartitionPartCount, 1);
+  }
+  CubeRecord c;
+  readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
+  EXPECT_EQ(c.Header.PartitionDimension, 1);
+  EXPECT_EQ(c.DimensionNames(1), "Shade");
 }
 
 }  // namespace
