@@ -13,6 +13,9 @@
 #include "cube/ui/form009_dimensions.h"
 #include "partitions/partition_state.h"
 #include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form203_partition_display.h"
+#include "platform/controls/check_box.h"
+#include "drawing/scatter_cell_inputs.h"
 #include "partitions/ui/partition_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -154,6 +157,32 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   w.Text1_KeyDown(key, 0);
   EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
   EXPECT_FALSE(w.AddButton->Enabled());
+}
+
+// W203 sets the symbol size in the header and keeps its place in each partition SV's own slot.
+TEST_F(PartitionWindows, W203StoresTheSymbolSizeAndItsPlacePerSV) {
+  struct Case {
+    const char* sv;
+    int slot;
+    int option;
+  };
+  for (const Case& c : {Case{"PartitionDimensions", 203, 2}, Case{"PartitionMeasures", 455, 3}}) {
+    SCOPED_TRACE(c.sv);
+    setCurrentSV(c.sv);
+    float left = -1;
+    ModalDriver::script<Form203>(203, [&](Form203& w) {
+      w.SX[size_t(c.option)]->userClicked();
+      w.Move(1500 + c.slot, 900, w.Width(), w.Height());
+      left = float(w.Left());
+      w.CloseButton->click();
+    });
+    m044ShowForm203();
+    EXPECT_EQ(gScatterSymbolSize, c.option);
+    EXPECT_EQ(gControl.WindowLeft(c.slot), left);
+    CubeRecord cube;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
+    EXPECT_EQ(cube.Header.ScatterSymbolSize, c.option);
+  }
 }
 
 // W9's Remove names the offered dimension in W149 through the partition's dimension number; the
