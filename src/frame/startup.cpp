@@ -37,6 +37,11 @@
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -225,6 +230,11 @@ void installWindows() {
   installMatrixWindows();
   installScatterScatterWindows();
   installQuantileWindows();
+  installForm174();
+  installForm017();
+  installForm181();
+  installForm113();
+  installForm148();
   installMagnificationWindows();
   installMeasuresWindows();
   installPartitionWindows();

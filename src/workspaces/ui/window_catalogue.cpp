@@ -65,10 +65,21 @@
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
+#include "plots/matrix/ui/form186_acknowledge.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
 #include "partitions/ui/partition_windows.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -166,6 +177,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{17, &loadForm<Form017>},
     WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
@@ -178,6 +190,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{30, &loadForm<Form030>},
     WindowCatalogueRow{31, &loadForm<Form031>},
+    WindowCatalogueRow{33, &loadForm<Form033>},
     WindowCatalogueRow{34, &loadForm<Form034>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
@@ -210,6 +223,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{65, &loadForm<Form065>},
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
+    WindowCatalogueRow{69, &loadForm<Form069>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{71, &loadForm<Form071>},
     WindowCatalogueRow{72, &loadForm<Form072>},
@@ -239,6 +253,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{108, &loadForm<Form108>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
+    WindowCatalogueRow{113, &loadForm<Form113>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
@@ -252,10 +267,16 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
+    WindowCatalogueRow{131, &loadForm<Form131>},
+    WindowCatalogueRow{132, &loadForm<Form132>},
+    WindowCatalogueRow{134, &loadForm<Form134>},
+    WindowCatalogueRow{137, &loadForm<Form137>},
+    WindowCatalogueRow{138, &loadForm<Form138>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{144, &loadForm<Form144>},
     WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{148, &loadForm<Form148>},
     WindowCatalogueRow{149, &loadForm<Form149>},
     WindowCatalogueRow{150, &loadForm<Form150>},
     WindowCatalogueRow{151, &loadForm<Form151>},
@@ -274,18 +295,22 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{166, &loadForm<Form166>},
     WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{168, &loadForm<Form168>},
+    WindowCatalogueRow{169, &loadForm<Form169>},
     WindowCatalogueRow{170, &loadForm<Form170>},
     WindowCatalogueRow{171, &loadForm<Form171>},
     WindowCatalogueRow{172, &loadForm<Form172>},
     WindowCatalogueRow{173, &loadForm<Form173>},
+    WindowCatalogueRow{174, &loadForm<Form174>},
     WindowCatalogueRow{175, &loadForm<Form175>},
     WindowCatalogueRow{176, &loadForm<Form176>},
     WindowCatalogueRow{177, &loadForm<Form177>},
     WindowCatalogueRow{178, &loadForm<Form178>},
     WindowCatalogueRow{179, &loadForm<Form179>},
+    WindowCatalogueRow{181, &loadForm<Form181>},
     WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{186, &loadForm<Form186>},
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
