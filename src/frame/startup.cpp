@@ -31,6 +31,7 @@
 #include "platform/system/special_folders.h"
 #include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
+#include "partitions/ui/partition_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
@@ -236,6 +237,7 @@ void installWindows() {
   installForm148();
   installMagnificationWindows();
   installMeasuresWindows();
+  installPartitionWindows();
   installHelpKey();
 }
 

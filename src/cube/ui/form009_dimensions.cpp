@@ -8,6 +8,7 @@
 #include "cube/ui/content_lists.h"
 #include "cube/ui/content_window_parts.h"
 #include "cube/ui/form010_values.h"
+#include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -112,12 +113,16 @@ void Form009::RemoveButton_Click() {
   runHandler(this, "Remove Button", helpWindowToUnload(), [&] {
     m001CloseShellHelp();
     if (gShowDimensionDependencies == nullptr) return;
-    gDimensionToRemove = gSelectedDimension;
-    gPartitionDimension = gSelectedDimension;
+    // W149 names the dimension after gPartitionDimension; the partition gets its own back.
+    const int16_t removed = gSelectedDimension;
+    const int16_t partitioned = gPartitionDimension;
+    gDimensionToRemove = removed;
+    gPartitionDimension = removed;
     gDialogResult = 1;
     gShowDimensionDependencies();
+    gPartitionDimension = partitioned;
     if (gDialogResult == 1) return;
-    gPartitionDimension = 0;
+    partitionFollowsDimensionRemoval(removed);
     if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
     m007InitForm009();
     refillValues();

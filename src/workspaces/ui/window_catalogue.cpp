@@ -75,6 +75,9 @@
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
 #include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form186_acknowledge.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form203_partition_display.h"
+#include "partitions/ui/partition_windows.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
@@ -324,6 +327,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{193, &loadForm<Form193>},
+    WindowCatalogueRow{195, &loadForm<Form195>},
+    WindowCatalogueRow{196, &loadForm<Form196>},
+    WindowCatalogueRow{197, &loadForm<Form197>},
+    WindowCatalogueRow{198, &loadForm<Form198>},
+    WindowCatalogueRow{199, &loadForm<Form199>},
+    WindowCatalogueRow{202, &loadForm<Form202>},
+    WindowCatalogueRow{203, &loadForm<Form203>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 

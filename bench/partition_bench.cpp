@@ -1,0 +1,144 @@
+// The dimension partition on large cubes, the cube write excluded:
+// - PartitionPartOperation: a fill, the part record counts and the current part's value list on
+//   a dimension of 100,000 values (goal 50 ms).
+// - PartitionAddDimension: 10 parts of a dimension of 1,000 values made a new dimension of
+//   10,000,000 records (goal 1 s).
+// - PartitionPlotPoints: the part of every active record and the points of the partition plot
+//   over 10,000,000 records (the collection that the plot's drawing starts with).
+// Run one at a time on a loaded machine: --benchmark_filter=PartitionAddDimension
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "cube/cube_building.h"
+#include "cube/cube_contents.h"
+#include "cube/cube_state.h"
+#include "import/import_arrays.h"
+#include "partitions/partition_dimension.h"
+#include "partitions/partition_operations.h"
+#include "partitions/partition_plot.h"
+#include "partitions/partition_state.h"
+#include "subsets/dimension_removal.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list_state.h"
+
+namespace {
+
+// One dimension of `values` values over `records` records, and one measure; built from a table of
+// `values` records, then grown.
+void buildPartitionBenchCube(int32_t records, int32_t values) {
+  gImportRecordCount = values;
+  gImportDimensionCount = 1;
+  gImportMeasureCount = 1;
+  gImportMaxValueCount = values;
+  gImportDimensionNames.ReDim(1, 1);
+  gImportDimensionDescriptions.ReDim(1, 1);
+  gImportDimensionDataTypes.ReDim(1, 1);
+  gImportValueCounts.ReDim(1, 1);
+  gImportValueLabels.ReDim(1, values, 1, 1);
+  gImportRecordValueNumbers.ReDim(1, values, 1, 1);
+  gImportMeasureNames.ReDim(1, 1);
+  gImportMeasureDataTypes.ReDim(1, 1);
+  gImportMeasureValues.ReDim(1, values, 1, 1);
+  gImportMeasureMinimums.ReDim(1, 1);
+  gImportMeasureMaximums.ReDim(1, 1);
+  gImportMeasureMinimumTexts.ReDim(1, 1);
+  gImportMeasureMaximumTexts.ReDim(1, 1);
+  gImportDimensionNames(1) = "D1";
+  gImportDimensionDataTypes(1) = 2;
+  gImportValueCounts(1) = values;
+  for (int32_t v = 1; v <= values; ++v) {
+    gImportValueLabels(v, 1) = "value " + std::to_string((v * 7919) % values);
+    gImportRecordValueNumbers(v, 1) = v;
+    gImportMeasureValues(v, 1) = float(v);
+  }
+  gImportMeasureNames(1) = "M1";
+  gImportMeasureMaximums(1) = float(values);
+  m007BuildCCC(takeImportedTable());
+  CubeRecord& c = gCube;
+  gRecordCount = records;
+  c.Header.RecordCount = records;
+  c.RecordValueNumbers.ReDimForOverwrite(1, records, 1, 1);
+  c.MeasureValues.ReDimForOverwrite(1, records, 1, 1);
+  int32_t* column = c.RecordValueNumbers.column(1);
+  float* measure = c.MeasureValues.column(1);
+  for (int32_t v = 1; v <= values; ++v) c.DimenRecordCounts(v, 1) = 0;
+  for (int32_t r = 0; r < records; ++r) {
+    column[r] = r % 97 == 0 ? 0 : r % values + 1;
+    if (column[r] > 0) c.DimenRecordCounts(column[r], 1) += 1;
+    measure[r] = float(r % 1000);
+  }
+}
+
+// Parts 1..10 over the values in turn; value 1 and every 13th left unassigned.
+void partitionBenchParts(int32_t values) {
+  startEmptyPartition(1);
+  for (int i = 1; i <= 10; ++i) addPartitionPart("Part " + std::to_string(i));
+  for (int32_t v = 1; v <= values; ++v)
+    gPartitionValueParts(v) = v % 13 == 1 ? int16_t(0) : int16_t(v % 10 + 1);
+  m044SortDimensionValues();
+}
+
+void PartitionPartOperation(benchmark::State& state) {
+  constexpr int32_t values = 100000;
+  buildPartitionBenchCube(values, values);
+  partitionBenchParts(values);
+  const VbArray<int16_t> before = gPartitionValueParts;
+  for (auto _ : state) {
+    fillCurrentPartWithUnassigned();
+    m044CountPartRecords();
+    m044BuildSelectedPartValueList();
+    benchmark::DoNotOptimize(gSelectedPartValueCount);
+    state.PauseTiming();
+    gPartitionValueParts = before;
+    state.ResumeTiming();
+  }
+  state.counters["values"] = double(values);
+}
+
+void PartitionAddDimension(benchmark::State& state) {
+  constexpr int32_t records = 10000000;
+  constexpr int32_t values = 1000;
+  buildPartitionBenchCube(records, values);
+  for (auto _ : state) {
+    state.PauseTiming();
+    partitionBenchParts(values);
+    state.ResumeTiming();
+    m044CountPartRecords();
+    m044BuildRecordParts();
+    addPartitionDimensionInMemory(gPartitionPartCount, gPartitionPartNames, gRecordParts,
+                                  gPartitionPartRecordCounts, "Parts");
+    benchmark::DoNotOptimize(gCube.RecordValueNumbers.data());
+    state.PauseTiming();
+    removeDimensionInMemory(2);
+    state.ResumeTiming();
+  }
+  state.counters["records"] = double(records);
+}
+
+void PartitionPlotPoints(benchmark::State& state) {
+  constexpr int32_t records = 10000000;
+  constexpr int32_t values = 1000;
+  buildPartitionBenchCube(records, values);
+  partitionBenchParts(values);
+  gActiveRecordCount = records;
+  gActiveRecordNumbers.ReDimForOverwrite(1, records);
+  for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
+  gPlotXMeasure = gPlotYMeasure = 1;
+  for (auto _ : state) {
+    m044BuildActiveRecordParts();
+    m044BuildXXXDataArrays({});
+    int64_t drawn = 0;
+    partitionPointsInDrawingOrder([&](int32_t point, int32_t colour) { drawn += point ^ colour; });
+    benchmark::DoNotOptimize(drawn);
+  }
+  state.counters["records"] = double(records);
+}
+
+}  // namespace
+
+BENCHMARK(PartitionPartOperation)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(PartitionAddDimension)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PartitionPlotPoints)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,26 @@
+#pragma once
+// The data of the partition plot: the part of each record of the active list, the points that
+// have both measures (within a reduced range where one is set), and the order in which they are
+// drawn: unassigned points first in grey, then other parts, the current part last on top.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/runtime/vb_array.h"
+
+constexpr int32_t kPartitionNoPartColour = 0xC0C0C0;
+constexpr int32_t kPartitionOtherPartColour = 0x8080FF;
+constexpr int32_t kPartitionCurrentPartColour = 0xFF0000;
+
+extern VbArray<int16_t> gActiveRecordParts;  // 1..gActiveRecordCount, part of each listed record
+extern VbArray<int16_t> gPlotPointParts;     // 1..gPlotPointCount, parallel to gPlotRecordNumbers
+
+// gActiveRecordParts from gActiveRecordNumbers and the dimension partition.
+void m044BuildActiveRecordParts();
+// gPlotRecordNumbers, gPlotXValues, gPlotYValues and gPlotPointParts for the records of the
+// active list with a value in both gPlotXMeasure and gPlotYMeasure. `progress` (may be empty)
+// is told every 1000 records and returns false to stop.
+void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total)>& progress);
+// The three passes over the points: `draw` gets each point's index (1..gPlotPointCount) and its
+// colour, grey points first, the current part's last.
+void partitionPointsInDrawingOrder(const std::function<void(int32_t point, int32_t colour)>& draw);

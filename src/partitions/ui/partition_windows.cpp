@@ -1,0 +1,535 @@
+#include "partitions/ui/partition_windows.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cube/cube_contents.h"
+#include "cube/cube_state.h"
+#include "cube/open_cube.h"
+#include "cube/ui/content_lists.h"
+#include "partitions/partition_operations.h"
+#include "partitions/partition_state.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form203_partition_display.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/colour_names.h"
+#include "platform/runtime/format.h"
+#include "shell/error_state.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "shell/ui/form052_pending_changes.h"
+#include "subsets/dimension_dependencies.h"
+#include "subsets/dimension_removal.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+
+constexpr int32_t kW197CurrentPartColour = 0xFFC0C0;
+constexpr int32_t kW197OtherPartColour = 0xC0E0FF;
+
+constexpr FormStyle kPartitionChildStyle{.Kind = FormKind::Sizable, .ControlBox = false,
+                                         .MinButton = false, .MaxButton = false};
+
+std::unique_ptr<ListGrid> newPartitionList(QWidget* c, int left, int top, int width, int height) {
+  auto list = std::make_unique<ListGrid>(c);
+  list->Name = "List1";
+  list->Move(left, top, width, height);
+  return list;
+}
+
+std::string quotedPartitionName(const std::string& word, const std::string& name) {
+  return " " + word + " \"" + name + "\"";
+}
+
+// Column widths from the texts: a header in bold plus 120, each cell plus 120, the row numbers
+// as wide as the widest of them plus 60.
+void fitPartitionColumns(ListGrid& list, const std::vector<std::string>& headers,
+                         const std::string& widestNumber) {
+  const int columns = int(headers.size());
+  std::vector<int> widths(size_t(columns), 0);
+  widths[0] = list.TextWidth(widestNumber) + 60;
+  for (int col = 1; col < columns; ++col) widths[size_t(col)] = list.TextWidth(headers[size_t(col)], true) + 120;
+  for (int row = 0; row < list.ListCount(); ++row)
+    for (int col = 1; col < columns; ++col)
+      widths[size_t(col)] = std::max(widths[size_t(col)], list.TextWidth(list.CellText(row, col)) + 120);
+  for (int col = 0; col < columns; ++col) {
+    list.setColWidth(col, widths[size_t(col)]);
+    list.setColHeaderText(col, headers[size_t(col)]);
+  }
+  list.setColumnHeaders(true);
+}
+
+int32_t partitionValueRecords(int32_t v) {
+  const int16_t d = gPartitionDimension;
+  return gCube.DimenRecordCounts.Count() != 0 ? gCube.DimenRecordCounts(v, d) : 0;
+}
+
+void refreshAfterValueChange() {
+  m044InitForm197();
+  m044BuildSelectedPartValueList();
+  m044CountPartRecords();
+  m044InitForm199();
+  m044InitForm198();
+  m044InitForm195();
+  m044PutPartitionData();
+}
+
+void makeValueListSelectable(bool selectable) {
+  if (Form197* w = FormRegistry::findType<Form197>()) w->List1->setLocked(!selectable);
+}
+
+}  // namespace
+
+// ---- W195 ----
+
+Form195::Form195()
+    : Form(195, FormStyle{.Kind = FormKind::Borderless, .ControlBox = false, .MinButton = false,
+                          .MaxButton = false}) {
+  setCaption(" W195  SV Manager");
+  Move(0, 0, 2868, 2832);
+  QWidget* c = client();
+  Label1 = std::make_unique<Label>(c);
+  Label1->Move(0, 0, 2868, 255);
+  Label1->setCaption(" W195   Partition Dimensions SV");
+  Label1->setBackColor(0x808080);
+  Label1->setForeColor(kWhite);
+  Label1->setFont(plainFont("Arial", 9));
+  DisplayButton = newButton(c, "DisplayButton", "&Display", 60, 360, 975);
+  AddButton = newButton(c, "AddButton", "&Add", 1095, 360, 975);
+  HelpButton = newButton(c, "HelpButton", "?", 2868 - 60 - 375, 360, 375);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
+  HelpButton->Click = [this] {
+    runHandler(this, "Help Button", [] { m001ShowHelpWindow(195, " W195  Partition Dimensions"); });
+  };
+  DisplayButton->Click = [this] { runHandler(this, "Display Button", [] { m044ShowForm203(); }); };
+  AddButton->Click = [this] {
+    runHandler(this, "Add Button", [] {
+      m044ShowForm202();
+      m044InitForm195();
+    });
+  };
+}
+
+Form195::~Form195() = default;
+
+void m044InitForm195() {
+  gCurrentProcName = "m044InitForm195";
+  Form195* w = FormRegistry::findType<Form195>();
+  if (!w) return;
+  m001StyleButton5(*w->DisplayButton);
+  m001StyleButton5(*w->AddButton);
+  m001StyleButton6(*w->HelpButton);
+  int16_t any = 0;
+  m044AnyPartHasRecords(any);
+  w->AddButton->setEnabled(any == 1);
+}
+
+// ---- W196 ----
+
+Form196::Form196() : Form(196, kPartitionChildStyle) {
+  setCaption(" W196  Dimensions");
+  Move(0, 0, 2885, 3720);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 2640);
+  RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 345, 975);
+  HelpButton = newButton(c, "HelpButton", "?", 2325, 345, 375);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
+  List1 = newPartitionList(c, 60, 780, 2640, 2400);
+  List1->Click = [this] { List1_Click(); };
+  RemoveButton->Click = [this] { RemoveButton_Click(); };
+  HelpButton->Click = [this] { m001ShowHelpWindow(196, Caption()); };
+}
+
+Form196::~Form196() = default;
+
+void m044InitForm196() {
+  gCurrentProcName = "m044InitForm196";
+  Form196* found = FormRegistry::findType<Form196>();
+  if (!found) return;
+  Form196& w = *found;
+  m001StyleButton5(*w.RemoveButton);
+  m001StyleButton6(*w.HelpButton);
+  w.RemoveButton->setEnabled(gPartitionDimension > gCube.Header.OriginalDimensionCount &&
+                             gPartitionDimension <= gDimensionCount);
+  clearMessageBar(*w.MessageBar);
+  SuppressEvents quiet;
+  if (gCubeFilePath.empty() || gDimensionCount == 0) {
+    showWarning(*w.MessageBar, gCubeFilePath.empty() ? " No Cube currently selected" : " No Dimensions");
+    w.List1->setColumns(0);
+    w.List1->Clear();
+    w.List1->setEnabled(false);
+    return;
+  }
+  w.List1->setEnabled(true);
+  m007DisplayDimenList(*w.List1);
+  if (gPartitionDimension >= 1 && gPartitionDimension <= w.List1->ListCount())
+    w.List1->setListIndex(gPartitionDimension - 1);
+}
+
+void Form196::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int row = List1->ListIndex() + 1;
+    if (row < 1) return;
+    gSelectedDimension = int16_t(std::min<int>(row, gDimensionCount));
+    gPartitionDimension = 0;
+    m044RefreshPartitionDimension();
+    m044InitForm196();
+    m044InitForm195();
+  });
+}
+
+void Form196::RemoveButton_Click() {
+  runHandler(this, "Remove Button", [&] {
+    m001CloseHelpWindow();
+    if (gShowDimensionDependencies == nullptr) return;
+    // W149 names the dimension after gPartitionDimension, which already holds it.
+    gDimensionToRemove = gPartitionDimension;
+    gDialogResult = 1;
+    gShowDimensionDependencies();
+    if (gDialogResult == 1) return;
+    gPartitionDimension = 0;
+    if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
+    m044RefreshPartitionDimension();
+    m044InitForm195();
+    if (Form196* self = FormRegistry::findType<Form196>()) showNotice(*self->MessageBar, " Dimension Removed");
+  });
+}
+
+// ---- W197 ----
+
+Form197::Form197() : Form(197, kPartitionChildStyle) {
+  setCaption(" W197  Dimension Values");
+  Move(0, 0, 2865, 4035);
+  QWidget* c = client();
+  StatusBar = newBar(c, "StatusBar", 60, 60, 2625);
+  AssignButton = newButton(c, "AssignButton", "&Assign", 60, 345, 855);
+  FillButton = newButton(c, "FillButton", "&Fill", 975, 345, 855);
+  HelpButton = newButton(c, "HelpButton", "?", 2310, 345, 375);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
+  List1 = newPartitionList(c, 60, 780, 2625, 2700);
+  List1->setMultiSelect(true);
+  List1->Click = [this] { List1_Click(); };
+  AssignButton->Click = [this] { AssignButton_Click(); };
+  FillButton->Click = [this] { FillButton_Click(); };
+  HelpButton->Click = [this] { m001ShowHelpWindow(197, Caption()); };
+}
+
+Form197::~Form197() = default;
+
+void m044InitForm197() {
+  gCurrentProcName = "m044InitForm197";
+  Form197* w = FormRegistry::findType<Form197>();
+  if (!w) return;
+  m001StyleButton5(*w->AssignButton);
+  m001StyleButton5(*w->FillButton);
+  m001StyleButton6(*w->HelpButton);
+  const int16_t d = gPartitionDimension;
+  const std::string name = gCube.DimensionNames.inRange(d) ? gCube.DimensionNames(d) : std::string();
+  w->StatusBar->setCaption(quotedPartitionName("Dimension", name));
+  m044DisplayDimenValueList();
+}
+
+void m044DisplayDimenValueList() {
+  gCurrentProcName = "m044DisplayDimenValueList";
+  if (gPartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
+  Form197* w = FormRegistry::findType<Form197>();
+  if (!w) return;
+  ListGrid& list = *w->List1;
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(4);
+  list.setEnabled(true);
+  const int32_t n = std::min<int32_t>(gPartitionValueCount, int32_t(gSortedValueNumbers.Count()));
+  for (int32_t i = 1; i <= n; ++i) {
+    const int32_t v = gSortedValueNumbers(i);
+    const int16_t p = gPartitionValueParts(v);
+    const std::string part = p >= 1 && p <= gPartitionPartCount ? gPartitionPartNames(p) : std::string();
+    list.AddItem(vbFormat(i, "###,##0") + "\t" + part + "\t" + gCube.ValueLabels(v, gPartitionDimension) +
+                 "\t" + vbFormat(partitionValueRecords(v), "###,##0"));
+    if (gPartitionSelectedPart != 0 && p != 0)
+      list.setRowBackColor(int(i - 1), p == gPartitionSelectedPart ? kW197CurrentPartColour : kW197OtherPartColour);
+  }
+  fitPartitionColumns(list, {"", "Part", "Value", "No.Recs"}, vbFormat(gPartitionValueCount, "###,##0"));
+  list.setRedraw(true);
+}
+
+void Form197::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    std::vector<int32_t> rows;
+    for (int row = 0; row < List1->ListCount(); ++row)
+      if (List1->Selected(row)) rows.push_back(row + 1);
+    if (rows.empty()) {
+      rows.push_back(1);
+      SuppressEvents quiet;
+      if (List1->ListCount() > 0) List1->setSelected(0, false);
+    }
+    gChosenValueRowCount = int32_t(rows.size());
+    gChosenValueRows.ReDim(1, gChosenValueRowCount);
+    for (int32_t i = 1; i <= gChosenValueRowCount; ++i) gChosenValueRows(i) = rows[size_t(i - 1)];
+    AssignButton->setEnabled(true);
+  });
+}
+
+void Form197::AssignButton_Click() {
+  runHandler(this, "Assign Button", [&] {
+    AssignButton->setEnabled(false);
+    if (gPartitionSelectedPart == 0 || gPartitionValueCount == 0) return;
+    assignChosenRowsToCurrentPart();
+    refreshAfterValueChange();
+  });
+}
+
+void Form197::FillButton_Click() {
+  runHandler(this, "Fill Button", [&] {
+    if (gPartitionSelectedPart == 0 || gPartitionValueCount == 0) return;
+    fillCurrentPartWithUnassigned();
+    refreshAfterValueChange();
+  });
+}
+
+// ---- W198 ----
+
+Form198::Form198() : Form(198, kPartitionChildStyle) {
+  setCaption(" W198  Part Values");
+  Move(0, 0, 3000, 4035);
+  QWidget* c = client();
+  StatusBar = newBar(c, "StatusBar", 60, 60, 2760);
+  RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 345, 975);
+  HelpButton = newButton(c, "HelpButton", "?", 2445, 345, 375);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
+  List1 = newPartitionList(c, 60, 780, 2760, 2700);
+  List1->setMultiSelect(true);
+  List1->Click = [this] { List1_Click(); };
+  RemoveButton->Click = [this] { RemoveButton_Click(); };
+  HelpButton->Click = [this] { m001ShowHelpWindow(198, Caption()); };
+}
+
+Form198::~Form198() = default;
+
+void m044InitForm198() {
+  gCurrentProcName = "m044InitForm198";
+  Form198* w = FormRegistry::findType<Form198>();
+  if (!w) return;
+  m001StyleButton5(*w->RemoveButton);
+  w->RemoveButton->setEnabled(false);
+  m001StyleButton6(*w->HelpButton);
+  w->StatusBar->setCaption(gPartitionSelectedPartName.empty()
+                               ? std::string(" No Part Specified")
+                               : quotedPartitionName("Part", gPartitionSelectedPartName));
+  ListGrid& list = *w->List1;
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(3);
+  list.setEnabled(true);
+  for (int32_t i = 1; i <= gSelectedPartValueCount; ++i) {
+    const int32_t v = gSelectedPartValueNumbers(i);
+    list.AddItem(vbFormat(i, "###,##0") + "\t" + gCube.ValueLabels(v, gPartitionDimension) + "\t" +
+                 vbFormat(partitionValueRecords(v), "###,##0"));
+    list.setRowBackColor(int(i - 1), kW197CurrentPartColour);
+  }
+  fitPartitionColumns(list, {"", "Value", "No.Recs"}, vbFormat(gSelectedPartValueCount, "###,##0"));
+  list.setRedraw(true);
+}
+
+void Form198::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    gChosenValueRowCount = 0;
+    gChosenValueRows.ReDim(1, std::max(List1->ListCount(), 1));
+    for (int row = 0; row < List1->ListCount(); ++row)
+      if (List1->Selected(row)) gChosenValueRows(++gChosenValueRowCount) = row + 1;
+    RemoveButton->setEnabled(gChosenValueRowCount > 0);
+  });
+}
+
+void Form198::RemoveButton_Click() {
+  runHandler(this, "Remove Button", [&] {
+    unassignSelectedPartValues(gChosenValueRows, gChosenValueRowCount);
+    gChosenValueRowCount = 0;
+    refreshAfterValueChange();
+  });
+}
+
+// ---- W199 ----
+
+Form199::Form199() : Form(199, kPartitionChildStyle) {
+  setCaption(" W199  Build Parts");
+  Move(0, 0, 3300, 4515);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 3060);
+  AddButton = newButton(c, "AddButton", "&Add", 60, 345, 735);
+  Text1 = std::make_unique<TextBox>(c);
+  Text1->Name = "Text1";
+  Text1->Move(855, 390, 2265, 285);
+  Text1->setFont(plainFont("Arial", 9));
+  Text1->setBorderStyle(0);
+  Text1->setMaxLength(12);
+  StatusBar = newBar(c, "StatusBar", 60, 780, 3060);
+  RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 1065, 975);
+  HelpButton = newButton(c, "HelpButton", "?", 2745, 1065, 375);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
+  List1 = newPartitionList(c, 60, 1500, 3060, 2500);
+  Text1->Change = [this] { Text1_Change(); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  AddButton->Click = [this] { runHandler(this, "Add Part", [] { m044AddPart(); }); };
+  RemoveButton->Click = [this] { RemoveButton_Click(); };
+  List1->Click = [this] { List1_Click(); };
+  HelpButton->Click = [this] { m001ShowHelpWindow(199, Caption()); };
+}
+
+Form199::~Form199() = default;
+
+void m044InitForm199() {
+  gCurrentProcName = "m044InitForm199";
+  Form199* found = FormRegistry::findType<Form199>();
+  if (!found) return;
+  Form199& w = *found;
+  m001StyleButton5(*w.AddButton);
+  m001StyleButton5(*w.RemoveButton);
+  m001StyleButton6(*w.HelpButton);
+  w.AddButton->setEnabled(false);
+  w.RemoveButton->setEnabled(gPartitionPartCount > 0);
+  w.StatusBar->setCaption(" Enter name of new part (above)");
+  w.MessageBar->setCaption(" " + vbFormat(gPartitionPartCount, "###0") + " parts specified");
+  m044CountPartRecords();
+  ListGrid& list = *w.List1;
+  SuppressEvents quiet;
+  list.setRedraw(false);
+  list.Clear();
+  list.setColumns(3);
+  list.setEnabled(true);
+  for (int16_t p = 1; p <= gPartitionPartCount; ++p) {
+    const int32_t records = gPartitionPartRecordCounts.inRange(p) ? gPartitionPartRecordCounts(p) : 0;
+    list.AddItem(vbFormat(p, "###0") + "\t" + gPartitionPartNames(p) + "\t" + vbFormat(records, "###,##0"));
+  }
+  fitPartitionColumns(list, {"", "Name", "No.Recs"}, vbFormat(gPartitionPartCount, "##0"));
+  list.setRedraw(true);
+  if (gPartitionSelectedPart >= 1) list.setListIndex(gPartitionSelectedPart - 1);
+  w.Text1->setBackColor(kWhite);
+  w.Text1->setText("");
+}
+
+void m044AddPart() {
+  gCurrentProcName = "m044AddPart";
+  Form199& w = form<Form199>();
+  clearMessageBar(*w.MessageBar);
+  const AddPartResult result = addPartitionPart(w.Text1->Text());
+  w.Text1->setBackColor(kWhite);
+  if (result != AddPartResult::Added) {
+    showWarning(*w.MessageBar, result == AddPartResult::EmptyName ? " Enter name of part"
+                                                                  : " This part name is already used");
+    w.AddButton->setEnabled(false);
+    w.DummyButton->SetFocus();
+    return;
+  }
+  m044InitForm199();
+  gSelectedPartValueCount = 0;
+  m044InitForm198();
+  m044InitForm197();
+  makeValueListSelectable(true);
+  m044PutPartitionData();
+}
+
+void Form199::Text1_Change() {
+  if (gSuppressEvents == 1) return;
+  clearMessageBar(*MessageBar);
+  const std::string text = Text1->Text();
+  if (text.find_first_not_of(' ') != std::string::npos) {
+    Text1->setBackColor(gPendingEditColour);
+    AddButton->setEnabled(true);
+  } else {
+    Text1->setBackColor(kWhite);
+    if (!text.empty()) {
+      SuppressEvents quiet;
+      Text1->setText("");
+    }
+    AddButton->setEnabled(false);
+  }
+}
+
+void Form199::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Add Part", [] { m044AddPart(); });
+}
+
+void Form199::RemoveButton_Click() {
+  runHandler(this, "Remove Button", [&] {
+    if (gPartitionPartCount == 0) return;
+    removeCurrentPartitionPart();
+    m044CountPartRecords();
+    m044InitForm199();
+    m044DisplayDimenValueList();
+    m044BuildSelectedPartValueList();
+    m044InitForm198();
+    m044InitForm195();
+    m044PutPartitionData();
+  });
+}
+
+void Form199::List1_Click() {
+  if (gSuppressEvents == 1 || gPartitionPartCount == 0 || gPartitionSelectedPart == 0) return;
+  runHandler(this, "Click List", [&] {
+    const int16_t row = int16_t(List1->ListIndex() + 1);
+    if (row < 1) return;
+    clearMessageBar(*MessageBar);
+    if (!chooseCurrentPartitionPart(row)) return;
+    m044BuildSelectedPartValueList();
+    m044InitForm198();
+    m044DisplayDimenValueList();
+    m044PutPartitionData();
+  });
+}
+
+// ---- the partition as a whole ----
+
+void m044RefreshPartitionDimension() {
+  gCurrentProcName = "m044RefreshPartitionDimension";
+  if (gPartitionDimension != 0) {
+    if (gPartitionDimension > gDimensionCount) gPartitionDimension = gDimensionCount;
+    // A partition whose value list no longer fits its dimension would give parts to other
+    // values: it starts again, empty.
+    const int16_t d = gPartitionDimension;
+    if (d < 1 || !gCube.DimensionValueCounts.inRange(d) || gPartitionValueCount != gCube.DimensionValueCounts(d)) {
+      if (d >= 1) gSelectedDimension = d;
+      gPartitionDimension = 0;
+      m044RefreshPartitionDimension();
+      return;
+    }
+    m044InitForm197();
+    m044InitForm199();
+    m044BuildSelectedPartValueList();
+    m044InitForm198();
+    return;
+  }
+  startEmptyPartition(gSelectedDimension);
+  m044InitForm197();
+  m044InitForm199();
+  m044InitForm198();
+  m044InitForm196();
+  if (Form197* w = FormRegistry::findType<Form197>()) w->AssignButton->setEnabled(false);
+  makeValueListSelectable(false);
+}
+
+void installPartitionWindows() {
+  registerSVProcedure("m044PreparePartitionValues", [] {
+    if (gPartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
+    m044CountPartRecords();
+  });
+  registerSVProcedure("m044InitForm195", &m044InitForm195);
+  registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
+  registerSVProcedure("m044InitForm196", &m044InitForm196);
+}

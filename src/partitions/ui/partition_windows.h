@@ -1,0 +1,98 @@
+#pragma once
+// The windows of the Partition Dimensions SV: the manager panel W195, the dimension list W196,
+// the value list W197, the part's values W198 and the parts W199. Each change of the partition
+// refreshes them and stores the partition at once.
+
+#include <memory>
+
+#include "platform/forms/form.h"
+
+class Label;
+class ListGrid;
+class Panel3D;
+class PushButton;
+class TextBox;
+
+class Form195 : public Form {
+public:
+  Form195();
+  ~Form195() override;
+  std::unique_ptr<Label> Label1;
+  std::unique_ptr<PushButton> DisplayButton;
+  std::unique_ptr<PushButton> AddButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+};
+
+class Form196 : public Form {
+public:
+  Form196();
+  ~Form196() override;
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<PushButton> RemoveButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<ListGrid> List1;
+  void List1_Click();
+  void RemoveButton_Click();
+};
+
+class Form197 : public Form {
+public:
+  Form197();
+  ~Form197() override;
+  std::unique_ptr<Panel3D> StatusBar;
+  std::unique_ptr<PushButton> AssignButton;
+  std::unique_ptr<PushButton> FillButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<ListGrid> List1;
+  void List1_Click();
+  void AssignButton_Click();
+  void FillButton_Click();
+};
+
+class Form198 : public Form {
+public:
+  Form198();
+  ~Form198() override;
+  std::unique_ptr<Panel3D> StatusBar;
+  std::unique_ptr<PushButton> RemoveButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<ListGrid> List1;
+  void List1_Click();
+  void RemoveButton_Click();
+};
+
+class Form199 : public Form {
+public:
+  Form199();
+  ~Form199() override;
+  std::unique_ptr<Panel3D> MessageBar;
+  std::unique_ptr<PushButton> AddButton;
+  std::unique_ptr<TextBox> Text1;
+  std::unique_ptr<Panel3D> StatusBar;
+  std::unique_ptr<PushButton> RemoveButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<ListGrid> List1;
+  void Text1_Change();
+  void Text1_KeyDown(int& keyCode, int shift);
+  void RemoveButton_Click();
+  void List1_Click();
+};
+
+void m044InitForm195();
+void m044InitForm196();
+void m044InitForm197();
+void m044DisplayDimenValueList();
+void m044InitForm198();
+void m044InitForm199();
+// Resumes the partition of gPartitionDimension, or starts an empty one on gSelectedDimension.
+void m044RefreshPartitionDimension();
+// W199's Add and Enter: adds the typed part, or says why not.
+void m044AddPart();
+
+// The SV's procedures by name, for its start steps.
+void installPartitionWindows();
