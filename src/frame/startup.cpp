@@ -32,6 +32,7 @@
 #include "plots/quantile/normal_table.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
+#include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/scatter/ui/scatter_windows.h"
@@ -222,6 +223,7 @@ void installWindows() {
   installMatrixWindows();
   installQuantileWindows();
   installMagnificationWindows();
+  installSunflowerWindows();
   installHelpKey();
 }
 
