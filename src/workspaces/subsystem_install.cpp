@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "conversion/release_conversion.h"
+#include "measures/defined_measure.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
@@ -33,4 +34,5 @@ void installSubsystems() {
   installScatterDisplay();
   installQuantilePlots();
   installReleaseConversion();
+  installDefinedMeasures();
 }

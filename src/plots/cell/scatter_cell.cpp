@@ -39,7 +39,9 @@ void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t fill,
   m009DrawSolidBox(t, x1, y1, x2, y2, outline);
 }
 
-std::string titleOf(int16_t measure) {
+}  // namespace
+
+std::string scatterMeasureTitle(int16_t measure) {
   std::string title = gCube.MeasureNames.at(measure);
   if (gShowUnits != 0 && gCube.MeasureUnits.inRange(measure) && !gCube.MeasureUnits(measure).empty())
     title += "  " + gCube.MeasureUnits(measure);
@@ -49,8 +51,7 @@ std::string titleOf(int16_t measure) {
   return title;
 }
 
-// The three date texts of an axis: its minimum, middle and maximum.
-void dateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]) {
+void scatterDateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]) {
   std::string base = gCube.MeasureFirstDates.inRange(measure) ? gCube.MeasureFirstDates(measure) : "";
   m008DashDateText(base);
   std::string d0;
@@ -60,6 +61,8 @@ void dateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3
   m008ScaleValueToDateText(axisMin, d0, axisMin + 0.5f * span, out[1]);
   m008ScaleValueToDateText(axisMin, d0, axisMax, out[2]);
 }
+
+namespace {
 
 std::string countText(int32_t n, const char* words) { return vbFormat(n, "#,###,###,##0") + words; }
 }  // namespace
@@ -149,9 +152,9 @@ void m051DrawTitles(DrawingTarget& t) {
   const float T = gCellTextHeight;
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
 
-  std::string xTitle = titleOf(gPlotXMeasure);
+  std::string xTitle = scatterMeasureTitle(gPlotXMeasure);
   m001FitTextToWidth(width, xTitle, W - 2 * T);
-  std::string yTitle = titleOf(gPlotYMeasure);
+  std::string yTitle = scatterMeasureTitle(gPlotYMeasure);
   m001FitTextToWidth(width, yTitle, H - 2 * T);
 
   m009SetForeColor(t, isDateMeasure(gPlotXMeasure) ? kBlue : kBlack);
@@ -166,7 +169,7 @@ void m051DrawTitles(DrawingTarget& t) {
 void m051PrintExactHorDateScale(DrawingTarget& t) {
   gCurrentProcName = "m051PrintExactHorDateScale";
   std::string labels[3];
-  dateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
+  scatterDateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
   const float L = gCellFrameLeft, Top = gCellFrameTop, W = gCellFrameWidth, T = gCellTextHeight;
   m009SetForeColor(t, kBlue);
   m009DrawText(t, L + T, Top, labels[0], 0);
@@ -178,7 +181,7 @@ void m051PrintExactHorDateScale(DrawingTarget& t) {
 void m051PrintExactVerDateScale(DrawingTarget& t) {
   gCurrentProcName = "m051PrintExactVerDateScale";
   std::string labels[3];
-  dateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
+  scatterDateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
   const float Top = gCellFrameTop, H = gCellFrameHeight, R = gCellFrameRight, B = gCellFrameBottom;
   const float T = gCellTextHeight;
   m009SetForeColor(t, kBlue);

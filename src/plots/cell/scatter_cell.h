@@ -15,6 +15,7 @@
 // After the call the cell geometry (cell_geometry.h), gPlotPointXs/Ys and gBrushedPointXs/Ys
 // describe the cell just drawn, for the click lookup.
 
+#include <cstdint>
 #include <string>
 
 class DrawingTarget;
@@ -30,6 +31,12 @@ void m051DrawTitles(DrawingTarget& target);
 void m051PrintExactHorDateScale(DrawingTarget& target);
 void m051PrintExactVerDateScale(DrawingTarget& target);
 void m051DrawSoloCount(DrawingTarget& target, const std::string& text);
+
+// The axis title of a measure: its name, "  " and its unit when units are shown, "  ((J))" when
+// it is jittered and the jitter mark is shown.
+std::string scatterMeasureTitle(int16_t measure);
+// The three date texts (yyyy-mm-dd) of a date measure's axis: its minimum, middle and maximum.
+void scatterDateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]);
 
 // How the separation array draws the points of its cells (it sets this when it starts); unset,
 // its cells draw through the data layers as every other view.

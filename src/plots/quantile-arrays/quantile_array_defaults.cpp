@@ -1,7 +1,9 @@
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 
 #include "cube/cube_events.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
 #include "plots/matrix/plot_array_state.h"
 #include "shell/error_state.h"
 
@@ -45,6 +47,7 @@ void m015GetUniArrayData(int16_t dimension) {
     gUniArrayCellCount = u.CellCount;
     gUniArrayValues = u.CellValues;
     gUniArrayRecordCounts = u.CellRecordCounts;
+    m015ValidateUniArrayData();
     return;
   }
   gUniArrayLayoutChoice = 1;
@@ -53,6 +56,65 @@ void m015GetUniArrayData(int16_t dimension) {
   gUniArrayCellCount = 1;
   gUniArrayValues(1) = 1;
   gUniArrayRecordCounts(1) = 1;
+}
+
+void m015ValidateUniArrayData() {
+  // A file may hold a count or a shape the grid cannot draw; the drawing would index past the
+  // layout tables or divide by a zero row count, so the first shape offered stands in.
+  if (gUniArrayCellCount < 1) gUniArrayCellCount = 1;
+  if (gUniArrayCellCount > 36) gUniArrayCellCount = 36;
+  int16_t rows = 0, columns = 0;
+  const bool offered = arrayChoiceShape(gUniArrayCellCount, gUniArrayLayoutChoice, rows, columns);
+  if (offered && rows == gUniArrayRows && columns == gUniArrayColumns) return;
+  m028GridForCellCount(gUniArrayCellCount, gUniArrayLayoutChoice, gUniArrayRows, gUniArrayColumns);
+}
+
+void m015GetMultiArrayData() {
+  gCurrentProcName = "m015GetMultiArrayData";
+  const CubeHeaderRecord& h = gCube.Header;
+  gQuantileArrayLayout = h.QuantileArrayLayout;
+  gQuantileArrayRows = h.QuantileArrayRows;
+  gQuantileArrayColumns = h.QuantileArrayColumns;
+  gQuantileArrayMeasureCount = h.QuantileArrayMeasureCount;
+  gQuantileArrayMeasures = h.QuantileArrayMeasures;
+  gSetting744 = h.Setting744;
+  m015ValidateMultiArrayData();
+}
+
+void m015PutMultiArrayData(int16_t noWrite) {
+  gCurrentProcName = "m015PutMultiArrayData";
+  CubeHeaderRecord& h = gCube.Header;
+  h.QuantileArrayLayout = gQuantileArrayLayout;
+  h.QuantileArrayRows = gQuantileArrayRows;
+  h.QuantileArrayColumns = gQuantileArrayColumns;
+  h.QuantileArrayMeasureCount = gQuantileArrayMeasureCount;
+  h.QuantileArrayMeasures = gQuantileArrayMeasures;
+  h.Setting744 = gSetting744;
+  if (noWrite != 1) saveCubeHeader();
+}
+
+void m015ValidateMultiArrayData() {
+  if (gQuantileArrayMeasureCount < 1) gQuantileArrayMeasureCount = 1;
+  if (gQuantileArrayMeasureCount > 36) gQuantileArrayMeasureCount = 36;
+  for (int16_t k = 1; k <= gQuantileArrayMeasureCount; ++k)
+    if (gQuantileArrayMeasures(k) < 1 || gQuantileArrayMeasures(k) > gMeasureCount) gQuantileArrayMeasures(k) = 1;
+  int16_t rows = 0, columns = 0;
+  const bool offered = arrayChoiceShape(gQuantileArrayMeasureCount, gQuantileArrayLayout, rows, columns);
+  if (offered && rows == gQuantileArrayRows && columns == gQuantileArrayColumns) return;
+  m028GridForCellCount(gQuantileArrayMeasureCount, gQuantileArrayLayout, gQuantileArrayRows, gQuantileArrayColumns);
+}
+
+void m015PutUniArrayData(int16_t dimension) {
+  gCurrentProcName = "m015PutUniArrayData";
+  if (!gCube.UniArrays.inRange(dimension)) return;
+  UniArrayRecord& u = gCube.UniArrays(dimension);
+  u.LayoutChoice = gUniArrayLayoutChoice;
+  u.Rows = gUniArrayRows;
+  u.Columns = gUniArrayColumns;
+  u.CellCount = gUniArrayCellCount;
+  u.CellValues = gUniArrayValues;
+  u.CellRecordCounts = gUniArrayRecordCounts;
+  saveWholeCube();
 }
 
 namespace {

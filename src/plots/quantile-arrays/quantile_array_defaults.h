@@ -25,6 +25,18 @@ extern HeaderArray<int32_t, 36> gUniArrayRecordCounts;  // records of each cell 
 void m015SetMultiArrayDefaults(CubeHeaderRecord& header);
 // Loads a dimension's UniArrayRecord; a record never set (cell count 0) gives one cell of value 1.
 void m015GetUniArrayData(int16_t dimension);
+// The Quantile Measure Array block of the header into the working copy, made drawable.
+void m015GetMultiArrayData();
+// The working copy into the header block; the header is written unless noWrite is 1.
+void m015PutMultiArrayData(int16_t noWrite);
+// A measure count outside 1..36, measures the cube lacks or a layout the grid cannot draw for
+// the count made sound: measures out of range become measure 1, the shape the default.
+void m015ValidateMultiArrayData();
+// Stores the working copy into the dimension's record and writes the whole cube.
+void m015PutUniArrayData(int16_t dimension);
+// A stored cell count outside 1..36 or a layout that is not one offered for the count (choice
+// outside 1..6, zero rows or columns) made the default shape for the count.
+void m015ValidateUniArrayData();
 
 // The quantile arrays' row of the cube events: a new cube's Quantile Measure Array and Q
 // Separation Array defaults, and the Q Separation Array settings of an opened cube.

@@ -36,6 +36,14 @@
 #include "import/ui/form056_build_cube.h"
 #include "import/ui/form140_create_cube.h"
 #include "platform/forms/form_registry.h"
+#include "measures/ui/form062_invalid_data.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form107_selected_measure.h"
+#include "measures/ui/form108_defined_measure.h"
+#include "measures/ui/form144_functions_sv_manager.h"
+#include "measures/ui/form120_dependencies.h"
+#include "measures/ui/form145_add_measure.h"
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 #include "plots/arrays/ui/form042_dimensions.h"
 #include "plots/arrays/ui/form049_values.h"
@@ -61,6 +69,12 @@
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -86,6 +100,8 @@
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/scatter-scatter/ui/form191_sv_manager.h"
+#include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
@@ -156,6 +172,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{14, &loadForm<Form014>},
     WindowCatalogueRow{15, &loadForm<Form015>},
     WindowCatalogueRow{16, &loadForm<Form016>},
+    WindowCatalogueRow{17, &loadForm<Form017>},
     WindowCatalogueRow{18, &loadForm<Form018>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
@@ -168,6 +185,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{30, &loadForm<Form030>},
     WindowCatalogueRow{31, &loadForm<Form031>},
+    WindowCatalogueRow{33, &loadForm<Form033>},
     WindowCatalogueRow{34, &loadForm<Form034>},
     WindowCatalogueRow{35, &loadForm<Form035>},
     WindowCatalogueRow{36, &loadForm<Form036>},
@@ -194,11 +212,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{59, &loadForm<Form059>},
     WindowCatalogueRow{60, &loadForm<Form060>},
     WindowCatalogueRow{61, &loadForm<Form061>},
+    WindowCatalogueRow{62, &loadForm<Form062>},
     WindowCatalogueRow{63, &loadForm<Form063>},
     WindowCatalogueRow{64, &loadForm<Form064>},
     WindowCatalogueRow{65, &loadForm<Form065>},
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
+    WindowCatalogueRow{69, &loadForm<Form069>},
     WindowCatalogueRow{70, &loadForm<Form070>},
     WindowCatalogueRow{71, &loadForm<Form071>},
     WindowCatalogueRow{72, &loadForm<Form072>},
@@ -224,12 +244,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{102, &loadForm<Form102>},
     WindowCatalogueRow{103, &loadForm<Form103>},
     WindowCatalogueRow{104, &loadForm<Form104>},
+    WindowCatalogueRow{105, &loadForm<Form105>},
+    WindowCatalogueRow{106, &loadForm<Form106>},
+    WindowCatalogueRow{107, &loadForm<Form107>},
+    WindowCatalogueRow{108, &loadForm<Form108>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
+    WindowCatalogueRow{113, &loadForm<Form113>},
     WindowCatalogueRow{114, &loadForm<Form114>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
+    WindowCatalogueRow{120, &loadForm<Form120>},
     WindowCatalogueRow{121, &loadForm<Form121>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
@@ -239,8 +265,12 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
+    WindowCatalogueRow{132, &loadForm<Form132>},
     WindowCatalogueRow{140, &loadForm<Form140>},
+    WindowCatalogueRow{144, &loadForm<Form144>},
+    WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{148, &loadForm<Form148>},
     WindowCatalogueRow{149, &loadForm<Form149>},
     WindowCatalogueRow{150, &loadForm<Form150>},
     WindowCatalogueRow{151, &loadForm<Form151>},
@@ -259,22 +289,27 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{166, &loadForm<Form166>},
     WindowCatalogueRow{167, &loadForm<Form167>},
     WindowCatalogueRow{168, &loadForm<Form168>},
+    WindowCatalogueRow{169, &loadForm<Form169>},
     WindowCatalogueRow{170, &loadForm<Form170>},
     WindowCatalogueRow{171, &loadForm<Form171>},
     WindowCatalogueRow{172, &loadForm<Form172>},
     WindowCatalogueRow{173, &loadForm<Form173>},
+    WindowCatalogueRow{174, &loadForm<Form174>},
     WindowCatalogueRow{175, &loadForm<Form175>},
     WindowCatalogueRow{176, &loadForm<Form176>},
     WindowCatalogueRow{177, &loadForm<Form177>},
     WindowCatalogueRow{178, &loadForm<Form178>},
     WindowCatalogueRow{179, &loadForm<Form179>},
+    WindowCatalogueRow{181, &loadForm<Form181>},
     WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
+    WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
+    WindowCatalogueRow{193, &loadForm<Form193>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 

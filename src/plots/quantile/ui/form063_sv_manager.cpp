@@ -179,6 +179,7 @@ void installQuantileWindows() {
   installForm068();
   registerSVProcedure("m017InitForm063", [] { m017InitForm063(); });
   registerSVProcedure("m014InitForm065", [] { m014InitForm065(); });
+  registerSVProcedure("m014OpenForm018", [] { m014OpenForm018(); });
   registerSVProcedure("m014InitForm067", [] { m014InitForm067(); });
   registerSVProcedure("m014InitForm068", [] { m014InitForm068(); });
   registerSVProcedure("m014InitForm018", [] {

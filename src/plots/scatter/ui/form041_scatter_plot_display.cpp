@@ -84,7 +84,8 @@ constexpr std::pair<const char*, int> kSlots[] = {
     {"PartitionMeasures", 402}, {"ZSpaceExploration", 406}, {"ScatterPlotArray", 407},
     {"ZSpaceSliceArray", 408},  {"SubsetArray", 415},       {"Brushing", 430},
     {"DimensionArray", 432},    {"SingleScatterPlot", 435}, {"DoubleScatterPlot", 436},
-    {"ScatterPlotMatrix", 437}, {"SeparationArray", 445},   {"Magnification", 447}};
+    {"ScatterPlotMatrix", 437}, {"SeparationArray", 445},   {"Magnification", 447},
+    {"ScatterScatterPlot", 425}};
 }  // namespace
 
 int scatterDisplaySlot() {

@@ -1,0 +1,96 @@
+// The Scatter-Scatter Plot's drawing operation (operation 55) on 10,000,000 records with eight
+// separated values and a brush subset, on W193's picture: one record list for the drawing, then
+// three panels that reuse the point and jitter arrays of that size, and the status block with
+// its legend.
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+#include <QtGlobal>
+#include <string>
+
+#include "../tests/drawing/cell_fixture.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
+#include "plots/scatter-scatter/scatter_scatter_plot.h"
+#include "shell/screen_metrics.h"
+
+namespace {
+
+constexpr int16_t kSSGroups = 10;
+constexpr int16_t kSSSeparated = 8;
+constexpr float kSSBenchPictureWidth = 7320;  // twips: W193's design picture
+constexpr float kSSBenchPictureHeight = 6720;
+
+// The cell fixture's cube with a third measure, a dimension of ten values (eight separated) and
+// its region subset as the brush.
+void makeScatterScatterCube(int32_t n) {
+  makeCellCube(n, kSSSeparated);
+  gMeasureCount = 3;
+  gCube.Header.MeasureCount = 3;
+  auto third = [](auto& a, auto value) {
+    a.ReDimPreserve(1, 3);
+    a(3) = value;
+  };
+  third(gCube.MeasureNames, std::string("Age"));
+  third(gCube.MeasureUnits, std::string("years"));
+  third(gCube.MeasureJitter, int16_t(1));
+  third(gCube.MeasureDataTypes, int16_t(0));
+  third(gCube.MeasureScaleSpecs, std::string("0"));
+  third(gCube.MeasureFirstDates, std::string(""));
+  third(gCube.MeasureMinimums, 0.0f);
+  third(gCube.MeasureMaximums, 100.0f);
+  third(gCube.MeasureReversed, int16_t(0));
+  third(gCube.MeasureRangeReduced, int16_t(0));
+  third(gCube.MeasureReducedMinimums, 0.0f);
+  third(gCube.MeasureReducedMaximums, 0.0f);
+  gCube.MeasureValues.ReDimPreserve(1, n, 1, 3);
+  for (int32_t r = 1; r <= n; ++r) gCube.MeasureValues(r, 3) = float(r % 100);
+  gCube.DimensionDataTypes.ReDim(1, 1);
+  gCube.DimensionValueCounts.ReDim(1, 1);
+  gCube.DimensionValueCounts(1) = kSSGroups;
+  gCube.ValueLabels.ReDim(1, kSSGroups, 1, 1);
+  for (int16_t v = 1; v <= kSSGroups; ++v) gCube.ValueLabels(v, 1) = "Group " + std::to_string(v);
+  gCube.RecordValueNumbers.ReDim(1, n, 1, 1);
+  for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, 1) = r % kSSGroups + 1;
+  gCube.Separations.ReDim(1, 1);
+  SeparationRecord& s = gCube.Separations(1);
+  s.ValueCount = kSSSeparated;
+  s.SelectedSlot = 1;
+  for (int16_t i = 1; i <= kSSSeparated; ++i) s.ValueNumbers(i) = i;
+  for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
+  gSeparationDimension = 1;
+  gCube.Header.SeparationDimension = 1;
+  m018GetSeparationData(1);
+  gCube.Header.BrushSubset = 2;
+  gBrushSubset = 2;
+  setCurrentSV("ScatterScatterPlot");
+  gBaseMeasure = 1;
+  gFixedMeasure = 2;
+  gRunningMeasure = 3;
+  gCube.Header.BaseVertical = 0;
+  gSSPictureWidth = kSSBenchPictureWidth;
+  gSSPictureHeight = kSSBenchPictureHeight;
+}
+
+void BM_ScatterScatterPlotOn10M(benchmark::State& state) {
+  const int32_t n = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS") ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
+                                                                      : 10000000;
+  QWidget host;
+  PictureBox picture{&host};
+  gdi::installQtGdiServices();
+  gTwipsPerPixel = 15.0f;
+  picture.setBorderStyle(0);
+  picture.Move(0, 0, int(kSSBenchPictureWidth), int(kSSBenchPictureHeight));
+  makeScatterScatterCube(n);
+  m041LockedInitForm193(picture);  // fonts loaded, the arrays at their size
+  for (auto _ : state) {
+    if (!m041LockedInitForm193(picture)) {
+      state.SkipWithError("no plot was drawn");
+      break;
+    }
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+}
+BENCHMARK(BM_ScatterScatterPlotOn10M)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

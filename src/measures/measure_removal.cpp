@@ -1,0 +1,282 @@
+#include "measures/measure_removal.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cube/cube_events.h"
+#include "cube/cube_record.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "measures/defined_measure.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "shell/error_state.h"
+#include "shell/processing_progress.h"
+#include "subsets/dimension_dependencies.h"
+#include "subsets/subset_definitions.h"
+
+VbArray<int16_t> gDependentSlides;
+int16_t gDependentSlideCount = 0;
+
+namespace {
+
+// Puts `value` at position count + 1, growing the list by blocks of 100.
+template <typename T>
+void removalAppend(VbArray<T>& list, int16_t& count, T value) {
+  const int32_t next = int32_t(count) + 1;
+  if (!list.IsAllocated() || list.UBound() < next) list.ReDimPreserve(1, next + 99);
+  list(next) = std::move(value);
+  count = int16_t(next);
+}
+
+std::string removalSubsetLabel(int16_t subset) {
+  const SubsetRecord& s = gCube.Subsets.at(subset);
+  return m031GetSubsetPrefix(s) + vbFormat(s.Id, "###0");
+}
+
+bool removalSubsetTests(const SubsetRecord& s, int16_t m) {
+  if (s.Kind == 1) return s.AtomicMeasure == m;
+  if (s.Kind != 3) return false;
+  if (s.RegionXMeasure == m) return true;
+  if (s.RegionType >= 2 && s.RegionYMeasure == m) return true;
+  return s.RegionType >= 3 && s.RegionZMeasure == m;
+}
+
+template <size_t N>
+bool removalListHas(const HeaderArray<int16_t, N>& list, int16_t count, int16_t m) {
+  const int32_t n = std::clamp<int32_t>(count, 0, int32_t(N));
+  for (int32_t i = 1; i <= n; ++i)
+    if (list(i) == m) return true;
+  return false;
+}
+
+// Entries naming the removed measure go; later ones move down; an emptied list holds measure 1.
+template <size_t N>
+void removalRenumberList(HeaderArray<int16_t, N>& list, int16_t& count, int16_t removed, int16_t oldCount) {
+  const int32_t n = std::clamp<int32_t>(count, 0, int32_t(N));
+  int32_t kept = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    int16_t v = list(i);
+    if (v == removed) continue;
+    m023RenumberMeasureReference(v, removed, oldCount);
+    list(++kept) = v;
+  }
+  for (int32_t i = kept + 1; i <= n; ++i) list(i) = 0;
+  if (kept == 0 && n > 0) {
+    list(1) = 1;
+    kept = 1;
+  }
+  if (n > 0) count = int16_t(kept);
+}
+
+}  // namespace
+
+void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCount) {
+  if (value > removed) --value;
+  else if (value == removed && removed == oldCount) value = int16_t(removed - 1);
+}
+
+void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t oldCount) {
+  int16_t* singles[] = {&h.BaseMeasure, &h.FixedMeasure, &h.RunningMeasure,
+                        &h.DoubleScatterLeftXMeasure, &h.DoubleScatterLeftYMeasure,
+                        &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
+                        &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
+                        &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
+                        &h.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
+                        &h.ZSpaceLocalZMeasure, &h.ZSpaceLocalXMeasure, &h.ZSpaceLocalYMeasure,
+                        &h.Diagram1PreviousBaseMeasure, &h.Diagram1PreviousFixedMeasure,
+                        &h.Diagram2PreviousBaseMeasure, &h.Diagram2PreviousFixedMeasure,
+                        &h.Diagram3PreviousBaseMeasure, &h.Diagram3PreviousFixedMeasure,
+                        &h.Diagram4PreviousBaseMeasure, &h.Diagram4PreviousFixedMeasure};
+  for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
+  // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
+  const int32_t plots = std::clamp<int32_t>(h.FreePlotCount, 0, 36);
+  for (int32_t i = 1; i <= plots; ++i) {
+    m023RenumberMeasureReference(h.FreePlotXMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
+  }
+  removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, removed, oldCount);
+}
+
+void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {
+  m023RenumberHeaderMeasures(slide.Header, removed, oldCount);
+}
+
+void m023GetDependentSubsets(int16_t& measure) {
+  gCurrentProcName = "m023GetDependentSubsets";
+  gDependentAtomicCount = 0;
+  int16_t names = 0;
+  for (int16_t s = 1; s <= gCube.Header.SubsetCount; ++s) {
+    if (!removalSubsetTests(gCube.Subsets.at(s), measure)) continue;
+    removalAppend(gDependentAtomicNames, names, removalSubsetLabel(s));
+    removalAppend(gDependentAtomicSubsets, gDependentAtomicCount, s);
+    removalAppend(gRemovalSubsets, gRemovalSubsetCount, s);
+  }
+}
+
+void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std::string& description) {
+  const int16_t m = gFunctionsSelectedMeasure;
+  const int16_t singles[] = {h.BaseMeasure, h.FixedMeasure, h.RunningMeasure,
+                             h.DoubleScatterLeftXMeasure, h.DoubleScatterLeftYMeasure,
+                             h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
+                             h.ZMeasure, h.ZSpaceXMeasure, h.ZSpaceYMeasure};
+  bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
+  depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
+            removalListHas(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, m) ||
+            removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
+            removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
+            removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||
+            removalListHas(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, m);
+  if (!depends) return;
+  removalAppend(gDependencyTexts, gDependencyCount,
+                "Slide " + vbFormat(slide, "###0") + " [" + description + "]");
+  removalAppend(gDependentSlides, gDependentSlideCount, slide);
+}
+
+void m023BuildDependencyList() {
+  gCurrentProcName = "m023BuildDependencyList";
+  gDependencyCount = 0;
+  gRemovalSubsetCount = 0;
+  int16_t m = gFunctionsSelectedMeasure;
+  m023GetDependentSubsets(m);
+  if (gDependentAtomicCount > 0) {
+    for (int16_t i = 1; i <= gDependentAtomicCount; ++i)
+      removalAppend(gDependencyTexts, gDependencyCount, "Atomic Subset \"" + gDependentAtomicNames(i) + "\"");
+    m023GetDependentBooleanSubsets();
+  }
+  gCurrentProcName = "m023BuildDependencyList";
+  gDependentSlideCount = 0;
+  const int16_t slides = gCube.Header.SlideCount;
+  for (int16_t j = 1; j <= slides && j <= gCube.Slides.UBound(); ++j) {
+    const SlideRecord& s = gCube.Slides(j);
+    int16_t number = j;
+    m023GetDependentSlides(s.Header, number, Trim(s.Head.Description));
+  }
+}
+
+void m023RemoveDependentAtomicSubsets() {
+  gCurrentProcName = "m023RemoveDependentAtomicSubsets";
+  CubeHeaderRecord& h = gCube.Header;
+  const int16_t m = gFunctionsSelectedMeasure;
+  const int16_t oldCount = gMeasureCount;
+  const int16_t count = h.SubsetCount;
+  std::vector<int16_t> newNumber(size_t(count) + 1, 0);
+  std::vector<bool> dropped(size_t(count) + 1, false);
+  for (int16_t i = 1; i <= gRemovalSubsetCount; ++i) {
+    const int16_t s = gRemovalSubsets(i);
+    if (s >= 1 && s <= count) dropped[size_t(s)] = true;
+  }
+  int16_t kept = 0;
+  for (int16_t j = 1; j <= count; ++j) {
+    if (dropped[size_t(j)]) {
+      if (j == h.ActiveSubset) h.ActiveSubset = 1;
+      if (j == h.BrushSubset) h.BrushSubset = 0;
+      continue;
+    }
+    newNumber[size_t(j)] = ++kept;
+    SubsetRecord s = gCube.Subsets(j);
+    if (s.Kind == 1 && s.AtomicMeasure != 0) m023RenumberMeasureReference(s.AtomicMeasure, m, oldCount);
+    if (s.Kind == 3) {
+      m023RenumberMeasureReference(s.RegionXMeasure, m, oldCount);
+      if (s.RegionType >= 2) m023RenumberMeasureReference(s.RegionYMeasure, m, oldCount);
+      if (s.RegionType >= 3) m023RenumberMeasureReference(s.RegionZMeasure, m, oldCount);
+    }
+    gCube.Subsets(kept) = s;
+    gCube.SubsetNames(kept) = gCube.SubsetNames(j);
+    gCube.SubsetValueStrings(kept) = gCube.SubsetValueStrings(j);
+  }
+  auto follow = [&](int16_t& n) {
+    if (n >= 1 && n <= count && newNumber[size_t(n)] != 0) n = newNumber[size_t(n)];
+  };
+  for (int16_t k = 1; k <= kept; ++k) {
+    SubsetRecord& s = gCube.Subsets(k);
+    if (s.Kind != 2) continue;
+    follow(s.BooleanLeft);
+    follow(s.BooleanRight);
+  }
+  follow(h.ActiveSubset);
+  follow(h.BrushSubset);
+  const int16_t rows = std::max<int16_t>(kept, 1);
+  gCube.Subsets.ReDimPreserve(1, rows);
+  gCube.SubsetNames.ReDimPreserve(1, rows);
+  gCube.SubsetValueStrings.ReDimPreserve(1, rows);
+  h.SubsetCount = kept;
+  gActiveSubset = h.ActiveSubset;
+  gBrushSubset = h.BrushSubset;
+  if (gSelectedSubset > kept) gSelectedSubset = kept;
+}
+
+void m023RemoveDependentSlides() {
+  gCurrentProcName = "m023RemoveDependentSlides";
+  CubeHeaderRecord& h = gCube.Header;
+  const int16_t n = h.SlideCount;
+  if (n == 0) return;
+  const int16_t m = gFunctionsSelectedMeasure;
+  const int16_t oldCount = gMeasureCount;
+  int16_t kept = 0;
+  for (int16_t j = 1; j <= n; ++j) {
+    bool drop = false;
+    for (int16_t i = 1; i <= gDependentSlideCount; ++i) drop = drop || gDependentSlides(i) == j;
+    if (drop) continue;
+    SlideRecord s = gCube.Slides(j);
+    m023RenumberSlideMeasures(s, m, oldCount);
+    gCube.Slides(++kept) = std::move(s);
+  }
+  if (kept > 0) gCube.Slides.ReDimPreserve(1, kept);
+  else gCube.Slides.Erase();
+  h.SlideCount = kept;
+  gSlideCount = kept;
+}
+
+void m023RemoveMeasureDependents() {
+  gCurrentProcName = "m023RemoveMeasureDependents";
+  m023RenumberHeaderMeasures(gCube.Header, gFunctionsSelectedMeasure, gMeasureCount);
+  m023RemoveDependentAtomicSubsets();
+  m023RemoveDependentSlides();
+}
+
+void m023LockedRemoveFMeasure() {
+  gCurrentProcName = "m023LockedRemoveFMeasure";
+  m001SetProcessingTitle(" Remove Measure from Cube");
+  m001SetProcessingStep(" Remove values . . .");
+  CubeRecord& c = gCube;
+  const int16_t m = gFunctionsSelectedMeasure;
+  const int16_t l = gMeasureCount;
+  const int16_t k = int16_t(l - 1);
+  auto shift = [&](auto& a) {
+    for (int16_t i = m; i <= l - 1; ++i) a(i) = std::move(a(i + 1));
+    a.ReDimPreserve(1, std::max<int16_t>(k, 1));
+  };
+  shift(c.MeasureMinimums);
+  shift(c.MeasureMaximums);
+  shift(c.MeasureReversed);
+  shift(c.MeasureRangeReduced);
+  shift(c.MeasureReducedMinimums);
+  shift(c.MeasureReducedMaximums);
+  shift(c.MeasureJitter);
+  shift(c.MeasureNames);
+  shift(c.MeasureDescriptions);
+  shift(c.MeasureUnits);
+  shift(c.MeasureScaleSpecs);
+  shift(c.MeasureDataTypes);
+  shift(c.SliceArrays);
+  shift(c.MeasureFirstDates);
+  shift(c.MeasureLastDates);
+  // Records run fastest, so the columns after the removed one move down as one block.
+  const int32_t n = std::max<int32_t>(gRecordCount, 1);
+  if (m < l) {
+    float* to = &c.MeasureValues(1, m);
+    const float* from = &c.MeasureValues(1, int16_t(m + 1));
+    std::memmove(to, from, size_t(n) * size_t(l - m) * sizeof(float));
+  }
+  c.MeasureValues.ReDimPreserve(1, n, 1, std::max<int16_t>(k, 1));
+  gMeasureCount = k;
+  c.Header.MeasureCount = k;
+  // The working copies of the renumbered header fields follow the header.
+  runCopySettingsHooks(c.Header);
+  m001SetProcessingStep(" Write Cube . . .");
+  saveWholeCube();
+}

@@ -1,0 +1,44 @@
+#include "measures/ui/form107_selected_measure.h"
+
+#include "cube/cube_state.h"
+#include "measures/defined_measure.h"
+#include "measures/defined_views.h"
+#include "measures/ui/form108_defined_measure.h"
+#include "platform/controls/panel3d.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/form051_processing.h"
+#include "workspaces/sv_procedures.h"
+
+Form107::Form107() : FunctionsPlotWindow(107, kForm107Caption) {}
+
+void m023InitForm107() {
+  gCurrentProcName = "m023InitForm107";
+  Form107& w = form<Form107>();
+  const int16_t m = gFunctionsSelectedMeasure;
+  w.StatusBar->setCaption(gCube.MeasureNames.inRange(m) ? " " + gCube.MeasureNames(m) : "");
+  m001ShowProcessing(opInitForm107, false);
+}
+
+void installForm107() {
+  registerSVProcedure("m023InitForm107", [] { m023InitForm107(); });
+  registerSVProcedure("m023InitForm108", [] { m023InitForm108(); });
+  registerSVProcedure("m023ResetForm108Caption", [] {
+    if (Form108* w = FormRegistry::findType<Form108>()) w->setCaption(kForm108Caption);
+  });
+  registerSVProcedure("m023BringForm107ToFront", [] {
+    if (Form107* w = FormRegistry::findType<Form107>()) w->ZOrder(0);
+  });
+  registerProcessingProcedure(opInitForm107, [] {
+    PictureBox& pic = *form<Form107>().Pic1;
+    pic.Cls();
+    if (!m023DrawSelectedMeasurePlot(pic)) pic.Cls();
+  });
+  registerProcessingProcedure(opInitForm108, [] {
+    PictureBox& pic = *form<Form108>().Pic1;
+    pic.Cls();
+    if (!m023DrawDefinedMeasurePlot(pic)) pic.Cls();
+  });
+}

@@ -1,0 +1,181 @@
+#include "measures/ui/form145_add_measure.h"
+
+#include "cube/cube_state.h"
+#include "measures/defined_measure.h"
+#include "measures/measure_adding.h"
+#include "measures/ui/form106_define_function.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/text.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/processing_codes.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+
+std::unique_ptr<Label> w145Label(QWidget* c, const char* caption, int top) {
+  auto l = std::make_unique<Label>(c);
+  l->setCaption(caption);
+  l->setFont(boldFont("Arial", 9));
+  l->Move(60, top, 2400, 255);
+  return l;
+}
+
+std::unique_ptr<TextBox> w145Text(QWidget* c, int top, int maxLength) {
+  auto t = std::make_unique<TextBox>(c);
+  t->setFont(boldFont("Arial", 9));
+  t->setMaxLength(maxLength);
+  t->Move(60, top, 4425, 315);
+  return t;
+}
+
+bool w145Pending(const TextBox& box) { return box.BackColor() == gPendingEditColour; }
+
+}  // namespace
+
+Form145::Form145()
+    : Form(145, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm145Caption);
+  Move(3000, 2000, 4704, 3312);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 4425, 225, BarLook{.blank = true});
+  AddButton = newButton(c, "", "&Add", 60, 375, 975);
+  CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
+  HelpButton = newButton(c, "", "?", 4110, 375, 375);
+  StatusBar = newBar(c, "StatusBar", 60, 840, 4425, 225);
+  Label1 = w145Label(c, "Name (required)", 1125);
+  Text1 = w145Text(c, 1380, 24);
+  Label2 = w145Label(c, "Unit (optional)", 1755);
+  Text2 = w145Text(c, 2010, 24);
+  Label3 = w145Label(c, "Description (optional)", 2385);
+  Text3 = w145Text(c, 2640, 0);
+  int box = 0;
+  for (TextBox* t : {Text1.get(), Text2.get(), Text3.get()}) {
+    t->Change = [this, t] {
+      if (gSuppressEvents == 1) return;
+      StatusBar->setCaption("");
+      t->setBackColor(gPendingEditColour);
+    };
+    t->KeyDown = [this, box](int& key, int) { Text_KeyDown(box, key); };
+    ++box;
+  }
+  AddButton->Click = [this] { AddButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form145::~Form145() = default;
+
+void Form145::Form_Load() { m005PushModalForm("Form145"); }
+
+void Form145::Form_Activate() {
+  if (Text1->Enabled()) Text1->SetFocus();
+}
+
+void Form145::Form_QueryUnload(int&, int) {
+  m005PopModalForm("Form145");
+  m001CloseShellHelp();
+}
+
+void Form145::Text_KeyDown(int box, int keyCode) {
+  if (keyCode != 13) return;
+  if (box == 0) {
+    if (!w145Pending(*Text1)) return;
+    clearMessageBar(*MessageBar);
+    const std::string name = Trim(Text1->Text());
+    const std::string refusal = m023NewMeasureNameRefusal(name);
+    if (!refusal.empty()) {
+      StatusBar->setCaption(" Name a new \"F\" measure");
+      showWarning(*MessageBar, refusal);
+      Text1->SetFocus();
+      return;
+    }
+    Text1->setBackColor(0xFFFFFF);
+    AddButton->setEnabled(true);
+    gDefinedMeasureName = name;
+    MessageBar->setCaption(" ADD new \"F\" measure");
+    StatusBar->setCaption("");
+    Text2->SetFocus();
+  } else if (box == 1) {
+    if (w145Pending(*Text2)) {
+      gDefinedMeasureUnit = Trim(Text2->Text());
+      Text2->setBackColor(0xFFFFFF);
+    }
+    Text3->SetFocus();
+  } else {
+    if (w145Pending(*Text3)) {
+      gDefinedMeasureDescription = Trim(Text3->Text());
+      Text3->setBackColor(0xFFFFFF);
+    }
+    if (AddButton->Enabled()) AddButton->SetFocus();
+  }
+}
+
+void Form145::AddButton_Click() {
+  gErrorOccurred = 0;
+  m001ShowProcessing(opAddFMeasure, true);
+  // A failed write was reported and the workspace reset: nothing was added.
+  if (gErrorOccurred == 1) return;
+  const int16_t added = gMeasureCount;
+  callSVProcedure("m023InitForm105");
+  callSVProcedure("m023SelectForm105Measure");
+  callSVProcedure("m023ShowForm105Added");
+  storeToSlot(*this, 145, false);
+  Unload();
+  m023ClearDefinedMeasure();
+  callSVProcedure("m023InitForm144");
+  gFunctionsSelectedMeasure = added;
+  callSVProcedure("m023EnableForm105Remove");
+  callSVProcedure("m023InitForm107");
+}
+
+void Form145::CloseButton_Click() {
+  storeToSlot(*this, 145, false);
+  Unload();
+  m023ClearDefinedMeasure();
+  callSVProcedure("m023InitForm144");
+}
+
+void Form145::HelpButton_Click() { m001ShowShellHelp(145, Caption()); }
+
+void m023InitForm145() {
+  gCurrentProcName = "m023InitForm145";
+  Form145& w = form<Form145>();
+  m001StyleButton5(*w.AddButton);
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  w.AddButton->setEnabled(false);
+  clearMessageBar(*w.MessageBar);
+  w.MessageBar->setCaption(" Prepare to ADD . . .");
+  w.StatusBar->setCaption(" Name the new measure");
+  SuppressEvents quiet;
+  for (TextBox* t : {w.Text1.get(), w.Text2.get(), w.Text3.get()}) {
+    t->setText("");
+    t->setEnabled(true);
+    t->setBackColor(0xFFFFFF);
+  }
+}
+
+void m023OpenForm145() {
+  m023InitForm145();
+  Form145& w = form<Form145>();
+  placeFromSlot(w, 145, false);
+  w.ShowModal();
+}
+
+void installForm145() {
+  registerSVProcedure("m023OpenForm145", [] { m023OpenForm145(); });
+  registerProcessingProcedure(opAddFMeasure, [] { m023LockedAddFMeasure(); });
+}

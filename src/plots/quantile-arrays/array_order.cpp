@@ -1,0 +1,115 @@
+#include "plots/quantile-arrays/array_order.h"
+
+#include "cube/cube_state.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
+#include "shell/error_state.h"
+
+HeaderArray<int32_t, 36> gOrderListValues;
+HeaderArray<int32_t, 36> gOrderListRecordCounts;
+HeaderArray<int32_t, 36> gOrderOpeningValues;
+HeaderArray<int32_t, 36> gOrderOpeningRecordCounts;
+HeaderArray<int16_t, 36> gOrderListMeasures;
+HeaderArray<int32_t, 36> gOrderListMeasureCounts;
+HeaderArray<int16_t, 36> gOrderOpeningMeasures;
+HeaderArray<int32_t, 36> gOrderOpeningMeasureCounts;
+int16_t gOrderNextPosition = 1;
+int16_t gOrderClickedRow = 0;
+
+void m017TakeSeparationOrder() {
+  gOrderNextPosition = 1;
+  gOrderListValues = gOrderOpeningValues = gUniArrayValues;
+  gOrderListRecordCounts = gOrderOpeningRecordCounts = gUniArrayRecordCounts;
+}
+
+int16_t m017PlaceSeparationOrderEntry(int16_t choice) {
+  gCurrentProcName = "m017PlaceSeparationOrderEntry";
+  if (choice < 1 || choice > 36) return 0;
+  gOrderClickedRow = choice;
+  const int16_t n = gUniArrayCellCount < 36 ? gUniArrayCellCount : int16_t(36);
+  const int32_t v = gOrderListValues(choice);
+  int16_t i = 0;
+  for (int16_t j = 1; j <= n; ++j)
+    if (gUniArrayValues(j) == v) {
+      i = j;
+      break;
+    }
+  if (i == 0 || i < gOrderNextPosition || gOrderNextPosition > n) return 0;
+  const int32_t c = gUniArrayRecordCounts(i);
+  for (int16_t j = i; j > gOrderNextPosition; --j) {
+    gUniArrayValues(j) = gUniArrayValues(j - 1);
+    gUniArrayRecordCounts(j) = gUniArrayRecordCounts(j - 1);
+  }
+  gUniArrayValues(gOrderNextPosition) = v;
+  gUniArrayRecordCounts(gOrderNextPosition) = c;
+  return gOrderNextPosition++;
+}
+
+void m017ApplySeparationOrder() {
+  gCurrentProcName = "m017ApplySeparationOrder";
+  gOrderListValues = gUniArrayValues;
+  gOrderListRecordCounts = gUniArrayRecordCounts;
+  m015PutUniArrayData(gUniArrayDimension);
+}
+
+void m017ResetSeparationOrder() {
+  gCurrentProcName = "m017ResetSeparationOrder";
+  gUniArrayValues = gOrderOpeningValues;
+  gUniArrayRecordCounts = gOrderOpeningRecordCounts;
+  m015PutUniArrayData(gUniArrayDimension);
+  m017TakeSeparationOrder();
+}
+
+void m017RestoreSeparationOrder() {
+  gUniArrayValues = gOrderListValues;
+  gUniArrayRecordCounts = gOrderListRecordCounts;
+}
+
+void m017TakeMeasureOrder() {
+  gOrderNextPosition = 1;
+  gOrderListMeasures = gOrderOpeningMeasures = gQuantileArrayMeasures;
+  gOrderListMeasureCounts = gOrderOpeningMeasureCounts = gMeasureCellRecordCounts;
+}
+
+int16_t m017PlaceMeasureOrderEntry(int16_t choice) {
+  gCurrentProcName = "m017PlaceMeasureOrderEntry";
+  if (choice < 1 || choice > 36) return 0;
+  gOrderClickedRow = choice;
+  const int16_t n = gQuantileArrayMeasureCount < 36 ? gQuantileArrayMeasureCount : int16_t(36);
+  const int16_t m = gOrderListMeasures(choice);
+  int16_t i = 0;
+  for (int16_t j = 1; j <= n; ++j)
+    if (gQuantileArrayMeasures(j) == m) {
+      i = j;
+      break;
+    }
+  if (i == 0 || i < gOrderNextPosition || gOrderNextPosition > n) return 0;
+  const int32_t c = gMeasureCellRecordCounts(i);
+  for (int16_t j = i; j > gOrderNextPosition; --j) {
+    gQuantileArrayMeasures(j) = gQuantileArrayMeasures(j - 1);
+    gMeasureCellRecordCounts(j) = gMeasureCellRecordCounts(j - 1);
+  }
+  gQuantileArrayMeasures(gOrderNextPosition) = m;
+  gMeasureCellRecordCounts(gOrderNextPosition) = c;
+  return gOrderNextPosition++;
+}
+
+void m017ApplyMeasureOrder() {
+  gCurrentProcName = "m017ApplyMeasureOrder";
+  gOrderListMeasures = gQuantileArrayMeasures;
+  gOrderListMeasureCounts = gMeasureCellRecordCounts;
+  m015PutMultiArrayData(0);
+}
+
+void m017ResetMeasureOrder() {
+  gCurrentProcName = "m017ResetMeasureOrder";
+  gQuantileArrayMeasures = gOrderOpeningMeasures;
+  gMeasureCellRecordCounts = gOrderOpeningMeasureCounts;
+  m015PutMultiArrayData(0);
+  m017TakeMeasureOrder();
+}
+
+void m017RestoreMeasureOrder() {
+  gQuantileArrayMeasures = gOrderListMeasures;
+  gMeasureCellRecordCounts = gOrderListMeasureCounts;
+}

@@ -1,0 +1,429 @@
+#include "plots/quantile-arrays/quantile_array_drawing.h"
+
+#include <algorithm>
+
+#include "brushing/colour_codes.h"
+#include "brushing/separation_counts.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/plot_header.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/histogram.h"
+#include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/quantile/univariate_data.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+int16_t gQuantileArrayCurrentCell = 0;
+int16_t gBoxPlotCellCount = 0;
+VbArray<int16_t> gBoxPlotMeasures;
+VbArray<std::string> gBoxPlotNames;
+VbArray<float> gBoxPlotMin, gBoxPlotMax;
+VbArray<float> gBoxPlotLowerQuartile, gBoxPlotMedian, gBoxPlotUpperQuartile;
+VbArray<int32_t> gBoxPlotLowerQuartilePos;
+VbArray<float> gBoxPlotUpperQuartilePos;
+VbArray<float> gBoxPlotMean, gBoxPlotStdDev;
+HeaderArray<float, 36> gArrayNameLeft, gArrayNameTop, gArrayNameWidth, gArrayNameHeight;
+QuantileArrayWindowCalls gForm174Calls;
+QuantileArrayWindowCalls gForm181Calls;
+int16_t gMeasureCellCount = 0;
+HeaderArray<float, 36> gMeasureCellX1, gMeasureCellY1, gMeasureCellX2, gMeasureCellY2;
+HeaderArray<int16_t, 36> gMeasureCellMeasures;
+HeaderArray<int32_t, 36> gMeasureCellRecordCounts;
+float gMeasureCellLeft = 0, gMeasureCellTop = 0;
+int16_t gMeasureRoleToAssign = 0;
+
+namespace {
+
+void redimBoxPlotArrays(int16_t n) {
+  const int32_t ub = n < 1 ? 0 : n;
+  gBoxPlotMeasures.ReDim(1, ub);
+  gBoxPlotNames.ReDim(1, ub);
+  for (VbArray<float>* a : {&gBoxPlotMin, &gBoxPlotMax, &gBoxPlotLowerQuartile, &gBoxPlotMedian,
+                            &gBoxPlotUpperQuartile, &gBoxPlotUpperQuartilePos, &gBoxPlotMean, &gBoxPlotStdDev})
+    a->ReDim(1, ub);
+  gBoxPlotLowerQuartilePos.ReDim(1, ub);
+  gBoxPlotCellCount = n;
+}
+
+// The label of cell k's value, "" for a stored value the dimension does not have.
+std::string separationCellName(int16_t k) {
+  const int32_t v = gUniArrayValues(k);
+  const int16_t d = gUniArrayDimension;
+  if (!gCube.DimensionValueCounts.inRange(d) || v < 1 || v > gCube.DimensionValueCounts(d)) return {};
+  return gCube.ValueLabels(v, d);
+}
+
+bool separationCellValueKnown(int16_t k) {
+  const int32_t v = gUniArrayValues(k);
+  const int16_t d = gUniArrayDimension;
+  return gCube.DimensionValueCounts.inRange(d) && v >= 1 && v <= gCube.DimensionValueCounts(d);
+}
+
+void keepBoxPlotSummaries(int16_t k) {
+  gBoxPlotMin(k) = gUnivariateMin;
+  gBoxPlotMax(k) = gUnivariateMax;
+  gBoxPlotLowerQuartile(k) = gUnivariateLowerQuartile;
+  gBoxPlotMedian(k) = gUnivariateMedian;
+  gBoxPlotUpperQuartile(k) = gUnivariateUpperQuartile;
+  gBoxPlotLowerQuartilePos(k) = gLowerQuartileIndex;
+  gBoxPlotUpperQuartilePos(k) = float(gUpperQuartileIndex);
+  gBoxPlotMean(k) = gUnivariateMean;
+  gBoxPlotStdDev(k) = gUnivariateStdDev;
+}
+
+}  // namespace
+
+std::string quantileArrayOrderText(int16_t orderDown) {
+  return orderDown == 0 ? " The order is across successive rows of cells" : " The order is down successive columns of cells";
+}
+
+namespace {
+
+// What differs between the two arrays' frames.
+struct QuantileArrayTwin {
+  bool headerInside = true;
+  float insideHeaderHeight = 450;
+  int16_t rows = 1, columns = 1, cells = 1;
+  float headerPlotWidth = 0;  // the inside header's plot width
+  const QuantileArrayWindowCalls* calls = nullptr;
+  bool measureArray = false;
+};
+
+void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileArrayTwin& twin) {
+  const bool picture = metafile == 0;
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, true);
+  if (!picture) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, gArrayPicWidth, gArrayPicHeight, 0xC0C0C0);
+  }
+  ArrayLayoutRequest req;
+  req.headerInside = twin.headerInside;
+  req.insideHeaderHeight = twin.insideHeaderHeight;
+  req.outsideHeaderRoom = twin.insideHeaderHeight + 120;
+  req.rows = twin.rows;
+  req.columns = twin.columns;
+  req.picture = picture;
+  req.plotKind = gUnivariatePlotKind;
+  quantileArrayLayoutPass(t, req, twin.calls->sizer);
+  if (picture) t.Cls();
+  if (twin.measureArray) gMeasureCellCount = 0;
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 9);
+  m009SetFontBold(t, true);
+  int16_t dimension = gUniArrayDimension;
+  if (req.headerInside) {
+    gPlotWidth = twin.measureArray ? gArrayPicWidth - gTwipsPerPixel : gArrayPicWidth;
+    gPlotMargin = 90;
+    m030DrawPlotHeader(t, 1, dimension);
+  } else if (picture && twin.calls->outsideHeader) {
+    if (DrawingTarget* header = twin.calls->outsideHeader()) m030DrawPlotHeader(*header, 0, dimension);
+  }
+  const int16_t n = twin.cells;
+  redimBoxPlotArrays(n);
+  // The bar count of the cells is the array's, and the single histogram keeps its own.
+  const int16_t singleBins = gHistogramBinCount;
+  gHistogramBinCount = gHistogramBarCount;
+  const std::vector<QuantileCellPlace> places = quantileArrayCellPositions(n, twin.rows, twin.columns, gArrayOrderDown);
+  for (size_t i = 0; i < places.size(); ++i) {
+    int16_t k = int16_t(i + 1);
+    float x1 = gArrayAreaLeft + float(places[i].column - 1) * (gArrayCellWidth + gArrayCellGap);
+    float y1 = gArrayAreaTop + float(places[i].row - 1) * (gArrayCellHeight + gArrayCellGap);
+    float x2 = x1 + gArrayCellWidth, y2 = y1 + gArrayCellHeight;
+    if (twin.measureArray)
+      m015DrawMeasureCellLabel(t, k, x1, y1, x2, y2);
+    else
+      m015DrawSeparationCellLabel(t, k, x1, y1, x2, y2);
+    if (gCancelRequested == 1) break;
+  }
+  gHistogramBinCount = singleBins;
+}
+
+// The cell's label band and its name rectangle; answers the top of the plot box.
+float drawQuantileCellLabel(DrawingTarget& t, int16_t k, float x1, float y1, float x2, const std::string& name) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, gArrayLabelFontSize);
+  m009SetFontBold(t, true);
+  m009SetFillColor(t, 0x404040);
+  m009DrawSolidBox(t, x1, y1, x2, y1 + gArrayLabelHeight, 0x404040);
+  m009SetForeColor(t, 0xFFFFFF);
+  if (gBoxPlotNames.inRange(k)) gBoxPlotNames(k) = name;
+  m009DrawText(t, x1 + 30, y1, name, 0);
+  if (k >= 1 && k <= 36) {
+    gArrayNameLeft(k) = x1;
+    gArrayNameTop(k) = y1;
+    gArrayNameWidth(k) = m009GetTextWidth(t, name) + 75;
+    gArrayNameHeight(k) = m009GetTextHeight(t, name.empty() ? std::string("A") : name);
+  }
+  m009SetForeColor(t, 0);
+  m009SetFontBold(t, false);
+  gArrayBoxWidth = gArrayCellWidth;
+  gArrayBoxHeight = gArrayCellHeight - gArrayLabelHeight;
+  return y1 + gArrayLabelHeight;
+}
+
+// The nested boxes of a cell's plot, from outside in; sets the frame and data areas.
+void drawQuantileCellBoxes(DrawingTarget& t, float x, float y, int32_t fore) {
+  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
+  const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);
+  const int32_t edge = m018GetPaletteColour(gUnivariateEdgeColour);
+  const float border = gUnivariateBorderWidth, gap = gUnivariateGap;
+  m009SetFillColor(t, 0xE0E0E0);
+  m009DrawSolidBox(t, x, y, x + gArrayBoxWidth, y + gArrayBoxHeight, 0xE0E0E0);
+  gUnivariateFrameLeft = x + border;
+  gUnivariateFrameTop = y + border;
+  gUnivariateFrameRight = x + gArrayBoxWidth - border;
+  gUnivariateFrameBottom = y + gArrayBoxHeight - border;
+  gUnivariateFrameWidth = gUnivariateFrameRight - gUnivariateFrameLeft;
+  gUnivariateFrameHeight = gUnivariateFrameBottom - gUnivariateFrameTop;
+  m009SetFillColor(t, 0xFFFFFF);
+  m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
+  const float ml = gUnivariateFrameLeft + 90, mr = gUnivariateFrameRight - 90;
+  const float mt = gUnivariateFrameTop + gap, mb = gUnivariateFrameBottom - gap;
+  m009SetFillColor(t, margin);
+  m009DrawSolidBox(t, ml, mt, mr, mb, edge);
+  gUnivariateDataLeft = gHistogramDataLeft = ml + gap;
+  gUnivariateDataRight = gHistogramDataRight = mr - gap;
+  gUnivariateDataTop = gHistogramDataTop = mt + gap;
+  gUnivariateDataBottom = gHistogramDataBottom = mb - gap;
+  gUnivariateDataWidth = gHistogramDataWidth = gUnivariateDataRight - gUnivariateDataLeft;
+  gUnivariateDataHeight = gHistogramDataHeight = gUnivariateDataBottom - gUnivariateDataTop;
+  m009SetFillColor(t, back);
+  m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, fore);
+}
+
+// The cell's plot of `measure` by the plot kind; answers the number of values plotted.
+int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32_t fore, bool summariesSetMeasure) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, gArrayPlotFontSize);
+  m009SetFontBold(t, false);
+  if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
+  switch (gUnivariatePlotKind) {
+    case 0: {
+      gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + std::clamp<int16_t>(gUnivariateSymbolSize, 0, 2));
+      m014BuildQuantileData(measure);
+      if (gCancelRequested == 1 || gUnivariateValueCount == 0 || gUnivariateRange == 0) return gUnivariateValueCount;
+      m014ComputeQuantileData();
+      m014ComputeOctiles();
+      keepBoxPlotSummaries(k);
+      if (summariesSetMeasure) gBoxPlotMeasures(k) = measure;
+      m014DrawQuantilePlot(t);
+      return gUnivariateValueCount;
+    }
+    case 1: {
+      m014BuildHistogramData(measure);
+      if (gCancelRequested == 1 || gHistogramValueCount == 0 || gUnivariateRange == 0) return gHistogramValueCount;
+      m014DrawHistogram(t);
+      m009DrawEmptyBox(t, gHistogramDataLeft, gHistogramDataTop, gHistogramDataRight, gHistogramDataBottom, fore);
+      return gHistogramValueCount;
+    }
+    default:
+      // The quantile-normal cells are drawn by their own drawer once it is registered.
+      return 0;
+  }
+}
+
+}  // namespace
+
+void m015DrawArrayFrame(DrawingTarget& t, int16_t metafile) {
+  gCurrentProcName = "m015DrawArrayFrame";
+  m015ValidateUniArrayData();
+  QuantileArrayTwin twin;
+  twin.headerInside = gCube.Header.QSeparationArrayHeaderInside != 0;
+  twin.insideHeaderHeight = 450;
+  twin.rows = gUniArrayRows;
+  twin.columns = gUniArrayColumns;
+  twin.cells = gUniArrayCellCount;
+  twin.calls = &gForm174Calls;
+  drawQuantileArrayFrame(t, metafile, twin);
+}
+
+void m015DrawQuantileMeasureArrayFrame(DrawingTarget& t, int16_t metafile) {
+  gCurrentProcName = "m015DrawQuantileMeasureArrayFrame";
+  m015ValidateMultiArrayData();
+  QuantileArrayTwin twin;
+  twin.headerInside = gCube.Header.QMeasureArrayHeaderInside != 0;
+  twin.insideHeaderHeight = 225;
+  twin.rows = gQuantileArrayRows;
+  twin.columns = gQuantileArrayColumns;
+  twin.cells = gQuantileArrayMeasureCount;
+  twin.calls = &gForm181Calls;
+  twin.measureArray = true;
+  drawQuantileArrayFrame(t, metafile, twin);
+}
+
+void m015DrawSeparationCellLabel(DrawingTarget& t, int16_t& k, float& x1, float& y1, float& x2, float&) {
+  gCurrentProcName = "m015DrawSeparationCellLabel";
+  float y = drawQuantileCellLabel(t, k, x1, y1, x2, separationCellName(k));
+  m015DrawBox(t, k, x1, y);
+}
+
+void m015DrawBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
+  gCurrentProcName = "m015DrawBox";
+  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  drawQuantileCellBoxes(t, x, y, fore);
+  gQuantileArrayCurrentCell = k;
+  // A stored value the dimension lacks has no records: the cell keeps its empty boxes.
+  if (!separationCellValueKnown(k)) return;
+  gUnivariateCellValue = gUniArrayValues(k);
+  drawQuantileCellPlot(t, k, gQuantileMeasure, fore, false);
+}
+
+void m015DrawMeasureCellLabel(DrawingTarget& t, int16_t& k, float& x1, float& y1, float& x2, float&) {
+  gCurrentProcName = "m015DrawMeasureCellLabel";
+  const int16_t m = gQuantileArrayMeasures(k);
+  const std::string name = gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
+  float y = drawQuantileCellLabel(t, k, x1, y1, x2, name);
+  gMeasureCellLeft = x1;
+  gMeasureCellTop = y1;
+  m015DrawQuantileMeasureBox(t, k, x1, y);
+}
+
+void m015DrawQuantileMeasureBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
+  gCurrentProcName = "m015DrawQuantileMeasureBox";
+  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  drawQuantileCellBoxes(t, x, y, fore);
+  gQuantileArrayCurrentCell = k;
+  const int16_t measure = gQuantileArrayMeasures(k);
+  if (gMeasureCellCount < 36) {
+    const int16_t j = ++gMeasureCellCount;
+    gMeasureCellX1(j) = gMeasureCellLeft;
+    gMeasureCellX2(j) = gMeasureCellLeft + gArrayCellWidth;
+    gMeasureCellY1(j) = gMeasureCellTop;
+    gMeasureCellY2(j) = gMeasureCellTop + gArrayCellHeight;
+    gMeasureCellMeasures(j) = measure;
+  }
+  if (gForm181Calls.roleFrame) {
+    const QuantileCellFrame frame = quantileCellFrame(gMeasureCellLeft, gMeasureCellTop,
+                                                      gMeasureCellLeft + gArrayCellWidth,
+                                                      gMeasureCellTop + gArrayCellHeight);
+    if (gQuantileLocalMeasure == 1) {
+      if (measure == gQuantileMeasure) gForm181Calls.roleFrame(QuantileRoleShape::Violet, frame);
+    } else if (measure == gBaseMeasure) {
+      gForm181Calls.roleFrame(QuantileRoleShape::Green, frame);
+    } else if (measure == gFixedMeasure) {
+      gForm181Calls.roleFrame(QuantileRoleShape::Red, frame);
+    } else if (measure == gRunningMeasure) {
+      gForm181Calls.roleFrame(QuantileRoleShape::Blue, frame);
+    }
+  }
+  // A measure the cube lacks has no values: the cell keeps its empty boxes.
+  int32_t count = 0;
+  if (measure >= 1 && measure <= gMeasureCount) count = drawQuantileCellPlot(t, k, measure, fore, true);
+  // Stored for every cell, constant ones too, so that W132 never lists an old count.
+  if (k >= 1 && k <= 36) gMeasureCellRecordCounts(k) = count;
+}
+
+QuantileCellFrame quantileCellFrame(float left, float top, float right, float bottom) {
+  return QuantileCellFrame{QuantileRoleShape::Green, left - 15, top - 15, right - left + 45, bottom - top + 60};
+}
+
+std::vector<QuantileCellFrame> m015RoleFrames() {
+  std::vector<QuantileCellFrame> marks;
+  auto square = [&](QuantileRoleShape shape, float left, float top) { marks.push_back({shape, left, top, 0, 0}); };
+  for (int16_t i = 1; i <= gMeasureCellCount && i <= 36; ++i) {
+    const float l = gMeasureCellX1(i), t = gMeasureCellY1(i), r = gMeasureCellX2(i), b = gMeasureCellY2(i);
+    const int16_t m = gMeasureCellMeasures(i);
+    const bool fixed = m == gFixedMeasure, base = m == gBaseMeasure, running = m == gRunningMeasure;
+    QuantileCellFrame frame = quantileCellFrame(l, t, r, b);
+    if (fixed) {
+      frame.shape = QuantileRoleShape::Red;
+      marks.push_back(frame);
+      if (base && running) {
+        square(QuantileRoleShape::LittleBlue, r - 405, b - 180);
+        square(QuantileRoleShape::LittleGreen, r - 195, b - 180);
+      } else if (base) {
+        square(QuantileRoleShape::LittleGreen, r - 195, b - 180);
+      } else if (running) {
+        square(QuantileRoleShape::LittleBlue, r - 195, b - 180);
+      }
+    } else if (base) {
+      frame.shape = QuantileRoleShape::Green;
+      marks.push_back(frame);
+      if (running) square(QuantileRoleShape::LittleBlue, r - 195, b - 180);
+    } else if (running) {
+      frame.shape = QuantileRoleShape::Blue;
+      marks.push_back(frame);
+    }
+  }
+  return marks;
+}
+
+void m015SetMeasureFromCell(int16_t& cell) {
+  gCurrentProcName = "m015SetMeasureFromCell";
+  if (cell < 1 || cell > gMeasureCellCount || cell > 36) return;
+  const int16_t m = gMeasureCellMeasures(cell);
+  switch (gMeasureRoleToAssign) {
+    case 0: gBaseMeasure = gCube.Header.BaseMeasure = m; break;
+    case 1: gFixedMeasure = gCube.Header.FixedMeasure = m; break;
+    case 2: gRunningMeasure = gCube.Header.RunningMeasure = m; break;
+    default: return;
+  }
+  saveCubeHeader();
+}
+
+QuantileCellFrame m015SelectForm181Cell(int16_t& cell) {
+  gCurrentProcName = "m015SelectForm181Cell";
+  if (cell < 1 || cell > gMeasureCellCount || cell > 36) return {};
+  gQuantileMeasure = gCube.Header.QuantileMeasure = gMeasureCellMeasures(cell);
+  saveCubeHeader();
+  QuantileCellFrame frame =
+      quantileCellFrame(gMeasureCellX1(cell), gMeasureCellY1(cell), gMeasureCellX2(cell), gMeasureCellY2(cell));
+  frame.shape = QuantileRoleShape::Violet;
+  return frame;
+}
+
+std::string m015LockedInitForm181(DrawingTarget& t) {
+  gCurrentProcName = "m015LockedInitForm181";
+  const bool metafile = t.IsMetafile();
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Multi-Measure Array");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  if (!metafile) {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    if (gActiveRecordCount == 0) {
+      t.Cls();
+      return kQuantileArrayEmptySubsetText;
+    }
+    t.Cls();
+  }
+  m015GetMultiArrayData();
+  m015DrawQuantileMeasureArrayFrame(t, metafile ? 1 : 0);
+  return quantileArrayOrderText(gArrayOrderDown);
+}
+
+std::string m015LockedInitForm174(DrawingTarget& t) {
+  gCurrentProcName = "m015LockedInitForm174";
+  const bool metafile = t.IsMetafile();
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Quantile Plot Array");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  if (!metafile) {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    if (gActiveRecordCount == 0) {
+      // An old array left on the screen would read as the new subset's.
+      t.Cls();
+      return kQuantileArrayEmptySubsetText;
+    }
+    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+    t.Cls();
+  }
+  m015GetUniArrayData(gUniArrayDimension);
+  m015DrawArrayFrame(t, metafile ? 1 : 0);
+  return quantileArrayOrderText(gArrayOrderDown);
+}

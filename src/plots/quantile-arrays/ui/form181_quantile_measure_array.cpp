@@ -1,0 +1,325 @@
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+
+#include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
+#include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile/quantile_settings.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/record_list_state.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+constexpr int kForm181TopInside = 855;
+constexpr float kForm181HeaderBand = 345;  // the outside header (225) and its gap (120)
+constexpr int32_t kForm181Green = 0x00C000, kForm181Red = 0x0000C0, kForm181Blue = 0xFF0000,
+                  kForm181Violet = 0xC000C0, kForm181Gray = 0x808080;
+
+bool form181HeaderInside() { return gCube.Header.QMeasureArrayHeaderInside != 0; }
+
+std::unique_ptr<ShapeControl> form181Box(QWidget* parent, int32_t colour, bool filled = false) {
+  auto b = std::make_unique<ShapeControl>(parent);
+  b->setShape(0);
+  b->setBorderColor(colour);
+  b->setBorderWidth(3);
+  if (filled) {
+    b->setFillColor(colour);
+    b->setFillStyle(0);
+    b->Move(0, 0, 165, 165);
+  }
+  b->setVisible(false);
+  return b;
+}
+
+std::unique_ptr<Panel3D> form181RolePanel(QWidget* c, const char* name, int left) {
+  auto p = newBar(c, name, left, 600, 1500, 225);
+  p->setForeColor(0xFFFFFF);
+  p->setVisible(false);
+  return p;
+}
+
+ShapeControl* form181Shape(Form181& w, QuantileRoleShape shape) {
+  switch (shape) {
+    case QuantileRoleShape::Green: return w.GreenCellBox.get();
+    case QuantileRoleShape::Red: return w.RedCellBox.get();
+    case QuantileRoleShape::Blue: return w.BlueCellBox.get();
+    case QuantileRoleShape::Violet: return w.VioletCellBox.get();
+    case QuantileRoleShape::LittleGreen: return w.LittleGreenSquare.get();
+    case QuantileRoleShape::LittleRed: return w.LittleRedSquare.get();
+    case QuantileRoleShape::LittleBlue: return w.LittleBlueSquare.get();
+  }
+  return nullptr;
+}
+
+void placeForm181Mark(Form181& w, const QuantileCellFrame& f) {
+  ShapeControl* s = form181Shape(w, f.shape);
+  if (!s) return;
+  s->setVisible(false);
+  if (f.width > 0)
+    s->Move(int(f.left), int(f.top), int(f.width), int(f.height));
+  else
+    s->Move(int(f.left), int(f.top), 165, 165);
+  s->setVisible(true);
+}
+
+void hideForm181Marks(Form181& w) {
+  for (ShapeControl* s : {w.NameBox181.get(), w.GrayCellBox.get(), w.RedCellBox.get(), w.BlueCellBox.get(),
+                          w.GreenCellBox.get(), w.VioletCellBox.get(), w.LittleRedSquare.get(),
+                          w.LittleGreenSquare.get(), w.LittleBlueSquare.get()})
+    s->setVisible(false);
+}
+}  // namespace
+
+Form181::Form181()
+    : Form(181, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm181Caption);
+  Move(5700, 120, 9195, 11025);
+  QWidget* c = client();
+  StatusBar = newBar(c, "StatusBar", 60, 60, 6840, 225);
+  RefreshButton = newButton(c, "", "R", 60, 375, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 375, 1095);
+  HelpButton = newButton(c, "", "?", 6525, 375, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 375, 795);
+  SSPanel1 = std::make_unique<Panel3D>(c);
+  SSPanel1->Move(1740, 330, 1215, 465);
+  const char* orderCaptions[2] = {"Across", "Down"};
+  for (int i = 0; i < 2; ++i) {
+    DirX[size_t(i)] = std::make_unique<OptionButton>(SSPanel1->inner());
+    DirX[size_t(i)]->setCaption(orderCaptions[i]);
+    DirX[size_t(i)]->setFont(boldFont("Arial", 8));
+    DirX[size_t(i)]->Move(60, 15 + 210 * i, 1095, 210);
+  }
+  const char* roles[3] = {"B", "F", "R"};
+  std::unique_ptr<OptionButton>* options[3] = {&OptionB, &OptionF, &OptionR};
+  for (int i = 0; i < 3; ++i) {
+    *options[i] = std::make_unique<OptionButton>(c);
+    (*options[i])->setCaption(roles[i]);
+    (*options[i])->setFont(boldFont("Arial", 8));
+    (*options[i])->Move(3060 + 450 * i, 420, 420, 255);
+  }
+  Meas1Panel = form181RolePanel(c, "Meas1Panel", 60);
+  Meas2Panel = form181RolePanel(c, "Meas2Panel", 1620);
+  Meas3Panel = form181RolePanel(c, "Meas3Panel", 3180);
+  Pic2 = std::make_unique<PictureBox>(c);
+  Pic2->setBorderStyle(0);
+  Pic2->Move(60, kForm181TopInside, 6840, 225);
+  Pic2->setBackColor(0xFFFFFF);
+  Pic2->setFillStyle(0);
+  Pic2->setVisible(false);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, kForm181TopInside, 6840, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 6720, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  QWidget* p = Pic1->widget();
+  NameBox181 = form181Box(p, 0xFFFF00);
+  GrayCellBox = form181Box(p, kForm181Gray);
+  RedCellBox = form181Box(p, kForm181Red);
+  BlueCellBox = form181Box(p, kForm181Blue);
+  GreenCellBox = form181Box(p, kForm181Green);
+  VioletCellBox = form181Box(p, kForm181Violet);
+  LittleRedSquare = form181Box(p, kForm181Red, true);
+  LittleGreenSquare = form181Box(p, kForm181Green, true);
+  LittleBlueSquare = form181Box(p, kForm181Blue, true);
+}
+
+Form181::~Form181() = default;
+
+void Form181::Form_Load() {
+  gArrayFormExtraWidth = float(Width() - ScaleWidth() + 120);
+  gArrayFormExtraHeight = float(Height() - ScaleHeight() + 930);
+  gArrayCellGap = 90;
+  gArrayHeaderGap = 120;
+  gArrayHeaderHeight = 450;
+  float cell = 1800, width = 0, height = 0;
+  int16_t one = 1;
+  m015ComputeArrayFormSize(cell, cell, one, one, width, height);
+  setSizeLimits(7080, int(height));
+}
+
+void Form181::Form_Resize() { m015ResizeForm181(); }
+
+void m015ResizeForm181() {
+  gCurrentProcName = "m015ResizeForm181";
+  if (gSuppressEvents == 1) return;
+  Form181* w = FormRegistry::findType<Form181>();
+  if (!w) return;
+  const bool inside = form181HeaderInside();
+  gArrayBaseWidth = float(w->Width()) - gArrayFormExtraWidth;
+  gArrayBaseHeight = float(w->Height()) - gArrayFormExtraHeight - (inside ? 0.0f : kForm181HeaderBand);
+  if (gArrayBaseWidth < 240 || gArrayBaseHeight < 240) return;
+  const int top = inside ? kForm181TopInside : kForm181TopInside + int(kForm181HeaderBand);
+  w->BasePanel->Move(60, top, int(gArrayBaseWidth), int(gArrayBaseHeight));
+  w->StatusBar->setWidth(int(gArrayBaseWidth));
+  w->Pic2->Move(60, kForm181TopInside, int(gArrayBaseWidth), 225);
+  gArrayPicWidth = gArrayBaseWidth - 120;
+  gArrayPicHeight = gArrayBaseHeight - 120;
+  w->Pic1->Move(60, 60, int(gArrayPicWidth), int(gArrayPicHeight));
+  w->HelpButton->setLeft(int(gArrayBaseWidth + 60 - 375));
+  w->Pic2->Cls();
+  w->Pic1->Cls();
+  hideForm181Marks(*w);
+  // A grid of no rows or columns (only a damaged cube holds one) has no first cell to box.
+  if (gQuantileArrayColumns > 0 && gQuantileArrayRows > 0) {
+    const float gap = gArrayCellGap, tpp = gTwipsPerPixel;
+    const float areaWidth = gArrayPicWidth - 2 * gap - tpp;
+    const float areaHeight = gArrayPicHeight - gArrayHeaderHeight - 2 * gap - gArrayHeaderGap - tpp;
+    const float cellWidth = (areaWidth + gap) / float(gQuantileArrayColumns) - gap;
+    const float cellHeight = (areaHeight + gap) / float(gQuantileArrayRows) - gap;
+    w->GrayCellBox->Move(int(gap - 45), int(gap + gArrayHeaderHeight + gArrayHeaderGap - 45), int(cellWidth + 90),
+                         int(cellHeight + 105));
+    w->GrayCellBox->setVisible(true);
+  }
+  w->RefreshButton->setEnabled(true);
+  if (w->Visible()) w->RefreshButton->SetFocus();
+}
+
+void m015AdjustForm181Pictures() {
+  gCurrentProcName = "m015AdjustForm181Pictures";
+  if (gSuppressEvents == 1) return;
+  Form181* w = FormRegistry::findType<Form181>();
+  if (!w) return;
+  const bool inside = form181HeaderInside();
+  const int top = inside ? kForm181TopInside : kForm181TopInside + int(kForm181HeaderBand);
+  w->BasePanel->Move(60, top, int(gArrayBaseWidth), int(gArrayBaseHeight));
+  w->StatusBar->setWidth(int(gArrayBaseWidth));
+  w->Pic2->Move(60, kForm181TopInside, int(gArrayBaseWidth), 225);
+  w->Pic1->Move(60, 60, int(gArrayPicWidth), int(gArrayPicHeight));
+  w->HelpButton->setLeft(int(gArrayBaseWidth + 60 - 375));
+}
+
+void m015DrawCellBoxes() {
+  gCurrentProcName = "m015DrawCellBoxes";
+  Form181* w = FormRegistry::findType<Form181>();
+  if (!w) return;
+  {
+    SuppressEvents quiet;
+    if (gMeasureRoleToAssign == 0) w->OptionB->setValue(true);
+    if (gMeasureRoleToAssign == 1) w->OptionF->setValue(true);
+    if (gMeasureRoleToAssign == 2) w->OptionR->setValue(true);
+  }
+  for (ShapeControl* s : {w->RedCellBox.get(), w->GreenCellBox.get(), w->BlueCellBox.get(), w->LittleRedSquare.get(),
+                          w->LittleGreenSquare.get(), w->LittleBlueSquare.get()})
+    s->setVisible(false);
+  for (const QuantileCellFrame& f : m015RoleFrames()) placeForm181Mark(*w, f);
+}
+
+void m015InitForm181() {
+  gCurrentProcName = "m015InitForm181";
+  Form181& w = form<Form181>();
+  switch (gUnivariatePlotKind) {
+    case 0: w.setCaption(std::string(kForm181Caption) + ": QUANTILE"); break;
+    case 1: w.setCaption(std::string(kForm181Caption) + ": HISTOGRAM"); break;
+    case 2: w.setCaption(std::string(kForm181Caption) + ": QUANTILE-NORMAL"); break;
+    default: break;
+  }
+  m001StyleButton5(*w.MetafileButton);
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  w.Pic2->setVisible(false);
+  hideForm181Marks(w);
+  for (Panel3D* p : {w.Meas1Panel.get(), w.Meas2Panel.get(), w.Meas3Panel.get()}) p->setVisible(false);
+  const bool based = gQuantileLocalMeasure == 0;
+  for (OptionButton* o : {w.OptionB.get(), w.OptionF.get(), w.OptionR.get()}) o->setVisible(based);
+  w.StatusBar->setCaption("");
+  m001ShowProcessing(opInitForm181);
+  if (!based) return;
+  const struct {
+    Panel3D* panel;
+    const char* caption;
+    int32_t colour;
+  } legend[3] = {{w.Meas1Panel.get(), " Base Measure", kForm181Green},
+                 {w.Meas2Panel.get(), " Fixed Measure", kForm181Red},
+                 {w.Meas3Panel.get(), " Running Measure", kForm181Blue}};
+  for (const auto& l : legend) {
+    l.panel->setCaption(l.caption);
+    l.panel->setBackColor(l.colour);
+    l.panel->setVisible(true);
+  }
+  m015DrawCellBoxes();
+}
+
+void installForm181() {
+  gForm181Calls.sizer = [](float width, float height) {
+    Form181* w = FormRegistry::findType<Form181>();
+    if (!w) return;
+    {
+      SuppressEvents quiet;
+      w->Move(w->Left(), w->Top(), int(width), int(height));
+    }
+    m015AdjustForm181Pictures();
+  };
+  gForm181Calls.outsideHeader = []() -> DrawingTarget* {
+    Form181* w = FormRegistry::findType<Form181>();
+    if (!w) return nullptr;
+    w->Pic2->setVisible(true);
+    w->Pic2->Cls();
+    return w->Pic2.get();
+  };
+  gForm181Calls.roleFrame = [](QuantileRoleShape shape, const QuantileCellFrame& frame) {
+    Form181* w = FormRegistry::findType<Form181>();
+    if (!w) return;
+    QuantileCellFrame f = frame;
+    f.shape = shape;
+    placeForm181Mark(*w, f);
+    if (shape == QuantileRoleShape::Violet) {
+      w->Meas1Panel->setCaption(" Quantile Measure");
+      w->Meas1Panel->setBackColor(0x800080);
+      w->Meas1Panel->setVisible(true);
+    }
+  };
+  registerProcessingProcedure(opInitForm181, [] {
+    Form181& w = form<Form181>();
+    gArrayPicWidth = float(w.Pic1->ScaleWidth());
+    gArrayPicHeight = float(w.Pic1->ScaleHeight());
+    // Marks are placed only for the picture on the screen, never for an export.
+    const std::string status = m015LockedInitForm181(*w.Pic1);
+    {
+      SuppressEvents quiet;
+      w.DirX[gArrayOrderDown == 1 ? 1 : 0]->setValue(true);
+    }
+    w.StatusBar->setCaption(status);
+  });
+  registerSVProcedure("m015InitForm181", [] { m015InitForm181(); });
+  MetafilePlot row;
+  row.WindowNumber = 181;
+  row.ClipboardCode = opForm181MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form181MetafileToClipboard";
+  row.Draw = [](DrawingTarget& t) {
+    // The marks over the screen picture stay where the screen drawing put them.
+    auto frames = gForm181Calls.roleFrame;
+    gForm181Calls.roleFrame = nullptr;
+    const int16_t drawn = gMeasureCellCount;
+    const auto x1 = gMeasureCellX1, y1 = gMeasureCellY1, x2 = gMeasureCellX2, y2 = gMeasureCellY2;
+    const auto measures = gMeasureCellMeasures;
+    m015LockedInitForm181(t);
+    gForm181Calls.roleFrame = frames;
+    gMeasureCellCount = drawn;
+    gMeasureCellX1 = x1;
+    gMeasureCellY1 = y1;
+    gMeasureCellX2 = x2;
+    gMeasureCellY2 = y2;
+    gMeasureCellMeasures = measures;
+  };
+  row.PictureWidth = &gArrayPicWidth;
+  row.PictureHeight = &gArrayPicHeight;
+  row.Refusal = [] { return gActiveRecordCount == 0 ? std::string(kQuantileArrayEmptySubsetText) : std::string(); };
+  registerMetafilePlot(row);
+}

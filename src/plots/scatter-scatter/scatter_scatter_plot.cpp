@@ -1,0 +1,436 @@
+#include "plots/scatter-scatter/scatter_scatter_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "brushing/colour_codes.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "plots/cell/cell_data_layers.h"
+#include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_cell.h"
+#include "plots/scatter/separation_legend.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_operations.h"
+
+float gSSPictureWidth = 0, gSSPictureHeight = 0;
+float gSSOuterMargin = 90;
+float gSSFrameLeft = 90, gSSFrameTop = 90;
+float gSSPanelGap = 150;
+float gSSInnerWidth = 0, gSSInnerHeight = 0;
+float gSSPanelWidth = 0, gSSPanelHeight = 0;
+float gSSPanelInset = 210;
+float gSSPanelInnerWidth = 0, gSSPanelInnerHeight = 0;
+float gSSMarginTopOffset = 90;
+float gSSScaleBand = 210;
+float gSSDataMargin = 75;
+float gSSPanelLeft = 0, gSSPanelTop = 0;
+float gSSPanelInnerLeft = 0, gSSPanelInnerTop = 0;
+int16_t gSSHorizontalRole = 0, gSSVerticalRole = 0;
+float gSSLegendTop = 0;
+std::function<void(float left, float top)> gSSPlaceButtons;
+
+namespace {
+constexpr int32_t kSSLightGrey = 0xE0E0E0;
+constexpr int32_t kSSWhite = 0xFFFFFF;
+constexpr int32_t kSSBlue = 0xFF0000;
+constexpr int32_t kSSDarkRed = 0x0000C0;
+constexpr int32_t kSSGrey = 0x808080;
+constexpr int32_t kSSNavy = 0x800000;
+constexpr int32_t kSSYellow = 0x00FFFF;
+constexpr float kSSBarHeight = 225;
+// The space the white rectangle keeps right of the margin box; the last horizontal label may
+// reach 60 twips into it.
+constexpr float kSSRightLabelRoom = 90;
+
+void ssFont(DrawingTarget& t, bool bold) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, bold);
+}
+
+void ssBox(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour) {
+  m009SetFillColor(t, colour);
+  m009DrawSolidBox(t, x1, y1, x2, y2, colour);
+}
+
+bool ssIsDate(int16_t measure) {
+  return gCube.MeasureDataTypes.inRange(measure) && gCube.MeasureDataTypes(measure) == 1;
+}
+
+float ssQuadrantLeft() { return gSSFrameLeft + gSSPanelWidth + gSSPanelGap; }
+
+void ssPlaceButtons() {
+  if (gSSPlaceButtons) gSSPlaceButtons(ssQuadrantLeft(), gSSFrameTop);
+}
+
+std::string ssCountText(int32_t n) { return vbFormat(n, "#,###,###,##0") + " data points"; }
+
+std::string ssQuoted(const std::string& name) { return "\"" + name + "\""; }
+
+std::string ssSubsetLabel(int16_t subset) {
+  std::string text;
+  m030FormatSubsetLabel(subset, true, text);
+  return text;
+}
+}  // namespace
+
+SSPanelRoles ssPanelRoles(int16_t baseVertical, int panel) {
+  // The left column's horizontal measure and the bottom row's vertical one trade places when
+  // the base measure is vertical; the running measure keeps its two axes.
+  const int16_t across = baseVertical == 1 ? 1 : 0;
+  const int16_t up = baseVertical == 1 ? 0 : 1;
+  switch (panel) {
+    case 0: return {across, 2};
+    case 1: return {across, up};
+    default: return {2, up};
+  }
+}
+
+int16_t ssRoleMeasure(int16_t role) {
+  switch (role) {
+    case 0: return gBaseMeasure;
+    case 1: return gFixedMeasure;
+    default: return gRunningMeasure;
+  }
+}
+
+const char* ssRoleLabel(int16_t role) {
+  switch (role) {
+    case 0: return "Base";
+    case 1: return "Fixed";
+    default: return "Running";
+  }
+}
+
+void m041ComputeLayout() {
+  gSSOuterMargin = 90;
+  gSSFrameLeft = 90;
+  gSSFrameTop = 90;
+  gSSPanelGap = 150;
+  gSSPanelInset = 210;
+  gSSMarginTopOffset = 90;
+  gSSScaleBand = 210;
+  gSSDataMargin = 75;
+  gSSInnerWidth = gSSPictureWidth - 2 * gSSOuterMargin - gTwipsPerPixel;
+  gSSInnerHeight = gSSPictureHeight - 2 * gSSOuterMargin - gTwipsPerPixel;
+  gSSPanelWidth = (gSSInnerWidth - gSSPanelGap) / 2;
+  gSSPanelHeight = (gSSInnerHeight - gSSPanelGap) / 2;
+  gSSPanelInnerWidth = gSSPanelWidth - 2 * gSSPanelInset;
+  gSSPanelInnerHeight = gSSPanelHeight - 2 * gSSPanelInset;
+  gDataAreaWidth = gSSPanelInnerWidth - gSSMarginTopOffset - 2 * gSSDataMargin - gSSScaleBand;
+  gDataAreaHeight = gSSPanelInnerHeight - gSSMarginTopOffset - 2 * gSSDataMargin - gSSScaleBand;
+}
+
+int ssScaleLabelCount(float extent, float lowEndWidth, float highEndWidth, float middleWidth, float zeroWidth) {
+  if (extent > 4800) return 5;
+  return lowEndWidth + highEndWidth + middleWidth + 4 * zeroWidth <= extent ? 3 : 2;
+}
+
+bool m041LockedInitForm193(DrawingTarget& target) {
+  gCurrentProcName = "m041LockedInitForm193";
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Scatter Scatter Plot");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  int16_t subset = gCube.Header.ActiveSubset;
+  m013BuildRecordNoArrayDirect(subset);
+  if (gActiveRecordCount == 0) {
+    // An empty subset must not leave the last subset's plot standing as if it were current.
+    gLegendEntryCount = 0;
+    gLegendHeight = 0;
+    m041DrawNullFrame(target);
+    ssFont(target, true);
+    m009SetForeColor(target, 0);
+    m009DrawText(target, ssQuadrantLeft(), gSSFrameTop + 495, kSSEmptySubsetText, 0);
+    return false;
+  }
+  m041DrawSSPlotFrame(target);
+  return true;
+}
+
+void m041DrawSSPlotFrame(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawSSPlotFrame";
+  const int32_t back = paletteColourOr(gScatterBackColour, 107);
+  const int32_t margin = paletteColourOr(gScatterMarginColour, 107);
+  t.Cls();
+  m009SetFillStyle(t, 0);
+  m041ComputeLayout();
+  ssFont(t, false);
+  ssPlaceButtons();
+  const float lowerTop = gSSFrameTop + gSSPanelHeight + gSSPanelGap;
+  const float corners[3][2] = {{gSSFrameLeft, gSSFrameTop}, {gSSFrameLeft, lowerTop}, {ssQuadrantLeft(), lowerTop}};
+  for (int panel = 0; panel < 3; ++panel) {
+    const SSPanelRoles roles = ssPanelRoles(gCube.Header.BaseVertical, panel);
+    gSSHorizontalRole = roles.Horizontal;
+    gSSVerticalRole = roles.Vertical;
+    gPlotXMeasure = ssRoleMeasure(roles.Horizontal);
+    gPlotYMeasure = ssRoleMeasure(roles.Vertical);
+    gSSPanelLeft = corners[panel][0];
+    gSSPanelTop = corners[panel][1];
+    gSSPanelInnerLeft = gSSPanelLeft + gSSPanelInset;
+    gSSPanelInnerTop = gSSPanelTop + gSSPanelInset;
+    ssBox(t, gSSPanelLeft, gSSPanelTop, gSSPanelLeft + gSSPanelWidth, gSSPanelTop + gSSPanelHeight, kSSLightGrey);
+    ssBox(t, gSSPanelInnerLeft, gSSPanelInnerTop, gSSPanelInnerLeft + gSSPanelInnerWidth,
+          gSSPanelInnerTop + gSSPanelInnerHeight, kSSWhite);
+    const float boxLeft = gSSPanelInnerLeft + gSSScaleBand;
+    const float boxTop = gSSPanelInnerTop + gSSMarginTopOffset;
+    ssBox(t, boxLeft, boxTop, boxLeft + 2 * gSSDataMargin + gDataAreaWidth,
+          boxTop + 2 * gSSDataMargin + gDataAreaHeight, margin);
+    gDataAreaLeft = boxLeft + gSSDataMargin;
+    gDataAreaTop = boxTop + gSSDataMargin;
+    gDataAreaRight = gDataAreaLeft + gDataAreaWidth;
+    gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
+    ssBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
+    m041DrawPanelContents(t);
+  }
+  ssFont(t, true);
+  m041DrawStatusBlock(t);
+  m009SetFontBold(t, false);
+}
+
+void m041DrawPanelContents(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawPanelContents";
+  const int32_t fore = paletteColourOr(gScatterForeColour, 101);
+  const float p = gTwipsPerPixel;
+  const float stepY = std::floor(gDataAreaHeight / 4) + p;
+  const float stepX = std::floor(gDataAreaWidth / 4) + p;
+  for (int k = 1; k <= 3; ++k) {
+    const float y = gDataAreaTop + float(k) * stepY;
+    m009DrawLine(t, gDataAreaLeft, y, gDataAreaLeft + gDataAreaWidth + p, y, fore, false);
+    const float x = gDataAreaLeft + p + float(k) * stepX;
+    m009DrawLine(t, x, gDataAreaTop, x, gDataAreaBottom, fore, false);
+  }
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  m041BuildDataArrays();
+  gCurrentProcName = "m041DrawPanelContents";
+  if (gCancelRequested == 1) return;
+  const bool dateAcross = ssIsDate(gPlotXMeasure);
+  if (!dateAcross && gShowSoloOption != 0) m041PrintPanelCount(t, gSSPanelTop, ssCountText(gPlotPointCount), 0);
+  if (gBrushSubset != 0) m012BuildBrushFlagArray(0, 0, "0");
+  m041DrawTitles(t);
+  if (dateAcross) m041PrintExactHorDateScale(t);
+  if (ssIsDate(gPlotYMeasure)) m041PrintExactVerDateScale(t);
+  m009SetForeColor(t, 0);
+  m041DrawScales(t);
+  switch (gScatterSymbolSize) {
+    case 0: gSymbolRadius = 2 * p; break;
+    case 1: gSymbolRadius = 3 * p; break;
+    case 2: gSymbolRadius = 4 * p; break;
+    case 3: gSymbolRadius = 0; break;
+    default: break;
+  }
+  // The panels answer no point click, so no positions are kept: the layers draw straight from
+  // the point arrays that the three panels share.
+  gLogAxesEnabled = 0;
+  DataLayerOptions options;
+  options.skipDrawnPixels = true;
+  m051DrawDataLayers(t, options);
+  m009SetFillStyle(t, 0);
+  if (gCancelRequested == 1 || gShowSoloOption == 1 || dateAcross) return;
+  m041PrintCountOnBar(t, gSSPanelTop, ssCountText(gPlottedPointCount), kSSWhite);
+}
+
+void m041BuildDataArrays() {
+  gCurrentProcName = "m041BuildDataArrays";
+  // After Esc the later panels keep their boxes and grid only.
+  if (gCancelRequested == 1) return;
+  // Sizes the point arrays to the record list (kept when they have that size already), finds the
+  // subset's range, takes the axis ranges by scale mode or a reduced range, and jitters.
+  m013BuildDataArrays(0);
+}
+
+void m041PrintPanelCount(DrawingTarget& t, float y, const std::string& text, int32_t colour) {
+  const float w = m009GetTextWidth(t, text);
+  m009SetForeColor(t, colour);
+  m009DrawText(t, gDataAreaLeft + (gDataAreaWidth - w) / 2, y, text, 0);
+  m009SetForeColor(t, 0);
+}
+
+void m041PrintCountOnBar(DrawingTarget& t, float y, const std::string& text, int32_t colour) {
+  const float w = m009GetTextWidth(t, text);
+  const float x = gDataAreaLeft + (gDataAreaWidth - w) / 2;
+  ssBox(t, x - 45, y, x + w + 15, y + 210 - gTwipsPerPixel, 0);
+  m009SetForeColor(t, colour);
+  m009DrawText(t, x, y, text, 0);
+  m009SetForeColor(t, 0);
+}
+
+void m041DrawTitles(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawTitles";
+  ssFont(t, false);
+  const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+  const float p = gTwipsPerPixel;
+
+  std::string across = scatterMeasureTitle(gPlotXMeasure);
+  m001FitTextToWidth(width, across, gSSPanelInnerWidth);
+  const float y = gSSPanelInnerTop + gSSPanelInnerHeight + p;
+  m009SetForeColor(t, ssIsDate(gPlotXMeasure) ? kSSBlue : 0);
+  m009DrawText(t, gSSPanelLeft + 105 + (gSSPanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
+  m009SetForeColor(t, kSSDarkRed);
+  m009DrawText(t, gSSPanelLeft + gSSPanelInset, y, ssRoleLabel(gSSHorizontalRole), 0);
+
+  std::string up = scatterMeasureTitle(gPlotYMeasure);
+  m001FitTextToWidth(width, up, gSSPanelInnerHeight);
+  m009SetForeColor(t, ssIsDate(gPlotYMeasure) ? kSSBlue : 0);
+  m009DrawText(t, gSSPanelLeft, gSSPanelInnerTop + (gSSPanelInnerHeight + m009GetTextWidth(t, up)) / 2, up, 1);
+  m009SetForeColor(t, kSSDarkRed);
+  m009DrawText(t, gSSPanelLeft, gSSPanelTop + gSSPanelHeight - gSSPanelInset, ssRoleLabel(gSSVerticalRole), 1);
+  m009SetForeColor(t, 0);
+}
+
+void m041DrawScales(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawScales";
+  ssFont(t, false);
+  m009SetForeColor(t, 0);
+  const float zero = m009GetTextWidth(t, "0");
+  const float H = gDataAreaHeight;
+  const float W = gDataAreaWidth;
+
+  if (gPlotYSpan != 0) {
+    // Top down: maximum, upper quarter, middle, lower quarter, minimum (swapped when reversed).
+    const auto labels = linearAxisLabels(gPlotYMin, gPlotYMax, gPlotYSpan, gPlotYReversed == 1, true);
+    float w[5];
+    for (int k = 0; k < 5; ++k) w[k] = m009GetTextWidth(t, labels[size_t(k)]);
+    const int count = ssScaleLabelCount(H, w[0], w[4], w[2], zero);
+    const float starts[5] = {gDataAreaTop + w[0], gDataAreaTop + 0.25f * H + w[1] / 2,
+                             gDataAreaTop + 0.5f * H + w[2] / 2, gDataAreaTop + 0.75f * H + w[3] / 2,
+                             gDataAreaBottom};
+    for (int k = 0; k < 5; ++k) {
+      const bool shown = k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
+      if (shown) m009DrawText(t, gSSPanelInnerLeft, starts[k], labels[size_t(k)], 1);
+    }
+  }
+
+  if (gPlotXSpan != 0) {
+    const auto labels = linearAxisLabels(gPlotXMin, gPlotXMax, gPlotXSpan, gPlotXReversed == 1, false);
+    float w[5];
+    for (int k = 0; k < 5; ++k) w[k] = m009GetTextWidth(t, labels[size_t(k)]);
+    const int count = ssScaleLabelCount(W, w[0], w[4], w[2], zero);
+    const float y = gDataAreaBottom + gSSDataMargin;
+    const float rightLimit = gDataAreaRight + kSSRightLabelRoom + 60;
+    float xs[5] = {std::max(gDataAreaLeft - w[0] / 2, gSSPanelInnerLeft + 30), gDataAreaLeft + 0.25f * W - w[1] / 2,
+                   gDataAreaLeft + 0.5f * W - w[2] / 2, gDataAreaLeft + 0.75f * W - w[3] / 2,
+                   gDataAreaRight - w[4] / 2};
+    if (xs[4] + w[4] > rightLimit) xs[4] = rightLimit - w[4];
+    for (int k = 0; k < 5; ++k) {
+      const bool shown = k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
+      if (shown) m009DrawText(t, xs[k], y, labels[size_t(k)], 0);
+    }
+  }
+}
+
+void m041PrintExactHorDateScale(DrawingTarget& t) {
+  gCurrentProcName = "m041PrintExactHorDateScale";
+  std::string labels[3];
+  scatterDateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
+  m009SetForeColor(t, kSSBlue);
+  const float w1 = m009GetTextWidth(t, labels[1]);
+  const float w2 = m009GetTextWidth(t, labels[2]);
+  m009DrawText(t, gSSPanelInnerLeft, gSSPanelTop, labels[0], 0);
+  m009DrawText(t, gSSPanelInnerLeft + (gSSPanelInnerWidth - w1) / 2, gSSPanelTop, labels[1], 0);
+  m009DrawText(t, gSSPanelInnerLeft + gSSPanelInnerWidth - w2, gSSPanelTop, labels[2], 0);
+  m009SetForeColor(t, 0);
+}
+
+void m041PrintExactVerDateScale(DrawingTarget& t) {
+  gCurrentProcName = "m041PrintExactVerDateScale";
+  std::string labels[3];
+  scatterDateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
+  m009SetForeColor(t, kSSBlue);
+  const float x = gSSPanelInnerLeft + gSSPanelInnerWidth;
+  m009DrawText(t, x, gSSPanelInnerTop + gSSPanelInnerHeight, labels[0], 1);
+  m009DrawText(t, x, gSSPanelInnerTop + (gSSPanelInnerHeight + m009GetTextWidth(t, labels[1])) / 2, labels[1], 1);
+  m009DrawText(t, x, gSSPanelInnerTop + m009GetTextWidth(t, labels[2]), labels[2], 1);
+  m009SetForeColor(t, 0);
+}
+
+void m041DrawSoloBadge(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawSoloBadge";
+  if (gSeparatedValueCount == 0) return;
+  std::string text;
+  if (gShowSoloOption != 1) text = "SOLO";
+  else if (gShowOthersOption != 0) text = "NO OTHERS";
+  else return;
+  const float xL = ssQuadrantLeft();
+  const float yB = gSSFrameTop + gSSPanelHeight;
+  ssBox(t, xL, yB - 210, xL + m009GetTextWidth(t, text) + 60, yB, 0);
+  m009SetForeColor(t, kSSWhite);
+  m009DrawText(t, xL + 30, yB - 210, text, 0);
+  m009SetForeColor(t, 0);
+}
+
+void m041DrawStatusBlock(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawStatusBlock";
+  m041DrawSoloBadge(t);
+  gPlotMargin = 90;
+  gPlotWidth = gSSPanelWidth;
+  if (gSeparationDimension > 0) {
+    m018GetSeparationData(gSeparationDimension);
+    m008BuildLegend(t, gSeparationDimension, 0);
+  } else {
+    gLegendEntryCount = 0;
+    gLegendHeight = 0;
+  }
+
+  const float xL = ssQuadrantLeft();
+  const float xR = xL + gSSPanelWidth;
+  float y = gSSFrameTop + 495;
+  auto bar = [&](int32_t fill, const std::string& text) {
+    ssBox(t, xL, y, xR, y + kSSBarHeight, fill);
+    m009SetForeColor(t, kSSWhite);
+    if (!text.empty()) m009DrawText(t, xL, y, text, 0);
+  };
+  bar(0, " Subset " + ssSubsetLabel(gActiveSubset));
+  y += kSSBarHeight;
+  const int32_t records = gCube.Subsets.inRange(gActiveSubset) ? gCube.Subsets(gActiveSubset).RecordCount : 0;
+  bar(kSSGrey, " Subset has " + vbFormat(records, "##,###,##0") + " Records");
+  y += kSSBarHeight;
+  std::string dimension;
+  if (gSeparationDimension > 0) dimension = " Dimension " + ssQuoted(gCube.DimensionNames.at(gSeparationDimension));
+  bar(0, dimension);
+  ssBox(t, xR - 120, y, xR, y + kSSBarHeight, 0);
+  m009SetForeColor(t, kSSYellow);
+  m009DrawText(t, xR - 120, y, "S", 0);
+  m009SetForeColor(t, kSSWhite);
+  y += kSSBarHeight;
+  bar(kSSGrey, gBrushSubset != 0 ? " Brush is " + ssSubsetLabel(gBrushSubset) : std::string());
+  y += kSSBarHeight;
+  bar(kSSNavy, " Base Meas " + ssQuoted(gCube.MeasureNames.at(gBaseMeasure)));
+  y += kSSBarHeight;
+  bar(kSSNavy, " Fixed Meas " + ssQuoted(gCube.MeasureNames.at(gFixedMeasure)));
+  y += kSSBarHeight;
+  bar(kSSNavy, " Running Meas " + ssQuoted(gCube.MeasureNames.at(gRunningMeasure)));
+  y += kSSBarHeight;
+  m009SetForeColor(t, 0);
+
+  if (gLegendHeight != 0) {
+    const float legendTop = y + 150;
+    for (int16_t i = 1; i <= gLegendEntryCount; ++i) gLegendEntryLefts(i) += xL;
+    m008DrawLegend(t, legendTop);
+    gSSLegendTop = legendTop;
+  }
+}
+
+void m041DrawNullFrame(DrawingTarget& t) {
+  gCurrentProcName = "m041DrawNullFrame";
+  t.Cls();
+  m009SetFillStyle(t, 0);
+  m041ComputeLayout();
+  ssPlaceButtons();
+  ssBox(t, gSSFrameLeft, gSSFrameTop, gSSFrameLeft + gSSPanelWidth, gSSFrameTop + gSSPanelHeight, kSSLightGrey);
+}

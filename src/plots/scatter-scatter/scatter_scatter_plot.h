@@ -1,0 +1,71 @@
+#pragma once
+// Processing-window operation 55: the scatter-scatter plot on W193's picture. The base, fixed and
+// running measures are drawn as three scatter panels of a two-by-two grid; panels of one column
+// share their horizontal measure and panels of one row their vertical one, so the grid reads as
+// the lower triangle of a scatter plot matrix of the three. The upper right quadrant holds the
+// window's buttons, a status block (subset, brush, measures) and the separation legend.
+//
+// Every drawing recomputes the layout from the picture size and rebuilds the record list once;
+// the three panels reuse the point arrays of that size.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class DrawingTarget;
+
+// Layout values (twips), recomputed at every drawing from the picture size.
+extern float gSSPictureWidth, gSSPictureHeight;  // W193's Pic1, set by its resize
+extern float gSSOuterMargin;                     // 90
+extern float gSSFrameLeft, gSSFrameTop;          // 90, 90: top left corner of the panel grid
+extern float gSSPanelGap;                        // 150 between the columns and between the rows
+extern float gSSInnerWidth, gSSInnerHeight;      // picture less both margins and one pixel
+extern float gSSPanelWidth, gSSPanelHeight;
+extern float gSSPanelInset;                          // 210: grey band around a panel's white rectangle
+extern float gSSPanelInnerWidth, gSSPanelInnerHeight;  // the white rectangle
+extern float gSSMarginTopOffset;                     // 90: white rectangle top to margin box
+extern float gSSScaleBand;                           // 210: white rectangle left to margin box
+extern float gSSDataMargin;                          // 75: margin colour around the data area
+extern float gSSPanelLeft, gSSPanelTop;              // the panel being drawn
+extern float gSSPanelInnerLeft, gSSPanelInnerTop;
+extern int16_t gSSHorizontalRole, gSSVerticalRole;  // 0 base, 1 fixed, 2 running
+extern float gSSLegendTop;                          // picture y of the legend's first row
+
+// Places W193's Refresh and Help buttons (left, top in twips on the picture); the window sets it.
+extern std::function<void(float left, float top)> gSSPlaceButtons;
+
+inline constexpr const char* kSSEmptySubsetText = " Subset is EMPTY: it contains no records.";
+
+// The horizontal and vertical roles of panel 0 (upper left), 1 (lower left) or 2 (lower right).
+struct SSPanelRoles {
+  int16_t Horizontal;
+  int16_t Vertical;
+};
+SSPanelRoles ssPanelRoles(int16_t baseVertical, int panel);
+// The working measure of a role, and its label ("Base", "Fixed", "Running").
+int16_t ssRoleMeasure(int16_t role);
+const char* ssRoleLabel(int16_t role);
+// The layout values down to the data-area size, from gSSPictureWidth/Height.
+void m041ComputeLayout();
+// How many scale labels an axis of the given data-area extent gets: 5 all, 3 the two ends and the
+// middle, 2 the ends. Widths are the texts' widths in the scale font.
+int ssScaleLabelCount(float extent, float lowEndWidth, float highEndWidth, float middleWidth, float zeroWidth);
+
+// Operation 55. Returns true when the three panels were drawn; an empty active subset shows the
+// empty frame with the notice in the status block's place.
+bool m041LockedInitForm193(DrawingTarget& target);
+
+// The steps, in calling order.
+void m041DrawSSPlotFrame(DrawingTarget& target);
+void m041DrawPanelContents(DrawingTarget& target);
+void m041BuildDataArrays();
+void m041DrawTitles(DrawingTarget& target);
+void m041DrawScales(DrawingTarget& target);
+void m041PrintExactHorDateScale(DrawingTarget& target);
+void m041PrintExactVerDateScale(DrawingTarget& target);
+void m041PrintPanelCount(DrawingTarget& target, float y, const std::string& text, int32_t colour);
+void m041PrintCountOnBar(DrawingTarget& target, float y, const std::string& text, int32_t colour);
+void m041DrawStatusBlock(DrawingTarget& target);
+void m041DrawSoloBadge(DrawingTarget& target);
+// The frame a resize leaves: cleared picture, buttons placed, the upper left panel in grey.
+void m041DrawNullFrame(DrawingTarget& target);

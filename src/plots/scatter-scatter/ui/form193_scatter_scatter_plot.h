@@ -1,0 +1,45 @@
+#pragma once
+// W193 Scatter-Scatter Plot: the three panels of the base, fixed and running measures with the
+// status block and the separation legend (operation 55). A click on a legend entry puts that
+// value on top; a resize shows the empty frame until Refresh.
+
+#include <memory>
+
+#include "platform/forms/form.h"
+
+class Panel3D;
+class PictureBox;
+class PushButton;
+
+class Form193 : public Form {
+public:
+  Form193();
+  ~Form193() override;
+
+  std::unique_ptr<Panel3D> BasePanel;
+  std::unique_ptr<PictureBox> Pic1;
+  std::unique_ptr<PushButton> RefreshButton;  // inside Pic1, placed by the drawing
+  std::unique_ptr<PushButton> HelpButton;     // inside Pic1, placed by the drawing
+  std::unique_ptr<PushButton> DummyButton;
+
+  void RefreshButton_Click();
+  void HelpButton_Click();
+  void Pic1_MouseDown(int button, int shift, float x, float y);
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+};
+
+constexpr const char* kForm193Caption = " W193  Scatter-Scatter Plot";
+
+extern float gSSFormExtraWidth;   // outer width - inner width + 120
+extern float gSSFormExtraHeight;  // outer height - inner height + 165
+extern float gSSBasePanelWidth, gSSBasePanelHeight;
+
+// The redraw entry: styles the buttons and draws W193 under the Processing window (operation 55).
+void m041InitForm193();
+// Lays W193 out for its size and shows the empty frame until the next drawing.
+void m041ResizeForm193();
+// Operation 55's procedure and the drawing's button placement.
+void installForm193();

@@ -1,0 +1,13 @@
+#include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
+
+#include "plots/scatter-scatter/ui/form191_sv_manager.h"
+#include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
+
+void installScatterScatterWindows() {
+  installForm193();
+  registerSVProcedure("m041InitForm191", [] { m041InitForm191(); });
+  registerSVProcedure("m041InitForm193", [] { m041InitForm193(); });
+  registerSVRedraw("ScatterScatterPlot", [] { m041InitForm193(); });
+}

@@ -1,0 +1,166 @@
+// Removing a defined measure: its dependants listed and removed, the references renumbered, the
+// file read back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../subsets/subset_fixture.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "measures/defined_measure.h"
+#include "measures/measure_removal.h"
+#include "records/record_file.h"
+#include "subsets/dimension_dependencies.h"
+
+namespace {
+
+class MeasureRemoval : public testing::Test {
+protected:
+  void SetUp() override {
+    ImportFixture f;
+    f.records = 3;
+    f.dimensions = {{"Site", 2, {"A", "B", "A"}}};
+    f.measures = {{"A", 0, {1, 2, 3}}, {"B", 0, {4, 5, 6}}, {"C", 0, {7, 8, 9}}, {"D", 0, {10, 11, 12}}};
+    f.install();
+    m007BuildCCC(takeImportedTable());
+    gCube.Header.OriginalMeasureCount = 2;
+    path = (std::filesystem::temp_directory_path() /
+            ("measure-removal-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name() + ".cub"))
+               .string();
+  }
+  void TearDown() override {
+    openCubeFile().close();
+    std::filesystem::remove(path);
+  }
+  void writeAndOpen() {
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
+    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  }
+  CubeRecord onDisk() const {
+    CubeRecord c;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
+    return c;
+  }
+  void addSlide(int16_t base, const std::string& description) {
+    // A header naming no measure but its base one, so that only that one makes it depend.
+    SlideRecord s;
+    s.Header.BaseMeasure = base;
+    s.Head.Description = description;
+    const int16_t k = int16_t(gCube.Header.SlideCount + 1);
+    gCube.Slides.ReDimPreserve(1, k);
+    gCube.Slides(k) = s;
+    gCube.Header.SlideCount = k;
+    gSlideCount = k;
+  }
+  void removeSelected() {
+    m023BuildDependencyList();
+    m023RemoveMeasureDependents();
+    m023LockedRemoveFMeasure();
+  }
+  std::string path;
+};
+
+TEST_F(MeasureRemoval, RemovesDependantsAndRenumbersWhatStays) {
+  addSubset(measurePredicate(3, 2), {"5"});  // 2: S-2 on C
+  addSubset(measurePredicate(4, 2), {"5"});  // 3: S-3 on D
+  addSubset(booleanOf(2, 1, 3));             // 4: S-4 = 2 AND 3
+  addSubset(booleanOf(3, 2, 1));             // 5: S-5 = 3 OR 1
+  gCube.Header.ActiveSubset = 5;
+  gCube.Header.BrushSubset = 2;
+  gActiveSubset = 5;
+  gBrushSubset = 2;
+  addSlide(3, "  on C  ");
+  addSlide(4, "on D");
+  writeAndOpen();
+  gFunctionsSelectedMeasure = 3;
+
+  m023BuildDependencyList();
+  ASSERT_EQ(gDependencyCount, 3);
+  EXPECT_EQ(gDependencyTexts(1), "Atomic Subset \"S-2\"");
+  EXPECT_EQ(gDependencyTexts(2), "Boolean Subset \"S-4\"");
+  EXPECT_EQ(gDependencyTexts(3), "Slide 1 [on C]");
+  m023RemoveMeasureDependents();
+  m023LockedRemoveFMeasure();
+
+  const CubeRecord c = onDisk();
+  ASSERT_EQ(c.Header.MeasureCount, 3);
+  EXPECT_EQ(c.MeasureNames(3), "D");
+  EXPECT_EQ(c.MeasureValues(2, 3), 11.0f);
+  EXPECT_EQ(c.MeasureValues(2, 2), 5.0f);
+  ASSERT_EQ(c.Header.SubsetCount, 3);
+  EXPECT_EQ(c.Subsets(2).Id, 3);
+  EXPECT_EQ(c.Subsets(2).AtomicMeasure, 3);  // still D
+  EXPECT_EQ(c.Subsets(3).Id, 5);
+  EXPECT_EQ(c.Subsets(3).BooleanLeft, 2);
+  EXPECT_EQ(c.Subsets(3).BooleanRight, 1);
+  EXPECT_EQ(c.Header.ActiveSubset, 3);
+  EXPECT_EQ(c.Header.BrushSubset, 0);
+  ASSERT_EQ(c.Header.SlideCount, 1);
+  EXPECT_EQ(c.Slides(1).Header.BaseMeasure, 3);
+  EXPECT_EQ(gActiveSubset, 3);
+}
+
+struct RenumberRow {
+  const char* name;
+  int16_t removed, oldCount;
+  std::vector<int16_t> before, after;
+};
+
+TEST(MeasureRenumbering, ListsDropTheRemovedMeasureAndSinglesFollow) {
+  const RenumberRow rows[] = {
+      {"MiddleFromList", 3, 4, {1, 4, 3}, {1, 3}},
+      {"LastFromList", 3, 3, {1, 2, 3}, {1, 2}},
+      {"OnlyEntry", 3, 3, {3}, {1}},
+      {"NothingToDo", 4, 4, {1, 2}, {1, 2}},
+  };
+  for (const RenumberRow& row : rows) {
+    CubeHeaderRecord h;
+    h.MatrixMeasureCount = int16_t(row.before.size());
+    for (size_t i = 0; i < row.before.size(); ++i) h.MatrixMeasures(int32_t(i + 1)) = row.before[i];
+    m023RenumberHeaderMeasures(h, row.removed, row.oldCount);
+    ASSERT_EQ(h.MatrixMeasureCount, int16_t(row.after.size())) << row.name;
+    for (size_t i = 0; i < row.after.size(); ++i) EXPECT_EQ(h.MatrixMeasures(int32_t(i + 1)), row.after[i]) << row.name;
+  }
+  struct SingleRow {
+    const char* name;
+    int16_t removed, oldCount, before, after;
+  };
+  const SingleRow singles[] = {
+      {"AfterRemovedMovesDown", 2, 4, 4, 3},
+      {"RemovedMiddleNamesNext", 2, 4, 2, 2},
+      {"RemovedLastNamesPrevious", 4, 4, 4, 3},
+      {"BeforeStays", 3, 4, 1, 1},
+  };
+  for (const SingleRow& row : singles) {
+    CubeHeaderRecord h;
+    h.BaseMeasure = row.before;
+    h.QuantileMeasure = row.before;
+    SlideRecord s;
+    s.Header = h;
+    m023RenumberHeaderMeasures(h, row.removed, row.oldCount);
+    m023RenumberSlideMeasures(s, row.removed, row.oldCount);
+    EXPECT_EQ(h.BaseMeasure, row.after) << row.name;
+    EXPECT_EQ(h.QuantileMeasure, row.after) << row.name;
+    EXPECT_EQ(s.Header.BaseMeasure, row.after) << row.name;
+  }
+}
+
+TEST_F(MeasureRemoval, NoDependantsRemovesOnlyTheMeasure) {
+  writeAndOpen();
+  gFunctionsSelectedMeasure = 4;
+  gCube.Header.BaseMeasure = 4;
+  removeSelected();
+  EXPECT_EQ(gDependencyCount, 0);
+  const CubeRecord c = onDisk();
+  EXPECT_EQ(c.Header.MeasureCount, 3);
+  EXPECT_EQ(c.Header.BaseMeasure, 3);
+  EXPECT_EQ(c.Header.SubsetCount, 1);
+}
+
+}  // namespace

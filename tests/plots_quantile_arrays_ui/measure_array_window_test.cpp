@@ -1,0 +1,180 @@
+// The Quantile Measure Array and the Q Separation Array's manager on cubes made by the tests:
+// W181 drawn through operation 33 with its role frames, a Local click stored in the header, the
+// counts of constant cells, the W113 choice of measures, the defaults of a new cube, and W17's
+// list of layouts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../plots_quantile_ui/quantile_window_setup.h"
+#include "cube/cube_state.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/quantile-arrays/array_order.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
+#include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/value_selection.h"
+
+namespace {
+
+// Group, then measures M1..Mm; the last measure is constant.
+std::string measures(int m, int n) {
+  std::string text = "Group";
+  for (int j = 1; j <= m; ++j) text += ",M" + std::to_string(j);
+  text += "\n";
+  for (int i = 1; i <= n; ++i) {
+    text += "G" + std::to_string(i % 6 + 1);
+    for (int j = 1; j < m; ++j) text += "," + std::to_string(i * j % 97);
+    text += ",7\n";
+  }
+  return text;
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class MeasureArrayTest : public QuantileCubeTest {
+protected:
+  void TearDown() override {
+    for (int n : {17, 174, 181})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    gQuantileLocalMeasure = 0;
+    QuantileCubeTest::TearDown();
+  }
+  Form181& drawW181() {
+    setCurrentSV("QuantileMeasureArray");
+    installForm181();
+    Form181& w = form<Form181>();
+    w.Move(5700, 120, 9195, 11025);
+    w.Show();
+    m015ResizeForm181();
+    m015InitForm181();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+    return w;
+  }
+};
+
+TEST_F(MeasureArrayTest, NewCubeDefaults) {
+  openCube(measures(5, 20));
+  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3);
+  EXPECT_EQ(gCube.Header.QuantileArrayRows, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrayColumns, 2);
+  openCube(measures(2, 20), "Two.CUBE");
+  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrayRows, 1);
+  EXPECT_EQ(gCube.Header.QuantileArrayColumns, 2);
+}
+
+TEST_F(MeasureArrayTest, BasedModeFramesTheRolesAndCountsConstantCells) {
+  openCube(measures(3, 40));
+  gBaseMeasure = 1;
+  gFixedMeasure = 2;
+  gRunningMeasure = 3;
+  gUnivariatePlotKind = 0;
+  Form181& w = drawW181();
+  EXPECT_EQ(w.Caption(), " W181  Quantile Measure Array: QUANTILE");
+  ASSERT_EQ(gMeasureCellCount, 3);
+  EXPECT_TRUE(w.GreenCellBox->Visible());
+  EXPECT_TRUE(w.RedCellBox->Visible());
+  EXPECT_TRUE(w.BlueCellBox->Visible());
+  EXPECT_EQ(w.Meas2Panel->Caption(), " Fixed Measure");
+  EXPECT_EQ(gMeasureCellRecordCounts(1), 40);
+  EXPECT_EQ(gMeasureCellRecordCounts(3), 40);  // all values equal: no plot, but the count
+}
+
+TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
+  openCube(measures(3, 40));
+  gQuantileLocalMeasure = 1;
+  gQuantileMeasure = 1;
+  Form181& w = drawW181();
+  EXPECT_TRUE(w.VioletCellBox->Visible());
+  EXPECT_EQ(w.Meas1Panel->Caption(), " Quantile Measure");
+  int16_t cell = 2;
+  const QuantileCellFrame f = m015SelectForm181Cell(cell);
+  EXPECT_EQ(f.shape, QuantileRoleShape::Violet);
+  EXPECT_FLOAT_EQ(f.left, gMeasureCellX1(2) - 15);
+  reopenCube();
+  EXPECT_EQ(gCube.Header.QuantileMeasure, 2);
+}
+
+TEST_F(MeasureArrayTest, W113ChoiceIsStoredInTheHeader) {
+  openCube(measures(5, 20));
+  std::vector<bool> selected = {false, true, false, true, true};
+  EXPECT_EQ(m015LimitMeasureSelection(selected), -1);
+  m015ApplyMeasureSelection(6720, 6720);
+  reopenCube();
+  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3);
+  EXPECT_EQ(gCube.Header.QuantileArrayMeasures(1), 2);
+  EXPECT_EQ(gCube.Header.QuantileArrayMeasures(3), 5);
+  EXPECT_EQ(gCube.Header.Setting744, 1);
+}
+
+TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
+  openCube(measures(2, 60));
+  gUniArrayDimension = 1;
+  m015GetUniArrayData(gUniArrayDimension);
+  installForm017();
+  m015InitForm017();
+  Form017& m = form<Form017>();
+  EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 1 cells . . .");
+  ASSERT_EQ(m.List1->ListCount(), 1);
+  EXPECT_EQ(m.List1->List(0), "1 Rows      1 Cols");
+  for (int k = 1; k <= 6; ++k) gUniArrayValues(k) = k;
+  gUniArrayCellCount = 6;
+  m028GridForCellCount(6, gUniArrayLayoutChoice, gUniArrayRows, gUniArrayColumns);
+  m015PutUniArrayData(gUniArrayDimension);
+  m015InitForm017();
+  EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 6 cells . . .");
+  const std::string before = fileBytes(cube);
+  m.List1->setListIndex(gUniArrayLayoutChoice - 1);
+  m.List1_Click();
+  EXPECT_EQ(fileBytes(cube), before);
+  EXPECT_EQ(gErrorOccurred, 0);
+}
+
+TEST_F(MeasureArrayTest, W169ListsTheLayoutsOfTheMeasureArray) {
+  openCube(measures(5, 20));
+  installForm017();
+  m015InitForm169();
+  Form169& m = form<Form169>();
+  EXPECT_EQ(m.Label1->Caption(), " W169  Q Measure Array SVm");
+  EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 3 cells . . .");
+  EXPECT_EQ(m.List1->ListIndex(), gQuantileArrayLayout - 1);
+  m.forceUnload();
+}
+
+TEST_F(MeasureArrayTest, W132ListsTheCellsAndApplyStoresTheNewOrder) {
+  openCube(measures(4, 20));
+  std::vector<bool> all(4, true);
+  m015LimitMeasureSelection(all);
+  m015ApplyMeasureSelection(6720, 6720);
+  for (int16_t k = 1; k <= 4; ++k) gMeasureCellRecordCounts(k) = 20;
+  m017InitForm132();
+  Form132& w = form<Form132>();
+  ASSERT_EQ(w.List1->ListCount(), 4);
+  EXPECT_EQ(w.List1->List(2), "3\tM3\t20");
+  EXPECT_EQ(m017PlaceMeasureOrderEntry(3), 1);
+  EXPECT_EQ(m017PlaceMeasureOrderEntry(1), 2);
+  EXPECT_EQ(gOrderNextPosition, 3);
+  m017ApplyMeasureOrder();
+  reopenCube();
+  const std::vector<int16_t> stored = {gCube.Header.QuantileArrayMeasures(1), gCube.Header.QuantileArrayMeasures(2),
+                                       gCube.Header.QuantileArrayMeasures(3), gCube.Header.QuantileArrayMeasures(4)};
+  EXPECT_EQ(stored, (std::vector<int16_t>{3, 1, 2, 4}));
+  w.forceUnload();
+}
+
+}  // namespace
