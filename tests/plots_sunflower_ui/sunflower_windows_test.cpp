@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include "../drawing/cell_fixture.h"
 #include "cube/cube_loading.h"
@@ -102,6 +104,7 @@ TEST_F(SunflowerWindows, W85BinSizeIsStoredAndRedrawn) {
   EXPECT_FLOAT_EQ(gHexagonWidth, 14 * 15);
   EXPECT_FALSE(m.BX[2]->Enabled());
   EXPECT_TRUE(m.BX[5]->Enabled());
+  EXPECT_TRUE(m.client()->grab().save(QDir::temp().filePath("morvane_w85.png")));
 }
 
 struct PetalBoxCase {
@@ -150,6 +153,7 @@ TEST_F(SunflowerWindows, W121BoxesAcceptOrRefuse) {
   w.DefaultButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " Default parameters specified");
   EXPECT_EQ(gCube.Header.ObsPerPetal2, 6);
+  EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w121.png")));
 }
 
 }  // namespace
