@@ -51,7 +51,8 @@ void m018PutSeparationData(int16_t dimension) {
   s.SelectedSlot = gSelectedSeparationSlot;
   s.ValueNumbers = gSeparationValues;
   s.ColourCodes = gSeparationColourCodes;
-  saveWholeCube();
+  // A colour click on a cube of millions of records must not write all of them again.
+  saveSeparations();
 }
 
 void m018ApplySeparationPalette() {

@@ -25,8 +25,8 @@ extern HeaderArray<int16_t, 9> gSeparationColourCodes; // colour codes
 // Settings come from a file: a value count above 8 is cut to 8, a selected slot that names no
 // group becomes 1, and a colour code that names no colour takes the default colour of its slot.
 void m018GetSeparationData(int16_t dimension);
-// Stores the working copy as the dimension's settings and writes the cube (nothing without
-// dimensions).
+// Stores the working copy as the dimension's settings and writes them to the cube file in place
+// (nothing without dimensions).
 void m018PutSeparationData(int16_t dimension);
 // The current separation palette's nine codes become the working colours and are stored.
 void m018ApplySeparationPalette();

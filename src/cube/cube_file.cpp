@@ -717,3 +717,22 @@ bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
   file.rewriteAt(offset, bytes);
   return true;
 }
+
+bool rewriteCubeSeparations(RecordFile& file, const CubeRecord& c) {
+  if (!c.Separations.IsAllocated()) return false;
+  CubeByteCounter counter;
+  RecordWriter prefix(counter);
+  writeCubeHeader(prefix, c.Header);
+  prefix.writeString(c.Notes);
+  const uint64_t offset = prefix.size();
+  RecordWriter block;
+  block.writeRecordArray(c.Separations, writeSeparation);
+  const std::vector<uint8_t>& bytes = block.bytes();
+  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
+  // The descriptor on disk (dimension count, element count, lower bound) must match.
+  constexpr size_t kSeparationDescriptorBytes = 2 + 4 + 4;
+  const std::vector<uint8_t> onDisk = file.readAt(offset, kSeparationDescriptorBytes);
+  if (!std::equal(bytes.begin(), bytes.begin() + kSeparationDescriptorBytes, onDisk.begin())) return false;
+  file.rewriteAt(offset, bytes);
+  return true;
+}

@@ -37,3 +37,9 @@ void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_
 // written, when the file does not hold those arrays where the record places them (then the
 // whole record must be written).
 bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& cube);
+
+// Rewrites in place the separation settings of every dimension, which lie right behind the
+// header and the notes and keep their length; the bytes are those a whole-record write puts
+// there. False, with nothing written, when the file does not hold them where the record places
+// them.
+bool rewriteCubeSeparations(RecordFile& file, const CubeRecord& cube);

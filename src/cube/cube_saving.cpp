@@ -50,3 +50,13 @@ void saveMeasureFlags() {
   }
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
 }
+
+void saveSeparations() {
+  if (!openCubeFile().isOpen()) return;
+  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
+      !rewriteCubeSeparations(openCubeFile(), gCube)) {
+    saveWholeCube();
+    return;
+  }
+  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+}

@@ -20,3 +20,6 @@ void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uin
 // same bytes as a whole write, at a cost independent of the record count. Falls back to the
 // whole write when the file is not laid out as the record in memory.
 void saveMeasureFlags();
+// Writes the separation settings of the dimensions and the header in place, the same bytes as a
+// whole write; falls back to the whole write as saveMeasureFlags does.
+void saveSeparations();

@@ -7,6 +7,7 @@
 #include "brushing/ui/form090_scatter_plot.h"
 #include "brushing/ui/form150_defined_brush.h"
 #include "brushing/ui/palette_library_window.h"
+#include "brushing/ui/separation_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/processing_codes.h"
 #include "subsets/record_list_state.h"
@@ -29,6 +30,7 @@ void installBrushingWindows() {
   });
   installPaletteWindows();
   installBrushingSVWindows();
+  installSeparationWindows();
 }
 
 void installBrushingSVWindows() {

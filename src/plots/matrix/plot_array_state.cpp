@@ -1,5 +1,7 @@
 #include "plots/matrix/plot_array_state.h"
 
+#include <algorithm>
+
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
@@ -118,9 +120,22 @@ void m028StoreDefaultBasedArray(CubeHeaderRecord& h) {
 namespace {
 void plotArrayNewCubeDefaults(CubeRecord& cube) { m028ResetArrayState(cube.Header); }
 
-// The working copies of an opened cube. A current free plot of 0 (or beyond the count) is read
-// as 1, so that the windows always have a plot to show.
-void plotArrayCopySettings(const CubeHeaderRecord& h) {
+int16_t clampArrayMeasure(int16_t measure) {
+  if (measure < 1) return 1;
+  if (gMeasureCount >= 1 && measure > gMeasureCount) return gMeasureCount;
+  return measure;
+}
+
+int16_t clampArrayCell(int16_t cell, int16_t count) { return cell < 1 || cell > count ? int16_t(1) : cell; }
+
+// A grid that cannot hold its cells (or is larger than any offered) takes the default shape.
+void clampArrayShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& columns) {
+  if (rows >= 1 && columns >= 1 && rows <= 6 && columns <= 6 && rows * columns >= count && layout >= 1) return;
+  m028GridForCellCount(count < 1 ? int16_t(1) : count, layout, rows, columns);
+}
+}  // namespace
+
+void plotArrayStateFromHeader(const CubeHeaderRecord& h) {
   gPlotArrayLayout = h.PlotArrayLayout;
   gPlotArrayRows = h.PlotArrayRows;
   gPlotArrayColumns = h.PlotArrayColumns;
@@ -134,8 +149,30 @@ void plotArrayCopySettings(const CubeHeaderRecord& h) {
   gFreePlotXMeasures = h.FreePlotXMeasures;
   gFreePlotYMeasures = h.FreePlotYMeasures;
   gCurrentFreePlot = h.CurrentFreePlot;
-  if (gCurrentFreePlot < 1 || gCurrentFreePlot > gFreePlotCount) gCurrentFreePlot = 1;
+  // The file is not trusted: every count, cell and measure the drawing indexes with is brought
+  // into its array's bounds, so that a damaged header draws something sensible instead of
+  // reading or writing past the lists.
+  gPlotArrayMeasureCount = std::clamp<int16_t>(gPlotArrayMeasureCount, 0, 36);
+  gFreePlotCount = std::clamp<int16_t>(gFreePlotCount, 0, 36);
+  for (int16_t k = 1; k <= gPlotArrayMeasureCount; ++k) gPlotArrayMeasures(k) = clampArrayMeasure(gPlotArrayMeasures(k));
+  for (int16_t k = 1; k <= gFreePlotCount; ++k) {
+    gFreePlotXMeasures(k) = clampArrayMeasure(gFreePlotXMeasures(k));
+    gFreePlotYMeasures(k) = clampArrayMeasure(gFreePlotYMeasures(k));
+  }
+  gPlotArraySelectedCell = clampArrayCell(gPlotArraySelectedCell, gPlotArrayMeasureCount);
+  gCurrentFreePlot = clampArrayCell(gCurrentFreePlot, gFreePlotCount);
+  clampArrayShape(gPlotArrayMeasureCount, gPlotArrayLayout, gPlotArrayRows, gPlotArrayColumns);
+  clampArrayShape(gFreePlotCount, gFreeArrayLayout, gFreeArrayRows, gFreeArrayColumns);
 }
+
+void m028LoadArrayState() {
+  gCurrentProcName = "m028LoadArrayState";
+  plotArrayStateFromHeader(gCube.Header);
+}
+
+namespace {
+// Every cube read, converted or built gets its working copies through the same checks.
+void plotArrayCopySettings(const CubeHeaderRecord& h) { plotArrayStateFromHeader(h); }
 }  // namespace
 
 void installPlotArrays() {

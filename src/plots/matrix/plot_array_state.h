@@ -32,5 +32,11 @@ void m028StoreDefaultBasedArray(CubeHeaderRecord& header);
 // Defaults of a newly built cube, into the working copies and `header` (memory only).
 void m028ResetArrayState(CubeHeaderRecord& header);
 
+// The working copies from `header`, checked: counts 0..36, measures 1..M, the selected based cell
+// and the current free plot 1..count, and a grid that cannot hold its count takes the default shape.
+void plotArrayStateFromHeader(const CubeHeaderRecord& header);
+// The working copies from the cube's header (plotArrayStateFromHeader).
+void m028LoadArrayState();
+
 // The plot arrays' row of the cube events: a new cube's Scatter Plot Array defaults.
 void installPlotArrays();

@@ -18,10 +18,9 @@ namespace {
 int16_t brushingReversedOf(int16_t measure) {
   return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
 }
-}  // namespace
 
-void m018LockedInitForm090(DrawingTarget& target) {
-  gCurrentProcName = "m018LockedInitForm090";
+// The steps of operation 3 on the plot of the Brushing or the Separation SV.
+void drawBaseFixedPlot(DrawingTarget& target) {
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Scatter Plot");
   m001SetProcessingPanel(1, "");
@@ -59,4 +58,15 @@ void m018LockedInitForm090(DrawingTarget& target) {
   if (gCancelRequested == 1) return;
   target.Cls();
   m008DrawPlotFrame(target);
+}
+}  // namespace
+
+void m018LockedInitForm090(DrawingTarget& target) {
+  gCurrentProcName = "m018LockedInitForm090";
+  drawBaseFixedPlot(target);
+}
+
+void m018LockedInitForm066(DrawingTarget& target) {
+  gCurrentProcName = "m018LockedInitForm066";
+  drawBaseFixedPlot(target);
 }

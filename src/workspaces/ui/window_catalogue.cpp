@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "brushing/ui/form019_order_values.h"
 #include "brushing/ui/form031_brush_symbol.h"
+#include "brushing/ui/form032_dimensions.h"
 #include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form066_scatter_plot.h"
+#include "brushing/ui/form076_sv_manager.h"
 #include "brushing/ui/form090_scatter_plot.h"
 #include "brushing/ui/form098_base_measure.h"
 #include "brushing/ui/form124_brushing_svm.h"
+#include "brushing/ui/form147_values.h"
 #include "brushing/ui/form150_defined_brush.h"
 #include "brushing/ui/palette_library_window.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
@@ -68,6 +73,11 @@
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
+#include "plots/matrix/ui/form186_acknowledge.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
@@ -174,6 +184,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{16, &loadForm<Form016>},
     WindowCatalogueRow{17, &loadForm<Form017>},
     WindowCatalogueRow{18, &loadForm<Form018>},
+    WindowCatalogueRow{19, &loadForm<Form019>},
     WindowCatalogueRow{21, &loadForm<Form021>},
     WindowCatalogueRow{22, &loadForm<Form022>},
     WindowCatalogueRow{23, &loadForm<Form023>},
@@ -185,6 +196,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{29, &loadForm<Form029>},
     WindowCatalogueRow{30, &loadForm<Form030>},
     WindowCatalogueRow{31, &loadForm<Form031>},
+    WindowCatalogueRow{32, &loadForm<Form032>},
     WindowCatalogueRow{33, &loadForm<Form033>},
     WindowCatalogueRow{34, &loadForm<Form034>},
     WindowCatalogueRow{35, &loadForm<Form035>},
@@ -216,6 +228,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{63, &loadForm<Form063>},
     WindowCatalogueRow{64, &loadForm<Form064>},
     WindowCatalogueRow{65, &loadForm<Form065>},
+    WindowCatalogueRow{66, &loadForm<Form066>},
     WindowCatalogueRow{67, &loadForm<Form067>},
     WindowCatalogueRow{68, &loadForm<Form068>},
     WindowCatalogueRow{69, &loadForm<Form069>},
@@ -224,6 +237,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{72, &loadForm<Form072>},
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
+    WindowCatalogueRow{76, &loadForm<Form076>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
@@ -265,11 +279,16 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{127, &loadForm<Form127>},
     WindowCatalogueRow{128, &loadForm<Form128>},
     WindowCatalogueRow{130, &loadForm<Form130>},
+    WindowCatalogueRow{131, &loadForm<Form131>},
     WindowCatalogueRow{132, &loadForm<Form132>},
+    WindowCatalogueRow{134, &loadForm<Form134>},
+    WindowCatalogueRow{137, &loadForm<Form137>},
+    WindowCatalogueRow{138, &loadForm<Form138>},
     WindowCatalogueRow{140, &loadForm<Form140>},
     WindowCatalogueRow{144, &loadForm<Form144>},
     WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
+    WindowCatalogueRow{147, &loadForm<Form147>},
     WindowCatalogueRow{148, &loadForm<Form148>},
     WindowCatalogueRow{149, &loadForm<Form149>},
     WindowCatalogueRow{150, &loadForm<Form150>},
@@ -304,6 +323,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{182, &loadForm<Form182>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
+    WindowCatalogueRow{186, &loadForm<Form186>},
     WindowCatalogueRow{187, &loadForm<Form187>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},

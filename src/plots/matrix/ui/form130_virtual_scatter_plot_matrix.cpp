@@ -1,5 +1,11 @@
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
+#include "cube/cube_state.h"
+#include "platform/controls/push_button.h"
+#include "platform/picture/picture_box.h"
+#include "plots/matrix/array_matrix_diagram.h"
+#include "shell/error_state.h"
+#include "shell/ui/button_presets.h"
 #include "workspaces/sv_procedures.h"
 
 namespace {
@@ -17,4 +23,15 @@ Form130::Form130() : VirtualMatrixWindow(130, kForm130Caption, lookForm130()) {}
 void Form130::redrawAfterSwitch() {
   callSVProcedure("m028InitForm130");
   callSVProcedure("m028InitForm137");
+}
+
+void m028InitForm130() {
+  gCurrentProcName = "m028InitForm130";
+  Form130& w = form<Form130>();
+  m001StyleButton5(*w.SwitchButton);
+  m001StyleButton6(*w.HelpButton);
+  w.sizeToDiagram();
+  int16_t baseVertical = gBaseVertical;
+  if (gFreeMode != 0) m028DrawFreeMatrixDiagram(*w.Pic1, baseVertical);
+  else m028DrawBasedMatrixDiagram(*w.Pic1, baseVertical);
 }

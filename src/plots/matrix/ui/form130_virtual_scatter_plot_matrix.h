@@ -13,3 +13,6 @@ protected:
 };
 
 constexpr const char* kForm130Caption = " W130  Virtual Scatter Plot Matrix";
+
+// Sizes W130 to the measure count (loading it) and draws the diagram of the current mode.
+void m028InitForm130();

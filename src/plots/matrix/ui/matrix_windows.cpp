@@ -5,6 +5,11 @@
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
 #include "plots/matrix/ui/form072_sv_manager.h"
 #include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -22,4 +27,10 @@ void installMatrixWindows() {
   registerSVProcedure("m028InitForm073", [] { m028InitForm073(); });
   registerSVProcedure("m028InitForm172", [] { m028InitForm172(); });
   registerSVProcedure("m028RefreshFreeArray", [] { m028RefreshFreeArray(); });
+  // The Scatter Plot Array SV: W137 and its operation.
+  installForm137();
+  registerSVProcedure("m028InitForm138", [] { m028InitForm138(); });
+  registerSVProcedure("m028InitForm130", [] { m028InitForm130(); });
+  registerSVProcedure("m028InitForm131", [] { m028InitForm131(); });
+  registerSVProcedure("m028InitForm134", [] { m028InitForm134(); });
 }

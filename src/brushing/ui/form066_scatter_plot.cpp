@@ -1,0 +1,137 @@
+#include "brushing/ui/form066_scatter_plot.h"
+
+#include "brushing/separation_choice.h"
+#include "brushing/separation_defaults.h"
+#include "brushing/ui/form076_sv_manager.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/plot_data_arrays.h"
+
+namespace {
+std::unique_ptr<ShapeControl> form066Marker(QWidget* c, int32_t colour, int width) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(3);
+  m->setBorderColor(colour);
+  m->setBorderWidth(width);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+}  // namespace
+
+Form066::Form066()
+    : Form(66, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm066Caption);
+  Move(6405, 120, 7080, 7875);
+  QWidget* c = client();
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  HelpButton = newButton(c, "", "?", 6480, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, 555, 6840, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 6720, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  Marker = form066Marker(Pic1->widget(), 0x000000, 5);
+  InnerMarker = form066Marker(Pic1->widget(), 0x00FFFF, 3);
+
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+}
+
+Form066::~Form066() = default;
+
+void Form066::Form_Load() {
+  m_widthOffset = Width() - ScaleWidth() + 120;
+  m_heightOffset = Height() - ScaleHeight() + 630;
+  setSizeLimits(7080, 7875);
+}
+
+void Form066::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  try {
+    m008HideForm035();
+  } catch (...) {
+  }
+  const int panelWidth = Width() - m_widthOffset;
+  const int panelHeight = Height() - m_heightOffset;
+  if (panelWidth < 240 || panelHeight < 240) return;
+  BasePanel->Move(60, 555, panelWidth, panelHeight);
+  gPlotWidth = float(panelWidth - 120);
+  gPlotHeight = float(panelHeight - 120);
+  Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
+  HelpButton->setLeft(panelWidth + 60 - 375);
+  Pic1->Cls();
+  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
+  gPlotPointCount = 0;
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+  RefreshButton->setEnabled(true);
+  if (Visible()) RefreshButton->SetFocus();
+}
+
+void Form066::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", helpWindowToUnload(), [&] {
+    m018InitForm066();
+    if (Form066* w = FormRegistry::findType<Form066>()) w->DummyButton->SetFocus();
+  });
+}
+
+void Form066::HelpButton_Click() { m001ShowHelpWindow(66, Caption()); }
+
+void Form066::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", helpWindowToUnload(), [&] {
+    if (gLegendHeight != 0) {
+      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
+      if (entry != 0) {
+        gSelectedSeparationSlot = entry;
+        m018PutSeparationData(gSeparationDimension);
+        m018InitForm066();
+        // W76's chosen button follows: the Others entry is button 9.
+        const int16_t chosen = entry > gSeparatedValueCount ? int16_t(9) : entry;
+        if (FormRegistry::findType<Form076>()) m018ShowColourBox(int16_t(chosen - 1));
+        else gSelectedValueButton = chosen;
+        return;
+      }
+    }
+    if (x < gDataAreaLeft - 30 || x > gDataAreaRight + 30 || y < gDataAreaTop - 30 ||
+        y > gDataAreaBottom + 30)
+      return;
+    int32_t record = 0;
+    m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
+    if (record != 0) m008ShowSelectedRecord(record);
+    else m008HideForm035();
+  });
+}
+
+void m018InitForm066() {
+  gCurrentProcName = "m018InitForm066";
+  Form066& w = form<Form066>();
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  m008HideForm035();
+  m001ShowProcessing(opInitForm066);
+}

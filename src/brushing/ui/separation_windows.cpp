@@ -1,0 +1,63 @@
+#include "brushing/ui/separation_windows.h"
+
+#include "brushing/separation_choice.h"
+#include "brushing/ui/form019_order_values.h"
+#include "brushing/ui/form032_dimensions.h"
+#include "brushing/ui/form066_scatter_plot.h"
+#include "brushing/ui/form076_sv_manager.h"
+#include "brushing/ui/form147_values.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/scatter/brushing_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/form051_processing.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/ui/subset_windows.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+// Whoever else follows a new active subset keeps doing so; the Separation SV is one more.
+void (*gActiveSubsetStepBeforeSeparation)() = nullptr;
+
+// The values without records in the new subset drop out of the separation; the others stay.
+void separationStepAfterActiveSubset() {
+  if (gActiveSubsetStepBeforeSeparation) gActiveSubsetStepBeforeSeparation();
+  if (gCurrentSVName != "Separation") return;
+  m018InitForm147();
+  m018ClickValuesList();
+  m018PlotValuesButton();
+}
+}  // namespace
+
+void installSeparationWindows() {
+  registerProcessingProcedure(opInitForm066, [] {
+    Form066& w = form<Form066>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    m018LockedInitForm066(*w.Pic1);
+  });
+  registerMarkerHider("Separation", [] {
+    if (Form066* w = FormRegistry::findType<Form066>()) {
+      w->Marker->setVisible(false);
+      w->InnerMarker->setVisible(false);
+    }
+  });
+  registerSVProcedure("m018SelectFirstValueButton", [] { gSelectedValueButton = 1; });
+  registerSVProcedure("m018CountDimensionValues",
+                      [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
+  registerSVProcedure("m018InitForm076", [] { m018InitForm076(); });
+  registerSVProcedure("m018InitForm147", [] { m018InitForm147(); });
+  registerSVProcedure("m018ClickValuesList", [] { m018ClickValuesList(); });
+  registerSVProcedure("m018PlotValuesButton", [] { m018PlotValuesButton(); });
+  registerSVProcedure("m018InitForm032", [] { m018InitForm032(); });
+  registerSVProcedure("m018InitForm019", [] { m018InitForm019(); });
+  registerSVProcedure("m018InitForm066", [] { m018InitForm066(); });
+  if (gActiveSubsetStepProcedure != &separationStepAfterActiveSubset) {
+    gActiveSubsetStepBeforeSeparation = gActiveSubsetStepProcedure;
+    gActiveSubsetStepProcedure = &separationStepAfterActiveSubset;
+  }
+}

@@ -1,0 +1,57 @@
+#include "plots/matrix/array_matrix_diagram.h"
+
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "plots/matrix/matrix_diagram.h"
+#include "plots/matrix/plot_array_state.h"
+#include "shell/error_state.h"
+
+namespace {
+bool arrayDiagramMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount; }
+
+// The cell of the plot of `vertical` against `horizontal` measure in the orientation: with the
+// base vertical the roles of row and column swap.
+void arrayDiagramCell(DrawingTarget& t, int16_t horizontal, int16_t vertical, int16_t baseVertical, int32_t colour) {
+  if (!arrayDiagramMeasure(horizontal) || !arrayDiagramMeasure(vertical)) return;
+  if (baseVertical == 0) m008DrawCell(t, vertical, horizontal, colour);
+  else m008DrawCell(t, horizontal, vertical, colour);
+}
+}  // namespace
+
+void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
+  gCurrentProcName = "m028DrawBasedMatrixDiagram";
+  const float s = gMatrixDiagramCellSize;
+  const float side = float(gMeasureCount) * s;
+  const int16_t b = gBaseMeasure;
+  const int16_t cell = gPlotArraySelectedCell >= 1 && gPlotArraySelectedCell <= 36 ? gPlotArraySelectedCell : 1;
+  const int16_t f = gPlotArrayMeasures(cell);
+  const int16_t r = gRunningMeasure;
+  t.Cls();
+  m009SetFillColor(t, kMatrixYellow);
+  if (arrayDiagramMeasure(b)) {
+    const float at = float(b - 1) * s;
+    if (baseVertical == 0) m009DrawSolidBox(t, at, 0, at + s - 30, side, kMatrixYellow);
+    else m009DrawSolidBox(t, 0, at, side, at + s - 30, kMatrixYellow);
+  }
+  for (int16_t i = 1; i <= gPlotArrayMeasureCount && i <= 36; ++i)
+    arrayDiagramCell(t, b, gPlotArrayMeasures(i), baseVertical, kMatrixOlive);
+  if (f == r && arrayDiagramMeasure(b) && arrayDiagramMeasure(f)) {
+    if (baseVertical == 0) m008DrawDoubleCell(t, f, b, kMatrixRed, kMatrixBlue);
+    else m008DrawDoubleCell(t, b, f, kMatrixRed, kMatrixBlue);
+  } else {
+    arrayDiagramCell(t, b, f, baseVertical, kMatrixRed);
+    arrayDiagramCell(t, b, r, baseVertical, kMatrixBlue);
+  }
+  m008DrawMatrixGrid(t, gMeasureCount);
+}
+
+void m028DrawFreeMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
+  gCurrentProcName = "m028DrawFreeMatrixDiagram";
+  t.Cls();
+  for (int16_t i = 1; i <= gFreePlotCount && i <= 36; ++i)
+    arrayDiagramCell(t, gFreePlotXMeasures(i), gFreePlotYMeasures(i), baseVertical, kMatrixLightGreen);
+  if (gCurrentFreePlot >= 1 && gCurrentFreePlot <= gFreePlotCount && gCurrentFreePlot <= 36)
+    arrayDiagramCell(t, gFreePlotXMeasures(gCurrentFreePlot), gFreePlotYMeasures(gCurrentFreePlot), baseVertical,
+                     kMatrixPink);
+  m008DrawMatrixGrid(t, gMeasureCount);
+}

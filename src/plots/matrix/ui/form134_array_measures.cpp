@@ -1,0 +1,156 @@
+#include "plots/matrix/ui/form134_array_measures.h"
+
+#include <algorithm>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/grid_shapes.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/shape_controls.h"
+#include "platform/runtime/format.h"
+#include "plots/matrix-plot/scatter_array_drawing.h"
+#include "plots/matrix/free_plots.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
+#include "plots/matrix/ui/matrix_measure_lists.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "workspaces/sv_procedures.h"
+
+VbArray<int16_t> gArrayMeasureSelectedFlags;
+
+namespace {
+constexpr int kW134MaxSelected = 50;
+
+std::string arrayMeasuresMessage(int16_t count) { return " " + vbFormat(count, "##0") + " Measures Selected"; }
+}  // namespace
+
+Form134::Form134()
+    : Form(134, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm134Caption);
+  Move(0, 0, 2880, 3600);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 2640);
+  PlotButton = newButton(c, "", "&Plot", 60, 360, 975);
+  HelpButton = newButton(c, "", "?", 2340, 375, 375);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 870, 2640, 2310);
+  List1->setMultiSelect(true);
+  List1->Click = [this] { List1_Click(); };
+  List1->MouseDown = [this](int, int, float, float) { MessageBar->setCaption(""); };
+  PlotButton->Click = [this] { PlotButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form134::~Form134() = default;
+
+void Form134::Form_Load() {
+  m_margins = sizeMargins(*this, 120, 945);
+  setSizeLimits(2880, 2835);
+}
+
+void Form134::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->Move(MessageBar->Left(), MessageBar->Top(), w, MessageBar->Height());
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form134::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form134::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    gArrayMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
+    int count = 0;
+    for (int row = 0; row < List1->ListCount(); ++row) {
+      if (!List1->Selected(row)) continue;
+      ++count;
+      if (count <= kW134MaxSelected) {
+        if (gArrayMeasureSelectedFlags.inRange(row + 1)) gArrayMeasureSelectedFlags(row + 1) = 1;
+        continue;
+      }
+      // The 51st chosen row and every row below it lose their selection.
+      SuppressEvents quiet;
+      for (int below = row; below < List1->ListCount(); ++below)
+        if (List1->Selected(below)) List1->setSelected(below, false);
+      break;
+    }
+    // Nothing chosen counts as measure 1.
+    if (count == 0) gArrayMeasureSelectedFlags(1) = 1;
+    PlotButton->setEnabled(true);
+  });
+}
+
+void Form134::PlotButton_Click() {
+  runHandler(this, "Plot Button", [&] {
+    gPlotArrayMeasureCount = 0;
+    for (int16_t i = 1; i <= gMeasureCount && gPlotArrayMeasureCount < 36; ++i)
+      if (gArrayMeasureSelectedFlags.inRange(i) && gArrayMeasureSelectedFlags(i) == 1)
+        gPlotArrayMeasures(++gPlotArrayMeasureCount) = i;
+    if (gPlotArrayMeasureCount == 0) {
+      // Flags never built (no click since the fill): the first measure stands in.
+      gPlotArrayMeasureCount = 1;
+      gPlotArrayMeasures(1) = 1;
+    }
+    CubeHeaderRecord& h = gCube.Header;
+    h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
+    for (int16_t i = 1; i <= gPlotArrayMeasureCount; ++i) h.PlotArrayMeasures(i) = gPlotArrayMeasures(i);
+    gPlotArraySelectedCell = 1;
+    h.PlotArraySelectedCell = 1;
+    saveCubeHeader();
+    m040BuildArrayChoices(gPlotArrayMeasureCount);
+    int16_t choice = 1;
+    Form* w137 = FormRegistry::find(137);
+    if (w137) m040ChooseArrayLayout(gPlotArrayMeasureCount, choice, float(w137->Width()), float(w137->Height()));
+    else {
+      int16_t rows = 0, columns = 0;
+      m028GridForCellCount(gPlotArrayMeasureCount, choice, rows, columns);
+    }
+    if (choice < 1 || choice > gArrayChoiceCount) choice = 1;
+    gPlotArrayLayout = choice;
+    gPlotArrayRows = gArrayChoiceRows(choice);
+    gPlotArrayColumns = gArrayChoiceCols(choice);
+    int16_t write = 0;
+    m028SaveArrayState(write);
+    MessageBar->setCaption(arrayMeasuresMessage(gPlotArrayMeasureCount));
+    callSVProcedure("m028InitForm130");
+    m028InitForm138();
+    if (Form137* plot = FormRegistry::findType<Form137>()) plot->RedFrameBox->setVisible(false);
+    m028InitForm137();
+  });
+}
+
+void Form134::HelpButton_Click() { m001ShowHelpWindow(134, Caption()); }
+
+void m028InitForm134() {
+  gCurrentProcName = "m028InitForm134";
+  Form134& w = form<Form134>();
+  m001StyleButton5(*w.PlotButton);
+  m001StyleButton6(*w.HelpButton);
+  w.MessageBar->setCaption(arrayMeasuresMessage(gPlotArrayMeasureCount));
+  w.MessageBar->setBackColor(0);
+  w.MessageBar->setForeColor(0xFFFFFF);
+  w.PlotButton->setEnabled(false);
+  w.List1->setLocked(false);
+  {
+    SuppressEvents quiet;
+    fillMatrixMeasureList(*w.List1);
+    for (int16_t i = 1; i <= gPlotArrayMeasureCount && i <= 36; ++i) {
+      const int row = gPlotArrayMeasures(i) - 1;
+      if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
+    }
+  }
+  if (gPlotArrayMeasureCount >= 1 && gPlotArrayMeasures(1) >= 1) w.List1->setTopIndex(gPlotArrayMeasures(1) - 1);
+  if (gMeasureCount == 1) w.List1->setLocked(true);
+}

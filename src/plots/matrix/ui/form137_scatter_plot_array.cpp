@@ -1,0 +1,482 @@
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+
+#include <cmath>
+
+#include "brushing/separation_defaults.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
+#include "drawing/ui/form088_create_metafile.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/cell/plot_header.h"
+#include "plots/matrix-plot/scatter_array_drawing.h"
+#include "plots/matrix/free_plots.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/ui/form186_acknowledge.h"
+#include "plots/scatter/separation_legend.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/record_list_state.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+constexpr int kForm137PanelTop = 855;
+constexpr int kForm137HeaderStrip = 450 + 120;  // the outside header picture and its gap
+
+std::unique_ptr<ShapeControl> form137Frame(QWidget* c, int32_t colour) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(0);
+  m->setBorderColor(colour);
+  m->setBorderWidth(3);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
+std::unique_ptr<OptionButton> form137Option(QWidget* c, const char* caption, int left, int top, int width,
+                                            int height) {
+  auto o = std::make_unique<OptionButton>(c);
+  o->setCaption(caption);
+  o->setFont(boldFont("Arial", 8));
+  o->Move(left, top, width, height);
+  return o;
+}
+
+bool form137HeaderInside() { return gCube.Header.PlotArrayHeaderInside == 1; }
+
+// The panel and the pictures for the window's size; false when it leaves no room for a picture.
+bool layOutForm137(Form137& w) {
+  const bool inside = form137HeaderInside();
+  gPlotArrayPanelWidth = float(w.Width()) - gPlotArrayFormExtraWidth;
+  gPlotArrayPanelHeight = float(w.Height()) - gPlotArrayFormExtraHeight - (inside ? 0.0f : kForm137HeaderStrip);
+  if (gPlotArrayPanelWidth < 240 || gPlotArrayPanelHeight < 240) return false;
+  w.BasePanel->Move(60, inside ? kForm137PanelTop : kForm137PanelTop + kForm137HeaderStrip,
+                    int(gPlotArrayPanelWidth), int(gPlotArrayPanelHeight));
+  w.StatusBar->setWidth(int(gPlotArrayPanelWidth));
+  w.Pic2->Move(60, kForm137PanelTop, int(gPlotArrayPanelWidth), 450);
+  w.Pic1->Move(60, 60, int(gPlotArrayPanelWidth - 120), int(gPlotArrayPanelHeight - 120));
+  gArrayPictureWidth = float(w.Pic1->ScaleWidth());
+  gArrayPictureHeight = float(w.Pic1->ScaleHeight());
+  w.HelpButton->setLeft(int(gPlotArrayPanelWidth + 60 - 375));
+  return true;
+}
+
+// The window's size after the grid grew its cells (events off, nothing cleared).
+void growForm137() {
+  Form137* w = FormRegistry::findType<Form137>();
+  if (!w) return;
+  const float strip = form137HeaderInside() ? 0.0f : float(kForm137HeaderStrip);
+  const float pictureWidth = gArrayPictureWidth, pictureHeight = gArrayPictureHeight;
+  {
+    SuppressEvents quiet;
+    w->Move(w->Left(), w->Top(), int(std::lround(gPlotArrayPanelWidth + gPlotArrayFormExtraWidth)),
+            int(std::lround(gPlotArrayPanelHeight + gPlotArrayFormExtraHeight + strip)));
+  }
+  layOutForm137(*w);
+  // The cells keep the size the grid grew them to, whatever the screen let the window take.
+  gArrayPictureWidth = pictureWidth;
+  gArrayPictureHeight = pictureHeight;
+}
+
+void showForm137Order(Form137& w) {
+  {
+    SuppressEvents quiet;
+    w.DirX[gPlotArrayOrderDown == 1 ? 1 : 0]->setValue(true);
+  }
+  w.StatusBar->setCaption(gPlotArrayOrderDown == 1 ? " The order is down successive columns of cells"
+                                                   : " The order is across successive rows of cells");
+}
+
+// Operation 39 on the picture, and what the window shows of its outcome.
+void drawForm137() {
+  Form137& w = form<Form137>();
+  w.StatusBar->setCaption("");
+  const bool drawn = m028LockedInitForm137(*w.Pic1);
+  if (!drawn) {
+    w.hideMarkers();
+    if (gActiveRecordCount == 0) w.StatusBar->setCaption(" Subset is EMPTY: it contains no records.");
+    return;
+  }
+  showForm137Order(w);
+  if (gFreeMode == 0) {
+    m028MarkFixedPlotCell();
+    m028MarkRunningPlotCell();
+  }
+}
+
+// Based mode: the new fixed or running plot of a click on cell k.
+void basedCellClick(int16_t k) {
+  CubeHeaderRecord& h = gCube.Header;
+  if (gPlotArrayClickRole == 0) {
+    gPlotArraySelectedCell = k;
+    gFixedMeasure = gPlotArrayMeasures(k);
+    h.FixedMeasure = gFixedMeasure;
+  } else {
+    gRunningMeasure = gPlotArrayMeasures(k);
+    h.RunningMeasure = gRunningMeasure;
+  }
+  h.PlotArraySelectedCell = k;
+  saveCubeHeader();
+  callSVProcedure("m028InitForm130");
+  callSVProcedure("m028InitForm131");
+  callSVProcedure("m028InitForm134");
+  if (gPlotArrayClickRole == 0) m028MarkFixedPlotCell();
+  else m028MarkRunningPlotCell();
+}
+
+void freeCellClick(int16_t k) {
+  m028ShowVioletBox();
+  gCurrentFreePlot = k;
+  CubeHeaderRecord& h = gCube.Header;
+  gBaseMeasure = gFreePlotXMeasures(k);
+  h.BaseMeasure = gBaseMeasure;
+  gFixedMeasure = gFreePlotYMeasures(k);
+  h.FixedMeasure = gFixedMeasure;
+  h.CurrentFreePlot = k;
+  saveCubeHeader();
+  callSVProcedure("m028InitForm130");
+  callSVProcedure("m028InitForm172");
+}
+
+void addCellToFreeArray(int16_t k) {
+  const int16_t x = gBaseMeasure, y = gPlotArrayMeasures(k);
+  const bool added = plotArrayAddBasedCellToFree(k);
+  if (added) {
+    int16_t write = 0;
+    m028SaveArrayState(write);
+  }
+  showForm186(added, x, y);
+}
+
+// The frame rule of the markers: 15 twips out at the top left, the border inside the cell's
+// right and bottom edges.
+ArrayRect form137MarkerRect(int16_t k) {
+  const ArrayGridGeometry& g = gPlotArrayGeometry;
+  return {gPlotArrayCellLefts(k) - 15, gPlotArrayCellTops(k) - 15, g.CellWidth + 45, g.CellHeight + 60};
+}
+}  // namespace
+
+Form137::Form137()
+    : Form(137, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm137Caption);
+  Move(60, 348, 7680, 8190);
+  QWidget* c = client();
+  StatusBar = newBar(c, "StatusBar", 60, 60, 7440, 225);
+  RefreshButton = newButton(c, "", "R", 60, 375, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 375, 1095);
+  SSPanel1 = std::make_unique<Panel3D>(c);
+  SSPanel1->Move(1800, 300, 1275, 555);
+  DirX[0] = form137Option(SSPanel1->inner(), "Across", 120, 60, 1035, 210);
+  DirX[1] = form137Option(SSPanel1->inner(), "Down", 120, 255, 1035, 210);
+  OptionF = form137Option(c, "Fixed Plot", 3120, 345, 1515, 210);
+  OptionF->setBackColor(0x0000C0);
+  OptionF->setForeColor(0xFFFFFF);
+  OptionR = form137Option(c, "Running Plot", 3120, 570, 1515, 210);
+  OptionR->setBackColor(0xFF0000);
+  OptionR->setForeColor(0xFFFFFF);
+  HelpButton = newButton(c, "", "?", 7125, 375, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 360, 795, 315);
+  Pic2 = std::make_unique<PictureBox>(c);
+  Pic2->setBorderStyle(0);
+  Pic2->Move(60, kForm137PanelTop, 7440, 450);
+  Pic2->setBackColor(0xFFFFFF);
+  Pic2->setFillStyle(0);
+  Pic2->setVisible(false);
+  BasePanel = std::make_unique<Panel3D>(c);
+  BasePanel->Move(60, kForm137PanelTop, 7440, 6840);
+  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
+  Pic1->setBorderStyle(0);
+  Pic1->Move(60, 60, 7320, 6720);
+  Pic1->setBackColor(0xFFFFFF);
+  Pic1->setForeColor(0);
+  Pic1->setFillStyle(0);
+  RedFrameBox = form137Frame(Pic1->widget(), 0x0000C0);
+  BlueBox = form137Frame(Pic1->widget(), 0xFF0000);
+  VioletBox = form137Frame(Pic1->widget(), 0xC000C0);
+  LittleBlueSquare = std::make_unique<ShapeControl>(Pic1->widget());
+  LittleBlueSquare->setShape(1);
+  LittleBlueSquare->setBorderColor(0xFF0000);
+  LittleBlueSquare->setFillStyle(0);
+  LittleBlueSquare->setFillColor(0xFF0000);
+  LittleBlueSquare->Move(0, 0, 165, 165);
+  LittleBlueSquare->setVisible(false);
+
+  for (int i = 0; i < 2; ++i) DirX[size_t(i)]->Click = [this, i] { DirX_Click(i); };
+  OptionF->Click = [this] { OptionF_Click(); };
+  OptionR->Click = [this] { OptionR_Click(); };
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+}
+
+Form137::~Form137() = default;
+
+void Form137::Form_Load() {
+  gPlotArrayFormExtraHeight = float(Height() - ScaleHeight() + 930);
+  gPlotArrayFormExtraWidth = float(Width() - ScaleWidth() + 120);
+  setSizeLimits(7200, 6000);
+}
+
+void Form137::Form_Resize() { m028ResizeForm137(); }
+
+void Form137::DirX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Across/Down Button", [&] {
+    gPlotArrayOrderDown = int16_t(index);
+    DummyButton->SetFocus();
+    m028InitForm137();
+  });
+}
+
+void Form137::OptionF_Click() {
+  gPlotArrayClickRole = 0;
+  DummyButton->SetFocus();
+}
+
+void Form137::OptionR_Click() {
+  gPlotArrayClickRole = 1;
+  DummyButton->SetFocus();
+}
+
+void Form137::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    m028InitForm137();
+    DummyButton->SetFocus();
+  });
+}
+
+void Form137::MetafileButton_Click() {
+  m001CloseHelpWindow2();
+  m019OpenMetafileWindow(137, float(Pic1->ScaleWidth()), float(Pic1->ScaleHeight()));
+}
+
+void Form137::HelpButton_Click() { m001ShowHelpWindow(137, Caption()); }
+
+void Form137::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", [&] {
+    const int16_t k = plotArrayHitCell(x, y);
+    if (k != 0) {
+      gPlotArraySelectedRow = 0;
+      gPlotArraySelectedColumn = 0;
+      for (int16_t r = 1; r <= gPlotArrayGridRows; ++r)
+        for (int16_t c = 1; c <= gPlotArrayGridColumns; ++c)
+          if (gPlotArrayCellNumbers(r, c) == k) {
+            gPlotArraySelectedRow = r;
+            gPlotArraySelectedColumn = c;
+          }
+      gPlotArrayDrawSelectedCell = k;
+      if (gFreeMode != 0) freeCellClick(k);
+      else if (gSelectFreeModePlots == 1) addCellToFreeArray(k);
+      else basedCellClick(k);
+      return;
+    }
+    if (gLegendHeight == 0) return;
+    const int16_t entry = m008LegendEntryAt(x, y, plotArrayLegendTop());
+    if (entry == 0) return;
+    gSelectedSeparationSlot = entry;
+    m018PutSeparationData(gSeparationDimension);
+    m028InitForm137();
+  });
+}
+
+void Form137::frameCell(ShapeControl& box, int16_t k) {
+  const ArrayRect r = form137MarkerRect(k);
+  box.Move(int(std::lround(r.Left)), int(std::lround(r.Top)), int(std::lround(r.Width)), int(std::lround(r.Height)));
+  box.setVisible(true);
+}
+
+void Form137::hideMarkers() {
+  RedFrameBox->setVisible(false);
+  BlueBox->setVisible(false);
+  VioletBox->setVisible(false);
+  LittleBlueSquare->setVisible(false);
+}
+
+namespace {
+void placeLittleBlueSquare(Form137& w, int16_t k) {
+  const ArrayGridGeometry& g = gPlotArrayGeometry;
+  const float right = gPlotArrayCellLefts(k) + g.CellWidth, bottom = gPlotArrayCellTops(k) + g.CellHeight;
+  w.LittleBlueSquare->Move(int(std::lround(right - 195)), int(std::lround(bottom - 195)), 165, 165);
+  w.LittleBlueSquare->setVisible(true);
+  w.LittleBlueSquare->ZOrder(0);
+}
+}  // namespace
+
+void m028MarkFixedPlotCell() {
+  gCurrentProcName = "m028MarkFixedPlotCell";
+  Form137* w = FormRegistry::findType<Form137>();
+  gPlotArrayFixedCell = 0;
+  if (!w) return;
+  w->LittleBlueSquare->setVisible(false);
+  const int16_t k = plotArrayCellOfMeasure(gFixedMeasure);
+  if (k == 0) return;
+  w->frameCell(*w->RedFrameBox, k);
+  w->RedFrameBox->ZOrder(0);
+  gPlotArrayFixedCell = k;
+  if (gPlotArrayRunningCell == k) {
+    w->BlueBox->setVisible(false);
+    placeLittleBlueSquare(*w, k);
+  } else if (gPlotArrayRunningCell != 0) {
+    w->frameCell(*w->BlueBox, gPlotArrayRunningCell);
+  }
+}
+
+void m028MarkRunningPlotCell() {
+  gCurrentProcName = "m028MarkRunningPlotCell";
+  if (gFreeMode != 0) return;
+  Form137* w = FormRegistry::findType<Form137>();
+  gPlotArrayRunningCell = 0;
+  if (!w) return;
+  w->LittleBlueSquare->setVisible(false);
+  w->BlueBox->setVisible(false);
+  const int16_t k = plotArrayCellOfMeasure(gRunningMeasure);
+  if (k == 0) return;
+  gPlotArrayRunningCell = k;
+  if (gPlotArrayFixedCell == k) placeLittleBlueSquare(*w, k);
+  else w->frameCell(*w->BlueBox, k);
+}
+
+void m028ShowVioletBox() {
+  gCurrentProcName = "m028ShowVioletBox";
+  Form137* w = FormRegistry::findType<Form137>();
+  if (!w) return;
+  const int16_t r = gPlotArraySelectedRow, c = gPlotArraySelectedColumn;
+  if (r < 1 || c < 1 || r > gPlotArrayGridRows || c > gPlotArrayGridColumns || !gPlotArrayCellNumbers.inRange(r, c))
+    return;
+  const int16_t k = gPlotArrayCellNumbers(r, c);
+  if (k < 1 || k > gPlotArrayCellCount) return;
+  w->frameCell(*w->VioletBox, k);
+  w->VioletBox->ZOrder(0);
+}
+
+void m028SelectPlotArrayCell() {
+  gCurrentProcName = "m028SelectPlotArrayCell";
+  m028LoadArrayState();
+  gPlotArraySelectedCell = 1;
+  for (int16_t k = 1; k <= gPlotArrayMeasureCount; ++k)
+    if (gPlotArrayMeasures(k) == gFixedMeasure) {
+      gPlotArraySelectedCell = k;
+      break;
+    }
+  // Every drawing starts from the header: the choice goes there, in memory only.
+  gCube.Header.PlotArraySelectedCell = gPlotArraySelectedCell;
+}
+
+void m028InitForm137() {
+  gCurrentProcName = "m028InitForm137";
+  Form137& w = form<Form137>();
+  m001StyleButton1(*w.MetafileButton);
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  Form* w88 = FormRegistry::find(88);
+  w.MetafileButton->setBackColor(w88 && w88->Visible() ? 0xFFFFFF : 0xE0E0E0);
+  w.Pic2->setVisible(false);
+  const bool based = gFreeMode == 0;
+  w.OptionF->setVisible(based);
+  w.OptionR->setVisible(based);
+  if (based) {
+    SuppressEvents quiet;
+    if (gPlotArrayClickRole == 1) w.OptionR->setValue(true);
+    else w.OptionF->setValue(true);
+    w.OptionF->setEnabled(gSelectFreeModePlots == 0);
+    w.OptionR->setEnabled(gSelectFreeModePlots == 0);
+  }
+  w.hideMarkers();
+  m001ShowProcessing(opInitForm137);
+  if (!based && gPlotArrayCellCount > 0) {
+    m028LocateSelectedCell();
+    m028ShowVioletBox();
+  }
+}
+
+void m028LayoutForm137() {
+  if (gSuppressEvents == 1) return;
+  Form137* w = FormRegistry::findType<Form137>();
+  if (!w) return;
+  try {
+    layOutForm137(*w);
+  } catch (...) {
+  }
+}
+
+void m028ResizeForm137() {
+  if (gSuppressEvents == 1) return;
+  Form137* w = FormRegistry::findType<Form137>();
+  if (!w) return;
+  if (!layOutForm137(*w)) return;
+  w->Pic2->Cls();
+  w->Pic1->Cls();
+  w->hideMarkers();
+  // The picture is blank now: nothing may answer a click or be exported until the next drawing.
+  plotArrayForgetCells();
+  // A preview of the first cell at the new size of the based grid.
+  if (gPlotArrayColumns > 0 && gPlotArrayRows > 0) {
+    const ArrayGridGeometry& g = gPlotArrayGeometry;
+    const float width = gArrayPictureWidth - 180;
+    const float height = gArrayPictureHeight - g.HeaderBand - 180 - g.HeaderGap - gTwipsPerPixel;
+    const float cellWidth = (width + 90) / float(gPlotArrayColumns) - 90;
+    const float cellHeight = (height + 90) / float(gPlotArrayRows) - 90;
+    if (cellWidth > 0 && cellHeight > 0) {
+      w->RedFrameBox->Move(60, int(std::lround(60 + g.HeaderBand + g.HeaderGap)), int(std::lround(cellWidth + 60)),
+                           int(std::lround(cellHeight + 75)));
+      w->RedFrameBox->setVisible(true);
+    }
+  }
+  w->RefreshButton->setEnabled(true);
+  if (w->Visible()) w->RefreshButton->SetFocus();
+}
+
+void installForm137() {
+  registerProcessingProcedure(opInitForm137, [] { drawForm137(); });
+  gPlotArrayWindow.GrowWindow = [] { growForm137(); };
+  gPlotArrayWindow.OutsideHeader = [] {
+    Form137* w = FormRegistry::findType<Form137>();
+    if (!w) return;
+    w->Pic2->setVisible(true);
+    w->Pic2->Cls();
+    m030DrawPlotHeader(*w->Pic2, 0, gSeparationDimension, float(w->Pic2->ScaleWidth()));
+  };
+  MetafilePlot row;
+  row.WindowNumber = 137;
+  row.ClipboardCode = opForm137MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form137MetafileToClipboard";
+  // Both exports (clipboard and file) lay the array out on the metafile's own size; the screen's
+  // picture size comes back afterwards.
+  row.Draw = [](DrawingTarget& t) {
+    struct PictureSize {
+      float width = gArrayPictureWidth, height = gArrayPictureHeight;
+      ~PictureSize() {
+        gArrayPictureWidth = width;
+        gArrayPictureHeight = height;
+      }
+    } screen;
+    gArrayPictureWidth = gMetafileWidth;
+    gArrayPictureHeight = gMetafileHeight;
+    m028LockedInitForm137(t);
+  };
+  row.Refusal = []() -> std::string {
+    if (gActiveRecordCount == 0) return " Subset is EMPTY: it contains no records.";
+    if (gPlotArrayCellCount == 0) return " The plot is out of date: press Refresh first";
+    return {};
+  };
+  registerMetafilePlot(row);
+  registerSVProcedure("m028InitForm137", [] { m028InitForm137(); });
+  registerSVProcedure("m028SelectPlotArrayCell", [] { m028SelectPlotArrayCell(); });
+  registerSVProcedure("m028LocateSelectedCell", [] { m028LocateSelectedCell(); });
+  registerSVProcedure("m028ShowVioletBox", [] { m028ShowVioletBox(); });
+}
