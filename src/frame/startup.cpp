@@ -34,6 +34,7 @@
 #include "partitions/ui/partition_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
+#include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
@@ -236,6 +237,7 @@ void installWindows() {
   installForm113();
   installForm148();
   installMagnificationWindows();
+  installSunflowerWindows();
   installMeasuresWindows();
   installPartitionWindows();
   installHelpKey();

@@ -1,6 +1,7 @@
 #include "plots/sunflower/sunflower_defaults.h"
 
 #include "cube/cube_events.h"
+#include "plots/sunflower/sunflower_bins.h"
 #include "shell/error_state.h"
 
 int16_t gPetalLowerLimit = 0;
@@ -80,6 +81,10 @@ namespace {
 void sunflowerNewCubeDefaults(CubeRecord& cube) { setSunflowerHeaderDefaults(cube.Header); }
 
 void sunflowerCopySettings(const CubeHeaderRecord& h) {
+  gSunflowerBinSizeOption = h.SunflowerBinSizeOption;
+  gFractionalFirstPetal = h.FractionalFirstPetal;
+  gShowHexagonBoundaries = h.ShowHexagonBoundaries;
+  gSunflowerShowBrushed = h.SunflowerShowBrushed;
   gPetalLowerLimit = h.PetalLowerLimit;
   gMaxPetals = h.MaxPetals;
   gObsPerPetal2 = h.ObsPerPetal2;
@@ -99,11 +104,32 @@ void sunflowerCopySettings(const CubeHeaderRecord& h) {
   gSunflowerBoundaryColour = h.SunflowerBoundaryColour;
 }
 
+void sunflowerCubeRead(CubeRecord& cube) {
+  sanitizeSunflowerHeader(cube.Header);
+  sunflowerCopySettings(cube.Header);
+}
+
 }  // namespace
+
+void sanitizeSunflowerHeader(CubeHeaderRecord& h) {
+  if (h.SunflowerBinSizeOption < 0 || h.SunflowerBinSizeOption > 5) h.SunflowerBinSizeOption = 5;
+  const bool petalsSound = h.PetalLowerLimit >= 1 && h.PetalLowerLimit <= 5 && h.MaxPetals >= 6 &&
+                           h.MaxPetals <= 12 && h.ObsPerPetal2 >= 2 && h.ObsPerPetal3 >= 2 * h.ObsPerPetal2 &&
+                           h.ObsPerPetal4 >= 2 * h.ObsPerPetal3 && h.ObsPerPetal5 >= 2 * h.ObsPerPetal4;
+  if (!petalsSound) {
+    h.PetalLowerLimit = 3;
+    h.MaxPetals = 12;
+    h.ObsPerPetal2 = 6;
+    h.ObsPerPetal3 = 50;
+    h.ObsPerPetal4 = 300;
+    h.ObsPerPetal5 = 1200;
+  }
+}
 
 void installSunflowerPlots() {
   CubeEventHooks row;
   row.newCubeDefaults = &sunflowerNewCubeDefaults;
   row.copySettings = &sunflowerCopySettings;
+  row.cubeRead = &sunflowerCubeRead;
   addCubeEventHooks(row);
 }

@@ -30,6 +30,11 @@ void m016SetSunflowerDefaults();
 // The sunflower settings of a new cube's header (the start values above among them).
 void setSunflowerHeaderDefaults(CubeHeaderRecord& header);
 
+// A header read from a file: a bin-size option outside 0..5 or petal parameters out of their
+// ranges (lower limit 1..5, max petals 6..12, per-petal counts from 2, each at least double the
+// one before) are replaced by the defaults, since the drawing indexes and divides by them.
+void sanitizeSunflowerHeader(CubeHeaderRecord& header);
+
 // The sunflower plots' row of the cube events: a new cube's header defaults, and the working
 // copies above from an opened cube's header.
 void installSunflowerPlots();

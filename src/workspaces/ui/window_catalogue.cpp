@@ -64,6 +64,9 @@
 #include "plots/magnify/ui/form100_magnification_svm.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
 #include "plots/magnify/ui/form166_defined_range.h"
+#include "plots/sunflower/ui/form084_sunflower_plot.h"
+#include "plots/sunflower/ui/form085_sv_manager.h"
+#include "plots/sunflower/ui/form121_sunflower_petals.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -241,6 +244,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{83, &loadForm<Form083>},
+    WindowCatalogueRow{84, &loadForm<Form084>},
+    WindowCatalogueRow{85, &loadForm<Form085>},
     WindowCatalogueRow{87, &loadForm<Form087>},
     WindowCatalogueRow{88, &loadForm<Form088>},
     WindowCatalogueRow{90, &loadForm<Form090>},
@@ -268,6 +273,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
     WindowCatalogueRow{120, &loadForm<Form120>},
+    WindowCatalogueRow{121, &loadForm<Form121>},
     WindowCatalogueRow{122, &loadForm<Form122>},
     WindowCatalogueRow{123, &loadForm<Form123>},
     WindowCatalogueRow{124, &loadForm<Form124>},

@@ -1,0 +1,338 @@
+#include "plots/sunflower/single_sunflower_plot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "brushing/colour_codes.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "plots/cell/brush_layer.h"
+#include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_cell.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_operations.h"
+
+std::function<void()> gForm084LayoutProcedure;
+std::function<void(int16_t)> gForm084OutsideHeaderProcedure;
+float gForm084WidthAllowance = 0, gForm084HeightAllowance = 0;
+float gSunflowerBasePanelWidth = 0, gSunflowerBasePanelHeight = 0;
+int16_t gSingleSunflowerDrawn = 0;
+
+namespace {
+constexpr float kSingleSunflowerSqrt3 = 1.7320508f;
+float gSunflowerOuterBand = 0, gSunflowerInnerBand = 0;
+int32_t gSunflowerDrawnRecordCount = 0;
+
+void sunflowerFont(DrawingTarget& t, float size) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, size);
+  m009SetFontBold(t, true);
+}
+
+int32_t colourOf(int16_t code) { return m018GetPaletteColour(code); }
+
+// The scatter cell's titles and scales over the sunflower frame, on linear axes: the bins map
+// linearly, and the points and labels must follow the same mapping.
+void drawTitlesAndScales(DrawingTarget& t) {
+  setCellFrame(gPlotFrameLeft, gPlotFrameTop, gPlotFrameWidth, gPlotFrameHeight);
+  const float left = gDataAreaLeft, top = gDataAreaTop, right = gDataAreaRight, bottom = gDataAreaBottom;
+  m051ComputeCellSizes(t);
+  gDataAreaLeft = left;
+  gDataAreaTop = top;
+  gDataAreaRight = right;
+  gDataAreaBottom = bottom;
+  gAxisKindsText = "StdVerStdHor";
+  gLogXLeftRoom = gLogXRightRoom = gLogYTopRoom = gLogYBottomRoom = 0;
+  for (int k = 1; k <= 5; ++k) {
+    gLinearXTickXs(k) = left + float(k - 1) * (right - left) / 4;
+    gLinearYTickYs(k) = top + float(k - 1) * (bottom - top) / 4;
+  }
+  m051DrawTitles(t);
+  if (gCube.MeasureDataTypes.at(gPlotXMeasure) == 1) m051PrintExactHorDateScale(t);
+  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m051PrintExactVerDateScale(t);
+  m009SetForeColor(t, 0);
+  m051DrawScales(t);
+}
+
+void layDataArea(bool inside) {
+  gPlotHeaderHeight = inside ? 450.0f : 0.0f;
+  gPlotHeaderGap = inside ? 120.0f : 0.0f;
+  gSunflowerOuterBand = 2 * (gPlotMargin + gPlotTextHeight);
+  gSunflowerInnerBand = gSunflowerOuterBand - gPlotTextHeight / 2;
+  gDataAreaWidth = gPlotWidth - gSunflowerOuterBand - gSunflowerInnerBand;
+  gDataAreaHeight = gPlotHeight - gSunflowerOuterBand - gSunflowerInnerBand - (gLegendHeight + gPlotMargin) -
+                    gPlotHeaderHeight - gPlotHeaderGap;
+}
+
+// The click state of the screen's drawing, kept across a metafile drawing.
+struct SunflowerScreenState {
+  ScatterClickState scatter;
+  float hexW, hexH, binSize, petal;
+  float frameL, frameT, frameR, frameB, frameW, frameH, legendTop, textH;
+  std::vector<SunflowerEntry> sunflowers;
+  int32_t sunflowerCount;
+  int16_t maxDegree;
+  int32_t singleCount;
+  std::array<float, kMaxSinglePoints> singleXs, singleYs;
+  std::array<int32_t, kMaxSinglePoints> singleIndexes;
+  SunflowerLattice a, b;
+  std::vector<int32_t> entryRecords, entryNext;
+  std::vector<int32_t> selected;
+};
+}  // namespace
+
+void m016DrawPlotFrame(DrawingTarget& t) {
+  gCurrentProcName = "m016DrawPlotFrame";
+  sunflowerFont(t, 8);
+  if (t.IsMetafile()) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
+  }
+  const bool inside = gCube.Header.SingleSunflowerHeaderInside != 0;
+  gPlotMargin = 90;
+  m018GetSeparationData(gSeparationDimension);
+  gLegendHeight = 210;
+  gPlotTextHeight = m009GetTextHeight(t, "A");
+  layDataArea(inside);
+  gDataAreaLeft = gSunflowerOuterBand;
+  gDataAreaRight = gDataAreaLeft + gDataAreaWidth;
+  gDataAreaTop = gSunflowerInnerBand + gPlotHeaderHeight + gPlotHeaderGap;
+  gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
+  gPlotFrameLeft = gPlotMargin;
+  gPlotFrameTop = gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap;
+  gPlotFrameRight = gPlotWidth - gPlotMargin;
+  gPlotFrameBottom = gPlotHeight - gPlotMargin - (gLegendHeight + gPlotMargin);
+  gPlotFrameWidth = gPlotFrameRight - gPlotFrameLeft;
+  gPlotFrameHeight = gPlotFrameBottom - gPlotFrameTop;
+
+  sunflowerFont(t, 9);
+  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  else if (gForm084OutsideHeaderProcedure) gForm084OutsideHeaderProcedure(gSeparationDimension);
+
+  sunflowerFont(t, 8);
+  const float tt = gPlotTextHeight;
+  const int32_t fore = colourOf(gCube.Header.SunflowerForeColour);
+  m009SetFillStyle(t, 0);
+  m009SetFillColor(t, 0xE0E0E0);
+  m009DrawSolidBox(t, gPlotFrameLeft, gPlotFrameTop, gPlotFrameRight, gPlotFrameBottom, 0xE0E0E0);
+  m009SetFillColor(t, 0xFFFFFF);
+  m009DrawSolidBox(t, gPlotFrameLeft + tt, gPlotFrameTop + tt, gPlotFrameRight - tt, gPlotFrameBottom - tt, 0xFFFFFF);
+  m009SetFillColor(t, colourOf(gCube.Header.SunflowerMarginColour));
+  m009DrawSolidBox(t, gPlotFrameLeft + 2 * tt, gPlotFrameTop + 1.5f * tt, gPlotFrameRight - 1.5f * tt,
+                   gPlotFrameBottom - 2 * tt, colourOf(gCube.Header.SunflowerEdgeColour));
+  m009SetFillColor(t, colourOf(gCube.Header.SunflowerBackColour));
+  m009DrawSolidBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, fore);
+  for (int k = 1; k <= 3; ++k) {
+    const float y = gDataAreaTop + float(k) * gDataAreaHeight / 4;
+    const float x = gDataAreaLeft + float(k) * gDataAreaWidth / 4;
+    m009DrawLine(t, gDataAreaLeft, y, gDataAreaRight, y, fore, false);
+    m009DrawLine(t, x, gDataAreaTop, x, gDataAreaBottom, fore, false);
+  }
+  gSunflowerLegendTop = gPlotMargin + gPlotFrameBottom;
+}
+
+void m016SnapSunflowerBins() {
+  const float w = gSunflowerBinSize * gTwipsPerPixel;
+  const float h = w / kSingleSunflowerSqrt3 * 3;
+  gHexagonWidth = w;
+  gHexagonHeight = h;
+  int32_t rows = int32_t(std::floor((gDataAreaHeight + 30) / h)) + 1;
+  int32_t columns = int32_t(std::floor((gDataAreaWidth + 30) / w)) + 1;
+  const bool inside = gCube.Header.SingleSunflowerHeaderInside != 0;
+  const float headerRoom = inside ? gPlotHeaderHeight + gPlotHeaderGap : 0.0f;
+  for (;;) {
+    gDataAreaWidth = float(columns - 1) * w;
+    gDataAreaHeight = float(rows - 1) * h;
+    gPlotWidth = gDataAreaWidth + gSunflowerOuterBand + gSunflowerInnerBand;
+    gPlotHeight = gDataAreaHeight + gSunflowerOuterBand + gSunflowerInnerBand + gLegendHeight + gPlotMargin + headerRoom;
+    gSunflowerBasePanelWidth = gPlotWidth + 120;
+    gSunflowerBasePanelHeight = gPlotHeight + 120;
+    bool grew = false;
+    if (gSunflowerBasePanelWidth + gForm084WidthAllowance < kForm084MinWidth) {
+      ++columns;
+      grew = true;
+    }
+    if (gSunflowerBasePanelHeight + gForm084HeightAllowance < kForm084MinHeight) {
+      ++rows;
+      grew = true;
+    }
+    if (!grew) break;
+  }
+  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
+  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+}
+
+void m016ComputeHexagonSize(float, float) {
+  gCurrentProcName = "m016ComputeHexagonSize";
+  gHexagonWidth = float(m009Nearest(gMetafileWidth / gOnScreenPlotWidth * gSunflowerBinSize)) * gTwipsPerPixel;
+  gHexagonHeight = gHexagonWidth / kSingleSunflowerSqrt3 * 3;
+}
+
+namespace {
+bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Sunflower Plot");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  t.Cls();
+  m016DrawPlotFrame(t);
+  if (metafile) {
+    // Both exports scale the screen's hexagon to the metafile's width, on the screen's bin grid.
+    m016ComputeHexagonSize(gMetafileWidth, gMetafileHeight);
+    m016BuildBinCentres();
+  } else {
+    gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
+    gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
+    m016SnapSunflowerBins();
+    m016BuildBinCentres();
+    if (gForm084LayoutProcedure) gForm084LayoutProcedure();
+    t.Cls();
+    m016DrawPlotFrame(t);
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    if (gActiveRecordCount == 0) {
+      gSingleSunflowerDrawn = 0;
+      gPlotPointCount = 0;
+      m016DrawSunFlowerPlot(t, 0);  // empties the sunflower table and the single points
+      // An empty subset must not leave a bare frame that looks like a plot of nothing.
+      t.Cls();
+      sunflowerFont(t, 9);
+      m009SetForeColor(t, 0);
+      m009DrawText(t, gPlotMargin, gPlotMargin, " This subset has NO records", 0);
+      return false;
+    }
+  }
+  if (gBaseVertical == 0) {
+    gPlotXMeasure = gBaseMeasure;
+    gPlotYMeasure = gFixedMeasure;
+  } else {
+    gPlotXMeasure = gFixedMeasure;
+    gPlotYMeasure = gBaseMeasure;
+  }
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  m013BuildDataArrays(0);
+  if (gCancelRequested == 1) {
+    if (!metafile) gSingleSunflowerDrawn = 0;
+    return false;
+  }
+  if (gCube.MeasureDataTypes.at(gPlotXMeasure) != 1) {
+    const std::string count = vbFormat(gPlotPointCount, "#,###,###,##0") + " data points";
+    sunflowerFont(t, 8);
+    m009SetForeColor(t, 0);
+    m009DrawText(t, (gPlotWidth - m009GetTextWidth(t, count)) / 2, gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap,
+                 count, 0);
+  }
+  const bool brushed = gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0;
+  if (brushed) m012BuildBrushFlagArray(0, 1, "0");
+  drawTitlesAndScales(t);
+  m001SetProcessingPanel(1, " Accumulate Bin Counts");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  m016FillHexagonBins();
+  if (gCancelRequested == 1) {
+    if (!metafile) gSingleSunflowerDrawn = 0;
+    return false;
+  }
+  m016DrawSunFlowerPlot(t, 0);
+  m016BuildSunFlowerLegend(t);
+  m016DrawSunFlowerLegend(t, gSunflowerLegendTop);
+  if (brushed) m018DrawBrush(t, 0);
+  if (!metafile) {
+    gSingleSunflowerDrawn = 1;
+    gSunflowerDrawnRecordCount = gActiveRecordCount;
+  }
+  return true;
+}
+}  // namespace
+
+bool m016LockedInitForm084(DrawingTarget& t) {
+  gCurrentProcName = "m016LockedInitForm084";
+  if (!t.IsMetafile()) return drawSingleSunflower(t, false);
+  // The screen's geometry answers later clicks: a metafile drawing must give it back.
+  auto saved = std::make_unique<SunflowerScreenState>();
+  SunflowerScreenState& s = *saved;
+  s.scatter = captureScatterClickState();
+  s.hexW = gHexagonWidth;
+  s.hexH = gHexagonHeight;
+  s.binSize = gSunflowerBinSize;
+  s.petal = gPetalLength;
+  s.frameL = gPlotFrameLeft;
+  s.frameT = gPlotFrameTop;
+  s.frameR = gPlotFrameRight;
+  s.frameB = gPlotFrameBottom;
+  s.frameW = gPlotFrameWidth;
+  s.frameH = gPlotFrameHeight;
+  s.legendTop = gSunflowerLegendTop;
+  s.textH = gPlotTextHeight;
+  s.sunflowers = gSunflowers;
+  s.sunflowerCount = gSunflowerCount;
+  s.maxDegree = gSunflowerMaxDegree;
+  s.singleCount = gSinglePointCount;
+  s.singleXs = gSinglePointXs;
+  s.singleYs = gSinglePointYs;
+  s.singleIndexes = gSinglePointIndexes;
+  s.a = gLatticeA;
+  s.b = gLatticeB;
+  s.entryRecords = gBinEntryRecords;
+  s.entryNext = gBinEntryNext;
+  s.selected = gSelectedBins;
+  struct Restore {
+    SunflowerScreenState& s;
+    ~Restore() {
+      restoreScatterClickState(s.scatter);
+      gHexagonWidth = s.hexW;
+      gHexagonHeight = s.hexH;
+      gSunflowerBinSize = s.binSize;
+      gPetalLength = s.petal;
+      gPlotFrameLeft = s.frameL;
+      gPlotFrameTop = s.frameT;
+      gPlotFrameRight = s.frameR;
+      gPlotFrameBottom = s.frameB;
+      gPlotFrameWidth = s.frameW;
+      gPlotFrameHeight = s.frameH;
+      gSunflowerLegendTop = s.legendTop;
+      gPlotTextHeight = s.textH;
+      gSunflowers = std::move(s.sunflowers);
+      gSunflowerCount = s.sunflowerCount;
+      gSunflowerMaxDegree = s.maxDegree;
+      gSinglePointCount = s.singleCount;
+      gSinglePointXs = s.singleXs;
+      gSinglePointYs = s.singleYs;
+      gSinglePointIndexes = s.singleIndexes;
+      gLatticeA = std::move(s.a);
+      gLatticeB = std::move(s.b);
+      gBinEntryRecords = std::move(s.entryRecords);
+      gBinEntryNext = std::move(s.entryNext);
+      gSelectedBins = std::move(s.selected);
+    }
+  } restore{s};
+  if (gActiveRecordCount == 0) return false;
+  return drawSingleSunflower(t, true);
+}
+
+std::string m016Form084ExportRefusal() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  if (gSingleSunflowerDrawn == 0 || gSunflowerDrawnRecordCount != gActiveRecordCount)
+    return " The plot is out of date: press Refresh first";
+  return {};
+}

@@ -1,0 +1,440 @@
+#include "plots/sunflower/sunflower_bins.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "brushing/colour_codes.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "plots/scatter/separation_legend.h"
+#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_shapes.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+
+int16_t gSunflowerBinSizeOption = 5;
+float gSunflowerBinSize = 24;
+float gHexagonWidth = 0;
+float gHexagonHeight = 0;
+int16_t gBinRows = 0, gBinColumns = 0;
+int16_t gEdgeBins = 0;
+int16_t gFractionalFirstPetal = 0;
+int16_t gShowHexagonBoundaries = 0;
+int16_t gSunflowerShowBrushed = 1;
+float gPlotFrameLeft = 0, gPlotFrameTop = 0, gPlotFrameRight = 0, gPlotFrameBottom = 0, gPlotFrameWidth = 0,
+      gPlotFrameHeight = 0;
+float gPlotTextHeight = 0;
+float gSunflowerLegendTop = 0;
+SunflowerLattice gLatticeA, gLatticeB;
+std::vector<int32_t> gBinEntryRecords, gBinEntryNext;
+int32_t gBinEntryCount = 0;
+int32_t gMaxBinCount = 0;
+std::vector<SunflowerEntry> gSunflowers;
+int32_t gSunflowerCount = 0;
+float gPetalLength = 0;
+int16_t gSunflowerMaxDegree = 0;
+int32_t gSinglePointCount = 0;
+std::array<float, kMaxSinglePoints> gSinglePointXs{}, gSinglePointYs{};
+std::array<int32_t, kMaxSinglePoints> gSinglePointIndexes{};
+int32_t gSunflowerBoundaryRGB = 0;
+std::array<int32_t, 6> gSunflowerLevelBinRGBs{}, gSunflowerLevelPetalRGBs{};
+std::array<float, 10> gShortLegendEntryWidths{}, gShortLegendEntryLefts{};
+std::vector<int32_t> gSelectedBins;
+
+namespace {
+constexpr float kSunflowerSqrt3 = 1.7320508f;
+constexpr float kSunflowerTwoPi = 6.283185f;
+std::array<std::string, 10> gShortLegendEntryTexts;
+
+void sizeLattice(SunflowerLattice& l, int32_t rows, int32_t columns) {
+  l.Rows = rows;
+  l.Columns = columns;
+  const size_t n = size_t(rows) * size_t(columns);
+  l.Xs.assign(n, 0);
+  l.Ys.assign(n, 0);
+  l.Counts.assign(n, 0);
+  l.Points.assign(n, {0, 0, 0, 0});
+  l.First.assign(n, 0);
+  l.Last.assign(n, 0);
+}
+
+void setSunflowerFont(DrawingTarget& t) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, true);
+}
+}  // namespace
+
+BinPlace sunflowerBinOf(float px, float py, float w, float h, int32_t rows, int32_t columns) {
+  int32_t row = int32_t(std::floor(py / h)) + 1;
+  int32_t column = int32_t(std::floor(px / w)) + 1;
+  row = std::clamp(row, int32_t(1), rows);
+  column = std::clamp(column, int32_t(1), columns);
+  const float cx = w / 2 + w * float(column - 1);
+  const float cy = h / 2 + h * float(row - 1);
+  const float dB = std::hypot(px - cx, py - cy);
+  int32_t cornerColumn = column, cornerRow = row;
+  float ax = cx - w / 2, ay = cy - h / 2;
+  if (px >= cx) {
+    cornerColumn = column + 1;
+    ax = cx + w / 2;
+  }
+  if (py > cy) {
+    cornerRow = row + 1;
+    ay = cy + h / 2;
+  }
+  const float dA = std::hypot(px - ax, py - ay);
+  if (dB >= dA) return {1, cornerRow, cornerColumn};
+  return {0, row, column == columns ? columns - 1 : column};
+}
+
+void sunflowerDataPosition(float x, float y, float& px, float& py) {
+  const float u = gPlotXReversed == 1 ? gPlotXMax - x : x - gPlotXMin;
+  float v = gPlotYReversed == 1 ? gPlotYMax - y : y - gPlotYMin;
+  v = gPlotYSpan - v;
+  px = gPlotXSpan == 0 ? 0.0f : u / gPlotXSpan * gDataAreaWidth;
+  py = gPlotYSpan == 0 ? 0.0f : v / gPlotYSpan * gDataAreaHeight;
+}
+
+PetalPlan sunflowerPetals(int32_t n, int16_t maxPetals, const std::array<int32_t, 4>& obs, bool fractionalFirst) {
+  int16_t d = 1;
+  float p = float(n);
+  for (int k = 0; k < 4 && p > float(maxPetals); ++k) {
+    d = int16_t(2 + k);
+    p = float(n) / float(obs[size_t(k)]);
+  }
+  if (p > float(maxPetals)) p = 0;
+  if (p == 0) return {d, 0, 1.0f};
+  const int32_t whole = int32_t(std::floor(p));
+  float f = p - float(whole);
+  if (!fractionalFirst) {
+    p = f <= 0.5f ? float(whole) : float(whole + 1);
+    f = 0;
+  }
+  if (f == 0) return {d, int32_t(p), 1.0f};
+  return {d, whole + 1, f};
+}
+
+void m016BuildBinCentres() {
+  gCurrentProcName = "m016BuildBinCentres";
+  const float w = gHexagonWidth, h = gHexagonHeight;
+  sizeLattice(gLatticeA, gBinRows + 1, gBinColumns + 1);
+  sizeLattice(gLatticeB, gBinRows, gBinColumns);
+  for (int32_t r = 1; r <= gLatticeA.Rows; ++r)
+    for (int32_t c = 1; c <= gLatticeA.Columns; ++c) {
+      gLatticeA.Xs[gLatticeA.at(r, c)] = w * float(c - 1);
+      gLatticeA.Ys[gLatticeA.at(r, c)] = h * float(r - 1);
+    }
+  for (int32_t r = 1; r <= gLatticeB.Rows; ++r)
+    for (int32_t c = 1; c <= gLatticeB.Columns; ++c) {
+      gLatticeB.Xs[gLatticeB.at(r, c)] = w / 2 + w * float(c - 1);
+      gLatticeB.Ys[gLatticeB.at(r, c)] = h / 2 + h * float(r - 1);
+    }
+}
+
+void m016FillHexagonBins() {
+  gCurrentProcName = "m016FillHexagonBins";
+  if (gPlotPointCount == 0) return;
+  m016BuildBinCentres();
+  gBinEntryRecords.assign(size_t(gPlotPointCount) + 1, 0);
+  gBinEntryNext.assign(size_t(gPlotPointCount) + 1, 0);
+  gBinEntryCount = 0;
+  gMaxBinCount = 0;
+  m001SetProcessingPanel(1, " Fill Hexagon Bins . . .");
+  ProcessingProgress progress(gPlotPointCount);
+  const float w = gHexagonWidth, h = gHexagonHeight;
+  const int16_t lowerLimit = gCube.Header.PetalLowerLimit;
+  for (int32_t j = 1; j <= gPlotPointCount; ++j) {
+    float px = 0, py = 0;
+    sunflowerDataPosition(gPlotXValues(j), gPlotYValues(j), px, py);
+    const BinPlace b = sunflowerBinOf(px, py, w, h, gBinRows, gBinColumns);
+    SunflowerLattice& l = b.Lattice == 1 ? gLatticeA : gLatticeB;
+    const size_t i = l.at(b.Row, b.Column);
+    const int32_t count = ++l.Counts[i];
+    gMaxBinCount = std::max(gMaxBinCount, count);
+    if (lowerLimit != 1 && count < lowerLimit && count <= 4) l.Points[i][size_t(count - 1)] = j;
+    const int32_t n = ++gBinEntryCount;
+    if (l.First[i] == 0) l.First[i] = n;
+    else gBinEntryNext[size_t(l.Last[i])] = n;
+    l.Last[i] = n;
+    gBinEntryRecords[size_t(n)] = gPlotRecordNumbers(j);
+    gBinEntryNext[size_t(n)] = 0;
+    if (progress.step(j)) break;
+  }
+}
+
+void m016ResolveSunflowerColours() {
+  gCurrentProcName = "m016ResolveSunflowerColours";
+  gSunflowerBoundaryRGB = m018GetPaletteColour(gSunflowerBoundaryColour);
+  int16_t* fills[] = {&gSunflowerLevel1BinColour, &gSunflowerLevel2BinColour, &gSunflowerLevel3BinColour,
+                      &gSunflowerLevel4BinColour, &gSunflowerLevel5BinColour};
+  int16_t* petals[] = {&gSunflowerLevel1PetalColour, &gSunflowerLevel2PetalColour, &gSunflowerLevel3PetalColour,
+                       &gSunflowerLevel4PetalColour, &gSunflowerLevel5PetalColour};
+  for (size_t d = 1; d <= 5; ++d) {
+    gSunflowerLevelBinRGBs[d] = m018GetPaletteColour(*fills[d - 1]);
+    gSunflowerLevelPetalRGBs[d] = m018GetPaletteColour(*petals[d - 1]);
+  }
+}
+
+void m016GetSunflowerColourCode(int16_t item, int16_t& code) {
+  const int16_t codes[] = {gSunflowerLevel1BinColour,   gSunflowerLevel2BinColour,   gSunflowerLevel3BinColour,
+                           gSunflowerLevel4BinColour,   gSunflowerLevel5BinColour,   gSunflowerLevel1PetalColour,
+                           gSunflowerLevel2PetalColour, gSunflowerLevel3PetalColour, gSunflowerLevel4PetalColour,
+                           gSunflowerLevel5PetalColour, gSunflowerBoundaryColour};
+  if (item >= 0 && item <= 10) code = codes[item];
+}
+
+void sunflowerPolygon(DrawingTarget& target, int32_t outline, int32_t fill, const float* xy, int corners) {
+  m009SetDrawWidth(target, 1);
+  m009SetFillColor(target, fill);
+  m009SetForeColor(target, outline);
+  std::array<gdi::POINT, 8> points{};
+  for (int k = 0; k < corners; ++k)
+    points[size_t(k)] = gdi::POINT{m009Nearest(xy[2 * k] / gTwipsPerPixel), m009Nearest(xy[2 * k + 1] / gTwipsPerPixel)};
+  points[size_t(corners)] = points[0];
+  int32_t handle = 0;
+  m009GetDevContextHandle(target, handle);
+  const gdi::HDC dc = handle;
+  const gdi::HGDIOBJ pen = gdi::CreatePen(int32_t(gdi::PS_SOLID), 1, gdi::COLORREF(outline));
+  const gdi::HGDIOBJ brush = gdi::CreateSolidBrush(gdi::COLORREF(fill));
+  const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
+  const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
+  gdi::Polygon(dc, points.data(), corners + 1);
+  gdi::Polyline(dc, points.data(), corners + 1);
+  gdi::SelectObject(dc, oldPen);
+  gdi::SelectObject(dc, oldBrush);
+  gdi::DeleteObject(pen);
+  gdi::DeleteObject(brush);
+}
+
+void m016DrawHexagon7(DrawingTarget& t, int32_t outline, int32_t fill, const std::array<float, 12>& xy) {
+  sunflowerPolygon(t, outline, fill, xy.data(), 6);
+}
+void m016DrawHexagon6(DrawingTarget& t, int32_t outline, int32_t fill, const std::array<float, 10>& xy) {
+  sunflowerPolygon(t, outline, fill, xy.data(), 5);
+}
+
+void m016DrawSunflower(DrawingTarget& t, float xOffset, float x, float y, int32_t outline, int32_t fill) {
+  const float w = gHexagonWidth;
+  const float s = w / kSunflowerSqrt3;
+  const float p1x = x - w / 2, p1y = y + s / 2, p2x = x - w / 2, p2y = y - s / 2, p3x = x, p3y = y - s;
+  const float p4x = x + w / 2, p4y = y - s / 2, p5x = x + w / 2, p5y = y + s / 2, p6x = x, p6y = y + s;
+  const float mlx = x - w / 2, mrx = x + w / 2;
+  enum { None, Left, Right, Top, Bottom } mode = None;
+  bool nearLeft = false, nearRight = false;
+  if (gEdgeBins != 1) {
+    nearLeft = x - w / 4 < gDataAreaLeft + xOffset;
+    nearRight = x + w / 4 > gDataAreaRight + xOffset;
+    if (nearLeft) mode = Left;
+    if (nearRight) mode = Right;
+    if (y - w / 4 < gDataAreaTop) mode = Top;
+    if (y + w / 4 > gDataAreaBottom) mode = Bottom;
+  }
+  // Quadrilaterals go through the same polygon path as the hexagons, so a metafile gets them too.
+  auto quad = [&](float a, float b, float c, float d, float e, float f, float g, float hh) {
+    const float xy[8] = {a, b, c, d, e, f, g, hh};
+    sunflowerPolygon(t, outline, fill, xy, 4);
+  };
+  switch (mode) {
+    case None: m016DrawHexagon7(t, outline, fill, {p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y, p5x, p5y, p6x, p6y}); break;
+    case Left: quad(p3x, p3y, p4x, p4y, p5x, p5y, p6x, p6y); break;
+    case Right: quad(p6x, p6y, p1x, p1y, p2x, p2y, p3x, p3y); break;
+    case Top:
+      if (nearLeft) quad(x, y, mrx, y, p5x, p5y, p6x, p6y);
+      else if (nearRight) quad(x, y, p6x, p6y, p1x, p1y, mlx, y);
+      else m016DrawHexagon6(t, outline, fill, {mlx, y, mrx, y, p5x, p5y, p6x, p6y, p1x, p1y});
+      break;
+    case Bottom:
+      if (nearLeft) quad(x, y, p3x, p3y, p4x, p4y, mrx, y);
+      else if (nearRight) quad(x, y, mlx, y, p2x, p2y, p3x, p3y);
+      else m016DrawHexagon6(t, outline, fill, {mlx, y, mrx, y, p4x, p4y, p3x, p3y, p2x, p2y});
+      break;
+  }
+}
+
+void m016DrawOneDataPoint(DrawingTarget& t, float xOffset, int32_t pointIndex) {
+  gCurrentProcName = "m016DrawOneDataPoint";
+  const int16_t size = gCube.Header.SunflowerSymbolSize;
+  if (size >= 0 && size <= 2) gSymbolRadius = float(2 + size) * gTwipsPerPixel;
+  int16_t dataCode = gCube.Header.SunflowerDataColour;
+  const int32_t data = m018GetPaletteColour(dataCode);
+  int32_t circle = data;
+  if (gCube.Header.SunflowerSymbolType == 1) {
+    m009SetFillStyle(t, 1);
+  } else {
+    m009SetFillStyle(t, 0);
+    m009SetFillColor(t, data);
+    int16_t borderCode = gCube.Header.SunflowerBorderColour;
+    circle = m018GetPaletteColour(borderCode);
+  }
+  float px = 0, py = 0;
+  sunflowerDataPosition(gPlotXValues(pointIndex), gPlotYValues(pointIndex), px, py);
+  px += gDataAreaLeft + xOffset;
+  py += gDataAreaTop;
+  m009DrawPoint(t, px, py, gSymbolRadius, data, circle);
+  m009SetFillStyle(t, 0);
+  if (gSinglePointCount >= kMaxSinglePoints) return;
+  gSinglePointXs[size_t(gSinglePointCount)] = px;
+  gSinglePointYs[size_t(gSinglePointCount)] = py;
+  gSinglePointIndexes[size_t(gSinglePointCount)] = pointIndex;
+  ++gSinglePointCount;
+}
+
+namespace {
+void drawOneSunflower(DrawingTarget& t, float xOffset, int32_t n, float x, float y, int16_t lattice, int32_t row,
+                      int32_t column) {
+  const PetalPlan plan = sunflowerPetals(n, gCube.Header.MaxPetals,
+                                         {gCube.Header.ObsPerPetal2, gCube.Header.ObsPerPetal3,
+                                          gCube.Header.ObsPerPetal4, gCube.Header.ObsPerPetal5},
+                                         gCube.Header.FractionalFirstPetal != 0);
+  gSunflowerMaxDegree = std::max(gSunflowerMaxDegree, plan.Degree);
+  const int32_t fill = gSunflowerLevelBinRGBs[size_t(plan.Degree)];
+  const int32_t petal = gSunflowerLevelPetalRGBs[size_t(plan.Degree)];
+  const int32_t outline = gCube.Header.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
+  m016DrawSunflower(t, xOffset, x, y, outline, fill);
+  if (plan.PetalCount > 0) {
+    const float full = gHexagonWidth / 2;
+    float length = plan.FirstPetalShare * full;
+    const float step = kSunflowerTwoPi / float(plan.PetalCount);
+    float a = 0;
+    for (int32_t k = 0; k < plan.PetalCount; ++k) {
+      const float ex = x + length * std::sin(a), ey = y - length * std::cos(a);
+      if (gEdgeBins == 1 || (ex >= gDataAreaLeft + xOffset && ex <= gDataAreaRight + xOffset && ey >= gDataAreaTop &&
+                             ey <= gDataAreaBottom))
+        m009DrawLine(t, x, y, ex, ey, petal, false);
+      length = full;
+      a += step;
+    }
+  }
+  ++gSunflowerCount;
+  gSunflowers[size_t(gSunflowerCount)] = SunflowerEntry{x, y, plan.Degree, n, lattice, row, column};
+}
+
+void drawLattice(DrawingTarget& t, float xOffset, const SunflowerLattice& l, int16_t lattice) {
+  const int16_t lowerLimit = gCube.Header.PetalLowerLimit;
+  for (int32_t r = 1; r <= l.Rows; ++r)
+    for (int32_t c = 1; c <= l.Columns; ++c) {
+      const size_t i = l.at(r, c);
+      const int32_t n = l.Counts[i];
+      if (n == 0) continue;
+      if (n < lowerLimit) {
+        for (int32_t k = 0; k < n && k < 4; ++k) m016DrawOneDataPoint(t, xOffset, l.Points[i][size_t(k)]);
+      } else {
+        drawOneSunflower(t, xOffset, n, gDataAreaLeft + xOffset + l.Xs[i], gDataAreaTop + l.Ys[i], lattice, r, c);
+      }
+    }
+}
+}  // namespace
+
+void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset) {
+  gCurrentProcName = "m016DrawSunFlowerPlot";
+  // A new table renumbers the sunflowers: a selection of the old numbers would name other bins.
+  m016ClearSelectedBins();
+  gSunflowerCount = 0;
+  gSunflowerMaxDegree = 0;
+  gSinglePointCount = 0;
+  if (gPlotPointCount == 0) return;
+  m016ResolveSunflowerColours();
+  if (!t.IsMetafile()) {
+    gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
+    gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
+    gHexagonWidth = gSunflowerBinSize * gTwipsPerPixel;
+    gHexagonHeight = gHexagonWidth / kSunflowerSqrt3 * 3;
+  }
+  m009SetFillStyle(t, 0);
+  gPetalLength = gHexagonWidth / 2;
+  gSunflowers.assign(size_t(2) * size_t(gBinRows + 1) * size_t(gBinColumns + 1) + 1, SunflowerEntry{});
+  drawLattice(t, xOffset, gLatticeA, 1);
+  drawLattice(t, xOffset, gLatticeB, 0);
+}
+
+void m016BuildSunFlowerLegend(DrawingTarget& t) {
+  gCurrentProcName = "m016BuildSunFlowerLegend";
+  setSunflowerFont(t);
+  const int32_t obs[] = {1, gCube.Header.ObsPerPetal2, gCube.Header.ObsPerPetal3, gCube.Header.ObsPerPetal4,
+                         gCube.Header.ObsPerPetal5};
+  for (int k = 1; k <= gSunflowerMaxDegree; ++k) {
+    const std::string n = vbFormat(obs[k - 1], "#####0");
+    gLegendEntryTexts(k) = "Petal = " + n + " Obs.";
+    gLegendEntryWidths(k) = m009GetTextWidth(t, gLegendEntryTexts(k)) + 270;
+    gShortLegendEntryTexts[size_t(k)] = n + " Obs.";
+    gShortLegendEntryWidths[size_t(k)] = m009GetTextWidth(t, gShortLegendEntryTexts[size_t(k)]) + 270;
+    gLegendEntryLefts(k) = k == 1 ? gPlotMargin : gLegendEntryLefts(k - 1) + gLegendEntryWidths(k - 1) + gPlotMargin;
+    gShortLegendEntryLefts[size_t(k)] =
+        k == 1 ? gPlotMargin
+               : gShortLegendEntryLefts[size_t(k - 1)] + gShortLegendEntryWidths[size_t(k - 1)] + gPlotMargin;
+  }
+  m016CenterSunflowerLegend();
+}
+
+void m016CenterSunflowerLegend() {
+  gCurrentProcName = "m016CenterSunflowerLegend";
+  const int k = gSunflowerMaxDegree;
+  if (k == 0) return;
+  const float bandLeft = gPlotMargin, bandWidth = gPlotWidth - 2 * gPlotMargin;
+  const float shiftLong = (bandWidth - (gLegendEntryLefts(k) + gLegendEntryWidths(k) - bandLeft)) / 2;
+  const float shiftShort =
+      (bandWidth - (gShortLegendEntryLefts[size_t(k)] + gShortLegendEntryWidths[size_t(k)] - bandLeft)) / 2;
+  for (int i = 1; i <= k; ++i) {
+    gLegendEntryLefts(i) += shiftLong;
+    gShortLegendEntryLefts[size_t(i)] += shiftShort;
+  }
+}
+
+void m016DrawSunFlowerLegend(DrawingTarget& t, float legendTop) {
+  gCurrentProcName = "m016DrawSunFlowerLegend";
+  const int k = gSunflowerMaxDegree;
+  if (k == 0) return;
+  setSunflowerFont(t);
+  const float wL = 12 * gTwipsPerPixel, sL = wL / kSunflowerSqrt3;
+  const bool useShort = k >= 4 && gLegendEntryLefts(k) + gLegendEntryWidths(k) - gLegendEntryLefts(1) > gPlotFrameWidth;
+  for (int i = 1; i <= k; ++i) {
+    const float left = useShort ? gShortLegendEntryLefts[size_t(i)] : gLegendEntryLefts(i);
+    const std::string& text = useShort ? gShortLegendEntryTexts[size_t(i)] : gLegendEntryTexts(i);
+    const float x = std::floor((left + 135) / gTwipsPerPixel) * gTwipsPerPixel;
+    const float y = std::floor((legendTop + 105) / gTwipsPerPixel) * gTwipsPerPixel;
+    const int32_t fill = gSunflowerLevelBinRGBs[size_t(i)];
+    const int32_t outline = gCube.Header.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
+    m016DrawHexagon7(t, outline, fill,
+                     {x - wL / 2, y + sL / 2, x - wL / 2, y - sL / 2, x, y - sL, x + wL / 2, y - sL / 2, x + wL / 2,
+                      y + sL / 2, x, y + sL});
+    const float r = wL / 2;
+    m009DrawLine(t, x, y, x, y - r, gSunflowerLevelPetalRGBs[size_t(i)], false);
+    m009DrawLine(t, x, y, x + r, y, gSunflowerLevelPetalRGBs[size_t(i)], false);
+    m009DrawLine(t, x, y, x, y + r, gSunflowerLevelPetalRGBs[size_t(i)], false);
+    m009DrawLine(t, x, y, x - r, y, gSunflowerLevelPetalRGBs[size_t(i)], false);
+    m009SetForeColor(t, 0);
+    m009DrawText(t, x + wL / 2 + 60, legendTop, text, 0);
+  }
+}
+
+void m016ClearSelectedBins() { gSelectedBins.clear(); }
+
+int32_t m016ToggleBinAt(float x, float y) {
+  const float r2 = gPetalLength * gPetalLength;
+  for (int32_t i = 1; i <= gSunflowerCount; ++i) {
+    const SunflowerEntry& e = gSunflowers[size_t(i)];
+    const float dx = x - e.X, dy = y - e.Y;
+    if (dx * dx + dy * dy > r2) continue;
+    const auto at = std::find(gSelectedBins.begin(), gSelectedBins.end(), i);
+    if (at != gSelectedBins.end()) gSelectedBins.erase(at);
+    else if (int32_t(gSelectedBins.size()) < kMaxSelectedBins) gSelectedBins.push_back(i);
+    else return 0;
+    return i;
+  }
+  return 0;
+}
+
+void sunflowerBinRecords(int32_t sunflower, std::vector<int32_t>& records) {
+  if (sunflower < 1 || sunflower > gSunflowerCount) return;
+  const SunflowerEntry& e = gSunflowers[size_t(sunflower)];
+  const SunflowerLattice& l = e.Lattice == 1 ? gLatticeA : gLatticeB;
+  for (int32_t n = l.First[l.at(e.Row, e.Column)]; n != 0; n = gBinEntryNext[size_t(n)])
+    records.push_back(gBinEntryRecords[size_t(n)]);
+}

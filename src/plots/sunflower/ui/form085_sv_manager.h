@@ -1,0 +1,53 @@
+#pragma once
+// W85 SV Manager of the Single Sunflower Plot SV: chooses the bin size, where the plot header
+// is drawn and whether brushed records are shown, and opens the sunflower settings windows.
+// Every choice is written to the cube header at once and the plot drawn again.
+
+#include <array>
+#include <memory>
+
+#include "platform/forms/form.h"
+
+class CheckBox;
+class Label;
+class Option3D;
+class Panel3D;
+class PushButton;
+
+class Form085 : public Form {
+public:
+  Form085();
+  ~Form085() override;
+
+  std::unique_ptr<Label> Label1;
+  std::unique_ptr<PushButton> DisplayButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::array<std::unique_ptr<PushButton>, 6> BX;
+  std::unique_ptr<Panel3D> SSPanel1;
+  std::unique_ptr<Option3D> InsideOption;
+  std::unique_ptr<Option3D> OutsideOption;
+  std::unique_ptr<PushButton> FlowersButton;
+  std::unique_ptr<PushButton> PetalsButton;
+  std::unique_ptr<CheckBox> BrushedCheck;
+  std::unique_ptr<PushButton> DummyButton;
+
+  void BX_Click(int index);
+  void InsideOption_Click();
+  void OutsideOption_Click();
+  void BrushedCheck_Click();
+  void DisplayButton_Click();
+  void FlowersButton_Click();
+  void PetalsButton_Click();
+  void HelpButton_Click();
+
+private:
+  void headerOption(bool inside);
+};
+
+constexpr const char* kForm085Caption = " W85  SV Manager";
+
+// Loads W85 if needed and marks the stored bin size, header placement and brushed display.
+void m017InitForm085();
+// Opens a sunflower settings window at its place, filled by the procedure the palette library
+// refreshes it with; nothing when the window is not built.
+void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillProcedure);

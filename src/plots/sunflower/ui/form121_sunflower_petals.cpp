@@ -1,0 +1,199 @@
+#include "plots/sunflower/ui/form121_sunflower_petals.h"
+
+#include <string>
+
+#include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/format.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_petals.h"
+#include "shell/control_file.h"
+#include "shell/error_state.h"
+#include "shell/modal_stack.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
+
+namespace {
+constexpr const char* kForm121Labels[6] = {"Lower Limit", "Max Petals ", "Obs/Petal/2",
+                                           "Obs/Petal/3", "Obs/Petal/4", "Obs/Petal/5"};
+constexpr const char* kForm121Formats[6] = {"##0", "##0", "###0", "####0", "#####0", "#####0"};
+constexpr int kForm121BoxTops[6] = {645, 975, 1635, 1965, 2295, 2625};
+
+void fillForm121Boxes(Form121& w) {
+  const int32_t values[6] = {gPetalLowerLimit, gMaxPetals, gObsPerPetal2, gObsPerPetal3, gObsPerPetal4, gObsPerPetal5};
+  SuppressEvents quiet;
+  for (size_t i = 0; i < 6; ++i) w.Text[i]->setText(vbFormat(values[i], kForm121Formats[i]));
+}
+
+// A confirmed box: white, showing the value taken.
+void confirmBox(Form121& w, size_t i, int32_t value) {
+  w.Text[i]->setBackColor(0xFFFFFF);
+  {
+    SuppressEvents quiet;
+    w.Text[i]->setText(std::to_string(value));
+  }
+  w.Pending[i] = 0;
+}
+}  // namespace
+
+Form121::Form121()
+    : Form(121, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
+                          .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm121Caption);
+  Move(0, 0, 3660, 4290);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 3420);
+  StatusBar1 = newBar(c, "StatusBar1", 60, 345, 3420);
+  StatusBar1->setCaption(" Parameters for entire plot . . .");
+  StatusBar2 = newBar(c, "StatusBar2", 60, 1335, 3420);
+  StatusBar2->setCaption(" Parameters for each degree . . .");
+  for (size_t i = 0; i < 6; ++i) {
+    Labels[i] = std::make_unique<Label>(c);
+    Labels[i]->setFont(boldFont("MS Sans Serif", 7.8));
+    Labels[i]->setCaption(kForm121Labels[i]);
+    Labels[i]->Move(240, kForm121BoxTops[i] + 30, 1500, 225);
+    Text[i] = std::make_unique<TextBox>(c);
+    Text[i]->setBackColor(0xFFFFFF);
+    Text[i]->setFont(boldFont("MS Sans Serif", 7.8));
+    Text[i]->Move(1980, kForm121BoxTops[i], 1215, 285);
+    Text[i]->Change = [this, i] { Text_Change(int(i)); };
+    Text[i]->KeyDown = [this, i](int& key, int) { Text_KeyDown(int(i), key); };
+  }
+  FractionalCheck = std::make_unique<CheckBox>(c);
+  FractionalCheck->setCaption("Display a fractional first flower petal");
+  FractionalCheck->setFont(boldFont("MS Sans Serif", 7.8));
+  FractionalCheck->Move(60, 3030, 3420, 225);
+  DefaultButton = newButton(c, "", "&Default", 60, 3420, 975);
+  CloseButton = newButton(c, "", "&Close", 1140, 3420, 975);
+  HelpButton = newButton(c, "", "?", 3105, 3420, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 3420, 795);
+
+  FractionalCheck->Click = [this] { FractionalCheck_Click(); };
+  DefaultButton->Click = [this] { DefaultButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form121::~Form121() = default;
+
+void Form121::Form_Load() {
+  Pending.fill(0);
+  m005PushModalForm("Form121");
+}
+
+void Form121::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm("Form121");
+}
+
+void Form121::ClearMessageBar() { clearMessageBar(*MessageBar); }
+
+void Form121::Text_Change(int box) {
+  if (gSuppressEvents == 1) return;
+  ClearMessageBar();
+  Text[size_t(box)]->setBackColor(gPendingEditColour);
+  Pending[size_t(box)] = 1;
+}
+
+void Form121::Text_KeyDown(int box, int keyCode) {
+  if (keyCode == 13 && Text[size_t(box)]->BackColor() == gPendingEditColour) ProcessYellowBoxes();
+}
+
+void Form121::ProcessYellowBoxes() {
+  runHandler(this, "Enter Text", [&] {
+    ClearMessageBar();
+    bool stored = false;
+    // The two ranged boxes refuse; a refusal stops before the later boxes.
+    int16_t* ranged[2] = {&gPetalLowerLimit, &gMaxPetals};
+    const int16_t lows[2] = {1, 6}, highs[2] = {5, 12};
+    for (size_t i = 0; i < 2; ++i) {
+      if (Pending[i] != 1) continue;
+      std::string message;
+      const std::optional<int16_t> n = sunflowerRangedBox(Text[i]->Text(), lows[i], highs[i], message);
+      if (!n) {
+        showWarning(*MessageBar, message);
+        // A value accepted before the refusal is stored: the plot must show it.
+        if (stored) m018RedrawCurrentSV();
+        return;
+      }
+      *ranged[i] = *n;
+      m016StorePetalParameters();
+      stored = true;
+      confirmBox(*this, i, *n);
+    }
+    int32_t* obs[4] = {&gObsPerPetal2, &gObsPerPetal3, &gObsPerPetal4, &gObsPerPetal5};
+    for (size_t k = 0; k < 4; ++k) {
+      if (Pending[k + 2] != 1) continue;
+      const int32_t minimum = k == 0 ? 2 : 2 * *obs[k - 1];
+      *obs[k] = sunflowerObsBox(Text[k + 2]->Text(), minimum);
+      m016StorePetalParameters();
+      confirmBox(*this, k + 2, *obs[k]);
+    }
+    std::array<int32_t, 4> chain{gObsPerPetal2, gObsPerPetal3, gObsPerPetal4, gObsPerPetal5};
+    sunflowerChainObs(chain);
+    for (size_t k = 1; k < 4; ++k) {
+      *obs[k] = chain[k];
+      Text[k + 2]->setBackColor(0xFFFFFF);
+      SuppressEvents quiet;
+      Text[k + 2]->setText(vbFormat(chain[k], "#####0"));
+    }
+    m016StorePetalParameters();
+    m018RedrawCurrentSV();
+  });
+}
+
+void Form121::FractionalCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  gFractionalFirstPetal = int16_t(FractionalCheck->Value() == 1 ? 1 : 0);
+  DummyButton->SetFocus();
+  m016StorePetalParameters();
+  m018RedrawCurrentSV();
+}
+
+void Form121::DefaultButton_Click() {
+  gPetalLowerLimit = 3;
+  gMaxPetals = 12;
+  gObsPerPetal2 = 6;
+  gObsPerPetal3 = 50;
+  gObsPerPetal4 = 300;
+  gObsPerPetal5 = 1200;
+  m016StorePetalParameters();
+  fillForm121Boxes(*this);
+  showNotice(*MessageBar, " Default parameters specified");
+  m018RedrawCurrentSV();
+}
+
+void Form121::CloseButton_Click() {
+  int slot = 0;
+  if (gCurrentSVName == "SingleSunflowerPlot") slot = 121;
+  else if (gCurrentSVName == "DoubleSunflowerPlot") slot = 448;
+  else if (gCurrentSVName == "SunflowerPlotMatrix") slot = 451;
+  if (slot != 0) storeToSlot(*this, slot, false);
+  Unload();
+}
+
+void Form121::HelpButton_Click() { m001ShowShellHelp(121, Caption()); }
+
+void m016InitForm121() {
+  gCurrentProcName = "m016InitForm121";
+  Form121& w = form<Form121>();
+  w.ClearMessageBar();
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton5(*w.DefaultButton);
+  m001StyleButton6(*w.HelpButton);
+  fillForm121Boxes(w);
+  SuppressEvents quiet;
+  w.FractionalCheck->setValue(gFractionalFirstPetal);
+}
