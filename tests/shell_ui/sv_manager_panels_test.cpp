@@ -55,6 +55,18 @@ TEST(SVManagerPanelsTest, HeaderOptionFollowsTheFlag) {
   }
 }
 
+TEST(SVManagerPanelsTest, MarkingAgainAfterTheChoiceFlippedLeavesOneOptionChosen) {
+  QWidget host;
+  Option3D inside(&host);
+  Option3D outside(&host);
+  m017MarkHeaderOption(inside, outside, 1);
+  m017MarkHeaderOption(inside, outside, 0);
+  EXPECT_TRUE(outside.Value());
+  EXPECT_EQ(outside.BackColor(), 0);
+  EXPECT_EQ(inside.BackColor(), int32_t(SystemColour::ButtonFace));
+  EXPECT_EQ(inside.ForeColor(), int32_t(SystemColour::ButtonText));
+}
+
 TEST(SVManagerPanelsTest, BasedOrFreeDisablesTheCurrentButton) {
   QWidget host;
   PushButton based(&host);

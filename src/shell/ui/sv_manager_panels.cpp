@@ -12,19 +12,10 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/window_parts.h"
 
-namespace {
-void drawOptionChosen(Option3D& option) {
-  option.setValue(true);
-  option.setBackColor(0);
-  option.setForeColor(kYellow);
-}
-}  // namespace
-
+// The option not chosen always gets the system colours back: a panel filled again after the
+// stored choice went from inside to outside would otherwise show both options as chosen.
 void m017MarkHeaderOption(Option3D& insideOption, Option3D& outsideOption, int16_t headerInside) {
-  SuppressEvents quiet;
-  outsideOption.setBackColor(SystemColour::ButtonFace);
-  outsideOption.setForeColor(SystemColour::ButtonText);
-  drawOptionChosen(headerInside != 0 ? insideOption : outsideOption);
+  m017ShowHeaderChoice(insideOption, outsideOption, headerInside != 0);
 }
 
 void m017MarkBasedFree(PushButton& basedButton, PushButton& freeButton, int16_t freeMode) {

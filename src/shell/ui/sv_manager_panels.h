@@ -20,7 +20,7 @@ class PushButton;
 class QWidget;
 
 // Checks "Header Inside Plot" for a nonzero flag, else "Header Outside Plot", and draws the
-// checked one yellow on black; the Outside option is first given the system button colours.
+// checked one yellow on black, the other in the system button colours (m017ShowHeaderChoice).
 void m017MarkHeaderOption(Option3D& insideOption, Option3D& outsideOption, int16_t headerInside);
 // Based mode (0) marks Based, any other value Free.
 void m017MarkBasedFree(PushButton& basedButton, PushButton& freeButton, int16_t freeMode);
