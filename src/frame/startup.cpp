@@ -33,6 +33,7 @@
 #include "plots/quantile/normal_table.h"
 #include "partitions/ui/partition_windows.h"
 #include "partitions/ui/diagram_windows.h"
+#include "partitions/ui/partition_measures_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
@@ -241,6 +242,7 @@ void installWindows() {
   installSunflowerWindows();
   installMeasuresWindows();
   installPartitionWindows();
+  installPartitionMeasuresWindows();
   installDiagramWindows();
   installHelpKey();
 }

@@ -9,6 +9,7 @@
 #include "cube/ui/content_lists.h"
 #include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
+#include "partitions/ui/form200_current_partition.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
 #include "platform/controls/label.h"
@@ -532,4 +533,5 @@ void installPartitionWindows() {
   registerSVProcedure("m044InitForm195", &m044InitForm195);
   registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
   registerSVProcedure("m044InitForm196", &m044InitForm196);
+  registerSVProcedure("m044InitForm200", &m044InitForm200);
 }
