@@ -101,10 +101,7 @@ void Form024::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m008InitForm024();
         return;
       }
@@ -172,8 +169,7 @@ void m008ResizeForm024() {
   // The picture no longer shows a plot: nothing may answer a click or be exported until Refresh.
   gSingleScatterDrawnSubset = 0;
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   w->RefreshButton->setEnabled(true);
   if (w->Visible()) w->RefreshButton->SetFocus();
 }

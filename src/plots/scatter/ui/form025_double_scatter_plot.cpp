@@ -100,10 +100,7 @@ void Form025::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m010InitForm025();
         return;
       }
