@@ -44,6 +44,21 @@ PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
   return {panelWidth, panelHeight};
 }
 
+PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
+                           Panel3D& basePanel, PictureBox& picture, PushButton& help,
+                           const PlotHeaderStrip& strip) {
+  PlotPanelMargins below = margins;
+  if (strip.Outside) {
+    below.Top += strip.Height + 120;
+    below.Height += strip.Height + 120;
+  }
+  const PlotPanelSize panel = fitPlotPanel(window, below, basePanel, picture, help);
+  if (panel.Width == 0) return panel;
+  strip.Picture.Move(60, strip.Top, panel.Width, strip.Height);
+  strip.Picture.Cls();
+  return panel;
+}
+
 void clearPlotForRefresh(const Form& window, PictureBox& picture, PushButton& refresh) {
   picture.Cls();
   refresh.setEnabled(true);

@@ -39,5 +39,19 @@ struct PlotPanelSize {
 PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
                            Panel3D& basePanel, PictureBox& picture, PushButton& help);
 
+// The header strip of a plot whose header may stand outside the picture: `Picture` at
+// (60, `Top`), `Height` twips high, across the panel's width. While the header stands outside,
+// the base panel stands below the strip, 120 twips apart.
+struct PlotHeaderStrip {
+  PictureBox& Picture;
+  int Top = 0;
+  int Height = 0;
+  bool Outside = false;
+};
+// As above, with the header strip fitted and cleared too.
+PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
+                           Panel3D& basePanel, PictureBox& picture, PushButton& help,
+                           const PlotHeaderStrip& strip);
+
 // A resized picture shows no plot: it is cleared, and Refresh is enabled and takes the focus.
 void clearPlotForRefresh(const Form& window, PictureBox& picture, PushButton& refresh);
