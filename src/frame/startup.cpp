@@ -32,6 +32,7 @@
 #include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
 #include "partitions/ui/partition_windows.h"
+#include "partitions/ui/diagram_windows.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
@@ -242,6 +243,7 @@ void installWindows() {
   installMeasuresWindows();
   installPartitionWindows();
   installPartitionMeasuresWindows();
+  installDiagramWindows();
   installHelpKey();
 }
 

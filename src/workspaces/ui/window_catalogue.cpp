@@ -86,6 +86,14 @@
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
 #include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/form115_size_region.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
+#include "partitions/ui/form211_size_region.h"
+#include "partitions/ui/form212_size_region.h"
+#include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_windows.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -276,6 +284,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{113, &loadForm<Form113>},
     WindowCatalogueRow{114, &loadForm<Form114>},
+    WindowCatalogueRow{115, &loadForm<Form115>},
     WindowCatalogueRow{116, &loadForm<Form116>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
@@ -353,6 +362,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{202, &loadForm<Form202>},
     WindowCatalogueRow{203, &loadForm<Form203>},
     WindowCatalogueRow{204, &loadForm<Form204>},
+    WindowCatalogueRow{206, &loadForm<Form206>},
+    WindowCatalogueRow{208, &loadForm<Form208>},
+    WindowCatalogueRow{209, &loadForm<Form209>},
+    WindowCatalogueRow{210, &loadForm<Form210>},
+    WindowCatalogueRow{211, &loadForm<Form211>},
+    WindowCatalogueRow{212, &loadForm<Form212>},
+    WindowCatalogueRow{213, &loadForm<Form213>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
