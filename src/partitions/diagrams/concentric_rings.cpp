@@ -28,7 +28,7 @@ void m045DrawRings() {
   const float cx = gDiagram3CentreXTwips;
   const float cy = gDiagram3CentreYTwips;
   DiagramShapes& shapes = gDiagramShapes;
-  for (int i = 1; i <= 11; ++i) shapes.Circle(i).Visible = false;
+  hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
   for (int16_t i = 1; i <= ringCountInUse(); ++i) {
     const float r = ringRadiusTwips(i);

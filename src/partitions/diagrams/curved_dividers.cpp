@@ -49,8 +49,7 @@ void m046DrawDividers() {
   const float sn = std::sin(gDiagram1Rotation);
   const float cs = std::cos(gDiagram1Rotation);
   DiagramShapes& shapes = gDiagramShapes;
-  for (int i = 1; i <= 10; ++i) shapes.Circle(i).Visible = false;
-  shapes.LineX.Visible = false;
+  hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
   gDiagram1AxisX1 = toSingle(cx - 40000.0 * sn);
   gDiagram1AxisY1 = toSingle(cy + 40000.0 * cs);

@@ -4,13 +4,17 @@ DiagramShapes gDiagramShapes;
 void (*gDiagramShapesChanged)() = nullptr;
 
 void hideAllDiagramShapes() {
+  hideDiagramShapesQuietly();
+  notifyDiagramShapesChanged();
+}
+
+void hideDiagramShapesQuietly() {
   DiagramShapes& s = gDiagramShapes;
   s.Grabbit.Visible = false;
   s.LineX.Visible = s.HorLine.Visible = s.VerLine.Visible = false;
   for (DiagramLineShape& l : s.Divs) l.Visible = false;
   for (DiagramBoxShape& c : s.Circles) c.Visible = false;
   for (DiagramBoxShape& c : s.CirclesB) c.Visible = false;
-  notifyDiagramShapesChanged();
 }
 
 void placeGrabbit(float cx, float cy) {

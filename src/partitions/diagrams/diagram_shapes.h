@@ -36,6 +36,9 @@ extern void (*gDiagramShapesChanged)();
 
 // Every divider shape hidden (the grab handle too), as a redraw or a resize of W109 starts.
 void hideAllDiagramShapes();
+// The same without telling W109: a kind's shape drawer starts from nothing shown, so that no
+// shape of another kind or of a larger count stays behind.
+void hideDiagramShapesQuietly();
 // Places the grab square centred on (cx, cy) twips and shows it.
 void placeGrabbit(float cx, float cy);
 void notifyDiagramShapesChanged();

@@ -24,7 +24,7 @@ void m048DrawBands() {
   const float cy = gDiagram2CentreYTwips;
   const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 11);
   DiagramShapes& shapes = gDiagramShapes;
-  for (int k = 1; k <= 12; ++k) shapes.Div(k).Visible = false;
+  hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
   shapes.LineX = {true, toSingle(cx - 40000.0 * s), toSingle(cy + 40000.0 * c),
                   toSingle(cx + 40000.0 * s), toSingle(cy - 40000.0 * c), 0, 6};

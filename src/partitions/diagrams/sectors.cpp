@@ -86,6 +86,7 @@ bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, i
 
 void m047DrawSectors() {
   DiagramShapes& shapes = gDiagramShapes;
+  hideDiagramShapesQuietly();
   for (int k = 1; k <= 12; ++k) m047ResetSectorLine(shapes.Div(k));
   for (int16_t i = 1; i <= 12; ++i) gDiagram4SectorAngles(i) = gCube.Header.Diagram4SectorAngles(i);
   float direction = gDiagram4Rotation;

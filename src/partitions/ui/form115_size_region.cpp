@@ -65,6 +65,8 @@ Form115::Form115() : SizeRegionWindow(115, " W115-M  Size Region", 4560, 2685) {
   }
 }
 
+Form115::~Form115() = default;
+
 void Form115::resizeBars(int width) {
   StatusBar1->setWidth(width);
   StatusBar2->setWidth(width);

@@ -7,6 +7,7 @@
 class Form115 : public SizeRegionWindow {
 public:
   Form115();
+  ~Form115() override;
   std::unique_ptr<Panel3D> StatusBar1;
   std::unique_ptr<TextBox> Text1;
   std::unique_ptr<PictureBox> DragThree;

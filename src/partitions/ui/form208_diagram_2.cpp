@@ -18,6 +18,7 @@
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
