@@ -71,5 +71,3 @@ void Form200::RefreshButton_Click() {
 void Form200::HelpButton_Click() { m001ShowHelpWindow(200, Caption()); }
 
 void Form200::ClearMessageBar() { clearMessageBar(*MessageBar); }
-
-void m044InitForm200() {}

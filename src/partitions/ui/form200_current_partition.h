@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "partitions/ui/partition_plots.h"
 #include "platform/forms/form.h"
 
 class Panel3D;
@@ -38,5 +39,3 @@ private:
 
 constexpr const char* kForm200Caption = " W200  Current Partition";
 
-// The redraw of W200: operation 58 under the Processing window, with the scale mode of the cube.
-void m044InitForm200();
