@@ -1,5 +1,5 @@
 // The Quantile-Scatter Plot's drawing operation (operation 57) on 10,000,000 records on W194's
-// design picture: one record list, the scatter with its brush and legend, and the two marginal
+// design picture: one record list, the scatter with its brush and a legend of eight values, and the two marginal
 // quantile plots, each collecting and sorting the values of its measure. The points of the
 // marginal plots that fall on the pixel just drawn are skipped.
 #include <benchmark/benchmark.h>
@@ -31,6 +31,9 @@ void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
   picture.setBorderStyle(0);
   picture.Move(0, 0, int(kQSBenchPictureWidth), int(kQSBenchPictureHeight));
   makeCellCube(n, 8);
+  addCellGroupDimension(n, 10, 8);
+  gCube.Header.BrushSubset = 2;
+  gBrushSubset = 2;
   setCurrentSV("QuantileScatterPlot");
   gBaseMeasure = 1;
   gFixedMeasure = 2;
