@@ -12,6 +12,7 @@
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -43,7 +44,12 @@
 #include "plots/quantile/histogram.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
+#include "platform/controls/check_box.h"
 #include "plots/scatter/separation_legend.h"
+#include "plots/scatter/ui/form021_base_measure.h"
+#include "plots/scatter/ui/form022_fixed_measure.h"
+#include "plots/scatter/ui/form023_virtual_scatter_plot_matrix.h"
+#include "plots/scatter/ui/scatter_windows.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -483,6 +489,32 @@ TEST_F(QuantileScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   const float seY = 90 + gQSLayout.PanelHeight + 150 + 30;
   EXPECT_EQ(w.Pic1->image().pixelColor(int(seX / 15), int(seY / 15)).rgb() & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(gForm194Legend.Count, 0);
+}
+
+TEST_F(QuantileScatterWindows, W23AndTheJitterBoxesRedrawW194) {
+  installScatterWindows();
+  installQuantileScatterWindows();
+  shownW194();
+  m008InitForm021();
+  m008InitForm022();
+  m008InitForm023();
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Row rows[] = {
+      {"W23 cell click", [] { form<Form023>().Pic1_MouseDown(1, 0, 400, 400); }},
+      {"W21 Jitter box", [] { CheckBox& c = *form<Form021>().JitterCheck; c.setValue(c.Value() == 1 ? 0 : 1); }},
+      {"W22 Jitter box", [] { CheckBox& c = *form<Form022>().JitterCheck; c.setValue(c.Value() == 1 ? 0 : 1); }},
+  };
+  for (const Row& row : rows) {
+    gProcessingOperation = 0;
+    gQSLayout.PanelLeft = 0;
+    row.act();
+    ASSERT_EQ(gErrorOccurred, 0) << row.name << ": " << gErrorDescription << " in " << gCurrentProcName;
+    EXPECT_EQ(gProcessingOperation, opInitForm194) << row.name;
+    EXPECT_FLOAT_EQ(gQSLayout.PanelLeft, 90 + gQSLayout.PanelWidth + 150) << row.name << ": the SE panel drawn last";
+  }
 }
 
 TEST_F(QuantileScatterWindows, W183MarksTheKindAndTheBarWidth) {
