@@ -31,6 +31,7 @@
 #include "import/default_import.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_header.h"
@@ -52,12 +53,14 @@
 #include "plots/scatter/ui/scatter_windows.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
+#include "shell/control_file.h"
 #include "shell/locator.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_starts.h"
 
 namespace {
 
@@ -491,6 +494,17 @@ TEST_F(QuantileScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   EXPECT_EQ(gForm194Legend.Count, 0);
 }
 
+TEST_F(QuantileScatterWindows, TheSVStartsWithItsWindowsAndADrawnPlot) {
+  installScatterWindows();
+  installQuantileScatterWindows();
+  gNoCubeOpen = 0;
+  m003StartQuantileScatterPlotSV();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  for (int n : {21, 22, 23, 183, 194}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
+  EXPECT_EQ(gProcessingOperation, opInitForm194);
+  EXPECT_FLOAT_EQ(gQSLayout.PanelLeft, 90 + gQSLayout.PanelWidth + 150);  // the SE panel drawn last
+}
+
 TEST_F(QuantileScatterWindows, W23AndTheJitterBoxesRedrawW194) {
   installScatterWindows();
   installQuantileScatterWindows();
@@ -553,6 +567,43 @@ TEST_F(QuantileScatterWindows, W183MarksTheKindAndTheBarWidth) {
   EXPECT_FLOAT_EQ(gBarWidthPixels, 24);
   EXPECT_EQ(gProcessingOperation, opInitForm194);
   EXPECT_EQ(gHistogramBinCount, 7);  // 24-pixel bars up the SE panel of W194's taller picture
+}
+
+TEST_F(QuantileScatterWindows, W183OpensTheDisplaysAtTheirSlotsForThisSV) {
+  m038InitForm183();
+  Form183& w = form<Form183>();
+  EXPECT_EQ(w.Caption(), " W63  SV Manager");
+  struct Row {
+    const char* name;
+    int window;
+    int slot;
+    PushButton* button;
+    std::function<void()> click;
+  };
+  const Row rows[] = {
+      {"Q Display opens W18", 18, 405, w.QDisplayButton.get(), [&] { w.QDisplayButton_Click(); }},
+      {"S Display opens W41", 41, 409, w.SDisplayButton.get(), [&] { w.SDisplayButton_Click(); }},
+  };
+  for (const Row& row : rows) {
+    gControl.WindowLeft(row.slot) = 1234;
+    gControl.WindowTop(row.slot) = 2345;
+    bool opened = false;
+    int32_t colourWhileOpen = 0;
+    int left = 0, top = 0;
+    ModalDriver::script(row.window, [&](Form& display) {
+      opened = true;
+      colourWhileOpen = row.button->BackColor();
+      left = display.Left();
+      top = display.Top();
+      display.Unload();
+    });
+    row.click();
+    EXPECT_TRUE(opened) << row.name;
+    EXPECT_EQ(colourWhileOpen, 0xFFFFFF) << row.name;
+    EXPECT_EQ(row.button->BackColor(), 0xE0E0E0) << row.name;
+    EXPECT_EQ(left, 1234) << row.name;
+    EXPECT_EQ(top, 2345) << row.name;
+  }
 }
 
 }  // namespace
