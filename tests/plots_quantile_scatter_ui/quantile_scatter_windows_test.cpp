@@ -401,8 +401,10 @@ TEST(QuantileScatterLegend, AnEdgeSharedByTwoEntriesSelectsTheFirst) {
       {"inside the third", 3800, 2600, 3},       {"right of every entry", 5200, 2400, 0},
       {"above the legend", 3800, 2300, 0},
   };
-  for (const Row& row : rows) EXPECT_EQ(qsLegendEntryAt(legend, row.x, row.y), row.entry) << row.name;
-  EXPECT_EQ(qsLegendEntryAt(QSLegend{}, 3800, 2400), 0) << "no legend";
+  qsRestoreLegend(legend);
+  for (const Row& row : rows) EXPECT_EQ(m008LegendEntryAt(row.x, row.y, legend.Top), row.entry) << row.name;
+  qsRestoreLegend(QSLegend{});
+  EXPECT_EQ(m008LegendEntryAt(3800, 2400, legend.Top), 0) << "no legend";
 }
 
 TEST_F(QuantileScatterWindows, AResizeShowsTheEmptyFrameUntilRefresh) {
@@ -449,6 +451,15 @@ TEST_F(QuantileScatterWindows, W188DrawnBeforeW194IsLaidOutOnItsOwnPicture) {
   EXPECT_EQ(gSelectedSeparationSlot, 2);
   EXPECT_EQ(gQSKeepPicture, 1);
   EXPECT_EQ(gProcessingOperation, opInitForm188);
+  // And W194's click tests W194's legend, laid out on its wider picture, though W188 drew last.
+  m038InitForm194();
+  m038InitForm188(keep);
+  const QSLegend& W = gForm194Legend;
+  ASSERT_EQ(W.Count, 3);
+  ASSERT_GT(W.Lefts[2], gForm188Legend.Lefts[2] + 700);
+  w.Pic1_MouseDown(1, 0, W.Lefts[2] + 10, W.Top + W.Tops[2] + 10);
+  EXPECT_EQ(gSelectedSeparationSlot, 3);
+  EXPECT_EQ(gProcessingOperation, opInitForm194);
 }
 
 TEST_F(QuantileScatterWindows, TheMetafileOfW188IsReadBack) {

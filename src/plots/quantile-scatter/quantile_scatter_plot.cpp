@@ -72,8 +72,7 @@ bool qsPictureTooSmall() {
 
 // The empty frame with the notice where the header block would stand.
 void qsDrawEmptySubset(DrawingTarget& t, QSWindow window) {
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   m038DrawNullFrame(t, window);
   qsFont(t, true);
   m009SetForeColor(t, 0);
@@ -168,13 +167,18 @@ QSLegend qsLegendOfLastDrawing() {
   return legend;
 }
 
-int16_t qsLegendEntryAt(const QSLegend& legend, float x, float y) {
+void qsRestoreLegend(const QSLegend& legend) {
+  m008ForgetLegend();
+  if (legend.Count == 0) return;
+  gLegendEntryCount = legend.Count;
+  gLegendRowHeight = legend.RowHeight;
   for (int16_t k = 1; k <= legend.Count; ++k) {
-    const float left = legend.Lefts[k - 1];
-    const float top = legend.Top + legend.Tops[k - 1];
-    if (x >= left && x <= left + legend.Widths[k - 1] && y >= top && y <= top + legend.RowHeight) return k;
+    gLegendEntryLefts(k) = legend.Lefts[k - 1];
+    gLegendEntryTops(k) = legend.Tops[k - 1];
+    gLegendEntryWidths(k) = legend.Widths[k - 1];
   }
-  return 0;
+  // Any height but 0 says a legend stands; the hit test reads the entries only.
+  gLegendHeight = legend.RowHeight;
 }
 
 bool m038LockedInitForm194(DrawingTarget& target) {

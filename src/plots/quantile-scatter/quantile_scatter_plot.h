@@ -50,9 +50,8 @@ struct QSLegend {
 };
 // The legend of the drawing just made (Count 0 when it has none).
 QSLegend qsLegendOfLastDrawing();
-// The entry (1-based) whose box holds (x, y), edges included; the first of two that share an
-// edge. 0 outside every entry.
-int16_t qsLegendEntryAt(const QSLegend& legend, float x, float y);
+// Puts a kept legend back where the legend hit test reads it.
+void qsRestoreLegend(const QSLegend& legend);
 
 // Which window a drawing is for: only a W194 drawing moves W194's buttons.
 enum class QSWindow : uint8_t { W194, W188, Metafile };

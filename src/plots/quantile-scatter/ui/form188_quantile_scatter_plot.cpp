@@ -9,6 +9,7 @@
 #include "shell/processing_codes.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 QSLegend gForm188Legend;
@@ -20,14 +21,7 @@ Form188::Form188()
   setCaption(kForm188Caption);
   Move(48, 336, 7560, 6984);
   QWidget* c = client();
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 75, 7440, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 7320, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 75, 7440, 6840, BasePanel, Pic1);
   Pic1->setAutoRedraw(true);
   Pic1->setFont(boldFont("Arial", 8.4));
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };

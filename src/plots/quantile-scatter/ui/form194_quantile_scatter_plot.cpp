@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "brushing/separation_defaults.h"
+#include "plots/scatter/separation_legend.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/event_loop.h"
@@ -15,6 +15,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 float gQSFormExtraWidth = 0;
@@ -27,14 +28,7 @@ Form194::Form194()
   setCaption(kForm194Caption);
   Move(60, 348, 7560, 6984);
   QWidget* c = client();
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 75, 7440, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 7320, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 75, 7440, 6840, BasePanel, Pic1);
   Pic1->setAutoRedraw(true);
   Pic1->setFont(boldFont("Arial", 8.4));
   RefreshButton = newButton(Pic1->widget(), "", "R", 4500, 840, 375);
@@ -76,11 +70,10 @@ void Form194::Pic1_MouseDown(int button, int, float x, float y) {
 }
 
 bool m038SelectLegendEntry(const QSLegend& legend, float x, float y) {
-  const int16_t entry = qsLegendEntryAt(legend, x, y);
-  if (entry == 0) return false;
-  gSelectedSeparationSlot = entry;
-  m018PutSeparationData(gSeparationDimension);
-  return true;
+  if (legend.Count == 0) return false;
+  // The legend globals may hold another window's last drawing by now.
+  qsRestoreLegend(legend);
+  return m008ChooseLegendEntryAt(x, y, legend.Top) != 0;
 }
 
 void m038InitForm194() {
