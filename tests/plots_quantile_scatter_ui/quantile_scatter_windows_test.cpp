@@ -24,6 +24,7 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
+#include "records/record_file.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -46,6 +47,7 @@
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
 #include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form021_base_measure.h"
 #include "plots/scatter/ui/form022_fixed_measure.h"
@@ -55,6 +57,7 @@
 #include "shell/error_state.h"
 #include "shell/control_file.h"
 #include "shell/locator.h"
+#include "shell/ui/form014_error_notification.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "subsets/record_list.h"
@@ -615,6 +618,21 @@ TEST_F(QuantileScatterWindows, W183OpensTheDisplaysAtTheirSlotsForThisSV) {
     EXPECT_EQ(left, 1234) << row.name;
     EXPECT_EQ(top, 2345) << row.name;
   }
+}
+
+TEST_F(QuantileScatterWindows, AFailedBarWidthChoiceIsReportedWithW183sAction) {
+  gUnivariatePlotKind = 1;
+  m038InitForm183();
+  // The cube file can no longer be written: storing the bar width fails.
+  openCubeFile() = RecordFile::open(gCubeFilePath, RecordFile::Access::ReadOnly);
+  std::string action;
+  ModalDriver::script<Form014>(14, [&](Form014& w) {
+    action = w.StatusBar2->Caption();
+    w.CloseButton->click();
+  });
+  form<Form183>().BarWidthX_Click(2);
+  EXPECT_EQ(action, " Window W63  SV Manager" + std::string(20, ' ') + "ACTION: Select Interval Size");
+  EXPECT_NE(gErrorNumber, 0);
 }
 
 }  // namespace
