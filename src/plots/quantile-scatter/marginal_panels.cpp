@@ -110,7 +110,7 @@ void qsDrawPanel(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
   else if (gUnivariatePlotKind == 1) qsDrawHistogramKind(t, side, dataLeft, dataTop);
 }
 
-// The common steps of both quantile plots; `across` draws the NW panel's orientation.
+// The steps both quantile plots share, in the orientation of their panel.
 void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
   const int32_t fore = qsPaletteColour(gUnivariateForeColour);
   const int32_t median = qsPaletteColour(gUnivariateMedianColour);
