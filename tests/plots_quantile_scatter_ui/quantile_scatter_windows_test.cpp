@@ -340,9 +340,9 @@ TEST_F(QuantileScatterWindows, QuantilePlotLabelsOnlyWhereTheDataAreaIsOver900) 
 struct BarRow {
   const char* name;
   int16_t option;
-  int16_t seBars;
+  int16_t nwBars, seBars;
 };
-const BarRow kBarRows[] = {{"8 pixels", 1, 19}, {"24 pixels", 5, 6}};
+const BarRow kBarRows[] = {{"8 pixels", 1, 21, 19}, {"24 pixels", 5, 7, 6}};
 
 TEST_F(QuantileScatterWindows, HistogramBarsFollowTheBarWidth) {
   gUnivariatePlotKind = 1;
@@ -352,6 +352,15 @@ TEST_F(QuantileScatterWindows, HistogramBarsFollowTheBarWidth) {
     const std::vector<std::string> texts = drawnTexts();
     EXPECT_EQ(gHistogramBinCount, row.seBars) << row.name;  // the SE panel is counted last
     EXPECT_EQ(countStarting(texts, "Median = "), 2) << row.name;
+    // The NW panel alone, in its frame of the same picture.
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, 7320, 6720, "");
+    m038ComputeLayout();
+    m038DrawPanelFrame(m, 90, 90, 0xFFFFFF, 0xC0C0C0);
+    m038DrawNWPanel(m, gDataAreaLeft, gDataAreaTop);
+    m009CloseMetafile(m);
+    m009DeleteMetafile(m);
+    EXPECT_EQ(gHistogramBinCount, row.nwBars) << row.name;
   }
 }
 
