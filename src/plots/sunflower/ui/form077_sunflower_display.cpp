@@ -73,7 +73,7 @@ Form077::Form077()
     : Form(77, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm077Caption);
-  Move(0, 0, 3612, kForm077GridTop + 4200 + 600);
+  Move(0, 0, 3612, kForm077GridTop + 4200 + 540);
   QWidget* c = client();
   MessageBar = std::make_unique<Panel3D>(c);
   MessageBar->Move(60, 60, 3375, 225);
@@ -83,7 +83,7 @@ Form077::Form077()
   CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
   HelpButton = newButton(c, "", "?", 3060, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
-  SSPanel1 = newBar(c, "SSPanel1", 60, 840, 3375);
+  SSPanel1 = newBar(c, "SSPanel1", 60, 840, 3375, 255);
   SSPanel1->setCaption(" Sunflower Colors for 5 Degrees . . .");
   // Fills on the left, petals on the right, a degree a row; the edge colour below.
   for (int i = 0; i < 11; ++i) {
@@ -105,7 +105,8 @@ Form077::Form077()
   SBox = std::make_unique<ShapeControl>(Pic2->widget());
   SBox->Move(0, 0, int(kColourGridSquare), int(kColourGridSquare));
   SBox->setBorderWidth(3);
-  SBox->setBorderColor(0);
+  // Inverting, so that the frame shows on the black and the white cells alike.
+  SBox->setDrawMode(6);
 
   HexagonCheck->Click = [this] { HexagonCheck_Click(); };
   Pic2->onMouseDown = [this](int b, int s, float x, float y) { Pic2_MouseDown(b, s, x, y); };

@@ -82,7 +82,7 @@ Form080::Form080()
     : Form(80, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm080Caption);
-  Move(0, 0, 3612, kForm080GridTop + 4200 + 600);
+  Move(0, 0, 3612, kForm080GridTop + 4200 + 540);
   QWidget* c = client();
   MessageBar = std::make_unique<Panel3D>(c);
   MessageBar->Move(60, 60, 3375, 225);
@@ -118,7 +118,8 @@ Form080::Form080()
   SBox = std::make_unique<ShapeControl>(Pic2->widget());
   SBox->Move(0, 0, int(kColourGridSquare), int(kColourGridSquare));
   SBox->setBorderWidth(3);
-  SBox->setBorderColor(0);
+  // Inverting, so that the frame shows on the black and the white cells alike.
+  SBox->setDrawMode(6);
 
   for (int i = 0; i < 2; ++i) TX[size_t(i)]->Click = [this, i] { TX_Click(i); };
   for (int i = 0; i < 3; ++i) SX[size_t(i)]->Click = [this, i] { SX_Click(i); };
