@@ -261,6 +261,15 @@ TEST_F(SunflowerDisplayWindows, W85OpensTheSettingsWindowsAtTheirSlots) {
   EXPECT_EQ(top, 2190);
   EXPECT_EQ(gControl.WindowLeft(80), 600);
   EXPECT_EQ(gControl.WindowTop(80), 900);
+  // Outside the sunflower SVs no slot of W80's is read.
+  setCurrentSV("Brushing");
+  ModalDriver::script(80, [&](Form& f) {
+    left = f.Left();
+    f.forceUnload();
+  });
+  m.DisplayButton_Click();
+  EXPECT_NE(left, 600);
+  setCurrentSV("SingleSunflowerPlot");
   ModalDriver::script(77, [&](Form& f) {
     left = f.Left();
     top = f.Top();
