@@ -63,7 +63,7 @@ void DiagramWindow::addEntry(int which, const std::string& caption, int top, int
   QWidget* c = client();
   entry(which) = newDiagramEntry(c, "Text" + std::to_string(which), 60, top, 495);
   std::unique_ptr<Label>& label = which == 1 ? Label1 : (which == 2 ? Label2 : Label3);
-  label = newDiagramLabel(c, caption, labelLeft, top, 2292 - labelLeft - 30);
+  label = newDiagramLabel(c, caption, labelLeft, top, 2292 - labelLeft);
 }
 
 std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int top) {

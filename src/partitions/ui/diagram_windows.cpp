@@ -80,4 +80,17 @@ void installDiagramWindows() {
   registerSVProcedure("m048DrawBands", [] { m048DrawBands(); });
   registerSVProcedure("m045DrawRings", [] { m045DrawRings(); });
   registerSVProcedure("m047DrawSectors", [] { m047DrawSectors(); });
+  // The start of the Partition Measures SV, unless the SV's own windows registered them.
+  if (!svProcedureRegistered("m043ChooseFirstDiagram"))
+    registerSVProcedure("m043ChooseFirstDiagram", [] {
+      if (gCurrentDiagram < 1 || gCurrentDiagram > 4) gCurrentDiagram = 1;
+    });
+  if (!svProcedureRegistered("m043BuildAllPartsLists"))
+    registerSVProcedure("m043BuildAllPartsLists", [] {
+      m046BuildPartsList(gDiagram1DividerCount);
+      m046SplitDividerCount();
+      m045BuildPartsList(gDiagram3RingCount);
+      m047BuildPartsList(gDiagram4SectorCount);
+      m048BuildPartsList(gDiagram2DividerCount);
+    });
 }
