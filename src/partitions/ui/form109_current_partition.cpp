@@ -4,6 +4,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
+#include "partitions/diagrams/diagram_shapes.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
@@ -112,6 +113,7 @@ void Form109::HelpButton_Click() { m001ShowHelpWindow(109, Caption()); }
 void Form109::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void m043HideDiagramShapes() {
+  hideAllDiagramShapes();
   Form109* w = FormRegistry::findType<Form109>();
   if (!w) return;
   w->HorLine->setVisible(false);

@@ -4,6 +4,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -49,6 +50,9 @@ Form204::Form204()
   Pic1 = std::make_unique<PictureBox>(c);
   Pic1->Move(-3000, 0, 1500, 300);
   Pic1->setVisible(false);
+  KindFrame = std::make_unique<ShapeControl>(c);
+  KindFrame->setBorderWidth(3);
+  KindFrame->setVisible(false);
 
   Pic002->onClick = [this] { Pic_Click(1); };
   Pic004->onClick = [this] { Pic_Click(2); };
@@ -68,6 +72,13 @@ PictureBox* Form204::kindPicture(int kind) const {
     case 4: return Pic006.get();
     default: return nullptr;
   }
+}
+
+void Form204::drawFrameAround(const PictureBox& picture, float pixel, int32_t colour) {
+  const int p = int(pixel);
+  KindFrame->setBorderColor(colour);
+  KindFrame->Move(picture.Left() - p, picture.Top() - p, picture.Width() + 2 * p, picture.Height() + 2 * p);
+  KindFrame->setVisible(true);
 }
 
 void Form204::Form_Load() {
