@@ -28,20 +28,7 @@ HeaderArray<int32_t, 8> gOctileLastIndex;
 int32_t gUnivariateCellValue = 0;
 
 namespace {
-constexpr float kUnivariateMissing = -3.4e38f;
-constexpr float kUnivariateInvalid = 3.4e38f;
 
-// The label of the separation cell, or nullptr outside the Quantile Separation Array view.
-const std::string* univariateCellLabel() {
-  if (gPlotView != PlotView::QuantileSeparationArray) return nullptr;
-  return &gCube.ValueLabels.at(gUnivariateCellValue, gUniArrayDimension);
-}
-
-bool keptInCell(int32_t record, const std::string* label) {
-  if (!label) return true;
-  const int32_t v = gCube.RecordValueNumbers(record, gUniArrayDimension);
-  return v > 0 && gCube.ValueLabels(v, gUniArrayDimension) == *label;
-}
 // A float's bits as an unsigned key in the order of the numbers: negatives turned round.
 inline uint32_t univariateSortKey(float v) {
   uint32_t bits;
@@ -78,11 +65,57 @@ void sortUnivariateValues(float* values, int32_t n) {
   for (int32_t i = 0; i < n; ++i) values[i] = univariateKeyValue(keys[size_t(i)]);
 }
 
-bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value) {
-  if (!keptInCell(record, univariateCellLabel())) return false;
-  if (value == kUnivariateMissing || value == kUnivariateInvalid) return false;
-  if (reduced && (value < gCube.MeasureReducedMinimums(measure) || value > gCube.MeasureReducedMaximums(measure)))
-    return false;
+UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced) : m_reduced(reduced) {
+  m_column = &gCube.MeasureValues.at(1, measure) - 1;
+  if (reduced) {
+    m_low = gCube.MeasureReducedMinimums(measure);
+    m_high = gCube.MeasureReducedMaximums(measure);
+  }
+  if (cellValue == 0) return;
+  const int16_t d = gUniArrayDimension;
+  const int32_t values = gCube.DimensionValueCounts.at(d);
+  const std::string& label = gCube.ValueLabels.at(cellValue, d);
+  m_keptValues.assign(size_t(values) + 1, 0);
+  for (int32_t v = 1; v <= values; ++v) m_keptValues[size_t(v)] = gCube.ValueLabels(v, d) == label ? 1 : 0;
+  m_cellValues = &gCube.RecordValueNumbers.at(1, d) - 1;
+}
+
+UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced) {
+  const bool cell = gPlotView == PlotView::QuantileSeparationArray;
+  return UnivariateValueFilter(measure, cell ? gUnivariateCellValue : 0, reduced);
+}
+
+bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum) {
+  gUnivariateValueCount = 0;
+  sum = 0;
+  if (gActiveRecordCount == 0) return true;
+  gUnivariateValues.ReDimForOverwrite(1, gActiveRecordCount);
+  m001SetProcessingStep(" Build Data Value Array . . .");
+  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  float* out = gUnivariateValues.data() - 1;
+  // A double: a 32-bit running sum loses the mean of millions of values and overflows.
+  double total = 0;
+  int32_t count = 0;
+  ProcessingProgress progress(gActiveRecordCount);
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    float v;
+    if (filter.keeps(records[r], v)) {
+      out[++count] = v;
+      total += v;
+    }
+    if (progress.step(r)) {
+      gUnivariateValueCount = count;
+      sum = total;
+      return false;
+    }
+  }
+  gUnivariateValueCount = count;
+  sum = total;
+  m001SetProcessingStep(" Sorting " + processingCountText(count) + " Values . . .");
+  m001SetProcessingPanel(2, " please wait");
+  m001ProcessingDoEvents();
+  if (gCancelRequested == 1) return false;
+  if (count >= 2) sortUnivariateValues(out + 1, count);
   return true;
 }
 
@@ -92,42 +125,12 @@ void m014BuildQuantileData(int16_t& measure) {
     gUnivariateValueCount = 0;
     return;
   }
-  gUnivariateValues.ReDimForOverwrite(1, gActiveRecordCount);
-  m001SetProcessingStep(" Build Data Value Array . . .");
   const bool reduced = gPlotView != PlotView::Functions && gCube.MeasureRangeReduced.at(measure) == 1;
-  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
-  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
-  const std::string* label = univariateCellLabel();
-  // The measure's column: records are the fastest index of the value block.
-  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
-  const int32_t* records = gActiveRecordNumbers.data() - 1;
-  float* out = gUnivariateValues.data() - 1;
-  // A double: a 32-bit running sum loses the mean of millions of values and overflows.
   double sum = 0;
-  int32_t count = 0;
-  gUnivariateValueCount = 0;
-  ProcessingProgress progress(gActiveRecordCount);
-  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
-    const int32_t rec = records[r];
-    const float v = column[rec];
-    const bool kept = (label == nullptr || keptInCell(rec, label)) && v != kUnivariateMissing &&
-                      v != kUnivariateInvalid && (!reduced || (v >= low && v <= high));
-    if (kept) {
-      out[++count] = v;
-      sum += v;
-    }
-    if (progress.step(r)) {
-      gUnivariateValueCount = count;
-      return;
-    }
-  }
-  gUnivariateValueCount = count;
-  m001SetProcessingStep(" Sorting " + processingCountText(count) + " Values . . .");
-  m001SetProcessingPanel(2, " please wait");
-  m001ProcessingDoEvents();
-  if (gCancelRequested == 1) return;
-  if (count >= 2) sortUnivariateValues(out + 1, count);
+  if (!collectUnivariateValues(univariateViewFilter(measure, reduced), sum)) return;
+  const int32_t count = gUnivariateValueCount;
   if (count == 0) return;
+  const float* out = gUnivariateValues.data() - 1;
   gUnivariateMean = float(sum / count);
   double squares = 0;
   for (int32_t i = 1; i <= count; ++i) {

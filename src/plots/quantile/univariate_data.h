@@ -6,6 +6,7 @@
 // arrays and the octiles, then draw.
 
 #include <cstdint>
+#include <vector>
 
 #include "cube/header_array.h"
 #include "platform/runtime/vb_array.h"
@@ -46,6 +47,37 @@ void m014ComputeOctiles();
 // comparison.
 void sortUnivariateValues(float* values, int32_t n);
 
-// Whether record `record` of the open cube is kept for a univariate build of `measure`: a valid
-// value, inside the magnified range when `reduced`, of the cell's value in the separation view.
-bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value);
+// Which records a univariate build keeps, worked out once per build rather than per record: the
+// measure's column, its magnified range, and for a separation cell one flag per value number of
+// gUniArrayDimension telling whether that value's label is the cell's (labels are compared as
+// text, so equal labels of different value numbers share a cell).
+class UnivariateValueFilter {
+public:
+  // `cellValue` 0: every record counts; else the value number of the cell in gUniArrayDimension.
+  UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced);
+
+  // Whether record `record` is kept; its value in `value` either way.
+  bool keeps(int32_t record, float& value) const {
+    value = m_column[record];
+    if (value == -3.4e38f || value == 3.4e38f) return false;
+    if (m_reduced && (value < m_low || value > m_high)) return false;
+    if (!m_cellValues) return true;
+    const int32_t v = m_cellValues[record];
+    return v > 0 && size_t(v) < m_keptValues.size() && m_keptValues[size_t(v)] != 0;
+  }
+
+private:
+  const float* m_column = nullptr;        // by record number
+  const int32_t* m_cellValues = nullptr;  // value numbers by record; null: no cell
+  std::vector<uint8_t> m_keptValues;      // by value number: 1 when its label is the cell's
+  bool m_reduced = false;
+  float m_low = 0, m_high = 0;
+};
+
+// The filter of the current view: the cell of gUnivariateCellValue in the separation view.
+UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced);
+
+// The kept values of the active record list into gUnivariateValues (count in
+// gUnivariateValueCount), then sorted; `sum` their sum. Answers false on a cancel, the count
+// partial and the values unsorted.
+bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum);
