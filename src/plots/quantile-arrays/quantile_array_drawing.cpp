@@ -11,6 +11,8 @@
 #include "plots/cell/plot_header.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/histogram.h"
+#include "plots/quantile/normal_table.h"
+#include "plots/quantile/quantile_normal_plot.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -30,6 +32,7 @@ VbArray<float> gBoxPlotLowerQuartile, gBoxPlotMedian, gBoxPlotUpperQuartile;
 VbArray<int32_t> gBoxPlotLowerQuartilePos;
 VbArray<float> gBoxPlotUpperQuartilePos;
 VbArray<float> gBoxPlotMean, gBoxPlotStdDev;
+VbArray<int16_t> gBoxPlotHasStatistics;
 HeaderArray<float, 36> gArrayNameLeft, gArrayNameTop, gArrayNameWidth, gArrayNameHeight;
 QuantileArrayWindowCalls gForm174Calls;
 QuantileArrayWindowCalls gForm181Calls;
@@ -50,6 +53,7 @@ void redimBoxPlotArrays(int16_t n) {
                             &gBoxPlotUpperQuartile, &gBoxPlotUpperQuartilePos, &gBoxPlotMean, &gBoxPlotStdDev})
     a->ReDim(1, ub);
   gBoxPlotLowerQuartilePos.ReDim(1, ub);
+  gBoxPlotHasStatistics.ReDim(1, ub);
   gBoxPlotCellCount = n;
 }
 
@@ -77,6 +81,7 @@ void keepBoxPlotSummaries(int16_t k) {
   gBoxPlotUpperQuartilePos(k) = float(gUpperQuartileIndex);
   gBoxPlotMean(k) = gUnivariateMean;
   gBoxPlotStdDev(k) = gUnivariateStdDev;
+  gBoxPlotHasStatistics(k) = 1;
 }
 
 }  // namespace
@@ -208,7 +213,8 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
   m009SetFontBold(t, false);
   if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
   switch (gUnivariatePlotKind) {
-    case 0: {
+    case 0:
+    case 2: {
       gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + std::clamp<int16_t>(gUnivariateSymbolSize, 0, 2));
       m014BuildQuantileData(measure);
       if (gCancelRequested == 1 || gUnivariateValueCount == 0 || gUnivariateRange == 0) return gUnivariateValueCount;
@@ -216,7 +222,12 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
       m014ComputeOctiles();
       keepBoxPlotSummaries(k);
       if (summariesSetMeasure) gBoxPlotMeasures(k) = measure;
-      m014DrawQuantilePlot(t);
+      if (gUnivariatePlotKind == 0) {
+        m014DrawQuantilePlot(t);
+      } else {
+        m037ComputeNormalScores();
+        m014DrawQuantileNormalPlot(t);
+      }
       return gUnivariateValueCount;
     }
     case 1: {
@@ -227,7 +238,6 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
       return gHistogramValueCount;
     }
     default:
-      // The quantile-normal cells are drawn by their own drawer once it is registered.
       return 0;
   }
 }
