@@ -2,6 +2,7 @@
 
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
+#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -17,7 +18,9 @@
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
@@ -138,6 +141,15 @@ Form181::Form181()
   LittleRedSquare = form181Box(p, kForm181Red, true);
   LittleGreenSquare = form181Box(p, kForm181Green, true);
   LittleBlueSquare = form181Box(p, kForm181Blue, true);
+
+  for (int i = 0; i < 2; ++i) DirX[size_t(i)]->Click = [this, i] { DirX_Click(i); };
+  OptionB->Click = [this] { RoleOption_Click(0); };
+  OptionF->Click = [this] { RoleOption_Click(1); };
+  OptionR->Click = [this] { RoleOption_Click(2); };
+  Pic1->onMouseDown = [this](int button, int shift, float x, float y) { Pic1_MouseDown(button, shift, x, y); };
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
 }
 
 Form181::~Form181() = default;
@@ -155,6 +167,61 @@ void Form181::Form_Load() {
 }
 
 void Form181::Form_Resize() { m015ResizeForm181(); }
+
+void Form181::DirX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Across/Down Button", [&] {
+    gArrayOrderDown = int16_t(index);
+    DummyButton->SetFocus();
+    callSVProcedure("m037ResetSelectedCell");
+    m015InitForm181();
+  });
+}
+
+void Form181::RoleOption_Click(int16_t role) {
+  if (gSuppressEvents == 1) return;
+  gMeasureRoleToAssign = role;
+  DummyButton->SetFocus();
+}
+
+void Form181::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 0 && button != 1) return;
+  int16_t cell = 0;
+  for (int16_t i = 1; i <= gMeasureCellCount && i <= 36; ++i)
+    if (x >= gMeasureCellX1(i) && x <= gMeasureCellX2(i) && y >= gMeasureCellY1(i) && y <= gMeasureCellY2(i)) {
+      cell = i;
+      break;
+    }
+  if (cell == 0) return;
+  runHandler(this, "Click Cell", [&] {
+    if (gQuantileLocalMeasure != 0) {
+      const QuantileCellFrame frame = m015SelectForm181Cell(cell);
+      VioletCellBox->setVisible(false);
+      placeForm181Mark(*this, frame);
+    } else {
+      m015SetMeasureFromCell(cell);
+      m015DrawCellBoxes();
+    }
+  });
+}
+
+void Form181::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    RedCellBox->setVisible(false);
+    m015InitForm181();
+    DummyButton->SetFocus();
+    callSVProcedure("m037ShowNameBox181");
+  });
+}
+
+void Form181::MetafileButton_Click() {
+  runHandler(this, "Metafile Button", [&] {
+    m001CloseHelpWindow2();
+    m019OpenMetafileWindow(181, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+  });
+}
+
+void Form181::HelpButton_Click() { m001ShowHelpWindow(181, Caption()); }
 
 void m015ResizeForm181() {
   gCurrentProcName = "m015ResizeForm181";
