@@ -50,16 +50,22 @@ void sortUnivariateValues(float* values, int32_t n) {
     std::sort(values, values + n);
     return;
   }
-  // Three passes of 11, 11 and 10 bits, each a stable counting sort.
+  // Three passes of 11, 11 and 10 bits, each a stable counting sort. The two key buffers are
+  // kept for the next sort: the cells of an array sort one after another, and fresh buffers
+  // cost more in zeroed pages than the sort itself.
   const size_t count = size_t(n);
-  std::vector<uint32_t> keys(count), other(count);
+  static std::vector<uint32_t> keys, other;
+  if (keys.size() < count) {
+    keys.resize(count);
+    other.resize(count);
+  }
   for (int32_t i = 0; i < n; ++i) keys[size_t(i)] = univariateSortKey(values[i]);
   constexpr int kShifts[3] = {0, 11, 22};
   for (int shift : kShifts) {
     std::vector<uint32_t> counts(2048 + 1, 0);
-    for (uint32_t k : keys) ++counts[((k >> shift) & 2047u) + 1];
+    for (size_t i = 0; i < count; ++i) ++counts[((keys[i] >> shift) & 2047u) + 1];
     for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
-    for (uint32_t k : keys) other[counts[(k >> shift) & 2047u]++] = k;
+    for (size_t i = 0; i < count; ++i) other[counts[(keys[i] >> shift) & 2047u]++] = keys[i];
     keys.swap(other);
   }
   for (int32_t i = 0; i < n; ++i) values[i] = univariateKeyValue(keys[size_t(i)]);

@@ -48,7 +48,8 @@ std::unique_ptr<ShapeControl> form181Box(QWidget* parent, int32_t colour, bool f
 }
 
 std::unique_ptr<Panel3D> form181RolePanel(QWidget* c, const char* name, int left) {
-  auto p = newBar(c, name, left, 600, 1500, 225);
+  // Wide enough for " Running Measure" in the bar's bold font.
+  auto p = newBar(c, name, left, 600, 1620, 225);
   p->setForeColor(0xFFFFFF);
   p->setVisible(false);
   return p;
@@ -115,8 +116,8 @@ Form181::Form181()
     (*options[i])->Move(3060 + 450 * i, 420, 420, 255);
   }
   Meas1Panel = form181RolePanel(c, "Meas1Panel", 60);
-  Meas2Panel = form181RolePanel(c, "Meas2Panel", 1620);
-  Meas3Panel = form181RolePanel(c, "Meas3Panel", 3180);
+  Meas2Panel = form181RolePanel(c, "Meas2Panel", 1740);
+  Meas3Panel = form181RolePanel(c, "Meas3Panel", 3420);
   Pic2 = std::make_unique<PictureBox>(c);
   Pic2->setBorderStyle(0);
   Pic2->Move(60, kForm181TopInside, 6840, 225);
