@@ -131,7 +131,8 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
     gPlotMargin = 90;
     m030DrawPlotHeader(t, 1, dimension);
   } else if (picture && twin.calls->outsideHeader) {
-    if (DrawingTarget* header = twin.calls->outsideHeader()) m030DrawPlotHeader(*header, 0, dimension);
+    // Pic2 is as wide as the base panel; the block fills it from its left edge.
+    if (DrawingTarget* header = twin.calls->outsideHeader()) m030DrawPlotHeader(*header, 0, dimension, gArrayBaseWidth);
   }
   const int16_t n = twin.cells;
   redimBoxPlotArrays(n);
