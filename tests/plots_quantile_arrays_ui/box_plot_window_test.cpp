@@ -12,6 +12,8 @@
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
+#include "shell/locator.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/listgrid/list_grid.h"
@@ -180,6 +182,24 @@ TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
   EXPECT_EQ(gSelectedArrayCell, 3) << "below the last name nothing changes";
   form<Form181>().DirX_Click(1);
   EXPECT_EQ(gSelectedArrayCell, 1) << "another order starts at cell 1 again";
+}
+
+TEST_F(BoxPlotWindowTest, TheRowsGoIntoAMetafile) {
+  Form169& m = startMeasureArray(3);
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  const float nameTop = gBoxNameTop(2);
+  gMetafileDrawWindowNumber = 205;
+  gMetafileWidth = gBoxPlotPictureWidth;
+  gMetafileHeight = gBoxPlotPictureHeight;
+  gOutputFilePath = folder + "/boxes.emf";
+  m009SaveMetafile();
+  EXPECT_EQ(gMetafileExportFailure, "");
+  std::ifstream in(gOutputFilePath, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_GT(bytes.size(), 1000u);
+  EXPECT_EQ(m019MetafileExportRefusal(205), "");
+  EXPECT_FLOAT_EQ(gBoxNameTop(2), nameTop) << "the export draws the same rows";
 }
 
 TEST_F(BoxPlotWindowTest, W132ClicksApplyResetAndClose) {
