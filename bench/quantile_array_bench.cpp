@@ -81,8 +81,8 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   for (int16_t k = 1; k <= 36; ++k) u.CellValues(k) = k;
   gUniArrayDimension = 1;
   gCube.Header.UniArrayDimension = 1;
-  gCube.Header.QSeparationArrayHeaderInside = 1;
-  gCube.Header.QMeasureArrayHeaderInside = 1;
+  gCube.Header.QSeparationArrayHeaderInside = 0;  // the header block is not what is measured
+  gCube.Header.QMeasureArrayHeaderInside = 0;
   gCube.Header.ShowAdjacentValues = 1;
   gCube.Header.ShowOutsideData = 1;
   gBaseMeasure = gQuantileMeasure = 1;
