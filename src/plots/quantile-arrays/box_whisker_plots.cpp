@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "cube/cube_state.h"
@@ -85,18 +86,14 @@ void drawBoxReach(DrawingTarget& t, int16_t cell, int16_t m, float rowTop, float
     return size_t(std::clamp<long>(p, 0, long(places) - 1));
   };
   m001SetProcessingStep(" Build Data Value Array . . .");
-  const int32_t* records = gActiveRecordNumbers.data() - 1;
-  ProcessingProgress progress(gActiveRecordCount);
-  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
-    float v;
-    if (filter.keeps(records[r], v) && reach.add(v) && outsideOn) {
+  forEachUnivariateValue(filter, [&](float v) {
+    if (reach.add(v) && outsideOn) {
       if (v < fences.lower)
         lowPlaces[placeOf(v)] = 1;
       else
         highPlaces[placeOf(v)] = 1;
     }
-    if (progress.step(r)) break;
-  }
+  });
   if (gCube.Header.ShowAdjacentValues == 1) {
     m009SetFillColor(t, kBoxAdjacentColour);
     for (float v : {reach.lowerAdjacent(), reach.upperAdjacent()}) {
@@ -195,6 +192,12 @@ void m037LockedInitForm205(DrawingTarget& t) {
   m009DrawPoint(t, kBoxAxisLeft, dotY, 30, kBoxScaleColour, kBoxScaleColour);
   m009DrawText(t, kBoxAxisRight - m009GetTextWidth(t, high) - 60, endY, high, 0);
   m009DrawPoint(t, kBoxAxisRight, dotY, 30, kBoxScaleColour, kBoxScaleColour);
+  // The rows of the separation array share the quantile measure: its values are gathered by
+  // cell once for the adjacent values and the outside data.
+  std::optional<UnivariateCellGather> gather;
+  const bool reach = gCube.Header.ShowAdjacentValues == 1 || gCube.Header.ShowOutsideData == 1;
+  if (reach && boxPlotsOfSeparationArray() && cells >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= gMeasureCount)
+    gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
   for (int16_t i = 1; i <= cells; ++i) {
     float top = kBoxFirstRowTop + kBoxRowStep * float(i - 1);
     if (i == gSelectedArrayCell) {

@@ -1,6 +1,7 @@
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_counts.h"
@@ -140,6 +141,11 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
   const int16_t singleBins = gHistogramBinCount;
   gHistogramBinCount = gHistogramBarCount;
   const std::vector<QuantileCellPlace> places = quantileArrayCellPositions(n, twin.rows, twin.columns, gArrayOrderDown);
+  // The separation cells share one measure: its values are gathered by cell once, not looked
+  // for among all records again for every cell.
+  std::optional<UnivariateCellGather> gather;
+  if (!twin.measureArray && n >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= gMeasureCount)
+    gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
   for (size_t i = 0; i < places.size(); ++i) {
     int16_t k = int16_t(i + 1);
     float x1 = gArrayAreaLeft + float(places[i].column - 1) * (gArrayCellWidth + gArrayCellGap);

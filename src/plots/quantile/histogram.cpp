@@ -137,28 +137,16 @@ void m014BuildHistogramData(int16_t& measure) {
   gHistogramValues.ReDimForOverwrite(1, gActiveRecordCount);
   const bool reduced = gCube.MeasureRangeReduced.at(measure) == 1;
   const UnivariateValueFilter filter = univariateViewFilter(measure, reduced);
-  const int32_t* records = gActiveRecordNumbers.data() - 1;
   float* out = gHistogramValues.data() - 1;
   int32_t n = 0;
   float lowest = 3.4e38f, highest = -3.4e38f;
   gHistogramValueCount = 0;
   m001SetProcessingStep(" Build Data Value Array . . .");
-  ProcessingProgress progress(gActiveRecordCount);
-  bool cancelled = false;
-  for (int32_t i = 1; i <= gActiveRecordCount; ++i) {
-    const int32_t rec = records[i];
-    float x;
-    const bool kept = filter.keeps(rec, x);
-    if (kept) {
-      if (x < lowest) lowest = x;
-      if (x > highest) highest = x;
-      out[++n] = x;
-    }
-    if (progress.step(i)) {
-      cancelled = true;
-      break;
-    }
-  }
+  const bool cancelled = !forEachUnivariateValue(filter, [&](float x) {
+    if (x < lowest) lowest = x;
+    if (x > highest) highest = x;
+    out[++n] = x;
+  });
   gHistogramValueCount = n;
   gUnivariateMin = lowest;
   gUnivariateMax = highest;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cube/cube_state.h"
@@ -28,6 +30,8 @@ HeaderArray<int32_t, 8> gOctileLastIndex;
 int32_t gUnivariateCellValue = 0;
 
 namespace {
+// The gather the array being drawn installed, if any.
+const UnivariateCellGather* gActiveUnivariateCellGather = nullptr;
 
 // A float's bits as an unsigned key in the order of the numbers: negatives turned round.
 inline uint32_t univariateSortKey(float v) {
@@ -78,12 +82,69 @@ UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue,
     m_high = gCube.MeasureReducedMaximums(measure);
   }
   if (cellValue == 0) return;
+  if (gActiveUnivariateCellGather && gActiveUnivariateCellGather->serves(measure, reduced)) {
+    m_hasGathered = true;
+    m_gathered = gActiveUnivariateCellGather->valuesOf(cellValue);
+    return;
+  }
   const int16_t d = gUniArrayDimension;
   const int32_t values = gCube.DimensionValueCounts.at(d);
   const std::string& label = gCube.ValueLabels.at(cellValue, d);
   m_keptValues.assign(size_t(values) + 1, 0);
   for (int32_t v = 1; v <= values; ++v) m_keptValues[size_t(v)] = gCube.ValueLabels(v, d) == label ? 1 : 0;
   m_cellValues = &gCube.RecordValueNumbers.at(1, d) - 1;
+}
+
+UnivariateCellGather::UnivariateCellGather(int16_t measure, bool reduced)
+    : m_measure(measure), m_reduced(reduced), m_previous(gActiveUnivariateCellGather) {
+  gActiveUnivariateCellGather = this;
+  const int16_t d = gUniArrayDimension;
+  if (measure < 1 || measure > gMeasureCount || !gCube.DimensionValueCounts.inRange(d)) return;
+  const int32_t values = gCube.DimensionValueCounts(d);
+  // Values of equal labels form one group: a cell keeps the records of its label, not of its
+  // value number alone.
+  std::unordered_map<std::string, int32_t> groups;
+  m_groupOfValue.assign(size_t(values) + 1, -1);
+  for (int32_t v = 1; v <= values; ++v)
+    m_groupOfValue[size_t(v)] = groups.emplace(gCube.ValueLabels(v, d), int32_t(groups.size())).first->second;
+  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
+  const int32_t* valueNumbers = &gCube.RecordValueNumbers.at(1, d) - 1;
+  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
+  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
+  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  auto groupOf = [&](int32_t rec, float& x) -> int32_t {
+    const int32_t v = valueNumbers[rec];
+    if (v <= 0 || v > values) return -1;
+    x = column[rec];
+    if (x == -3.4e38f || x == 3.4e38f || (reduced && (x < low || x > high))) return -1;
+    return m_groupOfValue[size_t(v)];
+  };
+  m001SetProcessingStep(" Build Data Value Array . . .");
+  std::vector<int64_t> counts(groups.size() + 1, 0);
+  ProcessingProgress progress(gActiveRecordCount);
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    float x;
+    const int32_t g = groupOf(records[r], x);
+    if (g >= 0) ++counts[size_t(g) + 1];
+    if (progress.step(r)) return;
+  }
+  for (size_t g = 1; g < counts.size(); ++g) counts[g] += counts[g - 1];
+  m_groupStart = counts;
+  m_values.resize(size_t(counts.back()));
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    float x;
+    const int32_t g = groupOf(records[r], x);
+    if (g >= 0) m_values[size_t(counts[size_t(g)]++)] = x;
+  }
+  m_complete = true;
+}
+
+UnivariateCellGather::~UnivariateCellGather() { gActiveUnivariateCellGather = m_previous; }
+
+std::span<const float> UnivariateCellGather::valuesOf(int32_t cellValue) const {
+  if (cellValue < 1 || size_t(cellValue) >= m_groupOfValue.size() || m_groupOfValue[size_t(cellValue)] < 0) return {};
+  const size_t g = size_t(m_groupOfValue[size_t(cellValue)]);
+  return std::span<const float>(m_values).subspan(size_t(m_groupStart[g]), size_t(m_groupStart[g + 1] - m_groupStart[g]));
 }
 
 UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced) {
@@ -97,26 +158,17 @@ bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum) {
   if (gActiveRecordCount == 0) return true;
   gUnivariateValues.ReDimForOverwrite(1, gActiveRecordCount);
   m001SetProcessingStep(" Build Data Value Array . . .");
-  const int32_t* records = gActiveRecordNumbers.data() - 1;
   float* out = gUnivariateValues.data() - 1;
   // A double: a 32-bit running sum loses the mean of millions of values and overflows.
   double total = 0;
   int32_t count = 0;
-  ProcessingProgress progress(gActiveRecordCount);
-  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
-    float v;
-    if (filter.keeps(records[r], v)) {
-      out[++count] = v;
-      total += v;
-    }
-    if (progress.step(r)) {
-      gUnivariateValueCount = count;
-      sum = total;
-      return false;
-    }
-  }
+  const bool whole = forEachUnivariateValue(filter, [&](float v) {
+    out[++count] = v;
+    total += v;
+  });
   gUnivariateValueCount = count;
   sum = total;
+  if (!whole) return false;
   m001SetProcessingStep(" Sorting " + processingCountText(count) + " Values . . .");
   m001SetProcessingPanel(2, " please wait");
   m001ProcessingDoEvents();
