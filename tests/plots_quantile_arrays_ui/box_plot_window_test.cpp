@@ -26,6 +26,7 @@
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/quantile-arrays/value_selection.h"
@@ -46,6 +47,11 @@ std::string boxPlotMeasures(int m, int n) {
     text += "\n";
   }
   return text;
+}
+
+std::string boxPlotFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class BoxPlotWindowTest : public QuantileCubeTest {
@@ -182,6 +188,31 @@ TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
   EXPECT_EQ(gSelectedArrayCell, 3) << "below the last name nothing changes";
   form<Form181>().DirX_Click(1);
   EXPECT_EQ(gSelectedArrayCell, 1) << "another order starts at cell 1 again";
+}
+
+TEST_F(BoxPlotWindowTest, W69ClickOnAnotherDimensionStoresIt) {
+  openCube("Site,Kind,M1\nA,x,1\nB,y,2\nA,y,3\nC,x,4\n");
+  setCurrentSV("QuantileSeparationArray");
+  installForm148();
+  installForm205();
+  gUniArrayDimension = 1;
+  m017InitForm069();
+  Form069& w = form<Form069>();
+  ASSERT_EQ(w.List1->ListCount(), 2);
+  const std::string before = boxPlotFileBytes(cube);
+  w.List1->setListIndex(0);
+  w.List1_Click();
+  EXPECT_EQ(boxPlotFileBytes(cube), before) << "the separating dimension clicked again";
+  gSelectedArrayCell = 2;
+  w.List1->setListIndex(1);
+  w.List1_Click();
+  EXPECT_EQ(gUniArrayDimension, 2);
+  EXPECT_EQ(gSelectedArrayCell, 1);
+  EXPECT_EQ(form<Form148>().List1->ListCount(), 2) << "W148 lists the values of Kind";
+  reopenCube();
+  EXPECT_EQ(gCube.Header.UniArrayDimension, 2);
+  for (int n : {69, 148})
+    if (Form* f = FormRegistry::find(n)) f->forceUnload();
 }
 
 TEST_F(BoxPlotWindowTest, TheRowsGoIntoAMetafile) {
