@@ -32,6 +32,10 @@ int32_t gUnivariateCellValue = 0;
 namespace {
 // The gather the array being drawn installed, if any.
 const UnivariateCellGather* gActiveUnivariateCellGather = nullptr;
+// The values of a gather, kept for the next one: arrays are drawn again and again, and a fresh
+// block of millions of values costs more in zeroed pages than the gathering itself.
+std::vector<float> gUnivariateGatherBlock;
+bool gUnivariateGatherBlockTaken = false;
 
 // A float's bits as an unsigned key in the order of the numbers: negatives turned round.
 inline uint32_t univariateSortKey(float v) {
@@ -98,6 +102,12 @@ UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue,
 UnivariateCellGather::UnivariateCellGather(int16_t measure, bool reduced)
     : m_measure(measure), m_reduced(reduced), m_previous(gActiveUnivariateCellGather) {
   gActiveUnivariateCellGather = this;
+  if (!gUnivariateGatherBlockTaken) {
+    gUnivariateGatherBlockTaken = true;
+    m_values = &gUnivariateGatherBlock;
+  } else {
+    m_values = &m_ownValues;
+  }
   const int16_t d = gUniArrayDimension;
   if (measure < 1 || measure > gMeasureCount || !gCube.DimensionValueCounts.inRange(d)) return;
   const int32_t values = gCube.DimensionValueCounts(d);
@@ -130,21 +140,25 @@ UnivariateCellGather::UnivariateCellGather(int16_t measure, bool reduced)
   }
   for (size_t g = 1; g < counts.size(); ++g) counts[g] += counts[g - 1];
   m_groupStart = counts;
-  m_values.resize(size_t(counts.back()));
+  if (m_values->size() < size_t(counts.back())) m_values->resize(size_t(counts.back()));
+  float* out = m_values->data();
   for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
     float x;
     const int32_t g = groupOf(records[r], x);
-    if (g >= 0) m_values[size_t(counts[size_t(g)]++)] = x;
+    if (g >= 0) out[counts[size_t(g)]++] = x;
   }
   m_complete = true;
 }
 
-UnivariateCellGather::~UnivariateCellGather() { gActiveUnivariateCellGather = m_previous; }
+UnivariateCellGather::~UnivariateCellGather() {
+  gActiveUnivariateCellGather = m_previous;
+  if (m_values == &gUnivariateGatherBlock) gUnivariateGatherBlockTaken = false;
+}
 
 std::span<const float> UnivariateCellGather::valuesOf(int32_t cellValue) const {
   if (cellValue < 1 || size_t(cellValue) >= m_groupOfValue.size() || m_groupOfValue[size_t(cellValue)] < 0) return {};
   const size_t g = size_t(m_groupOfValue[size_t(cellValue)]);
-  return std::span<const float>(m_values).subspan(size_t(m_groupStart[g]), size_t(m_groupStart[g + 1] - m_groupStart[g]));
+  return std::span<const float>(*m_values).subspan(size_t(m_groupStart[g]), size_t(m_groupStart[g + 1] - m_groupStart[g]));
 }
 
 UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced) {

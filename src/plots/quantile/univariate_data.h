@@ -106,7 +106,8 @@ private:
   bool m_complete = false;
   std::vector<int32_t> m_groupOfValue;  // by value number: its label's group, -1 none
   std::vector<int64_t> m_groupStart;    // group g's values at [start(g), start(g + 1))
-  std::vector<float> m_values;
+  std::vector<float>* m_values = nullptr;  // the shared block, or m_ownValues while it is taken
+  std::vector<float> m_ownValues;
   const UnivariateCellGather* m_previous = nullptr;
 };
 
