@@ -116,6 +116,9 @@
 #include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/scatter-scatter/ui/form191_sv_manager.h"
 #include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
+#include "plots/quantile-scatter/ui/form183_sv_manager.h"
+#include "plots/quantile-scatter/ui/form188_quantile_scatter_plot.h"
+#include "plots/quantile-scatter/ui/form194_quantile_scatter_plot.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
@@ -325,15 +328,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{179, &loadForm<Form179>},
     WindowCatalogueRow{181, &loadForm<Form181>},
     WindowCatalogueRow{182, &loadForm<Form182>},
+    WindowCatalogueRow{183, &loadForm<Form183>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{186, &loadForm<Form186>},
     WindowCatalogueRow{187, &loadForm<Form187>},
+    WindowCatalogueRow{188, &loadForm<Form188>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{193, &loadForm<Form193>},
+    WindowCatalogueRow{194, &loadForm<Form194>},
     WindowCatalogueRow{195, &loadForm<Form195>},
     WindowCatalogueRow{196, &loadForm<Form196>},
     WindowCatalogueRow{197, &loadForm<Form197>},
