@@ -215,6 +215,35 @@ TEST_F(BoxPlotWindowTest, W69ClickOnAnotherDimensionStoresIt) {
     if (Form* f = FormRegistry::find(n)) f->forceUnload();
 }
 
+TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
+  startMeasureArray(3);
+  Form181& w = form<Form181>();
+  ASSERT_EQ(gMeasureCellCount, 3);
+  auto middleOf = [](int16_t cell, float& x, float& y) {
+    x = (gMeasureCellX1(cell) + gMeasureCellX2(cell)) / 2;
+    y = (gMeasureCellY1(cell) + gMeasureCellY2(cell)) / 2;
+  };
+  float x = 0, y = 0;
+  w.RoleOption_Click(1);
+  EXPECT_EQ(gMeasureRoleToAssign, 1);
+  middleOf(3, x, y);
+  w.Pic1_MouseDown(2, 0, x, y);
+  EXPECT_NE(gFixedMeasure, gMeasureCellMeasures(3)) << "a right click does nothing";
+  w.Pic1_MouseDown(1, 0, x, y);
+  EXPECT_EQ(gFixedMeasure, gMeasureCellMeasures(3));
+  EXPECT_TRUE(w.RedCellBox->Visible());
+  gQuantileLocalMeasure = 1;
+  middleOf(2, x, y);
+  w.Pic1_MouseDown(1, 0, x, y);
+  EXPECT_EQ(gQuantileMeasure, gMeasureCellMeasures(2));
+  EXPECT_TRUE(w.VioletCellBox->Visible());
+  EXPECT_EQ(w.VioletCellBox->Left(), int(gMeasureCellX1(2) - 15));
+  reopenCube();
+  EXPECT_EQ(gCube.Header.FixedMeasure, 3);
+  EXPECT_EQ(gCube.Header.QuantileMeasure, 2);
+  gMeasureRoleToAssign = 0;
+}
+
 TEST_F(BoxPlotWindowTest, TheRowsGoIntoAMetafile) {
   Form169& m = startMeasureArray(3);
   m.BoxButton_Click();
