@@ -64,6 +64,8 @@
 #include "plots/magnify/ui/form100_magnification_svm.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
 #include "plots/magnify/ui/form166_defined_range.h"
+#include "plots/sunflower/ui/form077_sunflower_display.h"
+#include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
@@ -245,8 +247,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{76, &loadForm<Form076>},
+    WindowCatalogueRow{77, &loadForm<Form077>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
+    WindowCatalogueRow{80, &loadForm<Form080>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{84, &loadForm<Form084>},
     WindowCatalogueRow{85, &loadForm<Form085>},
