@@ -46,6 +46,7 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -240,6 +241,7 @@ void installWindows() {
   installForm181();
   installForm113();
   installForm148();
+  installForm205();
   installMagnificationWindows();
   installSunflowerWindows();
   installMeasuresWindows();

@@ -104,6 +104,7 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -372,6 +373,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{202, &loadForm<Form202>},
     WindowCatalogueRow{203, &loadForm<Form203>},
     WindowCatalogueRow{204, &loadForm<Form204>},
+    WindowCatalogueRow{205, &loadForm<Form205>},
     WindowCatalogueRow{206, &loadForm<Form206>},
     WindowCatalogueRow{208, &loadForm<Form208>},
     WindowCatalogueRow{209, &loadForm<Form209>},
