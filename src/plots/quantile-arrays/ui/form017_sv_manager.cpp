@@ -39,22 +39,6 @@ std::array<PushButton*, 6> form017BarRow(std::array<std::unique_ptr<PushButton>,
   return out;
 }
 
-void redrawForm174IfLoaded() {
-  if (FormRegistry::findType<Form174>()) m015InitForm174();
-}
-
-void hideForm174NameBox() {
-  if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
-}
-
-void redrawForm181IfLoaded() {
-  if (FormRegistry::findType<Form181>()) m015InitForm181();
-}
-
-void hideForm181NameBox() {
-  if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
-}
-
 void hideBoxPlotWindow() {
   if (Form* f = FormRegistry::find(205)) f->Hide();
 }
@@ -116,44 +100,24 @@ QuantileArrayManagerForm::QuantileArrayManagerForm(int number, const char* title
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 4200, 1995, 1170);
   DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
+  for (int i = 0; i < 6; ++i) BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
+  DisplayButton->Click = [this] { DisplayButton_Click(); };
+  OrderButton->Click = [this] { OrderButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  BasedButton->Click = [this] { BasedButton_Click(); };
+  LocalButton->Click = [this] { LocalButton_Click(); };
+  QuantileButton->Click = [this] { PlotKind_Click(0); };
+  HistogramButton->Click = [this] { PlotKind_Click(1); };
+  QNormalButton->Click = [this] { PlotKind_Click(2); };
+  BoxButton->Click = [this] { BoxButton_Click(); };
+  InsideOption->Click = [this] { HeaderOption_Click(true); };
+  OutsideOption->Click = [this] { HeaderOption_Click(false); };
+  List1->Click = [this] { List1_Click(); };
 }
 
 QuantileArrayManagerForm::~QuantileArrayManagerForm() = default;
 
-Form169::Form169() : QuantileArrayManagerForm(169, " W169  Q Measure Array SVm") {
-  for (int i = 0; i < 6; ++i) BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
-  DisplayButton->Click = [this] { DisplayButton_Click(); };
-  OrderButton->Click = [this] { OrderButton_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
-  BasedButton->Click = [this] { BasedButton_Click(); };
-  LocalButton->Click = [this] { LocalButton_Click(); };
-  QuantileButton->Click = [this] { PlotKind_Click(0); };
-  HistogramButton->Click = [this] { PlotKind_Click(1); };
-  QNormalButton->Click = [this] { PlotKind_Click(2); };
-  BoxButton->Click = [this] { BoxButton_Click(); };
-  InsideOption->Click = [this] { HeaderOption_Click(true); };
-  OutsideOption->Click = [this] { HeaderOption_Click(false); };
-  List1->Click = [this] { List1_Click(); };
-}
-
-Form017::Form017() : QuantileArrayManagerForm(17, " W17  Q Separation Array SVm") {
-  for (int i = 0; i < 6; ++i) BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
-  DisplayButton->Click = [this] { DisplayButton_Click(); };
-  OrderButton->Click = [this] { OrderButton_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
-  BasedButton->Click = [this] { BasedButton_Click(); };
-  LocalButton->Click = [this] { LocalButton_Click(); };
-  QuantileButton->Click = [this] { PlotKind_Click(0); };
-  HistogramButton->Click = [this] { PlotKind_Click(1); };
-  QNormalButton->Click = [this] { PlotKind_Click(2); };
-  BoxButton->Click = [this] { BoxButton_Click(); };
-  InsideOption->Click = [this] { HeaderOption_Click(true); };
-  OutsideOption->Click = [this] { HeaderOption_Click(false); };
-  List1->Click = [this] { List1_Click(); };
-}
-
-
-void Form017::BarWidthX_Click(int index) {
+void QuantileArrayManagerForm::BarWidthX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Select Bar Width", [&] {
     gErrorOccurred = 0;
@@ -163,67 +127,56 @@ void Form017::BarWidthX_Click(int index) {
     saveCubeHeader();
     m017SetBarWidthButtons(BarWidthX);
     DummyButton->SetFocus();
-    redrawForm174IfLoaded();
+    redrawArrayIfLoaded();
   });
 }
 
-void Form017::BasedButton_Click() {
-  runHandler(this, "Based Button", [&] {
+void QuantileArrayManagerForm::BasedButton_Click() { chooseMeasure(false); }
+
+void QuantileArrayManagerForm::LocalButton_Click() { chooseMeasure(true); }
+
+void QuantileArrayManagerForm::chooseMeasure(bool local) {
+  runHandler(this, local ? "Local Button" : "Based Button", [&] {
     gErrorOccurred = 0;
-    BasedButton->setEnabled(false);
-    LocalButton->setEnabled(true);
-    gQuantileLocalMeasure = 0;
-    gCube.Header.QuantileLocalMeasure = 0;
+    BasedButton->setEnabled(local);
+    LocalButton->setEnabled(!local);
+    gQuantileLocalMeasure = local ? 1 : 0;
+    gCube.Header.QuantileLocalMeasure = gQuantileLocalMeasure;
+    // Written at once: a choice left to a later header write is lost when none comes.
     saveCubeHeader();
-    // While Based shows, every redraw draws the base measure; the local one waits in the header.
-    gQuantileMeasure = gBaseMeasure;
-    callSVProcedure("m014InitForm065");
-    redrawForm174IfLoaded();
-    callSVProcedure("m037ShowNameBox174");
-    if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
+    showMeasureChoice(local);
   });
 }
 
-void Form017::LocalButton_Click() {
-  runHandler(this, "Local Button", [&] {
-    gErrorOccurred = 0;
-    BasedButton->setEnabled(true);
-    LocalButton->setEnabled(false);
-    gQuantileLocalMeasure = 1;
-    gCube.Header.QuantileLocalMeasure = 1;
-    gQuantileMeasure = clampedQuantileMeasure(gCube.Header.QuantileMeasure);
-    saveCubeHeader();
-    callSVProcedure("m014InitForm065");
-    redrawForm174IfLoaded();
-    callSVProcedure("m037ShowNameBox174");
-    if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
-  });
+void QuantileArrayManagerForm::showMeasureChoice(bool) {
+  redrawArrayIfLoaded();
+  showArrayNameBox();
 }
 
-void Form017::PlotKind_Click(int16_t kind) {
+void QuantileArrayManagerForm::PlotKind_Click(int16_t kind) {
   static const char* const kActions[3] = {"Quantile Button", "Histogram Button", "Q-Normal Button"};
   runHandler(this, kActions[kind], [&] {
     gErrorOccurred = 0;
     gUnivariatePlotKind = kind;
     markPlotKind(*this, kind);
-    hideForm174NameBox();
-    redrawForm174IfLoaded();
+    hideArrayNameBox();
+    redrawArrayIfLoaded();
     if (kind == 1) {
-      hideForm174NameBox();
+      hideArrayNameBox();
       hideBoxPlotWindow();
     } else if (gShowBoxPlots == 1) {
-      callSVProcedure("m037ShowNameBox174");
+      showArrayNameBox();
       callSVProcedure("m037ShowBoxPlots");
     }
   });
 }
 
-void Form017::BoxButton_Click() {
+void QuantileArrayManagerForm::BoxButton_Click() {
   if (gShowBoxPlots != 0) {
     gShowBoxPlots = 0;
     BoxButton->setBackColor(0xE0E0E0);
     hideBoxPlotWindow();
-    hideForm174NameBox();
+    hideArrayNameBox();
   } else {
     gShowBoxPlots = 1;
     BoxButton->setBackColor(0xFFFFFF);
@@ -231,33 +184,70 @@ void Form017::BoxButton_Click() {
   }
 }
 
-void Form017::HeaderOption_Click(bool inside) {
+void QuantileArrayManagerForm::HeaderOption_Click(bool inside) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Header Button", [&] {
     gErrorOccurred = 0;
     DummyButton->SetFocus();
     m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
-    gCube.Header.QSeparationArrayHeaderInside = inside ? 1 : 0;
+    storeHeaderInside(inside ? 1 : 0);
     saveCubeHeader();
-    m015ResizeForm174();
-    redrawForm174IfLoaded();
+    resizeArray();
+    redrawArrayIfLoaded();
   });
 }
 
-void Form017::List1_Click() {
+void QuantileArrayManagerForm::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     gErrorOccurred = 0;
     const int16_t choice = int16_t(List1->ListIndex() + 1);
     // The layout in force clicked again: nothing to store, nothing to redraw.
-    if (choice == 0 || choice == gUniArrayLayoutChoice || choice > gArrayChoiceCount) return;
-    gUniArrayLayoutChoice = choice;
-    gUniArrayRows = gArrayChoiceRows(choice);
-    gUniArrayColumns = gArrayChoiceCols(choice);
-    m015PutUniArrayData(gUniArrayDimension);
-    if (Form174* w = FormRegistry::findType<Form174>()) w->RedCellBox->setVisible(false);
-    redrawForm174IfLoaded();
+    if (choice == 0 || choice == layoutInForce() || choice > gArrayChoiceCount) return;
+    storeLayout(choice);
+    redrawArrayIfLoaded();
   });
+}
+
+void QuantileArrayManagerForm::DisplayButton_Click() {
+  m001CloseHelpWindow2();
+  callSVProcedure("m014OpenForm018");
+}
+
+Form017::Form017() : QuantileArrayManagerForm(17, " W17  Q Separation Array SVm") {}
+
+void Form017::redrawArrayIfLoaded() {
+  if (FormRegistry::findType<Form174>()) m015InitForm174();
+}
+
+void Form017::hideArrayNameBox() {
+  if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
+}
+
+void Form017::showArrayNameBox() { callSVProcedure("m037ShowNameBox174"); }
+
+// The measure list W65 stands beside the separation array: it follows the choice and stays on top.
+void Form017::showMeasureChoice(bool local) {
+  // While Based shows, every redraw draws the base measure; the local one waits in the header.
+  gQuantileMeasure = local ? clampedQuantileMeasure(gCube.Header.QuantileMeasure) : gBaseMeasure;
+  callSVProcedure("m014InitForm065");
+  redrawArrayIfLoaded();
+  showArrayNameBox();
+  if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
+}
+
+void Form017::storeHeaderInside(int16_t inside) { gCube.Header.QSeparationArrayHeaderInside = inside; }
+
+void Form017::resizeArray() { m015ResizeForm174(); }
+
+int16_t Form017::layoutInForce() const { return gUniArrayLayoutChoice; }
+
+void Form017::storeLayout(int16_t choice) {
+  gUniArrayLayoutChoice = choice;
+  gUniArrayRows = gArrayChoiceRows(choice);
+  gUniArrayColumns = gArrayChoiceCols(choice);
+  m015PutUniArrayData(gUniArrayDimension);
+  if (Form174* w = FormRegistry::findType<Form174>()) w->RedCellBox->setVisible(false);
 }
 
 void Form017::OrderButton_Click() {
@@ -268,112 +258,32 @@ void Form017::OrderButton_Click() {
   order.ShowModal();
 }
 
-void Form017::DisplayButton_Click() {
-  m001CloseHelpWindow2();
-  callSVProcedure("m014OpenForm018");
-}
-
 void Form017::HelpButton_Click() { m001ShowHelpWindow(17, " W17  Quantile Plot Array"); }
 
-void Form169::BarWidthX_Click(int index) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Select Bar Width", [&] {
-    gErrorOccurred = 0;
-    gBarWidthOption = int16_t(index);
-    gBarWidthPixels = m014BarWidthPixels(int16_t(index));
-    gCube.Header.BarWidthOption = int16_t(index);
-    saveCubeHeader();
-    m017SetBarWidthButtons(BarWidthX);
-    DummyButton->SetFocus();
-    redrawForm181IfLoaded();
-  });
+Form169::Form169() : QuantileArrayManagerForm(169, " W169  Q Measure Array SVm") {}
+
+void Form169::redrawArrayIfLoaded() {
+  if (FormRegistry::findType<Form181>()) m015InitForm181();
 }
 
-void Form169::BasedButton_Click() {
-  runHandler(this, "Based Button", [&] {
-    gErrorOccurred = 0;
-    BasedButton->setEnabled(false);
-    LocalButton->setEnabled(true);
-    gQuantileLocalMeasure = 0;
-    gCube.Header.QuantileLocalMeasure = 0;
-    // Written at once: a choice left to a later header write is lost when none comes.
-    saveCubeHeader();
-    redrawForm181IfLoaded();
-    callSVProcedure("m037ShowNameBox181");
-  });
+void Form169::hideArrayNameBox() {
+  if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
 }
 
-void Form169::LocalButton_Click() {
-  runHandler(this, "Local Button", [&] {
-    gErrorOccurred = 0;
-    BasedButton->setEnabled(true);
-    LocalButton->setEnabled(false);
-    gQuantileLocalMeasure = 1;
-    gCube.Header.QuantileLocalMeasure = 1;
-    saveCubeHeader();
-    redrawForm181IfLoaded();
-    callSVProcedure("m037ShowNameBox181");
-  });
-}
+void Form169::showArrayNameBox() { callSVProcedure("m037ShowNameBox181"); }
 
-void Form169::PlotKind_Click(int16_t kind) {
-  static const char* const kActions[3] = {"Quantile Button", "Histogram Button", "Q-Normal Button"};
-  runHandler(this, kActions[kind], [&] {
-    gErrorOccurred = 0;
-    gUnivariatePlotKind = kind;
-    markPlotKind(*this, kind);
-    hideForm181NameBox();
-    redrawForm181IfLoaded();
-    if (kind == 1) {
-      hideForm181NameBox();
-      hideBoxPlotWindow();
-    } else if (gShowBoxPlots == 1) {
-      callSVProcedure("m037ShowNameBox181");
-      callSVProcedure("m037ShowBoxPlots");
-    }
-  });
-}
+void Form169::storeHeaderInside(int16_t inside) { gCube.Header.QMeasureArrayHeaderInside = inside; }
 
-void Form169::BoxButton_Click() {
-  if (gShowBoxPlots != 0) {
-    gShowBoxPlots = 0;
-    BoxButton->setBackColor(0xE0E0E0);
-    hideBoxPlotWindow();
-    hideForm181NameBox();
-  } else {
-    gShowBoxPlots = 1;
-    BoxButton->setBackColor(0xFFFFFF);
-    callSVProcedure("m037ShowBoxPlots");
-  }
-}
+void Form169::resizeArray() { m015ResizeForm181(); }
 
-void Form169::HeaderOption_Click(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    gErrorOccurred = 0;
-    DummyButton->SetFocus();
-    m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
-    gCube.Header.QMeasureArrayHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m015ResizeForm181();
-    redrawForm181IfLoaded();
-  });
-}
+int16_t Form169::layoutInForce() const { return gQuantileArrayLayout; }
 
-void Form169::List1_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Click List", [&] {
-    gErrorOccurred = 0;
-    const int16_t choice = int16_t(List1->ListIndex() + 1);
-    // The layout in force clicked again: nothing to store, nothing to redraw.
-    if (choice == 0 || choice == gQuantileArrayLayout || choice > gArrayChoiceCount) return;
-    gQuantileArrayLayout = choice;
-    gQuantileArrayRows = gArrayChoiceRows(choice);
-    gQuantileArrayColumns = gArrayChoiceCols(choice);
-    m015PutMultiArrayData(0);
-    if (Form181* w = FormRegistry::findType<Form181>()) w->RedCellBox->setVisible(false);
-    redrawForm181IfLoaded();
-  });
+void Form169::storeLayout(int16_t choice) {
+  gQuantileArrayLayout = choice;
+  gQuantileArrayRows = gArrayChoiceRows(choice);
+  gQuantileArrayColumns = gArrayChoiceCols(choice);
+  m015PutMultiArrayData(0);
+  if (Form181* w = FormRegistry::findType<Form181>()) w->RedCellBox->setVisible(false);
 }
 
 void Form169::OrderButton_Click() {
@@ -382,11 +292,6 @@ void Form169::OrderButton_Click() {
   Form132& order = form<Form132>();
   placeFromSlot(order, 132);
   order.ShowModal();
-}
-
-void Form169::DisplayButton_Click() {
-  m001CloseHelpWindow2();
-  callSVProcedure("m014OpenForm018");
 }
 
 void Form169::HelpButton_Click() { m001ShowHelpWindow(169, " W169  Multi-Quantile Array"); }

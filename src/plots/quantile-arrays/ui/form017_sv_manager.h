@@ -38,6 +38,35 @@ public:
   std::unique_ptr<Panel3D> StatusBar;
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<PushButton> DummyButton;
+
+  // The handlers act alike in both managers; each redraws its own array window through the
+  // calls below.
+  void BarWidthX_Click(int index);
+  void BasedButton_Click();
+  void LocalButton_Click();
+  void PlotKind_Click(int16_t kind);
+  void BoxButton_Click();
+  void HeaderOption_Click(bool inside);
+  void List1_Click();
+  void DisplayButton_Click();
+  virtual void OrderButton_Click() = 0;
+  virtual void HelpButton_Click() = 0;
+
+protected:
+  // What tells the two managers apart: the array window they serve and where its settings live.
+  virtual void redrawArrayIfLoaded() = 0;
+  virtual void hideArrayNameBox() = 0;
+  virtual void showArrayNameBox() = 0;
+  // After Based or Local is stored and saved: the array drawn again with its name box.
+  virtual void showMeasureChoice(bool local);
+  virtual void storeHeaderInside(int16_t inside) = 0;
+  virtual void resizeArray() = 0;
+  virtual int16_t layoutInForce() const = 0;
+  // The layout's rows and columns stored and the cells laid out again, before the redraw.
+  virtual void storeLayout(int16_t choice) = 0;
+
+private:
+  void chooseMeasure(bool local);
 };
 
 // W17: its handlers redraw W174.
@@ -45,16 +74,18 @@ class Form017 : public QuantileArrayManagerForm {
 public:
   Form017();
 
-  void BarWidthX_Click(int index);
-  void BasedButton_Click();
-  void LocalButton_Click();
-  void PlotKind_Click(int16_t kind);
-  void BoxButton_Click();
-  void HeaderOption_Click(bool inside);
-  void List1_Click();
-  void OrderButton_Click();
-  void DisplayButton_Click();
-  void HelpButton_Click();
+  void OrderButton_Click() override;
+  void HelpButton_Click() override;
+
+private:
+  void redrawArrayIfLoaded() override;
+  void hideArrayNameBox() override;
+  void showArrayNameBox() override;
+  void showMeasureChoice(bool local) override;
+  void storeHeaderInside(int16_t inside) override;
+  void resizeArray() override;
+  int16_t layoutInForce() const override;
+  void storeLayout(int16_t choice) override;
 };
 
 // W169: its handlers redraw W181.
@@ -62,16 +93,17 @@ class Form169 : public QuantileArrayManagerForm {
 public:
   Form169();
 
-  void BarWidthX_Click(int index);
-  void BasedButton_Click();
-  void LocalButton_Click();
-  void PlotKind_Click(int16_t kind);
-  void BoxButton_Click();
-  void HeaderOption_Click(bool inside);
-  void List1_Click();
-  void OrderButton_Click();
-  void DisplayButton_Click();
-  void HelpButton_Click();
+  void OrderButton_Click() override;
+  void HelpButton_Click() override;
+
+private:
+  void redrawArrayIfLoaded() override;
+  void hideArrayNameBox() override;
+  void showArrayNameBox() override;
+  void storeHeaderInside(int16_t inside) override;
+  void resizeArray() override;
+  int16_t layoutInForce() const override;
+  void storeLayout(int16_t choice) override;
 };
 
 constexpr const char* kForm017Caption = " W17  SV Manager";
