@@ -63,10 +63,12 @@ void fillOrderList(ListGrid& list, int16_t cells, const HeaderArray<Entry, 36>& 
 }
 }  // namespace
 
-OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char* modalName)
+OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char* modalName,
+                                     const ArrayOrderCalls& calls)
     : Form(number, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false, .MinButton = false,
                              .MaxButton = false}),
-      m_modalName(modalName) {
+      m_modalName(modalName),
+      m_calls(calls) {
   setCaption(caption);
   Move(0, 0, 4452, 3528);
   QWidget* c = client();
@@ -82,23 +84,49 @@ OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char
   List2 = std::make_unique<ListGrid>(c);
   List2->Move(2280, 855, 2115, 2595);
   HelpButton->Click = [this] { HelpButton_Click(); };
+  ApplyButton->Click = [this] { ApplyButton_Click(); };
+  ResetButton->Click = [this] { ResetButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  List1->Click = [this] { List1_Click(); };
 }
 
 OrderTheArrayForm::~OrderTheArrayForm() = default;
 
-Form132::Form132() : OrderTheArrayForm(132, kForm132Caption, "Form132") {
-  ApplyButton->Click = [this] { ApplyButton_Click(); };
-  ResetButton->Click = [this] { ResetButton_Click(); };
-  CloseButton->Click = [this] { CloseButton_Click(); };
-  List1->Click = [this] { List1_Click(); };
-}
+namespace {
+const ArrayOrderCalls kForm033OrderCalls{
+    "Click List",
+    &m017PlaceSeparationOrderEntry,
+    &m017DisplayQuantileSeparationArrayList1,
+    &m017DisplayQuantileSeparationArrayList2,
+    &m017TakeSeparationOrder,
+    &m017InitForm033,
+    &m017ApplySeparationOrder,
+    &m017ResetSeparationOrder,
+    &m017RestoreSeparationOrder,
+    [] {
+      if (FormRegistry::findType<Form174>()) m015InitForm174();
+    },
+};
 
-Form033::Form033() : OrderTheArrayForm(33, kForm033Caption, "Form033") {
-  ApplyButton->Click = [this] { ApplyButton_Click(); };
-  ResetButton->Click = [this] { ResetButton_Click(); };
-  CloseButton->Click = [this] { CloseButton_Click(); };
-  List1->Click = [this] { List1_Click(); };
-}
+const ArrayOrderCalls kForm132OrderCalls{
+    "Click Left List",
+    &m017PlaceMeasureOrderEntry,
+    &m017DisplayQuantileMeasureArrayList1,
+    &m017DisplaQuantileMeasureArrayList2,
+    &m017TakeMeasureOrder,
+    &m017InitForm132,
+    &m017ApplyMeasureOrder,
+    &m017ResetMeasureOrder,
+    &m017RestoreMeasureOrder,
+    [] {
+      if (FormRegistry::findType<Form181>()) m015InitForm181();
+    },
+};
+}  // namespace
+
+Form033::Form033() : OrderTheArrayForm(33, kForm033Caption, "Form033", kForm033OrderCalls) {}
+
+Form132::Form132() : OrderTheArrayForm(132, kForm132Caption, "Form132", kForm132OrderCalls) {}
 
 void OrderTheArrayForm::Form_Load() {
   m_extraHeight = float(Height() - ScaleHeight() + 930);
@@ -125,20 +153,20 @@ void OrderTheArrayForm::Form_Resize() {
   HelpButton->setLeft(int(w + 60 - 375));
 }
 
-void Form033::List1_Click() {
+void OrderTheArrayForm::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int16_t choice = int16_t(List1->ListIndex() + 1);
   if (choice == 0) return;
-  runHandler(this, "Click List", [&] {
+  runHandler(this, m_calls.list1Action, [&] {
     gErrorOccurred = 0;
     {
       SuppressEvents quiet;
       List1->setSelected(choice - 1, false);
     }
     DummyButton->SetFocus();
-    const int16_t placed = m017PlaceSeparationOrderEntry(choice);
+    const int16_t placed = m_calls.placeEntry(choice);
     if (placed > 0) {
-      m017DisplayQuantileSeparationArrayList2();
+      m_calls.showNewOrder();
       {
         SuppressEvents quiet;
         List2->setListIndex(placed - 1);
@@ -151,103 +179,52 @@ void Form033::List1_Click() {
   });
 }
 
-void Form033::ApplyButton_Click() {
+void OrderTheArrayForm::ApplyButton_Click() {
   runHandler(this, "Apply Button", [&] {
-    m017ApplySeparationOrder();
-    m017DisplayQuantileSeparationArrayList1();
-    m017DisplayQuantileSeparationArrayList2();
+    m_calls.applyOrder();
+    m_calls.showOrderInForce();
+    m_calls.showNewOrder();
     ApplyButton->setEnabled(false);
     ResetButton->setEnabled(true);
     DummyButton->SetFocus();
-    if (FormRegistry::findType<Form174>()) m015InitForm174();
+    m_calls.redrawArrayIfLoaded();
   });
 }
 
-void Form033::ResetButton_Click() {
+void OrderTheArrayForm::ResetButton_Click() {
   runHandler(this, "Reset Button", [&] {
-    m017ResetSeparationOrder();
-    m017InitForm033();
+    m_calls.resetOrder();
+    m_calls.initWindow();
     DummyButton->SetFocus();
-    if (FormRegistry::findType<Form174>()) m015InitForm174();
+    m_calls.redrawArrayIfLoaded();
   });
 }
 
-void Form033::CloseButton_Click() {
-  // An order built but not applied must not reach the cube through a later store of the record.
-  m017RestoreSeparationOrder();
-  storeToSlot(*this, 33);
+void OrderTheArrayForm::CloseButton_Click() {
+  // An order built but not applied must not be drawn by the array nor reach the cube with a later
+  // write of the header or the record.
+  m_calls.restoreOrder();
+  storeToSlot(*this, Number());
   Unload();
 }
 
-void Form132::List1_Click() {
-  if (gSuppressEvents == 1) return;
-  const int16_t choice = int16_t(List1->ListIndex() + 1);
-  if (choice == 0) return;
-  runHandler(this, "Click Left List", [&] {
-    gErrorOccurred = 0;
-    {
-      SuppressEvents quiet;
-      List1->setSelected(choice - 1, false);
-    }
-    DummyButton->SetFocus();
-    const int16_t placed = m017PlaceMeasureOrderEntry(choice);
-    if (placed > 0) {
-      m017DisplaQuantileMeasureArrayList2();
-      {
-        SuppressEvents quiet;
-        List2->setListIndex(placed - 1);
-        List2->setSelected(placed - 1, true);
-      }
-      ApplyButton->setEnabled(true);
-      ResetButton->setEnabled(true);
-    }
-    for (int col = 0; col < 3; ++col) List1->setCellForeColor(choice - 1, col, kForm033PlacedColour);
-  });
-}
-
-void Form132::ApplyButton_Click() {
-  runHandler(this, "Apply Button", [&] {
-    m017ApplyMeasureOrder();
-    m017DisplayQuantileMeasureArrayList1();
-    m017DisplaQuantileMeasureArrayList2();
-    ApplyButton->setEnabled(false);
-    ResetButton->setEnabled(true);
-    DummyButton->SetFocus();
-    if (FormRegistry::findType<Form181>()) m015InitForm181();
-  });
-}
-
-void Form132::ResetButton_Click() {
-  runHandler(this, "Reset Button", [&] {
-    m017ResetMeasureOrder();
-    m017InitForm132();
-    DummyButton->SetFocus();
-    if (FormRegistry::findType<Form181>()) m015InitForm181();
-  });
-}
-
-void Form132::CloseButton_Click() {
-  // An order built but not applied must not be drawn by W181 nor reach the cube with the next
-  // write of the header.
-  m017RestoreMeasureOrder();
-  storeToSlot(*this, 132);
-  Unload();
+void OrderTheArrayForm::initOrder() {
+  m001StyleButton5(*ApplyButton);
+  m001StyleButton5(*ResetButton);
+  m001StyleButton5(*CloseButton);
+  m001StyleButton6(*HelpButton);
+  ApplyButton->setEnabled(false);
+  ResetButton->setEnabled(false);
+  m_calls.takeOrder();
+  m_calls.showOrderInForce();
+  m_calls.showNewOrder();
 }
 
 void OrderTheArrayForm::HelpButton_Click() { m001ShowShellHelp(int16_t(Number()), Caption()); }
 
 void m017InitForm033() {
   gCurrentProcName = "m017InitForm033";
-  Form033& w = form<Form033>();
-  m001StyleButton5(*w.ApplyButton);
-  m001StyleButton5(*w.ResetButton);
-  m001StyleButton5(*w.CloseButton);
-  m001StyleButton6(*w.HelpButton);
-  w.ApplyButton->setEnabled(false);
-  w.ResetButton->setEnabled(false);
-  m017TakeSeparationOrder();
-  m017DisplayQuantileSeparationArrayList1();
-  m017DisplayQuantileSeparationArrayList2();
+  form<Form033>().initOrder();
 }
 
 void m017DisplayQuantileSeparationArrayList1() {
@@ -262,16 +239,7 @@ void m017DisplayQuantileSeparationArrayList2() {
 
 void m017InitForm132() {
   gCurrentProcName = "m017InitForm132";
-  Form132& w = form<Form132>();
-  m001StyleButton5(*w.ApplyButton);
-  m001StyleButton5(*w.ResetButton);
-  m001StyleButton5(*w.CloseButton);
-  m001StyleButton6(*w.HelpButton);
-  w.ApplyButton->setEnabled(false);
-  w.ResetButton->setEnabled(false);
-  m017TakeMeasureOrder();
-  m017DisplayQuantileMeasureArrayList1();
-  m017DisplaQuantileMeasureArrayList2();
+  form<Form132>().initOrder();
 }
 
 void m017DisplayQuantileMeasureArrayList1() {

@@ -12,9 +12,23 @@ class ListGrid;
 class Panel3D;
 class PushButton;
 
+// The order procedures of one array: both windows handle their clicks alike through them.
+struct ArrayOrderCalls {
+  const char* list1Action;              // the action named in an error from a click on list 1
+  int16_t (*placeEntry)(int16_t row);   // 1-based row of list 1; the new order's row, 0 = none
+  void (*showOrderInForce)();           // fills list 1
+  void (*showNewOrder)();               // fills list 2
+  void (*takeOrder)();                  // the order in force becomes the one being built
+  void (*initWindow)();                 // the window's init procedure, which Reset runs again
+  void (*applyOrder)();
+  void (*resetOrder)();
+  void (*restoreOrder)();               // the order in force back, the built one dropped
+  void (*redrawArrayIfLoaded)();
+};
+
 class OrderTheArrayForm : public Form {
 public:
-  OrderTheArrayForm(int number, const char* caption, const char* modalName);
+  OrderTheArrayForm(int number, const char* caption, const char* modalName, const ArrayOrderCalls& calls);
   ~OrderTheArrayForm() override;
 
   std::unique_ptr<PushButton> ApplyButton;
@@ -26,7 +40,14 @@ public:
   std::unique_ptr<ListGrid> List1;
   std::unique_ptr<ListGrid> List2;
 
+  void List1_Click();
+  void ApplyButton_Click();
+  void ResetButton_Click();
+  void CloseButton_Click();
   void HelpButton_Click();
+
+  // Looks and lists for a fresh start from the order in force.
+  void initOrder();
 
 protected:
   void Form_Load() override;
@@ -35,30 +56,21 @@ protected:
 
 private:
   const char* m_modalName;
+  const ArrayOrderCalls& m_calls;
   float m_extraWidth = 0;
   float m_extraHeight = 0;
 };
 
-// W33-M: its handlers store the order of W174's cells.
+// W33-M: the order of W174's cells.
 class Form033 : public OrderTheArrayForm {
 public:
   Form033();
-
-  void List1_Click();
-  void ApplyButton_Click();
-  void ResetButton_Click();
-  void CloseButton_Click();
 };
 
-// W132-M: its handlers store the order of W181's cells.
+// W132-M: the order of W181's cells.
 class Form132 : public OrderTheArrayForm {
 public:
   Form132();
-
-  void List1_Click();
-  void ApplyButton_Click();
-  void ResetButton_Click();
-  void CloseButton_Click();
 };
 
 constexpr const char* kForm033Caption = " W33-M  Order the Array";
