@@ -42,12 +42,6 @@ void qsBox(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t col
   m009DrawSolidBox(t, x1, y1, x2, y2, colour);
 }
 
-bool qsIsDate(int16_t measure) {
-  return gCube.MeasureDataTypes.inRange(measure) && gCube.MeasureDataTypes(measure) == 1;
-}
-
-std::string qsCountText(int32_t n) { return vbFormat(n, "#,###,###,##0") + " data points"; }
-
 float qsNorthEastLeft() { return gQSLayout.GridLeft + gQSLayout.PanelWidth + gQSLayout.PanelGap; }
 
 void qsPlaceButtons(QSWindow window) {
@@ -250,46 +244,8 @@ void m038DrawPanelFrame(DrawingTarget& t, float x0, float y0, int32_t back, int3
 }
 
 void m038DrawScatterPanel(DrawingTarget& t) {
-  gCurrentProcName = "m038DrawScatterPanel";
-  const int32_t fore = paletteColourOr(gScatterForeColour, 101);
-  const float p = gTwipsPerPixel;
-  const float stepY = std::floor(gDataAreaHeight / 4) + p;
-  const float stepX = std::floor(gDataAreaWidth / 4) + p;
-  for (int k = 1; k <= 3; ++k) {
-    const float y = gDataAreaTop + float(k) * stepY;
-    m009DrawLine(t, gDataAreaLeft, y, gDataAreaLeft + gDataAreaWidth + p, y, fore, false);
-    const float x = gDataAreaLeft + p + float(k) * stepX;
-    m009DrawLine(t, x, gDataAreaTop, x, gDataAreaTop + gDataAreaHeight, fore, false);
-  }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  m013BuildDataArrays(0);
-  gCurrentProcName = "m038DrawScatterPanel";
-  if (gCancelRequested == 1) return;
-  const bool dateAcross = qsIsDate(gPlotXMeasure);
-  if (!dateAcross && gShowSoloOption != 0)
-    m041PrintPanelCount(t, gQSLayout.PanelTop, qsCountText(gPlotPointCount), 0);
-  if (gBrushSubset != 0) m012BuildBrushFlagArray(0, 0, "0");
-  m041DrawTitles(t);
-  if (dateAcross) m041PrintExactHorDateScale(t);
-  if (qsIsDate(gPlotYMeasure)) m041PrintExactVerDateScale(t);
-  m009SetForeColor(t, 0);
-  m041DrawScales(t);
-  switch (gScatterSymbolSize) {
-    case 0: gSymbolRadius = 2 * p; break;
-    case 1: gSymbolRadius = 3 * p; break;
-    case 2: gSymbolRadius = 4 * p; break;
-    case 3: gSymbolRadius = 0; break;
-    default: break;
-  }
-  // The scatter answers no point click: the layers draw straight from the point arrays.
-  gLogAxesEnabled = 0;
-  DataLayerOptions options;
-  options.skipDrawnPixels = true;
-  m051DrawDataLayers(t, options);
-  m009SetFillStyle(t, 0);
-  if (gCancelRequested == 1 || gShowSoloOption == 1 || dateAcross) return;
-  m041PrintCountOnBar(t, gQSLayout.PanelTop, qsCountText(gPlottedPointCount), kQSWhite);
+  // Unlike the scatter-scatter panels, the data arrays are built even after Esc.
+  m041DrawScatterPanel(t, gQSLayout.PanelTop, [] { m013BuildDataArrays(0); }, "m038DrawScatterPanel");
 }
 
 void m038DrawHeaderBlock(DrawingTarget& t) {

@@ -233,7 +233,11 @@ void m041DrawSSPlotFrame(DrawingTarget& t) {
 }
 
 void m041DrawPanelContents(DrawingTarget& t) {
-  gCurrentProcName = "m041DrawPanelContents";
+  m041DrawScatterPanel(t, gSSPanelTop, &m041BuildDataArrays, "m041DrawPanelContents");
+}
+
+void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(), const char* procName) {
+  gCurrentProcName = procName;
   const int32_t fore = paletteColourOr(gScatterForeColour, 101);
   const float p = gTwipsPerPixel;
   const float stepY = std::floor(gDataAreaHeight / 4) + p;
@@ -246,11 +250,11 @@ void m041DrawPanelContents(DrawingTarget& t) {
   }
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  m041BuildDataArrays();
-  gCurrentProcName = "m041DrawPanelContents";
+  buildData();
+  gCurrentProcName = procName;
   if (gCancelRequested == 1) return;
   const bool dateAcross = ssIsDate(gPlotXMeasure);
-  if (!dateAcross && gShowSoloOption != 0) m041PrintPanelCount(t, gSSPanelTop, ssCountText(gPlotPointCount), 0);
+  if (!dateAcross && gShowSoloOption != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
   if (gBrushSubset != 0) m012BuildBrushFlagArray(0, 0, "0");
   m041DrawTitles(t);
   if (dateAcross) m041PrintExactHorDateScale(t);
@@ -265,14 +269,14 @@ void m041DrawPanelContents(DrawingTarget& t) {
     default: break;
   }
   // The panels answer no point click, so no positions are kept: the layers draw straight from
-  // the point arrays that the three panels share.
+  // the point arrays.
   gLogAxesEnabled = 0;
   DataLayerOptions options;
   options.skipDrawnPixels = true;
   m051DrawDataLayers(t, options);
   m009SetFillStyle(t, 0);
   if (gCancelRequested == 1 || gShowSoloOption == 1 || dateAcross) return;
-  m041PrintCountOnBar(t, gSSPanelTop, ssCountText(gPlottedPointCount), kSSWhite);
+  m041PrintCountOnBar(t, panelTop, ssCountText(gPlottedPointCount), kSSWhite);
 }
 
 void m041BuildDataArrays() {

@@ -84,6 +84,11 @@ bool m041LockedInitForm193(DrawingTarget& target);
 // The steps, in calling order.
 void m041DrawSSPlotFrame(DrawingTarget& target);
 void m041DrawPanelContents(DrawingTarget& target);
+// One panel of a measure against another, in the data area set by its frame: the grid, the data
+// arrays from `buildData`, the counts on the panel's bar at `panelTop`, titles, scales and the
+// data layers. The quantile-scatter plot draws its scatter panel with it too. `procName` names
+// the caller in an error.
+void m041DrawScatterPanel(DrawingTarget& target, float panelTop, void (*buildData)(), const char* procName);
 void m041BuildDataArrays();
 void m041DrawTitles(DrawingTarget& target);
 void m041DrawScales(DrawingTarget& target);
