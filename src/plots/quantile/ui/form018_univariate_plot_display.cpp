@@ -22,6 +22,7 @@
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/display_window_parts.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -76,14 +77,7 @@ Form018::Form018()
   setCaption(kForm018Caption);
   Move(330, 3990, 3612, 9156);
   QWidget* c = client();
-  MessageBar = std::make_unique<Panel3D>(c);
-  MessageBar->Move(60, 60, 3375, 225);
-  MessageBar->setAlignment(1);
-  clearMessageBar(*MessageBar);
-  PalettesButton = newButton(c, "", "&Palettes", 60, 375, 975);
-  CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
-  HelpButton = newButton(c, "", "?", 3060, 375, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
+  newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSFrame1 = std::make_unique<Frame3D>(c);
   SSFrame1->setCaption("Quantile Data Symbol Type");
   SSFrame1->Move(60, 840, 3375, 495);
@@ -97,18 +91,11 @@ Form018::Form018()
   SX[2] = w18Option(*SSFrame2, "Large", 1980, 850);
   for (int i = 0; i < 9; ++i) {
     const UnivariateRole& role = kUnivariateRoles[i];
-    RoleButtons[size_t(i)] = newButton(c, "", role.caption, role.left, role.top, 1215);
-    RoleColours[size_t(i)] = std::make_unique<Panel3D>(c);
-    RoleColours[size_t(i)]->Move(role.left + 1260, role.top, 375, 375);
+    newColourRole(c, role.caption, role.left, role.top, RoleButtons[size_t(i)], RoleColours[size_t(i)]);
     RoleButtons[size_t(i)]->Click = [this, i] { RoleButton_Click(i); };
   }
   RoleButtons[6]->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, 4395, 3375, 4215);
-  SBox = std::make_unique<ShapeControl>(Pic2->widget());
-  SBox->Move(0, 0, 420, 420);
-  SBox->setBorderWidth(3);
+  newColourGridPicture(c, 4395, 3375, 4215, Pic2, SBox);
   SBox->setBorderColor(0);
   SBox->setDrawMode(6);
   SBox->setVisible(false);

@@ -17,10 +17,10 @@
 #include "platform/picture/shape_controls.h"
 #include "platform/runtime/colour_names.h"
 #include "shell/colour_table.h"
-#include "shell/control_file.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/display_window_parts.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -98,14 +98,7 @@ Form041::Form041() : Form(41, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild
   setCaption(kForm041Caption);
   Move(0, 0, 3612, 9876);
   QWidget* c = client();
-  MessageBar = std::make_unique<Panel3D>(c);
-  MessageBar->Move(60, 60, 3375, 225);
-  MessageBar->setAlignment(1);
-  clearMessageBar(*MessageBar);
-  PalettesButton = newButton(c, "", "&Palettes", 60, 375, 975);
-  CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
-  HelpButton = newButton(c, "", "?", 3060, 375, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
+  newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSFrame3 = frame(c, "Data Symbol Type", 60, 840, 3375);
   TX[0] = option(*SSFrame3, "Solid Circle", 90, 225, 1200);
   TX[1] = option(*SSFrame3, "Open Circle", 1380, 240, 1200);
@@ -139,17 +132,10 @@ Form041::Form041() : Form(41, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild
   for (int i = 0; i < 6; ++i) {
     const int left = i % 2 == 0 ? 60 : 1800;
     const int top = 3660 + 480 * (i / 2);
-    RoleButtons[size_t(i)] = newButton(c, "", captions[i], left, top, 1215);
-    RoleColours[size_t(i)] = std::make_unique<Panel3D>(c);
-    RoleColours[size_t(i)]->Move(left + 1260, top, 375, 375);
+    newColourRole(c, captions[i], left, top, RoleButtons[size_t(i)], RoleColours[size_t(i)]);
     RoleButtons[size_t(i)]->Click = [this, i] { RoleButton_Click(i); };
   }
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, 5115, 3375, 4215);
-  SBox = std::make_unique<ShapeControl>(Pic2->widget());
-  SBox->Move(0, 0, 420, 420);
-  SBox->setBorderWidth(3);
+  newColourGridPicture(c, 5115, 3375, 4215, Pic2, SBox);
   SBox->setBorderColor(0);
 
   for (int i = 0; i < 2; ++i) TX[size_t(i)]->Click = [this, i] { TX_Click(i); };
@@ -280,10 +266,7 @@ void Form041::PalettesButton_Click() {
 }
 
 void Form041::CloseButton_Click() {
-  const int slot = scatterDisplaySlot();
-  if (slot != 0) storeToSlot(*this, slot, false);
-  else writeControlRecord();
-  Unload();
+  closeDisplayWindow(*this, scatterDisplaySlot());
 }
 
 void Form041::HelpButton_Click() { m001ShowShellHelp(41, Caption()); }

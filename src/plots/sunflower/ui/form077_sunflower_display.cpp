@@ -15,11 +15,11 @@
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/sunflower/ui/sunflower_colour_grid.h"
 #include "shell/colour_table.h"
-#include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/display_window_parts.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -75,23 +75,14 @@ Form077::Form077()
   setCaption(kForm077Caption);
   Move(0, 0, 3612, kForm077GridTop + 4200 + 540);
   QWidget* c = client();
-  MessageBar = std::make_unique<Panel3D>(c);
-  MessageBar->Move(60, 60, 3375, 225);
-  MessageBar->setAlignment(1);
-  clearMessageBar(*MessageBar);
-  PalettesButton = newButton(c, "", "&Palettes", 60, 375, 975);
-  CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
-  HelpButton = newButton(c, "", "?", 3060, 375, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
+  newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSPanel1 = newBar(c, "SSPanel1", 60, 840, 3375, 255);
   SSPanel1->setCaption(" Sunflower Colors for 5 Degrees . . .");
   // Fills on the left, petals on the right, a degree a row; the edge colour below.
   for (int i = 0; i < 11; ++i) {
     const int left = i >= 5 && i < 10 ? 1800 : 60;
     const int top = kForm077ItemsTop + 420 * (i < 10 ? i % 5 : 5);
-    ColorXButton[size_t(i)] = newButton(c, "", kForm077Captions[i], left, top, 1215);
-    ColorX[size_t(i)] = std::make_unique<Panel3D>(c);
-    ColorX[size_t(i)]->Move(left + 1260, top, 375, 375);
+    newColourRole(c, kForm077Captions[i], left, top, ColorXButton[size_t(i)], ColorX[size_t(i)]);
     ColorXButton[size_t(i)]->Click = [this, i] { ColorXButton_Click(i); };
     ColorXButton[size_t(i)]->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
   }
@@ -99,12 +90,7 @@ Form077::Form077()
   HexagonCheck->setCaption("Show boundaries of hexagonal bins");
   HexagonCheck->setFont(boldFont("MS Sans Serif", 7.8));
   HexagonCheck->Move(60, kForm077ItemsTop + 420 * 6 + 30, 3375, 225);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, kForm077GridTop, 8 * int(kColourGridSquare), 10 * int(kColourGridSquare));
-  SBox = std::make_unique<ShapeControl>(Pic2->widget());
-  SBox->Move(0, 0, int(kColourGridSquare), int(kColourGridSquare));
-  SBox->setBorderWidth(3);
+  newColourGridPicture(c, kForm077GridTop, 8 * int(kColourGridSquare), 10 * int(kColourGridSquare), Pic2, SBox);
   // Inverting, so that the frame shows on the black and the white cells alike.
   SBox->setDrawMode(6);
 
@@ -166,10 +152,7 @@ void Form077::Pic2_MouseDown(int button, int, float x, float y) {
 void Form077::PalettesButton_Click() { m018OpenForm096(*this); }
 
 void Form077::CloseButton_Click() {
-  const int slot = form077Slot();
-  if (slot != 0) storeToSlot(*this, slot, false);
-  else writeControlRecord();
-  Unload();
+  closeDisplayWindow(*this, form077Slot());
 }
 
 void Form077::HelpButton_Click() { m001ShowShellHelp(77, Caption()); }

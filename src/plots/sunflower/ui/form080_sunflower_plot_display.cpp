@@ -16,11 +16,11 @@
 #include "platform/runtime/colour_names.h"
 #include "plots/sunflower/ui/sunflower_colour_grid.h"
 #include "shell/colour_table.h"
-#include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/display_window_parts.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
@@ -84,14 +84,7 @@ Form080::Form080()
   setCaption(kForm080Caption);
   Move(0, 0, 3612, kForm080GridTop + 4200 + 540);
   QWidget* c = client();
-  MessageBar = std::make_unique<Panel3D>(c);
-  MessageBar->Move(60, 60, 3375, 225);
-  MessageBar->setAlignment(1);
-  clearMessageBar(*MessageBar);
-  PalettesButton = newButton(c, "", "&Palettes", 60, 375, 975);
-  CloseButton = newButton(c, "", "&Close", 1140, 375, 975);
-  HelpButton = newButton(c, "", "?", 3060, 375, 375);
-  DummyButton = newButton(c, "", "Dummy", -2000, 60, 795);
+  newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSFrame1 = form080Frame(c, "Scatter Data Symbol Type", 840);
   TX[0] = form080Option(*SSFrame1, "Solid Circle", 90, 1500);
   TX[1] = form080Option(*SSFrame1, "Open Circle", 1740, 1500);
@@ -106,18 +99,11 @@ Form080::Form080()
   for (int i = 0; i < 6; ++i) {
     const int left = i % 2 == 0 ? 60 : 1800;
     const int top = kForm080RolesTop + 480 * (i / 2);
-    RoleButtons[size_t(i)] = newButton(c, "", kForm080RoleCaptions[i], left, top, 1215);
-    RoleColours[size_t(i)] = std::make_unique<Panel3D>(c);
-    RoleColours[size_t(i)]->Move(left + 1260, top, 375, 375);
+    newColourRole(c, kForm080RoleCaptions[i], left, top, RoleButtons[size_t(i)], RoleColours[size_t(i)]);
     RoleButtons[size_t(i)]->Click = [this, i] { RoleButton_Click(i); };
     RoleButtons[size_t(i)]->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
   }
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, kForm080GridTop, 8 * int(kColourGridSquare), 10 * int(kColourGridSquare));
-  SBox = std::make_unique<ShapeControl>(Pic2->widget());
-  SBox->Move(0, 0, int(kColourGridSquare), int(kColourGridSquare));
-  SBox->setBorderWidth(3);
+  newColourGridPicture(c, kForm080GridTop, 8 * int(kColourGridSquare), 10 * int(kColourGridSquare), Pic2, SBox);
   // Inverting, so that the frame shows on the black and the white cells alike.
   SBox->setDrawMode(6);
 
@@ -197,10 +183,7 @@ void Form080::Pic2_MouseDown(int button, int, float x, float y) {
 void Form080::PalettesButton_Click() { m018OpenForm054(*this, "Den"); }
 
 void Form080::CloseButton_Click() {
-  const int slot = form080Slot();
-  if (slot != 0) storeToSlot(*this, slot, false);
-  else writeControlRecord();
-  Unload();
+  closeDisplayWindow(*this, form080Slot());
 }
 
 void Form080::HelpButton_Click() { m001ShowShellHelp(80, Caption()); }
