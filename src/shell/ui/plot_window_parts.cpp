@@ -1,5 +1,7 @@
 #include "shell/ui/plot_window_parts.h"
 
+#include <cmath>
+
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form.h"
@@ -16,6 +18,11 @@ void newPlotPicture(QWidget* container, int top, int width, int height,
   picture->setBackColor(0xFFFFFF);
   picture->setForeColor(0);
   picture->setFillStyle(0);
+}
+
+void placePlotButtons(PushButton& refresh, PushButton& help, float left, float top) {
+  refresh.Move(int(std::lround(left)), int(std::lround(top)), 375, 375);
+  help.Move(int(std::lround(left + 375 + 120)), int(std::lround(top)), 375, 375);
 }
 
 std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, int width) {

@@ -17,6 +17,9 @@ class ShapeControl;
 // 60-twip margin: white, black ink, solid fill, no border.
 void newPlotPicture(QWidget* container, int top, int width, int height,
                     std::unique_ptr<Panel3D>& basePanel, std::unique_ptr<PictureBox>& picture);
+// Refresh and ? side by side, 375 twips square and 120 apart, at (`left`, `top`) of the picture:
+// for a plot whose drawing leaves them a place of its own.
+void placePlotButtons(PushButton& refresh, PushButton& help, float left, float top);
 // A hidden circle of 300 x 300 twips in `colour`, its line `width` pixels wide.
 std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, int width);
 

@@ -126,7 +126,6 @@ void installForm194() {
   gQSPlaceButtons = [](float left, float top) {
     Form194* w = FormRegistry::findType<Form194>();
     if (!w) return;
-    w->RefreshButton->Move(int(std::lround(left)), int(std::lround(top)), 375, 375);
-    w->HelpButton->Move(int(std::lround(left + 375 + 120)), int(std::lround(top)), 375, 375);
+    placePlotButtons(*w->RefreshButton, *w->HelpButton, left, top);
   };
 }

@@ -18,6 +18,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 float gSSFormExtraWidth = 0;
@@ -30,14 +31,7 @@ Form193::Form193()
   setCaption(kForm193Caption);
   Move(3900, 120, 7560, 6984);
   QWidget* c = client();
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 75, 7440, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 7320, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 75, 7440, 6840, BasePanel, Pic1);
   Pic1->setAutoRedraw(true);
   Pic1->setFont(boldFont("Arial", 8.4));
   RefreshButton = newButton(Pic1->widget(), "", "R", 3727, 90, 375);
@@ -127,7 +121,6 @@ void installForm193() {
   gSSPlaceButtons = [](float left, float top) {
     Form193* w = FormRegistry::findType<Form193>();
     if (!w) return;
-    w->RefreshButton->Move(int(std::lround(left)), int(std::lround(top)), 375, 375);
-    w->HelpButton->Move(int(std::lround(left + 375 + 120)), int(std::lround(top)), 375, 375);
+    placePlotButtons(*w->RefreshButton, *w->HelpButton, left, top);
   };
 }
