@@ -4,11 +4,9 @@
 // a picture of the array window's usual size.
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 
+#include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
-#include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/dimension_array.h"
@@ -18,9 +16,7 @@
 
 namespace {
 
-const int32_t kDimSubsetBenchRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
-                                           ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                           : 2000000;
+const int32_t kDimSubsetBenchRecords = benchPointCount(2000000);
 constexpr int16_t kDimSubsetBenchDimensions = 9;
 constexpr int32_t kDimSubsetBenchValues = 10;
 
@@ -56,11 +52,8 @@ void makeDimSubsetBenchCube() {
   gShowSoloOption = 1;  // every point drawn, as a new cube shows them
 }
 
-struct DimArrayBenchSetUp {
-  QWidget host;
-  PictureBox picture{&host};
-  DimArrayBenchSetUp() {
-    gdi::installQtGdiServices();
+struct DimArrayBenchSetUp : BenchPicture {
+  DimArrayBenchSetUp() : BenchPicture(9720, 9960) {
     gTwipsPerPixel = 15.0f;
     makeDimSubsetBenchCube();
     setCurrentSV("DimensionArray");
@@ -74,8 +67,6 @@ struct DimArrayBenchSetUp {
     h.DimensionArraySelectedCell = 1;
     gDimensionArrayGeometry.PictureWidth = 9720;
     gDimensionArrayGeometry.PictureHeight = 9960;
-    picture.setBorderStyle(0);
-    picture.Move(0, 0, 9720, 9960);
   }
 };
 
@@ -123,19 +114,14 @@ void addDimSubsetBenchSubsets() {
   h.SubsetArrayHeaderInside = 1;
 }
 
-struct SubsetArrayBenchSetUp {
-  QWidget host;
-  PictureBox picture{&host};
-  SubsetArrayBenchSetUp() {
-    gdi::installQtGdiServices();
+struct SubsetArrayBenchSetUp : BenchPicture {
+  SubsetArrayBenchSetUp() : BenchPicture(6720, 6720) {
     gTwipsPerPixel = 15.0f;
     makeDimSubsetBenchCube();
     setCurrentSV("SubsetArray");
     addDimSubsetBenchSubsets();
     gSubsetArrayGeometry.PictureWidth = 6720;
     gSubsetArrayGeometry.PictureHeight = 6720;
-    picture.setBorderStyle(0);
-    picture.Move(0, 0, 6720, 6720);
   }
 };
 

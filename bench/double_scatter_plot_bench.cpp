@@ -5,14 +5,12 @@
 // through the file export's own steps.
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 #include <filesystem>
 #include <memory>
 
 #include "../tests/drawing/cell_fixture.h"
 #include "drawing/metafile_export.h"
-#include "platform/gdi/qt_gdi_services.h"
+#include "bench_support.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter/double_scatter_plot.h"
 #include "shell/locator.h"
@@ -20,9 +18,7 @@
 
 namespace {
 
-const int32_t kDoublePlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
-                                   ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                   : 10000000;
+const int32_t kDoublePlotRecords = benchPointCount(10000000);
 const int32_t kDoubleExportRecords = std::min<int32_t>(kDoublePlotRecords, 2000000);
 constexpr int16_t kDoubleGroups = 10;
 constexpr int16_t kDoubleSeparated = 8;
@@ -33,21 +29,7 @@ constexpr float kDoublePictureHeight = 6720;
 // region subset as the brush.
 void makeDoubleScatterCube(int32_t records) {
   makeCellCube(records, kDoubleSeparated);
-  gCube.DimensionDataTypes.ReDim(1, 1);
-  gCube.DimensionValueCounts.ReDim(1, 1);
-  gCube.DimensionValueCounts(1) = kDoubleGroups;
-  gCube.ValueLabels.ReDim(1, kDoubleGroups, 1, 1);
-  for (int16_t v = 1; v <= kDoubleGroups; ++v) gCube.ValueLabels(v, 1) = "Group " + std::to_string(v);
-  gCube.RecordValueNumbers.ReDim(1, records, 1, 1);
-  for (int32_t r = 1; r <= records; ++r) gCube.RecordValueNumbers(r, 1) = r % kDoubleGroups + 1;
-  gCube.Separations.ReDim(1, 1);
-  SeparationRecord& s = gCube.Separations(1);
-  s.ValueCount = kDoubleSeparated;
-  s.SelectedSlot = 1;
-  for (int16_t i = 1; i <= kDoubleSeparated; ++i) s.ValueNumbers(i) = i;
-  for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  addCellGroupValues(records, kDoubleGroups, kDoubleSeparated);
   gCube.Header.DoubleScatterHeaderInside = 1;
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
@@ -61,16 +43,9 @@ void makeDoubleScatterCube(int32_t records) {
   gPlotHeight = kDoublePictureHeight;
 }
 
-struct DoubleScatterSetUp {
-  QWidget host;
-  PictureBox picture{&host};
+struct DoubleScatterSetUp : BenchPicture {
   int32_t records = 0;
-  DoubleScatterSetUp() {
-    gdi::installQtGdiServices();
-    gTwipsPerPixel = 15.0f;
-    picture.setBorderStyle(0);
-    picture.Move(0, 0, kDoublePictureWidth, kDoublePictureHeight);
-  }
+  DoubleScatterSetUp() : BenchPicture(kDoublePictureWidth, kDoublePictureHeight) { gTwipsPerPixel = 15.0f; }
   // The cube of `n` records, drawn once: the fonts load and the arrays reach their size.
   void use(int32_t n) {
     if (records == n) return;
@@ -111,28 +86,11 @@ BENCHMARK(BM_DoubleScatterClickSearch)->Unit(benchmark::kMillisecond);
 void BM_DoubleScatterPlotToEmfFile(benchmark::State& state) {
   DoubleScatterSetUp& s = doubleSetUp();
   s.use(kDoubleExportRecords);
-  MetafilePlot row;
-  row.WindowNumber = 25;
-  row.Draw = [](DrawingTarget& t) { m010LockedInitForm025(t); };
-  row.PictureWidth = &gPlotWidth;
-  row.PictureHeight = &gPlotHeight;
-  registerMetafilePlot(row);
-  const auto path = std::filesystem::temp_directory_path() / "morvane_bench_double_scatter.emf";
   gMetafileDrawWindowNumber = 25;
   gMetafileWidth = kDoublePictureWidth;
   gMetafileHeight = kDoublePictureHeight;
-  gOutputFilePath = path.string();
-  for (auto _ : state) {
-    m009SaveMetafile();
-    if (!gMetafileExportFailure.empty()) {
-      state.SkipWithError(gMetafileExportFailure.c_str());
-      break;
-    }
-  }
-  std::error_code ignored;
-  state.counters["bytes"] = double(std::filesystem::file_size(path, ignored));
-  std::filesystem::remove(path, ignored);
-  unregisterMetafilePlot(25);
+  timeMetafileExport(state, 25, [](DrawingTarget& t) { m010LockedInitForm025(t); },
+                     &gPlotWidth, &gPlotHeight, "morvane_bench_double_scatter.emf");
 }
 BENCHMARK(BM_DoubleScatterPlotToEmfFile)->Unit(benchmark::kMillisecond);
 

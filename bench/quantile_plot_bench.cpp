@@ -4,13 +4,11 @@
 // points exported to an ".emf" file through the file export's own steps.
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 #include <filesystem>
 
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
-#include "platform/gdi/qt_gdi_services.h"
+#include "bench_support.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/format.h"
@@ -28,9 +26,7 @@
 
 namespace {
 
-const int32_t kQuantileRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
-                                     ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                     : 10000000;
+const int32_t kQuantileRecords = benchPointCount(10000000);
 constexpr float kQuantilePicture = 5520;  // twips: W67's and W68's pictures as the SV lays them out
 
 // One measure: every hundredth record missing, values spread over about a million distinct ones.
@@ -65,15 +61,10 @@ void makeQuantileCube(int32_t n) {
   setCurrentSV("SingleQuantilePlot");
 }
 
-struct QuantileSetUp {
-  QWidget host;
-  PictureBox picture{&host};
-  explicit QuantileSetUp(int32_t n) {
-    gdi::installQtGdiServices();
+struct QuantileSetUp : BenchPicture {
+  explicit QuantileSetUp(int32_t n) : BenchPicture(kQuantilePicture, kQuantilePicture) {
     gTwipsPerPixel = 15.0f;
     makeQuantileCube(n);
-    picture.setBorderStyle(0);
-    picture.Move(0, 0, int(kQuantilePicture), int(kQuantilePicture));
     gUnivariatePicWidth = gUnivariatePicHeight = kQuantilePicture;
     gHistogramPicWidth = gHistogramPicHeight = kQuantilePicture;
     m014LockedInitForm067(picture);
@@ -127,29 +118,12 @@ void BM_QuantilePlotToEmfFile(benchmark::State& state) {
   QuantileSetUp& s = quantileSetUp();
   // 2,000,000 points: the record list cut to its first fifth.
   gActiveRecordCount = std::min(gActiveRecordCount, int32_t(2020000));
-  MetafilePlot row;
-  row.WindowNumber = 67;
-  row.Draw = [](DrawingTarget& t) { m014LockedInitForm067(t); };
-  row.PictureWidth = &gUnivariatePicWidth;
-  row.PictureHeight = &gUnivariatePicHeight;
-  registerMetafilePlot(row);
-  const auto path = std::filesystem::temp_directory_path() / "morvane_bench_quantile.emf";
   gMetafileDrawWindowNumber = 67;
   gMetafileWidth = kQuantilePicture;
   gMetafileHeight = kQuantilePicture;
-  gOutputFilePath = path.string();
-  for (auto _ : state) {
-    m009SaveMetafile();
-    if (!gMetafileExportFailure.empty()) {
-      state.SkipWithError(gMetafileExportFailure.c_str());
-      break;
-    }
-  }
-  std::error_code ignored;
+  timeMetafileExport(state, 67, [](DrawingTarget& t) { m014LockedInitForm067(t); },
+                     &gUnivariatePicWidth, &gUnivariatePicHeight, "morvane_bench_quantile.emf");
   state.counters["points"] = double(gUnivariateValueCount);
-  state.counters["bytes"] = double(std::filesystem::file_size(path, ignored));
-  std::filesystem::remove(path, ignored);
-  unregisterMetafilePlot(67);
   (void)s;
 }
 BENCHMARK(BM_QuantilePlotToEmfFile)->Unit(benchmark::kMillisecond)->Iterations(3);

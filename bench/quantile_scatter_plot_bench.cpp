@@ -4,11 +4,9 @@
 // marginal plots that fall on the pixel just drawn are skipped.
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 
+#include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
-#include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-scatter/quantile_scatter_plot.h"
@@ -22,14 +20,10 @@ constexpr float kQSBenchPictureWidth = 7320;  // twips: W194's design picture
 constexpr float kQSBenchPictureHeight = 6720;
 
 void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
-  const int32_t n = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS") ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                                                      : 10000000;
-  QWidget host;
-  PictureBox picture{&host};
-  gdi::installQtGdiServices();
+  const int32_t n = benchPointCount(10000000);
+  BenchPicture bench(kQSBenchPictureWidth, kQSBenchPictureHeight);
+  PictureBox& picture = bench.picture;
   gTwipsPerPixel = 15.0f;
-  picture.setBorderStyle(0);
-  picture.Move(0, 0, int(kQSBenchPictureWidth), int(kQSBenchPictureHeight));
   makeCellCube(n, 8);
   addCellGroupDimension(n, 10, 8);
   gCube.Header.BrushSubset = 2;

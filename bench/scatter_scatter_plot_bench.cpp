@@ -4,12 +4,10 @@
 // its legend.
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 #include <string>
 
+#include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
-#include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter-scatter/scatter_scatter_plot.h"
 #include "shell/screen_metrics.h"
@@ -58,14 +56,10 @@ void makeScatterScatterCube(int32_t n) {
 }
 
 void BM_ScatterScatterPlotOn10M(benchmark::State& state) {
-  const int32_t n = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS") ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                                                      : 10000000;
-  QWidget host;
-  PictureBox picture{&host};
-  gdi::installQtGdiServices();
+  const int32_t n = benchPointCount(10000000);
+  BenchPicture bench(kSSBenchPictureWidth, kSSBenchPictureHeight);
+  PictureBox& picture = bench.picture;
   gTwipsPerPixel = 15.0f;
-  picture.setBorderStyle(0);
-  picture.Move(0, 0, int(kSSBenchPictureWidth), int(kSSBenchPictureHeight));
   makeScatterScatterCube(n);
   m041LockedInitForm193(picture);  // fonts loaded, the arrays at their size
   for (auto _ : state) {

@@ -5,16 +5,14 @@
 // cube before W66 is drawn again (the separation settings rewritten in place).
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 #include <filesystem>
 
+#include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
 #include "brushing/separation_counts.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_file.h"
 #include "cube/open_cube.h"
-#include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter/brushing_plot.h"
 #include "records/record_file.h"
@@ -22,9 +20,7 @@
 
 namespace {
 
-const int32_t kSeparationPlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
-                                           ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                           : 2000000;
+const int32_t kSeparationPlotRecords = benchPointCount(2000000);
 constexpr int32_t kSeparationCountRecords = 10000000;
 constexpr int16_t kSeparationBenchDimensions = 8;
 constexpr int16_t kSeparationBenchValues = 10;
@@ -69,13 +65,10 @@ void makeSeparationBenchCube(int32_t records, int16_t dimensions) {
 }
 
 void BM_SeparationPlotOperation(benchmark::State& state) {
-  static QWidget host;
-  static PictureBox picture(&host);
-  gdi::installQtGdiServices();
+  static BenchPicture bench(kSeparationBenchPicture, kSeparationBenchPicture);
+  PictureBox& picture = bench.picture;
   gTwipsPerPixel = 15.0f;
   makeSeparationBenchCube(kSeparationPlotRecords, 1);
-  picture.setBorderStyle(0);
-  picture.Move(0, 0, int(kSeparationBenchPicture), int(kSeparationBenchPicture));
   m018LockedInitForm066(picture);  // fonts loaded and fresh memory touched once
   for (auto _ : state) {
     m018LockedInitForm066(picture);

@@ -4,13 +4,11 @@
 // the plot at 10-pixel bins exported to an ".emf" file through the file export's own steps.
 #include <benchmark/benchmark.h>
 
-#include <QWidget>
-#include <QtGlobal>
 #include <filesystem>
 
 #include "../tests/drawing/cell_fixture.h"
 #include "drawing/metafile_export.h"
-#include "platform/gdi/qt_gdi_services.h"
+#include "bench_support.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/large_blocks.h"
 #include "plots/sunflower/single_sunflower_plot.h"
@@ -21,19 +19,11 @@
 
 namespace {
 
-const int32_t kSunflowerBenchRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
-                                           ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
-                                           : 10000000;
+const int32_t kSunflowerBenchRecords = benchPointCount(10000000);
 constexpr float kSunflowerBenchPicture = 7882.5f;  // twips: W84's plot at the SV's default size
 
-struct SunflowerBenchSetUp {
-  QWidget host;
-  PictureBox picture{&host};
-  SunflowerBenchSetUp() {
-    gdi::installQtGdiServices();
-    picture.setBorderStyle(0);
-    picture.Move(0, 0, int(kSunflowerBenchPicture), int(kSunflowerBenchPicture));
-  }
+struct SunflowerBenchSetUp : BenchPicture {
+  SunflowerBenchSetUp() : BenchPicture(kSunflowerBenchPicture, kSunflowerBenchPicture) {}
   // The cube again when another benchmark has put its own in its place.
   void cube(int16_t binSizeOption) {
     gTwipsPerPixel = 15.0f;
@@ -103,29 +93,12 @@ BENCHMARK(BM_SunflowerBinning)->Unit(benchmark::kMillisecond);
 void BM_SunflowerPlotToEmfFile(benchmark::State& state) {
   SunflowerBenchSetUp& s = sunflowerBench();
   s.cube(0);  // 10-pixel bins: the most hexagons a plot of this size draws
-  MetafilePlot row;
-  row.WindowNumber = 84;
-  row.Draw = [](DrawingTarget& t) { m016LockedInitForm084(t); };
-  row.PictureWidth = &gPlotWidth;
-  row.PictureHeight = &gPlotHeight;
-  registerMetafilePlot(row);
-  const auto path = std::filesystem::temp_directory_path() / "morvane_bench_sunflower.emf";
   m019SetMetafileSource(84, gPlotWidth, gPlotHeight);
   gMetafileWidth = gPlotWidth;
   gMetafileHeight = gPlotHeight;
-  gOutputFilePath = path.string();
-  for (auto _ : state) {
-    m009SaveMetafile();
-    if (!gMetafileExportFailure.empty()) {
-      state.SkipWithError(gMetafileExportFailure.c_str());
-      break;
-    }
-  }
+  timeMetafileExport(state, 84, [](DrawingTarget& t) { m016LockedInitForm084(t); },
+                     &gPlotWidth, &gPlotHeight, "morvane_bench_sunflower.emf");
   state.counters["sunflowers"] = double(gSunflowerCount);
-  std::error_code ignored;
-  state.counters["bytes"] = double(std::filesystem::file_size(path, ignored));
-  std::filesystem::remove(path, ignored);
-  unregisterMetafilePlot(84);
 }
 BENCHMARK(BM_SunflowerPlotToEmfFile)->Unit(benchmark::kMillisecond);
 

@@ -127,8 +127,9 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
 }
 
 // Dimension 1 of the cell cube as a separation dimension: `groups` values ("Group 1" ..), record r
-// of value r mod groups + 1, the first `separated` values separated and the first on top.
-inline void addCellGroupDimension(int32_t n, int16_t groups, int16_t separated) {
+// of value r mod groups + 1, the first `separated` values separated and the first on top. The
+// cube's records only: the working separation data are left as they are.
+inline void addCellGroupValues(int32_t n, int16_t groups, int16_t separated) {
   gCube.DimensionDataTypes.ReDim(1, 1);
   gCube.DimensionValueCounts.ReDim(1, 1);
   gCube.DimensionValueCounts(1) = groups;
@@ -144,5 +145,10 @@ inline void addCellGroupDimension(int32_t n, int16_t groups, int16_t separated) 
   for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
   gSeparationDimension = 1;
   gCube.Header.SeparationDimension = 1;
+}
+
+// The same with the separation data taken into the working copies.
+inline void addCellGroupDimension(int32_t n, int16_t groups, int16_t separated) {
+  addCellGroupValues(n, groups, separated);
   m018GetSeparationData(1);
 }
