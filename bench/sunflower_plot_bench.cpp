@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "../tests/drawing/cell_fixture.h"
+#include "../tests/plots_sunflower_ui/sunflower_cube.h"
 #include "drawing/metafile_export.h"
 #include "bench_support.h"
 #include "platform/picture/picture_box.h"
@@ -28,18 +28,7 @@ struct SunflowerBenchSetUp : BenchPicture {
   void cube(int16_t binSizeOption) {
     gTwipsPerPixel = 15.0f;
     if (gRecordCount != kSunflowerBenchRecords || gCurrentSVName != "SingleSunflowerPlot") {
-      makeCellCube(kSunflowerBenchRecords, 3);
-      setCurrentSV("SingleSunflowerPlot");
-      setSunflowerHeaderDefaults(gCube.Header);
-      m016SetSunflowerDefaults();
-      gCube.Separations.ReDim(1, 1);
-      gSeparationDimension = 1;
-      gCube.Header.ActiveSubset = 1;
-      gCube.Header.SingleSunflowerHeaderInside = 1;
-      gBaseMeasure = 1;
-      gFixedMeasure = 2;
-      gBaseVertical = 0;
-      gBrushSubset = 0;
+      makeSunflowerCellCube(kSunflowerBenchRecords);
       gEdgeBins = 0;
       gForm084LayoutProcedure = nullptr;
       gForm084OutsideHeaderProcedure = nullptr;

@@ -16,6 +16,7 @@
 #include "../drawing/cell_fixture.h"
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "sunflower_cube.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
 #include "platform/forms/form_registry.h"
@@ -36,21 +37,10 @@ class SunflowerPlotGolden : public testing::Test {
 protected:
   void SetUp() override {
     gTwipsPerPixel = 15.0f;
-    makeCellCube(3000, 3);
-    setSunflowerHeaderDefaults(gCube.Header);
-    m016SetSunflowerDefaults();
-    gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
-    gCube.Header.ActiveSubset = 1;
-    gCube.Header.SingleSunflowerHeaderInside = 1;
+    makeSunflowerCellCube(3000);
     gSunflowerBinSizeOption = 5;
     gEdgeBins = 0;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
-    gBrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
-    setCurrentSV("SingleSunflowerPlot");
     installSunflowerWindows();
     Form084& w = form<Form084>();
     w.Move(60, 348, 8000, 8500);

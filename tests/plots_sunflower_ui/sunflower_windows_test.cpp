@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "../drawing/cell_fixture.h"
+#include "sunflower_cube.h"
 #include "cube/cube_loading.h"
 #include "drawing/cell_geometry.h"
 #include "platform/controls/check_box.h"
@@ -32,20 +33,9 @@ class SunflowerWindows : public testing::Test {
 protected:
   void SetUp() override {
     gTwipsPerPixel = 15.0f;
-    makeCellCube(3000, 3);
-    setSunflowerHeaderDefaults(gCube.Header);
-    m016SetSunflowerDefaults();
-    gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
-    gCube.Header.ActiveSubset = 1;
-    gCube.Header.SingleSunflowerHeaderInside = 1;
+    makeSunflowerCellCube(3000);
     gSunflowerBinSizeOption = 5;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
-    gBrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
-    setCurrentSV("SingleSunflowerPlot");
     installSunflowerWindows();
     Form084& w = form<Form084>();
     w.Move(60, 348, 8000, 8500);
