@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../support/image_compare.h"
+#include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -56,11 +57,7 @@ namespace {
 class ScatterArrayWindows : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-array-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    cube = folder + "/Weather Data.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-array-", folder, cube));
     // Sixty measures, for the list that keeps at most fifty chosen.
     const std::string csv = folder + "/wide.csv";
     {
@@ -75,20 +72,13 @@ protected:
       }
     }
     wideCube = folder + "/Wide.CUBE";
+    std::string message;
     ASSERT_EQ(makeCubeFileWithDefaults(csv, wideCube, message), 0) << message;
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-    m001InitColourTable();
+    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
     setCurrentSV("ScatterPlotArray");
     installMatrixWindows();
     gFreeMode = 0;
@@ -99,11 +89,7 @@ protected:
     gSeparationDimension = 0;
   }
   void TearDown() override {
-    for (int n : {51, 73, 88, 130, 131, 134, 137, 138, 172, 186})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
+    closeWindowsAndCube({51, 73, 88, 130, 131, 134, 137, 138, 172, 186});
   }
 
   // W137 sized so that its picture is 7320 x 6720 twips (header outside), then drawn.

@@ -4,8 +4,6 @@
 // Run with MORVANE_UPDATE_GOLDEN=1 to store the picture anew after an intended change.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QImage>
 #include <algorithm>
@@ -18,13 +16,12 @@
 
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
-#include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "drawing/metafile_export.h"
 #include "drawing/ui/form088_create_metafile.h"
-#include "import/default_import.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -55,35 +52,19 @@ namespace {
 class ScatterMatrixWindows : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-matrix-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    cube = folder + "/Weather Data.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-matrix-", folder, cube));
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-    m001InitColourTable();
+    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
     setCurrentSV("ScatterPlotMatrix");
     installMatrixWindows();
     gMatrixCorrelationMode = 0;
     gMatrixClickRole = 0;
   }
   void TearDown() override {
-    for (int n : {36, 38, 39, 41, 72, 88})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
+    closeWindowsAndCube({36, 38, 39, 41, 72, 88});
   }
 
   static Form038& showDrawnW38() {

@@ -7,8 +7,6 @@
 // Run with MORVANE_UPDATE_GOLDEN=1 to store the picture anew after an intended change.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -20,8 +18,8 @@
 
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
-#include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "records/record_file.h"
@@ -29,7 +27,6 @@
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
-#include "import/default_import.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
@@ -160,24 +157,12 @@ TEST(QuantileScatterMarginals, HistogramBarsLeaveGapsAcrossAndTouchUpwards) {
 class QuantileScatterWindows : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-qs-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    cube = folder + "/Weather Data.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-qs-", folder, cube));
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-    m001InitColourTable();
+    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
     setCurrentSV("QuantileScatterPlot");
     installQuantileScatterWindows();
     gBaseMeasure = 2;
@@ -188,11 +173,7 @@ protected:
     gQSLayout = PanelLayout{};
   }
   void TearDown() override {
-    for (int n : {18, 21, 22, 23, 41, 183, 188, 194})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
+    closeWindowsAndCube({18, 21, 22, 23, 41, 183, 188, 194});
   }
 
   static Form194& shownW194() {

@@ -5,8 +5,6 @@
 // Run with MORVANE_UPDATE_GOLDEN=1 to store the picture anew after an intended change.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
@@ -15,8 +13,8 @@
 
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
-#include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "drawing/class_metafile.h"
@@ -25,7 +23,6 @@
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/format.h"
 #include "subsets/plot_data_arrays.h"
-#include "import/default_import.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
@@ -116,24 +113,12 @@ TEST(ScatterScatterLayout, ScaleLabelsByExtentAndWidths) {
 class ScatterScatterWindows : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-ss-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    cube = folder + "/Weather Data.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-ss-", folder, cube));
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-    m001InitColourTable();
+    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
     setCurrentSV("ScatterScatterPlot");
     installScatterScatterWindows();
     gBaseMeasure = 2;
@@ -142,11 +127,7 @@ protected:
     gCube.Header.BaseVertical = 0;
   }
   void TearDown() override {
-    for (int n : {21, 22, 29, 41, 191, 192, 193})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
+    closeWindowsAndCube({21, 22, 29, 41, 191, 192, 193});
   }
 
   static Form193& shownW193() {
