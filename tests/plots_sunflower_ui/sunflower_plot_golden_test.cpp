@@ -16,7 +16,7 @@
 #include "../drawing/cell_fixture.h"
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
-#include "sunflower_cube.h"
+#include "sunflower_plot_fixture.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
 #include "platform/forms/form_registry.h"
@@ -33,27 +33,7 @@
 
 namespace {
 
-class SunflowerPlotGolden : public testing::Test {
-protected:
-  void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    makeSunflowerCellCube(3000);
-    gSunflowerBinSizeOption = 5;
-    gEdgeBins = 0;
-    gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
-    installSunflowerWindows();
-    Form084& w = form<Form084>();
-    w.Move(60, 348, 8000, 8500);
-    m016ResizeForm084();
-    m016InitForm084();
-  }
-  void TearDown() override {
-    for (int n : {35, 84})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    gCubeFilePath.clear();
-  }
-};
+using SunflowerPlotGolden = SunflowerPlotWindowTest;
 
 TEST_F(SunflowerPlotGolden, W84MatchesTheGoldenPicture) {
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;

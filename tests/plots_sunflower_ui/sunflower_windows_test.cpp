@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "../drawing/cell_fixture.h"
-#include "sunflower_cube.h"
+#include "sunflower_plot_fixture.h"
 #include "cube/cube_loading.h"
 #include "drawing/cell_geometry.h"
 #include "platform/controls/check_box.h"
@@ -29,26 +29,7 @@
 
 namespace {
 
-class SunflowerWindows : public testing::Test {
-protected:
-  void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    makeSunflowerCellCube(3000);
-    gSunflowerBinSizeOption = 5;
-    gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
-    installSunflowerWindows();
-    Form084& w = form<Form084>();
-    w.Move(60, 348, 8000, 8500);
-    m016ResizeForm084();
-    m016InitForm084();
-  }
-  void TearDown() override {
-    for (int n : {35, 84, 85, 121})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    gCubeFilePath.clear();
-  }
-};
+using SunflowerWindows = SunflowerPlotWindowTest;
 
 TEST_F(SunflowerWindows, W84DrawsSunflowersAndWritesAPicture) {
   Form084& w = form<Form084>();
