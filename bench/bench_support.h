@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/picture/picture_box.h"
 
@@ -29,3 +30,10 @@ struct BenchPicture {
 // the export's source window and size first.
 void timeMetafileExport(benchmark::State& state, int16_t window, std::function<void(DrawingTarget&)> draw,
                         float* width, float* height, const char* fileName);
+
+// `dimensions` dimensions of `values` values each on the cube's `records` records: "Dimension d",
+// its values labelled `labelPrefix` and the value's number, record r (from 1) of value
+// valueOf(r, d). Eight values of each are separated, the first on top; dimension 1 is the
+// separation dimension.
+void addBenchDimensions(int32_t records, int16_t dimensions, int16_t values, const std::string& labelPrefix,
+                        int32_t (*valueOf)(int32_t record, int16_t dimension));

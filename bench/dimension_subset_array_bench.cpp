@@ -25,27 +25,8 @@ void makeDimSubsetBenchCube() {
   const int32_t n = kDimSubsetBenchRecords;
   const int16_t D = kDimSubsetBenchDimensions;
   makeCellCube(n, 8);
-  gDimensionCount = D;
-  gCube.Header.DimensionCount = D;
-  gCube.DimensionNames.ReDim(1, D);
-  gCube.DimensionDataTypes.ReDim(1, D);
-  gCube.DimensionValueCounts.ReDim(1, D);
-  gCube.ValueLabels.ReDim(1, kDimSubsetBenchValues, 1, D);
-  gCube.RecordValueNumbers.ReDim(1, n, 1, D);
-  gCube.Separations.ReDim(1, D);
-  for (int16_t d = 1; d <= D; ++d) {
-    gCube.DimensionNames(d) = "Dimension " + std::to_string(d);
-    gCube.DimensionValueCounts(d) = kDimSubsetBenchValues;
-    for (int32_t v = 1; v <= kDimSubsetBenchValues; ++v) gCube.ValueLabels(v, d) = "V" + std::to_string(v);
-    for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, d) = (r / d) % kDimSubsetBenchValues + 1;
-    SeparationRecord& s = gCube.Separations(d);
-    s.ValueCount = 8;
-    s.SelectedSlot = 1;
-    for (int16_t i = 1; i <= 8; ++i) s.ValueNumbers(i) = i;
-    for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  }
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  addBenchDimensions(n, D, kDimSubsetBenchValues, "V",
+                     [](int32_t r, int16_t d) { return (r / d) % kDimSubsetBenchValues + 1; });
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gBaseVertical = 0;

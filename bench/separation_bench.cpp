@@ -31,31 +31,11 @@ constexpr float kSeparationBenchPicture = 6720;  // twips: W66's picture at its 
 void makeSeparationBenchCube(int32_t records, int16_t dimensions) {
   makeCellCube(records, 8);
   setCurrentSV("Separation");
-  gDimensionCount = dimensions;
-  gCube.Header.DimensionCount = dimensions;
   gCube.Header.MaxValueCount = kSeparationBenchValues;
-  gCube.DimensionNames.ReDim(1, dimensions);
-  gCube.DimensionDataTypes.ReDim(1, dimensions);
-  gCube.DimensionValueCounts.ReDim(1, dimensions);
-  gCube.ValueLabels.ReDim(1, kSeparationBenchValues, 1, dimensions);
-  gCube.RecordValueNumbers.ReDim(1, records, 1, dimensions);
+  addBenchDimensions(records, dimensions, kSeparationBenchValues, "Value ",
+                     [](int32_t r, int16_t d) { return int32_t((r - 1) / (d + 1)) % kSeparationBenchValues + 1; });
   gCube.DimenRecordCounts.ReDim(1, kSeparationBenchValues, 1, dimensions);
   gCube.DimenActiveRecordCounts.ReDim(1, kSeparationBenchValues, 1, dimensions);
-  gCube.Separations.ReDim(1, dimensions);
-  for (int16_t d = 1; d <= dimensions; ++d) {
-    gCube.DimensionNames(d) = "Dimension " + std::to_string(d);
-    gCube.DimensionValueCounts(d) = kSeparationBenchValues;
-    for (int16_t v = 1; v <= kSeparationBenchValues; ++v) gCube.ValueLabels(v, d) = "Value " + std::to_string(v);
-    int32_t* column = gCube.RecordValueNumbers.column(d);
-    for (int32_t r = 0; r < records; ++r) column[r] = (r / (d + 1)) % kSeparationBenchValues + 1;
-    SeparationRecord& s = gCube.Separations(d);
-    s.ValueCount = 8;
-    s.SelectedSlot = 1;
-    for (int16_t i = 1; i <= 8; ++i) s.ValueNumbers(i) = i;
-    for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  }
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
   gCube.Header.ActiveSubset = 1;
   gBaseMeasure = 1;
   gFixedMeasure = 2;
