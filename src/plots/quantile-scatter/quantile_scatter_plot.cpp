@@ -8,8 +8,6 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "platform/runtime/format.h"
-#include "plots/cell/cell_data_layers.h"
 #include "plots/cell/cell_grid_scales.h"
 #include "plots/quantile-scatter/marginal_panels.h"
 #include "plots/quantile/quantile_settings.h"
