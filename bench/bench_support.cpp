@@ -20,6 +20,17 @@ BenchPicture::BenchPicture(float width, float height) {
   picture.Move(0, 0, int(width), int(height));
 }
 
+void timePictureDrawing(benchmark::State& state, PictureBox& picture, bool (*draw)(DrawingTarget&),
+                        const char* failure) {
+  for (auto _ : state) {
+    if (!draw(picture)) {
+      state.SkipWithError(failure);
+      break;
+    }
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+}
+
 void timeMetafileExport(benchmark::State& state, int16_t window, std::function<void(DrawingTarget&)> draw,
                         float* width, float* height, const char* fileName) {
   MetafilePlot row;

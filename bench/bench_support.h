@@ -24,6 +24,11 @@ struct BenchPicture {
   BenchPicture(float width, float height);
 };
 
+// Draws on `picture` with `draw` once a round; a drawing that draws nothing ends the run with
+// `failure`.
+void timePictureDrawing(benchmark::State& state, PictureBox& picture, bool (*draw)(DrawingTarget&),
+                        const char* failure = "no plot was drawn");
+
 // Registers window `window`'s plot (drawn by `draw` at the size in `*width` x `*height`), writes
 // it to `fileName` in the temporary folder once a round until the state stops, sets the
 // counter "bytes" to the file's size, and removes the file and the registration. The caller sets

@@ -53,13 +53,7 @@ struct DimArrayBenchSetUp : BenchPicture {
 
 void BM_DimensionArrayOperation(benchmark::State& state) {
   static DimArrayBenchSetUp s;
-  for (auto _ : state) {
-    if (!m034LockedInitForm171(s.picture)) {
-      state.SkipWithError("no array was drawn");
-      break;
-    }
-    benchmark::DoNotOptimize(s.picture.image().constBits());
-  }
+  timePictureDrawing(state, s.picture, &m034LockedInitForm171, "no array was drawn");
   state.counters["records"] = double(gActiveRecordCount);
 }
 BENCHMARK(BM_DimensionArrayOperation)->Unit(benchmark::kMillisecond);

@@ -38,13 +38,7 @@ void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
   gQSLayout.PicWidth = kQSBenchPictureWidth;
   gQSLayout.PicHeight = kQSBenchPictureHeight;
   m038LockedInitForm194(picture);  // fonts loaded, the arrays at their size
-  for (auto _ : state) {
-    if (!m038LockedInitForm194(picture)) {
-      state.SkipWithError("no plot was drawn");
-      break;
-    }
-    benchmark::DoNotOptimize(picture.image().constBits());
-  }
+  timePictureDrawing(state, picture, &m038LockedInitForm194);
 }
 
 void BM_QuantileScatterPlotOn10M(benchmark::State& state) { runQuantileScatterBench(state, 0); }

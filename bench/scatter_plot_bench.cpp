@@ -52,13 +52,7 @@ ScatterSetUp& setUp() {
 void BM_ScatterPlotOperation(benchmark::State& state) {
   ScatterSetUp& s = setUp();
   const uint64_t before = largeBlockCounts().fromSystem;
-  for (auto _ : state) {
-    if (!m008LockedInitForm024(s.picture)) {
-      state.SkipWithError("no plot was drawn");
-      break;
-    }
-    benchmark::DoNotOptimize(s.picture.image().constBits());
-  }
+  timePictureDrawing(state, s.picture, &m008LockedInitForm024);
   state.counters["points"] = double(gPlotPointCount);
   // Large blocks asked of the system by the redraws after the first: none is the goal.
   state.counters["new_blocks"] = double(largeBlockCounts().fromSystem - before);

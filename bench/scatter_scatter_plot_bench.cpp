@@ -62,13 +62,7 @@ void BM_ScatterScatterPlotOn10M(benchmark::State& state) {
   gTwipsPerPixel = 15.0f;
   makeScatterScatterCube(n);
   m041LockedInitForm193(picture);  // fonts loaded, the arrays at their size
-  for (auto _ : state) {
-    if (!m041LockedInitForm193(picture)) {
-      state.SkipWithError("no plot was drawn");
-      break;
-    }
-    benchmark::DoNotOptimize(picture.image().constBits());
-  }
+  timePictureDrawing(state, picture, &m041LockedInitForm193);
 }
 BENCHMARK(BM_ScatterScatterPlotOn10M)->Unit(benchmark::kMillisecond)->Iterations(2);
 
