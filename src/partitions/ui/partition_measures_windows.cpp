@@ -268,7 +268,9 @@ void m043ShowPartsColorList(ListGrid& list, int16_t mode) {
     list.setRowBackColor(i - 1, i == count ? kPartsListGrey : gPartColors(i));
   }
   list.setColWidth(0, 255);
+  // An empty header keeps the colours level with the rows of the parts list beside it.
   list.setColHeaderText(0, "");
+  list.setColumnHeaders(true);
   list.setLocked(true);
 }
 
