@@ -71,6 +71,7 @@ void Form116::Form_Resize() {
     if (width < 400 || height < 60) return;
     List1->Move(List1->Left(), kW116ListTop, width - 315, height);
     List2->setHeight(height);
+    MessageBar->setWidth(width);
     StatusBar->setWidth(width);
     Text1->setWidth(width);
     HelpButton->setLeft(width + 60 - 375);
