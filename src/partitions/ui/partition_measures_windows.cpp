@@ -201,6 +201,7 @@ void m043InitForm109() {
 void m043LockedInitForm109(DrawingTarget& target) {
   gCurrentProcName = "m043LockedInitForm109";
   gCancelRequested = 0;
+  gDiagramDrawStopped = false;
   m001SetProcessingTitle(" Draw Scatter Plot");
   target.Cls();
   m043DrawPlotFrame(target);
@@ -222,7 +223,10 @@ void m043LockedInitForm109(DrawingTarget& target) {
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);
-  if (gCancelRequested == 1) return;
+  if (gCancelRequested == 1) {
+    gDiagramDrawStopped = true;
+    return;
+  }
   m008DrawCentredText(target, gPlotMargin, 0, vbFormat(gPlotPointCount, "#,###,###,##0") + " data points", 0);
   m008DrawTitles(target, 0);
   if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);

@@ -195,7 +195,7 @@ void Form196::List1_Click() {
 
 void Form196::RemoveButton_Click() {
   runHandler(this, "Remove Button", [&] {
-    m001CloseHelpWindow();
+    m001CloseShellHelp();
     if (gShowDimensionDependencies == nullptr) return;
     // W149 names the dimension after gPartitionDimension, which already holds it.
     gDimensionToRemove = gPartitionDimension;
