@@ -31,10 +31,12 @@
 #include "partitions/ui/form208_diagram_2.h"
 #include "partitions/ui/form209_diagram_3.h"
 #include "partitions/ui/form210_diagram_4.h"
+#include "partitions/ui/form211_size_region.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/text_box.h"
 #include "platform/core/input_codes.h"
+#include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
@@ -254,6 +256,71 @@ TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
   w115.Unload();
+}
+
+TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
+  gCurrentDiagram = 3;
+  auto radii = [] {
+    std::vector<int16_t> r;
+    for (int16_t i = 1; i <= gDiagram3RingCount; ++i) r.push_back(gDiagram3RingSpacings(i));
+    return r;
+  };
+  Form209& w209 = form<Form209>();
+  m045NewRingCount(4);
+  gDiagram3SizingRing = 2;
+  w209.DragPad_Mouse(0, 1, 300);
+  w209.DragPad_Mouse(1, 1, 450);  // 10 pixels to the right
+  w209.DragPad_Mouse(2, 1, 450);
+  EXPECT_EQ(radii(), (std::vector<int16_t>{30, 60, 90, 120}));
+  EXPECT_EQ(gPadDragging, 0);
+  EXPECT_EQ(redraws, 1);
+
+  Form211& w211 = form<Form211>();
+  m045NewRingCount(4);
+  gDiagram3SelectedRegion = 3;
+  m045InitForm211();
+  w211.Pad_Mouse(1, 0, 1, 300, 10);
+  w211.Pad_Mouse(1, 2, 1, 450, 10);
+  EXPECT_EQ(radii(), (std::vector<int16_t>{20, 40, 70, 90}));
+  // A move with no press does nothing; a right-button press starts nothing.
+  w211.Pad_Mouse(1, 0, 2, 300, 10);
+  w211.Pad_Mouse(1, 1, 2, 900, 10);
+  EXPECT_EQ(radii(), (std::vector<int16_t>{20, 40, 70, 90}));
+  w211.Unload();
+
+  gCurrentDiagram = 4;
+  Form210& w210 = form<Form210>();
+  m047NewSectorCount(4);
+  m047InitForm210();
+  w210.DragThree_Mouse(0, 1, 300);
+  w210.DragThree_Mouse(2, 1, 450);
+  EXPECT_NEAR(gDiagram4Rotation, 0.25, 1e-6);
+  EXPECT_EQ(w210.Text2->Text(), "14.3");
+  w210.DragThree_Mouse(0, 1, 0);
+  w210.DragThree_Mouse(2, 1, 90000);
+  EXPECT_FLOAT_EQ(gDiagram4Rotation, 3.141593f);
+  // Previous parts freeze the geometry.
+  gDiagram4NewParts = 0;
+  w210.DragThree_Mouse(0, 1, 0);
+  w210.DragThree_Mouse(2, 1, 300);
+  EXPECT_FLOAT_EQ(gDiagram4Rotation, 3.141593f);
+}
+
+TEST_F(DiagramWindows, ChoosingAKindSwapsTheDiagramWindowAndRedraws) {
+  Form204& w = form<Form204>();
+  gCurrentDiagram = 1;
+  m046InitForm206();
+  w.Pic_Click(3);
+  EXPECT_EQ(gCurrentDiagram, 3);
+  EXPECT_NE(FormRegistry::findType<Form209>(), nullptr);
+  EXPECT_EQ(FormRegistry::findType<Form206>(), nullptr);
+  EXPECT_EQ(redraws, 1);
+  gDiagram3RingSpacings(1) = 15;  // not stored: the rings are saved when their window closes
+  w.Pic_Click(2);
+  EXPECT_EQ(FormRegistry::findType<Form209>(), nullptr);
+  EXPECT_NE(FormRegistry::findType<Form208>(), nullptr);
+  EXPECT_EQ(headerOnDisk().Diagram3RingSpacings(1), 15);
+  EXPECT_EQ(redraws, 2);
 }
 
 }  // namespace

@@ -85,13 +85,13 @@ DiagramKindRefs diagramKindRefs(int16_t kind) {
   }
 }
 
-int32_t partColourSlot(int32_t i) {
+int32_t diagramPartColourSlot(int32_t i) {
   if (gPartColors.IsAllocated() && i >= gPartColors.LBound() && i <= gPartColors.UBound())
     return gPartColors(i);
   return kUnassignedPartColour;
 }
 
-std::string regionNameSlot(int32_t kind, int32_t slot) {
+std::string diagramRegionNameSlot(int32_t kind, int32_t slot) {
   if (gRegionNames.IsAllocated()) return gRegionNames(kind, slot);
   return "Region " + std::to_string(slot);
 }
@@ -102,8 +102,8 @@ void buildPartsListInto(int16_t kind, int16_t n, CubeHeaderRecord& h) {
   const int16_t most = kind == 4 ? 12 : 11;
   n = std::clamp<int16_t>(n, 0, most);
   for (int16_t i = 1; i <= n; ++i) {
-    k.names(i) = regionNameSlot(kind, i);
-    k.colours(i) = partColourSlot(i);
+    k.names(i) = diagramRegionNameSlot(kind, i);
+    k.colours(i) = diagramPartColourSlot(i);
   }
   int16_t count = 0;
   if (kind == 4) {
@@ -113,7 +113,7 @@ void buildPartsListInto(int16_t kind, int16_t n, CubeHeaderRecord& h) {
   } else {
     const int outsideNumber = kind == 3 ? n : n - 1;
     k.names(n + 1) = "Outside Region " + vbFormat(double(outsideNumber), "#0");
-    k.colours(n + 1) = partColourSlot(n + 1);
+    k.colours(n + 1) = diagramPartColourSlot(n + 1);
     k.names(n + 2) = "Unassigned";
     k.colours(n + 2) = kUnassignedPartColour;
     count = int16_t(n + 2);
@@ -127,7 +127,7 @@ void buildPartsListInto(int16_t kind, int16_t n, CubeHeaderRecord& h) {
   }
 }
 
-void setCentre(int16_t kind, float x, float y) {
+void setDiagramCentre(int16_t kind, float x, float y) {
   DiagramKindRefs k = diagramKindRefs(kind);
   if (x > gDataAreaRight) x = gDataAreaRight;
   if (!(x >= gDataAreaLeft)) x = gDataAreaLeft;
@@ -140,7 +140,7 @@ void setCentre(int16_t kind, float x, float y) {
   if (gDataAreaHeight > 0) k.centreY = toSingle((double(y) - gDataAreaTop) / gDataAreaHeight);
 }
 
-void hitGrabbit(int16_t kind, float x, float y) {
+void hitDiagramGrabbit(int16_t kind, float x, float y) {
   DiagramKindRefs k = diagramKindRefs(kind);
   k.dragging = 0;
   const DiagramBoxShape& g = gDiagramShapes.Grabbit;
@@ -152,7 +152,7 @@ void hitGrabbit(int16_t kind, float x, float y) {
   }
 }
 
-void drawData(int16_t kind, DrawingTarget& target) {
+void drawDiagramData(int16_t kind, DrawingTarget& target) {
   DiagramKindRefs k = diagramKindRefs(kind);
   gCurrentProcName = k.drawName;
   gDiagramDrawStopped = false;
@@ -215,24 +215,24 @@ void drawData(int16_t kind, DrawingTarget& target) {
 }
 
 template <typename T>
-T clampNumber(T v, T lo, T hi) {
+T clampDiagramValue(T v, T lo, T hi) {
   return v < lo ? lo : (v > hi ? hi : v);
 }
 
-bool finite(float v) { return std::isfinite(v); }
+bool diagramFinite(float v) { return std::isfinite(v); }
 
-float clampFraction(float v) { return finite(v) ? clampNumber(v, 0.0f, 1.0f) : 0.5f; }
+float clampCentreFraction(float v) { return diagramFinite(v) ? clampDiagramValue(v, 0.0f, 1.0f) : 0.5f; }
 
 // The shared fields of a block, held so that a damaged header cannot index past the lists.
-void loadCommon(DiagramKindRefs k, float cx, float cy, const HeaderArray<int32_t, 13>& counts,
+void loadDiagramCommon(DiagramKindRefs k, float cx, float cy, const HeaderArray<int32_t, 13>& counts,
                 int16_t newParts, int16_t showParts, int16_t selected, int16_t partCount) {
-  k.centreX = clampFraction(cx);
-  k.centreY = clampFraction(cy);
+  k.centreX = clampCentreFraction(cx);
+  k.centreY = clampCentreFraction(cy);
   k.partCount = partCount;
   k.counts = counts;
   k.newParts = newParts == 0 ? 0 : 1;
   k.showParts = showParts == 0 ? 0 : 1;
-  k.selectedRegion = clampNumber<int16_t>(selected, 1, partCount);
+  k.selectedRegion = clampDiagramValue<int16_t>(selected, 1, partCount);
 }
 
 }  // namespace
@@ -245,38 +245,38 @@ void diagramBuildPartsListFor(int16_t kind, int16_t n, CubeHeaderRecord& header)
   buildPartsListInto(kind, n, header);
 }
 
-void m046DrawData(DrawingTarget& target) { drawData(1, target); }
-void m048DrawData(DrawingTarget& target) { drawData(2, target); }
-void m045DrawData(DrawingTarget& target) { drawData(3, target); }
-void m047DrawData(DrawingTarget& target) { drawData(4, target); }
+void m046DrawData(DrawingTarget& target) { drawDiagramData(1, target); }
+void m048DrawData(DrawingTarget& target) { drawDiagramData(2, target); }
+void m045DrawData(DrawingTarget& target) { drawDiagramData(3, target); }
+void m047DrawData(DrawingTarget& target) { drawDiagramData(4, target); }
 
-void m046SetCentre(float x, float y) { setCentre(1, x, y); }
-void m048SetCentre(float x, float y) { setCentre(2, x, y); }
-void m045SetCentre(float x, float y) { setCentre(3, x, y); }
-void m047SetCentre(float x, float y) { setCentre(4, x, y); }
+void m046SetCentre(float x, float y) { setDiagramCentre(1, x, y); }
+void m048SetCentre(float x, float y) { setDiagramCentre(2, x, y); }
+void m045SetCentre(float x, float y) { setDiagramCentre(3, x, y); }
+void m047SetCentre(float x, float y) { setDiagramCentre(4, x, y); }
 
-void m046HitGrabbit(float x, float y) { hitGrabbit(1, x, y); }
-void m048HitGrabbit(float x, float y) { hitGrabbit(2, x, y); }
-void m045HitGrabbit(float x, float y) { hitGrabbit(3, x, y); }
-void m047HitGrabbit(float x, float y) { hitGrabbit(4, x, y); }
+void m046HitGrabbit(float x, float y) { hitDiagramGrabbit(1, x, y); }
+void m048HitGrabbit(float x, float y) { hitDiagramGrabbit(2, x, y); }
+void m045HitGrabbit(float x, float y) { hitDiagramGrabbit(3, x, y); }
+void m047HitGrabbit(float x, float y) { hitDiagramGrabbit(4, x, y); }
 
 void m046LoadDiagram() {
   gCurrentProcName = "m046LoadDiagram";
   const CubeHeaderRecord& h = gCube.Header;
-  gDiagram1DividerCount = clampNumber<int16_t>(h.Diagram1DividerCount, 2, 11);
-  loadCommon(diagramKindRefs(1), h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartRecordCounts,
+  gDiagram1DividerCount = clampDiagramValue<int16_t>(h.Diagram1DividerCount, 2, 11);
+  loadDiagramCommon(diagramKindRefs(1), h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartRecordCounts,
              h.Diagram1NewParts, h.Diagram1ShowParts, h.Diagram1SelectedRegion,
              int16_t(gDiagram1DividerCount + 2));
   m046SplitDividerCount();
-  gDiagram1Rotation = finite(h.Diagram1Rotation) ? h.Diagram1Rotation : diagramDefaultRotation();
+  gDiagram1Rotation = diagramFinite(h.Diagram1Rotation) ? h.Diagram1Rotation : diagramDefaultRotation();
   gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
   gDiagram1Setting846 = float(h.Diagram1Setting846);
   for (int16_t j = 1; j <= 11; ++j)
     gDiagram1DividerSpacings(j) =
-        clampNumber<int16_t>(h.Diagram1DividerSpacings(j), gDiagram1MinSpacing, gDiagram1MaxSpacing);
+        clampDiagramValue<int16_t>(h.Diagram1DividerSpacings(j), gDiagram1MinSpacing, gDiagram1MaxSpacing);
   float c = h.Diagram1Curvature;
-  if (c == 0 || !finite(c)) c = 0.001f;
-  gDiagram1Curvature = clampNumber(c, 0.0003f, 0.003f);
+  if (c == 0 || !diagramFinite(c)) c = 0.001f;
+  gDiagram1Curvature = clampDiagramValue(c, 0.0003f, 0.003f);
   diagram1CurvatureChanged();
   gDiagram1Setting852 = h.Diagram1Setting852;
 }
@@ -284,17 +284,17 @@ void m046LoadDiagram() {
 void m048LoadDiagram() {
   gCurrentProcName = "m048LoadDiagram";
   const CubeHeaderRecord& h = gCube.Header;
-  gDiagram2DividerCount = clampNumber<int16_t>(h.Diagram2DividerCount, 1, 10);
-  loadCommon(diagramKindRefs(2), h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartRecordCounts,
+  gDiagram2DividerCount = clampDiagramValue<int16_t>(h.Diagram2DividerCount, 1, 10);
+  loadDiagramCommon(diagramKindRefs(2), h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartRecordCounts,
              h.Diagram2NewParts, h.Diagram2ShowParts, h.Diagram2SelectedRegion,
              int16_t(gDiagram2DividerCount + 2));
-  gDiagram2Rotation = finite(h.Diagram2Rotation) ? h.Diagram2Rotation : diagramDefaultRotation();
+  gDiagram2Rotation = diagramFinite(h.Diagram2Rotation) ? h.Diagram2Rotation : diagramDefaultRotation();
   gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
-  gDiagram2Spacing = clampNumber<int16_t>(h.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  gDiagram2Spacing = clampDiagramValue<int16_t>(h.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
   for (int16_t j = 1; j <= 11; ++j)
     gDiagram2DividerSpacings(j) =
-        clampNumber<int16_t>(h.Diagram2DividerSpacings(j), gDiagram2MinSpacing, gDiagram2MaxSpacing);
-  gDiagram2SizingBand = clampNumber<int16_t>(h.Diagram2SizingBand, 1, gDiagram2DividerCount);
+        clampDiagramValue<int16_t>(h.Diagram2DividerSpacings(j), gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  gDiagram2SizingBand = clampDiagramValue<int16_t>(h.Diagram2SizingBand, 1, gDiagram2DividerCount);
 }
 
 void m045LoadDiagram() {
@@ -302,9 +302,9 @@ void m045LoadDiagram() {
   CubeHeaderRecord& h = gCube.Header;
   // The ring count reaches the header only with the radii that go with it, so a repaired count
   // is repaired there too.
-  h.Diagram3RingCount = clampNumber<int16_t>(h.Diagram3RingCount, 0, 11);
+  h.Diagram3RingCount = clampDiagramValue<int16_t>(h.Diagram3RingCount, 0, 11);
   gDiagram3RingCount = h.Diagram3RingCount;
-  loadCommon(diagramKindRefs(3), h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartRecordCounts,
+  loadDiagramCommon(diagramKindRefs(3), h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartRecordCounts,
              h.Diagram3NewParts, h.Diagram3ShowParts, h.Diagram3SelectedRegion,
              int16_t(gDiagram3RingCount + 2));
   // Each ring at least 5 pixels wider than the one inside it, and every radius within 16 bits.
@@ -320,14 +320,14 @@ void m045LoadDiagram() {
     gDiagram3RingSpacings(i) = int16_t(r);
   }
   gDiagram3SizingRing =
-      clampNumber<int16_t>(h.Diagram3SizingRing, 1, std::max<int16_t>(gDiagram3RingCount, 1));
+      clampDiagramValue<int16_t>(h.Diagram3SizingRing, 1, std::max<int16_t>(gDiagram3RingCount, 1));
 }
 
 void m047LoadDiagram() {
   gCurrentProcName = "m047LoadDiagram";
   CubeHeaderRecord& h = gCube.Header;
-  gDiagram4SectorCount = clampNumber<int16_t>(h.Diagram4SectorCount, 3, 12);
-  loadCommon(diagramKindRefs(4), h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartRecordCounts,
+  gDiagram4SectorCount = clampDiagramValue<int16_t>(h.Diagram4SectorCount, 3, 12);
+  loadDiagramCommon(diagramKindRefs(4), h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartRecordCounts,
              h.Diagram4NewParts, h.Diagram4ShowParts, h.Diagram4SelectedRegion,
              int16_t(gDiagram4SectorCount + 1));
   // The sectors close the circle: angles that do not (or are not all positive) become equal.
@@ -337,7 +337,7 @@ void m047LoadDiagram() {
   bool usable = true;
   for (int16_t i = 1; i <= n; ++i) {
     const float a = h.Diagram4SectorAngles(i);
-    if (!finite(a) || a <= 0) usable = false;
+    if (!diagramFinite(a) || a <= 0) usable = false;
     else sum += a;
   }
   if (!usable || std::fabs(sum - kFullTurn) > 0.001) {
@@ -345,7 +345,7 @@ void m047LoadDiagram() {
     for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = equal;
   }
   for (int16_t i = 1; i <= 11; ++i) gDiagram4SectorAngles(i) = h.Diagram4SectorAngles(i);
-  gDiagram4Rotation = finite(h.Diagram4Rotation) ? h.Diagram4Rotation : 0.0f;
+  gDiagram4Rotation = diagramFinite(h.Diagram4Rotation) ? h.Diagram4Rotation : 0.0f;
   gDiagram4Setting1198 = h.Diagram4Setting1198;
 }
 
@@ -457,8 +457,8 @@ int16_t& diagramDragging(int16_t kind) { return diagramKindRefs(kind).dragging; 
 DiagramPartNames& diagramPartNames(int16_t kind) { return diagramKindRefs(kind).names; }
 DiagramPartColours& diagramPartColors(int16_t kind) { return diagramKindRefs(kind).colours; }
 HeaderArray<int32_t, 13>& diagramPartRecordCounts(int16_t kind) { return diagramKindRefs(kind).counts; }
-void diagramHitGrabbit(int16_t kind, float x, float y) { hitGrabbit(kind, x, y); }
-void diagramSetCentre(int16_t kind, float x, float y) { setCentre(kind, x, y); }
+void diagramHitGrabbit(int16_t kind, float x, float y) { hitDiagramGrabbit(kind, x, y); }
+void diagramSetCentre(int16_t kind, float x, float y) { setDiagramCentre(kind, x, y); }
 void diagramDrawShapes(int16_t kind) { diagramKindRefs(kind).drawShapes(); }
 
 void diagramSaveDiagram(int16_t kind) {

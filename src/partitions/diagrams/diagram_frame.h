@@ -34,6 +34,9 @@ extern VbArray<int16_t> gDiagram1RecordParts, gDiagram2RecordParts, gDiagram3Rec
 extern int16_t gCurrentRegion;
 // Set by a draw that Esc stopped before every point was drawn, cleared by every draw.
 extern bool gDiagramDrawStopped;
+// What W109's bar says after such a draw: its counts leave out the records not reached.
+constexpr const char* kDiagramDrawStoppedText =
+    " Drawing stopped (Esc): the records not reached have no part.";
 
 // Parts lists for n inner regions: names, colours and the part count (working and header).
 void m046BuildPartsList(int16_t n);

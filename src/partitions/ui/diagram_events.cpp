@@ -25,7 +25,7 @@
 
 namespace {
 
-bool knownKind(int16_t kind) { return kind >= 1 && kind <= 4; }
+bool knownDiagramKind(int16_t kind) { return kind >= 1 && kind <= 4; }
 
 Form* diagramWindowOf(int16_t kind) {
   switch (kind) {
@@ -39,7 +39,7 @@ Form* diagramWindowOf(int16_t kind) {
 
 int diagramWindowNumber(int16_t kind) { return kind == 1 ? 206 : 206 + kind; }
 
-std::string upperName(const std::string& s) {
+std::string upperPartName(const std::string& s) {
   std::string u = s;
   for (char& c : u)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
@@ -50,13 +50,13 @@ std::string upperName(const std::string& s) {
 
 void diagramPlotMouseDown(int button, float x, float y) {
   const int16_t kind = gCurrentDiagram;
-  if (!knownKind(kind) || diagramNewParts(kind) == 0 || button != 1) return;
+  if (!knownDiagramKind(kind) || diagramNewParts(kind) == 0 || button != 1) return;
   diagramHitGrabbit(kind, x, y);
 }
 
 void diagramPlotMouseMove(PictureBox& picture, float x, float y) {
   const int16_t kind = gCurrentDiagram;
-  if (knownKind(kind) && diagramDragging(kind) == 1) {
+  if (knownDiagramKind(kind) && diagramDragging(kind) == 1) {
     diagramSetCentre(kind, x, y);
     diagramDrawShapes(kind);
     return;
@@ -67,7 +67,7 @@ void diagramPlotMouseMove(PictureBox& picture, float x, float y) {
 
 void diagramPlotMouseUp(float x, float y, const std::function<void()>& focusRefresh) {
   const int16_t kind = gCurrentDiagram;
-  if (!knownKind(kind)) {
+  if (!knownDiagramKind(kind)) {
     redrawDiagramPlot();
     return;
   }
@@ -82,7 +82,7 @@ void diagramPlotMouseUp(float x, float y, const std::function<void()>& focusRefr
 
 void diagramShowPartsChosen(int index) {
   const int16_t kind = gCurrentDiagram;
-  if (knownKind(kind)) diagramShowParts(kind) = int16_t(index);
+  if (knownDiagramKind(kind)) diagramShowParts(kind) = int16_t(index);
   redrawDiagramPlot();
 }
 
@@ -117,7 +117,7 @@ void showCurrentDiagramWindow() {
 }
 
 void diagramKindChosen(int16_t kind, const std::function<void()>& reopenW204) {
-  if (!knownKind(kind)) return;
+  if (!knownDiagramKind(kind)) return;
   closeCurrentDiagramWindow();
   gCurrentDiagram = kind;
   if (kind == 3) m045LoadDiagram();
@@ -129,7 +129,7 @@ void diagramKindChosen(int16_t kind, const std::function<void()>& reopenW204) {
 
 void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRow) {
   const int16_t kind = gCurrentDiagram;
-  if (r <= 0 || !knownKind(kind)) return;
+  if (r <= 0 || !knownDiagramKind(kind)) return;
   int16_t& selected = diagramSelectedRegion(kind);
   const int count = diagramPartCount(kind);
   selected = int16_t(std::min(r, 13));
@@ -184,7 +184,7 @@ bool diagramRenamePart(const std::string& typed, std::string& message, bool& war
   gCurrentProcName = "diagramRenamePart";
   warning = false;
   const int16_t kind = gCurrentDiagram;
-  if (!knownKind(kind)) return false;
+  if (!knownDiagramKind(kind)) return false;
   const std::string name = Trim(typed);
   // An empty name would leave a value without a label in the new dimension.
   if (name.empty()) {
@@ -196,10 +196,10 @@ bool diagramRenamePart(const std::string& typed, std::string& message, bool& war
   const int16_t count = std::clamp<int16_t>(diagramPartCount(kind), 1, 13);
   const int16_t part = gCurrentRegion;
   if (part < 1 || part > count) return false;
-  const std::string upper = upperName(name);
+  const std::string upper = upperPartName(name);
   for (int16_t p = 1; p <= count; ++p) {
     if (p == part) continue;
-    if (upperName(Trim(names(p))) == upper) {
+    if (upperPartName(Trim(names(p))) == upper) {
       warning = true;
       message = " This name already in use";
       return false;

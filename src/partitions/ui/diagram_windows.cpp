@@ -24,15 +24,15 @@
 
 namespace {
 
-int twipsOf(float v) { return int(std::lround(std::clamp(double(v), -2.0e9, 2.0e9))); }
+int diagramShapeTwips(float v) { return int(std::lround(std::clamp(double(v), -2.0e9, 2.0e9))); }
 
-void applyBox(ShapeControl* control, const DiagramBoxShape& b) {
+void applyDiagramBox(ShapeControl* control, const DiagramBoxShape& b) {
   if (!control) return;
-  if (b.Visible) control->Move(twipsOf(b.Left), twipsOf(b.Top), twipsOf(b.Width), twipsOf(b.Height));
+  if (b.Visible) control->Move(diagramShapeTwips(b.Left), diagramShapeTwips(b.Top), diagramShapeTwips(b.Width), diagramShapeTwips(b.Height));
   control->setVisible(b.Visible);
 }
 
-void applyLine(LineControl* control, const DiagramLineShape& l) {
+void applyDiagramLine(LineControl* control, const DiagramLineShape& l) {
   if (!control) return;
   if (l.Visible) {
     control->setPoints(l.X1, l.Y1, l.X2, l.Y2);
@@ -47,13 +47,13 @@ void applyDiagramShapesToW109() {
   Form109* w = FormRegistry::findType<Form109>();
   if (!w) return;
   const DiagramShapes& s = gDiagramShapes;
-  applyBox(w->Grabbit.get(), s.Grabbit);
-  applyLine(w->LineX.get(), s.LineX);
-  applyLine(w->HorLine.get(), s.HorLine);
-  applyLine(w->VerLine.get(), s.VerLine);
-  for (size_t i = 0; i < s.Divs.size(); ++i) applyLine(w->Div[i].get(), s.Divs[i]);
-  for (size_t i = 0; i < s.Circles.size(); ++i) applyBox(w->Circle[i].get(), s.Circles[i]);
-  for (size_t i = 0; i < s.CirclesB.size(); ++i) applyBox(w->CircleB[i].get(), s.CirclesB[i]);
+  applyDiagramBox(w->Grabbit.get(), s.Grabbit);
+  applyDiagramLine(w->LineX.get(), s.LineX);
+  applyDiagramLine(w->HorLine.get(), s.HorLine);
+  applyDiagramLine(w->VerLine.get(), s.VerLine);
+  for (size_t i = 0; i < s.Divs.size(); ++i) applyDiagramLine(w->Div[i].get(), s.Divs[i]);
+  for (size_t i = 0; i < s.Circles.size(); ++i) applyDiagramBox(w->Circle[i].get(), s.Circles[i]);
+  for (size_t i = 0; i < s.CirclesB.size(); ++i) applyDiagramBox(w->CircleB[i].get(), s.CirclesB[i]);
 }
 
 void selectW204PartRow(int16_t part) {
