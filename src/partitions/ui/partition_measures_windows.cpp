@@ -394,6 +394,8 @@ bool m043AddPartitionDimension(std::string& message) {
   addPartsDimensionInMemory(regions, names, *parts, counts, gNewDimensionName, diagramPartNames(kind)(count));
   gSeparationDimension = gDimensionCount;
   gCube.Header.SeparationDimension = gDimensionCount;
+  // The separation's working copies follow the new dimension, which separates nothing yet.
+  runDimensionSettingsHooks(gCube);
   writeCubeWithPartitionProgress();
   return true;
 }
