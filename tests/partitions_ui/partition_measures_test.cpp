@@ -317,4 +317,27 @@ TEST_F(PartitionMeasuresSV, W109RedrawStoresTheCountsItDrew) {
   EXPECT_EQ(w.MessageBar->Caption(), "");
 }
 
+// The colour column: all parts with the last grey, or all but the last one or two, each in its
+// table colour.
+TEST_F(PartitionMeasuresSV, ColourColumnModes) {
+  gCurrentDiagram = 3;
+  m045BuildPartsList(3);  // 3 rings, the outside part, "Unassigned": 5 parts
+  ASSERT_EQ(gDiagram3PartCount, 5);
+  struct Case {
+    int16_t mode;
+    int rows;
+    bool lastGrey;
+  };
+  for (const Case& c : {Case{0, 5, true}, Case{1, 4, false}, Case{2, 3, false}, Case{7, 0, false}}) {
+    SCOPED_TRACE(c.mode);
+    ListGrid& list = *form<Form204>().List2;
+    m043ShowPartsColorList(list, c.mode);
+    ASSERT_EQ(list.ListCount(), c.rows);
+    for (int row = 0; row < c.rows; ++row) {
+      const bool grey = c.lastGrey && row == c.rows - 1;
+      EXPECT_EQ(list.RowBackColor(row), grey ? 0xC0C0C0 : gPartColors(row + 1)) << row;
+    }
+  }
+}
+
 }  // namespace
