@@ -26,6 +26,7 @@
 #include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/partition_plots.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -36,7 +37,6 @@
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
-#include "plots/cell/plot_frame_labels.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -213,26 +213,13 @@ void m043LockedInitForm109(DrawingTarget& target) {
       showWarning(*w->MessageBar, " Subset is EMPTY: it contains no records.");
     return;
   }
-  if (gBaseVertical == 1) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  choosePartitionAxes();
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {
     gDiagramDrawStopped = true;
     return;
   }
-  m008DrawCentredText(target, gPlotMargin, 0, vbFormat(gPlotPointCount, "#,###,###,##0") + " data points", 0);
-  m008DrawTitles(target, 0);
-  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
-  m009SetForeColor(target, 0);
-  m008DrawScales(target, 0);
-  gSymbolRadius = partitionSymbolRadius(gScatterSymbolSize);
+  drawPartitionPlotLabels(target);
   drawDiagramPoints(gCurrentDiagram, target);
 }
 
