@@ -10,6 +10,8 @@
 //   and the three passes (goals 1 s on 2,000,000 records, 5 s on 10,000,000 with 1,000 values).
 // - PartsAddDimension: the 13 parts of a divider diagram made a new dimension of 10,000,000
 //   records beside 4 dimensions (goal 1.5 s).
+// - CurrentPartitionDraw: W109's drawing after its frame on 2,000,000 records: the points of the
+//   active records and each drawn in the part of 12 sectors it falls in, new parts (goal 1 s).
 // Run one at a time on a loaded machine: --benchmark_filter=PartitionAddDimension
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,10 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "import/import_arrays.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/diagrams/sectors.h"
+#include "partitions/partition_defaults.h"
 #include "partitions/partition_dimension.h"
 #include "partitions/partition_operations.h"
 #include "partitions/partition_plot.h"
@@ -204,8 +210,70 @@ void PartsAddDimension(benchmark::State& state) {
   state.counters["records"] = double(records);
 }
 
+void CurrentPartitionDraw(benchmark::State& state) {
+  constexpr int32_t records = 2000000;
+  gdi::installQtGdiServices();
+  buildPartitionBenchCube(records, 1000);
+  // A second measure, so that the points spread over the plane.
+  CubeRecord& c = gCube;
+  c.MeasureValues.ReDimPreserve(1, records, 1, 2);
+  float* across = c.MeasureValues.column(1);
+  float* up = c.MeasureValues.column(2);
+  for (int32_t r = 0; r < records; ++r) {
+    across[r] = float((int64_t(r) * 7919) % 1000);
+    up[r] = float((int64_t(r) * 104729) % 1000);
+  }
+  gMeasureCount = 2;
+  c.Header.MeasureCount = 2;
+  gActiveRecordCount = records;
+  gActiveRecordNumbers.ReDimForOverwrite(1, records);
+  for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
+  gPlotXMeasure = 1;
+  gPlotYMeasure = 2;
+  gPlotXReversed = gPlotYReversed = 0;
+  gPlotXMin = gPlotYMin = 0;
+  gPlotXSpan = gPlotYSpan = 1000;
+  gTwipsPerPixel = 15;
+  gSymbolRadius = 0;
+  gLogAxesEnabled = 0;
+  gCancelRequested = 0;
+  gDataAreaLeft = gDataAreaTop = 600;
+  gDataAreaWidth = gDataAreaHeight = 13800;
+  gDataAreaRight = gDataAreaBottom = 14400;
+  m043InitPartColors();
+  m043InitRegionNames();
+  m047SetDefaults(c.Header);
+  m047NewSectorCount(12);
+  m047BuildPartsList(12);
+  gCurrentDiagram = 4;
+  gDiagram4NewParts = 1;
+  gDiagram4ShowParts = 1;
+  QWidget host;
+  PictureBox picture(&host);
+  picture.setBorderStyle(0);
+  picture.Move(0, 0, 15000, 15000);
+  for (auto _ : state) {
+    // The points as W109 collects them: every active record with both measures.
+    gPlotPointCount = 0;
+    gPlotRecordNumbers.ReDimForOverwrite(1, records);
+    gPlotXValues.ReDimForOverwrite(1, records);
+    gPlotYValues.ReDimForOverwrite(1, records);
+    for (int32_t j = 1; j <= records; ++j) {
+      const int32_t r = gActiveRecordNumbers(j);
+      const int32_t k = ++gPlotPointCount;
+      gPlotRecordNumbers(k) = r;
+      gPlotXValues(k) = across[r - 1];
+      gPlotYValues(k) = up[r - 1];
+    }
+    m047DrawData(picture);
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+  state.counters["records"] = double(records);
+}
+
 }  // namespace
 
+BENCHMARK(CurrentPartitionDraw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PartitionPlotDraw)->Arg(2000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PartsAddDimension)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PartitionPartOperation)->Unit(benchmark::kMillisecond)->Iterations(10);
