@@ -35,6 +35,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
+#include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
@@ -238,6 +239,7 @@ void installWindows() {
   installForm148();
   installMagnificationWindows();
   installSunflowerWindows();
+  installSunflowerSVWindows();
   installMeasuresWindows();
   installPartitionWindows();
   installHelpKey();

@@ -67,6 +67,8 @@
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
+#include "plots/sunflower/ui/form089_double_sunflower_plot.h"
+#include "plots/sunflower/ui/form094_sv_manager.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -248,10 +250,12 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{85, &loadForm<Form085>},
     WindowCatalogueRow{87, &loadForm<Form087>},
     WindowCatalogueRow{88, &loadForm<Form088>},
+    WindowCatalogueRow{89, &loadForm<Form089>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{92, &loadForm<Form092>},
     WindowCatalogueRow{93, &loadForm<Form093>},
+    WindowCatalogueRow{94, &loadForm<Form094>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{98, &loadForm<Form098>},
