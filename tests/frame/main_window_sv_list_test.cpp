@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
   const std::string cubeLine = mainStatusText();
-  for (const char* key : {"SunflowerPlotMatrix", "QuantileScatterPlot"}) {
+  for (const char* key : {"QuantileScatterPlot"}) {
     SCOPED_TRACE(key);
     ASSERT_FALSE(svIsBuilt(key));
     const int loadedBefore = static_cast<int>(FormRegistry::loaded().size());

@@ -1,8 +1,13 @@
 #include "plots/sunflower/ui/sunflower_sv_windows.h"
 
+#include "plots/sunflower/ui/form081_measures.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+#include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 #include "plots/sunflower/ui/form094_sv_manager.h"
+#include "plots/sunflower/ui/form095_sv_manager.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 void installSunflowerSVWindows() {
   installForm089();
@@ -10,4 +15,9 @@ void installSunflowerSVWindows() {
   registerSVProcedure("m020ResizeForm089", [] { m020ResizeForm089(); });
   registerSVProcedure("m017InitForm094", [] { m017InitForm094(); });
   registerSVRedraw("DoubleSunflowerPlot", [] { m020InitForm089(); });
+
+  installForm082();
+  registerSVProcedure("m020InitForm081", [] { m020InitForm081(); });
+  registerSVProcedure("m020InitForm086", [] { m020InitForm086(); });
+  registerSVProcedure("m017InitForm095", [] { m017InitForm095(); });
 }
