@@ -150,8 +150,7 @@ bool m041LockedInitForm193(DrawingTarget& target) {
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount == 0) {
     // An empty subset must not leave the last subset's plot standing as if it were current.
-    gLegendEntryCount = 0;
-    gLegendHeight = 0;
+    m008ForgetLegend();
     m041DrawNullFrame(target);
     ssFont(target, true);
     m009SetForeColor(target, 0);
@@ -383,8 +382,7 @@ void m041DrawStatusBlock(DrawingTarget& t) {
     m018GetSeparationData(gSeparationDimension);
     m008BuildLegend(t, gSeparationDimension, 0);
   } else {
-    gLegendEntryCount = 0;
-    gLegendHeight = 0;
+    m008ForgetLegend();
   }
 
   const float xL = ssQuadrantLeft();
