@@ -16,8 +16,10 @@
 #include "cube/cube_state.h"
 #include "import/default_import.h"
 #include "platform/forms/form_registry.h"
+#include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/sunflower/double_sunflower_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
@@ -39,7 +41,9 @@ protected:
   void SetUp() override {
     folder = (std::filesystem::temp_directory_path() / ("morvane-sunflower-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
+    gdi::installQtGdiServices();  // text measured and drawn as the program does
     gTwipsPerPixel = 15.0f;
+    gEdgeBins = 0;  // lasts for the run: earlier tests may have left it on
     const std::string cube = folder + "/Weather Data.CUBE";
     std::string message;
     ASSERT_EQ(makeCubeFileWithDefaults(kSunflowerWeatherCsv.string(), cube, message), 0) << message;

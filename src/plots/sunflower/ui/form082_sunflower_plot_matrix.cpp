@@ -27,6 +27,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -83,14 +84,7 @@ Form082::Form082()
   Pic2->Move(60, 555, 6840, 450);
   Pic2->setFillStyle(0);
   Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
   BlueBox = form082Frame(Pic1->widget(), 0xFF0000);
   RedBox = form082Frame(Pic1->widget(), 0x0000FF);
 

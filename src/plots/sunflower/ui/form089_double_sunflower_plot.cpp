@@ -25,19 +25,10 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
-std::unique_ptr<ShapeControl> form089Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 bool form089HeaderInside() { return gCube.Header.DoubleSunflowerHeaderInside != 0; }
 }  // namespace
 
@@ -60,16 +51,9 @@ Form089::Form089()
   Pic2->Move(60, 555, 6840, 450);
   Pic2->setFillStyle(0);
   Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  InnerMarker = form089Marker(Pic1->widget(), 0x00FFFF, 3);
-  Marker = form089Marker(Pic1->widget(), 0, 5);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   MetafileButton->Click = [this] { MetafileButton_Click(); };
