@@ -33,6 +33,7 @@
 
 std::function<void()> gForm089LayoutProcedure;
 std::function<void(int16_t)> gForm089OutsideHeaderProcedure;
+std::function<void()> gSunflowerEscNoticesProcedure;
 float gForm089WidthAllowance = 0, gForm089HeightAllowance = 0;
 float gSunflowerPanelWidth = 0, gSunflowerPanelHeight = 0;
 float gLeftPanelLeft = 0, gLeftPanelWidth = 0, gRightPanelLeft = 0, gRightPanelWidth = 0;
@@ -156,6 +157,7 @@ bool doubleSunflowerBrushed() { return gBrushSubset != 0 && gCube.Header.Sunflow
 void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot) {
   const float offset = rightPlot ? gRightPlotOffset : 0.0f;
   m020SetDoubleSunflowerMeasures(rightPlot);
+  if (!rightPlot && gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);

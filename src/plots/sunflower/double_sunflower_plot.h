@@ -20,6 +20,9 @@ class DrawingTarget;
 extern std::function<void()> gForm089LayoutProcedure;
 // Draws the header block on the window's header strip when the header is outside the plot.
 extern std::function<void(int16_t dimension)> gForm089OutsideHeaderProcedure;
+// Shows the main window's Esc notices once the long part of a drawing begins (the binning of the
+// records); the window kit sets it. Unset, nothing is shown.
+extern std::function<void()> gSunflowerEscNoticesProcedure;
 extern float gForm089WidthAllowance, gForm089HeightAllowance;  // twips of the window that are not plot
 constexpr float kForm089MinWidth = 11760, kForm089MinHeight = 7470;
 // W89's and W82's base panel: the picture plus 60 twips all round.

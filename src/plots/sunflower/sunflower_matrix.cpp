@@ -410,6 +410,7 @@ bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
   m001ProcessingDoEvents();
   m020DrawScales(t);
   gSunflowerMatrixMaxDegree = 0;
+  if (gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
   m020DrawCellMatrix(t);
   if (gCancelRequested == 1) return false;
   gSunflowerMaxDegree = gSunflowerMatrixMaxDegree;
