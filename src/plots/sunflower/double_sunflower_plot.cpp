@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
@@ -43,8 +44,13 @@ int16_t gDoubleSunflowerDrawn = 0;
 namespace {
 constexpr float kDoubleSunflowerSqrt3 = 1.7320508f;
 int32_t gDoubleSunflowerDrawnRecordCount = 0;
-// The screen's click state taken before a clipboard export set its own bin grid.
-std::unique_ptr<SunflowerClickCopy> gForm089ScreenCopy;
+// The bin grid a clipboard export computed for its picture size, applied by the drawing of that
+// picture only; the screen's grid is never changed by it.
+struct Form089MetafileGrid {
+  float width = 0, height = 0;  // twips, the picture the grid was computed for
+  int16_t rows = 0, columns = 0;
+};
+std::optional<Form089MetafileGrid> gForm089PendingGrid;
 
 // Twips of the frame around each data area: the outer band left and below, the inner band right
 // and above (half a text line less).
@@ -351,7 +357,12 @@ bool m020LockedInitForm089(DrawingTarget& t) {
   gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
   if (!t.IsMetafile()) return drawDoubleSunflower(t, false);
   // The screen's drawing answers later clicks: the metafile gives its geometry back.
-  SunflowerClickRestore restore(gForm089ScreenCopy ? std::move(gForm089ScreenCopy) : captureSunflowerClickState());
+  SunflowerClickRestore restore(captureSunflowerClickState());
+  if (gForm089PendingGrid && gForm089PendingGrid->width == gPlotWidth && gForm089PendingGrid->height == gPlotHeight) {
+    gBinRows = gForm089PendingGrid->rows;
+    gBinColumns = gForm089PendingGrid->columns;
+  }
+  gForm089PendingGrid.reset();
   if (gActiveRecordCount == 0) return false;
   return drawDoubleSunflower(t, true);
 }
@@ -395,8 +406,9 @@ void m020ComputeForm089MetafileGeometry(float& width, float& height) {
 }
 
 void m020PrepareForm089ClipboardExport() {
-  gForm089ScreenCopy = captureSunflowerClickState();
+  SunflowerClickRestore restore(captureSunflowerClickState());
   m020ComputeForm089MetafileGeometry(gMetafileWidth, gMetafileHeight);
+  gForm089PendingGrid = Form089MetafileGrid{gMetafileWidth, gMetafileHeight, gBinRows, gBinColumns};
 }
 
 bool m020ClickIsRightPlot(float x) { return x > gRightPlotOffset; }

@@ -55,8 +55,8 @@ bool m020LockedInitForm089(DrawingTarget& target);
 // lattice that fits the plot (header rows included when the header is inside), never smaller
 // than the picture on the screen. Sets the bin grid that the metafile drawing uses.
 void m020ComputeForm089MetafileGeometry(float& width, float& height);
-// The clipboard export's step before the drawing: keeps the screen's click state for the drawing
-// to give back, then sets the metafile's geometry on gMetafileWidth/Height.
+// The clipboard export's step before the drawing: sizes gMetafileWidth/Height by the geometry
+// above and keeps the bin grid for the drawing of that picture, leaving the screen's as it was.
 void m020PrepareForm089ClipboardExport();
 
 // Which plot a click at x belongs to: the right one strictly beyond gRightPlotOffset.
