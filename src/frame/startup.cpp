@@ -38,6 +38,7 @@
 #include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
+#include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form113_select_measures.h"
@@ -231,6 +232,7 @@ void installWindows() {
   installZSpaceWindows();
   installMatrixWindows();
   installScatterScatterWindows();
+  installQuantileScatterWindows();
   installQuantileWindows();
   installForm174();
   installForm017();

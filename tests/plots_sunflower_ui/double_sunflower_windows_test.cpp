@@ -278,7 +278,7 @@ TEST_F(DoubleSunflowerWindows, ExportThenClick) {
   gMetafileBaseWidth = 1.5f * w.Pic1->ScaleWidth();
   m019ComputeMetafileSize();
   m019MetafileToClipboard(89);
-  gdi::installQtGdiServices();
+  gdi::setClipboardSink(nullptr);  // the window tests run without the platform's services
   EXPECT_EQ(gMetafileExportFailure, "");
   EXPECT_GT(clipboard.placed.size(), 1000u);
   EXPECT_EQ(w.Width(), windowWidth);

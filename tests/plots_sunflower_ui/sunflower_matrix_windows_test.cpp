@@ -200,7 +200,7 @@ TEST_F(SunflowerMatrixWindows, ExportThenClick) {
   gMetafileBaseWidth = 1.5f * w.Pic1->ScaleWidth();
   m019ComputeMetafileSize();
   m019MetafileToClipboard(82);
-  gdi::installQtGdiServices();
+  gdi::setClipboardSink(nullptr);  // the window tests run without the platform's services
   EXPECT_EQ(gMetafileExportFailure, "");
   EXPECT_GT(clipboard.placed.size(), 1000u);
   EXPECT_EQ(w.Width(), width);

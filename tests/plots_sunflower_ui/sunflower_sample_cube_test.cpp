@@ -57,6 +57,10 @@ protected:
     installSunflowerSVWindows();
   }
   void TearDown() override {
+    // The other window tests measure text without the platform's services.
+    gdi::setTextMeasurer(nullptr);
+    gdi::setClipboardSink(nullptr);
+    gdi::setDisplayMetricsSource({});
     for (int n : {35, 82, 89})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     FormRegistry::collectGarbage();

@@ -64,6 +64,8 @@
 #include "plots/magnify/ui/form100_magnification_svm.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
 #include "plots/magnify/ui/form166_defined_range.h"
+#include "plots/sunflower/ui/form077_sunflower_display.h"
+#include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
@@ -121,6 +123,9 @@
 #include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/scatter-scatter/ui/form191_sv_manager.h"
 #include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
+#include "plots/quantile-scatter/ui/form183_sv_manager.h"
+#include "plots/quantile-scatter/ui/form188_quantile_scatter_plot.h"
+#include "plots/quantile-scatter/ui/form194_quantile_scatter_plot.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
@@ -247,8 +252,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{76, &loadForm<Form076>},
+    WindowCatalogueRow{77, &loadForm<Form077>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
+    WindowCatalogueRow{80, &loadForm<Form080>},
     WindowCatalogueRow{81, &loadForm<Form081>},
     WindowCatalogueRow{82, &loadForm<Form082>},
     WindowCatalogueRow{83, &loadForm<Form083>},
@@ -336,15 +343,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{179, &loadForm<Form179>},
     WindowCatalogueRow{181, &loadForm<Form181>},
     WindowCatalogueRow{182, &loadForm<Form182>},
+    WindowCatalogueRow{183, &loadForm<Form183>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{186, &loadForm<Form186>},
     WindowCatalogueRow{187, &loadForm<Form187>},
+    WindowCatalogueRow{188, &loadForm<Form188>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{193, &loadForm<Form193>},
+    WindowCatalogueRow{194, &loadForm<Form194>},
     WindowCatalogueRow{195, &loadForm<Form195>},
     WindowCatalogueRow{196, &loadForm<Form196>},
     WindowCatalogueRow{197, &loadForm<Form197>},
