@@ -32,6 +32,8 @@
 #include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
 #include "partitions/ui/partition_windows.h"
+#include "partitions/ui/diagram_windows.h"
+#include "partitions/ui/partition_measures_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
@@ -244,6 +246,8 @@ void installWindows() {
   installSunflowerSVWindows();
   installMeasuresWindows();
   installPartitionWindows();
+  installPartitionMeasuresWindows();
+  installDiagramWindows();
   installHelpKey();
 }
 

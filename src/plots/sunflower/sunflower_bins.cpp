@@ -27,9 +27,6 @@ int16_t gEdgeBins = 0;
 int16_t gFractionalFirstPetal = 0;
 int16_t gShowHexagonBoundaries = 0;
 int16_t gSunflowerShowBrushed = 1;
-float gPlotFrameLeft = 0, gPlotFrameTop = 0, gPlotFrameRight = 0, gPlotFrameBottom = 0, gPlotFrameWidth = 0,
-      gPlotFrameHeight = 0;
-float gPlotTextHeight = 0;
 float gSunflowerLegendTop = 0;
 SunflowerLattice gLatticeA, gLatticeB;
 std::vector<int32_t> gBinEntryRecords, gBinEntryNext;

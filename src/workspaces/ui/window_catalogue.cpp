@@ -86,8 +86,22 @@
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
 #include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form186_acknowledge.h"
+#include "partitions/ui/form109_current_partition.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form141_partition_measures.h"
+#include "partitions/ui/form200_current_partition.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/form115_size_region.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
+#include "partitions/ui/form211_size_region.h"
+#include "partitions/ui/form212_size_region.h"
+#include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_windows.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -284,10 +298,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{106, &loadForm<Form106>},
     WindowCatalogueRow{107, &loadForm<Form107>},
     WindowCatalogueRow{108, &loadForm<Form108>},
+    WindowCatalogueRow{109, &loadForm<Form109>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{113, &loadForm<Form113>},
     WindowCatalogueRow{114, &loadForm<Form114>},
+    WindowCatalogueRow{115, &loadForm<Form115>},
+    WindowCatalogueRow{116, &loadForm<Form116>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
@@ -307,6 +324,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{137, &loadForm<Form137>},
     WindowCatalogueRow{138, &loadForm<Form138>},
     WindowCatalogueRow{140, &loadForm<Form140>},
+    WindowCatalogueRow{141, &loadForm<Form141>},
+    WindowCatalogueRow{142, &loadForm<Form142>},
     WindowCatalogueRow{144, &loadForm<Form144>},
     WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
@@ -360,8 +379,18 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{197, &loadForm<Form197>},
     WindowCatalogueRow{198, &loadForm<Form198>},
     WindowCatalogueRow{199, &loadForm<Form199>},
+    WindowCatalogueRow{200, &loadForm<Form200>},
+    WindowCatalogueRow{201, &loadForm<Form201>},
     WindowCatalogueRow{202, &loadForm<Form202>},
     WindowCatalogueRow{203, &loadForm<Form203>},
+    WindowCatalogueRow{204, &loadForm<Form204>},
+    WindowCatalogueRow{206, &loadForm<Form206>},
+    WindowCatalogueRow{208, &loadForm<Form208>},
+    WindowCatalogueRow{209, &loadForm<Form209>},
+    WindowCatalogueRow{210, &loadForm<Form210>},
+    WindowCatalogueRow{211, &loadForm<Form211>},
+    WindowCatalogueRow{212, &loadForm<Form212>},
+    WindowCatalogueRow{213, &loadForm<Form213>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 
