@@ -37,6 +37,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
+#include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
@@ -244,6 +245,7 @@ void installWindows() {
   installForm205();
   installMagnificationWindows();
   installSunflowerWindows();
+  installSunflowerSVWindows();
   installMeasuresWindows();
   installPartitionWindows();
   installPartitionMeasuresWindows();
