@@ -37,6 +37,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
+#include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
@@ -46,6 +47,7 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -240,8 +242,10 @@ void installWindows() {
   installForm181();
   installForm113();
   installForm148();
+  installForm205();
   installMagnificationWindows();
   installSunflowerWindows();
+  installSunflowerSVWindows();
   installMeasuresWindows();
   installPartitionWindows();
   installPartitionMeasuresWindows();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QUrl>
+#include <string>
+#include <vector>
 
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -119,7 +121,11 @@ TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
   const std::string cubeLine = mainStatusText();
-  for (const char* key : {"SunflowerPlotMatrix", "DoubleSunflowerPlot"}) {
+  // Every SV of the catalogue that is not built (none is left once the last workspace came in).
+  std::vector<std::string> unbuilt;
+  for (int16_t i = 1; i <= gSVCount; ++i)
+    if (!svIsBuilt(gSVKeys(i))) unbuilt.push_back(gSVKeys(i));
+  for (const std::string& key : unbuilt) {
     SCOPED_TRACE(key);
     ASSERT_FALSE(svIsBuilt(key));
     const int loadedBefore = static_cast<int>(FormRegistry::loaded().size());
@@ -134,7 +140,8 @@ TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
     EXPECT_TRUE(w.List1->Enabled());
   }
   // The next SV that can start takes the message away.
-  for (const char* key : {"CreateCube", "SelectCube", "Subsets", "SingleScatterPlot", "QuantileScatterPlot"})
+  for (const char* key : {"CreateCube", "SelectCube", "Subsets", "SingleScatterPlot", "QuantileScatterPlot",
+                          "DoubleSunflowerPlot", "SunflowerPlotMatrix"})
     EXPECT_TRUE(svIsBuilt(key)) << key;
   w.List1->setListIndex(svCatalogueRow("Subsets") - 1);
   EXPECT_EQ(gCurrentSVName, "Subsets");

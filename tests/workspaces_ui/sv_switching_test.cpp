@@ -152,15 +152,24 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
   EXPECT_EQ(gControl.WindowLeft(76), storedLeft);  // only the notice was closed
 }
 
-// A start that bypasses the SV list's refusal still says so in the message bar and leaves the
-// cube line alone.
-TEST_F(SVWindowsTest, AnSVNotBuiltYetStartsEmptyAndSaysSo) {
+// The sunflower SVs that said "not available yet" until their windows were built start now:
+// their windows are shown, no message is left, the cube line is kept.
+TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
-  switchTo("SunflowerPlotMatrix");
-  EXPECT_EQ(gCurrentSVName, "SunflowerPlotMatrix");
-  EXPECT_EQ(mainMessageText(), " Sunflower Plot Matrix SV: this workspace is not available yet");
-  EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
+  struct SunflowerStart {
+    const char* key;
+    std::vector<int> windows;
+  };
+  const SunflowerStart starts[] = {{"SunflowerPlotMatrix", {95, 81, 82}}, {"DoubleSunflowerPlot", {94, 89}}};
+  for (const SunflowerStart& start : starts) {
+    SCOPED_TRACE(start.key);
+    switchTo(start.key);
+    EXPECT_EQ(gCurrentSVName, start.key);
+    EXPECT_EQ(mainMessageText(), "");
+    for (int n : start.windows) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
+    EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
+  }
   gCubeFilePath.clear();
 }
 

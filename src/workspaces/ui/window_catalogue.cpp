@@ -69,6 +69,12 @@
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
+#include "plots/sunflower/ui/form089_double_sunflower_plot.h"
+#include "plots/sunflower/ui/form094_sv_manager.h"
+#include "plots/sunflower/ui/form081_measures.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+#include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
+#include "plots/sunflower/ui/form095_sv_manager.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -104,6 +110,7 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -264,15 +271,21 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{80, &loadForm<Form080>},
+    WindowCatalogueRow{81, &loadForm<Form081>},
+    WindowCatalogueRow{82, &loadForm<Form082>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{84, &loadForm<Form084>},
     WindowCatalogueRow{85, &loadForm<Form085>},
+    WindowCatalogueRow{86, &loadForm<Form086>},
     WindowCatalogueRow{87, &loadForm<Form087>},
     WindowCatalogueRow{88, &loadForm<Form088>},
+    WindowCatalogueRow{89, &loadForm<Form089>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{92, &loadForm<Form092>},
     WindowCatalogueRow{93, &loadForm<Form093>},
+    WindowCatalogueRow{94, &loadForm<Form094>},
+    WindowCatalogueRow{95, &loadForm<Form095>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{98, &loadForm<Form098>},
@@ -372,6 +385,7 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{202, &loadForm<Form202>},
     WindowCatalogueRow{203, &loadForm<Form203>},
     WindowCatalogueRow{204, &loadForm<Form204>},
+    WindowCatalogueRow{205, &loadForm<Form205>},
     WindowCatalogueRow{206, &loadForm<Form206>},
     WindowCatalogueRow{208, &loadForm<Form208>},
     WindowCatalogueRow{209, &loadForm<Form209>},
