@@ -6,6 +6,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace sv_test {
 namespace {
@@ -152,8 +153,15 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
   EXPECT_EQ(gControl.WindowLeft(76), storedLeft);  // only the notice was closed
 }
 
-// The sunflower SVs that said "not available yet" until their windows were built start now:
-// their windows are shown, no message is left, the cube line is kept.
+// A start skips a window that the catalogue cannot load, so a layout row naming one would leave
+// a hole in the SV unnoticed: every window of every layout must be loadable.
+TEST_F(SVWindowsTest, EveryLayoutWindowCanBeLoaded) {
+  for (const SVLayoutTable& layout : svLayoutTables())
+    for (const SVWindowSlot& entry : layout.windows)
+      EXPECT_TRUE(windowIsBuilt(entry.window)) << layout.svKey << ": W" << entry.window;
+}
+
+// The last SVs to be built start with their windows shown, no message left, the cube line kept.
 TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
