@@ -455,6 +455,26 @@ TEST_F(QuantileScatterWindows, W188DrawnBeforeW194IsLaidOutOnItsOwnPicture) {
   EXPECT_EQ(gProcessingOperation, opInitForm194);
 }
 
+// W194's Metafile button, placed beside Help in the NE panel, offers W188's drawing for export at
+// W194's picture size.
+TEST_F(QuantileScatterWindows, W194sMetafileButtonExportsTheFixedCopy) {
+  Form194& w = shownW194();
+  m038InitForm194();
+  EXPECT_EQ(w.MetafileButton->Left(), w.HelpButton->Left() + 375 + 120);
+  EXPECT_EQ(w.MetafileButton->Top(), w.HelpButton->Top());
+  EXPECT_LE(w.MetafileButton->Left() + w.MetafileButton->Width(), w.Pic1->ScaleWidth());
+  int16_t offered = 0;
+  ModalDriver::script(88, [&](Form& dialog) {
+    offered = gMetafileWindowNumber;
+    dialog.Unload();
+  });
+  w.MetafileButton->click();
+  EXPECT_EQ(offered, 188);
+  EXPECT_EQ(gMetafileDrawWindowNumber, 188);
+  EXPECT_FLOAT_EQ(gOnScreenPlotWidth, float(w.Pic1->ScaleWidth()));
+  EXPECT_FALSE(FormRegistry::isLoaded(88));
+}
+
 TEST_F(QuantileScatterWindows, TheMetafileOfW188IsReadBack) {
   { int16_t active = gCube.Header.ActiveSubset; m013BuildRecordNoArrayDirect(active); }
   gMetafileWidth = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/ui/form088_create_metafile.h"
 #include "plots/scatter/separation_legend.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -33,10 +34,12 @@ Form194::Form194()
   Pic1->setFont(boldFont("Arial", 8.4));
   RefreshButton = newButton(Pic1->widget(), "", "R", 4500, 840, 375);
   HelpButton = newButton(Pic1->widget(), "", "?", 4980, 840, 375);
+  MetafileButton = newButton(Pic1->widget(), "", "&Metafile", 5475, 840, 975);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -62,6 +65,13 @@ void Form194::RefreshButton_Click() {
 
 void Form194::HelpButton_Click() { m001ShowHelpWindow(194, Caption()); }
 
+void Form194::MetafileButton_Click() {
+  runHandler(this, "Metafile Button", helpWindowToUnload(), [&] {
+    m001CloseHelpWindow2();
+    m019OpenMetafileWindow(188, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+  });
+}
+
 void Form194::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", helpWindowToUnload(), [&] {
@@ -81,6 +91,7 @@ void m038InitForm194() {
   Form194& w = form<Form194>();
   m001StyleButton7(*w.RefreshButton);
   m001StyleButton6(*w.HelpButton);
+  m001StyleButton5(*w.MetafileButton);
   m001ShowProcessing(opInitForm194);
 }
 
@@ -127,5 +138,6 @@ void installForm194() {
     Form194* w = FormRegistry::findType<Form194>();
     if (!w) return;
     placePlotButtons(*w->RefreshButton, *w->HelpButton, left, top);
+    w->MetafileButton->Move(int(std::lround(left + 2 * (375 + 120))), int(std::lround(top)), 975, 375);
   };
 }

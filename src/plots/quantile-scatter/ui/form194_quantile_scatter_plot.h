@@ -21,10 +21,13 @@ public:
   std::unique_ptr<PictureBox> Pic1;
   std::unique_ptr<PushButton> RefreshButton;  // inside Pic1, placed by every W194 drawing
   std::unique_ptr<PushButton> HelpButton;     // inside Pic1, placed by every W194 drawing
+  // Exports the plot as W188 draws it: the fixed copy is the drawing the metafiles are made of.
+  std::unique_ptr<PushButton> MetafileButton;  // inside Pic1, beside Help
   std::unique_ptr<PushButton> DummyButton;
 
   void RefreshButton_Click();
   void HelpButton_Click();
+  void MetafileButton_Click();
   void Pic1_MouseDown(int button, int shift, float x, float y);
 
 protected:
