@@ -284,8 +284,8 @@ private:
 };
 
 TEST(RecordRoundTrip, BulkPiecesLandInPlaceOnce) {
-  // Four megabytes of numbers behind a short field: with the default block (larger than a piece)
-  // the end of each piece falls a few bytes past what the block holds.
+  // Four megabytes of numbers behind a short field: with the default block (no smaller than a
+  // piece) the end of each piece falls a few bytes past what the block holds.
   VbArray2<int32_t> big(1, 1000, 1, 1000);
   for (size_t i = 0; i < big.Count(); ++i) big.data()[i] = int32_t(i);
   RecordWriter w;
