@@ -19,5 +19,7 @@ void m018LockedBuildDimenActiveRecordCountArray(const int32_t* records, int32_t 
       if (v >= 1 && v <= maxValues) ++counts[v];
     }
   }
-  saveWholeCube();
+  // The counts keep their shape while the cube's dimensions do: a cube of millions of records
+  // need not be written again for them.
+  saveDimenActiveRecordCounts();
 }

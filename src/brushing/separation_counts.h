@@ -6,5 +6,6 @@
 
 // Operation 21: CubeRecord.DimenActiveRecordCounts recounted over the record list, `count` record
 // numbers from `records` (the windows pass gActiveRecordNumbers; a record drawn twice by sampling
-// counts twice; missing and invalid values are not counted), then the cube is written.
+// counts twice; missing and invalid values are not counted), then written to the cube file (in
+// place when their shape is unchanged).
 void m018LockedBuildDimenActiveRecordCountArray(const int32_t* records, int32_t count);

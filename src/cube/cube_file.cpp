@@ -685,8 +685,8 @@ public:
   void write(const uint8_t*, size_t) override {}
 };
 
-// The record before the measure arrays; keep in step with writeCubeRecord.
-void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
+// The record before the active record counts; keep in step with writeCubeRecord.
+void writeCubeRecordUpToActiveCounts(RecordWriter& w, const CubeRecord& c) {
   writeCubeHeader(w, c.Header);
   w.writeString(c.Notes);
   w.writeRecordArray(c.Separations, writeSeparation);
@@ -698,6 +698,11 @@ void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
   w.writeArray(c.DimensionReserved);
   w.writeArray(c.DimensionDataTypes);
   w.writeArray(c.DimenRecordCounts);
+}
+
+// The record before the measure arrays.
+void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
+  writeCubeRecordUpToActiveCounts(w, c);
   w.writeArray(c.DimenActiveRecordCounts);
   w.writeArray(c.MeasureValues);
 }
@@ -752,6 +757,25 @@ bool rewriteCubeSeparations(RecordFile& file, const CubeRecord& c) {
   constexpr size_t kSeparationDescriptorBytes = 2 + 4 + 4;
   const std::vector<uint8_t> onDisk = file.readAt(offset, kSeparationDescriptorBytes);
   if (!std::equal(bytes.begin(), bytes.begin() + kSeparationDescriptorBytes, onDisk.begin())) return false;
+  file.rewriteAt(offset, bytes);
+  return true;
+}
+
+bool rewriteCubeDimenActiveRecordCounts(RecordFile& file, const CubeRecord& c) {
+  if (!c.DimenActiveRecordCounts.IsAllocated()) return false;
+  CubeByteCounter counter;
+  RecordWriter prefix(counter);
+  writeCubeRecordUpToActiveCounts(prefix, c);
+  const uint64_t offset = prefix.size();
+  RecordWriter block;
+  block.writeArray(c.DimenActiveRecordCounts);
+  const std::vector<uint8_t>& bytes = block.bytes();
+  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
+  // The descriptor on disk (dimension count, both element counts and lower bounds) must match:
+  // counts of another shape would overwrite what follows them.
+  constexpr size_t kActiveCountsDescriptorBytes = 2 + 2 * (4 + 4);
+  const std::vector<uint8_t> onDisk = file.readAt(offset, kActiveCountsDescriptorBytes);
+  if (!std::equal(bytes.begin(), bytes.begin() + kActiveCountsDescriptorBytes, onDisk.begin())) return false;
   file.rewriteAt(offset, bytes);
   return true;
 }

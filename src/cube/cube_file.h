@@ -43,3 +43,8 @@ bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& cube);
 // there. False, with nothing written, when the file does not hold them where the record places
 // them.
 bool rewriteCubeSeparations(RecordFile& file, const CubeRecord& cube);
+
+// Rewrites in place the records per value and dimension of the active subset
+// (DimenActiveRecordCounts), when their shape is the one on disk; the bytes are those a
+// whole-record write puts there. False, with nothing written, otherwise.
+bool rewriteCubeDimenActiveRecordCounts(RecordFile& file, const CubeRecord& cube);

@@ -60,3 +60,13 @@ void saveSeparations() {
   }
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
 }
+
+void saveDimenActiveRecordCounts() {
+  if (!openCubeFile().isOpen()) return;
+  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
+      !rewriteCubeDimenActiveRecordCounts(openCubeFile(), gCube)) {
+    saveWholeCube();
+    return;
+  }
+  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
+}

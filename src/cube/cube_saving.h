@@ -23,3 +23,6 @@ void saveMeasureFlags();
 // Writes the separation settings of the dimensions and the header in place, the same bytes as a
 // whole write; falls back to the whole write as saveMeasureFlags does.
 void saveSeparations();
+// Writes the active records per dimension value and the header in place when the counts keep
+// their shape, the same bytes as a whole write; else the whole record.
+void saveDimenActiveRecordCounts();

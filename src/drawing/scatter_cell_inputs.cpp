@@ -12,6 +12,9 @@ int16_t gShowJitterMark = 0;
 
 float gPlotWidth = 0, gPlotHeight = 0;
 float gPlotMargin = 90;
+float gPlotFrameLeft = 0, gPlotFrameTop = 0, gPlotFrameRight = 0, gPlotFrameBottom = 0, gPlotFrameWidth = 0,
+      gPlotFrameHeight = 0;
+float gPlotTextHeight = 0;
 
 VbArray<float> gJitteredXValues, gJitteredYValues;
 

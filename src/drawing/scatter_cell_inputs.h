@@ -20,6 +20,10 @@ extern int16_t gShowJitterMark;  // not 0: titles of jittered measures carry "((
 // The picture being drawn (the plot window's picture, or the metafile during an export).
 extern float gPlotWidth, gPlotHeight;  // twips
 extern float gPlotMargin;              // twips between the picture edge and the plot frame
+// The grey frame of a whole-picture plot (the sunflower and partition plots) and the height of
+// the text it is laid out with, twips.
+extern float gPlotFrameLeft, gPlotFrameTop, gPlotFrameRight, gPlotFrameBottom, gPlotFrameWidth, gPlotFrameHeight;
+extern float gPlotTextHeight;
 
 // Jittered values by point number (written by the scatter plots' jitter routine).
 extern VbArray<float> gJitteredXValues, gJitteredYValues;

@@ -32,17 +32,21 @@
 #include "measures/ui/measures_windows.h"
 #include "plots/quantile/normal_table.h"
 #include "partitions/ui/partition_windows.h"
+#include "partitions/ui/diagram_windows.h"
+#include "partitions/ui/partition_measures_windows.h"
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
+#include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/scatter/ui/scatter_windows.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "shell/colour_table.h"
@@ -230,16 +234,20 @@ void installWindows() {
   installZSpaceWindows();
   installMatrixWindows();
   installScatterScatterWindows();
+  installQuantileScatterWindows();
   installQuantileWindows();
   installForm174();
   installForm017();
   installForm181();
   installForm113();
   installForm148();
+  installForm205();
   installMagnificationWindows();
   installSunflowerWindows();
   installMeasuresWindows();
   installPartitionWindows();
+  installPartitionMeasuresWindows();
+  installDiagramWindows();
   installHelpKey();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/error_state.h"
 #include "shell/processing_progress.h"
 #include "subsets/dimension_dependencies.h"
+#include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
 
 VbArray<int16_t> gDependentSlides;
@@ -191,6 +192,10 @@ void m023RemoveDependentAtomicSubsets() {
   auto follow = [&](int16_t& n) {
     if (n >= 1 && n <= count && newNumber[size_t(n)] != 0) n = newNumber[size_t(n)];
   };
+  // A number naming a removed subset falls back as the cube's own active and brush subsets do.
+  auto followOr = [&](int16_t& n, int16_t fallback) {
+    if (n >= 1 && n <= count) n = newNumber[size_t(n)] != 0 ? newNumber[size_t(n)] : fallback;
+  };
   for (int16_t k = 1; k <= kept; ++k) {
     SubsetRecord& s = gCube.Subsets(k);
     if (s.Kind != 2) continue;
@@ -199,6 +204,16 @@ void m023RemoveDependentAtomicSubsets() {
   }
   follow(h.ActiveSubset);
   follow(h.BrushSubset);
+  followOr(h.SelectedSubset, 1);
+  followOr(gRecordListSubset, 1);
+  // A slide shown later puts its stored subset numbers back in force: they must name the same
+  // subsets they named when it was made.
+  for (int16_t j = 1; j <= h.SlideCount && gCube.Slides.inRange(j); ++j) {
+    CubeHeaderRecord& slide = gCube.Slides(j).Header;
+    followOr(slide.ActiveSubset, 1);
+    followOr(slide.BrushSubset, 0);
+    followOr(slide.SelectedSubset, 1);
+  }
   const int16_t rows = std::max<int16_t>(kept, 1);
   gCube.Subsets.ReDimPreserve(1, rows);
   gCube.SubsetNames.ReDimPreserve(1, rows);

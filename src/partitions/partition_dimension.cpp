@@ -54,16 +54,16 @@ void m044BuildRecordParts() {
   }
 }
 
-void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>& partNames,
-                                   const VbArray<int16_t>& recordParts,
-                                   const VbArray<int32_t>& partRecordCounts, const std::string& name) {
-  gCurrentProcName = "m044AddPartitionDimension";
+void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& partNames,
+                               const VbArray<int16_t>& recordParts,
+                               const VbArray<int32_t>& partRecordCounts, const std::string& name,
+                               const std::string& unassignedName) {
   CubeRecord& c = gCube;
   CubeHeaderRecord& h = c.Header;
   const int32_t D = gDimensionCount;
   const int32_t N = gRecordCount;
   const int32_t P = partCount;
-  if (D >= INT16_MAX) raiseError(ErrorNumber::Overflow, "Overflow", "m044AddPartitionDimension");
+  if (D >= INT16_MAX) raiseError(ErrorNumber::Overflow, "Overflow", gCurrentProcName);
 
   // Everything new is built aside; the cube changes only once nothing more can fail but memory.
   VbArray<int32_t> column(1, std::max(N, 1));
@@ -131,7 +131,7 @@ void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>
     c.DimenActiveRecordCounts(k, D + 1) = n;
   }
   if (unassigned > 0) {
-    c.ValueLabels(P + 1, D + 1) = "Unassigned";
+    c.ValueLabels(P + 1, D + 1) = unassignedName;
     c.DimenRecordCounts(P + 1, D + 1) = unassigned;
     c.DimenActiveRecordCounts(P + 1, D + 1) = unassigned;
   }
@@ -148,6 +148,20 @@ void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>
   appendPartitionDimensionEntry(c.UniArrays, D, uni);
   appendPartitionDimensionEntry(c.SepArrays, D, sepArray);
 
+  gDimensionCount = int16_t(D + 1);
+  gMaxValueCount = newMax;
+  gSelectedDimension = int16_t(D + 1);
+  h.DimensionCount = gDimensionCount;
+  h.MaxValueCount = gMaxValueCount;
+}
+
+void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>& partNames,
+                                   const VbArray<int16_t>& recordParts,
+                                   const VbArray<int32_t>& partRecordCounts, const std::string& name) {
+  gCurrentProcName = "m044AddPartitionDimension";
+  addPartsDimensionInMemory(partCount, partNames, recordParts, partRecordCounts, name, "Unassigned");
+  CubeRecord& c = gCube;
+  CubeHeaderRecord& h = c.Header;
   h.PartitionDimension = 0;
   h.PartitionPartCount = 0;
   h.PartitionSelectedPart = 0;
@@ -158,12 +172,6 @@ void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>
   gPartitionPartCount = 0;
   gPartitionSelectedPart = 0;
   gPartitionSelectedPartName.clear();
-
-  gDimensionCount = int16_t(D + 1);
-  gMaxValueCount = newMax;
-  gSelectedDimension = int16_t(D + 1);
-  h.DimensionCount = gDimensionCount;
-  h.MaxValueCount = gMaxValueCount;
 }
 
 void m044AddPartitionDimension(int16_t partCount, const VbArray<std::string>& partNames,

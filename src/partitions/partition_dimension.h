@@ -17,9 +17,16 @@ extern std::string gNewDimensionName;  // the name W202 accepted for the new dim
 void m044BuildRecordParts();
 
 // Adds dimension gDimensionCount + 1 named `name` whose values are parts 1..partCount (labelled
-// `partNames`, record counts `partRecordCounts`) and "Unassigned" for records whose entry of
-// `recordParts` is 0. The partition fields of the header are cleared; the new dimension becomes
-// the selected one. Nothing is written.
+// `partNames`, record counts `partRecordCounts`) and, when any record's entry of `recordParts`
+// lies outside 1..partCount (0, a record no part reached), one more value `unassignedName`
+// counting those records. The new dimension becomes the selected one; nothing else of the cube
+// changes and nothing is written.
+void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& partNames,
+                               const VbArray<int16_t>& recordParts,
+                               const VbArray<int32_t>& partRecordCounts, const std::string& name,
+                               const std::string& unassignedName);
+// The dimension partition's parts as a new dimension, the last value "Unassigned"; the
+// partition fields of the header are cleared. Nothing is written.
 void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>& partNames,
                                    const VbArray<int16_t>& recordParts,
                                    const VbArray<int32_t>& partRecordCounts, const std::string& name);

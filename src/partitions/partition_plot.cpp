@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/measure_scales.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "platform/runtime/format.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
 #include "partitions/partition_state.h"
 #include "shell/error_state.h"
 #include "subsets/plot_data_arrays.h"
@@ -70,4 +77,69 @@ void partitionPointsInDrawingOrder(const std::function<void(int32_t point, int32
   if (current == 0) return;
   for (int32_t k = 1; k <= n; ++k)
     if (gPlotPointParts(k) == current) draw(k, kPartitionCurrentPartColour);
+}
+
+bool m044BuildDataArrays() {
+  gCurrentProcName = "m044BuildDataArrays";
+  const int32_t records = std::max(gRecordCount, 1);
+  // No jitter in this plot: the indexes stay empty for whatever reads them after it.
+  gXJitterPointIndexes.ReDim(1, records);
+  gYJitterPointIndexes.ReDim(1, records);
+  m013GetPlotMinMax();
+  m001SetProcessingStep(" Build Data Arrays");
+  const std::string total = processingCountText(gActiveRecordCount);
+  bool cancelled = false;
+  m044BuildXXXDataArrays([&](int32_t done, int32_t) {
+    m001SetProcessingPanel(2, processingProgressText(done, total));
+    m001ProcessingDoEvents();
+    cancelled = gCancelRequested == 1;
+    return !cancelled;
+  });
+  if (cancelled) return false;
+  const auto range = [](int16_t measure, float subsetMin, float subsetMax, float& low, float& high,
+                        float& span) {
+    if (gCube.MeasureRangeReduced(measure) == 1) {
+      low = gCube.MeasureReducedMinimums(measure);
+      high = gCube.MeasureReducedMaximums(measure);
+    } else {
+      low = subsetMin;
+      high = subsetMax;
+    }
+    span = (high == kMissingValue && low == kInvalidValue) ? 0.0f : high - low;
+  };
+  range(gPlotXMeasure, gSubsetXMin, gSubsetXMax, gPlotXMin, gPlotXMax, gPlotXSpan);
+  range(gPlotYMeasure, gSubsetYMin, gSubsetYMax, gPlotYMin, gPlotYMax, gPlotYSpan);
+  return true;
+}
+
+float partitionSymbolRadius(int16_t symbolSize) {
+  switch (symbolSize) {
+    case 0: return 2 * gTwipsPerPixel;
+    case 1: return 3 * gTwipsPerPixel;
+    case 2: return 4 * gTwipsPerPixel;
+    default: return 0;
+  }
+}
+
+void m044DrawData(DrawingTarget& target) {
+  gCurrentProcName = "m044DrawData";
+  if (gPlotPointCount == 0) return;
+  m009SetFillStyle(target, 0);
+  m001SetProcessingStep(" Draw Data");
+  ProcessingProgress progress(gPlotPointCount);
+  bool cancelled = false;
+  int32_t fill = -1;
+  partitionPointsInDrawingOrder([&](int32_t k, int32_t colour) {
+    if (cancelled) return;
+    float x = 0, y = 0;
+    m051PlotPoint(k, x, y);
+    if (colour != fill) {
+      m009SetFillColor(target, colour);
+      fill = colour;
+    }
+    m009DrawPoint(target, x, y, gSymbolRadius, colour, colour);
+    cancelled = progress.step(k);
+  });
+  m009SetFillStyle(target, 0);
+  m009SetFillColor(target, 0);
 }

@@ -8,6 +8,8 @@
 
 #include "platform/runtime/vb_array.h"
 
+class DrawingTarget;
+
 constexpr int32_t kPartitionNoPartColour = 0xC0C0C0;
 constexpr int32_t kPartitionOtherPartColour = 0x8080FF;
 constexpr int32_t kPartitionCurrentPartColour = 0xFF0000;
@@ -24,3 +26,13 @@ void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total
 // The three passes over the points: `draw` gets each point's index (1..gPlotPointCount) and its
 // colour, grey points first, the current part's last.
 void partitionPointsInDrawingOrder(const std::function<void(int32_t point, int32_t colour)>& draw);
+
+// The point arrays of the partition plot with the Processing window's progress (" Build Data
+// Arrays"), then the axis ranges: a measure's reduced range where it has one, else the range of
+// the active subset; a span of 0 when the subset has no value on that axis. False on Esc.
+bool m044BuildDataArrays();
+// The points in their three passes (" Draw Data"), each a filled circle of gSymbolRadius in its
+// pass colour, or one pixel when the radius is 0. Stops at the next 1000 points on Esc.
+void m044DrawData(DrawingTarget& target);
+// gSymbolRadius for a symbol size: 0, 1, 2 give 2, 3, 4 pixels, 3 (and any other) a pixel.
+float partitionSymbolRadius(int16_t symbolSize);

@@ -251,10 +251,10 @@ constexpr SVStep kSingleQuantilePlotS[] = {
 constexpr SVStep kQuantileSeparationArrayS[] = {
     call("m015InitForm017"), show(17), call("m014InitForm065"), show(65),
     call("m017InitForm148"), show(148), call("m017InitForm069"), show(69),
-    show(174), call("m015InitForm174"), call("m037ShowBoxPlots")};
+    show(174), call("m015InitForm174"), call("m037StartBoxPlots")};
 constexpr SVStep kQuantileMeasureArrayS[] = {
     call("m015InitForm169"), show(169), call("m015InitForm113"), show(113),
-    show(181), call("m015InitForm181"), call("m037ShowBoxPlots")};
+    show(181), call("m015InitForm181"), call("m037StartBoxPlots")};
 // Here W23 and W29 stand in role slots whose hidden flags nothing sets: they are always shown.
 constexpr SVStep kQuantileScatterPlotS[] = {
     call("m038InitForm183"), show(183), call("m008InitForm022"), show(22),

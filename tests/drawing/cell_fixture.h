@@ -4,6 +4,7 @@
 // brush subset. No file is open, so settings the code stores stay in memory.
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
@@ -123,4 +124,25 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   for (int32_t i = 1; i <= 9; ++i) gSeparationColourCodes(i) = defaultSeparationColourCode(i);
   gBrushSymbol = 2;
   gCancelRequested = 0;
+}
+
+// Dimension 1 of the cell cube as a separation dimension: `groups` values ("Group 1" ..), record r
+// of value r mod groups + 1, the first `separated` values separated and the first on top.
+inline void addCellGroupDimension(int32_t n, int16_t groups, int16_t separated) {
+  gCube.DimensionDataTypes.ReDim(1, 1);
+  gCube.DimensionValueCounts.ReDim(1, 1);
+  gCube.DimensionValueCounts(1) = groups;
+  gCube.ValueLabels.ReDim(1, groups, 1, 1);
+  for (int16_t v = 1; v <= groups; ++v) gCube.ValueLabels(v, 1) = "Group " + std::to_string(v);
+  gCube.RecordValueNumbers.ReDim(1, n, 1, 1);
+  for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, 1) = r % groups + 1;
+  gCube.Separations.ReDim(1, 1);
+  SeparationRecord& s = gCube.Separations(1);
+  s.ValueCount = separated;
+  s.SelectedSlot = 1;
+  for (int16_t i = 1; i <= separated; ++i) s.ValueNumbers(i) = i;
+  for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
+  gSeparationDimension = 1;
+  gCube.Header.SeparationDimension = 1;
+  m018GetSeparationData(1);
 }

@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
   const std::string cubeLine = mainStatusText();
-  for (const char* key : {"SunflowerPlotMatrix", "QuantileScatterPlot", "DoubleSunflowerPlot"}) {
+  for (const char* key : {"SunflowerPlotMatrix", "DoubleSunflowerPlot"}) {
     SCOPED_TRACE(key);
     ASSERT_FALSE(svIsBuilt(key));
     const int loadedBefore = static_cast<int>(FormRegistry::loaded().size());
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
     EXPECT_TRUE(w.List1->Enabled());
   }
   // The next SV that can start takes the message away.
-  for (const char* key : {"CreateCube", "SelectCube", "Subsets", "SingleScatterPlot"})
+  for (const char* key : {"CreateCube", "SelectCube", "Subsets", "SingleScatterPlot", "QuantileScatterPlot"})
     EXPECT_TRUE(svIsBuilt(key)) << key;
   w.List1->setListIndex(svCatalogueRow("Subsets") - 1);
   EXPECT_EQ(gCurrentSVName, "Subsets");

@@ -47,10 +47,13 @@ protected:
     readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
     return c;
   }
-  void addSlide(int16_t base, const std::string& description) {
+  void addSlide(int16_t base, const std::string& description, int16_t activeSubset = 1,
+                int16_t brushSubset = 0) {
     // A header naming no measure but its base one, so that only that one makes it depend.
     SlideRecord s;
     s.Header.BaseMeasure = base;
+    s.Header.ActiveSubset = activeSubset;
+    s.Header.BrushSubset = brushSubset;
     s.Head.Description = description;
     const int16_t k = int16_t(gCube.Header.SlideCount + 1);
     gCube.Slides.ReDimPreserve(1, k);
@@ -76,7 +79,8 @@ TEST_F(MeasureRemoval, RemovesDependantsAndRenumbersWhatStays) {
   gActiveSubset = 5;
   gBrushSubset = 2;
   addSlide(3, "  on C  ");
-  addSlide(4, "on D");
+  addSlide(4, "on D", 5, 3);
+  addSlide(1, "on A, showing S-2", 2, 5);
   writeAndOpen();
   gFunctionsSelectedMeasure = 3;
 
@@ -101,8 +105,14 @@ TEST_F(MeasureRemoval, RemovesDependantsAndRenumbersWhatStays) {
   EXPECT_EQ(c.Subsets(3).BooleanRight, 1);
   EXPECT_EQ(c.Header.ActiveSubset, 3);
   EXPECT_EQ(c.Header.BrushSubset, 0);
-  ASSERT_EQ(c.Header.SlideCount, 1);
+  ASSERT_EQ(c.Header.SlideCount, 2);
   EXPECT_EQ(c.Slides(1).Header.BaseMeasure, 3);
+  // The slides kept name the same subsets under their new numbers; a removed one falls back to
+  // the Universal Subset and no brush.
+  EXPECT_EQ(c.Slides(1).Header.ActiveSubset, 3);
+  EXPECT_EQ(c.Slides(1).Header.BrushSubset, 2);
+  EXPECT_EQ(c.Slides(2).Header.ActiveSubset, 1);
+  EXPECT_EQ(c.Slides(2).Header.BrushSubset, 3);
   EXPECT_EQ(gActiveSubset, 3);
 }
 

@@ -12,6 +12,9 @@
 #include "cube/cube_loading.h"
 #include "cube/ui/form009_dimensions.h"
 #include "partitions/partition_state.h"
+#include "../drawing/recording_picture.h"
+#include "partitions/ui/form141_partition_measures.h"
+#include "partitions/ui/form200_current_partition.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
 #include "platform/controls/check_box.h"
@@ -29,6 +32,11 @@
 #include "shell/control_file.h"
 #include "shell/start_values.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
+#include "subsets/plot_data_arrays.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/colour_names.h"
+#include "shell/screen_metrics.h"
 
 namespace {
 
@@ -214,6 +222,106 @@ TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
   EXPECT_EQ(c.Header.PartitionDimension, 1);
   EXPECT_EQ(c.DimensionNames(1), "Shade");
+}
+
+// W200 draws the records of no part first in grey, then the other parts, the current part last.
+TEST_F(PartitionWindows, W200DrawsTheCurrentPartOnTop) {
+  addPart("Warm");
+  addPart("Cold");
+  assign({"v1", "v2"});  // Cold, current
+  Form199& w199 = form<Form199>();
+  w199.List1->setListIndex(0);
+  w199.List1_Click();  // Warm becomes current
+  assign({"v3"});
+  gTwipsPerPixel = 15;
+  gScatterSymbolSize = 1;
+  gPlotWidth = 6720;
+  gPlotHeight = 6720;
+  RecordingPicture pic;
+  m044LockedInitForm200(pic);
+  std::vector<int32_t> colours;
+  for (const std::string& call : pic.calls)
+    if (call.rfind("Circle", 0) == 0) {
+      EXPECT_NE(call.find(" 45 c"), std::string::npos) << call;  // 3 pixels
+      colours.push_back(std::stoi(call.substr(call.rfind(" c") + 2)));
+    }
+  // v4 and the missing value are grey; v1, v2 (Cold) light red; v3 (Warm) blue.
+  const std::vector<int32_t> expected = {0xC0C0C0, 0xC0C0C0, 0x8080FF, 0x8080FF, 0x8080FF,
+                                         0x8080FF, 0x8080FF, 0x8080FF, 0xFF0000, 0xFF0000};
+  EXPECT_EQ(colours, expected);
+  EXPECT_EQ(gPlotPointCount, 10);
+}
+
+TEST_F(PartitionWindows, W200OnAnEmptySubsetDrawsTheFrameAndSaysSo) {
+  Form200& w = form<Form200>();
+  w.Show();
+  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
+  gCube.Subsets.ReDimPreserve(1, empty);
+  gCube.Subsets(empty).Kind = 3;
+  gCube.Subsets(empty).RegionType = 0;
+  gCube.Header.SubsetCount = empty;
+  gCube.Header.ActiveSubset = empty;
+  gScaleMode = 2;
+  m044InitForm200();
+  EXPECT_EQ(gScaleMode, 2);
+  EXPECT_EQ(w.MessageBar->Caption(), " Subset is EMPTY: it contains no records.");
+  EXPECT_EQ(w.MessageBar->BackColor(), gWarningBackColour);
+  EXPECT_EQ(gPlotPointCount, 0);
+  // The frame's grey corner is drawn; the white data area holds no point.
+  EXPECT_EQ(w.Pic1->Point(100, 100), 0xE0E0E0);
+  RecordingPicture pic;
+  m044LockedInitForm200(pic);
+  for (const std::string& call : pic.calls) EXPECT_NE(call.rfind("Circle", 0), 0u) << call;
+}
+
+// A choice of measure in W141 or W142 redraws the plot of the partition SV that is current, and
+// nothing in any other SV.
+TEST_F(PartitionWindows, MeasureListsRedrawThePlotOfTheirSV) {
+  int w109 = 0, w200 = 0;
+  registerSVProcedure("m043InitForm109", [&] { ++w109; });
+  registerSVProcedure("m044InitForm200", [&] { ++w200; });
+  struct Case {
+    const char* sv;
+    int w109;
+    int w200;
+  };
+  for (const Case& c : {Case{"PartitionMeasures", 1, 0}, Case{"PartitionDimensions", 0, 1},
+                        Case{"SingleScatterPlot", 0, 0}}) {
+    SCOPED_TRACE(c.sv);
+    setCurrentSV(c.sv);
+    w109 = w200 = 0;
+    m043InitForm141();
+    form<Form141>().NextButton_Click();
+    EXPECT_EQ(w109, c.w109);
+    EXPECT_EQ(w200, c.w200);
+    EXPECT_EQ(gCube.Header.BaseMeasure, gBaseMeasure);
+  }
+  registerSVProcedure("m043InitForm109", {});
+  registerSVProcedure("m044InitForm200", {});
+}
+
+// W198's rows are the current part's values: its click enables Remove and leaves W197's chosen
+// rows alone; Remove releases the rows selected in W198 itself.
+TEST_F(PartitionWindows, W198RemovesItsOwnSelectedValues) {
+  addPart("A");
+  assign({"v1", "v2"});
+  const int32_t chosenBefore = gChosenValueRowCount;
+  const std::vector<int32_t> rowsBefore(gChosenValueRows.begin(), gChosenValueRows.end());
+  Form198& w = form<Form198>();
+  ASSERT_EQ(w.List1->ListCount(), 2);
+  EXPECT_FALSE(w.RemoveButton->Enabled());
+  w.List1->setSelected(1, true);  // v2
+  w.List1_Click();
+  EXPECT_TRUE(w.RemoveButton->Enabled());
+  EXPECT_EQ(gChosenValueRowCount, chosenBefore);
+  EXPECT_EQ(std::vector<int32_t>(gChosenValueRows.begin(), gChosenValueRows.end()), rowsBefore);
+  w.RemoveButton->click();
+  ASSERT_EQ(w.List1->ListCount(), 1);
+  EXPECT_EQ(w.List1->CellText(0, 1), "v1");
+  CubeRecord c;
+  readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
+  EXPECT_EQ(c.PartitionValueParts(2), 0);  // v2
+  EXPECT_EQ(c.PartitionValueParts(1), 1);
 }
 
 }  // namespace

@@ -158,3 +158,52 @@ TEST(UnivariateData, LongSortOrdersLikeComparison) {
   EXPECT_EQ(values, expected);
 }
 }  // namespace
+
+namespace {
+
+// Records in three labels, one label held by two value numbers; some values missing or invalid,
+// some records without a value.
+void makeSeparatedCube() {
+  std::vector<float> values;
+  for (int r = 1; r <= 40; ++r) values.push_back(r % 7 == 0 ? -3.4e38f : (r % 11 == 0 ? 3.4e38f : float(r * 3 % 17)));
+  makeUnivariateCube(values);
+  gDimensionCount = 1;
+  gCube.DimensionValueCounts.ReDim(1, 1);
+  gCube.DimensionValueCounts(1) = 4;
+  gCube.ValueLabels.ReDim(1, 4, 1, 1);
+  const char* labels[4] = {"North", "South", "North", "East"};
+  for (int v = 1; v <= 4; ++v) gCube.ValueLabels(v, 1) = labels[v - 1];
+  gCube.RecordValueNumbers.ReDim(1, 40, 1, 1);
+  for (int r = 1; r <= 40; ++r) gCube.RecordValueNumbers(r, 1) = r % 9 == 0 ? 0 : (r % 13 == 0 ? -1 : r % 4 + 1);
+  gUniArrayDimension = 1;
+  setCurrentSV("QuantileSeparationArray");
+}
+
+std::vector<float> builtCell(int32_t cellValue) {
+  gUnivariateCellValue = cellValue;
+  int16_t measure = 1;
+  m014BuildQuantileData(measure);
+  return std::vector<float>(gUnivariateValues.data(), gUnivariateValues.data() + gUnivariateValueCount);
+}
+
+TEST(UnivariateData, GatheredCellsHoldWhatTheRecordsGive) {
+  makeSeparatedCube();
+  const std::vector<float> north = builtCell(1), south = builtCell(2), north3 = builtCell(3), east = builtCell(4);
+  EXPECT_EQ(north, north3) << "equal labels make one cell";
+  EXPECT_FALSE(south.empty());
+  {
+    UnivariateCellGather gather(1, false);
+    EXPECT_TRUE(gather.serves(1, false));
+    EXPECT_FALSE(gather.serves(1, true)) << "another range is not served";
+    EXPECT_EQ(builtCell(1), north);
+    EXPECT_EQ(builtCell(2), south);
+    EXPECT_EQ(builtCell(4), east);
+    EXPECT_EQ(gather.valuesOf(3).size(), gather.valuesOf(1).size());
+    EXPECT_TRUE(gather.valuesOf(9).empty()) << "a value the dimension lacks has none";
+  }
+  gCube.MeasureValues(2, 1) = 99;  // the gather is gone: the records are read again
+  EXPECT_NE(builtCell(1), north);
+  setCurrentSV("SingleQuantilePlot");
+}
+
+}  // namespace

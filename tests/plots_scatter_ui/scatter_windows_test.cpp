@@ -173,6 +173,34 @@ TEST_F(ScatterWindows, ResizeBlanksThePlotAndRefusesExport) {
   EXPECT_EQ(m019MetafileExportRefusal(24), "");
 }
 
+// The panel fills what the window leaves below its buttons; a header outside the picture takes
+// a strip of its own above the panel.
+TEST_F(ScatterWindows, ResizeFitsThePanelBelowTheHeaderStrip) {
+  Form024& w = form<Form024>();
+  const int16_t savedInside = gCube.Header.SingleScatterHeaderInside;
+  struct Case {
+    const char* name;
+    int16_t inside;
+    int panelTop;
+  };
+  for (const Case& c : {Case{"header inside", 1, 555}, Case{"header outside", 0, 1125}}) {
+    SCOPED_TRACE(c.name);
+    gCube.Header.SingleScatterHeaderInside = c.inside;
+    w.Move(60, 348, 8000, 8000);
+    m008ResizeForm024();
+    const int panelWidth = w.Width() - gForm024Margins.Width;
+    EXPECT_EQ(w.BasePanel->Top(), c.panelTop);
+    EXPECT_EQ(w.BasePanel->Width(), panelWidth);
+    EXPECT_EQ(w.BasePanel->Height(), w.Height() - gForm024Margins.Height - (c.panelTop - 555));
+    EXPECT_EQ(w.Pic1->Width(), panelWidth - 120);
+    EXPECT_FLOAT_EQ(gPlotWidth, float(panelWidth - 120));
+    EXPECT_EQ(w.Pic2->Top(), 555);
+    EXPECT_EQ(w.Pic2->Width(), panelWidth);
+    EXPECT_EQ(w.HelpButton->Left(), panelWidth + 60 - 375);
+  }
+  gCube.Header.SingleScatterHeaderInside = savedInside;
+}
+
 TEST_F(ScatterWindows, MeasureListsStepAndChoose) {
   m008InitForm021();
   m008InitForm022();

@@ -21,20 +21,9 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
-
-namespace {
-std::unique_ptr<ShapeControl> form066Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-}  // namespace
 
 Form066::Form066()
     : Form(66, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
@@ -45,16 +34,9 @@ Form066::Form066()
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  Marker = form066Marker(Pic1->widget(), 0x000000, 5);
-  InnerMarker = form066Marker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  Marker = newPointMarker(Pic1->widget(), 0x000000, 5);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -64,8 +46,7 @@ Form066::Form066()
 Form066::~Form066() = default;
 
 void Form066::Form_Load() {
-  m_widthOffset = Width() - ScaleWidth() + 120;
-  m_heightOffset = Height() - ScaleHeight() + 630;
+  m_panelMargins = plotPanelMargins(*this, 555);
   setSizeLimits(7080, 7875);
 }
 
@@ -75,21 +56,14 @@ void Form066::Form_Resize() {
     m008HideForm035();
   } catch (...) {
   }
-  const int panelWidth = Width() - m_widthOffset;
-  const int panelHeight = Height() - m_heightOffset;
-  if (panelWidth < 240 || panelHeight < 240) return;
-  BasePanel->Move(60, 555, panelWidth, panelHeight);
-  gPlotWidth = float(panelWidth - 120);
-  gPlotHeight = float(panelHeight - 120);
-  Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
-  HelpButton->setLeft(panelWidth + 60 - 375);
-  Pic1->Cls();
+  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
+  if (panel.Width == 0) return;
+  gPlotWidth = float(panel.Width - 120);
+  gPlotHeight = float(panel.Height - 120);
   // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
-  RefreshButton->setEnabled(true);
-  if (Visible()) RefreshButton->SetFocus();
+  m008ForgetLegend();
+  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
 }
 
 void Form066::RefreshButton_Click() {
@@ -105,10 +79,8 @@ void Form066::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", helpWindowToUnload(), [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
+      const int16_t entry = m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
       if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
         m018InitForm066();
         // W76's chosen button follows: the Others entry is button 9.
         const int16_t chosen = entry > gSeparatedValueCount ? int16_t(9) : entry;

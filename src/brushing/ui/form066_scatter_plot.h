@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/plot_window_parts.h"
 
 class Panel3D;
 class PictureBox;
@@ -34,8 +35,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_widthOffset = 0;
-  int m_heightOffset = 0;
+  PlotPanelMargins m_panelMargins;  // taken at load
 };
 
 constexpr const char* kForm066Caption = " W66  Scatter Plot";

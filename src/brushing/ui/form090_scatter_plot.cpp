@@ -98,8 +98,7 @@ Form090::Form090()
 Form090::~Form090() = default;
 
 void Form090::Form_Load() {
-  m_widthOffset = Width() - ScaleWidth() + 120;
-  m_heightOffset = Height() - ScaleHeight() + 930;
+  m_panelMargins = plotPanelMargins(*this, 855);
   setSizeLimits(7080, 8175);
 }
 
@@ -109,28 +108,21 @@ void Form090::Form_Resize() {
     m008HideForm035();
   } catch (...) {
   }
-  const int panelWidth = Width() - m_widthOffset;
-  const int panelHeight = Height() - m_heightOffset;
-  if (panelWidth < 240 || panelHeight < 240) return;
-  BasePanel->Move(60, 855, panelWidth, panelHeight);
-  StatusBar->Move(60, 540, panelWidth, 225);
-  gPlotWidth = float(panelWidth - 120);
-  gPlotHeight = float(panelHeight - 120);
-  Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
-  HelpButton->setLeft(panelWidth + 60 - 375);
+  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
+  if (panel.Width == 0) return;
+  StatusBar->Move(60, 540, panel.Width, 225);
+  gPlotWidth = float(panel.Width - 120);
+  gPlotHeight = float(panel.Height - 120);
   // A shown box keeps its bounds, not its place: the next drawing, on the new data area, puts it
   // back over the same data.
   if (Brush->Visible() && gPlotPointCount > 0) {
     m018ComputeBrushBox();
     gForm090BoxFollowsDrawing = true;
   }
-  Pic1->Cls();
   // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
-  RefreshButton->setEnabled(true);
-  if (Visible()) RefreshButton->SetFocus();
+  m008ForgetLegend();
+  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
 }
 
 void Form090::RefreshButton_Click() {
@@ -158,10 +150,7 @@ void Form090::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", helpWindowToUnload(), [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m018InitForm090();
         return;
       }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/plot_window_parts.h"
 
 class Panel3D;
 class PictureBox;
@@ -48,8 +49,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_widthOffset = 0;   // outer width less the base panel's
-  int m_heightOffset = 0;  // outer height less the base panel's
+  PlotPanelMargins m_panelMargins;  // taken at load
 };
 
 constexpr const char* kForm090Caption = " W90  Scatter Plot";

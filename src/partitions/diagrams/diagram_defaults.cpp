@@ -4,6 +4,10 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "partitions/diagrams/curved_dividers.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 
 int16_t gCurrentDiagram = 0;
@@ -20,6 +24,7 @@ HeaderArray<int16_t, 11> gDiagram1DividerSpacings;
 float gDiagram1Setting846 = 0;
 float gDiagram1Rotation = 0;
 float gDiagram1Curvature = 0;
+int16_t gDiagram1Setting852 = 0;
 
 float gDiagram2CentreX = 0;
 float gDiagram2CentreY = 0;
@@ -56,6 +61,7 @@ int16_t gDiagram4SelectedRegion = 0;
 int16_t gDiagram4SectorCount = 0;
 float gDiagram4Rotation = 0;
 HeaderArray<float, 12> gDiagram4SectorAngles;
+int16_t gDiagram4Setting1198 = 0;
 
 // The exact bits matter: the values are compared and stored as the program always had them.
 float diagramDefaultRotation() { return std::bit_cast<float>(0xBF490F62u); }
@@ -63,8 +69,8 @@ float diagramQuarterTurn() { return std::bit_cast<float>(0x3FC90FF9u); }
 
 namespace {
 constexpr float kDefaultCurvature = 0.001f;
-// Kinds 1 and 2 rebuild their parts list for n inner regions, which gives n + 2 parts.
-int16_t partCountForRegions(int16_t n) { return int16_t(n + 2); }
+float middleOfDataAreaX() { return toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft); }
+float middleOfDataAreaY() { return toSingle(gDataAreaHeight * 0.5 + gDataAreaTop); }
 }  // namespace
 
 void m046SetDefaults(CubeHeaderRecord& h) {
@@ -93,11 +99,16 @@ void m046SetDefaults(CubeHeaderRecord& h) {
   h.Diagram1DividerSpacings = gDiagram1DividerSpacings;
   h.Diagram1Setting846 = 50;
   h.Diagram1Rotation = gDiagram1Rotation;
+  gDiagram1Setting852 = gDiagram1SelectedRegion;
   h.Diagram1Setting852 = gDiagram1SelectedRegion;
   h.Diagram1Curvature = gDiagram1Curvature;
+  gDiagram1CentreXTwips = middleOfDataAreaX();
+  gDiagram1CentreYTwips = middleOfDataAreaY();
+  gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
+  gDiagram1PairRadius(1) = 1000;
+  m046SplitDividerCount();
   // The parts list is rebuilt for the paired divider count (4 by default): six parts.
-  gDiagram1PartCount = partCountForRegions(gDiagram1DividerCount);
-  h.Diagram1PartCount = gDiagram1PartCount;
+  diagramBuildPartsListFor(1, gDiagram1PairedCount, h);
 }
 
 void m048SetDefaults(CubeHeaderRecord& h) {
@@ -114,7 +125,9 @@ void m048SetDefaults(CubeHeaderRecord& h) {
   gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
   gDiagram2SizingBand = 3;
   gDiagram2Spacing = 50;
-  gDiagram2PartCount = partCountForRegions(gDiagram2DividerCount);
+  gDiagram2CentreXTwips = middleOfDataAreaX();
+  gDiagram2CentreYTwips = middleOfDataAreaY();
+  diagramBuildPartsListFor(2, gDiagram2DividerCount, h);
   h.Diagram2CentreX = gDiagram2CentreX;
   h.Diagram2CentreY = gDiagram2CentreY;
   h.Diagram2PartCount = gDiagram2PartCount;
@@ -142,6 +155,8 @@ void m045SetDefaults(CubeHeaderRecord& h) {
   gDiagram3SelectedRegion = 3;
   gDiagram3RingCount = 4;
   gDiagram3SizingRing = 3;
+  gDiagram3CentreXTwips = middleOfDataAreaX();
+  gDiagram3CentreYTwips = middleOfDataAreaY();
   // Only the rings in use get radii; entries 5..11 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram3RingSpacings(i) = int16_t(20 * i);
@@ -171,6 +186,8 @@ void m047SetDefaults(CubeHeaderRecord& h) {
   gDiagram4SelectedRegion = 2;
   gDiagram4SectorCount = 4;
   gDiagram4Rotation = 0;
+  gDiagram4CentreXTwips = middleOfDataAreaX();
+  gDiagram4CentreYTwips = middleOfDataAreaY();
   // Only the sectors in use get angles; entries 5..12 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram4SectorAngles(i) = diagramQuarterTurn();
@@ -187,6 +204,7 @@ void m047SetDefaults(CubeHeaderRecord& h) {
   h.Diagram4PreviousFixedMeasure = 0;
   h.Diagram4ShowParts = gDiagram4ShowParts;
   h.Diagram4SelectedRegion = gDiagram4SelectedRegion;
+  gDiagram4Setting1198 = 2;
   h.Diagram4Setting1198 = 2;
 }
 
@@ -201,7 +219,16 @@ void diagramNewCubeDefaults(CubeRecord& cube) {
   m047SetDefaults(cube.Header);
 }
 
-void diagramCopySettings(const CubeHeaderRecord& h) { gCurrentDiagram = h.CurrentDiagram; }
+// An opened cube's diagrams as its header has them.
+void diagramCopySettings(const CubeHeaderRecord& h) {
+  gCurrentDiagram = h.CurrentDiagram;
+  if (&h != &gCube.Header) return;
+  m046LoadDiagram();
+  m048LoadDiagram();
+  m045LoadDiagram();
+  m047LoadDiagram();
+  gDiagram1SizingSpacing = 1;
+}
 
 // A cube just read counts the parts of its diagrams afresh.
 void diagramCubeRead(CubeRecord& cube) {
@@ -210,6 +237,7 @@ void diagramCubeRead(CubeRecord& cube) {
   h.Diagram2NewParts = 1;
   h.Diagram3NewParts = 1;
   h.Diagram4NewParts = 1;
+  gDiagram1NewParts = gDiagram2NewParts = gDiagram3NewParts = gDiagram4NewParts = 1;
 }
 
 }  // namespace

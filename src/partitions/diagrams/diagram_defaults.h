@@ -22,6 +22,7 @@ extern HeaderArray<int16_t, 11> gDiagram1DividerSpacings;
 extern float gDiagram1Setting846;        // kept as a single, stored rounded
 extern float gDiagram1Rotation;
 extern float gDiagram1Curvature;
+extern int16_t gDiagram1Setting852;      // stored with new dividers; not read
 
 extern float gDiagram2CentreX;
 extern float gDiagram2CentreY;
@@ -58,6 +59,7 @@ extern int16_t gDiagram4SelectedRegion;
 extern int16_t gDiagram4SectorCount;
 extern float gDiagram4Rotation;
 extern HeaderArray<float, 12> gDiagram4SectorAngles;
+extern int16_t gDiagram4Setting1198;     // stored with new sectors; not read
 
 // -45 degrees and a quarter turn, as the singles the program has always stored.
 float diagramDefaultRotation();

@@ -61,6 +61,8 @@ Form202::Form202()
   Text1->Name = "Text1";
   Text1->Move(60, 1065, 2940, 285);
   Text1->setFont(plainFont("Arial", 9));
+  // As long as W9 lets a dimension's name be.
+  Text1->setMaxLength(24);
   Label1 = std::make_unique<Label>(c);
   Label1->Move(60, 1425, 2940, 225);
   Label1->setCaption("Existing Dimensions");
@@ -84,26 +86,39 @@ void Form202::Form_QueryUnload(int&, int) { m005PopModalForm("Form202"); }
 void Form202::Text1_Change() {
   if (gSuppressEvents == 1) return;
   clearMessageBar(*MessageBar);
+  if (!trimmedDimensionName(Text1->Text()).empty()) {
+    Text1->setBackColor(gPendingEditColour);
+  } else {
+    Text1->setBackColor(kWhite);
+    if (!Text1->Text().empty()) {
+      SuppressEvents quiet;
+      Text1->setText("");
+    }
+  }
   AddButton->setEnabled(false);
-  Text1->setBackColor(gPendingEditColour);
+  StatusBar->setCaption(" Enter Name of New Dimension");
 }
 
+// Enter confirms a name typed since the last confirmation; a second Enter finds the entry white
+// and does nothing.
 void Form202::Text1_KeyDown(int& keyCode, int) {
-  if (keyCode != KeyCode::Return) return;
-  runHandler(this, "Enter Name", [&] {
-    Text1->setBackColor(kWhite);
+  if (keyCode != KeyCode::Return || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Enter Text", [&] {
+    clearMessageBar(*MessageBar);
     const std::string name = trimmedDimensionName(Text1->Text());
-    if (name.empty()) return;
     const std::string upper = upperDimensionName(name);
     for (int16_t d = 1; d <= gDimensionCount; ++d)
-      if (upperDimensionName(gCube.DimensionNames(d)) == upper) {
+      if (upperDimensionName(trimmedDimensionName(gCube.DimensionNames(d))) == upper) {
         showWarning(*MessageBar, " This name is already being used");
+        gNewDimensionName.clear();
         AddButton->setEnabled(false);
         return;
       }
+    Text1->setBackColor(kWhite);
     gNewDimensionName = name;
     AddButton->setEnabled(true);
-    showNotice(*MessageBar, " Add New Dimension");
+    AddButton->SetFocus();
+    StatusBar->setCaption(" Add New Dimension");
   });
 }
 

@@ -9,6 +9,7 @@
 #include "cube/ui/content_lists.h"
 #include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
+#include "partitions/ui/form200_current_partition.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
 #include "platform/controls/label.h"
@@ -80,6 +81,7 @@ void refreshAfterValueChange() {
   m044CountPartRecords();
   m044InitForm199();
   m044InitForm198();
+  m044InitForm200();
   m044InitForm195();
   m044PutPartitionData();
 }
@@ -181,10 +183,12 @@ void Form196::List1_Click() {
   runHandler(this, "Click List", [&] {
     const int row = List1->ListIndex() + 1;
     if (row < 1) return;
+    clearMessageBar(*MessageBar);
     gSelectedDimension = int16_t(std::min<int>(row, gDimensionCount));
     gPartitionDimension = 0;
     m044RefreshPartitionDimension();
     m044InitForm196();
+    m044InitForm200();
     m044InitForm195();
   });
 }
@@ -345,21 +349,22 @@ void m044InitForm198() {
   list.setRedraw(true);
 }
 
+// The rows of this list are the current part's values, not W197's: a click here leaves W197's
+// chosen rows alone, and Remove reads this list's own selection when it is pressed.
 void Form198::List1_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Click List", [&] {
-    gChosenValueRowCount = 0;
-    gChosenValueRows.ReDim(1, std::max(List1->ListCount(), 1));
-    for (int row = 0; row < List1->ListCount(); ++row)
-      if (List1->Selected(row)) gChosenValueRows(++gChosenValueRowCount) = row + 1;
-    RemoveButton->setEnabled(gChosenValueRowCount > 0);
-  });
+  if (gSuppressEvents == 1 || gPartitionPartCount == 0 || gPartitionSelectedPart == 0) return;
+  runHandler(this, "Click List", [&] { RemoveButton->setEnabled(true); });
 }
 
 void Form198::RemoveButton_Click() {
+  if (gSuppressEvents == 1) return;
   runHandler(this, "Remove Button", [&] {
-    unassignSelectedPartValues(gChosenValueRows, gChosenValueRowCount);
-    gChosenValueRowCount = 0;
+    VbArray<int32_t> rows;
+    int32_t count = 0;
+    rows.ReDim(1, std::max(List1->ListCount(), 1));
+    for (int row = 0; row < List1->ListCount() && row < gSelectedPartValueCount; ++row)
+      if (List1->Selected(row)) rows(++count) = row + 1;
+    unassignSelectedPartValues(rows, count);
     refreshAfterValueChange();
   });
 }
@@ -475,6 +480,7 @@ void Form199::RemoveButton_Click() {
     m044DisplayDimenValueList();
     m044BuildSelectedPartValueList();
     m044InitForm198();
+    m044InitForm200();
     m044InitForm195();
     m044PutPartitionData();
   });
@@ -490,6 +496,7 @@ void Form199::List1_Click() {
     m044BuildSelectedPartValueList();
     m044InitForm198();
     m044DisplayDimenValueList();
+    m044InitForm200();
     m044PutPartitionData();
   });
 }
@@ -532,4 +539,6 @@ void installPartitionWindows() {
   registerSVProcedure("m044InitForm195", &m044InitForm195);
   registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
   registerSVProcedure("m044InitForm196", &m044InitForm196);
+  registerSVProcedure("m044InitForm200", &m044InitForm200);
+  installPartitionPlots();
 }

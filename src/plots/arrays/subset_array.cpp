@@ -206,8 +206,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
 
   const bool separates = gSeparationDimension >= 1 && gSeparationDimension <= gDimensionCount;
   if (separates) m018GetSeparationData(gSeparationDimension);
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   if (separates) m008BuildLegend(t, gSeparationDimension, 0);
   const float room = subsetArrayLegendRoom();
 

@@ -24,8 +24,7 @@ int16_t magnifyReversedOf(int16_t measure) {
 void forgetMagnifiedPlot() {
   gMagnifiedPlot.Shown = false;
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
 }
 }  // namespace
 

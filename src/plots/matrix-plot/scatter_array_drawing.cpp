@@ -142,8 +142,7 @@ void plotArrayForgetCells() {
   gPlotArrayCellCount = 0;
   gPlotArrayFixedCell = 0;
   gPlotArrayRunningCell = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
 }
 
 void plotArrayCellPair(int16_t cell, int16_t& x, int16_t& y) {
@@ -212,8 +211,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
 
   const bool separates = gSeparationDimension >= 1 && gSeparationDimension <= gDimensionCount;
   if (separates) m018GetSeparationData(gSeparationDimension);
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   if (separates) m008BuildLegend(t, gSeparationDimension, 0);
   g.LegendRoom = gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f;
 

@@ -162,8 +162,7 @@ bool drawScatterMatrix(DrawingTarget& target, bool metafile) {
 
 void m011ForgetDrawnMatrix() {
   gScatterMatrixDrawnSubset = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   // No cell lies under any point of the picture.
   gMatrixTop = gMatrixLeft = 1e30f;
   gMatrixBottom = gMatrixRight = -1e30f;

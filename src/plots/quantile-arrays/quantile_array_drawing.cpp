@@ -1,6 +1,7 @@
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_counts.h"
@@ -11,6 +12,8 @@
 #include "plots/cell/plot_header.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/histogram.h"
+#include "plots/quantile/normal_table.h"
+#include "plots/quantile/quantile_normal_plot.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -30,6 +33,7 @@ VbArray<float> gBoxPlotLowerQuartile, gBoxPlotMedian, gBoxPlotUpperQuartile;
 VbArray<int32_t> gBoxPlotLowerQuartilePos;
 VbArray<float> gBoxPlotUpperQuartilePos;
 VbArray<float> gBoxPlotMean, gBoxPlotStdDev;
+VbArray<int16_t> gBoxPlotHasStatistics;
 HeaderArray<float, 36> gArrayNameLeft, gArrayNameTop, gArrayNameWidth, gArrayNameHeight;
 QuantileArrayWindowCalls gForm174Calls;
 QuantileArrayWindowCalls gForm181Calls;
@@ -50,6 +54,7 @@ void redimBoxPlotArrays(int16_t n) {
                             &gBoxPlotUpperQuartile, &gBoxPlotUpperQuartilePos, &gBoxPlotMean, &gBoxPlotStdDev})
     a->ReDim(1, ub);
   gBoxPlotLowerQuartilePos.ReDim(1, ub);
+  gBoxPlotHasStatistics.ReDim(1, ub);
   gBoxPlotCellCount = n;
 }
 
@@ -77,6 +82,7 @@ void keepBoxPlotSummaries(int16_t k) {
   gBoxPlotUpperQuartilePos(k) = float(gUpperQuartileIndex);
   gBoxPlotMean(k) = gUnivariateMean;
   gBoxPlotStdDev(k) = gUnivariateStdDev;
+  gBoxPlotHasStatistics(k) = 1;
 }
 
 }  // namespace
@@ -126,7 +132,8 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
     gPlotMargin = 90;
     m030DrawPlotHeader(t, 1, dimension);
   } else if (picture && twin.calls->outsideHeader) {
-    if (DrawingTarget* header = twin.calls->outsideHeader()) m030DrawPlotHeader(*header, 0, dimension);
+    // Pic2 is as wide as the base panel; the block fills it from its left edge.
+    if (DrawingTarget* header = twin.calls->outsideHeader()) m030DrawPlotHeader(*header, 0, dimension, gArrayBaseWidth);
   }
   const int16_t n = twin.cells;
   redimBoxPlotArrays(n);
@@ -134,6 +141,11 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
   const int16_t singleBins = gHistogramBinCount;
   gHistogramBinCount = gHistogramBarCount;
   const std::vector<QuantileCellPlace> places = quantileArrayCellPositions(n, twin.rows, twin.columns, gArrayOrderDown);
+  // The separation cells share one measure: its values are gathered by cell once, not looked
+  // for among all records again for every cell.
+  std::optional<UnivariateCellGather> gather;
+  if (!twin.measureArray && n >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= gMeasureCount)
+    gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
   for (size_t i = 0; i < places.size(); ++i) {
     int16_t k = int16_t(i + 1);
     float x1 = gArrayAreaLeft + float(places[i].column - 1) * (gArrayCellWidth + gArrayCellGap);
@@ -208,7 +220,8 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
   m009SetFontBold(t, false);
   if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
   switch (gUnivariatePlotKind) {
-    case 0: {
+    case 0:
+    case 2: {
       gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + std::clamp<int16_t>(gUnivariateSymbolSize, 0, 2));
       m014BuildQuantileData(measure);
       if (gCancelRequested == 1 || gUnivariateValueCount == 0 || gUnivariateRange == 0) return gUnivariateValueCount;
@@ -216,7 +229,12 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
       m014ComputeOctiles();
       keepBoxPlotSummaries(k);
       if (summariesSetMeasure) gBoxPlotMeasures(k) = measure;
-      m014DrawQuantilePlot(t);
+      if (gUnivariatePlotKind == 0) {
+        m014DrawQuantilePlot(t);
+      } else {
+        m037ComputeNormalScores();
+        m014DrawQuantileNormalPlot(t);
+      }
       return gUnivariateValueCount;
     }
     case 1: {
@@ -227,7 +245,6 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
       return gHistogramValueCount;
     }
     default:
-      // The quantile-normal cells are drawn by their own drawer once it is registered.
       return 0;
   }
 }

@@ -34,8 +34,6 @@ float gHistogramDataLeft = 0, gHistogramDataRight = 0, gHistogramDataTop = 0, gH
 float gHistogramDataWidth = 0, gHistogramDataHeight = 0;
 
 namespace {
-constexpr float kHistogramMissing = -3.4e38f;
-constexpr float kHistogramInvalid = 3.4e38f;
 constexpr const char* kHistogramTooFewText = " Less than 2 valid data points: histogram cannot be drawn";
 constexpr const char* kHistogramNoRangeText = " No range of data: histogram cannot be drawn";
 
@@ -138,33 +136,17 @@ void m014BuildHistogramData(int16_t& measure) {
   if (gActiveRecordCount == 0) return;
   gHistogramValues.ReDimForOverwrite(1, gActiveRecordCount);
   const bool reduced = gCube.MeasureRangeReduced.at(measure) == 1;
-  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
-  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
-  const bool inCell = gPlotView == PlotView::QuantileSeparationArray;
-  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
-  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  const UnivariateValueFilter filter = univariateViewFilter(measure, reduced);
   float* out = gHistogramValues.data() - 1;
   int32_t n = 0;
   float lowest = 3.4e38f, highest = -3.4e38f;
   gHistogramValueCount = 0;
   m001SetProcessingStep(" Build Data Value Array . . .");
-  ProcessingProgress progress(gActiveRecordCount);
-  bool cancelled = false;
-  for (int32_t i = 1; i <= gActiveRecordCount; ++i) {
-    const int32_t rec = records[i];
-    const float x = column[rec];
-    bool kept = x != kHistogramMissing && x != kHistogramInvalid && (!reduced || (x >= low && x <= high));
-    if (kept && inCell) kept = univariateRecordKept(rec, measure, reduced, x);
-    if (kept) {
-      if (x < lowest) lowest = x;
-      if (x > highest) highest = x;
-      out[++n] = x;
-    }
-    if (progress.step(i)) {
-      cancelled = true;
-      break;
-    }
-  }
+  const bool cancelled = !forEachUnivariateValue(filter, [&](float x) {
+    if (x < lowest) lowest = x;
+    if (x > highest) highest = x;
+    out[++n] = x;
+  });
   gHistogramValueCount = n;
   gUnivariateMin = lowest;
   gUnivariateMax = highest;

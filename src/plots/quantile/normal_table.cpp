@@ -1,9 +1,13 @@
 #include "plots/quantile/normal_table.h"
 
 #include "platform/runtime/numbers.h"
+#include "plots/quantile/univariate_data.h"
+#include "shell/error_state.h"
 
 VbArray<float> gNormalTableZ;
 VbArray<float> gNormalTablePhi;
+VbArray<float> gNormalScores;
+float gNormalScoreMin = 0, gNormalScoreMax = 0, gNormalScoreRange = 0;
 
 namespace {
 
@@ -67,4 +71,24 @@ float normalScoreOf(float p) {
     }
   }
   return gNormalTableZ(kNormalTableRows);
+}
+
+void m037ComputeNormalScores() {
+  gCurrentProcName = "m037ComputeNormalScores";
+  // Start-up fills the table; a drawing before it (a tool, a test) must not search an empty one.
+  if (gNormalTablePhi.Count() != size_t(kNormalTableRows)) m037InitNormalTable();
+  const int32_t n = gUnivariateValueCount;
+  gNormalScores.ReDimForOverwrite(1, n < 1 ? 0 : n);
+  float low = 3.4e38f, high = -3.4e38f;
+  const float* positions = gQuantileFractions.data() - 1;
+  float* scores = gNormalScores.data() - 1;
+  for (int32_t j = 1; j <= n; ++j) {
+    const float score = normalScoreOf(positions[j]);
+    scores[j] = score;
+    if (score < low) low = score;
+    if (score > high) high = score;
+  }
+  gNormalScoreMin = low;
+  gNormalScoreMax = high;
+  gNormalScoreRange = toSingle(double(high) - low);
 }

@@ -19,3 +19,11 @@ void m037InitNormalTable();
 // function reaches p, interpolated between the two rows around it, every step in single
 // precision. Positions beyond the table's first or last value get its first or last z.
 float normalScoreOf(float p);
+
+// The normal scores of the last quantile-normal cell: one per sorted value, in their order.
+extern VbArray<float> gNormalScores;  // 1..gUnivariateValueCount
+extern float gNormalScoreMin, gNormalScoreMax, gNormalScoreRange;
+
+// The normal score of each plotting position of gQuantileFractions (1..gUnivariateValueCount),
+// with their smallest, largest and range. The caller has at least one position.
+void m037ComputeNormalScores();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cube/cube_state.h"
@@ -28,20 +30,13 @@ HeaderArray<int32_t, 8> gOctileLastIndex;
 int32_t gUnivariateCellValue = 0;
 
 namespace {
-constexpr float kUnivariateMissing = -3.4e38f;
-constexpr float kUnivariateInvalid = 3.4e38f;
+// The gather the array being drawn installed, if any.
+const UnivariateCellGather* gActiveUnivariateCellGather = nullptr;
+// The values of a gather, kept for the next one: arrays are drawn again and again, and a fresh
+// block of millions of values costs more in zeroed pages than the gathering itself.
+std::vector<float> gUnivariateGatherBlock;
+bool gUnivariateGatherBlockTaken = false;
 
-// The label of the separation cell, or nullptr outside the Quantile Separation Array view.
-const std::string* univariateCellLabel() {
-  if (gPlotView != PlotView::QuantileSeparationArray) return nullptr;
-  return &gCube.ValueLabels.at(gUnivariateCellValue, gUniArrayDimension);
-}
-
-bool keptInCell(int32_t record, const std::string* label) {
-  if (!label) return true;
-  const int32_t v = gCube.RecordValueNumbers(record, gUniArrayDimension);
-  return v > 0 && gCube.ValueLabels(v, gUniArrayDimension) == *label;
-}
 // A float's bits as an unsigned key in the order of the numbers: negatives turned round.
 inline uint32_t univariateSortKey(float v) {
   uint32_t bits;
@@ -63,26 +58,136 @@ void sortUnivariateValues(float* values, int32_t n) {
     std::sort(values, values + n);
     return;
   }
-  // Three passes of 11, 11 and 10 bits, each a stable counting sort.
+  // Three passes of 11, 11 and 10 bits, each a stable counting sort. The two key buffers are
+  // kept for the next sort: the cells of an array sort one after another, and fresh buffers
+  // cost more in zeroed pages than the sort itself.
   const size_t count = size_t(n);
-  std::vector<uint32_t> keys(count), other(count);
+  static std::vector<uint32_t> keys, other;
+  if (keys.size() < count) {
+    keys.resize(count);
+    other.resize(count);
+  }
   for (int32_t i = 0; i < n; ++i) keys[size_t(i)] = univariateSortKey(values[i]);
   constexpr int kShifts[3] = {0, 11, 22};
   for (int shift : kShifts) {
     std::vector<uint32_t> counts(2048 + 1, 0);
-    for (uint32_t k : keys) ++counts[((k >> shift) & 2047u) + 1];
+    for (size_t i = 0; i < count; ++i) ++counts[((keys[i] >> shift) & 2047u) + 1];
     for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
-    for (uint32_t k : keys) other[counts[(k >> shift) & 2047u]++] = k;
+    for (size_t i = 0; i < count; ++i) other[counts[(keys[i] >> shift) & 2047u]++] = keys[i];
     keys.swap(other);
   }
   for (int32_t i = 0; i < n; ++i) values[i] = univariateKeyValue(keys[size_t(i)]);
 }
 
-bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value) {
-  if (!keptInCell(record, univariateCellLabel())) return false;
-  if (value == kUnivariateMissing || value == kUnivariateInvalid) return false;
-  if (reduced && (value < gCube.MeasureReducedMinimums(measure) || value > gCube.MeasureReducedMaximums(measure)))
-    return false;
+UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced) : m_reduced(reduced) {
+  m_column = &gCube.MeasureValues.at(1, measure) - 1;
+  if (reduced) {
+    m_low = gCube.MeasureReducedMinimums(measure);
+    m_high = gCube.MeasureReducedMaximums(measure);
+  }
+  if (cellValue == 0) return;
+  if (gActiveUnivariateCellGather && gActiveUnivariateCellGather->serves(measure, reduced)) {
+    m_hasGathered = true;
+    m_gathered = gActiveUnivariateCellGather->valuesOf(cellValue);
+    return;
+  }
+  const int16_t d = gUniArrayDimension;
+  const int32_t values = gCube.DimensionValueCounts.at(d);
+  const std::string& label = gCube.ValueLabels.at(cellValue, d);
+  m_keptValues.assign(size_t(values) + 1, 0);
+  for (int32_t v = 1; v <= values; ++v) m_keptValues[size_t(v)] = gCube.ValueLabels(v, d) == label ? 1 : 0;
+  m_cellValues = &gCube.RecordValueNumbers.at(1, d) - 1;
+}
+
+UnivariateCellGather::UnivariateCellGather(int16_t measure, bool reduced)
+    : m_measure(measure), m_reduced(reduced), m_previous(gActiveUnivariateCellGather) {
+  gActiveUnivariateCellGather = this;
+  if (!gUnivariateGatherBlockTaken) {
+    gUnivariateGatherBlockTaken = true;
+    m_values = &gUnivariateGatherBlock;
+  } else {
+    m_values = &m_ownValues;
+  }
+  const int16_t d = gUniArrayDimension;
+  if (measure < 1 || measure > gMeasureCount || !gCube.DimensionValueCounts.inRange(d)) return;
+  const int32_t values = gCube.DimensionValueCounts(d);
+  // Values of equal labels form one group: a cell keeps the records of its label, not of its
+  // value number alone.
+  std::unordered_map<std::string, int32_t> groups;
+  m_groupOfValue.assign(size_t(values) + 1, -1);
+  for (int32_t v = 1; v <= values; ++v)
+    m_groupOfValue[size_t(v)] = groups.emplace(gCube.ValueLabels(v, d), int32_t(groups.size())).first->second;
+  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
+  const int32_t* valueNumbers = &gCube.RecordValueNumbers.at(1, d) - 1;
+  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
+  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
+  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  auto groupOf = [&](int32_t rec, float& x) -> int32_t {
+    const int32_t v = valueNumbers[rec];
+    if (v <= 0 || v > values) return -1;
+    x = column[rec];
+    if (x == -3.4e38f || x == 3.4e38f || (reduced && (x < low || x > high))) return -1;
+    return m_groupOfValue[size_t(v)];
+  };
+  m001SetProcessingStep(" Build Data Value Array . . .");
+  std::vector<int64_t> counts(groups.size() + 1, 0);
+  ProcessingProgress progress(gActiveRecordCount);
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    float x;
+    const int32_t g = groupOf(records[r], x);
+    if (g >= 0) ++counts[size_t(g) + 1];
+    if (progress.step(r)) return;
+  }
+  for (size_t g = 1; g < counts.size(); ++g) counts[g] += counts[g - 1];
+  m_groupStart = counts;
+  if (m_values->size() < size_t(counts.back())) m_values->resize(size_t(counts.back()));
+  float* out = m_values->data();
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    float x;
+    const int32_t g = groupOf(records[r], x);
+    if (g >= 0) out[counts[size_t(g)]++] = x;
+  }
+  m_complete = true;
+}
+
+UnivariateCellGather::~UnivariateCellGather() {
+  gActiveUnivariateCellGather = m_previous;
+  if (m_values == &gUnivariateGatherBlock) gUnivariateGatherBlockTaken = false;
+}
+
+std::span<const float> UnivariateCellGather::valuesOf(int32_t cellValue) const {
+  if (cellValue < 1 || size_t(cellValue) >= m_groupOfValue.size() || m_groupOfValue[size_t(cellValue)] < 0) return {};
+  const size_t g = size_t(m_groupOfValue[size_t(cellValue)]);
+  return std::span<const float>(*m_values).subspan(size_t(m_groupStart[g]), size_t(m_groupStart[g + 1] - m_groupStart[g]));
+}
+
+UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced) {
+  const bool cell = gPlotView == PlotView::QuantileSeparationArray;
+  return UnivariateValueFilter(measure, cell ? gUnivariateCellValue : 0, reduced);
+}
+
+bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum) {
+  gUnivariateValueCount = 0;
+  sum = 0;
+  if (gActiveRecordCount == 0) return true;
+  gUnivariateValues.ReDimForOverwrite(1, gActiveRecordCount);
+  m001SetProcessingStep(" Build Data Value Array . . .");
+  float* out = gUnivariateValues.data() - 1;
+  // A double: a 32-bit running sum loses the mean of millions of values and overflows.
+  double total = 0;
+  int32_t count = 0;
+  const bool whole = forEachUnivariateValue(filter, [&](float v) {
+    out[++count] = v;
+    total += v;
+  });
+  gUnivariateValueCount = count;
+  sum = total;
+  if (!whole) return false;
+  m001SetProcessingStep(" Sorting " + processingCountText(count) + " Values . . .");
+  m001SetProcessingPanel(2, " please wait");
+  m001ProcessingDoEvents();
+  if (gCancelRequested == 1) return false;
+  if (count >= 2) sortUnivariateValues(out + 1, count);
   return true;
 }
 
@@ -92,42 +197,12 @@ void m014BuildQuantileData(int16_t& measure) {
     gUnivariateValueCount = 0;
     return;
   }
-  gUnivariateValues.ReDimForOverwrite(1, gActiveRecordCount);
-  m001SetProcessingStep(" Build Data Value Array . . .");
   const bool reduced = gPlotView != PlotView::Functions && gCube.MeasureRangeReduced.at(measure) == 1;
-  const float low = reduced ? gCube.MeasureReducedMinimums(measure) : 0.0f;
-  const float high = reduced ? gCube.MeasureReducedMaximums(measure) : 0.0f;
-  const std::string* label = univariateCellLabel();
-  // The measure's column: records are the fastest index of the value block.
-  const float* column = &gCube.MeasureValues.at(1, measure) - 1;
-  const int32_t* records = gActiveRecordNumbers.data() - 1;
-  float* out = gUnivariateValues.data() - 1;
-  // A double: a 32-bit running sum loses the mean of millions of values and overflows.
   double sum = 0;
-  int32_t count = 0;
-  gUnivariateValueCount = 0;
-  ProcessingProgress progress(gActiveRecordCount);
-  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
-    const int32_t rec = records[r];
-    const float v = column[rec];
-    const bool kept = (label == nullptr || keptInCell(rec, label)) && v != kUnivariateMissing &&
-                      v != kUnivariateInvalid && (!reduced || (v >= low && v <= high));
-    if (kept) {
-      out[++count] = v;
-      sum += v;
-    }
-    if (progress.step(r)) {
-      gUnivariateValueCount = count;
-      return;
-    }
-  }
-  gUnivariateValueCount = count;
-  m001SetProcessingStep(" Sorting " + processingCountText(count) + " Values . . .");
-  m001SetProcessingPanel(2, " please wait");
-  m001ProcessingDoEvents();
-  if (gCancelRequested == 1) return;
-  if (count >= 2) sortUnivariateValues(out + 1, count);
+  if (!collectUnivariateValues(univariateViewFilter(measure, reduced), sum)) return;
+  const int32_t count = gUnivariateValueCount;
   if (count == 0) return;
+  const float* out = gUnivariateValues.data() - 1;
   gUnivariateMean = float(sum / count);
   double squares = 0;
   for (int32_t i = 1; i <= count; ++i) {

@@ -6,9 +6,13 @@
 // arrays and the octiles, then draw.
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "cube/header_array.h"
 #include "platform/runtime/vb_array.h"
+#include "shell/processing_progress.h"
+#include "subsets/record_list_state.h"
 
 extern VbArray<float> gUnivariateValues;  // 1..capacity; the first gUnivariateValueCount sorted
 extern int32_t gUnivariateValueCount;     // values collected by the last build, 0 = none
@@ -46,6 +50,94 @@ void m014ComputeOctiles();
 // comparison.
 void sortUnivariateValues(float* values, int32_t n);
 
-// Whether record `record` of the open cube is kept for a univariate build of `measure`: a valid
-// value, inside the magnified range when `reduced`, of the cell's value in the separation view.
-bool univariateRecordKept(int32_t record, int16_t measure, bool reduced, float value);
+// Which records a univariate build keeps, worked out once per build rather than per record: the
+// measure's column, its magnified range, and for a separation cell one flag per value number of
+// gUniArrayDimension telling whether that value's label is the cell's (labels are compared as
+// text, so equal labels of different value numbers share a cell).
+class UnivariateValueFilter {
+public:
+  // `cellValue` 0: every record counts; else the value number of the cell in gUniArrayDimension.
+  UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced);
+
+  // Whether record `record` is kept; its value in `value` either way.
+  bool keeps(int32_t record, float& value) const {
+    value = m_column[record];
+    if (value == -3.4e38f || value == 3.4e38f) return false;
+    if (m_reduced && (value < m_low || value > m_high)) return false;
+    if (!m_cellValues) return true;
+    const int32_t v = m_cellValues[record];
+    return v > 0 && size_t(v) < m_keptValues.size() && m_keptValues[size_t(v)] != 0;
+  }
+
+  // The cell's kept values gathered before (see UnivariateCellGather): the builds run over
+  // them instead of the record list. Empty `gathered()` with `hasGathered()` false: no gather.
+  bool hasGathered() const { return m_hasGathered; }
+  std::span<const float> gathered() const { return m_gathered; }
+
+private:
+  bool m_hasGathered = false;
+  std::span<const float> m_gathered;
+  const float* m_column = nullptr;        // by record number
+  const int32_t* m_cellValues = nullptr;  // value numbers by record; null: no cell
+  std::vector<uint8_t> m_keptValues;      // by value number: 1 when its label is the cell's
+  bool m_reduced = false;
+  float m_low = 0, m_high = 0;
+};
+
+// The kept values of every separation cell, gathered in one pass over the active record list
+// and grouped by the label of their value, while an array draws its cells one after another:
+// each cell then takes its own group instead of visiting every record again. It serves the
+// filters of its measure and range made while it lives; Esc while gathering leaves it serving
+// none.
+class UnivariateCellGather {
+public:
+  UnivariateCellGather(int16_t measure, bool reduced);
+  ~UnivariateCellGather();
+  UnivariateCellGather(const UnivariateCellGather&) = delete;
+  UnivariateCellGather& operator=(const UnivariateCellGather&) = delete;
+
+  bool serves(int16_t measure, bool reduced) const { return m_complete && measure == m_measure && reduced == m_reduced; }
+  // The values of the cell of value number `cellValue` of gUniArrayDimension, in record order.
+  std::span<const float> valuesOf(int32_t cellValue) const;
+
+private:
+  int16_t m_measure = 0;
+  bool m_reduced = false;
+  bool m_complete = false;
+  std::vector<int32_t> m_groupOfValue;  // by value number: its label's group, -1 none
+  std::vector<int64_t> m_groupStart;    // group g's values at [start(g), start(g + 1))
+  std::vector<float>* m_values = nullptr;  // the shared block, or m_ownValues while it is taken
+  std::vector<float> m_ownValues;
+  const UnivariateCellGather* m_previous = nullptr;
+};
+
+// The filter of the current view: the cell of gUnivariateCellValue in the separation view.
+UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced);
+
+// The kept values of the active record list into gUnivariateValues (count in
+// gUnivariateValueCount), then sorted; `sum` their sum. Answers false on a cancel, the count
+// partial and the values unsorted.
+bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum);
+
+// Calls `kept(value)` for every value the filter keeps, from its gathered values or from the
+// active record list, with progress every 1000; answers false when Esc stopped it.
+template <typename Kept>
+bool forEachUnivariateValue(const UnivariateValueFilter& filter, Kept&& kept) {
+  if (filter.hasGathered()) {
+    const std::span<const float> values = filter.gathered();
+    ProcessingProgress progress(int64_t(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) {
+      kept(values[i]);
+      if (progress.step(int64_t(i + 1))) return false;
+    }
+    return true;
+  }
+  const int32_t* records = gActiveRecordNumbers.data() - 1;
+  ProcessingProgress progress(gActiveRecordCount);
+  for (int32_t r = 1; r <= gActiveRecordCount; ++r) {
+    float v;
+    if (filter.keeps(records[r], v)) kept(v);
+    if (progress.step(r)) return false;
+  }
+  return true;
+}

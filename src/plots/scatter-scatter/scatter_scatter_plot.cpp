@@ -41,6 +41,7 @@ float gSSPanelInnerLeft = 0, gSSPanelInnerTop = 0;
 int16_t gSSHorizontalRole = 0, gSSVerticalRole = 0;
 float gSSLegendTop = 0;
 std::function<void(float left, float top)> gSSPlaceButtons;
+PanelLayout* gPanelLayout = nullptr;
 
 namespace {
 constexpr int32_t kSSLightGrey = 0xE0E0E0;
@@ -86,6 +87,36 @@ std::string ssSubsetLabel(int16_t subset) {
   return text;
 }
 }  // namespace
+
+PanelLayout ssActiveLayout() {
+  if (gPanelLayout) return *gPanelLayout;
+  PanelLayout L;
+  L.PicWidth = gSSPictureWidth;
+  L.PicHeight = gSSPictureHeight;
+  L.PanelMargin = gSSOuterMargin;
+  L.PanelGap = gSSPanelGap;
+  L.GridLeft = gSSFrameLeft;
+  L.GridTop = gSSFrameTop;
+  L.InnerWidth = gSSInnerWidth;
+  L.InnerHeight = gSSInnerHeight;
+  L.PanelWidth = gSSPanelWidth;
+  L.PanelHeight = gSSPanelHeight;
+  L.PanelBorder = gSSPanelInset;
+  L.WhiteWidth = gSSPanelInnerWidth;
+  L.WhiteHeight = gSSPanelInnerHeight;
+  L.PanelLeft = gSSPanelLeft;
+  L.PanelTop = gSSPanelTop;
+  L.WhiteLeft = gSSPanelInnerLeft;
+  L.WhiteTop = gSSPanelInnerTop;
+  L.MarginTopInset = gSSMarginTopOffset;
+  L.MarginLeftInset = gSSScaleBand;
+  L.DataInset = gSSDataMargin;
+  L.XTitleKind = gSSHorizontalRole;
+  L.YTitleKind = gSSVerticalRole;
+  L.SoloPadding = 60;
+  L.LegendTop = gSSLegendTop;
+  return L;
+}
 
 SSPanelRoles ssPanelRoles(int16_t baseVertical, int panel) {
   // The left column's horizontal measure and the bottom row's vertical one trade places when
@@ -150,8 +181,7 @@ bool m041LockedInitForm193(DrawingTarget& target) {
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount == 0) {
     // An empty subset must not leave the last subset's plot standing as if it were current.
-    gLegendEntryCount = 0;
-    gLegendHeight = 0;
+    m008ForgetLegend();
     m041DrawNullFrame(target);
     ssFont(target, true);
     m009SetForeColor(target, 0);
@@ -272,29 +302,31 @@ void m041PrintCountOnBar(DrawingTarget& t, float y, const std::string& text, int
 
 void m041DrawTitles(DrawingTarget& t) {
   gCurrentProcName = "m041DrawTitles";
+  const PanelLayout L = ssActiveLayout();
   ssFont(t, false);
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
   const float p = gTwipsPerPixel;
 
   std::string across = scatterMeasureTitle(gPlotXMeasure);
-  m001FitTextToWidth(width, across, gSSPanelInnerWidth);
-  const float y = gSSPanelInnerTop + gSSPanelInnerHeight + p;
+  m001FitTextToWidth(width, across, L.WhiteWidth);
+  const float y = L.WhiteTop + L.WhiteHeight + p;
   m009SetForeColor(t, ssIsDate(gPlotXMeasure) ? kSSBlue : 0);
-  m009DrawText(t, gSSPanelLeft + 105 + (gSSPanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
+  m009DrawText(t, L.PanelLeft + 105 + (L.PanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
   m009SetForeColor(t, kSSDarkRed);
-  m009DrawText(t, gSSPanelLeft + gSSPanelInset, y, ssRoleLabel(gSSHorizontalRole), 0);
+  m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
   std::string up = scatterMeasureTitle(gPlotYMeasure);
-  m001FitTextToWidth(width, up, gSSPanelInnerHeight);
+  m001FitTextToWidth(width, up, L.WhiteHeight);
   m009SetForeColor(t, ssIsDate(gPlotYMeasure) ? kSSBlue : 0);
-  m009DrawText(t, gSSPanelLeft, gSSPanelInnerTop + (gSSPanelInnerHeight + m009GetTextWidth(t, up)) / 2, up, 1);
+  m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
   m009SetForeColor(t, kSSDarkRed);
-  m009DrawText(t, gSSPanelLeft, gSSPanelTop + gSSPanelHeight - gSSPanelInset, ssRoleLabel(gSSVerticalRole), 1);
+  m009DrawText(t, L.PanelLeft, L.PanelTop + L.PanelHeight - L.PanelBorder, ssRoleLabel(L.YTitleKind), 1);
   m009SetForeColor(t, 0);
 }
 
 void m041DrawScales(DrawingTarget& t) {
   gCurrentProcName = "m041DrawScales";
+  const PanelLayout L = ssActiveLayout();
   ssFont(t, false);
   m009SetForeColor(t, 0);
   const float zero = m009GetTextWidth(t, "0");
@@ -312,7 +344,7 @@ void m041DrawScales(DrawingTarget& t) {
                              gDataAreaBottom};
     for (int k = 0; k < 5; ++k) {
       const bool shown = k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
-      if (shown) m009DrawText(t, gSSPanelInnerLeft, starts[k], labels[size_t(k)], 1);
+      if (shown) m009DrawText(t, L.WhiteLeft, starts[k], labels[size_t(k)], 1);
     }
   }
 
@@ -321,9 +353,9 @@ void m041DrawScales(DrawingTarget& t) {
     float w[5];
     for (int k = 0; k < 5; ++k) w[k] = m009GetTextWidth(t, labels[size_t(k)]);
     const int count = ssScaleLabelCount(W, w[0], w[4], w[2], zero);
-    const float y = gDataAreaBottom + gSSDataMargin;
+    const float y = gDataAreaBottom + L.DataInset;
     const float rightLimit = gDataAreaRight + kSSRightLabelRoom + 60;
-    float xs[5] = {std::max(gDataAreaLeft - w[0] / 2, gSSPanelInnerLeft + 30), gDataAreaLeft + 0.25f * W - w[1] / 2,
+    float xs[5] = {std::max(gDataAreaLeft - w[0] / 2, L.WhiteLeft + 30), gDataAreaLeft + 0.25f * W - w[1] / 2,
                    gDataAreaLeft + 0.5f * W - w[2] / 2, gDataAreaLeft + 0.75f * W - w[3] / 2,
                    gDataAreaRight - w[4] / 2};
     if (xs[4] + w[4] > rightLimit) xs[4] = rightLimit - w[4];
@@ -336,39 +368,42 @@ void m041DrawScales(DrawingTarget& t) {
 
 void m041PrintExactHorDateScale(DrawingTarget& t) {
   gCurrentProcName = "m041PrintExactHorDateScale";
+  const PanelLayout L = ssActiveLayout();
   std::string labels[3];
   scatterDateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
   m009SetForeColor(t, kSSBlue);
   const float w1 = m009GetTextWidth(t, labels[1]);
   const float w2 = m009GetTextWidth(t, labels[2]);
-  m009DrawText(t, gSSPanelInnerLeft, gSSPanelTop, labels[0], 0);
-  m009DrawText(t, gSSPanelInnerLeft + (gSSPanelInnerWidth - w1) / 2, gSSPanelTop, labels[1], 0);
-  m009DrawText(t, gSSPanelInnerLeft + gSSPanelInnerWidth - w2, gSSPanelTop, labels[2], 0);
+  m009DrawText(t, L.WhiteLeft, L.PanelTop, labels[0], 0);
+  m009DrawText(t, L.WhiteLeft + (L.WhiteWidth - w1) / 2, L.PanelTop, labels[1], 0);
+  m009DrawText(t, L.WhiteLeft + L.WhiteWidth - w2, L.PanelTop, labels[2], 0);
   m009SetForeColor(t, 0);
 }
 
 void m041PrintExactVerDateScale(DrawingTarget& t) {
   gCurrentProcName = "m041PrintExactVerDateScale";
+  const PanelLayout L = ssActiveLayout();
   std::string labels[3];
   scatterDateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
   m009SetForeColor(t, kSSBlue);
-  const float x = gSSPanelInnerLeft + gSSPanelInnerWidth;
-  m009DrawText(t, x, gSSPanelInnerTop + gSSPanelInnerHeight, labels[0], 1);
-  m009DrawText(t, x, gSSPanelInnerTop + (gSSPanelInnerHeight + m009GetTextWidth(t, labels[1])) / 2, labels[1], 1);
-  m009DrawText(t, x, gSSPanelInnerTop + m009GetTextWidth(t, labels[2]), labels[2], 1);
+  const float x = L.WhiteLeft + L.WhiteWidth;
+  m009DrawText(t, x, L.WhiteTop + L.WhiteHeight, labels[0], 1);
+  m009DrawText(t, x, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, labels[1])) / 2, labels[1], 1);
+  m009DrawText(t, x, L.WhiteTop + m009GetTextWidth(t, labels[2]), labels[2], 1);
   m009SetForeColor(t, 0);
 }
 
 void m041DrawSoloBadge(DrawingTarget& t) {
   gCurrentProcName = "m041DrawSoloBadge";
+  const PanelLayout L = ssActiveLayout();
   if (gSeparatedValueCount == 0) return;
   std::string text;
   if (gShowSoloOption != 1) text = "SOLO";
   else if (gShowOthersOption != 0) text = "NO OTHERS";
   else return;
-  const float xL = ssQuadrantLeft();
-  const float yB = gSSFrameTop + gSSPanelHeight;
-  ssBox(t, xL, yB - 210, xL + m009GetTextWidth(t, text) + 60, yB, 0);
+  const float xL = L.GridLeft + L.PanelWidth + L.PanelGap;
+  const float yB = L.GridTop + L.PanelHeight;
+  ssBox(t, xL, yB - 210, xL + m009GetTextWidth(t, text) + L.SoloPadding, yB, 0);
   m009SetForeColor(t, kSSWhite);
   m009DrawText(t, xL + 30, yB - 210, text, 0);
   m009SetForeColor(t, 0);
@@ -376,20 +411,20 @@ void m041DrawSoloBadge(DrawingTarget& t) {
 
 void m041DrawStatusBlock(DrawingTarget& t) {
   gCurrentProcName = "m041DrawStatusBlock";
+  const PanelLayout L = ssActiveLayout();
   m041DrawSoloBadge(t);
   gPlotMargin = 90;
-  gPlotWidth = gSSPanelWidth;
+  gPlotWidth = L.PanelWidth;
   if (gSeparationDimension > 0) {
     m018GetSeparationData(gSeparationDimension);
     m008BuildLegend(t, gSeparationDimension, 0);
   } else {
-    gLegendEntryCount = 0;
-    gLegendHeight = 0;
+    m008ForgetLegend();
   }
 
-  const float xL = ssQuadrantLeft();
-  const float xR = xL + gSSPanelWidth;
-  float y = gSSFrameTop + 495;
+  const float xL = L.GridLeft + L.PanelWidth + L.PanelGap;
+  const float xR = xL + L.PanelWidth;
+  float y = L.GridTop + 495;
   auto bar = [&](int32_t fill, const std::string& text) {
     ssBox(t, xL, y, xR, y + kSSBarHeight, fill);
     m009SetForeColor(t, kSSWhite);
@@ -422,7 +457,8 @@ void m041DrawStatusBlock(DrawingTarget& t) {
     const float legendTop = y + 150;
     for (int16_t i = 1; i <= gLegendEntryCount; ++i) gLegendEntryLefts(i) += xL;
     m008DrawLegend(t, legendTop);
-    gSSLegendTop = legendTop;
+    if (gPanelLayout) gPanelLayout->LegendTop = legendTop;
+    else gSSLegendTop = legendTop;
   }
 }
 

@@ -31,6 +31,32 @@ extern float gSSPanelInnerLeft, gSSPanelInnerTop;
 extern int16_t gSSHorizontalRole, gSSVerticalRole;  // 0 base, 1 fixed, 2 running
 extern float gSSLegendTop;                          // picture y of the legend's first row
 
+// The panel values the shared title, scale, date, count and status operations read (twips). W193
+// keeps its own in the gSS values above; another two-by-two plot points gPanelLayout at its own
+// record while it draws, so that these operations serve it unchanged.
+struct PanelLayout {
+  float PicWidth = 0, PicHeight = 0;      // the picture the plot is laid out on
+  float PanelMargin = 90;                 // panels from the picture's left and top edges
+  float PanelGap = 150;                   // between the columns and between the rows
+  float GridLeft = 90, GridTop = 90;      // top left corner of the panel grid
+  float InnerWidth = 0, InnerHeight = 0;  // picture less both margins and one pixel
+  float PanelWidth = 0, PanelHeight = 0;
+  float PanelBorder = 210;                // grey band around a panel's white box
+  float WhiteWidth = 0, WhiteHeight = 0;
+  float PanelLeft = 0, PanelTop = 0;      // the panel being drawn
+  float WhiteLeft = 0, WhiteTop = 0;
+  float MarginTopInset = 90;              // white box top to margin box
+  float MarginLeftInset = 210;            // white box left to margin box
+  float DataInset = 75;                   // margin colour around the data area
+  int16_t XTitleKind = 0, YTitleKind = 0; // 0 "Base", 1 "Fixed", 2 "Running"
+  float SoloPadding = 60;                 // the SOLO label's box: text width plus this
+  float LegendTop = 0;                    // picture y of the legend drawn by the status block
+};
+// Null while W193 draws; set by another plot for the length of its drawing.
+extern PanelLayout* gPanelLayout;
+// The layout the shared operations read now: *gPanelLayout, or W193's values.
+PanelLayout ssActiveLayout();
+
 // Places W193's Refresh and Help buttons (left, top in twips on the picture); the window sets it.
 extern std::function<void(float left, float top)> gSSPlaceButtons;
 

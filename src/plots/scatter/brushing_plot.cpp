@@ -31,8 +31,7 @@ void drawBaseFixedPlot(DrawingTarget& target) {
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       gPlotPointCount = 0;
-      gLegendEntryCount = 0;
-      gLegendHeight = 0;
+      m008ForgetLegend();
       gDataAreaLeft = gDataAreaTop = gDataAreaRight = gDataAreaBottom = -1e30f;
       gDataAreaWidth = gDataAreaHeight = 0;
       target.Cls();

@@ -223,8 +223,7 @@ void m010ForgetDoublePlot() {
   gDoubleScatterDrawnSubset = 0;
   gLeftPlotHits.Count = 0;
   gRightPlotHits.Count = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
 }
 
 std::string m010Form025ExportRefusal() {

@@ -124,8 +124,7 @@ namespace {
 void forgetDrawnPlot() {
   gSingleScatterDrawnSubset = 0;
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   gDataAreaLeft = gDataAreaTop = gDataAreaRight = gDataAreaBottom = -1e30f;
   gDataAreaWidth = gDataAreaHeight = 0;
 }

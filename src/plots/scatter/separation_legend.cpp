@@ -110,3 +110,16 @@ int16_t m008LegendEntryAt(float x, float y, float legendTop) {
   }
   return 0;
 }
+
+int16_t m008ChooseLegendEntryAt(float x, float y, float legendTop) {
+  const int16_t entry = m008LegendEntryAt(x, y, legendTop);
+  if (entry == 0) return 0;
+  gSelectedSeparationSlot = entry;
+  m018PutSeparationData(gSeparationDimension);
+  return entry;
+}
+
+void m008ForgetLegend() {
+  gLegendEntryCount = 0;
+  gLegendHeight = 0;
+}

@@ -36,3 +36,9 @@ void m008CenterLegend(float xOffset);
 void m008DrawLegend(DrawingTarget& target, float legendTop);
 // The entry (1-based) whose box holds (x, y), edges included, the first in index order; 0 none.
 int16_t m008LegendEntryAt(float x, float y, float legendTop);
+// A click at (x, y) on an entry of the legend whose row 1 stands at legendTop puts that entry's
+// value on top of every plot and stores the choice with the separation settings. Returns the
+// entry, 0 when the click missed the legend; the caller redraws.
+int16_t m008ChooseLegendEntryAt(float x, float y, float legendTop);
+// The legend drawn last no longer stands (the picture was cleared): no entry answers a click.
+void m008ForgetLegend();

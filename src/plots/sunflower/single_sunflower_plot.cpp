@@ -87,6 +87,7 @@ struct SunflowerScreenState {
   ScatterClickState scatter;
   float hexW, hexH, binSize, petal;
   float frameL, frameT, frameR, frameB, frameW, frameH, legendTop, textH;
+  float plotW, plotH;
   std::vector<SunflowerEntry> sunflowers;
   int32_t sunflowerCount;
   int16_t maxDegree;
@@ -284,6 +285,8 @@ bool m016LockedInitForm084(DrawingTarget& t) {
   s.frameH = gPlotFrameHeight;
   s.legendTop = gSunflowerLegendTop;
   s.textH = gPlotTextHeight;
+  s.plotW = gPlotWidth;
+  s.plotH = gPlotHeight;
   s.sunflowers = gSunflowers;
   s.sunflowerCount = gSunflowerCount;
   s.maxDegree = gSunflowerMaxDegree;
@@ -312,6 +315,8 @@ bool m016LockedInitForm084(DrawingTarget& t) {
       gPlotFrameHeight = s.frameH;
       gSunflowerLegendTop = s.legendTop;
       gPlotTextHeight = s.textH;
+      gPlotWidth = s.plotW;
+      gPlotHeight = s.plotH;
       gSunflowers = std::move(s.sunflowers);
       gSunflowerCount = s.sunflowerCount;
       gSunflowerMaxDegree = s.maxDegree;
@@ -327,6 +332,12 @@ bool m016LockedInitForm084(DrawingTarget& t) {
     }
   } restore{s};
   if (gActiveRecordCount == 0) return false;
+  // The hexagons are scaled to the metafile's width, so the plot must take the metafile's size
+  // too: the file export would otherwise lay the scaled bins over the screen's smaller frame.
+  if (gMetafileWidth > 0 && gMetafileHeight > 0) {
+    gPlotWidth = gMetafileWidth;
+    gPlotHeight = gMetafileHeight;
+  }
   return drawSingleSunflower(t, true);
 }
 

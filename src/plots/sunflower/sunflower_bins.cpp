@@ -27,9 +27,6 @@ int16_t gEdgeBins = 0;
 int16_t gFractionalFirstPetal = 0;
 int16_t gShowHexagonBoundaries = 0;
 int16_t gSunflowerShowBrushed = 1;
-float gPlotFrameLeft = 0, gPlotFrameTop = 0, gPlotFrameRight = 0, gPlotFrameBottom = 0, gPlotFrameWidth = 0,
-      gPlotFrameHeight = 0;
-float gPlotTextHeight = 0;
 float gSunflowerLegendTop = 0;
 SunflowerLattice gLatticeA, gLatticeB;
 std::vector<int32_t> gBinEntryRecords, gBinEntryNext;
@@ -71,14 +68,24 @@ void setSunflowerFont(DrawingTarget& t) {
 }
 }  // namespace
 
-BinPlace sunflowerBinOf(float px, float py, float w, float h, int32_t rows, int32_t columns) {
-  int32_t row = int32_t(std::floor(py / h)) + 1;
-  int32_t column = int32_t(std::floor(px / w)) + 1;
+namespace {
+// floor() for the bin arithmetic: without SSE4.1 the library call costs more than the rest of
+// the binning of a point.
+inline int32_t sunflowerFloor(float v) {
+  const int32_t i = int32_t(v);
+  return float(i) > v ? i - 1 : i;
+}
+
+// Distances are compared squared: the order is the same and a point costs no square roots.
+inline BinPlace sunflowerBinOfInline(float px, float py, float w, float h, int32_t rows, int32_t columns) {
+  int32_t row = sunflowerFloor(py / h) + 1;
+  int32_t column = sunflowerFloor(px / w) + 1;
   row = std::clamp(row, int32_t(1), rows);
   column = std::clamp(column, int32_t(1), columns);
   const float cx = w / 2 + w * float(column - 1);
   const float cy = h / 2 + h * float(row - 1);
-  const float dB = std::hypot(px - cx, py - cy);
+  const float bx = px - cx, by = py - cy;
+  const float dB = bx * bx + by * by;
   int32_t cornerColumn = column, cornerRow = row;
   float ax = cx - w / 2, ay = cy - h / 2;
   if (px >= cx) {
@@ -89,9 +96,15 @@ BinPlace sunflowerBinOf(float px, float py, float w, float h, int32_t rows, int3
     cornerRow = row + 1;
     ay = cy + h / 2;
   }
-  const float dA = std::hypot(px - ax, py - ay);
+  const float qx = px - ax, qy = py - ay;
+  const float dA = qx * qx + qy * qy;
   if (dB >= dA) return {1, cornerRow, cornerColumn};
   return {0, row, column == columns ? columns - 1 : column};
+}
+}  // namespace
+
+BinPlace sunflowerBinOf(float px, float py, float w, float h, int32_t rows, int32_t columns) {
+  return sunflowerBinOfInline(px, py, w, h, rows, columns);
 }
 
 void sunflowerDataPosition(float x, float y, float& px, float& py) {
@@ -150,21 +163,36 @@ void m016FillHexagonBins() {
   ProcessingProgress progress(gPlotPointCount);
   const float w = gHexagonWidth, h = gHexagonHeight;
   const int16_t lowerLimit = gCube.Header.PetalLowerLimit;
+  const int32_t rows = gBinRows, columns = gBinColumns;
+  // The mapping of sunflowerDataPosition, written out so that the loop calls nothing per point.
+  const bool xReversed = gPlotXReversed == 1, yReversed = gPlotYReversed == 1;
+  const float xMin = gPlotXMin, xMax = gPlotXMax, xSpan = gPlotXSpan;
+  const float yMin = gPlotYMin, yMax = gPlotYMax, ySpan = gPlotYSpan;
+  const float width = gDataAreaWidth, height = gDataAreaHeight;
+  const float* xs = &gPlotXValues(1);
+  const float* ys = &gPlotYValues(1);
+  const int32_t* recordNumbers = &gPlotRecordNumbers(1);
+  int32_t* entryRecords = gBinEntryRecords.data();
+  int32_t* entryNext = gBinEntryNext.data();
   for (int32_t j = 1; j <= gPlotPointCount; ++j) {
-    float px = 0, py = 0;
-    sunflowerDataPosition(gPlotXValues(j), gPlotYValues(j), px, py);
-    const BinPlace b = sunflowerBinOf(px, py, w, h, gBinRows, gBinColumns);
+    const float x = xs[j - 1], y = ys[j - 1];
+    const float u = xReversed ? xMax - x : x - xMin;
+    float v = yReversed ? yMax - y : y - yMin;
+    v = ySpan - v;
+    const float px = xSpan == 0 ? 0.0f : u / xSpan * width;
+    const float py = ySpan == 0 ? 0.0f : v / ySpan * height;
+    const BinPlace b = sunflowerBinOfInline(px, py, w, h, rows, columns);
     SunflowerLattice& l = b.Lattice == 1 ? gLatticeA : gLatticeB;
     const size_t i = l.at(b.Row, b.Column);
     const int32_t count = ++l.Counts[i];
-    gMaxBinCount = std::max(gMaxBinCount, count);
+    if (count > gMaxBinCount) gMaxBinCount = count;
     if (lowerLimit != 1 && count < lowerLimit && count <= 4) l.Points[i][size_t(count - 1)] = j;
     const int32_t n = ++gBinEntryCount;
     if (l.First[i] == 0) l.First[i] = n;
-    else gBinEntryNext[size_t(l.Last[i])] = n;
+    else entryNext[size_t(l.Last[i])] = n;
     l.Last[i] = n;
-    gBinEntryRecords[size_t(n)] = gPlotRecordNumbers(j);
-    gBinEntryNext[size_t(n)] = 0;
+    entryRecords[size_t(n)] = recordNumbers[j - 1];
+    entryNext[size_t(n)] = 0;
     if (progress.step(j)) break;
   }
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/scatter_cell_inputs.h"  // the plot frame it is laid out in
+
 class DrawingTarget;
 
 // Hexagon widths in screen pixels that the bin-size option indexes.
@@ -27,9 +29,6 @@ extern int16_t gFractionalFirstPetal;
 extern int16_t gShowHexagonBoundaries;
 extern int16_t gSunflowerShowBrushed;
 
-// The grey frame of a sunflower plot and the text height it is laid out with (twips).
-extern float gPlotFrameLeft, gPlotFrameTop, gPlotFrameRight, gPlotFrameBottom, gPlotFrameWidth, gPlotFrameHeight;
-extern float gPlotTextHeight;
 extern float gSunflowerLegendTop;
 
 // One lattice's bins, row-major (row 1..Rows, column 1..Columns).

@@ -26,8 +26,7 @@ int32_t gXYPlaneDrawnCount = 0;  // the record list's length when it was drawn
 void forgetXYPlanePlot() {
   gXYPlaneDrawnSubset = 0;
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
+  m008ForgetLegend();
   gDataAreaLeft = gDataAreaTop = gDataAreaRight = gDataAreaBottom = -1e30f;
   gDataAreaWidth = gDataAreaHeight = 0;
 }

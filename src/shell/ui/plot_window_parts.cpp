@@ -1,6 +1,8 @@
 #include "shell/ui/plot_window_parts.h"
 
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 
@@ -24,4 +26,41 @@ std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, i
   m->Move(0, 0, 300, 300);
   m->setVisible(false);
   return m;
+}
+
+PlotPanelMargins plotPanelMargins(const Form& window, int panelTop) {
+  return {panelTop, window.Width() - window.ScaleWidth() + 120,
+          window.Height() - window.ScaleHeight() + panelTop + 75};
+}
+
+PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
+                           Panel3D& basePanel, PictureBox& picture, PushButton& help) {
+  const int panelWidth = window.Width() - margins.Width;
+  const int panelHeight = window.Height() - margins.Height;
+  if (panelWidth < 240 || panelHeight < 240) return {};
+  basePanel.Move(60, margins.Top, panelWidth, panelHeight);
+  picture.Move(60, 60, panelWidth - 120, panelHeight - 120);
+  help.setLeft(panelWidth + 60 - 375);
+  return {panelWidth, panelHeight};
+}
+
+PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
+                           Panel3D& basePanel, PictureBox& picture, PushButton& help,
+                           const PlotHeaderStrip& strip) {
+  PlotPanelMargins below = margins;
+  if (strip.Outside) {
+    below.Top += strip.Height + 120;
+    below.Height += strip.Height + 120;
+  }
+  const PlotPanelSize panel = fitPlotPanel(window, below, basePanel, picture, help);
+  if (panel.Width == 0) return panel;
+  strip.Picture.Move(60, strip.Top, panel.Width, strip.Height);
+  strip.Picture.Cls();
+  return panel;
+}
+
+void clearPlotForRefresh(const Form& window, PictureBox& picture, PushButton& refresh) {
+  picture.Cls();
+  refresh.setEnabled(true);
+  if (window.Visible()) refresh.SetFocus();
 }

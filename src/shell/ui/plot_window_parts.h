@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 
+class Form;
 class Panel3D;
 class PictureBox;
+class PushButton;
 class QWidget;
 class ShapeControl;
 
@@ -17,3 +19,39 @@ void newPlotPicture(QWidget* container, int top, int width, int height,
                     std::unique_ptr<Panel3D>& basePanel, std::unique_ptr<PictureBox>& picture);
 // A hidden circle of 300 x 300 twips in `colour`, its line `width` pixels wide.
 std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, int width);
+
+// What a sizable single-plot window's outer size exceeds its base panel by, the panel standing at
+// (60, `panelTop`) below the buttons; taken when the window is loaded.
+struct PlotPanelMargins {
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+PlotPanelMargins plotPanelMargins(const Form& window, int panelTop);
+
+struct PlotPanelSize {
+  int Width = 0;
+  int Height = 0;
+};
+// Fits the base panel and its picture (the panel less 120 twips each way) to the window's new
+// size and keeps the help button at the right edge. Returns the panel's size, or {0, 0}, moving
+// nothing, when the panel would be too small to hold a plot.
+PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
+                           Panel3D& basePanel, PictureBox& picture, PushButton& help);
+
+// The header strip of a plot whose header may stand outside the picture: `Picture` at
+// (60, `Top`), `Height` twips high, across the panel's width. While the header stands outside,
+// the base panel stands below the strip, 120 twips apart.
+struct PlotHeaderStrip {
+  PictureBox& Picture;
+  int Top = 0;
+  int Height = 0;
+  bool Outside = false;
+};
+// As above, with the header strip fitted and cleared too.
+PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
+                           Panel3D& basePanel, PictureBox& picture, PushButton& help,
+                           const PlotHeaderStrip& strip);
+
+// A resized picture shows no plot: it is cleared, and Refresh is enabled and takes the focus.
+void clearPlotForRefresh(const Form& window, PictureBox& picture, PushButton& refresh);

@@ -64,6 +64,8 @@
 #include "plots/magnify/ui/form100_magnification_svm.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
 #include "plots/magnify/ui/form166_defined_range.h"
+#include "plots/sunflower/ui/form077_sunflower_display.h"
+#include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
@@ -78,8 +80,22 @@
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
 #include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/matrix/ui/form186_acknowledge.h"
+#include "partitions/ui/form109_current_partition.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form141_partition_measures.h"
+#include "partitions/ui/form200_current_partition.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/form115_size_region.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
+#include "partitions/ui/form211_size_region.h"
+#include "partitions/ui/form212_size_region.h"
+#include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_windows.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -88,6 +104,7 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "plots/quantile/ui/form065_quantile_measure.h"
@@ -115,6 +132,9 @@
 #include "plots/scatter/ui/form192_running_measure.h"
 #include "plots/scatter-scatter/ui/form191_sv_manager.h"
 #include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
+#include "plots/quantile-scatter/ui/form183_sv_manager.h"
+#include "plots/quantile-scatter/ui/form188_quantile_scatter_plot.h"
+#include "plots/quantile-scatter/ui/form194_quantile_scatter_plot.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
@@ -241,8 +261,10 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{73, &loadForm<Form073>},
     WindowCatalogueRow{74, &loadForm<Form074>},
     WindowCatalogueRow{76, &loadForm<Form076>},
+    WindowCatalogueRow{77, &loadForm<Form077>},
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
+    WindowCatalogueRow{80, &loadForm<Form080>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{84, &loadForm<Form084>},
     WindowCatalogueRow{85, &loadForm<Form085>},
@@ -265,10 +287,13 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{106, &loadForm<Form106>},
     WindowCatalogueRow{107, &loadForm<Form107>},
     WindowCatalogueRow{108, &loadForm<Form108>},
+    WindowCatalogueRow{109, &loadForm<Form109>},
     WindowCatalogueRow{111, &loadForm<Form111>},
     WindowCatalogueRow{112, &loadForm<Form112>},
     WindowCatalogueRow{113, &loadForm<Form113>},
     WindowCatalogueRow{114, &loadForm<Form114>},
+    WindowCatalogueRow{115, &loadForm<Form115>},
+    WindowCatalogueRow{116, &loadForm<Form116>},
     WindowCatalogueRow{117, &loadForm<Form117>},
     WindowCatalogueRow{118, &loadForm<Form118>},
     WindowCatalogueRow{119, &loadForm<Form119>},
@@ -288,6 +313,8 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{137, &loadForm<Form137>},
     WindowCatalogueRow{138, &loadForm<Form138>},
     WindowCatalogueRow{140, &loadForm<Form140>},
+    WindowCatalogueRow{141, &loadForm<Form141>},
+    WindowCatalogueRow{142, &loadForm<Form142>},
     WindowCatalogueRow{144, &loadForm<Form144>},
     WindowCatalogueRow{145, &loadForm<Form145>},
     WindowCatalogueRow{146, &loadForm<Form146>},
@@ -324,22 +351,36 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{179, &loadForm<Form179>},
     WindowCatalogueRow{181, &loadForm<Form181>},
     WindowCatalogueRow{182, &loadForm<Form182>},
+    WindowCatalogueRow{183, &loadForm<Form183>},
     WindowCatalogueRow{184, &loadForm<Form184>},
     WindowCatalogueRow{185, &loadForm<Form185>},
     WindowCatalogueRow{186, &loadForm<Form186>},
     WindowCatalogueRow{187, &loadForm<Form187>},
+    WindowCatalogueRow{188, &loadForm<Form188>},
     WindowCatalogueRow{189, &loadForm<Form189>},
     WindowCatalogueRow{190, &loadForm<Form190>},
     WindowCatalogueRow{191, &loadForm<Form191>},
     WindowCatalogueRow{192, &loadForm<Form192>},
     WindowCatalogueRow{193, &loadForm<Form193>},
+    WindowCatalogueRow{194, &loadForm<Form194>},
     WindowCatalogueRow{195, &loadForm<Form195>},
     WindowCatalogueRow{196, &loadForm<Form196>},
     WindowCatalogueRow{197, &loadForm<Form197>},
     WindowCatalogueRow{198, &loadForm<Form198>},
     WindowCatalogueRow{199, &loadForm<Form199>},
+    WindowCatalogueRow{200, &loadForm<Form200>},
+    WindowCatalogueRow{201, &loadForm<Form201>},
     WindowCatalogueRow{202, &loadForm<Form202>},
     WindowCatalogueRow{203, &loadForm<Form203>},
+    WindowCatalogueRow{204, &loadForm<Form204>},
+    WindowCatalogueRow{205, &loadForm<Form205>},
+    WindowCatalogueRow{206, &loadForm<Form206>},
+    WindowCatalogueRow{208, &loadForm<Form208>},
+    WindowCatalogueRow{209, &loadForm<Form209>},
+    WindowCatalogueRow{210, &loadForm<Form210>},
+    WindowCatalogueRow{211, &loadForm<Form211>},
+    WindowCatalogueRow{212, &loadForm<Form212>},
+    WindowCatalogueRow{213, &loadForm<Form213>},
     WindowCatalogueRow{214, &loadForm<Form214>},
 };
 

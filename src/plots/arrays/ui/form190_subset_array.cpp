@@ -89,10 +89,7 @@ void Form190::Pic1_MouseDown(int button, int, float x, float y) {
   runHandler(this, "Click Plot", [&] {
     if (!gSubsetArrayDrawn) return;  // the picture shows no array
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, subsetArrayLegendTop());
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, subsetArrayLegendTop()) != 0) {
         m040InitForm190();
         return;
       }

@@ -68,8 +68,7 @@ Form101::Form101()
 Form101::~Form101() = default;
 
 void Form101::Form_Load() {
-  m_widthOffset = Width() - ScaleWidth() + 120;
-  m_heightOffset = Height() - ScaleHeight() + 630;
+  m_panelMargins = plotPanelMargins(*this, 555);
   setSizeLimits(7080, 7875);
 }
 
@@ -79,28 +78,22 @@ void Form101::Form_Resize() {
     m008HideForm035();
   } catch (...) {
   }
-  const int panelWidth = Width() - m_widthOffset;
-  const int panelHeight = Height() - m_heightOffset;
-  if (panelWidth < 240 || panelHeight < 240) return;
-  gBasePanelWidth = float(panelWidth);
-  gBasePanelHeight = float(panelHeight);
-  BasePanel->Move(60, 555, panelWidth, panelHeight);
-  gPlotWidth = float(panelWidth - 120);
-  gPlotHeight = float(panelHeight - 120);
-  Pic1->Move(60, 60, panelWidth - 120, panelHeight - 120);
-  HelpButton->setLeft(panelWidth + 60 - 375);
+  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
+  if (panel.Width == 0) return;
+  gBasePanelWidth = float(panel.Width);
+  gBasePanelHeight = float(panel.Height);
+  gPlotWidth = float(panel.Width - 120);
+  gPlotHeight = float(panel.Height - 120);
   // The box stood on the old data area: it goes, and no new one can be started until a drawing
   // gives the new data area and ranges.
   Box->setVisible(false);
   gBoxDragMode = 0;
   m019DisableMagnifyButtons();
-  Pic1->Cls();
   gMagnifiedPlot.Shown = false;
+  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
-  RefreshButton->setEnabled(true);
-  if (Visible()) RefreshButton->SetFocus();
+  m008ForgetLegend();
+  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
 }
 
 void Form101::RefreshButton_Click() {
@@ -123,11 +116,8 @@ void Form101::Pic1_MouseDown(int button, int, float x, float y) {
     }
     if (!gMagnifiedPlot.Shown) return;
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m008HideForm035();
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
         m019InitForm101();
         return;
       }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/plot_window_parts.h"
 
 class Panel3D;
 class PictureBox;
@@ -42,8 +43,7 @@ protected:
   void Form_Resize() override;
 
 private:
-  int m_widthOffset = 0;   // outer width less the base panel's
-  int m_heightOffset = 0;  // outer height less the base panel's
+  PlotPanelMargins m_panelMargins;  // taken at load
 };
 
 constexpr const char* kForm101Caption = " W101  Scatter Plot";

@@ -180,10 +180,7 @@ void Form038::Pic1_MouseDown(int button, int, float x, float y) {
       return;
     }
     if (gLegendHeight == 0) return;
-    const int16_t entry = m008LegendEntryAt(x, y, 90 + gMatrixScaleTextHeight + gMatrixBottom);
-    if (entry == 0) return;
-    gSelectedSeparationSlot = entry;
-    m018PutSeparationData(gSeparationDimension);
+    if (m008ChooseLegendEntryAt(x, y, 90 + gMatrixScaleTextHeight + gMatrixBottom) == 0) return;
     m011InitForm038();
   });
 }

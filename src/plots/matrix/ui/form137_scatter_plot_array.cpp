@@ -286,10 +286,7 @@ void Form137::Pic1_MouseDown(int button, int, float x, float y) {
       return;
     }
     if (gLegendHeight == 0) return;
-    const int16_t entry = m008LegendEntryAt(x, y, plotArrayLegendTop());
-    if (entry == 0) return;
-    gSelectedSeparationSlot = entry;
-    m018PutSeparationData(gSeparationDimension);
+    if (m008ChooseLegendEntryAt(x, y, plotArrayLegendTop()) == 0) return;
     m028InitForm137();
   });
 }

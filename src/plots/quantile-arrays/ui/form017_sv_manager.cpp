@@ -17,6 +17,7 @@
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form033_order_the_array.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile/quantile_settings.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -44,6 +45,14 @@ void redrawForm174IfLoaded() {
 
 void hideForm174NameBox() {
   if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
+}
+
+void redrawForm181IfLoaded() {
+  if (FormRegistry::findType<Form181>()) m015InitForm181();
+}
+
+void hideForm181NameBox() {
+  if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
 }
 
 void hideBoxPlotWindow() {
@@ -111,7 +120,21 @@ QuantileArrayManagerForm::QuantileArrayManagerForm(int number, const char* title
 
 QuantileArrayManagerForm::~QuantileArrayManagerForm() = default;
 
-Form169::Form169() : QuantileArrayManagerForm(169, " W169  Q Measure Array SVm") {}
+Form169::Form169() : QuantileArrayManagerForm(169, " W169  Q Measure Array SVm") {
+  for (int i = 0; i < 6; ++i) BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
+  DisplayButton->Click = [this] { DisplayButton_Click(); };
+  OrderButton->Click = [this] { OrderButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  BasedButton->Click = [this] { BasedButton_Click(); };
+  LocalButton->Click = [this] { LocalButton_Click(); };
+  QuantileButton->Click = [this] { PlotKind_Click(0); };
+  HistogramButton->Click = [this] { PlotKind_Click(1); };
+  QNormalButton->Click = [this] { PlotKind_Click(2); };
+  BoxButton->Click = [this] { BoxButton_Click(); };
+  InsideOption->Click = [this] { HeaderOption_Click(true); };
+  OutsideOption->Click = [this] { HeaderOption_Click(false); };
+  List1->Click = [this] { List1_Click(); };
+}
 
 Form017::Form017() : QuantileArrayManagerForm(17, " W17  Q Separation Array SVm") {
   for (int i = 0; i < 6; ++i) BarWidthX[size_t(i)]->Click = [this, i] { BarWidthX_Click(i); };
@@ -251,6 +274,122 @@ void Form017::DisplayButton_Click() {
 }
 
 void Form017::HelpButton_Click() { m001ShowHelpWindow(17, " W17  Quantile Plot Array"); }
+
+void Form169::BarWidthX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Select Bar Width", [&] {
+    gErrorOccurred = 0;
+    gBarWidthOption = int16_t(index);
+    gBarWidthPixels = m014BarWidthPixels(int16_t(index));
+    gCube.Header.BarWidthOption = int16_t(index);
+    saveCubeHeader();
+    m017SetBarWidthButtons(BarWidthX);
+    DummyButton->SetFocus();
+    redrawForm181IfLoaded();
+  });
+}
+
+void Form169::BasedButton_Click() {
+  runHandler(this, "Based Button", [&] {
+    gErrorOccurred = 0;
+    BasedButton->setEnabled(false);
+    LocalButton->setEnabled(true);
+    gQuantileLocalMeasure = 0;
+    gCube.Header.QuantileLocalMeasure = 0;
+    // Written at once: a choice left to a later header write is lost when none comes.
+    saveCubeHeader();
+    redrawForm181IfLoaded();
+    callSVProcedure("m037ShowNameBox181");
+  });
+}
+
+void Form169::LocalButton_Click() {
+  runHandler(this, "Local Button", [&] {
+    gErrorOccurred = 0;
+    BasedButton->setEnabled(true);
+    LocalButton->setEnabled(false);
+    gQuantileLocalMeasure = 1;
+    gCube.Header.QuantileLocalMeasure = 1;
+    saveCubeHeader();
+    redrawForm181IfLoaded();
+    callSVProcedure("m037ShowNameBox181");
+  });
+}
+
+void Form169::PlotKind_Click(int16_t kind) {
+  static const char* const kActions[3] = {"Quantile Button", "Histogram Button", "Q-Normal Button"};
+  runHandler(this, kActions[kind], [&] {
+    gErrorOccurred = 0;
+    gUnivariatePlotKind = kind;
+    markPlotKind(*this, kind);
+    hideForm181NameBox();
+    redrawForm181IfLoaded();
+    if (kind == 1) {
+      hideForm181NameBox();
+      hideBoxPlotWindow();
+    } else if (gShowBoxPlots == 1) {
+      callSVProcedure("m037ShowNameBox181");
+      callSVProcedure("m037ShowBoxPlots");
+    }
+  });
+}
+
+void Form169::BoxButton_Click() {
+  if (gShowBoxPlots != 0) {
+    gShowBoxPlots = 0;
+    BoxButton->setBackColor(0xE0E0E0);
+    hideBoxPlotWindow();
+    hideForm181NameBox();
+  } else {
+    gShowBoxPlots = 1;
+    BoxButton->setBackColor(0xFFFFFF);
+    callSVProcedure("m037ShowBoxPlots");
+  }
+}
+
+void Form169::HeaderOption_Click(bool inside) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Header Button", [&] {
+    gErrorOccurred = 0;
+    DummyButton->SetFocus();
+    m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
+    gCube.Header.QMeasureArrayHeaderInside = inside ? 1 : 0;
+    saveCubeHeader();
+    m015ResizeForm181();
+    redrawForm181IfLoaded();
+  });
+}
+
+void Form169::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    gErrorOccurred = 0;
+    const int16_t choice = int16_t(List1->ListIndex() + 1);
+    // The layout in force clicked again: nothing to store, nothing to redraw.
+    if (choice == 0 || choice == gQuantileArrayLayout || choice > gArrayChoiceCount) return;
+    gQuantileArrayLayout = choice;
+    gQuantileArrayRows = gArrayChoiceRows(choice);
+    gQuantileArrayColumns = gArrayChoiceCols(choice);
+    m015PutMultiArrayData(0);
+    if (Form181* w = FormRegistry::findType<Form181>()) w->RedCellBox->setVisible(false);
+    redrawForm181IfLoaded();
+  });
+}
+
+void Form169::OrderButton_Click() {
+  m001CloseHelpWindow2();
+  m017InitForm132();
+  Form132& order = form<Form132>();
+  placeFromSlot(order, 132);
+  order.ShowModal();
+}
+
+void Form169::DisplayButton_Click() {
+  m001CloseHelpWindow2();
+  callSVProcedure("m014OpenForm018");
+}
+
+void Form169::HelpButton_Click() { m001ShowHelpWindow(169, " W169  Multi-Quantile Array"); }
 
 void m017SetBarWidthButtons(std::array<std::unique_ptr<PushButton>, 6>& row) {
   const std::array<PushButton*, 6> buttons = form017BarRow(row);

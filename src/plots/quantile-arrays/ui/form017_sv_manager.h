@@ -57,10 +57,21 @@ public:
   void HelpButton_Click();
 };
 
-// W169: its handlers belong with the Quantile Measure Array's windows.
+// W169: its handlers redraw W181.
 class Form169 : public QuantileArrayManagerForm {
 public:
   Form169();
+
+  void BarWidthX_Click(int index);
+  void BasedButton_Click();
+  void LocalButton_Click();
+  void PlotKind_Click(int16_t kind);
+  void BoxButton_Click();
+  void HeaderOption_Click(bool inside);
+  void List1_Click();
+  void OrderButton_Click();
+  void DisplayButton_Click();
+  void HelpButton_Click();
 };
 
 constexpr const char* kForm017Caption = " W17  SV Manager";

@@ -13,6 +13,7 @@
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
@@ -85,7 +86,12 @@ OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char
 
 OrderTheArrayForm::~OrderTheArrayForm() = default;
 
-Form132::Form132() : OrderTheArrayForm(132, kForm132Caption, "Form132") {}
+Form132::Form132() : OrderTheArrayForm(132, kForm132Caption, "Form132") {
+  ApplyButton->Click = [this] { ApplyButton_Click(); };
+  ResetButton->Click = [this] { ResetButton_Click(); };
+  CloseButton->Click = [this] { CloseButton_Click(); };
+  List1->Click = [this] { List1_Click(); };
+}
 
 Form033::Form033() : OrderTheArrayForm(33, kForm033Caption, "Form033") {
   ApplyButton->Click = [this] { ApplyButton_Click(); };
@@ -170,6 +176,61 @@ void Form033::CloseButton_Click() {
   // An order built but not applied must not reach the cube through a later store of the record.
   m017RestoreSeparationOrder();
   storeToSlot(*this, 33);
+  Unload();
+}
+
+void Form132::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int16_t choice = int16_t(List1->ListIndex() + 1);
+  if (choice == 0) return;
+  runHandler(this, "Click Left List", [&] {
+    gErrorOccurred = 0;
+    {
+      SuppressEvents quiet;
+      List1->setSelected(choice - 1, false);
+    }
+    DummyButton->SetFocus();
+    const int16_t placed = m017PlaceMeasureOrderEntry(choice);
+    if (placed > 0) {
+      m017DisplaQuantileMeasureArrayList2();
+      {
+        SuppressEvents quiet;
+        List2->setListIndex(placed - 1);
+        List2->setSelected(placed - 1, true);
+      }
+      ApplyButton->setEnabled(true);
+      ResetButton->setEnabled(true);
+    }
+    for (int col = 0; col < 3; ++col) List1->setCellForeColor(choice - 1, col, kForm033PlacedColour);
+  });
+}
+
+void Form132::ApplyButton_Click() {
+  runHandler(this, "Apply Button", [&] {
+    m017ApplyMeasureOrder();
+    m017DisplayQuantileMeasureArrayList1();
+    m017DisplaQuantileMeasureArrayList2();
+    ApplyButton->setEnabled(false);
+    ResetButton->setEnabled(true);
+    DummyButton->SetFocus();
+    if (FormRegistry::findType<Form181>()) m015InitForm181();
+  });
+}
+
+void Form132::ResetButton_Click() {
+  runHandler(this, "Reset Button", [&] {
+    m017ResetMeasureOrder();
+    m017InitForm132();
+    DummyButton->SetFocus();
+    if (FormRegistry::findType<Form181>()) m015InitForm181();
+  });
+}
+
+void Form132::CloseButton_Click() {
+  // An order built but not applied must not be drawn by W181 nor reach the cube with the next
+  // write of the header.
+  m017RestoreMeasureOrder();
+  storeToSlot(*this, 132);
   Unload();
 }
 

@@ -50,10 +50,15 @@ public:
   void CloseButton_Click();
 };
 
-// W132-M: its handlers belong with the Quantile Measure Array's windows.
+// W132-M: its handlers store the order of W181's cells.
 class Form132 : public OrderTheArrayForm {
 public:
   Form132();
+
+  void List1_Click();
+  void ApplyButton_Click();
+  void ResetButton_Click();
+  void CloseButton_Click();
 };
 
 constexpr const char* kForm033Caption = " W33-M  Order the Array";

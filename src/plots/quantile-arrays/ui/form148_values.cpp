@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "brushing/ui/value_list_filler.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/content_lists.h"
 #include "platform/controls/push_button.h"
@@ -16,6 +17,7 @@
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
@@ -30,6 +32,7 @@ Form069::Form069()
   List1 = std::make_unique<ListGrid>(c);
   List1->Move(60, 540, 2700, 1455);
   HelpButton->Click = [this] { m001ShowHelpWindow(69, Caption()); };
+  List1->Click = [this] { List1_Click(); };
 }
 
 Form069::~Form069() = default;
@@ -44,6 +47,22 @@ void Form069::Form_Resize() {
   HelpButton->setLeft(w + 60 - 375);
 }
 
+void Form069::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click Dimension", [&] {
+    const int16_t d = int16_t(List1->ListIndex() + 1);
+    // The separating dimension clicked again: nothing to store, nothing to redraw.
+    if (d == 0 || d == gUniArrayDimension) return;
+    gUniArrayDimension = d;
+    gCube.Header.UniArrayDimension = d;
+    saveCubeHeader();
+    m017InitForm148();
+    if (FormRegistry::findType<Form017>()) m015InitForm017();
+    if (FormRegistry::findType<Form174>()) m015InitForm174();
+    callSVProcedure("m037ResetSelectedCell");
+  });
+}
+
 Form148::Form148()
     : Form(148, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
@@ -56,6 +75,8 @@ Form148::Form148()
   List1->setMultiSelect(true);
   List1->Move(60, 540, 2640, 2175);
   HelpButton->Click = [this] { m001ShowHelpWindow(148, Caption()); };
+  List1->Click = [] { m017LimitForm148Selection(); };
+  PlotButton->Click = [] { m017ApplyValueSelection(); };
 }
 
 Form148::~Form148() = default;

@@ -17,6 +17,8 @@ public:
   std::unique_ptr<PushButton> HelpButton;
   std::unique_ptr<ListGrid> List1;
 
+  void List1_Click();
+
 protected:
   void Form_Load() override;
   void Form_Resize() override;

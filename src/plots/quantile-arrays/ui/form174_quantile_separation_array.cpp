@@ -102,6 +102,7 @@ void Form174::RefreshButton_Click() {
     RedCellBox->setVisible(false);
     m015InitForm174();
     DummyButton->SetFocus();
+    callSVProcedure("m037ShowNameBox174");
   });
 }
 
@@ -119,7 +120,8 @@ void Form174::DirX_Click(int index) {
   runHandler(this, "Across/Down Button", [&] {
     gArrayOrderDown = int16_t(index);
     DummyButton->SetFocus();
-    NameBox174->setVisible(false);
+    // Other cells stand at the places now: the selection starts again at cell 1.
+    callSVProcedure("m037ResetSelectedCell");
     m015InitForm174();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
+#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -17,7 +18,9 @@
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
@@ -45,7 +48,8 @@ std::unique_ptr<ShapeControl> form181Box(QWidget* parent, int32_t colour, bool f
 }
 
 std::unique_ptr<Panel3D> form181RolePanel(QWidget* c, const char* name, int left) {
-  auto p = newBar(c, name, left, 600, 1500, 225);
+  // Wide enough for " Running Measure" in the bar's bold font.
+  auto p = newBar(c, name, left, 600, 1620, 225);
   p->setForeColor(0xFFFFFF);
   p->setVisible(false);
   return p;
@@ -112,8 +116,8 @@ Form181::Form181()
     (*options[i])->Move(3060 + 450 * i, 420, 420, 255);
   }
   Meas1Panel = form181RolePanel(c, "Meas1Panel", 60);
-  Meas2Panel = form181RolePanel(c, "Meas2Panel", 1620);
-  Meas3Panel = form181RolePanel(c, "Meas3Panel", 3180);
+  Meas2Panel = form181RolePanel(c, "Meas2Panel", 1740);
+  Meas3Panel = form181RolePanel(c, "Meas3Panel", 3420);
   Pic2 = std::make_unique<PictureBox>(c);
   Pic2->setBorderStyle(0);
   Pic2->Move(60, kForm181TopInside, 6840, 225);
@@ -138,6 +142,15 @@ Form181::Form181()
   LittleRedSquare = form181Box(p, kForm181Red, true);
   LittleGreenSquare = form181Box(p, kForm181Green, true);
   LittleBlueSquare = form181Box(p, kForm181Blue, true);
+
+  for (int i = 0; i < 2; ++i) DirX[size_t(i)]->Click = [this, i] { DirX_Click(i); };
+  OptionB->Click = [this] { RoleOption_Click(0); };
+  OptionF->Click = [this] { RoleOption_Click(1); };
+  OptionR->Click = [this] { RoleOption_Click(2); };
+  Pic1->onMouseDown = [this](int button, int shift, float x, float y) { Pic1_MouseDown(button, shift, x, y); };
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
 }
 
 Form181::~Form181() = default;
@@ -155,6 +168,61 @@ void Form181::Form_Load() {
 }
 
 void Form181::Form_Resize() { m015ResizeForm181(); }
+
+void Form181::DirX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Across/Down Button", [&] {
+    gArrayOrderDown = int16_t(index);
+    DummyButton->SetFocus();
+    callSVProcedure("m037ResetSelectedCell");
+    m015InitForm181();
+  });
+}
+
+void Form181::RoleOption_Click(int16_t role) {
+  if (gSuppressEvents == 1) return;
+  gMeasureRoleToAssign = role;
+  DummyButton->SetFocus();
+}
+
+void Form181::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 0 && button != 1) return;
+  int16_t cell = 0;
+  for (int16_t i = 1; i <= gMeasureCellCount && i <= 36; ++i)
+    if (x >= gMeasureCellX1(i) && x <= gMeasureCellX2(i) && y >= gMeasureCellY1(i) && y <= gMeasureCellY2(i)) {
+      cell = i;
+      break;
+    }
+  if (cell == 0) return;
+  runHandler(this, "Click Cell", [&] {
+    if (gQuantileLocalMeasure != 0) {
+      const QuantileCellFrame frame = m015SelectForm181Cell(cell);
+      VioletCellBox->setVisible(false);
+      placeForm181Mark(*this, frame);
+    } else {
+      m015SetMeasureFromCell(cell);
+      m015DrawCellBoxes();
+    }
+  });
+}
+
+void Form181::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    RedCellBox->setVisible(false);
+    m015InitForm181();
+    DummyButton->SetFocus();
+    callSVProcedure("m037ShowNameBox181");
+  });
+}
+
+void Form181::MetafileButton_Click() {
+  runHandler(this, "Metafile Button", [&] {
+    m001CloseHelpWindow2();
+    m019OpenMetafileWindow(181, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+  });
+}
+
+void Form181::HelpButton_Click() { m001ShowHelpWindow(181, Caption()); }
 
 void m015ResizeForm181() {
   gCurrentProcName = "m015ResizeForm181";

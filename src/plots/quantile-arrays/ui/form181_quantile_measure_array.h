@@ -35,6 +35,13 @@ public:
   std::unique_ptr<ShapeControl> NameBox181, GrayCellBox, RedCellBox, BlueCellBox, GreenCellBox, VioletCellBox;
   std::unique_ptr<ShapeControl> LittleRedSquare, LittleGreenSquare, LittleBlueSquare;
 
+  void DirX_Click(int index);
+  void RoleOption_Click(int16_t role);
+  void Pic1_MouseDown(int button, int shift, float x, float y);
+  void RefreshButton_Click();
+  void MetafileButton_Click();
+  void HelpButton_Click();
+
 protected:
   void Form_Load() override;
   void Form_Resize() override;

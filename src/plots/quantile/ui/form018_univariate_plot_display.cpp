@@ -59,6 +59,7 @@ int univariateDisplaySlot() {
   if (gCurrentSVName == "SingleQuantilePlot") return 18;
   if (gCurrentSVName == "QuantileSeparationArray") return 442;
   if (gCurrentSVName == "Functions") return 423;
+  if (gCurrentSVName == "QuantileScatterPlot") return 405;
   return 0;
 }
 

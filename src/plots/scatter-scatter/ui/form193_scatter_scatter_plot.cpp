@@ -75,10 +75,7 @@ void Form193::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gLegendHeight == 0) return;
-    const int16_t entry = m008LegendEntryAt(x, y, gSSLegendTop);
-    if (entry == 0) return;
-    gSelectedSeparationSlot = entry;
-    m018PutSeparationData(gSeparationDimension);
+    if (m008ChooseLegendEntryAt(x, y, gSSLegendTop) == 0) return;
     m041InitForm193();
   });
 }
@@ -108,8 +105,7 @@ void m041ResizeForm193() {
   }
   try {
     // The picture no longer shows the plot: no legend entry may answer a click until Refresh.
-    gLegendEntryCount = 0;
-    gLegendHeight = 0;
+    m008ForgetLegend();
     m041DrawNullFrame(*w->Pic1);
     DoEvents();
   } catch (...) {

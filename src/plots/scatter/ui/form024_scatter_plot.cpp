@@ -30,8 +30,7 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 
-float gForm024BorderWidth = 0;
-float gForm024BorderHeight = 0;
+PlotPanelMargins gForm024Margins;
 float gBasePanelWidth = 0;
 float gBasePanelHeight = 0;
 
@@ -69,8 +68,7 @@ Form024::Form024()
 Form024::~Form024() = default;
 
 void Form024::Form_Load() {
-  gForm024BorderHeight = float(Height() - ScaleHeight() + 630);
-  gForm024BorderWidth = float(Width() - ScaleWidth() + 120);
+  gForm024Margins = plotPanelMargins(*this, 555);
   setSizeLimits(7080, 7875);
 }
 
@@ -101,10 +99,7 @@ void Form024::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m008InitForm024();
         return;
       }
@@ -156,26 +151,18 @@ void m008ResizeForm024() {
     m008HideForm035();
   } catch (...) {
   }
-  const bool inside = headerInside();
-  const int top = inside ? 555 : 555 + 450 + 120;
-  gBasePanelWidth = float(w->Width()) - gForm024BorderWidth;
-  gBasePanelHeight = float(w->Height()) - gForm024BorderHeight - (inside ? 0.0f : 570.0f);
-  if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return;
-  w->BasePanel->Move(60, top, int(gBasePanelWidth), int(gBasePanelHeight));
-  w->Pic2->Move(60, 555, int(gBasePanelWidth), 450);
+  const PlotPanelSize panel = fitPlotPanel(*w, gForm024Margins, *w->BasePanel, *w->Pic1, *w->HelpButton,
+                                           {*w->Pic2, 555, 450, !headerInside()});
+  if (panel.Width == 0) return;
+  gBasePanelWidth = float(panel.Width);
+  gBasePanelHeight = float(panel.Height);
   gPlotWidth = gBasePanelWidth - 120;
   gPlotHeight = gBasePanelHeight - 120;
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gBasePanelWidth + 60 - 375));
-  w->Pic2->Cls();
-  w->Pic1->Cls();
   // The picture no longer shows a plot: nothing may answer a click or be exported until Refresh.
   gSingleScatterDrawnSubset = 0;
   gPlotPointCount = 0;
-  gLegendEntryCount = 0;
-  gLegendHeight = 0;
-  w->RefreshButton->setEnabled(true);
-  if (w->Visible()) w->RefreshButton->SetFocus();
+  m008ForgetLegend();
+  clearPlotForRefresh(*w, *w->Pic1, *w->RefreshButton);
 }
 
 void installForm024() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/plot_window_parts.h"
 
 class Panel3D;
 class PictureBox;
@@ -41,8 +42,7 @@ protected:
 
 constexpr const char* kForm024Caption = " W24  Scatter Plot";
 
-extern float gForm024BorderWidth;   // outer width - inner width + 120
-extern float gForm024BorderHeight;  // outer height - inner height + 630
+extern PlotPanelMargins gForm024Margins;  // taken at load
 extern float gBasePanelWidth, gBasePanelHeight;
 
 // Prepares W24 and draws it under the Processing window (operation 3).

@@ -28,8 +28,7 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
-float gForm025BorderWidth = 0;
-float gForm025BorderHeight = 0;
+PlotPanelMargins gForm025Margins;
 
 namespace {
 void hideForm025Markers() {
@@ -70,8 +69,7 @@ Form025::~Form025() = default;
 
 void Form025::Form_Load() {
   runHandler(this, "Load", nullptr, [&] {
-    gForm025BorderHeight = float(Height() - ScaleHeight() + 630);
-    gForm025BorderWidth = float(Width() - ScaleWidth() + 120);
+    gForm025Margins = plotPanelMargins(*this, 555);
     setSizeLimits(11760, 7170);
   });
 }
@@ -100,10 +98,7 @@ void Form025::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m010InitForm025();
         return;
       }
@@ -159,24 +154,16 @@ void m010ResizeForm025() {
     m008HideForm035();
   } catch (...) {
   }
-  const bool inside = gCube.Header.DoubleScatterHeaderInside != 0;
-  const int top = inside ? 555 : 555 + 450 + 120;
-  const float panelWidth = float(w->Width()) - gForm025BorderWidth;
-  const float panelHeight = float(w->Height()) - gForm025BorderHeight - (inside ? 0.0f : 570.0f);
   // A window too small for a picture keeps its controls where they are.
-  if (panelWidth < 240 || panelHeight < 240) return;
-  w->BasePanel->Move(60, top, int(panelWidth), int(panelHeight));
-  w->Pic2->Move(60, 555, int(panelWidth), 450);
-  gPlotWidth = panelWidth - 120;
-  gPlotHeight = panelHeight - 120;
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(panelWidth + 60 - 375));
-  w->Pic2->Cls();
-  w->Pic1->Cls();
+  const PlotPanelSize panel =
+      fitPlotPanel(*w, gForm025Margins, *w->BasePanel, *w->Pic1, *w->HelpButton,
+                   {*w->Pic2, 555, 450, gCube.Header.DoubleScatterHeaderInside == 0});
+  if (panel.Width == 0) return;
+  gPlotWidth = float(panel.Width - 120);
+  gPlotHeight = float(panel.Height - 120);
   // The picture no longer shows a plot: nothing may answer a click or be exported until Refresh.
   m010ForgetDoublePlot();
-  w->RefreshButton->setEnabled(true);
-  if (w->Visible()) w->RefreshButton->SetFocus();
+  clearPlotForRefresh(*w, *w->Pic1, *w->RefreshButton);
 }
 
 void installForm025() {

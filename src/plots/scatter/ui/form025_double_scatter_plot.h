@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/plot_window_parts.h"
 
 class Panel3D;
 class PictureBox;
@@ -40,8 +41,7 @@ protected:
 
 constexpr const char* kForm025Caption = " W25  Double Scatter Plot";
 
-extern float gForm025BorderWidth;   // outer width - inner width + 120
-extern float gForm025BorderHeight;  // outer height - inner height + 630
+extern PlotPanelMargins gForm025Margins;  // taken at load
 
 // Prepares W25 and draws it under the Processing window (operation 8).
 void m010InitForm025();

@@ -85,7 +85,7 @@ constexpr std::pair<const char*, int> kSlots[] = {
     {"ZSpaceSliceArray", 408},  {"SubsetArray", 415},       {"Brushing", 430},
     {"DimensionArray", 432},    {"SingleScatterPlot", 435}, {"DoubleScatterPlot", 436},
     {"ScatterPlotMatrix", 437}, {"SeparationArray", 445},   {"Magnification", 447},
-    {"ScatterScatterPlot", 425}};
+    {"ScatterScatterPlot", 425}, {"QuantileScatterPlot", 409}};
 }  // namespace
 
 int scatterDisplaySlot() {

@@ -19,6 +19,8 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/single_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/ui/form077_sunflower_display.h"
+#include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
 #include "shell/error_state.h"
@@ -286,6 +288,8 @@ void installSunflowerWindows() {
   registerSVProcedure("m016InitForm084", [] { m016InitForm084(); });
   registerSVProcedure("m016ClearSelectedBins", [] { m016ClearSelectedBins(); });
   registerSVProcedure("m017InitForm085", [] { m017InitForm085(); });
+  registerSVProcedure("m016InitForm080", [] { m016InitForm080(); });
+  registerSVProcedure("m016InitForm077", [] { m016InitForm077(); });
   registerSVProcedure("m016InitForm121", [] { m016InitForm121(); });
   registerSVRedraw("SingleSunflowerPlot", [] { m016InitForm084(); });
 

@@ -147,14 +147,16 @@ void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillP
   callSVProcedure(fillProcedure);
   Form* w = FormRegistry::find(windowNumber);
   if (!w) return;
-  placeFromSlot(*w, slot, false);
+  if (slot != 0) placeFromSlot(*w, slot, false);
   w->ShowModal();
 }
 
 void Form085::DisplayButton_Click() {
   m001CloseHelpWindow2();
-  int slot = 80;
-  if (gCurrentSVName == "DoubleSunflowerPlot") slot = 428;
+  // Outside the sunflower SVs W80 opens where it was last.
+  int slot = 0;
+  if (gCurrentSVName == "SingleSunflowerPlot") slot = 80;
+  else if (gCurrentSVName == "DoubleSunflowerPlot") slot = 428;
   else if (gCurrentSVName == "SunflowerPlotMatrix") slot = 434;
   m016OpenSunflowerSettings(80, slot, "m016InitForm080");
 }

@@ -48,6 +48,6 @@ constexpr const char* kForm085Caption = " W85  SV Manager";
 
 // Loads W85 if needed and marks the stored bin size, header placement and brushed display.
 void m017InitForm085();
-// Opens a sunflower settings window at its place, filled by the procedure the palette library
-// refreshes it with; nothing when the window is not built.
+// Opens a sunflower settings window at its place (slot 0: where it is), filled by the procedure
+// the palette library refreshes it with; nothing when the window is not built.
 void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillProcedure);

@@ -236,10 +236,7 @@ void Form064::Pic1_MouseDown(int button, int, float x, float y) {
       return;
     }
     if (gLegendHeight == 0) return;
-    const int16_t entry = m008LegendEntryAt(x, y, gSliceArrayGeometry.PictureHeight - 90 - gLegendHeight);
-    if (entry == 0) return;
-    gSelectedSeparationSlot = entry;
-    m018PutSeparationData(gSeparationDimension);
+    if (m008ChooseLegendEntryAt(x, y, gSliceArrayGeometry.PictureHeight - 90 - gLegendHeight) == 0) return;
     m036InitForm064();
   });
 }

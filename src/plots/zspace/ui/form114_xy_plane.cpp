@@ -32,8 +32,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view_inputs.h"
 
-float gForm114HeightMargin = 0;
-float gForm114WidthMargin = 0;
+PlotPanelMargins gForm114Margins;
 
 namespace {
 std::unique_ptr<OptionButton> form114Option(QWidget* c, const char* caption, int top) {
@@ -80,8 +79,7 @@ Form114::Form114()
 Form114::~Form114() = default;
 
 void Form114::Form_Load() {
-  gForm114HeightMargin = float(Height() - ScaleHeight() + 930);
-  gForm114WidthMargin = float(Width() - ScaleWidth() + 120);
+  gForm114Margins = plotPanelMargins(*this, 855);
   setSizeLimits(7080, 8235);
 }
 
@@ -116,10 +114,7 @@ void Form114::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gLegendHeight != 0) {
-      const int16_t entry = m008LegendEntryAt(x, y, gCellFrameBottom + gPlotMargin);
-      if (entry != 0) {
-        gSelectedSeparationSlot = entry;
-        m018PutSeparationData(gSeparationDimension);
+      if (m008ChooseLegendEntryAt(x, y, gCellFrameBottom + gPlotMargin) != 0) {
         m024InitForm114();
         return;
       }
@@ -167,24 +162,17 @@ void m024ResizeForm114() {
   if (!w) return;
   try {
     m008HideForm035();
-    const bool inside = form114HeaderInside();
-    const int top = inside ? 855 : 1650;
-    gBasePanelWidth = float(w->Width()) - gForm114WidthMargin;
-    gBasePanelHeight = float(w->Height()) - gForm114HeightMargin - (inside ? 0.0f : 675.0f + 120.0f);
-    if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return;
-    w->BasePanel->Move(60, top, int(gBasePanelWidth), int(gBasePanelHeight));
-    w->StatusBar->setWidth(int(gBasePanelWidth));
-    w->Pic2->Move(60, 855, int(gBasePanelWidth), 675);
+    const PlotPanelSize panel = fitPlotPanel(*w, gForm114Margins, *w->BasePanel, *w->Pic1, *w->HelpButton,
+                                             {*w->Pic2, 855, 675, !form114HeaderInside()});
+    if (panel.Width == 0) return;
+    gBasePanelWidth = float(panel.Width);
+    gBasePanelHeight = float(panel.Height);
+    w->StatusBar->setWidth(panel.Width);
     gPlotWidth = gBasePanelWidth - 120;
     gPlotHeight = gBasePanelHeight - 120;
-    w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-    w->HelpButton->setLeft(int(gBasePanelWidth + 60 - 375));
-    w->Pic2->Cls();
-    w->Pic1->Cls();
     // The picture no longer shows a plot: nothing may answer a click or be exported until Refresh.
     m024ForgetForm114Plot();
-    w->RefreshButton->setEnabled(true);
-    if (w->Visible()) w->RefreshButton->SetFocus();
+    clearPlotForRefresh(*w, *w->Pic1, *w->RefreshButton);
   } catch (...) {
   }
 }

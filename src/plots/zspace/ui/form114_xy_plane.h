@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/ui/plot_window_parts.h"
 
 class OptionButton;
 class Panel3D;
@@ -40,8 +41,7 @@ protected:
 
 constexpr const char* kForm114Caption = " W114  The X-Y Plane";
 
-extern float gForm114HeightMargin;  // outer height - inner height + 930
-extern float gForm114WidthMargin;   // outer width - inner width + 120
+extern PlotPanelMargins gForm114Margins;  // taken at load
 
 // Prepares W114 and draws it under the Processing window (operation 35); a header-only redraw
 // keeps the Processing window off the screen.

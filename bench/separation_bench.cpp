@@ -1,0 +1,166 @@
+// The Separation SV's hot paths: its plot W66 (operation 28) on 2,000,000 records with eight
+// values of a dimension separated; operation 21, the records per value of every dimension, on
+// 10,000,000 records of 8 dimensions (no file open, so nothing is written) and again with the
+// counts rewritten in place in an open cube file; and what a colour click in W76 stores on that
+// cube before W66 is drawn again (the separation settings rewritten in place).
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+#include <QtGlobal>
+#include <filesystem>
+
+#include "../tests/drawing/cell_fixture.h"
+#include "brushing/separation_counts.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_file.h"
+#include "cube/open_cube.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
+#include "plots/scatter/brushing_plot.h"
+#include "records/record_file.h"
+#include "shell/screen_metrics.h"
+
+namespace {
+
+const int32_t kSeparationPlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
+                                           ? qEnvironmentVariableIntValue("MORVANE_BENCH_POINTS")
+                                           : 2000000;
+constexpr int32_t kSeparationCountRecords = 10000000;
+constexpr int16_t kSeparationBenchDimensions = 8;
+constexpr int16_t kSeparationBenchValues = 10;
+constexpr float kSeparationBenchPicture = 6720;  // twips: W66's picture at its design size
+
+// The cell fixture's cube with `dimensions` dimensions of ten values each, eight values of the
+// first separated.
+void makeSeparationBenchCube(int32_t records, int16_t dimensions) {
+  makeCellCube(records, 8);
+  setCurrentSV("Separation");
+  gDimensionCount = dimensions;
+  gCube.Header.DimensionCount = dimensions;
+  gCube.Header.MaxValueCount = kSeparationBenchValues;
+  gCube.DimensionNames.ReDim(1, dimensions);
+  gCube.DimensionDataTypes.ReDim(1, dimensions);
+  gCube.DimensionValueCounts.ReDim(1, dimensions);
+  gCube.ValueLabels.ReDim(1, kSeparationBenchValues, 1, dimensions);
+  gCube.RecordValueNumbers.ReDim(1, records, 1, dimensions);
+  gCube.DimenRecordCounts.ReDim(1, kSeparationBenchValues, 1, dimensions);
+  gCube.DimenActiveRecordCounts.ReDim(1, kSeparationBenchValues, 1, dimensions);
+  gCube.Separations.ReDim(1, dimensions);
+  for (int16_t d = 1; d <= dimensions; ++d) {
+    gCube.DimensionNames(d) = "Dimension " + std::to_string(d);
+    gCube.DimensionValueCounts(d) = kSeparationBenchValues;
+    for (int16_t v = 1; v <= kSeparationBenchValues; ++v) gCube.ValueLabels(v, d) = "Value " + std::to_string(v);
+    int32_t* column = gCube.RecordValueNumbers.column(d);
+    for (int32_t r = 0; r < records; ++r) column[r] = (r / (d + 1)) % kSeparationBenchValues + 1;
+    SeparationRecord& s = gCube.Separations(d);
+    s.ValueCount = 8;
+    s.SelectedSlot = 1;
+    for (int16_t i = 1; i <= 8; ++i) s.ValueNumbers(i) = i;
+    for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
+  }
+  gSeparationDimension = 1;
+  gCube.Header.SeparationDimension = 1;
+  gCube.Header.ActiveSubset = 1;
+  gBaseMeasure = 1;
+  gFixedMeasure = 2;
+  gBaseVertical = 0;
+  gPlotWidth = kSeparationBenchPicture;
+  gPlotHeight = kSeparationBenchPicture;
+}
+
+void BM_SeparationPlotOperation(benchmark::State& state) {
+  static QWidget host;
+  static PictureBox picture(&host);
+  gdi::installQtGdiServices();
+  gTwipsPerPixel = 15.0f;
+  makeSeparationBenchCube(kSeparationPlotRecords, 1);
+  picture.setBorderStyle(0);
+  picture.Move(0, 0, int(kSeparationBenchPicture), int(kSeparationBenchPicture));
+  m018LockedInitForm066(picture);  // fonts loaded and fresh memory touched once
+  for (auto _ : state) {
+    m018LockedInitForm066(picture);
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+  state.counters["points"] = double(gPlotPointCount);
+}
+BENCHMARK(BM_SeparationPlotOperation)->Unit(benchmark::kMillisecond);
+
+// The 10,000,000-record cube, and its file once a benchmark asks for it.
+struct SeparationCountCube {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "morvane_bench_separation.cube";
+  bool written = false;
+  void make() {
+    if (gRecordCount != kSeparationCountRecords || gDimensionCount != kSeparationBenchDimensions)
+      makeSeparationBenchCube(kSeparationCountRecords, kSeparationBenchDimensions);
+  }
+  void open() {
+    make();
+    if (!written) {
+      saveFileAtomic(path.string(), [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+      written = true;
+    }
+    if (!openCubeFile().isOpen()) {
+      openCubeFile() = RecordFile::open(path.string(), RecordFile::Access::ReadWrite);
+      gCubeFileNumber = 1;
+      gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    }
+  }
+  void close() {
+    if (openCubeFile().isOpen()) openCubeFile().close();
+    gCubeFileNumber = 0;
+  }
+  ~SeparationCountCube() {
+    close();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
+SeparationCountCube& separationCountCube() {
+  static SeparationCountCube c;
+  return c;
+}
+
+void BM_CountDimensionValues(benchmark::State& state) {
+  SeparationCountCube& c = separationCountCube();
+  c.make();
+  c.close();
+  for (auto _ : state) {
+    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+    benchmark::DoNotOptimize(gCube.DimenActiveRecordCounts.data());
+  }
+  state.counters["records"] = double(gActiveRecordCount);
+  state.counters["dimensions"] = double(gDimensionCount);
+}
+BENCHMARK(BM_CountDimensionValues)->Unit(benchmark::kMillisecond);
+
+void BM_CountDimensionValuesIntoTheFile(benchmark::State& state) {
+  SeparationCountCube& c = separationCountCube();
+  c.open();
+  for (auto _ : state) {
+    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+    benchmark::DoNotOptimize(gCube.DimenActiveRecordCounts.data());
+  }
+  state.counters["file_bytes"] = double(openCubeFile().size());
+  c.close();
+}
+BENCHMARK(BM_CountDimensionValuesIntoTheFile)->Unit(benchmark::kMillisecond);
+
+// A W76 grid click: the value's colour code into the working copy and the cube file. W66's
+// redraw that follows is operation 28, measured above.
+void BM_SeparationColourClick(benchmark::State& state) {
+  SeparationCountCube& c = separationCountCube();
+  c.open();
+  m018GetSeparationData(gSeparationDimension);
+  int16_t code = 101;
+  for (auto _ : state) {
+    code = code == 101 ? 403 : 101;
+    gSeparationColourCodes(1) = code;
+    m018PutSeparationData(gSeparationDimension);
+  }
+  state.counters["file_bytes"] = double(openCubeFile().size());
+  c.close();
+}
+BENCHMARK(BM_SeparationColourClick)->Unit(benchmark::kMillisecond);
+
+}  // namespace

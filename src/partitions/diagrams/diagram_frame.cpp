@@ -1,0 +1,480 @@
+#include "partitions/diagrams/diagram_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/measure_scales.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "partitions/diagrams/concentric_rings.h"
+#include "partitions/diagrams/curved_dividers.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_shapes.h"
+#include "partitions/diagrams/parallel_bands.h"
+#include "partitions/diagrams/sectors.h"
+#include "partitions/partition_defaults.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "subsets/plot_data_arrays.h"
+
+float gDiagram1CentreXTwips = 0, gDiagram1CentreYTwips = 0;
+float gDiagram2CentreXTwips = 0, gDiagram2CentreYTwips = 0;
+float gDiagram3CentreXTwips = 0, gDiagram3CentreYTwips = 0;
+float gDiagram4CentreXTwips = 0, gDiagram4CentreYTwips = 0;
+int16_t gDiagram1Dragging = 0, gDiagram2Dragging = 0, gPadDragging = 0, gDiagram4Dragging = 0;
+DiagramPartNames gDiagram1PartNames, gDiagram2PartNames, gDiagram3PartNames, gDiagram4PartNames;
+DiagramPartColours gDiagram1PartColors, gDiagram2PartColors, gDiagram3PartColors,
+    gDiagram4PartColors;
+VbArray<int16_t> gDiagram1RecordParts, gDiagram2RecordParts, gDiagram3RecordParts,
+    gDiagram4RecordParts;
+int16_t gCurrentRegion = 0;
+bool gDiagramDrawStopped = false;
+
+namespace {
+
+// One kind's members, so that the shared operations are written once.
+struct DiagramKindRefs {
+  int16_t kind;
+  float& centreX;
+  float& centreY;
+  float& centreXTwips;
+  float& centreYTwips;
+  int16_t& partCount;
+  HeaderArray<int32_t, 13>& counts;
+  int16_t& newParts;
+  int16_t& showParts;
+  int16_t& selectedRegion;
+  int16_t& dragging;
+  DiagramPartNames& names;
+  DiagramPartColours& colours;
+  VbArray<int16_t>& recordParts;
+  void (*assign)(int32_t, float, float);
+  void (*drawShapes)();
+  const char* drawName;
+};
+
+DiagramKindRefs diagramKindRefs(int16_t kind) {
+  switch (kind) {
+    case 1:
+      return {1, gDiagram1CentreX, gDiagram1CentreY, gDiagram1CentreXTwips, gDiagram1CentreYTwips,
+              gDiagram1PartCount, gDiagram1PartRecordCounts, gDiagram1NewParts, gDiagram1ShowParts,
+              gDiagram1SelectedRegion, gDiagram1Dragging, gDiagram1PartNames, gDiagram1PartColors,
+              gDiagram1RecordParts, &m046AssignRecordPart, &m046DrawDividers, "m046DrawData"};
+    case 2:
+      return {2, gDiagram2CentreX, gDiagram2CentreY, gDiagram2CentreXTwips, gDiagram2CentreYTwips,
+              gDiagram2PartCount, gDiagram2PartRecordCounts, gDiagram2NewParts, gDiagram2ShowParts,
+              gDiagram2SelectedRegion, gDiagram2Dragging, gDiagram2PartNames, gDiagram2PartColors,
+              gDiagram2RecordParts, &m048AssignRecordPart, &m048DrawBands, "m048DrawData"};
+    case 3:
+      return {3, gDiagram3CentreX, gDiagram3CentreY, gDiagram3CentreXTwips, gDiagram3CentreYTwips,
+              gDiagram3PartCount, gDiagram3PartRecordCounts, gDiagram3NewParts, gDiagram3ShowParts,
+              gDiagram3SelectedRegion, gPadDragging, gDiagram3PartNames, gDiagram3PartColors,
+              gDiagram3RecordParts, &m045AssignRecordPart, &m045DrawRings, "m045DrawData"};
+    default:
+      return {4, gDiagram4CentreX, gDiagram4CentreY, gDiagram4CentreXTwips, gDiagram4CentreYTwips,
+              gDiagram4PartCount, gDiagram4PartRecordCounts, gDiagram4NewParts, gDiagram4ShowParts,
+              gDiagram4SelectedRegion, gDiagram4Dragging, gDiagram4PartNames, gDiagram4PartColors,
+              gDiagram4RecordParts, &m047AssignRecordPart, &m047DrawSectors, "m047DrawData"};
+  }
+}
+
+int32_t diagramPartColourSlot(int32_t i) {
+  if (gPartColors.IsAllocated() && i >= gPartColors.LBound() && i <= gPartColors.UBound())
+    return gPartColors(i);
+  return kUnassignedPartColour;
+}
+
+std::string diagramRegionNameSlot(int32_t kind, int32_t slot) {
+  if (gRegionNames.IsAllocated()) return gRegionNames(kind, slot);
+  return "Region " + std::to_string(slot);
+}
+
+void buildPartsListInto(int16_t kind, int16_t n, CubeHeaderRecord& h) {
+  DiagramKindRefs k = diagramKindRefs(kind);
+  // Callers keep n within the lists; a larger n is held so that nothing indexes past them.
+  const int16_t most = kind == 4 ? 12 : 11;
+  n = std::clamp<int16_t>(n, 0, most);
+  for (int16_t i = 1; i <= n; ++i) {
+    k.names(i) = diagramRegionNameSlot(kind, i);
+    k.colours(i) = diagramPartColourSlot(i);
+  }
+  int16_t count = 0;
+  if (kind == 4) {
+    k.names(n + 1) = "Unassigned";
+    k.colours(n + 1) = kUnassignedPartColour;
+    count = int16_t(n + 1);
+  } else {
+    const int outsideNumber = kind == 3 ? n : n - 1;
+    k.names(n + 1) = "Outside Region " + vbFormat(double(outsideNumber), "#0");
+    k.colours(n + 1) = diagramPartColourSlot(n + 1);
+    k.names(n + 2) = "Unassigned";
+    k.colours(n + 2) = kUnassignedPartColour;
+    count = int16_t(n + 2);
+  }
+  k.partCount = count;
+  switch (kind) {
+    case 1: h.Diagram1PartCount = count; break;
+    case 2: h.Diagram2PartCount = count; break;
+    case 3: h.Diagram3PartCount = count; break;
+    default: h.Diagram4PartCount = count; break;
+  }
+}
+
+void setDiagramCentre(int16_t kind, float x, float y) {
+  DiagramKindRefs k = diagramKindRefs(kind);
+  if (x > gDataAreaRight) x = gDataAreaRight;
+  if (!(x >= gDataAreaLeft)) x = gDataAreaLeft;
+  if (y > gDataAreaBottom) y = gDataAreaBottom;
+  if (!(y >= gDataAreaTop)) y = gDataAreaTop;
+  k.centreXTwips = x;
+  k.centreYTwips = y;
+  // An area without width or height leaves the fractions where they were.
+  if (gDataAreaWidth > 0) k.centreX = toSingle((double(x) - gDataAreaLeft) / gDataAreaWidth);
+  if (gDataAreaHeight > 0) k.centreY = toSingle((double(y) - gDataAreaTop) / gDataAreaHeight);
+}
+
+void hitDiagramGrabbit(int16_t kind, float x, float y) {
+  DiagramKindRefs k = diagramKindRefs(kind);
+  k.dragging = 0;
+  const DiagramBoxShape& g = gDiagramShapes.Grabbit;
+  if (g.Left <= x && x <= g.Left + 150 && g.Top <= y && y <= g.Top + 150) {
+    k.dragging = 1;
+    k.centreXTwips = x;
+    k.centreYTwips = y;
+    k.drawShapes();
+  }
+}
+
+void drawDiagramData(int16_t kind, DrawingTarget& target) {
+  DiagramKindRefs k = diagramKindRefs(kind);
+  gCurrentProcName = k.drawName;
+  gDiagramDrawStopped = false;
+  if (gPlotPointCount == 0) return;
+  std::vector<float> selectedXs, selectedYs;
+  selectedXs.reserve(size_t(gPlotPointCount));
+  selectedYs.reserve(size_t(gPlotPointCount));
+  const bool newParts = k.newParts == 1;
+  if (newParts) {
+    k.recordParts.ReDim(1, std::max<int32_t>(gRecordCount, 1));
+    k.centreXTwips = toSingle(double(k.centreX) * gDataAreaWidth + gDataAreaLeft);
+    k.centreYTwips = toSingle(double(k.centreY) * gDataAreaHeight + gDataAreaTop);
+    k.counts.fill(0);
+  }
+  m009SetFillStyle(target, 0);
+  m001SetProcessingPanel(1, " Draw Data");
+  const std::string total = vbFormat(double(gPlotPointCount), "##,###,##0");
+  int32_t colour = kUnassignedPartColour;
+  if (kind == 1 || kind == 2) k.drawShapes();
+  const int16_t selected = k.selectedRegion;
+  const bool show = k.showParts != 0;
+  const int32_t recordBound = k.recordParts.IsAllocated() ? k.recordParts.UBound() : 0;
+  int32_t drawn = 0;
+  for (int32_t j = 1; j <= gPlotPointCount; ++j) {
+    const int32_t r = gPlotRecordNumbers(j);
+    float x = 0, y = 0;
+    m051PlotPoint(j, x, y);
+    if (newParts) k.assign(r, x, y);
+    const int16_t p = r >= 1 && r <= recordBound ? k.recordParts(r) : 0;
+    if (show && p == selected) {
+      selectedXs.push_back(x);
+      selectedYs.push_back(y);
+      continue;
+    }
+    if (k.showParts == 1) colour = p >= 1 && p <= 13 ? k.colours(p) : kUnassignedPartColour;
+    m009SetFillColor(target, colour);
+    m009DrawPoint(target, x, y, gSymbolRadius, colour, colour);
+    if (++drawn % 1000 == 0) {
+      m001SetProcessingPanel(2, processingProgressText(j, total));
+      m001ProcessingDoEvents();
+      if (gCancelRequested == 1) {
+        gDiagramDrawStopped = true;
+        return;
+      }
+    }
+  }
+  if (k.showParts == 1 && !selectedXs.empty()) {
+    const int32_t c = selected >= 1 && selected <= 13 ? k.colours(selected) : kUnassignedPartColour;
+    m009SetFillColor(target, c);
+    for (size_t i = 0; i < selectedXs.size(); ++i)
+      m009DrawPoint(target, selectedXs[i], selectedYs[i], gSymbolRadius, c, c);
+  }
+  if (newParts) {
+    const int16_t last = std::clamp<int16_t>(k.partCount, 1, 13);
+    int32_t unassigned = 0;
+    for (int32_t r = 1; r <= recordBound; ++r)
+      if (k.recordParts(r) == 0) ++unassigned;
+    k.counts(last) += unassigned;
+  }
+}
+
+template <typename T>
+T clampDiagramValue(T v, T lo, T hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+
+bool diagramFinite(float v) { return std::isfinite(v); }
+
+float clampCentreFraction(float v) { return diagramFinite(v) ? clampDiagramValue(v, 0.0f, 1.0f) : 0.5f; }
+
+// The shared fields of a block, held so that a damaged header cannot index past the lists.
+void loadDiagramCommon(DiagramKindRefs k, float cx, float cy, const HeaderArray<int32_t, 13>& counts,
+                int16_t newParts, int16_t showParts, int16_t selected, int16_t partCount) {
+  k.centreX = clampCentreFraction(cx);
+  k.centreY = clampCentreFraction(cy);
+  k.partCount = partCount;
+  k.counts = counts;
+  k.newParts = newParts == 0 ? 0 : 1;
+  k.showParts = showParts == 0 ? 0 : 1;
+  k.selectedRegion = clampDiagramValue<int16_t>(selected, 1, partCount);
+}
+
+}  // namespace
+
+void m046BuildPartsList(int16_t n) { buildPartsListInto(1, n, gCube.Header); }
+void m048BuildPartsList(int16_t n) { buildPartsListInto(2, n, gCube.Header); }
+void m045BuildPartsList(int16_t n) { buildPartsListInto(3, n, gCube.Header); }
+void m047BuildPartsList(int16_t n) { buildPartsListInto(4, n, gCube.Header); }
+void diagramBuildPartsListFor(int16_t kind, int16_t n, CubeHeaderRecord& header) {
+  buildPartsListInto(kind, n, header);
+}
+
+void m046DrawData(DrawingTarget& target) { drawDiagramData(1, target); }
+void m048DrawData(DrawingTarget& target) { drawDiagramData(2, target); }
+void m045DrawData(DrawingTarget& target) { drawDiagramData(3, target); }
+void m047DrawData(DrawingTarget& target) { drawDiagramData(4, target); }
+
+void m046SetCentre(float x, float y) { setDiagramCentre(1, x, y); }
+void m048SetCentre(float x, float y) { setDiagramCentre(2, x, y); }
+void m045SetCentre(float x, float y) { setDiagramCentre(3, x, y); }
+void m047SetCentre(float x, float y) { setDiagramCentre(4, x, y); }
+
+void m046HitGrabbit(float x, float y) { hitDiagramGrabbit(1, x, y); }
+void m048HitGrabbit(float x, float y) { hitDiagramGrabbit(2, x, y); }
+void m045HitGrabbit(float x, float y) { hitDiagramGrabbit(3, x, y); }
+void m047HitGrabbit(float x, float y) { hitDiagramGrabbit(4, x, y); }
+
+void m046LoadDiagram() {
+  gCurrentProcName = "m046LoadDiagram";
+  const CubeHeaderRecord& h = gCube.Header;
+  gDiagram1DividerCount = clampDiagramValue<int16_t>(h.Diagram1DividerCount, 2, 11);
+  loadDiagramCommon(diagramKindRefs(1), h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartRecordCounts,
+             h.Diagram1NewParts, h.Diagram1ShowParts, h.Diagram1SelectedRegion,
+             int16_t(gDiagram1DividerCount + 2));
+  m046SplitDividerCount();
+  gDiagram1Rotation = diagramFinite(h.Diagram1Rotation) ? h.Diagram1Rotation : diagramDefaultRotation();
+  gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
+  gDiagram1Setting846 = float(h.Diagram1Setting846);
+  for (int16_t j = 1; j <= 11; ++j)
+    gDiagram1DividerSpacings(j) =
+        clampDiagramValue<int16_t>(h.Diagram1DividerSpacings(j), gDiagram1MinSpacing, gDiagram1MaxSpacing);
+  float c = h.Diagram1Curvature;
+  if (c == 0 || !diagramFinite(c)) c = 0.001f;
+  gDiagram1Curvature = clampDiagramValue(c, 0.0003f, 0.003f);
+  diagram1CurvatureChanged();
+  gDiagram1Setting852 = h.Diagram1Setting852;
+}
+
+void m048LoadDiagram() {
+  gCurrentProcName = "m048LoadDiagram";
+  const CubeHeaderRecord& h = gCube.Header;
+  gDiagram2DividerCount = clampDiagramValue<int16_t>(h.Diagram2DividerCount, 1, 10);
+  loadDiagramCommon(diagramKindRefs(2), h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartRecordCounts,
+             h.Diagram2NewParts, h.Diagram2ShowParts, h.Diagram2SelectedRegion,
+             int16_t(gDiagram2DividerCount + 2));
+  gDiagram2Rotation = diagramFinite(h.Diagram2Rotation) ? h.Diagram2Rotation : diagramDefaultRotation();
+  gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
+  gDiagram2Spacing = clampDiagramValue<int16_t>(h.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  for (int16_t j = 1; j <= 11; ++j)
+    gDiagram2DividerSpacings(j) =
+        clampDiagramValue<int16_t>(h.Diagram2DividerSpacings(j), gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  gDiagram2SizingBand = clampDiagramValue<int16_t>(h.Diagram2SizingBand, 1, gDiagram2DividerCount);
+}
+
+void m045LoadDiagram() {
+  gCurrentProcName = "m045LoadDiagram";
+  CubeHeaderRecord& h = gCube.Header;
+  // The ring count reaches the header only with the radii that go with it, so a repaired count
+  // is repaired there too.
+  h.Diagram3RingCount = clampDiagramValue<int16_t>(h.Diagram3RingCount, 0, 11);
+  gDiagram3RingCount = h.Diagram3RingCount;
+  loadDiagramCommon(diagramKindRefs(3), h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartRecordCounts,
+             h.Diagram3NewParts, h.Diagram3ShowParts, h.Diagram3SelectedRegion,
+             int16_t(gDiagram3RingCount + 2));
+  // Each ring at least 5 pixels wider than the one inside it, and every radius within 16 bits.
+  int32_t previous = 0;
+  for (int16_t i = 1; i <= 11; ++i) {
+    int32_t r = h.Diagram3RingSpacings(i);
+    if (i <= gDiagram3RingCount) {
+      const int32_t rest = gDiagram3RingCount - i;  // rings still to come outside this one
+      r = std::max<int32_t>(r, previous + gDiagram3MinSpacing);
+      r = std::min<int32_t>(r, kDiagram3MaxRadius - rest * gDiagram3MinSpacing);
+      previous = r;
+    }
+    gDiagram3RingSpacings(i) = int16_t(r);
+  }
+  gDiagram3SizingRing =
+      clampDiagramValue<int16_t>(h.Diagram3SizingRing, 1, std::max<int16_t>(gDiagram3RingCount, 1));
+}
+
+void m047LoadDiagram() {
+  gCurrentProcName = "m047LoadDiagram";
+  CubeHeaderRecord& h = gCube.Header;
+  gDiagram4SectorCount = clampDiagramValue<int16_t>(h.Diagram4SectorCount, 3, 12);
+  loadDiagramCommon(diagramKindRefs(4), h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartRecordCounts,
+             h.Diagram4NewParts, h.Diagram4ShowParts, h.Diagram4SelectedRegion,
+             int16_t(gDiagram4SectorCount + 1));
+  // The sectors close the circle: angles that do not (or are not all positive) become equal.
+  // The header angles are the master copy, so they are repaired there too.
+  const int16_t n = gDiagram4SectorCount;
+  double sum = 0;
+  bool usable = true;
+  for (int16_t i = 1; i <= n; ++i) {
+    const float a = h.Diagram4SectorAngles(i);
+    if (!diagramFinite(a) || a <= 0) usable = false;
+    else sum += a;
+  }
+  if (!usable || std::fabs(sum - kFullTurn) > 0.001) {
+    const float equal = toSingle(double(kFullTurn) / n);
+    for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = equal;
+  }
+  for (int16_t i = 1; i <= 11; ++i) gDiagram4SectorAngles(i) = h.Diagram4SectorAngles(i);
+  gDiagram4Rotation = diagramFinite(h.Diagram4Rotation) ? h.Diagram4Rotation : 0.0f;
+  gDiagram4Setting1198 = h.Diagram4Setting1198;
+}
+
+void m046SaveDiagram() {
+  gCurrentProcName = "m046SaveDiagram";
+  CubeHeaderRecord& h = gCube.Header;
+  h.Diagram1CentreX = gDiagram1CentreX;
+  h.Diagram1CentreY = gDiagram1CentreY;
+  h.Diagram1PartCount = gDiagram1PartCount;
+  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram1PartCount, 13); ++i)
+    h.Diagram1PartRecordCounts(i) = gDiagram1PartRecordCounts(i);
+  h.Diagram1NewParts = gDiagram1NewParts;
+  h.Diagram1ShowParts = gDiagram1ShowParts;
+  h.Diagram1SelectedRegion = gDiagram1SelectedRegion;
+  h.Diagram1DividerCount = gDiagram1DividerCount;
+  for (int16_t j = 1; j <= std::min<int16_t>(gDiagram1DividerCount, 11); ++j)
+    h.Diagram1DividerSpacings(j) = gDiagram1DividerSpacings(j);
+  h.Diagram1Rotation = gDiagram1Rotation;
+  h.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(gDiagram1Setting846), -32768.0, 32767.0)));
+  h.Diagram1Curvature = gDiagram1Curvature;
+  h.CurrentDiagram = gCurrentDiagram;
+  saveCubeHeader();
+}
+
+void m048SaveDiagram() {
+  gCurrentProcName = "m048SaveDiagram";
+  CubeHeaderRecord& h = gCube.Header;
+  h.Diagram2CentreX = gDiagram2CentreX;
+  h.Diagram2CentreY = gDiagram2CentreY;
+  h.Diagram2PartCount = gDiagram2PartCount;
+  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram2PartCount, 13); ++i)
+    h.Diagram2PartRecordCounts(i) = gDiagram2PartRecordCounts(i);
+  h.Diagram2NewParts = gDiagram2NewParts;
+  h.Diagram2ShowParts = gDiagram2ShowParts;
+  h.Diagram2SelectedRegion = gDiagram2SelectedRegion;
+  h.Diagram2DividerCount = gDiagram2DividerCount;
+  for (int16_t j = 1; j <= std::min<int16_t>(gDiagram2DividerCount, 11); ++j)
+    h.Diagram2DividerSpacings(j) = gDiagram2DividerSpacings(j);
+  h.Diagram2Rotation = gDiagram2Rotation;
+  h.Diagram2Spacing = gDiagram2Spacing;
+  h.CurrentDiagram = gCurrentDiagram;
+  saveCubeHeader();
+}
+
+void m045SaveDiagram() {
+  gCurrentProcName = "m045SaveDiagram";
+  CubeHeaderRecord& h = gCube.Header;
+  h.Diagram3CentreX = gDiagram3CentreX;
+  h.Diagram3CentreY = gDiagram3CentreY;
+  h.Diagram3PartCount = gDiagram3PartCount;
+  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram3PartCount, 13); ++i)
+    h.Diagram3PartRecordCounts(i) = gDiagram3PartRecordCounts(i);
+  h.Diagram3NewParts = gDiagram3NewParts;
+  h.Diagram3ShowParts = gDiagram3ShowParts;
+  h.Diagram3SelectedRegion = gDiagram3SelectedRegion;
+  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram3RingCount, 11); ++i)
+    h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
+  h.Diagram3SizingRing = gDiagram3SizingRing;
+  h.CurrentDiagram = gCurrentDiagram;
+  saveCubeHeader();
+}
+
+void m047SaveDiagram() {
+  gCurrentProcName = "m047SaveDiagram";
+  CubeHeaderRecord& h = gCube.Header;
+  h.Diagram4CentreX = gDiagram4CentreX;
+  h.Diagram4CentreY = gDiagram4CentreY;
+  h.Diagram4PartCount = gDiagram4PartCount;
+  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram4PartCount, 13); ++i)
+    h.Diagram4PartRecordCounts(i) = gDiagram4PartRecordCounts(i);
+  h.Diagram4NewParts = gDiagram4NewParts;
+  h.Diagram4ShowParts = gDiagram4ShowParts;
+  h.Diagram4SelectedRegion = gDiagram4SelectedRegion;
+  h.Diagram4SectorCount = gDiagram4SectorCount;
+  h.Diagram4Rotation = gDiagram4Rotation;
+  for (int16_t i = 1; i <= 11; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
+  h.Diagram4Setting1198 = gDiagram4Setting1198;
+  h.CurrentDiagram = gCurrentDiagram;
+  saveCubeHeader();
+}
+
+int16_t shapeMousePointer(float left, float top, float width, float height, float borderWidth,
+                          float x, float y, float t) {
+  const float L = left - 2 * t;
+  const float T = top - 2 * t;
+  const float R = L + width + 4 * t;
+  const float B = T + height + 4 * t;
+  const float b = 6 * t + borderWidth;
+  if (x < L || x > R || y < T || y > B) return 0;
+  const bool nearLeft = x <= toSingle(double(L) + b);
+  const bool nearRight = x >= toSingle(double(R) - b);
+  const bool nearTop = y <= toSingle(double(T) + b);
+  const bool nearBottom = y >= toSingle(double(B) - b);
+  if (!nearLeft && !nearRight && !nearTop && !nearBottom) return 15;
+  if (nearLeft) return nearTop ? 8 : (nearBottom ? 6 : 9);
+  if (nearRight) return nearTop ? 6 : (nearBottom ? 8 : 9);
+  return 7;
+}
+
+int16_t insideMousePointer(float left, float top, float width, float height, float x, float y) {
+  return left <= x && x <= left + width && top <= y && y <= top + height ? 15 : 0;
+}
+
+int16_t& diagramNewParts(int16_t kind) { return diagramKindRefs(kind).newParts; }
+int16_t& diagramShowParts(int16_t kind) { return diagramKindRefs(kind).showParts; }
+int16_t& diagramSelectedRegion(int16_t kind) { return diagramKindRefs(kind).selectedRegion; }
+int16_t& diagramPartCount(int16_t kind) { return diagramKindRefs(kind).partCount; }
+int16_t& diagramDragging(int16_t kind) { return diagramKindRefs(kind).dragging; }
+DiagramPartNames& diagramPartNames(int16_t kind) { return diagramKindRefs(kind).names; }
+DiagramPartColours& diagramPartColors(int16_t kind) { return diagramKindRefs(kind).colours; }
+HeaderArray<int32_t, 13>& diagramPartRecordCounts(int16_t kind) { return diagramKindRefs(kind).counts; }
+void diagramHitGrabbit(int16_t kind, float x, float y) { hitDiagramGrabbit(kind, x, y); }
+void diagramSetCentre(int16_t kind, float x, float y) { setDiagramCentre(kind, x, y); }
+void diagramDrawShapes(int16_t kind) { diagramKindRefs(kind).drawShapes(); }
+
+void diagramSaveDiagram(int16_t kind) {
+  switch (kind) {
+    case 1: m046SaveDiagram(); break;
+    case 2: m048SaveDiagram(); break;
+    case 3: m045SaveDiagram(); break;
+    default: m047SaveDiagram(); break;
+  }
+}
+
+void diagramBuildPartsList(int16_t kind) {
+  switch (kind) {
+    case 1: m046BuildPartsList(gDiagram1DividerCount); break;
+    case 2: m048BuildPartsList(gDiagram2DividerCount); break;
+    case 3: m045BuildPartsList(gDiagram3RingCount); break;
+    default: m047BuildPartsList(gDiagram4SectorCount); break;
+  }
+}

@@ -1,0 +1,99 @@
+#include "partitions/diagrams/parallel_bands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/diagrams/diagram_shapes.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/screen_metrics.h"
+
+HeaderArray<float, 13> gDiagram2DividerX;
+HeaderArray<float, 13> gDiagram2DividerY;
+int16_t gDiagram2MinSpacing = 5;
+int16_t gDiagram2MaxSpacing = 1200;
+
+void m048DrawBands() {
+  const float s = std::sin(gDiagram2Rotation);
+  const float c = std::cos(gDiagram2Rotation);
+  const float cx = gDiagram2CentreXTwips;
+  const float cy = gDiagram2CentreYTwips;
+  const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 11);
+  DiagramShapes& shapes = gDiagramShapes;
+  hideDiagramShapesQuietly();
+  placeGrabbit(cx, cy);
+  shapes.LineX = {true, toSingle(cx - 40000.0 * s), toSingle(cy + 40000.0 * c),
+                  toSingle(cx + 40000.0 * s), toSingle(cy - 40000.0 * c), 0, 6};
+  gDiagram2DividerX(1) = cx;
+  gDiagram2DividerY(1) = cy;
+  float sum = 0;
+  for (int16_t k = 2; k <= n; ++k) {
+    sum = toSingle(double(sum) + gDiagram2DividerSpacings(k));
+    const float d = toSingle(double(sum) * gTwipsPerPixel);
+    gDiagram2DividerX(k) = toSingle(cx - double(d) * s);
+    gDiagram2DividerY(k) = toSingle(cy + double(d) * c);
+  }
+  for (int16_t k = 1; k <= n; ++k) {
+    const float ax = gDiagram2DividerX(k), ay = gDiagram2DividerY(k);
+    shapes.Div(k) = {true, toSingle(ax - 40000.0 * c), toSingle(ay - 40000.0 * s),
+                     toSingle(ax + 40000.0 * c), toSingle(ay + 40000.0 * s), 0, 6};
+  }
+  notifyDiagramShapesChanged();
+}
+
+int16_t m048PartOfPoint(float x, float y) {
+  const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 11);
+  const float s = std::sin(gDiagram2Rotation);
+  const float c = std::cos(gDiagram2Rotation);
+  const float e = toSingle(double(s) * 40000.0);
+  const float f = toSingle(double(c) * -40000.0);
+  const float g = toSingle(double(e) / f);
+  const float t = std::fabs(gDiagram2RotationDegrees);
+  const float o = toSingle(100000.0 - y);
+  for (int16_t i = 1; i <= n; ++i) {
+    const float px = gDiagram2DividerX(i), py = gDiagram2DividerY(i);
+    if (g > 1000) {
+      if (x < px) return i;
+    } else if (g < -1000) {
+      if (x > px) return i;
+    } else {
+      const float u = toSingle((double(x) - px) * g + (100000.0 - py));
+      if (t > 90 ? u > o : u < o) return i;
+    }
+  }
+  return int16_t(n + 1);
+}
+
+void m048AssignRecordPart(int32_t record, float x, float y) {
+  const int16_t part = m048PartOfPoint(x, y);
+  if (gDiagram2RecordParts.inRange(record)) gDiagram2RecordParts(record) = part;
+  gDiagram2PartRecordCounts(part) += 1;
+}
+
+void m048SetDividerCount(int16_t n) {
+  gCurrentProcName = "m048SetDividerCount";
+  CubeHeaderRecord& h = gCube.Header;
+  n = std::clamp<int16_t>(n, 1, 10);
+  gDiagram2PartCount = h.Diagram2PartCount = int16_t(n + 2);
+  gDiagram2PartRecordCounts.fill(0);
+  h.Diagram2PartRecordCounts.fill(0);
+  gDiagram2DividerCount = h.Diagram2DividerCount = n;
+  gDiagram2NewParts = h.Diagram2NewParts = 1;
+  gDiagram2ShowParts = h.Diagram2ShowParts = 1;
+  const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
+  gDiagram2SizingBand = h.Diagram2SizingBand = s;
+  gDiagram2SelectedRegion = h.Diagram2SelectedRegion = s;
+  h.Diagram2PreviousBaseMeasure = 0;
+  h.Diagram2PreviousFixedMeasure = 0;
+  m048BuildPartsList(n);
+  saveCubeHeader();
+}
+
+int16_t diagram2SizableBand(int16_t region) {
+  const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 10);
+  return std::clamp<int16_t>(region, 1, n);
+}

@@ -1,0 +1,143 @@
+#include "partitions/ui/diagram_window_base.h"
+
+#include "partitions/diagrams/diagram_frame.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "shell/modal_stack.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+
+namespace {
+constexpr FormStyle kDiagramChildStyle{.Kind = FormKind::FixedBorder, .ControlBox = false,
+                                       .MinButton = false, .MaxButton = false};
+constexpr FormStyle kSizeRegionStyle{.Kind = FormKind::Sizable, .MdiChild = false,
+                                     .ControlBox = false, .MinButton = false, .MaxButton = false};
+// Outer size of a window around its client area.
+constexpr int kDiagramFrameWidth = 120;
+constexpr int kDiagramFrameHeight = 420;
+}  // namespace
+
+DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight)
+    : Form(number, kDiagramChildStyle) {
+  setCaption(caption);
+  Move(0, 0, 2292 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
+  QWidget* c = client();
+  DefaultButton = newButton(c, "DefaultButton", "&Default", 60, 60, 795);
+  EqualButton = newButton(c, "EqualButton", "&Equal", 960, 60, 795);
+  HelpButton = newButton(c, "HelpButton", "?", 1860, 60, 375);
+  Options = newDiagramPartsOptions(c, 60, 540);
+  PreviousLabel = newDiagramLabel(c, "Previous Measures . . .", 60, 1380, 2175);
+  BaseMeasPanel = newBar(c, "BaseMeasPanel", 60, 1650, 2175);
+  FixedMeasPanel = newBar(c, "FixedMeasPanel", 60, 1950, 2175);
+  SizeButton = newButton(c, "SizeButton", "&Size Selected Region", 60, 2340, 2175);
+  SelectedLabel = newDiagramLabel(c, "Selected Region . . .", 60, 2820, 2175);
+  PartColor = std::make_unique<Label>(c);
+  PartColor->Move(60, 3060, 255, 225);
+  SelectedRegionLabel = std::make_unique<Label>(c);
+  SelectedRegionLabel->Move(360, 3060, 1875, 225);
+  SelectedRegionLabel->setBackColor(0);
+  SelectedRegionLabel->setForeColor(0xFFFFFF);
+  SelectedRegionLabel->setFont(boldFont("Arial", 9));
+  SelectedRegionLabel->setCaption(" Region 3");
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 120, 795);
+  HelpButton->Click = [this] {
+    m001CloseHelpWindow();
+    m001ShowHelpWindow(int16_t(Number()), Caption());
+  };
+}
+
+DiagramWindow::~DiagramWindow() = default;
+
+std::unique_ptr<TextBox>& DiagramWindow::entry(int which) {
+  return which == 1 ? Text1 : (which == 2 ? Text2 : Text3);
+}
+
+void DiagramWindow::addEntry(int which, const std::string& caption, int top, int labelLeft) {
+  QWidget* c = client();
+  entry(which) = newDiagramEntry(c, "Text" + std::to_string(which), 60, top, 495);
+  std::unique_ptr<Label>& label = which == 1 ? Label1 : (which == 2 ? Label2 : Label3);
+  label = newDiagramLabel(c, caption, labelLeft, top, 2292 - labelLeft);
+}
+
+std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int top) {
+  return newDiagramPad(client(), name, 60, top, 2175, 225);
+}
+
+void DiagramWindow::fillCommon(int16_t kind) {
+  m001StyleButton5(*DefaultButton);
+  m001StyleButton5(*EqualButton);
+  m001StyleButton5(*SizeButton);
+  m001StyleButton6(*HelpButton);
+  const int16_t newParts = diagramNewParts(kind);
+  showDiagramPartsOption(Options, newParts);
+  const int16_t selected = diagramSelectedRegion(kind);
+  if (selected >= 1 && selected <= 13) {
+    PartColor->setBackColor(diagramPartColors(kind)(selected));
+    SelectedRegionLabel->setCaption(" " + diagramPartNames(kind)(selected));
+  }
+  int16_t base = 0, fixed = 0;
+  diagramPreviousMeasures(kind, base, fixed);
+  showDiagramPreviousMeasures(*BaseMeasPanel, *FixedMeasPanel, base, fixed, newParts);
+}
+
+SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int clientHeight,
+                                   int listTop)
+    : Form(number, kSizeRegionStyle), m_number(number),
+      m_minHeight(number == 115 ? 4965 : 4605), m_heightBand(number == 115 ? 2775 : 2415),
+      m_modalName("Form" + std::to_string(number)) {
+  setCaption(caption);
+  Move(0, 0, 2352 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
+  QWidget* c = client();
+  CloseButton = newButton(c, "CloseButton", "&Close", 60, 75, 975);
+  HelpButton = newButton(c, "HelpButton", "?", 1935, 60, 375);
+  StatusBar2 = newBar(c, "StatusBar2", 60, 540, 2250);
+  List2 = std::make_unique<ListGrid>(c);
+  List2->Name = "List2";
+  List2->Move(60, listTop, 255, 1800);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Name = "List1";
+  List1->Move(360, listTop, 1935, 1800);
+  CloseButton->Click = [this] { closeStoringPlace(); };
+  HelpButton->Click = [this] { m001ShowShellHelp(int16_t(m_number), Caption()); };
+}
+
+SizeRegionWindow::~SizeRegionWindow() = default;
+
+void SizeRegionWindow::Form_Load() {
+  setSizeLimits(2475, m_minHeight);
+  m_heightAllowance = Height() - ScaleHeight() + m_heightBand;
+  m_widthAllowance = Width() - ScaleWidth() + 120;
+  m005PushModalForm(m_modalName);
+}
+
+void SizeRegionWindow::resizeBars(int width) { StatusBar2->setWidth(width); }
+
+void SizeRegionWindow::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  const int w = Width() - m_widthAllowance;
+  const int h = Height() - m_heightAllowance;
+  if (w > 315) List1->setWidth(w - 315);
+  if (h > 0) {
+    List1->setHeight(h);
+    List2->setHeight(h);
+  }
+  if (w > 0) resizeBars(w);
+  HelpButton->setLeft(w - 315);
+}
+
+void SizeRegionWindow::Form_QueryUnload(int&, int) {
+  m001CloseShellHelp();
+  m005PopModalForm(m_modalName);
+}
+
+void SizeRegionWindow::closeStoringPlace() {
+  storeToSlot(*this, m_number);
+  Unload();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The two shapes of window that every divider diagram has: its diagram window (a child of the
+// Partition Measures SV) and its modal Size Region window. Each kind's window adds its own
+// entries and pads to these.
+
+#include <memory>
+
+#include "partitions/ui/diagram_window_parts.h"
+#include "platform/forms/form.h"
+
+class DiagramWindow : public Form {
+public:
+  DiagramWindow(int number, const std::string& caption, int clientHeight);
+  ~DiagramWindow() override;
+  std::unique_ptr<PushButton> DefaultButton;
+  std::unique_ptr<PushButton> EqualButton;
+  std::unique_ptr<PushButton> HelpButton;
+  DiagramPartsOptions Options;  // SSFrame1 with CPX(0), CPX(1)
+  std::unique_ptr<Label> PreviousLabel;
+  std::unique_ptr<Panel3D> BaseMeasPanel;
+  std::unique_ptr<Panel3D> FixedMeasPanel;
+  std::unique_ptr<PushButton> SizeButton;
+  std::unique_ptr<Label> SelectedLabel;
+  std::unique_ptr<Label> PartColor;
+  std::unique_ptr<Label> SelectedRegionLabel;
+  std::unique_ptr<PushButton> DummyButton;
+  // The entry pairs below the selected region: box and its label.
+  std::unique_ptr<TextBox> Text1, Text2, Text3;
+  std::unique_ptr<Label> Label1, Label2, Label3;
+  std::unique_ptr<PictureBox> DragOne, DragTwo, DragThree;
+  std::unique_ptr<Label> LabelCurvature;
+  void fillCommonPublic(int16_t kind) { fillCommon(kind); }
+
+protected:
+  // The kind's common fill: buttons, options, selected region, measure panels.
+  void fillCommon(int16_t kind);
+  std::unique_ptr<TextBox>& entry(int which);
+  void addEntry(int which, const std::string& caption, int top, int labelLeft = 600);
+  std::unique_ptr<PictureBox> addPad(const std::string& name, int top);
+};
+
+class SizeRegionWindow : public Form {
+public:
+  SizeRegionWindow(int number, const std::string& caption, int clientHeight, int listTop);
+  ~SizeRegionWindow() override;
+  std::unique_ptr<PushButton> CloseButton;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<Panel3D> StatusBar2;
+  std::unique_ptr<TextBox> Text3;
+  std::unique_ptr<Label> UnitLabel;
+  std::unique_ptr<Label> SpacingLabel;
+  std::unique_ptr<PictureBox> DragPad;
+  std::unique_ptr<Label> CenterLabel;
+  std::unique_ptr<PictureBox> CenterPad;
+  std::unique_ptr<Label> RotateLabel;
+  std::unique_ptr<PictureBox> RotatePad;
+  std::unique_ptr<ListGrid> List2;
+  std::unique_ptr<ListGrid> List1;
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+protected:
+  int m_number;
+  int m_minHeight;
+  int m_heightBand;
+  int m_widthAllowance = 0;
+  int m_heightAllowance = 0;
+  std::string m_modalName;
+  // The list's height follows the window; bars above it keep their width.
+  virtual void resizeBars(int width);
+  void closeStoringPlace();
+};

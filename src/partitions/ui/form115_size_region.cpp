@@ -1,0 +1,203 @@
+#include "partitions/ui/form115_size_region.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/diagrams/sectors.h"
+#include "partitions/ui/form210_diagram_4.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/window_parts.h"
+
+int16_t gSectorAngleDragging = 0;
+
+namespace {
+constexpr int32_t kW115SelectedRowColour = 0x80FFFF;
+
+int16_t w115Sector() { return diagram4SizableSector(gCurrentRegion); }
+
+// The default link selected in the list (events held back).
+void selectW115DefaultLink(ListGrid& list) {
+  diagram4DefaultLinks();
+  SuppressEvents quiet;
+  for (int row = 0; row < list.ListCount(); ++row) list.setSelected(row, row + 1 == gDiagram4LinkedRegions(1));
+}
+}  // namespace
+
+Form115::Form115() : SizeRegionWindow(115, " W115-M  Size Region", 4560, 2685) {
+  QWidget* c = client();
+  StatusBar1 = newBar(c, "StatusBar1", 60, 870, 2250);
+  Text1 = newDiagramEntry(c, "Text1", 60, 1230, 555);
+  UnitLabel = newDiagramLabel(c, "(Degrees)", 690, 1230, 1000);
+  AngleLabel = newDiagramLabel(c, "Sector Angle . . .", 60, 1500, 1530);
+  DragThree = newDiagramPad(c, "DragThree", 60, 1740, 1530, 225);
+  CenterLabel = newDiagramLabel(c, "Center", 1740, 1500, 600);
+  CenterPad = newDiagramPad(c, "CenterPad", 1740, 1740, 555, 825);
+  RotateLabel = newDiagramLabel(c, "Rotate . . .", 60, 2100, 1530);
+  RotatePad = newDiagramPad(c, "RotatePad", 60, 2340, 1530, 225);
+  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 120, 795);
+  StatusBar2->Move(60, 525, 2250, 225);
+  HelpButton->setTop(75);
+  List1->setMultiSelect(true);
+  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  List1->Click = [this] { List1_Click(); };
+  List2->Click = [this] { List2_Click(); };
+  int pad = 1;
+  for (PictureBox* p : {DragThree.get(), RotatePad.get(), CenterPad.get()}) {
+    p->onMouseDown = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 0, b, x, y); };
+    p->onMouseMove = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 1, b, x, y); };
+    p->onMouseUp = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 2, b, x, y); };
+    ++pad;
+  }
+}
+
+Form115::~Form115() = default;
+
+void Form115::resizeBars(int width) {
+  StatusBar1->setWidth(width);
+  StatusBar2->setWidth(width);
+}
+
+void m047ShowLinkedRegions() {
+  Form115* w = FormRegistry::findType<Form115>();
+  if (!w) return;
+  std::string text = " Linked to Regions ";
+  for (int16_t i = 1; i <= gDiagram4LinkedCount; ++i)
+    text += (i > 1 ? ", " : "") + vbFormat(gDiagram4LinkedRegions(i), "#0");
+  w->StatusBar1->setCaption(text);
+}
+
+void m047InitForm115() {
+  gCurrentProcName = "m047InitForm115";
+  Form115& w = form<Form115>();
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  w.StatusBar1->setCaption("");
+  fillDiagramColourStrip(*w.List2, 4, 1, int16_t(gDiagram4PartCount - 1));
+  gCurrentRegion = gDiagram4SelectedRegion;
+  const int16_t s = w115Sector();
+  const float degrees = gCube.Header.Diagram4SectorAngles(s) * kDegreesPerRadian;
+  showDiagramEntry(*w.Text1, vbFormat(degrees, "##0.0"), gDiagram4NewParts != 0);
+  const int16_t r = gCurrentRegion;
+  w.StatusBar2->setCaption(" Size " + (r >= 1 && r <= 13 ? gDiagram4PartNames(r) : std::string()));
+  fillDiagramRegionList(*w.List1, 4, 1, int16_t(gDiagram4PartCount - 1), 0);
+  if (s - 1 < w.List1->ListCount()) w.List1->setRowBackColor(s - 1, kW115SelectedRowColour);
+  selectW115DefaultLink(*w.List1);
+  w.List1->setTopIndex(0);
+}
+
+void Form115::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int16_t s = w115Sector();
+    gDiagram4LinkedCount = 0;
+    for (int row = 0; row < List1->ListCount(); ++row) {
+      if (!List1->Selected(row)) continue;
+      const int16_t sector = int16_t(row + 1);
+      if (sector == s) {
+        SuppressEvents quiet;
+        List1->setSelected(row, false);
+      } else if (gDiagram4LinkedCount < 13) {
+        gDiagram4LinkedRegions(++gDiagram4LinkedCount) = sector;
+      }
+    }
+    if (gDiagram4LinkedCount == 0) selectW115DefaultLink(*List1);
+    m047ShowLinkedRegions();
+  });
+}
+
+void Form115::List2_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int row = List2->ListIndex();
+    if (row < 0) return;
+    gDiagram4SelectedRegion = int16_t(row + 1);
+    selectDiagramPartInW204(gDiagram4SelectedRegion);
+    m047InitForm210();
+    m047InitForm115();
+  });
+}
+
+void Form115::Text1_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
+      if (refill) m047InitForm115();
+      return;
+    }
+    if (!(v >= 5)) v = 5;
+    if (v > 150) v = 150;
+    gDiagram4SelectedRegion = w115Sector();
+    diagram4BeginResize();
+    diagram4ResizeSelected(toSingle(double(v) / kDegreesPerRadian), false);
+    const float clamped = gCube.Header.Diagram4SectorAngles(w115Sector());
+    showDiagramEntry(*Text1, vbFormat(clamped * kDegreesPerRadian, "#0.0"), true);
+    Text1->setBackColor(0xFFFFFF);
+    m047DrawSectors();
+    redrawDiagramPlot();
+  });
+}
+
+void Form115::Pad_Mouse(int pad, int event, int button, float x, float y) {
+  PictureBox& box = pad == 1 ? *DragThree : (pad == 2 ? *RotatePad : *CenterPad);
+  int16_t& flag = pad == 1 ? gSectorAngleDragging : gDiagram4Dragging;
+  auto paint = [&] {
+    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
+    else paintDiagramBarPad(box, x, pad == 1 ? 2250 : 1530, 255);
+  };
+  if (event == 0) {
+    flag = 0;
+    if (gDiagram4NewParts == 0 || button != 1) return;
+    flag = 1;
+    m_drag.pressX = m_drag.x = x;
+    m_drag.pressY = m_drag.y = y;
+    gDiagram4SelectedRegion = w115Sector();
+    diagram4BeginResize();
+    gDiagram4RotationAtPress = gDiagram4Rotation;
+    m_centreX = gDiagram4CentreXTwips;
+    m_centreY = gDiagram4CentreYTwips;
+    paint();
+    return;
+  }
+  if (flag != 1) return;
+  m_drag.x = x;
+  m_drag.y = y;
+  if (event == 2) {
+    flag = 0;
+    if (pad == 3) clearDiagramPad(box);
+  }
+  if (pad != 3 || event != 2) paint();
+  if (pad == 1) {
+    diagram4ResizeSelected(toSingle(double(gDiagram4StartAngle) + 0.025 * m_drag.pixels()), true);
+    const float angle = gCube.Header.Diagram4SectorAngles(w115Sector());
+    showDiagramEntry(*Text1, vbFormat(angle * kDegreesPerRadian, "##0.0"), true);
+  } else if (pad == 2) {
+    float r = toSingle(double(gDiagram4RotationAtPress) + 0.025 * m_drag.pixels());
+    if (r > 3.1416f) r = 3.1416f;
+    if (r < -3.1416f) r = -3.1416f;
+    gDiagram4Rotation = r;
+  } else {
+    m047SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
+  }
+  m047DrawSectors();
+  if (event == 2) {
+    m047SaveDiagram();
+    if (pad != 3) clearDiagramPad(box);
+    if (gDiagram4ShowParts == 1) redrawDiagramPlot();
+  }
+}

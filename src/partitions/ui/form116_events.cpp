@@ -1,0 +1,66 @@
+// W116's renaming of the parts: a click on a part, typing its name, Enter, and the Add and Close
+// buttons.
+
+#include "partitions/ui/form116_name_regions.h"
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/diagram_events.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/partition_measures_windows.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/text_box.h"
+#include "platform/listgrid/list_grid.h"
+#include "shell/start_values.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+
+void Form116::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  const int row = List1->ListIndex();
+  if (row < 0) return;
+  ClearMessageBar();
+  gCurrentRegion = int16_t(row + 1);
+  SuppressEvents quiet;
+  const int16_t kind = gCurrentDiagram >= 1 && gCurrentDiagram <= 4 ? gCurrentDiagram : int16_t(1);
+  if (gCurrentRegion <= 13) Text1->setText(diagramPartNames(kind)(gCurrentRegion));
+  List1->setSelected(row, true);
+}
+
+void Form116::Text1_Change() {
+  if (gSuppressEvents == 0) Text1->setBackColor(gPendingEditColour);
+}
+
+void Form116::Text1_KeyDown(int& keyCode, int) {
+  if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
+  runHandler(this, "Enter Text", [&] {
+    std::string message;
+    bool warning = false;
+    if (!diagramRenamePart(Text1->Text(), message, warning)) {
+      if (warning) showWarning(*MessageBar, message);
+      return;
+    }
+    Text1->setBackColor(0xFFFFFF);
+    m043InitForm116();
+    MessageBar->setCaption(message);
+    Text1->setSelStart(0);
+    Text1->setSelLength(int(Text1->Text().size()));
+  });
+}
+
+void Form116::Text1_MouseDown(int, int, float, float) { ClearMessageBar(); }
+
+void Form116::AddButton_Click() {
+  m001CloseHelpWindow();
+  m044ShowForm202();
+  storeToSlot(*this, 116);
+  Unload();
+}
+
+void Form116::CloseButton_Click() {
+  storeToSlot(*this, 116);
+  Unload();
+}

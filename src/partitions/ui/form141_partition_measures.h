@@ -1,0 +1,36 @@
+#pragma once
+// W141 Base Measure and W142 Fixed Measure of the partition SVs: the array SVs' measure lists,
+// which after a choice redraw the plot of the current partition SV.
+
+#include "plots/arrays/ui/form125_base_measure.h"
+
+class PartitionMeasureWindow : public ArrayMeasureWindow {
+protected:
+  using ArrayMeasureWindow::ArrayMeasureWindow;
+  void redrawAfterChoice(bool viaList) override;
+};
+
+class Form141 : public PartitionMeasureWindow {
+public:
+  Form141();
+
+protected:
+  int16_t& roleMeasure() override;
+  int16_t& roleHeaderField() override;
+};
+
+class Form142 : public PartitionMeasureWindow {
+public:
+  Form142();
+
+protected:
+  int16_t& roleMeasure() override;
+  int16_t& roleHeaderField() override;
+};
+
+constexpr const char* kForm141Caption = " W141  Base Measure";
+constexpr const char* kForm142Caption = " W142  Fixed Measure";
+
+// Load the window if needed and bring it up to date; do not show it.
+void m043InitForm141();
+void m043InitForm142();

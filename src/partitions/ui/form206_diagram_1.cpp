@@ -1,0 +1,241 @@
+#include "partitions/ui/form206_diagram_1.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/curved_dividers.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/form213_size_region.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+
+// Rotation at the press of a rotation pad, one value for W206's and W213's pads.
+float gDiagram1RotationAtPress = 0;
+
+namespace {
+constexpr float kW206PadRight = 2175;
+constexpr float kW206PadBottom = 255;
+}  // namespace
+
+Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880) {
+  addEntry(1, "Number of Dividers", 3540);
+  addEntry(3, "Spacing (Pixels)", 3960);
+  DragOne = addPad("DragOne", 4230);
+  addEntry(2, "Rotation (Degrees)", 4650);
+  DragThree = addPad("DragThree", 4920);
+  LabelCurvature = newDiagramLabel(client(), "Curvature (1 / Radius)", 60, 5340, 2175);
+  DragTwo = addPad("DragTwo", 5580);
+  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
+  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
+  Text2->Change = [this] { markDiagramEntryPending(*Text2); };
+  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
+  EqualButton->Click = [this] { EqualButton_Click(); };
+  DefaultButton->Click = [this] { DefaultButton_Click(); };
+  SizeButton->Click = [this] { SizeButton_Click(); };
+  int pad = 1;
+  for (PictureBox* p : {DragOne.get(), DragTwo.get(), DragThree.get()}) {
+    p->onMouseDown = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 0, b, x); };
+    p->onMouseMove = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 1, b, x); };
+    p->onMouseUp = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 2, b, x); };
+    ++pad;
+  }
+}
+
+void m046ShowPreviousMeasures() {
+  Form206* w = FormRegistry::findType<Form206>();
+  if (!w) return;
+  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
+                              gCube.Header.Diagram1PreviousBaseMeasure,
+                              gCube.Header.Diagram1PreviousFixedMeasure, gDiagram1NewParts);
+}
+
+void m046InitForm206() {
+  gCurrentProcName = "m046InitForm206";
+  Form206* found = FormRegistry::findType<Form206>();
+  if (!found) return;
+  Form206& w = *found;
+  m001StyleButton5(*w.DefaultButton);
+  m001StyleButton5(*w.EqualButton);
+  m001StyleButton5(*w.SizeButton);
+  m001StyleButton6(*w.HelpButton);
+  showDiagramPartsOption(w.Options, gDiagram1NewParts);
+  const bool editable = gDiagram1NewParts != 0;
+  const int16_t s = gDiagram1SelectedRegion;
+  if (s >= 1 && s <= 13) {
+    w.PartColor->setBackColor(gDiagram1PartColors(s));
+    w.SelectedRegionLabel->setCaption(" " + gDiagram1PartNames(s));
+  }
+  showDiagramEntry(*w.Text1, vbFormat(gDiagram1DividerCount, "#0"), editable);
+  gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
+  showDiagramEntry(*w.Text2, vbFormat(gDiagram1RotationDegrees, "##0.0"), editable);
+  m046FindSizingSpacing();
+  showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);
+  m046ShowPreviousMeasures();
+}
+
+void Form206::CPX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Previous / New Parts", [&] {
+    DummyButton->SetFocus();
+    gDiagram1NewParts = int16_t(index);
+    if (index == 0) recordDiagramPreviousMeasures(1);
+    m046InitForm206();
+    redrawDiagramPlot();
+  });
+}
+
+void Form206::Text1_KeyDown(int& keyCode, int) {
+  runHandler(this, "Number of Dividers", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
+      if (refill) m046InitForm206();
+      return;
+    }
+    if (v < 2) v = 2;
+    if (v > 11) v = 11;
+    const int16_t d = int16_t(roundHalfEven(v));
+    showDiagramEntry(*Text1, vbFormat(d, "##0"), true);
+    Text1->setBackColor(0xFFFFFF);
+    m046SetDividerCount(d);
+    redrawDiagramPlot();
+  });
+}
+
+void Form206::Text2_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text2, keyCode, v, refill)) {
+      if (refill) m046InitForm206();
+      return;
+    }
+    if (v < -90) v = -90;
+    if (v > 90) v = 90;
+    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
+    Text2->setBackColor(0xFFFFFF);
+    gDiagram1RotationDegrees = v;
+    gDiagram1Rotation = toSingle(double(v) / 57.296f);
+    m046SaveDiagram();
+    m046DrawDividers();
+    redrawDiagramPlot();
+  });
+}
+
+void Form206::Text3_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
+      if (refill) m046InitForm206();
+      return;
+    }
+    if (v > gDiagram1MaxSpacing) v = gDiagram1MaxSpacing;
+    if (v < gDiagram1MinSpacing) v = gDiagram1MinSpacing;
+    showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
+    Text3->setBackColor(0xFFFFFF);
+    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
+    const float b = gDiagram1SpacingsAtPress(diagram1ShownSpacing());
+    for (int16_t j = 1; j <= d; ++j) {
+      float s = toSingle(double(gDiagram1SpacingsAtPress(j)) + (double(v) - b));
+      if (s > 300) s = 300;
+      if (s < 5) s = 5;
+      gDiagram1DividerSpacings(j) = int16_t(roundHalfEven(s));
+    }
+    m046DrawDividers();
+    redrawDiagramPlot();
+  });
+}
+
+void Form206::EqualButton_Click() {
+  m046FindSizingSpacing();
+  const int16_t b = gDiagram1DividerSpacings(diagram1ShownSpacing());
+  for (int16_t j = 1; j <= std::clamp<int16_t>(gDiagram1DividerCount, 1, 11); ++j) gDiagram1DividerSpacings(j) = b;
+  m046SaveDiagram();
+  m046InitForm206();
+  m046DrawDividers();
+  redrawDiagramPlot();
+}
+
+void Form206::DefaultButton_Click() {
+  m046SetDefaults(gCube.Header);
+  m046InitForm206();
+  redrawDiagramPlot();
+}
+
+void Form206::SizeButton_Click() {
+  m001CloseHelpWindow2();
+  m046InitForm213();
+  Form213& size = form<Form213>();
+  placeFromSlot(size, 213);
+  size.ShowModal();
+}
+
+void Form206::Pad_Mouse(int pad, int event, int button, float x) {
+  PictureBox& box = pad == 1 ? *DragOne : (pad == 2 ? *DragTwo : *DragThree);
+  if (event == 0) {
+    gDiagram1Dragging = 0;
+    if (gDiagram1NewParts == 0 || button != 1) return;
+    gDiagram1Dragging = 1;
+    m_drag.pressX = m_drag.x = x;
+    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
+    m_curvatureAtPress = gDiagram1Curvature;
+    gDiagram1RotationAtPress = gDiagram1Rotation;
+    paintDiagramBarPad(box, x, kW206PadRight, kW206PadBottom);
+    return;
+  }
+  if (gDiagram1Dragging != 1) return;
+  m_drag.x = x;
+  paintDiagramBarPad(box, x, kW206PadRight, kW206PadBottom);
+  if (event == 2) gDiagram1Dragging = 0;
+  const int32_t pixels = m_drag.pixels();
+  if (pad == 1) {
+    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+    for (int16_t j = 1; j <= d; ++j) {
+      int32_t s = gDiagram1SpacingsAtPress(j) + pixels;
+      s = std::min<int32_t>(s, gDiagram1MaxSpacing);
+      s = std::max<int32_t>(s, gDiagram1MinSpacing);
+      gDiagram1DividerSpacings(j) = int16_t(s);
+    }
+    showDiagramEntry(*Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
+    diagram1CurvatureChanged();
+  } else if (pad == 2) {
+    float c = toSingle(double(m_curvatureAtPress) + 0.000013385 * pixels);
+    if (c > 0.003f) c = 0.003f;
+    if (c < 0.0003f) c = 0.0003f;
+    gDiagram1Curvature = c;
+    diagram1CurvatureChanged();
+  } else {
+    float r = toSingle(double(gDiagram1RotationAtPress) + 0.025 * pixels);
+    if (r > 1.5708f) r = 1.5708f;
+    if (r < -1.5708f) r = -1.5708f;
+    gDiagram1Rotation = r;
+    gDiagram1RotationDegrees = r * 57.296f;
+    showDiagramEntry(*Text2, vbFormat(gDiagram1RotationDegrees, "##0.0"), true);
+  }
+  m046DrawDividers();
+  if (event == 2) {
+    m046SaveDiagram();
+    clearDiagramPad(box);
+    redrawDiagramPlot();
+  }
+}

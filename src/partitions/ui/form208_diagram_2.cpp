@@ -1,0 +1,237 @@
+#include "partitions/ui/form208_diagram_2.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/diagrams/parallel_bands.h"
+#include "partitions/ui/form212_size_region.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+
+HeaderArray<int16_t, 11> gDiagram2SpacingsAtPress;
+float gDiagram2RotationAtPress = 0;
+int16_t gDiagram2SpacingFloor = 10;
+
+namespace {
+int16_t bandCountInUse() { return std::clamp<int16_t>(gDiagram2DividerCount, 1, 10); }
+// The band a window shows for the selected part: parts beyond the bands size the last one.
+int16_t selectedBand() { return diagram2SizableBand(gDiagram2SelectedRegion); }
+}  // namespace
+
+void diagram2ComputeSpacingFloor() {
+  const int16_t n = bandCountInUse();
+  int16_t m = 10000;
+  for (int16_t k = 1; k <= n; ++k) m = std::min(m, gDiagram2DividerSpacings(k));
+  const int16_t S = gDiagram2DividerSpacings(selectedBand());
+  if (m == S || m <= 0) gDiagram2SpacingFloor = 10;
+  else gDiagram2SpacingFloor = int16_t(roundHalfEven(vbInt(toSingle(10.0 * S / m)) + 1));
+}
+
+void diagram2RescaleSpacings(float d, float selectedAtPress) {
+  if (selectedAtPress <= 0) return;
+  const int16_t n = bandCountInUse();
+  for (int16_t k = 1; k <= n; ++k) {
+    const double v = roundHalfEven(toSingle(double(gDiagram2SpacingsAtPress(k)) * (double(d) / selectedAtPress)));
+    gDiagram2DividerSpacings(k) = int16_t(std::clamp(v, 1.0, 32767.0));
+  }
+}
+
+Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280) {
+  addEntry(1, "Number of Dividers", 3540);
+  addEntry(2, "Rotation (Degrees)", 3960);
+  DragThree = addPad("DragThree", 4230);
+  addEntry(3, "Spacing (Pixels)", 4650);
+  DragOne = addPad("DragOne", 4920);
+  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
+  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
+  Text2->Change = [this] { markDiagramEntryPending(*Text2); };
+  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
+  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
+  EqualButton->Click = [this] { EqualButton_Click(); };
+  DefaultButton->Click = [this] { DefaultButton_Click(); };
+  SizeButton->Click = [this] { SizeButton_Click(); };
+  for (int pad : {1, 3}) {
+    PictureBox* p = pad == 1 ? DragOne.get() : DragThree.get();
+    p->onMouseDown = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 0, b, x); };
+    p->onMouseMove = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 1, b, x); };
+    p->onMouseUp = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 2, b, x); };
+  }
+}
+
+void m048ShowPreviousMeasures() {
+  Form208* w = FormRegistry::findType<Form208>();
+  if (!w) return;
+  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
+                              gCube.Header.Diagram2PreviousBaseMeasure,
+                              gCube.Header.Diagram2PreviousFixedMeasure, gDiagram2NewParts);
+}
+
+void m048InitForm208() {
+  gCurrentProcName = "m048InitForm208";
+  Form208* found = FormRegistry::findType<Form208>();
+  if (!found) return;
+  Form208& w = *found;
+  w.fillCommonPublic(2);
+  const bool editable = gDiagram2NewParts != 0;
+  showDiagramEntry(*w.Text1, vbFormat(gDiagram2DividerCount, "#0"), editable);
+  gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
+  showDiagramEntry(*w.Text2, vbFormat(gDiagram2RotationDegrees, "##0.0"), editable);
+  showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(selectedBand()), "##0"), editable);
+  m048ShowPreviousMeasures();
+}
+
+void Form208::CPX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Previous / New Parts", [&] {
+    DummyButton->SetFocus();
+    gDiagram2NewParts = int16_t(index);
+    if (index == 0) recordDiagramPreviousMeasures(2);
+    m048InitForm208();
+    redrawDiagramPlot();
+  });
+}
+
+void Form208::Text1_KeyDown(int& keyCode, int) {
+  runHandler(this, "Number of Dividers", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
+      if (refill) m048InitForm208();
+      return;
+    }
+    if (v < 1) v = 1;
+    if (v > 10) v = 10;
+    const int16_t n = int16_t(roundHalfEven(v));
+    showDiagramEntry(*Text1, vbFormat(n, "##0"), true);
+    Text1->setBackColor(0xFFFFFF);
+    m048SetDividerCount(n);
+    m048DrawBands();
+    redrawDiagramPlot();
+  });
+}
+
+void Form208::Text2_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text2, keyCode, v, refill)) {
+      if (refill) m048InitForm208();
+      return;
+    }
+    if (v < -180) v = -180;
+    if (v > 180) v = 180;
+    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
+    Text2->setBackColor(0xFFFFFF);
+    gDiagram2RotationDegrees = v;
+    gDiagram2Rotation = toSingle(double(v) / 57.296f);
+    m048DrawBands();
+    redrawDiagramPlot();
+  });
+}
+
+void Form208::Text3_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    if (keyCode != 13) return;
+    const int16_t n = bandCountInUse();
+    for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
+    const float S = gDiagram2DividerSpacings(selectedBand());
+    diagram2ComputeSpacingFloor();
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
+      if (refill) m048InitForm208();
+      return;
+    }
+    if (v < gDiagram2SpacingFloor) v = gDiagram2SpacingFloor;
+    if (v > gDiagram2MaxSpacing) v = gDiagram2MaxSpacing;
+    showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
+    Text3->setBackColor(0xFFFFFF);
+    gDiagram2Spacing = int16_t(roundHalfEven(v));
+    diagram2RescaleSpacings(v, S);
+    m048DrawBands();
+    redrawDiagramPlot();
+  });
+}
+
+void Form208::EqualButton_Click() {
+  const int16_t b = gDiagram2DividerSpacings(diagram2SizableBand(gDiagram2SizingBand));
+  for (int16_t k = 1; k <= bandCountInUse(); ++k) gDiagram2DividerSpacings(k) = b;
+  m048SaveDiagram();
+  m048InitForm208();
+  m048DrawBands();
+  redrawDiagramPlot();
+}
+
+void Form208::DefaultButton_Click() {
+  m048SetDefaults(gCube.Header);
+  m048InitForm208();
+  redrawDiagramPlot();
+}
+
+void Form208::SizeButton_Click() {
+  m001CloseHelpWindow2();
+  m048InitForm212();
+  Form212& size = form<Form212>();
+  placeFromSlot(size, 212);
+  size.ShowModal();
+}
+
+void Form208::Pad_Mouse(int pad, int event, int button, float x) {
+  PictureBox& box = pad == 1 ? *DragOne : *DragThree;
+  if (event == 0) {
+    gDiagram2Dragging = 0;
+    if (gDiagram2NewParts == 0 || button != 1) return;
+    gDiagram2Dragging = 1;
+    m_drag.pressX = m_drag.x = x;
+    const int16_t n = bandCountInUse();
+    for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
+    m_spacingAtPress = gDiagram2DividerSpacings(selectedBand());
+    diagram2ComputeSpacingFloor();
+    gDiagram2RotationAtPress = gDiagram2Rotation;
+    paintDiagramBarPad(box, x, 2175, 255);
+    return;
+  }
+  if (gDiagram2Dragging != 1) return;
+  m_drag.x = x;
+  paintDiagramBarPad(box, x, 2175, 255);
+  if (event == 2) gDiagram2Dragging = 0;
+  const int32_t pixels = m_drag.pixels();
+  if (pad == 1) {
+    float d = toSingle(double(m_spacingAtPress) + pixels);
+    if (d > 300) d = 300;
+    if (d < gDiagram2SpacingFloor) d = gDiagram2SpacingFloor;
+    gDiagram2Spacing = int16_t(roundHalfEven(d));
+    diagram2RescaleSpacings(d, m_spacingAtPress);
+    showDiagramEntry(*Text3, vbFormat(d, "##0"), true);
+  } else {
+    float r = toSingle(double(gDiagram2RotationAtPress) + 0.025 * pixels);
+    if (r > 3.1416f) r = 3.1416f;
+    if (r < -3.1416f) r = -3.1416f;
+    gDiagram2Rotation = r;
+    gDiagram2RotationDegrees = r * 57.296f;
+    showDiagramEntry(*Text2, vbFormat(gDiagram2RotationDegrees, "##0.0"), true);
+  }
+  m048DrawBands();
+  if (event == 2) {
+    m048SaveDiagram();
+    clearDiagramPad(box);
+    if (gDiagram2ShowParts == 1) redrawDiagramPlot();
+  }
+}

@@ -1,0 +1,164 @@
+#include "partitions/ui/form209_diagram_3.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/concentric_rings.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/form211_size_region.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/window_parts.h"
+
+int16_t diagram3SizingWidth() {
+  const int16_t s = diagram3SizableRing(gDiagram3SizingRing);
+  return int16_t(gDiagram3RingSpacings(s) - (s == 1 ? 0 : gDiagram3RingSpacings(s - 1)));
+}
+
+Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560) {
+  addEntry(1, "Number of Dividers", 3540);
+  addEntry(3, "Spacing (Pixels)", 3960);
+  DragOne = addPad("DragPad", 4200);
+  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
+  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
+  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
+  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
+  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
+  EqualButton->Click = [this] { EqualButton_Click(); };
+  DefaultButton->Click = [this] { DefaultButton_Click(); };
+  SizeButton->Click = [this] { SizeButton_Click(); };
+  DragOne->onMouseDown = [this](int b, int, float x, float) { DragPad_Mouse(0, b, x); };
+  DragOne->onMouseMove = [this](int b, int, float x, float) { DragPad_Mouse(1, b, x); };
+  DragOne->onMouseUp = [this](int b, int, float x, float) { DragPad_Mouse(2, b, x); };
+}
+
+void m045ShowPreviousMeasures() {
+  Form209* w = FormRegistry::findType<Form209>();
+  if (!w) return;
+  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
+                              gCube.Header.Diagram3PreviousBaseMeasure,
+                              gCube.Header.Diagram3PreviousFixedMeasure, gDiagram3NewParts);
+}
+
+void m045InitForm209() {
+  gCurrentProcName = "m045InitForm209";
+  Form209* found = FormRegistry::findType<Form209>();
+  if (!found) return;
+  Form209& w = *found;
+  m045BuildPartsList(gDiagram3RingCount);
+  w.fillCommonPublic(3);
+  const bool editable = gDiagram3NewParts != 0;
+  showDiagramEntry(*w.Text1, vbFormat(gDiagram3RingCount, "#0"), editable);
+  showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), editable);
+  m045ShowPreviousMeasures();
+}
+
+void Form209::CPX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Previous / New Parts", [&] {
+    DummyButton->SetFocus();
+    gDiagram3NewParts = int16_t(index);
+    if (index == 0) recordDiagramPreviousMeasures(3);
+    m045InitForm209();
+    redrawDiagramPlot();
+  });
+}
+
+void Form209::Text1_KeyDown(int& keyCode, int) {
+  runHandler(this, "Number of Rings", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
+      if (refill) m045InitForm209();
+      return;
+    }
+    if (v < 1) v = 1;
+    if (v > 11) v = 11;
+    const int16_t n = int16_t(roundHalfEven(v));
+    showDiagramEntry(*Text1, vbFormat(n, "##0"), true);
+    Text1->setBackColor(0xFFFFFF);
+    m045NewRingCount(n);
+    redrawDiagramPlot();
+  });
+}
+
+void Form209::Text3_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
+      if (refill) m045InitForm209();
+      return;
+    }
+    diagram3WidthsAtPressFromRadii();
+    diagram3ComputeSpacingFloor();
+    if (v > gDiagram3MaxSpacing) v = gDiagram3MaxSpacing;
+    if (v < gDiagram3SpacingFloor) v = gDiagram3SpacingFloor;
+    showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
+    Text3->setBackColor(0xFFFFFF);
+    diagram3ProportionalResize(v);
+    m045DrawRings();
+    redrawDiagramPlot();
+  });
+}
+
+void Form209::EqualButton_Click() {
+  runHandler(this, "Equal Button", [&] {
+    diagram3EqualWidths();
+    m045DrawRings();
+    redrawDiagramPlot();
+  });
+}
+
+void Form209::DefaultButton_Click() {
+  m045SetDefaults(gCube.Header);
+  m045InitForm209();
+  redrawDiagramPlot();
+}
+
+void Form209::SizeButton_Click() {
+  m001CloseHelpWindow2();
+  m045InitForm211();
+  Form211& size = form<Form211>();
+  placeFromSlot(size, 211);
+  size.ShowModal();
+}
+
+void Form209::DragPad_Mouse(int event, int button, float x) {
+  PictureBox& box = *DragOne;
+  if (event == 0) {
+    gPadDragging = 0;
+    if (gDiagram3NewParts == 0 || button != 1) return;
+    gPadDragging = 1;
+    diagram3WidthsAtPressFromRadii();
+    m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(gDiagram3SizingRing));
+    diagram3ComputeSpacingFloor();
+    m_drag.pressX = m_drag.x = x;
+    paintDiagramBarPad(box, x, 2175, 255);
+    return;
+  }
+  if (gPadDragging != 1) return;
+  if (event == 2) gPadDragging = 0;
+  m_drag.x = x;
+  paintDiagramBarPad(box, x, 2175, 255);
+  diagram3ProportionalResize(float(m_widthAtPress + m_drag.pixels()));
+  showDiagramEntry(*Text3, vbFormat(diagram3SizingWidth(), "##0"), true);
+  m045DrawRings();
+  if (event == 2) {
+    clearDiagramPad(box);
+    if (gDiagram3ShowParts == 1) redrawDiagramPlot();
+  }
+}

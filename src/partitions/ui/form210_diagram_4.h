@@ -1,0 +1,27 @@
+#pragma once
+// W210 Diagram 4: the number of sectors and their rotation.
+
+#include "partitions/ui/diagram_window_base.h"
+
+class Form210 : public DiagramWindow {
+public:
+  Form210();
+  void CPX_Click(int index);
+  void Text1_KeyDown(int& keyCode, int shift);
+  void Text2_KeyDown(int& keyCode, int shift);
+  void EqualButton_Click();
+  void DefaultButton_Click();
+  void SizeButton_Click();
+  // The rotation pad DragThree; event 0 down, 1 move, 2 up.
+  void DragThree_Mouse(int event, int button, float x);
+  void Form_Activate() override;
+
+private:
+  DiagramPadDrag m_drag;
+};
+
+void m047InitForm210();
+void m047ShowPreviousMeasures();
+
+extern float gDiagram4RotationDegrees;
+extern float gDiagram4RotationAtPress;

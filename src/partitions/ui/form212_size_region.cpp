@@ -1,0 +1,146 @@
+#include "partitions/ui/form212_size_region.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/diagrams/parallel_bands.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form213_size_region.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+
+namespace {
+// The band W212 sizes: a region beyond the bands (after W116 moved on) sizes the last band.
+int16_t w212SizingBand() { return diagram2SizableBand(gDiagram2SizingBand); }
+}  // namespace
+
+Form212::Form212() : SizeRegionWindow(212, " W212-M  Size Region", 4200, 2325) {
+  addSizeRegionPads(*this, true);
+  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
+  List1->Click = [this] { List1_Click(); };
+  int pad = 1;
+  for (PictureBox* p : {DragPad.get(), RotatePad.get(), CenterPad.get()}) {
+    p->onMouseDown = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 0, b, x, y); };
+    p->onMouseMove = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 1, b, x, y); };
+    p->onMouseUp = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 2, b, x, y); };
+    ++pad;
+  }
+}
+
+void m048ShowPartsColorList() {
+  gCurrentProcName = "m048ShowPartsColorList";
+  Form212* w = FormRegistry::findType<Form212>();
+  if (!w) return;
+  fillDiagramColourStrip(*w->List2, 2, 2, int16_t(gDiagram2PartCount - 2));
+}
+
+void m048InitForm212() {
+  gCurrentProcName = "m048InitForm212";
+  Form212& w = form<Form212>();
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  m048ShowPartsColorList();
+  gDiagram2SizingBand = gCurrentRegion = gDiagram2SelectedRegion;
+  const int16_t s = gDiagram2SelectedRegion;
+  w.StatusBar2->setCaption(" Size " + (s >= 1 && s <= 13 ? gDiagram2PartNames(s) : std::string()));
+  showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(w212SizingBand()), "##0"),
+                   gDiagram2NewParts != 0);
+  fillDiagramRegionList(*w.List1, 2, 2, int16_t(gDiagram2PartCount - 2), gCurrentRegion);
+}
+
+void Form212::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int row = List1->ListIndex();
+    if (row < 0) return;
+    gDiagram2SelectedRegion = int16_t(row + 2);
+    selectDiagramPartInW204(gDiagram2SelectedRegion);
+    m048InitForm208();
+    m048InitForm212();
+  });
+}
+
+void Form212::Text3_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
+      if (refill) m048InitForm212();
+      return;
+    }
+    if (v > gDiagram2MaxSpacing) v = gDiagram2MaxSpacing;
+    if (v < gDiagram2MinSpacing) v = gDiagram2MinSpacing;
+    showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
+    Text3->setBackColor(0xFFFFFF);
+    gDiagram2DividerSpacings(w212SizingBand()) = int16_t(roundHalfEven(v));
+    m048DrawBands();
+    redrawDiagramPlot();
+  });
+}
+
+void Form212::Pad_Mouse(int pad, int event, int button, float x, float y) {
+  PictureBox& box = pad == 1 ? *DragPad : (pad == 2 ? *RotatePad : *CenterPad);
+  auto paint = [&] {
+    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
+    else paintDiagramBarPad(box, x, 1530, 255);
+  };
+  if (event == 0) {
+    gDiagram2Dragging = 0;
+    if (gDiagram2NewParts == 0 || button != 1) return;
+    gDiagram2Dragging = 1;
+    m_drag.pressX = m_drag.x = x;
+    m_drag.pressY = m_drag.y = y;
+    for (int16_t k = 1; k <= 11; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
+    gDiagram2RotationAtPress = gDiagram2Rotation;
+    m_centreX = gDiagram2CentreXTwips;
+    m_centreY = gDiagram2CentreYTwips;
+    paint();
+    return;
+  }
+  if (gDiagram2Dragging != 1) return;
+  m_drag.x = x;
+  m_drag.y = y;
+  if (event == 2) {
+    gDiagram2Dragging = 0;
+    if (pad == 3) clearDiagramPad(box);
+  }
+  if (pad != 3 || event != 2) paint();
+  const int32_t pixels = m_drag.pixels();
+  if (pad == 1) {
+    const int16_t b = w212SizingBand();
+    int32_t s = gDiagram2SpacingsAtPress(b) + pixels;
+    s = std::min<int32_t>(s, gDiagram2MaxSpacing);
+    s = std::max<int32_t>(s, gDiagram2MinSpacing);
+    gDiagram2DividerSpacings(b) = int16_t(s);
+    showDiagramEntry(*Text3, vbFormat(s, "##0"), true);
+  } else if (pad == 2) {
+    float r = toSingle(double(gDiagram2RotationAtPress) + 0.025 * pixels);
+    if (r > 3.1416f) r = 3.1416f;
+    if (r < -3.1416f) r = -3.1416f;
+    gDiagram2Rotation = r;
+    gDiagram2RotationDegrees = r * 57.296f;
+  } else {
+    m048SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
+  }
+  m048DrawBands();
+  if (event == 2) {
+    m048SaveDiagram();
+    // With parts hidden the spacing pad keeps its painting until the next drag.
+    if (pad == 1 && gDiagram2ShowParts != 1) return;
+    if (pad != 3) clearDiagramPad(box);
+    if (gDiagram2ShowParts == 1) redrawDiagramPlot();
+  }
+}

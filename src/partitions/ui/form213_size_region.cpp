@@ -1,0 +1,171 @@
+#include "partitions/ui/form213_size_region.h"
+
+#include <algorithm>
+
+#include "cube/cube_state.h"
+#include "partitions/diagrams/curved_dividers.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "platform/controls/label.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+
+extern float gDiagram1RotationAtPress;
+
+void addSizeRegionPads(SizeRegionWindow& w, bool withRotation) {
+  QWidget* c = w.client();
+  w.Text3 = newDiagramEntry(c, "Text3", 60, 870, 555);
+  w.UnitLabel = newDiagramLabel(c, "(Pixels)", 690, 870, 900);
+  w.SpacingLabel = newDiagramLabel(c, "Spacing . . .", 60, 1125, 1530);
+  w.DragPad = newDiagramPad(c, "DragPad", 60, 1380, 1530, 225);
+  w.CenterLabel = newDiagramLabel(c, "Center", 1740, 1125, 600);
+  w.CenterPad = newDiagramPad(c, "CenterPad", 1740, 1380, 555, 825);
+  if (withRotation) {
+    w.RotateLabel = newDiagramLabel(c, "Rotate . . .", 60, 1710, 1530);
+    w.RotatePad = newDiagramPad(c, "RotatePad", 60, 1980, 1530, 225);
+  }
+  w.Text3->Change = [&w] { markDiagramEntryPending(*w.Text3); };
+}
+
+Form213::Form213() : SizeRegionWindow(213, " W213-M  Size Region", 4200, 2325) {
+  addSizeRegionPads(*this, true);
+  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
+  List1->Click = [this] { List1_Click(); };
+  int pad = 1;
+  for (PictureBox* p : {DragPad.get(), RotatePad.get(), CenterPad.get()}) {
+    p->onMouseDown = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 0, b, x, y); };
+    p->onMouseMove = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 1, b, x, y); };
+    p->onMouseUp = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 2, b, x, y); };
+    ++pad;
+  }
+}
+
+void m046ShowPartsColorList() {
+  gCurrentProcName = "m046ShowPartsColorList";
+  Form213* w = FormRegistry::findType<Form213>();
+  if (!w) return;
+  fillDiagramColourStrip(*w->List2, 1, 2, int16_t(gDiagram1PartCount - 2));
+}
+
+void m046InitForm213() {
+  gCurrentProcName = "m046InitForm213";
+  Form213& w = form<Form213>();
+  m001StyleButton5(*w.CloseButton);
+  m001StyleButton6(*w.HelpButton);
+  m046ShowPartsColorList();
+  gCurrentRegion = gDiagram1SelectedRegion;
+  const int16_t s = gDiagram1SelectedRegion;
+  w.StatusBar2->setCaption(" Size " + (s >= 1 && s <= 13 ? gDiagram1PartNames(s) : std::string()));
+  m046FindSizingSpacing();
+  showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"),
+                   gDiagram1NewParts != 0);
+  fillDiagramRegionList(*w.List1, 1, 2, int16_t(gDiagram1PartCount - 2), s);
+}
+
+void Form213::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int row = List1->ListIndex();
+    if (row < 0) return;
+    gDiagram1SelectedRegion = int16_t(row + 2);
+    selectDiagramPartInW204(gDiagram1SelectedRegion);
+    m046InitForm206();
+    m046InitForm213();
+  });
+}
+
+void Form213::Text3_KeyDown(int& keyCode, int) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    bool refill = false;
+    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
+      if (refill) m046InitForm213();
+      return;
+    }
+    if (v > 1200) v = 1200;
+    if (v < 5) v = 5;
+    showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
+    Text3->setBackColor(0xFFFFFF);
+    m046FindSizingSpacing();
+    const int16_t value = int16_t(roundHalfEven(v));
+    if (gDiagram1SizingSpacing == kMiddleSpacing) {
+      gDiagram1DividerSpacings(1) = gDiagram1DividerSpacings(2) = value;
+    } else {
+      gDiagram1DividerSpacings(diagram1ShownSpacing()) = value;
+    }
+    m046DrawDividers();
+    m046SaveDiagram();
+    m046InitForm206();
+    if (gDiagram1ShowParts == 1) redrawDiagramPlot();
+  });
+}
+
+void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
+  PictureBox& box = pad == 1 ? *DragPad : (pad == 2 ? *RotatePad : *CenterPad);
+  auto paint = [&] {
+    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
+    else paintDiagramBarPad(box, x, 1530, 255);
+  };
+  if (event == 0) {
+    gDiagram1Dragging = 0;
+    if (gDiagram1NewParts == 0 || button != 1) return;
+    gDiagram1Dragging = 1;
+    m_drag.pressX = m_drag.x = x;
+    m_drag.pressY = m_drag.y = y;
+    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
+    gDiagram1RotationAtPress = gDiagram1Rotation;
+    m_centreX = gDiagram1CentreXTwips;
+    m_centreY = gDiagram1CentreYTwips;
+    paint();
+    return;
+  }
+  if (gDiagram1Dragging != 1) return;
+  m_drag.x = x;
+  m_drag.y = y;
+  if (event == 2) {
+    gDiagram1Dragging = 0;
+    if (pad == 3) clearDiagramPad(box);
+  }
+  if (pad != 3 || event != 2) paint();
+  const int32_t pixels = m_drag.pixels();
+  if (pad == 1) {
+    m046FindSizingSpacing();
+    auto sized = [](int32_t s) { return int16_t(std::max<int32_t>(std::min<int32_t>(s, 1200), 5)); };
+    if (gDiagram1SizingSpacing == kMiddleSpacing) {
+      const int32_t h = int32_t(roundHalfEven(pixels / 2.0));
+      gDiagram1DividerSpacings(1) = sized(gDiagram1SpacingsAtPress(1) + h);
+      gDiagram1DividerSpacings(2) = sized(gDiagram1SpacingsAtPress(2) + h);
+    } else {
+      const int16_t j = diagram1ShownSpacing();
+      gDiagram1DividerSpacings(j) = sized(gDiagram1SpacingsAtPress(j) + pixels);
+    }
+    showDiagramEntry(*Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
+  } else if (pad == 2) {
+    float r = toSingle(double(gDiagram1RotationAtPress) + 0.025 * pixels);
+    if (r > 3.1416f) r = 3.1416f;
+    if (r < -3.1416f) r = -3.1416f;
+    gDiagram1Rotation = r;
+    gDiagram1RotationDegrees = r * 57.296f;
+  } else {
+    m046SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
+  }
+  m046DrawDividers();
+  if (event == 2) {
+    m046SaveDiagram();
+    if (pad == 1) m046InitForm206();
+    if (pad != 3) clearDiagramPad(box);
+    if (gDiagram1ShowParts == 1) redrawDiagramPlot();
+  }
+}

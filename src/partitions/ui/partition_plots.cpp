@@ -1,0 +1,104 @@
+#include "partitions/ui/partition_plots.h"
+
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "partitions/partition_plot.h"
+#include "partitions/partition_plot_frame.h"
+#include "partitions/ui/form200_current_partition.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "plots/cell/plot_frame_labels.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/window_parts.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+namespace {
+
+constexpr const char* kPartitionEmptySubsetText = " Subset is EMPTY: it contains no records.";
+
+void startPartitionDrawing() {
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Scatter Plot");
+}
+
+// The base measure across and the fixed one up, or the other way round when the base is vertical.
+void choosePartitionAxes() {
+  if (gBaseVertical == 1) {
+    gPlotXMeasure = gFixedMeasure;
+    gPlotYMeasure = gBaseMeasure;
+  } else {
+    gPlotXMeasure = gBaseMeasure;
+    gPlotYMeasure = gFixedMeasure;
+  }
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+}
+
+// The count line, the axis titles, a date measure's exact labels and the scales.
+void drawPartitionLabels(DrawingTarget& target) {
+  m008DrawCentredText(target, gPlotMargin, 0, vbFormat(gPlotPointCount, "#,###,###,##0") + " data points", 0);
+  m008DrawTitles(target, 0);
+  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
+  m009SetForeColor(target, 0);
+  m008DrawScales(target, 0);
+  gSymbolRadius = partitionSymbolRadius(gScatterSymbolSize);
+}
+
+}  // namespace
+
+void m044InitForm200() {
+  gCurrentProcName = "m044InitForm200";
+  Form200* w = FormRegistry::findType<Form200>();
+  if (!w) return;
+  m001StyleButton7(*w->RefreshButton);
+  m001StyleButton6(*w->HelpButton);
+  clearMessageBar(*w->MessageBar);
+  // The partitions are seen against the whole cube's ranges, whatever the scatter plots use.
+  const int16_t scaleMode = gScaleMode;
+  gScaleMode = 0;
+  try {
+    m001ShowProcessing(opInitForm200);
+  } catch (...) {
+    gScaleMode = scaleMode;
+    throw;
+  }
+  gScaleMode = scaleMode;
+}
+
+void m044LockedInitForm200(DrawingTarget& target) {
+  gCurrentProcName = "m044LockedInitForm200";
+  startPartitionDrawing();
+  target.Cls();
+  m043DrawPlotFrame(target);
+  int16_t subset = gCube.Header.ActiveSubset;
+  m013BuildRecordNoArrayDirect(subset);
+  if (gActiveRecordCount == 0) {
+    gPlotPointCount = 0;
+    if (Form200* w = FormRegistry::findType<Form200>()) showWarning(*w->MessageBar, kPartitionEmptySubsetText);
+    return;
+  }
+  m044BuildActiveRecordParts();
+  choosePartitionAxes();
+  if (!m044BuildDataArrays()) return;
+  drawPartitionLabels(target);
+  m044DrawData(target);
+}
+
+void installPartitionPlots() {
+  registerProcessingProcedure(opInitForm200, [] {
+    Form200& w = form<Form200>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    m044LockedInitForm200(*w.Pic1);
+  });
+}

@@ -1,0 +1,365 @@
+#include "plots/quantile-scatter/marginal_panels.h"
+
+#include <cmath>
+#include <string>
+
+#include "brushing/colour_codes.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "platform/runtime/format.h"
+#include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-scatter/quantile_scatter_plot.h"
+#include "plots/quantile/histogram.h"
+#include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/quantile/univariate_data.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+
+namespace {
+enum class QSSide : uint8_t { NW, SE };
+
+std::string qsNumber(float value) {
+  std::string text;
+  m001FormatNumber(value, text);
+  return text;
+}
+
+void qsMarginFont(DrawingTarget& t) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, false);
+}
+
+int16_t qsMarginMeasure(QSSide side) {
+  const QSAxes axes = qsAxes(gBaseVertical);
+  return side == QSSide::NW ? axes.XMeasure : axes.YMeasure;
+}
+
+void qsDrawMeasureName(DrawingTarget& t, QSSide side, int16_t measure, bool histogram) {
+  if (!gCube.MeasureNames.inRange(measure)) return;
+  const std::string name = gCube.MeasureNames(measure);
+  const float w = m009GetTextWidth(t, name);
+  const PanelLayout& L = gQSLayout;
+  if (side == QSSide::NW) {
+    if (histogram) m009DrawText(t, L.PanelLeft + (L.PanelWidth - w) / 2, L.PanelTop, name, 0);
+    else m009DrawText(t, L.PanelLeft + L.PanelBorder, L.PanelTop + (L.PanelHeight - w) / 2, name, 2);
+  } else {
+    if (histogram) m009DrawText(t, L.PanelLeft + L.PanelWidth - L.PanelBorder, L.PanelTop + (L.PanelHeight + w) / 2, name, 1);
+    else m009DrawText(t, L.PanelLeft + (L.PanelWidth - w) / 2, L.PanelTop + L.PanelHeight - L.PanelBorder, name, 0);
+  }
+}
+
+void qsCopyDataArea() {
+  gUnivariateDataLeft = gHistogramDataLeft = gDataAreaLeft;
+  gUnivariateDataRight = gHistogramDataRight = gDataAreaRight;
+  gUnivariateDataTop = gHistogramDataTop = gDataAreaTop;
+  gUnivariateDataBottom = gHistogramDataBottom = gDataAreaBottom;
+  gUnivariateDataWidth = gHistogramDataWidth = gDataAreaWidth;
+  gUnivariateDataHeight = gHistogramDataHeight = gDataAreaHeight;
+}
+
+void qsDrawQuantileKind(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
+  int16_t measure = qsMarginMeasure(side);
+  qsDrawMeasureName(t, side, measure, false);
+  switch (gUnivariateSymbolSize) {
+    case 0: gUnivariateSymbolDiameter = 3 * gTwipsPerPixel; break;
+    case 1: gUnivariateSymbolDiameter = 4 * gTwipsPerPixel; break;
+    case 2: gUnivariateSymbolDiameter = 5 * gTwipsPerPixel; break;
+    default: break;
+  }
+  qsCopyDataArea();
+  m014BuildQuantileData(measure);
+  if (gCancelRequested == 1) return;
+  m014ComputeQuantileData();
+  if (gUnivariateValueCount == 0 || gUnivariateRange == 0) return;
+  m014ComputeOctiles();
+  qsMarginFont(t);
+  gUnivariateGap = 90;
+  gUnivariateBorderWidth = 225;
+  if (side == QSSide::NW) m038DrawNWQuantilePlot(t, dataLeft, dataTop);
+  else m038DrawSEQuantilePlot(t, dataLeft, dataTop);
+}
+
+void qsDrawHistogramKind(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
+  int16_t measure = qsMarginMeasure(side);
+  qsDrawMeasureName(t, side, measure, true);
+  qsCopyDataArea();
+  gBarWidthTwips = gBarWidthPixels * gTwipsPerPixel;
+  if (gBarWidthTwips <= 0) return;
+  const float extent = side == QSSide::NW ? gDataAreaWidth : gDataAreaHeight;
+  gHistogramBinCount = int16_t(std::floor(extent / gBarWidthTwips));
+  if (gHistogramBinCount < 1) return;
+  m014BuildHistogramData(measure);
+  // Only a counting that ran to its end stands behind the bars: one value, equal values or Esc
+  // leave the panel with its frame and the name.
+  if (gHistogramCounted != 1 || gHistogramValueCount == 0 || gUnivariateRange == 0 || gHistogramMaxCount <= 0)
+    return;
+  qsMarginFont(t);
+  if (side == QSSide::NW) m038DrawNWHistogram(t);
+  else m038DrawSEHistogram(t, dataLeft, dataTop);
+  m009DrawEmptyBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, qsPaletteColour(gUnivariateForeColour));
+}
+
+void qsDrawPanel(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
+  if (gUnivariatePlotKind == 0) qsDrawQuantileKind(t, side, dataLeft, dataTop);
+  else if (gUnivariatePlotKind == 1) qsDrawHistogramKind(t, side, dataLeft, dataTop);
+}
+
+// The steps both quantile plots share, in the orientation of their panel.
+void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
+  const int32_t fore = qsPaletteColour(gUnivariateForeColour);
+  const int32_t median = qsPaletteColour(gUnivariateMedianColour);
+  const float L = gUnivariateDataLeft, R = gUnivariateDataRight, T = gUnivariateDataTop, B = gUnivariateDataBottom;
+  const float W = gUnivariateDataWidth, H = gUnivariateDataHeight;
+  const int32_t n = gUnivariateValueCount;
+  const bool nw = side == QSSide::NW;
+  m009SetFillStyle(t, 0);
+  if (nw) m038DrawQuantilePlotScalesNW(t, dataLeft, dataTop);
+  else m038DrawQuantilePlotScalesSE(t, dataLeft, dataTop);
+  m009SetFillColor(t, fore);
+  m009DrawSolidBox(t, L, T, R, B, fore);
+  for (int k = 1; k <= 7; ++k) {
+    const int32_t colour = k == 4 ? median : fore;
+    if (nw) m009DrawLine(t, L, T + float(k) * H / 8, R, T + float(k) * H / 8, colour, false);
+    else m009DrawLine(t, L + float(k) * W / 8, T, L + float(k) * W / 8, B, colour, false);
+  }
+  const double extent = nw ? H : W;
+  gQuantilePointStep = extent / n;
+  gQuantilePointNextX = double(nw ? T : L) - extent / (2.0 * n);
+  if (gQuantileCount == 0) return;
+  auto valueX = [&](float v) { return L + (v - gUnivariateMin) / gUnivariateRange * W; };
+  auto valueY = [&](float v) { return B - (v - gUnivariateMin) / gUnivariateRange * H; };
+  for (const float v : qsOctileLineValues(gQuantileCount)) {
+    if (nw) m009DrawLine(t, valueX(v), T, valueX(v), B, fore, false);
+    else m009DrawLine(t, L, valueY(v), R, valueY(v), fore, false);
+  }
+  if (nw) m009DrawLine(t, valueX(gUnivariateMedian), T, valueX(gUnivariateMedian), B, median, false);
+  else m009DrawLine(t, L, valueY(gUnivariateMedian), R, valueY(gUnivariateMedian), median, false);
+  m009SetFillStyle(t, 1);
+  if (nw) m038DrawQuantileData(t);
+  else m014DrawQuantileData(t);
+  m009SetFillStyle(t, 0);
+}
+}  // namespace
+
+int32_t qsPaletteColour(int16_t code) { return m018GetPaletteColour(code); }
+
+std::vector<float> qsOctileLineValues(int32_t n) {
+  const OctileLineChoice lines = octileLinesFor(n);
+  std::vector<float> values;
+  for (int i = 0; i < lines.count; ++i) values.push_back(*lines.values[i]);
+  return values;
+}
+
+void m038DrawNWPanel(DrawingTarget& t, float& dataLeft, float& dataTop) {
+  gCurrentProcName = "m038DrawNWPanel";
+  m009SetForeColor(t, 0);
+  qsDrawPanel(t, QSSide::NW, dataLeft, dataTop);
+}
+
+void m038DrawSEPanel(DrawingTarget& t, float& dataLeft, float& dataTop) {
+  gCurrentProcName = "m038DrawSEPanel";
+  m009SetForeColor(t, 0);
+  qsDrawPanel(t, QSSide::SE, dataLeft, dataTop);
+}
+
+void m038DrawNWQuantilePlot(DrawingTarget& t, float dataLeft, float dataTop) {
+  gCurrentProcName = "m038DrawNWQuantilePlot";
+  qsDrawQuantilePlot(t, QSSide::NW, dataLeft, dataTop);
+}
+
+void m038DrawSEQuantilePlot(DrawingTarget& t, float dataLeft, float dataTop) {
+  gCurrentProcName = "m038DrawSEQuantilePlot";
+  qsDrawQuantilePlot(t, QSSide::SE, dataLeft, dataTop);
+}
+
+void m038DrawQuantilePlotScalesNW(DrawingTarget& t, float, float) {
+  const float L = gUnivariateDataLeft, R = gUnivariateDataRight, T = gUnivariateDataTop, B = gUnivariateDataBottom;
+  const float W = gUnivariateDataWidth, H = gUnivariateDataHeight;
+  const PanelLayout& P = gQSLayout;
+  if (H > kQSLabelExtent) {
+    m009DrawText(t, L - 75, T - 75, "0.0", 2);
+    m009DrawText(t, L - 75, T + (H - m009GetTextWidth(t, "0.5")) / 2, "0.5", 2);
+    m009DrawText(t, L - 75, B + 75 - m009GetTextWidth(t, "1.0"), "1.0", 2);
+  }
+  if (W > kQSLabelExtent) {
+    const std::string high = qsNumber(gUnivariateMax);
+    m009DrawText(t, R - m009GetTextWidth(t, high), B + 75, high, 0);
+    m009DrawText(t, L, B + 75, qsNumber(gUnivariateMin), 0);
+    const std::string median = "Median = " + qsNumber(gUnivariateMedian);
+    const float w = m009GetTextWidth(t, median);
+    const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
+    const float y = P.PanelTop + P.PanelHeight - 210;
+    const int32_t back = qsPaletteColour(gUnivariateBackColour);
+    m009SetFillColor(t, back);
+    m009DrawSolidBox(t, x, y, x + w, y + 210, back);
+    m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+    m009DrawText(t, x, y, median, 0);
+  }
+  m009SetForeColor(t, 0);
+}
+
+void m038DrawQuantilePlotScalesSE(DrawingTarget& t, float, float) {
+  const float L = gUnivariateDataLeft, R = gUnivariateDataRight, T = gUnivariateDataTop, B = gUnivariateDataBottom;
+  const float W = gUnivariateDataWidth, H = gUnivariateDataHeight;
+  const PanelLayout& P = gQSLayout;
+  if (W > kQSLabelExtent) {
+    m009DrawText(t, L - 75, B + 75, "0.0", 0);
+    m009DrawText(t, L + (W - m009GetTextWidth(t, "0.5")) / 2, B + 75, "0.5", 0);
+    m009DrawText(t, R + 75 - m009GetTextWidth(t, "1.0"), B + 75, "1.0", 0);
+  }
+  if (H > kQSLabelExtent) {
+    const std::string high = qsNumber(gUnivariateMax);
+    m009DrawText(t, P.PanelLeft + 210, T + m009GetTextWidth(t, high), high, 1);
+    m009DrawText(t, P.PanelLeft + 210, B, qsNumber(gUnivariateMin), 1);
+  }
+  if (W > kQSLabelExtent) {
+    const std::string median = "Median = " + qsNumber(gUnivariateMedian);
+    const float w = m009GetTextWidth(t, median);
+    const float yb = P.PanelTop + (P.PanelHeight + w) / 2;
+    const int32_t back = qsPaletteColour(gUnivariateBackColour);
+    m009SetFillColor(t, back);
+    m009DrawSolidBox(t, P.PanelLeft, yb - w, P.PanelLeft + 210, yb, back);
+    m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+    m009DrawText(t, P.PanelLeft, yb, median, 1);
+  }
+  m009SetForeColor(t, 0);
+}
+
+void m038DrawQuantileData(DrawingTarget& t) {
+  gCurrentProcName = "m038DrawQuantileData";
+  const int32_t n = gUnivariateValueCount;
+  if (n == 0) return;
+  const int32_t data = qsPaletteColour(gUnivariateDataColour);
+  int32_t circle = qsPaletteColour(gUnivariateBorderColour);
+  if (gUnivariateSymbolType != 0) {
+    m009SetFillStyle(t, 1);
+    circle = data;
+  } else {
+    m009SetFillStyle(t, 0);
+  }
+  m001SetProcessingStep(" Plotting Data . . .");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  m009SetFillColor(t, data);
+  const float* values = gUnivariateValues.data() - 1;
+  const float L = gUnivariateDataLeft, T = gUnivariateDataTop;
+  const double W = gUnivariateDataWidth, H = gUnivariateDataHeight;
+  // Millions of values fall on a few thousand pixels: on a picture a point on the pixel of the
+  // point just drawn draws the same circle again and is left out. A metafile keeps every point.
+  const bool skipRepeats = !t.IsMetafile() && gTwipsPerPixel > 0;
+  const double tpp = gTwipsPerPixel;
+  double lastPixelX = -1e300, lastPixelY = -1e300;
+  ProcessingProgress progress(n);
+  for (int32_t i = 1; i <= n; ++i) {
+    const float y = float(T + (double(i) - 0.5) * H / n);
+    const float x = float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W);
+    if (skipRepeats) {
+      const double pixelX = std::nearbyint(double(x) / tpp), pixelY = std::nearbyint(double(y) / tpp);
+      if (pixelX != lastPixelX || pixelY != lastPixelY) {
+        m009DrawPoint(t, x, y, gUnivariateSymbolDiameter, data, circle);
+        lastPixelX = pixelX;
+        lastPixelY = pixelY;
+      }
+    } else {
+      m009DrawPoint(t, x, y, gUnivariateSymbolDiameter, data, circle);
+    }
+    if (progress.step(i)) return;
+  }
+}
+
+std::vector<QSBar> qsNWHistogramBars(int32_t odd, int32_t even) {
+  std::vector<QSBar> bars;
+  if (gHistogramMaxCount <= 0) return bars;
+  const float unit = gHistogramDataHeight / gHistogramMaxCount;
+  for (int16_t i = 1; i <= gHistogramBinCount && gHistogramCounts.inRange(i); ++i) {
+    const float c = gHistogramCounts(i);
+    if (c == 0) continue;
+    QSBar bar;
+    bar.Number = i;
+    bar.X1 = gHistogramDataLeft + float(i - 1) * gBarWidthTwips;
+    bar.Y1 = gHistogramDataBottom - unit * c;
+    bar.X2 = bar.X1 + gBarWidthTwips - 15;
+    bar.Y2 = gHistogramDataBottom;
+    bar.Colour = i % 2 == 1 ? odd : even;
+    bars.push_back(bar);
+  }
+  return bars;
+}
+
+std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even) {
+  std::vector<QSBar> bars;
+  if (gHistogramMaxCount <= 0) return bars;
+  const float unit = gHistogramDataWidth / gHistogramMaxCount;
+  for (int16_t i = 1; i <= gHistogramBinCount && gHistogramCounts.inRange(i); ++i) {
+    const float c = gHistogramCounts(i);
+    if (c == 0) continue;
+    const float yb = gHistogramDataBottom - float(i - 1) * gBarWidthTwips;
+    QSBar bar;
+    bar.Number = i;
+    bar.X1 = gHistogramDataLeft;
+    bar.Y1 = yb;
+    bar.X2 = gHistogramDataLeft + unit * c;
+    bar.Y2 = yb - gBarWidthTwips;
+    bar.Colour = i % 2 == 1 ? odd : even;
+    bars.push_back(bar);
+  }
+  return bars;
+}
+
+void m038DrawNWHistogram(DrawingTarget& t) {
+  gCurrentProcName = "m038DrawNWHistogram";
+  m009SetFillStyle(t, 0);
+  for (const QSBar& b : qsNWHistogramBars(qsPaletteColour(gUnivariateOddBarColour), qsPaletteColour(gUnivariateEvenBarColour))) {
+    m009SetFillColor(t, b.Colour);
+    m009DrawSolidBox(t, b.X1, b.Y1, b.X2, b.Y2, b.Colour);
+  }
+  const PanelLayout& P = gQSLayout;
+  m009SetForeColor(t, 0);
+  m009DrawText(t, gHistogramDataLeft - 75, gHistogramDataBottom + 75, qsNumber(gUnivariateMin), 0);
+  const std::string high = qsNumber(gUnivariateMax);
+  m009DrawText(t, gHistogramDataRight + 75 - m009GetTextWidth(t, high), gHistogramDataBottom + 75, high, 0);
+  const std::string most = vbFormat(gHistogramMaxCount, "#,###,##0");
+  m009DrawText(t, P.PanelLeft + 210, gHistogramDataTop + m009GetTextWidth(t, most), most, 1);
+  const std::string median = "Median = " + qsNumber(gUnivariateMedian);
+  const float w = m009GetTextWidth(t, median);
+  const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
+  const float y = P.PanelTop + P.PanelHeight - 210;
+  const int32_t back = qsPaletteColour(gUnivariateBackColour);
+  m009SetFillColor(t, back);
+  m009DrawSolidBox(t, x - 30, y, x + w + 30, y + 210, back);
+  m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+  m009DrawText(t, x, y, median, 0);
+  m009SetForeColor(t, 0);
+}
+
+void m038DrawSEHistogram(DrawingTarget& t, float, float) {
+  gCurrentProcName = "m038DrawSEHistogram";
+  m009SetFillStyle(t, 0);
+  for (const QSBar& b : qsSEHistogramBars(qsPaletteColour(gUnivariateOddBarColour), qsPaletteColour(gUnivariateEvenBarColour))) {
+    m009SetFillColor(t, b.Colour);
+    m009DrawSolidBox(t, b.X1, b.Y2, b.X2, b.Y1, b.Colour);
+  }
+  const PanelLayout& P = gQSLayout;
+  m009SetForeColor(t, 0);
+  const std::string high = qsNumber(gUnivariateMax);
+  m009DrawText(t, P.PanelLeft + 210, gHistogramDataTop - 75 + m009GetTextWidth(t, high), high, 1);
+  m009DrawText(t, P.PanelLeft + 210, gHistogramDataBottom + 75, qsNumber(gUnivariateMin), 1);
+  const std::string most = vbFormat(gHistogramMaxCount, "#,###,##0");
+  m009DrawText(t, gHistogramDataRight - m009GetTextWidth(t, most), gHistogramDataBottom + 75, most, 0);
+  const std::string median = "Median = " + qsNumber(gUnivariateMedian);
+  const float w = m009GetTextWidth(t, median);
+  const float yt = P.PanelTop + (P.PanelHeight - w) / 2;
+  const float yb = yt + w;
+  const int32_t back = qsPaletteColour(gUnivariateBackColour);
+  m009SetFillColor(t, back);
+  m009DrawSolidBox(t, P.PanelLeft, yt - 30, P.PanelLeft + 210, yb + 30, back);
+  m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+  m009DrawText(t, P.PanelLeft, yb + 30, median, 1);
+  m009SetForeColor(t, 0);
+}

@@ -1,0 +1,326 @@
+// The divider diagrams in their windows: the drag of the centre on W109 with the redraw it ends
+// in, W204's region rows, W116's renames, and the entries of the diagram windows with their
+// bounds, on a small cube opened from its file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../cube/cube_test_support.h"
+#include "../shell_ui/shell_ui_fixture.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "cube/cube_state.h"
+#include "cube/open_cube.h"
+#include "drawing/cell_geometry.h"
+#include "partitions/diagrams/concentric_rings.h"
+#include "partitions/diagrams/curved_dividers.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/diagrams/diagram_shapes.h"
+#include "partitions/diagrams/parallel_bands.h"
+#include "partitions/diagrams/sectors.h"
+#include "partitions/partition_defaults.h"
+#include "partitions/ui/diagram_windows.h"
+#include "partitions/ui/form109_current_partition.h"
+#include "partitions/ui/form115_size_region.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
+#include "partitions/ui/form211_size_region.h"
+#include "partitions/ui/partition_measures_windows.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "records/record_file.h"
+#include "shell/control_file.h"
+#include "shell/screen_metrics.h"
+#include "shell/start_values.h"
+#include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
+
+namespace {
+
+class DiagramWindows : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    m001OpenControlFile();
+    m001SetMessageColours();
+    m043InitPartColors();
+    m043InitRegionNames();
+    installPartitionMeasuresWindows();
+    installDiagramWindows();
+    ImportFixture f;
+    f.records = 10;
+    f.measures = {{"Base", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                  {"Fixed", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+    buildCube(f);
+    path = folder + "/diagrams.CUBE";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    gCubeFilePath = path;
+    gCubeFolder = folder + "/";
+    int16_t status = -1;
+    std::string message;
+    m007LoadCube(status, message);
+    ASSERT_EQ(status, 0) << message;
+    setCurrentSV("PartitionMeasures");
+    gTwipsPerPixel = 15;
+    gDataAreaLeft = 600;
+    gDataAreaTop = 400;
+    gDataAreaWidth = 5000;
+    gDataAreaHeight = 5000;
+    gDataAreaRight = 5600;
+    gDataAreaBottom = 5400;
+    redraws = 0;
+    registerSVProcedure("m043InitForm109", [this] { ++redraws; });
+  }
+  void TearDown() override {
+    ShellWindowTest::TearDown();
+    openCubeFile().close();
+    gCubeFilePath.clear();
+    gCubeFolder.clear();
+    gOpenCubeFilePath.clear();
+    gNoCubeOpen = 1;
+  }
+  static void enter(TextBox& box, const std::string& text, void (*press)(int&)) {
+    box.setText(text);
+    box.setBackColor(gPendingEditColour);
+    int key = KeyCode::Return;
+    press(key);
+  }
+  CubeHeaderRecord headerOnDisk() const {
+    CubeRecord c;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
+    return c.Header;
+  }
+  std::string path;
+  int redraws = 0;
+};
+
+TEST_F(DiagramWindows, DraggingTheCentreOnW109EndsInOneRedrawAndASave) {
+  Form109& w = form<Form109>();
+  w.Show();
+  gCurrentDiagram = 4;
+  m047SetCentre(3100, 2900);
+  m047DrawSectors();
+  ASSERT_TRUE(w.Grabbit->Visible());
+  const float left = gDiagramShapes.Grabbit.Left;
+  const float top = gDiagramShapes.Grabbit.Top;
+  w.Pic1_MouseDown(1, 0, left + 150.5f, top);
+  EXPECT_EQ(gDiagram4Dragging, 0);
+  w.Pic1_MouseDown(2, 0, left + 10, top + 10);
+  EXPECT_EQ(gDiagram4Dragging, 0);
+  w.Pic1_MouseDown(1, 0, left + 150, top + 150);
+  ASSERT_EQ(gDiagram4Dragging, 1);
+  w.Pic1_MouseMove(1, 0, 99999, -500);  // past the plot's edge
+  EXPECT_FLOAT_EQ(gDiagram4CentreXTwips, 5600);
+  EXPECT_FLOAT_EQ(gDiagram4CentreYTwips, 400);
+  EXPECT_EQ(redraws, 0);
+  w.Pic1_MouseUp(1, 0, 99999, 99999);
+  EXPECT_EQ(gDiagram4Dragging, 0);
+  EXPECT_EQ(redraws, 1);
+  const CubeHeaderRecord h = headerOnDisk();
+  EXPECT_FLOAT_EQ(h.Diagram4CentreX, 1);
+  EXPECT_FLOAT_EQ(h.Diagram4CentreY, 1);
+  EXPECT_EQ(h.CurrentDiagram, 4);
+  // A second release without a drag does nothing.
+  w.Pic1_MouseUp(1, 0, 100, 100);
+  EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(DiagramWindows, PreviousPartsKeepTheCentreWhereItIs) {
+  Form109& w = form<Form109>();
+  gCurrentDiagram = 1;
+  gDiagram1NewParts = 0;
+  m046DrawDividers();
+  const DiagramBoxShape g = gDiagramShapes.Grabbit;
+  w.Pic1_MouseDown(1, 0, g.Left + 75, g.Top + 75);
+  EXPECT_EQ(gDiagram1Dragging, 0);
+  w.Pic1_MouseMove(0, 0, g.Left + 75, g.Top + 75);
+  EXPECT_EQ(w.Pic1->MousePointer(), 15);
+}
+
+TEST_F(DiagramWindows, W204RegionRowsOfEachKind) {
+  Form204& w = form<Form204>();
+  struct Row {
+    int16_t kind;
+    int row;
+    int16_t selected;
+  } rows[] = {{1, 1, 2}, {1, 6, 4}, {1, 5, 4}, {1, 3, 3}, {2, 5, 3},
+              {3, 6, 4}, {3, 5, 4}, {4, 5, 4}, {4, 2, 2}};
+  for (const Row& r : rows) {
+    gCurrentDiagram = r.kind;
+    diagramBuildPartsList(r.kind);
+    w.List1->Clear();
+    for (int i = 1; i <= diagramPartCount(r.kind); ++i) w.List1->AddItem(std::to_string(i));
+    w.List1->setListIndex(r.row - 1);
+    EXPECT_EQ(diagramSelectedRegion(r.kind), r.selected) << "kind " << r.kind << ", row " << r.row;
+    EXPECT_EQ(w.List1->ListIndex(), r.selected - 1) << "kind " << r.kind << ", row " << r.row;
+  }
+  EXPECT_EQ(gDiagram3SizingRing, 4);
+}
+
+TEST_F(DiagramWindows, W116RenamesOnePartAfterAnother) {
+  Form116& w = form<Form116>();
+  gCurrentDiagram = 4;
+  m047BuildPartsList(4);
+  gCurrentRegion = 3;
+  auto press = [&](const std::string& text) {
+    w.Text1->setText(text);
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+  };
+  press("region 2");
+  EXPECT_EQ(w.MessageBar->Caption(), " This name already in use");
+  EXPECT_EQ(gDiagram4PartNames(3), "Region 3");
+  press("   ");
+  EXPECT_EQ(w.MessageBar->Caption(), " Enter name of part");
+  press("  Warm  ");
+  EXPECT_EQ(gDiagram4PartNames(3), "Warm");
+  EXPECT_EQ(w.MessageBar->Caption(), "Part 3 name changed.");
+  EXPECT_EQ(gDiagram4SelectedRegion, 4);
+  EXPECT_EQ(w.Text1->BackColor(), 0xFFFFFF);
+  // Enter without an edit does nothing.
+  int key = KeyCode::Return;
+  gCurrentRegion = 5;
+  w.Text1_KeyDown(key, 0);
+  EXPECT_EQ(gDiagram4SelectedRegion, 4);
+  press("Cold");
+  EXPECT_EQ(gDiagram4PartNames(5), "Cold");
+  EXPECT_EQ(gDiagram4SelectedRegion, 1);  // after the last part, the first
+}
+
+TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
+  gCurrentDiagram = 1;
+  Form206& w206 = form<Form206>();
+  m046InitForm206();
+  enter(*w206.Text1, "12", [](int& k) { form<Form206>().Text1_KeyDown(k, 0); });
+  EXPECT_EQ(gDiagram1DividerCount, 11);
+  EXPECT_EQ(gDiagram1SelectedRegion, 10);
+  enter(*w206.Text1, "2.5", [](int& k) { form<Form206>().Text1_KeyDown(k, 0); });
+  EXPECT_EQ(gDiagram1DividerCount, 2);
+  enter(*w206.Text2, "100", [](int& k) { form<Form206>().Text2_KeyDown(k, 0); });
+  EXPECT_EQ(w206.Text2->Text(), "90.00");
+  EXPECT_NEAR(gDiagram1Rotation, 90 / 57.296, 1e-6);
+
+  gCurrentDiagram = 2;
+  Form208& w208 = form<Form208>();
+  m048SetDividerCount(3);
+  gDiagram2DividerSpacings(1) = 50;
+  gDiagram2DividerSpacings(2) = 50;
+  gDiagram2DividerSpacings(3) = 100;
+  gDiagram2SelectedRegion = 3;
+  m048InitForm208();
+  enter(*w208.Text3, "10", [](int& k) { form<Form208>().Text3_KeyDown(k, 0); });
+  EXPECT_EQ(w208.Text3->Text(), "21");
+  EXPECT_EQ(gDiagram2DividerSpacings(1), 10);
+  EXPECT_EQ(gDiagram2DividerSpacings(2), 10);
+  EXPECT_EQ(gDiagram2DividerSpacings(3), 21);
+  // A region beyond the bands (W116 moved on to "Unassigned") sizes the last band.
+  gDiagram2SelectedRegion = 5;
+  m048InitForm208();
+  EXPECT_EQ(w208.Text3->Text(), "21");
+
+  gCurrentDiagram = 3;
+  Form209& w209 = form<Form209>();
+  m045InitForm209();
+  enter(*w209.Text1, "-3", [](int& k) { form<Form209>().Text1_KeyDown(k, 0); });
+  EXPECT_EQ(gDiagram3RingCount, 1);
+  enter(*w209.Text1, "abc", [](int& k) { form<Form209>().Text1_KeyDown(k, 0); });
+  EXPECT_EQ(w209.Text1->Text(), "1");
+  EXPECT_EQ(w209.Text1->BackColor(), gPendingEditColour);
+
+  gCurrentDiagram = 4;
+  m047NewSectorCount(4);
+  m047BuildPartsList(4);
+  gDiagram4SelectedRegion = 3;
+  m047InitForm115();
+  Form115& w115 = form<Form115>();
+  enter(*w115.Text1, "100", [](int& k) { form<Form115>().Text1_KeyDown(k, 0); });
+  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(3) * kDegreesPerRadian, 100, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 80, 1e-3);
+  // With sectors 2 and 4 linked each gives 5 degrees.
+  m047InitForm115();
+  w115.List1->setSelected(3, true);
+  EXPECT_EQ(w115.StatusBar1->Caption(), " Linked to Regions 2, 4");
+  enter(*w115.Text1, "110", [](int& k) { form<Form115>().Text1_KeyDown(k, 0); });
+  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
+  w115.Unload();
+}
+
+TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
+  gCurrentDiagram = 3;
+  auto radii = [] {
+    std::vector<int16_t> r;
+    for (int16_t i = 1; i <= gDiagram3RingCount; ++i) r.push_back(gDiagram3RingSpacings(i));
+    return r;
+  };
+  Form209& w209 = form<Form209>();
+  m045NewRingCount(4);
+  gDiagram3SizingRing = 2;
+  w209.DragPad_Mouse(0, 1, 300);
+  w209.DragPad_Mouse(1, 1, 450);  // 10 pixels to the right
+  w209.DragPad_Mouse(2, 1, 450);
+  EXPECT_EQ(radii(), (std::vector<int16_t>{30, 60, 90, 120}));
+  EXPECT_EQ(gPadDragging, 0);
+  EXPECT_EQ(redraws, 1);
+
+  Form211& w211 = form<Form211>();
+  m045NewRingCount(4);
+  gDiagram3SelectedRegion = 3;
+  m045InitForm211();
+  w211.Pad_Mouse(1, 0, 1, 300, 10);
+  w211.Pad_Mouse(1, 2, 1, 450, 10);
+  EXPECT_EQ(radii(), (std::vector<int16_t>{20, 40, 70, 90}));
+  // A move with no press does nothing; a right-button press starts nothing.
+  w211.Pad_Mouse(1, 0, 2, 300, 10);
+  w211.Pad_Mouse(1, 1, 2, 900, 10);
+  EXPECT_EQ(radii(), (std::vector<int16_t>{20, 40, 70, 90}));
+  w211.Unload();
+
+  gCurrentDiagram = 4;
+  Form210& w210 = form<Form210>();
+  m047NewSectorCount(4);
+  m047InitForm210();
+  w210.DragThree_Mouse(0, 1, 300);
+  w210.DragThree_Mouse(2, 1, 450);
+  EXPECT_NEAR(gDiagram4Rotation, 0.25, 1e-6);
+  EXPECT_EQ(w210.Text2->Text(), "14.3");
+  w210.DragThree_Mouse(0, 1, 0);
+  w210.DragThree_Mouse(2, 1, 90000);
+  EXPECT_FLOAT_EQ(gDiagram4Rotation, 3.141593f);
+  // Previous parts freeze the geometry.
+  gDiagram4NewParts = 0;
+  w210.DragThree_Mouse(0, 1, 0);
+  w210.DragThree_Mouse(2, 1, 300);
+  EXPECT_FLOAT_EQ(gDiagram4Rotation, 3.141593f);
+}
+
+TEST_F(DiagramWindows, ChoosingAKindSwapsTheDiagramWindowAndRedraws) {
+  Form204& w = form<Form204>();
+  gCurrentDiagram = 1;
+  m046InitForm206();
+  w.Pic_Click(3);
+  EXPECT_EQ(gCurrentDiagram, 3);
+  EXPECT_NE(FormRegistry::findType<Form209>(), nullptr);
+  EXPECT_EQ(FormRegistry::findType<Form206>(), nullptr);
+  EXPECT_EQ(redraws, 1);
+  gDiagram3RingSpacings(1) = 15;  // not stored: the rings are saved when their window closes
+  w.Pic_Click(2);
+  EXPECT_EQ(FormRegistry::findType<Form209>(), nullptr);
+  EXPECT_NE(FormRegistry::findType<Form208>(), nullptr);
+  EXPECT_EQ(headerOnDisk().Diagram3RingSpacings(1), 15);
+  EXPECT_EQ(redraws, 2);
+}
+
+}  // namespace

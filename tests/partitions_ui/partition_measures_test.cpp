@@ -1,0 +1,296 @@
+// The Partition Measures SV on a small cube opened from its file: W109's drawing, W204's parts
+// list, and the parts of a divider diagram added as a new dimension through W202.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../cube/cube_test_support.h"
+#include "../drawing/recording_picture.h"
+#include "../shell_ui/shell_ui_fixture.h"
+#include "cube/cube_contents.h"
+#include "cube/cube_file.h"
+#include "cube/cube_loading.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/diagrams/diagram_frame.h"
+#include "partitions/partition_defaults.h"
+#include "partitions/partition_dimension.h"
+#include "partitions/ui/diagram_windows.h"
+#include "partitions/ui/form109_current_partition.h"
+#include "partitions/ui/form202_add_dimension.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/partition_measures_windows.h"
+#include "partitions/ui/partition_windows.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "records/record_file.h"
+#include "shell/control_file.h"
+#include "shell/screen_metrics.h"
+#include "shell/start_values.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list_state.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+class PartitionMeasuresSV : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    m001OpenControlFile();
+    m001SetMessageColours();
+    m043InitPartColors();
+    m043InitRegionNames();
+    installPartitionWindows();
+    installPartitionMeasuresWindows();
+    installDiagramWindows();
+    ImportFixture f;
+    f.records = 10;
+    f.dimensions = {{"Kind", 2, {"v1", "v2", "v3", "v1", "v2", "v3", "v1", "v2", "v4", "v1"}}};
+    f.measures = {{"Weight", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                  {"Height", 0, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}};
+    buildCube(f);
+    path = folder + "/measures.CUBE";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    gCubeFilePath = path;
+    gCubeFolder = folder + "/";
+    int16_t status = -1;
+    std::string message;
+    m007LoadCube(status, message);
+    ASSERT_EQ(status, 0) << message;
+    setCurrentSV("PartitionMeasures");
+    gTwipsPerPixel = 15;
+  }
+  void TearDown() override {
+    ShellWindowTest::TearDown();
+    openCubeFile().close();
+    gCubeFilePath.clear();
+    gCubeFolder.clear();
+    gOpenCubeFilePath.clear();
+    gNoCubeOpen = 1;
+  }
+  // Four sectors, the records' parts as a drawing would leave them.
+  void fourSectors(const std::vector<int16_t>& parts, int32_t unassignedCounted) {
+    gCurrentDiagram = 4;
+    m047BuildPartsList(4);
+    gDiagram4RecordParts.ReDim(1, gRecordCount);
+    gDiagram4PartRecordCounts.fill(0);
+    for (int32_t r = 1; r <= gRecordCount; ++r) {
+      gDiagram4RecordParts(r) = parts[size_t(r - 1)];
+      if (parts[size_t(r - 1)] >= 1) ++gDiagram4PartRecordCounts(parts[size_t(r - 1)]);
+    }
+    gDiagram4PartRecordCounts(5) = unassignedCounted;
+  }
+  // W202 in this SV: a name typed and confirmed, then Add.
+  Form202& addThroughW202(const std::string& name) {
+    m044InitForm202();
+    Form202& w = form<Form202>();
+    w.Text1->setText(name);
+    int key = KeyCode::Return;
+    w.Text1_KeyDown(key, 0);
+    if (w.AddButton->Enabled()) w.AddButton_Click();
+    return w;
+  }
+  std::string path;
+};
+
+// W204 lists the parts of the current kind: number, name and records, the last row grey.
+TEST_F(PartitionMeasuresSV, W204ListsThePartsOfTheCurrentKind) {
+  struct Case {
+    const char* name;
+    int16_t kind;
+    int16_t regions;
+    const char* status;
+    std::vector<std::string> firstNames;
+  };
+  const Case cases[] = {
+      {"twelve sectors", 4, 12, " 13 Parts", {"Region 1", "Region 2"}},
+      {"two curved dividers", 1, 2, " 4 Parts", {"Outside Region 1", "Region 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gCurrentDiagram = c.kind;
+    diagramBuildPartsList(c.kind);
+    if (c.kind == 4) m047BuildPartsList(c.regions);
+    else m046BuildPartsList(c.regions);
+    diagramPartRecordCounts(c.kind).fill(0);
+    diagramPartRecordCounts(c.kind)(1) = 1234;
+    Form204& w = form<Form204>();
+    m043ShowPartsList();
+    const int count = diagramPartCount(c.kind);
+    EXPECT_EQ(w.StatusBar->Caption(), c.status);
+    ASSERT_EQ(w.List1->ListCount(), count);
+    EXPECT_EQ(w.List1->CellText(0, 0), "1");
+    EXPECT_EQ(w.List1->CellText(0, 1), c.firstNames[0]);
+    EXPECT_EQ(w.List1->CellText(1, 1), c.firstNames[1]);
+    EXPECT_EQ(w.List1->CellText(0, 2), "1,234");
+    EXPECT_EQ(w.List1->CellText(count - 1, 0), std::to_string(count));
+    EXPECT_EQ(w.List1->CellText(count - 1, 1), "Unassigned");
+    EXPECT_EQ(w.List1->CellText(count - 1, 2), "0");
+    EXPECT_EQ(w.List1->ColHeaderText(0), "");
+    EXPECT_EQ(w.List1->ColHeaderText(1), "Name");
+    EXPECT_EQ(w.List1->ColHeaderText(2), "No.Recs");
+    ASSERT_EQ(w.List2->ListCount(), count);
+    EXPECT_EQ(w.List2->RowBackColor(1), gPartColors(2));
+    EXPECT_EQ(w.List2->RowBackColor(count - 1), 0xC0C0C0);
+  }
+}
+
+// The parts become dimension D + 1: a record in no part takes "Unassigned", which exists only
+// when such records exist, whatever the part's own count says.
+TEST_F(PartitionMeasuresSV, ThePartsBecomeANewDimension) {
+  struct Case {
+    const char* name;
+    std::vector<int16_t> parts;
+    int32_t unassignedCounted;
+    std::vector<std::string> labels;
+    std::vector<int32_t> counts;
+    std::vector<int32_t> values;
+  };
+  const std::vector<std::string> five = {"Region 1", "Region 2", "Region 3", "Region 4", "Unassigned"};
+  const Case cases[] = {
+      {"records 8 to 10 not plotted", {1, 2, 2, 3, 4, 4, 1, 0, 0, 0}, 3, five, {2, 2, 1, 2, 3},
+       {1, 2, 2, 3, 4, 4, 1, 5, 5, 5}},
+      {"every record plotted", {1, 2, 2, 3, 4, 4, 1, 4, 4, 4}, 0,
+       {"Region 1", "Region 2", "Region 3", "Region 4"}, {2, 2, 1, 5}, {1, 2, 2, 3, 4, 4, 1, 4, 4, 4}},
+      {"drawing stopped after 7 of 10", {1, 2, 2, 3, 4, 4, 1, 0, 0, 0}, 0, five, {2, 2, 1, 2, 3},
+       {1, 2, 2, 3, 4, 4, 1, 5, 5, 5}},
+  };
+  int16_t dimensions = gDimensionCount;
+  const int16_t original = gCube.Header.OriginalDimensionCount;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fourSectors(c.parts, c.unassignedCounted);
+    Form202& w = addThroughW202("Sectors " + std::to_string(dimensions));
+    EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
+    const int16_t d = ++dimensions;
+    ASSERT_EQ(gDimensionCount, d);
+    EXPECT_EQ(gSelectedDimension, d);
+    EXPECT_EQ(gSeparationDimension, d);
+    CubeRecord cube;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
+    ASSERT_EQ(cube.Header.DimensionCount, d);
+    EXPECT_EQ(cube.Header.SeparationDimension, d);
+    EXPECT_EQ(cube.Header.OriginalDimensionCount, original);
+    EXPECT_EQ(cube.DimensionDataTypes(d), 2);
+    ASSERT_EQ(cube.DimensionValueCounts(d), int32_t(c.labels.size()));
+    EXPECT_GE(cube.Header.MaxValueCount, int32_t(c.labels.size()));
+    for (size_t k = 0; k < c.labels.size(); ++k) {
+      EXPECT_EQ(cube.ValueLabels(int32_t(k + 1), d), c.labels[k]) << k;
+      EXPECT_EQ(cube.DimenRecordCounts(int32_t(k + 1), d), c.counts[k]) << k;
+      EXPECT_EQ(gCube.DimenActiveRecordCounts(int32_t(k + 1), d), c.counts[k]) << k;
+    }
+    for (int32_t r = 1; r <= 10; ++r) EXPECT_EQ(cube.RecordValueNumbers(r, d), c.values[size_t(r - 1)]) << r;
+    EXPECT_EQ(cube.Separations(d).ValueCount, 0);
+  }
+}
+
+// Without parts drawn for this cube W202 refuses, and the cube is not touched.
+TEST_F(PartitionMeasuresSV, AddWithoutPartsOfThisCubeIsRefused) {
+  fourSectors({1, 2, 2, 3, 4, 4, 1, 0, 0, 0}, 3);
+  for (bool unsized : {true, false}) {
+    SCOPED_TRACE(unsized ? "never drawn" : "drawn on a cube of another size");
+    if (unsized) gDiagram4RecordParts.Erase();
+    else gDiagram4RecordParts.ReDim(1, gRecordCount + 5);
+    Form202& w = addThroughW202("Sectors");
+    EXPECT_EQ(w.MessageBar->BackColor(), gWarningBackColour);
+    EXPECT_NE(w.MessageBar->Caption().find("No parts"), std::string::npos) << w.MessageBar->Caption();
+    EXPECT_EQ(gDimensionCount, 1);
+    CubeRecord cube;
+    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
+    EXPECT_EQ(cube.Header.DimensionCount, 1);
+  }
+}
+
+// A name taken by a dimension but for case or surrounding blanks is refused; a confirmed name
+// is not confirmed again by a second Enter.
+TEST_F(PartitionMeasuresSV, W202ChecksTheNameOnce) {
+  m044InitForm202();
+  Form202& w = form<Form202>();
+  int key = KeyCode::Return;
+  for (const char* taken : {"KIND", "  kind ", "Kind"}) {
+    SCOPED_TRACE(taken);
+    w.Text1->setText(taken);
+    w.Text1_KeyDown(key, 0);
+    EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
+    EXPECT_FALSE(w.AddButton->Enabled());
+    EXPECT_EQ(gNewDimensionName, "");
+  }
+  w.Text1->setText(" Sectors ");
+  w.Text1_KeyDown(key, 0);
+  EXPECT_EQ(gNewDimensionName, "Sectors");
+  EXPECT_TRUE(w.AddButton->Enabled());
+  EXPECT_EQ(w.StatusBar->Caption(), " Add New Dimension");
+  w.MessageBar->setCaption(" untouched");
+  w.Text1_KeyDown(key, 0);
+  EXPECT_EQ(w.MessageBar->Caption(), " untouched");
+  // As W9 names a dimension: at most 24 characters.
+  w.Text1->setText(std::string(30, 'x'));
+  EXPECT_EQ(w.Text1->Text().size(), 24u);
+}
+
+// W109 draws the active records over the current diagram and counts them into its parts.
+TEST_F(PartitionMeasuresSV, W109AssignsEveryRecordAPart) {
+  gCurrentDiagram = 4;
+  m043BuildAllPartsLists();
+  gDiagram4NewParts = 1;
+  gPlotWidth = 6720;
+  gPlotHeight = 6720;
+  RecordingPicture pic;
+  m043LockedInitForm109(pic);
+  EXPECT_EQ(gPlotPointCount, 10);
+  int32_t sum = 0;
+  for (int16_t p = 1; p <= gDiagram4PartCount; ++p) sum += gDiagram4PartRecordCounts(p);
+  EXPECT_EQ(sum, gRecordCount);
+  ASSERT_TRUE(gDiagram4RecordParts.IsAllocated());
+  for (int32_t r = 1; r <= gRecordCount; ++r) EXPECT_GE(gDiagram4RecordParts(r), 1) << r;
+  int circles = 0;
+  for (const std::string& call : pic.calls)
+    if (call.rfind("Circle", 0) == 0) ++circles;
+  EXPECT_EQ(circles, 10);
+}
+
+TEST_F(PartitionMeasuresSV, W109OnAnEmptySubsetDrawsOnlyTheFrame) {
+  Form109& w = form<Form109>();
+  gCurrentDiagram = 4;
+  m043BuildAllPartsLists();
+  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
+  gCube.Subsets.ReDimPreserve(1, empty);
+  gCube.Subsets(empty).Kind = 3;
+  gCube.Subsets(empty).RegionType = 0;
+  gCube.Header.SubsetCount = empty;
+  gCube.Header.ActiveSubset = empty;
+  gPlotWidth = 6720;
+  gPlotHeight = 6720;
+  RecordingPicture pic;
+  m043LockedInitForm109(pic);
+  EXPECT_EQ(w.MessageBar->Caption(), " Subset is EMPTY: it contains no records.");
+  EXPECT_EQ(w.MessageBar->BackColor(), gWarningBackColour);
+  for (const std::string& call : pic.calls) EXPECT_NE(call.rfind("Circle", 0), 0u) << call;
+  EXPECT_FALSE(w.Grabbit->Visible());
+}
+
+// W204 frames the picture of the current kind, and only that one.
+TEST_F(PartitionMeasuresSV, W204FramesTheCurrentKind) {
+  for (int16_t kind = 1; kind <= 4; ++kind) {
+    SCOPED_TRACE(kind);
+    gCurrentDiagram = kind;
+    m043BuildAllPartsLists();
+    m043ReloadForm204();
+    Form204& w = form<Form204>();
+    const PictureBox& picture = *w.kindPicture(kind);
+    EXPECT_TRUE(w.KindFrame->Visible());
+    EXPECT_EQ(w.KindFrame->Left(), picture.Left() - 15);
+    EXPECT_EQ(w.KindFrame->Width(), picture.Width() + 30);
+    EXPECT_EQ(w.MessageBar->Caption(), " Divider Diagram " + std::to_string(kind));
+  }
+}
+
+}  // namespace

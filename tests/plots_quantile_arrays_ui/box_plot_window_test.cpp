@@ -1,0 +1,303 @@
+// W205 Box and Whisker Plots with the Quantile Measure Array on cubes made by the tests: the
+// manager's plot-kind and box buttons (also by their access keys off the panel), the window
+// shrunk to its picture and scrolled, a name click, and the order window W132.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../plots_quantile_ui/quantile_window_setup.h"
+#include "cube/cube_state.h"
+#include "drawing/metafile_export.h"
+#include "shell/locator.h"
+#include "platform/controls/push_button.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/quantile-arrays/array_order.h"
+#include "plots/quantile-arrays/box_whisker_plots.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
+#include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "plots/quantile-arrays/ui/form033_order_the_array.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
+#include "plots/quantile-arrays/value_selection.h"
+
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+
+// Measures M1..Mm over n records, each spread differently; no dimension is needed.
+std::string boxPlotMeasures(int m, int n) {
+  std::string text = "Group";
+  for (int j = 1; j <= m; ++j) text += ",M" + std::to_string(j);
+  text += "\n";
+  for (int i = 1; i <= n; ++i) {
+    text += "G" + std::to_string(i % 3 + 1);
+    for (int j = 1; j <= m; ++j) text += "," + std::to_string(i * (j + 2) % 101);
+    text += "\n";
+  }
+  return text;
+}
+
+std::string boxPlotFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class BoxPlotWindowTest : public QuantileCubeTest {
+protected:
+  void TearDown() override {
+    for (int n : {132, 169, 181, 205})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    gUnivariatePlotKind = 0;
+    gShowBoxPlots = 0;
+    gSelectedArrayCell = 1;
+    gBoxPlotPictureLeft = gBoxPlotPictureTop = 0;
+    gArrayOrderDown = 0;
+    gQuantileLocalMeasure = 0;
+    QuantileCubeTest::TearDown();
+  }
+
+  // The SV's windows as its start leaves them, W205 not yet shown.
+  Form169& startMeasureArray(int measures) {
+    openCube(boxPlotMeasures(measures, 60));
+    std::vector<bool> all(size_t(measures), true);
+    m015LimitMeasureSelection(all);
+    m015ApplyMeasureSelection(6720, 6720);
+    setCurrentSV("QuantileMeasureArray");
+    installForm017();
+    installForm181();
+    installForm205();
+    Form181& array = form<Form181>();
+    array.Move(5700, 120, 9195, 11025);
+    array.Show();
+    m015ResizeForm181();
+    m015InitForm169();
+    Form169& manager = form<Form169>();
+    manager.Show();
+    m015InitForm181();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+    return manager;
+  }
+
+  static bool boxWindowShown() {
+    Form* f = FormRegistry::find(205);
+    return f && f->Visible();
+  }
+
+  static void accessKey(Form& w, Qt::Key key, const char* letter) {
+    QWidget* top = w.client()->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    QApplication::processEvents();
+    qt_sendShortcutOverrideEvent(w.client(), 0, key, Qt::AltModifier, letter, false, 1);
+  }
+};
+
+TEST_F(BoxPlotWindowTest, PlotKindAndBoxButtonsAnswerTheirAccessKeys) {
+  Form169& m = startMeasureArray(3);
+  EXPECT_LT(m.QNormalButton->Left(), 0) << "off the panel";
+  EXPECT_LT(m.BoxButton->Left(), 0) << "off the panel";
+  accessKey(m, Qt::Key_W, "w");
+  EXPECT_EQ(gShowBoxPlots, 1);
+  EXPECT_TRUE(boxWindowShown());
+  accessKey(m, Qt::Key_N, "n");
+  EXPECT_EQ(gUnivariatePlotKind, 2);
+  EXPECT_EQ(form<Form181>().Caption(), " W181  Quantile Measure Array: QUANTILE-NORMAL");
+  EXPECT_FALSE(m.QNormalButton->Enabled());
+  EXPECT_TRUE(m.QuantileButton->Enabled());
+  EXPECT_TRUE(m.BoxButton->Enabled());
+  ASSERT_EQ(gBoxPlotCellCount, 3);
+  EXPECT_EQ(gBoxPlotHasStatistics(1), 1) << "a quantile-normal cell stores its statistics";
+
+  m.PlotKind_Click(1);
+  EXPECT_FALSE(m.BoxButton->Enabled());
+  EXPECT_FALSE(boxWindowShown()) << "histograms have no box plots";
+  EXPECT_EQ(gShowBoxPlots, 1) << "the switch is kept";
+  m.PlotKind_Click(0);
+  EXPECT_TRUE(m.BoxButton->Enabled());
+  EXPECT_TRUE(boxWindowShown()) << "the quantile plots bring W205 back";
+  accessKey(m, Qt::Key_W, "w");
+  EXPECT_EQ(gShowBoxPlots, 0);
+  EXPECT_FALSE(boxWindowShown());
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+}
+
+TEST_F(BoxPlotWindowTest, BasedAndLocalAreWrittenAtOnce) {
+  Form169& m = startMeasureArray(3);
+  m.LocalButton_Click();
+  reopenCube();
+  EXPECT_EQ(gCube.Header.QuantileLocalMeasure, 1);
+  m.BasedButton_Click();
+  reopenCube();
+  EXPECT_EQ(gCube.Header.QuantileLocalMeasure, 0);
+}
+
+TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
+  Form169& m = startMeasureArray(6);
+  Form205& w = form<Form205>();
+  w.Move(60, 348, 9000, 9000);
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  const float picture = 1440 + 105 + 2 * 90 + 225 + 405 * 6 - 105;
+  EXPECT_FLOAT_EQ(gBoxPlotPictureHeight, picture);
+  EXPECT_EQ(w.Height(), int(gBoxPlotPictureHeight + gBoxPlotFrameHeight)) << "no taller than picture and frame";
+  EXPECT_EQ(w.Width(), int(gBoxPlotPictureWidth + 255 + gBoxPlotFrameWidth));
+  EXPECT_FALSE(w.VScroll->Enabled()) << "the whole picture shows";
+
+  auto viewOf = [&](float view) {
+    w.Move(w.Left(), w.Top(), w.Width(), int(view + gBoxPlotFrameHeight));
+    m037ResizeForm205();
+    EXPECT_FLOAT_EQ(gBoxPlotViewHeight, view);
+  };
+  viewOf(2800);
+  EXPECT_TRUE(w.VScroll->Enabled());
+  w.VScroll->setValue(16384);
+  const float halfway = (2800 - picture) / 32767 * 16384;
+  EXPECT_NEAR(gBoxPlotPictureTop, halfway, 0.05f);
+  EXPECT_EQ(w.Pic2->Top(), int(std::lround(halfway)));
+  viewOf(3500);
+  EXPECT_NEAR(gBoxPlotPictureTop, halfway, 0.05f) << "a taller view keeps the picture where it was";
+  EXPECT_EQ(w.VScroll->Value(), boxPlotKeptScroll(halfway, 3500, picture).value);
+  viewOf(4100);
+  EXPECT_NEAR(gBoxPlotPictureTop, 4100 - picture, 0.05f) << "the bottom of the picture at the bottom of the view";
+  EXPECT_EQ(w.VScroll->Value(), 32767);
+}
+
+TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
+  Form169& m = startMeasureArray(3);
+  m.BoxButton_Click();
+  Form205& w = form<Form205>();
+  ASSERT_GT(gBoxNameHeight(3), 0);
+  w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(3) + gBoxNameHeight(3) / 2);
+  EXPECT_EQ(gSelectedArrayCell, 3);
+  EXPECT_TRUE(w.NameBox->Visible());
+  EXPECT_TRUE(form<Form181>().NameBox181->Visible()) << "the array marks the cell too";
+  EXPECT_EQ(boxPlotHeaderText(2), " Measure \"M3\"");
+  w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(3) + gBoxNameHeight(3) + 40);
+  EXPECT_EQ(gSelectedArrayCell, 3) << "below the last name nothing changes";
+  form<Form181>().DirX_Click(1);
+  EXPECT_EQ(gSelectedArrayCell, 1) << "another order starts at cell 1 again";
+}
+
+TEST_F(BoxPlotWindowTest, W69ClickOnAnotherDimensionStoresIt) {
+  openCube("Site,Kind,M1\nA,x,1\nB,y,2\nA,y,3\nC,x,4\n");
+  setCurrentSV("QuantileSeparationArray");
+  installForm148();
+  installForm205();
+  gUniArrayDimension = 1;
+  m017InitForm069();
+  Form069& w = form<Form069>();
+  ASSERT_EQ(w.List1->ListCount(), 2);
+  const std::string before = boxPlotFileBytes(cube);
+  w.List1->setListIndex(0);
+  w.List1_Click();
+  EXPECT_EQ(boxPlotFileBytes(cube), before) << "the separating dimension clicked again";
+  gSelectedArrayCell = 2;
+  w.List1->setListIndex(1);
+  w.List1_Click();
+  EXPECT_EQ(gUniArrayDimension, 2);
+  EXPECT_EQ(gSelectedArrayCell, 1);
+  EXPECT_EQ(form<Form148>().List1->ListCount(), 2) << "W148 lists the values of Kind";
+  reopenCube();
+  EXPECT_EQ(gCube.Header.UniArrayDimension, 2);
+  for (int n : {69, 148})
+    if (Form* f = FormRegistry::find(n)) f->forceUnload();
+}
+
+TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
+  startMeasureArray(3);
+  Form181& w = form<Form181>();
+  ASSERT_EQ(gMeasureCellCount, 3);
+  auto middleOf = [](int16_t cell, float& x, float& y) {
+    x = (gMeasureCellX1(cell) + gMeasureCellX2(cell)) / 2;
+    y = (gMeasureCellY1(cell) + gMeasureCellY2(cell)) / 2;
+  };
+  float x = 0, y = 0;
+  w.RoleOption_Click(1);
+  EXPECT_EQ(gMeasureRoleToAssign, 1);
+  middleOf(3, x, y);
+  w.Pic1_MouseDown(2, 0, x, y);
+  EXPECT_NE(gFixedMeasure, gMeasureCellMeasures(3)) << "a right click does nothing";
+  w.Pic1_MouseDown(1, 0, x, y);
+  EXPECT_EQ(gFixedMeasure, gMeasureCellMeasures(3));
+  EXPECT_TRUE(w.RedCellBox->Visible());
+  gQuantileLocalMeasure = 1;
+  middleOf(2, x, y);
+  w.Pic1_MouseDown(1, 0, x, y);
+  EXPECT_EQ(gQuantileMeasure, gMeasureCellMeasures(2));
+  EXPECT_TRUE(w.VioletCellBox->Visible());
+  EXPECT_EQ(w.VioletCellBox->Left(), int(gMeasureCellX1(2) - 15));
+  reopenCube();
+  EXPECT_EQ(gCube.Header.FixedMeasure, 3);
+  EXPECT_EQ(gCube.Header.QuantileMeasure, 2);
+  gMeasureRoleToAssign = 0;
+}
+
+TEST_F(BoxPlotWindowTest, TheRowsGoIntoAMetafile) {
+  Form169& m = startMeasureArray(3);
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  const float nameTop = gBoxNameTop(2);
+  gMetafileDrawWindowNumber = 205;
+  gMetafileWidth = gBoxPlotPictureWidth;
+  gMetafileHeight = gBoxPlotPictureHeight;
+  gOutputFilePath = folder + "/boxes.emf";
+  m009SaveMetafile();
+  EXPECT_EQ(gMetafileExportFailure, "");
+  std::ifstream in(gOutputFilePath, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_GT(bytes.size(), 1000u);
+  EXPECT_EQ(m019MetafileExportRefusal(205), "");
+  EXPECT_FLOAT_EQ(gBoxNameTop(2), nameTop) << "the export draws the same rows";
+}
+
+TEST_F(BoxPlotWindowTest, W132ClicksApplyResetAndClose) {
+  startMeasureArray(4);
+  auto stored = [&] {
+    reopenCube();
+    std::vector<int16_t> order;
+    for (int16_t k = 1; k <= 4; ++k) order.push_back(gCube.Header.QuantileArrayMeasures(k));
+    return order;
+  };
+  m017InitForm132();
+  Form132& w = form<Form132>();
+  auto click = [&](int row) {
+    w.List1->setListIndex(row);
+    w.List1_Click();
+  };
+  click(2);
+  click(0);
+  EXPECT_EQ(gOrderNextPosition, 3);
+  EXPECT_EQ(w.List2->ListIndex(), 1) << "the cell just placed";
+  EXPECT_TRUE(w.ApplyButton->Enabled());
+  w.ApplyButton_Click();
+  EXPECT_EQ(stored(), (std::vector<int16_t>{3, 1, 2, 4}));
+  EXPECT_TRUE(w.ResetButton->Enabled());
+  w.ResetButton_Click();
+  EXPECT_EQ(stored(), (std::vector<int16_t>{1, 2, 3, 4}));
+  EXPECT_FALSE(w.ApplyButton->Enabled());
+
+  m015GetMultiArrayData();
+  m017InitForm132();
+  click(3);
+  w.CloseButton_Click();
+  const std::vector<int16_t> working = {gQuantileArrayMeasures(1), gQuantileArrayMeasures(2),
+                                        gQuantileArrayMeasures(3), gQuantileArrayMeasures(4)};
+  EXPECT_EQ(working, (std::vector<int16_t>{1, 2, 3, 4})) << "Close takes back what was not applied";
+  m015PutMultiArrayData(0);
+  EXPECT_EQ(stored(), (std::vector<int16_t>{1, 2, 3, 4}));
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+}
+
+}  // namespace
