@@ -435,7 +435,11 @@ namespace {
 // the processor has 256-bit integer vectors a lane group is one instruction, elsewhere two.
 typedef uint32_t CubePieceLanes __attribute__((vector_size(32)));
 constexpr size_t kCubePieceLanes = sizeof(CubePieceLanes) / sizeof(uint32_t);
+#if defined(__x86_64__)
 #define MORVANE_CUBE_PIECE_CHECK __attribute__((target_clones("avx2", "default")))
+#else
+#define MORVANE_CUBE_PIECE_CHECK
+#endif
 
 template <typename T>
 [[gnu::always_inline]] inline void loadLanes(CubePieceLanes& v, const T* p) {
