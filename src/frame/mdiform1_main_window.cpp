@@ -268,14 +268,6 @@ void MDIForm1::List1_Click() {
   List1->setEnabled(false);
   int16_t row = static_cast<int16_t>(List1->ListIndex() + 1);
   if (row == 0) return;
-  // An SV not built yet is refused before anything closes: the current SV and its windows stay,
-  // and its row is selected again.
-  const std::string key = row <= gSVCount ? gSVKeys(row) : std::string();
-  if (!key.empty() && !svIsBuilt(key)) {
-    showMainMessage(svNotAvailableText(key));
-    m001SelectSVInList();
-    return;
-  }
   showMainMessage("");
   m001SwitchSV(row);
 }

@@ -37,6 +37,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/magnify/ui/magnify_windows.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
+#include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "plots/matrix/ui/matrix_windows.h"
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
@@ -244,6 +245,7 @@ void installWindows() {
   installForm205();
   installMagnificationWindows();
   installSunflowerWindows();
+  installSunflowerSVWindows();
   installMeasuresWindows();
   installPartitionWindows();
   installPartitionMeasuresWindows();
@@ -357,17 +359,10 @@ bool m001Main(const std::string& argumentText) {
           gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
     else if (kind == kTextFile)
       setCurrentSV("CreateCube");
-    // An SV not built yet (named by an older control file or cube) gives way to Select Cube.
-    std::string refusedSV;
-    if (findSVStartTable(gCurrentSVName) && !svIsBuilt(gCurrentSVName)) {
-      refusedSV = gCurrentSVName;
-      setCurrentSV("SelectCube");
-    }
     m001SelectSVInList();
     m003StartCurrentSV();
     failed = gErrorOccurred != 0;
-    if (!refusedSV.empty()) showMainMessage(svNotAvailableText(refusedSV));
-    if (!failed && refusedSV.empty() && !startNotices.empty()) showMainMessage(startNotices.front());
+    if (!failed && !startNotices.empty()) showMainMessage(startNotices.front());
   }
   if (!refusal.empty()) showMainMessage(refusal);
   if (failed) {

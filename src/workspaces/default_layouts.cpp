@@ -178,7 +178,7 @@ constexpr DefaultSlotRect kPartitionMeasures[] = {
     {201, 120, 120, kKeep, kKeep},  // W201 SV Manager
     {141, 120, 4920, 2880, 2835},  // W141 Base Measure
     {142, 120, 7995, 2880, 2835},  // W142 Fixed Measure
-    {204, 3240, 120, 2475, 5100},  // W204 Divider Diagrams
+    {204, 3240, 120, 3015, 5100},  // W204 Divider Diagrams
     {206, 3210, 5820, kKeep, kKeep},  // W206 Diagram 1
     {208, 3210, 5820, kKeep, kKeep},  // W208 Diagram 2
     {209, 3210, 5820, kKeep, kKeep},  // W209 Diagram 3
@@ -186,7 +186,7 @@ constexpr DefaultSlotRect kPartitionMeasures[] = {
     {109, 9000, 120, 7080, 8175},  // W109 Current Partition
     {455, 5595, 3000, 3180, 4545},  // W203-M Partition Display (role)
     {135, 8230, 6060, 4800, 4245},  // no window
-    {116, 330, 4500, 2475, 5280},  // W116-M Name Regions
+    {116, 330, 4500, 3015, 5280},  // W116-M Name Regions
     {115, 7695, 6990, 2475, 4965},  // W115-M Size Region
     {211, 7695, 6990, 2475, 4605},  // W211-M Size Region
     {212, 7695, 6990, 2475, 4605},  // W212-M Size Region

@@ -10,6 +10,7 @@
 #include "platform/system/launch.h"
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
+#include "shell/ui/frame_calls.h"
 #include "main_window_test_support.h"
 
 namespace {
@@ -110,36 +111,18 @@ TEST_F(MainWindowTest, NoticesAndStatusBar) {
 }  // namespace
 
 namespace {
-// An SV not built yet, whether none, some or all but its manager of its windows exist, is
-// refused the same way: a message in the main window's message bar, the current SV and its row
-// kept, the cube line untouched, no window opened.
-TEST_F(MainWindowTest, AnSVNotBuiltYetIsRefusedWithAMessage) {
+// A choice in the SV list clears the message an earlier SV left and starts the new one.
+TEST_F(MainWindowTest, ChoosingAnSVClearsTheMessageBar) {
   MDIForm1& w = startMainWindow();
   w.Show();
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
-  const std::string cubeLine = mainStatusText();
-  for (const char* key : {"SunflowerPlotMatrix", "DoubleSunflowerPlot"}) {
-    SCOPED_TRACE(key);
-    ASSERT_FALSE(svIsBuilt(key));
-    const int loadedBefore = static_cast<int>(FormRegistry::loaded().size());
-    w.List1->setListIndex(svCatalogueRow(key) - 1);
-    EXPECT_EQ(gCurrentSVName, "SelectCube");
-    EXPECT_EQ(w.List1->ListIndex(), svCatalogueRow("SelectCube") - 1);
-    EXPECT_EQ(mainMessageText(), svNotAvailableText(key));
-    EXPECT_NE(mainMessageText().find("not available yet"), std::string::npos);
-    EXPECT_TRUE(w.MessageBar->Visible());
-    EXPECT_EQ(mainStatusText(), cubeLine);
-    EXPECT_EQ(static_cast<int>(FormRegistry::loaded().size()), loadedBefore);
-    EXPECT_TRUE(w.List1->Enabled());
-  }
-  // The next SV that can start takes the message away.
-  for (const char* key : {"CreateCube", "SelectCube", "Subsets", "SingleScatterPlot", "QuantileScatterPlot"})
-    EXPECT_TRUE(svIsBuilt(key)) << key;
+  showMainMessage(" an earlier SV's message");
   w.List1->setListIndex(svCatalogueRow("Subsets") - 1);
   EXPECT_EQ(gCurrentSVName, "Subsets");
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(w.MessageBar->Visible());
+  EXPECT_TRUE(w.List1->Enabled());
   gCubeFilePath.clear();
 }
 

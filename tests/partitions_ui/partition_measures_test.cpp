@@ -293,4 +293,51 @@ TEST_F(PartitionMeasuresSV, W204FramesTheCurrentKind) {
   }
 }
 
+// The redraw of W109 draws under the Processing window, then lists the new counts in W204 and
+// stores them with the kind in the cube file.
+TEST_F(PartitionMeasuresSV, W109RedrawStoresTheCountsItDrew) {
+  gCurrentDiagram = 4;
+  m043BuildAllPartsLists();
+  gDiagram4NewParts = 1;
+  Form109& w = form<Form109>();
+  w.Show();
+  m043InitForm204();
+  m043InitForm109();
+  Form204& w204 = form<Form204>();
+  ASSERT_EQ(w204.List1->ListCount(), gDiagram4PartCount);
+  int32_t listed = 0;
+  for (int row = 0; row < w204.List1->ListCount(); ++row) listed += std::stoi(w204.List1->CellText(row, 2));
+  EXPECT_EQ(listed, 10);
+  CubeRecord cube;
+  readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
+  EXPECT_EQ(cube.Header.CurrentDiagram, 4);
+  int32_t stored = 0;
+  for (int16_t p = 1; p <= cube.Header.Diagram4PartCount; ++p) stored += cube.Header.Diagram4PartRecordCounts(p);
+  EXPECT_EQ(stored, 10);
+  EXPECT_EQ(w.MessageBar->Caption(), "");
+}
+
+// The colour column: all parts with the last grey, or all but the last one or two, each in its
+// table colour.
+TEST_F(PartitionMeasuresSV, ColourColumnModes) {
+  gCurrentDiagram = 3;
+  m045BuildPartsList(3);  // 3 rings, the outside part, "Unassigned": 5 parts
+  ASSERT_EQ(gDiagram3PartCount, 5);
+  struct Case {
+    int16_t mode;
+    int rows;
+    bool lastGrey;
+  };
+  for (const Case& c : {Case{0, 5, true}, Case{1, 4, false}, Case{2, 3, false}, Case{7, 0, false}}) {
+    SCOPED_TRACE(c.mode);
+    ListGrid& list = *form<Form204>().List2;
+    m043ShowPartsColorList(list, c.mode);
+    ASSERT_EQ(list.ListCount(), c.rows);
+    for (int row = 0; row < c.rows; ++row) {
+      const bool grey = c.lastGrey && row == c.rows - 1;
+      EXPECT_EQ(list.RowBackColor(row), grey ? 0xC0C0C0 : gPartColors(row + 1)) << row;
+    }
+  }
+}
+
 }  // namespace

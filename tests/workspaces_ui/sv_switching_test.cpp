@@ -6,6 +6,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace sv_test {
 namespace {
@@ -152,15 +153,31 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
   EXPECT_EQ(gControl.WindowLeft(76), storedLeft);  // only the notice was closed
 }
 
-// A start that bypasses the SV list's refusal still says so in the message bar and leaves the
-// cube line alone.
-TEST_F(SVWindowsTest, AnSVNotBuiltYetStartsEmptyAndSaysSo) {
+// A start skips a window that the catalogue cannot load, so a layout row naming one would leave
+// a hole in the SV unnoticed: every window of every layout must be loadable.
+TEST_F(SVWindowsTest, EveryLayoutWindowCanBeLoaded) {
+  for (const SVLayoutTable& layout : svLayoutTables())
+    for (const SVWindowSlot& entry : layout.windows)
+      EXPECT_TRUE(windowIsBuilt(entry.window)) << layout.svKey << ": W" << entry.window;
+}
+
+// The last SVs to be built start with their windows shown, no message left, the cube line kept.
+TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
-  switchTo("SunflowerPlotMatrix");
-  EXPECT_EQ(gCurrentSVName, "SunflowerPlotMatrix");
-  EXPECT_EQ(mainMessageText(), " Sunflower Plot Matrix SV: this workspace is not available yet");
-  EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
+  struct SunflowerStart {
+    const char* key;
+    std::vector<int> windows;
+  };
+  const SunflowerStart starts[] = {{"SunflowerPlotMatrix", {95, 81, 82}}, {"DoubleSunflowerPlot", {94, 89}}};
+  for (const SunflowerStart& start : starts) {
+    SCOPED_TRACE(start.key);
+    switchTo(start.key);
+    EXPECT_EQ(gCurrentSVName, start.key);
+    EXPECT_EQ(mainMessageText(), "");
+    for (int n : start.windows) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
+    EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
+  }
   gCubeFilePath.clear();
 }
 

@@ -18,7 +18,7 @@ Form116::Form116()
     : Form(116, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
   setCaption(kForm116Caption);
-  Move(0, 0, 2475, 4230);
+  Move(0, 0, 3015, 5280);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 2235);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 855);
@@ -33,7 +33,7 @@ Form116::Form116()
   Text1->setBorderStyle(0);
   List2 = std::make_unique<ListGrid>(c);
   List2->Name = "List2";
-  List2->Move(60, kW116ListTop, 255, 1620);
+  List2->Move(60, kW116ListTop, 285, 1620);
   List1 = std::make_unique<ListGrid>(c);
   List1->Name = "List1";
   List1->Move(375, kW116ListTop, 1920, 1620);
@@ -71,6 +71,7 @@ void Form116::Form_Resize() {
     if (width < 400 || height < 60) return;
     List1->Move(List1->Left(), kW116ListTop, width - 315, height);
     List2->setHeight(height);
+    MessageBar->setWidth(width);
     StatusBar->setWidth(width);
     Text1->setWidth(width);
     HelpButton->setLeft(width + 60 - 375);

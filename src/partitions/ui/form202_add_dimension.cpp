@@ -81,6 +81,12 @@ Form202::~Form202() = default;
 
 void Form202::Form_Load() { m005PushModalForm("Form202"); }
 
+// The name entry takes the keys at once, unless a dimension was just added and it is closed.
+void Form202::Form_Activate() {
+  DummyButton->SetFocus();
+  if (Text1->Enabled()) Text1->SetFocus();
+}
+
 void Form202::Form_QueryUnload(int&, int) { m005PopModalForm("Form202"); }
 
 void Form202::Text1_Change() {

@@ -36,7 +36,7 @@ Form204::Form204()
     : Form(204, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
   setCaption(kForm204Caption);
-  Move(0, 0, 2475, 3420);
+  Move(0, 0, 3015, 5100);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 2235);
   Pic002 = newDiagramThumbnail(c, 60);
@@ -45,7 +45,7 @@ Form204::Form204()
   Pic006 = newDiagramThumbnail(c, 1680);
   HelpButton = newButton(c, "HelpButton", "?", 1920, 930, 375);
   StatusBar = newBar(c, "StatusBar", 60, 1395, 2235);
-  List2 = newW204List(c, "List2", 60, 255);
+  List2 = newW204List(c, "List2", 60, 285);
   List1 = newW204List(c, "List1", 375, 1920);
   Pic1 = std::make_unique<PictureBox>(c);
   Pic1->Move(-3000, 0, 1500, 300);

@@ -26,6 +26,7 @@
 #include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/partition_plots.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -36,7 +37,6 @@
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
-#include "plots/cell/plot_frame_labels.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -201,6 +201,7 @@ void m043InitForm109() {
 void m043LockedInitForm109(DrawingTarget& target) {
   gCurrentProcName = "m043LockedInitForm109";
   gCancelRequested = 0;
+  gDiagramDrawStopped = false;
   m001SetProcessingTitle(" Draw Scatter Plot");
   target.Cls();
   m043DrawPlotFrame(target);
@@ -212,23 +213,13 @@ void m043LockedInitForm109(DrawingTarget& target) {
       showWarning(*w->MessageBar, " Subset is EMPTY: it contains no records.");
     return;
   }
-  if (gBaseVertical == 1) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  choosePartitionAxes();
   m013BuildDataArrays(0);
-  if (gCancelRequested == 1) return;
-  m008DrawCentredText(target, gPlotMargin, 0, vbFormat(gPlotPointCount, "#,###,###,##0") + " data points", 0);
-  m008DrawTitles(target, 0);
-  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
-  m009SetForeColor(target, 0);
-  m008DrawScales(target, 0);
-  gSymbolRadius = partitionSymbolRadius(gScatterSymbolSize);
+  if (gCancelRequested == 1) {
+    gDiagramDrawStopped = true;
+    return;
+  }
+  drawPartitionPlotLabels(target);
   drawDiagramPoints(gCurrentDiagram, target);
 }
 
@@ -268,7 +259,9 @@ void m043ShowPartsColorList(ListGrid& list, int16_t mode) {
     list.setRowBackColor(i - 1, i == count ? kPartsListGrey : gPartColors(i));
   }
   list.setColWidth(0, 255);
+  // An empty header keeps the colours level with the rows of the parts list beside it.
   list.setColHeaderText(0, "");
+  list.setColumnHeaders(true);
   list.setLocked(true);
 }
 
@@ -388,6 +381,8 @@ bool m043AddPartitionDimension(std::string& message) {
   addPartsDimensionInMemory(regions, names, *parts, counts, gNewDimensionName, diagramPartNames(kind)(count));
   gSeparationDimension = gDimensionCount;
   gCube.Header.SeparationDimension = gDimensionCount;
+  // The separation's working copies follow the new dimension, which separates nothing yet.
+  runDimensionSettingsHooks(gCube);
   writeCubeWithPartitionProgress();
   return true;
 }

@@ -31,7 +31,8 @@ void startPartitionDrawing() {
   m001SetProcessingTitle(" Draw Scatter Plot");
 }
 
-// The base measure across and the fixed one up, or the other way round when the base is vertical.
+}  // namespace
+
 void choosePartitionAxes() {
   if (gBaseVertical == 1) {
     gPlotXMeasure = gFixedMeasure;
@@ -44,8 +45,7 @@ void choosePartitionAxes() {
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
 }
 
-// The count line, the axis titles, a date measure's exact labels and the scales.
-void drawPartitionLabels(DrawingTarget& target) {
+void drawPartitionPlotLabels(DrawingTarget& target) {
   m008DrawCentredText(target, gPlotMargin, 0, vbFormat(gPlotPointCount, "#,###,###,##0") + " data points", 0);
   m008DrawTitles(target, 0);
   if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
@@ -53,8 +53,6 @@ void drawPartitionLabels(DrawingTarget& target) {
   m008DrawScales(target, 0);
   gSymbolRadius = partitionSymbolRadius(gScatterSymbolSize);
 }
-
-}  // namespace
 
 void m044InitForm200() {
   gCurrentProcName = "m044InitForm200";
@@ -90,7 +88,7 @@ void m044LockedInitForm200(DrawingTarget& target) {
   m044BuildActiveRecordParts();
   choosePartitionAxes();
   if (!m044BuildDataArrays()) return;
-  drawPartitionLabels(target);
+  drawPartitionPlotLabels(target);
   m044DrawData(target);
 }
 

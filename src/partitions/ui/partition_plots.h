@@ -10,5 +10,12 @@ void m044InitForm200();
 // Operation 58 on W200's picture (or any target, in tests).
 void m044LockedInitForm200(DrawingTarget& target);
 
+// What both drawings share after their frame and record list: the base measure across and the
+// fixed one up (the other way round when the base is vertical), and then, once the points are
+// collected, the count line, the axis titles, a vertical date measure's labels, the scales and
+// the symbol radius of the chosen size.
+void choosePartitionAxes();
+void drawPartitionPlotLabels(DrawingTarget& target);
+
 // The partition plots' Processing operations (called at start-up).
 void installPartitionPlots();

@@ -1,6 +1,7 @@
 #include "partitions/ui/partition_windows.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "cube/cube_contents.h"
@@ -90,6 +91,30 @@ void makeValueListSelectable(bool selectable) {
   if (Form197* w = FormRegistry::findType<Form197>()) w->List1->setLocked(!selectable);
 }
 
+
+// The outer size a window's list never gets: the border plus 120 across, the border plus the
+// band of controls above and below it down.
+void takePartitionListMargins(const Form& w, int band, int& marginWidth, int& marginHeight) {
+  marginWidth = w.Width() - w.ScaleWidth() + 120;
+  marginHeight = w.Height() - w.ScaleHeight() + band;
+}
+
+// The list takes the window's size less the margins, the bars its width, and Help stays at the
+// right edge. A window too small for a list leaves everything where it is.
+void fitPartitionList(Form& w, int marginWidth, int marginHeight, ListGrid& list, PushButton& help,
+                      std::initializer_list<Panel3D*> bars) {
+  if (gSuppressEvents == 1) return;
+  try {
+    const int width = w.Width() - marginWidth;
+    const int height = w.Height() - marginHeight;
+    if (width <= 0 || height <= 0) return;
+    list.Move(list.Left(), list.Top(), width, height);
+    for (Panel3D* bar : bars) bar->setWidth(width);
+    help.setLeft(width + 60 - 375);
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 // ---- W195 ----
@@ -154,6 +179,15 @@ Form196::Form196() : Form(196, kPartitionChildStyle) {
 
 Form196::~Form196() = default;
 
+void Form196::Form_Load() {
+  takePartitionListMargins(*this, 975, m_marginWidth, m_marginHeight);
+  setSizeLimits(2880, 3720);
+}
+
+void Form196::Form_Resize() {
+  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton, {MessageBar.get()});
+}
+
 void m044InitForm196() {
   gCurrentProcName = "m044InitForm196";
   Form196* found = FormRegistry::findType<Form196>();
@@ -195,7 +229,7 @@ void Form196::List1_Click() {
 
 void Form196::RemoveButton_Click() {
   runHandler(this, "Remove Button", [&] {
-    m001CloseHelpWindow();
+    m001CloseShellHelp();
     if (gShowDimensionDependencies == nullptr) return;
     // W149 names the dimension after gPartitionDimension, which already holds it.
     gDimensionToRemove = gPartitionDimension;
@@ -230,6 +264,15 @@ Form197::Form197() : Form(197, kPartitionChildStyle) {
 }
 
 Form197::~Form197() = default;
+
+void Form197::Form_Load() {
+  takePartitionListMargins(*this, 975, m_marginWidth, m_marginHeight);
+  setSizeLimits(2865, 4035);
+}
+
+void Form197::Form_Resize() {
+  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton, {StatusBar.get()});
+}
 
 void m044InitForm197() {
   gCurrentProcName = "m044InitForm197";
@@ -323,6 +366,15 @@ Form198::Form198() : Form(198, kPartitionChildStyle) {
 
 Form198::~Form198() = default;
 
+void Form198::Form_Load() {
+  takePartitionListMargins(*this, 975, m_marginWidth, m_marginHeight);
+  setSizeLimits(3000, 4035);
+}
+
+void Form198::Form_Resize() {
+  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton, {StatusBar.get()});
+}
+
 void m044InitForm198() {
   gCurrentProcName = "m044InitForm198";
   Form198* w = FormRegistry::findType<Form198>();
@@ -397,6 +449,16 @@ Form199::Form199() : Form(199, kPartitionChildStyle) {
 }
 
 Form199::~Form199() = default;
+
+void Form199::Form_Load() {
+  takePartitionListMargins(*this, 1755, m_marginWidth, m_marginHeight);
+  setSizeLimits(3300, 4515);
+}
+
+void Form199::Form_Resize() {
+  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton,
+                   {MessageBar.get(), StatusBar.get()});
+}
 
 void m044InitForm199() {
   gCurrentProcName = "m044InitForm199";

@@ -35,6 +35,14 @@ public:
   std::unique_ptr<ListGrid> List1;
   void List1_Click();
   void RemoveButton_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_marginWidth = 0;   // twips of the outer width the list never gets
+  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
 class Form197 : public Form {
@@ -50,6 +58,14 @@ public:
   void List1_Click();
   void AssignButton_Click();
   void FillButton_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_marginWidth = 0;   // twips of the outer width the list never gets
+  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
 class Form198 : public Form {
@@ -63,6 +79,14 @@ public:
   std::unique_ptr<ListGrid> List1;
   void List1_Click();
   void RemoveButton_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_marginWidth = 0;   // twips of the outer width the list never gets
+  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
 class Form199 : public Form {
@@ -81,6 +105,14 @@ public:
   void Text1_KeyDown(int& keyCode, int shift);
   void RemoveButton_Click();
   void List1_Click();
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_marginWidth = 0;   // twips of the outer width the list never gets
+  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
 void m044InitForm195();

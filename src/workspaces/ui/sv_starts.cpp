@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kNotAvailable = ": this workspace is not available yet";
-
 void showNotice(int windowNumber) {
   Form* notice = loadWindow(windowNumber);
   if (!notice) return;
@@ -72,31 +70,6 @@ void runSVSteps(std::span<const SVStep> steps) {
   }
 }
 
-bool svHasBuiltWindows(std::string_view svKey) {
-  const SVLayoutTable* layout = findSVLayoutTable(svKey);
-  if (!layout) return false;
-  for (const SVWindowSlot& entry : layout->windows)
-    if (windowIsBuilt(entry.window)) return true;
-  return false;
-}
-
-bool svIsBuilt(std::string_view svKey) {
-  const SVLayoutTable* layout = findSVLayoutTable(svKey);
-  if (!layout) return false;
-  for (const SVWindowSlot& entry : layout->windows)
-    if (entry.close != CloseRule::MatrixWindow && !windowIsBuilt(entry.window)) return false;
-  return true;
-}
-
-std::string svNotAvailableText(const SVStartTable& start) {
-  return " " + std::string(start.svText) + std::string(kNotAvailable);
-}
-
-std::string svNotAvailableText(std::string_view svKey) {
-  const SVStartTable* start = findSVStartTable(svKey);
-  return start ? svNotAvailableText(*start) : " " + std::string(svKey) + std::string(kNotAvailable);
-}
-
 void runSVStart(const SVStartTable& start) {
   gCurrentProcName = std::string(start.procedureName);
   if (start.checks != SVChecks::None && gNoCubeOpen != 0) return showNotice(61);
@@ -109,7 +82,6 @@ void runSVStart(const SVStartTable& start) {
 
   if (!start.beforeKey.empty()) callSVProcedure(start.beforeKey);
   setCurrentSVOfStart(start);
-  if (!svHasBuiltWindows(start.svKey)) return showMainMessage(svNotAvailableText(start));
   if (start.writesLastSV) writeLastSVName(start.svKey);
   runSVSteps(start.steps);
 }

@@ -3,10 +3,6 @@
 // cube open; W12: a cube without dimensions in the dimension SVs), places the SV's windows at
 // their stored rectangles unless gKeepSVLayout is 1, makes the SV current, and runs the init
 // procedures of its windows and shows them, the plot window last.
-//
-// SVs not built yet: the SV list and start-up ask svIsBuilt first and refuse one with a
-// message in the main window's message bar, leaving the current SV as it is. A start that gets
-// here all the same (none of its windows built) starts empty and says so in the same bar.
 
 #include <span>
 #include <string>
@@ -18,14 +14,6 @@
 void runSVStart(const SVStartTable& start);
 // Runs start or dock steps: calls, shows and fronts; a window not built is skipped.
 void runSVSteps(std::span<const SVStep> steps);
-// True when at least one of the SV's windows exists in this build.
-bool svHasBuiltWindows(std::string_view svKey);
-// True when the SV can be used: every window of its layout exists in this build, apart from
-// its virtual matrix window, which the user may keep closed. False for an unknown key.
-bool svIsBuilt(std::string_view svKey);
-// The message-bar text of an SV that cannot start yet.
-std::string svNotAvailableText(const SVStartTable& start);
-std::string svNotAvailableText(std::string_view svKey);
 
 void m003StartCreateCubeSV();
 void m003StartSelectCubeSV();

@@ -69,6 +69,12 @@
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
+#include "plots/sunflower/ui/form089_double_sunflower_plot.h"
+#include "plots/sunflower/ui/form094_sv_manager.h"
+#include "plots/sunflower/ui/form081_measures.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+#include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
+#include "plots/sunflower/ui/form095_sv_manager.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form038_scatter_plot_matrix.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
@@ -265,15 +271,21 @@ constexpr std::array kCatalogue = {
     WindowCatalogueRow{78, &loadForm<Form078>},
     WindowCatalogueRow{79, &loadForm<Form079>},
     WindowCatalogueRow{80, &loadForm<Form080>},
+    WindowCatalogueRow{81, &loadForm<Form081>},
+    WindowCatalogueRow{82, &loadForm<Form082>},
     WindowCatalogueRow{83, &loadForm<Form083>},
     WindowCatalogueRow{84, &loadForm<Form084>},
     WindowCatalogueRow{85, &loadForm<Form085>},
+    WindowCatalogueRow{86, &loadForm<Form086>},
     WindowCatalogueRow{87, &loadForm<Form087>},
     WindowCatalogueRow{88, &loadForm<Form088>},
+    WindowCatalogueRow{89, &loadForm<Form089>},
     WindowCatalogueRow{90, &loadForm<Form090>},
     WindowCatalogueRow{91, &loadForm<Form091>},
     WindowCatalogueRow{92, &loadForm<Form092>},
     WindowCatalogueRow{93, &loadForm<Form093>},
+    WindowCatalogueRow{94, &loadForm<Form094>},
+    WindowCatalogueRow{95, &loadForm<Form095>},
     WindowCatalogueRow{96, &loadForm<Form096>},
     WindowCatalogueRow{97, &loadForm<Form097>},
     WindowCatalogueRow{98, &loadForm<Form098>},

@@ -1,0 +1,531 @@
+#include "plots/sunflower/sunflower_matrix.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "brushing/colour_codes.h"
+#include "brushing/separation_defaults.h"
+#include "cube/cube_events.h"
+#include "cube/cube_header_record.h"
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/brush_layer.h"
+#include "plots/cell/plot_header.h"
+#include "plots/scatter/scatter_plot_frame.h"
+#include "plots/sunflower/double_sunflower_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_click_state.h"
+#include "shell/error_state.h"
+#include "shell/number_formatting.h"
+#include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
+#include "shell/screen_metrics.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+#include "subsets/subset_operations.h"
+
+int16_t gSunflowerMatrixMeasureCount = 1;
+std::array<int16_t, kMaxSunflowerMatrixMeasures + 1> gSunflowerMatrixMeasures{0, 1, 0, 0, 0, 0, 0};
+std::function<void()> gForm082LayoutProcedure;
+std::function<void(int16_t)> gForm082OutsideHeaderProcedure;
+float gForm082WidthAllowance = 0, gForm082HeightAllowance = 0;
+
+float gSunflowerScaleTextHeight = 0;
+float gSunflowerLeftScaleWidth = 0, gSunflowerRightScaleWidth = 0;
+float gSunflowerMatrixLeft = 0, gSunflowerMatrixTop = 0, gSunflowerMatrixRight = 0, gSunflowerMatrixBottom = 0;
+float gSunflowerMatrixWidth = 0, gSunflowerMatrixHeight = 0;
+float gSunflowerCellGap = 120, gSunflowerCellMargin = 45;
+float gSunflowerCellWidth = 0, gSunflowerCellHeight = 0;
+float gSunflowerCellPlotWidth = 0, gSunflowerCellPlotHeight = 0;
+VbArray2<float> gSunflowerCellPlotLefts, gSunflowerCellPlotTops, gSunflowerCellPlotRights, gSunflowerCellPlotBottoms;
+int16_t gSunflowerMatrixMaxDegree = 0;
+int16_t gSunflowerMatrixToMetafile = 0;
+int16_t gSunflowerMatrixDrawnCount = 0;
+int16_t gRedBoxRow = 0, gRedBoxColumn = 0, gBlueBoxRow = 0, gBlueBoxColumn = 0;
+VbArray<std::string> gSunflowerScaleStartLabels, gSunflowerScaleEndLabels, gSunflowerScaleMidLabels;
+VbArray<float> gSunflowerScaleStartWidths, gSunflowerScaleEndWidths, gSunflowerScaleMidWidths;
+
+namespace {
+constexpr float kSunflowerMatrixSqrt3 = 1.7320508f;
+constexpr float kSunflowerMatrixScaleFontSize = 8;  // points, the scale labels
+int32_t gSunflowerMatrixDrawnRecordCount = 0;
+
+int16_t matrixN() { return std::clamp<int16_t>(gSunflowerMatrixMeasureCount, 1, kMaxSunflowerMatrixMeasures); }
+int16_t matrixMeasure(int16_t i) { return gSunflowerMatrixMeasures[size_t(i)]; }
+bool matrixHeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
+float matrixHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
+
+void matrixFont(DrawingTarget& t, float size, bool bold) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, size);
+  m009SetFontBold(t, bold);
+}
+
+void sunflowerMatrixCopySettings(const CubeHeaderRecord& h) { m020LoadSunflowerMatrixMeasures(h); }
+}  // namespace
+
+void sanitizeSunflowerMatrixMeasures(int16_t& count, std::array<int16_t, kMaxSunflowerMatrixMeasures + 1>& measures,
+                                     int16_t measureCount) {
+  if (count < 1) {
+    count = 1;
+    measures[1] = 1;
+  }
+  count = std::min(count, kMaxSunflowerMatrixMeasures);
+  for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i) {
+    if (i > count) measures[size_t(i)] = 0;
+    else if (measures[size_t(i)] < 1 || measures[size_t(i)] > measureCount) measures[size_t(i)] = 1;
+  }
+}
+
+void m020LoadSunflowerMatrixMeasures(const CubeHeaderRecord& h) {
+  gSunflowerMatrixMeasureCount = h.SunflowerMatrixMeasureCount;
+  for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i) gSunflowerMatrixMeasures[size_t(i)] = h.SunflowerMatrixMeasures(i);
+  sanitizeSunflowerMatrixMeasures(gSunflowerMatrixMeasureCount, gSunflowerMatrixMeasures,
+                                  std::max<int16_t>(gMeasureCount, 1));
+}
+
+SunflowerMatrixLayout captureSunflowerMatrixLayout() {
+  return {gSunflowerMatrixLeft,     gSunflowerMatrixTop,      gSunflowerMatrixRight,    gSunflowerMatrixBottom,
+          gSunflowerMatrixWidth,    gSunflowerMatrixHeight,   gSunflowerCellWidth,      gSunflowerCellHeight,
+          gSunflowerCellPlotWidth,  gSunflowerCellPlotHeight, gSunflowerCellPlotLefts,  gSunflowerCellPlotTops,
+          gSunflowerCellPlotRights, gSunflowerCellPlotBottoms, gSunflowerMatrixDrawnCount};
+}
+
+void restoreSunflowerMatrixLayout(const SunflowerMatrixLayout& s) {
+  gSunflowerMatrixLeft = s.left;
+  gSunflowerMatrixTop = s.top;
+  gSunflowerMatrixRight = s.right;
+  gSunflowerMatrixBottom = s.bottom;
+  gSunflowerMatrixWidth = s.width;
+  gSunflowerMatrixHeight = s.height;
+  gSunflowerCellWidth = s.cellWidth;
+  gSunflowerCellHeight = s.cellHeight;
+  gSunflowerCellPlotWidth = s.plotWidth;
+  gSunflowerCellPlotHeight = s.plotHeight;
+  gSunflowerCellPlotLefts = s.lefts;
+  gSunflowerCellPlotTops = s.tops;
+  gSunflowerCellPlotRights = s.rights;
+  gSunflowerCellPlotBottoms = s.bottoms;
+  gSunflowerMatrixDrawnCount = s.drawn;
+}
+
+void m020ComputeScaleWidths(DrawingTarget& t) {
+  gCurrentProcName = "m020ComputeScaleWidths";
+  const int16_t n = matrixN();
+  for (auto* a : {&gSunflowerScaleStartLabels, &gSunflowerScaleEndLabels, &gSunflowerScaleMidLabels}) a->ReDim(1, n);
+  for (auto* a : {&gSunflowerScaleStartWidths, &gSunflowerScaleEndWidths, &gSunflowerScaleMidWidths}) a->ReDim(1, n);
+  gSunflowerLeftScaleWidth = 0;
+  gSunflowerRightScaleWidth = 0;
+  for (int16_t i = 1; i <= n; ++i) {
+    const int16_t m = matrixMeasure(i);
+    const bool reduced = gCube.MeasureRangeReduced.at(m) == 1;
+    float start = reduced ? gCube.MeasureReducedMinimums.at(m) : gCube.MeasureMinimums.at(m);
+    float end = reduced ? gCube.MeasureReducedMaximums.at(m) : gCube.MeasureMaximums.at(m);
+    if (gCube.MeasureReversed.at(m) == 1) std::swap(start, end);
+    const float mid = (start + end) / 2;
+    m001FormatNumber(start, gSunflowerScaleStartLabels(i));
+    m001FormatNumber(end, gSunflowerScaleEndLabels(i));
+    m001FormatNumber(mid, gSunflowerScaleMidLabels(i));
+    gSunflowerScaleStartWidths(i) = m009GetTextWidth(t, gSunflowerScaleStartLabels(i));
+    gSunflowerScaleEndWidths(i) = m009GetTextWidth(t, gSunflowerScaleEndLabels(i));
+    gSunflowerScaleMidWidths(i) = m009GetTextWidth(t, gSunflowerScaleMidLabels(i));
+    const float widest =
+        std::max({gSunflowerScaleStartWidths(i), gSunflowerScaleEndWidths(i), gSunflowerScaleMidWidths(i)});
+    float& side = i % 2 == 0 ? gSunflowerLeftScaleWidth : gSunflowerRightScaleWidth;
+    side = std::max(side, widest);
+  }
+}
+
+void m020ComputeCellSizes() {
+  gCurrentProcName = "m020ComputeCellSizes";
+  const int16_t n = matrixN();
+  gSunflowerCellGap = 120;
+  gSunflowerCellMargin = 45;
+  const float gaps = float(n - 1) * gSunflowerCellGap;
+  gSunflowerCellWidth = (gSunflowerMatrixWidth - gaps) / float(n);
+  gSunflowerCellHeight = (gSunflowerMatrixHeight - gaps) / float(n);
+  gSunflowerCellPlotWidth = gSunflowerCellWidth - 2 * gSunflowerCellMargin;
+  gSunflowerCellPlotHeight = gSunflowerCellHeight - 2 * gSunflowerCellMargin;
+  gHexagonWidth = gSunflowerBinSize * gTwipsPerPixel;
+  gHexagonHeight = gHexagonWidth / kSunflowerMatrixSqrt3 * 3;
+  int32_t rows = std::max<int32_t>(int32_t(std::floor((gSunflowerCellPlotHeight + 30) / gHexagonHeight)) + 1, 2);
+  int32_t columns = std::max<int32_t>(int32_t(std::floor((gSunflowerCellPlotWidth + 30) / gHexagonWidth)) + 1, 2);
+  const float th = gSunflowerScaleTextHeight;
+  for (;;) {
+    gSunflowerCellPlotWidth = float(columns - 1) * gHexagonWidth;
+    gSunflowerCellPlotHeight = float(rows - 1) * gHexagonHeight;
+    gSunflowerCellWidth = gSunflowerCellPlotWidth + 2 * gSunflowerCellMargin;
+    gSunflowerCellHeight = gSunflowerCellPlotHeight + 2 * gSunflowerCellMargin;
+    gSunflowerMatrixWidth = float(n) * gSunflowerCellWidth + gaps;
+    gSunflowerMatrixHeight = float(n) * gSunflowerCellHeight + gaps;
+    const float pictureWidth = gSunflowerMatrixWidth + gSunflowerLeftScaleWidth + gSunflowerRightScaleWidth + 180;
+    const float pictureHeight = 2 * (90 + th) + gSunflowerMatrixHeight + 300;
+    bool grew = false;
+    if (pictureWidth + 120 + gForm082WidthAllowance < kForm082MinWidth) {
+      ++columns;
+      grew = true;
+    }
+    if (pictureHeight + 120 + gForm082HeightAllowance < kForm082MinHeight) {
+      ++rows;
+      grew = true;
+    }
+    if (!grew) break;
+  }
+  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
+  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+  m016BuildBinCentres();
+}
+
+void m020DrawForm082PlotFrame(DrawingTarget& t) {
+  gCurrentProcName = "m020DrawForm082PlotFrame";
+  const bool metafile = t.IsMetafile();
+  matrixFont(t, 8, true);
+  if (metafile) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
+  }
+  const bool inside = matrixHeaderInside();
+  gPlotHeaderHeight = inside ? 450.0f : 0.0f;
+  gPlotHeaderGap = inside ? 120.0f : 0.0f;
+  gPlotMargin = 90;
+  gLegendHeight = 210;
+  matrixFont(t, kSunflowerMatrixScaleFontSize, false);
+  gSunflowerScaleTextHeight = m009GetTextHeight(t, "A");
+  const float th = gSunflowerScaleTextHeight;
+  m020ComputeScaleWidths(t);
+  // A metafile keeps the screen's cells and bins, so it shows what the window shows.
+  if (!metafile) {
+    gSunflowerMatrixWidth = gPlotWidth - 90 - gSunflowerLeftScaleWidth - gSunflowerRightScaleWidth - 90;
+    gSunflowerMatrixHeight = gPlotHeight - 2 * (90 + th) - 300 - matrixHeaderRoom();
+    m020ComputeCellSizes();
+  }
+  gPlotWidth = gSunflowerMatrixWidth + gSunflowerLeftScaleWidth + gSunflowerRightScaleWidth + 180;
+  gPlotHeight = 2 * (90 + th) + gSunflowerMatrixHeight + 300 + matrixHeaderRoom();
+  if (!metafile) {
+    gSunflowerPanelWidth = gPlotWidth + 120;
+    gSunflowerPanelHeight = gPlotHeight + 120;
+    if (gForm082LayoutProcedure) gForm082LayoutProcedure();
+  }
+  gSunflowerMatrixTop = 90 + th + matrixHeaderRoom();
+  gSunflowerMatrixBottom = gSunflowerMatrixTop + gSunflowerMatrixHeight;
+  gSunflowerMatrixLeft = 90 + gSunflowerLeftScaleWidth;
+  gSunflowerMatrixRight = gSunflowerMatrixLeft + gSunflowerMatrixWidth;
+  matrixFont(t, 9, true);
+  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  else if (!metafile && gForm082OutsideHeaderProcedure) gForm082OutsideHeaderProcedure(gSeparationDimension);
+  matrixFont(t, 8, true);
+  m009SetFillStyle(t, 0);
+  m009SetFillColor(t, 0xE0E0E0);
+  m009DrawSolidBox(t, gSunflowerMatrixLeft - gSunflowerLeftScaleWidth, gSunflowerMatrixTop - th,
+                   gSunflowerMatrixRight + gSunflowerRightScaleWidth, gSunflowerMatrixBottom + th, 0xE0E0E0);
+  gSunflowerLegendTop = th + 90 + gSunflowerMatrixBottom;
+  // The legend chooses its short form against this width.
+  gPlotFrameLeft = gPlotMargin;
+  gPlotFrameRight = gPlotWidth - gPlotMargin;
+  gPlotFrameWidth = gPlotFrameRight - gPlotFrameLeft;
+}
+
+void m020DrawScales(DrawingTarget& t) {
+  gCurrentProcName = "m020DrawScales";
+  matrixFont(t, kSunflowerMatrixScaleFontSize, false);
+  const float h = m009GetTextHeight(t, "A");
+  const int16_t n = matrixN();
+  const float rowPitch = gSunflowerCellHeight + gSunflowerCellGap;
+  const float columnPitch = gSunflowerCellWidth + gSunflowerCellGap;
+  for (int16_t parity : {0, 1}) {
+    for (int16_t r = 1; r <= n; ++r) {
+      if (r % 2 != parity) continue;
+      const float y0 = gSunflowerMatrixTop + float(r - 1) * rowPitch - 0.2f * h;
+      auto x = [&](float width) { return r % 2 == 0 ? gSunflowerMatrixLeft - width : gSunflowerMatrixRight + gTwipsPerPixel; };
+      m009DrawText(t, x(gSunflowerScaleEndWidths(r)), y0, gSunflowerScaleEndLabels(r), 0);
+      m009DrawText(t, x(gSunflowerScaleMidWidths(r)), y0 + gSunflowerCellHeight / 2 - h / 2 + 0.25f * h,
+                   gSunflowerScaleMidLabels(r), 0);
+      m009DrawText(t, x(gSunflowerScaleStartWidths(r)), y0 + gSunflowerCellHeight - h + 0.5f * h,
+                   gSunflowerScaleStartLabels(r), 0);
+    }
+  }
+  for (int16_t parity : {0, 1}) {
+    for (int16_t c = 1; c <= n; ++c) {
+      if (c % 2 != parity) continue;
+      const float x0 = gSunflowerMatrixLeft + float(c - 1) * columnPitch;
+      const float y = c % 2 == 0 ? gSunflowerMatrixTop - h : gSunflowerMatrixBottom + 30;
+      m009DrawText(t, x0, y, gSunflowerScaleStartLabels(c), 0);
+      m009DrawText(t, x0 + gSunflowerCellWidth - gSunflowerScaleEndWidths(c) + 30, y, gSunflowerScaleEndLabels(c), 0);
+    }
+  }
+}
+
+void m020DrawCellMatrix(DrawingTarget& t) {
+  gCurrentProcName = "m020DrawCellMatrix";
+  const int32_t back = m018GetPaletteColour(gCube.Header.SunflowerBackColour);
+  const int32_t margin = m018GetPaletteColour(gCube.Header.SunflowerMarginColour);
+  const int32_t fore = m018GetPaletteColour(gCube.Header.SunflowerForeColour);
+  const int32_t edge = m018GetPaletteColour(gCube.Header.SunflowerEdgeColour);
+  const int16_t n = matrixN();
+  if (!t.IsMetafile()) {
+    for (auto* a : {&gSunflowerCellPlotLefts, &gSunflowerCellPlotTops, &gSunflowerCellPlotRights,
+                    &gSunflowerCellPlotBottoms})
+      a->ReDim(1, n, 1, n);
+  }
+  m009SetFillStyle(t, 0);
+  m009SetFillColor(t, 0xFFFFFF);
+  const float m = gSunflowerCellMargin;
+  for (int16_t r = 1; r <= n; ++r) {
+    const float y = gSunflowerMatrixTop + float(r - 1) * (gSunflowerCellHeight + gSunflowerCellGap);
+    for (int16_t c = 1; c <= n; ++c) {
+      const float x = gSunflowerMatrixLeft + float(c - 1) * (gSunflowerCellWidth + gSunflowerCellGap);
+      m009SetFillColor(t, margin);
+      m009DrawSolidBox(t, x, y, x + gSunflowerCellWidth, y + gSunflowerCellHeight, edge);
+      m009SetFillColor(t, back);
+      m009DrawSolidBox(t, x + m, y + m, x + m + gSunflowerCellPlotWidth, y + m + gSunflowerCellPlotHeight, fore);
+      m009SetFillColor(t, margin);
+      gSunflowerCellPlotLefts(r, c) = x + m;
+      gSunflowerCellPlotTops(r, c) = y + m;
+      gSunflowerCellPlotRights(r, c) = x + m + gSunflowerCellPlotWidth;
+      gSunflowerCellPlotBottoms(r, c) = y + m + gSunflowerCellPlotHeight;
+    }
+  }
+  m020DrawDiagonalCells(t, fore);
+  m020DrawMatrixPlot(t);
+}
+
+namespace {
+// Writes `text` from (x, y) on, breaking a line where the next character would reach `width`.
+void drawWrappedMatrixText(DrawingTarget& t, const std::string& text, float x, float& y, float width, float h) {
+  std::string line;
+  for (char ch : text) {
+    const std::string longer = line + ch;
+    if (!line.empty() && m009GetTextWidth(t, longer) >= width) {
+      m009DrawText(t, x, y, line, 0);
+      y += h;
+      line = std::string(1, ch);
+    } else {
+      line = longer;
+    }
+  }
+  m009DrawText(t, x, y, line, 0);
+}
+}  // namespace
+
+void m020DrawDiagonalCells(DrawingTarget& t, int32_t colour) {
+  gCurrentProcName = "m020DrawDiagonalCells";
+  matrixFont(t, 8, true);
+  m009SetForeColor(t, colour);
+  const float h = m009GetTextHeight(t, "A");
+  for (int16_t i = 1; i <= matrixN(); ++i) {
+    const int16_t m = matrixMeasure(i);
+    const float x = gSunflowerCellPlotLefts(i, i) + gTwipsPerPixel;
+    float y = gSunflowerCellPlotTops(i, i);
+    drawWrappedMatrixText(t, gCube.MeasureNames.at(m), x, y, gSunflowerCellPlotWidth, h);
+    const std::string& unit = gCube.MeasureUnits.at(m);
+    if (!unit.empty()) {
+      y += h;
+      drawWrappedMatrixText(t, unit, x, y, gSunflowerCellPlotWidth, h);
+    }
+  }
+  m009SetForeColor(t, 0);
+}
+
+void m020DrawMatrixPlot(DrawingTarget& t) {
+  gCurrentProcName = "m020DrawMatrixPlot";
+  const int16_t n = matrixN();
+  const bool brushed = gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0;
+  for (int16_t r = 1; r <= n; ++r) {
+    for (int16_t c = 1; c <= n; ++c) {
+      if (c == r) continue;
+      gPlotXMeasure = matrixMeasure(c);
+      gPlotYMeasure = matrixMeasure(r);
+      // The plot arrays are built against the cell's data area.
+      gDataAreaWidth = gSunflowerCellPlotWidth;
+      gDataAreaHeight = gSunflowerCellPlotHeight;
+      m013BuildDataArrays(0);
+      if (gCancelRequested == 1) return;
+      gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+      gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+      if (brushed) m012BuildBrushFlagArray(0, 1, "0");
+      m020DrawCell(t, r, c);
+      if (gCancelRequested == 1) return;
+      m001ProcessingDoEvents();
+      if (gCancelRequested == 1) return;
+    }
+  }
+}
+
+void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column) {
+  gCurrentProcName = "m020DrawCell";
+  if (gSunflowerMatrixToMetafile != 1) {
+    gHexagonWidth = gSunflowerCellPlotWidth / float(std::max<int16_t>(gBinColumns - 1, 1));
+    gHexagonHeight = gSunflowerCellPlotHeight / float(std::max<int16_t>(gBinRows - 1, 1));
+  }
+  const float fittedW = gHexagonWidth, fittedH = gHexagonHeight;
+  m016BuildBinCentres();
+  gDataAreaLeft = gSunflowerCellPlotLefts(row, column);
+  gDataAreaTop = gSunflowerCellPlotTops(row, column);
+  gDataAreaRight = gSunflowerCellPlotRights(row, column);
+  gDataAreaBottom = gSunflowerCellPlotBottoms(row, column);
+  gDataAreaWidth = gSunflowerCellPlotWidth;
+  gDataAreaHeight = gSunflowerCellPlotHeight;
+  gSunflowerMaxDegree = 0;
+  m016FillHexagonBins();
+  if (gCancelRequested == 1) return;
+  m016DrawSunFlowerPlot(t, 0);
+  gHexagonWidth = fittedW;
+  gHexagonHeight = fittedH;
+  gSunflowerMatrixMaxDegree = std::max(gSunflowerMatrixMaxDegree, gSunflowerMaxDegree);
+  m001ProcessingDoEvents();
+  if (gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0) m018DrawBrush(t, 0);
+}
+
+namespace {
+bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
+  gSunflowerMatrixToMetafile = metafile ? 1 : 0;
+  gCancelRequested = 0;
+  m001SetProcessingTitle(" Draw Sunflower Plot Matrix");
+  m001SetProcessingPanel(1, "");
+  m001SetProcessingPanel(2, "");
+  m001ProcessingDoEvents();
+  gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
+  gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
+  m020LoadSunflowerMatrixMeasures(gCube.Header);
+  if (!metafile) {
+    gSunflowerMatrixDrawnCount = 0;
+    gRedBoxRow = gRedBoxColumn = gBlueBoxRow = gBlueBoxColumn = 0;
+    gSinglePointCount = 0;
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+    t.Cls();
+    if (gActiveRecordCount == 0) {
+      // The old matrix must not stay as if it showed this subset.
+      matrixFont(t, 9, true);
+      m009SetForeColor(t, 0);
+      m009DrawText(t, 90, 90, " This subset has NO records", 0);
+      return false;
+    }
+  }
+  m018GetSeparationData(gSeparationDimension);
+  m020DrawForm082PlotFrame(t);
+  m001ProcessingDoEvents();
+  m020DrawScales(t);
+  gSunflowerMatrixMaxDegree = 0;
+  if (gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
+  m020DrawCellMatrix(t);
+  if (gCancelRequested == 1) return false;
+  gSunflowerMaxDegree = gSunflowerMatrixMaxDegree;
+  m016BuildSunFlowerLegend(t);
+  m016DrawSunFlowerLegend(t, gSunflowerLegendTop);
+  if (!metafile) {
+    gSunflowerMatrixDrawnCount = matrixN();
+    gSunflowerMatrixDrawnRecordCount = gActiveRecordCount;
+    m020FindRedBoxCell();
+    m020FindBlueBoxCell();
+  }
+  return true;
+}
+}  // namespace
+
+bool m020LockedInitForm082(DrawingTarget& t) {
+  gCurrentProcName = "m020LockedInitForm082";
+  if (!t.IsMetafile()) return drawSunflowerMatrix(t, false);
+  // The screen's matrix answers later clicks: the metafile gives its geometry back.
+  SunflowerClickRestore restore(captureSunflowerClickState());
+  struct MetafileFlag {
+    ~MetafileFlag() { gSunflowerMatrixToMetafile = 0; }
+  } flag;
+  if (gActiveRecordCount == 0 || gSunflowerMatrixDrawnCount == 0) return false;
+  return drawSunflowerMatrix(t, true);
+}
+
+namespace {
+// The last cell (rows outer) whose pair is (base, other) in the orientation of gBaseVertical.
+void findSunflowerPairCell(int16_t other, int16_t& row, int16_t& column) {
+  row = 0;
+  column = 0;
+  const int16_t n = matrixN();
+  for (int16_t i = 1; i <= n; ++i)
+    for (int16_t j = 1; j <= n; ++j) {
+      const int16_t a = matrixMeasure(i), b = matrixMeasure(j);
+      if ((gBaseVertical == 0 && b == gBaseMeasure && a == other) ||
+          (gBaseVertical == 1 && a == gBaseMeasure && b == other)) {
+        row = i;
+        column = j;
+      }
+    }
+}
+}  // namespace
+
+void m020FindRedBoxCell() { findSunflowerPairCell(gFixedMeasure, gRedBoxRow, gRedBoxColumn); }
+void m020FindBlueBoxCell() { findSunflowerPairCell(gRunningMeasure, gBlueBoxRow, gBlueBoxColumn); }
+
+bool m020MatrixCellAt(float x, float y, int16_t& row, int16_t& column) {
+  if (!(y >= gSunflowerMatrixTop && y <= gSunflowerMatrixBottom && x >= gSunflowerMatrixLeft &&
+        x <= gSunflowerMatrixRight))
+    return false;
+  const int16_t n = matrixN();
+  const auto cellOf = [n](float offset, float pitch) {
+    const int32_t k = pitch > 0 ? int32_t(std::floor(offset / pitch)) + 1 : 1;
+    return int16_t(std::clamp<int32_t>(k, 1, n));
+  };
+  row = cellOf(y - gSunflowerMatrixTop, gSunflowerCellHeight + gSunflowerCellGap);
+  column = cellOf(x - gSunflowerMatrixLeft, gSunflowerCellWidth + gSunflowerCellGap);
+  return true;
+}
+
+void m020ChooseRedCell(int16_t row, int16_t column) {
+  const int16_t r = matrixMeasure(row), c = matrixMeasure(column);
+  if (gBaseVertical == 1) {
+    gBaseMeasure = r;
+    gFixedMeasure = c;
+  } else {
+    gFixedMeasure = r;
+    gBaseMeasure = c;
+  }
+  gRedBoxRow = row;
+  gRedBoxColumn = column;
+}
+
+bool m020ChooseRunningCell(int16_t row, int16_t column) {
+  if (gRedBoxRow == 0 || gRedBoxColumn == 0) return false;
+  const int16_t r = matrixMeasure(row), c = matrixMeasure(column);
+  const bool red = row == gRedBoxRow && column == gRedBoxColumn;
+  const bool sameRow = row == gRedBoxRow, sameColumn = column == gRedBoxColumn;
+  if (gBaseVertical == 1) {
+    if (red || sameRow) {
+      gRunningMeasure = c;
+    } else if (sameColumn) {
+      gRunningMeasure = r;
+      std::swap(gBaseMeasure, gFixedMeasure);
+      gBaseVertical = 0;
+    } else {
+      return false;
+    }
+  } else if (gBaseVertical == 0) {
+    if (red || sameColumn) {
+      gRunningMeasure = r;
+    } else if (sameRow) {
+      gRunningMeasure = c;
+      std::swap(gBaseMeasure, gFixedMeasure);
+      gBaseVertical = 1;
+    } else {
+      return false;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string m020Form082ExportRefusal() {
+  if (gActiveRecordCount == 0) return " This subset has NO records";
+  if (gSunflowerMatrixDrawnCount == 0 || gSunflowerMatrixDrawnRecordCount != gActiveRecordCount)
+    return " The plot is out of date: press Refresh first";
+  return {};
+}
+
+void installSunflowerMatrix() {
+  CubeEventHooks row;
+  row.copySettings = &sunflowerMatrixCopySettings;
+  addCubeEventHooks(row);
+}

@@ -1,0 +1,136 @@
+#include "plots/sunflower/ui/form081_measures.h"
+
+#include <algorithm>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/ui/measure_list_filler.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/runtime/format.h"
+#include "plots/matrix/free_plots.h"
+#include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+#include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
+#include "shell/error_state.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/help_windows.h"
+
+namespace {
+std::string form081CountText(int16_t count) { return " " + vbFormat(count, "##0") + " Measures Selected"; }
+}  // namespace
+
+Form081::Form081()
+    : Form(81, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm081Caption);
+  Move(0, 0, 2760, 3252);
+  QWidget* c = client();
+  MessageBar = newBar(c, "MessageBar", 60, 60, 2640);
+  PlotButton = newButton(c, "", "&Plot", 60, 375, 975);
+  HelpButton = newButton(c, "", "?", 2325, 375, 375);
+  List1 = std::make_unique<ListGrid>(c);
+  List1->Move(60, 870, 2640, 2310);
+  List1->setMultiSelect(true);
+  DummyButton = newButton(c, "", "Dummy", -2000, 375, 975);
+
+  List1->Click = [this] { List1_Click(); };
+  PlotButton->Click = [this] { PlotButton_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+Form081::~Form081() = default;
+
+void Form081::Form_Load() {
+  m_margins = sizeMargins(*this, 120, 945);
+  setSizeLimits(2880, 2835);
+}
+
+void Form081::Form_Resize() {
+  if (gSuppressEvents == 1) return;
+  int w = 0, h = 0;
+  if (!freeSize(*this, m_margins, w, h)) return;
+  List1->Move(List1->Left(), List1->Top(), w, h);
+  MessageBar->Move(MessageBar->Left(), MessageBar->Top(), w, MessageBar->Height());
+  HelpButton->setLeft(w + 60 - 375);
+}
+
+void Form081::List1_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
+    int count = 0;
+    for (int row = 0; row < List1->ListCount(); ++row) {
+      if (!List1->Selected(row)) continue;
+      ++count;
+      if (count <= kMaxSunflowerMatrixMeasures) {
+        if (gMeasureSelectedFlags.inRange(row + 1)) gMeasureSelectedFlags(row + 1) = 1;
+        continue;
+      }
+      // The seventh chosen row and every row below it lose their selection, and the user is
+      // told why rather than seeing the choice vanish.
+      SuppressEvents quiet;
+      for (int below = row; below < List1->ListCount(); ++below)
+        if (List1->Selected(below)) List1->setSelected(below, false);
+      MessageBar->setCaption(kForm081SixMeasuresText);
+      break;
+    }
+    // Nothing chosen counts as measure 1, and the list shows it so.
+    if (count == 0) {
+      gMeasureSelectedFlags(1) = 1;
+      if (List1->ListCount() > 0) {
+        SuppressEvents quiet;
+        List1->setSelected(0, true);
+      }
+    }
+    PlotButton->setEnabled(true);
+  });
+}
+
+void Form081::PlotButton_Click() {
+  runHandler(this, "Apply Button", [&] {
+    int16_t count = 0;
+    for (int16_t m = 1; m <= gMeasureCount && count < kMaxSunflowerMatrixMeasures; ++m)
+      if (gMeasureSelectedFlags.inRange(m) && gMeasureSelectedFlags(m) == 1) gSunflowerMatrixMeasures[size_t(++count)] = m;
+    if (count == 0) gSunflowerMatrixMeasures[size_t(++count)] = 1;
+    // One measure makes the 2 x 2 matrix of that measure against itself.
+    if (count == 1) gSunflowerMatrixMeasures[size_t(++count)] = gSunflowerMatrixMeasures[1];
+    for (int16_t i = count + 1; i <= kMaxSunflowerMatrixMeasures; ++i) gSunflowerMatrixMeasures[size_t(i)] = 0;
+    gSunflowerMatrixMeasureCount = count;
+    CubeHeaderRecord& h = gCube.Header;
+    h.SunflowerMatrixMeasureCount = count;
+    for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i) h.SunflowerMatrixMeasures(i) = gSunflowerMatrixMeasures[size_t(i)];
+    saveCubeHeader();
+    MessageBar->setCaption(form081CountText(count));
+    m020InitForm086();
+    m020InitForm082();
+  });
+}
+
+void Form081::HelpButton_Click() { m001ShowHelpWindow(81, Caption()); }
+
+void m020InitForm081() {
+  gCurrentProcName = "m020InitForm081";
+  Form081& w = form<Form081>();
+  m001StyleButton5(*w.PlotButton);
+  m001StyleButton6(*w.HelpButton);
+  m020LoadSunflowerMatrixMeasures(gCube.Header);
+  w.MessageBar->setCaption(form081CountText(gSunflowerMatrixMeasureCount));
+  w.MessageBar->setBackColor(0);
+  w.MessageBar->setForeColor(0xFFFFFF);
+  w.PlotButton->setEnabled(false);
+  {
+    SuppressEvents quiet;
+    m019InitListMeasForm(*w.List1);
+    for (int16_t i = 1; i <= gSunflowerMatrixMeasureCount; ++i) {
+      const int row = gSunflowerMatrixMeasures[size_t(i)] - 1;
+      if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
+    }
+  }
+  // The first matrix measure's row at the top of the list.
+  if (gSunflowerMatrixMeasures[1] >= 1) w.List1->setTopIndex(gSunflowerMatrixMeasures[1] - 1);
+}

@@ -1,0 +1,272 @@
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+
+#include <cmath>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "drawing/ui/form088_create_metafile.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/core/fonts.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/cell/plot_header.h"
+#include "plots/sunflower/double_sunflower_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_matrix.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
+#include "shell/ui/window_parts.h"
+#include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
+
+namespace {
+std::unique_ptr<ShapeControl> form082Frame(QWidget* c, int32_t colour) {
+  auto m = std::make_unique<ShapeControl>(c);
+  m->setShape(0);
+  m->setBorderColor(colour);
+  m->setBorderWidth(3);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
+bool form082HeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
+
+bool form082CellShown(int16_t row, int16_t column) {
+  return gSunflowerMatrixDrawnCount > 0 && row >= 1 && column >= 1 && gSunflowerCellPlotLefts.inRange(row, column);
+}
+
+// A frame around cell (row, column), `grow` twips outside the cell on every side.
+void placeForm082Frame(ShapeControl& box, int16_t row, int16_t column, float grow) {
+  const float p = gTwipsPerPixel;
+  const float left = gSunflowerCellPlotLefts(row, column) - gSunflowerCellMargin - grow;
+  const float top = gSunflowerCellPlotTops(row, column) - gSunflowerCellMargin - grow;
+  box.Move(int(std::lround(left)), int(std::lround(top)), int(std::lround(gSunflowerCellWidth + p + 2 * grow)),
+           int(std::lround(gSunflowerCellHeight + p + 2 * grow)));
+  box.setVisible(true);
+}
+
+void hideForm082Frames(Form082& w) {
+  w.RedBox->setVisible(false);
+  w.BlueBox->setVisible(false);
+}
+}  // namespace
+
+Form082::Form082()
+    : Form(82, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm082Caption);
+  Move(60, 348, 6960, 7464);
+  QWidget* c = client();
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
+  EdgeBinCheck = std::make_unique<CheckBox>(c);
+  EdgeBinCheck->setCaption("Edge Bins");
+  EdgeBinCheck->setFont(FontSpec{.Name = "Arial", .Size = 9, .Bold = true});
+  EdgeBinCheck->Move(5220, 150, 1215, 225);
+  HelpButton = newButton(c, "", "?", 6525, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 300, 975);
+  Pic2 = std::make_unique<PictureBox>(c);
+  Pic2->setBorderStyle(0);
+  Pic2->Move(60, 555, 6840, 450);
+  Pic2->setFillStyle(0);
+  Pic2->setVisible(false);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  BlueBox = form082Frame(Pic1->widget(), 0xFF0000);
+  RedBox = form082Frame(Pic1->widget(), 0x0000FF);
+
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+}
+
+Form082::~Form082() = default;
+
+void Form082::Form_Load() {
+  gForm082WidthAllowance = float(Width() - ScaleWidth() + 120);
+  gForm082HeightAllowance = float(Height() - ScaleHeight() + 630);
+  setSizeLimits(int(kForm082MinWidth), int(kForm082MinHeight));
+}
+
+void Form082::Form_Resize() { m020ResizeForm082(); }
+
+void Form082::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    m020InitForm082();
+    if (Form082* w = FormRegistry::findType<Form082>()) w->DummyButton->SetFocus();
+  });
+}
+
+void Form082::EdgeBinCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Edge Bin Check", [&] {
+    gEdgeBins = int16_t(EdgeBinCheck->Value() == 1 ? 1 : 0);
+    DummyButton->SetFocus();
+    m020InitForm082();
+  });
+}
+
+void Form082::MetafileButton_Click() {
+  m001CloseHelpWindow2();
+  m019OpenMetafileWindow(82, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+}
+
+void Form082::HelpButton_Click() { m001ShowHelpWindow(82, Caption()); }
+
+void Form082::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1 && button != 2) return;
+  runHandler(this, "Click Plot", [&] {
+    int16_t row = 0, column = 0;
+    if (gSunflowerMatrixDrawnCount == 0 || !m020MatrixCellAt(x, y, row, column)) return;
+    if (button == 1) {
+      m020ChooseRedCell(row, column);
+      gCube.Header.BaseMeasure = gBaseMeasure;
+      gCube.Header.FixedMeasure = gFixedMeasure;
+      saveCubeHeader();
+      placeForm082Frame(*RedBox, row, column, 0);
+      RedBox->ZOrder(0);
+      m020ShowBlueBox();
+    } else if (m020ChooseRunningCell(row, column)) {
+      CubeHeaderRecord& h = gCube.Header;
+      h.RunningMeasure = gRunningMeasure;
+      h.FixedMeasure = gFixedMeasure;
+      h.BaseMeasure = gBaseMeasure;
+      h.BaseVertical = gBaseVertical;
+      saveCubeHeader();
+      m020ShowRedBox();
+      m020ShowBlueBox();
+    }
+    callSVProcedure("m020InitForm086");
+    if (Form* diagram = FormRegistry::find(86)) diagram->ZOrder(0);
+  });
+}
+
+void m020ShowRedBox() {
+  gCurrentProcName = "m020ShowRedBox";
+  Form082* w = FormRegistry::findType<Form082>();
+  m020FindRedBoxCell();
+  if (!w || !form082CellShown(gRedBoxRow, gRedBoxColumn)) return;
+  placeForm082Frame(*w->RedBox, gRedBoxRow, gRedBoxColumn, 0);
+  w->RedBox->ZOrder(0);
+}
+
+void m020ShowBlueBox() {
+  gCurrentProcName = "m020ShowBlueBox";
+  Form082* w = FormRegistry::findType<Form082>();
+  m020FindBlueBoxCell();
+  if (!w || !form082CellShown(gBlueBoxRow, gBlueBoxColumn)) return;
+  // Fixed = running: the blue frame stands 45 twips outside the red one, so both show.
+  const bool onRed = gBlueBoxRow == gRedBoxRow && gBlueBoxColumn == gRedBoxColumn;
+  placeForm082Frame(*w->BlueBox, gBlueBoxRow, gBlueBoxColumn, onRed ? 45.0f : 0.0f);
+  if (w->RedBox->Visible()) w->RedBox->ZOrder(0);
+}
+
+void m020InitForm082() {
+  gCurrentProcName = "m020InitForm082";
+  Form082& w = form<Form082>();
+  m001StyleButton5(*w.MetafileButton);
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  hideForm082Frames(w);
+  w.Pic2->setVisible(false);
+  // The window draws a subset's range where the scale range says Plot.
+  const int16_t scaleMode = gScaleMode;
+  if (gScaleMode == 2) gScaleMode = 1;
+  struct RestoreScaleMode {
+    int16_t mode;
+    ~RestoreScaleMode() { gScaleMode = mode; }
+  } restore{scaleMode};
+  m001ShowProcessing(opInitForm082);
+}
+
+void m020ResizeForm082() {
+  if (gSuppressEvents == 1) return;
+  Form082* w = FormRegistry::findType<Form082>();
+  if (!w) return;
+  const bool inside = form082HeaderInside();
+  gSunflowerPanelWidth = float(w->Width()) - gForm082WidthAllowance;
+  gSunflowerPanelHeight = float(w->Height()) - gForm082HeightAllowance - (inside ? 0.0f : 570.0f);
+  if (gSunflowerPanelWidth < 240 || gSunflowerPanelHeight < 240) return;
+  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
+  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
+  gPlotWidth = gSunflowerPanelWidth - 120;
+  gPlotHeight = gSunflowerPanelHeight - 120;
+  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
+  w->Pic2->Cls();
+  w->Pic1->Cls();
+  hideForm082Frames(*w);
+  // The picture shows no matrix now: no cell may answer a click, nothing may be exported.
+  gSunflowerMatrixDrawnCount = 0;
+  w->RefreshButton->setEnabled(true);
+  if (w->Visible()) w->RefreshButton->SetFocus();
+}
+
+namespace {
+void layOutForm082() {
+  Form082* w = FormRegistry::findType<Form082>();
+  if (!w) return;
+  const bool inside = form082HeaderInside();
+  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
+  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
+  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
+  SuppressEvents guard;
+  w->setWidth(int(gSunflowerPanelWidth + gForm082WidthAllowance));
+  w->setHeight(int(gSunflowerPanelHeight + gForm082HeightAllowance + (inside ? 0.0f : 570.0f)));
+}
+}  // namespace
+
+void installForm082() {
+  registerProcessingProcedure(opInitForm082, [] {
+    Form082& w = form<Form082>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    const bool drawn = m020LockedInitForm082(*w.Pic1);
+    {
+      SuppressEvents guard;
+      w.EdgeBinCheck->setValue(gEdgeBins);
+    }
+    if (!drawn) return;
+    if (!form082HeaderInside()) w.Pic2->setVisible(true);
+    m020ShowRedBox();
+    m020ShowBlueBox();
+  });
+  gForm082LayoutProcedure = &layOutForm082;
+  gForm082OutsideHeaderProcedure = [](int16_t dimension) {
+    Form082* w = FormRegistry::findType<Form082>();
+    if (!w) return;
+    w->Pic2->setVisible(true);
+    w->Pic2->Cls();
+    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+  };
+  MetafilePlot row;
+  row.WindowNumber = 82;
+  row.ClipboardCode = opForm082MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form082MetafileToClipboard";
+  row.Draw = [](DrawingTarget& t) { m020LockedInitForm082(t); };
+  row.PictureWidth = &gPlotWidth;
+  row.PictureHeight = &gPlotHeight;
+  row.Refusal = [] { return m020Form082ExportRefusal(); };
+  registerMetafilePlot(row);
+  registerSVProcedure("m020InitForm082", [] { m020InitForm082(); });
+  registerSVProcedure("m020ResizeForm082", [] { m020ResizeForm082(); });
+  registerSVProcedure("m020ShowRedBox", [] { m020ShowRedBox(); });
+  registerSVProcedure("m020ShowBlueBox", [] { m020ShowBlueBox(); });
+  registerSVRedraw("SunflowerPlotMatrix", [] { m020InitForm082(); });
+}

@@ -1,0 +1,212 @@
+#include "plots/sunflower/ui/form089_double_sunflower_plot.h"
+
+#include "cube/cube_state.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "drawing/ui/form088_create_metafile.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
+#include "platform/core/fonts.h"
+#include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
+#include "platform/picture/shape_controls.h"
+#include "plots/cell/plot_header.h"
+#include "plots/scatter/double_scatter_plot.h"
+#include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/sunflower/double_sunflower_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "shell/error_state.h"
+#include "shell/processing_codes.h"
+#include "shell/suppress_events.h"
+#include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
+#include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
+#include "shell/ui/window_parts.h"
+
+namespace {
+bool form089HeaderInside() { return gCube.Header.DoubleSunflowerHeaderInside != 0; }
+}  // namespace
+
+Form089::Form089()
+    : Form(89, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                         .MinButton = false, .MaxButton = false}) {
+  setCaption(kForm089Caption);
+  Move(60, 348, 6960, 7464);
+  QWidget* c = client();
+  RefreshButton = newButton(c, "", "R", 60, 75, 375);
+  MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
+  EdgeBinCheck = std::make_unique<CheckBox>(c);
+  EdgeBinCheck->setCaption("Edge Bins");
+  EdgeBinCheck->setFont(FontSpec{.Name = "Arial", .Size = 9, .Bold = true});
+  EdgeBinCheck->Move(5220, 150, 1215, 225);
+  HelpButton = newButton(c, "", "?", 6540, 75, 375);
+  DummyButton = newButton(c, "", "Dummy", -2000, 300, 975);
+  Pic2 = std::make_unique<PictureBox>(c);
+  Pic2->setBorderStyle(0);
+  Pic2->Move(60, 555, 6840, 450);
+  Pic2->setFillStyle(0);
+  Pic2->setVisible(false);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = newPointMarker(Pic1->widget(), 0, 5);
+
+  RefreshButton->Click = [this] { RefreshButton_Click(); };
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+}
+
+Form089::~Form089() = default;
+
+void Form089::Form_Load() {
+  gForm089WidthAllowance = float(Width() - ScaleWidth() + 120);
+  gForm089HeightAllowance = float(Height() - ScaleHeight() + 630);
+  setSizeLimits(int(kForm089MinWidth), int(kForm089MinHeight));
+}
+
+void Form089::Form_Resize() { m020ResizeForm089(); }
+
+void Form089::RefreshButton_Click() {
+  runHandler(this, "Refresh Button", [&] {
+    m020InitForm089();
+    if (Form089* w = FormRegistry::findType<Form089>()) w->DummyButton->SetFocus();
+  });
+}
+
+void Form089::EdgeBinCheck_Click() {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Edge Bin Check", [&] {
+    gEdgeBins = int16_t(EdgeBinCheck->Value() == 1 ? 1 : 0);
+    DummyButton->SetFocus();
+    m020InitForm089();
+  });
+}
+
+void Form089::MetafileButton_Click() {
+  m001CloseHelpWindow2();
+  m019OpenMetafileWindow(89, Pic1->ScaleWidth(), Pic1->ScaleHeight());
+}
+
+void Form089::HelpButton_Click() { m001ShowHelpWindow(89, Caption()); }
+
+void Form089::Pic1_MouseDown(int button, int, float x, float y) {
+  if (button != 1) return;
+  runHandler(this, "Click Plot", [&] {
+    int32_t record = 0;
+    const bool right = m020ClickIsRightPlot(x);
+    if (gDoubleSunflowerDrawn == 1 && m020ClickNearDataArea(right, x, y))
+      m020FindDataPoint(*this, right ? gRightPlotOffset : 0.0f, x, y, record);
+    if (record != 0) m008ShowSelectedRecord(record);
+    else m008HideForm035();
+  });
+}
+
+void m020FindDataPoint(Form089& window, float xOffset, float x, float y, int32_t& record) {
+  gCurrentProcName = "m020FindDataPoint";
+  float px = 0, py = 0;
+  record = m020SearchDoublePoint(xOffset != 0, x, y, px, py);
+  if (record == 0) return;
+  for (ShapeControl* m : {window.Marker.get(), window.InnerMarker.get()}) {
+    m->Move(int(px - 150), int(py - 150), 300, 300);
+    m->setVisible(true);
+  }
+}
+
+void m020InitForm089() {
+  gCurrentProcName = "m020InitForm089";
+  Form089& w = form<Form089>();
+  m001StyleButton5(*w.MetafileButton);
+  m001StyleButton7(*w.RefreshButton);
+  m001StyleButton6(*w.HelpButton);
+  w.Pic2->setVisible(false);
+  // The window draws a subset's range where the scale range says Plot.
+  const int16_t scaleMode = gScaleMode;
+  if (gScaleMode == 2) gScaleMode = 1;
+  struct RestoreScaleMode {
+    int16_t mode;
+    ~RestoreScaleMode() { gScaleMode = mode; }
+  } restore{scaleMode};
+  m001ShowProcessing(opInitForm089);
+}
+
+void m020ResizeForm089() {
+  if (gSuppressEvents == 1) return;
+  Form089* w = FormRegistry::findType<Form089>();
+  if (!w) return;
+  const bool inside = form089HeaderInside();
+  gSunflowerPanelWidth = float(w->Width()) - gForm089WidthAllowance;
+  gSunflowerPanelHeight = float(w->Height()) - gForm089HeightAllowance - (inside ? 0.0f : 570.0f);
+  if (gSunflowerPanelWidth < 240 || gSunflowerPanelHeight < 240) return;
+  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
+  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
+  gPlotWidth = gSunflowerPanelWidth - 120;
+  gPlotHeight = gSunflowerPanelHeight - 120;
+  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
+  w->Pic2->Cls();
+  w->Pic1->Cls();
+  // The picture shows no plot now: nothing of the old one may answer a click or be exported.
+  gDoubleSunflowerDrawn = 0;
+  w->Marker->setVisible(false);
+  w->InnerMarker->setVisible(false);
+  w->RefreshButton->setEnabled(true);
+  if (w->Visible()) w->RefreshButton->SetFocus();
+}
+
+namespace {
+void layOutForm089() {
+  Form089* w = FormRegistry::findType<Form089>();
+  if (!w) return;
+  const bool inside = form089HeaderInside();
+  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
+  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
+  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
+  SuppressEvents guard;
+  w->setWidth(int(gSunflowerPanelWidth + gForm089WidthAllowance));
+  w->setHeight(int(gSunflowerPanelHeight + gForm089HeightAllowance + (inside ? 0.0f : 570.0f)));
+}
+
+void hideForm089Markers() {
+  if (Form089* w = FormRegistry::findType<Form089>()) {
+    w->Marker->setVisible(false);
+    w->InnerMarker->setVisible(false);
+  }
+}
+}  // namespace
+
+void installForm089() {
+  registerProcessingProcedure(opInitForm089, [] {
+    Form089& w = form<Form089>();
+    gPlotWidth = w.Pic1->ScaleWidth();
+    gPlotHeight = w.Pic1->ScaleHeight();
+    m020LockedInitForm089(*w.Pic1);
+    SuppressEvents guard;
+    w.EdgeBinCheck->setValue(gEdgeBins);
+  });
+  gForm089LayoutProcedure = &layOutForm089;
+  gForm089OutsideHeaderProcedure = [](int16_t dimension) {
+    Form089* w = FormRegistry::findType<Form089>();
+    if (!w) return;
+    w->Pic2->setVisible(true);
+    w->Pic2->Cls();
+    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+  };
+  MetafilePlot row;
+  row.WindowNumber = 89;
+  row.ClipboardCode = opForm089MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form089MetafileToClipboard";
+  row.Draw = [](DrawingTarget& t) { m020LockedInitForm089(t); };
+  row.PictureWidth = &gPlotWidth;
+  row.PictureHeight = &gPlotHeight;
+  row.StepBefore = [] { m020PrepareForm089ClipboardExport(); };
+  row.Refusal = [] { return m020Form089ExportRefusal(); };
+  registerMetafilePlot(row);
+  registerMarkerHider("DoubleSunflowerPlot", &hideForm089Markers);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// W89 Double Sunflower Plot: the plot of the Double Sunflower Plot SV. A click on a single or a
+// brushed point of either plot shows its record in W35; Edge Bins draws the edge bins and petals
+// whole. After a resize the picture waits for Refresh; a drawing snaps the window to whole bins.
+
+#include <memory>
+
+#include "platform/forms/form.h"
+
+class CheckBox;
+class Panel3D;
+class PictureBox;
+class PushButton;
+class ShapeControl;
+
+class Form089 : public Form {
+public:
+  Form089();
+  ~Form089() override;
+
+  std::unique_ptr<PushButton> RefreshButton;
+  std::unique_ptr<PushButton> MetafileButton;
+  std::unique_ptr<CheckBox> EdgeBinCheck;
+  std::unique_ptr<PushButton> HelpButton;
+  std::unique_ptr<PushButton> DummyButton;
+  std::unique_ptr<PictureBox> Pic2;  // header strip when the header is outside the plot
+  std::unique_ptr<Panel3D> BasePanel;
+  std::unique_ptr<PictureBox> Pic1;  // the two plots
+  std::unique_ptr<ShapeControl> InnerMarker;
+  std::unique_ptr<ShapeControl> Marker;
+
+  void RefreshButton_Click();
+  void MetafileButton_Click();
+  void EdgeBinCheck_Click();
+  void HelpButton_Click();
+  void Pic1_MouseDown(int button, int shift, float x, float y);
+
+protected:
+  void Form_Load() override;
+  void Form_Resize() override;
+};
+
+constexpr const char* kForm089Caption = " W89  Double Sunflower Plot ";
+
+// Prepares W89 and draws it under the Processing window (operation 17).
+void m020InitForm089();
+// Lays W89 out for its size and the header placement; leaves the pictures blank.
+void m020ResizeForm089();
+// The record of the point found near (x, y) in the plot at `xOffset`, 0 when none; a hit rings
+// the point with the markers.
+void m020FindDataPoint(Form089& window, float xOffset, float x, float y, int32_t& record);
+// Operation 17, the metafile row and the marker hider of W89.
+void installForm089();
