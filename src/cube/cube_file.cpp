@@ -430,71 +430,94 @@ namespace {
 // They become the invalid value, which every plot, list and statistic already passes by, and a
 // measure's minimum or maximum of that kind is worked out again from the data that remain, so
 // that no scale is built on a range that cannot be drawn.
-// The checks of a piece run over lanes of four numbers at once: a piece is checked while it is in
-// the cache, and one number at a time the checks would cost as much as the read itself.
-typedef uint32_t CubePieceLanes __attribute__((vector_size(16)));
-typedef int32_t CubePieceFlags __attribute__((vector_size(16)));
+// The checks of a piece run over lanes of eight numbers at once: a piece is checked while it is
+// in the cache, and one number at a time the checks would cost as much as the read itself. Where
+// the processor has 256-bit integer vectors a lane group is one instruction, elsewhere two.
+typedef uint32_t CubePieceLanes __attribute__((vector_size(32)));
 constexpr size_t kCubePieceLanes = sizeof(CubePieceLanes) / sizeof(uint32_t);
+#if defined(__x86_64__)
+#define MORVANE_CUBE_PIECE_CHECK __attribute__((target_clones("avx2", "default")))
+#else
+#define MORVANE_CUBE_PIECE_CHECK
+#endif
 
 template <typename T>
-CubePieceLanes lanesAt(const T* p) {
-  CubePieceLanes v;
+[[gnu::always_inline]] inline void loadLanes(CubePieceLanes& v, const T* p) {
   std::memcpy(&v, p, sizeof v);
-  return v;
 }
 
-bool anyLaneSet(CubePieceFlags flags) {
-  uint32_t any = 0;
-  for (size_t k = 0; k < kCubePieceLanes; ++k) any |= uint32_t(flags[k]);
-  return any != 0;
+// The largest of each lane, unsigned: the checks keep a running maximum per lane and compare it
+// once at the end, two instructions per lane group instead of a compare and a merge each.
+[[gnu::always_inline]] inline void keepLargest(CubePieceLanes& largest, const CubePieceLanes& v) {
+  largest = largest > v ? largest : v;
+}
+
+uint32_t largestLane(const CubePieceLanes& lanes) {
+  uint32_t largest = 0;
+  for (size_t k = 0; k < kCubePieceLanes; ++k) largest = std::max(largest, uint32_t(lanes[k]));
+  return largest;
 }
 
 // Whether every value number of a piece of RecordValueNumbers (elements first.. of the block,
 // records fastest) lies in -1..its dimension's value count. A wrong one is rare, and then the
 // whole check runs again to name it.
-bool valueNumbersInRange(const int32_t* block, size_t first, size_t count, size_t records,
-                         const VbArray<int32_t>& valueCounts) {
-  CubePieceFlags outside{};
-  uint32_t outsideTail = 0;
+MORVANE_CUBE_PIECE_CHECK bool valueNumbersInRange(const int32_t* block, size_t first, size_t count,
+                                                  size_t records, const VbArray<int32_t>& valueCounts) {
   for (size_t i = first, end = first + count; i < end;) {
     const size_t column = i / records;
     const size_t stop = std::min(end, (column + 1) * records);
-    // v in -1..limit - 1 is v + 1 in 0..limit, compared unsigned.
+    // v in -1..count is v + 1 in 0..count + 1, compared unsigned.
     const uint32_t limit = uint32_t(valueCounts(int32_t(column + 1))) + 1u;
-    // Four lanes at a time, in four running flags that do not wait on each other.
-    CubePieceFlags o0{}, o1{}, o2{}, o3{};
+    // Four lane groups at a time, in four running maximums that do not wait on each other.
+    CubePieceLanes m0{}, m1{}, m2{}, m3{};
     for (; i + 4 * kCubePieceLanes <= stop; i += 4 * kCubePieceLanes) {
-      o0 |= lanesAt(block + i) + 1u > limit;
-      o1 |= lanesAt(block + i + kCubePieceLanes) + 1u > limit;
-      o2 |= lanesAt(block + i + 2 * kCubePieceLanes) + 1u > limit;
-      o3 |= lanesAt(block + i + 3 * kCubePieceLanes) + 1u > limit;
+      CubePieceLanes v0, v1, v2, v3;
+      loadLanes(v0, block + i);
+      loadLanes(v1, block + i + kCubePieceLanes);
+      loadLanes(v2, block + i + 2 * kCubePieceLanes);
+      loadLanes(v3, block + i + 3 * kCubePieceLanes);
+      keepLargest(m0, v0 + 1u);
+      keepLargest(m1, v1 + 1u);
+      keepLargest(m2, v2 + 1u);
+      keepLargest(m3, v3 + 1u);
     }
-    outside |= (o0 | o1) | (o2 | o3);
-    for (; i < stop; ++i) outsideTail |= uint32_t(uint32_t(block[i]) + 1u > limit);
+    keepLargest(m0, m1);
+    keepLargest(m2, m3);
+    keepLargest(m0, m2);
+    uint32_t largest = largestLane(m0);
+    for (; i < stop; ++i) largest = std::max(largest, uint32_t(block[i]) + 1u);
+    if (largest > limit) return false;
   }
-  return outsideTail == 0 && !anyLaneSet(outside);
+  return true;
 }
 
-// A measure value that is no finite single (a file from elsewhere) reads as invalid.
-void invalidateNonFiniteValues(float* values, size_t count) {
-  constexpr uint32_t kExponent = 0x7F800000u;
-  CubePieceFlags nonFinite{};
-  uint32_t nonFiniteTail = 0;
+// A measure value that is no finite single (a file from elsewhere) reads as invalid. Its bits
+// shifted left by one (the sign dropped) are then at least those of an infinity so shifted.
+MORVANE_CUBE_PIECE_CHECK void invalidateNonFiniteValues(float* values, size_t count) {
+  constexpr uint32_t kShiftedInfinity = 0x7F800000u << 1;
   size_t i = 0;
-  CubePieceFlags f0{}, f1{}, f2{}, f3{};
+  CubePieceLanes m0{}, m1{}, m2{}, m3{};
   for (; i + 4 * kCubePieceLanes <= count; i += 4 * kCubePieceLanes) {
-    f0 |= (lanesAt(values + i) & kExponent) == kExponent;
-    f1 |= (lanesAt(values + i + kCubePieceLanes) & kExponent) == kExponent;
-    f2 |= (lanesAt(values + i + 2 * kCubePieceLanes) & kExponent) == kExponent;
-    f3 |= (lanesAt(values + i + 3 * kCubePieceLanes) & kExponent) == kExponent;
+    CubePieceLanes v0, v1, v2, v3;
+    loadLanes(v0, values + i);
+    loadLanes(v1, values + i + kCubePieceLanes);
+    loadLanes(v2, values + i + 2 * kCubePieceLanes);
+    loadLanes(v3, values + i + 3 * kCubePieceLanes);
+    keepLargest(m0, v0 << 1);
+    keepLargest(m1, v1 << 1);
+    keepLargest(m2, v2 << 1);
+    keepLargest(m3, v3 << 1);
   }
-  nonFinite |= (f0 | f1) | (f2 | f3);
+  keepLargest(m0, m1);
+  keepLargest(m2, m3);
+  keepLargest(m0, m2);
+  uint32_t largest = largestLane(m0);
   for (; i < count; ++i) {
     uint32_t u = 0;
     std::memcpy(&u, values + i, sizeof u);
-    nonFiniteTail |= uint32_t((u & kExponent) == kExponent);
+    largest = std::max(largest, u << 1);
   }
-  if (nonFiniteTail == 0 && !anyLaneSet(nonFinite)) return;
+  if (largest < kShiftedInfinity) return;
   for (i = 0; i < count; ++i)
     if (!std::isfinite(values[i])) values[i] = kInvalidValue;
 }

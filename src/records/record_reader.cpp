@@ -71,8 +71,10 @@ void RecordReader::readBytes(void* data, size_t n, std::string_view what) {
   m_offset += atHand;
   const size_t rest = n - atHand;
   if (rest == 0) return;
-  if (rest >= std::min(m_blockSize, kDirectReadBytes)) {
-    // A bulk block, or a piece of one, goes from the source straight into its place.
+  if (n >= std::min(m_blockSize, kDirectReadBytes)) {
+    // A bulk block, or a piece of one, goes from the source straight into its place, even its
+    // last few bytes: filling the block for them would take in the start of the next piece, which
+    // would then be copied out of the block once more, and so on through the whole array.
     m_source->read(dst + atHand, rest);
     m_left -= rest;
     m_offset += rest;

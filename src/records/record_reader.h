@@ -83,8 +83,10 @@ public:
   // The same for a bulk array that the caller checks or mends as it arrives: the elements land in
   // pieces of kPieceBytes, and `landed(first, count)` sees each piece (element indexes from 0 in
   // the array's block) while it is still in the cache, instead of one more pass over the whole
-  // array from memory afterwards.
-  static constexpr size_t kPieceBytes = size_t(256) << 10;
+  // array from memory afterwards. A megabyte fits the second-level cache of current processors and
+  // takes a quarter of the read calls of smaller pieces: on a virtual machine each call costs
+  // microseconds, which on a large cube came to more than the checks saved by staying closer.
+  static constexpr size_t kPieceBytes = size_t(1) << 20;
   template <typename T, typename F>
   void readArrayInPieces(VbArray2<T>& a, std::string_view what, size_t maxElements, F&& landed) {
     static_assert(RecordNumber<T>, "only arrays of numbers arrive in pieces");

@@ -29,11 +29,17 @@ void m012UnPackSubsetValueString() {
   const int32_t n = gSubsetValueCount;
   if (n == 0) return;
   gSubsetValues.ReDim(1, n);
-  int32_t start = 4 * n + 1;
+  // Each field is taken from where the one before it ended: counting the characters from the
+  // start of the string for every field made a list of a few hundred values cost more to unpack
+  // than judging a million records.
+  std::string_view lengths = gPackedValueString;
+  std::string_view values = lengths.substr(Mid(lengths, 1, 4 * n).size());
   for (int32_t i = 1; i <= n; ++i) {
-    const int32_t length = int32_t(vbVal(Mid(gPackedValueString, 4 * (i - 1) + 1, 4)));
-    gSubsetValues(i) = Mid(gPackedValueString, start, length);
-    start += length;
+    const std::string field = Mid(lengths, 1, 4);
+    lengths.remove_prefix(field.size());
+    std::string value = Mid(values, 1, int32_t(vbVal(field)));
+    values.remove_prefix(value.size());
+    gSubsetValues(i) = std::move(value);
   }
 }
 

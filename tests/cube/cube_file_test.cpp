@@ -569,6 +569,65 @@ TEST_F(CubeFileTest, AFailedWholeSaveNamesTheCube) {
   }
 }
 
+// A large cube is checked over groups of numbers at once: a bad number is found wherever it lies
+// in a group, at the end of a piece or in the next piece, in any column; the largest good
+// numbers, -0 and the smallest single pass unchanged.
+TEST(CubeHostileFiles, BadNumbersAreFoundAnywhereInALargeCube) {
+  buildCube(threeRecordImport());
+  const int32_t n = 70001;  // past the first piece of either array, with a few left over
+  CubeRecord big = gCube;
+  big.Header.RecordCount = n;
+  big.Subsets(1).RecordCount = n;
+  big.MeasureValues.ReDim(1, n, 1, 1);
+  big.RecordValueNumbers.ReDim(1, n, 1, 2);
+  for (int32_t r = 1; r <= n; ++r) {
+    big.MeasureValues(r, 1) = float(r % 100) - 50.0f;
+    big.RecordValueNumbers(r, 1) = r % 4 - 1;  // -1..2, both dimensions have 2 values
+    big.RecordValueNumbers(r, 2) = r % 3;
+  }
+  const int32_t positions[] = {1, 13, 32, 33, 65536, 65537, n};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float largest = std::numeric_limits<float>::max();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  struct MeasureCase {
+    const char* name;
+    float stored;
+    bool invalid;
+  };
+  const MeasureCase measureCases[] = {
+      {"NaN", nan, true},           {"negative NaN", -nan, true},   {"infinity", inf, true},
+      {"-infinity", -inf, true},    {"-0", -0.0f, false},           {"largest", largest, false},
+      {"-largest", -largest, false}, {"smallest", tiny, false},
+  };
+  for (int32_t at : positions) {
+    for (const MeasureCase& c : measureCases) {
+      CubeRecord stored = big;
+      stored.MeasureValues(at, 1) = c.stored;
+      const CubeRecord read = readBytes(cubeBytes(stored));
+      const float expected = c.invalid ? kInvalidValue : c.stored;
+      EXPECT_EQ(std::bit_cast<uint32_t>(read.MeasureValues(at, 1)), std::bit_cast<uint32_t>(expected))
+          << c.name << " at record " << at;
+      const int32_t other = at == 1 ? 2 : at - 1;
+      EXPECT_EQ(read.MeasureValues(other, 1), big.MeasureValues(other, 1)) << c.name << " at record " << at;
+    }
+    for (int16_t d = 1; d <= 2; ++d) {
+      for (int32_t value : {3, -2, 0x7FFFFFFF, int32_t(0x80000000)}) {
+        CubeRecord stored = big;
+        stored.RecordValueNumbers(at, d) = value;
+        EXPECT_THROW(readBytes(cubeBytes(stored)), DamagedRecordError)
+            << "value number " << value << " of dimension " << d << " at record " << at;
+      }
+      for (int32_t value : {2, -1}) {
+        CubeRecord stored = big;
+        stored.RecordValueNumbers(at, d) = value;
+        EXPECT_NO_THROW(readBytes(cubeBytes(stored)))
+            << "value number " << value << " of dimension " << d << " at record " << at;
+      }
+    }
+  }
+}
+
 // Reading a cube costs the copy of its bytes, not fresh memory: once a read cube has been let go
 // (the previous cube, replaced by the next one opened), the next read finds its columns among
 // that cube's blocks and asks the system for none.

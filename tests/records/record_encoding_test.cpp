@@ -266,4 +266,47 @@ TEST(RecordRoundTrip, BulkBlocksBypassTheBuffer) {
   EXPECT_LE(source.calls, 3);
 }
 
+// Counts the bytes the reader had its source deliver into its own block instead of their place.
+class PlacementSource : public ByteSource {
+public:
+  PlacementSource(const std::vector<uint8_t>& bytes, const uint8_t* target, size_t targetBytes)
+      : m_memory(bytes), m_target(target), m_targetBytes(targetBytes) {}
+  void read(uint8_t* data, size_t n) override {
+    m_memory.read(data, n);
+    if (!(data >= m_target && data + n <= m_target + m_targetBytes)) bytesOutside += n;
+  }
+  size_t bytesOutside = 0;
+
+private:
+  MemorySource m_memory;
+  const uint8_t* m_target;
+  size_t m_targetBytes;
+};
+
+TEST(RecordRoundTrip, BulkPiecesLandInPlaceOnce) {
+  // Four megabytes of numbers behind a short field: with the default block (no smaller than a
+  // piece) the end of each piece falls a few bytes past what the block holds.
+  VbArray2<int32_t> big(1, 1000, 1, 1000);
+  for (size_t i = 0; i < big.Count(); ++i) big.data()[i] = int32_t(i);
+  RecordWriter w;
+  w.writeI16(7);
+  w.writeArray(big);
+  const std::vector<uint8_t> bytes = w.takeBytes();
+
+  VbArray2<int32_t> back(1, 1000, 1, 1000);  // the same shape: the read reuses its block
+  PlacementSource source(bytes, reinterpret_cast<const uint8_t*>(back.data()), back.Count() * sizeof(int32_t));
+  RecordReader r(source, bytes.size(), "big.rec");
+  EXPECT_EQ(r.readI16(), 7);
+  size_t landed = 0;
+  r.readArrayInPieces(back, "big", RecordReader::kDefaultMaxElements, [&](size_t first, size_t count) {
+    EXPECT_EQ(first, landed);
+    landed += count;
+  });
+  EXPECT_EQ(landed, back.Count());
+  EXPECT_EQ(back, big);
+  EXPECT_EQ(r.bytesLeft(), 0u);
+  // One block's worth at the start may pass through the block; the rest goes straight in.
+  EXPECT_LE(source.bytesOutside, RecordReader::kDefaultBlockSize);
+}
+
 }  // namespace

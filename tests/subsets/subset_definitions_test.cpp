@@ -41,6 +41,39 @@ TEST(PackedValueString, PacksAndUnpacks) {
   }
 }
 
+TEST(PackedValueString, UnpacksWhatTheStringHolds) {
+  struct Row {
+    const char* name;
+    int32_t count;
+    std::string packed;
+    std::vector<std::string> values;
+  };
+  // Lengths count characters: "\xC3\xA9" is one.
+  std::string manyLengths;
+  std::string manyValues;
+  std::vector<std::string> many;
+  for (int32_t i = 0; i < 300; ++i) {
+    const std::string digits = std::to_string(i);
+    many.push_back(i % 2 == 0 ? "\xC3\xA9" + digits : digits + ".5");
+    const size_t characters = digits.size() + (i % 2 == 0 ? 1 : 2);
+    manyLengths += std::string(4 - std::to_string(characters).size(), '0') + std::to_string(characters);
+    manyValues += many.back();
+  }
+  const Row rows[] = {
+      {"values cut short", 3, "00020001ab", {"", "", ""}},
+      {"lengths past a multibyte value", 2, "00010002\xC3\xA9xy", {"\xC3\xA9", "xy"}},
+      {"three hundred values, some multibyte", 300, manyLengths + manyValues, many},
+  };
+  for (const Row& row : rows) {
+    gSubsetValueCount = row.count;
+    gPackedValueString = row.packed;
+    m012UnPackSubsetValueString();
+    ASSERT_EQ(gSubsetValues.UBound(), row.count) << row.name;
+    for (int32_t i = 1; i <= row.count; ++i)
+      EXPECT_EQ(gSubsetValues(i), row.values[size_t(i - 1)]) << row.name << ", value " << i;
+  }
+}
+
 TEST(PackedValueString, LongestValueFitsAndLongerIsRefused) {
   setValues({std::string(9999, 'x')});
   m012PackSubsetValueString();
