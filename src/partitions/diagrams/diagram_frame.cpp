@@ -235,6 +235,19 @@ void loadDiagramCommon(DiagramKindRefs k, float cx, float cy, const HeaderArray<
   k.selectedRegion = clampDiagramValue<int16_t>(selected, 1, partCount);
 }
 
+// The shared fields written back to a block; only the counts of the parts in use are written.
+void saveDiagramCommon(const DiagramKindRefs& k, float& cx, float& cy, int16_t& partCount,
+                       HeaderArray<int32_t, 13>& counts, int16_t& newParts, int16_t& showParts,
+                       int16_t& selected) {
+  cx = k.centreX;
+  cy = k.centreY;
+  partCount = k.partCount;
+  for (int16_t i = 1; i <= std::min<int16_t>(k.partCount, 13); ++i) counts(i) = k.counts(i);
+  newParts = k.newParts;
+  showParts = k.showParts;
+  selected = k.selectedRegion;
+}
+
 }  // namespace
 
 void m046BuildPartsList(int16_t n) { buildPartsListInto(1, n, gCube.Header); }
@@ -352,14 +365,9 @@ void m047LoadDiagram() {
 void m046SaveDiagram() {
   gCurrentProcName = "m046SaveDiagram";
   CubeHeaderRecord& h = gCube.Header;
-  h.Diagram1CentreX = gDiagram1CentreX;
-  h.Diagram1CentreY = gDiagram1CentreY;
-  h.Diagram1PartCount = gDiagram1PartCount;
-  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram1PartCount, 13); ++i)
-    h.Diagram1PartRecordCounts(i) = gDiagram1PartRecordCounts(i);
-  h.Diagram1NewParts = gDiagram1NewParts;
-  h.Diagram1ShowParts = gDiagram1ShowParts;
-  h.Diagram1SelectedRegion = gDiagram1SelectedRegion;
+  saveDiagramCommon(diagramKindRefs(1), h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartCount,
+                    h.Diagram1PartRecordCounts, h.Diagram1NewParts, h.Diagram1ShowParts,
+                    h.Diagram1SelectedRegion);
   h.Diagram1DividerCount = gDiagram1DividerCount;
   for (int16_t j = 1; j <= std::min<int16_t>(gDiagram1DividerCount, 11); ++j)
     h.Diagram1DividerSpacings(j) = gDiagram1DividerSpacings(j);
@@ -373,14 +381,9 @@ void m046SaveDiagram() {
 void m048SaveDiagram() {
   gCurrentProcName = "m048SaveDiagram";
   CubeHeaderRecord& h = gCube.Header;
-  h.Diagram2CentreX = gDiagram2CentreX;
-  h.Diagram2CentreY = gDiagram2CentreY;
-  h.Diagram2PartCount = gDiagram2PartCount;
-  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram2PartCount, 13); ++i)
-    h.Diagram2PartRecordCounts(i) = gDiagram2PartRecordCounts(i);
-  h.Diagram2NewParts = gDiagram2NewParts;
-  h.Diagram2ShowParts = gDiagram2ShowParts;
-  h.Diagram2SelectedRegion = gDiagram2SelectedRegion;
+  saveDiagramCommon(diagramKindRefs(2), h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartCount,
+                    h.Diagram2PartRecordCounts, h.Diagram2NewParts, h.Diagram2ShowParts,
+                    h.Diagram2SelectedRegion);
   h.Diagram2DividerCount = gDiagram2DividerCount;
   for (int16_t j = 1; j <= std::min<int16_t>(gDiagram2DividerCount, 11); ++j)
     h.Diagram2DividerSpacings(j) = gDiagram2DividerSpacings(j);
@@ -393,14 +396,9 @@ void m048SaveDiagram() {
 void m045SaveDiagram() {
   gCurrentProcName = "m045SaveDiagram";
   CubeHeaderRecord& h = gCube.Header;
-  h.Diagram3CentreX = gDiagram3CentreX;
-  h.Diagram3CentreY = gDiagram3CentreY;
-  h.Diagram3PartCount = gDiagram3PartCount;
-  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram3PartCount, 13); ++i)
-    h.Diagram3PartRecordCounts(i) = gDiagram3PartRecordCounts(i);
-  h.Diagram3NewParts = gDiagram3NewParts;
-  h.Diagram3ShowParts = gDiagram3ShowParts;
-  h.Diagram3SelectedRegion = gDiagram3SelectedRegion;
+  saveDiagramCommon(diagramKindRefs(3), h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartCount,
+                    h.Diagram3PartRecordCounts, h.Diagram3NewParts, h.Diagram3ShowParts,
+                    h.Diagram3SelectedRegion);
   for (int16_t i = 1; i <= std::min<int16_t>(gDiagram3RingCount, 11); ++i)
     h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
   h.Diagram3SizingRing = gDiagram3SizingRing;
@@ -411,14 +409,9 @@ void m045SaveDiagram() {
 void m047SaveDiagram() {
   gCurrentProcName = "m047SaveDiagram";
   CubeHeaderRecord& h = gCube.Header;
-  h.Diagram4CentreX = gDiagram4CentreX;
-  h.Diagram4CentreY = gDiagram4CentreY;
-  h.Diagram4PartCount = gDiagram4PartCount;
-  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram4PartCount, 13); ++i)
-    h.Diagram4PartRecordCounts(i) = gDiagram4PartRecordCounts(i);
-  h.Diagram4NewParts = gDiagram4NewParts;
-  h.Diagram4ShowParts = gDiagram4ShowParts;
-  h.Diagram4SelectedRegion = gDiagram4SelectedRegion;
+  saveDiagramCommon(diagramKindRefs(4), h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartCount,
+                    h.Diagram4PartRecordCounts, h.Diagram4NewParts, h.Diagram4ShowParts,
+                    h.Diagram4SelectedRegion);
   h.Diagram4SectorCount = gDiagram4SectorCount;
   h.Diagram4Rotation = gDiagram4Rotation;
   for (int16_t i = 1; i <= 11; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
