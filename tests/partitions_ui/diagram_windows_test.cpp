@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../cube/cube_test_support.h"
-#include "../shell_ui/shell_ui_fixture.h"
+#include "opened_cube_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -49,10 +48,10 @@
 
 namespace {
 
-class DiagramWindows : public ShellWindowTest {
+class DiagramWindows : public OpenedCubeWindowTest {
 protected:
   void SetUp() override {
-    ShellWindowTest::SetUp();
+    OpenedCubeWindowTest::SetUp();
     m001OpenControlFile();
     m001SetMessageColours();
     m043InitPartColors();
@@ -63,15 +62,7 @@ protected:
     f.records = 10;
     f.measures = {{"Base", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
                   {"Fixed", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
-    buildCube(f);
-    path = folder + "/diagrams.CUBE";
-    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    gCubeFilePath = path;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(openBuiltCube(f, "diagrams.CUBE"));
     setCurrentSV("PartitionMeasures");
     gTwipsPerPixel = 15;
     gDataAreaLeft = 600;
@@ -82,14 +73,6 @@ protected:
     gDataAreaBottom = 5400;
     redraws = 0;
     registerSVProcedure("m043InitForm109", [this] { ++redraws; });
-  }
-  void TearDown() override {
-    ShellWindowTest::TearDown();
-    openCubeFile().close();
-    gCubeFilePath.clear();
-    gCubeFolder.clear();
-    gOpenCubeFilePath.clear();
-    gNoCubeOpen = 1;
   }
   static void enter(TextBox& box, const std::string& text, void (*press)(int&)) {
     box.setText(text);
@@ -102,7 +85,6 @@ protected:
     readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
     return c.Header;
   }
-  std::string path;
   int redraws = 0;
 };
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../cube/cube_test_support.h"
+#include "opened_cube_fixture.h"
 #include "../drawing/recording_picture.h"
-#include "../shell_ui/shell_ui_fixture.h"
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -40,10 +39,10 @@
 
 namespace {
 
-class PartitionMeasuresSV : public ShellWindowTest {
+class PartitionMeasuresSV : public OpenedCubeWindowTest {
 protected:
   void SetUp() override {
-    ShellWindowTest::SetUp();
+    OpenedCubeWindowTest::SetUp();
     m001OpenControlFile();
     m001SetMessageColours();
     m043InitPartColors();
@@ -56,25 +55,9 @@ protected:
     f.dimensions = {{"Kind", 2, {"v1", "v2", "v3", "v1", "v2", "v3", "v1", "v2", "v4", "v1"}}};
     f.measures = {{"Weight", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
                   {"Height", 0, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}};
-    buildCube(f);
-    path = folder + "/measures.CUBE";
-    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    gCubeFilePath = path;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(openBuiltCube(f, "measures.CUBE"));
     setCurrentSV("PartitionMeasures");
     gTwipsPerPixel = 15;
-  }
-  void TearDown() override {
-    ShellWindowTest::TearDown();
-    openCubeFile().close();
-    gCubeFilePath.clear();
-    gCubeFolder.clear();
-    gOpenCubeFilePath.clear();
-    gNoCubeOpen = 1;
   }
   // Four sectors, the records' parts as a drawing would leave them.
   void fourSectors(const std::vector<int16_t>& parts, int32_t unassignedCounted) {
@@ -98,7 +81,6 @@ protected:
     if (w.AddButton->Enabled()) w.AddButton_Click();
     return w;
   }
-  std::string path;
 };
 
 // W204 lists the parts of the current kind: number, name and records, the last row grey.

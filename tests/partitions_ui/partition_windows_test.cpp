@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../cube/cube_test_support.h"
-#include "../shell_ui/shell_ui_fixture.h"
+#include "opened_cube_fixture.h"
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -40,10 +39,10 @@
 
 namespace {
 
-class PartitionWindows : public ShellWindowTest {
+class PartitionWindows : public OpenedCubeWindowTest {
 protected:
   void SetUp() override {
-    ShellWindowTest::SetUp();
+    OpenedCubeWindowTest::SetUp();
     m001OpenControlFile();
     m001SetMessageColours();
     installPartitionWindows();
@@ -54,15 +53,7 @@ protected:
     f.dimensions = {{"Kind", 2, {"v1", "v2", "v3", "v1", "v2", "v3", "v1", "v2", "v4", ""}},
                     {"Shade", 2, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}}};
     f.measures = {{"Weight", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
-    buildCube(f);
-    path = folder + "/partition.CUBE";
-    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    gCubeFilePath = path;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(openBuiltCube(f, "partition.CUBE"));
     setCurrentSV("PartitionDimensions");
     gSelectedDimension = 1;
     for (Form* w : {static_cast<Form*>(&form<Form195>()), static_cast<Form*>(&form<Form196>()),
@@ -72,14 +63,6 @@ protected:
     m044InitForm195();
     m044RefreshPartitionDimension();
     m044InitForm196();
-  }
-  void TearDown() override {
-    ShellWindowTest::TearDown();
-    openCubeFile().close();
-    gCubeFilePath.clear();
-    gCubeFolder.clear();
-    gOpenCubeFilePath.clear();
-    gNoCubeOpen = 1;
   }
   void addPart(const std::string& typed) {
     Form199& w = form<Form199>();
@@ -97,7 +80,6 @@ protected:
     w.List1_Click();
     w.AssignButton->click();
   }
-  std::string path;
 };
 
 TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
