@@ -14,6 +14,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_parsing.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 #include "shell/screen_metrics.h"
 #include "shell/start_values.h"
@@ -26,6 +27,20 @@ std::function<void(int16_t)> gW204SelectPartRow;
 int32_t DiagramPadDrag::pixels() const {
   const float t = gTwipsPerPixel > 0 ? gTwipsPerPixel : 15;
   return int32_t(std::floor(double(dx()) / t));
+}
+
+void routeDiagramPad(PictureBox& pad,
+                     const std::function<void(int event, int button, float x, float y)>& onMouse) {
+  pad.onMouseDown = [onMouse](int b, int, float x, float y) { onMouse(0, b, x, y); };
+  pad.onMouseMove = [onMouse](int b, int, float x, float y) { onMouse(1, b, x, y); };
+  pad.onMouseUp = [onMouse](int b, int, float x, float y) { onMouse(2, b, x, y); };
+}
+
+float diagramPadRotation(float atPress, int32_t pixels, float limit) {
+  float r = toSingle(double(atPress) + 0.025 * pixels);
+  if (r > limit) r = limit;
+  if (r < -limit) r = -limit;
+  return r;
 }
 
 std::unique_ptr<PictureBox> newDiagramPad(QWidget* c, const std::string& name, int left, int top,

@@ -44,6 +44,12 @@ void paintDiagramBarPad(PictureBox& pad, float x, float right, float bottom);
 // Grey, then light red from the corner to the pointer and from the pointer to (right, bottom).
 void paintDiagramCentrePad(PictureBox& pad, float x, float y, float right, float bottom);
 void clearDiagramPad(PictureBox& pad);
+// Sends a pad's press (event 0), moves (1) and release (2) to `onMouse`.
+void routeDiagramPad(PictureBox& pad,
+                     const std::function<void(int event, int button, float x, float y)>& onMouse);
+// The rotation a rotate pad gives: a fortieth of a radian a pixel from the angle at the press,
+// held within +-limit.
+float diagramPadRotation(float atPress, int32_t pixels, float limit);
 
 // The option pair "Use Previous Parts" (0) and "Compute New Parts" (1) in a frame.
 struct DiagramPartsOptions {

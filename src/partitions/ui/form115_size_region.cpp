@@ -58,9 +58,7 @@ Form115::Form115() : SizeRegionWindow(115, " W115-M  Size Region", 4560, 2685) {
   List2->Click = [this] { List2_Click(); };
   int pad = 1;
   for (PictureBox* p : {DragThree.get(), RotatePad.get(), CenterPad.get()}) {
-    p->onMouseDown = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 0, b, x, y); };
-    p->onMouseMove = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 1, b, x, y); };
-    p->onMouseUp = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 2, b, x, y); };
+    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
     ++pad;
   }
 }
@@ -187,9 +185,7 @@ void Form115::Pad_Mouse(int pad, int event, int button, float x, float y) {
     const float angle = gCube.Header.Diagram4SectorAngles(w115Sector());
     showDiagramEntry(*Text1, vbFormat(angle * kDegreesPerRadian, "##0.0"), true);
   } else if (pad == 2) {
-    float r = toSingle(double(gDiagram4RotationAtPress) + 0.025 * m_drag.pixels());
-    if (r > 3.1416f) r = 3.1416f;
-    if (r < -3.1416f) r = -3.1416f;
+    const float r = diagramPadRotation(gDiagram4RotationAtPress, m_drag.pixels(), 3.1416f);
     gDiagram4Rotation = r;
   } else {
     m047SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());

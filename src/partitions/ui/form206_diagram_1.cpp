@@ -51,9 +51,7 @@ Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880) {
   SizeButton->Click = [this] { SizeButton_Click(); };
   int pad = 1;
   for (PictureBox* p : {DragOne.get(), DragTwo.get(), DragThree.get()}) {
-    p->onMouseDown = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 0, b, x); };
-    p->onMouseMove = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 1, b, x); };
-    p->onMouseUp = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 2, b, x); };
+    routeDiagramPad(*p, [this, pad](int e, int b, float x, float) { Pad_Mouse(pad, e, b, x); });
     ++pad;
   }
 }
@@ -225,9 +223,7 @@ void Form206::Pad_Mouse(int pad, int event, int button, float x) {
     gDiagram1Curvature = c;
     diagram1CurvatureChanged();
   } else {
-    float r = toSingle(double(gDiagram1RotationAtPress) + 0.025 * pixels);
-    if (r > 1.5708f) r = 1.5708f;
-    if (r < -1.5708f) r = -1.5708f;
+    const float r = diagramPadRotation(gDiagram1RotationAtPress, pixels, 1.5708f);
     gDiagram1Rotation = r;
     gDiagram1RotationDegrees = r * 57.296f;
     showDiagramEntry(*Text2, vbFormat(gDiagram1RotationDegrees, "##0.0"), true);

@@ -69,9 +69,7 @@ Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280) {
   SizeButton->Click = [this] { SizeButton_Click(); };
   for (int pad : {1, 3}) {
     PictureBox* p = pad == 1 ? DragOne.get() : DragThree.get();
-    p->onMouseDown = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 0, b, x); };
-    p->onMouseMove = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 1, b, x); };
-    p->onMouseUp = [this, pad](int b, int, float x, float) { Pad_Mouse(pad, 2, b, x); };
+    routeDiagramPad(*p, [this, pad](int e, int b, float x, float) { Pad_Mouse(pad, e, b, x); });
   }
 }
 
@@ -221,9 +219,7 @@ void Form208::Pad_Mouse(int pad, int event, int button, float x) {
     diagram2RescaleSpacings(d, m_spacingAtPress);
     showDiagramEntry(*Text3, vbFormat(d, "##0"), true);
   } else {
-    float r = toSingle(double(gDiagram2RotationAtPress) + 0.025 * pixels);
-    if (r > 3.1416f) r = 3.1416f;
-    if (r < -3.1416f) r = -3.1416f;
+    const float r = diagramPadRotation(gDiagram2RotationAtPress, pixels, 3.1416f);
     gDiagram2Rotation = r;
     gDiagram2RotationDegrees = r * 57.296f;
     showDiagramEntry(*Text2, vbFormat(gDiagram2RotationDegrees, "##0.0"), true);

@@ -40,9 +40,7 @@ Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560) {
   EqualButton->Click = [this] { EqualButton_Click(); };
   DefaultButton->Click = [this] { DefaultButton_Click(); };
   SizeButton->Click = [this] { SizeButton_Click(); };
-  DragOne->onMouseDown = [this](int b, int, float x, float) { DragPad_Mouse(0, b, x); };
-  DragOne->onMouseMove = [this](int b, int, float x, float) { DragPad_Mouse(1, b, x); };
-  DragOne->onMouseUp = [this](int b, int, float x, float) { DragPad_Mouse(2, b, x); };
+  routeDiagramPad(*DragOne, [this](int e, int b, float x, float) { DragPad_Mouse(e, b, x); });
 }
 
 void m045ShowPreviousMeasures() {

@@ -38,9 +38,7 @@ Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536) {
   EqualButton->Click = [this] { EqualButton_Click(); };
   DefaultButton->Click = [this] { DefaultButton_Click(); };
   SizeButton->Click = [this] { SizeButton_Click(); };
-  DragThree->onMouseDown = [this](int b, int, float x, float) { DragThree_Mouse(0, b, x); };
-  DragThree->onMouseMove = [this](int b, int, float x, float) { DragThree_Mouse(1, b, x); };
-  DragThree->onMouseUp = [this](int b, int, float x, float) { DragThree_Mouse(2, b, x); };
+  routeDiagramPad(*DragThree, [this](int e, int b, float x, float) { DragThree_Mouse(e, b, x); });
 }
 
 void Form210::Form_Activate() { gDiagram4WindowShown = true; }

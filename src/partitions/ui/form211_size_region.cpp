@@ -28,9 +28,7 @@ Form211::Form211() : SizeRegionWindow(211, " W211-M  Size Region", 4200, 2325) {
   List1->Click = [this] { List1_Click(); };
   for (int pad : {1, 3}) {
     PictureBox* p = pad == 1 ? DragPad.get() : CenterPad.get();
-    p->onMouseDown = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 0, b, x, y); };
-    p->onMouseMove = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 1, b, x, y); };
-    p->onMouseUp = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 2, b, x, y); };
+    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
   }
 }
 

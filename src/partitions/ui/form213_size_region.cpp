@@ -44,9 +44,7 @@ Form213::Form213() : SizeRegionWindow(213, " W213-M  Size Region", 4200, 2325) {
   List1->Click = [this] { List1_Click(); };
   int pad = 1;
   for (PictureBox* p : {DragPad.get(), RotatePad.get(), CenterPad.get()}) {
-    p->onMouseDown = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 0, b, x, y); };
-    p->onMouseMove = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 1, b, x, y); };
-    p->onMouseUp = [this, pad](int b, int, float x, float y) { Pad_Mouse(pad, 2, b, x, y); };
+    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
     ++pad;
   }
 }
@@ -153,9 +151,7 @@ void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
     }
     showDiagramEntry(*Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
   } else if (pad == 2) {
-    float r = toSingle(double(gDiagram1RotationAtPress) + 0.025 * pixels);
-    if (r > 3.1416f) r = 3.1416f;
-    if (r < -3.1416f) r = -3.1416f;
+    const float r = diagramPadRotation(gDiagram1RotationAtPress, pixels, 3.1416f);
     gDiagram1Rotation = r;
     gDiagram1RotationDegrees = r * 57.296f;
   } else {
