@@ -12,22 +12,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
-Form201::Form201()
-    : Form(201, FormStyle{.Kind = FormKind::Borderless, .ControlBox = false, .MinButton = false,
-                          .MaxButton = false}) {
-  setCaption(" W195  SV Manager");
-  Move(0, 0, 2868, 2832);
-  QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->Move(0, 0, 2868, 255);
-  Label1->setCaption(" W201   Partition Measures SV");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(kWhite);
-  Label1->setFont(plainFont("Arial", 9));
-  DisplayButton = newButton(c, "DisplayButton", "&Display", 60, 360, 975);
-  AddButton = newButton(c, "AddButton", "&Add", 1095, 360, 975);
-  HelpButton = newButton(c, "HelpButton", "?", 2868 - 60 - 375, 360, 375);
-  DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
+Form201::Form201() : PartitionSVManager(201, " W201   Partition Measures SV") {
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   AddButton->Click = [this] { AddButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };

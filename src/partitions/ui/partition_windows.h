@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "partitions/ui/partition_sv_manager.h"
 #include "platform/forms/form.h"
 
 class Label;
@@ -13,15 +14,10 @@ class Panel3D;
 class PushButton;
 class TextBox;
 
-class Form195 : public Form {
+class Form195 : public PartitionSVManager {
 public:
   Form195();
   ~Form195() override;
-  std::unique_ptr<Label> Label1;
-  std::unique_ptr<PushButton> DisplayButton;
-  std::unique_ptr<PushButton> AddButton;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
 };
 
 class Form196 : public Form {
