@@ -1,6 +1,7 @@
 #include "partitions/ui/form109_current_partition.h"
 
 #include "drawing/scatter_cell_inputs.h"
+#include "partitions/ui/partition_plots.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -18,8 +19,6 @@
 #include "shell/ui/window_parts.h"
 
 namespace {
-
-constexpr int kW109PlotTop = 810;  // twips; the buttons and the message bar lie above the plot
 
 std::unique_ptr<LineControl> newDiagramLine(QWidget* picture) {
   auto line = std::make_unique<LineControl>(picture);
@@ -56,7 +55,7 @@ Form109::Form109()
   HelpButton = newButton(c, "HelpButton", "?", 6525, 75, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
   MessageBar = newBar(c, "MessageBar", 60, 510, 6840);
-  newPlotPicture(c, kW109PlotTop, 6840, 6840, BasePanel, Pic1);
+  newPlotPicture(c, kPartitionPlotTop, 6840, 6840, BasePanel, Pic1);
   QWidget* p = Pic1->widget();
   LineX = newDiagramLine(p);
   HorLine = newDiagramLine(p);
@@ -90,16 +89,9 @@ void Form109::Form_Resize() {
   if (gSuppressEvents == 1) return;
   // A failure of any step leaves the window as it is: the plot is drawn again on Refresh.
   try {
-    gBasePanelWidth = float(Width() - m_borderWidth);
-    gBasePanelHeight = float(Height() - m_borderHeight);
-    if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return;
-    BasePanel->Move(60, kW109PlotTop, int(gBasePanelWidth), int(gBasePanelHeight));
-    MessageBar->setWidth(int(gBasePanelWidth));
-    gPlotWidth = gBasePanelWidth - 120;
-    gPlotHeight = gBasePanelHeight - 120;
-    Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-    HelpButton->setLeft(int(gBasePanelWidth + 60 - 375));
-    DoEvents();
+    if (!fitPartitionPlotPanel(*this, m_borderWidth, m_borderHeight, *BasePanel, *MessageBar, *Pic1,
+                               *HelpButton))
+      return;
     Pic1->Cls();
     m043HideDiagramShapes();
     RefreshButton->setEnabled(true);

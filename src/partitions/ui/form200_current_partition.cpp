@@ -1,6 +1,7 @@
 #include "partitions/ui/form200_current_partition.h"
 
 #include "drawing/scatter_cell_inputs.h"
+#include "partitions/ui/partition_plots.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/event_loop.h"
@@ -13,10 +14,6 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
-namespace {
-constexpr int kW200PlotTop = 810;  // twips; the buttons and the message bar lie above the plot
-}
-
 Form200::Form200()
     : Form(200, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
@@ -27,7 +24,7 @@ Form200::Form200()
   HelpButton = newButton(c, "HelpButton", "?", 6525, 75, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
   MessageBar = newBar(c, "MessageBar", 60, 510, 6840);
-  newPlotPicture(c, kW200PlotTop, 6840, 6840, BasePanel, Pic1);
+  newPlotPicture(c, kPartitionPlotTop, 6840, 6840, BasePanel, Pic1);
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
 }
@@ -44,19 +41,10 @@ void Form200::Form_Resize() {
   if (gSuppressEvents == 1) return;
   // A failure of any step leaves the window as it is: the plot is drawn again on Refresh.
   try {
-    gBasePanelWidth = float(Width() - m_borderWidth);
-    gBasePanelHeight = float(Height() - m_borderHeight);
-    if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return;
-    BasePanel->Move(60, kW200PlotTop, int(gBasePanelWidth), int(gBasePanelHeight));
-    MessageBar->setWidth(int(gBasePanelWidth));
-    gPlotWidth = gBasePanelWidth - 120;
-    gPlotHeight = gBasePanelHeight - 120;
-    Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-    HelpButton->setLeft(int(gBasePanelWidth + 60 - 375));
-    DoEvents();
-    Pic1->Cls();
-    RefreshButton->setEnabled(true);
-    if (Visible()) RefreshButton->SetFocus();
+    if (!fitPartitionPlotPanel(*this, m_borderWidth, m_borderHeight, *BasePanel, *MessageBar, *Pic1,
+                               *HelpButton))
+      return;
+    clearPlotForRefresh(*this, *Pic1, *RefreshButton);
   } catch (...) {
   }
 }

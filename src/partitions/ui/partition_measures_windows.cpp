@@ -203,16 +203,8 @@ void m043LockedInitForm109(DrawingTarget& target) {
   gCancelRequested = 0;
   gDiagramDrawStopped = false;
   m001SetProcessingTitle(" Draw Scatter Plot");
-  target.Cls();
-  m043DrawPlotFrame(target);
-  int16_t subset = gCube.Header.ActiveSubset;
-  m013BuildRecordNoArrayDirect(subset);
-  if (gActiveRecordCount == 0) {
-    gPlotPointCount = 0;
-    if (Form109* w = FormRegistry::findType<Form109>())
-      showWarning(*w->MessageBar, " Subset is EMPTY: it contains no records.");
-    return;
-  }
+  Form109* w = FormRegistry::findType<Form109>();
+  if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
   choosePartitionAxes();
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {

@@ -8,10 +8,12 @@
 #include "partitions/ui/form200_current_partition.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_frame_labels.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -23,8 +25,6 @@
 #include "subsets/record_list_state.h"
 
 namespace {
-
-constexpr const char* kPartitionEmptySubsetText = " Subset is EMPTY: it contains no records.";
 
 void startPartitionDrawing() {
   gCancelRequested = 0;
@@ -73,23 +73,42 @@ void m044InitForm200() {
   gScaleMode = scaleMode;
 }
 
-void m044LockedInitForm200(DrawingTarget& target) {
-  gCurrentProcName = "m044LockedInitForm200";
-  startPartitionDrawing();
+bool startPartitionPlot(DrawingTarget& target, Panel3D* messageBar) {
   target.Cls();
   m043DrawPlotFrame(target);
   int16_t subset = gCube.Header.ActiveSubset;
   m013BuildRecordNoArrayDirect(subset);
-  if (gActiveRecordCount == 0) {
-    gPlotPointCount = 0;
-    if (Form200* w = FormRegistry::findType<Form200>()) showWarning(*w->MessageBar, kPartitionEmptySubsetText);
-    return;
-  }
+  if (gActiveRecordCount != 0) return true;
+  gPlotPointCount = 0;
+  if (messageBar) showWarning(*messageBar, " Subset is EMPTY: it contains no records.");
+  return false;
+}
+
+void m044LockedInitForm200(DrawingTarget& target) {
+  gCurrentProcName = "m044LockedInitForm200";
+  startPartitionDrawing();
+  Form200* w = FormRegistry::findType<Form200>();
+  if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
   m044BuildActiveRecordParts();
   choosePartitionAxes();
   if (!m044BuildDataArrays()) return;
   drawPartitionPlotLabels(target);
   m044DrawData(target);
+}
+
+bool fitPartitionPlotPanel(const Form& window, int borderWidth, int borderHeight, Panel3D& basePanel,
+                           Panel3D& messageBar, PictureBox& picture, PushButton& help) {
+  gBasePanelWidth = float(window.Width() - borderWidth);
+  gBasePanelHeight = float(window.Height() - borderHeight);
+  if (gBasePanelWidth < 240 || gBasePanelHeight < 240) return false;
+  basePanel.Move(60, kPartitionPlotTop, int(gBasePanelWidth), int(gBasePanelHeight));
+  messageBar.setWidth(int(gBasePanelWidth));
+  gPlotWidth = gBasePanelWidth - 120;
+  gPlotHeight = gBasePanelHeight - 120;
+  picture.Move(60, 60, int(gPlotWidth), int(gPlotHeight));
+  help.setLeft(int(gBasePanelWidth + 60 - 375));
+  DoEvents();
+  return true;
 }
 
 void installPartitionPlots() {
