@@ -11,6 +11,7 @@
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
@@ -68,6 +69,17 @@ void DiagramWindow::addEntry(int which, const std::string& caption, int top, int
 
 std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int top) {
   return newDiagramPad(client(), name, 60, top, 2175, 225);
+}
+
+void DiagramWindow::choosePartsOption(int16_t kind, int index, void (*refillWindow)()) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Previous / New Parts", [&] {
+    DummyButton->SetFocus();
+    diagramNewParts(kind) = int16_t(index);
+    if (index == 0) recordDiagramPreviousMeasures(kind);
+    refillWindow();
+    redrawDiagramPlot();
+  });
 }
 
 void DiagramWindow::fillCommon(int16_t kind) {

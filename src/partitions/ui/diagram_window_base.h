@@ -34,6 +34,10 @@ public:
 protected:
   // The kind's common fill: buttons, options, selected region, measure panels.
   void fillCommon(int16_t kind);
+  // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen for `kind`: previous parts keep
+  // the measures they were computed on, the window is refilled by `refillWindow` and the plot
+  // drawn again.
+  void choosePartsOption(int16_t kind, int index, void (*refillWindow)());
   std::unique_ptr<TextBox>& entry(int which);
   void addEntry(int which, const std::string& caption, int top, int labelLeft = 600);
   std::unique_ptr<PictureBox> addPad(const std::string& name, int top);

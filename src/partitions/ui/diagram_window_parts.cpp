@@ -130,12 +130,11 @@ void showDiagramPreviousMeasures(Panel3D& base, Panel3D& fixed, int16_t baseMeas
   show(fixed, "F", fixedMeasure);
 }
 
-bool diagramEntryValue(TextBox& box, int keyCode, float& value, bool& refill) {
-  refill = false;
+bool diagramEntryValue(TextBox& box, int keyCode, float& value, void (*refillWindow)()) {
   if (keyCode != 13 || box.BackColor() != gPendingEditColour) return false;
   const std::string text = Trim(box.Text());
   if (!isNumeric(text)) {
-    refill = true;
+    refillWindow();
     return false;
   }
   value = float(vbVal(text));

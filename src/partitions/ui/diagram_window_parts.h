@@ -64,8 +64,8 @@ void showDiagramPreviousMeasures(Panel3D& base, Panel3D& fixed, int16_t baseMeas
                                  int16_t fixedMeasure, int16_t newParts);
 
 // Enter in an entry box: true with the trimmed numeric value when the box was typed into;
-// a non-numeric text answers false with `refill` true (the caller refills its window).
-bool diagramEntryValue(TextBox& box, int keyCode, float& value, bool& refill);
+// a non-numeric text answers false after `refillWindow` has put the window's values back.
+bool diagramEntryValue(TextBox& box, int keyCode, float& value, void (*refillWindow)());
 // A change typed into a box marks it with the pending colour.
 void markDiagramEntryPending(TextBox& box);
 void showDiagramEntry(TextBox& box, const std::string& text, bool enabled);

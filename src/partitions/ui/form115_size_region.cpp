@@ -133,11 +133,7 @@ void Form115::List2_Click() {
 void Form115::Text1_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
-      if (refill) m047InitForm115();
-      return;
-    }
+    if (!diagramEntryValue(*Text1, keyCode, v, &m047InitForm115)) return;
     if (!(v >= 5)) v = 5;
     if (v > 150) v = 150;
     gDiagram4SelectedRegion = w115Sector();

@@ -88,25 +88,12 @@ void m046InitForm206() {
   m046ShowPreviousMeasures();
 }
 
-void Form206::CPX_Click(int index) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Previous / New Parts", [&] {
-    DummyButton->SetFocus();
-    gDiagram1NewParts = int16_t(index);
-    if (index == 0) recordDiagramPreviousMeasures(1);
-    m046InitForm206();
-    redrawDiagramPlot();
-  });
-}
+void Form206::CPX_Click(int index) { choosePartsOption(1, index, &m046InitForm206); }
 
 void Form206::Text1_KeyDown(int& keyCode, int) {
   runHandler(this, "Number of Dividers", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
-      if (refill) m046InitForm206();
-      return;
-    }
+    if (!diagramEntryValue(*Text1, keyCode, v, &m046InitForm206)) return;
     if (v < 2) v = 2;
     if (v > 11) v = 11;
     const int16_t d = int16_t(roundHalfEven(v));
@@ -120,11 +107,7 @@ void Form206::Text1_KeyDown(int& keyCode, int) {
 void Form206::Text2_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text2, keyCode, v, refill)) {
-      if (refill) m046InitForm206();
-      return;
-    }
+    if (!diagramEntryValue(*Text2, keyCode, v, &m046InitForm206)) return;
     if (v < -90) v = -90;
     if (v > 90) v = 90;
     showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
@@ -140,11 +123,7 @@ void Form206::Text2_KeyDown(int& keyCode, int) {
 void Form206::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
-      if (refill) m046InitForm206();
-      return;
-    }
+    if (!diagramEntryValue(*Text3, keyCode, v, &m046InitForm206)) return;
     if (v > gDiagram1MaxSpacing) v = gDiagram1MaxSpacing;
     if (v < gDiagram1MinSpacing) v = gDiagram1MinSpacing;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);

@@ -95,25 +95,12 @@ void m048InitForm208() {
   m048ShowPreviousMeasures();
 }
 
-void Form208::CPX_Click(int index) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Previous / New Parts", [&] {
-    DummyButton->SetFocus();
-    gDiagram2NewParts = int16_t(index);
-    if (index == 0) recordDiagramPreviousMeasures(2);
-    m048InitForm208();
-    redrawDiagramPlot();
-  });
-}
+void Form208::CPX_Click(int index) { choosePartsOption(2, index, &m048InitForm208); }
 
 void Form208::Text1_KeyDown(int& keyCode, int) {
   runHandler(this, "Number of Dividers", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
-      if (refill) m048InitForm208();
-      return;
-    }
+    if (!diagramEntryValue(*Text1, keyCode, v, &m048InitForm208)) return;
     if (v < 1) v = 1;
     if (v > 10) v = 10;
     const int16_t n = int16_t(roundHalfEven(v));
@@ -128,11 +115,7 @@ void Form208::Text1_KeyDown(int& keyCode, int) {
 void Form208::Text2_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text2, keyCode, v, refill)) {
-      if (refill) m048InitForm208();
-      return;
-    }
+    if (!diagramEntryValue(*Text2, keyCode, v, &m048InitForm208)) return;
     if (v < -180) v = -180;
     if (v > 180) v = 180;
     showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
@@ -152,11 +135,7 @@ void Form208::Text3_KeyDown(int& keyCode, int) {
     const float S = gDiagram2DividerSpacings(selectedBand());
     diagram2ComputeSpacingFloor();
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
-      if (refill) m048InitForm208();
-      return;
-    }
+    if (!diagramEntryValue(*Text3, keyCode, v, &m048InitForm208)) return;
     if (v < gDiagram2SpacingFloor) v = gDiagram2SpacingFloor;
     if (v > gDiagram2MaxSpacing) v = gDiagram2MaxSpacing;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);

@@ -64,25 +64,12 @@ void m045InitForm209() {
   m045ShowPreviousMeasures();
 }
 
-void Form209::CPX_Click(int index) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Previous / New Parts", [&] {
-    DummyButton->SetFocus();
-    gDiagram3NewParts = int16_t(index);
-    if (index == 0) recordDiagramPreviousMeasures(3);
-    m045InitForm209();
-    redrawDiagramPlot();
-  });
-}
+void Form209::CPX_Click(int index) { choosePartsOption(3, index, &m045InitForm209); }
 
 void Form209::Text1_KeyDown(int& keyCode, int) {
   runHandler(this, "Number of Rings", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
-      if (refill) m045InitForm209();
-      return;
-    }
+    if (!diagramEntryValue(*Text1, keyCode, v, &m045InitForm209)) return;
     if (v < 1) v = 1;
     if (v > 11) v = 11;
     const int16_t n = int16_t(roundHalfEven(v));
@@ -96,11 +83,7 @@ void Form209::Text1_KeyDown(int& keyCode, int) {
 void Form209::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
-      if (refill) m045InitForm209();
-      return;
-    }
+    if (!diagramEntryValue(*Text3, keyCode, v, &m045InitForm209)) return;
     diagram3WidthsAtPressFromRadii();
     diagram3ComputeSpacingFloor();
     if (v > gDiagram3MaxSpacing) v = gDiagram3MaxSpacing;

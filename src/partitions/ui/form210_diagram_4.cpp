@@ -67,25 +67,12 @@ void m047InitForm210() {
   m047ShowPreviousMeasures();
 }
 
-void Form210::CPX_Click(int index) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Previous / New Parts", [&] {
-    DummyButton->SetFocus();
-    gDiagram4NewParts = int16_t(index);
-    if (index == 0) recordDiagramPreviousMeasures(4);
-    m047InitForm210();
-    redrawDiagramPlot();
-  });
-}
+void Form210::CPX_Click(int index) { choosePartsOption(4, index, &m047InitForm210); }
 
 void Form210::Text1_KeyDown(int& keyCode, int) {
   runHandler(this, "Number of Dividers", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text1, keyCode, v, refill)) {
-      if (refill) m047InitForm210();
-      return;
-    }
+    if (!diagramEntryValue(*Text1, keyCode, v, &m047InitForm210)) return;
     if (!(v >= 3)) v = 3;
     if (v > 12) v = 12;
     const int16_t n = int16_t(roundHalfEven(v));
@@ -101,11 +88,7 @@ void Form210::Text1_KeyDown(int& keyCode, int) {
 void Form210::Text2_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text2, keyCode, v, refill)) {
-      if (refill) m047InitForm210();
-      return;
-    }
+    if (!diagramEntryValue(*Text2, keyCode, v, &m047InitForm210)) return;
     if (!(v >= -180)) v = -180;
     if (v > 180) v = 180;
     showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);

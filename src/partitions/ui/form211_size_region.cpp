@@ -62,11 +62,7 @@ void Form211::List1_Click() {
 void Form211::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
-      if (refill) m045InitForm211();
-      return;
-    }
+    if (!diagramEntryValue(*Text3, keyCode, v, &m045InitForm211)) return;
     diagram3WidthsFromRadii();
     if (v > 1200) v = 1200;
     if (v < gDiagram3MinSpacing) v = gDiagram3MinSpacing;

@@ -74,11 +74,7 @@ void Form212::List1_Click() {
 void Form212::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
-      if (refill) m048InitForm212();
-      return;
-    }
+    if (!diagramEntryValue(*Text3, keyCode, v, &m048InitForm212)) return;
     if (v > gDiagram2MaxSpacing) v = gDiagram2MaxSpacing;
     if (v < gDiagram2MinSpacing) v = gDiagram2MinSpacing;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);

@@ -86,11 +86,7 @@ void Form213::List1_Click() {
 void Form213::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
-    bool refill = false;
-    if (!diagramEntryValue(*Text3, keyCode, v, refill)) {
-      if (refill) m046InitForm213();
-      return;
-    }
+    if (!diagramEntryValue(*Text3, keyCode, v, &m046InitForm213)) return;
     if (v > 1200) v = 1200;
     if (v < 5) v = 5;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
