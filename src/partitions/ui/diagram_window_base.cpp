@@ -122,6 +122,23 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
 
 SizeRegionWindow::~SizeRegionWindow() = default;
 
+void SizeRegionWindow::showSizedPart(int16_t kind, int16_t part) {
+  StatusBar2->setCaption(" Size " + (part >= 1 && part <= 13 ? diagramPartNames(kind)(part) : std::string()));
+}
+
+void SizeRegionWindow::chooseListedRegion(int16_t kind, int16_t firstPart, void (*refillDiagramWindow)(),
+                                          void (*refillSizeWindow)()) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Click List", [&] {
+    const int row = List1->ListIndex();
+    if (row < 0) return;
+    diagramSelectedRegion(kind) = int16_t(row + firstPart);
+    selectDiagramPartInW204(diagramSelectedRegion(kind));
+    refillDiagramWindow();
+    refillSizeWindow();
+  });
+}
+
 void SizeRegionWindow::Form_Load() {
   setSizeLimits(2475, m_minHeight);
   m_heightAllowance = Height() - ScaleHeight() + m_heightBand;

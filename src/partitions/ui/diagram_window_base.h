@@ -64,8 +64,14 @@ public:
   void Form_Load() override;
   void Form_Resize() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  // " Size " and the name of the kind's `part` in the status bar (no name for a part out of range).
+  void showSizedPart(int16_t kind, int16_t part);
 
 protected:
+  // A click on the region list: the row's part (rows start at `firstPart`) becomes the kind's
+  // selected region, in W204's parts list too, and the diagram window and this one are refilled.
+  void chooseListedRegion(int16_t kind, int16_t firstPart, void (*refillDiagramWindow)(),
+                          void (*refillSizeWindow)());
   int m_number;
   int m_minHeight;
   int m_heightBand;

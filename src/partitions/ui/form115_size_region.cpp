@@ -91,7 +91,7 @@ void m047InitForm115() {
   const float degrees = gCube.Header.Diagram4SectorAngles(s) * kDegreesPerRadian;
   showDiagramEntry(*w.Text1, vbFormat(degrees, "##0.0"), gDiagram4NewParts != 0);
   const int16_t r = gCurrentRegion;
-  w.StatusBar2->setCaption(" Size " + (r >= 1 && r <= 13 ? gDiagram4PartNames(r) : std::string()));
+  w.showSizedPart(4, r);
   fillDiagramRegionList(*w.List1, 4, 1, int16_t(gDiagram4PartCount - 1), 0);
   if (s - 1 < w.List1->ListCount()) w.List1->setRowBackColor(s - 1, kW115SelectedRowColour);
   selectW115DefaultLink(*w.List1);

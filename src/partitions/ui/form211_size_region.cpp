@@ -42,22 +42,12 @@ void m045InitForm211() {
   // A region beyond the rings (W116 moves on past the last one) sizes the outermost ring.
   gDiagram3SizingRing = diagram3SizableRing(gDiagram3SelectedRegion);
   const int16_t s = gCurrentRegion;
-  w.StatusBar2->setCaption(" Size " + (s >= 1 && s <= 13 ? gDiagram3PartNames(s) : std::string()));
+  w.showSizedPart(3, s);
   showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), gDiagram3NewParts != 0);
   fillDiagramRegionList(*w.List1, 3, 1, int16_t(gDiagram3PartCount - 2), gCurrentRegion);
 }
 
-void Form211::List1_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Click List", [&] {
-    const int row = List1->ListIndex();
-    if (row < 0) return;
-    gDiagram3SelectedRegion = int16_t(row + 1);
-    selectDiagramPartInW204(gDiagram3SelectedRegion);
-    m045InitForm209();
-    m045InitForm211();
-  });
-}
+void Form211::List1_Click() { chooseListedRegion(3, 1, &m045InitForm209, &m045InitForm211); }
 
 void Form211::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {

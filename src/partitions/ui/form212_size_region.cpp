@@ -53,23 +53,13 @@ void m048InitForm212() {
   m048ShowPartsColorList();
   gDiagram2SizingBand = gCurrentRegion = gDiagram2SelectedRegion;
   const int16_t s = gDiagram2SelectedRegion;
-  w.StatusBar2->setCaption(" Size " + (s >= 1 && s <= 13 ? gDiagram2PartNames(s) : std::string()));
+  w.showSizedPart(2, s);
   showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(w212SizingBand()), "##0"),
                    gDiagram2NewParts != 0);
   fillDiagramRegionList(*w.List1, 2, 2, int16_t(gDiagram2PartCount - 2), gCurrentRegion);
 }
 
-void Form212::List1_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Click List", [&] {
-    const int row = List1->ListIndex();
-    if (row < 0) return;
-    gDiagram2SelectedRegion = int16_t(row + 2);
-    selectDiagramPartInW204(gDiagram2SelectedRegion);
-    m048InitForm208();
-    m048InitForm212();
-  });
-}
+void Form212::List1_Click() { chooseListedRegion(2, 2, &m048InitForm208, &m048InitForm212); }
 
 void Form212::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {

@@ -64,24 +64,14 @@ void m046InitForm213() {
   m046ShowPartsColorList();
   gCurrentRegion = gDiagram1SelectedRegion;
   const int16_t s = gDiagram1SelectedRegion;
-  w.StatusBar2->setCaption(" Size " + (s >= 1 && s <= 13 ? gDiagram1PartNames(s) : std::string()));
+  w.showSizedPart(1, s);
   m046FindSizingSpacing();
   showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"),
                    gDiagram1NewParts != 0);
   fillDiagramRegionList(*w.List1, 1, 2, int16_t(gDiagram1PartCount - 2), s);
 }
 
-void Form213::List1_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Click List", [&] {
-    const int row = List1->ListIndex();
-    if (row < 0) return;
-    gDiagram1SelectedRegion = int16_t(row + 2);
-    selectDiagramPartInW204(gDiagram1SelectedRegion);
-    m046InitForm206();
-    m046InitForm213();
-  });
-}
+void Form213::List1_Click() { chooseListedRegion(1, 2, &m046InitForm206, &m046InitForm213); }
 
 void Form213::Text3_KeyDown(int& keyCode, int) {
   runHandler(this, "Enter Text", [&] {
