@@ -56,36 +56,18 @@ Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880) {
   }
 }
 
-void m046ShowPreviousMeasures() {
-  Form206* w = FormRegistry::findType<Form206>();
-  if (!w) return;
-  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
-                              gCube.Header.Diagram1PreviousBaseMeasure,
-                              gCube.Header.Diagram1PreviousFixedMeasure, gDiagram1NewParts);
-}
-
 void m046InitForm206() {
   gCurrentProcName = "m046InitForm206";
   Form206* found = FormRegistry::findType<Form206>();
   if (!found) return;
   Form206& w = *found;
-  m001StyleButton5(*w.DefaultButton);
-  m001StyleButton5(*w.EqualButton);
-  m001StyleButton5(*w.SizeButton);
-  m001StyleButton6(*w.HelpButton);
-  showDiagramPartsOption(w.Options, gDiagram1NewParts);
+  w.fillCommonPublic(1);
   const bool editable = gDiagram1NewParts != 0;
-  const int16_t s = gDiagram1SelectedRegion;
-  if (s >= 1 && s <= 13) {
-    w.PartColor->setBackColor(gDiagram1PartColors(s));
-    w.SelectedRegionLabel->setCaption(" " + gDiagram1PartNames(s));
-  }
   showDiagramEntry(*w.Text1, vbFormat(gDiagram1DividerCount, "#0"), editable);
   gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
   showDiagramEntry(*w.Text2, vbFormat(gDiagram1RotationDegrees, "##0.0"), editable);
   m046FindSizingSpacing();
   showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);
-  m046ShowPreviousMeasures();
 }
 
 void Form206::CPX_Click(int index) { choosePartsOption(1, index, &m046InitForm206); }

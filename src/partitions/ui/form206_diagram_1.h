@@ -23,4 +23,3 @@ private:
 };
 
 void m046InitForm206();
-void m046ShowPreviousMeasures();

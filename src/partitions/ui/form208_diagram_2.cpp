@@ -73,14 +73,6 @@ Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280) {
   }
 }
 
-void m048ShowPreviousMeasures() {
-  Form208* w = FormRegistry::findType<Form208>();
-  if (!w) return;
-  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
-                              gCube.Header.Diagram2PreviousBaseMeasure,
-                              gCube.Header.Diagram2PreviousFixedMeasure, gDiagram2NewParts);
-}
-
 void m048InitForm208() {
   gCurrentProcName = "m048InitForm208";
   Form208* found = FormRegistry::findType<Form208>();
@@ -92,7 +84,6 @@ void m048InitForm208() {
   gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
   showDiagramEntry(*w.Text2, vbFormat(gDiagram2RotationDegrees, "##0.0"), editable);
   showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(selectedBand()), "##0"), editable);
-  m048ShowPreviousMeasures();
 }
 
 void Form208::CPX_Click(int index) { choosePartsOption(2, index, &m048InitForm208); }

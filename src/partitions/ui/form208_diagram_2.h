@@ -22,7 +22,6 @@ private:
 };
 
 void m048InitForm208();
-void m048ShowPreviousMeasures();
 
 // Kind 2's working copies of a spacing or rotation change in progress.
 extern HeaderArray<int16_t, 11> gDiagram2SpacingsAtPress;

@@ -43,14 +43,6 @@ Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560) {
   routeDiagramPad(*DragOne, [this](int e, int b, float x, float) { DragPad_Mouse(e, b, x); });
 }
 
-void m045ShowPreviousMeasures() {
-  Form209* w = FormRegistry::findType<Form209>();
-  if (!w) return;
-  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
-                              gCube.Header.Diagram3PreviousBaseMeasure,
-                              gCube.Header.Diagram3PreviousFixedMeasure, gDiagram3NewParts);
-}
-
 void m045InitForm209() {
   gCurrentProcName = "m045InitForm209";
   Form209* found = FormRegistry::findType<Form209>();
@@ -61,7 +53,6 @@ void m045InitForm209() {
   const bool editable = gDiagram3NewParts != 0;
   showDiagramEntry(*w.Text1, vbFormat(gDiagram3RingCount, "#0"), editable);
   showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), editable);
-  m045ShowPreviousMeasures();
 }
 
 void Form209::CPX_Click(int index) { choosePartsOption(3, index, &m045InitForm209); }

@@ -22,7 +22,6 @@ private:
 };
 
 void m045InitForm209();
-void m045ShowPreviousMeasures();
 // The width of the ring the windows size (the sizing ring, or the last ring for a region
 // beyond them).
 int16_t diagram3SizingWidth();

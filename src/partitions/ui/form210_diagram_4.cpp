@@ -43,14 +43,6 @@ Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536) {
 
 void Form210::Form_Activate() { gDiagram4WindowShown = true; }
 
-void m047ShowPreviousMeasures() {
-  Form210* w = FormRegistry::findType<Form210>();
-  if (!w) return;
-  showDiagramPreviousMeasures(*w->BaseMeasPanel, *w->FixedMeasPanel,
-                              gCube.Header.Diagram4PreviousBaseMeasure,
-                              gCube.Header.Diagram4PreviousFixedMeasure, gDiagram4NewParts);
-}
-
 void m047InitForm210() {
   gCurrentProcName = "m047InitForm210";
   Form210* found = FormRegistry::findType<Form210>();
@@ -58,13 +50,10 @@ void m047InitForm210() {
   if (!found) return;
   Form210& w = *found;
   w.fillCommonPublic(4);
-  const int16_t s = gDiagram4SelectedRegion;
-  if (s >= 1 && s <= 13) w.PartColor->setBackColor(gDiagram4PartColors(s));
   const bool editable = gDiagram4NewParts != 0;
   showDiagramEntry(*w.Text1, vbFormat(gDiagram4SectorCount, "#0"), editable);
   gDiagram4RotationDegrees = gDiagram4Rotation * 57.296f;
   showDiagramEntry(*w.Text2, vbFormat(gDiagram4RotationDegrees, "##0.0"), editable);
-  m047ShowPreviousMeasures();
 }
 
 void Form210::CPX_Click(int index) { choosePartsOption(4, index, &m047InitForm210); }

@@ -21,7 +21,6 @@ private:
 };
 
 void m047InitForm210();
-void m047ShowPreviousMeasures();
 
 extern float gDiagram4RotationDegrees;
 extern float gDiagram4RotationAtPress;
