@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@
 #include "partitions/ui/form209_diagram_3.h"
 #include "partitions/ui/form210_diagram_4.h"
 #include "partitions/ui/form211_size_region.h"
+#include "partitions/ui/form212_size_region.h"
+#include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_measures_windows.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/text_box.h"
@@ -238,6 +241,62 @@ TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
   w115.Unload();
+}
+
+// The rotate and centre pads of W212, W213 and W115: a drag turns or moves the diagram by whole
+// pixels, and while previous parts are used a drag changes nothing.
+TEST_F(DiagramWindows, SizeRegionPadsTurnAndMoveTheDiagram) {
+  struct PadCase {
+    const char* name;
+    std::function<void()> open;
+    std::function<void(int pad, int event, int button, float x, float y)> pad;
+    std::function<void()> close;
+    float& rotation;
+    float& centreX;
+    float& centreY;
+    int16_t& newParts;
+  } cases[] = {
+      {"W212", [] { gCurrentDiagram = 2; m048SetDividerCount(3); m048InitForm212(); },
+       [](int p, int e, int b, float x, float y) { form<Form212>().Pad_Mouse(p, e, b, x, y); },
+       [] { form<Form212>().Unload(); }, gDiagram2Rotation, gDiagram2CentreXTwips,
+       gDiagram2CentreYTwips, gDiagram2NewParts},
+      {"W213", [] { gCurrentDiagram = 1; m046SetDividerCount(3); m046InitForm213(); },
+       [](int p, int e, int b, float x, float y) { form<Form213>().Pad_Mouse(p, e, b, x, y); },
+       [] { form<Form213>().Unload(); }, gDiagram1Rotation, gDiagram1CentreXTwips,
+       gDiagram1CentreYTwips, gDiagram1NewParts},
+      {"W115", [] { gCurrentDiagram = 4; m047NewSectorCount(4); m047InitForm115(); },
+       [](int p, int e, int b, float x, float y) { form<Form115>().Pad_Mouse(p, e, b, x, y); },
+       [] { form<Form115>().Unload(); }, gDiagram4Rotation, gDiagram4CentreXTwips,
+       gDiagram4CentreYTwips, gDiagram4NewParts},
+  };
+  for (PadCase& c : cases) {
+    c.open();
+    c.newParts = 1;
+    c.rotation = 0;
+    c.pad(2, 0, 1, 300, 10);
+    c.pad(2, 1, 1, 375, 10);
+    c.pad(2, 2, 1, 450, 10);  // 10 pixels to the right
+    EXPECT_FLOAT_EQ(c.rotation, 0.25f) << c.name;
+    c.centreX = 2000;
+    c.centreY = 2000;
+    c.pad(3, 0, 1, 300, 10);
+    c.pad(3, 2, 1, 450, 160);
+    EXPECT_FLOAT_EQ(c.centreX, 2150) << c.name;
+    EXPECT_FLOAT_EQ(c.centreY, 2150) << c.name;
+    // A move with no press and a right-button drag change nothing.
+    c.pad(2, 1, 1, 900, 10);
+    c.pad(2, 0, 2, 300, 10);
+    c.pad(2, 2, 2, 900, 10);
+    EXPECT_FLOAT_EQ(c.rotation, 0.25f) << c.name;
+    c.newParts = 0;
+    c.pad(2, 0, 1, 300, 10);
+    c.pad(2, 2, 1, 900, 10);
+    c.pad(3, 0, 1, 300, 10);
+    c.pad(3, 2, 1, 900, 900);
+    EXPECT_FLOAT_EQ(c.rotation, 0.25f) << c.name;
+    EXPECT_FLOAT_EQ(c.centreX, 2150) << c.name;
+    c.close();
+  }
 }
 
 TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
