@@ -126,6 +126,37 @@ void SizeRegionWindow::showSizedPart(int16_t kind, int16_t part) {
   StatusBar2->setCaption(" Size " + (part >= 1 && part <= 13 ? diagramPartNames(kind)(part) : std::string()));
 }
 
+bool SizeRegionWindow::followPadDrag(PictureBox& box, int pad, int event, int button, float x,
+                                     float y, int16_t& dragging, bool newParts, float barRight,
+                                     float centreX, float centreY,
+                                     const std::function<void()>& atPress) {
+  auto paint = [&] {
+    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
+    else paintDiagramBarPad(box, x, barRight, 255);
+  };
+  if (event == 0) {
+    dragging = 0;
+    if (!newParts || button != 1) return false;
+    dragging = 1;
+    m_drag.pressX = m_drag.x = x;
+    m_drag.pressY = m_drag.y = y;
+    atPress();
+    m_centreX = centreX;
+    m_centreY = centreY;
+    paint();
+    return false;
+  }
+  if (dragging != 1) return false;
+  m_drag.x = x;
+  m_drag.y = y;
+  if (event == 2) {
+    dragging = 0;
+    if (pad == 3) clearDiagramPad(box);
+  }
+  if (pad != 3 || event != 2) paint();
+  return true;
+}
+
 void SizeRegionWindow::chooseListedRegion(int16_t kind, int16_t firstPart, void (*refillDiagramWindow)(),
                                           void (*refillSizeWindow)()) {
   if (gSuppressEvents == 1) return;

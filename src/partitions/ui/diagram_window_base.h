@@ -72,6 +72,16 @@ protected:
   // selected region, in W204's parts list too, and the diagram window and this one are refilled.
   void chooseListedRegion(int16_t kind, int16_t firstPart, void (*refillDiagramWindow)(),
                           void (*refillSizeWindow)());
+  // The course of a pad event up to the kind's own change (pad 3 is the centre pad): a press with
+  // the left button while new parts are computed starts the drag (`dragging` 1), notes the pointer
+  // and the centre (twips) and runs `atPress`; a move or the release of the drag paints the pad,
+  // a bar up to `barRight` (the released centre pad is cleared instead). True when the kind's
+  // change is to follow, that is for a move or the release of a drag.
+  bool followPadDrag(PictureBox& box, int pad, int event, int button, float x, float y,
+                     int16_t& dragging, bool newParts, float barRight, float centreX,
+                     float centreY, const std::function<void()>& atPress);
+  DiagramPadDrag m_drag;
+  float m_centreX = 0, m_centreY = 0;  // the diagram's centre at the press, twips
   int m_number;
   int m_minHeight;
   int m_heightBand;

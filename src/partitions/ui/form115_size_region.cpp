@@ -149,33 +149,16 @@ void Form115::Text1_KeyDown(int& keyCode, int) {
 
 void Form115::Pad_Mouse(int pad, int event, int button, float x, float y) {
   PictureBox& box = pad == 1 ? *DragThree : (pad == 2 ? *RotatePad : *CenterPad);
+  // The sector-angle pad has a flag of its own.
   int16_t& flag = pad == 1 ? gSectorAngleDragging : gDiagram4Dragging;
-  auto paint = [&] {
-    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
-    else paintDiagramBarPad(box, x, pad == 1 ? 2250 : 1530, 255);
-  };
-  if (event == 0) {
-    flag = 0;
-    if (gDiagram4NewParts == 0 || button != 1) return;
-    flag = 1;
-    m_drag.pressX = m_drag.x = x;
-    m_drag.pressY = m_drag.y = y;
-    gDiagram4SelectedRegion = w115Sector();
-    diagram4BeginResize();
-    gDiagram4RotationAtPress = gDiagram4Rotation;
-    m_centreX = gDiagram4CentreXTwips;
-    m_centreY = gDiagram4CentreYTwips;
-    paint();
-    return;
-  }
-  if (flag != 1) return;
-  m_drag.x = x;
-  m_drag.y = y;
-  if (event == 2) {
-    flag = 0;
-    if (pad == 3) clearDiagramPad(box);
-  }
-  if (pad != 3 || event != 2) paint();
+  const bool follows = followPadDrag(
+      box, pad, event, button, x, y, flag, gDiagram4NewParts != 0, pad == 1 ? 2250 : 1530,
+      gDiagram4CentreXTwips, gDiagram4CentreYTwips, [] {
+        gDiagram4SelectedRegion = w115Sector();
+        diagram4BeginResize();
+        gDiagram4RotationAtPress = gDiagram4Rotation;
+      });
+  if (!follows) return;
   if (pad == 1) {
     diagram4ResizeSelected(toSingle(double(gDiagram4StartAngle) + 0.025 * m_drag.pixels()), true);
     const float angle = gCube.Header.Diagram4SectorAngles(w115Sector());

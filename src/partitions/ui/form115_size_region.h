@@ -22,10 +22,6 @@ public:
 
 protected:
   void resizeBars(int width) override;
-
-private:
-  DiagramPadDrag m_drag;
-  float m_centreX = 0, m_centreY = 0;
 };
 
 void m047InitForm115();

@@ -12,9 +12,7 @@ public:
   void Pad_Mouse(int pad, int event, int button, float x, float y);
 
 private:
-  DiagramPadDrag m_drag;
   int16_t m_widthAtPress = 0;
-  float m_centreX = 0, m_centreY = 0;
 };
 
 void m045InitForm211();

@@ -77,31 +77,13 @@ void Form212::Text3_KeyDown(int& keyCode, int) {
 
 void Form212::Pad_Mouse(int pad, int event, int button, float x, float y) {
   PictureBox& box = pad == 1 ? *DragPad : (pad == 2 ? *RotatePad : *CenterPad);
-  auto paint = [&] {
-    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
-    else paintDiagramBarPad(box, x, 1530, 255);
-  };
-  if (event == 0) {
-    gDiagram2Dragging = 0;
-    if (gDiagram2NewParts == 0 || button != 1) return;
-    gDiagram2Dragging = 1;
-    m_drag.pressX = m_drag.x = x;
-    m_drag.pressY = m_drag.y = y;
-    for (int16_t k = 1; k <= 11; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
-    gDiagram2RotationAtPress = gDiagram2Rotation;
-    m_centreX = gDiagram2CentreXTwips;
-    m_centreY = gDiagram2CentreYTwips;
-    paint();
-    return;
-  }
-  if (gDiagram2Dragging != 1) return;
-  m_drag.x = x;
-  m_drag.y = y;
-  if (event == 2) {
-    gDiagram2Dragging = 0;
-    if (pad == 3) clearDiagramPad(box);
-  }
-  if (pad != 3 || event != 2) paint();
+  const bool follows = followPadDrag(
+      box, pad, event, button, x, y, gDiagram2Dragging, gDiagram2NewParts != 0, 1530,
+      gDiagram2CentreXTwips, gDiagram2CentreYTwips, [] {
+        for (int16_t k = 1; k <= 11; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
+        gDiagram2RotationAtPress = gDiagram2Rotation;
+      });
+  if (!follows) return;
   const int32_t pixels = m_drag.pixels();
   if (pad == 1) {
     const int16_t b = w212SizingBand();

@@ -97,32 +97,14 @@ void Form213::Text3_KeyDown(int& keyCode, int) {
 
 void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
   PictureBox& box = pad == 1 ? *DragPad : (pad == 2 ? *RotatePad : *CenterPad);
-  auto paint = [&] {
-    if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
-    else paintDiagramBarPad(box, x, 1530, 255);
-  };
-  if (event == 0) {
-    gDiagram1Dragging = 0;
-    if (gDiagram1NewParts == 0 || button != 1) return;
-    gDiagram1Dragging = 1;
-    m_drag.pressX = m_drag.x = x;
-    m_drag.pressY = m_drag.y = y;
-    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
-    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
-    gDiagram1RotationAtPress = gDiagram1Rotation;
-    m_centreX = gDiagram1CentreXTwips;
-    m_centreY = gDiagram1CentreYTwips;
-    paint();
-    return;
-  }
-  if (gDiagram1Dragging != 1) return;
-  m_drag.x = x;
-  m_drag.y = y;
-  if (event == 2) {
-    gDiagram1Dragging = 0;
-    if (pad == 3) clearDiagramPad(box);
-  }
-  if (pad != 3 || event != 2) paint();
+  const bool follows = followPadDrag(
+      box, pad, event, button, x, y, gDiagram1Dragging, gDiagram1NewParts != 0, 1530,
+      gDiagram1CentreXTwips, gDiagram1CentreYTwips, [] {
+        const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+        for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
+        gDiagram1RotationAtPress = gDiagram1Rotation;
+      });
+  if (!follows) return;
   const int32_t pixels = m_drag.pixels();
   if (pad == 1) {
     m046FindSizingSpacing();

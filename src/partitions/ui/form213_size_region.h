@@ -12,10 +12,6 @@ public:
   // Pads: 1 spacing (DragPad), 2 rotation (RotatePad), 3 centre (CenterPad); event 0 down,
   // 1 move, 2 up.
   void Pad_Mouse(int pad, int event, int button, float x, float y);
-
-private:
-  DiagramPadDrag m_drag;
-  float m_centreX = 0, m_centreY = 0;
 };
 
 void m046InitForm213();
