@@ -299,6 +299,41 @@ TEST_F(DiagramWindows, SizeRegionPadsTurnAndMoveTheDiagram) {
   }
 }
 
+// The rotate pads of W206 and W208 turn the diagram by whole pixels and show the angle; while
+// previous parts are used a drag changes nothing.
+TEST_F(DiagramWindows, DiagramWindowRotatePadsTurnTheDiagram) {
+  struct RotateCase {
+    const char* name;
+    std::function<void()> open;
+    std::function<void(int event, int button, float x)> rotatePad;
+    std::function<TextBox&()> angleBox;
+    float& rotation;
+    int16_t& newParts;
+  } cases[] = {
+      {"W206", [] { gCurrentDiagram = 1; m046SetDividerCount(3); m046InitForm206(); },
+       [](int e, int b, float x) { form<Form206>().Pad_Mouse(3, e, b, x); },
+       []() -> TextBox& { return *form<Form206>().Text2; }, gDiagram1Rotation, gDiagram1NewParts},
+      {"W208", [] { gCurrentDiagram = 2; m048SetDividerCount(3); m048InitForm208(); },
+       [](int e, int b, float x) { form<Form208>().Pad_Mouse(3, e, b, x); },
+       []() -> TextBox& { return *form<Form208>().Text2; }, gDiagram2Rotation, gDiagram2NewParts},
+  };
+  for (RotateCase& c : cases) {
+    c.open();
+    c.newParts = 1;
+    c.rotation = 0;
+    c.rotatePad(0, 1, 300);
+    c.rotatePad(1, 1, 375);
+    c.rotatePad(2, 1, 450);  // 10 pixels to the right
+    EXPECT_FLOAT_EQ(c.rotation, 0.25f) << c.name;
+    EXPECT_EQ(c.angleBox().Text(), "14.3") << c.name;
+    c.rotatePad(1, 1, 900);  // a move with no press
+    c.newParts = 0;
+    c.rotatePad(0, 1, 300);
+    c.rotatePad(2, 1, 900);
+    EXPECT_FLOAT_EQ(c.rotation, 0.25f) << c.name;
+  }
+}
+
 TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
   gCurrentDiagram = 3;
   auto radii = [] {
