@@ -82,6 +82,25 @@ void DiagramWindow::choosePartsOption(int16_t kind, int index, void (*refillWind
   });
 }
 
+bool DiagramWindow::followBarPadDrag(PictureBox& box, int event, int button, float x,
+                                     int16_t& dragging, bool newParts, float barRight,
+                                     float barBottom, const std::function<void()>& atPress) {
+  if (event == 0) {
+    dragging = 0;
+    if (!newParts || button != 1) return false;
+    dragging = 1;
+    atPress();
+    m_drag.pressX = m_drag.x = x;
+    paintDiagramBarPad(box, x, barRight, barBottom);
+    return false;
+  }
+  if (dragging != 1) return false;
+  m_drag.x = x;
+  paintDiagramBarPad(box, x, barRight, barBottom);
+  if (event == 2) dragging = 0;
+  return true;
+}
+
 void DiagramWindow::fillCommon(int16_t kind) {
   m001StyleButton5(*DefaultButton);
   m001StyleButton5(*EqualButton);

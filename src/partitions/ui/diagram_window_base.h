@@ -38,6 +38,14 @@ protected:
   // the measures they were computed on, the window is refilled by `refillWindow` and the plot
   // drawn again.
   void choosePartsOption(int16_t kind, int index, void (*refillWindow)());
+  // The course of an event on a bar pad up to the kind's own change: a press with the left button
+  // while new parts are computed starts the drag (`dragging` 1), runs `atPress` and notes the
+  // pointer; a move or the release of the drag paints the bar up to (barRight, barBottom). True
+  // when the kind's change is to follow, that is for a move or the release of a drag.
+  bool followBarPadDrag(PictureBox& box, int event, int button, float x, int16_t& dragging,
+                        bool newParts, float barRight, float barBottom,
+                        const std::function<void()>& atPress);
+  DiagramPadDrag m_drag;
   std::unique_ptr<TextBox>& entry(int which);
   void addEntry(int which, const std::string& caption, int top, int labelLeft = 600);
   std::unique_ptr<PictureBox> addPad(const std::string& name, int top);

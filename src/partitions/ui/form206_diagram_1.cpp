@@ -150,22 +150,15 @@ void Form206::SizeButton_Click() {
 
 void Form206::Pad_Mouse(int pad, int event, int button, float x) {
   PictureBox& box = pad == 1 ? *DragOne : (pad == 2 ? *DragTwo : *DragThree);
-  if (event == 0) {
-    gDiagram1Dragging = 0;
-    if (gDiagram1NewParts == 0 || button != 1) return;
-    gDiagram1Dragging = 1;
-    m_drag.pressX = m_drag.x = x;
-    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
-    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
-    m_curvatureAtPress = gDiagram1Curvature;
-    gDiagram1RotationAtPress = gDiagram1Rotation;
-    paintDiagramBarPad(box, x, kW206PadRight, kW206PadBottom);
-    return;
-  }
-  if (gDiagram1Dragging != 1) return;
-  m_drag.x = x;
-  paintDiagramBarPad(box, x, kW206PadRight, kW206PadBottom);
-  if (event == 2) gDiagram1Dragging = 0;
+  const bool follows = followBarPadDrag(
+      box, event, button, x, gDiagram1Dragging, gDiagram1NewParts != 0, kW206PadRight,
+      kW206PadBottom, [this] {
+        const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+        for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
+        m_curvatureAtPress = gDiagram1Curvature;
+        gDiagram1RotationAtPress = gDiagram1Rotation;
+      });
+  if (!follows) return;
   const int32_t pixels = m_drag.pixels();
   if (pad == 1) {
     const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);

@@ -18,7 +18,6 @@ public:
   void Pad_Mouse(int pad, int event, int button, float x);
 
 private:
-  DiagramPadDrag m_drag;
   float m_curvatureAtPress = 0;
 };
 

@@ -163,23 +163,15 @@ void Form208::SizeButton_Click() {
 
 void Form208::Pad_Mouse(int pad, int event, int button, float x) {
   PictureBox& box = pad == 1 ? *DragOne : *DragThree;
-  if (event == 0) {
-    gDiagram2Dragging = 0;
-    if (gDiagram2NewParts == 0 || button != 1) return;
-    gDiagram2Dragging = 1;
-    m_drag.pressX = m_drag.x = x;
-    const int16_t n = bandCountInUse();
-    for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
-    m_spacingAtPress = gDiagram2DividerSpacings(selectedBand());
-    diagram2ComputeSpacingFloor();
-    gDiagram2RotationAtPress = gDiagram2Rotation;
-    paintDiagramBarPad(box, x, 2175, 255);
-    return;
-  }
-  if (gDiagram2Dragging != 1) return;
-  m_drag.x = x;
-  paintDiagramBarPad(box, x, 2175, 255);
-  if (event == 2) gDiagram2Dragging = 0;
+  const bool follows = followBarPadDrag(
+      box, event, button, x, gDiagram2Dragging, gDiagram2NewParts != 0, 2175, 255, [this] {
+        const int16_t n = bandCountInUse();
+        for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
+        m_spacingAtPress = gDiagram2DividerSpacings(selectedBand());
+        diagram2ComputeSpacingFloor();
+        gDiagram2RotationAtPress = gDiagram2Rotation;
+      });
+  if (!follows) return;
   const int32_t pixels = m_drag.pixels();
   if (pad == 1) {
     float d = toSingle(double(m_spacingAtPress) + pixels);

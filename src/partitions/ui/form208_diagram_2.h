@@ -17,7 +17,6 @@ public:
   void Pad_Mouse(int pad, int event, int button, float x);
 
 private:
-  DiagramPadDrag m_drag;
   float m_spacingAtPress = 0;
 };
 

@@ -111,21 +111,13 @@ void Form209::SizeButton_Click() {
 
 void Form209::DragPad_Mouse(int event, int button, float x) {
   PictureBox& box = *DragOne;
-  if (event == 0) {
-    gPadDragging = 0;
-    if (gDiagram3NewParts == 0 || button != 1) return;
-    gPadDragging = 1;
-    diagram3WidthsAtPressFromRadii();
-    m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(gDiagram3SizingRing));
-    diagram3ComputeSpacingFloor();
-    m_drag.pressX = m_drag.x = x;
-    paintDiagramBarPad(box, x, 2175, 255);
-    return;
-  }
-  if (gPadDragging != 1) return;
-  if (event == 2) gPadDragging = 0;
-  m_drag.x = x;
-  paintDiagramBarPad(box, x, 2175, 255);
+  const bool follows =
+      followBarPadDrag(box, event, button, x, gPadDragging, gDiagram3NewParts != 0, 2175, 255, [this] {
+        diagram3WidthsAtPressFromRadii();
+        m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(gDiagram3SizingRing));
+        diagram3ComputeSpacingFloor();
+      });
+  if (!follows) return;
   diagram3ProportionalResize(float(m_widthAtPress + m_drag.pixels()));
   showDiagramEntry(*Text3, vbFormat(diagram3SizingWidth(), "##0"), true);
   m045DrawRings();

@@ -17,7 +17,6 @@ public:
   std::unique_ptr<PictureBox>& DragPad() { return DragOne; }
 
 private:
-  DiagramPadDrag m_drag;
   int16_t m_widthAtPress = 0;
 };
 

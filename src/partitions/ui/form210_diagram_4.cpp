@@ -114,22 +114,11 @@ void Form210::SizeButton_Click() {
 
 void Form210::DragThree_Mouse(int event, int button, float x) {
   PictureBox& box = *DragThree;
-  if (event == 0) {
-    gDiagram4Dragging = 0;
-    if (gDiagram4NewParts == 0 || button != 1) return;
-    gDiagram4Dragging = 1;
-    gDiagram4RotationAtPress = gDiagram4Rotation;
-    m_drag.pressX = m_drag.x = x;
-    paintDiagramBarPad(box, x, 2175, 255);
-    return;
-  }
-  if (gDiagram4Dragging != 1) return;
-  if (event == 2) gDiagram4Dragging = 0;
-  m_drag.x = x;
-  paintDiagramBarPad(box, x, 2175, 255);
-  float r = toSingle(double(gDiagram4RotationAtPress) + 0.025 * m_drag.pixels());
-  if (r > 3.141593f) r = 3.141593f;
-  if (r < -3.141593f) r = -3.141593f;
+  const bool follows = followBarPadDrag(box, event, button, x, gDiagram4Dragging,
+                                       gDiagram4NewParts != 0, 2175, 255,
+                                       [] { gDiagram4RotationAtPress = gDiagram4Rotation; });
+  if (!follows) return;
+  const float r = diagramPadRotation(gDiagram4RotationAtPress, m_drag.pixels(), 3.141593f);
   gDiagram4Rotation = r;
   gDiagram4RotationDegrees = r * 57.296f;
   showDiagramEntry(*Text2, vbFormat(gDiagram4RotationDegrees, "##0.0"), true);

@@ -15,9 +15,6 @@ public:
   // The rotation pad DragThree; event 0 down, 1 move, 2 up.
   void DragThree_Mouse(int event, int button, float x);
   void Form_Activate() override;
-
-private:
-  DiagramPadDrag m_drag;
 };
 
 void m047InitForm210();
