@@ -7,7 +7,6 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -25,7 +24,6 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
@@ -69,9 +67,7 @@ void hideForm082Frames(Form082& w) {
 }
 }  // namespace
 
-Form082::Form082()
-    : Form(82, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form082::Form082() : SunflowerPlotWindow(82, &m020InitForm082) {
   setCaption(kForm082Caption);
   Move(60, 348, 6960, 7464);
   QWidget* c = client();
@@ -86,9 +82,7 @@ Form082::Form082()
   RedBox = form082Frame(Pic1->widget(), 0x0000FF);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
-  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
+  wireSunflowerControls();
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -108,15 +102,6 @@ void Form082::RefreshButton_Click() {
     if (Form082* w = FormRegistry::findType<Form082>()) w->DummyButton->SetFocus();
   });
 }
-
-void Form082::EdgeBinCheck_Click() { sunflowerEdgeBinClick(*this, *EdgeBinCheck, *DummyButton, &m020InitForm082); }
-
-void Form082::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(82, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
-void Form082::HelpButton_Click() { m001ShowHelpWindow(82, Caption()); }
 
 void Form082::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1 && button != 2) return;

@@ -7,7 +7,6 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -28,7 +27,6 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/index_set_creation.h"
@@ -64,9 +62,7 @@ void drawSelectionDisc(PictureBox& pic, const SunflowerEntry& e, bool selected) 
 }
 }  // namespace
 
-Form084::Form084()
-    : Form(84, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form084::Form084() : SunflowerPlotWindow(84, &m016InitForm084) {
   setCaption(kForm084Caption);
   Move(60, 348, 7080, 7875);
   QWidget* c = client();
@@ -82,10 +78,8 @@ Form084::Form084()
   Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
   SubsetButton->Click = [this] { SubsetButton_Click(); };
-  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
+  wireSunflowerControls();
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -107,16 +101,7 @@ void Form084::RefreshButton_Click() {
   });
 }
 
-void Form084::EdgeBinCheck_Click() { sunflowerEdgeBinClick(*this, *EdgeBinCheck, *DummyButton, &m016InitForm084); }
-
-void Form084::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(84, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
 void Form084::SubsetButton_Click() { m037ShowForm182(); }
-
-void Form084::HelpButton_Click() { m001ShowHelpWindow(84, Caption()); }
 
 void Form084::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;

@@ -5,7 +5,6 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -23,7 +22,6 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
@@ -36,9 +34,7 @@ SunflowerWindowLayout form089Layout(Form089& w) {
 }
 }  // namespace
 
-Form089::Form089()
-    : Form(89, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form089::Form089() : SunflowerPlotWindow(89, &m020InitForm089) {
   setCaption(kForm089Caption);
   Move(60, 348, 6960, 7464);
   QWidget* c = client();
@@ -53,9 +49,7 @@ Form089::Form089()
   Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
-  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
+  wireSunflowerControls();
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -75,15 +69,6 @@ void Form089::RefreshButton_Click() {
     if (Form089* w = FormRegistry::findType<Form089>()) w->DummyButton->SetFocus();
   });
 }
-
-void Form089::EdgeBinCheck_Click() { sunflowerEdgeBinClick(*this, *EdgeBinCheck, *DummyButton, &m020InitForm089); }
-
-void Form089::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(89, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
-void Form089::HelpButton_Click() { m001ShowHelpWindow(89, Caption()); }
 
 void Form089::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;

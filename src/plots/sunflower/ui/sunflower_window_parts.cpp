@@ -2,6 +2,7 @@
 
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -13,6 +14,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
+#include "shell/ui/help_windows.h"
 
 namespace {
 // Where the header strip stands, and how far the panel moves down while the header is outside.
@@ -86,11 +88,31 @@ void showSunflowerProcessing(int16_t code) {
   m001ShowProcessing(code);
 }
 
-void sunflowerEdgeBinClick(Form& window, CheckBox& edgeBins, PushButton& dummy, void (*redraw)()) {
+SunflowerPlotWindow::SunflowerPlotWindow(int windowNumber, void (*redraw)())
+    : Form(windowNumber, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
+                                   .MinButton = false, .MaxButton = false}),
+      m_redraw(redraw) {}
+
+SunflowerPlotWindow::~SunflowerPlotWindow() = default;
+
+void SunflowerPlotWindow::wireSunflowerControls() {
+  MetafileButton->Click = [this] { MetafileButton_Click(); };
+  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
+  HelpButton->Click = [this] { HelpButton_Click(); };
+}
+
+void SunflowerPlotWindow::MetafileButton_Click() {
+  m001CloseHelpWindow2();
+  m019OpenMetafileWindow(int16_t(Number()), Pic1->ScaleWidth(), Pic1->ScaleHeight());
+}
+
+void SunflowerPlotWindow::EdgeBinCheck_Click() {
   if (gSuppressEvents == 1) return;
-  runHandler(&window, "Edge Bin Check", [&] {
-    gEdgeBins = int16_t(edgeBins.Value() == 1 ? 1 : 0);
-    dummy.SetFocus();
-    redraw();
+  runHandler(this, "Edge Bin Check", [&] {
+    gEdgeBins = int16_t(EdgeBinCheck->Value() == 1 ? 1 : 0);
+    DummyButton->SetFocus();
+    m_redraw();
   });
 }
+
+void SunflowerPlotWindow::HelpButton_Click() { m001ShowHelpWindow(int16_t(Number()), Caption()); }
