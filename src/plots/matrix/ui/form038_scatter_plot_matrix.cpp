@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "brushing/separation_defaults.h"
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -160,19 +159,12 @@ void Form038::Pic1_MouseDown(int button, int, float x, float y) {
       if (!matrixCellAt(x, y, row, column)) return;
       if (gMatrixClickRole == 0) {
         matrixFixedPlotClick(row, column);
-        gCube.Header.BaseMeasure = gBaseMeasure;
-        gCube.Header.FixedMeasure = gFixedMeasure;
-        saveCubeHeader();
+        saveFixedPlotChoice();
         placeOnMatrixCell(*RedBox, row, column, 0);
         RedBox->ZOrder(0);
         m011ShowBlueBox();
       } else if (matrixRunningPlotClick(row, column)) {
-        CubeHeaderRecord& h = gCube.Header;
-        h.RunningMeasure = gRunningMeasure;
-        h.FixedMeasure = gFixedMeasure;
-        h.BaseMeasure = gBaseMeasure;
-        h.BaseVertical = gBaseVertical;
-        saveCubeHeader();
+        saveRunningPlotChoice();
         m011ShowRedBox();
         m011ShowBlueBox();
       }

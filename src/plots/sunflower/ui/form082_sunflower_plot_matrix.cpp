@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
@@ -13,6 +12,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/matrix/scatter_matrix.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_matrix.h"
@@ -110,19 +110,12 @@ void Form082::Pic1_MouseDown(int button, int, float x, float y) {
     if (gSunflowerMatrixDrawnCount == 0 || !m020MatrixCellAt(x, y, row, column)) return;
     if (button == 1) {
       m020ChooseRedCell(row, column);
-      gCube.Header.BaseMeasure = gBaseMeasure;
-      gCube.Header.FixedMeasure = gFixedMeasure;
-      saveCubeHeader();
+      saveFixedPlotChoice();
       placeForm082Frame(*RedBox, row, column, 0);
       RedBox->ZOrder(0);
       m020ShowBlueBox();
     } else if (m020ChooseRunningCell(row, column)) {
-      CubeHeaderRecord& h = gCube.Header;
-      h.RunningMeasure = gRunningMeasure;
-      h.FixedMeasure = gFixedMeasure;
-      h.BaseMeasure = gBaseMeasure;
-      h.BaseVertical = gBaseVertical;
-      saveCubeHeader();
+      saveRunningPlotChoice();
       m020ShowRedBox();
       m020ShowBlueBox();
     }
