@@ -151,19 +151,12 @@ void m016SnapSunflowerBins() {
     gPlotHeight = gDataAreaHeight + gSunflowerOuterBand + gSunflowerInnerBand + gLegendHeight + gPlotMargin + headerRoom;
     gSunflowerBasePanelWidth = gPlotWidth + 120;
     gSunflowerBasePanelHeight = gPlotHeight + 120;
-    bool grew = false;
-    if (gSunflowerBasePanelWidth + gForm084WidthAllowance < kForm084MinWidth) {
-      ++columns;
-      grew = true;
-    }
-    if (gSunflowerBasePanelHeight + gForm084HeightAllowance < kForm084MinHeight) {
-      ++rows;
-      grew = true;
-    }
-    if (!grew) break;
+    if (!growBinGridToMinimum(gSunflowerBasePanelWidth + gForm084WidthAllowance,
+                              gSunflowerBasePanelHeight + gForm084HeightAllowance,
+                              kForm084MinWidth, kForm084MinHeight, rows, columns))
+      break;
   }
-  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
-  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+  setBinGrid(rows, columns);
 }
 
 void m016ComputeHexagonSize(float, float) {
