@@ -6,24 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "../support/memory_clipboard.h"
 #include "drawing/metafile_export.h"
 #include "platform/gdi/core/device_context.h"
 
-class SunflowerTestClipboard : public gdi::ClipboardSink {
-public:
-  std::vector<char> placed;
-  bool open(int32_t) override { return true; }
-  void empty() override { placed.clear(); }
-  bool putEnhancedMetafile(const std::vector<char>& bytes) override {
-    placed = bytes;
-    return true;
-  }
-  void close() override {}
-};
-
 // The bytes window `windowNumber` placed on the clipboard; gMetafileExportFailure says why none.
 inline std::vector<char> exportSunflowerToClipboard(int16_t windowNumber, float pictureWidth, float pictureHeight) {
-  SunflowerTestClipboard clipboard;
+  MemoryClipboard clipboard;
   gdi::setClipboardSink(&clipboard);
   m019SetMetafileSource(windowNumber, pictureWidth, pictureHeight);
   gMetafileBaseWidth = 1.5f * pictureWidth;
