@@ -30,16 +30,6 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-std::unique_ptr<ShapeControl> form082Frame(QWidget* c, int32_t colour) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(0);
-  m->setBorderColor(colour);
-  m->setBorderWidth(3);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 bool form082HeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
 
 SunflowerWindowLayout form082Layout(Form082& w) {
@@ -78,8 +68,8 @@ Form082::Form082() : SunflowerPlotWindow(82, &m020InitForm082) {
   DummyButton = newButton(c, "", "Dummy", -2000, 300, 975);
   Pic2 = newSunflowerHeaderStrip(c);
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  BlueBox = form082Frame(Pic1->widget(), 0xFF0000);
-  RedBox = form082Frame(Pic1->widget(), 0x0000FF);
+  BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
+  RedBox = newCellFrame(Pic1->widget(), 0x0000FF);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   wireSunflowerControls();
