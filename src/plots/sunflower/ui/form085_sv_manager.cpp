@@ -62,12 +62,7 @@ Form085::Form085()
   newHeaderOptions(c, {.top = 1560}, SSPanel1, InsideOption, OutsideOption);
   FlowersButton = newButton(c, "", "&Flowers", 60, 2280, 975);
   PetalsButton = newButton(c, "", "&Petals", 1140, 2280, 975);
-  BrushedCheck = std::make_unique<CheckBox>(c);
-  BrushedCheck->setCaption("Display brushed records");
-  BrushedCheck->setFont(boldFont("Arial", 8.4));
-  BrushedCheck->setBackColor(0);
-  BrushedCheck->setForeColor(0xFFFFFF);
-  BrushedCheck->Move(60, 3255, 2745, 225);
+  BrushedCheck = newSunflowerBrushedCheck(c, 3255);
   DummyButton = newSVManagerDummy(c, 330);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
@@ -110,11 +105,23 @@ void Form085::headerOption(bool inside) {
                         inside);
 }
 
-void Form085::BrushedCheck_Click() {
+void Form085::BrushedCheck_Click() { sunflowerBrushedCheckClick(*BrushedCheck, *DummyButton); }
+
+std::unique_ptr<CheckBox> newSunflowerBrushedCheck(QWidget* container, int top) {
+  auto check = std::make_unique<CheckBox>(container);
+  check->setCaption("Display brushed records");
+  check->setFont(boldFont("Arial", 8.4));
+  check->setBackColor(0);
+  check->setForeColor(0xFFFFFF);
+  check->Move(60, top, 2745, 225);
+  return check;
+}
+
+void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy) {
   if (gSuppressEvents == 1) return;
   // One setting for the three sunflower SVs.
-  gSunflowerShowBrushed = int16_t(BrushedCheck->Value() == 1 ? 1 : 0);
-  DummyButton->SetFocus();
+  gSunflowerShowBrushed = int16_t(brushedCheck.Value() == 1 ? 1 : 0);
+  dummy.SetFocus();
   gCube.Header.SunflowerShowBrushed = gSunflowerShowBrushed;
   saveCubeHeader();
   m018RedrawCurrentSV();
