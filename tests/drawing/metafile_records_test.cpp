@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/memory_clipboard.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/module_gdi.h"
@@ -299,21 +300,8 @@ TEST_F(MetafileTest, FillPropertiesReadBackWhatWasWrittenToThem) {
   EXPECT_EQ(brushes[3].u(12), 0u);
 }
 
-class FakeClipboard : public gdi::ClipboardSink {
-public:
-  bool opens = true;
-  std::vector<char> placed;
-  bool open(int32_t) override { return opens; }
-  void empty() override { placed.clear(); }
-  bool putEnhancedMetafile(const std::vector<char>& bytes) override {
-    placed = bytes;
-    return true;
-  }
-  void close() override {}
-};
-
 TEST_F(MetafileTest, ClipboardTakesOwnershipAndDeleteFreesNothing) {
-  FakeClipboard clipboard;
+  MemoryClipboard clipboard;
   gdi::setClipboardSink(&clipboard);
   const size_t before = gdi::liveMetafileCount();
   ClassMetafile m;
@@ -331,7 +319,7 @@ TEST_F(MetafileTest, ClipboardTakesOwnershipAndDeleteFreesNothing) {
 }
 
 TEST_F(MetafileTest, ClipboardThatCannotOpenIsNotSuccessAndDeleteFrees) {
-  FakeClipboard clipboard;
+  MemoryClipboard clipboard;
   clipboard.opens = false;
   gdi::setClipboardSink(&clipboard);
   const size_t before = gdi::liveMetafileCount();

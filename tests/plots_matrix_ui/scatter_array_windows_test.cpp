@@ -17,6 +17,7 @@
 
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
+#include "../support/saved_metafile.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -268,15 +269,8 @@ TEST_F(ScatterArrayWindows, AnExportOfAnotherSizeKeepsTheScreenCells) {
   basedCells({1, 2, 3, 4, 5, 6, 7}, 3, 3);
   Form137& w = showDrawnW137();
   const float left7 = gPlotArrayCellLefts(7), top7 = gPlotArrayCellTops(7), cellWidth = gPlotArrayGeometry.CellWidth;
-  m019SetMetafileSource(137, float(w.Pic1->ScaleWidth()), float(w.Pic1->ScaleHeight()));
-  const std::string path = QDir::temp().filePath("morvane_w137_test.emf").toStdString();
-  gMetafileDrawWindowNumber = 137;
-  gMetafileWidth = 3000;
-  gMetafileHeight = 2800;
-  gOutputFilePath = path;
-  m009SaveMetafile();
+  saveMetafileBytes(137, float(w.Pic1->ScaleWidth()), float(w.Pic1->ScaleHeight()), 3000, 2800);
   ASSERT_EQ(gMetafileExportFailure, "");
-  std::remove(path.c_str());
   EXPECT_FLOAT_EQ(gPlotArrayCellLefts(7), left7);
   EXPECT_FLOAT_EQ(gPlotArrayCellTops(7), top7);
   EXPECT_FLOAT_EQ(gPlotArrayGeometry.CellWidth, cellWidth);

@@ -17,6 +17,7 @@
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
+#include "../support/saved_metafile.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -146,17 +147,8 @@ TEST_F(ScatterMatrixWindows, AnExportWithTheHeaderOutsideKeepsTheScreenCells) {
   const float screenTop = gMatrixCellTops(2, 3);
   EXPECT_TRUE(w.Pic2->Visible());
 
-  m019SetMetafileSource(38, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
-  const std::string path = QDir::temp().filePath("morvane_w38_test.emf").toStdString();
-  gMetafileDrawWindowNumber = 38;
-  gMetafileWidth = 2 * float(w.Pic1->ScaleWidth());
-  gMetafileHeight = 2 * float(w.Pic1->ScaleHeight());
-  gOutputFilePath = path;
-  m009SaveMetafile();
+  const std::vector<char> bytes = saveMetafileBytes(38, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight(), 2 * float(w.Pic1->ScaleWidth()), 2 * float(w.Pic1->ScaleHeight()));
   ASSERT_EQ(gMetafileExportFailure, "");
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path.c_str());
   const std::vector<EmfRecord> records = emfRecords(bytes);
   ASSERT_FALSE(records.empty());
   std::vector<std::string> texts;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/image_compare.h"
+#include "../support/memory_clipboard.h"
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "platform/gdi/core/device_context.h"
@@ -29,18 +30,6 @@
 #include "subsets/ui/form126_confirm_create.h"
 
 namespace {
-
-class QuantileTestClipboard : public gdi::ClipboardSink {
-public:
-  std::vector<char> placed;
-  bool open(int32_t) override { return true; }
-  void empty() override { placed.clear(); }
-  bool putEnhancedMetafile(const std::vector<char>& bytes) override {
-    placed = bytes;
-    return true;
-  }
-  void close() override {}
-};
 
 // Four measures, values of measure 1 are 1..n.
 std::string fourMeasures(int n) {
@@ -124,7 +113,7 @@ TEST_F(QuantileCubeTest, MetafileExportsKeepTheScreenHistogram) {
   Form068& h = form<Form068>();
   const int16_t bars = gHistogramBinCount;
   const float dataLeft = gHistogramDataLeft;
-  QuantileTestClipboard clipboard;
+  MemoryClipboard clipboard;
   gdi::setClipboardSink(&clipboard);
   m019SetMetafileSource(68, h.Pic1->ScaleWidth(), h.Pic1->ScaleHeight());
   gMetafileBaseWidth = 2 * h.Pic1->ScaleWidth();

@@ -26,20 +26,9 @@
 #include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "shell/screen_metrics.h"
 #include "workspaces/current_sv.h"
+#include "sunflower_export.h"
 
 namespace {
-
-class DoubleSunflowerTestClipboard : public gdi::ClipboardSink {
-public:
-  std::vector<char> placed;
-  bool open(int32_t) override { return true; }
-  void empty() override { placed.clear(); }
-  bool putEnhancedMetafile(const std::vector<char>& bytes) override {
-    placed = bytes;
-    return true;
-  }
-  void close() override {}
-};
 
 class DoubleSunflowerWindows : public testing::Test {
 protected:
@@ -272,15 +261,9 @@ TEST_F(DoubleSunflowerWindows, ExportThenClick) {
   const int32_t leftCount = gLeftSunflowerCopies.SinglePointCount, rightCount = gSinglePointCount;
   const float rightX = gSinglePointXs[0];
   const int windowWidth = w.Width(), windowHeight = w.Height();
-  DoubleSunflowerTestClipboard clipboard;
-  gdi::setClipboardSink(&clipboard);
-  m019SetMetafileSource(89, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
-  gMetafileBaseWidth = 1.5f * w.Pic1->ScaleWidth();
-  m019ComputeMetafileSize();
-  m019MetafileToClipboard(89);
-  gdi::setClipboardSink(nullptr);  // the window tests run without the platform's services
+  const std::vector<char> placed = exportSunflowerToClipboard(89, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
   EXPECT_EQ(gMetafileExportFailure, "");
-  EXPECT_GT(clipboard.placed.size(), 1000u);
+  EXPECT_GT(placed.size(), 1000u);
   EXPECT_EQ(w.Width(), windowWidth);
   EXPECT_EQ(w.Height(), windowHeight);
   EXPECT_FLOAT_EQ(gDataAreaLeft, left);

@@ -33,20 +33,9 @@
 #include "shell/number_formatting.h"
 #include "shell/screen_metrics.h"
 #include "workspaces/current_sv.h"
+#include "sunflower_export.h"
 
 namespace {
-
-class MatrixTestClipboard : public gdi::ClipboardSink {
-public:
-  std::vector<char> placed;
-  bool open(int32_t) override { return true; }
-  void empty() override { placed.clear(); }
-  bool putEnhancedMetafile(const std::vector<char>& bytes) override {
-    placed = bytes;
-    return true;
-  }
-  void close() override {}
-};
 
 // The cell cube with `measures` measures: measures past 2 repeat measure 1 shifted.
 void widenCellCube(int16_t measures) {
@@ -194,15 +183,9 @@ TEST_F(SunflowerMatrixWindows, ExportThenClick) {
   const int width = w.Width(), height = w.Height();
   const float left = gSunflowerMatrixLeft, top = gSunflowerMatrixTop, cellLeft = gSunflowerCellPlotLefts(2, 2);
   const float plotWidth = gPlotWidth, hexW = gHexagonWidth;
-  MatrixTestClipboard clipboard;
-  gdi::setClipboardSink(&clipboard);
-  m019SetMetafileSource(82, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
-  gMetafileBaseWidth = 1.5f * w.Pic1->ScaleWidth();
-  m019ComputeMetafileSize();
-  m019MetafileToClipboard(82);
-  gdi::setClipboardSink(nullptr);  // the window tests run without the platform's services
+  const std::vector<char> placed = exportSunflowerToClipboard(82, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
   EXPECT_EQ(gMetafileExportFailure, "");
-  EXPECT_GT(clipboard.placed.size(), 1000u);
+  EXPECT_GT(placed.size(), 1000u);
   EXPECT_EQ(w.Width(), width);
   EXPECT_EQ(w.Height(), height);
   EXPECT_FLOAT_EQ(gSunflowerMatrixLeft, left);

@@ -16,6 +16,7 @@
 #include "../drawing/cell_fixture.h"
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
+#include "../support/saved_metafile.h"
 #include "sunflower_plot_fixture.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
@@ -51,17 +52,8 @@ TEST_F(SunflowerPlotGolden, AnEmfFileReadsBackAsTheScaledPlot) {
   const int32_t sunflowers = gSunflowerCount;
   const int16_t degrees = gSunflowerMaxDegree;
   const float firstX = gSunflowers[1].X;
-  m019SetMetafileSource(84, float(w.Pic1->ScaleWidth()), float(w.Pic1->ScaleHeight()));
-  const std::string path = QDir::temp().filePath("morvane_w84_test.emf").toStdString();
-  gMetafileDrawWindowNumber = 84;
-  gMetafileWidth = 1.25f * float(w.Pic1->ScaleWidth());
-  gMetafileHeight = 1.25f * float(w.Pic1->ScaleHeight());
-  gOutputFilePath = path;
-  m009SaveMetafile();
+  const std::vector<char> bytes = saveMetafileBytes(84, float(w.Pic1->ScaleWidth()), float(w.Pic1->ScaleHeight()), 1.25f * float(w.Pic1->ScaleWidth()), 1.25f * float(w.Pic1->ScaleHeight()));
   ASSERT_EQ(gMetafileExportFailure, "");
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path.c_str());
   const std::vector<EmfRecord> records = emfRecords(bytes);
   ASSERT_FALSE(records.empty());
 

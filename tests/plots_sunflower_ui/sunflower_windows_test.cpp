@@ -26,6 +26,7 @@
 #include "shell/screen_metrics.h"
 #include "subsets/index_set_creation.h"
 #include "workspaces/current_sv.h"
+#include "sunflower_export.h"
 
 namespace {
 
@@ -64,6 +65,34 @@ TEST_F(SunflowerWindows, ClicksSelectSunflowersForTheIndexSet) {
   w.RefreshButton_Click();
   EXPECT_TRUE(gSunflowerBinSelection.selectedBins().empty());
   EXPECT_FALSE(w.SubsetButton->Enabled());
+}
+
+// A clipboard export draws at its own, larger size and gives the window its click state back: a
+// later click still finds the screen's sunflowers and single points.
+TEST_F(SunflowerWindows, ExportThenClick) {
+  Form084& w = form<Form084>();
+  ASSERT_GT(gSinglePointCount, 0);
+  ASSERT_GE(gSunflowerCount, 1);
+  const float plotWidth = gPlotWidth, plotHeight = gPlotHeight, hexW = gHexagonWidth, frameRight = gPlotFrameRight;
+  const int32_t sunflowers = gSunflowerCount, singles = gSinglePointCount;
+  const SunflowerEntry first = gSunflowers[1];
+  const float singleX = gSinglePointXs[0], singleY = gSinglePointYs[0];
+  const std::vector<char> placed = exportSunflowerToClipboard(84, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
+  EXPECT_EQ(gMetafileExportFailure, "");
+  EXPECT_GT(placed.size(), 1000u);
+  EXPECT_FLOAT_EQ(gPlotWidth, plotWidth);
+  EXPECT_FLOAT_EQ(gPlotHeight, plotHeight);
+  EXPECT_FLOAT_EQ(gHexagonWidth, hexW);
+  EXPECT_FLOAT_EQ(gPlotFrameRight, frameRight);
+  EXPECT_EQ(gSunflowerCount, sunflowers);
+  EXPECT_EQ(gSinglePointCount, singles);
+  EXPECT_FLOAT_EQ(gSunflowers[1].X, first.X);
+  EXPECT_FLOAT_EQ(gSunflowers[1].Y, first.Y);
+  int32_t record = 0;
+  m016FindDataPoint(w, singleX, singleY, record);
+  EXPECT_EQ(record, gPlotRecordNumbers(gSinglePointIndexes[0]));
+  w.Pic1_MouseDown(1, 0, first.X, first.Y);
+  EXPECT_EQ(gSelectedBins, (std::vector<int32_t>{1}));
 }
 
 TEST_F(SunflowerWindows, W85BinSizeIsStoredAndRedrawn) {

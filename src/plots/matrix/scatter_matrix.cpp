@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brushing/separation_defaults.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "plots/matrix/matrix_diagram.h"
@@ -138,6 +139,21 @@ bool matrixRunningPlotClick(int16_t row, int16_t column) {
     return false;
   }
   return true;
+}
+
+void saveFixedPlotChoice() {
+  gCube.Header.BaseMeasure = gBaseMeasure;
+  gCube.Header.FixedMeasure = gFixedMeasure;
+  saveCubeHeader();
+}
+
+void saveRunningPlotChoice() {
+  CubeHeaderRecord& h = gCube.Header;
+  h.RunningMeasure = gRunningMeasure;
+  h.FixedMeasure = gFixedMeasure;
+  h.BaseMeasure = gBaseMeasure;
+  h.BaseVertical = gBaseVertical;
+  saveCubeHeader();
 }
 
 void m011ComputeCorCoef(float& r) {

@@ -67,6 +67,11 @@ void matrixFixedPlotClick(int16_t row, int16_t column);
 // A click as "Running Plot": accepted only in the red cell's row or column; a click across the
 // base turns the base over (base and fixed swap). False when refused; then nothing changed.
 bool matrixRunningPlotClick(int16_t row, int16_t column);
+// Keep what a Fixed Plot click chose (the base and fixed measures) or a Running Plot click chose
+// (the three measures and which axis the base is on) in the cube header, saved at once: the
+// choice of a matrix cell outlives the session. The sunflower plot matrix keeps its clicks so too.
+void saveFixedPlotChoice();
+void saveRunningPlotChoice();
 
 // The Pearson coefficient (population form) of the plot arrays' points, counting under Solo only
 // the selected entry's points (the Others points when Others is the selected entry). Sums in

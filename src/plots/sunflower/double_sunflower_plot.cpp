@@ -324,19 +324,12 @@ void m020SnapForm089Bins() {
     gPlotHeight = gDataAreaHeight + band + inner + doubleSunflowerLegendRoom() + doubleSunflowerHeaderRoom();
     gSunflowerPanelWidth = gPlotWidth + 120;
     gSunflowerPanelHeight = gPlotHeight + 120;
-    bool grew = false;
-    if (gSunflowerPanelWidth + gForm089WidthAllowance < kForm089MinWidth) {
-      ++columns;
-      grew = true;
-    }
-    if (gSunflowerPanelHeight + gForm089HeightAllowance < kForm089MinHeight) {
-      ++rows;
-      grew = true;
-    }
-    if (!grew) break;
+    if (!growBinGridToMinimum(gSunflowerPanelWidth + gForm089WidthAllowance,
+                              gSunflowerPanelHeight + gForm089HeightAllowance,
+                              kForm089MinWidth, kForm089MinHeight, rows, columns))
+      break;
   }
-  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
-  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+  setBinGrid(rows, columns);
   m016BuildBinCentres();
 }
 

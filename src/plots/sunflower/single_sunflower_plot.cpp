@@ -21,6 +21,7 @@
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_click_state.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -82,22 +83,6 @@ void layDataArea(bool inside) {
                     gPlotHeaderHeight - gPlotHeaderGap;
 }
 
-// The click state of the screen's drawing, kept across a metafile drawing.
-struct SunflowerScreenState {
-  ScatterClickState scatter;
-  float hexW, hexH, binSize, petal;
-  float frameL, frameT, frameR, frameB, frameW, frameH, legendTop, textH;
-  float plotW, plotH;
-  std::vector<SunflowerEntry> sunflowers;
-  int32_t sunflowerCount;
-  int16_t maxDegree;
-  int32_t singleCount;
-  std::array<float, kMaxSinglePoints> singleXs, singleYs;
-  std::array<int32_t, kMaxSinglePoints> singleIndexes;
-  SunflowerLattice a, b;
-  std::vector<int32_t> entryRecords, entryNext;
-  std::vector<int32_t> selected;
-};
 }  // namespace
 
 void m016DrawPlotFrame(DrawingTarget& t) {
@@ -166,19 +151,12 @@ void m016SnapSunflowerBins() {
     gPlotHeight = gDataAreaHeight + gSunflowerOuterBand + gSunflowerInnerBand + gLegendHeight + gPlotMargin + headerRoom;
     gSunflowerBasePanelWidth = gPlotWidth + 120;
     gSunflowerBasePanelHeight = gPlotHeight + 120;
-    bool grew = false;
-    if (gSunflowerBasePanelWidth + gForm084WidthAllowance < kForm084MinWidth) {
-      ++columns;
-      grew = true;
-    }
-    if (gSunflowerBasePanelHeight + gForm084HeightAllowance < kForm084MinHeight) {
-      ++rows;
-      grew = true;
-    }
-    if (!grew) break;
+    if (!growBinGridToMinimum(gSunflowerBasePanelWidth + gForm084WidthAllowance,
+                              gSunflowerBasePanelHeight + gForm084HeightAllowance,
+                              kForm084MinWidth, kForm084MinHeight, rows, columns))
+      break;
   }
-  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
-  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+  setBinGrid(rows, columns);
 }
 
 void m016ComputeHexagonSize(float, float) {
@@ -270,67 +248,15 @@ bool m016LockedInitForm084(DrawingTarget& t) {
   gCurrentProcName = "m016LockedInitForm084";
   if (!t.IsMetafile()) return drawSingleSunflower(t, false);
   // The screen's geometry answers later clicks: a metafile drawing must give it back.
-  auto saved = std::make_unique<SunflowerScreenState>();
-  SunflowerScreenState& s = *saved;
-  s.scatter = captureScatterClickState();
-  s.hexW = gHexagonWidth;
-  s.hexH = gHexagonHeight;
-  s.binSize = gSunflowerBinSize;
-  s.petal = gPetalLength;
-  s.frameL = gPlotFrameLeft;
-  s.frameT = gPlotFrameTop;
-  s.frameR = gPlotFrameRight;
-  s.frameB = gPlotFrameBottom;
-  s.frameW = gPlotFrameWidth;
-  s.frameH = gPlotFrameHeight;
-  s.legendTop = gSunflowerLegendTop;
-  s.textH = gPlotTextHeight;
-  s.plotW = gPlotWidth;
-  s.plotH = gPlotHeight;
-  s.sunflowers = gSunflowers;
-  s.sunflowerCount = gSunflowerCount;
-  s.maxDegree = gSunflowerMaxDegree;
-  s.singleCount = gSinglePointCount;
-  s.singleXs = gSinglePointXs;
-  s.singleYs = gSinglePointYs;
-  s.singleIndexes = gSinglePointIndexes;
-  s.a = gLatticeA;
-  s.b = gLatticeB;
-  s.entryRecords = gBinEntryRecords;
-  s.entryNext = gBinEntryNext;
-  s.selected = gSelectedBins;
-  struct Restore {
-    SunflowerScreenState& s;
-    ~Restore() {
-      restoreScatterClickState(s.scatter);
-      gHexagonWidth = s.hexW;
-      gHexagonHeight = s.hexH;
-      gSunflowerBinSize = s.binSize;
-      gPetalLength = s.petal;
-      gPlotFrameLeft = s.frameL;
-      gPlotFrameTop = s.frameT;
-      gPlotFrameRight = s.frameR;
-      gPlotFrameBottom = s.frameB;
-      gPlotFrameWidth = s.frameW;
-      gPlotFrameHeight = s.frameH;
-      gSunflowerLegendTop = s.legendTop;
-      gPlotTextHeight = s.textH;
-      gPlotWidth = s.plotW;
-      gPlotHeight = s.plotH;
-      gSunflowers = std::move(s.sunflowers);
-      gSunflowerCount = s.sunflowerCount;
-      gSunflowerMaxDegree = s.maxDegree;
-      gSinglePointCount = s.singleCount;
-      gSinglePointXs = s.singleXs;
-      gSinglePointYs = s.singleYs;
-      gSinglePointIndexes = s.singleIndexes;
-      gLatticeA = std::move(s.a);
-      gLatticeB = std::move(s.b);
-      gBinEntryRecords = std::move(s.entryRecords);
-      gBinEntryNext = std::move(s.entryNext);
-      gSelectedBins = std::move(s.selected);
+  SunflowerClickRestore restore(captureSunflowerClickState());
+  // The metafile's size below is the plot's only while it draws.
+  struct RestorePlotSize {
+    float width = gPlotWidth, height = gPlotHeight;
+    ~RestorePlotSize() {
+      gPlotWidth = width;
+      gPlotHeight = height;
     }
-  } restore{s};
+  } restorePlotSize;
   if (gActiveRecordCount == 0) return false;
   // The hexagons are scaled to the metafile's width, so the plot must take the metafile's size
   // too: the file export would otherwise lay the scaled bins over the screen's smaller frame.

@@ -23,6 +23,25 @@ float gSunflowerBinSize = 24;
 float gHexagonWidth = 0;
 float gHexagonHeight = 0;
 int16_t gBinRows = 0, gBinColumns = 0;
+
+bool growBinGridToMinimum(float windowWidth, float windowHeight, float minWidth, float minHeight, int32_t& rows,
+                          int32_t& columns) {
+  bool grew = false;
+  if (windowWidth < minWidth) {
+    ++columns;
+    grew = true;
+  }
+  if (windowHeight < minHeight) {
+    ++rows;
+    grew = true;
+  }
+  return grew;
+}
+
+void setBinGrid(int32_t rows, int32_t columns) {
+  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
+  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+}
 int16_t gEdgeBins = 0;
 int16_t gFractionalFirstPetal = 0;
 int16_t gShowHexagonBoundaries = 0;

@@ -23,6 +23,13 @@ extern float gSunflowerBinSize;          // pixels, the chosen width
 extern float gHexagonWidth;              // w: flat side to flat side, the horizontal spacing
 extern float gHexagonHeight;             // h = sqrt(3) w: the vertical period (two hexagon rows)
 extern int16_t gBinRows, gBinColumns;    // R, C: the data area is (C - 1) w by (R - 1) h
+// One step of fitting a bin grid to its window: a window (its plot's panel and its own border)
+// narrower than `minWidth` gets one more column, one lower than `minHeight` one more row. True
+// when the grid grew, so that the caller lays the plot out again.
+bool growBinGridToMinimum(float windowWidth, float windowHeight, float minWidth, float minHeight, int32_t& rows,
+                          int32_t& columns);
+// Takes `rows` x `columns` as the grid the sunflowers are binned on, held to the counts it can keep.
+void setBinGrid(int32_t rows, int32_t columns);
 extern int16_t gEdgeBins;                // 1: edge bins and petals drawn whole; for the run only
 // Working copies of the header switches the drawing reads.
 extern int16_t gFractionalFirstPetal;

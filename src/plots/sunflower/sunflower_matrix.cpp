@@ -163,19 +163,12 @@ void m020ComputeCellSizes() {
     gSunflowerMatrixHeight = float(n) * gSunflowerCellHeight + gaps;
     const float pictureWidth = gSunflowerMatrixWidth + gSunflowerLeftScaleWidth + gSunflowerRightScaleWidth + 180;
     const float pictureHeight = 2 * (90 + th) + gSunflowerMatrixHeight + 300;
-    bool grew = false;
-    if (pictureWidth + 120 + gForm082WidthAllowance < kForm082MinWidth) {
-      ++columns;
-      grew = true;
-    }
-    if (pictureHeight + 120 + gForm082HeightAllowance < kForm082MinHeight) {
-      ++rows;
-      grew = true;
-    }
-    if (!grew) break;
+    if (!growBinGridToMinimum(pictureWidth + 120 + gForm082WidthAllowance,
+                              pictureHeight + 120 + gForm082HeightAllowance,
+                              kForm082MinWidth, kForm082MinHeight, rows, columns))
+      break;
   }
-  gBinRows = int16_t(std::min<int32_t>(rows, 32767));
-  gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
+  setBinGrid(rows, columns);
   m016BuildBinCentres();
 }
 

@@ -35,6 +35,16 @@ std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, i
   return m;
 }
 
+std::unique_ptr<ShapeControl> newCellFrame(QWidget* picture, int32_t colour) {
+  auto m = std::make_unique<ShapeControl>(picture);
+  m->setShape(0);
+  m->setBorderColor(colour);
+  m->setBorderWidth(3);
+  m->Move(0, 0, 300, 300);
+  m->setVisible(false);
+  return m;
+}
+
 PlotPanelMargins plotPanelMargins(const Form& window, int panelTop) {
   return {panelTop, window.Width() - window.ScaleWidth() + 120,
           window.Height() - window.ScaleHeight() + panelTop + 75};

@@ -1,7 +1,7 @@
 #pragma once
 // The parts that the single-plot windows (W24, W25, W38, W90, W101, W114) are built from: the white
-// picture the plot is drawn on, framed by its 3-D base panel, and the hidden circle markers that
-// show a chosen point over the plot.
+// picture the plot is drawn on, framed by its 3-D base panel, the hidden circle markers that
+// show a chosen point over the plot, and the hidden frames that mark a chosen cell of a matrix.
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +22,9 @@ void newPlotPicture(QWidget* container, int top, int width, int height,
 void placePlotButtons(PushButton& refresh, PushButton& help, float left, float top);
 // A hidden circle of 300 x 300 twips in `colour`, its line `width` pixels wide.
 std::unique_ptr<ShapeControl> newPointMarker(QWidget* picture, int32_t colour, int width);
+// A hidden rectangle of 300 x 300 twips in `colour`, its line 3 pixels wide: the frame that marks
+// a chosen cell of a matrix or an array.
+std::unique_ptr<ShapeControl> newCellFrame(QWidget* picture, int32_t colour);
 
 // What a sizable single-plot window's outer size exceeds its base panel by, the panel standing at
 // (60, `panelTop`) below the buttons; taken when the window is loaded.

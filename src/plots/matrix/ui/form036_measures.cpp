@@ -17,6 +17,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/list_window_parts.h"
 #include "workspaces/sv_procedures.h"
 
 std::string matrixMeasuresMessage(int16_t count) { return " " + vbFormat(count, "##0") + " Measures Selected"; }
@@ -46,14 +47,7 @@ void Form036::Form_Load() {
   setSizeLimits(2880, 2835);
 }
 
-void Form036::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_margins, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->Move(MessageBar->Left(), MessageBar->Top(), w, MessageBar->Height());
-  HelpButton->setLeft(w + 60 - 375);
-}
+void Form036::Form_Resize() { fitListAndMessageBar(*this, m_margins, *List1, *MessageBar, *HelpButton); }
 
 void Form036::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
@@ -61,20 +55,7 @@ void Form036::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
-    int count = 0;
-    for (int row = 0; row < List1->ListCount(); ++row) {
-      if (!List1->Selected(row)) continue;
-      ++count;
-      if (count <= kMaxMatrixMeasures) {
-        if (gMeasureSelectedFlags.inRange(row + 1)) gMeasureSelectedFlags(row + 1) = 1;
-        continue;
-      }
-      // The 13th chosen row and every row below it lose their selection.
-      SuppressEvents quiet;
-      for (int below = row; below < List1->ListCount(); ++below)
-        if (List1->Selected(below)) List1->setSelected(below, false);
-      break;
-    }
+    const int count = flagChosenRows(*List1, gMeasureSelectedFlags, kMaxMatrixMeasures).Count;
     // Nothing chosen counts as measure 1, and the list shows it so.
     if (count == 0) {
       gMeasureSelectedFlags(1) = 1;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "brushing/separation_defaults.h"
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -35,16 +34,6 @@ float gMatrixFormExtraWidth = 0;
 float gMatrixFormExtraHeight = 0;
 
 namespace {
-std::unique_ptr<ShapeControl> matrixFrame(QWidget* c, int32_t colour) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(0);
-  m->setBorderColor(colour);
-  m->setBorderWidth(3);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 std::unique_ptr<OptionButton> matrixOption(QWidget* c, const char* caption, int left, int top, int width,
                                            int height) {
   auto o = std::make_unique<OptionButton>(c);
@@ -97,8 +86,8 @@ Form038::Form038()
   Pic2->setFillStyle(0);
   Pic2->setVisible(false);
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  RedBox = matrixFrame(Pic1->widget(), 0x0000C0);
-  BlueBox = matrixFrame(Pic1->widget(), 0xFF0000);
+  RedBox = newCellFrame(Pic1->widget(), 0x0000C0);
+  BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
 
   for (int i = 0; i < 2; ++i) CorX[size_t(i)]->Click = [this, i] { CorX_Click(i); };
   OptionF->Click = [this] { OptionF_Click(); };
@@ -160,19 +149,12 @@ void Form038::Pic1_MouseDown(int button, int, float x, float y) {
       if (!matrixCellAt(x, y, row, column)) return;
       if (gMatrixClickRole == 0) {
         matrixFixedPlotClick(row, column);
-        gCube.Header.BaseMeasure = gBaseMeasure;
-        gCube.Header.FixedMeasure = gFixedMeasure;
-        saveCubeHeader();
+        saveFixedPlotChoice();
         placeOnMatrixCell(*RedBox, row, column, 0);
         RedBox->ZOrder(0);
         m011ShowBlueBox();
       } else if (matrixRunningPlotClick(row, column)) {
-        CubeHeaderRecord& h = gCube.Header;
-        h.RunningMeasure = gRunningMeasure;
-        h.FixedMeasure = gFixedMeasure;
-        h.BaseMeasure = gBaseMeasure;
-        h.BaseVertical = gBaseVertical;
-        saveCubeHeader();
+        saveRunningPlotChoice();
         m011ShowRedBox();
         m011ShowBlueBox();
       }

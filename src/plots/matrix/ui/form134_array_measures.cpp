@@ -22,6 +22,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/list_window_parts.h"
 #include "workspaces/sv_procedures.h"
 
 VbArray<int16_t> gArrayMeasureSelectedFlags;
@@ -57,14 +58,7 @@ void Form134::Form_Load() {
   setSizeLimits(2880, 2835);
 }
 
-void Form134::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_margins, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->Move(MessageBar->Left(), MessageBar->Top(), w, MessageBar->Height());
-  HelpButton->setLeft(w + 60 - 375);
-}
+void Form134::Form_Resize() { fitListAndMessageBar(*this, m_margins, *List1, *MessageBar, *HelpButton); }
 
 void Form134::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
@@ -72,20 +66,7 @@ void Form134::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     gArrayMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
-    int count = 0;
-    for (int row = 0; row < List1->ListCount(); ++row) {
-      if (!List1->Selected(row)) continue;
-      ++count;
-      if (count <= kW134MaxSelected) {
-        if (gArrayMeasureSelectedFlags.inRange(row + 1)) gArrayMeasureSelectedFlags(row + 1) = 1;
-        continue;
-      }
-      // The 51st chosen row and every row below it lose their selection.
-      SuppressEvents quiet;
-      for (int below = row; below < List1->ListCount(); ++below)
-        if (List1->Selected(below)) List1->setSelected(below, false);
-      break;
-    }
+    const int count = flagChosenRows(*List1, gArrayMeasureSelectedFlags, kW134MaxSelected).Count;
     // Nothing chosen counts as measure 1.
     if (count == 0) gArrayMeasureSelectedFlags(1) = 1;
     PlotButton->setEnabled(true);

@@ -27,6 +27,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
@@ -34,16 +35,6 @@
 namespace {
 constexpr int kForm137PanelTop = 855;
 constexpr int kForm137HeaderStrip = 450 + 120;  // the outside header picture and its gap
-
-std::unique_ptr<ShapeControl> form137Frame(QWidget* c, int32_t colour) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(0);
-  m->setBorderColor(colour);
-  m->setBorderWidth(3);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
 
 std::unique_ptr<OptionButton> form137Option(QWidget* c, const char* caption, int left, int top, int width,
                                             int height) {
@@ -203,9 +194,9 @@ Form137::Form137()
   Pic1->setBackColor(0xFFFFFF);
   Pic1->setForeColor(0);
   Pic1->setFillStyle(0);
-  RedFrameBox = form137Frame(Pic1->widget(), 0x0000C0);
-  BlueBox = form137Frame(Pic1->widget(), 0xFF0000);
-  VioletBox = form137Frame(Pic1->widget(), 0xC000C0);
+  RedFrameBox = newCellFrame(Pic1->widget(), 0x0000C0);
+  BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
+  VioletBox = newCellFrame(Pic1->widget(), 0xC000C0);
   LittleBlueSquare = std::make_unique<ShapeControl>(Pic1->widget());
   LittleBlueSquare->setShape(1);
   LittleBlueSquare->setBorderColor(0xFF0000);

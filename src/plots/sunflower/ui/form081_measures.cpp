@@ -19,6 +19,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/list_window_parts.h"
 
 namespace {
 std::string form081CountText(int16_t count) { return " " + vbFormat(count, "##0") + " Measures Selected"; }
@@ -50,35 +51,17 @@ void Form081::Form_Load() {
   setSizeLimits(2880, 2835);
 }
 
-void Form081::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_margins, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->Move(MessageBar->Left(), MessageBar->Top(), w, MessageBar->Height());
-  HelpButton->setLeft(w + 60 - 375);
-}
+void Form081::Form_Resize() { fitListAndMessageBar(*this, m_margins, *List1, *MessageBar, *HelpButton); }
 
 void Form081::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
-    int count = 0;
-    for (int row = 0; row < List1->ListCount(); ++row) {
-      if (!List1->Selected(row)) continue;
-      ++count;
-      if (count <= kMaxSunflowerMatrixMeasures) {
-        if (gMeasureSelectedFlags.inRange(row + 1)) gMeasureSelectedFlags(row + 1) = 1;
-        continue;
-      }
-      // The seventh chosen row and every row below it lose their selection, and the user is
-      // told why rather than seeing the choice vanish.
-      SuppressEvents quiet;
-      for (int below = row; below < List1->ListCount(); ++below)
-        if (List1->Selected(below)) List1->setSelected(below, false);
-      MessageBar->setCaption(kForm081SixMeasuresText);
-      break;
-    }
+    const ListRowsChosen chosen = flagChosenRows(*List1, gMeasureSelectedFlags, kMaxSunflowerMatrixMeasures);
+    // The user is told why a row chosen past the sixth lost its selection, rather than seeing it
+    // vanish.
+    if (chosen.Dropped) MessageBar->setCaption(kForm081SixMeasuresText);
+    const int count = chosen.Count;
     // Nothing chosen counts as measure 1, and the list shows it so.
     if (count == 0) {
       gMeasureSelectedFlags(1) = 1;

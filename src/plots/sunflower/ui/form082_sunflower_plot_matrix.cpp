@@ -2,23 +2,21 @@
 
 #include <cmath>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
-#include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/cell/plot_header.h"
+#include "plots/matrix/scatter_matrix.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/ui/sunflower_window_parts.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
@@ -26,24 +24,18 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-std::unique_ptr<ShapeControl> form082Frame(QWidget* c, int32_t colour) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(0);
-  m->setBorderColor(colour);
-  m->setBorderWidth(3);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 bool form082HeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
+
+SunflowerWindowLayout form082Layout(Form082& w) {
+  return {w, *w.Pic2, *w.BasePanel, *w.Pic1, *w.HelpButton, gSunflowerPanelWidth, gSunflowerPanelHeight,
+          gForm082WidthAllowance, gForm082HeightAllowance, form082HeaderInside()};
+}
 
 bool form082CellShown(int16_t row, int16_t column) {
   return gSunflowerMatrixDrawnCount > 0 && row >= 1 && column >= 1 && gSunflowerCellPlotLefts.inRange(row, column);
@@ -65,33 +57,22 @@ void hideForm082Frames(Form082& w) {
 }
 }  // namespace
 
-Form082::Form082()
-    : Form(82, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form082::Form082() : SunflowerPlotWindow(82, &m020InitForm082) {
   setCaption(kForm082Caption);
   Move(60, 348, 6960, 7464);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
-  EdgeBinCheck = std::make_unique<CheckBox>(c);
-  EdgeBinCheck->setCaption("Edge Bins");
-  EdgeBinCheck->setFont(FontSpec{.Name = "Arial", .Size = 9, .Bold = true});
-  EdgeBinCheck->Move(5220, 150, 1215, 225);
+  EdgeBinCheck = newEdgeBinCheck(c);
   HelpButton = newButton(c, "", "?", 6525, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 300, 975);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, 555, 6840, 450);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
+  Pic2 = newSunflowerHeaderStrip(c);
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  BlueBox = form082Frame(Pic1->widget(), 0xFF0000);
-  RedBox = form082Frame(Pic1->widget(), 0x0000FF);
+  BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
+  RedBox = newCellFrame(Pic1->widget(), 0x0000FF);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
-  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
+  wireSunflowerControls();
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -112,22 +93,6 @@ void Form082::RefreshButton_Click() {
   });
 }
 
-void Form082::EdgeBinCheck_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Edge Bin Check", [&] {
-    gEdgeBins = int16_t(EdgeBinCheck->Value() == 1 ? 1 : 0);
-    DummyButton->SetFocus();
-    m020InitForm082();
-  });
-}
-
-void Form082::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(82, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
-void Form082::HelpButton_Click() { m001ShowHelpWindow(82, Caption()); }
-
 void Form082::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1 && button != 2) return;
   runHandler(this, "Click Plot", [&] {
@@ -135,19 +100,12 @@ void Form082::Pic1_MouseDown(int button, int, float x, float y) {
     if (gSunflowerMatrixDrawnCount == 0 || !m020MatrixCellAt(x, y, row, column)) return;
     if (button == 1) {
       m020ChooseRedCell(row, column);
-      gCube.Header.BaseMeasure = gBaseMeasure;
-      gCube.Header.FixedMeasure = gFixedMeasure;
-      saveCubeHeader();
+      saveFixedPlotChoice();
       placeForm082Frame(*RedBox, row, column, 0);
       RedBox->ZOrder(0);
       m020ShowBlueBox();
     } else if (m020ChooseRunningCell(row, column)) {
-      CubeHeaderRecord& h = gCube.Header;
-      h.RunningMeasure = gRunningMeasure;
-      h.FixedMeasure = gFixedMeasure;
-      h.BaseMeasure = gBaseMeasure;
-      h.BaseVertical = gBaseVertical;
-      saveCubeHeader();
+      saveRunningPlotChoice();
       m020ShowRedBox();
       m020ShowBlueBox();
     }
@@ -184,32 +142,14 @@ void m020InitForm082() {
   m001StyleButton6(*w.HelpButton);
   hideForm082Frames(w);
   w.Pic2->setVisible(false);
-  // The window draws a subset's range where the scale range says Plot.
-  const int16_t scaleMode = gScaleMode;
-  if (gScaleMode == 2) gScaleMode = 1;
-  struct RestoreScaleMode {
-    int16_t mode;
-    ~RestoreScaleMode() { gScaleMode = mode; }
-  } restore{scaleMode};
-  m001ShowProcessing(opInitForm082);
+  showSunflowerProcessing(opInitForm082);
 }
 
 void m020ResizeForm082() {
   if (gSuppressEvents == 1) return;
   Form082* w = FormRegistry::findType<Form082>();
   if (!w) return;
-  const bool inside = form082HeaderInside();
-  gSunflowerPanelWidth = float(w->Width()) - gForm082WidthAllowance;
-  gSunflowerPanelHeight = float(w->Height()) - gForm082HeightAllowance - (inside ? 0.0f : 570.0f);
-  if (gSunflowerPanelWidth < 240 || gSunflowerPanelHeight < 240) return;
-  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
-  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
-  gPlotWidth = gSunflowerPanelWidth - 120;
-  gPlotHeight = gSunflowerPanelHeight - 120;
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
-  w->Pic2->Cls();
-  w->Pic1->Cls();
+  if (!fitSunflowerWindow(form082Layout(*w))) return;
   hideForm082Frames(*w);
   // The picture shows no matrix now: no cell may answer a click, nothing may be exported.
   gSunflowerMatrixDrawnCount = 0;
@@ -219,16 +159,7 @@ void m020ResizeForm082() {
 
 namespace {
 void layOutForm082() {
-  Form082* w = FormRegistry::findType<Form082>();
-  if (!w) return;
-  const bool inside = form082HeaderInside();
-  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
-  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
-  SuppressEvents guard;
-  w->setWidth(int(gSunflowerPanelWidth + gForm082WidthAllowance));
-  w->setHeight(int(gSunflowerPanelHeight + gForm082HeightAllowance + (inside ? 0.0f : 570.0f)));
+  if (Form082* w = FormRegistry::findType<Form082>()) snapSunflowerWindow(form082Layout(*w));
 }
 }  // namespace
 
@@ -249,11 +180,7 @@ void installForm082() {
   });
   gForm082LayoutProcedure = &layOutForm082;
   gForm082OutsideHeaderProcedure = [](int16_t dimension) {
-    Form082* w = FormRegistry::findType<Form082>();
-    if (!w) return;
-    w->Pic2->setVisible(true);
-    w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+    if (Form082* w = FormRegistry::findType<Form082>()) drawSunflowerOutsideHeader(*w->Pic2, dimension);
   };
   MetafilePlot row;
   row.WindowNumber = 82;

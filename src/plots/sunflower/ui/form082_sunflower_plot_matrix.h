@@ -6,34 +6,19 @@
 
 #include <memory>
 
-#include "platform/forms/form.h"
+#include "plots/sunflower/ui/sunflower_window_parts.h"
 
-class CheckBox;
-class Panel3D;
-class PictureBox;
-class PushButton;
 class ShapeControl;
 
-class Form082 : public Form {
+class Form082 : public SunflowerPlotWindow {
 public:
   Form082();
   ~Form082() override;
 
-  std::unique_ptr<PushButton> RefreshButton;
-  std::unique_ptr<PushButton> MetafileButton;
-  std::unique_ptr<CheckBox> EdgeBinCheck;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<PictureBox> Pic2;  // header strip when the header is outside the plot
-  std::unique_ptr<Panel3D> BasePanel;
-  std::unique_ptr<PictureBox> Pic1;  // the matrix
   std::unique_ptr<ShapeControl> BlueBox;
   std::unique_ptr<ShapeControl> RedBox;
 
   void RefreshButton_Click();
-  void MetafileButton_Click();
-  void EdgeBinCheck_Click();
-  void HelpButton_Click();
   void Pic1_MouseDown(int button, int shift, float x, float y);
 
 protected:

@@ -7,15 +7,12 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
-#include "platform/core/fonts.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/cell/plot_header.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/single_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
@@ -23,13 +20,14 @@
 #include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
+#include "plots/sunflower/ui/sunflower_window_parts.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/index_set_creation.h"
 #include "subsets/plot_data_arrays.h"
@@ -40,17 +38,12 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-std::unique_ptr<ShapeControl> form084Marker(QWidget* c, int32_t colour, int width) {
-  auto m = std::make_unique<ShapeControl>(c);
-  m->setShape(3);
-  m->setBorderColor(colour);
-  m->setBorderWidth(width);
-  m->Move(0, 0, 300, 300);
-  m->setVisible(false);
-  return m;
-}
-
 bool form084HeaderInside() { return gCube.Header.SingleSunflowerHeaderInside != 0; }
+
+SunflowerWindowLayout form084Layout(Form084& w) {
+  return {w, *w.Pic2, *w.BasePanel, *w.Pic1, *w.HelpButton, gSunflowerBasePanelWidth, gSunflowerBasePanelHeight,
+          gForm084WidthAllowance, gForm084HeightAllowance, form084HeaderInside()};
+}
 
 void hideForm084Markers() {
   if (Form084* w = FormRegistry::findType<Form084>()) {
@@ -69,42 +62,24 @@ void drawSelectionDisc(PictureBox& pic, const SunflowerEntry& e, bool selected) 
 }
 }  // namespace
 
-Form084::Form084()
-    : Form(84, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form084::Form084() : SunflowerPlotWindow(84, &m016InitForm084) {
   setCaption(kForm084Caption);
   Move(60, 348, 7080, 7875);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
   SubsetButton = newButton(c, "", "&Subset", 1740, 75, 975);
-  EdgeBinCheck = std::make_unique<CheckBox>(c);
-  EdgeBinCheck->setCaption("Edge Bins");
-  EdgeBinCheck->setFont(FontSpec{.Name = "Arial", .Size = 9, .Bold = true});
-  EdgeBinCheck->Move(5220, 150, 1215, 225);
+  EdgeBinCheck = newEdgeBinCheck(c);
   HelpButton = newButton(c, "", "?", 6525, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 300, 915, 315);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, 555, 6840, 450);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 555, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  InnerMarker = form084Marker(Pic1->widget(), 0x00FFFF, 3);
-  Marker = form084Marker(Pic1->widget(), 0, 5);
+  Pic2 = newSunflowerHeaderStrip(c);
+  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
+  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
   SubsetButton->Click = [this] { SubsetButton_Click(); };
-  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
+  wireSunflowerControls();
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -126,23 +101,7 @@ void Form084::RefreshButton_Click() {
   });
 }
 
-void Form084::EdgeBinCheck_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Edge Bin Check", [&] {
-    gEdgeBins = int16_t(EdgeBinCheck->Value() == 1 ? 1 : 0);
-    DummyButton->SetFocus();
-    m016InitForm084();
-  });
-}
-
-void Form084::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(84, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
 void Form084::SubsetButton_Click() { m037ShowForm182(); }
-
-void Form084::HelpButton_Click() { m001ShowHelpWindow(84, Caption()); }
 
 void Form084::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
@@ -205,14 +164,7 @@ void m016InitForm084() {
   m008HideForm035();
   w.Pic2->setVisible(false);
   w.SubsetButton->setEnabled(false);
-  // The window draws a subset's range where the scale range says Plot.
-  const int16_t scaleMode = gScaleMode;
-  if (gScaleMode == 2) gScaleMode = 1;
-  struct RestoreScaleMode {
-    int16_t mode;
-    ~RestoreScaleMode() { gScaleMode = mode; }
-  } restore{scaleMode};
-  m001ShowProcessing(opInitForm084);
+  showSunflowerProcessing(opInitForm084);
 }
 
 void m016ResizeForm084() {
@@ -220,18 +172,7 @@ void m016ResizeForm084() {
   Form084* w = FormRegistry::findType<Form084>();
   if (!w) return;
   m008HideForm035();
-  const bool inside = form084HeaderInside();
-  gSunflowerBasePanelWidth = float(w->Width()) - gForm084WidthAllowance;
-  gSunflowerBasePanelHeight = float(w->Height()) - gForm084HeightAllowance - (inside ? 0.0f : 570.0f);
-  if (gSunflowerBasePanelWidth < 240 || gSunflowerBasePanelHeight < 240) return;
-  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerBasePanelWidth), int(gSunflowerBasePanelHeight));
-  w->Pic2->Move(60, 555, int(gSunflowerBasePanelWidth), 450);
-  gPlotWidth = gSunflowerBasePanelWidth - 120;
-  gPlotHeight = gSunflowerBasePanelHeight - 120;
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gSunflowerBasePanelWidth + 60 - 375));
-  w->Pic2->Cls();
-  w->Pic1->Cls();
+  if (!fitSunflowerWindow(form084Layout(*w))) return;
   // The picture shows no plot now: nothing of the old one may answer a click or be exported.
   gSingleSunflowerDrawn = 0;
   gSunflowerCount = 0;
@@ -244,16 +185,7 @@ void m016ResizeForm084() {
 
 namespace {
 void layOutForm084() {
-  Form084* w = FormRegistry::findType<Form084>();
-  if (!w) return;
-  const bool inside = form084HeaderInside();
-  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerBasePanelWidth), int(gSunflowerBasePanelHeight));
-  w->Pic2->Move(60, 555, int(gSunflowerBasePanelWidth), 450);
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gSunflowerBasePanelWidth + 60 - 375));
-  SuppressEvents guard;
-  w->setWidth(int(gSunflowerBasePanelWidth + gForm084WidthAllowance));
-  w->setHeight(int(gSunflowerBasePanelHeight + gForm084HeightAllowance + (inside ? 0.0f : 570.0f)));
+  if (Form084* w = FormRegistry::findType<Form084>()) snapSunflowerWindow(form084Layout(*w));
 }
 }  // namespace
 
@@ -268,11 +200,7 @@ void installSunflowerWindows() {
   });
   gForm084LayoutProcedure = &layOutForm084;
   gForm084OutsideHeaderProcedure = [](int16_t dimension) {
-    Form084* w = FormRegistry::findType<Form084>();
-    if (!w) return;
-    w->Pic2->setVisible(true);
-    w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+    if (Form084* w = FormRegistry::findType<Form084>()) drawSunflowerOutsideHeader(*w->Pic2, dimension);
   };
   MetafilePlot row;
   row.WindowNumber = 84;

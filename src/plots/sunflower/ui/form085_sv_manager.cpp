@@ -9,9 +9,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
-#include "platform/core/colour.h"
 #include "platform/forms/form_registry.h"
-#include "platform/runtime/colour_names.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "shell/error_state.h"
@@ -40,13 +38,6 @@ void markBinSize(Form085& w, int16_t option) {
   m017MarkButtonInRow(row, option);
 }
 
-void markForm085Header(Option3D& chosen, Option3D& other) {
-  other.setBackColor(SystemColour::ButtonFace);
-  other.setForeColor(SystemColour::ButtonText);
-  chosen.setBackColor(0);
-  chosen.setForeColor(kYellow);
-}
-
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
   if (gCurrentSVName == "SingleSunflowerPlot") callSVProcedure("m016InitForm084");
@@ -61,37 +52,18 @@ Form085::Form085()
   setCaption(kForm085Caption);
   Move(0, 0, 2868, 3576);
   QWidget* c = client();
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("Arial", 9));
-  Label1->setCaption(" W85  Single Sunflower Plot SVm");
-  Label1->setBackColor(0x808080);
-  Label1->setForeColor(0xFFFFFF);
-  Label1->Move(0, 0, 2880, 255);
+  Label1 = newSVManagerTitle(c, " W85  Single Sunflower Plot SVm");
   DisplayButton = newButton(c, "", "Displ&ay", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
   for (size_t i = 0; i < 6; ++i) {
     BX[i] = newButton(c, "", std::to_string(kSunflowerBinSizes[i]), kForm085BinLefts[i], 960, 375);
     BX[i]->Click = [this, i] { BX_Click(int(i)); };
   }
-  SSPanel1 = std::make_unique<Panel3D>(c);
-  SSPanel1->Move(60, 1560, 2745, 510);
-  InsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  InsideOption->setCaption("Header Inside Plot");
-  InsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  InsideOption->Move(0, 0, 2745, 225);
-  OutsideOption = std::make_unique<Option3D>(SSPanel1->inner());
-  OutsideOption->setCaption("Header Outside Plot");
-  OutsideOption->setFont(boldFont("MS Sans Serif", 7.8));
-  OutsideOption->Move(0, 240, 2745, 225);
+  newHeaderOptions(c, {.top = 1560}, SSPanel1, InsideOption, OutsideOption);
   FlowersButton = newButton(c, "", "&Flowers", 60, 2280, 975);
   PetalsButton = newButton(c, "", "&Petals", 1140, 2280, 975);
-  BrushedCheck = std::make_unique<CheckBox>(c);
-  BrushedCheck->setCaption("Display brushed records");
-  BrushedCheck->setFont(boldFont("Arial", 8.4));
-  BrushedCheck->setBackColor(0);
-  BrushedCheck->setForeColor(0xFFFFFF);
-  BrushedCheck->Move(60, 3255, 2745, 225);
-  DummyButton = newButton(c, "", "Dummy", -2000, 330, 795);
+  BrushedCheck = newSunflowerBrushedCheck(c, 3255);
+  DummyButton = newSVManagerDummy(c, 330);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -120,23 +92,36 @@ void Form085::InsideOption_Click() { headerOption(true); }
 void Form085::OutsideOption_Click() { headerOption(false); }
 
 void Form085::headerOption(bool inside) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Header Button", [&] {
-    DummyButton->SetFocus();
-    if (inside) markForm085Header(*InsideOption, *OutsideOption);
-    else markForm085Header(*OutsideOption, *InsideOption);
-    gCube.Header.SingleSunflowerHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
-    m016ResizeForm084();
-    m016InitForm084();
-  });
+  m017HeaderOptionClick({.panel = this,
+                         .dummyButton = DummyButton.get(),
+                         .insideOption = InsideOption.get(),
+                         .outsideOption = OutsideOption.get(),
+                         .headerInside = &gCube.Header.SingleSunflowerHeaderInside,
+                         .redraw =
+                             [] {
+                               m016ResizeForm084();
+                               m016InitForm084();
+                             }},
+                        inside);
 }
 
-void Form085::BrushedCheck_Click() {
+void Form085::BrushedCheck_Click() { sunflowerBrushedCheckClick(*BrushedCheck, *DummyButton); }
+
+std::unique_ptr<CheckBox> newSunflowerBrushedCheck(QWidget* container, int top) {
+  auto check = std::make_unique<CheckBox>(container);
+  check->setCaption("Display brushed records");
+  check->setFont(boldFont("Arial", 8.4));
+  check->setBackColor(0);
+  check->setForeColor(0xFFFFFF);
+  check->Move(60, top, 2745, 225);
+  return check;
+}
+
+void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy) {
   if (gSuppressEvents == 1) return;
   // One setting for the three sunflower SVs.
-  gSunflowerShowBrushed = int16_t(BrushedCheck->Value() == 1 ? 1 : 0);
-  DummyButton->SetFocus();
+  gSunflowerShowBrushed = int16_t(brushedCheck.Value() == 1 ? 1 : 0);
+  dummy.SetFocus();
   gCube.Header.SunflowerShowBrushed = gSunflowerShowBrushed;
   saveCubeHeader();
   m018RedrawCurrentSV();

@@ -13,6 +13,7 @@ class Label;
 class Option3D;
 class Panel3D;
 class PushButton;
+class QWidget;
 
 class Form085 : public Form {
 public:
@@ -48,6 +49,11 @@ constexpr const char* kForm085Caption = " W85  SV Manager";
 
 // Loads W85 if needed and marks the stored bin size, header placement and brushed display.
 void m017InitForm085();
+// The "Display brushed records" box of the sunflower SV managers, `top` twips down the panel.
+std::unique_ptr<CheckBox> newSunflowerBrushedCheck(QWidget* container, int top);
+// Its click: the one brushed setting of the three sunflower SVs stored and the current SV drawn
+// again. Does nothing while code sets the box.
+void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy);
 // Opens a sunflower settings window at its place (slot 0: where it is), filled by the procedure
 // the palette library refreshes it with; nothing when the window is not built.
 void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillProcedure);

@@ -5,60 +5,51 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
-#include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/cell/plot_header.h"
 #include "plots/scatter/double_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/ui/sunflower_window_parts.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
 bool form089HeaderInside() { return gCube.Header.DoubleSunflowerHeaderInside != 0; }
+
+SunflowerWindowLayout form089Layout(Form089& w) {
+  return {w, *w.Pic2, *w.BasePanel, *w.Pic1, *w.HelpButton, gSunflowerPanelWidth, gSunflowerPanelHeight,
+          gForm089WidthAllowance, gForm089HeightAllowance, form089HeaderInside()};
+}
 }  // namespace
 
-Form089::Form089()
-    : Form(89, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form089::Form089() : SunflowerPlotWindow(89, &m020InitForm089) {
   setCaption(kForm089Caption);
   Move(60, 348, 6960, 7464);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
-  EdgeBinCheck = std::make_unique<CheckBox>(c);
-  EdgeBinCheck->setCaption("Edge Bins");
-  EdgeBinCheck->setFont(FontSpec{.Name = "Arial", .Size = 9, .Bold = true});
-  EdgeBinCheck->Move(5220, 150, 1215, 225);
+  EdgeBinCheck = newEdgeBinCheck(c);
   HelpButton = newButton(c, "", "?", 6540, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 300, 975);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, 555, 6840, 450);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
+  Pic2 = newSunflowerHeaderStrip(c);
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
   InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
   Marker = newPointMarker(Pic1->widget(), 0, 5);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
-  EdgeBinCheck->Click = [this] { EdgeBinCheck_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
+  wireSunflowerControls();
   Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
 }
 
@@ -78,22 +69,6 @@ void Form089::RefreshButton_Click() {
     if (Form089* w = FormRegistry::findType<Form089>()) w->DummyButton->SetFocus();
   });
 }
-
-void Form089::EdgeBinCheck_Click() {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Edge Bin Check", [&] {
-    gEdgeBins = int16_t(EdgeBinCheck->Value() == 1 ? 1 : 0);
-    DummyButton->SetFocus();
-    m020InitForm089();
-  });
-}
-
-void Form089::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(89, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
-void Form089::HelpButton_Click() { m001ShowHelpWindow(89, Caption()); }
 
 void Form089::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
@@ -125,32 +100,14 @@ void m020InitForm089() {
   m001StyleButton7(*w.RefreshButton);
   m001StyleButton6(*w.HelpButton);
   w.Pic2->setVisible(false);
-  // The window draws a subset's range where the scale range says Plot.
-  const int16_t scaleMode = gScaleMode;
-  if (gScaleMode == 2) gScaleMode = 1;
-  struct RestoreScaleMode {
-    int16_t mode;
-    ~RestoreScaleMode() { gScaleMode = mode; }
-  } restore{scaleMode};
-  m001ShowProcessing(opInitForm089);
+  showSunflowerProcessing(opInitForm089);
 }
 
 void m020ResizeForm089() {
   if (gSuppressEvents == 1) return;
   Form089* w = FormRegistry::findType<Form089>();
   if (!w) return;
-  const bool inside = form089HeaderInside();
-  gSunflowerPanelWidth = float(w->Width()) - gForm089WidthAllowance;
-  gSunflowerPanelHeight = float(w->Height()) - gForm089HeightAllowance - (inside ? 0.0f : 570.0f);
-  if (gSunflowerPanelWidth < 240 || gSunflowerPanelHeight < 240) return;
-  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
-  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
-  gPlotWidth = gSunflowerPanelWidth - 120;
-  gPlotHeight = gSunflowerPanelHeight - 120;
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
-  w->Pic2->Cls();
-  w->Pic1->Cls();
+  if (!fitSunflowerWindow(form089Layout(*w))) return;
   // The picture shows no plot now: nothing of the old one may answer a click or be exported.
   gDoubleSunflowerDrawn = 0;
   w->Marker->setVisible(false);
@@ -161,16 +118,7 @@ void m020ResizeForm089() {
 
 namespace {
 void layOutForm089() {
-  Form089* w = FormRegistry::findType<Form089>();
-  if (!w) return;
-  const bool inside = form089HeaderInside();
-  w->BasePanel->Move(60, inside ? 555 : 1125, int(gSunflowerPanelWidth), int(gSunflowerPanelHeight));
-  w->Pic2->Move(60, 555, int(gSunflowerPanelWidth), 450);
-  w->Pic1->Move(60, 60, int(gPlotWidth), int(gPlotHeight));
-  w->HelpButton->setLeft(int(gSunflowerPanelWidth + 60 - 375));
-  SuppressEvents guard;
-  w->setWidth(int(gSunflowerPanelWidth + gForm089WidthAllowance));
-  w->setHeight(int(gSunflowerPanelHeight + gForm089HeightAllowance + (inside ? 0.0f : 570.0f)));
+  if (Form089* w = FormRegistry::findType<Form089>()) snapSunflowerWindow(form089Layout(*w));
 }
 
 void hideForm089Markers() {
@@ -192,11 +140,7 @@ void installForm089() {
   });
   gForm089LayoutProcedure = &layOutForm089;
   gForm089OutsideHeaderProcedure = [](int16_t dimension) {
-    Form089* w = FormRegistry::findType<Form089>();
-    if (!w) return;
-    w->Pic2->setVisible(true);
-    w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+    if (Form089* w = FormRegistry::findType<Form089>()) drawSunflowerOutsideHeader(*w->Pic2, dimension);
   };
   MetafilePlot row;
   row.WindowNumber = 89;

@@ -40,12 +40,7 @@ SunflowerManagerPanel::SunflowerManagerPanel(const SunflowerManagerSpec& spec)
   newHeaderOptions(c, {.top = 1500}, SSPanel1, InsideOption, OutsideOption);
   FlowersButton = newButton(c, "", spec.flowersCaption, 60, 2700, 975);
   PetalsButton = newButton(c, "", "&Petals", 1140, 2700, 975);
-  BrushedCheck = std::make_unique<CheckBox>(c);
-  BrushedCheck->setCaption("Display brushed records");
-  BrushedCheck->setFont(boldFont("Arial", 8.4));
-  BrushedCheck->setBackColor(0);
-  BrushedCheck->setForeColor(0xFFFFFF);
-  BrushedCheck->Move(60, spec.brushedTop, 2745, 225);
+  BrushedCheck = newSunflowerBrushedCheck(c, spec.brushedTop);
   DummyButton = newSVManagerDummy(c, 330);
 
   DisplayButton->Click = [this] { DisplayButton_Click(); };
@@ -97,15 +92,7 @@ void SunflowerManagerPanel::headerOption(bool inside) {
                         inside);
 }
 
-void SunflowerManagerPanel::BrushedCheck_Click() {
-  if (gSuppressEvents == 1) return;
-  // One setting for the three sunflower SVs.
-  gSunflowerShowBrushed = int16_t(BrushedCheck->Value() == 1 ? 1 : 0);
-  DummyButton->SetFocus();
-  gCube.Header.SunflowerShowBrushed = gSunflowerShowBrushed;
-  saveCubeHeader();
-  m018RedrawCurrentSV();
-}
+void SunflowerManagerPanel::BrushedCheck_Click() { sunflowerBrushedCheckClick(*BrushedCheck, *DummyButton); }
 
 void SunflowerManagerPanel::DisplayButton_Click() {
   m001CloseHelpWindow2();
