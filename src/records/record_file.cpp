@@ -141,11 +141,9 @@ bool copyFromRecordMap(uint8_t* data, const uint8_t* mapped, size_t n) {
 
 class MappedFileSource : public ByteSource {
 public:
-  // Files smaller than this are read by read calls: their mapping would cost more than it saves.
-  static constexpr uint64_t kMinMappedBytes = uint64_t(8) << 20;
-
-  MappedFileSource(int fd, const std::string& path, uint64_t length) : m_path(path), m_length(length) {
-    if (length < kMinMappedBytes || length > uint64_t(SIZE_MAX) || !installRecordMapBusHandler())
+  MappedFileSource(int fd, const std::string& path, uint64_t length, uint64_t mapFromBytes)
+      : m_path(path), m_length(length) {
+    if (length == 0 || length < mapFromBytes || length > uint64_t(SIZE_MAX) || !installRecordMapBusHandler())
       return;
     void* map = ::mmap(nullptr, size_t(length), PROT_READ, MAP_PRIVATE, fd, 0);
     if (map == MAP_FAILED) return;
@@ -309,9 +307,9 @@ std::vector<uint8_t> RecordFile::readAll() const {
   return bytes;
 }
 
-void RecordFile::read(const std::function<void(RecordReader&)>& readRecord) const {
+void RecordFile::read(const std::function<void(RecordReader&)>& readRecord, uint64_t mapFromBytes) const {
   const uint64_t length = size();
-  MappedFileSource mapped(m_fd, m_path, length);
+  MappedFileSource mapped(m_fd, m_path, length, mapFromBytes);
   if (mapped.isMapped()) {
     RecordReader reader(mapped, length, m_path);
     return readRecord(reader);

@@ -149,10 +149,11 @@ TEST_F(RecordFileTest, StreamedReadMatchesTheBytes) {
 struct RecordFileSizeCase {
   const char* name;
   int32_t values;  // floats after a short text
+  uint64_t mapFromBytes;
 };
 const RecordFileSizeCase kRecordFileSizeCases[] = {
-    {"file read by read calls", 1 << 20},  // 4 MB, more than one block
-    {"mapped file", 4 << 20},              // 16 MB
+    {"file read by read calls", 1 << 20, RecordFile::kMappedReadBytes},  // 4 MB, several blocks
+    {"mapped file", 1 << 20, 1 << 20},
 };
 
 TEST_F(RecordFileTest, LargeRecordReadsBackInPiecesAsWritten) {
@@ -177,7 +178,7 @@ TEST_F(RecordFileTest, LargeRecordReadsBackInPiecesAsWritten) {
                             landed += count;
                           });
       tail = r.readI32();
-    });
+    }, c.mapFromBytes);
     EXPECT_EQ(landed, size_t(c.values)) << c.name;
     EXPECT_EQ(back, values) << c.name;
     EXPECT_EQ(tail, 77) << c.name;
@@ -201,7 +202,7 @@ TEST_F(RecordFileTest, FileThatShrinksWhileReadGivesAReadError) {
           const int32_t n = r.readI32();
           ASSERT_EQ(::truncate(pathOf("s.rec").c_str(), 8), 0);
           r.readBlock(back.data(), size_t(n), "values");
-        });
+        }, c.mapFromBytes);
         ADD_FAILURE() << c.name << ": the read of a shrunk file succeeded";
       } catch (const DamagedRecordError& e) {
         EXPECT_NE(std::string(e.what()).find("ended while it was being read"), std::string::npos)
@@ -222,7 +223,8 @@ TEST_F(RecordFileTest, LargeFileShorterThanItsCountsIsRefused) {
     RecordFile file = RecordFile::open(pathOf("c.rec"), RecordFile::Access::ReadOnly);
     std::vector<float> back(values.size() + 1);
     try {
-      file.read([&](RecordReader& r) { r.readBlock(back.data(), size_t(r.readI32()), "values"); });
+      file.read([&](RecordReader& r) { r.readBlock(back.data(), size_t(r.readI32()), "values"); },
+                c.mapFromBytes);
       ADD_FAILURE() << c.name << ": a short file was read";
     } catch (const DamagedRecordError& e) {
       EXPECT_NE(std::string(e.what()).find("only " + std::to_string(values.size() * 4) + " bytes are left"),
