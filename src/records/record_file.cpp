@@ -1,10 +1,16 @@
 #include "records/record_file.h"
 
 #include <fcntl.h>
+#include <setjmp.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "platform/runtime/errors.h"
@@ -80,6 +86,111 @@ private:
   int m_fd;
   const std::string& m_path;
   uint64_t m_offset = 0;
+};
+
+// A large file is read through a read-only mapping of it: the bytes are copied from the page
+// cache with no read call per piece, so that a piece can be small enough to be checked while it
+// is in the first-level caches. A file that shrinks while it is mapped raises a bus error on the
+// first page past its new end, where a read call would fail; the copy alone runs with a jump
+// target set, and the handler turns the error into the same read failure. The jump leaves only
+// the copy, which holds nothing to clean up.
+thread_local sigjmp_buf* tRecordMapJump = nullptr;
+struct sigaction gRecordMapPreviousBusAction;
+
+void recordMapBusHandler(int sig, siginfo_t* info, void* context) {
+  if (sigjmp_buf* jump = tRecordMapJump) siglongjmp(*jump, 1);
+  // Not a copy from a mapped record file: whatever handled the error before handles it.
+  const struct sigaction& previous = gRecordMapPreviousBusAction;
+  if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction != nullptr) {
+    previous.sa_sigaction(sig, info, context);
+  } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+    previous.sa_handler(sig);
+  } else {
+    // The faulting access runs again on return and ends the program as it would have.
+    ::signal(SIGBUS, SIG_DFL);
+  }
+}
+
+// Installed once and left in place: taking it in and out around every copy would cost two calls
+// into the kernel per piece. Without deferring, the error stays blocked after the jump.
+bool installRecordMapBusHandler() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_sigaction = recordMapBusHandler;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGBUS, &action, &gRecordMapPreviousBusAction) == 0;
+  }();
+  return installed;
+}
+
+// Copies n bytes out of a mapping; false when the mapped file ended under the copy.
+bool copyFromRecordMap(uint8_t* data, const uint8_t* mapped, size_t n) {
+  sigjmp_buf jump;
+  if (sigsetjmp(jump, 0) != 0) {
+    tRecordMapJump = nullptr;
+    return false;
+  }
+  tRecordMapJump = &jump;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  std::memcpy(data, mapped, n);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  tRecordMapJump = nullptr;
+  return true;
+}
+
+class MappedFileSource : public ByteSource {
+public:
+  MappedFileSource(int fd, const std::string& path, uint64_t length, uint64_t mapFromBytes)
+      : m_path(path), m_length(length) {
+    if (length == 0 || length < mapFromBytes || length > uint64_t(SIZE_MAX) || !installRecordMapBusHandler())
+      return;
+    void* map = ::mmap(nullptr, size_t(length), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map == MAP_FAILED) return;
+    if (!mostlyInPageCache(map, size_t(length))) {
+      ::munmap(map, size_t(length));
+      return;
+    }
+#ifdef MADV_POPULATE_READ
+    // One call maps every page instead of a fault per few pages; an older kernel refuses it, and
+    // the faults then do the same.
+    ::madvise(map, size_t(length), MADV_POPULATE_READ);
+#endif
+    m_map = static_cast<const uint8_t*>(map);
+  }
+  ~MappedFileSource() override {
+    if (m_map) ::munmap(const_cast<uint8_t*>(m_map), size_t(m_length));
+  }
+  MappedFileSource(const MappedFileSource&) = delete;
+  MappedFileSource& operator=(const MappedFileSource&) = delete;
+
+  bool isMapped() const { return m_map != nullptr; }
+
+  void read(uint8_t* data, size_t n) override {
+    if (n > m_length - m_offset || !copyFromRecordMap(data, m_map + m_offset, n))
+      throw DamagedRecordError(ErrorNumber::InputPastEnd,
+                               "Record file \"" + m_path + "\" ended while it was being read", m_path);
+    m_offset += n;
+  }
+  size_t pieceBytes() const override { return RecordReader::kMemoryPieceBytes; }
+
+private:
+  // A file that has to come from the disk is read faster by read calls, which the kernel reads
+  // ahead in large steps, than by faulting the mapping in.
+  static bool mostlyInPageCache(void* map, size_t length) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0) return false;
+    std::vector<unsigned char> resident((length + size_t(page) - 1) / size_t(page));
+    if (::mincore(map, length, resident.data()) != 0) return false;
+    const size_t inCache = size_t(std::count_if(resident.begin(), resident.end(),
+                                                [](unsigned char r) { return (r & 1) != 0; }));
+    return inCache >= resident.size() - resident.size() / 16;
+  }
+
+  const std::string& m_path;
+  uint64_t m_length = 0;
+  uint64_t m_offset = 0;
+  const uint8_t* m_map = nullptr;
 };
 
 uint64_t sizeOfFd(int fd, const std::string& path) {
@@ -196,8 +307,13 @@ std::vector<uint8_t> RecordFile::readAll() const {
   return bytes;
 }
 
-void RecordFile::read(const std::function<void(RecordReader&)>& readRecord) const {
+void RecordFile::read(const std::function<void(RecordReader&)>& readRecord, uint64_t mapFromBytes) const {
   const uint64_t length = size();
+  MappedFileSource mapped(m_fd, m_path, length, mapFromBytes);
+  if (mapped.isMapped()) {
+    RecordReader reader(mapped, length, m_path);
+    return readRecord(reader);
+  }
   FileSource source(m_fd, m_path);
   RecordReader reader(source, length, m_path);
   readRecord(reader);

@@ -45,7 +45,14 @@ public:
 
   std::vector<uint8_t> readAll() const;
   // Reads the file through a reader that fetches it block by block (no copy of the whole file).
-  void read(const std::function<void(RecordReader&)>& readRecord) const;
+  // A file of at least `mapFromBytes` whose pages are in memory is copied from a mapping of it
+  // instead of by read calls. Below a few hundred megabytes the read calls win: a piece they bring
+  // stays in the last-level cache until the reader has checked it, and mapping and unmapping cost
+  // more than the calls (measured: a cube file of 60 MB read a quarter slower mapped, one of
+  // 600 MB a fifth faster).
+  static constexpr uint64_t kMappedReadBytes = uint64_t(256) << 20;
+  void read(const std::function<void(RecordReader&)>& readRecord,
+            uint64_t mapFromBytes = kMappedReadBytes) const;
 
   // Writes the record at byte 1 in place. The file is never shortened: when the record has shrunk
   // the old tail stays behind it, and readers ignore it. A failure midway leaves a mixed file;

@@ -81,12 +81,13 @@ public:
     readElements(a.data(), a.Count(), what);
   }
   // The same for a bulk array that the caller checks or mends as it arrives: the elements land in
-  // pieces of kPieceBytes, and `landed(first, count)` sees each piece (element indexes from 0 in
-  // the array's block) while it is still in the cache, instead of one more pass over the whole
-  // array from memory afterwards. A megabyte fits the second-level cache of current processors and
-  // takes a quarter of the read calls of smaller pieces: on a virtual machine each call costs
-  // microseconds, which on a large cube came to more than the checks saved by staying closer.
+  // pieces, and `landed(first, count)` sees each piece (element indexes from 0 in the array's
+  // block) while it is still in the cache, instead of one more pass over the whole array from
+  // memory afterwards. The source names the piece size: a megabyte where each piece is a read
+  // call (on a virtual machine each call costs microseconds, which on a large cube came to more
+  // than the checks saved by staying closer), less where a piece is a copy from memory.
   static constexpr size_t kPieceBytes = size_t(1) << 20;
+  static constexpr size_t kMemoryPieceBytes = size_t(128) << 10;
   template <typename T, typename F>
   void readArrayInPieces(VbArray2<T>& a, std::string_view what, size_t maxElements, F&& landed) {
     static_assert(RecordNumber<T>, "only arrays of numbers arrive in pieces");
@@ -95,9 +96,10 @@ public:
     a.ReDimForOverwrite(shape.lb[0], upper(shape, 0), shape.lb[1], upper(shape, 1));
     const size_t n = a.Count();
     if (n > m_left / sizeof(T)) failShort(n, sizeof(T), what);
-    constexpr size_t kPieceElements = kPieceBytes / sizeof(T);
-    for (size_t first = 0; first < n; first += kPieceElements) {
-      const size_t count = std::min(kPieceElements, n - first);
+    const size_t pieceElements =
+        std::max<size_t>(1, (m_source ? m_source->pieceBytes() : kMemoryPieceBytes) / sizeof(T));
+    for (size_t first = 0; first < n; first += pieceElements) {
+      const size_t count = std::min(pieceElements, n - first);
       readBytes(a.data() + first, count * sizeof(T), what);
       landed(first, count);
     }

@@ -145,6 +145,95 @@ TEST_F(RecordFileTest, StreamedReadMatchesTheBytes) {
   EXPECT_EQ(back, values);
 }
 
+// Small files are read by read calls, large ones through a mapping; both must behave alike.
+struct RecordFileSizeCase {
+  const char* name;
+  int32_t values;  // floats after a short text
+  uint64_t mapFromBytes;
+};
+const RecordFileSizeCase kRecordFileSizeCases[] = {
+    {"file read by read calls", 1 << 20, RecordFile::kMappedReadBytes},  // 4 MB, several blocks
+    {"mapped file", 1 << 20, 1 << 20},
+};
+
+TEST_F(RecordFileTest, LargeRecordReadsBackInPiecesAsWritten) {
+  for (const RecordFileSizeCase& c : kRecordFileSizeCases) {
+    VbArray2<float> values(1, c.values / 2, 1, 2);
+    for (int32_t m = 1; m <= 2; ++m)
+      for (int32_t r = 1; r <= c.values / 2; ++r) values(r, m) = float(r) * float(m) + 0.5f;
+    saveFileAtomic(pathOf("p.rec"), [&](RecordWriter& w) {
+      w.writeString("pieces");
+      w.writeArray(values);
+      w.writeI32(77);
+    });
+    RecordFile file = RecordFile::open(pathOf("p.rec"), RecordFile::Access::ReadOnly);
+    VbArray2<float> back;
+    size_t landed = 0;
+    int32_t tail = 0;
+    file.read([&](RecordReader& r) {
+      EXPECT_EQ(r.readString(), "pieces") << c.name;
+      r.readArrayInPieces(back, "values", RecordReader::kDefaultMaxElements,
+                          [&](size_t first, size_t count) {
+                            EXPECT_EQ(first, landed) << c.name;
+                            landed += count;
+                          });
+      tail = r.readI32();
+    }, c.mapFromBytes);
+    EXPECT_EQ(landed, size_t(c.values)) << c.name;
+    EXPECT_EQ(back, values) << c.name;
+    EXPECT_EQ(tail, 77) << c.name;
+  }
+}
+
+// A file cut short by someone else while it is read: a clear read error, never the end of the
+// program, and the next read (even a second cut) behaves the same.
+TEST_F(RecordFileTest, FileThatShrinksWhileReadGivesAReadError) {
+  for (const RecordFileSizeCase& c : kRecordFileSizeCases) {
+    for (int round = 1; round <= 2; ++round) {
+      std::vector<float> values(size_t(c.values), 1.5f);
+      saveFileAtomic(pathOf("s.rec"), [&](RecordWriter& w) {
+        w.writeI32(c.values);
+        w.writeBlock(values.data(), values.size());
+      });
+      RecordFile file = RecordFile::open(pathOf("s.rec"), RecordFile::Access::ReadOnly);
+      std::vector<float> back(values.size());
+      try {
+        file.read([&](RecordReader& r) {
+          const int32_t n = r.readI32();
+          ASSERT_EQ(::truncate(pathOf("s.rec").c_str(), 8), 0);
+          r.readBlock(back.data(), size_t(n), "values");
+        }, c.mapFromBytes);
+        ADD_FAILURE() << c.name << ": the read of a shrunk file succeeded";
+      } catch (const DamagedRecordError& e) {
+        EXPECT_NE(std::string(e.what()).find("ended while it was being read"), std::string::npos)
+            << c.name << " round " << round << ": " << e.what();
+      }
+    }
+  }
+}
+
+// A file whose counts claim more than it holds is refused before anything is copied.
+TEST_F(RecordFileTest, LargeFileShorterThanItsCountsIsRefused) {
+  for (const RecordFileSizeCase& c : kRecordFileSizeCases) {
+    std::vector<float> values(size_t(c.values), 2.5f);
+    saveFileAtomic(pathOf("c.rec"), [&](RecordWriter& w) {
+      w.writeI32(c.values + 1);
+      w.writeBlock(values.data(), values.size());
+    });
+    RecordFile file = RecordFile::open(pathOf("c.rec"), RecordFile::Access::ReadOnly);
+    std::vector<float> back(values.size() + 1);
+    try {
+      file.read([&](RecordReader& r) { r.readBlock(back.data(), size_t(r.readI32()), "values"); },
+                c.mapFromBytes);
+      ADD_FAILURE() << c.name << ": a short file was read";
+    } catch (const DamagedRecordError& e) {
+      EXPECT_NE(std::string(e.what()).find("only " + std::to_string(values.size() * 4) + " bytes are left"),
+                std::string::npos)
+          << c.name << ": " << e.what();
+    }
+  }
+}
+
 // A record of several blocks, so that a failing write can strike at each of them.
 void fiveBlockRecord(RecordWriter& w) {
   for (int16_t i = 0; i < 40; ++i) w.writeI16(i);
