@@ -277,9 +277,9 @@ TEST_F(DiagramEngines, GrabTestIsInclusiveOf150Twips) {
   m046DrawDividers();
   const float left = gDiagramShapes.Grabbit.Left;
   const float top = gDiagramShapes.Grabbit.Top;
-  m046HitGrabbit(left + 150.5f, top + 10);
+  diagramHitGrabbit(1, left + 150.5f, top + 10);
   EXPECT_EQ(gDiagram1Dragging, 0);
-  m046HitGrabbit(left + 150, top + 150);
+  diagramHitGrabbit(1, left + 150, top + 150);
   EXPECT_EQ(gDiagram1Dragging, 1);
   EXPECT_FLOAT_EQ(gDiagram1CentreXTwips, left + 150);
 }

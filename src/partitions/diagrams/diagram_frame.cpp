@@ -268,10 +268,6 @@ void m048SetCentre(float x, float y) { setDiagramCentre(2, x, y); }
 void m045SetCentre(float x, float y) { setDiagramCentre(3, x, y); }
 void m047SetCentre(float x, float y) { setDiagramCentre(4, x, y); }
 
-void m046HitGrabbit(float x, float y) { hitDiagramGrabbit(1, x, y); }
-void m048HitGrabbit(float x, float y) { hitDiagramGrabbit(2, x, y); }
-void m045HitGrabbit(float x, float y) { hitDiagramGrabbit(3, x, y); }
-void m047HitGrabbit(float x, float y) { hitDiagramGrabbit(4, x, y); }
 
 void m046LoadDiagram() {
   gCurrentProcName = "m046LoadDiagram";

@@ -59,12 +59,6 @@ void m048SetCentre(float x, float y);
 void m045SetCentre(float x, float y);
 void m047SetCentre(float x, float y);
 
-// A press at (x, y) twips within the grab square starts a drag and puts the centre there.
-void m046HitGrabbit(float x, float y);
-void m048HitGrabbit(float x, float y);
-void m045HitGrabbit(float x, float y);
-void m047HitGrabbit(float x, float y);
-
 // Header block to working state. A block that a damaged or foreign file holds out of range is
 // held to what the engines can index.
 void m046LoadDiagram();
@@ -94,6 +88,8 @@ int16_t& diagramDragging(int16_t kind);
 DiagramPartNames& diagramPartNames(int16_t kind);
 DiagramPartColours& diagramPartColors(int16_t kind);
 HeaderArray<int32_t, 13>& diagramPartRecordCounts(int16_t kind);
+// A press at (x, y) twips within the grab square of diagram `kind` starts a drag and puts the
+// centre there.
 void diagramHitGrabbit(int16_t kind, float x, float y);
 void diagramSetCentre(int16_t kind, float x, float y);
 void diagramDrawShapes(int16_t kind);

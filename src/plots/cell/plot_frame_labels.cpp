@@ -63,11 +63,6 @@ void m008PrintExactVerDateScale(DrawingTarget& target, float xOffset) {
   m051PrintExactVerDateScale(target);
 }
 
-void m008PrintExactHorDateScale(DrawingTarget& target, float xOffset) {
-  PlotFrameAsCell cell(target, xOffset);
-  m051PrintExactHorDateScale(target);
-}
-
 void m008DrawCentredText(DrawingTarget& target, float y, float xOffset, const std::string& text,
                          int32_t colour) {
   const float w = m009GetTextWidth(target, text);

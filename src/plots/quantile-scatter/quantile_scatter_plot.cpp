@@ -254,11 +254,6 @@ void m038DrawHeaderBlock(DrawingTarget& t) {
   m041DrawStatusBlock(t);
 }
 
-void m038DrawSoloLabel(DrawingTarget& t) {
-  const QSLayoutInUse layoutInUse;
-  m041DrawSoloBadge(t);
-}
-
 void m038DrawNullFrame(DrawingTarget& t, QSWindow window) {
   if (t.IsMetafile()) return;
   gCurrentProcName = "m038DrawNullFrame";

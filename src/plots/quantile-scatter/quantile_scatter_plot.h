@@ -69,7 +69,6 @@ void m038DrawQSPlotFrame(DrawingTarget& target, QSWindow window);
 void m038DrawPanelFrame(DrawingTarget& target, float x0, float y0, int32_t back, int32_t margin);
 void m038DrawScatterPanel(DrawingTarget& target);
 void m038DrawHeaderBlock(DrawingTarget& target);
-void m038DrawSoloLabel(DrawingTarget& target);
 // The frame a resize leaves: cleared picture, buttons placed, the NW panel in grey. Nothing on a
 // metafile.
 void m038DrawNullFrame(DrawingTarget& target, QSWindow window);
