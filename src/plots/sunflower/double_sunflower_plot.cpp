@@ -42,7 +42,6 @@ LeftSunflowerCopies gLeftSunflowerCopies;
 int16_t gDoubleSunflowerDrawn = 0;
 
 namespace {
-constexpr float kDoubleSunflowerSqrt3 = 1.7320508f;
 int32_t gDoubleSunflowerDrawnRecordCount = 0;
 // The bin grid a clipboard export computed for its picture size, applied by the drawing of that
 // picture only; the screen's grid is never changed by it.
@@ -309,12 +308,10 @@ void m020DrawForm089PlotFrame(DrawingTarget& t) {
 }
 
 void m020SnapForm089Bins() {
-  const float w = gSunflowerBinSize * gTwipsPerPixel;
-  const float h = w / kDoubleSunflowerSqrt3 * 3;
-  gHexagonWidth = w;
-  gHexagonHeight = h;
-  int32_t rows = int32_t(std::floor((gDataAreaHeight + 30) / h)) + 1;
-  int32_t columns = int32_t(std::floor((gDataAreaWidth + 30) / w)) + 1;
+  setHexagonSize(gSunflowerBinSize * gTwipsPerPixel);
+  const float w = gHexagonWidth, h = gHexagonHeight;
+  int32_t rows = binsAcross(gDataAreaHeight, h);
+  int32_t columns = binsAcross(gDataAreaWidth, w);
   const float band = doubleSunflowerBand(), inner = doubleSunflowerInner();
   for (;;) {
     gDataAreaWidth = float(columns - 1) * w;
@@ -371,12 +368,10 @@ void m020ComputeForm089MetafileGeometry(float& width, float& height) {
   gDataAreaHeight = height - band - inner - legendRoom - headerRoom;
   const float screenW = gOnScreenPlotWidth > 0 ? gOnScreenPlotWidth : width;
   const float p = float(m009Nearest(width / screenW * (gSunflowerBinSize * gTwipsPerPixel) / gTwipsPerPixel));
-  const float w = std::max(p, 1.0f) * gTwipsPerPixel;
-  const float h = w / kDoubleSunflowerSqrt3 * 3;
-  gHexagonWidth = w;
-  gHexagonHeight = h;
-  int32_t rows = std::max<int32_t>(int32_t(std::floor((gDataAreaHeight + 30) / h)) + 1, 2);
-  int32_t columns = std::max<int32_t>(int32_t(std::floor((gDataAreaWidth + 30) / w)) + 1, 2);
+  setHexagonSize(std::max(p, 1.0f) * gTwipsPerPixel);
+  const float w = gHexagonWidth, h = gHexagonHeight;
+  int32_t rows = std::max<int32_t>(binsAcross(gDataAreaHeight, h), 2);
+  int32_t columns = std::max<int32_t>(binsAcross(gDataAreaWidth, w), 2);
   for (;;) {
     gDataAreaWidth = float(columns - 1) * w;
     gDataAreaHeight = float(rows - 1) * h;

@@ -38,7 +38,6 @@ float gSunflowerBasePanelWidth = 0, gSunflowerBasePanelHeight = 0;
 int16_t gSingleSunflowerDrawn = 0;
 
 namespace {
-constexpr float kSingleSunflowerSqrt3 = 1.7320508f;
 float gSunflowerOuterBand = 0, gSunflowerInnerBand = 0;
 int32_t gSunflowerDrawnRecordCount = 0;
 
@@ -136,12 +135,10 @@ void m016DrawPlotFrame(DrawingTarget& t) {
 }
 
 void m016SnapSunflowerBins() {
-  const float w = gSunflowerBinSize * gTwipsPerPixel;
-  const float h = w / kSingleSunflowerSqrt3 * 3;
-  gHexagonWidth = w;
-  gHexagonHeight = h;
-  int32_t rows = int32_t(std::floor((gDataAreaHeight + 30) / h)) + 1;
-  int32_t columns = int32_t(std::floor((gDataAreaWidth + 30) / w)) + 1;
+  setHexagonSize(gSunflowerBinSize * gTwipsPerPixel);
+  const float w = gHexagonWidth, h = gHexagonHeight;
+  int32_t rows = binsAcross(gDataAreaHeight, h);
+  int32_t columns = binsAcross(gDataAreaWidth, w);
   const bool inside = gCube.Header.SingleSunflowerHeaderInside != 0;
   const float headerRoom = inside ? gPlotHeaderHeight + gPlotHeaderGap : 0.0f;
   for (;;) {
@@ -161,8 +158,7 @@ void m016SnapSunflowerBins() {
 
 void m016ComputeHexagonSize(float, float) {
   gCurrentProcName = "m016ComputeHexagonSize";
-  gHexagonWidth = float(m009Nearest(gMetafileWidth / gOnScreenPlotWidth * gSunflowerBinSize)) * gTwipsPerPixel;
-  gHexagonHeight = gHexagonWidth / kSingleSunflowerSqrt3 * 3;
+  setHexagonSize(float(m009Nearest(gMetafileWidth / gOnScreenPlotWidth * gSunflowerBinSize)) * gTwipsPerPixel);
 }
 
 namespace {

@@ -391,8 +391,7 @@ void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset) {
   if (!t.IsMetafile()) {
     gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
     gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
-    gHexagonWidth = gSunflowerBinSize * gTwipsPerPixel;
-    gHexagonHeight = gHexagonWidth / kSunflowerSqrt3 * 3;
+    setHexagonSize(gSunflowerBinSize * gTwipsPerPixel);
   }
   m009SetFillStyle(t, 0);
   gPetalLength = gHexagonWidth / 2;
@@ -485,3 +484,10 @@ void sunflowerBinRecords(int32_t sunflower, std::vector<int32_t>& records) {
   for (int32_t n = l.First[l.at(e.Row, e.Column)]; n != 0; n = gBinEntryNext[size_t(n)])
     records.push_back(gBinEntryRecords[size_t(n)]);
 }
+
+void setHexagonSize(float width) {
+  gHexagonWidth = width;
+  gHexagonHeight = width / kSunflowerSqrt3 * 3;
+}
+
+int32_t binsAcross(float span, float step) { return int32_t(std::floor((span + 30) / step)) + 1; }

@@ -30,6 +30,11 @@ bool growBinGridToMinimum(float windowWidth, float windowHeight, float minWidth,
                           int32_t& columns);
 // Takes `rows` x `columns` as the grid the sunflowers are binned on, held to the counts it can keep.
 void setBinGrid(int32_t rows, int32_t columns);
+// The hexagons of bins `width` twips wide: gHexagonWidth and gHexagonHeight (width / sqrt 3 * 3).
+void setHexagonSize(float width);
+// How many bin centres, `step` twips apart, reach across `span` twips and the 30-twip reach a
+// click has beyond the data area.
+int32_t binsAcross(float span, float step);
 extern int16_t gEdgeBins;                // 1: edge bins and petals drawn whole; for the run only
 // Working copies of the header switches the drawing reads.
 extern int16_t gFractionalFirstPetal;

@@ -49,7 +49,6 @@ VbArray<std::string> gSunflowerScaleStartLabels, gSunflowerScaleEndLabels, gSunf
 VbArray<float> gSunflowerScaleStartWidths, gSunflowerScaleEndWidths, gSunflowerScaleMidWidths;
 
 namespace {
-constexpr float kSunflowerMatrixSqrt3 = 1.7320508f;
 constexpr float kSunflowerMatrixScaleFontSize = 8;  // points, the scale labels
 int32_t gSunflowerMatrixDrawnRecordCount = 0;
 
@@ -149,10 +148,9 @@ void m020ComputeCellSizes() {
   gSunflowerCellHeight = (gSunflowerMatrixHeight - gaps) / float(n);
   gSunflowerCellPlotWidth = gSunflowerCellWidth - 2 * gSunflowerCellMargin;
   gSunflowerCellPlotHeight = gSunflowerCellHeight - 2 * gSunflowerCellMargin;
-  gHexagonWidth = gSunflowerBinSize * gTwipsPerPixel;
-  gHexagonHeight = gHexagonWidth / kSunflowerMatrixSqrt3 * 3;
-  int32_t rows = std::max<int32_t>(int32_t(std::floor((gSunflowerCellPlotHeight + 30) / gHexagonHeight)) + 1, 2);
-  int32_t columns = std::max<int32_t>(int32_t(std::floor((gSunflowerCellPlotWidth + 30) / gHexagonWidth)) + 1, 2);
+  setHexagonSize(gSunflowerBinSize * gTwipsPerPixel);
+  int32_t rows = std::max<int32_t>(binsAcross(gSunflowerCellPlotHeight, gHexagonHeight), 2);
+  int32_t columns = std::max<int32_t>(binsAcross(gSunflowerCellPlotWidth, gHexagonWidth), 2);
   const float th = gSunflowerScaleTextHeight;
   for (;;) {
     gSunflowerCellPlotWidth = float(columns - 1) * gHexagonWidth;
