@@ -14,6 +14,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
@@ -51,19 +52,7 @@ void Form066::Form_Load() {
 }
 
 void Form066::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  try {
-    m008HideForm035();
-  } catch (...) {
-  }
-  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
-  if (panel.Width == 0) return;
-  gPlotWidth = float(panel.Width - 120);
-  gPlotHeight = float(panel.Height - 120);
-  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
-  gPlotPointCount = 0;
-  m008ForgetLegend();
-  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
+  resizeScatterPlotWindow(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton, *RefreshButton);
 }
 
 void Form066::RefreshButton_Click() {
@@ -92,10 +81,7 @@ void Form066::Pic1_MouseDown(int button, int, float x, float y) {
     if (x < gDataAreaLeft - 30 || x > gDataAreaRight + 30 || y < gDataAreaTop - 30 ||
         y > gDataAreaBottom + 30)
       return;
-    int32_t record = 0;
-    m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
-    if (record != 0) m008ShowSelectedRecord(record);
-    else m008HideForm035();
+    showRecordOfPointAt(*Marker, *InnerMarker, x, y);
   });
 }
 
