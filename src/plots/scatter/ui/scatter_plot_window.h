@@ -8,13 +8,6 @@
 
 #include "shell/ui/plot_window_parts.h"
 
-class Form;
-class Panel3D;
-class PictureBox;
-class PushButton;
-class QWidget;
-class ShapeControl;
-
 // A hidden rectangle on `picture`, its line 3 pixels wide, that inverts the plot beneath: visible
 // on any colour, gone when hidden.
 std::unique_ptr<ShapeControl> newSelectionBoxShape(QWidget* picture);
