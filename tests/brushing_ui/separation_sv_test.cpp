@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/text_cube.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
 #include "brushing/separation_defaults.h"
@@ -83,22 +84,9 @@ public:
 class SeparationSV : public testing::Test {
 protected:
   void SetUp() override {
-    m_folder = (fs::temp_directory_path() / ("morvane-separation-" + std::to_string(::getpid()))).string();
-    fs::create_directories(m_folder);
-    const std::string csv = m_folder + "/sep.csv";
-    std::ofstream(csv) << separationCsv();
-    const std::string cube = m_folder + "/Sep.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = m_folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    m_folder = makeTestFolder("morvane-separation-");
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "sep.csv", separationCsv(), "Sep.CUBE"));
     ASSERT_EQ(gDimensionCount, 2);
-    m001InitColourTable();
-    gTwipsPerPixel = 15.0f;
     setCurrentSV("Separation");
     installBrushingWindows();
     gBaseMeasure = 1;
@@ -110,12 +98,8 @@ protected:
     gShowSoloOption = 1;
   }
   void TearDown() override {
-    for (int n : {19, 32, 35, 41, 66, 76, 97, 147})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({19, 32, 35, 41, 66, 76, 97, 147});
     ModalDriver::clear();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     fs::remove_all(m_folder);
   }
 

@@ -50,22 +50,16 @@
 
 namespace {
 
-class ScatterMatrixWindows : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-matrix-", folder, cube));
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+class ScatterMatrixWindows : public WeatherSVTest<ScatterMatrixWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-matrix-";
 
+protected:
+  ScatterMatrixWindows() : WeatherSVTest("ScatterPlotMatrix", &installMatrixWindows, {36, 38, 39, 41, 72, 88}) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("ScatterPlotMatrix");
-    installMatrixWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gMatrixCorrelationMode = 0;
     gMatrixClickRole = 0;
-  }
-  void TearDown() override {
-    closeWindowsAndCube({36, 38, 39, 41, 72, 88});
   }
 
   static Form038& showDrawnW38() {
@@ -80,8 +74,6 @@ protected:
     int16_t k = 0;
     for (int16_t m : measures) gMatrixMeasures(++k) = m;
   }
-
-  static inline std::string folder, cube;
 };
 
 TEST_F(ScatterMatrixWindows, W38WithCorrelationsMatchesTheGoldenPicture) {

@@ -154,26 +154,21 @@ TEST(QuantileScatterMarginals, HistogramBarsLeaveGapsAcrossAndTouchUpwards) {
   }
 }
 
-class QuantileScatterWindows : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-qs-", folder, cube));
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+class QuantileScatterWindows : public WeatherSVTest<QuantileScatterWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-qs-";
 
+protected:
+  QuantileScatterWindows()
+      : WeatherSVTest("QuantileScatterPlot", &installQuantileScatterWindows, {18, 21, 22, 23, 41, 183, 188, 194}) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("QuantileScatterPlot");
-    installQuantileScatterWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gBaseMeasure = 2;
     gFixedMeasure = 3;
     gRunningMeasure = 4;
     gCube.Header.BaseVertical = 0;
     gUnivariatePlotKind = 0;
     gQSLayout = PanelLayout{};
-  }
-  void TearDown() override {
-    closeWindowsAndCube({18, 21, 22, 23, 41, 183, 188, 194});
   }
 
   static Form194& shownW194() {
@@ -220,8 +215,6 @@ protected:
   static long countStarting(const std::vector<std::string>& texts, const std::string& head) {
     return std::count_if(texts.begin(), texts.end(), [&](const std::string& s) { return s.rfind(head, 0) == 0; });
   }
-
-  static inline std::string folder, cube;
 };
 
 TEST_F(QuantileScatterWindows, W194MatchesTheGoldenPictureAndPlacesItsButtons) {

@@ -110,24 +110,19 @@ TEST(ScatterScatterLayout, ScaleLabelsByExtentAndWidths) {
         << row.name;
 }
 
-class ScatterScatterWindows : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-ss-", folder, cube));
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+class ScatterScatterWindows : public WeatherSVTest<ScatterScatterWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-ss-";
 
+protected:
+  ScatterScatterWindows()
+      : WeatherSVTest("ScatterScatterPlot", &installScatterScatterWindows, {21, 22, 29, 41, 191, 192, 193}) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("ScatterScatterPlot");
-    installScatterScatterWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gBaseMeasure = 2;
     gFixedMeasure = 3;
     gRunningMeasure = 4;
     gCube.Header.BaseVertical = 0;
-  }
-  void TearDown() override {
-    closeWindowsAndCube({21, 22, 29, 41, 191, 192, 193});
   }
 
   static Form193& shownW193() {
@@ -189,8 +184,6 @@ protected:
       return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     });
   }
-
-  static inline std::string folder, cube;
 };
 
 TEST_F(ScatterScatterWindows, W193MatchesTheGoldenPictureAndPlacesItsButtons) {
