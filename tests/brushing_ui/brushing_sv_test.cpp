@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
 #include "brushing/brush_box.h"
 #include "brushing/brushed_records.h"
@@ -122,12 +123,7 @@ protected:
     m018DisableForm090Apply();
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Brush.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Brush.CUBE"); }
 
   // Records of the whole cube inside a subset's bounds.
   static int32_t recordsInside(const SubsetRecord& s) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
@@ -121,12 +122,7 @@ protected:
     m018InitForm066();
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Sep.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Sep.CUBE"); }
 
   // What the in-place writes left in the file is what a whole write of the cube gives.
   void expectFileAsWholeWrite() const {

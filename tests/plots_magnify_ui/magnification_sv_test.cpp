@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
 #include "../support/empty_subset.h"
 #include "../support/text_cube.h"
 #include "../support/image_compare.h"
@@ -125,12 +126,7 @@ protected:
     });
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Magnify.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Magnify.CUBE"); }
 
   struct Buttons {
     bool range, magnify, cancel, clear, box;

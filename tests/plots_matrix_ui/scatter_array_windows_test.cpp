@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/empty_subset.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
 #include "../support/saved_metafile.h"
@@ -273,12 +274,7 @@ TEST_F(ScatterArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   basedCells({1, 2, 3}, 2, 2);
   Form137& w = showDrawnW137();
   ASSERT_EQ(gPlotArrayCellCount, 3);
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   m028InitForm137();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(w.StatusBar->Caption(), " Subset is EMPTY: it contains no records.");

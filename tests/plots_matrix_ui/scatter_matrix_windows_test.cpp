@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../support/empty_subset.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
 #include "../support/saved_metafile.h"
@@ -162,13 +163,7 @@ TEST_F(ScatterMatrixWindows, AnEmptySubsetClearsTheMatrix) {
   matrixList({1, 2});
   Form038& w = showDrawnW38();
   ASSERT_EQ(gScatterMatrixDrawnSubset, 1);
-  // A region subset of no region holds no record.
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   m011InitForm038();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(gScatterMatrixDrawnSubset, 0);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../support/empty_subset.h"
+#include "../support/legend_clicks.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
@@ -344,20 +346,7 @@ TEST_F(QuantileScatterWindows, LegendClicksOnW194StoreTheSlot) {
   m038InitForm194();
   ASSERT_EQ(gForm194Legend.Count, 3);  // two values and Others
   EXPECT_FLOAT_EQ(gForm194Legend.Top, 2310);
-  struct Click {
-    const char* name;
-    int button;
-    float dx, dy;
-    int16_t entry;
-    int16_t slot;
-  };
-  const Click clicks[] = {
-      {"right button on entry 2", 2, 10, 10, 2, 1},
-      {"outside every entry", 1, -200, -200, 1, 1},
-      {"left edge of entry 2", 1, 0, 0, 2, 2},
-      {"entry 3, Others", 1, 10, 10, 3, 3},
-  };
-  for (const Click& c : clicks) {
+  for (const LegendClick& c : kTwoValueLegendClicks) {
     const QSLegend& L = gForm194Legend;
     w.Pic1_MouseDown(c.button, 0, L.Lefts[c.entry - 1] + c.dx, L.Top + L.Tops[c.entry - 1] + c.dy);
     EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
@@ -497,12 +486,7 @@ TEST_F(QuantileScatterWindows, TheMetafileOfW188IsReadBack) {
 TEST_F(QuantileScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   Form194& w = shownW194();
   m038InitForm194();
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   m038InitForm194();
   EXPECT_EQ(gActiveRecordCount, 0);
   const float seX = 90 + gQSLayout.PanelWidth + 150 + 30;

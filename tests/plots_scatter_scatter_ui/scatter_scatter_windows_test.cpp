@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../support/empty_subset.h"
+#include "../support/legend_clicks.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
@@ -278,20 +280,7 @@ TEST_F(ScatterScatterWindows, ALegendClickStoresTheSlotAndRedraws) {
   const float xL = 90 + gSSPanelWidth + 150;
   for (int16_t i = 1; i <= gLegendEntryCount; ++i) EXPECT_GE(gLegendEntryLefts(i), xL) << i;
   EXPECT_FLOAT_EQ(gSSLegendTop, 585 + 7 * 225 + 150);
-  struct Click {
-    const char* name;
-    int button;
-    float dx, dy;
-    int16_t entry;
-    int16_t slot;
-  };
-  const Click clicks[] = {
-      {"right button on entry 2", 2, 10, 10, 2, 1},
-      {"outside every entry", 1, -200, -200, 1, 1},
-      {"left edge of entry 2", 1, 0, 0, 2, 2},
-      {"entry 3, Others", 1, 10, 10, 3, 3},
-  };
-  for (const Click& c : clicks) {
+  for (const LegendClick& c : kTwoValueLegendClicks) {
     w.Pic1_MouseDown(c.button, 0, gLegendEntryLefts(c.entry) + c.dx, gSSLegendTop + gLegendEntryTops(c.entry) + c.dy);
     EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
     EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, c.slot) << c.name;
@@ -322,13 +311,7 @@ TEST_F(ScatterScatterWindows, AResizeShowsTheEmptyFrameUntilRefresh) {
 TEST_F(ScatterScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   Form193& w = shownW193();
   m041InitForm193();
-  // A region subset of no region holds no record.
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   const std::vector<std::string> texts = drawnTexts();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(texts, std::vector<std::string>{kSSEmptySubsetText});

@@ -1,6 +1,8 @@
 #pragma once
-// The active subset that no record lies in, for the tests of what a window draws and says over
+// Active subsets that no record lies in, for the tests of what a window draws and says over
 // an empty subset.
+
+#include <cstdint>
 
 #include "cube/cube_state.h"
 
@@ -23,4 +25,15 @@ inline void makeActiveSubsetEmpty() {
   none.RegionYHigh = 100;
   gCube.Header.SubsetCount = 2;
   gCube.Header.ActiveSubset = 2;
+}
+
+// Appends a region subset of no region, which holds no record, and makes it the cube's active
+// subset.
+inline void appendEmptySubsetAsActive() {
+  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
+  gCube.Subsets.ReDimPreserve(1, empty);
+  gCube.Subsets(empty).Kind = 3;
+  gCube.Subsets(empty).RegionType = 0;
+  gCube.Header.SubsetCount = empty;
+  gCube.Header.ActiveSubset = empty;
 }
