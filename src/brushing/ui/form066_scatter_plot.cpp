@@ -26,18 +26,14 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 
-Form066::Form066()
-    : Form(66, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form066::Form066() : ScatterPlotWindow(66, 555, 7080, 7875) {
   setCaption(kForm066Caption);
   Move(6405, 120, 7080, 7875);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  Marker = newPointMarker(Pic1->widget(), 0x000000, 5);
-  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotParts(c, 0x000000);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -45,15 +41,6 @@ Form066::Form066()
 }
 
 Form066::~Form066() = default;
-
-void Form066::Form_Load() {
-  m_panelMargins = plotPanelMargins(*this, 555);
-  setSizeLimits(7080, 7875);
-}
-
-void Form066::Form_Resize() {
-  resizeScatterPlotWindow(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton, *RefreshButton);
-}
 
 void Form066::RefreshButton_Click() {
   runHandler(this, "Refresh Button", helpWindowToUnload(), [&] {

@@ -66,9 +66,7 @@ void form090ShowBox(const SelectionBox& box) {
 }
 }  // namespace
 
-Form090::Form090()
-    : Form(90, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form090::Form090() : ScatterPlotWindow(90, 855, 7080, 8175) {
   setCaption(kForm090Caption);
   Move(60, 348, 7080, 8175);
   QWidget* c = client();
@@ -77,9 +75,7 @@ Form090::Form090()
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
   StatusBar = newBar(c, "StatusBar", 60, 540, 6840, 225);
-  newPlotPicture(c, 855, 6840, 6840, BasePanel, Pic1);
-  Marker = newPointMarker(Pic1->widget(), 0x404040, 5);
-  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotParts(c, 0x404040);
   Brush = newSelectionBoxShape(Pic1->widget());
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
@@ -92,22 +88,14 @@ Form090::Form090()
 
 Form090::~Form090() = default;
 
-void Form090::Form_Load() {
-  m_panelMargins = plotPanelMargins(*this, 855);
-  setSizeLimits(7080, 8175);
-}
-
-void Form090::Form_Resize() {
-  resizeScatterPlotWindow(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton, *RefreshButton,
-                          [this](const PlotPanelSize& panel) {
-    StatusBar->Move(60, 540, panel.Width, 225);
-    // A shown box keeps its bounds, not its place: the next drawing, on the new data area, puts it
-    // back over the same data.
-    if (Brush->Visible() && gPlotPointCount > 0) {
-      m018ComputeBrushBox();
-      gForm090BoxFollowsDrawing = true;
-    }
-  });
+void Form090::plotResized(const PlotPanelSize& panel) {
+  StatusBar->Move(60, 540, panel.Width, 225);
+  // A shown box keeps its bounds, not its place: the next drawing, on the new data area, puts it
+  // back over the same data.
+  if (Brush->Visible() && gPlotPointCount > 0) {
+    m018ComputeBrushBox();
+    gForm090BoxFollowsDrawing = true;
+  }
 }
 
 void Form090::RefreshButton_Click() {

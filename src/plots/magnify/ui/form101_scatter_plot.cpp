@@ -41,18 +41,14 @@ bool form101InDataAreaReach(float x, float y) {
 }
 }  // namespace
 
-Form101::Form101()
-    : Form(101, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                          .MinButton = false, .MaxButton = false}) {
+Form101::Form101() : ScatterPlotWindow(101, 555, 7080, 7875) {
   setCaption(kForm101Caption);
   Move(3240, 120, 7080, 7875);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  Marker = newPointMarker(Pic1->widget(), 0x404040, 5);
-  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotParts(c, 0x404040);
   Box = newSelectionBoxShape(Pic1->widget());
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
@@ -64,23 +60,15 @@ Form101::Form101()
 
 Form101::~Form101() = default;
 
-void Form101::Form_Load() {
-  m_panelMargins = plotPanelMargins(*this, 555);
-  setSizeLimits(7080, 7875);
-}
-
-void Form101::Form_Resize() {
-  resizeScatterPlotWindow(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton, *RefreshButton,
-                          [this](const PlotPanelSize& panel) {
-    gBasePanelWidth = float(panel.Width);
-    gBasePanelHeight = float(panel.Height);
-    // The box stood on the old data area: it goes, and no new one can be started until a drawing
-    // gives the new data area and ranges.
-    Box->setVisible(false);
-    gBoxDragMode = 0;
-    m019DisableMagnifyButtons();
-    gMagnifiedPlot.Shown = false;
-  });
+void Form101::plotResized(const PlotPanelSize& panel) {
+  gBasePanelWidth = float(panel.Width);
+  gBasePanelHeight = float(panel.Height);
+  // The box stood on the old data area: it goes, and no new one can be started until a drawing
+  // gives the new data area and ranges.
+  Box->setVisible(false);
+  gBoxDragMode = 0;
+  m019DisableMagnifyButtons();
+  gMagnifiedPlot.Shown = false;
 }
 
 void Form101::RefreshButton_Click() {
