@@ -50,9 +50,7 @@ void m023BuildQuantileData() {
 void m023DrawForm107Frame(DrawingTarget& t) {
   gCurrentProcName = "m023DrawForm107Frame";
   const UnivariateFrameColours colours = univariateFrameColours();
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
+  setUnivariatePlotFont(t);
   m009SetFillStyle(t, 0);
   gUnivariatePicWidth = 4980;
   gUnivariatePicHeight = 4680;

@@ -29,12 +29,6 @@ std::string qsNumber(float value) {
   return text;
 }
 
-void qsMarginFont(DrawingTarget& t) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
-}
-
 int16_t qsMarginMeasure(QSSide side) {
   const QSAxes axes = qsAxes(gBaseVertical);
   return side == QSSide::NW ? axes.XMeasure : axes.YMeasure;
@@ -78,7 +72,7 @@ void qsDrawQuantileKind(DrawingTarget& t, QSSide side, float dataLeft, float dat
   m014ComputeQuantileData();
   if (gUnivariateValueCount == 0 || gUnivariateRange == 0) return;
   m014ComputeOctiles();
-  qsMarginFont(t);
+  setUnivariatePlotFont(t);
   gUnivariateGap = 90;
   gUnivariateBorderWidth = 225;
   if (side == QSSide::NW) m038DrawNWQuantilePlot(t, dataLeft, dataTop);
@@ -99,7 +93,7 @@ void qsDrawHistogramKind(DrawingTarget& t, QSSide side, float dataLeft, float da
   // leave the panel with its frame and the name.
   if (gHistogramCounted != 1 || gHistogramValueCount == 0 || gUnivariateRange == 0 || gHistogramMaxCount <= 0)
     return;
-  qsMarginFont(t);
+  setUnivariatePlotFont(t);
   if (side == QSSide::NW) m038DrawNWHistogram(t);
   else m038DrawSEHistogram(t, dataLeft, dataTop);
   m009DrawEmptyBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, qsPaletteColour(gUnivariateForeColour));

@@ -92,9 +92,7 @@ void m014AdjustForm068MetafileWidth(float& width) {
 
 void m014DrawForm068Frame(DrawingTarget& t) {
   gCurrentProcName = "m014DrawForm068Frame";
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
+  setUnivariatePlotFont(t);
   const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
   const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
   const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);

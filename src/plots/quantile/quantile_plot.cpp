@@ -111,6 +111,12 @@ void drawUnivariateFrame(DrawingTarget& t, float width, float height) {
   m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
 }
 
+void setUnivariatePlotFont(DrawingTarget& t) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, false);
+}
+
 UnivariateFrameColours univariateFrameColours() {
   return {paletteColour(gUnivariateBackColour), paletteColour(gUnivariateForeColour),
           paletteColour(gUnivariateMarginColour), paletteColour(gUnivariateEdgeColour)};
@@ -138,9 +144,7 @@ void drawQuantilePlotBoxes(DrawingTarget& t, float width, float height, const Un
 void m014DrawForm067Frame(DrawingTarget& t) {
   gCurrentProcName = "m014DrawForm067Frame";
   const UnivariateFrameColours colours = univariateFrameColours();
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
+  setUnivariatePlotFont(t);
   const float w = gUnivariatePicWidth, h = gUnivariatePicHeight;
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);

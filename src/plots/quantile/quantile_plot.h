@@ -45,6 +45,8 @@ void restoreUnivariateGeometry(const UnivariateGeometry& g);
 // The grey band and the white frame inside it that the quantile plot and the histogram stand in,
 // on a picture of `width` x `height` twips; sets the gap, the border and gUnivariateFrame*.
 void drawUnivariateFrame(DrawingTarget& target, float width, float height);
+// Arial 8, not bold: the font the univariate plots begin with.
+void setUnivariatePlotFont(DrawingTarget& target);
 // The colours of the univariate plots' boxes, looked up before the drawing begins (a code
 // outside the palette fails there).
 struct UnivariateFrameColours {
