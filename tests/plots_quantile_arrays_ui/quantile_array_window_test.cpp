@@ -3,6 +3,7 @@
 // frame around cell 1 (none for a grid without rows, which only a damaged cube holds).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
@@ -62,27 +63,30 @@ protected:
     QuantileCubeTest::TearDown();
   }
 
-  ArrayWindowLayout resized(const ArrayWindowCase& c) {
-    if (c.window == 174) {
-      gCube.Header.QSeparationArrayHeaderInside = c.headerInside ? 1 : 0;
-      setCurrentSV("QuantileSeparationArray");
-      installForm174();
-      Form174& w = form<Form174>();
-      w.Show();
-      if (c.noRows) gUniArrayRows = 0;
-      w.Move(5700, 120, 9195, 11025);
-      m015ResizeForm174();
-      return layoutOf(w, *w.RedCellBox);
-    }
-    gCube.Header.QMeasureArrayHeaderInside = c.headerInside ? 1 : 0;
-    setCurrentSV("QuantileMeasureArray");
-    installForm181();
-    Form181& w = form<Form181>();
+  // The window shown, `rows` (when given) emptied, then moved to its design size and resized.
+  template <class W>
+  ArrayWindowLayout resizedWindow(const char* sv, void (*install)(), void (*resize)(), int16_t* rows,
+                                  std::unique_ptr<ShapeControl> W::*box) {
+    setCurrentSV(sv);
+    install();
+    W& w = form<W>();
     w.Show();
-    if (c.noRows) gQuantileArrayRows = 0;
+    if (rows) *rows = 0;
     w.Move(5700, 120, 9195, 11025);
-    m015ResizeForm181();
-    return layoutOf(w, *w.GrayCellBox);
+    resize();
+    return layoutOf(w, *(w.*box));
+  }
+
+  ArrayWindowLayout resized(const ArrayWindowCase& c) {
+    const int16_t inside = c.headerInside ? 1 : 0;
+    if (c.window == 174) {
+      gCube.Header.QSeparationArrayHeaderInside = inside;
+      return resizedWindow<Form174>("QuantileSeparationArray", installForm174, m015ResizeForm174,
+                                    c.noRows ? &gUniArrayRows : nullptr, &Form174::RedCellBox);
+    }
+    gCube.Header.QMeasureArrayHeaderInside = inside;
+    return resizedWindow<Form181>("QuantileMeasureArray", installForm181, m015ResizeForm181,
+                                  c.noRows ? &gQuantileArrayRows : nullptr, &Form181::GrayCellBox);
   }
 };
 
