@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_state.h"
 #include "import/import_arrays.h"
@@ -57,23 +58,7 @@ struct BigCube {
           both = 0;
 
   BigCube() {
-    gImportRecordCount = kSubsetValues;
-    gImportDimensionCount = 2;
-    gImportMeasureCount = 2;
-    gImportMaxValueCount = kSubsetValues;
-    gImportDimensionNames.ReDim(1, 2);
-    gImportDimensionDescriptions.ReDim(1, 2);
-    gImportDimensionDataTypes.ReDim(1, 2);
-    gImportValueCounts.ReDim(1, 2);
-    gImportValueLabels.ReDim(1, kSubsetValues, 1, 2);
-    gImportRecordValueNumbers.ReDim(1, kSubsetValues, 1, 2);
-    gImportMeasureNames.ReDim(1, 2);
-    gImportMeasureDataTypes.ReDim(1, 2);
-    gImportMeasureValues.ReDim(1, kSubsetValues, 1, 2);
-    gImportMeasureMinimums.ReDim(1, 2);
-    gImportMeasureMaximums.ReDim(1, 2);
-    gImportMeasureMinimumTexts.ReDim(1, 2);
-    gImportMeasureMaximumTexts.ReDim(1, 2);
+    sizeBenchImport(kSubsetValues, 2, 2, kSubsetValues);
     for (int16_t d = 1; d <= 2; ++d) {
       gImportDimensionNames(d) = "D" + std::to_string(d);
       gImportValueCounts(d) = kSubsetValues;
