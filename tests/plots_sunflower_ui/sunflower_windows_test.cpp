@@ -109,9 +109,8 @@ TEST_F(SunflowerWindows, W85BinSizeIsStoredAndRedrawn) {
   EXPECT_TRUE(m.client()->grab().save(QDir::temp().filePath("morvane_w85.png")));
 }
 
-// The three sunflower managers fill from one panel: each marks the largest size for a stored
-// option out of range, but W85 keeps a negative option as the smallest size where W94 and W95
-// keep the marked one.
+// The three sunflower managers fill from one panel: a stored option out of range marks the largest
+// size, and that is the size in use (W85 once marked the largest but drew with the smallest).
 TEST_F(SunflowerWindows, ManagersMarkAStoredBinSizeOutOfRange) {
   struct Case {
     const char* name;
@@ -121,7 +120,7 @@ TEST_F(SunflowerWindows, ManagersMarkAStoredBinSizeOutOfRange) {
     int16_t kept;
   };
   const Case cases[] = {
-      {"W85 negative", &m017InitForm085, 85, -1, 0},
+      {"W85 negative", &m017InitForm085, 85, -1, 5},
       {"W85 past the row", &m017InitForm085, 85, 9, 5},
       {"W94 negative", &m017InitForm094, 94, -1, 5},
       {"W95 negative", &m017InitForm095, 95, -1, 5},

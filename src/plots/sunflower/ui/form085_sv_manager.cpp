@@ -47,8 +47,7 @@ SunflowerManagerSpec specForm085() {
           .headerInside = &gCube.Header.SingleSunflowerHeaderInside,
           .resizePlot = &m016ResizeForm084,
           .redrawPlot = &m016InitForm084,
-          .redrawAfterBinSize = &redrawSunflowerSV,
-          .clampsStoredBinOption = true};
+          .redrawAfterBinSize = &redrawSunflowerSV};
 }
 }  // namespace
 

@@ -121,9 +121,9 @@ void SunflowerManagerPanel::fillFromCube() {
   const std::array<PushButton*, 6> row = binSizeRow();
   m017StyleButtonRow(row);
   SuppressEvents quiet;
-  const int16_t marked = m017MarkButtonInRow(row, gSunflowerBinSizeOption);
-  gSunflowerBinSizeOption =
-      m_spec.clampsStoredBinOption ? std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 5) : marked;
+  // A stored option out of range (a damaged file) becomes the one of the button marked, so that
+  // the size in use is the size shown.
+  gSunflowerBinSizeOption = m017MarkButtonInRow(row, gSunflowerBinSizeOption);
   gSunflowerBinSize = kSunflowerBinSizes[size_t(std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 5))];
   m017SetBrushedCheck(*BrushedCheck, gSunflowerShowBrushed);
   m017MarkHeaderOption(*InsideOption, *OutsideOption, m_spec.headerInside ? *m_spec.headerInside : 0);

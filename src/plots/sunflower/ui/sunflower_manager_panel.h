@@ -33,9 +33,6 @@ struct SunflowerManagerSpec {
   void (*resizePlot)() = nullptr;                        // lays the plot window out again
   void (*redrawPlot)() = nullptr;                        // draws the SV's plot again
   void (*redrawAfterBinSize)() = nullptr;  // what a bin-size change draws, when not redrawPlot
-  // W85 keeps a stored bin-size option out of range as the nearest size (a negative one as the
-  // smallest, though the last button is marked); the others keep the option of the marked button.
-  bool clampsStoredBinOption = false;
 };
 
 class SunflowerManagerPanel : public Form {
