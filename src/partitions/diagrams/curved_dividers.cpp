@@ -135,18 +135,11 @@ void m046SetDividerCount(int16_t d) {
   CubeHeaderRecord& h = gCube.Header;
   if (d < 2) d = 2;
   if (d > 11) d = 11;
-  gDiagram1PartCount = h.Diagram1PartCount = int16_t(d + 2);
-  gDiagram1PartRecordCounts.fill(0);
-  h.Diagram1PartRecordCounts.fill(0);
   gDiagram1DividerCount = h.Diagram1DividerCount = d;
   m046SplitDividerCount();
-  gDiagram1NewParts = h.Diagram1NewParts = 1;
-  gDiagram1ShowParts = h.Diagram1ShowParts = 1;
   const int16_t s = d - 1 == 0 ? int16_t(1) : int16_t(d - 1);
+  diagramPartsAfresh(1, int16_t(d + 2), s);
   h.Diagram1Setting852 = gDiagram1Setting852 = s;
-  gDiagram1SelectedRegion = h.Diagram1SelectedRegion = s;
-  h.Diagram1PreviousBaseMeasure = 0;
-  h.Diagram1PreviousFixedMeasure = 0;
   m046BuildPartsList(d);
   saveCubeHeader();
 }

@@ -78,17 +78,10 @@ void m048SetDividerCount(int16_t n) {
   gCurrentProcName = "m048SetDividerCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 10);
-  gDiagram2PartCount = h.Diagram2PartCount = int16_t(n + 2);
-  gDiagram2PartRecordCounts.fill(0);
-  h.Diagram2PartRecordCounts.fill(0);
   gDiagram2DividerCount = h.Diagram2DividerCount = n;
-  gDiagram2NewParts = h.Diagram2NewParts = 1;
-  gDiagram2ShowParts = h.Diagram2ShowParts = 1;
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
+  diagramPartsAfresh(2, int16_t(n + 2), s);
   gDiagram2SizingBand = h.Diagram2SizingBand = s;
-  gDiagram2SelectedRegion = h.Diagram2SelectedRegion = s;
-  h.Diagram2PreviousBaseMeasure = 0;
-  h.Diagram2PreviousFixedMeasure = 0;
   m048BuildPartsList(n);
   saveCubeHeader();
 }

@@ -213,23 +213,15 @@ void selectDiagramPartInW204(int16_t part) {
 void redrawDiagramPlot() { callSVProcedure("m043InitForm109"); }
 
 void recordDiagramPreviousMeasures(int16_t kind) {
-  CubeHeaderRecord& h = gCube.Header;
-  switch (kind) {
-    case 1: h.Diagram1PreviousBaseMeasure = gBaseMeasure; h.Diagram1PreviousFixedMeasure = gFixedMeasure; break;
-    case 2: h.Diagram2PreviousBaseMeasure = gBaseMeasure; h.Diagram2PreviousFixedMeasure = gFixedMeasure; break;
-    case 3: h.Diagram3PreviousBaseMeasure = gBaseMeasure; h.Diagram3PreviousFixedMeasure = gFixedMeasure; break;
-    default: h.Diagram4PreviousBaseMeasure = gBaseMeasure; h.Diagram4PreviousFixedMeasure = gFixedMeasure; break;
-  }
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  b.PreviousBaseMeasure = gBaseMeasure;
+  b.PreviousFixedMeasure = gFixedMeasure;
 }
 
 void diagramPreviousMeasures(int16_t kind, int16_t& base, int16_t& fixed) {
-  const CubeHeaderRecord& h = gCube.Header;
-  switch (kind) {
-    case 1: base = h.Diagram1PreviousBaseMeasure; fixed = h.Diagram1PreviousFixedMeasure; break;
-    case 2: base = h.Diagram2PreviousBaseMeasure; fixed = h.Diagram2PreviousFixedMeasure; break;
-    case 3: base = h.Diagram3PreviousBaseMeasure; fixed = h.Diagram3PreviousFixedMeasure; break;
-    default: base = h.Diagram4PreviousBaseMeasure; fixed = h.Diagram4PreviousFixedMeasure; break;
-  }
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  base = b.PreviousBaseMeasure;
+  fixed = b.PreviousFixedMeasure;
 }
 
 void m046SetShapeMousePointer(PictureBox& picture, float left, float top, float width,
