@@ -1,5 +1,6 @@
 #include "partitions/ui/diagram_window_base.h"
 
+#include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -8,6 +9,8 @@
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -25,8 +28,9 @@ constexpr int kDiagramFrameWidth = 120;
 constexpr int kDiagramFrameHeight = 420;
 }  // namespace
 
-DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight)
-    : Form(number, kDiagramChildStyle) {
+DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight,
+                             int16_t kind, void (*refillWindow)())
+    : Form(number, kDiagramChildStyle), m_kind(kind), m_refillWindow(refillWindow) {
   setCaption(caption);
   Move(0, 0, 2292 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
   QWidget* c = client();
@@ -52,6 +56,10 @@ DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientH
     m001CloseHelpWindow();
     m001ShowHelpWindow(int16_t(Number()), Caption());
   };
+  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
+  EqualButton->Click = [this] { EqualButton_Click(); };
+  DefaultButton->Click = [this] { DefaultButton_Click(); };
+  SizeButton->Click = [this] { SizeButton_Click(); };
 }
 
 DiagramWindow::~DiagramWindow() = default;
@@ -60,15 +68,68 @@ std::unique_ptr<TextBox>& DiagramWindow::entry(int which) {
   return which == 1 ? Text1 : (which == 2 ? Text2 : Text3);
 }
 
-void DiagramWindow::addEntry(int which, const std::string& caption, int top, int labelLeft) {
+void DiagramWindow::addEntry(int which, const std::string& caption, int top,
+                             const std::function<void(int& keyCode, int shift)>& onKeyDown,
+                             int labelLeft) {
   QWidget* c = client();
-  entry(which) = newDiagramEntry(c, "Text" + std::to_string(which), 60, top, 495);
+  TextBox& box = *(entry(which) = newDiagramEntry(c, "Text" + std::to_string(which), 60, top, 495));
   std::unique_ptr<Label>& label = which == 1 ? Label1 : (which == 2 ? Label2 : Label3);
   label = newDiagramLabel(c, caption, labelLeft, top, 2292 - labelLeft);
+  box.Change = [&box] { markDiagramEntryPending(box); };
+  box.KeyDown = onKeyDown;
 }
 
 std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int top) {
   return newDiagramPad(client(), name, 60, top, 2175, 225);
+}
+
+void DiagramWindow::CPX_Click(int index) { choosePartsOption(m_kind, index, m_refillWindow); }
+
+bool DiagramWindow::enteredCount(int keyCode, float least, float most, int16_t& count) {
+  float v = 0;
+  if (!diagramEntryValue(*Text1, keyCode, v, m_refillWindow)) return false;
+  if (!(v >= least)) v = least;
+  if (v > most) v = most;
+  count = int16_t(roundHalfEven(v));
+  showDiagramEntry(*Text1, vbFormat(count, "##0"), true);
+  Text1->setBackColor(0xFFFFFF);
+  return true;
+}
+
+bool DiagramWindow::enteredRotation(int keyCode, float limit, float& degrees, float& rotation) {
+  float v = 0;
+  if (!diagramEntryValue(*Text2, keyCode, v, m_refillWindow)) return false;
+  if (!(v >= -limit)) v = -limit;
+  if (v > limit) v = limit;
+  showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
+  Text2->setBackColor(0xFFFFFF);
+  degrees = v;
+  rotation = toSingle(double(v) / 57.296f);
+  return true;
+}
+
+void DiagramWindow::showRotation(float rotation, float& degrees, bool editable) {
+  degrees = rotation * 57.296f;
+  showDiagramEntry(*Text2, vbFormat(degrees, "##0.0"), editable);
+}
+
+void DiagramWindow::followRotationPad(float atPress, float limit, float& rotation, float& degrees) {
+  rotation = diagramPadRotation(atPress, m_drag.pixels(), limit);
+  showRotation(rotation, degrees, true);
+}
+
+void DiagramWindow::restoreDefaults(void (*setDefaults)(CubeHeaderRecord&)) {
+  setDefaults(gCube.Header);
+  m_refillWindow();
+  redrawDiagramPlot();
+}
+
+void DiagramWindow::showSizeWindow(void (*refillSizeWindow)(), Form& (*loadSizeWindow)()) {
+  m001CloseHelpWindow2();
+  refillSizeWindow();
+  Form& size = loadSizeWindow();
+  placeFromSlot(size, size.Number());
+  size.ShowModal();
 }
 
 void DiagramWindow::choosePartsOption(int16_t kind, int index, void (*refillWindow)()) {
@@ -137,9 +198,41 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
   List1->Move(360, listTop, 1935, 1800);
   CloseButton->Click = [this] { closeStoringPlace(); };
   HelpButton->Click = [this] { m001ShowShellHelp(int16_t(m_number), Caption()); };
+  List1->Click = [this] { List1_Click(); };
 }
 
 SizeRegionWindow::~SizeRegionWindow() = default;
+
+void SizeRegionWindow::addSizeRegionPads(bool withRotation,
+                                         const std::function<void(int& keyCode, int shift)>& onKeyDown) {
+  QWidget* c = client();
+  Text3 = newDiagramEntry(c, "Text3", 60, 870, 555);
+  UnitLabel = newDiagramLabel(c, "(Pixels)", 690, 870, 900);
+  SpacingLabel = newDiagramLabel(c, "Spacing . . .", 60, 1125, 1530);
+  DragPad = newDiagramPad(c, "DragPad", 60, 1380, 1530, 225);
+  CenterLabel = newDiagramLabel(c, "Center", 1740, 1125, 600);
+  CenterPad = newDiagramPad(c, "CenterPad", 1740, 1380, 555, 825);
+  if (withRotation) {
+    RotateLabel = newDiagramLabel(c, "Rotate . . .", 60, 1710, 1530);
+    RotatePad = newDiagramPad(c, "RotatePad", 60, 1980, 1530, 225);
+  }
+  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
+  Text3->KeyDown = onKeyDown;
+  routePads(DragPad.get(), RotatePad.get(), CenterPad.get());
+}
+
+void SizeRegionWindow::routePads(PictureBox* one, PictureBox* two, PictureBox* three) {
+  int pad = 1;
+  for (PictureBox* p : {one, two, three}) {
+    if (p) routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
+    ++pad;
+  }
+}
+
+void SizeRegionWindow::styleButtons() {
+  m001StyleButton5(*CloseButton);
+  m001StyleButton6(*HelpButton);
+}
 
 void SizeRegionWindow::showSizedPart(int16_t kind, int16_t part) {
   StatusBar2->setCaption(" Size " + (part >= 1 && part <= 13 ? diagramPartNames(kind)(part) : std::string()));
