@@ -2,6 +2,7 @@
 
 #include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -190,12 +191,8 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
   CloseButton = newButton(c, "CloseButton", "&Close", 60, 75, 975);
   HelpButton = newButton(c, "HelpButton", "?", 1935, 60, 375);
   StatusBar2 = newBar(c, "StatusBar2", 60, 540, 2250);
-  List2 = std::make_unique<ListGrid>(c);
-  List2->Name = "List2";
-  List2->Move(60, listTop, 255, 1800);
-  List1 = std::make_unique<ListGrid>(c);
-  List1->Name = "List1";
-  List1->Move(360, listTop, 1935, 1800);
+  List2 = newNamedList(c, "List2", 60, listTop, 255, 1800);
+  List1 = newNamedList(c, "List1", 360, listTop, 1935, 1800);
   CloseButton->Click = [this] { closeStoringPlace(); };
   HelpButton->Click = [this] { m001ShowShellHelp(int16_t(m_number), Caption()); };
   List1->Click = [this] { List1_Click(); };
