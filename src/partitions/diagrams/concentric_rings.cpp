@@ -62,10 +62,7 @@ void m045NewRingCount(int16_t n) {
   gCurrentProcName = "m045NewRingCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 11);
-  gDiagram3CentreX = h.Diagram3CentreX = 0.5f;
-  gDiagram3CentreY = h.Diagram3CentreY = 0.5f;
-  gDiagram3CentreXTwips = toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft);
-  gDiagram3CentreYTwips = toSingle(gDataAreaHeight * 0.5 + gDataAreaTop);
+  diagramCentreInMiddle(3, h);
   gDiagram3RingCount = h.Diagram3RingCount = n;
   for (int16_t i = 1; i <= n; ++i) gDiagram3RingSpacings(i) = h.Diagram3RingSpacings(i) = int16_t(20 * i);
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);

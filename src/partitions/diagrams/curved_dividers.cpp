@@ -125,9 +125,7 @@ int16_t m046PartOfPoint(float x, float y) {
 }
 
 void m046AssignRecordPart(int32_t record, float x, float y) {
-  const int16_t part = m046PartOfPoint(x, y);
-  if (gDiagram1RecordParts.inRange(record)) gDiagram1RecordParts(record) = part;
-  if (part >= 1 && part <= 13) gDiagram1PartRecordCounts(part) += 1;
+  diagramNoteRecordPart(gDiagram1RecordParts, gDiagram1PartRecordCounts, record, m046PartOfPoint(x, y));
 }
 
 void m046SetDividerCount(int16_t d) {

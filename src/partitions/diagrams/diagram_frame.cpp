@@ -294,31 +294,10 @@ DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& h) {
   }
 }
 
-void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& h, int16_t selectedRegion) {
-  const DiagramKindRefs k = diagramKindRefs(kind);
-  k.centreX = 0.5f;
-  k.centreY = 0.5f;
-  k.counts.fill(0);
-  k.newParts = 1;
-  k.showParts = 1;
-  k.selectedRegion = selectedRegion;
-  k.centreXTwips = toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft);
-  k.centreYTwips = toSingle(gDataAreaHeight * 0.5 + gDataAreaTop);
-  const DiagramHeaderBlock b = diagramHeaderBlock(kind, h);
-  b.CentreX = k.centreX;
-  b.CentreY = k.centreY;
-  b.PartRecordCounts = k.counts;
-  b.NewParts = k.newParts;
-  b.PreviousBaseMeasure = 0;
-  b.PreviousFixedMeasure = 0;
-  b.ShowParts = k.showParts;
-  b.SelectedRegion = k.selectedRegion;
-}
-
-void diagramPartsAfresh(int16_t kind, int16_t partCount, int16_t selectedRegion) {
-  const DiagramKindRefs k = diagramKindRefs(kind);
-  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
-  k.partCount = b.PartCount = partCount;
+namespace {
+// New parts computed and shown from no record counts, `selectedRegion` selected and no previous
+// measures, in the working state and in the block.
+void startDiagramParts(const DiagramKindRefs& k, const DiagramHeaderBlock& b, int16_t selectedRegion) {
   k.counts.fill(0);
   b.PartRecordCounts.fill(0);
   k.newParts = b.NewParts = 1;
@@ -326,6 +305,28 @@ void diagramPartsAfresh(int16_t kind, int16_t partCount, int16_t selectedRegion)
   k.selectedRegion = b.SelectedRegion = selectedRegion;
   b.PreviousBaseMeasure = 0;
   b.PreviousFixedMeasure = 0;
+}
+}  // namespace
+
+void diagramCentreInMiddle(int16_t kind, CubeHeaderRecord& h) {
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, h);
+  k.centreX = b.CentreX = 0.5f;
+  k.centreY = b.CentreY = 0.5f;
+  k.centreXTwips = toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft);
+  k.centreYTwips = toSingle(gDataAreaHeight * 0.5 + gDataAreaTop);
+}
+
+void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& h, int16_t selectedRegion) {
+  diagramCentreInMiddle(kind, h);
+  startDiagramParts(diagramKindRefs(kind), diagramHeaderBlock(kind, h), selectedRegion);
+}
+
+void diagramPartsAfresh(int16_t kind, int16_t partCount, int16_t selectedRegion) {
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  k.partCount = b.PartCount = partCount;
+  startDiagramParts(k, b, selectedRegion);
 }
 
 void m046BuildPartsList(int16_t n) { buildPartsListInto(1, n, gCube.Header); }

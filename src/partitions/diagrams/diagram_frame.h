@@ -38,6 +38,13 @@ extern bool gDiagramDrawStopped;
 constexpr const char* kDiagramDrawStoppedText =
     " Drawing stopped (Esc): the records not reached have no part.";
 
+// A record's part noted (for a record the list holds) and counted (for a part 1..13).
+inline void diagramNoteRecordPart(VbArray<int16_t>& recordParts, HeaderArray<int32_t, 13>& counts,
+                                  int32_t record, int16_t part) {
+  if (recordParts.inRange(record)) recordParts(record) = part;
+  if (part >= 1 && part <= 13) counts(part) += 1;
+}
+
 // Parts lists for n inner regions: names, colours and the part count (working and header).
 void m046BuildPartsList(int16_t n);
 void m048BuildPartsList(int16_t n);
@@ -96,6 +103,8 @@ DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& header);
 // centre in the middle of the data area, no record counts, new parts computed and shown,
 // `selectedRegion` selected, no previous measures. The part count is the kind's own.
 void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& header, int16_t selectedRegion);
+// The kind's centre in the middle of the data area, in its working state and in `header`.
+void diagramCentreInMiddle(int16_t kind, CubeHeaderRecord& header);
 // A new count of dividers, rings or sectors: the kind's parts start afresh in its working state
 // and in the current header, `partCount` parts with no record counts, new parts computed and
 // shown, `selectedRegion` selected, no previous measures.

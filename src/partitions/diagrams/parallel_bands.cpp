@@ -69,9 +69,7 @@ int16_t m048PartOfPoint(float x, float y) {
 }
 
 void m048AssignRecordPart(int32_t record, float x, float y) {
-  const int16_t part = m048PartOfPoint(x, y);
-  if (gDiagram2RecordParts.inRange(record)) gDiagram2RecordParts(record) = part;
-  gDiagram2PartRecordCounts(part) += 1;
+  diagramNoteRecordPart(gDiagram2RecordParts, gDiagram2PartRecordCounts, record, m048PartOfPoint(x, y));
 }
 
 void m048SetDividerCount(int16_t n) {

@@ -116,9 +116,7 @@ int16_t m047PartOfPoint(float px, float py) {
 }
 
 void m047AssignRecordPart(int32_t record, float x, float y) {
-  const int16_t part = m047PartOfPoint(x, y);
-  if (gDiagram4RecordParts.inRange(record)) gDiagram4RecordParts(record) = part;
-  gDiagram4PartRecordCounts(part) += 1;
+  diagramNoteRecordPart(gDiagram4RecordParts, gDiagram4PartRecordCounts, record, m047PartOfPoint(x, y));
 }
 
 void m047NewSectorCount(int16_t n) {

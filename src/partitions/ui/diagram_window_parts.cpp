@@ -6,6 +6,7 @@
 
 #include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -45,9 +46,7 @@ float diagramPadRotation(float atPress, int32_t pixels, float limit) {
 
 std::unique_ptr<PictureBox> newDiagramPad(QWidget* c, const std::string& name, int left, int top,
                                           int width, int height) {
-  auto pad = std::make_unique<PictureBox>(c);
-  pad->Name = name;
-  pad->Move(left, top, width, height);
+  auto pad = newNamedControl<PictureBox>(c, name, left, top, width, height);
   pad->setBorderStyle(0);
   pad->setAutoRedraw(true);
   pad->setBackColor(kDiagramPadColour);
@@ -65,9 +64,7 @@ std::unique_ptr<Label> newDiagramLabel(QWidget* c, const std::string& caption, i
 
 std::unique_ptr<TextBox> newDiagramEntry(QWidget* c, const std::string& name, int left, int top,
                                          int width) {
-  auto box = std::make_unique<TextBox>(c);
-  box->Name = name;
-  box->Move(left, top, width, 225);
+  auto box = newNamedControl<TextBox>(c, name, left, top, width, 225);
   box->setBorderStyle(0);
   box->setBackColor(0xFFFFFF);
   box->setFont(boldFont("Arial", 9));
