@@ -372,6 +372,119 @@ TEST_F(DiagramEngines, NewCountsResetTheirDiagram) {
   EXPECT_NEAR(gDiagram4SectorAngles(7), 0.5235987, 1e-6);
 }
 
+// Each kind's shared header fields, named here apart from the code's own map of them.
+struct KindBlockRow {
+  const char* name;
+  int16_t kind;
+  void (*newCount)(int16_t);
+  void (*load)();
+  int16_t count, partCount, selected;  // a new count, and the part count and selection it gives
+  float CubeHeaderRecord::*centreX;
+  float CubeHeaderRecord::*centreY;
+  int16_t CubeHeaderRecord::*partCountField;
+  HeaderArray<int32_t, 13> CubeHeaderRecord::*counts;
+  int16_t CubeHeaderRecord::*newParts;
+  int16_t CubeHeaderRecord::*previousBase;
+  int16_t CubeHeaderRecord::*previousFixed;
+  int16_t CubeHeaderRecord::*showParts;
+  int16_t CubeHeaderRecord::*selectedField;
+};
+
+const HeaderArray<int32_t, 13> kNoPartRecordCounts{};
+
+const KindBlockRow kKindBlockRows[] = {
+    {"curved dividers", 1, &m046SetDividerCount, &m046LoadDiagram, 5, 7, 4,
+     &CubeHeaderRecord::Diagram1CentreX, &CubeHeaderRecord::Diagram1CentreY,
+     &CubeHeaderRecord::Diagram1PartCount, &CubeHeaderRecord::Diagram1PartRecordCounts,
+     &CubeHeaderRecord::Diagram1NewParts, &CubeHeaderRecord::Diagram1PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram1PreviousFixedMeasure, &CubeHeaderRecord::Diagram1ShowParts,
+     &CubeHeaderRecord::Diagram1SelectedRegion},
+    {"bands", 2, &m048SetDividerCount, &m048LoadDiagram, 5, 7, 4,
+     &CubeHeaderRecord::Diagram2CentreX, &CubeHeaderRecord::Diagram2CentreY,
+     &CubeHeaderRecord::Diagram2PartCount, &CubeHeaderRecord::Diagram2PartRecordCounts,
+     &CubeHeaderRecord::Diagram2NewParts, &CubeHeaderRecord::Diagram2PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram2PreviousFixedMeasure, &CubeHeaderRecord::Diagram2ShowParts,
+     &CubeHeaderRecord::Diagram2SelectedRegion},
+    {"rings", 3, &m045NewRingCount, &m045LoadDiagram, 5, 7, 4,
+     &CubeHeaderRecord::Diagram3CentreX, &CubeHeaderRecord::Diagram3CentreY,
+     &CubeHeaderRecord::Diagram3PartCount, &CubeHeaderRecord::Diagram3PartRecordCounts,
+     &CubeHeaderRecord::Diagram3NewParts, &CubeHeaderRecord::Diagram3PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram3PreviousFixedMeasure, &CubeHeaderRecord::Diagram3ShowParts,
+     &CubeHeaderRecord::Diagram3SelectedRegion},
+    {"sectors", 4, &m047NewSectorCount, &m047LoadDiagram, 5, 6, 4,
+     &CubeHeaderRecord::Diagram4CentreX, &CubeHeaderRecord::Diagram4CentreY,
+     &CubeHeaderRecord::Diagram4PartCount, &CubeHeaderRecord::Diagram4PartRecordCounts,
+     &CubeHeaderRecord::Diagram4NewParts, &CubeHeaderRecord::Diagram4PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram4PreviousFixedMeasure, &CubeHeaderRecord::Diagram4ShowParts,
+     &CubeHeaderRecord::Diagram4SelectedRegion},
+};
+
+TEST_F(DiagramEngines, ANewCountStartsTheKindsPartsAfreshInBothCopies) {
+  for (const KindBlockRow& r : kKindBlockRows) {
+    SCOPED_TRACE(r.name);
+    CubeHeaderRecord& h = gCube.Header;
+    (h.*r.counts).fill(5);
+    h.*r.newParts = 0;
+    h.*r.previousBase = 7;
+    h.*r.previousFixed = 8;
+    h.*r.showParts = 0;
+    diagramPartRecordCounts(r.kind).fill(5);
+    diagramNewParts(r.kind) = 0;
+    diagramShowParts(r.kind) = 0;
+    r.newCount(r.count);
+    EXPECT_EQ(h.*r.partCountField, r.partCount);
+    EXPECT_EQ(h.*r.counts, kNoPartRecordCounts);
+    EXPECT_EQ(h.*r.newParts, 1);
+    EXPECT_EQ(h.*r.previousBase, 0);
+    EXPECT_EQ(h.*r.previousFixed, 0);
+    EXPECT_EQ(h.*r.showParts, 1);
+    EXPECT_EQ(h.*r.selectedField, r.selected);
+    EXPECT_EQ(diagramPartCount(r.kind), r.partCount);
+    EXPECT_EQ(diagramPartRecordCounts(r.kind), kNoPartRecordCounts);
+    EXPECT_EQ(diagramNewParts(r.kind), 1);
+    EXPECT_EQ(diagramShowParts(r.kind), 1);
+    EXPECT_EQ(diagramSelectedRegion(r.kind), r.selected);
+  }
+}
+
+TEST_F(DiagramEngines, ASaveWritesTheKindsSharedFieldsAndALoadReadsThemBack) {
+  for (const KindBlockRow& r : kKindBlockRows) {
+    SCOPED_TRACE(r.name);
+    CubeHeaderRecord& h = gCube.Header;
+    r.newCount(r.count);
+    diagramSetCentre(r.kind, 1500, 4500);
+    diagramNewParts(r.kind) = 0;
+    diagramShowParts(r.kind) = 0;
+    diagramSelectedRegion(r.kind) = 2;
+    diagramPartRecordCounts(r.kind).fill(0);
+    diagramPartRecordCounts(r.kind)(1) = 11;
+    diagramPartRecordCounts(r.kind)(r.partCount) = 12;
+    (h.*r.counts)(13) = 99;  // beyond the parts in use: a save leaves it
+    diagramSaveDiagram(r.kind);
+    EXPECT_FLOAT_EQ(h.*r.centreX, 0.25f);
+    EXPECT_FLOAT_EQ(h.*r.centreY, 0.75f);
+    EXPECT_EQ(h.*r.partCountField, r.partCount);
+    EXPECT_EQ((h.*r.counts)(1), 11);
+    EXPECT_EQ((h.*r.counts)(r.partCount), 12);
+    EXPECT_EQ((h.*r.counts)(13), 99);
+    EXPECT_EQ(h.*r.newParts, 0);
+    EXPECT_EQ(h.*r.showParts, 0);
+    EXPECT_EQ(h.*r.selectedField, 2);
+
+    diagramSetCentre(r.kind, 3000, 3000);
+    diagramNewParts(r.kind) = 1;
+    diagramSelectedRegion(r.kind) = 1;
+    diagramPartRecordCounts(r.kind).fill(0);
+    r.load();
+    EXPECT_EQ(diagramNewParts(r.kind), 0);
+    EXPECT_EQ(diagramShowParts(r.kind), 0);
+    EXPECT_EQ(diagramSelectedRegion(r.kind), 2);
+    EXPECT_EQ(diagramPartCount(r.kind), r.partCount);
+    EXPECT_EQ(diagramPartRecordCounts(r.kind)(1), 11);
+    EXPECT_EQ(diagramPartRecordCounts(r.kind)(13), 99);
+  }
+}
+
 // Six of ten records plotted around a centre in the middle of a 6000-twip square, value 5 each way.
 void plotSixOfTenRecords() {
   gRecordCount = 10;
