@@ -35,7 +35,9 @@
 #include "partitions/ui/form212_size_region.h"
 #include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_measures_windows.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/core/input_codes.h"
 #include "platform/forms/form_registry.h"
@@ -241,6 +243,105 @@ TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
   w115.Unload();
+}
+
+// The count and rotation entries that the four diagram windows share: Enter holds the typed
+// value within the window's bounds, shows it and clears the pending colour.
+TEST_F(DiagramWindows, EveryDiagramWindowHoldsItsCountAndRotationEntries) {
+  struct EntryCase {
+    const char* name;
+    void (*open)();
+    TextBox& (*box)();
+    void (*press)(int&);
+    const char* typed;
+    const char* shown;
+    int16_t* count;    // for a count entry
+    float* degrees;    // for a rotation entry
+    float expected;
+  } cases[] = {
+      {"W206 count above", [] { gCurrentDiagram = 1; m046InitForm206(); },
+       []() -> TextBox& { return *form<Form206>().Text1; },
+       [](int& k) { form<Form206>().Text1_KeyDown(k, 0); }, "12", "11", &gDiagram1DividerCount, nullptr, 11},
+      {"W206 count below", [] { gCurrentDiagram = 1; m046InitForm206(); },
+       []() -> TextBox& { return *form<Form206>().Text1; },
+       [](int& k) { form<Form206>().Text1_KeyDown(k, 0); }, "1", "2", &gDiagram1DividerCount, nullptr, 2},
+      {"W208 count above", [] { gCurrentDiagram = 2; m048InitForm208(); },
+       []() -> TextBox& { return *form<Form208>().Text1; },
+       [](int& k) { form<Form208>().Text1_KeyDown(k, 0); }, "15", "10", &gDiagram2DividerCount, nullptr, 10},
+      {"W208 count below", [] { gCurrentDiagram = 2; m048InitForm208(); },
+       []() -> TextBox& { return *form<Form208>().Text1; },
+       [](int& k) { form<Form208>().Text1_KeyDown(k, 0); }, "0", "1", &gDiagram2DividerCount, nullptr, 1},
+      {"W209 count above", [] { gCurrentDiagram = 3; m045InitForm209(); },
+       []() -> TextBox& { return *form<Form209>().Text1; },
+       [](int& k) { form<Form209>().Text1_KeyDown(k, 0); }, "20", "11", &gDiagram3RingCount, nullptr, 11},
+      {"W210 count below", [] { gCurrentDiagram = 4; m047InitForm210(); },
+       []() -> TextBox& { return *form<Form210>().Text1; },
+       [](int& k) { form<Form210>().Text1_KeyDown(k, 0); }, "2", "3", &gDiagram4SectorCount, nullptr, 3},
+      {"W210 count rounded", [] { gCurrentDiagram = 4; m047InitForm210(); },
+       []() -> TextBox& { return *form<Form210>().Text1; },
+       [](int& k) { form<Form210>().Text1_KeyDown(k, 0); }, "5.5", "6", &gDiagram4SectorCount, nullptr, 6},
+      {"W206 rotation below", [] { gCurrentDiagram = 1; m046InitForm206(); },
+       []() -> TextBox& { return *form<Form206>().Text2; },
+       [](int& k) { form<Form206>().Text2_KeyDown(k, 0); }, "-95", "-90.00", nullptr,
+       &gDiagram1RotationDegrees, -90},
+      {"W208 rotation above", [] { gCurrentDiagram = 2; m048InitForm208(); },
+       []() -> TextBox& { return *form<Form208>().Text2; },
+       [](int& k) { form<Form208>().Text2_KeyDown(k, 0); }, "200", "180.00", nullptr,
+       &gDiagram2RotationDegrees, 180},
+      {"W210 rotation within", [] { gCurrentDiagram = 4; m047InitForm210(); },
+       []() -> TextBox& { return *form<Form210>().Text2; },
+       [](int& k) { form<Form210>().Text2_KeyDown(k, 0); }, "45", "45.00", nullptr,
+       &gDiagram4RotationDegrees, 45},
+      {"W210 rotation below", [] { gCurrentDiagram = 4; m047InitForm210(); },
+       []() -> TextBox& { return *form<Form210>().Text2; },
+       [](int& k) { form<Form210>().Text2_KeyDown(k, 0); }, "-181", "-180.00", nullptr,
+       &gDiagram4RotationDegrees, -180},
+  };
+  const float* rotations[] = {&gDiagram1Rotation, &gDiagram2Rotation, nullptr, &gDiagram4Rotation};
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    enter(c.box(), c.typed, c.press);
+    EXPECT_EQ(c.box().Text(), c.shown);
+    EXPECT_EQ(c.box().BackColor(), 0xFFFFFF);
+    if (c.count) {
+      EXPECT_EQ(*c.count, int16_t(c.expected));
+    }
+    if (c.degrees) {
+      EXPECT_FLOAT_EQ(*c.degrees, c.expected);
+      EXPECT_NEAR(*rotations[gCurrentDiagram - 1], c.expected / 57.296, 1e-6);
+    }
+  }
+}
+
+// The option pair and Default that the four diagram windows share act on the window's own kind.
+TEST_F(DiagramWindows, EveryDiagramWindowsOptionsAndDefaultActOnItsKind) {
+  struct WindowCase {
+    const char* name;
+    int16_t kind;
+    DiagramWindow& (*open)();
+    int16_t defaultRegion;
+  } cases[] = {
+      {"W206", 1, []() -> DiagramWindow& { m046InitForm206(); return form<Form206>(); }, 3},
+      {"W208", 2, []() -> DiagramWindow& { m048InitForm208(); return form<Form208>(); }, 3},
+      {"W209", 3, []() -> DiagramWindow& { m045InitForm209(); return form<Form209>(); }, 3},
+      {"W210", 4, []() -> DiagramWindow& { m047InitForm210(); return form<Form210>(); }, 2},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    gCurrentDiagram = c.kind;
+    DiagramWindow& w = c.open();
+    const int before = redraws;
+    w.Options.CPX[0]->setValue(true);
+    EXPECT_EQ(diagramNewParts(c.kind), 0);
+    EXPECT_EQ(redraws, before + 1);
+    w.Options.CPX[1]->setValue(true);
+    EXPECT_EQ(diagramNewParts(c.kind), 1);
+    diagramSelectedRegion(c.kind) = 1;
+    w.DefaultButton->click();
+    EXPECT_EQ(diagramSelectedRegion(c.kind), c.defaultRegion);
+    EXPECT_EQ(redraws, before + 3);
+  }
 }
 
 // The rotate and centre pads of W212, W213 and W115: a drag turns or moves the diagram by whole
