@@ -245,101 +245,90 @@ TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
   w115.Unload();
 }
 
+// The four diagram windows as the tests below reach them: filled for their kind, their count
+// entry's and rotation entry's key handlers (none for W209's rotation).
+struct DiagramWindowAccess {
+  const char* name;
+  int16_t kind;
+  DiagramWindow& (*open)();
+  void (*countKeyDown)(int&);
+  void (*rotationKeyDown)(int&);
+};
+const DiagramWindowAccess kW206Access{
+    "W206", 1, []() -> DiagramWindow& { m046InitForm206(); return form<Form206>(); },
+    [](int& k) { form<Form206>().Text1_KeyDown(k, 0); }, [](int& k) { form<Form206>().Text2_KeyDown(k, 0); }};
+const DiagramWindowAccess kW208Access{
+    "W208", 2, []() -> DiagramWindow& { m048InitForm208(); return form<Form208>(); },
+    [](int& k) { form<Form208>().Text1_KeyDown(k, 0); }, [](int& k) { form<Form208>().Text2_KeyDown(k, 0); }};
+const DiagramWindowAccess kW209Access{
+    "W209", 3, []() -> DiagramWindow& { m045InitForm209(); return form<Form209>(); },
+    [](int& k) { form<Form209>().Text1_KeyDown(k, 0); }, nullptr};
+const DiagramWindowAccess kW210Access{
+    "W210", 4, []() -> DiagramWindow& { m047InitForm210(); return form<Form210>(); },
+    [](int& k) { form<Form210>().Text1_KeyDown(k, 0); }, [](int& k) { form<Form210>().Text2_KeyDown(k, 0); }};
+
 // The count and rotation entries that the four diagram windows share: Enter holds the typed
 // value within the window's bounds, shows it and clears the pending colour.
 TEST_F(DiagramWindows, EveryDiagramWindowHoldsItsCountAndRotationEntries) {
   struct EntryCase {
     const char* name;
-    void (*open)();
-    TextBox& (*box)();
-    void (*press)(int&);
+    const DiagramWindowAccess& window;
+    bool rotation;  // the rotation entry Text2, else the count entry Text1
     const char* typed;
     const char* shown;
-    int16_t* count;    // for a count entry
-    float* degrees;    // for a rotation entry
-    float expected;
+    float expected;  // the count, or the rotation in degrees
   } cases[] = {
-      {"W206 count above", [] { gCurrentDiagram = 1; m046InitForm206(); },
-       []() -> TextBox& { return *form<Form206>().Text1; },
-       [](int& k) { form<Form206>().Text1_KeyDown(k, 0); }, "12", "11", &gDiagram1DividerCount, nullptr, 11},
-      {"W206 count below", [] { gCurrentDiagram = 1; m046InitForm206(); },
-       []() -> TextBox& { return *form<Form206>().Text1; },
-       [](int& k) { form<Form206>().Text1_KeyDown(k, 0); }, "1", "2", &gDiagram1DividerCount, nullptr, 2},
-      {"W208 count above", [] { gCurrentDiagram = 2; m048InitForm208(); },
-       []() -> TextBox& { return *form<Form208>().Text1; },
-       [](int& k) { form<Form208>().Text1_KeyDown(k, 0); }, "15", "10", &gDiagram2DividerCount, nullptr, 10},
-      {"W208 count below", [] { gCurrentDiagram = 2; m048InitForm208(); },
-       []() -> TextBox& { return *form<Form208>().Text1; },
-       [](int& k) { form<Form208>().Text1_KeyDown(k, 0); }, "0", "1", &gDiagram2DividerCount, nullptr, 1},
-      {"W209 count above", [] { gCurrentDiagram = 3; m045InitForm209(); },
-       []() -> TextBox& { return *form<Form209>().Text1; },
-       [](int& k) { form<Form209>().Text1_KeyDown(k, 0); }, "20", "11", &gDiagram3RingCount, nullptr, 11},
-      {"W210 count below", [] { gCurrentDiagram = 4; m047InitForm210(); },
-       []() -> TextBox& { return *form<Form210>().Text1; },
-       [](int& k) { form<Form210>().Text1_KeyDown(k, 0); }, "2", "3", &gDiagram4SectorCount, nullptr, 3},
-      {"W210 count rounded", [] { gCurrentDiagram = 4; m047InitForm210(); },
-       []() -> TextBox& { return *form<Form210>().Text1; },
-       [](int& k) { form<Form210>().Text1_KeyDown(k, 0); }, "5.5", "6", &gDiagram4SectorCount, nullptr, 6},
-      {"W206 rotation below", [] { gCurrentDiagram = 1; m046InitForm206(); },
-       []() -> TextBox& { return *form<Form206>().Text2; },
-       [](int& k) { form<Form206>().Text2_KeyDown(k, 0); }, "-95", "-90.00", nullptr,
-       &gDiagram1RotationDegrees, -90},
-      {"W208 rotation above", [] { gCurrentDiagram = 2; m048InitForm208(); },
-       []() -> TextBox& { return *form<Form208>().Text2; },
-       [](int& k) { form<Form208>().Text2_KeyDown(k, 0); }, "200", "180.00", nullptr,
-       &gDiagram2RotationDegrees, 180},
-      {"W210 rotation within", [] { gCurrentDiagram = 4; m047InitForm210(); },
-       []() -> TextBox& { return *form<Form210>().Text2; },
-       [](int& k) { form<Form210>().Text2_KeyDown(k, 0); }, "45", "45.00", nullptr,
-       &gDiagram4RotationDegrees, 45},
-      {"W210 rotation below", [] { gCurrentDiagram = 4; m047InitForm210(); },
-       []() -> TextBox& { return *form<Form210>().Text2; },
-       [](int& k) { form<Form210>().Text2_KeyDown(k, 0); }, "-181", "-180.00", nullptr,
-       &gDiagram4RotationDegrees, -180},
+      {"W206 count above", kW206Access, false, "12", "11", 11},
+      {"W206 count below", kW206Access, false, "1", "2", 2},
+      {"W208 count above", kW208Access, false, "15", "10", 10},
+      {"W208 count below", kW208Access, false, "0", "1", 1},
+      {"W209 count above", kW209Access, false, "20", "11", 11},
+      {"W210 count below", kW210Access, false, "2", "3", 3},
+      {"W210 count rounded", kW210Access, false, "5.5", "6", 6},
+      {"W206 rotation below", kW206Access, true, "-95", "-90.00", -90},
+      {"W208 rotation above", kW208Access, true, "200", "180.00", 180},
+      {"W210 rotation within", kW210Access, true, "45", "45.00", 45},
+      {"W210 rotation below", kW210Access, true, "-181", "-180.00", -180},
   };
-  const float* rotations[] = {&gDiagram1Rotation, &gDiagram2Rotation, nullptr, &gDiagram4Rotation};
+  int16_t* counts[] = {&gDiagram1DividerCount, &gDiagram2DividerCount, &gDiagram3RingCount,
+                       &gDiagram4SectorCount};
+  float* degrees[] = {&gDiagram1RotationDegrees, &gDiagram2RotationDegrees, nullptr,
+                      &gDiagram4RotationDegrees};
+  float* rotations[] = {&gDiagram1Rotation, &gDiagram2Rotation, nullptr, &gDiagram4Rotation};
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.name);
-    c.open();
-    enter(c.box(), c.typed, c.press);
-    EXPECT_EQ(c.box().Text(), c.shown);
-    EXPECT_EQ(c.box().BackColor(), 0xFFFFFF);
-    if (c.count) {
-      EXPECT_EQ(*c.count, int16_t(c.expected));
-    }
-    if (c.degrees) {
-      EXPECT_FLOAT_EQ(*c.degrees, c.expected);
-      EXPECT_NEAR(*rotations[gCurrentDiagram - 1], c.expected / 57.296, 1e-6);
+    const size_t k = size_t(c.window.kind - 1);
+    gCurrentDiagram = c.window.kind;
+    DiagramWindow& w = c.window.open();
+    TextBox& box = c.rotation ? *w.Text2 : *w.Text1;
+    enter(box, c.typed, c.rotation ? c.window.rotationKeyDown : c.window.countKeyDown);
+    EXPECT_EQ(box.Text(), c.shown);
+    EXPECT_EQ(box.BackColor(), 0xFFFFFF);
+    if (c.rotation) {
+      EXPECT_FLOAT_EQ(*degrees[k], c.expected);
+      EXPECT_NEAR(*rotations[k], c.expected / 57.296, 1e-6);
+    } else {
+      EXPECT_EQ(*counts[k], int16_t(c.expected));
     }
   }
 }
 
 // The option pair and Default that the four diagram windows share act on the window's own kind.
 TEST_F(DiagramWindows, EveryDiagramWindowsOptionsAndDefaultActOnItsKind) {
-  struct WindowCase {
-    const char* name;
-    int16_t kind;
-    DiagramWindow& (*open)();
-    int16_t defaultRegion;
-  } cases[] = {
-      {"W206", 1, []() -> DiagramWindow& { m046InitForm206(); return form<Form206>(); }, 3},
-      {"W208", 2, []() -> DiagramWindow& { m048InitForm208(); return form<Form208>(); }, 3},
-      {"W209", 3, []() -> DiagramWindow& { m045InitForm209(); return form<Form209>(); }, 3},
-      {"W210", 4, []() -> DiagramWindow& { m047InitForm210(); return form<Form210>(); }, 2},
-  };
-  for (const WindowCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    gCurrentDiagram = c.kind;
-    DiagramWindow& w = c.open();
+  const int16_t defaultRegions[] = {3, 3, 3, 2};
+  for (const DiagramWindowAccess* a : {&kW206Access, &kW208Access, &kW209Access, &kW210Access}) {
+    SCOPED_TRACE(a->name);
+    gCurrentDiagram = a->kind;
+    DiagramWindow& w = a->open();
     const int before = redraws;
     w.Options.CPX[0]->setValue(true);
-    EXPECT_EQ(diagramNewParts(c.kind), 0);
+    EXPECT_EQ(diagramNewParts(a->kind), 0);
     EXPECT_EQ(redraws, before + 1);
     w.Options.CPX[1]->setValue(true);
-    EXPECT_EQ(diagramNewParts(c.kind), 1);
-    diagramSelectedRegion(c.kind) = 1;
+    EXPECT_EQ(diagramNewParts(a->kind), 1);
+    diagramSelectedRegion(a->kind) = 1;
     w.DefaultButton->click();
-    EXPECT_EQ(diagramSelectedRegion(c.kind), c.defaultRegion);
+    EXPECT_EQ(diagramSelectedRegion(a->kind), defaultRegions[a->kind - 1]);
     EXPECT_EQ(redraws, before + 3);
   }
 }
