@@ -163,7 +163,8 @@ bool DiagramWindow::followBarPadDrag(PictureBox& box, int event, int button, flo
   return true;
 }
 
-void DiagramWindow::fillCommon(int16_t kind) {
+bool DiagramWindow::fillCommonAndCount(int16_t count) {
+  const int16_t kind = m_kind;
   m001StyleButton5(*DefaultButton);
   m001StyleButton5(*EqualButton);
   m001StyleButton5(*SizeButton);
@@ -178,6 +179,9 @@ void DiagramWindow::fillCommon(int16_t kind) {
   int16_t base = 0, fixed = 0;
   diagramPreviousMeasures(kind, base, fixed);
   showDiagramPreviousMeasures(*BaseMeasPanel, *FixedMeasPanel, base, fixed, newParts);
+  const bool editable = newParts != 0;
+  showDiagramEntry(*Text1, vbFormat(count, "#0"), editable);
+  return editable;
 }
 
 SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int clientHeight,

@@ -34,7 +34,10 @@ public:
   std::unique_ptr<Label> Label1, Label2, Label3;
   std::unique_ptr<PictureBox> DragOne, DragTwo, DragThree;
   std::unique_ptr<Label> LabelCurvature;
-  void fillCommonPublic(int16_t kind) { fillCommon(kind); }
+  // The kind's common fill (buttons, options, selected region, measure panels) and its
+  // `count` of dividers, rings or sectors in Text1. True when the entries take new values, that
+  // is while new parts are computed.
+  bool fillCommonAndCount(int16_t count);
   // `rotation` shown in Text2 in degrees, which are kept in `degrees`.
   void showRotation(float rotation, float& degrees, bool editable);
   // "Use Previous Parts" (0) or "Compute New Parts" (1).
@@ -44,8 +47,6 @@ public:
   virtual void SizeButton_Click() = 0;
 
 protected:
-  // The kind's common fill: buttons, options, selected region, measure panels.
-  void fillCommon(int16_t kind);
   // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen for `kind`: previous parts keep
   // the measures they were computed on, the window is refilled by `refillWindow` and the plot
   // drawn again.

@@ -51,9 +51,7 @@ void m046InitForm206() {
   Form206* found = FormRegistry::findType<Form206>();
   if (!found) return;
   Form206& w = *found;
-  w.fillCommonPublic(1);
-  const bool editable = gDiagram1NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram1DividerCount, "#0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram1DividerCount);
   w.showRotation(gDiagram1Rotation, gDiagram1RotationDegrees, editable);
   m046FindSizingSpacing();
   showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);

@@ -68,9 +68,7 @@ void m048InitForm208() {
   Form208* found = FormRegistry::findType<Form208>();
   if (!found) return;
   Form208& w = *found;
-  w.fillCommonPublic(2);
-  const bool editable = gDiagram2NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram2DividerCount, "#0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram2DividerCount);
   w.showRotation(gDiagram2Rotation, gDiagram2RotationDegrees, editable);
   showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(selectedBand()), "##0"), editable);
 }

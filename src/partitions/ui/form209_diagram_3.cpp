@@ -41,9 +41,7 @@ void m045InitForm209() {
   if (!found) return;
   Form209& w = *found;
   m045BuildPartsList(gDiagram3RingCount);
-  w.fillCommonPublic(3);
-  const bool editable = gDiagram3NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram3RingCount, "#0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram3RingCount);
   showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), editable);
 }
 

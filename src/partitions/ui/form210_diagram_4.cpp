@@ -41,9 +41,7 @@ void m047InitForm210() {
   gDiagram4WindowShown = found && found->Visible();
   if (!found) return;
   Form210& w = *found;
-  w.fillCommonPublic(4);
-  const bool editable = gDiagram4NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram4SectorCount, "#0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram4SectorCount);
   w.showRotation(gDiagram4Rotation, gDiagram4RotationDegrees, editable);
 }
 
