@@ -86,27 +86,35 @@ std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int t
 
 void DiagramWindow::CPX_Click(int index) { choosePartsOption(m_kind, index, m_refillWindow); }
 
-bool DiagramWindow::enteredCount(int keyCode, float least, float most, int16_t& count) {
-  float v = 0;
-  if (!diagramEntryValue(*Text1, keyCode, v, m_refillWindow)) return false;
-  if (!(v >= least)) v = least;
-  if (v > most) v = most;
-  count = int16_t(roundHalfEven(v));
-  showDiagramEntry(*Text1, vbFormat(count, "##0"), true);
-  Text1->setBackColor(0xFFFFFF);
-  return true;
+void DiagramWindow::enterCount(int keyCode, const std::string& action, float least, float most,
+                               void (*useCount)(int16_t count)) {
+  runHandler(this, action, [&] {
+    float v = 0;
+    if (!diagramEntryValue(*Text1, keyCode, v, m_refillWindow)) return;
+    if (!(v >= least)) v = least;
+    if (v > most) v = most;
+    const int16_t count = int16_t(roundHalfEven(v));
+    showDiagramEntry(*Text1, vbFormat(count, "##0"), true);
+    Text1->setBackColor(0xFFFFFF);
+    useCount(count);
+    redrawDiagramPlot();
+  });
 }
 
-bool DiagramWindow::enteredRotation(int keyCode, float limit, float& degrees, float& rotation) {
-  float v = 0;
-  if (!diagramEntryValue(*Text2, keyCode, v, m_refillWindow)) return false;
-  if (!(v >= -limit)) v = -limit;
-  if (v > limit) v = limit;
-  showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
-  Text2->setBackColor(0xFFFFFF);
-  degrees = v;
-  rotation = toSingle(double(v) / 57.296f);
-  return true;
+void DiagramWindow::enterRotation(int keyCode, float limit, float& degrees, float& rotation,
+                                  void (*afterRotation)()) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    if (!diagramEntryValue(*Text2, keyCode, v, m_refillWindow)) return;
+    if (!(v >= -limit)) v = -limit;
+    if (v > limit) v = limit;
+    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
+    Text2->setBackColor(0xFFFFFF);
+    degrees = v;
+    rotation = toSingle(double(v) / 57.296f);
+    afterRotation();
+    redrawDiagramPlot();
+  });
 }
 
 void DiagramWindow::showRotation(float rotation, float& degrees, bool editable) {

@@ -65,13 +65,15 @@ protected:
   void addEntry(int which, const std::string& caption, int top,
                 const std::function<void(int& keyCode, int shift)>& onKeyDown, int labelLeft = 600);
   std::unique_ptr<PictureBox> addPad(const std::string& name, int top);
-  // Enter in Text1: the typed count held within [least, most], whole, shown in Text1 with the
-  // pending colour cleared. False when there is nothing to take.
-  bool enteredCount(int keyCode, float least, float most, int16_t& count);
-  // Enter in Text2: the typed degrees held within +-limit, shown in Text2 with the pending colour
-  // cleared, and kept in `degrees` and (in radians) `rotation`. False when there is nothing to
-  // take.
-  bool enteredRotation(int keyCode, float limit, float& degrees, float& rotation);
+  // Enter in Text1, handled as `action`: the typed count held within [least, most], whole, shown
+  // with the pending colour cleared and handed to `useCount`; then the plot is drawn again.
+  void enterCount(int keyCode, const std::string& action, float least, float most,
+                  void (*useCount)(int16_t count));
+  // Enter in Text2: the typed degrees held within +-limit, shown with the pending colour cleared
+  // and kept in `degrees` and (in radians) `rotation`; then `afterRotation` runs and the plot is
+  // drawn again.
+  void enterRotation(int keyCode, float limit, float& degrees, float& rotation,
+                     void (*afterRotation)());
   // A move of the rotation pad: `rotation` turned from `atPress` by the drag, held within
   // +-limit, and shown.
   void followRotationPad(float atPress, float limit, float& rotation, float& degrees);

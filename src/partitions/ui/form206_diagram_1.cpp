@@ -58,20 +58,13 @@ void m046InitForm206() {
 }
 
 void Form206::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Dividers", [&] {
-    int16_t d = 0;
-    if (!enteredCount(keyCode, 2, 11, d)) return;
-    m046SetDividerCount(d);
-    redrawDiagramPlot();
-  });
+  enterCount(keyCode, "Number of Dividers", 2, 11, &m046SetDividerCount);
 }
 
 void Form206::Text2_KeyDown(int& keyCode, int) {
-  runHandler(this, "Enter Text", [&] {
-    if (!enteredRotation(keyCode, 90, gDiagram1RotationDegrees, gDiagram1Rotation)) return;
+  enterRotation(keyCode, 90, gDiagram1RotationDegrees, gDiagram1Rotation, [] {
     m046SaveDiagram();
     m046DrawDividers();
-    redrawDiagramPlot();
   });
 }
 

@@ -74,21 +74,14 @@ void m048InitForm208() {
 }
 
 void Form208::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Dividers", [&] {
-    int16_t n = 0;
-    if (!enteredCount(keyCode, 1, 10, n)) return;
+  enterCount(keyCode, "Number of Dividers", 1, 10, [](int16_t n) {
     m048SetDividerCount(n);
     m048DrawBands();
-    redrawDiagramPlot();
   });
 }
 
 void Form208::Text2_KeyDown(int& keyCode, int) {
-  runHandler(this, "Enter Text", [&] {
-    if (!enteredRotation(keyCode, 180, gDiagram2RotationDegrees, gDiagram2Rotation)) return;
-    m048DrawBands();
-    redrawDiagramPlot();
-  });
+  enterRotation(keyCode, 180, gDiagram2RotationDegrees, gDiagram2Rotation, &m048DrawBands);
 }
 
 void Form208::Text3_KeyDown(int& keyCode, int) {

@@ -46,12 +46,7 @@ void m045InitForm209() {
 }
 
 void Form209::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Rings", [&] {
-    int16_t n = 0;
-    if (!enteredCount(keyCode, 1, 11, n)) return;
-    m045NewRingCount(n);
-    redrawDiagramPlot();
-  });
+  enterCount(keyCode, "Number of Rings", 1, 11, &m045NewRingCount);
 }
 
 void Form209::Text3_KeyDown(int& keyCode, int) {

@@ -46,22 +46,15 @@ void m047InitForm210() {
 }
 
 void Form210::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Dividers", [&] {
-    int16_t n = 0;
-    if (!enteredCount(keyCode, 3, 12, n)) return;
+  enterCount(keyCode, "Number of Dividers", 3, 12, [](int16_t n) {
     m047BuildPartsList(n);
     m047NewSectorCount(n);
     m047DrawSectors();
-    redrawDiagramPlot();
   });
 }
 
 void Form210::Text2_KeyDown(int& keyCode, int) {
-  runHandler(this, "Enter Text", [&] {
-    if (!enteredRotation(keyCode, 180, gDiagram4RotationDegrees, gDiagram4Rotation)) return;
-    m047DrawSectors();
-    redrawDiagramPlot();
-  });
+  enterRotation(keyCode, 180, gDiagram4RotationDegrees, gDiagram4Rotation, &m047DrawSectors);
 }
 
 void Form210::EqualButton_Click() {
