@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
+#include "../support/text_cube.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
 #include "brushing/separation_defaults.h"
@@ -83,22 +85,9 @@ public:
 class SeparationSV : public testing::Test {
 protected:
   void SetUp() override {
-    m_folder = (fs::temp_directory_path() / ("morvane-separation-" + std::to_string(::getpid()))).string();
-    fs::create_directories(m_folder);
-    const std::string csv = m_folder + "/sep.csv";
-    std::ofstream(csv) << separationCsv();
-    const std::string cube = m_folder + "/Sep.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = m_folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    m_folder = makeTestFolder("morvane-separation-");
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "sep.csv", separationCsv(), "Sep.CUBE"));
     ASSERT_EQ(gDimensionCount, 2);
-    m001InitColourTable();
-    gTwipsPerPixel = 15.0f;
     setCurrentSV("Separation");
     installBrushingWindows();
     gBaseMeasure = 1;
@@ -110,12 +99,8 @@ protected:
     gShowSoloOption = 1;
   }
   void TearDown() override {
-    for (int n : {19, 32, 35, 41, 66, 76, 97, 147})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({19, 32, 35, 41, 66, 76, 97, 147});
     ModalDriver::clear();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     fs::remove_all(m_folder);
   }
 
@@ -137,12 +122,7 @@ protected:
     m018InitForm066();
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Sep.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Sep.CUBE"); }
 
   // What the in-place writes left in the file is what a whole write of the cube gives.
   void expectFileAsWholeWrite() const {
