@@ -84,7 +84,16 @@ std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int t
   return newDiagramPad(client(), name, 60, top, 2175, 225);
 }
 
-void DiagramWindow::CPX_Click(int index) { choosePartsOption(m_kind, index, m_refillWindow); }
+void DiagramWindow::CPX_Click(int index) {
+  if (gSuppressEvents == 1) return;
+  runHandler(this, "Previous / New Parts", [&] {
+    DummyButton->SetFocus();
+    diagramNewParts(m_kind) = int16_t(index);
+    if (index == 0) recordDiagramPreviousMeasures(m_kind);
+    m_refillWindow();
+    redrawDiagramPlot();
+  });
+}
 
 void DiagramWindow::enterCount(int keyCode, const std::string& action, float least, float most,
                                void (*useCount)(int16_t count)) {
@@ -141,16 +150,6 @@ void DiagramWindow::showSizeWindow(void (*refillSizeWindow)(), Form& (*loadSizeW
   size.ShowModal();
 }
 
-void DiagramWindow::choosePartsOption(int16_t kind, int index, void (*refillWindow)()) {
-  if (gSuppressEvents == 1) return;
-  runHandler(this, "Previous / New Parts", [&] {
-    DummyButton->SetFocus();
-    diagramNewParts(kind) = int16_t(index);
-    if (index == 0) recordDiagramPreviousMeasures(kind);
-    refillWindow();
-    redrawDiagramPlot();
-  });
-}
 
 bool DiagramWindow::followBarPadDrag(PictureBox& box, int event, int button, float x,
                                      int16_t& dragging, bool newParts, float barRight,

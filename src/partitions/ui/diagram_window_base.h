@@ -40,17 +40,14 @@ public:
   bool fillCommonAndCount(int16_t count);
   // `rotation` shown in Text2 in degrees, which are kept in `degrees`.
   void showRotation(float rotation, float& degrees, bool editable);
-  // "Use Previous Parts" (0) or "Compute New Parts" (1).
+  // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen: previous parts keep the measures
+  // they were computed on, the window is refilled and the plot drawn again.
   void CPX_Click(int index);
   virtual void EqualButton_Click() = 0;
   virtual void DefaultButton_Click() = 0;
   virtual void SizeButton_Click() = 0;
 
 protected:
-  // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen for `kind`: previous parts keep
-  // the measures they were computed on, the window is refilled by `refillWindow` and the plot
-  // drawn again.
-  void choosePartsOption(int16_t kind, int index, void (*refillWindow)());
   // The course of an event on a bar pad up to the kind's own change: a press with the left button
   // while new parts are computed starts the drag (`dragging` 1), runs `atPress` and notes the
   // pointer; a move or the release of the drag paints the bar up to (barRight, barBottom). True
