@@ -189,6 +189,22 @@ TEST_F(BrushingSV, StartModesFollowTheRegionSubsets) {
   }
 }
 
+// The Brushing SV's measure lists stretch their list alone: Help is hidden and stays put.
+TEST_F(BrushingSV, MeasureListsStretchTheListAlone) {
+  startSV();
+  Form098& w = form<Form098>();
+  EXPECT_EQ(w.MinWidth(), 2880);
+  EXPECT_EQ(w.MinHeight(), 2535);
+  const int helpLeft = w.HelpButton->Left();
+  w.Move(w.Left(), w.Top(), w.Width() + 900, w.Height() + 600);
+  EXPECT_GT(w.List1->Width(), 2640);
+  EXPECT_GT(w.List1->Height(), 1995);
+  EXPECT_EQ(w.List1->Left(), 60);
+  EXPECT_EQ(w.List1->Top(), 75);
+  EXPECT_EQ(w.HelpButton->Left(), helpLeft);
+  EXPECT_FALSE(w.HelpButton->Visible());
+}
+
 TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
   gCube.Header.LastSubsetId = 7;
   startSV();

@@ -47,6 +47,7 @@
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
 #include "shell/ui/form051_processing.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
@@ -425,6 +426,39 @@ TEST_F(SeparationSV, LegendOthersEntryChoosesTheOthersButton) {
   EXPECT_FALSE(form<Form076>().ButtonX[8]->Enabled());
   EXPECT_TRUE(form<Form076>().ButtonX[0]->Enabled());
   expectFileAsWholeWrite();
+}
+
+// A resize blanks W66 until Refresh: no point or legend entry answers a press on the blank
+// picture, and the plot takes the new picture's size. While events are suppressed a resize
+// leaves the plot as it is.
+TEST_F(SeparationSV, AResizedPlotAnswersNothingUntilRefresh) {
+  startSV();
+  selectRows({2, 5, 7});
+  form<Form147>().PlotButton_Click();
+  ASSERT_GT(gPlotPointCount, 0);
+  ASSERT_EQ(gLegendEntryCount, 4);
+  Form066& w = form<Form066>();
+  const int32_t points = gPlotPointCount;
+  {
+    SuppressEvents quiet;
+    w.Move(w.Left(), w.Top(), w.Width() + 300, w.Height() + 300);
+  }
+  EXPECT_EQ(gPlotPointCount, points);
+  EXPECT_EQ(gLegendEntryCount, 4);
+  const float top = gCellFrameBottom + gPlotMargin;
+  const float entryX = gLegendEntryLefts(4) + 30, entryY = top + gLegendEntryTops(4) + gLegendRowHeight / 2;
+  const int16_t slot = gSelectedSeparationSlot;
+  ASSERT_NE(slot, 4);
+  w.Move(w.Left(), w.Top(), w.Width() + 1200, w.Height() + 600);
+  EXPECT_EQ(gPlotPointCount, 0);
+  EXPECT_EQ(gLegendEntryCount, 0);
+  EXPECT_FLOAT_EQ(gPlotWidth, float(w.Pic1->ScaleWidth()));
+  EXPECT_TRUE(w.RefreshButton->Enabled());
+  w.Pic1_MouseDown(1, 0, entryX, entryY);
+  EXPECT_EQ(gSelectedSeparationSlot, slot);
+  w.RefreshButton_Click();
+  EXPECT_EQ(gPlotPointCount, points);
+  EXPECT_EQ(gLegendEntryCount, 4);
 }
 
 TEST_F(SeparationSV, OperationDrawsOthersThenTheValuesWithTheSelectedOnTop) {

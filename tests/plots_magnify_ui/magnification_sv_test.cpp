@@ -160,6 +160,28 @@ TEST_F(MagnificationSV, TheSVStartsThroughItsTables) {
   expectButtons({true, false, false, false, false}, "started");
 }
 
+// The measure lists of the Magnification SV keep their list, status and range panels to the
+// window's width and Help at its right edge, with their own smallest size.
+TEST_F(MagnificationSV, MeasureListsFollowTheWidth) {
+  startSV();
+  Form092& w = form<Form092>();
+  EXPECT_EQ(w.MinWidth(), 2880);
+  EXPECT_EQ(w.MinHeight(), 3855);
+  w.Move(w.Left(), w.Top(), w.Width() + 900, w.Height() + 600);
+  const int width = w.List1->Width();
+  EXPECT_GT(width, 2640);
+  EXPECT_EQ(w.List1->Left(), 60);
+  EXPECT_EQ(w.List1->Top(), 1380);
+  for (Panel3D* bar : {w.StatusBar.get(), w.FullRange.get(), w.ReducedRange.get()}) {
+    EXPECT_EQ(bar->Width(), width);
+    EXPECT_EQ(bar->Left(), 60);
+  }
+  EXPECT_EQ(w.StatusBar->Top(), 60);
+  EXPECT_EQ(w.FullRange->Top(), 810);
+  EXPECT_EQ(w.ReducedRange->Top(), 1095);
+  EXPECT_EQ(w.HelpButton->Left(), width + 60 - 375);
+}
+
 TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {
   startSV();
   ASSERT_TRUE(gMagnifiedPlot.Shown);
