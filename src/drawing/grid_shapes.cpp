@@ -102,6 +102,12 @@ bool arrayChoiceShape(int16_t cellCount, int16_t choice, int16_t& rows, int16_t&
   return true;
 }
 
+bool arrayShapeHoldsCells(int16_t rows, int16_t columns, int16_t cellCount) {
+  constexpr int16_t kLargestGridSide = 7;
+  return rows >= 1 && columns >= 1 && rows <= kLargestGridSide && columns <= kLargestGridSide &&
+         rows * columns >= cellCount;
+}
+
 int16_t arrayChoiceOf(int16_t cellCount, int16_t rows, int16_t columns) {
   const ShapeRow* row = shapesFor(cellCount);
   if (!row) return 0;

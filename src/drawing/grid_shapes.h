@@ -25,6 +25,9 @@ bool arrayChoiceShape(int16_t cellCount, int16_t choice, int16_t& rows, int16_t&
 // not offered. A layout choice stored in a cube is this position, and the rows and columns stored
 // beside it are always its shape's.
 int16_t arrayChoiceOf(int16_t cellCount, int16_t rows, int16_t columns);
+// Whether a stored rows x columns grid can show `cellCount` cells and is no wider or taller than
+// the largest grid offered (7 a side): a damaged file's 32767 rows would take hours to lay out.
+bool arrayShapeHoldsCells(int16_t rows, int16_t columns, int16_t cellCount);
 
 void m040ChooseArrayLayout(int16_t cellCount, int16_t& choice, float width, float height);
 // The same without a window: the stored size of the Z-space slice array's window (slot 64).

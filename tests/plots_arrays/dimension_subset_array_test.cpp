@@ -92,6 +92,9 @@ TEST(DimensionSubsetArrayHeader, AShapeTheGridCannotDrawBecomesChoiceOne) {
       {"too few positions", 5, 1, 2, 2, 1, 1, 1, 5, 1},
       {"no rows", 3, 1, 0, 3, 0, 1, 1, 3, 0},
       {"selected beyond the count", 2, 1, 1, 2, 7, 1, 1, 2, 0},
+      // Once laid out over 32767 x 32767 positions: the SV never finished its drawing.
+      {"huge rows and columns", 4, 2, 32767, 32767, 1, 1, 1, 4, 1},
+      {"rows beyond any grid offered", 4, 2, 8, 2, 1, 1, 1, 4, 1},
   };
   for (const Case& c : cases) {
     CubeHeaderRecord h;

@@ -55,6 +55,7 @@ TEST(SepArrayRecord, AShapeTheGridCannotDrawBecomesTheFirstOffered) {
       {"no rows", 1, 0, 3, 3, 1, 1, 3, 3},
       {"more than 36 cells", 1, 6, 6, 40, 1, 6, 6, 36},
       {"never set", 4, 0, 0, 0, 4, 1, 1, 1},
+      {"huge rows and columns", 2, 32767, 32767, 3, 1, 1, 3, 3},
   };
   for (const Row& r : rows) {
     oneDimensionCube(50);

@@ -114,8 +114,9 @@ Form079::Form079()
   for (auto [button, label] : {std::pair{MyCubesButton.get(), MyCubesLabel.get()},
                                std::pair{MyDocumentsButton.get(), MyDocumentsLabel.get()},
                                std::pair{DesktopButton.get(), DesktopLabel.get()}}) {
-    button->MouseEnter = [label] { label->setBackColor(kLabelPointedAt); };
-    button->MouseLeave = [label] { label->setBackColor(kLabelGrey); };
+    // Copies, not captures of the bindings: clang 14 cannot capture a structured binding.
+    button->MouseEnter = [label = label] { label->setBackColor(kLabelPointedAt); };
+    button->MouseLeave = [label = label] { label->setBackColor(kLabelGrey); };
   }
 }
 

@@ -87,8 +87,7 @@ void m033GetSepArrayData(int16_t dimension) {
   if (gSepArrayCellCount > 36) gSepArrayCellCount = 36;
   int16_t rows = 0, columns = 0;
   const bool offered = arrayChoiceShape(gSepArrayCellCount, gSepArrayLayoutChoice, rows, columns);
-  if (offered && gSepArrayRows >= 1 && gSepArrayColumns >= 1 && gSepArrayRows * gSepArrayColumns >= gSepArrayCellCount)
-    return;
+  if (offered && arrayShapeHoldsCells(gSepArrayRows, gSepArrayColumns, gSepArrayCellCount)) return;
   gSepArrayLayoutChoice = 1;
   arrayChoiceShape(gSepArrayCellCount, 1, gSepArrayRows, gSepArrayColumns);
 }

@@ -50,7 +50,7 @@ void sepArrayDrawableShape(int16_t& count, int16_t& rows, int16_t& columns) {
   count = gSepArrayCellCount < 1 ? int16_t(1) : gSepArrayCellCount > 36 ? int16_t(36) : gSepArrayCellCount;
   rows = gSepArrayRows;
   columns = gSepArrayColumns;
-  if (rows >= 1 && columns >= 1 && rows * columns >= count) return;
+  if (arrayShapeHoldsCells(rows, columns, count)) return;
   if (!arrayChoiceShape(count, 1, rows, columns)) rows = columns = 1;
 }
 

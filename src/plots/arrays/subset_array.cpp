@@ -118,8 +118,7 @@ void subsetArrayWorkingCopies(const CubeHeaderRecord& h) {
   if (gSubsetArrayCount > 16) gSubsetArrayCount = 16;
   int16_t rows = 0, columns = 0;
   const bool offered = arrayChoiceShape(gSubsetArrayCount, gSubsetArrayLayout, rows, columns);
-  if (!offered || gSubsetArrayRows < 1 || gSubsetArrayColumns < 1 ||
-      gSubsetArrayRows * gSubsetArrayColumns < gSubsetArrayCount) {
+  if (!offered || !arrayShapeHoldsCells(gSubsetArrayRows, gSubsetArrayColumns, gSubsetArrayCount)) {
     gSubsetArrayLayout = 1;
     arrayChoiceShape(gSubsetArrayCount, 1, gSubsetArrayRows, gSubsetArrayColumns);
   }
