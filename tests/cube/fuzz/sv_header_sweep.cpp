@@ -7,8 +7,14 @@
 // error report of W14, a question) is printed as "MODAL"; a case that runs longer than a minute
 // aborts as a hang. Each case is printed before it runs, so that a crash names it.
 //
+// Build (clang, the checks on) and run for a bounded time, restarting after a crash:
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
+//   ninja -C build-fuzz -j3 sv_header_sweep
+//   ASAN_OPTIONS=detect_leaks=0 ./build-fuzz/tests/cube/fuzz/sv_header_sweep run 0 400
+//
 //   sv_header_sweep list                       the cases, numbered
 //   sv_header_sweep run FIRST LAST             cases FIRST..LAST (one cube each)
+//   sv_header_sweep slides FIRST LAST          the same damage in a slide, shown in each slide SV
 //   sv_header_sweep field NAME VALUE           one field (or "Name[3]" of a list; records too)
 //   sv_header_sweep random SEED COUNT          COUNT cubes with 1..6 random fields damaged
 //
@@ -57,6 +63,10 @@
 #include "workspaces/current_sv.h"
 #include "frame/main_window.h"
 #include "workspaces/subsystem_install.h"
+#include "workspaces/slides.h"
+#include "workspaces/ui/slide_showing.h"
+#include "shell/control_record.h"
+#include "cube/slide_buffer.h"
 
 namespace {
 
@@ -202,6 +212,9 @@ std::string sweepCsv() {
 }
 
 CubeRecord gSweepCleanCube;
+// In the slides mode the damage goes into a slide of the cube instead of its header, and every
+// slide SV is shown from it as a pick in the Slides window shows it.
+bool gSweepSlides = false;
 
 // Whether the cube reader refuses the clean cube with this one damage: such a field is left out of
 // the groups, so that its refusal does not hide the faults of the others.
@@ -253,6 +266,26 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
   ::alarm(120);
   CubeRecord cube = gSweepCleanCube;
   damage(cube);
+  if (gSweepSlides) {
+    SlideRecord slide;
+    slide.Head.Id = 1;
+    slide.Head.Description = fixedLengthText("Damaged", SlideHeadRecord::kDescriptionBytes);
+    slide.Head.SVName = fixedLengthText("SingleScatterPlot", SlideHeadRecord::kSVNameBytes);
+    slide.Head.WindowWidth = 6000;
+    slide.Head.WindowHeight = 4500;
+    slide.Header = cube.Header;
+    slide.Separation = cube.Separations(1);
+    slide.SepArray = cube.SepArrays(1);
+    slide.UniArray = cube.UniArrays(1);
+    slide.SliceArray = cube.SliceArrays(1);
+    cube = gSweepCleanCube;
+    cube.Header.SlideCount = 1;
+    cube.Header.LastSlideId = 1;
+    slide.Header.SlideCount = 1;
+    slide.Header.LastSlideId = 1;
+    cube.Slides.ReDim(1, 1);
+    cube.Slides(1) = slide;
+  }
   const std::string path = gSweepFolder + "/Damaged.CUBE";
   std::filesystem::remove(path);
   saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
@@ -265,7 +298,19 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
   reportState("start");
   const bool opened = gNoCubeOpen == 0 && gCubeFileNumber > 0;
   if (!opened) std::printf("  cube not opened\n");
-  for (int16_t row = 1; opened && row <= gSVCount; ++row) {
+  for (const SlideSV& sv : slideSVs()) {
+    if (!opened || !gSweepSlides || gCube.Header.SlideCount < 1) break;
+    std::printf("  slide in %s\n", std::string(sv.svKey).c_str());
+    std::fflush(stdout);
+    gCube.Slides(1).Head.SVName = fixedLengthText(std::string(sv.svKey), SlideHeadRecord::kSVNameBytes);
+    gCurrentSlide = 1;
+    m022ShowSlide();
+    reportState(std::string(sv.svKey) + " slide");
+    QCoreApplication::processEvents();
+    exportShownPlots();
+    reportState(std::string(sv.svKey) + " slide metafile");
+  }
+  for (int16_t row = 1; opened && !gSweepSlides && row <= gSVCount; ++row) {
     const std::string key = gSVKeys(row);
     std::printf("  SV %s\n", key.c_str());
     std::fflush(stdout);
@@ -325,7 +370,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s list | run FIRST LAST | field NAME VALUE | random SEED COUNT\n", argv[0]);
     return 2;
   }
-  const std::string mode = argv[1];
+  std::string mode = argv[1];
   char pattern[] = "/tmp/morvane-sv-sweep-XXXXXX";
   if (!::mkdtemp(pattern)) return 1;
   gSweepFolder = pattern;
@@ -363,7 +408,7 @@ int main(int argc, char** argv) {
     gSweepCleanCube = gCube;
   }
   const std::vector<SweepCase> cases =
-      mode == "list" || mode == "run" ? sweepCases(fields) : std::vector<SweepCase>{};
+      mode == "list" || mode == "run" || mode == "slides" ? sweepCases(fields) : std::vector<SweepCase>{};
   if (mode == "list") {
     for (size_t i = 0; i < cases.size(); ++i) std::printf("%zu %s\n", i, cases[i].label.c_str());
     std::filesystem::remove_all(gSweepFolder);
@@ -378,6 +423,10 @@ int main(int argc, char** argv) {
       for (const SweepField* f : fs) f->set(c, v);
     };
   };
+  if (mode == "slides" && argc == 4) {
+    gSweepSlides = true;
+    mode = "run";
+  }
   if (mode == "run" && argc == 4) {
     const size_t first = std::stoul(argv[2]);
     const size_t last = std::min(std::stoul(argv[3]), cases.size() - 1);
@@ -394,19 +443,43 @@ int main(int argc, char** argv) {
       }
     if (!found) std::fprintf(stderr, "no field %s\n", name.c_str());
   } else if (mode == "random" && argc == 4) {
+    // Mostly single settings (the list elements are many and alike), values near the small
+    // numbers that counts, layouts and options take as often as the extremes, and the mode
+    // switches set at random so that the other branches of the SVs are reached too.
+    std::vector<const SweepField*> scalars, lists;
+    for (const SweepField& f : fields) {
+      if (isStructuralField(f.name)) continue;
+      (f.name.find('[') == std::string::npos ? scalars : lists).push_back(&f);
+    }
+    const char* const kSweepModes[] = {"FreeMode", "ZSpaceMeasureMode", "QuantileLocalMeasure",
+                                       "ThreeDCurrentSliceOnly", "ScaleMode", "CurrentDiagram",
+                                       "BaseVertical", "ShowOthersOption", "ShowSoloOption"};
     std::mt19937 rng(std::stoul(argv[2]));
     const int count = std::stoi(argv[3]);
     for (int i = 0; i < count; ++i) {
       std::vector<const SweepField*> chosen;
       std::string label;
       std::vector<double> values;
-      const int n = 1 + int(rng() % 6);
+      for (const char* m : kSweepModes) {
+        if (rng() % 2 != 0) continue;
+        for (const SweepField& f : fields)
+          if (f.name == m) {
+            const double v = double(rng() % (std::string(m) == "CurrentDiagram" ? 5 : 3));
+            chosen.push_back(&f);
+            values.push_back(v);
+            label += f.name + "=" + std::to_string(int(v)) + " ";
+          }
+      }
+      const int n = 1 + int(rng() % 5);
       for (int k = 0; k < n; ++k) {
-        const SweepField* f = &fields[rng() % fields.size()];
-        if (isStructuralField(f->name)) continue;
-        const double v = f->kind == 1 ? kSweepRealValues[rng() % std::size(kSweepRealValues)]
-                                      : (rng() % 3 == 0 ? double(int(rng() % 80) - 10)
-                                                        : kSweepWholeValues[rng() % std::size(kSweepWholeValues)]);
+        const SweepField* f = rng() % 5 < 4 ? scalars[rng() % scalars.size()] : lists[rng() % lists.size()];
+        double v = 0;
+        switch (rng() % 3) {
+          case 0: v = double(int(rng() % 16) - 2); break;
+          case 1: v = double(int(rng() % 80) - 10); break;
+          default: v = kSweepWholeValues[rng() % std::size(kSweepWholeValues)]; break;
+        }
+        if (f->kind == 1) v = rng() % 2 ? kSweepRealValues[rng() % std::size(kSweepRealValues)] : v / 7.0;
         if (readerRefuses(*f, v)) continue;
         chosen.push_back(f);
         values.push_back(v);
