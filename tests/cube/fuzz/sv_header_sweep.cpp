@@ -202,7 +202,11 @@ std::string gSweepFolder;
 std::string sweepDataFolder() { return gSweepFolder + "/.local/share"; }
 
 // 40 records: two dimensions and four measures, one with a missing value.
+// MORVANE_SWEEP_CUBE=small gives one dimension, one measure and two records instead: the counts
+// at which many settings have little to name.
 std::string sweepCsv() {
+  const char* kind = std::getenv("MORVANE_SWEEP_CUBE");
+  if (kind && std::string(kind) == "small") return "Kind,A\nK1,1\nK2,2\n";
   std::string text = "Kind,Site,A,B,C,D\n";
   for (int r = 1; r <= 40; ++r)
     text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + "," +
