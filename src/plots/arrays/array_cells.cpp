@@ -2,9 +2,19 @@
 
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/matrix/cell_symbol_size.h"
 #include "subsets/plot_data_arrays.h"
+
+void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& columns) {
+  int16_t offeredRows = 0, offeredColumns = 0;
+  const bool offered = arrayChoiceShape(count, layout, offeredRows, offeredColumns);
+  if (!offered || rows < 1 || columns < 1 || rows * columns < count) {
+    layout = 1;
+    arrayChoiceShape(count, 1, rows, columns);
+  }
+}
 
 void arrayCellFont(DrawingTarget& t, float size) {
   m009SetFontName(t, "Arial");

@@ -1,9 +1,15 @@
 #pragma once
-// What the cells of the Dimension, Separation and Subset Arrays are drawn with alike: the cell
-// font, the measures a cell plots, the points' radius while the cells are drawn, and the notice
-// of an empty subset.
+// What the cells of the Dimension, Separation and Subset Arrays are drawn with alike: the grid
+// shape read from a file, the cell font, the measures a cell plots, the points' radius while the
+// cells are drawn, and the notice of an empty subset.
+
+#include <cstdint>
 
 class DrawingTarget;
+
+// Keeps the stored layout choice and shape for `count` cells, unless the grid cannot draw them
+// (a shape not offered for the count, or fewer positions than cells): then choice 1 and its shape.
+void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& columns);
 
 // Bold Arial of `size` points.
 void arrayCellFont(DrawingTarget& t, float size);

@@ -101,14 +101,7 @@ void dimArrayWorkingCopies(const CubeHeaderRecord& h) {
     gDimensionArrayCount = 1;
     if (gDimensionArrayDimensions(1) < 1) gDimensionArrayDimensions(1) = 1;
   }
-  // A file may hold a shape the grid cannot draw for its count: choice 1's shape stands in.
-  int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gDimensionArrayCount, gDimensionArrayLayout, rows, columns);
-  if (!offered || gDimensionArrayRows < 1 || gDimensionArrayColumns < 1 ||
-      gDimensionArrayRows * gDimensionArrayColumns < gDimensionArrayCount) {
-    gDimensionArrayLayout = 1;
-    arrayChoiceShape(gDimensionArrayCount, 1, gDimensionArrayRows, gDimensionArrayColumns);
-  }
+  arrayDrawableShape(gDimensionArrayCount, gDimensionArrayLayout, gDimensionArrayRows, gDimensionArrayColumns);
   if (gDimensionArraySelectedCell < 0 || gDimensionArraySelectedCell > gDimensionArrayCount)
     gDimensionArraySelectedCell = 0;
 }

@@ -101,13 +101,7 @@ void subsetArrayWorkingCopies(const CubeHeaderRecord& h) {
     gSubsetArraySubsets(1) = 1;
   }
   if (gSubsetArrayCount > 16) gSubsetArrayCount = 16;
-  int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gSubsetArrayCount, gSubsetArrayLayout, rows, columns);
-  if (!offered || gSubsetArrayRows < 1 || gSubsetArrayColumns < 1 ||
-      gSubsetArrayRows * gSubsetArrayColumns < gSubsetArrayCount) {
-    gSubsetArrayLayout = 1;
-    arrayChoiceShape(gSubsetArrayCount, 1, gSubsetArrayRows, gSubsetArrayColumns);
-  }
+  arrayDrawableShape(gSubsetArrayCount, gSubsetArrayLayout, gSubsetArrayRows, gSubsetArrayColumns);
 }
 
 void m040GetSubsetArrayData() {
