@@ -15,6 +15,7 @@
 #include "plots/zspace/ui/form114_xy_plane.h"
 #include "plots/zspace/ui/form117_z_space.h"
 #include "plots/zspace/ui/slice_count_controls.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
@@ -159,7 +160,7 @@ void m024InitForm118() {
   m001StyleButton5(*w.NextButton);
   m001StyleButton6(*w.HelpButton);
   showSliceCut(w.SX, *w.Text1);
-  w.StatusBar->setCaption(" Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : ""));
+  w.StatusBar->setCaption(zMeasureCaption());
   w.PrevButton->setEnabled(true);
   w.NextButton->setEnabled(true);
   w.List1->setEnabled(true);

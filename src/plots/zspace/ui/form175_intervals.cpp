@@ -18,6 +18,7 @@
 #include "plots/zspace/ui/form173_z_space.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/slice_count_controls.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
@@ -146,7 +147,7 @@ void m036ListAllSlices() {
 void m036InitForm175() {
   gCurrentProcName = "m036InitForm175";
   Form175& w = form<Form175>();
-  w.MessageBar->setCaption(" Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : ""));
+  w.MessageBar->setCaption(zMeasureCaption());
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   w.PlotButton->setEnabled(false);
