@@ -1,6 +1,7 @@
 #include "plots/zspace/ui/z_space_window_parts.h"
 
 #include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/forms/form.h"
 #include "platform/picture/picture_box.h"
@@ -33,6 +34,19 @@ void newZSpaceParts(QWidget* container, std::unique_ptr<Panel3D>& messageBar, st
   FontSpec font = boldFont("Times New Roman", 15.6);
   font.Italic = true;
   picture->setFont(font);
+}
+
+void newZScopeOptions(QWidget* container, int left, int entireTop, int currentTop,
+                      std::unique_ptr<OptionButton>& entire, std::unique_ptr<OptionButton>& current) {
+  const auto option = [container, left](const char* caption, int top) {
+    auto o = std::make_unique<OptionButton>(container);
+    o->setCaption(caption);
+    o->setFont(boldFont("Arial", 8.4));
+    o->Move(left, top, 1575, 225);
+    return o;
+  };
+  entire = option("Entire Z Space", entireTop);
+  current = option("Current Slice", currentTop);
 }
 
 // The window takes the height of its own border and caption on top of the panel, so that the
