@@ -47,37 +47,12 @@ void Form086::redrawAfterSwitch() {
 
 void m020DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
   gCurrentProcName = "m020DrawMatrixDiagram";
-  const int16_t m = gMeasureCount;
-  const float s = gMatrixDiagramCellSize;
-  const int16_t base = gBaseMeasure;
-  const auto valid = [m](int16_t measure) { return measure >= 1 && measure <= m; };
-  target.Cls();
-  m009SetFillColor(target, kMatrixYellow);
-  if (valid(base)) {
-    const float from = float(base - 1) * s;
-    if (baseVertical == 1) m009DrawSolidBox(target, 0, from, gMatrixDiagramSize, from + s - 30, kMatrixYellow);
-    else m009DrawSolidBox(target, from, 0, from + s - 30, gMatrixDiagramSize, kMatrixYellow);
-  }
-  m009SetFillColor(target, kMatrixSilver);
   const int16_t n = std::clamp<int16_t>(gSunflowerMatrixMeasureCount, 1, kMaxSunflowerMatrixMeasures);
-  for (int16_t i = 1; i <= n; ++i)
-    for (int16_t j = 1; j <= n; ++j) {
-      const int16_t a = gSunflowerMatrixMeasures[size_t(i)], b = gSunflowerMatrixMeasures[size_t(j)];
-      if (!valid(a) || !valid(b)) continue;
-      const bool onBand = baseVertical == 1 ? a == base : b == base;
-      m008DrawCell(target, a, b, onBand ? kMatrixOlive : kMatrixSilver);
-    }
-  if (valid(base) && valid(gFixedMeasure) && valid(gRunningMeasure)) {
-    const MatrixCell red = matrixCellOfPair(base, gFixedMeasure, baseVertical == 1 ? 1 : 0);
-    const MatrixCell blue = matrixCellOfPair(base, gRunningMeasure, baseVertical == 1 ? 1 : 0);
-    if (red.row == blue.row && red.column == blue.column) {
-      m008DrawDoubleCell(target, red.row, red.column, kMatrixBlue, kMatrixRed);
-    } else {
-      m008DrawCell(target, red.row, red.column, kMatrixRed);
-      m008DrawCell(target, blue.row, blue.column, kMatrixBlue);
-    }
-  }
-  m008DrawMatrixGrid(target, m);
+  // The sunflower diagram marks the red and the blue cell only while both measures are valid.
+  drawMatrixMeasuresDiagram(target, baseVertical == 1,
+                            {.measures = std::span<const int16_t>(gSunflowerMatrixMeasures).subspan(1, size_t(n)),
+                             .bandLength = gMatrixDiagramSize,
+                             .marksNeedBoth = true});
 }
 
 void m020InitForm086() {
