@@ -24,6 +24,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
@@ -48,14 +49,7 @@ Form112::Form112()
   DisplayButton = newButton(c, "", "&Display", 1140, 375, 915);
   HelpButton = newButton(c, "", "?", 9135, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 375, 915);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 855, 9450, 10005);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 9330, 9885);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 855, 9450, 10005, BasePanel, Pic1);
   Pic1->setFontName("Times New Roman");
   Pic1->setFontSize(15.6f);
   Pic1->setFontBold(true);

@@ -7,6 +7,7 @@
 #include "platform/picture/picture_box.h"
 #include "plots/zspace/z_intervals.h"
 #include "shell/number_formatting.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
 
@@ -23,14 +24,7 @@ void newZSpaceParts(QWidget* container, std::unique_ptr<Panel3D>& messageBar, st
                     std::unique_ptr<Panel3D>& basePanel, std::unique_ptr<PictureBox>& picture) {
   messageBar = newBar(container, "MessageBar", 60, 60, 3450);
   statusBar = newBar(container, "StatusBar", 60, 360, 3450);
-  basePanel = std::make_unique<Panel3D>(container);
-  basePanel->Move(60, 720, 3450, 4005);
-  picture = std::make_unique<PictureBox>(basePanel->inner());
-  picture->setBorderStyle(0);
-  picture->Move(60, 60, 3330, 3885);
-  picture->setBackColor(0xFFFFFF);
-  picture->setForeColor(0);
-  picture->setFillStyle(0);
+  newPlotPicture(container, 720, 3450, 4005, basePanel, picture);
   FontSpec font = boldFont("Times New Roman", 15.6);
   font.Italic = true;
   picture->setFont(font);
