@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
@@ -42,53 +43,11 @@ struct CubeFixture {
   uint64_t bulkBytes = 0;
 
   explicit CubeFixture(int32_t n) {
-    gImportRecordCount = kCubeValues;
-    gImportDimensionCount = kCubeDimensions;
-    gImportMeasureCount = kCubeMeasures;
-    gImportMaxValueCount = kCubeValues;
-    gImportDimensionNames.ReDim(1, kCubeDimensions);
-    gImportDimensionDescriptions.ReDim(1, kCubeDimensions);
-    gImportDimensionDataTypes.ReDim(1, kCubeDimensions);
-    gImportValueCounts.ReDim(1, kCubeDimensions);
-    gImportValueLabels.ReDim(1, kCubeValues, 1, kCubeDimensions);
-    gImportRecordValueNumbers.ReDim(1, kCubeValues, 1, kCubeDimensions);
-    for (int16_t d = 1; d <= kCubeDimensions; ++d) {
-      gImportDimensionNames(d) = "D" + std::to_string(d);
-      gImportDimensionDataTypes(d) = 2;
-      gImportValueCounts(d) = kCubeValues;
-      for (int32_t v = 1; v <= kCubeValues; ++v) {
-        gImportValueLabels(v, d) = "value " + std::to_string(v);
-        gImportRecordValueNumbers(v, d) = v;
-      }
-    }
-    gImportMeasureNames.ReDim(1, kCubeMeasures);
-    gImportMeasureDataTypes.ReDim(1, kCubeMeasures);
-    gImportMeasureValues.ReDim(1, kCubeValues, 1, kCubeMeasures);
-    gImportMeasureMinimums.ReDim(1, kCubeMeasures);
-    gImportMeasureMaximums.ReDim(1, kCubeMeasures);
-    gImportMeasureMinimumTexts.ReDim(1, kCubeMeasures);
-    gImportMeasureMaximumTexts.ReDim(1, kCubeMeasures);
-    for (int16_t m = 1; m <= kCubeMeasures; ++m) gImportMeasureNames(m) = "M" + std::to_string(m);
-    m007BuildCCC(takeImportedTable());
+    buildGrownBenchCube(n, kCubeDimensions, kCubeMeasures, kCubeValues);
     cube = std::move(gCube);
     gCube = CubeRecord{};
-
-    cube.Header.RecordCount = n;
-    cube.Subsets(1).RecordCount = n;
-    cube.MeasureValues.ReDimForOverwrite(1, n, 1, kCubeMeasures);
-    cube.RecordValueNumbers.ReDimForOverwrite(1, n, 1, kCubeDimensions);
-    for (int16_t m = 1; m <= kCubeMeasures; ++m) {
-      float* values = cube.MeasureValues.column(m);
-      for (int32_t r = 0; r < n; ++r) values[r] = float(r % 1000) * 0.25f + float(m);
-    }
-    for (int16_t d = 1; d <= kCubeDimensions; ++d) {
-      int32_t* numbers = cube.RecordValueNumbers.column(d);
-      for (int32_t r = 0; r < n; ++r) numbers[r] = (r + d) % kCubeValues + 1;
-    }
     bulkBytes = cube.MeasureValues.Count() * sizeof(float) + cube.RecordValueNumbers.Count() * sizeof(int32_t);
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-cube-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder = pattern;
+    folder = makeBenchFolder("morvane-cube-bench-");
   }
   ~CubeFixture() { std::filesystem::remove_all(folder); }
   std::string path(const char* name) const { return (folder / name).string(); }

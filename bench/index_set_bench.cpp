@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_contents.h"
 #include "cube/cube_state.h"
@@ -35,23 +36,7 @@ constexpr int32_t kIndexBenchMarked = 1000000;
 void buildIndexBenchCube() {
   const int16_t D = kIndexBenchDimensions;
   const int32_t V = kIndexBenchValues;
-  gImportRecordCount = V;
-  gImportDimensionCount = D;
-  gImportMeasureCount = 1;
-  gImportMaxValueCount = V;
-  gImportDimensionNames.ReDim(1, D);
-  gImportDimensionDescriptions.ReDim(1, D);
-  gImportDimensionDataTypes.ReDim(1, D);
-  gImportValueCounts.ReDim(1, D);
-  gImportValueLabels.ReDim(1, V, 1, D);
-  gImportRecordValueNumbers.ReDim(1, V, 1, D);
-  gImportMeasureNames.ReDim(1, 1);
-  gImportMeasureDataTypes.ReDim(1, 1);
-  gImportMeasureValues.ReDim(1, V, 1, 1);
-  gImportMeasureMinimums.ReDim(1, 1);
-  gImportMeasureMaximums.ReDim(1, 1);
-  gImportMeasureMinimumTexts.ReDim(1, 1);
-  gImportMeasureMaximumTexts.ReDim(1, 1);
+  sizeBenchImport(V, D, 1, V);
   for (int16_t d = 1; d <= D; ++d) {
     gImportDimensionNames(d) = "D" + std::to_string(d);
     gImportValueCounts(d) = V;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_contents.h"
 #include "cube/cube_state.h"
@@ -37,6 +38,7 @@
 #include "partitions/partition_state.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
+#include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "subsets/dimension_removal.h"
 #include "subsets/plot_data_arrays.h"
@@ -47,23 +49,7 @@ namespace {
 // One dimension of `values` values over `records` records, and one measure; built from a table of
 // `values` records, then grown.
 void buildPartitionBenchCube(int32_t records, int32_t values) {
-  gImportRecordCount = values;
-  gImportDimensionCount = 1;
-  gImportMeasureCount = 1;
-  gImportMaxValueCount = values;
-  gImportDimensionNames.ReDim(1, 1);
-  gImportDimensionDescriptions.ReDim(1, 1);
-  gImportDimensionDataTypes.ReDim(1, 1);
-  gImportValueCounts.ReDim(1, 1);
-  gImportValueLabels.ReDim(1, values, 1, 1);
-  gImportRecordValueNumbers.ReDim(1, values, 1, 1);
-  gImportMeasureNames.ReDim(1, 1);
-  gImportMeasureDataTypes.ReDim(1, 1);
-  gImportMeasureValues.ReDim(1, values, 1, 1);
-  gImportMeasureMinimums.ReDim(1, 1);
-  gImportMeasureMaximums.ReDim(1, 1);
-  gImportMeasureMinimumTexts.ReDim(1, 1);
-  gImportMeasureMaximumTexts.ReDim(1, 1);
+  sizeBenchImport(values, 1, 1, values);
   gImportDimensionNames(1) = "D1";
   gImportDimensionDataTypes(1) = 2;
   gImportValueCounts(1) = values;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../tests/drawing/cell_fixture.h"
+#include "bench_cube.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
@@ -21,35 +22,8 @@ constexpr int16_t kArrayBenchMeasures = 10;
 // The cell fixture's cube with ten measures along curves of the record number with a spread, and
 // a based array of `cells` cells (base 1 against measures 2..10 in turn) in its default grid.
 void makeScatterArrayBenchCube(int32_t n, int16_t cells) {
-  makeCellCube(n, 0);
   const int16_t measures = kArrayBenchMeasures;
-  gMeasureCount = measures;
-  gCube.Header.MeasureCount = measures;
-  auto grow = [measures](auto& a, auto value) {
-    a.ReDim(1, measures);
-    for (int16_t k = 1; k <= measures; ++k) a(k) = value;
-  };
-  grow(gCube.MeasureUnits, std::string(""));
-  grow(gCube.MeasureJitter, int16_t(0));
-  grow(gCube.MeasureDataTypes, int16_t(0));
-  grow(gCube.MeasureScaleSpecs, std::string("0"));
-  grow(gCube.MeasureFirstDates, std::string(""));
-  grow(gCube.MeasureMinimums, 0.0f);
-  grow(gCube.MeasureMaximums, 1000.0f);
-  grow(gCube.MeasureReversed, int16_t(0));
-  grow(gCube.MeasureRangeReduced, int16_t(0));
-  grow(gCube.MeasureReducedMinimums, 0.0f);
-  grow(gCube.MeasureReducedMaximums, 0.0f);
-  gCube.MeasureNames.ReDim(1, measures);
-  for (int16_t k = 1; k <= measures; ++k) gCube.MeasureNames(k) = "Measure " + std::to_string(k);
-  gCube.MeasureValues.ReDim(1, n, 1, measures);
-  for (int32_t r = 1; r <= n; ++r) {
-    const float t = float(r) / float(n);
-    for (int16_t k = 1; k <= measures; ++k) {
-      const float spread = float((r * (31 + 2 * k)) % 101) / 101.0f;
-      gCube.MeasureValues(r, k) = 1000.0f * (0.7f * (k % 2 == 0 ? t : t * t) + 0.3f * spread);
-    }
-  }
+  makeCurveMeasureCube(n, measures);
   CubeHeaderRecord& h = gCube.Header;
   h.FreeMode = 0;
   gFreeMode = 0;
@@ -59,12 +33,7 @@ void makeScatterArrayBenchCube(int32_t n, int16_t cells) {
   m028GridForCellCount(cells, h.PlotArrayLayout, h.PlotArrayRows, h.PlotArrayColumns);
   h.PlotArraySelectedCell = 1;
   h.PlotArrayHeaderInside = 1;
-  gCube.Separations.ReDim(1, 1);
-  gCube.Separations(1).ValueCount = 0;
-  gCube.Separations(1).SelectedSlot = 1;
-  for (int16_t i = 1; i <= 9; ++i) gCube.Separations(1).ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  h.SeparationDimension = 1;
+  separateNoValue();
   setCurrentSV("ScatterPlotArray");
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -37,51 +38,8 @@ constexpr SlideRect kSlidesBenchRect{600, 450, 7200, 5400};
 class SlidesBenchCube {
 public:
   explicit SlidesBenchCube(int32_t n) {
-    gImportRecordCount = kSlidesBenchValues;
-    gImportDimensionCount = kSlidesBenchDimensions;
-    gImportMeasureCount = kSlidesBenchMeasures;
-    gImportMaxValueCount = kSlidesBenchValues;
-    gImportDimensionNames.ReDim(1, kSlidesBenchDimensions);
-    gImportDimensionDescriptions.ReDim(1, kSlidesBenchDimensions);
-    gImportDimensionDataTypes.ReDim(1, kSlidesBenchDimensions);
-    gImportValueCounts.ReDim(1, kSlidesBenchDimensions);
-    gImportValueLabels.ReDim(1, kSlidesBenchValues, 1, kSlidesBenchDimensions);
-    gImportRecordValueNumbers.ReDim(1, kSlidesBenchValues, 1, kSlidesBenchDimensions);
-    for (int16_t d = 1; d <= kSlidesBenchDimensions; ++d) {
-      gImportDimensionNames(d) = "D" + std::to_string(d);
-      gImportDimensionDataTypes(d) = 2;
-      gImportValueCounts(d) = kSlidesBenchValues;
-      for (int32_t v = 1; v <= kSlidesBenchValues; ++v) {
-        gImportValueLabels(v, d) = "value " + std::to_string(v);
-        gImportRecordValueNumbers(v, d) = v;
-      }
-    }
-    gImportMeasureNames.ReDim(1, kSlidesBenchMeasures);
-    gImportMeasureDataTypes.ReDim(1, kSlidesBenchMeasures);
-    gImportMeasureValues.ReDim(1, kSlidesBenchValues, 1, kSlidesBenchMeasures);
-    gImportMeasureMinimums.ReDim(1, kSlidesBenchMeasures);
-    gImportMeasureMaximums.ReDim(1, kSlidesBenchMeasures);
-    gImportMeasureMinimumTexts.ReDim(1, kSlidesBenchMeasures);
-    gImportMeasureMaximumTexts.ReDim(1, kSlidesBenchMeasures);
-    for (int16_t m = 1; m <= kSlidesBenchMeasures; ++m)
-      gImportMeasureNames(m) = "M" + std::to_string(m);
-    m007BuildCCC(takeImportedTable());
-    gCube.Header.RecordCount = n;
-    gCube.Subsets(1).RecordCount = n;
-    gCube.MeasureValues.ReDimForOverwrite(1, n, 1, kSlidesBenchMeasures);
-    gCube.RecordValueNumbers.ReDimForOverwrite(1, n, 1, kSlidesBenchDimensions);
-    for (int16_t m = 1; m <= kSlidesBenchMeasures; ++m) {
-      float* values = gCube.MeasureValues.column(m);
-      for (int32_t r = 0; r < n; ++r) values[r] = float(r % 1000) * 0.25f + float(m);
-    }
-    for (int16_t d = 1; d <= kSlidesBenchDimensions; ++d) {
-      int32_t* numbers = gCube.RecordValueNumbers.column(d);
-      for (int32_t r = 0; r < n; ++r) numbers[r] = (r + d) % kSlidesBenchValues + 1;
-    }
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "morvane-slides-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder = pattern;
+    buildGrownBenchCube(n, kSlidesBenchDimensions, kSlidesBenchMeasures, kSlidesBenchValues);
+    folder = makeBenchFolder("morvane-slides-bench-");
     const std::string path = (folder / "slides.CUBE").string();
     openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
     gCubeFileNumber = 1;

@@ -1,7 +1,8 @@
 // Record lists and plot data arrays of 10,000,000 records: an atomic dimension predicate, an
 // atomic measure predicate (IN lists of 3 and of 300 values, BETWEEN), a boolean of the two, and
 // the plot data arrays for two measures. Times are reported, not checked; the measure IN of 300
-// values is meant to take no longer than the dimension IN on the same records.
+// values is held against two dimension INs on the same records: 3 values of a dimension of 50, and
+// the same 300 texts as values of a dimension of 100,000.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_state.h"
 #include "import/import_arrays.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int32_t kSubsetRecords = 10000000;
 constexpr int32_t kSubsetValues = 50;
 constexpr int32_t kSubsetMeasureInValues = 300;
+constexpr int32_t kMeasureTextValues = 100000;
 
 int16_t appendSubset(SubsetRecord s, const std::vector<std::string>& values) {
   CubeHeaderRecord& h = gCube.Header;
@@ -51,29 +54,18 @@ int16_t appendSubset(SubsetRecord s, const std::vector<std::string>& values) {
   return k;
 }
 
-// A cube of two dimensions of 50 values and two measures, built small and grown to 10^7 records.
+// The text of value number v (from 1) of dimension 3: measure 1's values in their own text, so
+// that a dimension IN and a measure IN of the same texts choose the same records.
+std::string measureTextLabel(int32_t v) { return singleToText(float(v - 1) / 100.0f); }
+
+// A cube of two dimensions of 50 values, a third that holds measure 1 as text (100,000 values) and
+// two measures, built small and grown to 10^7 records.
 struct BigCube {
-  int16_t dimensionIn = 0, dimensionLess = 0, measureIn = 0, measureIn300 = 0, measureBetween = 0,
-          both = 0;
+  int16_t dimensionIn = 0, dimensionLess = 0, dimensionIn300 = 0, measureIn = 0, measureIn300 = 0,
+          measureBetween = 0, both = 0;
 
   BigCube() {
-    gImportRecordCount = kSubsetValues;
-    gImportDimensionCount = 2;
-    gImportMeasureCount = 2;
-    gImportMaxValueCount = kSubsetValues;
-    gImportDimensionNames.ReDim(1, 2);
-    gImportDimensionDescriptions.ReDim(1, 2);
-    gImportDimensionDataTypes.ReDim(1, 2);
-    gImportValueCounts.ReDim(1, 2);
-    gImportValueLabels.ReDim(1, kSubsetValues, 1, 2);
-    gImportRecordValueNumbers.ReDim(1, kSubsetValues, 1, 2);
-    gImportMeasureNames.ReDim(1, 2);
-    gImportMeasureDataTypes.ReDim(1, 2);
-    gImportMeasureValues.ReDim(1, kSubsetValues, 1, 2);
-    gImportMeasureMinimums.ReDim(1, 2);
-    gImportMeasureMaximums.ReDim(1, 2);
-    gImportMeasureMinimumTexts.ReDim(1, 2);
-    gImportMeasureMaximumTexts.ReDim(1, 2);
+    sizeBenchImport(kSubsetValues, 3, 2, kMeasureTextValues);
     for (int16_t d = 1; d <= 2; ++d) {
       gImportDimensionNames(d) = "D" + std::to_string(d);
       gImportValueCounts(d) = kSubsetValues;
@@ -82,6 +74,10 @@ struct BigCube {
         gImportRecordValueNumbers(v, d) = v;
       }
     }
+    gImportDimensionNames(3) = "M1 as text";
+    gImportValueCounts(3) = kMeasureTextValues;
+    for (int32_t v = 1; v <= kMeasureTextValues; ++v) gImportValueLabels(v, 3) = measureTextLabel(v);
+    for (int32_t r = 1; r <= kSubsetValues; ++r) gImportRecordValueNumbers(r, 3) = r;
     for (int16_t m = 1; m <= 2; ++m) {
       gImportMeasureNames(m) = "M" + std::to_string(m);
       gImportMeasureMinimums(m) = 0;
@@ -89,16 +85,21 @@ struct BigCube {
       for (int32_t r = 1; r <= kSubsetValues; ++r) gImportMeasureValues(r, m) = float(r);
     }
     m007BuildCCC(takeImportedTable());
+    // Whatever order the builder gave the labels, value number v is the text of (v - 1) / 100.
+    for (int32_t v = 1; v <= kMeasureTextValues; ++v) gCube.ValueLabels(v, 3) = measureTextLabel(v);
     gRecordCount = kSubsetRecords;
     gCube.Header.RecordCount = kSubsetRecords;
-    gCube.RecordValueNumbers.ReDim(1, kSubsetRecords, 1, 2);
+    gCube.RecordValueNumbers.ReDim(1, kSubsetRecords, 1, 3);
     gCube.MeasureValues.ReDim(1, kSubsetRecords, 1, 2);
     uint32_t x = 12345;
     for (int32_t r = 1; r <= kSubsetRecords; ++r) {
       x = x * 1664525u + 1013904223u;
+      const bool missing = r % 101 == 0;
+      const int32_t hundredths = int32_t((x >> 10) % 100000);
       gCube.RecordValueNumbers(r, 1) = int32_t(x >> 8) % (kSubsetValues + 1) - (r % 97 == 0 ? 1 : 0);
       gCube.RecordValueNumbers(r, 2) = int32_t(x >> 12) % kSubsetValues + 1;
-      gCube.MeasureValues(r, 1) = r % 101 == 0 ? kMissingValue : float((x >> 10) % 100000) / 100.0f;
+      gCube.RecordValueNumbers(r, 3) = missing ? 0 : hundredths + 1;
+      gCube.MeasureValues(r, 1) = missing ? kMissingValue : float(hundredths) / 100.0f;
       gCube.MeasureValues(r, 2) = float((x >> 4) % 1000);
     }
     gSamplingDisabled = 1;
@@ -121,6 +122,13 @@ struct BigCube {
     for (int32_t i = 0; i < kSubsetMeasureInValues; ++i)
       many.push_back(singleToText(float((uint32_t(i) * 7919u + 13u) % 100000u) / 100.0f));
     measureIn300 = appendSubset(s, many);
+    s.AtomicClass = 1;
+    s.AtomicDimension = 3;
+    s.AtomicMeasure = 0;
+    dimensionIn300 = appendSubset(s, many);
+    s.AtomicClass = 2;
+    s.AtomicDimension = 0;
+    s.AtomicMeasure = 1;
     s.AtomicOperator = 1;
     measureBetween = appendSubset(s, {"700", "100"});
     SubsetRecord b;
@@ -160,14 +168,17 @@ double medianMilliseconds(std::vector<double> v) {
   return v.size() % 2 == 1 ? v[h] : (v[h - 1] + v[h]) / 2;
 }
 
-// The measure IN of 300 values against its yardstick, the dimension IN, evaluated in turns in the
-// same run so that both see the same machine: x_dimension_in is the ratio of the medians.
-void SubsetMeasureIn300AgainstDimensionIn(benchmark::State& state) {
+// The measure IN of 300 values against a dimension IN, evaluated in turns in the same run so that
+// both see the same machine: x_dimension_in is the ratio of the medians. `same_records` is 1 when
+// both kept as many records (the like-sized yardstick keeps the very same ones).
+void compareMeasureIn300With(benchmark::State& state, int16_t BigCube::*yardstick) {
   BigCube& cube = bigCube();
   std::vector<double> dimension;
   std::vector<double> measure;
+  int32_t dimensionRecords = 0;
   for (auto _ : state) {
-    dimension.push_back(subsetMilliseconds(cube.dimensionIn));
+    dimension.push_back(subsetMilliseconds(cube.*yardstick));
+    dimensionRecords = gActiveRecordCount;
     const double ms = subsetMilliseconds(cube.measureIn300);
     measure.push_back(ms);
     state.SetIterationTime(ms / 1000);
@@ -177,9 +188,21 @@ void SubsetMeasureIn300AgainstDimensionIn(benchmark::State& state) {
   state.counters["dimension_in_ms"] = d;
   state.counters["measure_in_ms"] = m;
   state.counters["x_dimension_in"] = d > 0 ? m / d : 0;
+  state.counters["same_records"] = dimensionRecords == gActiveRecordCount ? 1 : 0;
+}
+
+// The yardstick the goal names: 3 values of a dimension of 50.
+void SubsetMeasureIn300AgainstDimensionIn(benchmark::State& state) {
+  compareMeasureIn300With(state, &BigCube::dimensionIn);
+}
+
+// A like-sized yardstick: the same 300 texts as values of a dimension of 100,000.
+void SubsetMeasureIn300AgainstDimensionIn300(benchmark::State& state) {
+  compareMeasureIn300With(state, &BigCube::dimensionIn300);
 }
 
 void SubsetDimensionIn(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionIn); }
+void SubsetDimensionIn300(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionIn300); }
 void SubsetDimensionLessThan(benchmark::State& state) { evaluateSubset(state, &BigCube::dimensionLess); }
 void SubsetMeasureIn(benchmark::State& state) { evaluateSubset(state, &BigCube::measureIn); }
 void SubsetMeasureIn300(benchmark::State& state) { evaluateSubset(state, &BigCube::measureIn300); }
@@ -206,10 +229,12 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
 }
 
 BENCHMARK(SubsetDimensionIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetDimensionIn300)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetDimensionLessThan)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureIn300)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetMeasureIn300AgainstDimensionIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(SubsetMeasureIn300AgainstDimensionIn300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(SubsetMeasureBetween)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetBooleanOfTwo)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlotDataArraysTwoMeasures)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "bench_cube.h"
 #include "../tests/drawing/cell_fixture.h"
 #include "brushing/separation_defaults.h"
 #include "platform/gdi/qt_gdi_services.h"
@@ -30,19 +31,7 @@ const int32_t kZPlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
 
 // The cell fixture's cube: Weight across, Height up and Height cut into ten Z slices.
 void makeZSpaceCube(int32_t n) {
-  makeCellCube(n, 0);
-  // One dimension of one value, nothing separated.
-  gCube.DimensionDataTypes.ReDim(1, 1);
-  gCube.DimensionValueCounts.ReDim(1, 1);
-  gCube.DimensionValueCounts(1) = 1;
-  gCube.ValueLabels.ReDim(1, 1, 1, 1);
-  gCube.ValueLabels(1, 1) = "All";
-  gCube.RecordValueNumbers.ReDim(1, n, 1, 1);
-  for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, 1) = 1;
-  gCube.Separations.ReDim(1, 1);
-  for (int16_t i = 1; i <= 9; ++i) gCube.Separations(1).ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  makeOneValueCellCube(n);
   gZMeasure = 2;
   gZSpaceXMeasure = 1;
   gZSpaceYMeasure = 2;

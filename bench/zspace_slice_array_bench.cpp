@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "bench_cube.h"
 #include "../tests/drawing/cell_fixture.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
@@ -34,18 +35,7 @@ struct SliceArraySetUp {
     gdi::installQtGdiServices();
     gTwipsPerPixel = 15.0f;
     const int32_t n = kSliceArrayRecords;
-    makeCellCube(n, 0);
-    gCube.DimensionDataTypes.ReDim(1, 1);
-    gCube.DimensionValueCounts.ReDim(1, 1);
-    gCube.DimensionValueCounts(1) = 1;
-    gCube.ValueLabels.ReDim(1, 1, 1, 1);
-    gCube.ValueLabels(1, 1) = "All";
-    gCube.RecordValueNumbers.ReDim(1, n, 1, 1);
-    for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, 1) = 1;
-    gCube.Separations.ReDim(1, 1);
-    for (int16_t i = 1; i <= 9; ++i) gCube.Separations(1).ColourCodes(i) = defaultSeparationColourCode(i);
-    gSeparationDimension = 1;
-    gCube.Header.SeparationDimension = 1;
+    makeOneValueCellCube(n);
     gCube.Header.ActiveSubset = 1;
     gCube.Header.ZSliceArrayHeaderInside = 1;
     setCurrentSV("ZSpaceSliceArray");

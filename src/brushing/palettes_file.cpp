@@ -31,6 +31,30 @@ static_assert(24 + libraryBytes(kLibraryFileRows, kBrushSymbolSlots) +
                   kPalettesRecordBytes,
               "the palettes record's libraries must fill the file exactly");
 
+// The seven libraries in file order, and the name a short read of each gives.
+struct PalettesLibraryFields {
+  int16_t PalettesRecord::*Count;
+  VbArray2<int16_t> PalettesRecord::*Codes;
+  VbArray2<int32_t> PalettesRecord::*Colours;
+  const char* Name;
+};
+constexpr PalettesLibraryFields kPalettesLibraries[] = {
+    {&PalettesRecord::BrushSymbolCount, &PalettesRecord::BrushSymbolCodes, &PalettesRecord::BrushSymbolColours,
+     "brush symbol library"},
+    {&PalettesRecord::SeparationCount, &PalettesRecord::SeparationCodes, &PalettesRecord::SeparationColours,
+     "separation library"},
+    {&PalettesRecord::DataAreaCount, &PalettesRecord::DataAreaCodes, &PalettesRecord::DataAreaColours,
+     "data area library"},
+    {&PalettesRecord::SunflowerCount, &PalettesRecord::SunflowerCodes, &PalettesRecord::SunflowerColours,
+     "sunflower library"},
+    {&PalettesRecord::UnivariateCount, &PalettesRecord::UnivariateCodes, &PalettesRecord::UnivariateColours,
+     "univariate library"},
+    {&PalettesRecord::ReservedACount, &PalettesRecord::ReservedACodes, &PalettesRecord::ReservedAColours,
+     "reserved library"},
+    {&PalettesRecord::ReservedBCount, &PalettesRecord::ReservedBCodes, &PalettesRecord::ReservedBColours,
+     "reserved library"},
+};
+
 void writeLibrary(RecordWriter& w, int16_t count, const VbArray2<int16_t>& codes,
                   const VbArray2<int32_t>& colours) {
   w.writeI16(count);
@@ -94,13 +118,8 @@ void writePalettesRecord(RecordWriter& w, const PalettesRecord& record) {
   w.writeI16(record.Build);
   w.writeFixedString(record.CreationDate, 8);
   w.writeFixedString(record.CreationTime, 6);
-  writeLibrary(w, record.BrushSymbolCount, record.BrushSymbolCodes, record.BrushSymbolColours);
-  writeLibrary(w, record.SeparationCount, record.SeparationCodes, record.SeparationColours);
-  writeLibrary(w, record.DataAreaCount, record.DataAreaCodes, record.DataAreaColours);
-  writeLibrary(w, record.SunflowerCount, record.SunflowerCodes, record.SunflowerColours);
-  writeLibrary(w, record.UnivariateCount, record.UnivariateCodes, record.UnivariateColours);
-  writeLibrary(w, record.ReservedACount, record.ReservedACodes, record.ReservedAColours);
-  writeLibrary(w, record.ReservedBCount, record.ReservedBCodes, record.ReservedBColours);
+  for (const PalettesLibraryFields& l : kPalettesLibraries)
+    writeLibrary(w, record.*l.Count, record.*l.Codes, record.*l.Colours);
 }
 
 void readPalettesRecord(RecordReader& r, PalettesRecord& record) {
@@ -110,20 +129,8 @@ void readPalettesRecord(RecordReader& r, PalettesRecord& record) {
   record.Build = r.readI16("build");
   record.CreationDate = r.readFixedString(8, "creation date");
   record.CreationTime = r.readFixedString(6, "creation time");
-  readLibrary(r, record.BrushSymbolCount, record.BrushSymbolCodes, record.BrushSymbolColours,
-              "brush symbol library");
-  readLibrary(r, record.SeparationCount, record.SeparationCodes, record.SeparationColours,
-              "separation library");
-  readLibrary(r, record.DataAreaCount, record.DataAreaCodes, record.DataAreaColours,
-              "data area library");
-  readLibrary(r, record.SunflowerCount, record.SunflowerCodes, record.SunflowerColours,
-              "sunflower library");
-  readLibrary(r, record.UnivariateCount, record.UnivariateCodes, record.UnivariateColours,
-              "univariate library");
-  readLibrary(r, record.ReservedACount, record.ReservedACodes, record.ReservedAColours,
-              "reserved library");
-  readLibrary(r, record.ReservedBCount, record.ReservedBCodes, record.ReservedBColours,
-              "reserved library");
+  for (const PalettesLibraryFields& l : kPalettesLibraries)
+    readLibrary(r, record.*l.Count, record.*l.Codes, record.*l.Colours, l.Name);
 }
 
 RecordFile& palettesFile() {

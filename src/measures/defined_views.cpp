@@ -49,46 +49,12 @@ void m023BuildQuantileData() {
 
 void m023DrawForm107Frame(DrawingTarget& t) {
   gCurrentProcName = "m023DrawForm107Frame";
-  int16_t backCode = gUnivariateBackColour, foreCode = gUnivariateForeColour;
-  int16_t marginCode = gUnivariateMarginColour, edgeCode = gUnivariateEdgeColour;
-  const int32_t back = m018GetPaletteColour(backCode);
-  const int32_t fore = m018GetPaletteColour(foreCode);
-  const int32_t margin = m018GetPaletteColour(marginCode);
-  const int32_t edge = m018GetPaletteColour(edgeCode);
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
+  const UnivariateFrameColours colours = univariateFrameColours();
+  setUnivariatePlotFont(t);
   m009SetFillStyle(t, 0);
-  gUnivariateGap = 90;
-  gUnivariateBorderWidth = 195;
-  gUnivariateSignatureWidth = 240;
   gUnivariatePicWidth = 4980;
   gUnivariatePicHeight = 4680;
-  const float gap = gUnivariateGap, border = gUnivariateBorderWidth;
-  const float w = gUnivariatePicWidth, h = gUnivariatePicHeight;
-  m009SetFillColor(t, 0xE0E0E0);
-  m009DrawSolidBox(t, gap, gap, w - gap, h - gap, 0xE0E0E0);
-  gUnivariateFrameLeft = gap + border;
-  gUnivariateFrameRight = w - gap - border;
-  gUnivariateFrameTop = gap + border;
-  gUnivariateFrameBottom = h - gap - border;
-  gUnivariateFrameWidth = gUnivariateFrameRight - gUnivariateFrameLeft;
-  gUnivariateFrameHeight = gUnivariateFrameBottom - gUnivariateFrameTop;
-  m009SetFillColor(t, 0xFFFFFF);
-  m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
-  const float marginLeft = gUnivariateFrameLeft + gap, marginTop = gUnivariateFrameTop + gap;
-  const float marginRight = gUnivariateFrameRight - 2 * gap - gUnivariateSignatureWidth;
-  const float marginBottom = gUnivariateFrameBottom - gap;
-  m009SetFillColor(t, margin);
-  m009DrawSolidBox(t, marginLeft, marginTop, marginRight, marginBottom, edge);
-  gUnivariateDataLeft = marginLeft + gap;
-  gUnivariateDataTop = marginTop + gap;
-  gUnivariateDataRight = marginRight - gap;
-  gUnivariateDataBottom = marginBottom - gap;
-  gUnivariateDataWidth = gUnivariateDataRight - gUnivariateDataLeft;
-  gUnivariateDataHeight = gUnivariateDataBottom - gUnivariateDataTop;
-  m009SetFillColor(t, back);
-  m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, fore);
+  drawQuantilePlotBoxes(t, gUnivariatePicWidth, gUnivariatePicHeight, colours);
 }
 
 bool m023DrawSelectedMeasurePlot(DrawingTarget& t) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,14 @@ void withDimensionTest(const SubsetRecord& s, Use use) {
   const int16_t op = s.AtomicOperator;
   std::string lo;
   std::string hi;
+  // The listed values sorted once: a dimension of many values judged against a long list would
+  // otherwise compare every label with every listed value.
+  std::vector<std::string_view> listed;
+  if (op == 0) {
+    listed.reserve(size_t(std::max(gSubsetValueCount, 0)));
+    for (int32_t i = 1; i <= gSubsetValueCount; ++i) listed.emplace_back(gSubsetValues(i));
+    std::sort(listed.begin(), listed.end());
+  }
   if (op == 1) {
     lo = gSubsetValues.at(1);
     hi = gSubsetValues.at(2);
@@ -113,7 +122,7 @@ void withDimensionTest(const SubsetRecord& s, Use use) {
     const std::string& label = gCube.ValueLabels(v, d);
     bool member = false;
     if (op == 0) {
-      for (int32_t i = 1; i <= gSubsetValueCount && !member; ++i) member = label == gSubsetValues(i);
+      member = std::binary_search(listed.begin(), listed.end(), std::string_view(label));
     } else if (op == 1) {
       member = StrComp(lo, label) <= 0 && StrComp(label, hi) <= 0;
     } else if (op == 2) {

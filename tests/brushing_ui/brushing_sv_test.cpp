@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "../cube/cube_on_disk.h"
+#include "../support/text_cube.h"
 #include "brushing/brush_box.h"
 #include "brushing/brushed_records.h"
 #include "brushing/ui/brush_subset_steps.h"
@@ -88,21 +90,8 @@ void appendSubset(int16_t kind, int16_t regionType, int16_t id) {
 class BrushingSV : public testing::Test {
 protected:
   void SetUp() override {
-    m_folder = (fs::temp_directory_path() / ("morvane-brushing-" + std::to_string(::getpid()))).string();
-    fs::create_directories(m_folder);
-    const std::string csv = m_folder + "/brush.csv";
-    std::ofstream(csv) << brushingCsv();
-    const std::string cube = m_folder + "/Brush.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = m_folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-    m001InitColourTable();
-    gTwipsPerPixel = 15.0f;
+    m_folder = makeTestFolder("morvane-brushing-");
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "brush.csv", brushingCsv(), "Brush.CUBE"));
     setCurrentSV("Brushing");
     installBrushingSVWindows();
     gBaseMeasure = 1;
@@ -111,12 +100,8 @@ protected:
     gBrushBoxMode = 0;
   }
   void TearDown() override {
-    for (int n : {31, 35, 60, 90, 98, 99, 102, 124, 150})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({31, 35, 60, 90, 98, 99, 102, 124, 150});
     ModalDriver::clear();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     fs::remove_all(m_folder);
   }
 
@@ -138,12 +123,7 @@ protected:
     m018DisableForm090Apply();
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Brush.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Brush.CUBE"); }
 
   // Records of the whole cube inside a subset's bounds.
   static int32_t recordsInside(const SubsetRecord& s) {
@@ -207,6 +187,22 @@ TEST_F(BrushingSV, StartModesFollowTheRegionSubsets) {
     gCube.Header.SubsetCount = subsets;
     gCube.Subsets.ReDimPreserve(1, subsets);
   }
+}
+
+// The Brushing SV's measure lists stretch their list alone: Help is hidden and stays put.
+TEST_F(BrushingSV, MeasureListsStretchTheListAlone) {
+  startSV();
+  Form098& w = form<Form098>();
+  EXPECT_EQ(w.MinWidth(), 2880);
+  EXPECT_EQ(w.MinHeight(), 2535);
+  const int helpLeft = w.HelpButton->Left();
+  w.Move(w.Left(), w.Top(), w.Width() + 900, w.Height() + 600);
+  EXPECT_GT(w.List1->Width(), 2640);
+  EXPECT_GT(w.List1->Height(), 1995);
+  EXPECT_EQ(w.List1->Left(), 60);
+  EXPECT_EQ(w.List1->Top(), 75);
+  EXPECT_EQ(w.HelpButton->Left(), helpLeft);
+  EXPECT_FALSE(w.HelpButton->Visible());
 }
 
 TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {

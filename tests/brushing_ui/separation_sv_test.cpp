@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
+#include "../support/text_cube.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
 #include "brushing/separation_defaults.h"
@@ -45,6 +47,7 @@
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
 #include "shell/ui/form051_processing.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
@@ -83,22 +86,9 @@ public:
 class SeparationSV : public testing::Test {
 protected:
   void SetUp() override {
-    m_folder = (fs::temp_directory_path() / ("morvane-separation-" + std::to_string(::getpid()))).string();
-    fs::create_directories(m_folder);
-    const std::string csv = m_folder + "/sep.csv";
-    std::ofstream(csv) << separationCsv();
-    const std::string cube = m_folder + "/Sep.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = m_folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    m_folder = makeTestFolder("morvane-separation-");
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "sep.csv", separationCsv(), "Sep.CUBE"));
     ASSERT_EQ(gDimensionCount, 2);
-    m001InitColourTable();
-    gTwipsPerPixel = 15.0f;
     setCurrentSV("Separation");
     installBrushingWindows();
     gBaseMeasure = 1;
@@ -110,12 +100,8 @@ protected:
     gShowSoloOption = 1;
   }
   void TearDown() override {
-    for (int n : {19, 32, 35, 41, 66, 76, 97, 147})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({19, 32, 35, 41, 66, 76, 97, 147});
     ModalDriver::clear();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     fs::remove_all(m_folder);
   }
 
@@ -137,12 +123,7 @@ protected:
     m018InitForm066();
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Sep.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Sep.CUBE"); }
 
   // What the in-place writes left in the file is what a whole write of the cube gives.
   void expectFileAsWholeWrite() const {
@@ -445,6 +426,39 @@ TEST_F(SeparationSV, LegendOthersEntryChoosesTheOthersButton) {
   EXPECT_FALSE(form<Form076>().ButtonX[8]->Enabled());
   EXPECT_TRUE(form<Form076>().ButtonX[0]->Enabled());
   expectFileAsWholeWrite();
+}
+
+// A resize blanks W66 until Refresh: no point or legend entry answers a press on the blank
+// picture, and the plot takes the new picture's size. While events are suppressed a resize
+// leaves the plot as it is.
+TEST_F(SeparationSV, AResizedPlotAnswersNothingUntilRefresh) {
+  startSV();
+  selectRows({2, 5, 7});
+  form<Form147>().PlotButton_Click();
+  ASSERT_GT(gPlotPointCount, 0);
+  ASSERT_EQ(gLegendEntryCount, 4);
+  Form066& w = form<Form066>();
+  const int32_t points = gPlotPointCount;
+  {
+    SuppressEvents quiet;
+    w.Move(w.Left(), w.Top(), w.Width() + 300, w.Height() + 300);
+  }
+  EXPECT_EQ(gPlotPointCount, points);
+  EXPECT_EQ(gLegendEntryCount, 4);
+  const float top = gCellFrameBottom + gPlotMargin;
+  const float entryX = gLegendEntryLefts(4) + 30, entryY = top + gLegendEntryTops(4) + gLegendRowHeight / 2;
+  const int16_t slot = gSelectedSeparationSlot;
+  ASSERT_NE(slot, 4);
+  w.Move(w.Left(), w.Top(), w.Width() + 1200, w.Height() + 600);
+  EXPECT_EQ(gPlotPointCount, 0);
+  EXPECT_EQ(gLegendEntryCount, 0);
+  EXPECT_FLOAT_EQ(gPlotWidth, float(w.Pic1->ScaleWidth()));
+  EXPECT_TRUE(w.RefreshButton->Enabled());
+  w.Pic1_MouseDown(1, 0, entryX, entryY);
+  EXPECT_EQ(gSelectedSeparationSlot, slot);
+  w.RefreshButton_Click();
+  EXPECT_EQ(gPlotPointCount, points);
+  EXPECT_EQ(gLegendEntryCount, 4);
 }
 
 TEST_F(SeparationSV, OperationDrawsOthersThenTheValuesWithTheSelectedOnTop) {

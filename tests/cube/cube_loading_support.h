@@ -14,6 +14,7 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
+#include "cube_on_disk.h"
 #include "cube_test_support.h"
 #include "records/record_file.h"
 #include "shell/error_state.h"
@@ -36,27 +37,17 @@ protected:
     folder = root.string() + "/";
     loadingDataFolder() = folder + "data";
     gSpecialFolderFinders.localAppData = [] { return loadingDataFolder(); };
-    forgetCube();
+    forgetOpenCube();
     gErrorOccurred = 0;
   }
   void TearDown() override {
-    forgetCube();
+    forgetOpenCube();
     gCubeWriteProbe = &cubeWriteProbe;
     gCubeFolderWriteProbe = &cubeFolderWriteProbe;
     gAskSaveReadOnlyCube = nullptr;
     std::filesystem::permissions(root, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
     std::filesystem::remove_all(root);
-  }
-  static void forgetCube() {
-    openCubeFile().close();
-    gCubeFileNumber = 0;
-    gCubeFolder.clear();
-    gCubeFilePath.clear();
-    gOpenCubeFilePath.clear();
-    gReadOnlyCubePath.clear();
-    gReadOnlyCubeFolder.clear();
-    gNoCubeOpen = 1;
   }
   // Writes the three-record cube (its last SV set to `sv`) to name and returns the path.
   std::string writeCube(const std::string& name, const std::string& sv = "ScatterPlotMatrix") {

@@ -78,7 +78,7 @@ TEST_F(CubeLoadingTest, ActiveRecordCountsAreRewrittenInPlaceOrWhole) {
 }
 
 TEST_F(CubeLoadingTest, SavingWithoutAnOpenCubeWritesNothing) {
-  forgetCube();
+  forgetOpenCube();
   saveCubeHeader();
   saveWholeCube();
   EXPECT_TRUE(std::filesystem::is_empty(root / "data"));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "../cube/cube_on_disk.h"
 #include "../cube/cube_test_support.h"
 #include "../shell_ui/shell_ui_fixture.h"
 #include "cube/cube_file.h"
@@ -44,7 +45,7 @@ protected:
       }
       m007RefreshCubeWindows();
     };
-    closeAnyCube();
+    forgetOpenCube();
     gControl.CubeFolder = fixedLengthText(cubes, kControlPathLength);
     gControl.CubeFilePath = fixedLengthText("", kControlPathLength);
     gClosingProgram = 0;
@@ -53,18 +54,8 @@ protected:
     gAskSaveReadOnlyCube = nullptr;
     gCubeWriteProbe = &cubeWriteProbe;
     ShellWindowTest::TearDown();
-    closeAnyCube();
+    forgetOpenCube();
     gAfterCloseCube = nullptr;
-  }
-  static void closeAnyCube() {
-    openCubeFile().close();
-    gCubeFileNumber = 0;
-    gCubeFolder.clear();
-    gCubeFilePath.clear();
-    gOpenCubeFilePath.clear();
-    gReadOnlyCubePath.clear();
-    gReadOnlyCubeFolder.clear();
-    gNoCubeOpen = 1;
   }
   // Writes the three-record cube with the given notes; returns its path.
   std::string writeCube(const std::string& name, const std::string& notes = "notes") {

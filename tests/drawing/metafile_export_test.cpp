@@ -11,6 +11,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "../support/failing_clipboard.h"
 #include "emf_records.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/gdi/emf_player.h"
@@ -29,14 +30,6 @@ std::vector<char> readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-class FailingClipboard : public gdi::ClipboardSink {
-public:
-  bool open(int32_t) override { return false; }
-  void empty() override {}
-  bool putEnhancedMetafile(const std::vector<char>&) override { return false; }
-  void close() override {}
-};
 
 class MetafileExport : public testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/failing_clipboard.h"
 #include "../drawing/emf_records.h"
 #include "../drawing/test_plot.h"
 #include "drawing/ui/form037_create_metafile.h"
@@ -42,14 +43,6 @@ std::vector<char> readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-class FailingClipboard : public gdi::ClipboardSink {
-public:
-  bool open(int32_t) override { return false; }
-  void empty() override {}
-  bool putEnhancedMetafile(const std::vector<char>&) override { return false; }
-  void close() override {}
-};
 
 class MetafileWindows : public testing::Test {
 protected:

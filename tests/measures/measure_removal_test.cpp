@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "../cube/cube_on_disk.h"
 #include "../subsets/subset_fixture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -28,25 +29,16 @@ protected:
     f.install();
     m007BuildCCC(takeImportedTable());
     gCube.Header.OriginalMeasureCount = 2;
-    path = (std::filesystem::temp_directory_path() /
-            ("measure-removal-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name() + ".cub"))
-               .string();
+    path = perTestCubePath("measure-removal-" + std::to_string(::getpid()) + "-");
   }
   void TearDown() override {
     openCubeFile().close();
     std::filesystem::remove(path);
   }
   void writeAndOpen() {
-    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
-    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    writeAndOpenCube(path);
   }
-  CubeRecord onDisk() const {
-    CubeRecord c;
-    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-    return c;
-  }
+  CubeRecord onDisk() const { return readCubeOnDisk(path); }
   void addSlide(int16_t base, const std::string& description, int16_t activeSubset = 1,
                 int16_t brushSubset = 0) {
     // A header naming no measure but its base one, so that only that one makes it depend.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/text_cube.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -36,30 +37,15 @@ namespace {
 class FunctionsWindows : public testing::Test {
 protected:
   void SetUp() override {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-functions-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    gTwipsPerPixel = 15.0f;
-    m001InitColourTable();
-    const std::string csv = folder + "/f.csv";
-    std::ofstream(csv) << "Site,Rain,Rate,Wind\nA,2,3,4\nB,0.5,1,0\nC,999,2,1\n";
+    folder = makeTestFolder("morvane-functions-");
     cube = folder + "/F.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    const std::string text = "Site,Rain,Rate,Wind\nA,2,3,4\nB,0.5,1,0\nC,999,2,1\n";
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "f.csv", text, "F.CUBE"));
     ASSERT_EQ(gMeasureCount, 3);
     startSV();
   }
   void TearDown() override {
-    for (int n : {62, 105, 106, 107, 108, 120, 144, 145})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
+    closeWindowsAndCube({62, 105, 106, 107, 108, 120, 144, 145});
     std::filesystem::remove_all(folder);
     ModalDriver::clear();
   }
@@ -176,13 +162,7 @@ TEST_F(FunctionsWindows, AddThenRemoveTheDefinedMeasure) {
   EXPECT_FALSE(list.RemoveButton->Enabled());
 
   m007CloseCube();
-  gCubeFilePath = cube;
-  gCubeFolder = folder + "/";
-  gErrorOccurred = 0;
-  int16_t status = -1;
-  std::string message;
-  m007LoadCube(status, message);
-  ASSERT_EQ(status, 0) << message << gErrorDescription;
+  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube)) << gErrorDescription;
   EXPECT_EQ(gMeasureCount, 3);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,17 @@ struct PointCase {
   int16_t part;
 };
 
+// Each case's point sorted into its part by `partOf`; a failure names the case.
+void expectPartsOfPoints(int16_t (*partOf)(float, float), std::initializer_list<PointCase> cases) {
+  for (const PointCase& c : cases) EXPECT_EQ(partOf(c.x, c.y), c.part) << c.name;
+}
+
+// A diagram's centre put at (x, y) twips on the picture, its fractions left as they are.
+void centreTwipsAt(float& centreXTwips, float& centreYTwips, float x, float y) {
+  centreXTwips = x;
+  centreYTwips = y;
+}
+
 class DiagramEngines : public testing::Test {
 protected:
   void SetUp() override {
@@ -63,25 +75,22 @@ TEST_F(DiagramEngines, CurvedDividersPlaceTheirCirclesAndSortPoints) {
   // The defaults' curvature 0.001 with its radius of 1000 pixels.
   m046SetDividerCount(3);
   gDiagram1Rotation = 0;
-  gDiagram1CentreXTwips = 3000;
-  gDiagram1CentreYTwips = 3000;
+  centreTwipsAt(gDiagram1CentreXTwips, gDiagram1CentreYTwips, 3000, 3000);
   m046DrawDividers();
   EXPECT_FLOAT_EQ(gDiagram1CircleX(1), 18750);
   EXPECT_FLOAT_EQ(gDiagram1CircleY(1), 3000);
   EXPECT_FLOAT_EQ(gDiagram1CircleX(2), -12750);
   EXPECT_FLOAT_EQ(gDiagram1CircleRadius(1), 15000);
   EXPECT_TRUE(gDiagramShapes.LineX.Visible);
-  const PointCase cases[] = {
+  expectPartsOfPoints(&m046PartOfPoint, {
       {"inside A1", 3800, 3000, 4},   {"on A1", 3750, 3000, 4},
       {"right of axis", 3500, 3000, 3}, {"on the vertical axis", 3000, 3000, 2},
       {"inside B1", 2200, 3000, 1},
-  };
-  for (const PointCase& c : cases) EXPECT_EQ(m046PartOfPoint(c.x, c.y), c.part) << c.name;
+  });
 }
 
 TEST_F(DiagramEngines, CurvedDividerDefaultsAtFifteenTwipsAPixel) {
-  gDiagram1CentreXTwips = 3000;
-  gDiagram1CentreYTwips = 3000;
+  centreTwipsAt(gDiagram1CentreXTwips, gDiagram1CentreYTwips, 3000, 3000);
   m046DrawDividers();
   EXPECT_EQ(gDiagram1PairedCount, 4);
   EXPECT_FLOAT_EQ(gDiagram1PairRadius(1), 1000);
@@ -120,29 +129,25 @@ TEST_F(DiagramEngines, BandsSortPointsByTheNearSideOfEachDivider) {
   gDiagram2DividerSpacings.fill(50);
   gDiagram2Rotation = 0;
   gDiagram2RotationDegrees = 0;
-  gDiagram2CentreXTwips = 3000;
-  gDiagram2CentreYTwips = 3000;
+  centreTwipsAt(gDiagram2CentreXTwips, gDiagram2CentreYTwips, 3000, 3000);
   m048DrawBands();
   EXPECT_FLOAT_EQ(gDiagram2DividerY(1), 3000);
   EXPECT_FLOAT_EQ(gDiagram2DividerY(2), 3750);
   EXPECT_FLOAT_EQ(gDiagram2DividerY(3), 4500);
-  const PointCase cases[] = {
+  expectPartsOfPoints(&m048PartOfPoint, {
       {"above the centre line", 3000, 2999, 1}, {"on the centre line", 3000, 3000, 2},
       {"just short of divider 2", 5000, 3749, 2}, {"on divider 2", 3000, 3750, 3},
       {"on the last divider", 1000, 4500, 4},
-  };
-  for (const PointCase& c : cases) EXPECT_EQ(m048PartOfPoint(c.x, c.y), c.part) << c.name;
+  });
 }
 
 TEST_F(DiagramEngines, BandsAtTheDefaultRotationLieToTheLowerRight) {
-  gDiagram2CentreXTwips = 3000;
-  gDiagram2CentreYTwips = 3000;
+  centreTwipsAt(gDiagram2CentreXTwips, gDiagram2CentreYTwips, 3000, 3000);
   m048DrawBands();
-  const PointCase cases[] = {
+  expectPartsOfPoints(&m048PartOfPoint, {
       {"upper left", 2000, 2000, 1}, {"just lower right", 3300, 3300, 2},
       {"far lower right", 6000, 6000, 4},
-  };
-  for (const PointCase& c : cases) EXPECT_EQ(m048PartOfPoint(c.x, c.y), c.part) << c.name;
+  });
 }
 
 TEST_F(DiagramEngines, RingsSortPointsFromTheOutsideIn) {
@@ -150,13 +155,11 @@ TEST_F(DiagramEngines, RingsSortPointsFromTheOutsideIn) {
   gDiagram3PartCount = 4;
   gDiagram3RingSpacings(1) = 10;
   gDiagram3RingSpacings(2) = 30;
-  gDiagram3CentreXTwips = 2000;
-  gDiagram3CentreYTwips = 2000;
-  const PointCase cases[] = {
+  centreTwipsAt(gDiagram3CentreXTwips, gDiagram3CentreYTwips, 2000, 2000);
+  expectPartsOfPoints(&m045PartOfPoint, {
       {"on ring 1", 2150, 2000, 1}, {"centre", 2000, 2000, 1}, {"between", 2300, 2000, 2},
       {"on ring 2", 2000, 2450, 2}, {"just outside", 2000, 2451, 3},
-  };
-  for (const PointCase& c : cases) EXPECT_EQ(m045PartOfPoint(c.x, c.y), c.part) << c.name;
+  });
   gDiagram3RingCount = 0;
   EXPECT_EQ(m045PartOfPoint(2000, 2000), 4);
 }
@@ -201,14 +204,12 @@ TEST_F(DiagramEngines, RingResizes) {
 
 TEST_F(DiagramEngines, SectorsSortPointsInsideTheirTriangles) {
   m047NewSectorCount(3);
-  gDiagram4CentreXTwips = 3000;
-  gDiagram4CentreYTwips = 3000;
-  const PointCase cases[] = {
+  centreTwipsAt(gDiagram4CentreXTwips, gDiagram4CentreYTwips, 3000, 3000);
+  expectPartsOfPoints(&m047PartOfPoint, {
       {"upper right", 3500, 2500, 1}, {"below", 3000, 3500, 2}, {"upper left", 2500, 2500, 3},
       {"on ray 0", 3000, 2000, 4},   {"the centre", 3000, 3000, 4},
       {"beyond the chord", 3000, 3000 + 20001, 4},
-  };
-  for (const PointCase& c : cases) EXPECT_EQ(m047PartOfPoint(c.x, c.y), c.part) << c.name;
+  });
   EXPECT_EQ(gDiagram4PartCount, 4);
   EXPECT_EQ(gDiagram4SelectedRegion, 2);
 }
@@ -272,8 +273,7 @@ TEST_F(DiagramEngines, PartsListsOfEachKind) {
 }
 
 TEST_F(DiagramEngines, GrabTestIsInclusiveOf150Twips) {
-  gDiagram1CentreXTwips = 3000;
-  gDiagram1CentreYTwips = 3000;
+  centreTwipsAt(gDiagram1CentreXTwips, gDiagram1CentreYTwips, 3000, 3000);
   m046DrawDividers();
   const float left = gDiagramShapes.Grabbit.Left;
   const float top = gDiagramShapes.Grabbit.Top;
@@ -370,6 +370,119 @@ TEST_F(DiagramEngines, NewCountsResetTheirDiagram) {
   diagram4EqualSectors();
   m047NewSectorCount(12);
   EXPECT_NEAR(gDiagram4SectorAngles(7), 0.5235987, 1e-6);
+}
+
+// Each kind's shared header fields, named here apart from the code's own map of them.
+struct KindBlockRow {
+  const char* name;
+  int16_t kind;
+  void (*newCount)(int16_t);
+  void (*load)();
+  int16_t count, partCount, selected;  // a new count, and the part count and selection it gives
+  float CubeHeaderRecord::*centreX;
+  float CubeHeaderRecord::*centreY;
+  int16_t CubeHeaderRecord::*partCountField;
+  HeaderArray<int32_t, 13> CubeHeaderRecord::*counts;
+  int16_t CubeHeaderRecord::*newParts;
+  int16_t CubeHeaderRecord::*previousBase;
+  int16_t CubeHeaderRecord::*previousFixed;
+  int16_t CubeHeaderRecord::*showParts;
+  int16_t CubeHeaderRecord::*selectedField;
+};
+
+const HeaderArray<int32_t, 13> kNoPartRecordCounts{};
+
+const KindBlockRow kKindBlockRows[] = {
+    {"curved dividers", 1, &m046SetDividerCount, &m046LoadDiagram, 5, 7, 4,
+     &CubeHeaderRecord::Diagram1CentreX, &CubeHeaderRecord::Diagram1CentreY,
+     &CubeHeaderRecord::Diagram1PartCount, &CubeHeaderRecord::Diagram1PartRecordCounts,
+     &CubeHeaderRecord::Diagram1NewParts, &CubeHeaderRecord::Diagram1PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram1PreviousFixedMeasure, &CubeHeaderRecord::Diagram1ShowParts,
+     &CubeHeaderRecord::Diagram1SelectedRegion},
+    {"bands", 2, &m048SetDividerCount, &m048LoadDiagram, 5, 7, 4,
+     &CubeHeaderRecord::Diagram2CentreX, &CubeHeaderRecord::Diagram2CentreY,
+     &CubeHeaderRecord::Diagram2PartCount, &CubeHeaderRecord::Diagram2PartRecordCounts,
+     &CubeHeaderRecord::Diagram2NewParts, &CubeHeaderRecord::Diagram2PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram2PreviousFixedMeasure, &CubeHeaderRecord::Diagram2ShowParts,
+     &CubeHeaderRecord::Diagram2SelectedRegion},
+    {"rings", 3, &m045NewRingCount, &m045LoadDiagram, 5, 7, 4,
+     &CubeHeaderRecord::Diagram3CentreX, &CubeHeaderRecord::Diagram3CentreY,
+     &CubeHeaderRecord::Diagram3PartCount, &CubeHeaderRecord::Diagram3PartRecordCounts,
+     &CubeHeaderRecord::Diagram3NewParts, &CubeHeaderRecord::Diagram3PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram3PreviousFixedMeasure, &CubeHeaderRecord::Diagram3ShowParts,
+     &CubeHeaderRecord::Diagram3SelectedRegion},
+    {"sectors", 4, &m047NewSectorCount, &m047LoadDiagram, 5, 6, 4,
+     &CubeHeaderRecord::Diagram4CentreX, &CubeHeaderRecord::Diagram4CentreY,
+     &CubeHeaderRecord::Diagram4PartCount, &CubeHeaderRecord::Diagram4PartRecordCounts,
+     &CubeHeaderRecord::Diagram4NewParts, &CubeHeaderRecord::Diagram4PreviousBaseMeasure,
+     &CubeHeaderRecord::Diagram4PreviousFixedMeasure, &CubeHeaderRecord::Diagram4ShowParts,
+     &CubeHeaderRecord::Diagram4SelectedRegion},
+};
+
+TEST_F(DiagramEngines, ANewCountStartsTheKindsPartsAfreshInBothCopies) {
+  for (const KindBlockRow& r : kKindBlockRows) {
+    SCOPED_TRACE(r.name);
+    CubeHeaderRecord& h = gCube.Header;
+    (h.*r.counts).fill(5);
+    h.*r.newParts = 0;
+    h.*r.previousBase = 7;
+    h.*r.previousFixed = 8;
+    h.*r.showParts = 0;
+    diagramPartRecordCounts(r.kind).fill(5);
+    diagramNewParts(r.kind) = 0;
+    diagramShowParts(r.kind) = 0;
+    r.newCount(r.count);
+    EXPECT_EQ(h.*r.partCountField, r.partCount);
+    EXPECT_EQ(h.*r.counts, kNoPartRecordCounts);
+    EXPECT_EQ(h.*r.newParts, 1);
+    EXPECT_EQ(h.*r.previousBase, 0);
+    EXPECT_EQ(h.*r.previousFixed, 0);
+    EXPECT_EQ(h.*r.showParts, 1);
+    EXPECT_EQ(h.*r.selectedField, r.selected);
+    EXPECT_EQ(diagramPartCount(r.kind), r.partCount);
+    EXPECT_EQ(diagramPartRecordCounts(r.kind), kNoPartRecordCounts);
+    EXPECT_EQ(diagramNewParts(r.kind), 1);
+    EXPECT_EQ(diagramShowParts(r.kind), 1);
+    EXPECT_EQ(diagramSelectedRegion(r.kind), r.selected);
+  }
+}
+
+TEST_F(DiagramEngines, ASaveWritesTheKindsSharedFieldsAndALoadReadsThemBack) {
+  for (const KindBlockRow& r : kKindBlockRows) {
+    SCOPED_TRACE(r.name);
+    CubeHeaderRecord& h = gCube.Header;
+    r.newCount(r.count);
+    diagramSetCentre(r.kind, 1500, 4500);
+    diagramNewParts(r.kind) = 0;
+    diagramShowParts(r.kind) = 0;
+    diagramSelectedRegion(r.kind) = 2;
+    diagramPartRecordCounts(r.kind).fill(0);
+    diagramPartRecordCounts(r.kind)(1) = 11;
+    diagramPartRecordCounts(r.kind)(r.partCount) = 12;
+    (h.*r.counts)(13) = 99;  // beyond the parts in use: a save leaves it
+    diagramSaveDiagram(r.kind);
+    EXPECT_FLOAT_EQ(h.*r.centreX, 0.25f);
+    EXPECT_FLOAT_EQ(h.*r.centreY, 0.75f);
+    EXPECT_EQ(h.*r.partCountField, r.partCount);
+    EXPECT_EQ((h.*r.counts)(1), 11);
+    EXPECT_EQ((h.*r.counts)(r.partCount), 12);
+    EXPECT_EQ((h.*r.counts)(13), 99);
+    EXPECT_EQ(h.*r.newParts, 0);
+    EXPECT_EQ(h.*r.showParts, 0);
+    EXPECT_EQ(h.*r.selectedField, 2);
+
+    diagramSetCentre(r.kind, 3000, 3000);
+    diagramNewParts(r.kind) = 1;
+    diagramSelectedRegion(r.kind) = 1;
+    diagramPartRecordCounts(r.kind).fill(0);
+    r.load();
+    EXPECT_EQ(diagramNewParts(r.kind), 0);
+    EXPECT_EQ(diagramShowParts(r.kind), 0);
+    EXPECT_EQ(diagramSelectedRegion(r.kind), 2);
+    EXPECT_EQ(diagramPartCount(r.kind), r.partCount);
+    EXPECT_EQ(diagramPartRecordCounts(r.kind)(1), 11);
+    EXPECT_EQ(diagramPartRecordCounts(r.kind)(13), 99);
+  }
 }
 
 // Six of ten records plotted around a centre in the middle of a 6000-twip square, value 5 each way.

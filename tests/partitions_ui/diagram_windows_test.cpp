@@ -35,7 +35,9 @@
 #include "partitions/ui/form212_size_region.h"
 #include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_measures_windows.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/core/input_codes.h"
 #include "platform/forms/form_registry.h"
@@ -241,6 +243,94 @@ TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
   EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
   w115.Unload();
+}
+
+// The four diagram windows as the tests below reach them: filled for their kind, their count
+// entry's and rotation entry's key handlers (none for W209's rotation).
+struct DiagramWindowAccess {
+  const char* name;
+  int16_t kind;
+  DiagramWindow& (*open)();
+  void (*countKeyDown)(int&);
+  void (*rotationKeyDown)(int&);
+};
+const DiagramWindowAccess kW206Access{
+    "W206", 1, []() -> DiagramWindow& { m046InitForm206(); return form<Form206>(); },
+    [](int& k) { form<Form206>().Text1_KeyDown(k, 0); }, [](int& k) { form<Form206>().Text2_KeyDown(k, 0); }};
+const DiagramWindowAccess kW208Access{
+    "W208", 2, []() -> DiagramWindow& { m048InitForm208(); return form<Form208>(); },
+    [](int& k) { form<Form208>().Text1_KeyDown(k, 0); }, [](int& k) { form<Form208>().Text2_KeyDown(k, 0); }};
+const DiagramWindowAccess kW209Access{
+    "W209", 3, []() -> DiagramWindow& { m045InitForm209(); return form<Form209>(); },
+    [](int& k) { form<Form209>().Text1_KeyDown(k, 0); }, nullptr};
+const DiagramWindowAccess kW210Access{
+    "W210", 4, []() -> DiagramWindow& { m047InitForm210(); return form<Form210>(); },
+    [](int& k) { form<Form210>().Text1_KeyDown(k, 0); }, [](int& k) { form<Form210>().Text2_KeyDown(k, 0); }};
+
+// The count and rotation entries that the four diagram windows share: Enter holds the typed
+// value within the window's bounds, shows it and clears the pending colour.
+TEST_F(DiagramWindows, EveryDiagramWindowHoldsItsCountAndRotationEntries) {
+  struct EntryCase {
+    const char* name;
+    const DiagramWindowAccess& window;
+    bool rotation;  // the rotation entry Text2, else the count entry Text1
+    const char* typed;
+    const char* shown;
+    float expected;  // the count, or the rotation in degrees
+  } cases[] = {
+      {"W206 count above", kW206Access, false, "12", "11", 11},
+      {"W206 count below", kW206Access, false, "1", "2", 2},
+      {"W208 count above", kW208Access, false, "15", "10", 10},
+      {"W208 count below", kW208Access, false, "0", "1", 1},
+      {"W209 count above", kW209Access, false, "20", "11", 11},
+      {"W210 count below", kW210Access, false, "2", "3", 3},
+      {"W210 count rounded", kW210Access, false, "5.5", "6", 6},
+      {"W206 rotation below", kW206Access, true, "-95", "-90.00", -90},
+      {"W208 rotation above", kW208Access, true, "200", "180.00", 180},
+      {"W210 rotation within", kW210Access, true, "45", "45.00", 45},
+      {"W210 rotation below", kW210Access, true, "-181", "-180.00", -180},
+  };
+  int16_t* counts[] = {&gDiagram1DividerCount, &gDiagram2DividerCount, &gDiagram3RingCount,
+                       &gDiagram4SectorCount};
+  float* degrees[] = {&gDiagram1RotationDegrees, &gDiagram2RotationDegrees, nullptr,
+                      &gDiagram4RotationDegrees};
+  float* rotations[] = {&gDiagram1Rotation, &gDiagram2Rotation, nullptr, &gDiagram4Rotation};
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t k = size_t(c.window.kind - 1);
+    gCurrentDiagram = c.window.kind;
+    DiagramWindow& w = c.window.open();
+    TextBox& box = c.rotation ? *w.Text2 : *w.Text1;
+    enter(box, c.typed, c.rotation ? c.window.rotationKeyDown : c.window.countKeyDown);
+    EXPECT_EQ(box.Text(), c.shown);
+    EXPECT_EQ(box.BackColor(), 0xFFFFFF);
+    if (c.rotation) {
+      EXPECT_FLOAT_EQ(*degrees[k], c.expected);
+      EXPECT_NEAR(*rotations[k], c.expected / 57.296, 1e-6);
+    } else {
+      EXPECT_EQ(*counts[k], int16_t(c.expected));
+    }
+  }
+}
+
+// The option pair and Default that the four diagram windows share act on the window's own kind.
+TEST_F(DiagramWindows, EveryDiagramWindowsOptionsAndDefaultActOnItsKind) {
+  const int16_t defaultRegions[] = {3, 3, 3, 2};
+  for (const DiagramWindowAccess* a : {&kW206Access, &kW208Access, &kW209Access, &kW210Access}) {
+    SCOPED_TRACE(a->name);
+    gCurrentDiagram = a->kind;
+    DiagramWindow& w = a->open();
+    const int before = redraws;
+    w.Options.CPX[0]->setValue(true);
+    EXPECT_EQ(diagramNewParts(a->kind), 0);
+    EXPECT_EQ(redraws, before + 1);
+    w.Options.CPX[1]->setValue(true);
+    EXPECT_EQ(diagramNewParts(a->kind), 1);
+    diagramSelectedRegion(a->kind) = 1;
+    w.DefaultButton->click();
+    EXPECT_EQ(diagramSelectedRegion(a->kind), defaultRegions[a->kind - 1]);
+    EXPECT_EQ(redraws, before + 3);
+  }
 }
 
 // The rotate and centre pads of W212, W213 and W115: a drag turns or moves the diagram by whole

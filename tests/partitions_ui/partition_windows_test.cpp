@@ -149,6 +149,39 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   EXPECT_FALSE(w.AddButton->Enabled());
 }
 
+// W196 to W199 give their list what the controls above and below it leave of the window; the
+// bars take the list's width and Help keeps to the right edge.
+TEST_F(PartitionWindows, ListWindowsGiveTheirListTheRoomTheControlsLeave) {
+  struct Parts {
+    Form& window;
+    ListGrid& list;
+    PushButton& help;
+    std::vector<Panel3D*> bars;
+  };
+  struct Case {
+    const char* name;
+    Parts (*parts)();
+  } cases[] = {
+      {"W196", [] { Form196& w = form<Form196>(); return Parts{w, *w.List1, *w.HelpButton, {w.MessageBar.get()}}; }},
+      {"W197", [] { Form197& w = form<Form197>(); return Parts{w, *w.List1, *w.HelpButton, {w.StatusBar.get()}}; }},
+      {"W198", [] { Form198& w = form<Form198>(); return Parts{w, *w.List1, *w.HelpButton, {w.StatusBar.get()}}; }},
+      {"W199", [] {
+         Form199& w = form<Form199>();
+         return Parts{w, *w.List1, *w.HelpButton, {w.MessageBar.get(), w.StatusBar.get()}};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Parts p = c.parts();
+    const int listWidth = p.list.Width(), listHeight = p.list.Height();
+    p.window.Move(p.window.Left(), p.window.Top(), p.window.Width() + 600, p.window.Height() + 900);
+    EXPECT_EQ(p.list.Width(), listWidth + 600);
+    EXPECT_EQ(p.list.Height(), listHeight + 900);
+    for (Panel3D* bar : p.bars) EXPECT_EQ(bar->Width(), p.list.Width());
+    EXPECT_EQ(p.help.Left() + 375, p.list.Left() + p.list.Width());
+  }
+}
+
 // W203 sets the symbol size in the header and keeps its place in each partition SV's own slot.
 TEST_F(PartitionWindows, W203StoresTheSymbolSizeAndItsPlacePerSV) {
   struct Case {

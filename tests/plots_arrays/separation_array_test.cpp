@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/hex_bytes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "cube/record_visitors.h"
@@ -17,20 +18,7 @@ namespace {
 std::string sepArrayHex(const SepArrayRecord& s) {
   RecordWriter w;
   writeSepArray(w, s);
-  std::string text;
-  char byte[4];
-  for (unsigned char c : w.bytes()) {
-    std::snprintf(byte, sizeof byte, "%02X", c);
-    text += text.empty() ? "" : " ";
-    text += byte;
-  }
-  return text;
-}
-
-std::string sepArrayZeros(int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += " 00";
-  return text;
+  return hexBytes(w.bytes());
 }
 
 void oneDimensionCube(int32_t values) {
@@ -52,7 +40,7 @@ TEST(SepArrayRecord, ANewCubeShowsValueOneInOneCell) {
   SepArrayRecord s;
   s.LayoutChoice = s.Rows = s.Columns = s.CellCount = 1;
   s.CellValues(1) = 1;
-  EXPECT_EQ(sepArrayHex(s), "01 00 01 00 01 00 01 00 01 00 00 00" + sepArrayZeros(140));
+  EXPECT_EQ(sepArrayHex(s), "01 00 01 00 01 00 01 00 01 00 00 00" + hexZeroBytes(140));
 }
 
 TEST(SepArrayRecord, AShapeTheGridCannotDrawBecomesTheFirstOffered) {

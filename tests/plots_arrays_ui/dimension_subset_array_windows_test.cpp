@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/text_cube.h"
 #include "../drawing/emf_records.h"
 #include "brushing/separation_defaults.h"
 #include "brushing/ui/brushing_windows.h"
@@ -113,16 +114,9 @@ bool dimSubsetMentions(const std::vector<std::string>& all, const std::string& p
 class DimensionSubsetArrayWindows : public testing::Test {
 protected:
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    folder = (std::filesystem::temp_directory_path() / ("morvane-dimsubarray-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    const std::string csv = folder + "/regions.csv";
-    std::ofstream(csv) << dimSubsetCsv();
+    folder = makeTestFolder("morvane-dimsubarray-");
     cube = folder + "/Regions.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    openCube();
-    m001InitColourTable();
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "regions.csv", dimSubsetCsv(), "Regions.CUBE"));
     installBrushingWindows();
     installArraysWindows();
     gNoCubeOpen = 0;
@@ -130,24 +124,12 @@ protected:
     m013BuildRecordNoArrayDirect(whole);
   }
   void TearDown() override {
-    for (int n : {41, 125, 127, 167, 170, 171, 187, 189, 190})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({41, 125, 127, 167, 170, 171, 187, 189, 190});
     gDimensionArrayOrder = 0;
     gSubsetArrayOrder = 0;
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     std::filesystem::remove_all(folder);
   }
-  void openCube() {
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-  }
+  void openCube() { ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube)); }
   // Chooses W170's rows (0-based) as a user would, and plots them.
   void plotDimensions(const std::vector<int>& rows) {
     Form170& w = form<Form170>();

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/hex_bytes.h"
+#include "../support/empty_subset.h"
+#include "../support/text_cube.h"
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
 #include "brushing/separation_defaults.h"
@@ -67,58 +70,26 @@ std::string sepArrayCsv() {
 std::string sepArrayRecordHex(const SepArrayRecord& s) {
   RecordWriter w;
   writeSepArray(w, s);
-  std::string text;
-  char byte[4];
-  for (unsigned char c : w.bytes()) {
-    std::snprintf(byte, sizeof byte, "%02X", c);
-    text += text.empty() ? "" : " ";
-    text += byte;
-  }
-  return text;
-}
-
-std::string sepArrayZeroBytes(int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += " 00";
-  return text;
+  return hexBytes(w.bytes());
 }
 
 class SeparationArrayWindows : public testing::Test {
 protected:
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    folder = (std::filesystem::temp_directory_path() / ("morvane-separray-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    const std::string csv = folder + "/groups.csv";
-    std::ofstream(csv) << sepArrayCsv();
+    folder = makeTestFolder("morvane-separray-");
     cube = folder + "/Groups.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    openCube();
-    m001InitColourTable();
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "groups.csv", sepArrayCsv(), "Groups.CUBE"));
     installBrushingWindows();
     installArraysWindows();
     setCurrentSV("SeparationArray");
   }
   void TearDown() override {
-    for (int n : {15, 41, 42, 49, 125, 127, 162})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({15, 41, 42, 49, 125, 127, 162});
     gSepArraySelectedCell = 0;
     gSepArrayOrder = 0;
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     std::filesystem::remove_all(folder);
   }
-  void openCube() {
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-  }
+  void openCube() { ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube)); }
   // The SV's windows as its start sets them up, W162 shown at a given size and drawn.
   Form162& startSV(int width = 9195, int height = 11025) {
     m033InitForm015();
@@ -153,7 +124,7 @@ protected:
 };
 
 TEST_F(SeparationArrayWindows, PlotOfThreeValuesIsStoredWithItsLayouts) {
-  EXPECT_EQ(sepArrayRecordHex(gCube.SepArrays(1)), "01 00 01 00 01 00 01 00 01 00 00 00" + sepArrayZeroBytes(140));
+  EXPECT_EQ(sepArrayRecordHex(gCube.SepArrays(1)), "01 00 01 00 01 00 01 00 01 00 00 00" + hexZeroBytes(140));
   Form162& w = startSV(8000, 8000 + 930 + 570 - 120);
   EXPECT_NEAR(gSepArrayGeometry.PictureWidth, gSepArrayGeometry.PictureHeight, 30) << "a square picture";
   plotRows({2, 4, 6});
@@ -163,7 +134,7 @@ TEST_F(SeparationArrayWindows, PlotOfThreeValuesIsStoredWithItsLayouts) {
   m007CloseCube();
   openCube();
   EXPECT_EQ(sepArrayRecordHex(gCube.SepArrays(1)),
-            "02 00 02 00 02 00 03 00 03 00 00 00 05 00 00 00 07 00 00 00" + sepArrayZeroBytes(132));
+            "02 00 02 00 02 00 03 00 03 00 00 00 05 00 00 00 07 00 00 00" + hexZeroBytes(132));
   m033InitForm015();
   Form015& manager = form<Form015>();
   EXPECT_EQ(manager.StatusBar->Caption(), " Array choices for 3 cells . . .");
@@ -296,21 +267,7 @@ TEST_F(SeparationArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   Form162& w = startSV();
   const QPoint band(int(gSepArrayCellLefts(1) / 15) + 40, int(gSepArrayCellTops(1) / 15) + 3);
   ASSERT_EQ(w.Pic1->image().pixel(band) & 0xFFFFFF, 0x404040u) << "the title band is drawn";
-  gCube.Subsets.ReDimPreserve(1, 2);
-  gCube.SubsetNames.ReDimPreserve(1, 2);
-  SubsetRecord& none = gCube.Subsets(2);
-  none = SubsetRecord{};
-  none.Id = 2;
-  none.Kind = 3;
-  none.RegionType = 2;
-  none.RegionXMeasure = 1;
-  none.RegionXLow = 9000;
-  none.RegionXHigh = 9001;
-  none.RegionYMeasure = 2;
-  none.RegionYLow = 0;
-  none.RegionYHigh = 100;
-  gCube.Header.SubsetCount = 2;
-  gCube.Header.ActiveSubset = 2;
+  makeActiveSubsetEmpty();
   gActiveSubset = 2;
   m033InitForm162();
   EXPECT_EQ(gActiveRecordCount, 0);

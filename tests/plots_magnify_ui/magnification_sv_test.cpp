@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
+#include "../support/empty_subset.h"
+#include "../support/text_cube.h"
 #include "../support/image_compare.h"
 #include "brushing/brush_box.h"
 #include "cube/cube_file.h"
@@ -70,21 +73,8 @@ struct MagnifyDrawCall {
 class MagnificationSV : public testing::Test {
 protected:
   void SetUp() override {
-    m_folder = (fs::temp_directory_path() / ("morvane-magnify-" + std::to_string(::getpid()))).string();
-    fs::create_directories(m_folder);
-    const std::string csv = m_folder + "/magnify.csv";
-    std::ofstream(csv) << magnifyCsv();
-    const std::string cube = m_folder + "/Magnify.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = m_folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
-    m001InitColourTable();
-    gTwipsPerPixel = 15.0f;
+    m_folder = makeTestFolder("morvane-magnify-");
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "magnify.csv", magnifyCsv(), "Magnify.CUBE"));
     setCurrentSV("Magnification");
     installMagnificationWindows();
     gBaseMeasure = 1;
@@ -93,14 +83,10 @@ protected:
     gScaleMode = 0;
   }
   void TearDown() override {
-    for (int n : {35, 41, 92, 93, 100, 101, 166})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube({35, 41, 92, 93, 100, 101, 166});
     ModalDriver::clear();
     installMagnificationWindows();
     gMagnifiedPlot = MagnifiedPlot{};
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     fs::remove_all(m_folder);
   }
 
@@ -140,31 +126,7 @@ protected:
     });
   }
 
-  CubeRecord fileCube() const {
-    RecordFile f = RecordFile::open(m_folder + "/Magnify.CUBE", RecordFile::Access::ReadOnly);
-    CubeRecord c;
-    readCubeFile(f, c);
-    return c;
-  }
-
-  static void makeActiveSubsetEmpty() {
-    gCube.Subsets.ReDimPreserve(1, 2);
-    gCube.SubsetNames.ReDimPreserve(1, 2);
-    gCube.SubsetValueStrings.ReDimPreserve(1, 2);
-    SubsetRecord& none = gCube.Subsets(2);
-    none = SubsetRecord{};
-    none.Id = 2;
-    none.Kind = 3;
-    none.RegionType = 2;
-    none.RegionXMeasure = 1;
-    none.RegionXLow = 9000;
-    none.RegionXHigh = 9001;
-    none.RegionYMeasure = 2;
-    none.RegionYLow = 0;
-    none.RegionYHigh = 100;
-    gCube.Header.SubsetCount = 2;
-    gCube.Header.ActiveSubset = 2;
-  }
+  CubeRecord fileCube() const { return readCubeOnDisk(m_folder + "/Magnify.CUBE"); }
 
   struct Buttons {
     bool range, magnify, cancel, clear, box;
@@ -196,6 +158,28 @@ TEST_F(MagnificationSV, TheSVStartsThroughItsTables) {
   EXPECT_FALSE(FormRegistry::isVisible(166));
   EXPECT_TRUE(gMagnifiedPlot.Shown);
   expectButtons({true, false, false, false, false}, "started");
+}
+
+// The measure lists of the Magnification SV keep their list, status and range panels to the
+// window's width and Help at its right edge, with their own smallest size.
+TEST_F(MagnificationSV, MeasureListsFollowTheWidth) {
+  startSV();
+  Form092& w = form<Form092>();
+  EXPECT_EQ(w.MinWidth(), 2880);
+  EXPECT_EQ(w.MinHeight(), 3855);
+  w.Move(w.Left(), w.Top(), w.Width() + 900, w.Height() + 600);
+  const int width = w.List1->Width();
+  EXPECT_GT(width, 2640);
+  EXPECT_EQ(w.List1->Left(), 60);
+  EXPECT_EQ(w.List1->Top(), 1380);
+  for (Panel3D* bar : {w.StatusBar.get(), w.FullRange.get(), w.ReducedRange.get()}) {
+    EXPECT_EQ(bar->Width(), width);
+    EXPECT_EQ(bar->Left(), 60);
+  }
+  EXPECT_EQ(w.StatusBar->Top(), 60);
+  EXPECT_EQ(w.FullRange->Top(), 810);
+  EXPECT_EQ(w.ReducedRange->Top(), 1095);
+  EXPECT_EQ(w.HelpButton->Left(), width + 60 - 375);
 }
 
 TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/empty_subset.h"
 #include "../support/image_compare.h"
 #include "metafile_offer.h"
 #include "../support/weather_cube.h"
@@ -56,42 +57,36 @@
 
 namespace {
 
-class ScatterArrayWindows : public testing::Test {
+class ScatterArrayWindows : public WeatherSVTest<ScatterArrayWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-array-";
+
 protected:
+  ScatterArrayWindows()
+      : WeatherSVTest("ScatterPlotArray", &installMatrixWindows, {51, 73, 88, 130, 131, 134, 137, 138, 172, 186}) {}
   static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-array-", folder, cube));
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUpTestSuite());
     // Sixty measures, for the list that keeps at most fifty chosen.
-    const std::string csv = folder + "/wide.csv";
-    {
-      std::ofstream out(csv);
-      out << "Name";
-      for (int m = 1; m <= 60; ++m) out << ",M" << m;
-      out << "\n";
-      for (int r = 0; r < 6; ++r) {
-        out << "R" << r % 2;
-        for (int m = 1; m <= 60; ++m) out << "," << (r * 7 + m) % 11;
-        out << "\n";
-      }
+    std::string wide = "Name";
+    for (int m = 1; m <= 60; ++m) wide += ",M" + std::to_string(m);
+    wide += "\n";
+    for (int r = 0; r < 6; ++r) {
+      wide += "R" + std::to_string(r % 2);
+      for (int m = 1; m <= 60; ++m) wide += "," + std::to_string((r * 7 + m) % 11);
+      wide += "\n";
     }
     wideCube = folder + "/Wide.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, wideCube, message), 0) << message;
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/wide.csv", wide, wideCube));
   }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("ScatterPlotArray");
-    installMatrixWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gFreeMode = 0;
     gBaseVertical = 0;
     gPlotArrayOrderDown = 0;
     gPlotArrayClickRole = 0;
     gSelectFreeModePlots = 0;
     gSeparationDimension = 0;
-  }
-  void TearDown() override {
-    closeWindowsAndCube({51, 73, 88, 130, 131, 134, 137, 138, 172, 186});
   }
 
   // W137 sized so that its picture is 7320 x 6720 twips (header outside), then drawn.
@@ -119,15 +114,9 @@ protected:
     if (Form* f = FormRegistry::find(51)) f->forceUnload();
     FormRegistry::collectGarbage();
     m007CloseCube();
-    gCubeFilePath = path;
-    gCubeFolder = folder + "/";
-    gErrorOccurred = 0;
     // The read runs in place, not under a Processing window of the test's.
     gStartReadCube = &m007LockedReadCube;
-    int16_t status = -1;
-    std::string message;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, path));
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   }
   static std::vector<char> fileBytes() {
@@ -135,7 +124,7 @@ protected:
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  static inline std::string folder, cube, wideCube;
+  static inline std::string wideCube;
 };
 
 TEST_F(ScatterArrayWindows, ThreeBasedCellsMatchTheGoldenPicture) {
@@ -286,12 +275,7 @@ TEST_F(ScatterArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   basedCells({1, 2, 3}, 2, 2);
   Form137& w = showDrawnW137();
   ASSERT_EQ(gPlotArrayCellCount, 3);
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   m028InitForm137();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(w.StatusBar->Caption(), " Subset is EMPTY: it contains no records.");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../support/empty_subset.h"
 #include "../support/image_compare.h"
 #include "metafile_offer.h"
 #include "../support/weather_cube.h"
@@ -51,22 +52,16 @@
 
 namespace {
 
-class ScatterMatrixWindows : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-matrix-", folder, cube));
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+class ScatterMatrixWindows : public WeatherSVTest<ScatterMatrixWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-matrix-";
 
+protected:
+  ScatterMatrixWindows() : WeatherSVTest("ScatterPlotMatrix", &installMatrixWindows, {36, 38, 39, 41, 72, 88}) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("ScatterPlotMatrix");
-    installMatrixWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gMatrixCorrelationMode = 0;
     gMatrixClickRole = 0;
-  }
-  void TearDown() override {
-    closeWindowsAndCube({36, 38, 39, 41, 72, 88});
   }
 
   static Form038& showDrawnW38() {
@@ -81,8 +76,6 @@ protected:
     int16_t k = 0;
     for (int16_t m : measures) gMatrixMeasures(++k) = m;
   }
-
-  static inline std::string folder, cube;
 };
 
 TEST_F(ScatterMatrixWindows, W38WithCorrelationsMatchesTheGoldenPicture) {
@@ -171,13 +164,7 @@ TEST_F(ScatterMatrixWindows, AnEmptySubsetClearsTheMatrix) {
   matrixList({1, 2});
   Form038& w = showDrawnW38();
   ASSERT_EQ(gScatterMatrixDrawnSubset, 1);
-  // A region subset of no region holds no record.
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   m011InitForm038();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(gScatterMatrixDrawnSubset, 0);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../support/empty_subset.h"
+#include "../support/legend_clicks.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
@@ -154,26 +156,21 @@ TEST(QuantileScatterMarginals, HistogramBarsLeaveGapsAcrossAndTouchUpwards) {
   }
 }
 
-class QuantileScatterWindows : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-qs-", folder, cube));
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+class QuantileScatterWindows : public WeatherSVTest<QuantileScatterWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-qs-";
 
+protected:
+  QuantileScatterWindows()
+      : WeatherSVTest("QuantileScatterPlot", &installQuantileScatterWindows, {18, 21, 22, 23, 41, 183, 188, 194}) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("QuantileScatterPlot");
-    installQuantileScatterWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gBaseMeasure = 2;
     gFixedMeasure = 3;
     gRunningMeasure = 4;
     gCube.Header.BaseVertical = 0;
     gUnivariatePlotKind = 0;
     gQSLayout = PanelLayout{};
-  }
-  void TearDown() override {
-    closeWindowsAndCube({18, 21, 22, 23, 41, 183, 188, 194});
   }
 
   static Form194& shownW194() {
@@ -220,8 +217,6 @@ protected:
   static long countStarting(const std::vector<std::string>& texts, const std::string& head) {
     return std::count_if(texts.begin(), texts.end(), [&](const std::string& s) { return s.rfind(head, 0) == 0; });
   }
-
-  static inline std::string folder, cube;
 };
 
 TEST_F(QuantileScatterWindows, W194MatchesTheGoldenPictureAndPlacesItsButtons) {
@@ -351,20 +346,7 @@ TEST_F(QuantileScatterWindows, LegendClicksOnW194StoreTheSlot) {
   m038InitForm194();
   ASSERT_EQ(gForm194Legend.Count, 3);  // two values and Others
   EXPECT_FLOAT_EQ(gForm194Legend.Top, 2310);
-  struct Click {
-    const char* name;
-    int button;
-    float dx, dy;
-    int16_t entry;
-    int16_t slot;
-  };
-  const Click clicks[] = {
-      {"right button on entry 2", 2, 10, 10, 2, 1},
-      {"outside every entry", 1, -200, -200, 1, 1},
-      {"left edge of entry 2", 1, 0, 0, 2, 2},
-      {"entry 3, Others", 1, 10, 10, 3, 3},
-  };
-  for (const Click& c : clicks) {
+  for (const LegendClick& c : kTwoValueLegendClicks) {
     const QSLegend& L = gForm194Legend;
     w.Pic1_MouseDown(c.button, 0, L.Lefts[c.entry - 1] + c.dx, L.Top + L.Tops[c.entry - 1] + c.dy);
     EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
@@ -504,12 +486,7 @@ TEST_F(QuantileScatterWindows, TheMetafileOfW188IsReadBack) {
 TEST_F(QuantileScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   Form194& w = shownW194();
   m038InitForm194();
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   m038InitForm194();
   EXPECT_EQ(gActiveRecordCount, 0);
   const float seX = 90 + gQSLayout.PanelWidth + 150 + 30;

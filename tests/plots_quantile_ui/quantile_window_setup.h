@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/text_cube.h"
 #include "cube/cube_loading.h"
 #include "cube/open_cube.h"
 #include "import/default_import.h"
@@ -27,19 +28,14 @@
 class QuantileCubeTest : public testing::Test {
 protected:
   void SetUp() override {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-quantile-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
+    folder = makeTestFolder("morvane-quantile-");
     gTwipsPerPixel = 15.0f;
     m001InitColourTable();
     gShowIntervals = 0;
     gSelectedBar = 1;
   }
   void TearDown() override {
-    for (int n : {18, 63, 65, 67, 68, 104, 126, 151})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
+    closeWindowsAndCube({18, 63, 65, 67, 68, 104, 126, 151});
     std::filesystem::remove_all(folder);
     ModalDriver::clear();
   }
@@ -54,23 +50,13 @@ protected:
     cube = folder + "/" + name;
     std::string message;
     ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
   }
 
   // Closes the cube and opens it again from its file: what the file holds is in memory then.
   void reopenCube() {
     m007CloseCube();
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
   }
 
   // The SV's windows set up and both plots drawn, as the SV's start does it.

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../support/empty_subset.h"
+#include "../support/legend_clicks.h"
 #include "../support/image_compare.h"
 #include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
@@ -110,24 +112,19 @@ TEST(ScatterScatterLayout, ScaleLabelsByExtentAndWidths) {
         << row.name;
 }
 
-class ScatterScatterWindows : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    ASSERT_NO_FATAL_FAILURE(makeWeatherCube("morvane-ss-", folder, cube));
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+class ScatterScatterWindows : public WeatherSVTest<ScatterScatterWindows> {
+public:
+  static constexpr const char* kWeatherFolderPrefix = "morvane-ss-";
 
+protected:
+  ScatterScatterWindows()
+      : WeatherSVTest("ScatterScatterPlot", &installScatterScatterWindows, {21, 22, 29, 41, 191, 192, 193}) {}
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
-    setCurrentSV("ScatterScatterPlot");
-    installScatterScatterWindows();
+    ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gBaseMeasure = 2;
     gFixedMeasure = 3;
     gRunningMeasure = 4;
     gCube.Header.BaseVertical = 0;
-  }
-  void TearDown() override {
-    closeWindowsAndCube({21, 22, 29, 41, 191, 192, 193});
   }
 
   static Form193& shownW193() {
@@ -189,8 +186,6 @@ protected:
       return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     });
   }
-
-  static inline std::string folder, cube;
 };
 
 TEST_F(ScatterScatterWindows, W193MatchesTheGoldenPictureAndPlacesItsButtons) {
@@ -285,20 +280,7 @@ TEST_F(ScatterScatterWindows, ALegendClickStoresTheSlotAndRedraws) {
   const float xL = 90 + gSSPanelWidth + 150;
   for (int16_t i = 1; i <= gLegendEntryCount; ++i) EXPECT_GE(gLegendEntryLefts(i), xL) << i;
   EXPECT_FLOAT_EQ(gSSLegendTop, 585 + 7 * 225 + 150);
-  struct Click {
-    const char* name;
-    int button;
-    float dx, dy;
-    int16_t entry;
-    int16_t slot;
-  };
-  const Click clicks[] = {
-      {"right button on entry 2", 2, 10, 10, 2, 1},
-      {"outside every entry", 1, -200, -200, 1, 1},
-      {"left edge of entry 2", 1, 0, 0, 2, 2},
-      {"entry 3, Others", 1, 10, 10, 3, 3},
-  };
-  for (const Click& c : clicks) {
+  for (const LegendClick& c : kTwoValueLegendClicks) {
     w.Pic1_MouseDown(c.button, 0, gLegendEntryLefts(c.entry) + c.dx, gSSLegendTop + gLegendEntryTops(c.entry) + c.dy);
     EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
     EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, c.slot) << c.name;
@@ -329,13 +311,7 @@ TEST_F(ScatterScatterWindows, AResizeShowsTheEmptyFrameUntilRefresh) {
 TEST_F(ScatterScatterWindows, AnEmptySubsetShowsTheEmptyFrameAndSaysSo) {
   Form193& w = shownW193();
   m041InitForm193();
-  // A region subset of no region holds no record.
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   const std::vector<std::string> texts = drawnTexts();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(texts, std::vector<std::string>{kSSEmptySubsetText});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/text_cube.h"
 #include "../support/image_compare.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -88,12 +89,7 @@ protected:
   void openCubeFrom(const std::string& text, const std::string& cube) {
     std::string message;
     ASSERT_EQ(makeCubeFileWithDefaults(text, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
   }
   int16_t savedSolo = 0;
   static CubeHeaderRecord headerOnDisk() {

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "../support/text_cube.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -70,12 +71,7 @@ TEST_P(ExtremeValuesPlot, W24DrawsTheCube) {
     c.damage(gCube);
     saveFileAtomic(cube, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   }
-  gCubeFilePath = cube;
-  gCubeFolder = folder + "/";
-  int16_t status = -1;
-  gErrorOccurred = 0;
-  m007LoadCube(status, message);
-  ASSERT_EQ(status, 0) << message;
+  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
 
   m001InitColourTable();
   Form024& w = showDrawnW24();

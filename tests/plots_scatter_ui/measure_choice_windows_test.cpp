@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/text_cube.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -121,13 +122,7 @@ protected:
     openCubeFile(cube);
   }
   void openCubeFile(const std::string& cube) {
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
     ASSERT_EQ(gMeasureCount, gCube.Header.MeasureCount);
   }
   // The header as the cube file holds it now.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/text_cube.h"
 #include "../support/image_compare.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -29,12 +30,7 @@ TEST_F(SampleCubePlot, W24MatchesTheGoldenPicture) {
   const std::string cube = folder + "/Weather Data.CUBE";
   std::string message;
   ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
-  gCubeFilePath = cube;
-  gCubeFolder = folder + "/";
-  int16_t status = -1;
-  gErrorOccurred = 0;
-  m007LoadCube(status, message);
-  ASSERT_EQ(status, 0) << message;
+  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
 
   m001InitColourTable();  // the start of the program makes it
   Form024& w = showDrawnW24();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/text_cube.h"
 #include "../support/image_compare.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -39,20 +40,14 @@ const std::filesystem::path kSunflowerWeatherCsv = kSunflowerTestFolder.parent_p
 class SunflowerSampleCube : public testing::Test {
 protected:
   void SetUp() override {
-    folder = (std::filesystem::temp_directory_path() / ("morvane-sunflower-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
+    folder = makeTestFolder("morvane-sunflower-");
     gdi::installQtGdiServices();  // text measured and drawn as the program does
     gTwipsPerPixel = 15.0f;
     gEdgeBins = 0;  // lasts for the run: earlier tests may have left it on
     const std::string cube = folder + "/Weather Data.CUBE";
     std::string message;
     ASSERT_EQ(makeCubeFileWithDefaults(kSunflowerWeatherCsv.string(), cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
     m001InitColourTable();  // the start of the program makes it
     installSunflowerSVWindows();
   }

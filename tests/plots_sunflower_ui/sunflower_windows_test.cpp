@@ -22,6 +22,8 @@
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
+#include "plots/sunflower/ui/form094_sv_manager.h"
+#include "plots/sunflower/ui/form095_sv_manager.h"
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
 #include "shell/screen_metrics.h"
 #include "subsets/index_set_creation.h"
@@ -105,6 +107,35 @@ TEST_F(SunflowerWindows, W85BinSizeIsStoredAndRedrawn) {
   EXPECT_FALSE(m.BX[2]->Enabled());
   EXPECT_TRUE(m.BX[5]->Enabled());
   EXPECT_TRUE(m.client()->grab().save(QDir::temp().filePath("morvane_w85.png")));
+}
+
+// The three sunflower managers fill from one panel: a stored option out of range marks the largest
+// size, and that is the size in use (W85 once marked the largest but drew with the smallest).
+TEST_F(SunflowerWindows, ManagersMarkAStoredBinSizeOutOfRange) {
+  struct Case {
+    const char* name;
+    void (*init)();
+    int window;
+    int16_t stored;
+    int16_t kept;
+  };
+  const Case cases[] = {
+      {"W85 negative", &m017InitForm085, 85, -1, 5},
+      {"W85 past the row", &m017InitForm085, 85, 9, 5},
+      {"W94 negative", &m017InitForm094, 94, -1, 5},
+      {"W95 negative", &m017InitForm095, 95, -1, 5},
+      {"W95 past the row", &m017InitForm095, 95, 9, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gSunflowerBinSizeOption = c.stored;
+    c.init();
+    auto* panel = dynamic_cast<SunflowerManagerPanel*>(FormRegistry::find(c.window));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(gSunflowerBinSizeOption, c.kept);
+    EXPECT_FLOAT_EQ(gSunflowerBinSize, float(kSunflowerBinSizes[size_t(c.kept)]));
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(panel->BX[i]->Enabled(), i != 5) << "button " << i;
+  }
 }
 
 struct PetalBoxCase {

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "../support/saved_metafile.h"
+#include "../support/text_cube.h"
 #include "../drawing/emf_records.h"
 #include "brushing/ui/brushing_windows.h"
 #include "drawing/metafile_export.h"
@@ -74,34 +76,18 @@ constexpr int kZSvWindows[] = {64, 87, 112, 114, 117, 118, 126, 168, 173, 175, 1
 class ZSpaceSVs : public testing::Test {
 protected:
   void SetUp() override {
-    gTwipsPerPixel = 15.0f;
-    folder = (std::filesystem::temp_directory_path() / ("morvane-zsv-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder);
-    const std::string csv = folder + "/z.csv";
-    std::ofstream(csv) << zSvCsv();
+    folder = makeTestFolder("morvane-zsv-");
     cube = folder + "/Z.CUBE";
-    std::string message;
-    ASSERT_EQ(makeCubeFileWithDefaults(csv, cube, message), 0) << message;
-    gCubeFilePath = cube;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    gErrorOccurred = 0;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "z.csv", zSvCsv(), "Z.CUBE"));
     gNoCubeOpen = 0;
-    m001InitColourTable();
     installBrushingWindows();
     installZSpaceWindows();
     gSliceCellOrder = 0;
     gSelectedSliceCell = 0;
   }
   void TearDown() override {
-    for (int n : kZSvWindows)
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    FormRegistry::collectGarbage();
+    closeWindowsAndCube(std::vector<int>(std::begin(kZSvWindows), std::end(kZSvWindows)));
     gSliceCellOrder = 0;
-    if (gCubeFileNumber == 1) m007CloseCube();
-    gCubeFilePath.clear();
     std::filesystem::remove_all(folder);
   }
   std::string folder, cube;
@@ -176,17 +162,9 @@ TEST_F(ZSpaceSVs, ArrayExportsToAnEmfFileWithoutTouchingTheScreensGrid) {
   ASSERT_EQ(m019MetafileExportRefusal(64), "");
   const float left = gSliceCellLefts(2, 2);
   const int32_t listed = gActiveRecordCount;
-  m019SetMetafileSource(64, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
-  const std::string path = QDir::temp().filePath("morvane_w64_test.emf").toStdString();
-  gMetafileDrawWindowNumber = 64;
-  gMetafileWidth = float(w.Pic1->ScaleWidth());
-  gMetafileHeight = float(w.Pic1->ScaleHeight());
-  gOutputFilePath = path;
-  m009SaveMetafile();
+  const float width = float(w.Pic1->ScaleWidth()), height = float(w.Pic1->ScaleHeight());
+  const std::vector<char> bytes = saveMetafileBytes(64, width, height, width, height);
   ASSERT_EQ(gMetafileExportFailure, "");
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path.c_str());
   const std::vector<EmfRecord> records = emfRecords(bytes);
   ASSERT_FALSE(records.empty());
   std::vector<std::string> texts;

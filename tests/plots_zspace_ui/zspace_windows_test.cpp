@@ -13,6 +13,7 @@
 #include <QImage>
 #include <string>
 
+#include "../support/saved_metafile.h"
 #include "../drawing/emf_records.h"
 #include "../plots_zspace/zspace_fixture.h"
 #include "cube/cube_state.h"
@@ -226,17 +227,9 @@ TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
 TEST_F(ZSpaceWindows, W112ExportsItsPlotToAnEmfFile) {
   m024ShowForm112();
   Form112& w = form<Form112>();
-  m019SetMetafileSource(112, w.Pic1->ScaleWidth(), w.Pic1->ScaleHeight());
-  const std::string path = QDir::temp().filePath("morvane_w112_test.emf").toStdString();
-  gMetafileDrawWindowNumber = 112;
-  gMetafileWidth = float(w.Pic1->ScaleWidth());
-  gMetafileHeight = float(w.Pic1->ScaleHeight());
-  gOutputFilePath = path;
-  m009SaveMetafile();
+  const float width = float(w.Pic1->ScaleWidth()), height = float(w.Pic1->ScaleHeight());
+  const std::vector<char> bytes = saveMetafileBytes(112, width, height, width, height);
   ASSERT_EQ(gMetafileExportFailure, "");
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path.c_str());
   const std::vector<EmfRecord> records = emfRecords(bytes);
   ASSERT_FALSE(records.empty());
   std::vector<std::string> texts;

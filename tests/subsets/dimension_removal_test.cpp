@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../cube/cube_on_disk.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
@@ -25,25 +26,16 @@ protected:
     installFourDimensionCube();
     gSelectedDimension = 2;
     gDimensionToRemove = 2;
-    path = (std::filesystem::temp_directory_path() /
-            ("dimension-removal-" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".cub"))
-               .string();
+    path = perTestCubePath("dimension-removal-");
   }
   void TearDown() override {
     openCubeFile().close();
     std::filesystem::remove(path);
   }
   void openOnDisk() {
-    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
-    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    writeAndOpenCube(path);
   }
-  CubeRecord onDisk() const {
-    CubeRecord c;
-    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-    return c;
-  }
+  CubeRecord onDisk() const { return readCubeOnDisk(path); }
   std::vector<std::string> dependencyLines() const {
     std::vector<std::string> lines;
     for (int16_t i = 1; i <= gDependencyCount; ++i) lines.push_back(gDependencyTexts(i));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "../cube/cube_on_disk.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -36,21 +37,6 @@ void installFixtureSelection() {
   };
 }
 
-// Twelve records, enough for the chains below.
-void installTwelveRecordCube() {
-  ImportFixture f;
-  f.records = 12;
-  ImportFixture::Dimension d{"Kind", 2, {}};
-  ImportFixture::Measure m{"X", 0, {}};
-  for (int i = 0; i < 12; ++i) {
-    d.texts.push_back(i % 2 == 0 ? "a" : "b");
-    m.values.push_back(float(i));
-  }
-  f.dimensions = {d};
-  f.measures = {m};
-  buildCube(f);
-}
-
 class IndexSetCreation : public testing::Test {
 protected:
   void SetUp() override {
@@ -62,10 +48,7 @@ protected:
     gPlotPointCount = 12;
     gBrushSubset = 0;
     gActiveSubset = 1;
-    path = (std::filesystem::temp_directory_path() /
-            ("index-set-creation-" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".cub"))
-               .string();
+    path = perTestCubePath("index-set-creation-");
   }
   void TearDown() override {
     gSunflowerBinSelection = {};
@@ -73,15 +56,9 @@ protected:
     std::filesystem::remove(path);
   }
   void openOnDisk() {
-    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
-    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    writeAndOpenCube(path);
   }
-  CubeRecord onDisk() const {
-    CubeRecord c;
-    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-    return c;
-  }
+  CubeRecord onDisk() const { return readCubeOnDisk(path); }
   std::string path;
 };
 

@@ -36,6 +36,8 @@ TEST_F(SixRecords, EvaluationTable) {
   const int16_t sizeBetween = addSubset(dimensionPredicate(kSize, BETWEEN), {"9", "10"});
   const int16_t sizeIn9 = addSubset(dimensionPredicate(kSize, IN), {"9"});
   const int16_t notSizeIn9 = addSubset(dimensionPredicate(kSize, IN, 1), {"9"});
+  const int16_t sizeInSeveral = addSubset(dimensionPredicate(kSize, IN), {"9", "1", "2", "absent", "9"});
+  const int16_t notSizeInSeveral = addSubset(dimensionPredicate(kSize, IN, 1), {"2", "10"});
   const int16_t sizeAbove2 = addSubset(dimensionPredicate(kSize, GREATER), {"2"});
   const int16_t wIn = addSubset(measurePredicate(kW, IN), {"12.5"});
   const int16_t wIn50 = addSubset(measurePredicate(kW, IN), {"12.50"});
@@ -70,6 +72,8 @@ TEST_F(SixRecords, EvaluationTable) {
       {"Size BETWEEN 9, 10 swaps its bounds", sizeBetween, {1, 2, 3, 5}},
       {"Size IN 9", sizeIn9, {2, 5}},
       {"NOT Size IN 9", notSizeIn9, {1, 3, 4, 6}},
+      {"Size IN a list out of order, with a duplicate, a prefix and an absent value", sizeInSeveral, {2, 3, 5}},
+      {"NOT Size IN two values takes missing and invalid", notSizeInSeveral, {2, 4, 5, 6}},
       {"Size > 2", sizeAbove2, {2, 5}},
       {"W IN 12.5 is exact text", wIn, {3}},
       {"W IN 12.50 matches nothing", wIn50, {}},

@@ -32,6 +32,21 @@ inline void installSixRecordCube() {
   gActiveRecordNumbers.Erase();
 }
 
+// Twelve records: dimension Kind "a", "b", "a", … and measure X 0..11.
+inline void installTwelveRecordCube() {
+  ImportFixture f;
+  f.records = 12;
+  ImportFixture::Dimension d{"Kind", 2, {}};
+  ImportFixture::Measure m{"X", 0, {}};
+  for (int i = 0; i < 12; ++i) {
+    d.texts.push_back(i % 2 == 0 ? "a" : "b");
+    m.values.push_back(float(i));
+  }
+  f.dimensions = {d};
+  f.measures = {m};
+  buildCube(f);
+}
+
 // Appends a subset as the add windows do (next identifier, packed values) and returns its number.
 inline int16_t addSubset(SubsetRecord s, const std::vector<std::string>& values = {}) {
   CubeHeaderRecord& h = gCube.Header;

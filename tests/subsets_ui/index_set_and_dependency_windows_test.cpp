@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include "../support/text_cube.h"
+#include "../cube/cube_on_disk.h"
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/dimension_fixture.h"
 #include "../subsets/subset_fixture.h"
@@ -74,31 +76,12 @@ protected:
   void openAsCube(const std::string& name) {
     path = folder + "/" + name;
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
-    gCubeFilePath = path;
-    gCubeFolder = folder + "/";
-    int16_t status = -1;
-    std::string message;
-    m007LoadCube(status, message);
-    ASSERT_EQ(status, 0) << message;
+    ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, path));
   }
-  CubeRecord onDisk() const {
-    CubeRecord c;
-    readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-    return c;
-  }
+  CubeRecord onDisk() const { return readCubeOnDisk(path); }
   // Twelve records and an index set of five entries, identifiers given out up to 8.
   void openTwelveRecordCube() {
-    ImportFixture f;
-    f.records = 12;
-    ImportFixture::Dimension d{"Kind", 2, {}};
-    ImportFixture::Measure m{"X", 0, {}};
-    for (int i = 0; i < 12; ++i) {
-      d.texts.push_back(i % 2 == 0 ? "a" : "b");
-      m.values.push_back(float(i));
-    }
-    f.dimensions = {d};
-    f.measures = {m};
-    buildCube(f);
+    installTwelveRecordCube();
     addIndexSet({1, 2, 3, 4, 5});
     gCube.Header.LastSubsetId = 8;
     openAsCube("twelve.CUBE");
@@ -232,17 +215,7 @@ TEST_F(IndexSetAndDependencyWindows, W182OpensAtItsSlotAndCloseStoresItsPlace) {
 // An index-set subset goes through W152's Delete and W44 like any other: its run leaves the
 // record numbers, and the later set keeps its own records.
 TEST_F(IndexSetAndDependencyWindows, IndexSetSubsetIsDeletedThroughW44) {
-  ImportFixture f;
-  f.records = 12;
-  ImportFixture::Dimension d{"Kind", 2, {}};
-  ImportFixture::Measure m{"X", 0, {}};
-  for (int i = 0; i < 12; ++i) {
-    d.texts.push_back(i % 2 == 0 ? "a" : "b");
-    m.values.push_back(float(i));
-  }
-  f.dimensions = {d};
-  f.measures = {m};
-  buildCube(f);
+  installTwelveRecordCube();
   addIndexSet({1, 2, 3});
   const int16_t middle = addIndexSet({4, 5, 6, 7});
   addIndexSet({8, 9, 10, 11, 12});

@@ -5,25 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "cube/cube_loading.h"
-#include "cube/open_cube.h"
-#include "import/default_import.h"
-#include "platform/forms/form_registry.h"
-#include "shell/colour_table.h"
-#include "shell/error_state.h"
-#include "shell/screen_metrics.h"
+#include "text_cube.h"
+#include "workspaces/current_sv.h"
 
 // Builds "Weather Data.CUBE" in a new temporary folder named `prefix` and the process id, so that
 // test programs running side by side keep apart. Use with ASSERT_NO_FATAL_FAILURE.
 inline void makeWeatherCube(const std::string& prefix, std::string& folder, std::string& cube) {
-  folder = (std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))).string();
-  std::filesystem::create_directories(folder);
+  folder = makeTestFolder(prefix);
   cube = folder + "/Weather Data.CUBE";
   std::string message;
   ASSERT_EQ(makeCubeFileWithDefaults(MORVANE_SOURCE_DIR "/data/weather.csv", cube, message), 0) << message;
@@ -33,21 +26,35 @@ inline void makeWeatherCube(const std::string& prefix, std::string& folder, std:
 // table the start of the program makes. Use with ASSERT_NO_FATAL_FAILURE.
 inline void openWeatherCube(const std::string& folder, const std::string& cube) {
   gTwipsPerPixel = 15.0f;
-  gCubeFilePath = cube;
-  gCubeFolder = folder + "/";
-  int16_t status = -1;
-  std::string message;
-  gErrorOccurred = 0;
-  m007LoadCube(status, message);
-  ASSERT_EQ(status, 0) << message;
+  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
   m001InitColourTable();
 }
 
-// Unloads those of `windows` that are loaded and closes the cube.
-inline void closeWindowsAndCube(std::initializer_list<int> windows) {
-  for (int n : windows)
-    if (Form* f = FormRegistry::find(n)) f->forceUnload();
-  FormRegistry::collectGarbage();
-  if (gCubeFileNumber == 1) m007CloseCube();
-  gCubeFilePath.clear();
-}
+// A window test of an SV over the weather cube: the cube built once for the suite in a folder
+// named from Suite::kWeatherFolderPrefix, opened afresh for every test as the SV `sv` with its
+// windows installed by `install`, and closed after it with those of `windows` the test left.
+template <class Suite>
+class WeatherSVTest : public testing::Test {
+protected:
+  WeatherSVTest(const char* sv, void (*install)(), std::vector<int> windows)
+      : m_sv(sv), m_install(install), m_windows(std::move(windows)) {}
+
+  static void SetUpTestSuite() {
+    ASSERT_NO_FATAL_FAILURE(makeWeatherCube(Suite::kWeatherFolderPrefix, folder, cube));
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(openWeatherCube(folder, cube));
+    setCurrentSV(m_sv);
+    m_install();
+  }
+  void TearDown() override { closeWindowsAndCube(m_windows); }
+
+  static inline std::string folder, cube;
+
+private:
+  const char* m_sv;
+  void (*m_install)();
+  std::vector<int> m_windows;
+};

@@ -14,6 +14,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
@@ -25,18 +26,14 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 
-Form066::Form066()
-    : Form(66, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form066::Form066() : ScatterPlotWindow(66, 555, 7080, 7875) {
   setCaption(kForm066Caption);
   Move(6405, 120, 7080, 7875);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  Marker = newPointMarker(Pic1->widget(), 0x000000, 5);
-  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
+  newPlotParts(c, 0x000000);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -44,27 +41,6 @@ Form066::Form066()
 }
 
 Form066::~Form066() = default;
-
-void Form066::Form_Load() {
-  m_panelMargins = plotPanelMargins(*this, 555);
-  setSizeLimits(7080, 7875);
-}
-
-void Form066::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  try {
-    m008HideForm035();
-  } catch (...) {
-  }
-  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
-  if (panel.Width == 0) return;
-  gPlotWidth = float(panel.Width - 120);
-  gPlotHeight = float(panel.Height - 120);
-  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
-  gPlotPointCount = 0;
-  m008ForgetLegend();
-  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
-}
 
 void Form066::RefreshButton_Click() {
   runHandler(this, "Refresh Button", helpWindowToUnload(), [&] {
@@ -92,10 +68,7 @@ void Form066::Pic1_MouseDown(int button, int, float x, float y) {
     if (x < gDataAreaLeft - 30 || x > gDataAreaRight + 30 || y < gDataAreaTop - 30 ||
         y > gDataAreaBottom + 30)
       return;
-    int32_t record = 0;
-    m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
-    if (record != 0) m008ShowSelectedRecord(record);
-    else m008HideForm035();
+    showRecordOfPointAt(*Marker, *InnerMarker, x, y);
   });
 }
 

@@ -3,39 +3,16 @@
 // separation colours. A legend click chooses the group drawn on top (and W76's button follows);
 // a click on a point shows that record in W35.
 
-#include <memory>
+#include "plots/scatter/ui/scatter_plot_window.h"
 
-#include "platform/forms/form.h"
-#include "shell/ui/plot_window_parts.h"
-
-class Panel3D;
-class PictureBox;
-class PushButton;
-class ShapeControl;
-
-class Form066 : public Form {
+class Form066 : public ScatterPlotWindow {
 public:
   Form066();
   ~Form066() override;
 
-  std::unique_ptr<PushButton> RefreshButton;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<Panel3D> BasePanel;
-  std::unique_ptr<PictureBox> Pic1;
-  std::unique_ptr<ShapeControl> Marker;
-  std::unique_ptr<ShapeControl> InnerMarker;
-
   void RefreshButton_Click();
   void HelpButton_Click();
   void Pic1_MouseDown(int button, int shift, float x, float y);
-
-protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  PlotPanelMargins m_panelMargins;  // taken at load
 };
 
 constexpr const char* kForm066Caption = " W66  Scatter Plot";

@@ -15,11 +15,13 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/scatter/brushing_plot.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
@@ -40,12 +42,9 @@ BoxDataArea form090DataArea() {
           gDataAreaHeight};
 }
 
-int16_t form090ReversedOf(int16_t measure) {
-  return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
-}
-
 BoxAxes form090Axes(int16_t xMeasure, int16_t yMeasure) {
-  return {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, form090ReversedOf(xMeasure), form090ReversedOf(yMeasure)};
+  return {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, plotMeasureReversed(xMeasure),
+          plotMeasureReversed(yMeasure)};
 }
 
 bool form090InDataAreaReach(float x, float y) {
@@ -67,9 +66,7 @@ void form090ShowBox(const SelectionBox& box) {
 }
 }  // namespace
 
-Form090::Form090()
-    : Form(90, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form090::Form090() : ScatterPlotWindow(90, 855, 7080, 8175) {
   setCaption(kForm090Caption);
   Move(60, 348, 7080, 8175);
   QWidget* c = client();
@@ -78,14 +75,8 @@ Form090::Form090()
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
   StatusBar = newBar(c, "StatusBar", 60, 540, 6840, 225);
-  newPlotPicture(c, 855, 6840, 6840, BasePanel, Pic1);
-  Marker = newPointMarker(Pic1->widget(), 0x404040, 5);
-  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
-  Brush = std::make_unique<ShapeControl>(Pic1->widget());
-  Brush->setShape(0);
-  Brush->setBorderWidth(3);
-  Brush->setDrawMode(6);  // inverts the plot beneath: visible on any colour, gone when hidden
-  Brush->setVisible(false);
+  newPlotParts(c, 0x404040);
+  Brush = newSelectionBoxShape(Pic1->widget());
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   ApplyButton->Click = [this] { ApplyButton_Click(); };
@@ -97,32 +88,14 @@ Form090::Form090()
 
 Form090::~Form090() = default;
 
-void Form090::Form_Load() {
-  m_panelMargins = plotPanelMargins(*this, 855);
-  setSizeLimits(7080, 8175);
-}
-
-void Form090::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  try {
-    m008HideForm035();
-  } catch (...) {
-  }
-  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
-  if (panel.Width == 0) return;
+void Form090::plotResized(const PlotPanelSize& panel) {
   StatusBar->Move(60, 540, panel.Width, 225);
-  gPlotWidth = float(panel.Width - 120);
-  gPlotHeight = float(panel.Height - 120);
   // A shown box keeps its bounds, not its place: the next drawing, on the new data area, puts it
   // back over the same data.
   if (Brush->Visible() && gPlotPointCount > 0) {
     m018ComputeBrushBox();
     gForm090BoxFollowsDrawing = true;
   }
-  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
-  gPlotPointCount = 0;
-  m008ForgetLegend();
-  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
 }
 
 void Form090::RefreshButton_Click() {
@@ -159,10 +132,7 @@ void Form090::Pic1_MouseDown(int button, int, float x, float y) {
     if (gForm090BoxFollowsDrawing) return;
     if (!Brush->Visible()) {
       if (!form090InDataAreaReach(x, y)) return;
-      int32_t record = 0;
-      m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
-      if (record != 0) m008ShowSelectedRecord(record);
-      else m008HideForm035();
+      showRecordOfPointAt(*Marker, *InnerMarker, x, y);
       return;
     }
     if (!form090InDataAreaReach(x, y)) return;

@@ -8,29 +8,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/forms/form.h"
-#include "shell/ui/plot_window_parts.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 
-class Panel3D;
-class PictureBox;
-class PushButton;
-class ShapeControl;
 struct SubsetRecord;
 
-class Form090 : public Form {
+class Form090 : public ScatterPlotWindow {
 public:
   Form090();
   ~Form090() override;
 
-  std::unique_ptr<PushButton> RefreshButton;
   std::unique_ptr<PushButton> ApplyButton;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
   std::unique_ptr<Panel3D> StatusBar;
-  std::unique_ptr<Panel3D> BasePanel;
-  std::unique_ptr<PictureBox> Pic1;
-  std::unique_ptr<ShapeControl> Marker;
-  std::unique_ptr<ShapeControl> InnerMarker;
   std::unique_ptr<ShapeControl> Brush;
 
   void RefreshButton_Click();
@@ -45,11 +33,7 @@ public:
   void DragEdge(float x, float y);
 
 protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  PlotPanelMargins m_panelMargins;  // taken at load
+  void plotResized(const PlotPanelSize& panel) override;
 };
 
 constexpr const char* kForm090Caption = " W90  Scatter Plot";

@@ -7,16 +7,13 @@
 #include "brushing/ui/form150_defined_brush.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
-#include "shell/suppress_events.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
+// Help is hidden: it does not follow the width.
 MeasureListLook brushingListLook(MeasureRole role) {
-  MeasureListLook look;
-  look.role = role;
-  look.jitter = false;
-  look.reverse = false;
-  return look;
+  return {.role = role, .jitter = false, .reverse = false, .helpRightInset = 0, .bandHeight = 150,
+          .minHeight = 2535};
 }
 }  // namespace
 
@@ -26,18 +23,6 @@ BrushingMeasureWindow::BrushingMeasureWindow(int windowNumber, const char* capti
   Move(0, 0, 2760, 2124);
   List1->setFont(boldFont("MS Sans Serif", 7.8));
   List1->Move(60, 75, 2640, 1995);
-}
-
-void BrushingMeasureWindow::Form_Load() {
-  m_brushingMargins = sizeMargins(*this, 120, 150);
-  setSizeLimits(2880, 2535);
-}
-
-void BrushingMeasureWindow::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_brushingMargins, w, h)) return;
-  List1->Move(60, 75, w, h);
 }
 
 void BrushingMeasureWindow::redrawAfterChoice(bool) {

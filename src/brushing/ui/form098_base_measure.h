@@ -9,12 +9,7 @@
 class BrushingMeasureWindow : public MeasureRoleWindow {
 protected:
   BrushingMeasureWindow(int windowNumber, const char* caption, MeasureRole role);
-  void Form_Load() override;
-  void Form_Resize() override;
   void redrawAfterChoice(bool viaList) override;
-
-private:
-  SizeMargins m_brushingMargins;
 };
 
 class Form098 : public BrushingMeasureWindow {

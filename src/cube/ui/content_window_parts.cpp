@@ -5,6 +5,9 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/forms/form.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
+#include "platform/runtime/colour_names.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
@@ -71,4 +74,53 @@ void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
       edits.Describe(description.Text());
     });
   };
+}
+
+SizeMargins loadNameDescriptionWindow(Form& window) {
+  const SizeMargins margins = sizeMargins(window, 120, 2190);
+  window.setSizeLimits(4065, 4320);
+  return margins;
+}
+
+void resizeNameDescriptionWindow(const Form& window, const SizeMargins& margins, ListGrid& list,
+                                 Panel3D& messageBar, TextBox& name, TextBox& description,
+                                 PushButton& help) {
+  int w = 0, h = 0;
+  if (!freeSize(window, margins, w, h)) return;
+  list.Move(list.Left(), list.Top(), w, h);
+  messageBar.setWidth(w);
+  name.setWidth(w);
+  description.setWidth(w);
+  help.setLeft(w + 60 - 375);
+}
+
+void fillNameDescription(TextBox& name, TextBox& description, const std::string& nameText,
+                         const std::string& descriptionText) {
+  {
+    SuppressEvents quiet;
+    name.setText(nameText);
+    description.setText(descriptionText);
+  }
+  name.setEnabled(true);
+  name.setBackColor(kWhite);
+  description.setEnabled(true);
+  description.setBackColor(kWhite);
+}
+
+void emptyNameDescription(TextBox& name, TextBox& description) {
+  {
+    SuppressEvents quiet;
+    name.setText("");
+    description.setText("");
+  }
+  name.setEnabled(false);
+  description.setEnabled(false);
+}
+
+std::unique_ptr<PictureBox> makeLocatorMeasurePicture(QWidget* client) {
+  auto picture = std::make_unique<PictureBox>(client);
+  picture->Move(-2000, 855, 735, 225);
+  picture->setFont(boldFont());
+  picture->setVisible(false);
+  return picture;
 }

@@ -11,7 +11,9 @@
 #include "shell/ui/window_parts.h"
 
 class Label;
+class ListGrid;
 class Panel3D;
+class PictureBox;
 class PushButton;
 class TextBox;
 
@@ -23,6 +25,9 @@ std::unique_ptr<Label> makeBoldLabel(QWidget* client, const std::string& caption
 // A borderless one-line entry; maxLength 0 = no limit.
 std::unique_ptr<TextBox> makeEntry(QWidget* client, int left, int top, int width, int height,
                                    int maxLength);
+// The locator's hidden picture, left of the window, in which it measures the folder shown in the
+// status bar's bold font.
+std::unique_ptr<PictureBox> makeLocatorMeasurePicture(QWidget* client);
 
 class Form;
 
@@ -37,3 +42,17 @@ struct NameDescriptionEdits {
 };
 void wireNameDescriptionEdits(Form& window, Panel3D& messageBar, TextBox& name,
                               TextBox& description, NameDescriptionEdits edits);
+
+// W8's and W9's sizing. At load: the margins the window keeps around its list and its smallest
+// size. At a resize: the list takes the free width and height, the message bar and both boxes the
+// free width, and the Help button keeps to the right edge.
+SizeMargins loadNameDescriptionWindow(Form& window);
+void resizeNameDescriptionWindow(const Form& window, const SizeMargins& margins, ListGrid& list,
+                                 Panel3D& messageBar, TextBox& name, TextBox& description,
+                                 PushButton& help);
+
+// W8's and W9's boxes filled with the chosen element's name and description (without firing
+// their change events), enabled and white; or emptied and disabled.
+void fillNameDescription(TextBox& name, TextBox& description, const std::string& nameText,
+                         const std::string& descriptionText);
+void emptyNameDescription(TextBox& name, TextBox& description);

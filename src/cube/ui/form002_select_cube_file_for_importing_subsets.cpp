@@ -23,6 +23,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
+#include "shell/ui/locator_window_steps.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/subset_import.h"
 
@@ -78,15 +79,9 @@ void Form002::Form_Load() {
 
 void Form002::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, 120, 1275, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->setWidth(w);
-  StatusBar->setWidth(w);
-  StatusBar->setCaption(gLocatorStatusText);
-  StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > w ? gLocatorStatusText
-                                                                           : std::string());
-  HelpButton->setLeft(w + 60 - 375);
+  int w = 0;
+  if (!layOutLocatorWindow(*this, 1275, w)) return;
+  tipLongLocatorFolder(*this, w);
 }
 
 void Form002::ClearMessageBar() { clearMessageBar(*MessageBar); }

@@ -77,20 +77,11 @@ Form008::Form008()
 
 Form008::~Form008() = default;
 
-void Form008::Form_Load() {
-  m_margins = sizeMargins(*this, 120, 2190);
-  setSizeLimits(4065, 4320);
-}
+void Form008::Form_Load() { m_margins = loadNameDescriptionWindow(*this); }
 
 void Form008::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_margins, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->setWidth(w);
-  Text1->setWidth(w);
-  Text2->setWidth(w);
-  HelpButton->setLeft(w + 60 - 375);
+  resizeNameDescriptionWindow(*this, m_margins, *List1, *MessageBar, *Text1, *Text2, *HelpButton);
 }
 
 void Form008::ClearMessageBar() { clearMessageBar(*MessageBar); }
@@ -142,28 +133,15 @@ void m007InitForm008() {
   if (!gCubeFilePath.empty() && gMeasureCount > 0) {
     // A removed defined measure may have left the choice beyond the last measure.
     if (gSelectedMeasure < 1 || gSelectedMeasure > gMeasureCount) gSelectedMeasure = 1;
-    {
-      SuppressEvents quiet;
-      w.Text1->setText(gCube.MeasureNames(gSelectedMeasure));
-      w.Text2->setText(gCube.MeasureDescriptions(gSelectedMeasure));
-    }
-    w.Text1->setEnabled(true);
-    w.Text2->setEnabled(true);
-    w.Text1->setBackColor(kWhite);
-    w.Text2->setBackColor(kWhite);
+    fillNameDescription(*w.Text1, *w.Text2, gCube.MeasureNames(gSelectedMeasure),
+                        gCube.MeasureDescriptions(gSelectedMeasure));
     w.List1->setEnabled(true);
     m007DisplayMeasList(*w.List1);
     SuppressEvents quiet;
     w.List1->setListIndex(gSelectedMeasure - 1);
     return;
   }
-  {
-    SuppressEvents quiet;
-    w.Text1->setText("");
-    w.Text2->setText("");
-  }
-  w.Text1->setEnabled(false);
-  w.Text2->setEnabled(false);
+  emptyNameDescription(*w.Text1, *w.Text2);
   if (gCubeFilePath.empty()) {
     showWarning(*w.MessageBar, " No Cube currently selected");
   }

@@ -76,20 +76,11 @@ Form009::Form009()
 
 Form009::~Form009() = default;
 
-void Form009::Form_Load() {
-  m_margins = sizeMargins(*this, 120, 2190);
-  setSizeLimits(4065, 4320);
-}
+void Form009::Form_Load() { m_margins = loadNameDescriptionWindow(*this); }
 
 void Form009::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_margins, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->setWidth(w);
-  Text1->setWidth(w);
-  Text2->setWidth(w);
-  HelpButton->setLeft(w + 60 - 375);
+  resizeNameDescriptionWindow(*this, m_margins, *List1, *MessageBar, *Text1, *Text2, *HelpButton);
 }
 
 void Form009::ClearMessageBar() { clearMessageBar(*MessageBar); }
@@ -146,27 +137,14 @@ void m007InitForm009() {
                              gSelectedDimension > gCube.Header.OriginalDimensionCount);
   w.ClearMessageBar();
   if (haveDimensions) {
-    {
-      SuppressEvents quiet;
-      w.Text1->setText(gCube.DimensionNames(gSelectedDimension));
-      w.Text2->setText(gCube.DimensionDescriptions(gSelectedDimension));
-    }
-    w.Text1->setEnabled(true);
-    w.Text1->setBackColor(kWhite);
-    w.Text2->setEnabled(true);
-    w.Text2->setBackColor(kWhite);
+    fillNameDescription(*w.Text1, *w.Text2, gCube.DimensionNames(gSelectedDimension),
+                        gCube.DimensionDescriptions(gSelectedDimension));
     m007DisplayDimenList(*w.List1);
     SuppressEvents quiet;
     w.List1->setListIndex(gSelectedDimension - 1);
     return;
   }
-  {
-    SuppressEvents quiet;
-    w.Text1->setText("");
-    w.Text2->setText("");
-  }
-  w.Text1->setEnabled(false);
-  w.Text2->setEnabled(false);
+  emptyNameDescription(*w.Text1, *w.Text2);
   if (gCubeFilePath.empty())
     showWarning(*w.MessageBar, " No Cube currently selected");
   else

@@ -3,6 +3,7 @@
 #include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
 #include "cube/temp_cube.h"
+#include "cube/ui/content_window_parts.h"
 #include "cube/ui/cube_windows.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"
 #include "platform/controls/panel3d.h"
@@ -68,10 +69,7 @@ Form013::Form013()
   List1->Name = "List1";
   List1->Move(60, 1200, 4860, 2340);
   DummyButton = newButton(client(), "DummyButton", "", -2000, 375, 975);
-  Pic2 = std::make_unique<PictureBox>(client());
-  Pic2->Move(-2000, 855, 735, 225);
-  Pic2->setFont(boldFont());
-  Pic2->setVisible(false);
+  Pic2 = makeLocatorMeasurePicture(client());
   ClearMessageBar();
 
   List1->Click = [this] { List1_Click(); };

@@ -2,6 +2,7 @@
 
 #include "cube/cube_loading.h"
 #include "cube/temp_cube.h"
+#include "cube/ui/content_window_parts.h"
 #include "cube/ui/cube_windows.h"
 #include "cube/ui/form111_save_read_only_copy.h"
 #include "platform/controls/panel3d.h"
@@ -18,6 +19,7 @@
 #include "shell/error_state.h"
 #include "shell/locator.h"
 #include "shell/new_file_names.h"
+#include "shell/ui/locator_window_steps.h"
 #include "shell/ui/window_parts.h"
 #include "shell/modal_stack.h"
 #include "shell/settings_folders.h"
@@ -66,10 +68,7 @@ Form083::Form083()
   List1->Name = "List1";
   List1->Move(60, 2025, 5025, 2160);
   DummyButton = newButton(client(), "DummyButton", "", -2000, 375, 975);
-  Pic2 = std::make_unique<PictureBox>(client());
-  Pic2->Move(-2000, 855, 735, 225);
-  Pic2->setFont(boldFont());
-  Pic2->setVisible(false);
+  Pic2 = makeLocatorMeasurePicture(client());
   ClearMessageBar();
 
   CreateButton->Click = [this] { CreateButton_Click(); };
@@ -110,12 +109,7 @@ void Form083::Form_Load() {
   setSizeLimits(5265, 4665);
 }
 
-void Form083::Form_Activate() {
-  if (Text1->Enabled())
-    Text1->SetFocus();
-  else
-    DummyButton->SetFocus();
-}
+void Form083::Form_Activate() { focusNameBoxOrDummy(*this); }
 
 void Form083::Form_Resize() {
   if (gSuppressEvents == 1) return;

@@ -22,6 +22,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/locator_grid.h"
+#include "shell/ui/locator_window_steps.h"
 #include "shell/ui/new_file_window.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/form052_pending_changes.h"
@@ -99,12 +100,7 @@ void Form037::Form_Load() {
   m005PushModalForm("Form037");
 }
 
-void Form037::Form_Activate() {
-  if (Text1->Enabled())
-    Text1->SetFocus();
-  else
-    DummyButton->SetFocus();
-}
+void Form037::Form_Activate() { focusNameBoxOrDummy(*this); }
 
 void Form037::Form_QueryUnload(int&, int) {
   m001CloseShellHelp();
@@ -114,16 +110,11 @@ void Form037::Form_QueryUnload(int&, int) {
 void Form037::Form_Resize() {
   if (gSuppressEvents) return;
   // The frame is known only once the window is shown: the margins follow it.
-  int w = 0, h = 0;
-  if (!freeSize(*this, 120, 2100, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->setWidth(w);
-  StatusBar->setWidth(w);
+  int w = 0;
+  if (!layOutLocatorWindow(*this, 2100, w)) return;
   StatusBar2->setWidth(w);
   if (w > 1080) Text1->setWidth(w - 1080);
-  HelpButton->setLeft(w + 60 - 375);
-  StatusBar->setCaption(gLocatorStatusText);
-  StatusBar->setToolTipText(List1->TextWidth(gLocatorStatusText, true) > w ? gLocatorStatusText : "");
+  tipLongLocatorFolder(*this, w);
 }
 
 void Form037::ClearMessageBar() { clearMessageBar(*MessageBar); }
@@ -145,9 +136,7 @@ void Form037::refreshVerifyButton(const std::string& folder) {
 }
 
 void Form037::driveListShown() {
-  gLocatorFileCount = 0;
-  Text1->setEnabled(false);
-  CreateButton->setEnabled(false);
+  disableNamingOnDriveList(*this, *CreateButton);
 }
 
 void Form037::DrivesButton_Click() {

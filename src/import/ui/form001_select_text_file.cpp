@@ -19,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form214_saved_locations.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/locator_window_steps.h"
 #include "shell/ui/window_parts.h"
 
 std::string gTextFileFolder;
@@ -78,13 +79,8 @@ void Form001::Form_Load() {
 
 void Form001::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, 120, 1275, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->setWidth(w);
-  StatusBar->setWidth(w);
-  StatusBar->setCaption(gLocatorStatusText);
-  HelpButton->setLeft(w + 60 - 375);
+  int w = 0;
+  layOutLocatorWindow(*this, 1275, w);
 }
 
 void Form001::ClearMessageBar() { clearMessageBar(*MessageBar); }

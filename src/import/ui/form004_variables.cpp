@@ -159,15 +159,7 @@ void m002InitForm004() {
   }
   ListGrid& list = *w.List1;
   list.setRedraw(false);
-  list.Clear();
-  list.setColumns(3);
-  for (int16_t i = 1; i <= gVariableCount; ++i)
-    list.AddItem(vbFormat(i, "##0") + "\t" + gVariableNames(i) + "\t" + dataTypeName(gVariableTypes(i)));
-  list.setColHeaderText(0, "");
-  list.setColHeaderText(1, "Name");
-  list.setColHeaderText(2, "Data Type");
-  list.setColumnHeaders(true);
-  list.FitColumns(0);
+  fillVariableList(list);
   list.setRedraw(true);
   if (gVariableCount > 0) {
     list.setListIndex(gSelectedVariable - 1);

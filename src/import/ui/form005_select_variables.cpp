@@ -110,14 +110,6 @@ void m002InitForm005() {
   clearMessageBar(*w.StatusBar);
   ListGrid& list = *w.List1;
   SuppressEvents suppress;
-  list.Clear();
-  list.setColumns(3);
-  for (int16_t i = 1; i <= gVariableCount; ++i)
-    list.AddItem(vbFormat(i, "##0") + "\t" + gVariableNames(i) + "\t" + dataTypeName(gVariableTypes(i)));
-  list.setColHeaderText(0, "");
-  list.setColHeaderText(1, "Name");
-  list.setColHeaderText(2, "Data Type");
-  list.setColumnHeaders(true);
-  list.FitColumns(0);
+  fillVariableList(list);
   for (int i = 0; i < list.ListCount(); ++i) list.setSelected(i, true);
 }

@@ -19,6 +19,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/locator_window_steps.h"
 #include "shell/ui/new_file_window.h"
 #include "shell/ui/window_parts.h"
 
@@ -77,24 +78,14 @@ void Form006::Form_Load() {
   m005PushModalForm("Form006");
 }
 
-void Form006::Form_Activate() {
-  if (Text1->Enabled())
-    Text1->SetFocus();
-  else
-    DummyButton->SetFocus();
-}
+void Form006::Form_Activate() { focusNameBoxOrDummy(*this); }
 
 void Form006::Form_Resize() {
   if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, 120, 2100, w, h)) return;
-  List1->Move(List1->Left(), List1->Top(), w, h);
-  MessageBar->setWidth(w);
-  StatusBar->setWidth(w);
+  int w = 0;
+  if (!layOutLocatorWindow(*this, 2100, w)) return;
   StatusBar2->setWidth(w);
   Text1->setWidth(w - 1080);
-  StatusBar->setCaption(gLocatorStatusText);
-  HelpButton->setLeft(w + 60 - 375);
 }
 
 void Form006::Form_QueryUnload(int&, int) {

@@ -4,7 +4,9 @@
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
 #include "import/text_sample.h"
+#include "import/variable_types.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
 #include "shell/locator.h"
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
@@ -36,3 +38,15 @@ void storeControlPath(std::string& field, const std::string& text) {
 
 
 
+
+void fillVariableList(ListGrid& list) {
+  list.Clear();
+  list.setColumns(3);
+  for (int16_t i = 1; i <= gVariableCount; ++i)
+    list.AddItem(vbFormat(i, "##0") + "\t" + gVariableNames(i) + "\t" + dataTypeName(gVariableTypes(i)));
+  list.setColHeaderText(0, "");
+  list.setColHeaderText(1, "Name");
+  list.setColHeaderText(2, "Data Type");
+  list.setColumnHeaders(true);
+  list.FitColumns(0);
+}

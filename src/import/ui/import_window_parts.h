@@ -22,6 +22,9 @@ std::unique_ptr<PushButton> makeButton(QWidget* container, const char* name,
                                        const std::string& caption, int left, int top,
                                        int width = 975, int height = 375);
 
+// Fills `list` with the variables of the text file: number, name and data type, under a header.
+void fillVariableList(ListGrid& list);
+
 // Control-record fields are fixed-length: stores `text` padded.
 void storeControlPath(std::string& field, const std::string& text);
 

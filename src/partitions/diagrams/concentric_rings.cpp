@@ -62,22 +62,12 @@ void m045NewRingCount(int16_t n) {
   gCurrentProcName = "m045NewRingCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 11);
-  gDiagram3PartCount = h.Diagram3PartCount = int16_t(n + 2);
-  gDiagram3PartRecordCounts.fill(0);
-  h.Diagram3PartRecordCounts.fill(0);
-  gDiagram3CentreX = h.Diagram3CentreX = 0.5f;
-  gDiagram3CentreY = h.Diagram3CentreY = 0.5f;
-  gDiagram3CentreXTwips = toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft);
-  gDiagram3CentreYTwips = toSingle(gDataAreaHeight * 0.5 + gDataAreaTop);
+  diagramCentreInMiddle(3, h);
   gDiagram3RingCount = h.Diagram3RingCount = n;
   for (int16_t i = 1; i <= n; ++i) gDiagram3RingSpacings(i) = h.Diagram3RingSpacings(i) = int16_t(20 * i);
-  gDiagram3NewParts = h.Diagram3NewParts = 1;
-  gDiagram3ShowParts = h.Diagram3ShowParts = 1;
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
+  diagramPartsAfresh(3, int16_t(n + 2), s);
   gDiagram3SizingRing = h.Diagram3SizingRing = s;
-  gDiagram3SelectedRegion = h.Diagram3SelectedRegion = s;
-  h.Diagram3PreviousBaseMeasure = 0;
-  h.Diagram3PreviousFixedMeasure = 0;
   saveCubeHeader();
 }
 

@@ -125,9 +125,7 @@ int16_t m046PartOfPoint(float x, float y) {
 }
 
 void m046AssignRecordPart(int32_t record, float x, float y) {
-  const int16_t part = m046PartOfPoint(x, y);
-  if (gDiagram1RecordParts.inRange(record)) gDiagram1RecordParts(record) = part;
-  if (part >= 1 && part <= 13) gDiagram1PartRecordCounts(part) += 1;
+  diagramNoteRecordPart(gDiagram1RecordParts, gDiagram1PartRecordCounts, record, m046PartOfPoint(x, y));
 }
 
 void m046SetDividerCount(int16_t d) {
@@ -135,18 +133,11 @@ void m046SetDividerCount(int16_t d) {
   CubeHeaderRecord& h = gCube.Header;
   if (d < 2) d = 2;
   if (d > 11) d = 11;
-  gDiagram1PartCount = h.Diagram1PartCount = int16_t(d + 2);
-  gDiagram1PartRecordCounts.fill(0);
-  h.Diagram1PartRecordCounts.fill(0);
   gDiagram1DividerCount = h.Diagram1DividerCount = d;
   m046SplitDividerCount();
-  gDiagram1NewParts = h.Diagram1NewParts = 1;
-  gDiagram1ShowParts = h.Diagram1ShowParts = 1;
   const int16_t s = d - 1 == 0 ? int16_t(1) : int16_t(d - 1);
+  diagramPartsAfresh(1, int16_t(d + 2), s);
   h.Diagram1Setting852 = gDiagram1Setting852 = s;
-  gDiagram1SelectedRegion = h.Diagram1SelectedRegion = s;
-  h.Diagram1PreviousBaseMeasure = 0;
-  h.Diagram1PreviousFixedMeasure = 0;
   m046BuildPartsList(d);
   saveCubeHeader();
 }

@@ -4,7 +4,6 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
-#include "drawing/cell_geometry.h"
 #include "partitions/diagrams/curved_dividers.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "platform/runtime/numbers.h"
@@ -69,32 +68,17 @@ float diagramQuarterTurn() { return std::bit_cast<float>(0x3FC90FF9u); }
 
 namespace {
 constexpr float kDefaultCurvature = 0.001f;
-float middleOfDataAreaX() { return toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft); }
-float middleOfDataAreaY() { return toSingle(gDataAreaHeight * 0.5 + gDataAreaTop); }
 }  // namespace
 
 void m046SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m046SetDefaults";
-  gDiagram1CentreX = 0.5f;
-  gDiagram1CentreY = 0.5f;
+  diagramCommonDefaults(1, h, 3);
   gDiagram1PartCount = 7;
-  gDiagram1PartRecordCounts.fill(0);
-  gDiagram1NewParts = 1;
-  gDiagram1ShowParts = 1;
-  gDiagram1SelectedRegion = 3;
   gDiagram1DividerCount = 4;
   gDiagram1DividerSpacings.fill(50);
   gDiagram1Setting846 = 50;
   gDiagram1Rotation = diagramDefaultRotation();
   gDiagram1Curvature = kDefaultCurvature;
-  h.Diagram1CentreX = gDiagram1CentreX;
-  h.Diagram1CentreY = gDiagram1CentreY;
-  h.Diagram1PartRecordCounts = gDiagram1PartRecordCounts;
-  h.Diagram1NewParts = gDiagram1NewParts;
-  h.Diagram1PreviousBaseMeasure = 0;
-  h.Diagram1PreviousFixedMeasure = 0;
-  h.Diagram1ShowParts = gDiagram1ShowParts;
-  h.Diagram1SelectedRegion = gDiagram1SelectedRegion;
   h.Diagram1DividerCount = gDiagram1DividerCount;
   h.Diagram1DividerSpacings = gDiagram1DividerSpacings;
   h.Diagram1Setting846 = 50;
@@ -102,8 +86,6 @@ void m046SetDefaults(CubeHeaderRecord& h) {
   gDiagram1Setting852 = gDiagram1SelectedRegion;
   h.Diagram1Setting852 = gDiagram1SelectedRegion;
   h.Diagram1Curvature = gDiagram1Curvature;
-  gDiagram1CentreXTwips = middleOfDataAreaX();
-  gDiagram1CentreYTwips = middleOfDataAreaY();
   gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
   gDiagram1PairRadius(1) = 1000;
   m046SplitDividerCount();
@@ -113,97 +95,52 @@ void m046SetDefaults(CubeHeaderRecord& h) {
 
 void m048SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m048SetDefaults";
-  gDiagram2CentreX = 0.5f;
-  gDiagram2CentreY = 0.5f;
-  gDiagram2PartRecordCounts.fill(0);
-  gDiagram2NewParts = 1;
-  gDiagram2ShowParts = 1;
-  gDiagram2SelectedRegion = 3;
+  diagramCommonDefaults(2, h, 3);
   gDiagram2DividerCount = 3;
   gDiagram2DividerSpacings.fill(50);
   gDiagram2Rotation = diagramDefaultRotation();
   gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
   gDiagram2SizingBand = 3;
   gDiagram2Spacing = 50;
-  gDiagram2CentreXTwips = middleOfDataAreaX();
-  gDiagram2CentreYTwips = middleOfDataAreaY();
   diagramBuildPartsListFor(2, gDiagram2DividerCount, h);
-  h.Diagram2CentreX = gDiagram2CentreX;
-  h.Diagram2CentreY = gDiagram2CentreY;
   h.Diagram2PartCount = gDiagram2PartCount;
-  h.Diagram2PartRecordCounts = gDiagram2PartRecordCounts;
-  h.Diagram2NewParts = gDiagram2NewParts;
-  h.Diagram2PreviousBaseMeasure = 0;
-  h.Diagram2PreviousFixedMeasure = 0;
-  h.Diagram2ShowParts = gDiagram2ShowParts;
   h.Diagram2DividerCount = gDiagram2DividerCount;
   h.Diagram2DividerSpacings = gDiagram2DividerSpacings;
   h.Diagram2Rotation = gDiagram2Rotation;
   h.Diagram2SizingBand = gDiagram2SizingBand;
   h.Diagram2Spacing = gDiagram2Spacing;
-  h.Diagram2SelectedRegion = gDiagram2SelectedRegion;
 }
 
 void m045SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m045SetDefaults";
-  gDiagram3CentreX = 0.5f;
-  gDiagram3CentreY = 0.5f;
+  diagramCommonDefaults(3, h, 3);
   gDiagram3PartCount = 6;
-  gDiagram3PartRecordCounts.fill(0);
-  gDiagram3NewParts = 1;
-  gDiagram3ShowParts = 1;
-  gDiagram3SelectedRegion = 3;
   gDiagram3RingCount = 4;
   gDiagram3SizingRing = 3;
-  gDiagram3CentreXTwips = middleOfDataAreaX();
-  gDiagram3CentreYTwips = middleOfDataAreaY();
   // Only the rings in use get radii; entries 5..11 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram3RingSpacings(i) = int16_t(20 * i);
     h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
   }
-  h.Diagram3CentreX = gDiagram3CentreX;
-  h.Diagram3CentreY = gDiagram3CentreY;
   h.Diagram3PartCount = gDiagram3PartCount;
-  h.Diagram3PartRecordCounts = gDiagram3PartRecordCounts;
-  h.Diagram3NewParts = gDiagram3NewParts;
-  h.Diagram3PreviousBaseMeasure = 0;
-  h.Diagram3PreviousFixedMeasure = 0;
-  h.Diagram3ShowParts = gDiagram3ShowParts;
-  h.Diagram3SelectedRegion = gDiagram3SelectedRegion;
   h.Diagram3RingCount = gDiagram3RingCount;
   h.Diagram3SizingRing = gDiagram3SizingRing;
 }
 
 void m047SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m047SetDefaults";
-  gDiagram4CentreX = 0.5f;
-  gDiagram4CentreY = 0.5f;
+  diagramCommonDefaults(4, h, 2);
   gDiagram4PartCount = 5;
-  gDiagram4PartRecordCounts.fill(0);
-  gDiagram4NewParts = 1;
-  gDiagram4ShowParts = 1;
-  gDiagram4SelectedRegion = 2;
   gDiagram4SectorCount = 4;
   gDiagram4Rotation = 0;
-  gDiagram4CentreXTwips = middleOfDataAreaX();
-  gDiagram4CentreYTwips = middleOfDataAreaY();
   // Only the sectors in use get angles; entries 5..12 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram4SectorAngles(i) = diagramQuarterTurn();
     h.Diagram4SectorAngles(i) = diagramQuarterTurn();
   }
-  h.Diagram4CentreX = gDiagram4CentreX;
-  h.Diagram4CentreY = gDiagram4CentreY;
   h.Diagram4SectorCount = gDiagram4SectorCount;
   h.Diagram4Rotation = gDiagram4Rotation;
   h.Diagram4PartCount = gDiagram4PartCount;
-  h.Diagram4PartRecordCounts = gDiagram4PartRecordCounts;
-  h.Diagram4NewParts = gDiagram4NewParts;
-  h.Diagram4PreviousBaseMeasure = 0;
-  h.Diagram4PreviousFixedMeasure = 0;
-  h.Diagram4ShowParts = gDiagram4ShowParts;
-  h.Diagram4SelectedRegion = gDiagram4SelectedRegion;
   gDiagram4Setting1198 = 2;
   h.Diagram4Setting1198 = 2;
 }

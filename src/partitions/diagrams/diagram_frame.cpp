@@ -223,32 +223,111 @@ bool diagramFinite(float v) { return std::isfinite(v); }
 
 float clampCentreFraction(float v) { return diagramFinite(v) ? clampDiagramValue(v, 0.0f, 1.0f) : 0.5f; }
 
-// The shared fields of a block, held so that a damaged header cannot index past the lists.
-void loadDiagramCommon(DiagramKindRefs k, float cx, float cy, const HeaderArray<int32_t, 13>& counts,
-                int16_t newParts, int16_t showParts, int16_t selected, int16_t partCount) {
-  k.centreX = clampCentreFraction(cx);
-  k.centreY = clampCentreFraction(cy);
+// The shared fields of the kind's block in the current header, held so that a damaged header
+// cannot index past the lists; the part count is the one the kind's own count gives.
+void loadDiagramCommon(int16_t kind, int16_t partCount) {
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  k.centreX = clampCentreFraction(b.CentreX);
+  k.centreY = clampCentreFraction(b.CentreY);
   k.partCount = partCount;
-  k.counts = counts;
-  k.newParts = newParts == 0 ? 0 : 1;
-  k.showParts = showParts == 0 ? 0 : 1;
-  k.selectedRegion = clampDiagramValue<int16_t>(selected, 1, partCount);
+  k.counts = b.PartRecordCounts;
+  k.newParts = b.NewParts == 0 ? 0 : 1;
+  k.showParts = b.ShowParts == 0 ? 0 : 1;
+  k.selectedRegion = clampDiagramValue<int16_t>(b.SelectedRegion, 1, partCount);
 }
 
-// The shared fields written back to a block; only the counts of the parts in use are written.
-void saveDiagramCommon(const DiagramKindRefs& k, float& cx, float& cy, int16_t& partCount,
-                       HeaderArray<int32_t, 13>& counts, int16_t& newParts, int16_t& showParts,
-                       int16_t& selected) {
-  cx = k.centreX;
-  cy = k.centreY;
-  partCount = k.partCount;
-  for (int16_t i = 1; i <= std::min<int16_t>(k.partCount, 13); ++i) counts(i) = k.counts(i);
-  newParts = k.newParts;
-  showParts = k.showParts;
-  selected = k.selectedRegion;
+// A rotation read from a block: one that is not a number becomes `fallback`.
+float loadedDiagramRotation(float stored, float fallback) { return diagramFinite(stored) ? stored : fallback; }
+
+// Spacings 1..11 read from a block, each held within [least, most].
+void loadDiagramSpacings(HeaderArray<int16_t, 11>& working, const HeaderArray<int16_t, 11>& stored,
+                         int16_t least, int16_t most) {
+  for (int16_t j = 1; j <= 11; ++j) working(j) = clampDiagramValue<int16_t>(stored(j), least, most);
+}
+
+// Spacings or radii 1..n written back to a block; the entries beyond keep what they held.
+void saveDiagramSpacings(HeaderArray<int16_t, 11>& stored, const HeaderArray<int16_t, 11>& working,
+                         int16_t n) {
+  for (int16_t j = 1; j <= std::min<int16_t>(n, 11); ++j) stored(j) = working(j);
+}
+
+// The kind's block written back to the current header: the shared fields (only the counts of
+// the parts in use), the kind's own by `saveOwn`, then the current diagram, and the header
+// written.
+void saveDiagramBlock(int16_t kind, void (*saveOwn)(CubeHeaderRecord&)) {
+  CubeHeaderRecord& h = gCube.Header;
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, h);
+  b.CentreX = k.centreX;
+  b.CentreY = k.centreY;
+  b.PartCount = k.partCount;
+  for (int16_t i = 1; i <= std::min<int16_t>(k.partCount, 13); ++i) b.PartRecordCounts(i) = k.counts(i);
+  b.NewParts = k.newParts;
+  b.ShowParts = k.showParts;
+  b.SelectedRegion = k.selectedRegion;
+  saveOwn(h);
+  h.CurrentDiagram = gCurrentDiagram;
+  saveCubeHeader();
 }
 
 }  // namespace
+
+DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& h) {
+  switch (kind) {
+    case 1:
+      return {h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartCount, h.Diagram1PartRecordCounts,
+              h.Diagram1NewParts, h.Diagram1PreviousBaseMeasure, h.Diagram1PreviousFixedMeasure,
+              h.Diagram1ShowParts, h.Diagram1SelectedRegion};
+    case 2:
+      return {h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartCount, h.Diagram2PartRecordCounts,
+              h.Diagram2NewParts, h.Diagram2PreviousBaseMeasure, h.Diagram2PreviousFixedMeasure,
+              h.Diagram2ShowParts, h.Diagram2SelectedRegion};
+    case 3:
+      return {h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartCount, h.Diagram3PartRecordCounts,
+              h.Diagram3NewParts, h.Diagram3PreviousBaseMeasure, h.Diagram3PreviousFixedMeasure,
+              h.Diagram3ShowParts, h.Diagram3SelectedRegion};
+    default:
+      return {h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartCount, h.Diagram4PartRecordCounts,
+              h.Diagram4NewParts, h.Diagram4PreviousBaseMeasure, h.Diagram4PreviousFixedMeasure,
+              h.Diagram4ShowParts, h.Diagram4SelectedRegion};
+  }
+}
+
+namespace {
+// New parts computed and shown from no record counts, `selectedRegion` selected and no previous
+// measures, in the working state and in the block.
+void startDiagramParts(const DiagramKindRefs& k, const DiagramHeaderBlock& b, int16_t selectedRegion) {
+  k.counts.fill(0);
+  b.PartRecordCounts.fill(0);
+  k.newParts = b.NewParts = 1;
+  k.showParts = b.ShowParts = 1;
+  k.selectedRegion = b.SelectedRegion = selectedRegion;
+  b.PreviousBaseMeasure = 0;
+  b.PreviousFixedMeasure = 0;
+}
+}  // namespace
+
+void diagramCentreInMiddle(int16_t kind, CubeHeaderRecord& h) {
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, h);
+  k.centreX = b.CentreX = 0.5f;
+  k.centreY = b.CentreY = 0.5f;
+  k.centreXTwips = toSingle(gDataAreaWidth * 0.5 + gDataAreaLeft);
+  k.centreYTwips = toSingle(gDataAreaHeight * 0.5 + gDataAreaTop);
+}
+
+void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& h, int16_t selectedRegion) {
+  diagramCentreInMiddle(kind, h);
+  startDiagramParts(diagramKindRefs(kind), diagramHeaderBlock(kind, h), selectedRegion);
+}
+
+void diagramPartsAfresh(int16_t kind, int16_t partCount, int16_t selectedRegion) {
+  const DiagramKindRefs k = diagramKindRefs(kind);
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  k.partCount = b.PartCount = partCount;
+  startDiagramParts(k, b, selectedRegion);
+}
 
 void m046BuildPartsList(int16_t n) { buildPartsListInto(1, n, gCube.Header); }
 void m048BuildPartsList(int16_t n) { buildPartsListInto(2, n, gCube.Header); }
@@ -273,16 +352,13 @@ void m046LoadDiagram() {
   gCurrentProcName = "m046LoadDiagram";
   const CubeHeaderRecord& h = gCube.Header;
   gDiagram1DividerCount = clampDiagramValue<int16_t>(h.Diagram1DividerCount, 2, 11);
-  loadDiagramCommon(diagramKindRefs(1), h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartRecordCounts,
-             h.Diagram1NewParts, h.Diagram1ShowParts, h.Diagram1SelectedRegion,
-             int16_t(gDiagram1DividerCount + 2));
+  loadDiagramCommon(1, int16_t(gDiagram1DividerCount + 2));
   m046SplitDividerCount();
-  gDiagram1Rotation = diagramFinite(h.Diagram1Rotation) ? h.Diagram1Rotation : diagramDefaultRotation();
+  gDiagram1Rotation = loadedDiagramRotation(h.Diagram1Rotation, diagramDefaultRotation());
   gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
   gDiagram1Setting846 = float(h.Diagram1Setting846);
-  for (int16_t j = 1; j <= 11; ++j)
-    gDiagram1DividerSpacings(j) =
-        clampDiagramValue<int16_t>(h.Diagram1DividerSpacings(j), gDiagram1MinSpacing, gDiagram1MaxSpacing);
+  loadDiagramSpacings(gDiagram1DividerSpacings, h.Diagram1DividerSpacings, gDiagram1MinSpacing,
+                      gDiagram1MaxSpacing);
   float c = h.Diagram1Curvature;
   if (c == 0 || !diagramFinite(c)) c = 0.001f;
   gDiagram1Curvature = clampDiagramValue(c, 0.0003f, 0.003f);
@@ -294,15 +370,12 @@ void m048LoadDiagram() {
   gCurrentProcName = "m048LoadDiagram";
   const CubeHeaderRecord& h = gCube.Header;
   gDiagram2DividerCount = clampDiagramValue<int16_t>(h.Diagram2DividerCount, 1, 10);
-  loadDiagramCommon(diagramKindRefs(2), h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartRecordCounts,
-             h.Diagram2NewParts, h.Diagram2ShowParts, h.Diagram2SelectedRegion,
-             int16_t(gDiagram2DividerCount + 2));
-  gDiagram2Rotation = diagramFinite(h.Diagram2Rotation) ? h.Diagram2Rotation : diagramDefaultRotation();
+  loadDiagramCommon(2, int16_t(gDiagram2DividerCount + 2));
+  gDiagram2Rotation = loadedDiagramRotation(h.Diagram2Rotation, diagramDefaultRotation());
   gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
   gDiagram2Spacing = clampDiagramValue<int16_t>(h.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
-  for (int16_t j = 1; j <= 11; ++j)
-    gDiagram2DividerSpacings(j) =
-        clampDiagramValue<int16_t>(h.Diagram2DividerSpacings(j), gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  loadDiagramSpacings(gDiagram2DividerSpacings, h.Diagram2DividerSpacings, gDiagram2MinSpacing,
+                      gDiagram2MaxSpacing);
   gDiagram2SizingBand = clampDiagramValue<int16_t>(h.Diagram2SizingBand, 1, gDiagram2DividerCount);
 }
 
@@ -313,9 +386,7 @@ void m045LoadDiagram() {
   // is repaired there too.
   h.Diagram3RingCount = clampDiagramValue<int16_t>(h.Diagram3RingCount, 0, 11);
   gDiagram3RingCount = h.Diagram3RingCount;
-  loadDiagramCommon(diagramKindRefs(3), h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartRecordCounts,
-             h.Diagram3NewParts, h.Diagram3ShowParts, h.Diagram3SelectedRegion,
-             int16_t(gDiagram3RingCount + 2));
+  loadDiagramCommon(3, int16_t(gDiagram3RingCount + 2));
   // Each ring at least 5 pixels wider than the one inside it, and every radius within 16 bits.
   int32_t previous = 0;
   for (int16_t i = 1; i <= 11; ++i) {
@@ -336,9 +407,7 @@ void m047LoadDiagram() {
   gCurrentProcName = "m047LoadDiagram";
   CubeHeaderRecord& h = gCube.Header;
   gDiagram4SectorCount = clampDiagramValue<int16_t>(h.Diagram4SectorCount, 3, 12);
-  loadDiagramCommon(diagramKindRefs(4), h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartRecordCounts,
-             h.Diagram4NewParts, h.Diagram4ShowParts, h.Diagram4SelectedRegion,
-             int16_t(gDiagram4SectorCount + 1));
+  loadDiagramCommon(4, int16_t(gDiagram4SectorCount + 1));
   // The sectors close the circle: angles that do not (or are not all positive) become equal.
   // The header angles are the master copy, so they are repaired there too.
   const int16_t n = gDiagram4SectorCount;
@@ -354,66 +423,47 @@ void m047LoadDiagram() {
     for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = equal;
   }
   for (int16_t i = 1; i <= 11; ++i) gDiagram4SectorAngles(i) = h.Diagram4SectorAngles(i);
-  gDiagram4Rotation = diagramFinite(h.Diagram4Rotation) ? h.Diagram4Rotation : 0.0f;
+  gDiagram4Rotation = loadedDiagramRotation(h.Diagram4Rotation, 0.0f);
   gDiagram4Setting1198 = h.Diagram4Setting1198;
 }
 
 void m046SaveDiagram() {
   gCurrentProcName = "m046SaveDiagram";
-  CubeHeaderRecord& h = gCube.Header;
-  saveDiagramCommon(diagramKindRefs(1), h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartCount,
-                    h.Diagram1PartRecordCounts, h.Diagram1NewParts, h.Diagram1ShowParts,
-                    h.Diagram1SelectedRegion);
-  h.Diagram1DividerCount = gDiagram1DividerCount;
-  for (int16_t j = 1; j <= std::min<int16_t>(gDiagram1DividerCount, 11); ++j)
-    h.Diagram1DividerSpacings(j) = gDiagram1DividerSpacings(j);
-  h.Diagram1Rotation = gDiagram1Rotation;
-  h.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(gDiagram1Setting846), -32768.0, 32767.0)));
-  h.Diagram1Curvature = gDiagram1Curvature;
-  h.CurrentDiagram = gCurrentDiagram;
-  saveCubeHeader();
+  saveDiagramBlock(1, [](CubeHeaderRecord& h) {
+    h.Diagram1DividerCount = gDiagram1DividerCount;
+    saveDiagramSpacings(h.Diagram1DividerSpacings, gDiagram1DividerSpacings, gDiagram1DividerCount);
+    h.Diagram1Rotation = gDiagram1Rotation;
+    h.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(gDiagram1Setting846), -32768.0, 32767.0)));
+    h.Diagram1Curvature = gDiagram1Curvature;
+  });
 }
 
 void m048SaveDiagram() {
   gCurrentProcName = "m048SaveDiagram";
-  CubeHeaderRecord& h = gCube.Header;
-  saveDiagramCommon(diagramKindRefs(2), h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartCount,
-                    h.Diagram2PartRecordCounts, h.Diagram2NewParts, h.Diagram2ShowParts,
-                    h.Diagram2SelectedRegion);
-  h.Diagram2DividerCount = gDiagram2DividerCount;
-  for (int16_t j = 1; j <= std::min<int16_t>(gDiagram2DividerCount, 11); ++j)
-    h.Diagram2DividerSpacings(j) = gDiagram2DividerSpacings(j);
-  h.Diagram2Rotation = gDiagram2Rotation;
-  h.Diagram2Spacing = gDiagram2Spacing;
-  h.CurrentDiagram = gCurrentDiagram;
-  saveCubeHeader();
+  saveDiagramBlock(2, [](CubeHeaderRecord& h) {
+    h.Diagram2DividerCount = gDiagram2DividerCount;
+    saveDiagramSpacings(h.Diagram2DividerSpacings, gDiagram2DividerSpacings, gDiagram2DividerCount);
+    h.Diagram2Rotation = gDiagram2Rotation;
+    h.Diagram2Spacing = gDiagram2Spacing;
+  });
 }
 
 void m045SaveDiagram() {
   gCurrentProcName = "m045SaveDiagram";
-  CubeHeaderRecord& h = gCube.Header;
-  saveDiagramCommon(diagramKindRefs(3), h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartCount,
-                    h.Diagram3PartRecordCounts, h.Diagram3NewParts, h.Diagram3ShowParts,
-                    h.Diagram3SelectedRegion);
-  for (int16_t i = 1; i <= std::min<int16_t>(gDiagram3RingCount, 11); ++i)
-    h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
-  h.Diagram3SizingRing = gDiagram3SizingRing;
-  h.CurrentDiagram = gCurrentDiagram;
-  saveCubeHeader();
+  saveDiagramBlock(3, [](CubeHeaderRecord& h) {
+    saveDiagramSpacings(h.Diagram3RingSpacings, gDiagram3RingSpacings, gDiagram3RingCount);
+    h.Diagram3SizingRing = gDiagram3SizingRing;
+  });
 }
 
 void m047SaveDiagram() {
   gCurrentProcName = "m047SaveDiagram";
-  CubeHeaderRecord& h = gCube.Header;
-  saveDiagramCommon(diagramKindRefs(4), h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartCount,
-                    h.Diagram4PartRecordCounts, h.Diagram4NewParts, h.Diagram4ShowParts,
-                    h.Diagram4SelectedRegion);
-  h.Diagram4SectorCount = gDiagram4SectorCount;
-  h.Diagram4Rotation = gDiagram4Rotation;
-  for (int16_t i = 1; i <= 11; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
-  h.Diagram4Setting1198 = gDiagram4Setting1198;
-  h.CurrentDiagram = gCurrentDiagram;
-  saveCubeHeader();
+  saveDiagramBlock(4, [](CubeHeaderRecord& h) {
+    h.Diagram4SectorCount = gDiagram4SectorCount;
+    h.Diagram4Rotation = gDiagram4Rotation;
+    for (int16_t i = 1; i <= 11; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
+    h.Diagram4Setting1198 = gDiagram4Setting1198;
+  });
 }
 
 int16_t shapeMousePointer(float left, float top, float width, float height, float borderWidth,

@@ -38,6 +38,13 @@ extern bool gDiagramDrawStopped;
 constexpr const char* kDiagramDrawStoppedText =
     " Drawing stopped (Esc): the records not reached have no part.";
 
+// A record's part noted (for a record the list holds) and counted (for a part 1..13).
+inline void diagramNoteRecordPart(VbArray<int16_t>& recordParts, HeaderArray<int32_t, 13>& counts,
+                                  int32_t record, int16_t part) {
+  if (recordParts.inRange(record)) recordParts(record) = part;
+  if (part >= 1 && part <= 13) counts(part) += 1;
+}
+
 // Parts lists for n inner regions: names, colours and the part count (working and header).
 void m046BuildPartsList(int16_t n);
 void m048BuildPartsList(int16_t n);
@@ -78,6 +85,30 @@ int16_t shapeMousePointer(float left, float top, float width, float height, floa
                           float x, float y, float t);
 // 15 inside the rectangle (bounds inclusive), else 0.
 int16_t insideMousePointer(float left, float top, float width, float height, float x, float y);
+
+// The fields that the header block of every kind has, by reference into one header.
+struct DiagramHeaderBlock {
+  float& CentreX;
+  float& CentreY;
+  int16_t& PartCount;
+  HeaderArray<int32_t, 13>& PartRecordCounts;
+  int16_t& NewParts;
+  int16_t& PreviousBaseMeasure;   // 0 = none
+  int16_t& PreviousFixedMeasure;  // 0 = none
+  int16_t& ShowParts;
+  int16_t& SelectedRegion;
+};
+DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& header);
+// The settings every kind shares at their defaults, in its working state and in `header`: the
+// centre in the middle of the data area, no record counts, new parts computed and shown,
+// `selectedRegion` selected, no previous measures. The part count is the kind's own.
+void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& header, int16_t selectedRegion);
+// The kind's centre in the middle of the data area, in its working state and in `header`.
+void diagramCentreInMiddle(int16_t kind, CubeHeaderRecord& header);
+// A new count of dividers, rings or sectors: the kind's parts start afresh in its working state
+// and in the current header, `partCount` parts with no record counts, new parts computed and
+// shown, `selectedRegion` selected, no previous measures.
+void diagramPartsAfresh(int16_t kind, int16_t partCount, int16_t selectedRegion);
 
 // The kind's members, by kind 1..4, for the windows that act on the current kind.
 int16_t& diagramNewParts(int16_t kind);

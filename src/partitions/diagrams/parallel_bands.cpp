@@ -69,26 +69,17 @@ int16_t m048PartOfPoint(float x, float y) {
 }
 
 void m048AssignRecordPart(int32_t record, float x, float y) {
-  const int16_t part = m048PartOfPoint(x, y);
-  if (gDiagram2RecordParts.inRange(record)) gDiagram2RecordParts(record) = part;
-  gDiagram2PartRecordCounts(part) += 1;
+  diagramNoteRecordPart(gDiagram2RecordParts, gDiagram2PartRecordCounts, record, m048PartOfPoint(x, y));
 }
 
 void m048SetDividerCount(int16_t n) {
   gCurrentProcName = "m048SetDividerCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 10);
-  gDiagram2PartCount = h.Diagram2PartCount = int16_t(n + 2);
-  gDiagram2PartRecordCounts.fill(0);
-  h.Diagram2PartRecordCounts.fill(0);
   gDiagram2DividerCount = h.Diagram2DividerCount = n;
-  gDiagram2NewParts = h.Diagram2NewParts = 1;
-  gDiagram2ShowParts = h.Diagram2ShowParts = 1;
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
+  diagramPartsAfresh(2, int16_t(n + 2), s);
   gDiagram2SizingBand = h.Diagram2SizingBand = s;
-  gDiagram2SelectedRegion = h.Diagram2SelectedRegion = s;
-  h.Diagram2PreviousBaseMeasure = 0;
-  h.Diagram2PreviousFixedMeasure = 0;
   m048BuildPartsList(n);
   saveCubeHeader();
 }

@@ -116,25 +116,16 @@ int16_t m047PartOfPoint(float px, float py) {
 }
 
 void m047AssignRecordPart(int32_t record, float x, float y) {
-  const int16_t part = m047PartOfPoint(x, y);
-  if (gDiagram4RecordParts.inRange(record)) gDiagram4RecordParts(record) = part;
-  gDiagram4PartRecordCounts(part) += 1;
+  diagramNoteRecordPart(gDiagram4RecordParts, gDiagram4PartRecordCounts, record, m047PartOfPoint(x, y));
 }
 
 void m047NewSectorCount(int16_t n) {
   gCurrentProcName = "m047NewSectorCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 3, 12);
-  gDiagram4PartCount = h.Diagram4PartCount = int16_t(n + 1);
   gDiagram4SectorCount = h.Diagram4SectorCount = n;
-  gDiagram4PartRecordCounts.fill(0);
-  h.Diagram4PartRecordCounts.fill(0);
-  gDiagram4NewParts = h.Diagram4NewParts = 1;
-  gDiagram4ShowParts = h.Diagram4ShowParts = 1;
-  gDiagram4SelectedRegion = h.Diagram4SelectedRegion = int16_t(n - 1);
+  diagramPartsAfresh(4, int16_t(n + 1), int16_t(n - 1));
   h.Diagram4Setting1198 = gDiagram4Setting1198 = int16_t(n - 1);
-  h.Diagram4PreviousBaseMeasure = 0;
-  h.Diagram4PreviousFixedMeasure = 0;
   gDiagram4Rotation = h.Diagram4Rotation = 0;
   const float equal = toSingle(double(kFullTurn) / n);
   for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;

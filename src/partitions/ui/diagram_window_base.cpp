@@ -1,6 +1,8 @@
 #include "partitions/ui/diagram_window_base.h"
 
+#include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -8,6 +10,8 @@
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numbers.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -25,8 +29,9 @@ constexpr int kDiagramFrameWidth = 120;
 constexpr int kDiagramFrameHeight = 420;
 }  // namespace
 
-DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight)
-    : Form(number, kDiagramChildStyle) {
+DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight,
+                             int16_t kind, void (*refillWindow)())
+    : Form(number, kDiagramChildStyle), m_kind(kind), m_refillWindow(refillWindow) {
   setCaption(caption);
   Move(0, 0, 2292 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
   QWidget* c = client();
@@ -52,6 +57,10 @@ DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientH
     m001CloseHelpWindow();
     m001ShowHelpWindow(int16_t(Number()), Caption());
   };
+  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
+  EqualButton->Click = [this] { EqualButton_Click(); };
+  DefaultButton->Click = [this] { DefaultButton_Click(); };
+  SizeButton->Click = [this] { SizeButton_Click(); };
 }
 
 DiagramWindow::~DiagramWindow() = default;
@@ -60,27 +69,87 @@ std::unique_ptr<TextBox>& DiagramWindow::entry(int which) {
   return which == 1 ? Text1 : (which == 2 ? Text2 : Text3);
 }
 
-void DiagramWindow::addEntry(int which, const std::string& caption, int top, int labelLeft) {
+void DiagramWindow::addEntry(int which, const std::string& caption, int top,
+                             const std::function<void(int& keyCode, int shift)>& onKeyDown,
+                             int labelLeft) {
   QWidget* c = client();
-  entry(which) = newDiagramEntry(c, "Text" + std::to_string(which), 60, top, 495);
+  TextBox& box = *(entry(which) = newDiagramEntry(c, "Text" + std::to_string(which), 60, top, 495));
   std::unique_ptr<Label>& label = which == 1 ? Label1 : (which == 2 ? Label2 : Label3);
   label = newDiagramLabel(c, caption, labelLeft, top, 2292 - labelLeft);
+  box.Change = [&box] { markDiagramEntryPending(box); };
+  box.KeyDown = onKeyDown;
 }
 
 std::unique_ptr<PictureBox> DiagramWindow::addPad(const std::string& name, int top) {
   return newDiagramPad(client(), name, 60, top, 2175, 225);
 }
 
-void DiagramWindow::choosePartsOption(int16_t kind, int index, void (*refillWindow)()) {
+void DiagramWindow::CPX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Previous / New Parts", [&] {
     DummyButton->SetFocus();
-    diagramNewParts(kind) = int16_t(index);
-    if (index == 0) recordDiagramPreviousMeasures(kind);
-    refillWindow();
+    diagramNewParts(m_kind) = int16_t(index);
+    if (index == 0) recordDiagramPreviousMeasures(m_kind);
+    m_refillWindow();
     redrawDiagramPlot();
   });
 }
+
+void DiagramWindow::enterCount(int keyCode, const std::string& action, float least, float most,
+                               void (*useCount)(int16_t count)) {
+  runHandler(this, action, [&] {
+    float v = 0;
+    if (!diagramEntryValue(*Text1, keyCode, v, m_refillWindow)) return;
+    if (!(v >= least)) v = least;
+    if (v > most) v = most;
+    const int16_t count = int16_t(roundHalfEven(v));
+    showDiagramEntry(*Text1, vbFormat(count, "##0"), true);
+    Text1->setBackColor(0xFFFFFF);
+    useCount(count);
+    redrawDiagramPlot();
+  });
+}
+
+void DiagramWindow::enterRotation(int keyCode, float limit, float& degrees, float& rotation,
+                                  void (*afterRotation)()) {
+  runHandler(this, "Enter Text", [&] {
+    float v = 0;
+    if (!diagramEntryValue(*Text2, keyCode, v, m_refillWindow)) return;
+    if (!(v >= -limit)) v = -limit;
+    if (v > limit) v = limit;
+    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
+    Text2->setBackColor(0xFFFFFF);
+    degrees = v;
+    rotation = toSingle(double(v) / 57.296f);
+    afterRotation();
+    redrawDiagramPlot();
+  });
+}
+
+void DiagramWindow::showRotation(float rotation, float& degrees, bool editable) {
+  degrees = rotation * 57.296f;
+  showDiagramEntry(*Text2, vbFormat(degrees, "##0.0"), editable);
+}
+
+void DiagramWindow::followRotationPad(float atPress, float limit, float& rotation, float& degrees) {
+  rotation = diagramPadRotation(atPress, m_drag.pixels(), limit);
+  showRotation(rotation, degrees, true);
+}
+
+void DiagramWindow::restoreDefaults(void (*setDefaults)(CubeHeaderRecord&)) {
+  setDefaults(gCube.Header);
+  m_refillWindow();
+  redrawDiagramPlot();
+}
+
+void DiagramWindow::showSizeWindow(void (*refillSizeWindow)(), Form& (*loadSizeWindow)()) {
+  m001CloseHelpWindow2();
+  refillSizeWindow();
+  Form& size = loadSizeWindow();
+  placeFromSlot(size, size.Number());
+  size.ShowModal();
+}
+
 
 bool DiagramWindow::followBarPadDrag(PictureBox& box, int event, int button, float x,
                                      int16_t& dragging, bool newParts, float barRight,
@@ -101,7 +170,8 @@ bool DiagramWindow::followBarPadDrag(PictureBox& box, int event, int button, flo
   return true;
 }
 
-void DiagramWindow::fillCommon(int16_t kind) {
+bool DiagramWindow::fillCommonAndCount(int16_t count) {
+  const int16_t kind = m_kind;
   m001StyleButton5(*DefaultButton);
   m001StyleButton5(*EqualButton);
   m001StyleButton5(*SizeButton);
@@ -116,6 +186,9 @@ void DiagramWindow::fillCommon(int16_t kind) {
   int16_t base = 0, fixed = 0;
   diagramPreviousMeasures(kind, base, fixed);
   showDiagramPreviousMeasures(*BaseMeasPanel, *FixedMeasPanel, base, fixed, newParts);
+  const bool editable = newParts != 0;
+  showDiagramEntry(*Text1, vbFormat(count, "#0"), editable);
+  return editable;
 }
 
 SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int clientHeight,
@@ -129,17 +202,45 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
   CloseButton = newButton(c, "CloseButton", "&Close", 60, 75, 975);
   HelpButton = newButton(c, "HelpButton", "?", 1935, 60, 375);
   StatusBar2 = newBar(c, "StatusBar2", 60, 540, 2250);
-  List2 = std::make_unique<ListGrid>(c);
-  List2->Name = "List2";
-  List2->Move(60, listTop, 255, 1800);
-  List1 = std::make_unique<ListGrid>(c);
-  List1->Name = "List1";
-  List1->Move(360, listTop, 1935, 1800);
+  List2 = newNamedList(c, "List2", 60, listTop, 255, 1800);
+  List1 = newNamedList(c, "List1", 360, listTop, 1935, 1800);
   CloseButton->Click = [this] { closeStoringPlace(); };
   HelpButton->Click = [this] { m001ShowShellHelp(int16_t(m_number), Caption()); };
+  List1->Click = [this] { List1_Click(); };
 }
 
 SizeRegionWindow::~SizeRegionWindow() = default;
+
+void SizeRegionWindow::addSizeRegionPads(bool withRotation,
+                                         const std::function<void(int& keyCode, int shift)>& onKeyDown) {
+  QWidget* c = client();
+  Text3 = newDiagramEntry(c, "Text3", 60, 870, 555);
+  UnitLabel = newDiagramLabel(c, "(Pixels)", 690, 870, 900);
+  SpacingLabel = newDiagramLabel(c, "Spacing . . .", 60, 1125, 1530);
+  DragPad = newDiagramPad(c, "DragPad", 60, 1380, 1530, 225);
+  CenterLabel = newDiagramLabel(c, "Center", 1740, 1125, 600);
+  CenterPad = newDiagramPad(c, "CenterPad", 1740, 1380, 555, 825);
+  if (withRotation) {
+    RotateLabel = newDiagramLabel(c, "Rotate . . .", 60, 1710, 1530);
+    RotatePad = newDiagramPad(c, "RotatePad", 60, 1980, 1530, 225);
+  }
+  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
+  Text3->KeyDown = onKeyDown;
+  routePads(DragPad.get(), RotatePad.get(), CenterPad.get());
+}
+
+void SizeRegionWindow::routePads(PictureBox* one, PictureBox* two, PictureBox* three) {
+  int pad = 1;
+  for (PictureBox* p : {one, two, three}) {
+    if (p) routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
+    ++pad;
+  }
+}
+
+void SizeRegionWindow::styleButtons() {
+  m001StyleButton5(*CloseButton);
+  m001StyleButton6(*HelpButton);
+}
 
 void SizeRegionWindow::showSizedPart(int16_t kind, int16_t part) {
   StatusBar2->setCaption(" Size " + (part >= 1 && part <= 13 ? diagramPartNames(kind)(part) : std::string()));

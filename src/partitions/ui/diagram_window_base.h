@@ -7,10 +7,15 @@
 
 #include "partitions/ui/diagram_window_parts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_registry.h"
+
+struct CubeHeaderRecord;
 
 class DiagramWindow : public Form {
 public:
-  DiagramWindow(int number, const std::string& caption, int clientHeight);
+  // `kind` 1..4 is the diagram the window acts on; `refillWindow` fills it with the kind's values.
+  DiagramWindow(int number, const std::string& caption, int clientHeight, int16_t kind,
+                void (*refillWindow)());
   ~DiagramWindow() override;
   std::unique_ptr<PushButton> DefaultButton;
   std::unique_ptr<PushButton> EqualButton;
@@ -29,15 +34,20 @@ public:
   std::unique_ptr<Label> Label1, Label2, Label3;
   std::unique_ptr<PictureBox> DragOne, DragTwo, DragThree;
   std::unique_ptr<Label> LabelCurvature;
-  void fillCommonPublic(int16_t kind) { fillCommon(kind); }
+  // The kind's common fill (buttons, options, selected region, measure panels) and its
+  // `count` of dividers, rings or sectors in Text1. True when the entries take new values, that
+  // is while new parts are computed.
+  bool fillCommonAndCount(int16_t count);
+  // `rotation` shown in Text2 in degrees, which are kept in `degrees`.
+  void showRotation(float rotation, float& degrees, bool editable);
+  // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen: previous parts keep the measures
+  // they were computed on, the window is refilled and the plot drawn again.
+  void CPX_Click(int index);
+  virtual void EqualButton_Click() = 0;
+  virtual void DefaultButton_Click() = 0;
+  virtual void SizeButton_Click() = 0;
 
 protected:
-  // The kind's common fill: buttons, options, selected region, measure panels.
-  void fillCommon(int16_t kind);
-  // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen for `kind`: previous parts keep
-  // the measures they were computed on, the window is refilled by `refillWindow` and the plot
-  // drawn again.
-  void choosePartsOption(int16_t kind, int index, void (*refillWindow)());
   // The course of an event on a bar pad up to the kind's own change: a press with the left button
   // while new parts are computed starts the drag (`dragging` 1), runs `atPress` and notes the
   // pointer; a move or the release of the drag paints the bar up to (barRight, barBottom). True
@@ -47,8 +57,37 @@ protected:
                         const std::function<void()>& atPress);
   DiagramPadDrag m_drag;
   std::unique_ptr<TextBox>& entry(int which);
-  void addEntry(int which, const std::string& caption, int top, int labelLeft = 600);
+  // Entry box `which` (Text1..Text3) with its label: typing marks it pending, a key goes to
+  // `onKeyDown`.
+  void addEntry(int which, const std::string& caption, int top,
+                const std::function<void(int& keyCode, int shift)>& onKeyDown, int labelLeft = 600);
   std::unique_ptr<PictureBox> addPad(const std::string& name, int top);
+  // Enter in Text1, handled as `action`: the typed count held within [least, most], whole, shown
+  // with the pending colour cleared and handed to `useCount`; then the plot is drawn again.
+  void enterCount(int keyCode, const std::string& action, float least, float most,
+                  void (*useCount)(int16_t count));
+  // Enter in Text2: the typed degrees held within +-limit, shown with the pending colour cleared
+  // and kept in `degrees` and (in radians) `rotation`; then `afterRotation` runs and the plot is
+  // drawn again.
+  void enterRotation(int keyCode, float limit, float& degrees, float& rotation,
+                     void (*afterRotation)());
+  // A move of the rotation pad: `rotation` turned from `atPress` by the drag, held within
+  // +-limit, and shown.
+  void followRotationPad(float atPress, float limit, float& rotation, float& degrees);
+  // The kind's defaults set into the current header by `setDefaults`, the window refilled and the
+  // plot drawn again.
+  void restoreDefaults(void (*setDefaults)(CubeHeaderRecord&));
+  // The kind's Size Region window refilled by `refillSizeWindow` and shown modal where it last
+  // stood.
+  template <class SizeWindow>
+  void showSizeWindow(void (*refillSizeWindow)()) {
+    showSizeWindow(refillSizeWindow, []() -> Form& { return form<SizeWindow>(); });
+  }
+  void showSizeWindow(void (*refillSizeWindow)(), Form& (*loadSizeWindow)());
+
+private:
+  int16_t m_kind;
+  void (*m_refillWindow)();
 };
 
 class SizeRegionWindow : public Form {
@@ -72,10 +111,22 @@ public:
   void Form_Load() override;
   void Form_Resize() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+  virtual void List1_Click() = 0;
+  // Pads: 1 spacing or sector angle, 2 rotation (RotatePad), 3 centre (CenterPad); event 0 down,
+  // 1 move, 2 up.
+  virtual void Pad_Mouse(int pad, int event, int button, float x, float y) = 0;
   // " Size " and the name of the kind's `part` in the status bar (no name for a part out of range).
   void showSizedPart(int16_t kind, int16_t part);
+  // The Close and Help buttons in their styles.
+  void styleButtons();
 
 protected:
+  // The spacing entry (a key goes to `onKeyDown`), the spacing and centre pads and, with
+  // `withRotation`, the rotation pad in their places, each pad sent to Pad_Mouse.
+  void addSizeRegionPads(bool withRotation,
+                         const std::function<void(int& keyCode, int shift)>& onKeyDown);
+  // Each pad given (null for none) sent to Pad_Mouse under its number.
+  void routePads(PictureBox* one, PictureBox* two, PictureBox* three);
   // A click on the region list: the row's part (rows start at `firstPart`) becomes the kind's
   // selected region, in W204's parts list too, and the diagram window and this one are refilled.
   void chooseListedRegion(int16_t kind, int16_t firstPart, void (*refillDiagramWindow)(),
@@ -100,3 +151,10 @@ protected:
   virtual void resizeBars(int width);
   void closeStoringPlace();
 };
+
+// The colour strip (List2) of the Size Region window `W`, when it is open: one row for each of
+// parts first..last of `kind`.
+template <class W>
+void fillOpenColourStrip(int16_t kind, int16_t first, int16_t last) {
+  if (W* w = FormRegistry::findType<W>()) fillDiagramColourStrip(*w->List2, kind, first, last);
+}

@@ -6,6 +6,7 @@
 
 #include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_frame.h"
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -45,9 +46,7 @@ float diagramPadRotation(float atPress, int32_t pixels, float limit) {
 
 std::unique_ptr<PictureBox> newDiagramPad(QWidget* c, const std::string& name, int left, int top,
                                           int width, int height) {
-  auto pad = std::make_unique<PictureBox>(c);
-  pad->Name = name;
-  pad->Move(left, top, width, height);
+  auto pad = newNamedControl<PictureBox>(c, name, left, top, width, height);
   pad->setBorderStyle(0);
   pad->setAutoRedraw(true);
   pad->setBackColor(kDiagramPadColour);
@@ -65,9 +64,7 @@ std::unique_ptr<Label> newDiagramLabel(QWidget* c, const std::string& caption, i
 
 std::unique_ptr<TextBox> newDiagramEntry(QWidget* c, const std::string& name, int left, int top,
                                          int width) {
-  auto box = std::make_unique<TextBox>(c);
-  box->Name = name;
-  box->Move(left, top, width, 225);
+  auto box = newNamedControl<TextBox>(c, name, left, top, width, 225);
   box->setBorderStyle(0);
   box->setBackColor(0xFFFFFF);
   box->setFont(boldFont("Arial", 9));
@@ -213,23 +210,15 @@ void selectDiagramPartInW204(int16_t part) {
 void redrawDiagramPlot() { callSVProcedure("m043InitForm109"); }
 
 void recordDiagramPreviousMeasures(int16_t kind) {
-  CubeHeaderRecord& h = gCube.Header;
-  switch (kind) {
-    case 1: h.Diagram1PreviousBaseMeasure = gBaseMeasure; h.Diagram1PreviousFixedMeasure = gFixedMeasure; break;
-    case 2: h.Diagram2PreviousBaseMeasure = gBaseMeasure; h.Diagram2PreviousFixedMeasure = gFixedMeasure; break;
-    case 3: h.Diagram3PreviousBaseMeasure = gBaseMeasure; h.Diagram3PreviousFixedMeasure = gFixedMeasure; break;
-    default: h.Diagram4PreviousBaseMeasure = gBaseMeasure; h.Diagram4PreviousFixedMeasure = gFixedMeasure; break;
-  }
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  b.PreviousBaseMeasure = gBaseMeasure;
+  b.PreviousFixedMeasure = gFixedMeasure;
 }
 
 void diagramPreviousMeasures(int16_t kind, int16_t& base, int16_t& fixed) {
-  const CubeHeaderRecord& h = gCube.Header;
-  switch (kind) {
-    case 1: base = h.Diagram1PreviousBaseMeasure; fixed = h.Diagram1PreviousFixedMeasure; break;
-    case 2: base = h.Diagram2PreviousBaseMeasure; fixed = h.Diagram2PreviousFixedMeasure; break;
-    case 3: base = h.Diagram3PreviousBaseMeasure; fixed = h.Diagram3PreviousFixedMeasure; break;
-    default: base = h.Diagram4PreviousBaseMeasure; fixed = h.Diagram4PreviousFixedMeasure; break;
-  }
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  base = b.PreviousBaseMeasure;
+  fixed = b.PreviousFixedMeasure;
 }
 
 void m046SetShapeMousePointer(PictureBox& picture, float left, float top, float width,

@@ -54,13 +54,8 @@ Form115::Form115() : SizeRegionWindow(115, " W115-M  Size Region", 4560, 2685) {
   List1->setMultiSelect(true);
   Text1->Change = [this] { markDiagramEntryPending(*Text1); };
   Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  List1->Click = [this] { List1_Click(); };
   List2->Click = [this] { List2_Click(); };
-  int pad = 1;
-  for (PictureBox* p : {DragThree.get(), RotatePad.get(), CenterPad.get()}) {
-    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
-    ++pad;
-  }
+  routePads(DragThree.get(), RotatePad.get(), CenterPad.get());
 }
 
 Form115::~Form115() = default;
@@ -82,8 +77,7 @@ void m047ShowLinkedRegions() {
 void m047InitForm115() {
   gCurrentProcName = "m047InitForm115";
   Form115& w = form<Form115>();
-  m001StyleButton5(*w.CloseButton);
-  m001StyleButton6(*w.HelpButton);
+  w.styleButtons();
   w.StatusBar1->setCaption("");
   fillDiagramColourStrip(*w.List2, 4, 1, int16_t(gDiagram4PartCount - 1));
   gCurrentRegion = gDiagram4SelectedRegion;

@@ -13,12 +13,12 @@ public:
   std::unique_ptr<PictureBox> DragThree;
   std::unique_ptr<Label> AngleLabel;
   std::unique_ptr<PushButton> DummyButton;
-  void List1_Click();
+  void List1_Click() override;
   void List2_Click();
   void Text1_KeyDown(int& keyCode, int shift);
   // Pads: 1 sector angle (DragThree), 2 rotation (RotatePad), 3 centre (CenterPad); event 0
   // down, 1 move, 2 up.
-  void Pad_Mouse(int pad, int event, int button, float x, float y);
+  void Pad_Mouse(int pad, int event, int button, float x, float y) override;
 
 protected:
   void resizeBars(int width) override;

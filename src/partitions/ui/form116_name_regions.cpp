@@ -1,5 +1,6 @@
 #include "partitions/ui/form116_name_regions.h"
 
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -26,17 +27,10 @@ Form116::Form116()
   HelpButton = newButton(c, "HelpButton", "?", 1920, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
   StatusBar = newBar(c, "StatusBar", 60, 1020, 2235);
-  Text1 = std::make_unique<TextBox>(c);
-  Text1->Name = "Text1";
-  Text1->Move(60, 1425, 2235, 285);
-  Text1->setFont(plainFont("Arial", 9));
+  Text1 = newPlainEntry(c, "Text1", 60, 1425, 2235);
   Text1->setBorderStyle(0);
-  List2 = std::make_unique<ListGrid>(c);
-  List2->Name = "List2";
-  List2->Move(60, kW116ListTop, 285, 1620);
-  List1 = std::make_unique<ListGrid>(c);
-  List1->Name = "List1";
-  List1->Move(375, kW116ListTop, 1920, 1620);
+  List2 = newNamedList(c, "List2", 60, kW116ListTop, 285, 1620);
+  List1 = newNamedList(c, "List1", 375, kW116ListTop, 1920, 1620);
   Pic1 = std::make_unique<PictureBox>(c);
   Pic1->Move(-3000, 0, 1500, 300);
   Pic1->setVisible(false);

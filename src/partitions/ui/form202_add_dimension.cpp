@@ -6,6 +6,7 @@
 #include "partitions/partition_dimension.h"
 #include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
+#include "partitions/ui/partition_window_parts.h"
 #include "partitions/ui/partition_windows.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -57,19 +58,14 @@ Form202::Form202()
   HelpButton = newButton(c, "HelpButton", "?", 2625, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
   StatusBar = newBar(c, "StatusBar", 60, 780, 2940);
-  Text1 = std::make_unique<TextBox>(c);
-  Text1->Name = "Text1";
-  Text1->Move(60, 1065, 2940, 285);
-  Text1->setFont(plainFont("Arial", 9));
+  Text1 = newPlainEntry(c, "Text1", 60, 1065, 2940);
   // As long as W9 lets a dimension's name be.
   Text1->setMaxLength(24);
   Label1 = std::make_unique<Label>(c);
   Label1->Move(60, 1425, 2940, 225);
   Label1->setCaption("Existing Dimensions");
   Label1->setFont(boldFont("Arial", 8.25));
-  List1 = std::make_unique<ListGrid>(c);
-  List1->Name = "List1";
-  List1->Move(60, 1680, 2940, 2340);
+  List1 = newNamedList(c, "List1", 60, 1680, 2940, 2340);
   Text1->Change = [this] { Text1_Change(); };
   Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
   AddButton->Click = [this] { AddButton_Click(); };

@@ -1,5 +1,6 @@
 #include "partitions/ui/form204_divider_diagrams.h"
 
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
@@ -24,10 +25,7 @@ std::unique_ptr<PictureBox> newDiagramThumbnail(QWidget* c, int left) {
 }
 
 std::unique_ptr<ListGrid> newW204List(QWidget* c, const char* name, int left, int width) {
-  auto list = std::make_unique<ListGrid>(c);
-  list->Name = name;
-  list->Move(left, kW204ListTop, width, 1620);
-  return list;
+  return newNamedList(c, name, left, kW204ListTop, width, 1620);
 }
 
 }  // namespace

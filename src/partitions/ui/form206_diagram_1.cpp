@@ -31,24 +31,14 @@ constexpr float kW206PadRight = 2175;
 constexpr float kW206PadBottom = 255;
 }  // namespace
 
-Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880) {
-  addEntry(1, "Number of Dividers", 3540);
-  addEntry(3, "Spacing (Pixels)", 3960);
+Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880, 1, &m046InitForm206) {
+  addEntry(1, "Number of Dividers", 3540, [this](int& k, int s) { Text1_KeyDown(k, s); });
+  addEntry(3, "Spacing (Pixels)", 3960, [this](int& k, int s) { Text3_KeyDown(k, s); });
   DragOne = addPad("DragOne", 4230);
-  addEntry(2, "Rotation (Degrees)", 4650);
+  addEntry(2, "Rotation (Degrees)", 4650, [this](int& k, int s) { Text2_KeyDown(k, s); });
   DragThree = addPad("DragThree", 4920);
   LabelCurvature = newDiagramLabel(client(), "Curvature (1 / Radius)", 60, 5340, 2175);
   DragTwo = addPad("DragTwo", 5580);
-  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
-  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
-  Text2->Change = [this] { markDiagramEntryPending(*Text2); };
-  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
-  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
-  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
-  EqualButton->Click = [this] { EqualButton_Click(); };
-  DefaultButton->Click = [this] { DefaultButton_Click(); };
-  SizeButton->Click = [this] { SizeButton_Click(); };
   int pad = 1;
   for (PictureBox* p : {DragOne.get(), DragTwo.get(), DragThree.get()}) {
     routeDiagramPad(*p, [this, pad](int e, int b, float x, float) { Pad_Mouse(pad, e, b, x); });
@@ -61,44 +51,20 @@ void m046InitForm206() {
   Form206* found = FormRegistry::findType<Form206>();
   if (!found) return;
   Form206& w = *found;
-  w.fillCommonPublic(1);
-  const bool editable = gDiagram1NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram1DividerCount, "#0"), editable);
-  gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
-  showDiagramEntry(*w.Text2, vbFormat(gDiagram1RotationDegrees, "##0.0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram1DividerCount);
+  w.showRotation(gDiagram1Rotation, gDiagram1RotationDegrees, editable);
   m046FindSizingSpacing();
   showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);
 }
 
-void Form206::CPX_Click(int index) { choosePartsOption(1, index, &m046InitForm206); }
-
 void Form206::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Dividers", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text1, keyCode, v, &m046InitForm206)) return;
-    if (v < 2) v = 2;
-    if (v > 11) v = 11;
-    const int16_t d = int16_t(roundHalfEven(v));
-    showDiagramEntry(*Text1, vbFormat(d, "##0"), true);
-    Text1->setBackColor(0xFFFFFF);
-    m046SetDividerCount(d);
-    redrawDiagramPlot();
-  });
+  enterCount(keyCode, "Number of Dividers", 2, 11, &m046SetDividerCount);
 }
 
 void Form206::Text2_KeyDown(int& keyCode, int) {
-  runHandler(this, "Enter Text", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text2, keyCode, v, &m046InitForm206)) return;
-    if (v < -90) v = -90;
-    if (v > 90) v = 90;
-    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
-    Text2->setBackColor(0xFFFFFF);
-    gDiagram1RotationDegrees = v;
-    gDiagram1Rotation = toSingle(double(v) / 57.296f);
+  enterRotation(keyCode, 90, gDiagram1RotationDegrees, gDiagram1Rotation, [] {
     m046SaveDiagram();
     m046DrawDividers();
-    redrawDiagramPlot();
   });
 }
 
@@ -134,19 +100,9 @@ void Form206::EqualButton_Click() {
   redrawDiagramPlot();
 }
 
-void Form206::DefaultButton_Click() {
-  m046SetDefaults(gCube.Header);
-  m046InitForm206();
-  redrawDiagramPlot();
-}
+void Form206::DefaultButton_Click() { restoreDefaults(&m046SetDefaults); }
 
-void Form206::SizeButton_Click() {
-  m001CloseHelpWindow2();
-  m046InitForm213();
-  Form213& size = form<Form213>();
-  placeFromSlot(size, 213);
-  size.ShowModal();
-}
+void Form206::SizeButton_Click() { showSizeWindow<Form213>(&m046InitForm213); }
 
 void Form206::Pad_Mouse(int pad, int event, int button, float x) {
   PictureBox& box = pad == 1 ? *DragOne : (pad == 2 ? *DragTwo : *DragThree);
@@ -177,10 +133,7 @@ void Form206::Pad_Mouse(int pad, int event, int button, float x) {
     gDiagram1Curvature = c;
     diagram1CurvatureChanged();
   } else {
-    const float r = diagramPadRotation(gDiagram1RotationAtPress, pixels, 1.5708f);
-    gDiagram1Rotation = r;
-    gDiagram1RotationDegrees = r * 57.296f;
-    showDiagramEntry(*Text2, vbFormat(gDiagram1RotationDegrees, "##0.0"), true);
+    followRotationPad(gDiagram1RotationAtPress, 1.5708f, gDiagram1Rotation, gDiagram1RotationDegrees);
   }
   m046DrawDividers();
   if (event == 2) {

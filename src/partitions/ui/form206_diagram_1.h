@@ -6,13 +6,12 @@
 class Form206 : public DiagramWindow {
 public:
   Form206();
-  void CPX_Click(int index);
   void Text1_KeyDown(int& keyCode, int shift);
   void Text2_KeyDown(int& keyCode, int shift);
   void Text3_KeyDown(int& keyCode, int shift);
-  void EqualButton_Click();
-  void DefaultButton_Click();
-  void SizeButton_Click();
+  void EqualButton_Click() override;
+  void DefaultButton_Click() override;
+  void SizeButton_Click() override;
   // Pads: 1 spacing (DragOne), 2 curvature (DragTwo), 3 rotation (DragThree); event 0 down,
   // 1 move, 2 up.
   void Pad_Mouse(int pad, int event, int button, float x);

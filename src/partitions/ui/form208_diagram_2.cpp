@@ -51,22 +51,12 @@ void diagram2RescaleSpacings(float d, float selectedAtPress) {
   }
 }
 
-Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280) {
-  addEntry(1, "Number of Dividers", 3540);
-  addEntry(2, "Rotation (Degrees)", 3960);
+Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280, 2, &m048InitForm208) {
+  addEntry(1, "Number of Dividers", 3540, [this](int& k, int s) { Text1_KeyDown(k, s); });
+  addEntry(2, "Rotation (Degrees)", 3960, [this](int& k, int s) { Text2_KeyDown(k, s); });
   DragThree = addPad("DragThree", 4230);
-  addEntry(3, "Spacing (Pixels)", 4650);
+  addEntry(3, "Spacing (Pixels)", 4650, [this](int& k, int s) { Text3_KeyDown(k, s); });
   DragOne = addPad("DragOne", 4920);
-  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
-  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
-  Text2->Change = [this] { markDiagramEntryPending(*Text2); };
-  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
-  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
-  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
-  EqualButton->Click = [this] { EqualButton_Click(); };
-  DefaultButton->Click = [this] { DefaultButton_Click(); };
-  SizeButton->Click = [this] { SizeButton_Click(); };
   for (int pad : {1, 3}) {
     PictureBox* p = pad == 1 ? DragOne.get() : DragThree.get();
     routeDiagramPad(*p, [this, pad](int e, int b, float x, float) { Pad_Mouse(pad, e, b, x); });
@@ -78,44 +68,20 @@ void m048InitForm208() {
   Form208* found = FormRegistry::findType<Form208>();
   if (!found) return;
   Form208& w = *found;
-  w.fillCommonPublic(2);
-  const bool editable = gDiagram2NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram2DividerCount, "#0"), editable);
-  gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
-  showDiagramEntry(*w.Text2, vbFormat(gDiagram2RotationDegrees, "##0.0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram2DividerCount);
+  w.showRotation(gDiagram2Rotation, gDiagram2RotationDegrees, editable);
   showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(selectedBand()), "##0"), editable);
 }
 
-void Form208::CPX_Click(int index) { choosePartsOption(2, index, &m048InitForm208); }
-
 void Form208::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Dividers", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text1, keyCode, v, &m048InitForm208)) return;
-    if (v < 1) v = 1;
-    if (v > 10) v = 10;
-    const int16_t n = int16_t(roundHalfEven(v));
-    showDiagramEntry(*Text1, vbFormat(n, "##0"), true);
-    Text1->setBackColor(0xFFFFFF);
+  enterCount(keyCode, "Number of Dividers", 1, 10, [](int16_t n) {
     m048SetDividerCount(n);
     m048DrawBands();
-    redrawDiagramPlot();
   });
 }
 
 void Form208::Text2_KeyDown(int& keyCode, int) {
-  runHandler(this, "Enter Text", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text2, keyCode, v, &m048InitForm208)) return;
-    if (v < -180) v = -180;
-    if (v > 180) v = 180;
-    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
-    Text2->setBackColor(0xFFFFFF);
-    gDiagram2RotationDegrees = v;
-    gDiagram2Rotation = toSingle(double(v) / 57.296f);
-    m048DrawBands();
-    redrawDiagramPlot();
-  });
+  enterRotation(keyCode, 180, gDiagram2RotationDegrees, gDiagram2Rotation, &m048DrawBands);
 }
 
 void Form208::Text3_KeyDown(int& keyCode, int) {
@@ -147,19 +113,9 @@ void Form208::EqualButton_Click() {
   redrawDiagramPlot();
 }
 
-void Form208::DefaultButton_Click() {
-  m048SetDefaults(gCube.Header);
-  m048InitForm208();
-  redrawDiagramPlot();
-}
+void Form208::DefaultButton_Click() { restoreDefaults(&m048SetDefaults); }
 
-void Form208::SizeButton_Click() {
-  m001CloseHelpWindow2();
-  m048InitForm212();
-  Form212& size = form<Form212>();
-  placeFromSlot(size, 212);
-  size.ShowModal();
-}
+void Form208::SizeButton_Click() { showSizeWindow<Form212>(&m048InitForm212); }
 
 void Form208::Pad_Mouse(int pad, int event, int button, float x) {
   PictureBox& box = pad == 1 ? *DragOne : *DragThree;
@@ -181,10 +137,7 @@ void Form208::Pad_Mouse(int pad, int event, int button, float x) {
     diagram2RescaleSpacings(d, m_spacingAtPress);
     showDiagramEntry(*Text3, vbFormat(d, "##0"), true);
   } else {
-    const float r = diagramPadRotation(gDiagram2RotationAtPress, pixels, 3.1416f);
-    gDiagram2Rotation = r;
-    gDiagram2RotationDegrees = r * 57.296f;
-    showDiagramEntry(*Text2, vbFormat(gDiagram2RotationDegrees, "##0.0"), true);
+    followRotationPad(gDiagram2RotationAtPress, 3.1416f, gDiagram2Rotation, gDiagram2RotationDegrees);
   }
   m048DrawBands();
   if (event == 2) {

@@ -28,18 +28,10 @@ int16_t diagram3SizingWidth() {
   return int16_t(gDiagram3RingSpacings(s) - (s == 1 ? 0 : gDiagram3RingSpacings(s - 1)));
 }
 
-Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560) {
-  addEntry(1, "Number of Dividers", 3540);
-  addEntry(3, "Spacing (Pixels)", 3960);
+Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560, 3, &m045InitForm209) {
+  addEntry(1, "Number of Dividers", 3540, [this](int& k, int s) { Text1_KeyDown(k, s); });
+  addEntry(3, "Spacing (Pixels)", 3960, [this](int& k, int s) { Text3_KeyDown(k, s); });
   DragOne = addPad("DragPad", 4200);
-  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
-  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
-  Text3->Change = [this] { markDiagramEntryPending(*Text3); };
-  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
-  EqualButton->Click = [this] { EqualButton_Click(); };
-  DefaultButton->Click = [this] { DefaultButton_Click(); };
-  SizeButton->Click = [this] { SizeButton_Click(); };
   routeDiagramPad(*DragOne, [this](int e, int b, float x, float) { DragPad_Mouse(e, b, x); });
 }
 
@@ -49,26 +41,12 @@ void m045InitForm209() {
   if (!found) return;
   Form209& w = *found;
   m045BuildPartsList(gDiagram3RingCount);
-  w.fillCommonPublic(3);
-  const bool editable = gDiagram3NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram3RingCount, "#0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram3RingCount);
   showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), editable);
 }
 
-void Form209::CPX_Click(int index) { choosePartsOption(3, index, &m045InitForm209); }
-
 void Form209::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Rings", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text1, keyCode, v, &m045InitForm209)) return;
-    if (v < 1) v = 1;
-    if (v > 11) v = 11;
-    const int16_t n = int16_t(roundHalfEven(v));
-    showDiagramEntry(*Text1, vbFormat(n, "##0"), true);
-    Text1->setBackColor(0xFFFFFF);
-    m045NewRingCount(n);
-    redrawDiagramPlot();
-  });
+  enterCount(keyCode, "Number of Rings", 1, 11, &m045NewRingCount);
 }
 
 void Form209::Text3_KeyDown(int& keyCode, int) {
@@ -95,19 +73,9 @@ void Form209::EqualButton_Click() {
   });
 }
 
-void Form209::DefaultButton_Click() {
-  m045SetDefaults(gCube.Header);
-  m045InitForm209();
-  redrawDiagramPlot();
-}
+void Form209::DefaultButton_Click() { restoreDefaults(&m045SetDefaults); }
 
-void Form209::SizeButton_Click() {
-  m001CloseHelpWindow2();
-  m045InitForm211();
-  Form211& size = form<Form211>();
-  placeFromSlot(size, 211);
-  size.ShowModal();
-}
+void Form209::SizeButton_Click() { showSizeWindow<Form211>(&m045InitForm211); }
 
 void Form209::DragPad_Mouse(int event, int button, float x) {
   PictureBox& box = *DragOne;

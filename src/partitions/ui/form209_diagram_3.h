@@ -6,12 +6,11 @@
 class Form209 : public DiagramWindow {
 public:
   Form209();
-  void CPX_Click(int index);
   void Text1_KeyDown(int& keyCode, int shift);
   void Text3_KeyDown(int& keyCode, int shift);
-  void EqualButton_Click();
-  void DefaultButton_Click();
-  void SizeButton_Click();
+  void EqualButton_Click() override;
+  void DefaultButton_Click() override;
+  void SizeButton_Click() override;
   // The spacing pad DragPad; event 0 down, 1 move, 2 up.
   void DragPad_Mouse(int event, int button, float x);
   std::unique_ptr<PictureBox>& DragPad() { return DragOne; }

@@ -26,18 +26,10 @@
 float gDiagram4RotationDegrees = 0;
 float gDiagram4RotationAtPress = 0;
 
-Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536) {
-  addEntry(1, "Number of Dividers", 3540);
-  addEntry(2, "Rotation (Degrees)", 3960, 660);
+Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536, 4, &m047InitForm210) {
+  addEntry(1, "Number of Dividers", 3540, [this](int& k, int s) { Text1_KeyDown(k, s); });
+  addEntry(2, "Rotation (Degrees)", 3960, [this](int& k, int s) { Text2_KeyDown(k, s); }, 660);
   DragThree = addPad("DragThree", 4230);
-  for (int i = 0; i < 2; ++i) Options.CPX[size_t(i)]->Click = [this, i] { CPX_Click(i); };
-  Text1->Change = [this] { markDiagramEntryPending(*Text1); };
-  Text2->Change = [this] { markDiagramEntryPending(*Text2); };
-  Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
-  Text2->KeyDown = [this](int& k, int s) { Text2_KeyDown(k, s); };
-  EqualButton->Click = [this] { EqualButton_Click(); };
-  DefaultButton->Click = [this] { DefaultButton_Click(); };
-  SizeButton->Click = [this] { SizeButton_Click(); };
   routeDiagramPad(*DragThree, [this](int e, int b, float x, float) { DragThree_Mouse(e, b, x); });
 }
 
@@ -49,44 +41,20 @@ void m047InitForm210() {
   gDiagram4WindowShown = found && found->Visible();
   if (!found) return;
   Form210& w = *found;
-  w.fillCommonPublic(4);
-  const bool editable = gDiagram4NewParts != 0;
-  showDiagramEntry(*w.Text1, vbFormat(gDiagram4SectorCount, "#0"), editable);
-  gDiagram4RotationDegrees = gDiagram4Rotation * 57.296f;
-  showDiagramEntry(*w.Text2, vbFormat(gDiagram4RotationDegrees, "##0.0"), editable);
+  const bool editable = w.fillCommonAndCount(gDiagram4SectorCount);
+  w.showRotation(gDiagram4Rotation, gDiagram4RotationDegrees, editable);
 }
 
-void Form210::CPX_Click(int index) { choosePartsOption(4, index, &m047InitForm210); }
-
 void Form210::Text1_KeyDown(int& keyCode, int) {
-  runHandler(this, "Number of Dividers", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text1, keyCode, v, &m047InitForm210)) return;
-    if (!(v >= 3)) v = 3;
-    if (v > 12) v = 12;
-    const int16_t n = int16_t(roundHalfEven(v));
-    showDiagramEntry(*Text1, vbFormat(n, "##0"), true);
-    Text1->setBackColor(0xFFFFFF);
+  enterCount(keyCode, "Number of Dividers", 3, 12, [](int16_t n) {
     m047BuildPartsList(n);
     m047NewSectorCount(n);
     m047DrawSectors();
-    redrawDiagramPlot();
   });
 }
 
 void Form210::Text2_KeyDown(int& keyCode, int) {
-  runHandler(this, "Enter Text", [&] {
-    float v = 0;
-    if (!diagramEntryValue(*Text2, keyCode, v, &m047InitForm210)) return;
-    if (!(v >= -180)) v = -180;
-    if (v > 180) v = 180;
-    showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
-    Text2->setBackColor(0xFFFFFF);
-    gDiagram4RotationDegrees = v;
-    gDiagram4Rotation = toSingle(double(v) / kDegreesPerRadian);
-    m047DrawSectors();
-    redrawDiagramPlot();
-  });
+  enterRotation(keyCode, 180, gDiagram4RotationDegrees, gDiagram4Rotation, &m047DrawSectors);
 }
 
 void Form210::EqualButton_Click() {
@@ -98,19 +66,13 @@ void Form210::EqualButton_Click() {
 }
 
 void Form210::DefaultButton_Click() {
-  m047SetDefaults(gCube.Header);
-  m047BuildPartsList(gDiagram4SectorCount);
-  m047InitForm210();
-  redrawDiagramPlot();
+  restoreDefaults([](CubeHeaderRecord& h) {
+    m047SetDefaults(h);
+    m047BuildPartsList(gDiagram4SectorCount);
+  });
 }
 
-void Form210::SizeButton_Click() {
-  m001CloseHelpWindow2();
-  m047InitForm115();
-  Form115& size = form<Form115>();
-  placeFromSlot(size, 115);
-  size.ShowModal();
-}
+void Form210::SizeButton_Click() { showSizeWindow<Form115>(&m047InitForm115); }
 
 void Form210::DragThree_Mouse(int event, int button, float x) {
   PictureBox& box = *DragThree;
@@ -118,10 +80,7 @@ void Form210::DragThree_Mouse(int event, int button, float x) {
                                        gDiagram4NewParts != 0, 2175, 255,
                                        [] { gDiagram4RotationAtPress = gDiagram4Rotation; });
   if (!follows) return;
-  const float r = diagramPadRotation(gDiagram4RotationAtPress, m_drag.pixels(), 3.141593f);
-  gDiagram4Rotation = r;
-  gDiagram4RotationDegrees = r * 57.296f;
-  showDiagramEntry(*Text2, vbFormat(gDiagram4RotationDegrees, "##0.0"), true);
+  followRotationPad(gDiagram4RotationAtPress, 3.141593f, gDiagram4Rotation, gDiagram4RotationDegrees);
   m047DrawSectors();
   if (event == 2) {
     m047SaveDiagram();

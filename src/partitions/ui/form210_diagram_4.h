@@ -6,12 +6,11 @@
 class Form210 : public DiagramWindow {
 public:
   Form210();
-  void CPX_Click(int index);
   void Text1_KeyDown(int& keyCode, int shift);
   void Text2_KeyDown(int& keyCode, int shift);
-  void EqualButton_Click();
-  void DefaultButton_Click();
-  void SizeButton_Click();
+  void EqualButton_Click() override;
+  void DefaultButton_Click() override;
+  void SizeButton_Click() override;
   // The rotation pad DragThree; event 0 down, 1 move, 2 up.
   void DragThree_Mouse(int event, int button, float x);
   void Form_Activate() override;

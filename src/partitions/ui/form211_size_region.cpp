@@ -7,7 +7,6 @@
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "partitions/ui/form209_diagram_3.h"
-#include "partitions/ui/form213_size_region.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -23,20 +22,13 @@
 #include "shell/ui/error_reporter.h"
 
 Form211::Form211() : SizeRegionWindow(211, " W211-M  Size Region", 4200, 2325) {
-  addSizeRegionPads(*this, false);
-  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
-  List1->Click = [this] { List1_Click(); };
-  for (int pad : {1, 3}) {
-    PictureBox* p = pad == 1 ? DragPad.get() : CenterPad.get();
-    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
-  }
+  addSizeRegionPads(false, [this](int& k, int s) { Text3_KeyDown(k, s); });
 }
 
 void m045InitForm211() {
   gCurrentProcName = "m045InitForm211";
   Form211& w = form<Form211>();
-  m001StyleButton5(*w.CloseButton);
-  m001StyleButton6(*w.HelpButton);
+  w.styleButtons();
   fillDiagramColourStrip(*w.List2, 3, 1, int16_t(gDiagram3PartCount - 2));
   gCurrentRegion = gDiagram3SelectedRegion;
   // A region beyond the rings (W116 moves on past the last one) sizes the outermost ring.

@@ -7,7 +7,6 @@
 #include "partitions/diagrams/diagram_frame.h"
 #include "partitions/diagrams/parallel_bands.h"
 #include "partitions/ui/form208_diagram_2.h"
-#include "partitions/ui/form213_size_region.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -28,28 +27,18 @@ int16_t w212SizingBand() { return diagram2SizableBand(gDiagram2SizingBand); }
 }  // namespace
 
 Form212::Form212() : SizeRegionWindow(212, " W212-M  Size Region", 4200, 2325) {
-  addSizeRegionPads(*this, true);
-  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
-  List1->Click = [this] { List1_Click(); };
-  int pad = 1;
-  for (PictureBox* p : {DragPad.get(), RotatePad.get(), CenterPad.get()}) {
-    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
-    ++pad;
-  }
+  addSizeRegionPads(true, [this](int& k, int s) { Text3_KeyDown(k, s); });
 }
 
 void m048ShowPartsColorList() {
   gCurrentProcName = "m048ShowPartsColorList";
-  Form212* w = FormRegistry::findType<Form212>();
-  if (!w) return;
-  fillDiagramColourStrip(*w->List2, 2, 2, int16_t(gDiagram2PartCount - 2));
+  fillOpenColourStrip<Form212>(2, 2, int16_t(gDiagram2PartCount - 2));
 }
 
 void m048InitForm212() {
   gCurrentProcName = "m048InitForm212";
   Form212& w = form<Form212>();
-  m001StyleButton5(*w.CloseButton);
-  m001StyleButton6(*w.HelpButton);
+  w.styleButtons();
   m048ShowPartsColorList();
   gDiagram2SizingBand = gCurrentRegion = gDiagram2SelectedRegion;
   const int16_t s = gDiagram2SelectedRegion;

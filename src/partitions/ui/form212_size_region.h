@@ -6,11 +6,11 @@
 class Form212 : public SizeRegionWindow {
 public:
   Form212();
-  void List1_Click();
+  void List1_Click() override;
   void Text3_KeyDown(int& keyCode, int shift);
   // Pads: 1 spacing (DragPad), 2 rotation (RotatePad), 3 centre (CenterPad); event 0 down,
   // 1 move, 2 up.
-  void Pad_Mouse(int pad, int event, int button, float x, float y);
+  void Pad_Mouse(int pad, int event, int button, float x, float y) override;
 };
 
 void m048InitForm212();

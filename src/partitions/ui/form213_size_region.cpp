@@ -23,44 +23,19 @@
 
 extern float gDiagram1RotationAtPress;
 
-void addSizeRegionPads(SizeRegionWindow& w, bool withRotation) {
-  QWidget* c = w.client();
-  w.Text3 = newDiagramEntry(c, "Text3", 60, 870, 555);
-  w.UnitLabel = newDiagramLabel(c, "(Pixels)", 690, 870, 900);
-  w.SpacingLabel = newDiagramLabel(c, "Spacing . . .", 60, 1125, 1530);
-  w.DragPad = newDiagramPad(c, "DragPad", 60, 1380, 1530, 225);
-  w.CenterLabel = newDiagramLabel(c, "Center", 1740, 1125, 600);
-  w.CenterPad = newDiagramPad(c, "CenterPad", 1740, 1380, 555, 825);
-  if (withRotation) {
-    w.RotateLabel = newDiagramLabel(c, "Rotate . . .", 60, 1710, 1530);
-    w.RotatePad = newDiagramPad(c, "RotatePad", 60, 1980, 1530, 225);
-  }
-  w.Text3->Change = [&w] { markDiagramEntryPending(*w.Text3); };
-}
-
 Form213::Form213() : SizeRegionWindow(213, " W213-M  Size Region", 4200, 2325) {
-  addSizeRegionPads(*this, true);
-  Text3->KeyDown = [this](int& k, int s) { Text3_KeyDown(k, s); };
-  List1->Click = [this] { List1_Click(); };
-  int pad = 1;
-  for (PictureBox* p : {DragPad.get(), RotatePad.get(), CenterPad.get()}) {
-    routeDiagramPad(*p, [this, pad](int e, int b, float x, float y) { Pad_Mouse(pad, e, b, x, y); });
-    ++pad;
-  }
+  addSizeRegionPads(true, [this](int& k, int s) { Text3_KeyDown(k, s); });
 }
 
 void m046ShowPartsColorList() {
   gCurrentProcName = "m046ShowPartsColorList";
-  Form213* w = FormRegistry::findType<Form213>();
-  if (!w) return;
-  fillDiagramColourStrip(*w->List2, 1, 2, int16_t(gDiagram1PartCount - 2));
+  fillOpenColourStrip<Form213>(1, 2, int16_t(gDiagram1PartCount - 2));
 }
 
 void m046InitForm213() {
   gCurrentProcName = "m046InitForm213";
   Form213& w = form<Form213>();
-  m001StyleButton5(*w.CloseButton);
-  m001StyleButton6(*w.HelpButton);
+  w.styleButtons();
   m046ShowPartsColorList();
   gCurrentRegion = gDiagram1SelectedRegion;
   const int16_t s = gDiagram1SelectedRegion;

@@ -7,15 +7,11 @@
 class Form213 : public SizeRegionWindow {
 public:
   Form213();
-  void List1_Click();
+  void List1_Click() override;
   void Text3_KeyDown(int& keyCode, int shift);
   // Pads: 1 spacing (DragPad), 2 rotation (RotatePad), 3 centre (CenterPad); event 0 down,
   // 1 move, 2 up.
-  void Pad_Mouse(int pad, int event, int button, float x, float y);
+  void Pad_Mouse(int pad, int event, int button, float x, float y) override;
 };
 
 void m046InitForm213();
-
-// Shared by the Size Region windows of kinds 1 to 3: the spacing, centre and rotation pads and
-// the spacing entry in their places.
-void addSizeRegionPads(SizeRegionWindow& w, bool withRotation);

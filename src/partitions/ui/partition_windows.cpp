@@ -1,7 +1,6 @@
 #include "partitions/ui/partition_windows.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "cube/cube_contents.h"
@@ -13,6 +12,7 @@
 #include "partitions/ui/form200_current_partition.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
+#include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -41,13 +41,6 @@ constexpr int32_t kW197OtherPartColour = 0xC0E0FF;
 
 constexpr FormStyle kPartitionChildStyle{.Kind = FormKind::Sizable, .ControlBox = false,
                                          .MinButton = false, .MaxButton = false};
-
-std::unique_ptr<ListGrid> newPartitionList(QWidget* c, int left, int top, int width, int height) {
-  auto list = std::make_unique<ListGrid>(c);
-  list->Name = "List1";
-  list->Move(left, top, width, height);
-  return list;
-}
 
 std::string quotedPartitionName(const std::string& word, const std::string& name) {
   return " " + word + " \"" + name + "\"";
@@ -92,30 +85,41 @@ void makeValueListSelectable(bool selectable) {
 }
 
 
-// The outer size a window's list never gets: the border plus 120 across, the border plus the
-// band of controls above and below it down.
-void takePartitionListMargins(const Form& w, int band, int& marginWidth, int& marginHeight) {
-  marginWidth = w.Width() - w.ScaleWidth() + 120;
-  marginHeight = w.Height() - w.ScaleHeight() + band;
+}  // namespace
+
+PartitionListWindow::PartitionListWindow(int number, int band, int minWidth, int minHeight)
+    : Form(number, kPartitionChildStyle), m_band(band), m_minWidth(minWidth), m_minHeight(minHeight) {}
+
+PartitionListWindow::~PartitionListWindow() = default;
+
+void PartitionListWindow::fitListWith(ListGrid& list, PushButton& help, std::vector<Panel3D*> bars) {
+  m_list = &list;
+  m_help = &help;
+  m_bars = std::move(bars);
+}
+
+// The outer size the list never gets: the border plus 120 across, the border plus the band of
+// controls above and below it down.
+void PartitionListWindow::Form_Load() {
+  m_marginWidth = Width() - ScaleWidth() + 120;
+  m_marginHeight = Height() - ScaleHeight() + m_band;
+  setSizeLimits(m_minWidth, m_minHeight);
 }
 
 // The list takes the window's size less the margins, the bars its width, and Help stays at the
 // right edge. A window too small for a list leaves everything where it is.
-void fitPartitionList(Form& w, int marginWidth, int marginHeight, ListGrid& list, PushButton& help,
-                      std::initializer_list<Panel3D*> bars) {
-  if (gSuppressEvents == 1) return;
+void PartitionListWindow::Form_Resize() {
+  if (gSuppressEvents == 1 || !m_list) return;
   try {
-    const int width = w.Width() - marginWidth;
-    const int height = w.Height() - marginHeight;
+    const int width = Width() - m_marginWidth;
+    const int height = Height() - m_marginHeight;
     if (width <= 0 || height <= 0) return;
-    list.Move(list.Left(), list.Top(), width, height);
-    for (Panel3D* bar : bars) bar->setWidth(width);
-    help.setLeft(width + 60 - 375);
+    m_list->Move(m_list->Left(), m_list->Top(), width, height);
+    for (Panel3D* bar : m_bars) bar->setWidth(width);
+    m_help->setLeft(width + 60 - 375);
   } catch (...) {
   }
 }
-
-}  // namespace
 
 // ---- W195 ----
 
@@ -148,7 +152,7 @@ void m044InitForm195() {
 
 // ---- W196 ----
 
-Form196::Form196() : Form(196, kPartitionChildStyle) {
+Form196::Form196() : PartitionListWindow(196, 975, 2880, 3720) {
   setCaption(" W196  Dimensions");
   Move(0, 0, 2885, 3720);
   QWidget* c = client();
@@ -156,22 +160,14 @@ Form196::Form196() : Form(196, kPartitionChildStyle) {
   RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 345, 975);
   HelpButton = newButton(c, "HelpButton", "?", 2325, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  List1 = newPartitionList(c, 60, 780, 2640, 2400);
+  List1 = newNamedList(c, "List1", 60, 780, 2640, 2400);
   List1->Click = [this] { List1_Click(); };
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   HelpButton->Click = [this] { m001ShowHelpWindow(196, Caption()); };
+  fitListWith(*List1, *HelpButton, {MessageBar.get()});
 }
 
 Form196::~Form196() = default;
-
-void Form196::Form_Load() {
-  takePartitionListMargins(*this, 975, m_marginWidth, m_marginHeight);
-  setSizeLimits(2880, 3720);
-}
-
-void Form196::Form_Resize() {
-  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton, {MessageBar.get()});
-}
 
 void m044InitForm196() {
   gCurrentProcName = "m044InitForm196";
@@ -231,7 +227,7 @@ void Form196::RemoveButton_Click() {
 
 // ---- W197 ----
 
-Form197::Form197() : Form(197, kPartitionChildStyle) {
+Form197::Form197() : PartitionListWindow(197, 975, 2865, 4035) {
   setCaption(" W197  Dimension Values");
   Move(0, 0, 2865, 4035);
   QWidget* c = client();
@@ -240,24 +236,16 @@ Form197::Form197() : Form(197, kPartitionChildStyle) {
   FillButton = newButton(c, "FillButton", "&Fill", 975, 345, 855);
   HelpButton = newButton(c, "HelpButton", "?", 2310, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  List1 = newPartitionList(c, 60, 780, 2625, 2700);
+  List1 = newNamedList(c, "List1", 60, 780, 2625, 2700);
   List1->setMultiSelect(true);
   List1->Click = [this] { List1_Click(); };
   AssignButton->Click = [this] { AssignButton_Click(); };
   FillButton->Click = [this] { FillButton_Click(); };
   HelpButton->Click = [this] { m001ShowHelpWindow(197, Caption()); };
+  fitListWith(*List1, *HelpButton, {StatusBar.get()});
 }
 
 Form197::~Form197() = default;
-
-void Form197::Form_Load() {
-  takePartitionListMargins(*this, 975, m_marginWidth, m_marginHeight);
-  setSizeLimits(2865, 4035);
-}
-
-void Form197::Form_Resize() {
-  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton, {StatusBar.get()});
-}
 
 void m044InitForm197() {
   gCurrentProcName = "m044InitForm197";
@@ -334,7 +322,7 @@ void Form197::FillButton_Click() {
 
 // ---- W198 ----
 
-Form198::Form198() : Form(198, kPartitionChildStyle) {
+Form198::Form198() : PartitionListWindow(198, 975, 3000, 4035) {
   setCaption(" W198  Part Values");
   Move(0, 0, 3000, 4035);
   QWidget* c = client();
@@ -342,23 +330,15 @@ Form198::Form198() : Form(198, kPartitionChildStyle) {
   RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 345, 975);
   HelpButton = newButton(c, "HelpButton", "?", 2445, 345, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  List1 = newPartitionList(c, 60, 780, 2760, 2700);
+  List1 = newNamedList(c, "List1", 60, 780, 2760, 2700);
   List1->setMultiSelect(true);
   List1->Click = [this] { List1_Click(); };
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   HelpButton->Click = [this] { m001ShowHelpWindow(198, Caption()); };
+  fitListWith(*List1, *HelpButton, {StatusBar.get()});
 }
 
 Form198::~Form198() = default;
-
-void Form198::Form_Load() {
-  takePartitionListMargins(*this, 975, m_marginWidth, m_marginHeight);
-  setSizeLimits(3000, 4035);
-}
-
-void Form198::Form_Resize() {
-  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton, {StatusBar.get()});
-}
 
 void m044InitForm198() {
   gCurrentProcName = "m044InitForm198";
@@ -408,42 +388,30 @@ void Form198::RemoveButton_Click() {
 
 // ---- W199 ----
 
-Form199::Form199() : Form(199, kPartitionChildStyle) {
+Form199::Form199() : PartitionListWindow(199, 1755, 3300, 4515) {
   setCaption(" W199  Build Parts");
   Move(0, 0, 3300, 4515);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 3060);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 735);
-  Text1 = std::make_unique<TextBox>(c);
-  Text1->Name = "Text1";
-  Text1->Move(855, 390, 2265, 285);
-  Text1->setFont(plainFont("Arial", 9));
+  Text1 = newPlainEntry(c, "Text1", 855, 390, 2265);
   Text1->setBorderStyle(0);
   Text1->setMaxLength(12);
   StatusBar = newBar(c, "StatusBar", 60, 780, 3060);
   RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 1065, 975);
   HelpButton = newButton(c, "HelpButton", "?", 2745, 1065, 375);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 0, 795);
-  List1 = newPartitionList(c, 60, 1500, 3060, 2500);
+  List1 = newNamedList(c, "List1", 60, 1500, 3060, 2500);
   Text1->Change = [this] { Text1_Change(); };
   Text1->KeyDown = [this](int& k, int s) { Text1_KeyDown(k, s); };
   AddButton->Click = [this] { runHandler(this, "Add Part", [] { m044AddPart(); }); };
   RemoveButton->Click = [this] { RemoveButton_Click(); };
   List1->Click = [this] { List1_Click(); };
   HelpButton->Click = [this] { m001ShowHelpWindow(199, Caption()); };
+  fitListWith(*List1, *HelpButton, {MessageBar.get(), StatusBar.get()});
 }
 
 Form199::~Form199() = default;
-
-void Form199::Form_Load() {
-  takePartitionListMargins(*this, 1755, m_marginWidth, m_marginHeight);
-  setSizeLimits(3300, 4515);
-}
-
-void Form199::Form_Resize() {
-  fitPartitionList(*this, m_marginWidth, m_marginHeight, *List1, *HelpButton,
-                   {MessageBar.get(), StatusBar.get()});
-}
 
 void m044InitForm199() {
   gCurrentProcName = "m044InitForm199";

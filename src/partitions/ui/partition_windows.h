@@ -4,6 +4,7 @@
 // refreshes them and stores the partition at once.
 
 #include <memory>
+#include <vector>
 
 #include "partitions/ui/partition_sv_manager.h"
 #include "platform/forms/form.h"
@@ -14,13 +15,39 @@ class Panel3D;
 class PushButton;
 class TextBox;
 
+// W196 to W199: the list takes what the controls above and below it leave of the window, the
+// bars take its width and Help keeps to the right edge.
+class PartitionListWindow : public Form {
+public:
+  ~PartitionListWindow() override;
+
+protected:
+  // `band`: twips of the outer height that the controls above and below the list take;
+  // (minWidth, minHeight): the least outer size.
+  PartitionListWindow(int number, int band, int minWidth, int minHeight);
+  // The window's list, its Help button and the bars that take the list's width.
+  void fitListWith(ListGrid& list, PushButton& help, std::vector<Panel3D*> bars);
+  void Form_Load() override;
+  void Form_Resize() override;
+
+private:
+  int m_band;
+  int m_minWidth;
+  int m_minHeight;
+  int m_marginWidth = 0;   // twips of the outer width the list never gets
+  int m_marginHeight = 0;  // twips of the outer height the list never gets
+  ListGrid* m_list = nullptr;
+  PushButton* m_help = nullptr;
+  std::vector<Panel3D*> m_bars;
+};
+
 class Form195 : public PartitionSVManager {
 public:
   Form195();
   ~Form195() override;
 };
 
-class Form196 : public Form {
+class Form196 : public PartitionListWindow {
 public:
   Form196();
   ~Form196() override;
@@ -31,17 +58,9 @@ public:
   std::unique_ptr<ListGrid> List1;
   void List1_Click();
   void RemoveButton_Click();
-
-protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  int m_marginWidth = 0;   // twips of the outer width the list never gets
-  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
-class Form197 : public Form {
+class Form197 : public PartitionListWindow {
 public:
   Form197();
   ~Form197() override;
@@ -54,17 +73,9 @@ public:
   void List1_Click();
   void AssignButton_Click();
   void FillButton_Click();
-
-protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  int m_marginWidth = 0;   // twips of the outer width the list never gets
-  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
-class Form198 : public Form {
+class Form198 : public PartitionListWindow {
 public:
   Form198();
   ~Form198() override;
@@ -75,17 +86,9 @@ public:
   std::unique_ptr<ListGrid> List1;
   void List1_Click();
   void RemoveButton_Click();
-
-protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  int m_marginWidth = 0;   // twips of the outer width the list never gets
-  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
-class Form199 : public Form {
+class Form199 : public PartitionListWindow {
 public:
   Form199();
   ~Form199() override;
@@ -101,14 +104,6 @@ public:
   void Text1_KeyDown(int& keyCode, int shift);
   void RemoveButton_Click();
   void List1_Click();
-
-protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  int m_marginWidth = 0;   // twips of the outer width the list never gets
-  int m_marginHeight = 0;  // twips of the outer height the list never gets
 };
 
 void m044InitForm195();

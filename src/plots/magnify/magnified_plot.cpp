@@ -4,6 +4,7 @@
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/magnify/magnify_box.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
@@ -16,10 +17,6 @@
 #include "subsets/record_list_state.h"
 
 namespace {
-int16_t magnifyReversedOf(int16_t measure) {
-  return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
-}
-
 // Nothing of an earlier plot may answer a click or map a box once the picture no longer shows it.
 void forgetMagnifiedPlot() {
   gMagnifiedPlot.Shown = false;
@@ -30,33 +27,19 @@ void forgetMagnifiedPlot() {
 
 bool m019LockedInitForm101(DrawingTarget& target) {
   gCurrentProcName = "m019LockedInitForm101";
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Scatter Plot");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
+  startPlotDrawing(" Draw Scatter Plot");
   int16_t subset = gCube.Header.ActiveSubset;
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount == 0) {
     // The last plot must not stand under the header of a subset that has no records.
     forgetMagnifiedPlot();
     target.Cls();
-    m009SetFontName(target, "Arial");
-    m009SetFontSize(target, 9);
-    m009SetFontBold(target, true);
-    m009SetForeColor(target, 0);
-    m009DrawText(target, 90, 90, " This subset has NO records", 0);
+    drawNoRecordsNotice(target, 90, 90);
     return false;
   }
-  if (gBaseVertical != 0) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
-  gPlotXReversed = magnifyReversedOf(gPlotXMeasure);
-  gPlotYReversed = magnifyReversedOf(gPlotYMeasure);
+  chooseBaseFixedPlotMeasures();
+  gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
+  gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
   m018GetSeparationData(gSeparationDimension);
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {

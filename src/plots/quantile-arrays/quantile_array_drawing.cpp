@@ -399,48 +399,42 @@ QuantileCellFrame m015SelectForm181Cell(int16_t& cell) {
   return frame;
 }
 
-std::string m015LockedInitForm181(DrawingTarget& t) {
-  gCurrentProcName = "m015LockedInitForm181";
-  const bool metafile = t.IsMetafile();
+namespace {
+// What both arrays do before they draw: the Processing window's title and, for the screen, the
+// active subset's record list (and, with `countValues`, the records of each value of the
+// dimensions). False when the subset is empty: the picture is cleared, since an old array left on
+// the screen would read as the new subset's.
+bool startQuantileArrayDrawing(DrawingTarget& t, const char* title, bool countValues) {
   gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Multi-Measure Array");
+  m001SetProcessingTitle(title);
   m001SetProcessingPanel(1, "");
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
-  if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
-    m013BuildRecordNoArrayDirect(subset);
-    if (gActiveRecordCount == 0) {
-      t.Cls();
-      return kQuantileArrayEmptySubsetText;
-    }
+  if (t.IsMetafile()) return true;
+  int16_t subset = gCube.Header.ActiveSubset;
+  m013BuildRecordNoArrayDirect(subset);
+  if (gActiveRecordCount == 0) {
     t.Cls();
+    return false;
   }
+  if (countValues) m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+  t.Cls();
+  return true;
+}
+}  // namespace
+
+std::string m015LockedInitForm181(DrawingTarget& t) {
+  gCurrentProcName = "m015LockedInitForm181";
+  if (!startQuantileArrayDrawing(t, " Draw Multi-Measure Array", false)) return kQuantileArrayEmptySubsetText;
   m015GetMultiArrayData();
-  m015DrawQuantileMeasureArrayFrame(t, metafile ? 1 : 0);
+  m015DrawQuantileMeasureArrayFrame(t, t.IsMetafile() ? 1 : 0);
   return quantileArrayOrderText(gArrayOrderDown);
 }
 
 std::string m015LockedInitForm174(DrawingTarget& t) {
   gCurrentProcName = "m015LockedInitForm174";
-  const bool metafile = t.IsMetafile();
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Quantile Plot Array");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
-  if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
-    m013BuildRecordNoArrayDirect(subset);
-    if (gActiveRecordCount == 0) {
-      // An old array left on the screen would read as the new subset's.
-      t.Cls();
-      return kQuantileArrayEmptySubsetText;
-    }
-    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
-    t.Cls();
-  }
+  if (!startQuantileArrayDrawing(t, " Draw Quantile Plot Array", true)) return kQuantileArrayEmptySubsetText;
   m015GetUniArrayData(gUniArrayDimension);
-  m015DrawArrayFrame(t, metafile ? 1 : 0);
+  m015DrawArrayFrame(t, t.IsMetafile() ? 1 : 0);
   return quantileArrayOrderText(gArrayOrderDown);
 }

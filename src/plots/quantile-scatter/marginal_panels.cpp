@@ -29,12 +29,6 @@ std::string qsNumber(float value) {
   return text;
 }
 
-void qsMarginFont(DrawingTarget& t) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
-}
-
 int16_t qsMarginMeasure(QSSide side) {
   const QSAxes axes = qsAxes(gBaseVertical);
   return side == QSSide::NW ? axes.XMeasure : axes.YMeasure;
@@ -78,7 +72,7 @@ void qsDrawQuantileKind(DrawingTarget& t, QSSide side, float dataLeft, float dat
   m014ComputeQuantileData();
   if (gUnivariateValueCount == 0 || gUnivariateRange == 0) return;
   m014ComputeOctiles();
-  qsMarginFont(t);
+  setUnivariatePlotFont(t);
   gUnivariateGap = 90;
   gUnivariateBorderWidth = 225;
   if (side == QSSide::NW) m038DrawNWQuantilePlot(t, dataLeft, dataTop);
@@ -99,7 +93,7 @@ void qsDrawHistogramKind(DrawingTarget& t, QSSide side, float dataLeft, float da
   // leave the panel with its frame and the name.
   if (gHistogramCounted != 1 || gHistogramValueCount == 0 || gUnivariateRange == 0 || gHistogramMaxCount <= 0)
     return;
-  qsMarginFont(t);
+  setUnivariatePlotFont(t);
   if (side == QSSide::NW) m038DrawNWHistogram(t);
   else m038DrawSEHistogram(t, dataLeft, dataTop);
   m009DrawEmptyBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, qsPaletteColour(gUnivariateForeColour));
@@ -236,39 +230,16 @@ void m038DrawQuantileData(DrawingTarget& t) {
   const int32_t n = gUnivariateValueCount;
   if (n == 0) return;
   const int32_t data = qsPaletteColour(gUnivariateDataColour);
-  int32_t circle = qsPaletteColour(gUnivariateBorderColour);
-  if (gUnivariateSymbolType != 0) {
-    m009SetFillStyle(t, 1);
-    circle = data;
-  } else {
-    m009SetFillStyle(t, 0);
-  }
-  m001SetProcessingStep(" Plotting Data . . .");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
-  m009SetFillColor(t, data);
+  const int32_t circle = qsPaletteColour(gUnivariateBorderColour);
+  QuantilePointDrawer points(t, data, circle, gUnivariateSymbolType != 0);
   const float* values = gUnivariateValues.data() - 1;
   const float L = gUnivariateDataLeft, T = gUnivariateDataTop;
   const double W = gUnivariateDataWidth, H = gUnivariateDataHeight;
-  // Millions of values fall on a few thousand pixels: on a picture a point on the pixel of the
-  // point just drawn draws the same circle again and is left out. A metafile keeps every point.
-  const bool skipRepeats = !t.IsMetafile() && gTwipsPerPixel > 0;
-  const double tpp = gTwipsPerPixel;
-  double lastPixelX = -1e300, lastPixelY = -1e300;
   ProcessingProgress progress(n);
   for (int32_t i = 1; i <= n; ++i) {
     const float y = float(T + (double(i) - 0.5) * H / n);
     const float x = float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W);
-    if (skipRepeats) {
-      const double pixelX = std::nearbyint(double(x) / tpp), pixelY = std::nearbyint(double(y) / tpp);
-      if (pixelX != lastPixelX || pixelY != lastPixelY) {
-        m009DrawPoint(t, x, y, gUnivariateSymbolDiameter, data, circle);
-        lastPixelX = pixelX;
-        lastPixelY = pixelY;
-      }
-    } else {
-      m009DrawPoint(t, x, y, gUnivariateSymbolDiameter, data, circle);
-    }
+    points.draw(x, y);
     if (progress.step(i)) return;
   }
 }

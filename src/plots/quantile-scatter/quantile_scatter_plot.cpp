@@ -29,17 +29,6 @@ namespace {
 constexpr int32_t kQSLightGrey = 0xE0E0E0;
 constexpr int32_t kQSWhite = 0xFFFFFF;
 
-void qsFont(DrawingTarget& t, bool bold) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, bold);
-}
-
-void qsBox(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour) {
-  m009SetFillColor(t, colour);
-  m009DrawSolidBox(t, x1, y1, x2, y2, colour);
-}
-
 float qsNorthEastLeft() { return gQSLayout.GridLeft + gQSLayout.PanelWidth + gQSLayout.PanelGap; }
 
 void qsPlaceButtons(QSWindow window) {
@@ -66,7 +55,7 @@ bool qsPictureTooSmall() {
 void qsDrawEmptySubset(DrawingTarget& t, QSWindow window) {
   m008ForgetLegend();
   m038DrawNullFrame(t, window);
-  qsFont(t, true);
+  panelPlotFont(t, true);
   m009SetForeColor(t, 0);
   m009DrawText(t, qsNorthEastLeft(), gQSLayout.GridTop + 495, kQSEmptySubsetText, 0);
 }
@@ -194,7 +183,7 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   t.Cls();
   m009SetFillStyle(t, 0);
   m038ComputeLayout();
-  qsFont(t, false);
+  panelPlotFont(t, false);
   gBaseVertical = gCube.Header.BaseVertical;
   qsPlaceButtons(window);
   const PanelLayout& L = gQSLayout;
@@ -217,7 +206,7 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   m038DrawPanelFrame(t, qsNorthEastLeft(), lowerTop, uniBack, uniMargin);
   m038DrawSEPanel(t, gDataAreaLeft, gDataAreaTop);
 
-  qsFont(t, true);
+  panelPlotFont(t, true);
   m038DrawHeaderBlock(t);
   m009SetFontBold(t, false);
 }
@@ -226,19 +215,19 @@ void m038DrawPanelFrame(DrawingTarget& t, float x0, float y0, int32_t back, int3
   PanelLayout& L = gQSLayout;
   L.PanelLeft = x0;
   L.PanelTop = y0;
-  qsBox(t, x0, y0, x0 + L.PanelWidth, y0 + L.PanelHeight, kQSLightGrey);
+  panelPlotBox(t, x0, y0, x0 + L.PanelWidth, y0 + L.PanelHeight, kQSLightGrey);
   L.WhiteLeft = x0 + L.PanelBorder;
   L.WhiteTop = y0 + L.PanelBorder;
-  qsBox(t, L.WhiteLeft, L.WhiteTop, L.WhiteLeft + L.WhiteWidth, L.WhiteTop + L.WhiteHeight, kQSWhite);
+  panelPlotBox(t, L.WhiteLeft, L.WhiteTop, L.WhiteLeft + L.WhiteWidth, L.WhiteTop + L.WhiteHeight, kQSWhite);
   const float boxLeft = L.WhiteLeft + L.MarginLeftInset;
   const float boxTop = L.WhiteTop + L.MarginTopInset;
-  qsBox(t, boxLeft, boxTop, boxLeft + 2 * L.DataInset + gDataAreaWidth, boxTop + 2 * L.DataInset + gDataAreaHeight,
+  panelPlotBox(t, boxLeft, boxTop, boxLeft + 2 * L.DataInset + gDataAreaWidth, boxTop + 2 * L.DataInset + gDataAreaHeight,
         margin);
   gDataAreaLeft = boxLeft + L.DataInset;
   gDataAreaTop = boxTop + L.DataInset;
   gDataAreaRight = gDataAreaLeft + gDataAreaWidth;
   gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
-  qsBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
+  panelPlotBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
 }
 
 void m038DrawScatterPanel(DrawingTarget& t) {
@@ -262,5 +251,5 @@ void m038DrawNullFrame(DrawingTarget& t, QSWindow window) {
   m038ComputeLayout();
   qsPlaceButtons(window);
   const PanelLayout& L = gQSLayout;
-  qsBox(t, L.GridLeft, L.GridTop, L.GridLeft + L.PanelWidth, L.GridTop + L.PanelHeight, kQSLightGrey);
+  panelPlotBox(t, L.GridLeft, L.GridTop, L.GridLeft + L.PanelWidth, L.GridTop + L.PanelHeight, kQSLightGrey);
 }

@@ -92,9 +92,7 @@ void m014AdjustForm068MetafileWidth(float& width) {
 
 void m014DrawForm068Frame(DrawingTarget& t) {
   gCurrentProcName = "m014DrawForm068Frame";
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
+  setUnivariatePlotFont(t);
   const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
   const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
   const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);
@@ -104,19 +102,8 @@ void m014DrawForm068Frame(DrawingTarget& t) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, w, h, 0xC0C0C0);
   }
-  gUnivariateGap = 90;
-  gUnivariateBorderWidth = 195;
-  const float gap = 90, border = 195;
-  m009SetFillColor(t, 0xE0E0E0);
-  m009DrawSolidBox(t, gap, gap, w - gap, h - gap, 0xE0E0E0);
-  gUnivariateFrameLeft = gap + border;
-  gUnivariateFrameTop = gap + border;
-  gUnivariateFrameRight = w - gap - border;
-  gUnivariateFrameBottom = h - gap - border;
-  gUnivariateFrameWidth = gUnivariateFrameRight - gUnivariateFrameLeft;
-  gUnivariateFrameHeight = gUnivariateFrameBottom - gUnivariateFrameTop;
-  m009SetFillColor(t, 0xFFFFFF);
-  m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
+  drawUnivariateFrame(t, w, h);
+  const float gap = gUnivariateGap;
   m009SetFillColor(t, margin);
   m009DrawSolidBox(t, gUnivariateFrameLeft + gap, gUnivariateFrameTop + gap, gUnivariateFrameRight - gap,
                    gUnivariateFrameBottom - gap, edge);

@@ -95,48 +95,63 @@ OctileLineChoice octileLinesFor(int32_t n) {
   return c;
 }
 
-void m014DrawForm067Frame(DrawingTarget& t) {
-  gCurrentProcName = "m014DrawForm067Frame";
-  const int32_t back = paletteColour(gUnivariateBackColour);
-  const int32_t fore = paletteColour(gUnivariateForeColour);
-  const int32_t margin = paletteColour(gUnivariateMarginColour);
-  const int32_t edge = paletteColour(gUnivariateEdgeColour);
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
-  const float w = gUnivariatePicWidth, h = gUnivariatePicHeight;
-  if (t.IsMetafile()) {
-    m009SetFillColor(t, 0xFFFFFF);
-    m009DrawSolidBox(t, 0, 0, w, h, 0xC0C0C0);
-  }
-  m009SetFillStyle(t, 0);
+void drawUnivariateFrame(DrawingTarget& t, float width, float height) {
   gUnivariateGap = 90;
   gUnivariateBorderWidth = 195;
-  gUnivariateSignatureWidth = 240;
   const float gap = gUnivariateGap, border = gUnivariateBorderWidth;
   m009SetFillColor(t, 0xE0E0E0);
-  m009DrawSolidBox(t, gap, gap, w - gap, h - gap, 0xE0E0E0);
+  m009DrawSolidBox(t, gap, gap, width - gap, height - gap, 0xE0E0E0);
   gUnivariateFrameLeft = gap + border;
   gUnivariateFrameTop = gap + border;
-  gUnivariateFrameRight = w - gap - border;
-  gUnivariateFrameBottom = h - gap - border;
+  gUnivariateFrameRight = width - gap - border;
+  gUnivariateFrameBottom = height - gap - border;
   gUnivariateFrameWidth = gUnivariateFrameRight - gUnivariateFrameLeft;
   gUnivariateFrameHeight = gUnivariateFrameBottom - gUnivariateFrameTop;
   m009SetFillColor(t, 0xFFFFFF);
   m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
+}
+
+void setUnivariatePlotFont(DrawingTarget& t) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, false);
+}
+
+UnivariateFrameColours univariateFrameColours() {
+  return {paletteColour(gUnivariateBackColour), paletteColour(gUnivariateForeColour),
+          paletteColour(gUnivariateMarginColour), paletteColour(gUnivariateEdgeColour)};
+}
+
+void drawQuantilePlotBoxes(DrawingTarget& t, float width, float height, const UnivariateFrameColours& c) {
+  gUnivariateSignatureWidth = 240;
+  drawUnivariateFrame(t, width, height);
+  const float gap = gUnivariateGap;
   const float marginLeft = gUnivariateFrameLeft + gap, marginTop = gUnivariateFrameTop + gap;
   const float marginRight = gUnivariateFrameRight - 2 * gap - gUnivariateSignatureWidth;
   const float marginBottom = gUnivariateFrameBottom - gap;
-  m009SetFillColor(t, margin);
-  m009DrawSolidBox(t, marginLeft, marginTop, marginRight, marginBottom, edge);
+  m009SetFillColor(t, c.Margin);
+  m009DrawSolidBox(t, marginLeft, marginTop, marginRight, marginBottom, c.Edge);
   gUnivariateDataLeft = marginLeft + gap;
   gUnivariateDataTop = marginTop + gap;
   gUnivariateDataRight = marginRight - gap;
   gUnivariateDataBottom = marginBottom - gap;
   gUnivariateDataWidth = gUnivariateDataRight - gUnivariateDataLeft;
   gUnivariateDataHeight = gUnivariateDataBottom - gUnivariateDataTop;
-  m009SetFillColor(t, back);
-  m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, fore);
+  m009SetFillColor(t, c.Back);
+  m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, c.Fore);
+}
+
+void m014DrawForm067Frame(DrawingTarget& t) {
+  gCurrentProcName = "m014DrawForm067Frame";
+  const UnivariateFrameColours colours = univariateFrameColours();
+  setUnivariatePlotFont(t);
+  const float w = gUnivariatePicWidth, h = gUnivariatePicHeight;
+  if (t.IsMetafile()) {
+    m009SetFillColor(t, 0xFFFFFF);
+    m009DrawSolidBox(t, 0, 0, w, h, 0xC0C0C0);
+  }
+  m009SetFillStyle(t, 0);
+  drawQuantilePlotBoxes(t, w, h, colours);
 }
 
 void m014DrawQuantilePlotScales(DrawingTarget& t) {
@@ -226,45 +241,45 @@ void m014DrawOctileSignature(DrawingTarget& t) {
   m009DrawLine(t, left, gMedianY, right, gMedianY, paletteColour(gUnivariateMedianColour), false);
 }
 
-void m014DrawQuantileData(DrawingTarget& t) {
-  gCurrentProcName = "m014DrawQuantileData";
-  const int32_t data = paletteColour(gUnivariateDataColour);
-  int32_t border = paletteColour(gUnivariateBorderColour);
-  const int32_t n = gUnivariateValueCount;
-  if (n == 0) return;
-  if (gUnivariateSymbolType == 1) {
-    m009SetFillStyle(t, 1);
-    border = data;
-  } else {
-    m009SetFillStyle(t, 0);
-  }
+QuantilePointDrawer::QuantilePointDrawer(DrawingTarget& target, int32_t data, int32_t border, bool filled)
+    : m_target(target),
+      m_data(data),
+      m_border(filled ? data : border),
+      m_skipRepeats(!target.IsMetafile() && gTwipsPerPixel > 0),
+      m_twipsPerPixel(gTwipsPerPixel) {
+  m009SetFillStyle(target, filled ? 1 : 0);
   m001SetProcessingStep(" Plotting Data . . .");
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
-  m009SetFillColor(t, data);
+  m009SetFillColor(target, data);
+}
+
+void QuantilePointDrawer::draw(float x, float y) {
+  if (m_skipRepeats) {
+    const double pixelX = std::nearbyint(double(x) / m_twipsPerPixel);
+    const double pixelY = std::nearbyint(double(y) / m_twipsPerPixel);
+    if (pixelX == m_lastPixelX && pixelY == m_lastPixelY) return;
+    m_lastPixelX = pixelX;
+    m_lastPixelY = pixelY;
+  }
+  m009DrawPoint(m_target, x, y, gUnivariateSymbolDiameter, m_data, m_border);
+}
+
+void m014DrawQuantileData(DrawingTarget& t) {
+  gCurrentProcName = "m014DrawQuantileData";
+  const int32_t data = paletteColour(gUnivariateDataColour);
+  const int32_t border = paletteColour(gUnivariateBorderColour);
+  const int32_t n = gUnivariateValueCount;
+  if (n == 0) return;
+  QuantilePointDrawer points(t, data, border, gUnivariateSymbolType == 1);
   const float* values = gUnivariateValues.data() - 1;
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
   double x = gQuantilePointNextX;
-  // On a picture a point on the pixel of the point just drawn draws the same circle again: with
-  // millions of values most of them do, and they are left out. A metafile keeps every point.
-  const bool skipRepeats = !t.IsMetafile() && gTwipsPerPixel > 0;
-  const double tpp = gTwipsPerPixel;
-  double lastPixelX = -1e300, lastPixelY = -1e300;
   ProcessingProgress progress(n);
   for (int32_t i = 1; i <= n; ++i) {
     x += gQuantilePointStep;
-    const float y = flat ? midY : valueY(values[i]);
-    if (skipRepeats) {
-      const double pixelX = std::nearbyint(double(float(x)) / tpp), pixelY = std::nearbyint(double(y) / tpp);
-      if (pixelX != lastPixelX || pixelY != lastPixelY) {
-        m009DrawPoint(t, float(x), y, gUnivariateSymbolDiameter, data, border);
-        lastPixelX = pixelX;
-        lastPixelY = pixelY;
-      }
-    } else {
-      m009DrawPoint(t, float(x), y, gUnivariateSymbolDiameter, data, border);
-    }
+    points.draw(float(x), flat ? midY : valueY(values[i]));
     if (progress.step(i)) return;
   }
 }

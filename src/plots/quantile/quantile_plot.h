@@ -1,6 +1,6 @@
 #pragma once
-// The quantile plot: the univariate frame of W67 (which the histogram frame repeats with its own
-// widths), the scales, title, octile grid and lines, the octile signature and the points, and
+// The quantile plot: the univariate frame of W67 (the histogram's frame shares its outer band and
+// white frame), the scales, title, octile grid and lines, the octile signature and the points, and
 // operation 5 that builds the data of the Single Quantile Plot and draws it on W67's picture or
 // into a metafile. Everything is drawn through the drawing primitives.
 
@@ -42,11 +42,43 @@ struct UnivariateGeometry {
 UnivariateGeometry captureUnivariateGeometry();
 void restoreUnivariateGeometry(const UnivariateGeometry& g);
 
+// The grey band and the white frame inside it that the quantile plot and the histogram stand in,
+// on a picture of `width` x `height` twips; sets the gap, the border and gUnivariateFrame*.
+void drawUnivariateFrame(DrawingTarget& target, float width, float height);
+// Arial 8, not bold: the font the univariate plots begin with.
+void setUnivariatePlotFont(DrawingTarget& target);
+// The colours of the univariate plots' boxes, looked up before the drawing begins (a code
+// outside the palette fails there).
+struct UnivariateFrameColours {
+  int32_t Back = 0, Fore = 0, Margin = 0, Edge = 0;
+};
+UnivariateFrameColours univariateFrameColours();
+// The boxes of a quantile plot on a picture of `width` x `height` twips: the univariate frame, the margin box (the octile signature's strip left free at its
+// right) and the data area; sets gUnivariateSignatureWidth and gUnivariateData*.
+void drawQuantilePlotBoxes(DrawingTarget& target, float width, float height, const UnivariateFrameColours& colours);
 void m014DrawForm067Frame(DrawingTarget& target);
 void m014DrawQuantilePlot(DrawingTarget& target);
 void m014DrawQuantilePlotScales(DrawingTarget& target);
 void m014DrawOctileSignature(DrawingTarget& target);
 void m014DrawQuantileData(DrawingTarget& target);
+
+// Draws the points of a quantile plot: circles of gUnivariateSymbolDiameter in the data colour,
+// with a border of their own unless filled. On a picture a point on the pixel of the point just
+// drawn draws the same circle again: with millions of values most of them do, and they are left
+// out. A metafile keeps every point.
+class QuantilePointDrawer {
+public:
+  // Sets the fill for the symbol and tells the Processing window that the data are plotted.
+  QuantilePointDrawer(DrawingTarget& target, int32_t data, int32_t border, bool filled);
+  void draw(float x, float y);
+
+private:
+  DrawingTarget& m_target;
+  int32_t m_data, m_border;
+  bool m_skipRepeats;
+  double m_twipsPerPixel;
+  double m_lastPixelX = -1e300, m_lastPixelY = -1e300;
+};
 // Operation 5: on the screen it rebuilds the record list and reports in W67's message bar; a
 // metafile reuses the record list.
 void m014LockedInitForm067(DrawingTarget& target);

@@ -43,6 +43,17 @@ float gSSLegendTop = 0;
 std::function<void(float left, float top)> gSSPlaceButtons;
 PanelLayout* gPanelLayout = nullptr;
 
+void panelPlotFont(DrawingTarget& t, bool bold) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, 8);
+  m009SetFontBold(t, bold);
+}
+
+void panelPlotBox(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour) {
+  m009SetFillColor(t, colour);
+  m009DrawSolidBox(t, x1, y1, x2, y2, colour);
+}
+
 namespace {
 constexpr int32_t kSSLightGrey = 0xE0E0E0;
 constexpr int32_t kSSWhite = 0xFFFFFF;
@@ -55,17 +66,6 @@ constexpr float kSSBarHeight = 225;
 // The space the white rectangle keeps right of the margin box; the last horizontal label may
 // reach 60 twips into it.
 constexpr float kSSRightLabelRoom = 90;
-
-void ssFont(DrawingTarget& t, bool bold) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, bold);
-}
-
-void ssBox(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour) {
-  m009SetFillColor(t, colour);
-  m009DrawSolidBox(t, x1, y1, x2, y2, colour);
-}
 
 bool ssIsDate(int16_t measure) {
   return gCube.MeasureDataTypes.inRange(measure) && gCube.MeasureDataTypes(measure) == 1;
@@ -183,7 +183,7 @@ bool m041LockedInitForm193(DrawingTarget& target) {
     // An empty subset must not leave the last subset's plot standing as if it were current.
     m008ForgetLegend();
     m041DrawNullFrame(target);
-    ssFont(target, true);
+    panelPlotFont(target, true);
     m009SetForeColor(target, 0);
     m009DrawText(target, ssQuadrantLeft(), gSSFrameTop + 495, kSSEmptySubsetText, 0);
     return false;
@@ -199,7 +199,7 @@ void m041DrawSSPlotFrame(DrawingTarget& t) {
   t.Cls();
   m009SetFillStyle(t, 0);
   m041ComputeLayout();
-  ssFont(t, false);
+  panelPlotFont(t, false);
   ssPlaceButtons();
   const float lowerTop = gSSFrameTop + gSSPanelHeight + gSSPanelGap;
   const float corners[3][2] = {{gSSFrameLeft, gSSFrameTop}, {gSSFrameLeft, lowerTop}, {ssQuadrantLeft(), lowerTop}};
@@ -213,21 +213,21 @@ void m041DrawSSPlotFrame(DrawingTarget& t) {
     gSSPanelTop = corners[panel][1];
     gSSPanelInnerLeft = gSSPanelLeft + gSSPanelInset;
     gSSPanelInnerTop = gSSPanelTop + gSSPanelInset;
-    ssBox(t, gSSPanelLeft, gSSPanelTop, gSSPanelLeft + gSSPanelWidth, gSSPanelTop + gSSPanelHeight, kSSLightGrey);
-    ssBox(t, gSSPanelInnerLeft, gSSPanelInnerTop, gSSPanelInnerLeft + gSSPanelInnerWidth,
+    panelPlotBox(t, gSSPanelLeft, gSSPanelTop, gSSPanelLeft + gSSPanelWidth, gSSPanelTop + gSSPanelHeight, kSSLightGrey);
+    panelPlotBox(t, gSSPanelInnerLeft, gSSPanelInnerTop, gSSPanelInnerLeft + gSSPanelInnerWidth,
           gSSPanelInnerTop + gSSPanelInnerHeight, kSSWhite);
     const float boxLeft = gSSPanelInnerLeft + gSSScaleBand;
     const float boxTop = gSSPanelInnerTop + gSSMarginTopOffset;
-    ssBox(t, boxLeft, boxTop, boxLeft + 2 * gSSDataMargin + gDataAreaWidth,
+    panelPlotBox(t, boxLeft, boxTop, boxLeft + 2 * gSSDataMargin + gDataAreaWidth,
           boxTop + 2 * gSSDataMargin + gDataAreaHeight, margin);
     gDataAreaLeft = boxLeft + gSSDataMargin;
     gDataAreaTop = boxTop + gSSDataMargin;
     gDataAreaRight = gDataAreaLeft + gDataAreaWidth;
     gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
-    ssBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
+    panelPlotBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
     m041DrawPanelContents(t);
   }
-  ssFont(t, true);
+  panelPlotFont(t, true);
   m041DrawStatusBlock(t);
   m009SetFontBold(t, false);
 }
@@ -298,7 +298,7 @@ void m041PrintPanelCount(DrawingTarget& t, float y, const std::string& text, int
 void m041PrintCountOnBar(DrawingTarget& t, float y, const std::string& text, int32_t colour) {
   const float w = m009GetTextWidth(t, text);
   const float x = gDataAreaLeft + (gDataAreaWidth - w) / 2;
-  ssBox(t, x - 45, y, x + w + 15, y + 210 - gTwipsPerPixel, 0);
+  panelPlotBox(t, x - 45, y, x + w + 15, y + 210 - gTwipsPerPixel, 0);
   m009SetForeColor(t, colour);
   m009DrawText(t, x, y, text, 0);
   m009SetForeColor(t, 0);
@@ -307,7 +307,7 @@ void m041PrintCountOnBar(DrawingTarget& t, float y, const std::string& text, int
 void m041DrawTitles(DrawingTarget& t) {
   gCurrentProcName = "m041DrawTitles";
   const PanelLayout L = ssActiveLayout();
-  ssFont(t, false);
+  panelPlotFont(t, false);
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
   const float p = gTwipsPerPixel;
 
@@ -331,7 +331,7 @@ void m041DrawTitles(DrawingTarget& t) {
 void m041DrawScales(DrawingTarget& t) {
   gCurrentProcName = "m041DrawScales";
   const PanelLayout L = ssActiveLayout();
-  ssFont(t, false);
+  panelPlotFont(t, false);
   m009SetForeColor(t, 0);
   const float zero = m009GetTextWidth(t, "0");
   const float H = gDataAreaHeight;
@@ -407,7 +407,7 @@ void m041DrawSoloBadge(DrawingTarget& t) {
   else return;
   const float xL = L.GridLeft + L.PanelWidth + L.PanelGap;
   const float yB = L.GridTop + L.PanelHeight;
-  ssBox(t, xL, yB - 210, xL + m009GetTextWidth(t, text) + L.SoloPadding, yB, 0);
+  panelPlotBox(t, xL, yB - 210, xL + m009GetTextWidth(t, text) + L.SoloPadding, yB, 0);
   m009SetForeColor(t, kSSWhite);
   m009DrawText(t, xL + 30, yB - 210, text, 0);
   m009SetForeColor(t, 0);
@@ -430,7 +430,7 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   const float xR = xL + L.PanelWidth;
   float y = L.GridTop + 495;
   auto bar = [&](int32_t fill, const std::string& text) {
-    ssBox(t, xL, y, xR, y + kSSBarHeight, fill);
+    panelPlotBox(t, xL, y, xR, y + kSSBarHeight, fill);
     m009SetForeColor(t, kSSWhite);
     if (!text.empty()) m009DrawText(t, xL, y, text, 0);
   };
@@ -442,7 +442,7 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   std::string dimension;
   if (gSeparationDimension > 0) dimension = " Dimension " + ssQuoted(gCube.DimensionNames.at(gSeparationDimension));
   bar(0, dimension);
-  ssBox(t, xR - 120, y, xR, y + kSSBarHeight, 0);
+  panelPlotBox(t, xR - 120, y, xR, y + kSSBarHeight, 0);
   m009SetForeColor(t, kSSYellow);
   m009DrawText(t, xR - 120, y, "S", 0);
   m009SetForeColor(t, kSSWhite);
@@ -472,5 +472,5 @@ void m041DrawNullFrame(DrawingTarget& t) {
   m009SetFillStyle(t, 0);
   m041ComputeLayout();
   ssPlaceButtons();
-  ssBox(t, gSSFrameLeft, gSSFrameTop, gSSFrameLeft + gSSPanelWidth, gSSFrameTop + gSSPanelHeight, kSSLightGrey);
+  panelPlotBox(t, gSSFrameLeft, gSSFrameTop, gSSFrameLeft + gSSPanelWidth, gSSFrameTop + gSSPanelHeight, kSSLightGrey);
 }

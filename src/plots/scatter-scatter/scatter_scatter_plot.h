@@ -57,6 +57,11 @@ extern PanelLayout* gPanelLayout;
 // The layout the shared operations read now: *gPanelLayout, or W193's values.
 PanelLayout ssActiveLayout();
 
+// Arial 8, bold or not: the font the two-by-two plots write in.
+void panelPlotFont(DrawingTarget& target, bool bold);
+// A box filled and edged in one colour.
+void panelPlotBox(DrawingTarget& target, float x1, float y1, float x2, float y2, int32_t colour);
+
 // Places W193's Refresh and Help buttons (left, top in twips on the picture); the window sets it.
 extern std::function<void(float left, float top)> gSSPlaceButtons;
 

@@ -5,6 +5,7 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
@@ -15,17 +16,9 @@
 #include "subsets/record_list_state.h"
 
 namespace {
-int16_t brushingReversedOf(int16_t measure) {
-  return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
-}
-
 // The steps of operation 3 on the plot of the Brushing or the Separation SV.
 void drawBaseFixedPlot(DrawingTarget& target) {
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Scatter Plot");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
+  startPlotDrawing(" Draw Scatter Plot");
   if (!target.IsMetafile()) {
     int16_t subset = gCube.Header.ActiveSubset;
     m013BuildRecordNoArrayDirect(subset);
@@ -35,23 +28,13 @@ void drawBaseFixedPlot(DrawingTarget& target) {
       gDataAreaLeft = gDataAreaTop = gDataAreaRight = gDataAreaBottom = -1e30f;
       gDataAreaWidth = gDataAreaHeight = 0;
       target.Cls();
-      m009SetFontName(target, "Arial");
-      m009SetFontSize(target, 9);
-      m009SetFontBold(target, true);
-      m009SetForeColor(target, 0);
-      m009DrawText(target, 90, 90, " This subset has NO records", 0);
+      drawNoRecordsNotice(target, 90, 90);
       return;
     }
   }
-  if (gBaseVertical != 0) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
-  gPlotXReversed = brushingReversedOf(gPlotXMeasure);
-  gPlotYReversed = brushingReversedOf(gPlotYMeasure);
+  chooseBaseFixedPlotMeasures();
+  gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
+  gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
   m018GetSeparationData(gSeparationDimension);
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;

@@ -7,6 +7,7 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/double_plot_state.h"
@@ -29,12 +30,6 @@ int16_t gDoubleScatterDrawnSubset = 0;
 
 namespace {
 int32_t gDoubleDrawnRecordCount = 0;  // the record list's length when W25 was drawn
-
-void setDoublePlotFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
 
 bool doubleHeaderInside() { return gCube.Header.DoubleScatterHeaderInside != 0; }
 
@@ -75,7 +70,7 @@ void drawOnePlot(DrawingTarget& t, bool right) {
     SoloOnlyWhenSeparated solo;
     drawScatterCell(t, f.left, f.top, f.right - f.left, f.bottom - f.top);
   }
-  setDoublePlotFont(t, 8);
+  setPlotFont(t, 8);
   fillHitList(hits);
 }
 
@@ -89,7 +84,7 @@ struct DoubleClickState {
 void drawDoublePlot(DrawingTarget& t, bool metafile) {
   gCancelRequested = 0;
   t.Cls();
-  setDoublePlotFont(t, 8);
+  setPlotFont(t, 8);
   if (metafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -98,9 +93,7 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       m010ForgetDoublePlot();
-      setDoublePlotFont(t, 9);
-      m009SetForeColor(t, 0);
-      m009DrawText(t, 90, 90, " This subset has NO records", 0);
+      drawNoRecordsNotice(t, 90, 90);
       return;
     }
   }
@@ -124,7 +117,7 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
     const DoublePlotFrame f = m010DoublePlotFrameOf(true, halves, gPlotHeight, gPlotHeaderHeight,
                                                     gPlotHeaderGap, gDoublePlotLegendRoom);
     setCellFrame(f.left, f.top, f.right - f.left, f.bottom - f.top);
-    setDoublePlotFont(t, 8);
+    setPlotFont(t, 8);
     m008DrawLegend(t, f.bottom + 90);
   }
   if (!metafile) {
@@ -162,11 +155,11 @@ void m010SetDoublePlotMeasures(bool right) {
 
 void m010DrawForm025Header(DrawingTarget& t) {
   gCurrentProcName = "m010DrawForm025Header";
-  setDoublePlotFont(t, 9);
+  setPlotFont(t, 9);
   // With the header outside, the metafile carries no header block: the strip shows it.
   if (doubleHeaderInside()) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (gForm025OutsideHeaderProcedure) gForm025OutsideHeaderProcedure(gSeparationDimension);
-  setDoublePlotFont(t, 8);
+  setPlotFont(t, 8);
 }
 
 void m010DrawLeftPlot(DrawingTarget& t) {

@@ -5,6 +5,7 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/separation_legend.h"
@@ -25,12 +26,6 @@ int16_t gSingleScatterDrawnSubset = 0;
 
 namespace {
 int32_t gDrawnRecordCount = 0;  // the record list's length when W24 was drawn
-
-void setFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
 }  // namespace
 
 SoloOnlyWhenSeparated::SoloOnlyWhenSeparated() : saved(gShowSoloOption) {
@@ -40,7 +35,7 @@ SoloOnlyWhenSeparated::~SoloOnlyWhenSeparated() { gShowSoloOption = saved; }
 
 void m008DrawPlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m008DrawPlotFrame";
-  setFont(t, 8);
+  setPlotFont(t, 8);
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -60,7 +55,7 @@ void m008DrawPlotFrame(DrawingTarget& t) {
   gPlotHeaderGap = inside ? 120.0f : 0.0f;
   gPlotMargin = 90;
 
-  setFont(t, 9);
+  setPlotFont(t, 9);
   if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (gOutsideHeaderProcedure) gOutsideHeaderProcedure(gSeparationDimension);
 
@@ -80,7 +75,7 @@ void m008DrawPlotFrame(DrawingTarget& t) {
     drawScatterCell(t, left, top, right - left, bottom - top);
   }
   if (gLegendHeight != 0) {
-    setFont(t, 8);
+    setPlotFont(t, 8);
     m008DrawLegend(t, gCellFrameBottom + gPlotMargin);
   }
 }
@@ -130,11 +125,7 @@ void forgetDrawnPlot() {
 }
 
 bool drawPlot(DrawingTarget& target, bool metafile) {
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Scatter Plot");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
+  startPlotDrawing(" Draw Scatter Plot");
   if (!metafile) {
     int16_t subset = gCube.Header.ActiveSubset;
     m013BuildRecordNoArrayDirect(subset);
@@ -142,19 +133,11 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
       // An empty subset must not leave the last plot standing under the new header.
       forgetDrawnPlot();
       target.Cls();
-      setFont(target, 9);
-      m009SetForeColor(target, 0);
-      m009DrawText(target, gPlotMargin, gPlotMargin, " This subset has NO records", 0);
+      drawNoRecordsNotice(target, gPlotMargin, gPlotMargin);
       return false;
     }
   }
-  if (gBaseVertical == 0) {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  } else {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  }
+  chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   // The points take their separation slots from the working copy: load it before the arrays.
   m018GetSeparationData(gSeparationDimension);

@@ -15,6 +15,8 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/brush_layer.h"
 #include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/plot_drawing_steps.h"
+#include "plots/cell/plot_frame_as_cell.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/double_plot_state.h"
@@ -60,12 +62,6 @@ float doubleSunflowerHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
 
 bool doubleSunflowerHeaderInside() { return gCube.Header.DoubleSunflowerHeaderInside != 0; }
 
-void doubleSunflowerFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
-
 int16_t doubleSunflowerMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount ? m : int16_t(1); }
 
 // The grey panel, white band, margin box, data area and quarter grid of one plot at `offset`.
@@ -110,33 +106,12 @@ void drawDoubleSunflowerPanel(DrawingTarget& t, float offset) {
 // The scatter cell's titles and scales over one plot's panel, on linear axes (the bins map
 // linearly); the data-area globals are the left plot's again afterwards.
 void drawDoubleSunflowerTitlesAndScales(DrawingTarget& t, float offset) {
-  const float left = gDataAreaLeft, top = gDataAreaTop, right = gDataAreaRight, bottom = gDataAreaBottom;
-  const float width = gDataAreaWidth, height = gDataAreaHeight;
-  setCellFrame(gPlotFrameLeft + offset, gPlotFrameTop, gPlotFrameWidth, gPlotFrameHeight);
-  m051ComputeCellSizes(t);
-  gDataAreaLeft = left + offset;
-  gDataAreaRight = right + offset;
-  gDataAreaTop = top;
-  gDataAreaBottom = bottom;
-  gDataAreaWidth = width;
-  gDataAreaHeight = height;
-  gAxisKindsText = "StdVerStdHor";
-  gLogXLeftRoom = gLogXRightRoom = gLogYTopRoom = gLogYBottomRoom = 0;
-  for (int k = 1; k <= 5; ++k) {
-    gLinearXTickXs(k) = gDataAreaLeft + float(k - 1) * width / 4;
-    gLinearYTickYs(k) = top + float(k - 1) * height / 4;
-  }
+  PlotFrameAsCell cell(t, offset);
   m051DrawTitles(t);
   if (gCube.MeasureDataTypes.at(gPlotXMeasure) == 1) m051PrintExactHorDateScale(t);
   if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m051PrintExactVerDateScale(t);
   m009SetForeColor(t, 0);
   m051DrawScales(t);
-  gDataAreaLeft = left;
-  gDataAreaRight = right;
-  gDataAreaTop = top;
-  gDataAreaBottom = bottom;
-  gDataAreaWidth = width;
-  gDataAreaHeight = height;
 }
 
 // The petal legend of one plot, centred under its own panel.
@@ -169,7 +144,7 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot) {
   if (gCancelRequested == 1) return;
   if (gCube.MeasureDataTypes.at(gPlotXMeasure) != 1) {
     const std::string count = vbFormat(gPlotPointCount, "#,###,###,##0") + " data points";
-    doubleSunflowerFont(t, 8);
+    setPlotFont(t, 8);
     m009SetForeColor(t, 0);
     m009DrawText(t, gDataAreaLeft + offset + (gDataAreaWidth - m009GetTextWidth(t, count)) / 2,
                  gPlotMargin + doubleSunflowerHeaderRoom(), count, 0);
@@ -217,11 +192,7 @@ void forgetDoubleSunflower() {
 }
 
 bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Double Sunflower Plot");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
+  startPlotDrawing(" Draw Double Sunflower Plot");
   t.Cls();
   m020DrawForm089PlotFrame(t);
   if (!metafile) {
@@ -236,9 +207,7 @@ bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
       gPlotPointCount = 0;
       // An empty subset must not leave a bare frame that looks like two plots of nothing.
       t.Cls();
-      doubleSunflowerFont(t, 9);
-      m009SetForeColor(t, 0);
-      m009DrawText(t, gPlotMargin, gPlotMargin, " This subset has NO records", 0);
+      drawNoRecordsNotice(t, gPlotMargin, gPlotMargin);
       return false;
     }
   }
@@ -275,7 +244,7 @@ void m020SetDoubleSunflowerMeasures(bool rightPlot) {
 
 void m020DrawForm089PlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m020DrawForm089PlotFrame";
-  doubleSunflowerFont(t, 8);
+  setPlotFont(t, 8);
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -297,11 +266,11 @@ void m020DrawForm089PlotFrame(DrawingTarget& t) {
   gDataAreaTop = inner + doubleSunflowerHeaderRoom();
   gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
 
-  doubleSunflowerFont(t, 9);
+  setPlotFont(t, 9);
   if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (!t.IsMetafile() && gForm089OutsideHeaderProcedure) gForm089OutsideHeaderProcedure(gSeparationDimension);
 
-  doubleSunflowerFont(t, 8);
+  setPlotFont(t, 8);
   drawDoubleSunflowerPanel(t, 0);
   drawDoubleSunflowerPanel(t, gRightPlotOffset);
   gSunflowerLegendTop = gPlotMargin + gPlotFrameBottom;

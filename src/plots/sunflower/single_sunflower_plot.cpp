@@ -16,6 +16,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/brush_layer.h"
 #include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/scatter_plot_frame.h"
@@ -40,12 +41,6 @@ int16_t gSingleSunflowerDrawn = 0;
 namespace {
 float gSunflowerOuterBand = 0, gSunflowerInnerBand = 0;
 int32_t gSunflowerDrawnRecordCount = 0;
-
-void sunflowerFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
 
 int32_t colourOf(int16_t code) { return m018GetPaletteColour(code); }
 
@@ -86,7 +81,7 @@ void layDataArea(bool inside) {
 
 void m016DrawPlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m016DrawPlotFrame";
-  sunflowerFont(t, 8);
+  setPlotFont(t, 8);
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -108,11 +103,11 @@ void m016DrawPlotFrame(DrawingTarget& t) {
   gPlotFrameWidth = gPlotFrameRight - gPlotFrameLeft;
   gPlotFrameHeight = gPlotFrameBottom - gPlotFrameTop;
 
-  sunflowerFont(t, 9);
+  setPlotFont(t, 9);
   if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (gForm084OutsideHeaderProcedure) gForm084OutsideHeaderProcedure(gSeparationDimension);
 
-  sunflowerFont(t, 8);
+  setPlotFont(t, 8);
   const float tt = gPlotTextHeight;
   const int32_t fore = colourOf(gCube.Header.SunflowerForeColour);
   m009SetFillStyle(t, 0);
@@ -163,11 +158,7 @@ void m016ComputeHexagonSize(float, float) {
 
 namespace {
 bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Sunflower Plot");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
+  startPlotDrawing(" Draw Sunflower Plot");
   t.Cls();
   m016DrawPlotFrame(t);
   if (metafile) {
@@ -190,19 +181,11 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
       m016DrawSunFlowerPlot(t, 0);  // empties the sunflower table and the single points
       // An empty subset must not leave a bare frame that looks like a plot of nothing.
       t.Cls();
-      sunflowerFont(t, 9);
-      m009SetForeColor(t, 0);
-      m009DrawText(t, gPlotMargin, gPlotMargin, " This subset has NO records", 0);
+      drawNoRecordsNotice(t, gPlotMargin, gPlotMargin);
       return false;
     }
   }
-  if (gBaseVertical == 0) {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  } else {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  }
+  chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);
@@ -212,7 +195,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
   }
   if (gCube.MeasureDataTypes.at(gPlotXMeasure) != 1) {
     const std::string count = vbFormat(gPlotPointCount, "#,###,###,##0") + " data points";
-    sunflowerFont(t, 8);
+    setPlotFont(t, 8);
     m009SetForeColor(t, 0);
     m009DrawText(t, (gPlotWidth - m009GetTextWidth(t, count)) / 2, gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap,
                  count, 0);

@@ -9,6 +9,7 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/format.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/sunflower/sunflower_shapes.h"
@@ -78,12 +79,6 @@ void sizeLattice(SunflowerLattice& l, int32_t rows, int32_t columns) {
   l.Points.assign(n, {0, 0, 0, 0});
   l.First.assign(n, 0);
   l.Last.assign(n, 0);
-}
-
-void setSunflowerFont(DrawingTarget& t) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, true);
 }
 }  // namespace
 
@@ -402,7 +397,7 @@ void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset) {
 
 void m016BuildSunFlowerLegend(DrawingTarget& t) {
   gCurrentProcName = "m016BuildSunFlowerLegend";
-  setSunflowerFont(t);
+  setPlotFont(t, 8);
   const int32_t obs[] = {1, gCube.Header.ObsPerPetal2, gCube.Header.ObsPerPetal3, gCube.Header.ObsPerPetal4,
                          gCube.Header.ObsPerPetal5};
   for (int k = 1; k <= gSunflowerMaxDegree; ++k) {
@@ -437,7 +432,7 @@ void m016DrawSunFlowerLegend(DrawingTarget& t, float legendTop) {
   gCurrentProcName = "m016DrawSunFlowerLegend";
   const int k = gSunflowerMaxDegree;
   if (k == 0) return;
-  setSunflowerFont(t);
+  setPlotFont(t, 8);
   const float wL = 12 * gTwipsPerPixel, sL = wL / kSunflowerSqrt3;
   const bool useShort = k >= 4 && gLegendEntryLefts(k) + gLegendEntryWidths(k) - gLegendEntryLefts(1) > gPlotFrameWidth;
   for (int i = 1; i <= k; ++i) {

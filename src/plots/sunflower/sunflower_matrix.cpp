@@ -12,6 +12,7 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/brush_layer.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/sunflower/double_sunflower_plot.h"
@@ -56,12 +57,6 @@ int16_t matrixN() { return std::clamp<int16_t>(gSunflowerMatrixMeasureCount, 1, 
 int16_t matrixMeasure(int16_t i) { return gSunflowerMatrixMeasures[size_t(i)]; }
 bool matrixHeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
 float matrixHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
-
-void matrixFont(DrawingTarget& t, float size, bool bold) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, bold);
-}
 
 void sunflowerMatrixCopySettings(const CubeHeaderRecord& h) { m020LoadSunflowerMatrixMeasures(h); }
 }  // namespace
@@ -173,7 +168,7 @@ void m020ComputeCellSizes() {
 void m020DrawForm082PlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m020DrawForm082PlotFrame";
   const bool metafile = t.IsMetafile();
-  matrixFont(t, 8, true);
+  setPlotFont(t, 8, true);
   if (metafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -183,7 +178,7 @@ void m020DrawForm082PlotFrame(DrawingTarget& t) {
   gPlotHeaderGap = inside ? 120.0f : 0.0f;
   gPlotMargin = 90;
   gLegendHeight = 210;
-  matrixFont(t, kSunflowerMatrixScaleFontSize, false);
+  setPlotFont(t, kSunflowerMatrixScaleFontSize, false);
   gSunflowerScaleTextHeight = m009GetTextHeight(t, "A");
   const float th = gSunflowerScaleTextHeight;
   m020ComputeScaleWidths(t);
@@ -204,10 +199,10 @@ void m020DrawForm082PlotFrame(DrawingTarget& t) {
   gSunflowerMatrixBottom = gSunflowerMatrixTop + gSunflowerMatrixHeight;
   gSunflowerMatrixLeft = 90 + gSunflowerLeftScaleWidth;
   gSunflowerMatrixRight = gSunflowerMatrixLeft + gSunflowerMatrixWidth;
-  matrixFont(t, 9, true);
+  setPlotFont(t, 9, true);
   if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (!metafile && gForm082OutsideHeaderProcedure) gForm082OutsideHeaderProcedure(gSeparationDimension);
-  matrixFont(t, 8, true);
+  setPlotFont(t, 8, true);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0xE0E0E0);
   m009DrawSolidBox(t, gSunflowerMatrixLeft - gSunflowerLeftScaleWidth, gSunflowerMatrixTop - th,
@@ -221,7 +216,7 @@ void m020DrawForm082PlotFrame(DrawingTarget& t) {
 
 void m020DrawScales(DrawingTarget& t) {
   gCurrentProcName = "m020DrawScales";
-  matrixFont(t, kSunflowerMatrixScaleFontSize, false);
+  setPlotFont(t, kSunflowerMatrixScaleFontSize, false);
   const float h = m009GetTextHeight(t, "A");
   const int16_t n = matrixN();
   const float rowPitch = gSunflowerCellHeight + gSunflowerCellGap;
@@ -303,7 +298,7 @@ void drawWrappedMatrixText(DrawingTarget& t, const std::string& text, float x, f
 
 void m020DrawDiagonalCells(DrawingTarget& t, int32_t colour) {
   gCurrentProcName = "m020DrawDiagonalCells";
-  matrixFont(t, 8, true);
+  setPlotFont(t, 8, true);
   m009SetForeColor(t, colour);
   const float h = m009GetTextHeight(t, "A");
   for (int16_t i = 1; i <= matrixN(); ++i) {
@@ -373,11 +368,7 @@ void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column) {
 namespace {
 bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
   gSunflowerMatrixToMetafile = metafile ? 1 : 0;
-  gCancelRequested = 0;
-  m001SetProcessingTitle(" Draw Sunflower Plot Matrix");
-  m001SetProcessingPanel(1, "");
-  m001SetProcessingPanel(2, "");
-  m001ProcessingDoEvents();
+  startPlotDrawing(" Draw Sunflower Plot Matrix");
   gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
   gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
   m020LoadSunflowerMatrixMeasures(gCube.Header);
@@ -390,9 +381,7 @@ bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
     t.Cls();
     if (gActiveRecordCount == 0) {
       // The old matrix must not stay as if it showed this subset.
-      matrixFont(t, 9, true);
-      m009SetForeColor(t, 0);
-      m009DrawText(t, 90, 90, " This subset has NO records", 0);
+      drawNoRecordsNotice(t, 90, 90);
       return false;
     }
   }

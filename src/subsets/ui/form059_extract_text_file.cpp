@@ -20,6 +20,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
+#include "shell/ui/locator_window_steps.h"
 #include "shell/ui/new_file_window.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/subset_definitions.h"
@@ -84,13 +85,7 @@ void Form059::Form_Load() {
   m005PushModalForm("Form059");
 }
 
-void Form059::Form_Activate() {
-  if (Text1->Enabled()) {
-    Text1->SetFocus();
-  } else {
-    DummyButton->SetFocus();
-  }
-}
+void Form059::Form_Activate() { focusNameBoxOrDummy(*this); }
 
 void Form059::Form_QueryUnload(int&, int) {
   m001CloseShellHelp();
@@ -130,9 +125,7 @@ void Form059::refreshVerifyButton(const std::string& folder) {
 }
 
 void Form059::driveListShown() {
-  gLocatorFileCount = 0;
-  Text1->setEnabled(false);
-  ExtractButton->setEnabled(false);
+  disableNamingOnDriveList(*this, *ExtractButton);
 }
 
 void Form059::DrivesButton_Click() {

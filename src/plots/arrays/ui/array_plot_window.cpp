@@ -6,8 +6,10 @@
 #include "platform/controls/push_button.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/arrays/ui/array_header_picture.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
@@ -37,20 +39,8 @@ ArrayPlotWindow::ArrayPlotWindow(int number, const char* caption, ArrayGridGeome
   }
   HelpButton = newButton(c, "", "?", 6510, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 375, 795);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, kArrayPlotPanelTop, 6840, headerStrip);
-  Pic2->setBackColor(0xFFFFFF);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, kArrayPlotPanelTop, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  Pic2 = newArrayHeaderPicture(c, kArrayPlotPanelTop, 6840, headerStrip);
+  newPlotPicture(c, kArrayPlotPanelTop, 6840, 6840, BasePanel, Pic1);
   Pic1->setFont(boldFont("Arial", 8.4));
   RedCellBox = std::make_unique<ShapeControl>(Pic1->widget());
   RedCellBox->setShape(0);

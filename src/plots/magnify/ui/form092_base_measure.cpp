@@ -14,17 +14,13 @@
 #include "plots/magnify/ui/form166_defined_range.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
-#include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 
 namespace {
 MeasureListLook magnifyListLook(MeasureRole role) {
-  MeasureListLook look;
-  look.role = role;
-  look.jitter = false;
-  look.reverse = true;
-  return look;
+  return {.role = role, .jitter = false, .reverse = true, .bandHeight = 1455, .minWidth = 2880,
+          .minHeight = 3855};
 }
 
 std::string form092Number(float value) {
@@ -52,20 +48,10 @@ MagnifyMeasureWindow::MagnifyMeasureWindow(int windowNumber, const char* caption
   ReverseButton->Click = [this] { MagnifyReverseButton_Click(); };
 }
 
-void MagnifyMeasureWindow::Form_Load() {
-  m_magnifyMargins = sizeMargins(*this, 120, 1455);
-  setSizeLimits(2880, 3855);
-}
-
-void MagnifyMeasureWindow::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  int w = 0, h = 0;
-  if (!freeSize(*this, m_magnifyMargins, w, h)) return;
-  List1->Move(60, 1380, w, h);
-  StatusBar->Move(60, 60, w, 225);
-  FullRange->Move(60, 810, w, 225);
-  ReducedRange->Move(60, 1095, w, 225);
-  HelpButton->setLeft(w + 60 - 375);
+void MagnifyMeasureWindow::listResized(int width) {
+  StatusBar->Move(60, 60, width, 225);
+  FullRange->Move(60, 810, width, 225);
+  ReducedRange->Move(60, 1095, width, 225);
 }
 
 void MagnifyMeasureWindow::showRanges() {

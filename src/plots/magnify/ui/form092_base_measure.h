@@ -23,8 +23,7 @@ public:
 
 protected:
   MagnifyMeasureWindow(int windowNumber, const char* caption, MeasureRole role);
-  void Form_Load() override;
-  void Form_Resize() override;
+  void listResized(int width) override;
   void redrawAfterChoice(bool viaList) override;
 
 private:
@@ -32,7 +31,6 @@ private:
   void showRanges();
   // This window, then the other one, then the plot and W166.
   void refillAfterChange();
-  SizeMargins m_magnifyMargins;
 };
 
 class Form092 : public MagnifyMeasureWindow {

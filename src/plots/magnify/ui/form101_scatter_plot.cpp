@@ -17,6 +17,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
@@ -40,23 +41,15 @@ bool form101InDataAreaReach(float x, float y) {
 }
 }  // namespace
 
-Form101::Form101()
-    : Form(101, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                          .MinButton = false, .MaxButton = false}) {
+Form101::Form101() : ScatterPlotWindow(101, 555, 7080, 7875) {
   setCaption(kForm101Caption);
   Move(3240, 120, 7080, 7875);
   QWidget* c = client();
   RefreshButton = newButton(c, "", "R", 60, 75, 375);
   HelpButton = newButton(c, "", "?", 6480, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
-  Marker = newPointMarker(Pic1->widget(), 0x404040, 5);
-  InnerMarker = newPointMarker(Pic1->widget(), 0x00FFFF, 3);
-  Box = std::make_unique<ShapeControl>(Pic1->widget());
-  Box->setShape(0);
-  Box->setBorderWidth(3);
-  Box->setDrawMode(6);  // inverts the plot beneath: visible on any colour, gone when hidden
-  Box->setVisible(false);
+  newPlotParts(c, 0x404040);
+  Box = newSelectionBoxShape(Pic1->widget());
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -67,33 +60,15 @@ Form101::Form101()
 
 Form101::~Form101() = default;
 
-void Form101::Form_Load() {
-  m_panelMargins = plotPanelMargins(*this, 555);
-  setSizeLimits(7080, 7875);
-}
-
-void Form101::Form_Resize() {
-  if (gSuppressEvents == 1) return;
-  try {
-    m008HideForm035();
-  } catch (...) {
-  }
-  const PlotPanelSize panel = fitPlotPanel(*this, m_panelMargins, *BasePanel, *Pic1, *HelpButton);
-  if (panel.Width == 0) return;
+void Form101::plotResized(const PlotPanelSize& panel) {
   gBasePanelWidth = float(panel.Width);
   gBasePanelHeight = float(panel.Height);
-  gPlotWidth = float(panel.Width - 120);
-  gPlotHeight = float(panel.Height - 120);
   // The box stood on the old data area: it goes, and no new one can be started until a drawing
   // gives the new data area and ranges.
   Box->setVisible(false);
   gBoxDragMode = 0;
   m019DisableMagnifyButtons();
   gMagnifiedPlot.Shown = false;
-  // The picture shows no plot now: no point or legend entry may answer a click until Refresh.
-  gPlotPointCount = 0;
-  m008ForgetLegend();
-  clearPlotForRefresh(*this, *Pic1, *RefreshButton);
 }
 
 void Form101::RefreshButton_Click() {
@@ -123,10 +98,7 @@ void Form101::Pic1_MouseDown(int button, int, float x, float y) {
       }
     }
     if (!form101InDataAreaReach(x, y)) return;
-    int32_t record = 0;
-    m008FindDataPoint(*Marker, *InnerMarker, x, y, record);
-    if (record != 0) m008ShowSelectedRecord(record);
-    else m008HideForm035();
+    showRecordOfPointAt(*Marker, *InnerMarker, x, y);
   });
 }
 

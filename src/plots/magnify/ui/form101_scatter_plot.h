@@ -6,26 +6,13 @@
 
 #include <memory>
 
-#include "platform/forms/form.h"
-#include "shell/ui/plot_window_parts.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 
-class Panel3D;
-class PictureBox;
-class PushButton;
-class ShapeControl;
-
-class Form101 : public Form {
+class Form101 : public ScatterPlotWindow {
 public:
   Form101();
   ~Form101() override;
 
-  std::unique_ptr<PushButton> RefreshButton;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<Panel3D> BasePanel;
-  std::unique_ptr<PictureBox> Pic1;
-  std::unique_ptr<ShapeControl> Marker;
-  std::unique_ptr<ShapeControl> InnerMarker;
   std::unique_ptr<ShapeControl> Box;
 
   void RefreshButton_Click();
@@ -39,11 +26,7 @@ public:
   void DragEdge(float x, float y);
 
 protected:
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  PlotPanelMargins m_panelMargins;  // taken at load
+  void plotResized(const PlotPanelSize& panel) override;
 };
 
 constexpr const char* kForm101Caption = " W101  Scatter Plot";

@@ -9,43 +9,31 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/arrays/ui/array_header_picture.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-arrays/ui/quantile_array_window.h"
 #include "plots/quantile/quantile_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
-#include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
-#include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
-#include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
 
 namespace {
-constexpr int kForm181TopInside = 855;
-constexpr float kForm181HeaderBand = 345;  // the outside header (225) and its gap (120)
+constexpr int kForm181PanelTop = 855;      // the base panel under the buttons and the status bar
+constexpr int kForm181HeaderHeight = 225;  // the outside header
 constexpr int32_t kForm181Green = 0x00C000, kForm181Red = 0x0000C0, kForm181Blue = 0xFF0000,
                   kForm181Violet = 0xC000C0, kForm181Gray = 0x808080;
 
 bool form181HeaderInside() { return gCube.Header.QMeasureArrayHeaderInside != 0; }
 
-std::unique_ptr<ShapeControl> form181Box(QWidget* parent, int32_t colour, bool filled = false) {
-  auto b = std::make_unique<ShapeControl>(parent);
-  b->setShape(0);
-  b->setBorderColor(colour);
-  b->setBorderWidth(3);
-  if (filled) {
-    b->setFillColor(colour);
-    b->setFillStyle(0);
-    b->Move(0, 0, 165, 165);
-  }
-  b->setVisible(false);
-  return b;
-}
+QuantileArrayControls form181Controls(Form181& w) { return quantileArrayControls(w, kForm181HeaderHeight); }
 
 std::unique_ptr<Panel3D> form181RolePanel(QWidget* c, const char* name, int left) {
   // Wide enough for " Running Measure" in the bar's bold font.
@@ -118,30 +106,18 @@ Form181::Form181()
   Meas1Panel = form181RolePanel(c, "Meas1Panel", 60);
   Meas2Panel = form181RolePanel(c, "Meas2Panel", 1740);
   Meas3Panel = form181RolePanel(c, "Meas3Panel", 3420);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, kForm181TopInside, 6840, 225);
-  Pic2->setBackColor(0xFFFFFF);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, kForm181TopInside, 6840, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 6720, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  Pic2 = newArrayHeaderPicture(c, kForm181PanelTop, 6840, kForm181HeaderHeight);
+  newPlotPicture(c, kForm181PanelTop, 6840, 6840, BasePanel, Pic1);
   QWidget* p = Pic1->widget();
-  NameBox181 = form181Box(p, 0xFFFF00);
-  GrayCellBox = form181Box(p, kForm181Gray);
-  RedCellBox = form181Box(p, kForm181Red);
-  BlueCellBox = form181Box(p, kForm181Blue);
-  GreenCellBox = form181Box(p, kForm181Green);
-  VioletCellBox = form181Box(p, kForm181Violet);
-  LittleRedSquare = form181Box(p, kForm181Red, true);
-  LittleGreenSquare = form181Box(p, kForm181Green, true);
-  LittleBlueSquare = form181Box(p, kForm181Blue, true);
+  NameBox181 = newQuantileArrayBox(p, 0xFFFF00);
+  GrayCellBox = newQuantileArrayBox(p, kForm181Gray);
+  RedCellBox = newQuantileArrayBox(p, kForm181Red);
+  BlueCellBox = newQuantileArrayBox(p, kForm181Blue);
+  GreenCellBox = newQuantileArrayBox(p, kForm181Green);
+  VioletCellBox = newQuantileArrayBox(p, kForm181Violet);
+  LittleRedSquare = newQuantileArrayBox(p, kForm181Red, true);
+  LittleGreenSquare = newQuantileArrayBox(p, kForm181Green, true);
+  LittleBlueSquare = newQuantileArrayBox(p, kForm181Blue, true);
 
   for (int i = 0; i < 2; ++i) DirX[size_t(i)]->Click = [this, i] { DirX_Click(i); };
   OptionB->Click = [this] { RoleOption_Click(0); };
@@ -155,26 +131,14 @@ Form181::Form181()
 
 Form181::~Form181() = default;
 
-void Form181::Form_Load() {
-  gArrayFormExtraWidth = float(Width() - ScaleWidth() + 120);
-  gArrayFormExtraHeight = float(Height() - ScaleHeight() + 930);
-  gArrayCellGap = 90;
-  gArrayHeaderGap = 120;
-  gArrayHeaderHeight = 450;
-  float cell = 1800, width = 0, height = 0;
-  int16_t one = 1;
-  m015ComputeArrayFormSize(cell, cell, one, one, width, height);
-  setSizeLimits(7080, int(height));
-}
+void Form181::Form_Load() { loadQuantileArrayWindow(*this); }
 
 void Form181::Form_Resize() { m015ResizeForm181(); }
 
 void Form181::DirX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Across/Down Button", [&] {
-    gArrayOrderDown = int16_t(index);
-    DummyButton->SetFocus();
-    callSVProcedure("m037ResetSelectedCell");
+    setQuantileArrayOrder(index, *DummyButton);
     m015InitForm181();
   });
 }
@@ -229,34 +193,11 @@ void m015ResizeForm181() {
   if (gSuppressEvents == 1) return;
   Form181* w = FormRegistry::findType<Form181>();
   if (!w) return;
-  const bool inside = form181HeaderInside();
-  gArrayBaseWidth = float(w->Width()) - gArrayFormExtraWidth;
-  gArrayBaseHeight = float(w->Height()) - gArrayFormExtraHeight - (inside ? 0.0f : kForm181HeaderBand);
-  if (gArrayBaseWidth < 240 || gArrayBaseHeight < 240) return;
-  const int top = inside ? kForm181TopInside : kForm181TopInside + int(kForm181HeaderBand);
-  w->BasePanel->Move(60, top, int(gArrayBaseWidth), int(gArrayBaseHeight));
-  w->StatusBar->setWidth(int(gArrayBaseWidth));
-  w->Pic2->Move(60, kForm181TopInside, int(gArrayBaseWidth), 225);
-  gArrayPicWidth = gArrayBaseWidth - 120;
-  gArrayPicHeight = gArrayBaseHeight - 120;
-  w->Pic1->Move(60, 60, int(gArrayPicWidth), int(gArrayPicHeight));
-  w->HelpButton->setLeft(int(gArrayBaseWidth + 60 - 375));
-  w->Pic2->Cls();
-  w->Pic1->Cls();
+  const QuantileArrayControls c = form181Controls(*w);
+  if (!fitQuantileArrayPictures(c, form181HeaderInside())) return;
   hideForm181Marks(*w);
-  // A grid of no rows or columns (only a damaged cube holds one) has no first cell to box.
-  if (gQuantileArrayColumns > 0 && gQuantileArrayRows > 0) {
-    const float gap = gArrayCellGap, tpp = gTwipsPerPixel;
-    const float areaWidth = gArrayPicWidth - 2 * gap - tpp;
-    const float areaHeight = gArrayPicHeight - gArrayHeaderHeight - 2 * gap - gArrayHeaderGap - tpp;
-    const float cellWidth = (areaWidth + gap) / float(gQuantileArrayColumns) - gap;
-    const float cellHeight = (areaHeight + gap) / float(gQuantileArrayRows) - gap;
-    w->GrayCellBox->Move(int(gap - 45), int(gap + gArrayHeaderHeight + gArrayHeaderGap - 45), int(cellWidth + 90),
-                         int(cellHeight + 105));
-    w->GrayCellBox->setVisible(true);
-  }
-  w->RefreshButton->setEnabled(true);
-  if (w->Visible()) w->RefreshButton->SetFocus();
+  placeFirstCellBox(*w->GrayCellBox, gQuantileArrayColumns, gQuantileArrayRows);
+  readyQuantileArrayRefresh(c);
 }
 
 void m015AdjustForm181Pictures() {
@@ -264,13 +205,7 @@ void m015AdjustForm181Pictures() {
   if (gSuppressEvents == 1) return;
   Form181* w = FormRegistry::findType<Form181>();
   if (!w) return;
-  const bool inside = form181HeaderInside();
-  const int top = inside ? kForm181TopInside : kForm181TopInside + int(kForm181HeaderBand);
-  w->BasePanel->Move(60, top, int(gArrayBaseWidth), int(gArrayBaseHeight));
-  w->StatusBar->setWidth(int(gArrayBaseWidth));
-  w->Pic2->Move(60, kForm181TopInside, int(gArrayBaseWidth), 225);
-  w->Pic1->Move(60, 60, int(gArrayPicWidth), int(gArrayPicHeight));
-  w->HelpButton->setLeft(int(gArrayBaseWidth + 60 - 375));
+  placeQuantileArrayPictures(form181Controls(*w), form181HeaderInside());
 }
 
 void m015DrawCellBoxes() {
@@ -292,15 +227,7 @@ void m015DrawCellBoxes() {
 void m015InitForm181() {
   gCurrentProcName = "m015InitForm181";
   Form181& w = form<Form181>();
-  switch (gUnivariatePlotKind) {
-    case 0: w.setCaption(std::string(kForm181Caption) + ": QUANTILE"); break;
-    case 1: w.setCaption(std::string(kForm181Caption) + ": HISTOGRAM"); break;
-    case 2: w.setCaption(std::string(kForm181Caption) + ": QUANTILE-NORMAL"); break;
-    default: break;
-  }
-  m001StyleButton5(*w.MetafileButton);
-  m001StyleButton7(*w.RefreshButton);
-  m001StyleButton6(*w.HelpButton);
+  prepareQuantileArrayWindow(form181Controls(w), kForm181Caption);
   w.Pic2->setVisible(false);
   hideForm181Marks(w);
   for (Panel3D* p : {w.Meas1Panel.get(), w.Meas2Panel.get(), w.Meas3Panel.get()}) p->setVisible(false);
@@ -325,22 +252,7 @@ void m015InitForm181() {
 }
 
 void installForm181() {
-  gForm181Calls.sizer = [](float width, float height) {
-    Form181* w = FormRegistry::findType<Form181>();
-    if (!w) return;
-    {
-      SuppressEvents quiet;
-      w->Move(w->Left(), w->Top(), int(width), int(height));
-    }
-    m015AdjustForm181Pictures();
-  };
-  gForm181Calls.outsideHeader = []() -> DrawingTarget* {
-    Form181* w = FormRegistry::findType<Form181>();
-    if (!w) return nullptr;
-    w->Pic2->setVisible(true);
-    w->Pic2->Cls();
-    return w->Pic2.get();
-  };
+  setQuantileArrayCalls<Form181>(gForm181Calls, m015AdjustForm181Pictures);
   gForm181Calls.roleFrame = [](QuantileRoleShape shape, const QuantileCellFrame& frame) {
     Form181* w = FormRegistry::findType<Form181>();
     if (!w) return;
@@ -353,23 +265,11 @@ void installForm181() {
       w->Meas1Panel->setVisible(true);
     }
   };
-  registerProcessingProcedure(opInitForm181, [] {
-    Form181& w = form<Form181>();
-    gArrayPicWidth = float(w.Pic1->ScaleWidth());
-    gArrayPicHeight = float(w.Pic1->ScaleHeight());
-    // Marks are placed only for the picture on the screen, never for an export.
-    const std::string status = m015LockedInitForm181(*w.Pic1);
-    {
-      SuppressEvents quiet;
-      w.DirX[gArrayOrderDown == 1 ? 1 : 0]->setValue(true);
-    }
-    w.StatusBar->setCaption(status);
-  });
+  // Marks are placed only for the picture on the screen, never for an export.
+  registerProcessingProcedure(opInitForm181,
+                              [] { drawQuantileArrayOnScreen(form181Controls(form<Form181>()), m015LockedInitForm181); });
   registerSVProcedure("m015InitForm181", [] { m015InitForm181(); });
-  MetafilePlot row;
-  row.WindowNumber = 181;
-  row.ClipboardCode = opForm181MetafileToClipboard;
-  row.ClipboardProcedure = "m019Form181MetafileToClipboard";
+  MetafilePlot row = quantileArrayMetafileRow(181, opForm181MetafileToClipboard, "m019Form181MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) {
     // The marks over the screen picture stay where the screen drawing put them.
     auto frames = gForm181Calls.roleFrame;
@@ -386,8 +286,5 @@ void installForm181() {
     gMeasureCellY2 = y2;
     gMeasureCellMeasures = measures;
   };
-  row.PictureWidth = &gArrayPicWidth;
-  row.PictureHeight = &gArrayPicHeight;
-  row.Refusal = [] { return gActiveRecordCount == 0 ? std::string(kQuantileArrayEmptySubsetText) : std::string(); };
   registerMetafilePlot(row);
 }

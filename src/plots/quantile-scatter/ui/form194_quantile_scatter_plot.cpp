@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/ui/form088_create_metafile.h"
+#include "plots/scatter-scatter/ui/form193_scatter_scatter_plot.h"
 #include "plots/scatter/separation_legend.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -45,11 +46,7 @@ Form194::Form194()
 
 Form194::~Form194() = default;
 
-void Form194::Form_Load() {
-  gQSFormExtraHeight = float(Height() - ScaleHeight() + 165);
-  gQSFormExtraWidth = float(Width() - ScaleWidth() + 120);
-  setSizeLimits(7080, 7875);
-}
+void Form194::Form_Load() { loadPanelPlotWindow(*this, gQSFormExtraWidth, gQSFormExtraHeight); }
 
 void Form194::Form_Resize() {
   if (gSuppressEvents == 1) return;
@@ -101,13 +98,11 @@ void m038AdjustForm194() {
   if (!w) return;
   // A failing step leaves the others to do their part: the window must still be usable.
   try {
-    const float panelWidth = float(w->Width()) - gQSFormExtraWidth;
-    const float panelHeight = float(w->Height()) - gQSFormExtraHeight;
-    if (panelWidth < 240 || panelHeight < 240) return;
-    w->BasePanel->Move(60, 90, int(std::lround(panelWidth)), int(std::lround(panelHeight)));
+    float panelWidth = 0, panelHeight = 0;
+    if (!fitPanelPlotPicture(*w, gQSFormExtraWidth, gQSFormExtraHeight, *w->BasePanel, *w->Pic1, panelWidth, panelHeight))
+      return;
     gQSLayout.PicWidth = panelWidth - 120;
     gQSLayout.PicHeight = panelHeight - 120;
-    w->Pic1->Move(60, 60, int(std::lround(gQSLayout.PicWidth)), int(std::lround(gQSLayout.PicHeight)));
   } catch (...) {
   }
   try {
@@ -120,8 +115,7 @@ void m038AdjustForm194() {
   } catch (...) {
   }
   try {
-    w->RefreshButton->setEnabled(true);
-    if (w->RefreshButton->Enabled() && w->Visible()) w->RefreshButton->SetFocus();
+    readyPanelPlotRefresh(*w, *w->RefreshButton);
   } catch (...) {
   }
 }

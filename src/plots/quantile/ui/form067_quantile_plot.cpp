@@ -24,6 +24,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 float gForm067WidthAllowance = 0;
@@ -65,20 +66,8 @@ Form067::Form067()
   DummyButton = newButton(c, "", "Dummy", -2000, 375, 795);
   StatusBar1 = newBar(c, "StatusBar1", 60, 840, 5640, 225, BarLook{.blank = true});
   StatusBar2 = newBar(c, "StatusBar2", 60, 1125, 5640, 225, BarLook{.blank = true});
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 1440, 5640, 5640);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 5520, 5520);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  BarMarker = std::make_unique<ShapeControl>(Pic1->widget());
-  BarMarker->setShape(0);
-  BarMarker->setBorderColor(0);
-  BarMarker->setBorderStyle(3);
-  BarMarker->setDrawMode(6);
-  BarMarker->setVisible(false);
+  newPlotPicture(c, 1440, 5640, 5640, BasePanel, Pic1);
+  BarMarker = newBarMarker(Pic1->widget());
   MaxLine = w67RangeLine(Pic1->widget());
   MinLine = w67RangeLine(Pic1->widget());
   MaxDot = w67Dot(Pic1->widget(), 0x0000FF);
@@ -165,6 +154,22 @@ void m014InitForm067() {
   m001ShowProcessing(opInitForm067);
 }
 
+std::unique_ptr<ShapeControl> newBarMarker(QWidget* picture) {
+  auto m = std::make_unique<ShapeControl>(picture);
+  m->setShape(0);
+  m->setBorderColor(0);
+  m->setBorderStyle(3);
+  m->setDrawMode(6);
+  m->setVisible(false);
+  return m;
+}
+
+void showUnivariateMessage(Panel3D& bar, const std::string& text, int32_t back, int32_t fore) {
+  bar.setCaption(text);
+  bar.setBackColor(back);
+  bar.setForeColor(fore);
+}
+
 void m014HideBarMarkers() {
   if (Form067* q = FormRegistry::findType<Form067>()) q->BarMarker->setVisible(false);
   if (Form068* h = FormRegistry::findType<Form068>()) h->BarMarker->setVisible(false);
@@ -198,11 +203,7 @@ void installForm067() {
     m014LockedInitForm067(*w.Pic1);
   });
   gForm067Message = [](const std::string& text, int32_t back, int32_t fore) {
-    if (Form067* w = FormRegistry::findType<Form067>()) {
-      w->MessageBar->setCaption(text);
-      w->MessageBar->setBackColor(back);
-      w->MessageBar->setForeColor(fore);
-    }
+    if (Form067* w = FormRegistry::findType<Form067>()) showUnivariateMessage(*w->MessageBar, text, back, fore);
   };
   MetafilePlot row;
   row.WindowNumber = 67;

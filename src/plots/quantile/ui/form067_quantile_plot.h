@@ -3,7 +3,9 @@
 // operation 5; the marker of the selected histogram bar and the range lines and dots of W104 are
 // controls laid over it. A resize leaves the picture blank with the focus on Refresh.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/forms/form.h"
 
@@ -11,6 +13,7 @@ class LineControl;
 class Panel3D;
 class PictureBox;
 class PushButton;
+class QWidget;
 class ShapeControl;
 
 class Form067 : public Form {
@@ -54,6 +57,11 @@ extern float gUnivariatePanelWidth, gUnivariatePanelHeight;
 // Button looks, then operation 5 under the Processing window.
 void m014InitForm067();
 void m014ResizeForm067();
+// The marker of the selected histogram bar, over W67's and W68's pictures: a dotted frame drawn
+// inverted over the plot, hidden until a bar is chosen.
+std::unique_ptr<ShapeControl> newBarMarker(QWidget* picture);
+// A message of the univariate plot windows in its colours.
+void showUnivariateMessage(Panel3D& bar, const std::string& text, int32_t back, int32_t fore);
 // Hides the bar markers of W67 and W68 (and W68's count).
 void m014HideBarMarkers();
 // Marks gSelectedBar on both plots and shows its count in W68's message bar.

@@ -22,6 +22,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 
 namespace {
@@ -100,21 +101,9 @@ Form068::Form068()
   MetafileButton = newButton(c, "", "&Metafile", 540, 375, 1095);
   HelpButton = newButton(c, "", "?", 5325, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 795);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 840, 5640, 5640);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 5520, 5520);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
-  BarMarker = std::make_unique<ShapeControl>(Pic1->widget());
-  BarMarker->setShape(0);
-  BarMarker->setBorderColor(0);
-  BarMarker->setBorderStyle(3);
-  BarMarker->setDrawMode(6);
+  newPlotPicture(c, 840, 5640, 5640, BasePanel, Pic1);
+  BarMarker = newBarMarker(Pic1->widget());
   BarMarker->Move(2040, 900, 315, 3555);
-  BarMarker->setVisible(false);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   RefreshButton->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
@@ -199,11 +188,7 @@ void installForm068() {
     m014LockedInitForm068(*w.Pic1);
   });
   gForm068Message = [](const std::string& text, int32_t back, int32_t fore) {
-    if (Form068* w = FormRegistry::findType<Form068>()) {
-      w->MessageBar->setCaption(text);
-      w->MessageBar->setBackColor(back);
-      w->MessageBar->setForeColor(fore);
-    }
+    if (Form068* w = FormRegistry::findType<Form068>()) showUnivariateMessage(*w->MessageBar, text, back, fore);
   };
   MetafilePlot row;
   row.WindowNumber = 68;

@@ -45,11 +45,7 @@ Form193::Form193()
 
 Form193::~Form193() = default;
 
-void Form193::Form_Load() {
-  gSSFormExtraHeight = float(Height() - ScaleHeight() + 165);
-  gSSFormExtraWidth = float(Width() - ScaleWidth() + 120);
-  setSizeLimits(7080, 7875);
-}
+void Form193::Form_Load() { loadPanelPlotWindow(*this, gSSFormExtraWidth, gSSFormExtraHeight); }
 
 void Form193::Form_Resize() {
   if (gSuppressEvents == 1) return;
@@ -88,13 +84,11 @@ void m041ResizeForm193() {
   if (!w) return;
   // A failing step leaves the others to do their part: the window must still be usable.
   try {
-    gSSBasePanelWidth = float(w->Width()) - gSSFormExtraWidth;
-    gSSBasePanelHeight = float(w->Height()) - gSSFormExtraHeight;
-    if (gSSBasePanelWidth < 240 || gSSBasePanelHeight < 240) return;
-    w->BasePanel->Move(60, 90, int(std::lround(gSSBasePanelWidth)), int(std::lround(gSSBasePanelHeight)));
+    if (!fitPanelPlotPicture(*w, gSSFormExtraWidth, gSSFormExtraHeight, *w->BasePanel, *w->Pic1, gSSBasePanelWidth,
+                             gSSBasePanelHeight))
+      return;
     gSSPictureWidth = gSSBasePanelWidth - 120;
     gSSPictureHeight = gSSBasePanelHeight - 120;
-    w->Pic1->Move(60, 60, int(std::lround(gSSPictureWidth)), int(std::lround(gSSPictureHeight)));
   } catch (...) {
   }
   try {
@@ -105,10 +99,30 @@ void m041ResizeForm193() {
   } catch (...) {
   }
   try {
-    w->RefreshButton->setEnabled(true);
-    if (w->RefreshButton->Enabled() && w->Visible()) w->RefreshButton->SetFocus();
+    readyPanelPlotRefresh(*w, *w->RefreshButton);
   } catch (...) {
   }
+}
+
+void loadPanelPlotWindow(Form& window, float& extraWidth, float& extraHeight) {
+  extraHeight = float(window.Height() - window.ScaleHeight() + 165);
+  extraWidth = float(window.Width() - window.ScaleWidth() + 120);
+  window.setSizeLimits(7080, 7875);
+}
+
+bool fitPanelPlotPicture(const Form& window, float extraWidth, float extraHeight, Panel3D& basePanel,
+                         PictureBox& picture, float& panelWidth, float& panelHeight) {
+  panelWidth = float(window.Width()) - extraWidth;
+  panelHeight = float(window.Height()) - extraHeight;
+  if (panelWidth < 240 || panelHeight < 240) return false;
+  basePanel.Move(60, 90, int(std::lround(panelWidth)), int(std::lround(panelHeight)));
+  picture.Move(60, 60, int(std::lround(panelWidth - 120)), int(std::lround(panelHeight - 120)));
+  return true;
+}
+
+void readyPanelPlotRefresh(const Form& window, PushButton& refresh) {
+  refresh.setEnabled(true);
+  if (refresh.Enabled() && window.Visible()) refresh.SetFocus();
 }
 
 void installForm193() {

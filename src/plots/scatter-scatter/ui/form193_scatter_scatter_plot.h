@@ -43,3 +43,14 @@ void m041InitForm193();
 void m041ResizeForm193();
 // Operation 55's procedure and the drawing's button placement.
 void installForm193();
+
+// What the two-by-two plot windows (W193, and W194 laid out alike) share.
+// At load: what the outer size exceeds the base panel by, and the smallest size.
+void loadPanelPlotWindow(Form& window, float& extraWidth, float& extraHeight);
+// The base panel at (60, 90) and the picture in it (the panel less 120 twips each way) fitted to
+// the window's size less its extras; the panel's size goes to `panelWidth` and `panelHeight`.
+// False, with nothing moved, when the panel would be under 240 twips.
+bool fitPanelPlotPicture(const Form& window, float extraWidth, float extraHeight, Panel3D& basePanel,
+                         PictureBox& picture, float& panelWidth, float& panelHeight);
+// The end of a resize: Refresh enabled, and focused while the window shows.
+void readyPanelPlotRefresh(const Form& window, PushButton& refresh);

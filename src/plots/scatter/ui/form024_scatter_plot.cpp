@@ -18,6 +18,7 @@
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/scatter_plot_window.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -106,10 +107,7 @@ void Form024::Pic1_MouseDown(int button, int, float x, float y) {
     }
     if (x < gDataAreaLeft - 30 || x > gDataAreaRight + 30 || y < gDataAreaTop - 30 || y > gDataAreaBottom + 30)
       return;
-    int32_t record = 0;
-    m008FindDataPoint(*this, x, y, record);
-    if (record != 0) m008ShowSelectedRecord(record);
-    else m008HideForm035();
+    showRecordOfPointAt(*Marker, *InnerMarker, x, y);
   });
 }
 

@@ -4,18 +4,12 @@
 #include "shell/error_state.h"
 
 namespace {
-MeasureListLook lookForm026() {
-  MeasureListLook look;
-  look.role = MeasureRole::Base;
-  look.jitter = false;
-  look.reverse = false;
-  look.key = MeasureKey::Crossed;
-  look.keyColour = 0x00FFFF;  // yellow, the base band of W29
-  return look;
-}
+// The key: yellow, the base band of W29.
+constexpr MeasureListLook kForm026Look{.role = MeasureRole::Base, .jitter = false, .reverse = false,
+                                       .key = MeasureKey::Crossed, .keyColour = 0x00FFFF};
 }  // namespace
 
-Form026::Form026() : MeasureRoleWindow(26, kForm026Caption, lookForm026()) {}
+Form026::Form026() : MeasureRoleWindow(26, kForm026Caption, kForm026Look) {}
 
 void m010InitForm026() {
   gCurrentProcName = "m010InitForm026";

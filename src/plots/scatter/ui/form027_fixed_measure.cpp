@@ -4,18 +4,13 @@
 #include "shell/error_state.h"
 
 namespace {
-MeasureListLook lookForm027() {
-  MeasureListLook look;
-  look.role = MeasureRole::Fixed;
-  look.jitter = false;
-  look.reverse = false;
-  look.key = MeasureKey::Clickable;
-  look.keyColour = 0x0000FF;  // red, the base-fixed cell of W29
-  return look;
-}
+// The key: red, the base-fixed cell of W29.
+constexpr MeasureListLook kForm027Look{.role = MeasureRole::Fixed, .jitter = false,
+                                       .reverse = false, .key = MeasureKey::Clickable,
+                                       .keyColour = 0x0000FF};
 }  // namespace
 
-Form027::Form027() : MeasureRoleWindow(27, kForm027Caption, lookForm027()) {}
+Form027::Form027() : MeasureRoleWindow(27, kForm027Caption, kForm027Look) {}
 
 void m010InitForm027() {
   gCurrentProcName = "m010InitForm027";

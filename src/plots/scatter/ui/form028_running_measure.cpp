@@ -4,19 +4,13 @@
 #include "shell/error_state.h"
 
 namespace {
-MeasureListLook lookForm028() {
-  MeasureListLook look;
-  look.role = MeasureRole::Running;
-  look.jitter = false;
-  look.reverse = false;
-  look.key = MeasureKey::Clickable;
-  look.keyColour = 0xFF0000;  // blue, the base-running cell of W29
-  look.helpRightInset = 345;
-  return look;
-}
+// The key: blue, the base-running cell of W29.
+constexpr MeasureListLook kForm028Look{.role = MeasureRole::Running, .jitter = false,
+                                       .reverse = false, .key = MeasureKey::Clickable,
+                                       .keyColour = 0xFF0000, .helpRightInset = 345};
 }  // namespace
 
-Form028::Form028() : MeasureRoleWindow(28, kForm028Caption, lookForm028()) {}
+Form028::Form028() : MeasureRoleWindow(28, kForm028Caption, kForm028Look) {}
 
 void m010InitForm028() {
   gCurrentProcName = "m010InitForm028";

@@ -4,19 +4,13 @@
 #include "shell/error_state.h"
 
 namespace {
-MeasureListLook lookForm122() {
-  MeasureListLook look;
-  look.role = MeasureRole::Base;
-  look.jitter = false;
-  look.reverse = false;
-  look.key = MeasureKey::Plain;
-  look.keyColour = 0x00FFFF;  // yellow, the base band of W23
-  look.keyTop = 120;
-  return look;
-}
+// The key: yellow, the base band of W23.
+constexpr MeasureListLook kForm122Look{.role = MeasureRole::Base, .jitter = false, .reverse = false,
+                                       .key = MeasureKey::Plain, .keyColour = 0x00FFFF,
+                                       .keyTop = 120};
 }  // namespace
 
-Form122::Form122() : MeasureRoleWindow(122, kForm122Caption, lookForm122()) {}
+Form122::Form122() : MeasureRoleWindow(122, kForm122Caption, kForm122Look) {}
 
 void m008InitForm122() {
   gCurrentProcName = "m008InitForm122";

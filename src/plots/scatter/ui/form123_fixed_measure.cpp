@@ -4,18 +4,13 @@
 #include "shell/error_state.h"
 
 namespace {
-MeasureListLook lookForm123() {
-  MeasureListLook look;
-  look.role = MeasureRole::Fixed;
-  look.jitter = false;
-  look.reverse = false;
-  look.key = MeasureKey::Plain;
-  look.keyColour = 0x0000FF;  // red, the base-fixed cell of W23
-  return look;
-}
+// The key: red, the base-fixed cell of W23.
+constexpr MeasureListLook kForm123Look{.role = MeasureRole::Fixed, .jitter = false,
+                                       .reverse = false, .key = MeasureKey::Plain,
+                                       .keyColour = 0x0000FF};
 }  // namespace
 
-Form123::Form123() : MeasureRoleWindow(123, kForm123Caption, lookForm123()) {}
+Form123::Form123() : MeasureRoleWindow(123, kForm123Caption, kForm123Look) {}
 
 void m008InitForm123() {
   gCurrentProcName = "m008InitForm123";

@@ -4,17 +4,11 @@
 #include "shell/error_state.h"
 
 namespace {
-MeasureListLook lookForm192() {
-  MeasureListLook look;
-  look.role = MeasureRole::Running;
-  look.jitterTop = 540;
-  look.jitterWidth = 2115;
-  look.reverse = false;
-  return look;
-}
+constexpr MeasureListLook kForm192Look{.role = MeasureRole::Running, .jitterTop = 540,
+                                       .jitterWidth = 2115, .reverse = false};
 }  // namespace
 
-Form192::Form192() : MeasureRoleWindow(192, kForm192Caption, lookForm192()) {}
+Form192::Form192() : MeasureRoleWindow(192, kForm192Caption, kForm192Look) {}
 
 void m041InitForm192() {
   gCurrentProcName = "m041InitForm192";

@@ -112,8 +112,9 @@ int16_t& MeasureRoleWindow::roleHeaderField() {
 }
 
 void MeasureRoleWindow::Form_Load() {
-  m_margins = sizeMargins(*this, 120, m_look.jitter ? 915 : 615);
-  setSizeLimits(m_look.reverse ? 3540 : 2880, 2835);
+  const int band = m_look.bandHeight != 0 ? m_look.bandHeight : m_look.jitter ? 915 : 615;
+  m_margins = sizeMargins(*this, 120, band);
+  setSizeLimits(m_look.minWidth != 0 ? m_look.minWidth : m_look.reverse ? 3540 : 2880, m_look.minHeight);
 }
 
 void MeasureRoleWindow::Form_Resize() {
@@ -121,8 +122,11 @@ void MeasureRoleWindow::Form_Resize() {
   int w = 0, h = 0;
   if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(List1->Left(), List1->Top(), w, h);
-  HelpButton->setLeft(w + 60 - m_look.helpRightInset);
+  listResized(w);
+  if (m_look.helpRightInset != 0) HelpButton->setLeft(w + 60 - m_look.helpRightInset);
 }
+
+void MeasureRoleWindow::listResized(int) {}
 
 void MeasureRoleWindow::setJitterCheck() {
   if (!JitterCheck) return;

@@ -40,7 +40,10 @@ struct MeasureListLook {
   MeasureKey key = MeasureKey::None;
   int32_t keyColour = 0;  // Windows colour of the key's background
   int keyTop = 105;       // twips
-  int helpRightInset = 375;  // Help's left = list width + 60 - this, on resize
+  int helpRightInset = 375;  // Help's left = list width + 60 - this, on resize; 0: Help stays
+  int bandHeight = 0;     // twips above and below the list; 0: 915 with the jitter check, else 615
+  int minWidth = 0;       // twips; 0: 3540 with Reverse, else 2880
+  int minHeight = 2835;   // twips
 };
 
 class MeasureRoleWindow : public Form {
@@ -83,6 +86,8 @@ protected:
   virtual int16_t& roleHeaderField();  // its cube header field
   // The redraws after a choice of measure (list click, Next, Prev).
   virtual void redrawAfterChoice(bool viaList);
+  // A resize gave the list `width` twips: what else follows the width, before Help does.
+  virtual void listResized(int width);
 
 private:
   void build(const char* caption);

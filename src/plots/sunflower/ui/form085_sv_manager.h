@@ -3,46 +3,18 @@
 // is drawn and whether brushed records are shown, and opens the sunflower settings windows.
 // Every choice is written to the cube header at once and the plot drawn again.
 
-#include <array>
 #include <memory>
 
-#include "platform/forms/form.h"
+#include "plots/sunflower/ui/sunflower_manager_panel.h"
 
 class CheckBox;
-class Label;
-class Option3D;
-class Panel3D;
 class PushButton;
 class QWidget;
 
-class Form085 : public Form {
+class Form085 : public SunflowerManagerPanel {
 public:
   Form085();
   ~Form085() override;
-
-  std::unique_ptr<Label> Label1;
-  std::unique_ptr<PushButton> DisplayButton;
-  std::unique_ptr<PushButton> HelpButton;
-  std::array<std::unique_ptr<PushButton>, 6> BX;
-  std::unique_ptr<Panel3D> SSPanel1;
-  std::unique_ptr<Option3D> InsideOption;
-  std::unique_ptr<Option3D> OutsideOption;
-  std::unique_ptr<PushButton> FlowersButton;
-  std::unique_ptr<PushButton> PetalsButton;
-  std::unique_ptr<CheckBox> BrushedCheck;
-  std::unique_ptr<PushButton> DummyButton;
-
-  void BX_Click(int index);
-  void InsideOption_Click();
-  void OutsideOption_Click();
-  void BrushedCheck_Click();
-  void DisplayButton_Click();
-  void FlowersButton_Click();
-  void PetalsButton_Click();
-  void HelpButton_Click();
-
-private:
-  void headerOption(bool inside);
 };
 
 constexpr const char* kForm085Caption = " W85  SV Manager";

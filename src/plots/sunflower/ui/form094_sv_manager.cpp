@@ -30,20 +30,18 @@ void redrawForm094Plot() {
 }
 
 SunflowerManagerSpec specForm094() {
-  SunflowerManagerSpec s;
-  s.windowNumber = 94;
-  s.caption = kForm094Caption;
-  s.title = " W94  Double Sunflower Plot SVm";
-  s.helpCaption = " W94  Double Sunflower Plot";
-  s.flowersCaption = "Flo&wers";
-  s.brushedTop = 3255;
-  s.displaySlot = 428;
-  s.flowersSlot = 427;
-  s.petalsSlot = 448;
-  s.headerInside = &gCube.Header.DoubleSunflowerHeaderInside;
-  s.resizePlot = &m020ResizeForm089;
-  s.redrawPlot = &redrawForm094Plot;
-  return s;
+  return {.windowNumber = 94,
+          .caption = kForm094Caption,
+          .title = " W94  Double Sunflower Plot SVm",
+          .helpCaption = " W94  Double Sunflower Plot",
+          .flowersCaption = "Flo&wers",
+          .brushedTop = 3255,
+          .displaySlot = 428,
+          .flowersSlot = 427,
+          .petalsSlot = 448,
+          .headerInside = &gCube.Header.DoubleSunflowerHeaderInside,
+          .resizePlot = &m020ResizeForm089,
+          .redrawPlot = &redrawForm094Plot};
 }
 
 // The windows of the mode that goes keep their rectangles in their own slots.

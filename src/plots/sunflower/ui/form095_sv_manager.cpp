@@ -12,20 +12,18 @@ void redrawForm095Plot() {
 }
 
 SunflowerManagerSpec specForm095() {
-  SunflowerManagerSpec s;
-  s.windowNumber = 95;
-  s.caption = kForm095Caption;
-  s.title = " W95  Sunflower Plot Matrix SVm";
-  s.helpCaption = " W95  Sunflower Plot Matrix";
-  s.flowersCaption = "&Flowers";
-  s.brushedTop = 3300;
-  s.displaySlot = 434;
-  s.flowersSlot = 433;
-  s.petalsSlot = 451;
-  s.headerInside = &gCube.Header.SunflowerMatrixHeaderInside;
-  s.resizePlot = &m020ResizeForm082;
-  s.redrawPlot = &redrawForm095Plot;
-  return s;
+  return {.windowNumber = 95,
+          .caption = kForm095Caption,
+          .title = " W95  Sunflower Plot Matrix SVm",
+          .helpCaption = " W95  Sunflower Plot Matrix",
+          .flowersCaption = "&Flowers",
+          .brushedTop = 3300,
+          .displaySlot = 434,
+          .flowersSlot = 433,
+          .petalsSlot = 451,
+          .headerInside = &gCube.Header.SunflowerMatrixHeaderInside,
+          .resizePlot = &m020ResizeForm082,
+          .redrawPlot = &redrawForm095Plot};
 }
 }  // namespace
 

@@ -34,12 +34,13 @@ SunflowerManagerPanel::SunflowerManagerPanel(const SunflowerManagerSpec& spec)
   DisplayButton = newButton(c, "", "Displ&ay", 60, 330, 975);
   HelpButton = newButton(c, "", "?", 2415, 330, 375);
   for (size_t i = 0; i < 6; ++i) {
-    BX[i] = newButton(c, "", std::to_string(kSunflowerBinSizes[i]), kSunflowerManagerBinLefts[i], 2160, 375);
+    BX[i] = newButton(c, "", std::to_string(kSunflowerBinSizes[i]), kSunflowerManagerBinLefts[i], spec.binTop,
+                      375);
     BX[i]->Click = [this, i] { BX_Click(int(i)); };
   }
-  newHeaderOptions(c, {.top = 1500}, SSPanel1, InsideOption, OutsideOption);
-  FlowersButton = newButton(c, "", spec.flowersCaption, 60, 2700, 975);
-  PetalsButton = newButton(c, "", "&Petals", 1140, 2700, 975);
+  newHeaderOptions(c, {.top = spec.headerTop}, SSPanel1, InsideOption, OutsideOption);
+  FlowersButton = newButton(c, "", spec.flowersCaption, 60, spec.buttonsTop, 975);
+  PetalsButton = newButton(c, "", "&Petals", 1140, spec.buttonsTop, 975);
   BrushedCheck = newSunflowerBrushedCheck(c, spec.brushedTop);
   DummyButton = newSVManagerDummy(c, 330);
 
@@ -70,7 +71,8 @@ void SunflowerManagerPanel::BX_Click(int index) {
     const std::array<PushButton*, 6> row = binSizeRow();
     for (PushButton* b : row) b->setEnabled(true);
     m017MarkButtonInRow(row, int16_t(index));
-    if (m_spec.redrawPlot) m_spec.redrawPlot();
+    if (m_spec.redrawAfterBinSize) m_spec.redrawAfterBinSize();
+    else if (m_spec.redrawPlot) m_spec.redrawPlot();
   });
 }
 
@@ -96,7 +98,8 @@ void SunflowerManagerPanel::BrushedCheck_Click() { sunflowerBrushedCheckClick(*B
 
 void SunflowerManagerPanel::DisplayButton_Click() {
   m001CloseHelpWindow2();
-  m016OpenSunflowerSettings(80, m_spec.displaySlot, "m016InitForm080");
+  m016OpenSunflowerSettings(80, m_spec.displaySlotNow ? m_spec.displaySlotNow() : m_spec.displaySlot,
+                            "m016InitForm080");
 }
 
 void SunflowerManagerPanel::FlowersButton_Click() {
@@ -118,6 +121,8 @@ void SunflowerManagerPanel::fillFromCube() {
   const std::array<PushButton*, 6> row = binSizeRow();
   m017StyleButtonRow(row);
   SuppressEvents quiet;
+  // A stored option out of range (a damaged file) becomes the one of the button marked, so that
+  // the size in use is the size shown.
   gSunflowerBinSizeOption = m017MarkButtonInRow(row, gSunflowerBinSizeOption);
   gSunflowerBinSize = kSunflowerBinSizes[size_t(std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 5))];
   m017SetBrushedCheck(*BrushedCheck, gSunflowerShowBrushed);

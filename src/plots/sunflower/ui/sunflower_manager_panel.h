@@ -1,8 +1,8 @@
 #pragma once
-// The SV Manager panels of the Double Sunflower Plot and Sunflower Plot Matrix SVs (W94, W95):
-// the bin size, where the plot header is drawn, whether brushed records are shown, and the three
-// sunflower settings windows, each opened at the panel's own place. Every choice is written to
-// the cube header at once and the SV's plot drawn again.
+// The SV Manager panels of the Single Sunflower Plot, Double Sunflower Plot and Sunflower Plot
+// Matrix SVs (W85, W94, W95): the bin size, where the plot header is drawn, whether brushed
+// records are shown, and the three sunflower settings windows, each opened at the panel's own
+// place. Every choice is written to the cube header at once and the SV's plot drawn again.
 
 #include <array>
 #include <cstdint>
@@ -23,11 +23,16 @@ struct SunflowerManagerSpec {
   const char* title = "";         // the grey title strip
   const char* helpCaption = "";   // the help window's caption
   const char* flowersCaption = "";
+  int binTop = 2160;              // twips, the row of bin-size buttons
+  int headerTop = 1500;           // twips, the header options
+  int buttonsTop = 2700;          // twips, Flowers and Petals
   int brushedTop = 0;             // twips
   int displaySlot = 0, flowersSlot = 0, petalsSlot = 0;  // control-record slots of W80, W77, W121
+  int (*displaySlotNow)() = nullptr;  // W80's slot when it depends on the current SV
   int16_t* headerInside = nullptr;                       // the header field of the SV's plot
   void (*resizePlot)() = nullptr;                        // lays the plot window out again
   void (*redrawPlot)() = nullptr;                        // draws the SV's plot again
+  void (*redrawAfterBinSize)() = nullptr;  // what a bin-size change draws, when not redrawPlot
 };
 
 class SunflowerManagerPanel : public Form {
