@@ -116,6 +116,34 @@ TEST_F(MatrixDiagramDrawing, OneMeasureIsOneCellWithoutGrid) {
                                                  "FillColor 255", "Box 0 0 3570 3570 c255"}));
 }
 
+// With the running measure unset (0), the scatter matrix's diagram still marks the fixed pair;
+// the sunflower matrix's, which asks for both measures, marks neither.
+TEST_F(MatrixDiagramDrawing, TheMarksOfAMeasuresDiagramWithOneMeasureUnset) {
+  gRunningMeasure = 0;
+  const int16_t measures[] = {2, 3};
+  struct Row {
+    const char* name;
+    bool marksNeedBoth;
+    std::vector<std::string> marks;
+  };
+  const Row rows[] = {
+      {"each for its own measure", false, {"FillColor 255", "Box 1800 900 2670 1770 c255"}},
+      {"both or none", true, {}},
+  };
+  for (const Row& row : rows) {
+    pic.calls.clear();
+    drawMatrixMeasuresDiagram(pic, true,
+                              {.measures = measures, .bandLength = 3600, .marksNeedBoth = row.marksNeedBoth});
+    // The band on the base row; pairs (2,2), (2,3) olive on it, (3,2), (3,3) silver.
+    const std::vector<std::string> head = {
+        "Cls", "FillColor 65535", "Box 0 900 3600 1770 c65535", "FillColor 12632256",
+        "FillColor 49344", "Box 900 900 1770 1770 c49344", "FillColor 49344", "Box 1800 900 2670 1770 c49344",
+        "FillColor 12632256", "Box 900 1800 1770 2670 c12632256", "FillColor 12632256",
+        "Box 1800 1800 2670 2670 c12632256"};
+    EXPECT_EQ(pic.calls, with(with(head, row.marks), grid())) << row.name;
+  }
+}
+
 // ---- Free plots and matrix measures.
 
 void setFreePlots(std::initializer_list<std::pair<int16_t, int16_t>> pairs, int16_t current) {

@@ -17,6 +17,7 @@
 
 #include "../support/empty_subset.h"
 #include "../support/image_compare.h"
+#include "metafile_offer.h"
 #include "../support/weather_cube.h"
 #include "../support/saved_metafile.h"
 #include "brushing/separation_defaults.h"
@@ -429,6 +430,21 @@ TEST_F(ScatterArrayWindows, ArrayFieldsThroughTheCubeFile) {
   EXPECT_EQ(gPlotArrayMeasureCount, 7);
   EXPECT_EQ(gPlotArrayRows, 3);
   EXPECT_EQ(gPlotArrayColumns, 3);
+}
+
+// Refresh draws the array a resize cleared; Metafile offers W137's own picture for export.
+TEST_F(ScatterArrayWindows, RefreshRedrawsAndMetafileOffersW137) {
+  basedCells({1, 2, 3}, 2, 2);
+  Form137& w = showDrawnW137();
+  m028ResizeForm137();
+  ASSERT_EQ(gPlotArrayCellCount, 0);
+  w.RefreshButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(gPlotArrayCellCount, 3);
+
+  EXPECT_EQ(metafileWindowOffered(*w.MetafileButton), 137);
+  EXPECT_FLOAT_EQ(gOnScreenPlotWidth, float(w.Pic1->ScaleWidth()));
+  EXPECT_FALSE(FormRegistry::isLoaded(88));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "../drawing/emf_records.h"
 #include "../support/empty_subset.h"
 #include "../support/image_compare.h"
+#include "metafile_offer.h"
 #include "../support/weather_cube.h"
 #include "../support/saved_metafile.h"
 #include "brushing/separation_defaults.h"
@@ -243,6 +244,21 @@ TEST_F(ScatterMatrixWindows, TheSVStartsWithItsWindowsAndADrawnMatrix) {
   EXPECT_EQ(gScatterMatrixDrawnSubset, 1);
   EXPECT_EQ(form<Form036>().MessageBar->Caption(), " 3 Measures Selected");
   EXPECT_TRUE(form<Form038>().RedBox->Visible());
+}
+
+// Refresh draws the matrix a resize cleared; Metafile offers W38's own picture for export.
+TEST_F(ScatterMatrixWindows, RefreshRedrawsAndMetafileOffersW38) {
+  matrixList({1, 2, 3});
+  Form038& w = showDrawnW38();
+  m011ResizeForm038();
+  ASSERT_EQ(gScatterMatrixDrawnSubset, 0);
+  w.RefreshButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(gScatterMatrixDrawnSubset, 1);
+
+  EXPECT_EQ(metafileWindowOffered(*w.MetafileButton), 38);
+  EXPECT_FLOAT_EQ(gOnScreenPlotWidth, float(w.Pic1->ScaleWidth()));
+  EXPECT_FALSE(FormRegistry::isLoaded(88));
 }
 
 }  // namespace

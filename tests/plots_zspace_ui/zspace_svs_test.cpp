@@ -41,6 +41,7 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/slice_count_controls.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
@@ -381,5 +382,57 @@ TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   form<Form118>().NextButton->click();
   EXPECT_EQ(gCube.Header.CurrentZSlice, gCurrentZSlice);
 }
+
+// The slice count box and the slice mode options of W118 (Exploration SV) and W175 (Slice Array
+// SV) act alike: a count restarts the SV and stays in the box, a text that is no count is put
+// back, and a mode click cuts the slices again and shows its option.
+struct SliceCutWindowRow {
+  const char* name;
+  void (*start)();
+  TextBox& (*countBox)();
+  SliceModeOptions& (*modes)();
+};
+
+class ZSpaceSliceCutWindows : public ZSpaceSVs, public testing::WithParamInterface<SliceCutWindowRow> {};
+
+TEST_P(ZSpaceSliceCutWindows, ACountAndAModeTakeEffectAndABadTextIsPutBack) {
+  const SliceCutWindowRow& row = GetParam();
+  row.start();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  row.countBox().setText("3");
+  EXPECT_EQ(row.countBox().BackColor(), gPendingEditColour);
+  int enter = 13;
+  row.countBox().KeyDown(enter, 0);
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(gZSliceCount, 3);
+  EXPECT_EQ(gCube.SliceArrays(gZMeasure).SliceCount, 3);
+  EXPECT_EQ(row.countBox().Text(), "3");
+  EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
+
+  row.countBox().setText("three");
+  enter = 13;
+  row.countBox().KeyDown(enter, 0);
+  EXPECT_EQ(gZSliceCount, 3);
+  EXPECT_EQ(row.countBox().Text(), "3");
+  EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
+
+  const int16_t other = gZSliceSameCount == 1 ? 0 : 1;
+  row.modes()[size_t(other)]->setValue(true);
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+  EXPECT_EQ(gZSliceSameCount, other);
+  EXPECT_EQ(gZIntervalsStale, 0);
+  EXPECT_TRUE(row.modes()[size_t(other)]->Value());
+  EXPECT_FALSE(row.modes()[size_t(1 - other)]->Value());
+  EXPECT_EQ(row.countBox().Text(), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ZSpaceSliceCutWindows,
+    testing::Values(
+        SliceCutWindowRow{"W118", &m003StartZSpaceExplorationSV, [] () -> TextBox& { return *form<Form118>().Text1; },
+                          [] () -> SliceModeOptions& { return form<Form118>().SX; }},
+        SliceCutWindowRow{"W175", &m003StartZSpaceSliceArraySV, [] () -> TextBox& { return *form<Form175>().Text1; },
+                          [] () -> SliceModeOptions& { return form<Form175>().SX; }}),
+    [](const testing::TestParamInfo<SliceCutWindowRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -300,4 +300,24 @@ TEST_F(ZSpaceWindows, W184ChangesGoToTheHeaderAndRedrawW112) {
   EXPECT_EQ(form<Form112>().ScaleModePanel->Caption(), "S");
 }
 
+// W112 and W114 offer the same two scopes, "Entire Z Space" above "Current Slice"; each window
+// keeps its own option numbers.
+TEST_F(ZSpaceWindows, W112AndW114OfferTheEntireZSpaceAboveTheCurrentSlice) {
+  struct Row {
+    const char* name;
+    OptionButton& entire;
+    OptionButton& current;
+  };
+  const Row rows[] = {
+      {"W112", *form<Form112>().OptionX[0], *form<Form112>().OptionX[1]},
+      {"W114", *form<Form114>().FX[1], *form<Form114>().FX[0]},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.entire.Caption(), "Entire Z Space") << row.name;
+    EXPECT_EQ(row.current.Caption(), "Current Slice") << row.name;
+    EXPECT_EQ(row.entire.Left(), row.current.Left()) << row.name;
+    EXPECT_LT(row.entire.Top(), row.current.Top()) << row.name;
+  }
+}
+
 }  // namespace

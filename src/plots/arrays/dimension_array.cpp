@@ -11,10 +11,10 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/arrays/array_cells.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
-#include "plots/matrix/cell_symbol_size.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -42,15 +42,6 @@ namespace {
 constexpr int32_t kDimArrayDark = 0x404040;
 constexpr float kDimArrayTitleFont = 8;
 
-// The cells' own point radius lasts for one drawing only.
-class DimArraySymbolRadius {
-public:
-  explicit DimArraySymbolRadius(float smallerSide) { m028ComputeSymbolSize(smallerSide); }
-  ~DimArraySymbolRadius() { gArrayCellSymbolRadius = -1; }
-  DimArraySymbolRadius(const DimArraySymbolRadius&) = delete;
-  DimArraySymbolRadius& operator=(const DimArraySymbolRadius&) = delete;
-};
-
 // Every cell plots the same points; only their slots follow the cell's dimension. Once a cell
 // has built the points, the next cells only work the slots out again, unless what a dimension
 // separates also decides which points are drawn (Others hidden) or the axes (the plotted range).
@@ -73,18 +64,6 @@ void dimArraySlotsForDimension(int16_t dimension) {
     const int32_t v = values[r - 1];
     slots[r - 1] = v > 0 && v <= labels ? slotOf[size_t(v)] : int16_t(0);
   }
-}
-
-void dimArrayPlotMeasures() {
-  if (gBaseVertical == 0) {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  } else {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
 }
 }  // namespace
 
@@ -122,13 +101,7 @@ void dimArrayWorkingCopies(const CubeHeaderRecord& h) {
     gDimensionArrayCount = 1;
     if (gDimensionArrayDimensions(1) < 1) gDimensionArrayDimensions(1) = 1;
   }
-  // A file may hold a shape the grid cannot draw for its count: choice 1's shape stands in.
-  int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gDimensionArrayCount, gDimensionArrayLayout, rows, columns);
-  if (!offered || !arrayShapeHoldsCells(gDimensionArrayRows, gDimensionArrayColumns, gDimensionArrayCount)) {
-    gDimensionArrayLayout = 1;
-    arrayChoiceShape(gDimensionArrayCount, 1, gDimensionArrayRows, gDimensionArrayColumns);
-  }
+  arrayDrawableShape(gDimensionArrayCount, gDimensionArrayLayout, gDimensionArrayRows, gDimensionArrayColumns);
   if (gDimensionArraySelectedCell < 0 || gDimensionArraySelectedCell > gDimensionArrayCount)
     gDimensionArraySelectedCell = 0;
 }
@@ -165,11 +138,7 @@ bool m034LockedInitForm171(DrawingTarget& target) {
       // An empty subset must not leave the last array standing under a changed subset.
       gDimensionArrayDrawnSubset = 0;
       gPlotPointCount = 0;
-      m009SetFontName(target, "Arial");
-      m009SetFontSize(target, 9);
-      m009SetFontBold(target, true);
-      m009SetForeColor(target, 0);
-      m009DrawText(target, 90, 90, " This subset has NO records", 0);
+      drawArrayNoRecords(target);
       return false;
     }
   } else if (gActiveRecordCount == 0) {
@@ -212,11 +181,7 @@ std::string m034Form171ExportRefusal() {
   return {};
 }
 
-void m034SetCellFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
+void m034SetCellFont(DrawingTarget& t, float size) { arrayCellFont(t, size); }
 
 void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gCurrentProcName = "m034DrawArrayFrame";
@@ -242,7 +207,7 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   if (columns < 1) return;
 
   const float m = arrayGridSmallerSide(g);
-  const DimArraySymbolRadius symbols(m);
+  const ArrayCellSymbolRadius symbols(m);
   gPlotMargin = arrayGridPlotMargin(p, m);
   gDimensionArrayLegendFontSize = dimArrayLegendFontSize(g.CellHeight);
   gDimensionArrayLegendSymbolSize = dimArrayLegendSymbolSize(g.CellHeight);
@@ -298,7 +263,7 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   m034SetCellFont(t, g.CellFontSize);
   const float legendShare = gLegendHeight != 0 ? gLegendHeight + gPlotMargin : 0.0f;
 
-  dimArrayPlotMeasures();
+  arrayCellPlotMeasures();
   // Each record's separation slot is its place among this cell's dimension's chosen values.
   if (dimArrayPointsReusable()) {
     dimArraySlotsForDimension(d);

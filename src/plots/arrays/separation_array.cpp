@@ -13,6 +13,7 @@
 #include "drawing/grid_shapes.h"
 #include "drawing/measure_scales.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/arrays/array_cells.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/cell/cell_data_layers.h"
 #include "plots/cell/plot_header.h"
@@ -222,11 +223,7 @@ bool m033LockedInitForm162(DrawingTarget& target) {
       // An empty subset must not leave the last array standing under a changed subset.
       forgetDrawnSepArray();
       target.Cls();
-      m009SetFontName(target, "Arial");
-      m009SetFontSize(target, 9);
-      m009SetFontBold(target, true);
-      m009SetForeColor(target, 0);
-      m009DrawText(target, 90, 90, " This subset has NO records", 0);
+      drawArrayNoRecords(target);
       return false;
     }
     target.Cls();
@@ -291,9 +288,7 @@ void m033DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const float m = arrayGridSmallerSide(g);
   gPlotMargin = arrayGridPlotMargin(p, m);
   g.CellFontSize = arrayGridCellFontSize(p, m);
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, g.CellFontSize);
-  m009SetFontBold(t, true);
+  arrayCellFont(t, g.CellFontSize);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
   gArrayCellSlots.ReDim(1, columns, 1, rows);
   gArrayCellValues.ReDim(1, columns, 1, rows);
@@ -321,9 +316,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   gArrayCellValues(column, row) = value;
   gSepArrayCellColourCode = gSeparationColourCodes(slot);
 
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, g.CellFontSize);
-  m009SetFontBold(t, true);
+  arrayCellFont(t, g.CellFontSize);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, kSepArrayTitleBand);
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kSepArrayTitleBand);
@@ -332,15 +325,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   m009SetForeColor(t, 0);
   m009SetFontBold(t, false);
 
-  if (gBaseVertical == 0) {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  } else {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  arrayCellPlotMeasures();
   gSeparationArrayCell = cell;
   gSeparationArrayCellValue = value;
   m013BuildDataArrays(0);

@@ -12,10 +12,10 @@
 #include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/format.h"
+#include "plots/arrays/array_cells.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
-#include "plots/matrix/cell_symbol_size.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -38,15 +38,6 @@ ArrayWindowCalls gSubsetArrayWindow;
 namespace {
 constexpr int32_t kSubsetArrayTitleBand = 0x404040;
 constexpr float kSubsetArrayStrip = 225;
-
-// The cells' own point radius lasts for one drawing only.
-class SubsetArraySymbolRadius {
-public:
-  explicit SubsetArraySymbolRadius(float smallerSide) { m028ComputeSymbolSize(smallerSide); }
-  ~SubsetArraySymbolRadius() { gArrayCellSymbolRadius = -1; }
-  SubsetArraySymbolRadius(const SubsetArraySymbolRadius&) = delete;
-  SubsetArraySymbolRadius& operator=(const SubsetArraySymbolRadius&) = delete;
-};
 
 // Every cell replaces the record list with its subset's. When the drawing ends the list is the
 // active subset's again: the copy a cell of the active subset made, or a build. (An error on the
@@ -79,12 +70,6 @@ private:
 
 SubsetArrayActiveList* gSubsetArrayActiveList = nullptr;
 
-void subsetArrayFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
-
 float subsetArrayLegendRoom() { return gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f; }
 }  // namespace
 
@@ -116,12 +101,7 @@ void subsetArrayWorkingCopies(const CubeHeaderRecord& h) {
     gSubsetArraySubsets(1) = 1;
   }
   if (gSubsetArrayCount > 16) gSubsetArrayCount = 16;
-  int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gSubsetArrayCount, gSubsetArrayLayout, rows, columns);
-  if (!offered || !arrayShapeHoldsCells(gSubsetArrayRows, gSubsetArrayColumns, gSubsetArrayCount)) {
-    gSubsetArrayLayout = 1;
-    arrayChoiceShape(gSubsetArrayCount, 1, gSubsetArrayRows, gSubsetArrayColumns);
-  }
+  arrayDrawableShape(gSubsetArrayCount, gSubsetArrayLayout, gSubsetArrayRows, gSubsetArrayColumns);
 }
 
 void m040GetSubsetArrayData() {
@@ -192,7 +172,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const ArrayGridParams& p = subsetArrayGridParams();
   ArrayGridGeometry& g = gSubsetArrayGeometry;
   const int16_t count = gSubsetArrayCount, rows = gSubsetArrayRows, columns = gSubsetArrayColumns;
-  subsetArrayFont(t, 8);
+  arrayCellFont(t, 8);
   if (isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -210,7 +190,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const float room = subsetArrayLegendRoom();
 
   subsetArrayGridFromPicture(g, rows, columns, g.PictureWidth, g.PictureHeight, room, gTwipsPerPixel);
-  const SubsetArraySymbolRadius symbols(arrayGridSmallerSide(g));
+  const ArrayCellSymbolRadius symbols(arrayGridSmallerSide(g));
   if (!isMetafile && arrayGridGrowToMinimum(g, p, rows, columns, gTwipsPerPixel)) {
     g.PictureHeight += room;
     g.PanelHeight += room;
@@ -220,14 +200,14 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   }
 
   if (!isMetafile) t.Cls();
-  subsetArrayFont(t, 9);
+  arrayCellFont(t, 9);
   if (inside) m040DrawHeaderStrip(t, 1, gSeparationDimension);
   else callArrayWindow(gSubsetArrayWindow.OutsideHeader);
 
   const float m = arrayGridSmallerSide(g);
   gPlotMargin = arrayGridPlotMargin(p, m);
   g.CellFontSize = arrayGridCellFontSize(p, m);
-  subsetArrayFont(t, g.CellFontSize);
+  arrayCellFont(t, g.CellFontSize);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
   gSubsetArraySelectedCell = 0;
   gSubsetArrayCellCounts.fill(0);
@@ -240,13 +220,13 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   if (gSubsetArraySelectedCell != 0) callArrayWindow(gSubsetArrayWindow.ShowMarker);
 
   // The legend is drawn after a cancelled walk too, in the array's separation settings.
-  subsetArrayFont(t, 8);
+  arrayCellFont(t, 8);
   if (gLegendHeight != 0) m008DrawLegend(t, subsetArrayLegendTop());
 }
 
 void m040DrawHeaderStrip(DrawingTarget& t, int16_t code, int16_t dimension, float targetWidth) {
   gCurrentProcName = "m040DrawHeaderStrip";
-  subsetArrayFont(t, 9);
+  arrayCellFont(t, 9);
   float x0 = gPlotMargin, w = gPlotWidth - 2 * gPlotMargin;
   if (code != 1) {
     x0 = 0;
@@ -288,7 +268,7 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   }
   gSubsetArrayCellLefts(cell) = left;
   gSubsetArrayCellTops(cell) = top;
-  subsetArrayFont(t, g.CellFontSize);
+  arrayCellFont(t, g.CellFontSize);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, kSubsetArrayTitleBand);
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kSubsetArrayTitleBand);
@@ -301,15 +281,7 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   m009SetFontBold(t, false);
   if (records == 0 || gCancelRequested == 1) return;
 
-  if (gBaseVertical == 0) {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  } else {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  arrayCellPlotMeasures();
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
   gSubsetArrayCellCounts(cell) = records;

@@ -11,20 +11,7 @@ VbArray<int16_t> gMeasureSelectedFlags;
 
 void m028SaveArrayState(int16_t& noWrite) {
   gCurrentProcName = "m028SaveArrayState";
-  CubeHeaderRecord& h = gCube.Header;
-  h.PlotArrayLayout = gPlotArrayLayout;
-  h.PlotArrayRows = gPlotArrayRows;
-  h.PlotArrayColumns = gPlotArrayColumns;
-  h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
-  h.PlotArrayMeasures = gPlotArrayMeasures;
-  h.PlotArraySelectedCell = gPlotArraySelectedCell;
-  h.FreeArrayLayout = gFreeArrayLayout;
-  h.FreeArrayRows = gFreeArrayRows;
-  h.FreeArrayColumns = gFreeArrayColumns;
-  h.FreePlotCount = gFreePlotCount;
-  h.FreePlotXMeasures = gFreePlotXMeasures;
-  h.FreePlotYMeasures = gFreePlotYMeasures;
-  h.CurrentFreePlot = gCurrentFreePlot;
+  plotArrayStateToHeader(gCube.Header);
   if (noWrite == 0) saveCubeHeader();
 }
 

@@ -96,6 +96,40 @@ void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t 
   m008DrawMatrixGrid(target, m);
 }
 
+void drawMatrixMeasuresDiagram(DrawingTarget& target, bool baseVertical, const MatrixMeasurePairs& pairs) {
+  const int16_t m = gMeasureCount;
+  const float s = gMatrixDiagramCellSize;
+  const int16_t b = gBaseMeasure;
+  const auto valid = [m](int16_t measure) { return measure >= 1 && measure <= m; };
+  target.Cls();
+  m009SetFillColor(target, kMatrixYellow);
+  if (valid(b)) {
+    const float from = static_cast<float>(b - 1) * s;
+    if (baseVertical) m009DrawSolidBox(target, 0, from, pairs.bandLength, from + s - 30, kMatrixYellow);
+    else m009DrawSolidBox(target, from, 0, from + s - 30, pairs.bandLength, kMatrixYellow);
+  }
+  m009SetFillColor(target, kMatrixSilver);
+  for (const int16_t a : pairs.measures)
+    for (const int16_t c : pairs.measures) {
+      if (!valid(a) || !valid(c)) continue;
+      const bool onBand = baseVertical ? a == b : c == b;
+      m008DrawCell(target, a, c, onBand ? kMatrixOlive : kMatrixSilver);
+    }
+  const int16_t fixedMeasure = gFixedMeasure, runningMeasure = gRunningMeasure;
+  if (valid(b) && (!pairs.marksNeedBoth || (valid(fixedMeasure) && valid(runningMeasure)))) {
+    const int16_t vertical = baseVertical ? 1 : 0;
+    const MatrixCell fixed = matrixCellOfPair(b, fixedMeasure, vertical);
+    const MatrixCell running = matrixCellOfPair(b, runningMeasure, vertical);
+    if (valid(fixedMeasure) && fixedMeasure == runningMeasure) {
+      m008DrawDoubleCell(target, fixed.row, fixed.column, kMatrixBlue, kMatrixRed);
+    } else {
+      if (valid(fixedMeasure)) m008DrawCell(target, fixed.row, fixed.column, kMatrixRed);
+      if (valid(runningMeasure)) m008DrawCell(target, running.row, running.column, kMatrixBlue);
+    }
+  }
+  m008DrawMatrixGrid(target, m);
+}
+
 void drawFreeMatrixDiagram(DrawingTarget& target, int16_t baseVertical, const FreeMatrixPairs& pairs) {
   target.Cls();
   auto mark = [&](int16_t first, int16_t second, int32_t colour) {

@@ -5,6 +5,7 @@
 // shared by every matrix diagram of the program; they draw only through the drawing interface.
 
 #include <cstdint>
+#include <span>
 
 #include "platform/gdi/core/drawing_target.h"
 
@@ -56,6 +57,20 @@ void m008DrawMatrixGrid(DrawingTarget& target, int16_t measureCount);
 // `fixedCell` is 1, the blue base-running cell when `runningCell` is 1, then the grid.
 void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t band, int16_t fixedCell,
                            int16_t runningCell);
+
+// What a diagram of the matrix measures draws besides the base band and the red and blue cells.
+struct MatrixMeasurePairs {
+  std::span<const int16_t> measures;  // the matrix measures: a cell for each ordered pair of them
+  float bandLength = 0;               // twips: how far the base band reaches
+  // True: the red and the blue cell only while the fixed and the running measure are both
+  // measures of the cube; false: each for its own measure.
+  bool marksNeedBoth = false;
+};
+// Clears the target and draws the diagram of the matrix measures for gBaseMeasure, gFixedMeasure
+// and gRunningMeasure: the yellow band of the base, a silver cell for each pair of the matrix
+// measures (olive on the band), the red base-fixed and the blue base-running cell (blue with red
+// inside when they are one), then the grid.
+void drawMatrixMeasuresDiagram(DrawingTarget& target, bool baseVertical, const MatrixMeasurePairs& pairs);
 
 // The two free pairs of a double plot, each a first and a second measure; 0 marks nothing.
 struct FreeMatrixPairs {

@@ -71,9 +71,7 @@ void m028DefaultLayout() {
   m028GridForCellCount(gFreePlotCount, gFreeArrayLayout, gFreeArrayRows, gFreeArrayColumns);
 }
 
-namespace {
-// The working copies into `h`, without writing the file.
-void storeArrayStateInHeader(CubeHeaderRecord& h) {
+void plotArrayStateToHeader(CubeHeaderRecord& h) {
   h.PlotArrayLayout = gPlotArrayLayout;
   h.PlotArrayRows = gPlotArrayRows;
   h.PlotArrayColumns = gPlotArrayColumns;
@@ -88,7 +86,6 @@ void storeArrayStateInHeader(CubeHeaderRecord& h) {
   h.FreePlotYMeasures = gFreePlotYMeasures;
   h.CurrentFreePlot = gCurrentFreePlot;
 }
-}  // namespace
 
 void m028ResetArrayState(CubeHeaderRecord& h) {
   gCurrentProcName = "m028ResetArrayState";
@@ -103,7 +100,7 @@ void m028ResetArrayState(CubeHeaderRecord& h) {
   gFreePlotYMeasures.fill(0);
   m028DefaultLayout();
   gCurrentFreePlot = 1;
-  storeArrayStateInHeader(h);
+  plotArrayStateToHeader(h);
 }
 
 void m028StoreDefaultBasedArray(CubeHeaderRecord& h) {

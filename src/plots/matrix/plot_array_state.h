@@ -35,6 +35,8 @@ void m028ResetArrayState(CubeHeaderRecord& header);
 // The working copies from `header`, checked: counts 0..36, measures 1..M, the selected based cell
 // and the current free plot 1..count, and a grid that cannot hold its count takes the default shape.
 void plotArrayStateFromHeader(const CubeHeaderRecord& header);
+// The working copies, based and free, into `header`, without writing the file.
+void plotArrayStateToHeader(CubeHeaderRecord& header);
 // The working copies from the cube's header (plotArrayStateFromHeader).
 void m028LoadArrayState();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
@@ -201,38 +202,10 @@ void m008ComputeCellPointPosition(int32_t i, float left, float bottom, float rig
 
 void m011DrawMatrixDiagram(DrawingTarget& target, int16_t orientation) {
   gCurrentProcName = "m011DrawMatrixDiagram";
-  const int16_t m = gMeasureCount;
-  const float s = gMatrixDiagramCellSize;
-  const int16_t b = gBaseMeasure;
-  const auto valid = [m](int16_t measure) { return measure >= 1 && measure <= m; };
-  target.Cls();
-  m009SetFillColor(target, kMatrixYellow);
-  if (valid(b)) {
-    const float from = static_cast<float>(b - 1) * s;
-    const float side = static_cast<float>(m) * s;
-    if (orientation == 0) m009DrawSolidBox(target, from, 0, from + s - 30, side, kMatrixYellow);
-    else m009DrawSolidBox(target, 0, from, side, from + s - 30, kMatrixYellow);
-  }
-  m009SetFillColor(target, kMatrixSilver);
   const int16_t n = std::min(gMatrixMeasureCount, kMaxScatterMatrixMeasures);
-  for (int16_t i = 1; i <= n; ++i) {
-    for (int16_t j = 1; j <= n; ++j) {
-      const int16_t a = gMatrixMeasures(i);
-      const int16_t c = gMatrixMeasures(j);
-      if (!valid(a) || !valid(c)) continue;
-      const bool onBand = orientation == 0 ? c == b : a == b;
-      m008DrawCell(target, a, c, onBand ? kMatrixOlive : kMatrixSilver);
-    }
-  }
-  if (valid(b)) {
-    const MatrixCell fixed = matrixCellOfPair(b, gFixedMeasure, orientation);
-    const MatrixCell running = matrixCellOfPair(b, gRunningMeasure, orientation);
-    if (valid(gFixedMeasure) && gFixedMeasure == gRunningMeasure) {
-      m008DrawDoubleCell(target, fixed.row, fixed.column, kMatrixBlue, kMatrixRed);
-    } else {
-      if (valid(gFixedMeasure)) m008DrawCell(target, fixed.row, fixed.column, kMatrixRed);
-      if (valid(gRunningMeasure)) m008DrawCell(target, running.row, running.column, kMatrixBlue);
-    }
-  }
-  m008DrawMatrixGrid(target, m);
+  std::vector<int16_t> measures;
+  for (int16_t i = 1; i <= n; ++i) measures.push_back(gMatrixMeasures(i));
+  drawMatrixMeasuresDiagram(target, orientation != 0,
+                            {.measures = measures,
+                             .bandLength = static_cast<float>(gMeasureCount) * gMatrixDiagramCellSize});
 }

@@ -4,7 +4,6 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/content_lists.h"
-#include "drawing/grid_shapes.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
@@ -73,17 +72,7 @@ void Form042::SeparatedButton_Click() {
       m033PlotValues();
     } else {
       gSepArraySelectedCell = 0;
-      m040BuildArrayChoices(gSepArrayCellCount);
-      float width = 0, height = 0;
-      sepArrayPictureSize(width, height);
-      int16_t choice = 1;
-      m040ChooseArrayLayout(gSepArrayCellCount, choice, width, height);
-      gSepArrayLayoutChoice = choice;
-      gSepArrayRows = gArrayChoiceRows(choice);
-      gSepArrayColumns = gArrayChoiceCols(choice);
-      m033PutSepArrayData(gSeparationDimension);
-      m033InitForm015();
-      m033InitForm162();
+      plotSepArrayCells();
     }
     SeparatedButton->setEnabled(false);
   });

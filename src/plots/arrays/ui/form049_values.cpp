@@ -136,6 +136,11 @@ void m033PlotSeparationArray() {
   if (count == 0) return;
   gSepArrayCellCount = count;
   gSepArrayCellValues = cells;
+  plotSepArrayCells();
+}
+
+void plotSepArrayCells() {
+  const int16_t count = gSepArrayCellCount;
   m040BuildArrayChoices(count);
   float width = 0, height = 0;
   sepArrayPictureSize(width, height);

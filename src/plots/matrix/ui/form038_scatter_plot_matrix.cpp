@@ -6,14 +6,12 @@
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/cell/plot_header.h"
 #include "plots/matrix-plot/scatter_matrix_drawing.h"
 #include "plots/matrix/scatter_matrix.h"
 #include "plots/scatter/separation_legend.h"
@@ -22,10 +20,8 @@
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
-#include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
@@ -34,15 +30,6 @@ float gMatrixFormExtraWidth = 0;
 float gMatrixFormExtraHeight = 0;
 
 namespace {
-std::unique_ptr<OptionButton> matrixOption(QWidget* c, const char* caption, int left, int top, int width,
-                                           int height) {
-  auto o = std::make_unique<OptionButton>(c);
-  o->setCaption(caption);
-  o->setFont(boldFont("Arial", 8));
-  o->Move(left, top, width, height);
-  return o;
-}
-
 bool matrixHeaderInside() { return gCube.Header.ScatterMatrixHeaderInside == 1; }
 
 // The outer rectangle of cell (column, row): its data area grown by the inset, one pixel more.
@@ -60,9 +47,7 @@ bool matrixCellShown(int16_t row, int16_t column) {
 }
 }  // namespace
 
-Form038::Form038()
-    : Form(38, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                         .MinButton = false, .MaxButton = false}) {
+Form038::Form038() : PlotCellsWindow(38, gMatrixClickRole, &m011InitForm038) {
   setCaption(kForm038Caption);
   Move(6000, 120, 9720, 10335);
   QWidget* c = client();
@@ -70,32 +55,18 @@ Form038::Form038()
   MetafileButton = newButton(c, "", "&Metafile", 540, 75, 1095);
   SSPanel1 = std::make_unique<Panel3D>(c);
   SSPanel1->Move(1800, 0, 1635, 555);
-  CorX[0] = matrixOption(SSPanel1->inner(), "Scatter Plots", 120, 45, 1455, 225);
-  CorX[1] = matrixOption(SSPanel1->inner(), "Correlations", 120, 240, 1455, 225);
-  OptionF = matrixOption(c, "Fixed Plot", 3540, 45, 1515, 210);
-  OptionF->setBackColor(0x0000C0);
-  OptionF->setForeColor(0xFFFFFF);
-  OptionR = matrixOption(c, "Running Plot", 3540, 285, 1515, 210);
-  OptionR->setBackColor(0xFF0000);
-  OptionR->setForeColor(0xFFFFFF);
+  CorX[0] = newPlotCellsOption(SSPanel1->inner(), "Scatter Plots", 120, 45, 1455, 225);
+  CorX[1] = newPlotCellsOption(SSPanel1->inner(), "Correlations", 120, 240, 1455, 225);
+  newClickRoleOptions(c, 3540, 45, 285);
   HelpButton = newButton(c, "", "?", 6525, 75, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 915, 315);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, 555, 6840, 450);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
+  newHeaderStrip(c, 555, 6840);
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
   RedBox = newCellFrame(Pic1->widget(), 0x0000C0);
   BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
 
   for (int i = 0; i < 2; ++i) CorX[size_t(i)]->Click = [this, i] { CorX_Click(i); };
-  OptionF->Click = [this] { OptionF_Click(); };
-  OptionR->Click = [this] { OptionR_Click(); };
-  RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
-  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+  connectPlotCellsControls();
 }
 
 Form038::~Form038() = default;
@@ -116,30 +87,6 @@ void Form038::CorX_Click(int index) {
     m011InitForm038();
   });
 }
-
-void Form038::OptionF_Click() {
-  gMatrixClickRole = 0;
-  DummyButton->SetFocus();
-}
-
-void Form038::OptionR_Click() {
-  gMatrixClickRole = 1;
-  DummyButton->SetFocus();
-}
-
-void Form038::RefreshButton_Click() {
-  runHandler(this, "Refresh Button", [&] {
-    m011InitForm038();
-    DummyButton->SetFocus();
-  });
-}
-
-void Form038::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(38, Pic1->ScaleWidth(), Pic1->ScaleHeight());
-}
-
-void Form038::HelpButton_Click() { m001ShowHelpWindow(38, Caption()); }
 
 void Form038::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
@@ -191,17 +138,11 @@ void m011ShowBlueBox() {
 void m011InitForm038() {
   gCurrentProcName = "m011InitForm038";
   Form038& w = form<Form038>();
-  m001StyleButton1(*w.MetafileButton);
-  m001StyleButton7(*w.RefreshButton);
-  m001StyleButton6(*w.HelpButton);
+  w.styleButtons();
   w.RedBox->setVisible(false);
   w.BlueBox->setVisible(false);
   w.Pic2->setVisible(false);
-  {
-    SuppressEvents quiet;
-    if (gMatrixClickRole == 1) w.OptionR->setValue(true);
-    else w.OptionF->setValue(true);
-  }
+  w.showClickRole();
   m001ShowProcessing(opInitForm038);
 }
 
@@ -247,10 +188,7 @@ void installForm038() {
   };
   gScatterMatrixWindowCalls.outsideHeader = [](int16_t dimension) {
     Form038* w = FormRegistry::findType<Form038>();
-    if (!w) return;
-    w->Pic2->setVisible(true);
-    w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, dimension, w->Pic2->ScaleWidth());
+    if (w) w->drawOutsideHeader(dimension);
   };
   gScatterMatrixWindowCalls.showFrames = [] {
     m011ShowRedBox();

@@ -7,40 +7,21 @@
 #include <array>
 #include <memory>
 
-#include "platform/forms/form.h"
+#include "plots/matrix/ui/plot_cells_window.h"
 
 class OptionButton;
-class Panel3D;
-class PictureBox;
-class PushButton;
 class ShapeControl;
 
-class Form038 : public Form {
+class Form038 : public PlotCellsWindow {
 public:
   Form038();
   ~Form038() override;
 
-  std::unique_ptr<PushButton> RefreshButton;
-  std::unique_ptr<PushButton> MetafileButton;
-  std::unique_ptr<Panel3D> SSPanel1;
   std::array<std::unique_ptr<OptionButton>, 2> CorX;  // 0 "Scatter Plots", 1 "Correlations"
-  std::unique_ptr<OptionButton> OptionF;
-  std::unique_ptr<OptionButton> OptionR;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<PictureBox> Pic2;  // header strip when the header is outside the plot
-  std::unique_ptr<Panel3D> BasePanel;
-  std::unique_ptr<PictureBox> Pic1;  // the matrix
   std::unique_ptr<ShapeControl> RedBox;
-  std::unique_ptr<ShapeControl> BlueBox;
 
   void CorX_Click(int index);
-  void OptionF_Click();
-  void OptionR_Click();
-  void RefreshButton_Click();
-  void MetafileButton_Click();
-  void HelpButton_Click();
-  void Pic1_MouseDown(int button, int shift, float x, float y);
+  void Pic1_MouseDown(int button, int shift, float x, float y) override;
 
 protected:
   void Form_Load() override;

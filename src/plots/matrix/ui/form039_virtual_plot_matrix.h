@@ -3,20 +3,12 @@
 // three status bars above it naming the base, fixed and running measure. Its filler,
 // m011InitForm039, belongs to the scatter plot matrix.
 
-#include <memory>
+#include "plots/matrix/ui/measure_bars_matrix_window.h"
 
-#include "plots/scatter/ui/virtual_matrix_window.h"
-
-class Panel3D;
-
-class Form039 : public VirtualMatrixWindow {
+class Form039 : public MeasureBarsMatrixWindow {
 public:
   Form039();
   ~Form039() override;
-
-  std::unique_ptr<Panel3D> StatusBar1;  // " Base Meas "
-  std::unique_ptr<Panel3D> StatusBar2;  // " Fixed Meas "
-  std::unique_ptr<Panel3D> StatusBar3;  // " Running Meas "
 
 protected:
   void redrawAfterSwitch() override;

@@ -6,14 +6,12 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
-#include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/cell/plot_header.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
 #include "plots/matrix/free_plots.h"
 #include "plots/matrix/plot_array_state.h"
@@ -23,10 +21,8 @@
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
-#include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
-#include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
@@ -35,15 +31,6 @@
 namespace {
 constexpr int kForm137PanelTop = 855;
 constexpr int kForm137HeaderStrip = 450 + 120;  // the outside header picture and its gap
-
-std::unique_ptr<OptionButton> form137Option(QWidget* c, const char* caption, int left, int top, int width,
-                                            int height) {
-  auto o = std::make_unique<OptionButton>(c);
-  o->setCaption(caption);
-  o->setFont(boldFont("Arial", 8));
-  o->Move(left, top, width, height);
-  return o;
-}
 
 bool form137HeaderInside() { return gCube.Header.PlotArrayHeaderInside == 1; }
 
@@ -159,9 +146,7 @@ ArrayRect form137MarkerRect(int16_t k) {
 }
 }  // namespace
 
-Form137::Form137()
-    : Form(137, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
-                          .MinButton = false, .MaxButton = false}) {
+Form137::Form137() : PlotCellsWindow(137, gPlotArrayClickRole, &m028InitForm137) {
   setCaption(kForm137Caption);
   Move(60, 348, 7680, 8190);
   QWidget* c = client();
@@ -170,30 +155,15 @@ Form137::Form137()
   MetafileButton = newButton(c, "", "&Metafile", 540, 375, 1095);
   SSPanel1 = std::make_unique<Panel3D>(c);
   SSPanel1->Move(1800, 300, 1275, 555);
-  DirX[0] = form137Option(SSPanel1->inner(), "Across", 120, 60, 1035, 210);
-  DirX[1] = form137Option(SSPanel1->inner(), "Down", 120, 255, 1035, 210);
-  OptionF = form137Option(c, "Fixed Plot", 3120, 345, 1515, 210);
-  OptionF->setBackColor(0x0000C0);
-  OptionF->setForeColor(0xFFFFFF);
-  OptionR = form137Option(c, "Running Plot", 3120, 570, 1515, 210);
-  OptionR->setBackColor(0xFF0000);
-  OptionR->setForeColor(0xFFFFFF);
+  DirX[0] = newPlotCellsOption(SSPanel1->inner(), "Across", 120, 60, 1035, 210);
+  DirX[1] = newPlotCellsOption(SSPanel1->inner(), "Down", 120, 255, 1035, 210);
+  newClickRoleOptions(c, 3120, 345, 570);
   HelpButton = newButton(c, "", "?", 7125, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 360, 795, 315);
-  Pic2 = std::make_unique<PictureBox>(c);
-  Pic2->setBorderStyle(0);
-  Pic2->Move(60, kForm137PanelTop, 7440, 450);
+  newHeaderStrip(c, kForm137PanelTop, 7440);
+  // Unlike W38's, this strip is white before a header is drawn on it.
   Pic2->setBackColor(0xFFFFFF);
-  Pic2->setFillStyle(0);
-  Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, kForm137PanelTop, 7440, 6840);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 7320, 6720);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, kForm137PanelTop, 7440, 6840, BasePanel, Pic1);
   RedFrameBox = newCellFrame(Pic1->widget(), 0x0000C0);
   BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
   VioletBox = newCellFrame(Pic1->widget(), 0xC000C0);
@@ -206,12 +176,7 @@ Form137::Form137()
   LittleBlueSquare->setVisible(false);
 
   for (int i = 0; i < 2; ++i) DirX[size_t(i)]->Click = [this, i] { DirX_Click(i); };
-  OptionF->Click = [this] { OptionF_Click(); };
-  OptionR->Click = [this] { OptionR_Click(); };
-  RefreshButton->Click = [this] { RefreshButton_Click(); };
-  MetafileButton->Click = [this] { MetafileButton_Click(); };
-  HelpButton->Click = [this] { HelpButton_Click(); };
-  Pic1->onMouseDown = [this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); };
+  connectPlotCellsControls();
 }
 
 Form137::~Form137() = default;
@@ -232,30 +197,6 @@ void Form137::DirX_Click(int index) {
     m028InitForm137();
   });
 }
-
-void Form137::OptionF_Click() {
-  gPlotArrayClickRole = 0;
-  DummyButton->SetFocus();
-}
-
-void Form137::OptionR_Click() {
-  gPlotArrayClickRole = 1;
-  DummyButton->SetFocus();
-}
-
-void Form137::RefreshButton_Click() {
-  runHandler(this, "Refresh Button", [&] {
-    m028InitForm137();
-    DummyButton->SetFocus();
-  });
-}
-
-void Form137::MetafileButton_Click() {
-  m001CloseHelpWindow2();
-  m019OpenMetafileWindow(137, float(Pic1->ScaleWidth()), float(Pic1->ScaleHeight()));
-}
-
-void Form137::HelpButton_Click() { m001ShowHelpWindow(137, Caption()); }
 
 void Form137::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
@@ -368,9 +309,7 @@ void m028SelectPlotArrayCell() {
 void m028InitForm137() {
   gCurrentProcName = "m028InitForm137";
   Form137& w = form<Form137>();
-  m001StyleButton1(*w.MetafileButton);
-  m001StyleButton7(*w.RefreshButton);
-  m001StyleButton6(*w.HelpButton);
+  w.styleButtons();
   Form* w88 = FormRegistry::find(88);
   w.MetafileButton->setBackColor(w88 && w88->Visible() ? 0xFFFFFF : 0xE0E0E0);
   w.Pic2->setVisible(false);
@@ -379,8 +318,7 @@ void m028InitForm137() {
   w.OptionR->setVisible(based);
   if (based) {
     SuppressEvents quiet;
-    if (gPlotArrayClickRole == 1) w.OptionR->setValue(true);
-    else w.OptionF->setValue(true);
+    w.showClickRole();
     w.OptionF->setEnabled(gSelectFreeModePlots == 0);
     w.OptionR->setEnabled(gSelectFreeModePlots == 0);
   }
@@ -434,10 +372,7 @@ void installForm137() {
   gPlotArrayWindow.GrowWindow = [] { growForm137(); };
   gPlotArrayWindow.OutsideHeader = [] {
     Form137* w = FormRegistry::findType<Form137>();
-    if (!w) return;
-    w->Pic2->setVisible(true);
-    w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, gSeparationDimension, float(w->Pic2->ScaleWidth()));
+    if (w) w->drawOutsideHeader(gSeparationDimension);
   };
   MetafilePlot row;
   row.WindowNumber = 137;

@@ -8,43 +8,25 @@
 #include <array>
 #include <memory>
 
-#include "platform/forms/form.h"
+#include "plots/matrix/ui/plot_cells_window.h"
 
 class OptionButton;
 class Panel3D;
-class PictureBox;
-class PushButton;
 class ShapeControl;
 
-class Form137 : public Form {
+class Form137 : public PlotCellsWindow {
 public:
   Form137();
   ~Form137() override;
 
   std::unique_ptr<Panel3D> StatusBar;
-  std::unique_ptr<PushButton> RefreshButton;
-  std::unique_ptr<PushButton> MetafileButton;
-  std::unique_ptr<Panel3D> SSPanel1;
   std::array<std::unique_ptr<OptionButton>, 2> DirX;  // 0 "Across", 1 "Down"
-  std::unique_ptr<OptionButton> OptionF;
-  std::unique_ptr<OptionButton> OptionR;
-  std::unique_ptr<PushButton> HelpButton;
-  std::unique_ptr<PushButton> DummyButton;
-  std::unique_ptr<PictureBox> Pic2;  // the header when it is outside the array's picture
-  std::unique_ptr<Panel3D> BasePanel;
-  std::unique_ptr<PictureBox> Pic1;  // the array
   std::unique_ptr<ShapeControl> RedFrameBox;
-  std::unique_ptr<ShapeControl> BlueBox;
   std::unique_ptr<ShapeControl> VioletBox;
   std::unique_ptr<ShapeControl> LittleBlueSquare;
 
   void DirX_Click(int index);
-  void OptionF_Click();
-  void OptionR_Click();
-  void RefreshButton_Click();
-  void MetafileButton_Click();
-  void HelpButton_Click();
-  void Pic1_MouseDown(int button, int shift, float x, float y);
+  void Pic1_MouseDown(int button, int shift, float x, float y) override;
 
   // The frame shapes around cell k of the last drawing.
   void frameCell(ShapeControl& box, int16_t cell);

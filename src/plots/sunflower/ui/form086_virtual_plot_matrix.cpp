@@ -2,39 +2,15 @@
 
 #include <algorithm>
 
-#include "cube/cube_state.h"
-#include "drawing/drawing_interface.h"
-#include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
-#include "platform/picture/picture_box.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "shell/error_state.h"
 #include "shell/ui/button_presets.h"
-#include "shell/ui/window_parts.h"
 
-namespace {
-VirtualMatrixLook lookForm086() {
-  VirtualMatrixLook look;
-  look.switchWidth = 975;
-  look.pictureTop = 1500;
-  look.extraHeight = 1575;
-  return look;
-}
-
-std::string form086MeasureName(int16_t measure) {
-  return gCube.MeasureNames.inRange(measure) ? gCube.MeasureNames(measure) : std::string();
-}
-}  // namespace
-
-Form086::Form086() : VirtualMatrixWindow(86, kForm086Caption, lookForm086()) {
-  QWidget* c = client();
-  StatusBar1 = newBar(c, "StatusBar1", 60, 540, 4575);
-  StatusBar2 = newBar(c, "StatusBar2", 60, 855, 4575);
-  StatusBar3 = newBar(c, "StatusBar3", 60, 1170, 4575);
-}
+Form086::Form086() : MeasureBarsMatrixWindow(86, kForm086Caption, 4575) {}
 
 Form086::~Form086() = default;
 
@@ -47,37 +23,12 @@ void Form086::redrawAfterSwitch() {
 
 void m020DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
   gCurrentProcName = "m020DrawMatrixDiagram";
-  const int16_t m = gMeasureCount;
-  const float s = gMatrixDiagramCellSize;
-  const int16_t base = gBaseMeasure;
-  const auto valid = [m](int16_t measure) { return measure >= 1 && measure <= m; };
-  target.Cls();
-  m009SetFillColor(target, kMatrixYellow);
-  if (valid(base)) {
-    const float from = float(base - 1) * s;
-    if (baseVertical == 1) m009DrawSolidBox(target, 0, from, gMatrixDiagramSize, from + s - 30, kMatrixYellow);
-    else m009DrawSolidBox(target, from, 0, from + s - 30, gMatrixDiagramSize, kMatrixYellow);
-  }
-  m009SetFillColor(target, kMatrixSilver);
   const int16_t n = std::clamp<int16_t>(gSunflowerMatrixMeasureCount, 1, kMaxSunflowerMatrixMeasures);
-  for (int16_t i = 1; i <= n; ++i)
-    for (int16_t j = 1; j <= n; ++j) {
-      const int16_t a = gSunflowerMatrixMeasures[size_t(i)], b = gSunflowerMatrixMeasures[size_t(j)];
-      if (!valid(a) || !valid(b)) continue;
-      const bool onBand = baseVertical == 1 ? a == base : b == base;
-      m008DrawCell(target, a, b, onBand ? kMatrixOlive : kMatrixSilver);
-    }
-  if (valid(base) && valid(gFixedMeasure) && valid(gRunningMeasure)) {
-    const MatrixCell red = matrixCellOfPair(base, gFixedMeasure, baseVertical == 1 ? 1 : 0);
-    const MatrixCell blue = matrixCellOfPair(base, gRunningMeasure, baseVertical == 1 ? 1 : 0);
-    if (red.row == blue.row && red.column == blue.column) {
-      m008DrawDoubleCell(target, red.row, red.column, kMatrixBlue, kMatrixRed);
-    } else {
-      m008DrawCell(target, red.row, red.column, kMatrixRed);
-      m008DrawCell(target, blue.row, blue.column, kMatrixBlue);
-    }
-  }
-  m008DrawMatrixGrid(target, m);
+  // The sunflower diagram marks the red and the blue cell only while both measures are valid.
+  drawMatrixMeasuresDiagram(target, baseVertical == 1,
+                            {.measures = std::span<const int16_t>(gSunflowerMatrixMeasures).subspan(1, size_t(n)),
+                             .bandLength = gMatrixDiagramSize,
+                             .marksNeedBoth = true});
 }
 
 void m020InitForm086() {
@@ -85,12 +36,5 @@ void m020InitForm086() {
   Form086& w = form<Form086>();
   m001StyleButton5(*w.SwitchButton);
   m001StyleButton6(*w.HelpButton);
-  w.sizeToDiagram();
-  const int side = int(gMatrixDiagramSize);
-  for (Panel3D* bar : {w.StatusBar1.get(), w.StatusBar2.get(), w.StatusBar3.get()})
-    bar->Move(bar->Left(), bar->Top(), side, bar->Height());
-  m020DrawMatrixDiagram(*w.Pic1, gBaseVertical);
-  w.StatusBar1->setCaption(" Base Meas \"" + form086MeasureName(gBaseMeasure) + "\"");
-  w.StatusBar2->setCaption(" Fixed Meas \"" + form086MeasureName(gFixedMeasure) + "\"");
-  w.StatusBar3->setCaption(" Running Meas \"" + form086MeasureName(gRunningMeasure) + "\"");
+  w.showDiagram(&m020DrawMatrixDiagram);
 }

@@ -5,21 +5,15 @@
 // Switch turns the base measure between the vertical and the horizontal axis.
 
 #include <cstdint>
-#include <memory>
 
-#include "plots/scatter/ui/virtual_matrix_window.h"
+#include "plots/matrix/ui/measure_bars_matrix_window.h"
 
 class DrawingTarget;
-class Panel3D;
 
-class Form086 : public VirtualMatrixWindow {
+class Form086 : public MeasureBarsMatrixWindow {
 public:
   Form086();
   ~Form086() override;
-
-  std::unique_ptr<Panel3D> StatusBar1;  // " Base Meas "
-  std::unique_ptr<Panel3D> StatusBar2;  // " Fixed Meas "
-  std::unique_ptr<Panel3D> StatusBar3;  // " Running Meas "
 
 protected:
   void redrawAfterSwitch() override;

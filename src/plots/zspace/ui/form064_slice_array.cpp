@@ -31,6 +31,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
@@ -130,14 +131,7 @@ Form064::Form064()
   Pic2->setBackColor(0xFFFFFF);
   Pic2->setFillStyle(0);
   Pic2->setVisible(false);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 855, 7320, 6660);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 7200, 6540);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 855, 7320, 6660, BasePanel, Pic1);
   RedFrameBox = std::make_unique<ShapeControl>(Pic1->widget());
   RedFrameBox->setShape(0);
   RedFrameBox->setBorderColor(0x0000FF);

@@ -13,6 +13,7 @@
 #include "platform/runtime/format.h"
 #include "plots/zspace/three_d_plot.h"
 #include "plots/zspace/ui/form184_three_d_display.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
@@ -23,21 +24,13 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
+#include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/ui/sv_window_list.h"
 
-namespace {
-std::unique_ptr<OptionButton> form112Option(QWidget* c, const char* caption, int top) {
-  auto o = std::make_unique<OptionButton>(c);
-  o->setCaption(caption);
-  o->setFont(boldFont("Arial", 8.4));
-  o->Move(0, top, 1575, 225);
-  return o;
-}
-}  // namespace
 
 Form112::Form112()
     : Form(112, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = true, .MinButton = false,
@@ -51,20 +44,12 @@ Form112::Form112()
   ScaleModePanel->setAlignment(2);
   OptionPanel = std::make_unique<Panel3D>(c);
   OptionPanel->Move(3420, 300, 1575, 540);
-  OptionX[0] = form112Option(OptionPanel->inner(), "Entire Z Space", 60);
-  OptionX[1] = form112Option(OptionPanel->inner(), "Current Slice", 270);
+  newZScopeOptions(OptionPanel->inner(), 0, 60, 270, OptionX[0], OptionX[1]);
   MetafileButton = newButton(c, "", "&Metafile", 60, 375, 975);
   DisplayButton = newButton(c, "", "&Display", 1140, 375, 915);
   HelpButton = newButton(c, "", "?", 9135, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 375, 915);
-  BasePanel = std::make_unique<Panel3D>(c);
-  BasePanel->Move(60, 855, 9450, 10005);
-  Pic1 = std::make_unique<PictureBox>(BasePanel->inner());
-  Pic1->setBorderStyle(0);
-  Pic1->Move(60, 60, 9330, 9885);
-  Pic1->setBackColor(0xFFFFFF);
-  Pic1->setForeColor(0);
-  Pic1->setFillStyle(0);
+  newPlotPicture(c, 855, 9450, 10005, BasePanel, Pic1);
   Pic1->setFontName("Times New Roman");
   Pic1->setFontSize(15.6f);
   Pic1->setFontBold(true);

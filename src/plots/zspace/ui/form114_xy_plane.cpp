@@ -19,6 +19,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/xy_plane_plot.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -35,14 +36,6 @@
 PlotPanelMargins gForm114Margins;
 
 namespace {
-std::unique_ptr<OptionButton> form114Option(QWidget* c, const char* caption, int top) {
-  auto o = std::make_unique<OptionButton>(c);
-  o->setCaption(caption);
-  o->setFont(boldFont("Arial", 8.4));
-  o->Move(2040, top, 1575, 225);
-  return o;
-}
-
 bool form114HeaderInside() { return gCube.Header.ZSpaceHeaderInside != 0; }
 }  // namespace
 
@@ -55,8 +48,7 @@ Form114::Form114()
   StatusBar = newBar(c, "StatusBar", 60, 60, 6840);
   RefreshButton = newButton(c, "", "R", 60, 375, 375);
   MetafileButton = newButton(c, "", "&Metafile", 540, 375, 975);
-  FX[1] = form114Option(c, "Entire Z Space", 345);
-  FX[0] = form114Option(c, "Current Slice", 570);
+  newZScopeOptions(c, 2040, 345, 570, FX[1], FX[0]);
   HelpButton = newButton(c, "", "?", 6540, 375, 375);
   DummyButton = newButton(c, "", "Dummy", -2000, 375, 915);
   Pic2 = std::make_unique<PictureBox>(c);

@@ -29,5 +29,3 @@ protected:
 void m024InitForm117();
 // Only the picture, after a change of the current slice.
 void m024DrawForm117Picture();
-// The picture box the Z-space picture is drawn on in W117 and W173: white, Times New Roman.
-std::unique_ptr<PictureBox> newZSpacePicture(QWidget* container);

@@ -2,7 +2,6 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -15,7 +14,8 @@
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
 #include "plots/zspace/ui/form117_z_space.h"
-#include "plots/zspace/ui/zspace_manager_panel.h"
+#include "plots/zspace/ui/slice_count_controls.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
@@ -37,29 +37,8 @@ Form118::Form118()
   PrevButton = newButton(c, "", "&Prev", 60, 60, 975);
   NextButton = newButton(c, "", "&Next", 1140, 60, 975);
   HelpButton = newButton(c, "", "?", 2325, 60, 375);
-  Text1Label = std::make_unique<Label>(c);
-  Text1Label->setFont(plainFont("MS Sans Serif", 7.8));
-  Text1Label->setAlignment(1);
-  Text1Label->setCaption("Number of Slices");
-  Text1Label->Move(60, 540, 2055, 225);
-  Text1 = std::make_unique<TextBox>(c);
-  Text1->setBorderStyle(0);
-  Text1->setBackColor(0xFFFFFF);
-  Text1->setFont(boldFont("MS Sans Serif", 7.8));
-  Text1->Move(2205, 540, 495, 225);
-  SliceModeFrame = std::make_unique<Panel3D>(c);
-  SliceModeFrame->setCaption("Slice Mode");
-  SliceModeFrame->setAlignment(0);
-  SliceModeFrame->setFont(boldFont("MS Sans Serif", 7.8));
-  SliceModeFrame->Move(60, 780, 2655, 750);
-  const char* modes[2] = {"Each Slice has Same Range", "Each Slice has Same Count"};
-  for (int i = 0; i < 2; ++i) {
-    SX[size_t(i)] = std::make_unique<OptionButton>(SliceModeFrame->inner());
-    SX[size_t(i)]->setCaption(modes[i]);
-    SX[size_t(i)]->setFont(plainFont("MS Sans Serif", 7.8));
-    SX[size_t(i)]->Move(90, 240 * (i + 1), 2415, 195);
-    SX[size_t(i)]->Click = [this, i] { SX_Click(i); };
-  }
+  newSliceCountBox(c, 60, 2055, 540, Text1Label, Text1);
+  newSliceModeFrame(c, 780, SliceModeFrame, SX, [this](int i) { SX_Click(i); });
   StatusBar = newBar(c, "StatusBar", 60, 1620, 2640);
   List1 = std::make_unique<ListGrid>(c);
   List1->setFont(boldFont("MS Sans Serif", 7.8));
@@ -147,12 +126,7 @@ void Form118::HelpButton_Click() { m001ShowHelpWindow(118, Caption()); }
 void Form118::SX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click Slice Mode", [&] {
-    gZSliceSameCount = int16_t(index);
-    m036PutSliceArrayData();
-    DummyButton->SetFocus();
-    gZIntervalsStale = 1;
-    m024BuildZIntervals();
-    m036BuildSliceIntervals();
+    cutSlicesBy(int16_t(index), *DummyButton);
     m024InitForm118();
     m024InitForm117();
     m024InitForm114();
@@ -172,23 +146,10 @@ void Form118::Text1_KeyDown(int keyCode) {
   if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [&] {
     int16_t n = 0;
-    if (!zSliceCountFromText(Text1->Text(), n)) {
-      SuppressEvents quiet;
-      Text1->setText(vbFormat(double(gZSliceCount), "##0"));
-      Text1->setBackColor(0xFFFFFF);
-      return;
-    }
-    zSetSliceCount(n);
-    saveCubeHeader();
-    {
-      SuppressEvents quiet;
-      Text1->setText(vbFormat(double(n), "##0"));
-      Text1->setBackColor(0xFFFFFF);
-    }
-    m040BuildArrayChoices(gSliceCellCount);
-    m040ChooseArrayLayoutFromStoredWindow(gSliceCellCount, gSliceLayoutChoice);
-    m036PutSliceArrayData();
-    zSpaceRestartInPlace(false);
+    if (!takeSliceCount(*Text1, n)) return;
+    // This box shows the new count at once, before the SV starts again.
+    showSliceCount(*Text1, n);
+    restartForSliceCount(false);
   });
 }
 
@@ -198,13 +159,8 @@ void m024InitForm118() {
   m001StyleButton5(*w.PrevButton);
   m001StyleButton5(*w.NextButton);
   m001StyleButton6(*w.HelpButton);
-  {
-    SuppressEvents quiet;
-    w.SX[gZSliceSameCount == 1 ? 1 : 0]->setValue(true);
-    w.Text1->setText(vbFormat(double(gZSliceCount), "##0"));
-    w.Text1->setBackColor(0xFFFFFF);
-  }
-  w.StatusBar->setCaption(" Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : ""));
+  showSliceCut(w.SX, *w.Text1);
+  w.StatusBar->setCaption(zMeasureCaption());
   w.PrevButton->setEnabled(true);
   w.NextButton->setEnabled(true);
   w.List1->setEnabled(true);

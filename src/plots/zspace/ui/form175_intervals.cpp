@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -19,7 +17,8 @@
 #include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
 #include "plots/zspace/ui/form173_z_space.h"
 #include "plots/zspace/ui/form176_select_interval.h"
-#include "plots/zspace/ui/zspace_manager_panel.h"
+#include "plots/zspace/ui/slice_count_controls.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
@@ -40,29 +39,8 @@ Form175::Form175()
   MessageBar = newBar(c, "MessageBar", 60, 60, 2640);
   PlotButton = newButton(c, "", "&Plot", 60, 375, 975);
   HelpButton = newButton(c, "", "?", 2325, 375, 375);
-  SSFrame1 = std::make_unique<Panel3D>(c);
-  SSFrame1->setCaption("Slice Mode");
-  SSFrame1->setAlignment(0);
-  SSFrame1->setFont(boldFont("MS Sans Serif", 7.8));
-  SSFrame1->Move(60, 825, 2655, 750);
-  const char* modes[2] = {"Each Slice has Same Range", "Each Slice has Same Count"};
-  for (int i = 0; i < 2; ++i) {
-    SX[size_t(i)] = std::make_unique<OptionButton>(SSFrame1->inner());
-    SX[size_t(i)]->setCaption(modes[i]);
-    SX[size_t(i)]->setFont(plainFont("MS Sans Serif", 7.8));
-    SX[size_t(i)]->Move(90, 240 * (i + 1), 2415, 195);
-    SX[size_t(i)]->Click = [this, i] { SX_Click(i); };
-  }
-  Label1 = std::make_unique<Label>(c);
-  Label1->setFont(plainFont("MS Sans Serif", 7.8));
-  Label1->setAlignment(1);
-  Label1->setCaption("Number of Slices");
-  Label1->Move(720, 1695, 1395, 225);
-  Text1 = std::make_unique<TextBox>(c);
-  Text1->setBorderStyle(0);
-  Text1->setBackColor(0xFFFFFF);
-  Text1->setFont(boldFont("MS Sans Serif", 7.8));
-  Text1->Move(2205, 1695, 495, 225);
+  newSliceModeFrame(c, 825, SSFrame1, SX, [this](int i) { SX_Click(i); });
+  newSliceCountBox(c, 720, 1395, 1695, Label1, Text1);
   List1 = std::make_unique<ListGrid>(c);
   List1->setFont(boldFont("MS Sans Serif", 7.8));
   List1->setMultiSelect(true);
@@ -130,12 +108,7 @@ void Form175::HelpButton_Click() { m001ShowHelpWindow(175, Caption()); }
 void Form175::SX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click Slice Mode", [&] {
-    gZSliceSameCount = int16_t(index);
-    m036PutSliceArrayData();
-    DummyButton->SetFocus();
-    gZIntervalsStale = 1;
-    m024BuildZIntervals();
-    m036BuildSliceIntervals();
+    cutSlicesBy(int16_t(index), *DummyButton);
     m036InitForm175();
     m036InitForm173();
     m036InitForm176();
@@ -156,18 +129,7 @@ void Form175::Text1_KeyDown(int keyCode) {
   if (keyCode != 13 || Text1->BackColor() != gPendingEditColour) return;
   runHandler(this, "Enter Text", [&] {
     int16_t n = 0;
-    if (!zSliceCountFromText(Text1->Text(), n)) {
-      SuppressEvents quiet;
-      Text1->setText(vbFormat(double(gZSliceCount), "##0"));
-      Text1->setBackColor(0xFFFFFF);
-      return;
-    }
-    zSetSliceCount(n);
-    saveCubeHeader();
-    m040BuildArrayChoices(gSliceCellCount);
-    m040ChooseArrayLayoutFromStoredWindow(gSliceCellCount, gSliceLayoutChoice);
-    m036PutSliceArrayData();
-    zSpaceRestartInPlace(true);
+    if (takeSliceCount(*Text1, n)) restartForSliceCount(true);
   });
 }
 
@@ -185,17 +147,12 @@ void m036ListAllSlices() {
 void m036InitForm175() {
   gCurrentProcName = "m036InitForm175";
   Form175& w = form<Form175>();
-  w.MessageBar->setCaption(" Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : ""));
+  w.MessageBar->setCaption(zMeasureCaption());
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   w.PlotButton->setEnabled(false);
   gPendingSliceCellCount = 0;
-  {
-    SuppressEvents quiet;
-    w.SX[gZSliceSameCount == 1 ? 1 : 0]->setValue(true);
-    w.Text1->setText(vbFormat(double(gZSliceCount), "##0"));
-  }
-  w.Text1->setBackColor(0xFFFFFF);
+  showSliceCut(w.SX, *w.Text1);
   m036ListAllSlices();
   SuppressEvents quiet;
   for (int16_t j = 1; j <= gSliceCellCount; ++j) w.List1->setSelected(gSliceCellSlices(j) - 1, true);

@@ -13,6 +13,7 @@
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form173_z_space.h"
+#include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_state.h"
@@ -131,7 +132,7 @@ void Form176::HelpButton_Click() { m001ShowHelpWindow(176, Caption()); }
 void m036InitForm176() {
   gCurrentProcName = "m036InitForm176";
   Form176& w = form<Form176>();
-  w.MessageBar->setCaption(" Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : ""));
+  w.MessageBar->setCaption(zMeasureCaption());
   w.StatusBar->setCaption("");
   m001StyleButton5(*w.PrevButton);
   m001StyleButton5(*w.NextButton);

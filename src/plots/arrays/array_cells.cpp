@@ -1,0 +1,45 @@
+#include "plots/arrays/array_cells.h"
+
+#include "cube/cube_state.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/grid_shapes.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "plots/matrix/cell_symbol_size.h"
+#include "subsets/plot_data_arrays.h"
+
+void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& columns) {
+  int16_t offeredRows = 0, offeredColumns = 0;
+  const bool offered = arrayChoiceShape(count, layout, offeredRows, offeredColumns);
+  if (!offered || !arrayShapeHoldsCells(rows, columns, count)) {
+    layout = 1;
+    arrayChoiceShape(count, 1, rows, columns);
+  }
+}
+
+void arrayCellFont(DrawingTarget& t, float size) {
+  m009SetFontName(t, "Arial");
+  m009SetFontSize(t, size);
+  m009SetFontBold(t, true);
+}
+
+void arrayCellPlotMeasures() {
+  if (gBaseVertical == 0) {
+    gPlotXMeasure = gBaseMeasure;
+    gPlotYMeasure = gFixedMeasure;
+  } else {
+    gPlotXMeasure = gFixedMeasure;
+    gPlotYMeasure = gBaseMeasure;
+  }
+  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+}
+
+void drawArrayNoRecords(DrawingTarget& t) {
+  arrayCellFont(t, 9);
+  m009SetForeColor(t, 0);
+  m009DrawText(t, 90, 90, " This subset has NO records", 0);
+}
+
+ArrayCellSymbolRadius::ArrayCellSymbolRadius(float smallerSide) { m028ComputeSymbolSize(smallerSide); }
+
+ArrayCellSymbolRadius::~ArrayCellSymbolRadius() { gArrayCellSymbolRadius = -1; }

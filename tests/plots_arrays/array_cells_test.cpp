@@ -1,0 +1,61 @@
+// What the cells of the Dimension, Separation and Subset Arrays share: the measures a cell plots
+// and the point radius that lasts for one drawing.
+#include <gtest/gtest.h>
+
+#include "cube/cube_state.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "plots/arrays/array_cells.h"
+#include "subsets/plot_data_arrays.h"
+
+namespace {
+
+class ArrayCells : public testing::Test {
+protected:
+  void SetUp() override {
+    saved = gCube.MeasureReversed;
+    gCube.MeasureReversed.ReDim(1, 3);
+    gCube.MeasureReversed(1) = 0;
+    gCube.MeasureReversed(2) = 1;  // only the fixed measure runs reversed
+    gCube.MeasureReversed(3) = 0;
+    gBaseMeasure = 1;
+    gFixedMeasure = 2;
+  }
+  void TearDown() override {
+    gCube.MeasureReversed = saved;
+    gBaseVertical = 0;
+  }
+  VbArray<int16_t> saved;
+};
+
+TEST_F(ArrayCells, TheBaseIsAcrossUnlessItIsVertical) {
+  struct Row {
+    const char* name;
+    int16_t baseVertical;
+    int16_t x, y, xReversed, yReversed;
+  };
+  const Row rows[] = {
+      {"base across", 0, 1, 2, 0, 1},
+      {"base vertical", 1, 2, 1, 1, 0},
+  };
+  for (const Row& row : rows) {
+    gBaseVertical = row.baseVertical;
+    gPlotXMeasure = gPlotYMeasure = 0;
+    gPlotXReversed = gPlotYReversed = -1;
+    arrayCellPlotMeasures();
+    EXPECT_EQ(gPlotXMeasure, row.x) << row.name;
+    EXPECT_EQ(gPlotYMeasure, row.y) << row.name;
+    EXPECT_EQ(gPlotXReversed, row.xReversed) << row.name;
+    EXPECT_EQ(gPlotYReversed, row.yReversed) << row.name;
+  }
+}
+
+TEST_F(ArrayCells, TheCellsPointRadiusLastsForOneDrawing) {
+  gArrayCellSymbolRadius = -1;
+  {
+    const ArrayCellSymbolRadius symbols(3000);
+    EXPECT_GE(gArrayCellSymbolRadius, 0);
+  }
+  EXPECT_EQ(gArrayCellSymbolRadius, -1);
+}
+
+}  // namespace
