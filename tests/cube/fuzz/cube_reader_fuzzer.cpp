@@ -25,7 +25,7 @@
 #include "cube/cube_file.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
-#include "drawing/scatter_cell.h"
+#include "plots/cell/scatter_cell.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "shell/screen_metrics.h"
