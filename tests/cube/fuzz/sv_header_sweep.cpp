@@ -4,10 +4,11 @@
 // named on the command line, and then every SV of the SV list is started in turn, its plots drawn
 // on the screen and exported as metafiles. Built with the address and undefined-behaviour checks
 // (MORVANE_FUZZ), a fault shows as a sanitizer report; a modal window that nobody expected (the
-// error report of W14, a question) is printed as "MODAL"; a case that runs longer than a minute
-// aborts as a hang. Each case is printed before it runs, so that a crash names it.
+// error report of W14, a question) is printed as "MODAL", an error left recorded as "ERROR"; a
+// case that runs longer than two minutes aborts as a hang. Each case is printed before it runs,
+// so that a crash names it; a run stops there, and the next run starts at the case after it.
 //
-// Build (clang, the checks on) and run for a bounded time, restarting after a crash:
+// Build (clang, the checks on) and run for a bounded time:
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
 //   ninja -C build-fuzz -j3 sv_header_sweep
 //   ASAN_OPTIONS=detect_leaks=0 ./build-fuzz/tests/cube/fuzz/sv_header_sweep run 0 400
@@ -16,13 +17,15 @@
 //   sv_header_sweep run FIRST LAST             cases FIRST..LAST (one cube each)
 //   sv_header_sweep slides FIRST LAST          the same damage in a slide, shown in each slide SV
 //   sv_header_sweep field NAME VALUE           one field (or "Name[3]" of a list; records too)
-//   sv_header_sweep random SEED COUNT          COUNT cubes with 1..6 random fields damaged
+//   sv_header_sweep random SEED COUNT          COUNT cubes with 1..5 random settings damaged
+// MORVANE_SWEEP_CUBE=small starts from a cube of one dimension, one measure and two records.
 //
 // Case numbers: each value of the value table applied to one group of settings at a time (a few
 // neighbouring header fields, or one record field for every record of its kind); a group that
-// shows a fault is then narrowed down with "field". The counts that size the cube's arrays are
-// left to the cube reader's own fuzzer (cube_reader_fuzzer): a change of them only makes the
-// reader refuse the file.
+// shows a fault is then narrowed down with "field". A setting that the reader refuses by itself
+// is left out of its group, so that the refusal hides no other fault. The counts that size the
+// cube's arrays are left to the cube reader's own fuzzer (cube_reader_fuzzer): a change of them
+// only makes the reader refuse the file.
 
 #include <QApplication>
 #include <QUrl>
