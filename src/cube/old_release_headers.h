@@ -82,6 +82,32 @@ constexpr void visitUnivariateColours(Header& h, Visitor& v) {
   v.i16(h.UnivariateMedianColour, "UnivariateMedianColour");
 }
 
+// Brushing, the univariate plots and their colours, in the order every release from 22 on keeps
+// them.
+template <typename Header, typename Visitor>
+constexpr void visitBrushAndUnivariate(Header& h, Visitor& v) {
+  v.i16(h.BrushSymbol, "BrushSymbol");
+  v.i16(h.BrushInsideColour, "BrushInsideColour");
+  v.i16(h.BrushDataColour, "BrushDataColour");
+  v.i16(h.BrushBorderColour, "BrushBorderColour");
+  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
+  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
+  v.i16(h.BarWidthOption, "BarWidthOption");
+  v.i16(h.QuantileMeasure, "QuantileMeasure");
+  v.i16(h.UniArrayDimension, "UniArrayDimension");
+  visitUnivariateColours(h, v);
+}
+
+// The sunflower bins from their petal limits to their level colours (releases 23 on).
+template <typename Header, typename Visitor>
+constexpr void visitSunflowerBins(Header& h, Visitor& v) {
+  visitPetals(h, v);
+  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
+  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
+  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+  visitLevelColours(h, v);
+}
+
 template <typename Header, typename Visitor>
 constexpr void visitMeasureChoices(Header& h, Visitor& v) {
   v.i16(h.BaseMeasure, "BaseMeasure");
@@ -230,16 +256,7 @@ constexpr void visitCubeHeader22(Header& h, Visitor& v) {
   v.i16(h.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
   v.i16(h.SunflowerBoundaryColour, "SunflowerBoundaryColour");
   v.i16(h.BrushSubset, "BrushSubset");
-  v.i16(h.BrushSymbol, "BrushSymbol");
-  v.i16(h.BrushInsideColour, "BrushInsideColour");
-  v.i16(h.BrushDataColour, "BrushDataColour");
-  v.i16(h.BrushBorderColour, "BrushBorderColour");
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
-  visitUnivariateColours(h, v);
+  visitBrushAndUnivariate(h, v);
 }
 
 template <typename Header, typename Visitor>
@@ -260,11 +277,7 @@ constexpr void visitCubeHeader23(Header& h, Visitor& v) {
   visitMeasureChoices(h, v);
   visitMatrices(h, v);
   visitScatterAndSunflowerRoles(h, v);
-  visitPetals(h, v);
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
-  visitLevelColours(h, v);
+  visitSunflowerBins(h, v);
   v.i16(h.BaseVertical, "BaseVertical");
   v.i16(h.SubsetCount, "SubsetCount");
   v.i16(h.LastSubsetId, "LastSubsetId");
@@ -272,16 +285,7 @@ constexpr void visitCubeHeader23(Header& h, Visitor& v) {
   v.i16(h.SlideCount, "SlideCount");
   v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
   v.i16(h.BrushSubset, "BrushSubset");
-  v.i16(h.BrushSymbol, "BrushSymbol");
-  v.i16(h.BrushInsideColour, "BrushInsideColour");
-  v.i16(h.BrushDataColour, "BrushDataColour");
-  v.i16(h.BrushBorderColour, "BrushBorderColour");
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
-  visitUnivariateColours(h, v);
+  visitBrushAndUnivariate(h, v);
   v.i16(h.Reserved284, "Reserved284");
   v.list(h.Reserved286, "Reserved286");
   v.i16(h.ZSliceCount, "ZSliceCount");
@@ -326,23 +330,10 @@ constexpr void visitCubeHeader31(Header& h, Visitor& v) {
   v.i16(h.ShowJitterMark, "ShowJitterMark");
   v.i16(h.ShowUnits, "ShowUnits");
   visitScatterAndSunflowerRoles(h, v);
-  visitPetals(h, v);
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
-  visitLevelColours(h, v);
+  visitSunflowerBins(h, v);
   v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
   v.i16(h.BrushSubset, "BrushSubset");
-  v.i16(h.BrushSymbol, "BrushSymbol");
-  v.i16(h.BrushInsideColour, "BrushInsideColour");
-  v.i16(h.BrushDataColour, "BrushDataColour");
-  v.i16(h.BrushBorderColour, "BrushBorderColour");
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
-  visitUnivariateColours(h, v);
+  visitBrushAndUnivariate(h, v);
   v.i16(h.ZMeasure, "ZMeasure");
   v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
   v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
@@ -394,22 +385,9 @@ constexpr void visitCubeHeader32(Header& h, Visitor& v) {
   v.i16(h.ShowJitterMark, "ShowJitterMark");
   v.i16(h.ShowUnits, "ShowUnits");
   visitScatterAndSunflowerRoles(h, v);
-  visitPetals(h, v);
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
-  visitLevelColours(h, v);
+  visitSunflowerBins(h, v);
   v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
-  v.i16(h.BrushSymbol, "BrushSymbol");
-  v.i16(h.BrushInsideColour, "BrushInsideColour");
-  v.i16(h.BrushDataColour, "BrushDataColour");
-  v.i16(h.BrushBorderColour, "BrushBorderColour");
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
-  visitUnivariateColours(h, v);
+  visitBrushAndUnivariate(h, v);
   v.i16(h.ZMeasure, "ZMeasure");
   v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
   v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
