@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cube/cube_file.h"
+#include "cube/old_release_headers.h"
+#include "cube/old_release_records.h"
 #include "cube/record_visitors.h"
 
 namespace {
@@ -30,6 +32,7 @@ struct ElementFiller {
   void list(HeaderArray<T, N>& a, const char*) {
     for (int32_t i = 1; i <= int32_t(N); ++i) a(i) = T(next++ * 5 + i);
   }
+  void skip(size_t, const char*) {}
 };
 
 // The bytes the fields stand for, and where each field starts.
@@ -267,6 +270,53 @@ TYPED_TEST(ElementRecordFile, ARecordCutShortNamesTheMissingField) {
           << "cut before " << what << ": " << error.what();
     }
   }
+}
+
+// A slide of release 32 is the current slide with that release's header: every field of it
+// survives a write and a read, and it takes its fixed bytes plus its notes.
+TEST(ElementRecordFile, ASlideOfRelease32KeepsEveryField) {
+  auto withSlides = [](int32_t count) {
+    CubeRecord32 c;
+    c.Header.SlideCount = int16_t(count);
+    c.Slides.ReDim(1, count);
+    ElementFiller f;
+    for (SlideRecord32& s : c.Slides) {
+      layoutOf(s.Head, f);
+      visitCubeHeader32(s.Header, f);
+      f.str16(s.Notes, "SlideRecord32.Notes");
+      layoutOf(s.Separation, f);
+      layoutOf(s.SepArray, f);
+      layoutOf(s.UniArray, f);
+      layoutOf(s.SliceArray, f);
+    }
+    return c;
+  };
+  auto bytesOf = [](const CubeRecord32& c) {
+    RecordWriter w;
+    writeCubeRecord32(w, c);
+    return w.takeBytes();
+  };
+  const CubeRecord32 two = withSlides(2);
+  ASSERT_NE(two.Slides(1).Header.Codes, two.Slides(2).Header.Codes);
+  const std::vector<uint8_t> bytes = bytesOf(two);
+  RecordReader r(bytes, "release32.CUBE");
+  const CubeRecord32 back = readCubeRecord32(r);
+  ASSERT_EQ(back.Slides.Count(), 2u);
+  for (int32_t i = 1; i <= 2; ++i) {
+    const SlideRecord32& a = back.Slides(i);
+    const SlideRecord32& b = two.Slides(i);
+    EXPECT_EQ(a.Head, b.Head);
+    EXPECT_EQ(static_cast<const CubeHeaderRecord&>(a.Header), static_cast<const CubeHeaderRecord&>(b.Header));
+    EXPECT_EQ(a.Header.Names, b.Header.Names);
+    EXPECT_EQ(a.Header.Codes, b.Header.Codes);
+    EXPECT_EQ(a.Notes, b.Notes);
+    EXPECT_EQ(a.Separation, b.Separation);
+    EXPECT_EQ(a.SepArray, b.SepArray);
+    EXPECT_EQ(a.UniArray, b.UniArray);
+    EXPECT_EQ(a.SliceArray, b.SliceArray);
+  }
+  EXPECT_EQ(bytes.size() - bytesOf(withSlides(1)).size(),
+            SlideRecord32::kFixedDiskBytes + two.Slides(2).Notes.size());
 }
 
 }  // namespace
