@@ -239,7 +239,10 @@ std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header) {
   return w.takeBytes();
 }
 
-void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
+namespace {
+
+// The record before the active record counts, where a rewrite of the counts starts.
+void writeCubeRecordUpToActiveCounts(RecordWriter& w, const CubeRecord& c) {
   writeCubeHeader(w, c.Header);
   w.writeString(c.Notes);
   w.writeRecordArray(c.Separations, writeSeparation);
@@ -251,15 +254,32 @@ void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
   w.writeArray(c.DimensionReserved);
   w.writeArray(c.DimensionDataTypes);
   w.writeArray(c.DimenRecordCounts);
+}
+
+// The arrays that follow the measure values, which a rewrite of the measure ranges replaces.
+template <typename F>
+void forEachMeasureRangeArray(const CubeRecord& c, F&& f) {
+  f(c.MeasureMinimums);
+  f(c.MeasureMaximums);
+  f(c.MeasureReversed);
+  f(c.MeasureRangeReduced);
+  f(c.MeasureReducedMinimums);
+  f(c.MeasureReducedMaximums);
+  f(c.MeasureJitter);
+}
+
+// The record before the measure arrays.
+void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
+  writeCubeRecordUpToActiveCounts(w, c);
   w.writeArray(c.DimenActiveRecordCounts);
   w.writeArray(c.MeasureValues);
-  w.writeArray(c.MeasureMinimums);
-  w.writeArray(c.MeasureMaximums);
-  w.writeArray(c.MeasureReversed);
-  w.writeArray(c.MeasureRangeReduced);
-  w.writeArray(c.MeasureReducedMinimums);
-  w.writeArray(c.MeasureReducedMaximums);
-  w.writeArray(c.MeasureJitter);
+}
+
+}  // namespace
+
+void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
+  writeCubeRecordUpToMeasureValues(w, c);
+  forEachMeasureRangeArray(c, [&](const auto& a) { w.writeArray(a); });
   w.writeArray(c.DimensionNames);
   w.writeArray(c.DimensionDescriptions);
   w.writeArray(c.MeasureNames);
@@ -544,27 +564,6 @@ public:
   void write(const uint8_t*, size_t) override {}
 };
 
-// The record before the active record counts; keep in step with writeCubeRecord.
-void writeCubeRecordUpToActiveCounts(RecordWriter& w, const CubeRecord& c) {
-  writeCubeHeader(w, c.Header);
-  w.writeString(c.Notes);
-  w.writeRecordArray(c.Separations, writeSeparation);
-  w.writeRecordArray(c.SepArrays, writeSepArray);
-  w.writeRecordArray(c.UniArrays, writeUniArray);
-  w.writeArray(c.DimensionValueCounts);
-  w.writeArray(c.RecordValueNumbers);
-  w.writeArray(c.ValueLabels);
-  w.writeArray(c.DimensionReserved);
-  w.writeArray(c.DimensionDataTypes);
-  w.writeArray(c.DimenRecordCounts);
-}
-
-// The record before the measure arrays.
-void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
-  writeCubeRecordUpToActiveCounts(w, c);
-  w.writeArray(c.DimenActiveRecordCounts);
-  w.writeArray(c.MeasureValues);
-}
 }  // namespace
 
 bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
@@ -583,13 +582,7 @@ bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
     block.writeArray(a);
     allocated = allocated && a.IsAllocated();
   };
-  add(c.MeasureMinimums);
-  add(c.MeasureMaximums);
-  add(c.MeasureReversed);
-  add(c.MeasureRangeReduced);
-  add(c.MeasureReducedMinimums);
-  add(c.MeasureReducedMaximums);
-  add(c.MeasureJitter);
+  forEachMeasureRangeArray(c, add);
   if (!allocated) return false;
   const std::vector<uint8_t>& bytes = block.bytes();
   if (offset > file.size() || bytes.size() > file.size() - offset) return false;
