@@ -133,6 +133,15 @@ void setWorkingCounts(const CubeHeaderRecord& h) {
   gMaxValueCount = h.MaxValueCount;
 }
 
+// What a step from release 22 on takes from the old header before it builds the new record: the
+// working counts and the dimensions whose settings it carries.
+void takeStepSettings(const CubeHeaderRecord& h) {
+  checkSeparationDimension(h);
+  setWorkingCounts(h);
+  gSeparationDimension = h.SeparationDimension;
+  gUniArrayDimension = h.UniArrayDimension;
+}
+
 // The Z, X and Y measures of a cube of M measures: 1, 2, 3 as far as there are measures.
 void defaultZMeasures(CubeHeaderRecord& h) {
   const int16_t m = h.MeasureCount;
@@ -188,6 +197,52 @@ void copyCells(HeaderArray<T, 36>& to, const HeaderArray<T, N>& from, int32_t ce
   for (int32_t i = 1; i <= 36; ++i) to(i) = i <= cells && i <= int32_t(N) ? from(i) : after;
 }
 
+
+// Which cells of a grid record the steps from releases 31 and 32 carry: the step from 31 takes
+// all 36 as they were read, the step from 32 clears those beyond the record's cell count.
+enum class GridCellsKept { All, UpToCellCount };
+
+// The separation settings and the Separation Array and Q Separation Array grids of each
+// dimension, for the steps from releases 31 and 32; each grid gets the rows and columns of its
+// layout choice (`sepWhat` and `uniWhat` name the choice when it fits no layout). Without
+// dimensions the per-dimension arrays hold one element.
+template <typename New, typename Old>
+void moveDimensionGrids(New& c, Old& old, GridCellsKept kept, const char* sepWhat, const char* uniWhat) {
+  const int16_t D = old.Header.DimensionCount;
+  const int32_t V = old.Header.MaxValueCount;
+  moveDimensionArrays(c, old, D > 0);
+  if (D > 0) {
+    c.Separations = std::move(old.Separations);
+    c.SepArrays.ReDim(1, D);
+    c.UniArrays.ReDim(1, D);
+    for (int16_t d = 1; d <= D; ++d) {
+      const auto& s = old.SepArrays(d);
+      SepArrayRecord& n = c.SepArrays(d);
+      n.LayoutChoice = s.LayoutChoice;
+      n.CellCount = s.CellCount;
+      copyCells(n.CellValues, s.CellValues, kept == GridCellsKept::All ? 36 : s.CellCount, 0);
+      gridOfRecord(n.CellCount, n.LayoutChoice, n.Rows, n.Columns, sepWhat);
+      const auto& u = old.UniArrays(d);
+      UniArrayRecord& m = c.UniArrays(d);
+      const int32_t uniCells = kept == GridCellsKept::All ? 36 : u.CellCount;
+      m.LayoutChoice = u.LayoutChoice;
+      m.CellCount = u.CellCount;
+      copyCells(m.CellValues, u.CellValues, uniCells, 0);
+      copyCells(m.CellRecordCounts, u.CellRecordCounts, uniCells, 0);
+      gridOfRecord(m.CellCount, m.LayoutChoice, m.Rows, m.Columns, uniWhat);
+    }
+    c.DimenActiveRecordCounts.ReDim(1, V, 1, D);
+    if constexpr (requires { old.DimensionDescriptions; })
+      c.DimensionDescriptions = std::move(old.DimensionDescriptions);
+    else
+      sized(c.DimensionDescriptions, D);
+  } else {
+    oneElement(c.SepArrays);
+    oneElement(c.UniArrays);
+    oneElement(c.DimenActiveRecordCounts);
+    oneElement(c.DimensionDescriptions);
+  }
+}
 }  // namespace
 
 std::string convertedReleaseNotice() { return " Cube has been converted to Release 3.3"; }
@@ -333,10 +388,7 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
   gCurrentProcName = "m026BuildSSAMoving22To23";
   const CubeHeaderRecord22& o = old.Header;
   const int16_t D = o.DimensionCount;
-  checkSeparationDimension(o);
-  setWorkingCounts(o);
-  gSeparationDimension = o.SeparationDimension;
-  gUniArrayDimension = o.UniArrayDimension;
+  takeStepSettings(o);
 
   CubeRecord23 c;
   moveDimensionArrays(c, old, D > 0);
@@ -397,10 +449,7 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   const int16_t M = o.MeasureCount;
   const int32_t V = o.MaxValueCount;
   const int16_t S = o.SubsetCount;
-  checkSeparationDimension(o);
-  setWorkingCounts(o);
-  gSeparationDimension = o.SeparationDimension;
-  gUniArrayDimension = o.UniArrayDimension;
+  takeStepSettings(o);
 
   CubeRecord31 c;
   moveDimensionArrays(c, old, D > 0);
@@ -512,42 +561,11 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   gCurrentProcName = "m039BuildCCCMoving31To32";
   ensureUniversalSubset(old);
   const CubeHeaderRecord31& o = old.Header;
-  const int16_t D = o.DimensionCount;
-  const int32_t V = o.MaxValueCount;
-  checkSeparationDimension(o);
-  setWorkingCounts(o);
-  gSeparationDimension = o.SeparationDimension;
-  gUniArrayDimension = o.UniArrayDimension;
+  takeStepSettings(o);
 
   CubeRecord32 c;
-  moveDimensionArrays(c, old, D > 0);
-  if (D > 0) {
-    c.Separations = std::move(old.Separations);
-    c.SepArrays.ReDim(1, D);
-    c.UniArrays.ReDim(1, D);
-    for (int16_t d = 1; d <= D; ++d) {
-      const SepArrayRecord31& s = old.SepArrays(d);
-      SepArrayRecord& n = c.SepArrays(d);
-      n.LayoutChoice = s.LayoutChoice;
-      n.CellCount = s.CellCount;
-      n.CellValues = s.CellValues;
-      gridOfRecord(n.CellCount, n.LayoutChoice, n.Rows, n.Columns, "SepArrayRecord31.LayoutChoice");
-      const UniArrayRecord31& u = old.UniArrays(d);
-      UniArrayRecord& m = c.UniArrays(d);
-      m.LayoutChoice = u.LayoutChoice;
-      m.CellCount = u.CellCount;
-      m.CellValues = u.CellValues;
-      m.CellRecordCounts = u.CellRecordCounts;
-      gridOfRecord(m.CellCount, m.LayoutChoice, m.Rows, m.Columns, "UniArrayRecord31.LayoutChoice");
-    }
-    c.DimenActiveRecordCounts.ReDim(1, V, 1, D);
-    sized(c.DimensionDescriptions, D);
-  } else {
-    oneElement(c.SepArrays);
-    oneElement(c.UniArrays);
-    oneElement(c.DimenActiveRecordCounts);
-    oneElement(c.DimensionDescriptions);
-  }
+  moveDimensionGrids(c, old, GridCellsKept::All, "SepArrayRecord31.LayoutChoice",
+                     "UniArrayRecord31.LayoutChoice");
   moveMeasureArrays(c, old);
   if (old.SliceArrays.IsAllocated()) {
     c.SliceArrays.ReDim(1, int32_t(old.SliceArrays.Count()));
@@ -607,43 +625,12 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   gCurrentProcName = "m042BuildCCCMoving32To33";
   ensureUniversalSubset(old);
   const CubeHeaderRecord32& o = old.Header;
-  const int16_t D = o.DimensionCount;
   const int16_t M = o.MeasureCount;
-  const int32_t V = o.MaxValueCount;
-  checkSeparationDimension(o);
-  setWorkingCounts(o);
-  gSeparationDimension = o.SeparationDimension;
-  gUniArrayDimension = o.UniArrayDimension;
+  takeStepSettings(o);
 
   CubeRecord c;
-  moveDimensionArrays(c, old, D > 0);
-  if (D > 0) {
-    c.Separations = std::move(old.Separations);
-    c.SepArrays.ReDim(1, D);
-    c.UniArrays.ReDim(1, D);
-    for (int16_t d = 1; d <= D; ++d) {
-      const SepArrayRecord& s = old.SepArrays(d);
-      SepArrayRecord& n = c.SepArrays(d);
-      n.LayoutChoice = s.LayoutChoice;
-      n.CellCount = s.CellCount;
-      copyCells(n.CellValues, s.CellValues, s.CellCount, 0);
-      gridOfRecord(n.CellCount, n.LayoutChoice, n.Rows, n.Columns, "SepArrayRecord.LayoutChoice");
-      const UniArrayRecord& u = old.UniArrays(d);
-      UniArrayRecord& m = c.UniArrays(d);
-      m.LayoutChoice = u.LayoutChoice;
-      m.CellCount = u.CellCount;
-      copyCells(m.CellValues, u.CellValues, u.CellCount, 0);
-      copyCells(m.CellRecordCounts, u.CellRecordCounts, u.CellCount, 0);
-      gridOfRecord(m.CellCount, m.LayoutChoice, m.Rows, m.Columns, "UniArrayRecord.LayoutChoice");
-    }
-    c.DimenActiveRecordCounts.ReDim(1, V, 1, D);
-    c.DimensionDescriptions = std::move(old.DimensionDescriptions);
-  } else {
-    oneElement(c.SepArrays);
-    oneElement(c.UniArrays);
-    oneElement(c.DimenActiveRecordCounts);
-    oneElement(c.DimensionDescriptions);
-  }
+  moveDimensionGrids(c, old, GridCellsKept::UpToCellCount, "SepArrayRecord.LayoutChoice",
+                     "UniArrayRecord.LayoutChoice");
   moveMeasureArrays(c, old);
   sized<std::string>(c.MeasureScaleSpecs, M, "0");
   c.SliceArrays = std::move(old.SliceArrays);

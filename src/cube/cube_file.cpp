@@ -24,186 +24,41 @@ static_assert(fixedHeaderBytes() == kCubeHeaderFixedBytes, "the header's fields 
 
 }  // namespace
 
-// ---- element records ----
+// ---- element records: each moves through its field list in record_visitors.h ----
+
+void writeSeparation(RecordWriter& w, const SeparationRecord& s) { writeElement(w, s); }
+void readSeparation(RecordReader& r, SeparationRecord& s) { readElement(r, s); }
+void writeSepArray(RecordWriter& w, const SepArrayRecord& s) { writeElement(w, s); }
+void readSepArray(RecordReader& r, SepArrayRecord& s) { readElement(r, s); }
+void writeUniArray(RecordWriter& w, const UniArrayRecord& u) { writeElement(w, u); }
+void readUniArray(RecordReader& r, UniArrayRecord& u) { readElement(r, u); }
+void writeSliceArray(RecordWriter& w, const SliceArrayRecord& s) { writeElement(w, s); }
+void readSliceArray(RecordReader& r, SliceArrayRecord& s) { readElement(r, s); }
+void writeSubset(RecordWriter& w, const SubsetRecord& s) { writeElement(w, s); }
+void readSubset(RecordReader& r, SubsetRecord& s) { readElement(r, s); }
+void writeIndexSet(RecordWriter& w, const IndexSetRecord& s) { writeElement(w, s); }
+void readIndexSet(RecordReader& r, IndexSetRecord& s) { readElement(r, s); }
+void writeSlideHead(RecordWriter& w, const SlideHeadRecord& s) { writeElement(w, s); }
+void readSlideHead(RecordReader& r, SlideHeadRecord& s) { readElement(r, s); }
+void writeSlide(RecordWriter& w, const SlideRecord& s) { writeElement(w, s); }
+void readSlide(RecordReader& r, SlideRecord& s) { readElement(r, s); }
 
 namespace {
 
-template <typename T, size_t N>
-void writeList(RecordWriter& w, const HeaderArray<T, N>& a) {
-  w.writeBlock(a.data(), N);
-}
-template <typename T, size_t N>
-void readList(RecordReader& r, HeaderArray<T, N>& a, const char* what) {
-  r.readBlock(a.data(), N, what);
-}
+// Clang 14 cannot build libstdc++'s std::string in a constant expression (the fuzzer build uses
+// it); the GCC build checks the lengths.
+#if !defined(__clang__)
+static_assert(elementDiskBytes<SeparationRecord>() == SeparationRecord::kDiskBytes);
+static_assert(elementDiskBytes<SepArrayRecord>() == SepArrayRecord::kDiskBytes);
+static_assert(elementDiskBytes<UniArrayRecord>() == UniArrayRecord::kDiskBytes);
+static_assert(elementDiskBytes<SliceArrayRecord>() == SliceArrayRecord::kDiskBytes);
+static_assert(elementDiskBytes<SubsetRecord>() == SubsetRecord::kDiskBytes);
+static_assert(elementDiskBytes<IndexSetRecord>() == IndexSetRecord::kDiskBytes);
+static_assert(elementDiskBytes<SlideHeadRecord>() == SlideHeadRecord::kDiskBytes);
+static_assert(elementDiskBytes<SlideRecord>() == SlideRecord::kFixedDiskBytes);
+#endif
 
 }  // namespace
-
-void writeSeparation(RecordWriter& w, const SeparationRecord& s) {
-  w.writeI16(s.ValueCount);
-  w.writeI16(s.SelectedSlot);
-  writeList(w, s.ValueNumbers);
-  writeList(w, s.ColourCodes);
-}
-void readSeparation(RecordReader& r, SeparationRecord& s) {
-  s.ValueCount = r.readI16("SeparationRecord.ValueCount");
-  s.SelectedSlot = r.readI16("SeparationRecord.SelectedSlot");
-  readList(r, s.ValueNumbers, "SeparationRecord.ValueNumbers");
-  readList(r, s.ColourCodes, "SeparationRecord.ColourCodes");
-}
-
-void writeSepArray(RecordWriter& w, const SepArrayRecord& s) {
-  w.writeI16(s.LayoutChoice);
-  w.writeI16(s.Rows);
-  w.writeI16(s.Columns);
-  w.writeI16(s.CellCount);
-  writeList(w, s.CellValues);
-}
-void readSepArray(RecordReader& r, SepArrayRecord& s) {
-  s.LayoutChoice = r.readI16("SepArrayRecord.LayoutChoice");
-  s.Rows = r.readI16("SepArrayRecord.Rows");
-  s.Columns = r.readI16("SepArrayRecord.Columns");
-  s.CellCount = r.readI16("SepArrayRecord.CellCount");
-  readList(r, s.CellValues, "SepArrayRecord.CellValues");
-}
-
-void writeUniArray(RecordWriter& w, const UniArrayRecord& u) {
-  w.writeI16(u.LayoutChoice);
-  w.writeI16(u.Rows);
-  w.writeI16(u.Columns);
-  w.writeI16(u.CellCount);
-  writeList(w, u.CellValues);
-  writeList(w, u.CellRecordCounts);
-}
-void readUniArray(RecordReader& r, UniArrayRecord& u) {
-  u.LayoutChoice = r.readI16("UniArrayRecord.LayoutChoice");
-  u.Rows = r.readI16("UniArrayRecord.Rows");
-  u.Columns = r.readI16("UniArrayRecord.Columns");
-  u.CellCount = r.readI16("UniArrayRecord.CellCount");
-  readList(r, u.CellValues, "UniArrayRecord.CellValues");
-  readList(r, u.CellRecordCounts, "UniArrayRecord.CellRecordCounts");
-}
-
-void writeSliceArray(RecordWriter& w, const SliceArrayRecord& s) {
-  w.writeI16(s.LayoutChoice);
-  w.writeI16(s.Rows);
-  w.writeI16(s.Columns);
-  w.writeI16(s.SliceMode);
-  w.writeI16(s.SliceCount);
-  w.writeI16(s.CellCount);
-  writeList(w, s.CellSlices);
-}
-void readSliceArray(RecordReader& r, SliceArrayRecord& s) {
-  s.LayoutChoice = r.readI16("SliceArrayRecord.LayoutChoice");
-  s.Rows = r.readI16("SliceArrayRecord.Rows");
-  s.Columns = r.readI16("SliceArrayRecord.Columns");
-  s.SliceMode = r.readI16("SliceArrayRecord.SliceMode");
-  s.SliceCount = r.readI16("SliceArrayRecord.SliceCount");
-  s.CellCount = r.readI16("SliceArrayRecord.CellCount");
-  readList(r, s.CellSlices, "SliceArrayRecord.CellSlices");
-}
-
-void writeSubset(RecordWriter& w, const SubsetRecord& s) {
-  w.writeI16(s.Id);
-  w.writeI16(s.Kind);
-  w.writeI32(s.RecordCount);
-  w.writeI16(s.AtomicClass);
-  w.writeI16(s.AtomicDimension);
-  w.writeI16(s.AtomicMeasure);
-  w.writeI16(s.AtomicOperator);
-  w.writeI16(s.AtomicNot);
-  w.writeI32(s.AtomicValueCount);
-  w.writeI16(s.BooleanLeft);
-  w.writeI16(s.BooleanRight);
-  w.writeI16(s.BooleanOperator);
-  w.writeI16(s.BooleanNot);
-  w.writeI16(s.RegionType);
-  w.writeI16(s.RegionXMeasure);
-  w.writeF32(s.RegionXLow);
-  w.writeF32(s.RegionXHigh);
-  w.writeI16(s.RegionYMeasure);
-  w.writeF32(s.RegionYLow);
-  w.writeF32(s.RegionYHigh);
-  w.writeI16(s.RegionZMeasure);
-  w.writeF32(s.RegionZLow);
-  w.writeF32(s.RegionZHigh);
-  writeList(w, s.Reserved);
-}
-void readSubset(RecordReader& r, SubsetRecord& s) {
-  s.Id = r.readI16("SubsetRecord.Id");
-  s.Kind = r.readI16("SubsetRecord.Kind");
-  s.RecordCount = r.readI32("SubsetRecord.RecordCount");
-  s.AtomicClass = r.readI16("SubsetRecord.AtomicClass");
-  s.AtomicDimension = r.readI16("SubsetRecord.AtomicDimension");
-  s.AtomicMeasure = r.readI16("SubsetRecord.AtomicMeasure");
-  s.AtomicOperator = r.readI16("SubsetRecord.AtomicOperator");
-  s.AtomicNot = r.readI16("SubsetRecord.AtomicNot");
-  s.AtomicValueCount = r.readI32("SubsetRecord.AtomicValueCount");
-  s.BooleanLeft = r.readI16("SubsetRecord.BooleanLeft");
-  s.BooleanRight = r.readI16("SubsetRecord.BooleanRight");
-  s.BooleanOperator = r.readI16("SubsetRecord.BooleanOperator");
-  s.BooleanNot = r.readI16("SubsetRecord.BooleanNot");
-  s.RegionType = r.readI16("SubsetRecord.RegionType");
-  s.RegionXMeasure = r.readI16("SubsetRecord.RegionXMeasure");
-  s.RegionXLow = r.readF32("SubsetRecord.RegionXLow");
-  s.RegionXHigh = r.readF32("SubsetRecord.RegionXHigh");
-  s.RegionYMeasure = r.readI16("SubsetRecord.RegionYMeasure");
-  s.RegionYLow = r.readF32("SubsetRecord.RegionYLow");
-  s.RegionYHigh = r.readF32("SubsetRecord.RegionYHigh");
-  s.RegionZMeasure = r.readI16("SubsetRecord.RegionZMeasure");
-  s.RegionZLow = r.readF32("SubsetRecord.RegionZLow");
-  s.RegionZHigh = r.readF32("SubsetRecord.RegionZHigh");
-  readList(r, s.Reserved, "SubsetRecord.Reserved");
-}
-
-void writeIndexSet(RecordWriter& w, const IndexSetRecord& s) {
-  w.writeFixedString(s.Name, IndexSetRecord::kNameBytes);
-  w.writeI32(s.FirstEntry);
-  w.writeI32(s.EntryCount);
-}
-void readIndexSet(RecordReader& r, IndexSetRecord& s) {
-  s.Name = r.readFixedString(IndexSetRecord::kNameBytes, "IndexSetRecord.Name");
-  s.FirstEntry = r.readI32("IndexSetRecord.FirstEntry");
-  s.EntryCount = r.readI32("IndexSetRecord.EntryCount");
-}
-
-void writeSlideHead(RecordWriter& w, const SlideHeadRecord& s) {
-  w.writeI16(s.Id);
-  w.writeFixedString(s.Description, SlideHeadRecord::kDescriptionBytes);
-  w.writeFixedString(s.SVName, SlideHeadRecord::kSVNameBytes);
-  w.writeF32(s.WindowLeft);
-  w.writeF32(s.WindowTop);
-  w.writeF32(s.WindowWidth);
-  w.writeF32(s.WindowHeight);
-}
-void readSlideHead(RecordReader& r, SlideHeadRecord& s) {
-  s.Id = r.readI16("SlideHeadRecord.Id");
-  s.Description = r.readFixedString(SlideHeadRecord::kDescriptionBytes, "SlideHeadRecord.Description");
-  s.SVName = r.readFixedString(SlideHeadRecord::kSVNameBytes, "SlideHeadRecord.SVName");
-  s.WindowLeft = r.readF32("SlideHeadRecord.WindowLeft");
-  s.WindowTop = r.readF32("SlideHeadRecord.WindowTop");
-  s.WindowWidth = r.readF32("SlideHeadRecord.WindowWidth");
-  s.WindowHeight = r.readF32("SlideHeadRecord.WindowHeight");
-}
-
-void writeSlide(RecordWriter& w, const SlideRecord& s) {
-  writeSlideHead(w, s.Head);
-  writeCubeHeader(w, s.Header);
-  w.writeString(s.Notes);
-  writeSeparation(w, s.Separation);
-  writeSepArray(w, s.SepArray);
-  writeUniArray(w, s.UniArray);
-  writeSliceArray(w, s.SliceArray);
-}
-void readSlide(RecordReader& r, SlideRecord& s) {
-  readSlideHead(r, s.Head);
-  s.Header = readCubeHeader(r);
-  s.Notes = r.readString("SlideRecord.Notes");
-  readSeparation(r, s.Separation);
-  readSepArray(r, s.SepArray);
-  readUniArray(r, s.UniArray);
-  readSliceArray(r, s.SliceArray);
-}
 
 namespace {
 
@@ -384,7 +239,10 @@ std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header) {
   return w.takeBytes();
 }
 
-void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
+namespace {
+
+// The record before the active record counts, where a rewrite of the counts starts.
+void writeCubeRecordUpToActiveCounts(RecordWriter& w, const CubeRecord& c) {
   writeCubeHeader(w, c.Header);
   w.writeString(c.Notes);
   w.writeRecordArray(c.Separations, writeSeparation);
@@ -396,15 +254,32 @@ void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
   w.writeArray(c.DimensionReserved);
   w.writeArray(c.DimensionDataTypes);
   w.writeArray(c.DimenRecordCounts);
+}
+
+// The arrays that follow the measure values, which a rewrite of the measure ranges replaces.
+template <typename F>
+void forEachMeasureRangeArray(const CubeRecord& c, F&& f) {
+  f(c.MeasureMinimums);
+  f(c.MeasureMaximums);
+  f(c.MeasureReversed);
+  f(c.MeasureRangeReduced);
+  f(c.MeasureReducedMinimums);
+  f(c.MeasureReducedMaximums);
+  f(c.MeasureJitter);
+}
+
+// The record before the measure arrays.
+void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
+  writeCubeRecordUpToActiveCounts(w, c);
   w.writeArray(c.DimenActiveRecordCounts);
   w.writeArray(c.MeasureValues);
-  w.writeArray(c.MeasureMinimums);
-  w.writeArray(c.MeasureMaximums);
-  w.writeArray(c.MeasureReversed);
-  w.writeArray(c.MeasureRangeReduced);
-  w.writeArray(c.MeasureReducedMinimums);
-  w.writeArray(c.MeasureReducedMaximums);
-  w.writeArray(c.MeasureJitter);
+}
+
+}  // namespace
+
+void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
+  writeCubeRecordUpToMeasureValues(w, c);
+  forEachMeasureRangeArray(c, [&](const auto& a) { w.writeArray(a); });
   w.writeArray(c.DimensionNames);
   w.writeArray(c.DimensionDescriptions);
   w.writeArray(c.MeasureNames);
@@ -689,27 +564,6 @@ public:
   void write(const uint8_t*, size_t) override {}
 };
 
-// The record before the active record counts; keep in step with writeCubeRecord.
-void writeCubeRecordUpToActiveCounts(RecordWriter& w, const CubeRecord& c) {
-  writeCubeHeader(w, c.Header);
-  w.writeString(c.Notes);
-  w.writeRecordArray(c.Separations, writeSeparation);
-  w.writeRecordArray(c.SepArrays, writeSepArray);
-  w.writeRecordArray(c.UniArrays, writeUniArray);
-  w.writeArray(c.DimensionValueCounts);
-  w.writeArray(c.RecordValueNumbers);
-  w.writeArray(c.ValueLabels);
-  w.writeArray(c.DimensionReserved);
-  w.writeArray(c.DimensionDataTypes);
-  w.writeArray(c.DimenRecordCounts);
-}
-
-// The record before the measure arrays.
-void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
-  writeCubeRecordUpToActiveCounts(w, c);
-  w.writeArray(c.DimenActiveRecordCounts);
-  w.writeArray(c.MeasureValues);
-}
 }  // namespace
 
 bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
@@ -728,13 +582,7 @@ bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
     block.writeArray(a);
     allocated = allocated && a.IsAllocated();
   };
-  add(c.MeasureMinimums);
-  add(c.MeasureMaximums);
-  add(c.MeasureReversed);
-  add(c.MeasureRangeReduced);
-  add(c.MeasureReducedMinimums);
-  add(c.MeasureReducedMaximums);
-  add(c.MeasureJitter);
+  forEachMeasureRangeArray(c, add);
   if (!allocated) return false;
   const std::vector<uint8_t>& bytes = block.bytes();
   if (offset > file.size() || bytes.size() > file.size() - offset) return false;

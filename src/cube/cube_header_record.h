@@ -279,62 +279,21 @@ struct CubeHeaderRecord {
 // Bytes of the header on disk as it stands now (the fixed part plus the part name's bytes).
 uint64_t cubeHeaderLength(const CubeHeaderRecord& header);
 
-// Every field in file order, for the writer and the reader alike, so that the two cannot drift
-// apart. A visitor has i16, i32, f32 (one number), text (fixed length), str16 and list (a
-// HeaderArray) members, each taking the field and its name.
+// ---- blocks of fields that the releases from 21 to this one share, each in file order ----
+
 template <typename Header, typename Visitor>
-constexpr void visitCubeHeader(Header& h, Visitor& v) {
+constexpr void visitIdentity(Header& h, Visitor& v) {
   v.i32(h.Magic, "Magic");
   v.i16(h.Version, "Version");
   v.i16(h.Release, "Release");
   v.i16(h.Build, "Build");
   v.text(h.CreationDate, 8, "CreationDate");
   v.text(h.CreationTime, 6, "CreationTime");
-  v.i16(h.DimensionCount, "DimensionCount");
-  v.i16(h.MeasureCount, "MeasureCount");
-  v.i16(h.OriginalDimensionCount, "OriginalDimensionCount");
-  v.i16(h.OriginalMeasureCount, "OriginalMeasureCount");
-  v.i16(h.BaseVertical, "BaseVertical");
-  v.i16(h.SubsetCount, "SubsetCount");
-  v.i16(h.IndexSetCount, "IndexSetCount");
-  v.i32(h.IndexSetEntryCount, "IndexSetEntryCount");
-  v.i16(h.LastSubsetId, "LastSubsetId");
-  v.i16(h.LastSlideId, "LastSlideId");
-  v.i16(h.ActiveSubset, "ActiveSubset");
-  v.i16(h.ActiveSubsetId, "ActiveSubsetId");
-  v.i16(h.BrushSubset, "BrushSubset");
-  v.i16(h.BrushSubsetId, "BrushSubsetId");
-  v.i16(h.SlideCount, "SlideCount");
-  v.text(h.LastSVName, 50, "LastSVName");
-  v.i32(h.RecordCount, "RecordCount");
-  v.i32(h.MaxValueCount, "MaxValueCount");
+}
 
-  v.i16(h.SeparationDimension, "SeparationDimension");
-  v.i16(h.ScaleMode, "ScaleMode");
-  v.i16(h.FreeMode, "FreeMode");
-  v.i16(h.QuantileLocalMeasure, "QuantileLocalMeasure");
-  v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
-  v.i16(h.ShowOthersOption, "ShowOthersOption");
-  v.i16(h.ShowSoloOption, "ShowSoloOption");
-  v.i16(h.SampleChoice, "SampleChoice");
-  v.i16(h.BaseMeasure, "BaseMeasure");
-  v.i16(h.FixedMeasure, "FixedMeasure");
-  v.i16(h.RunningMeasure, "RunningMeasure");
-  v.i16(h.DoubleScatterLeftXMeasure, "DoubleScatterLeftXMeasure");
-  v.i16(h.DoubleScatterLeftYMeasure, "DoubleScatterLeftYMeasure");
-  v.i16(h.DoubleScatterRightXMeasure, "DoubleScatterRightXMeasure");
-  v.i16(h.DoubleScatterRightYMeasure, "DoubleScatterRightYMeasure");
-  v.i16(h.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
-  v.i16(h.DoubleSunflowerLeftYMeasure, "DoubleSunflowerLeftYMeasure");
-  v.i16(h.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
-  v.i16(h.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
-  v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
-  v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
-
-  v.i16(h.ShowJitterMark, "ShowJitterMark");
-  v.i16(h.ShowUnits, "ShowUnits");
+// Scatter, sunflower symbol and role colours, in the order every release from 23 on keeps them.
+template <typename Header, typename Visitor>
+constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
   v.i16(h.ScatterSymbolType, "ScatterSymbolType");
   v.i16(h.ScatterSymbolSize, "ScatterSymbolSize");
   v.i16(h.ScatterDataColour, "ScatterDataColour");
@@ -343,7 +302,6 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.ScatterMarginColour, "ScatterMarginColour");
   v.i16(h.ScatterEdgeColour, "ScatterEdgeColour");
   v.i16(h.ScatterForeColour, "ScatterForeColour");
-
   v.i16(h.SunflowerSymbolType, "SunflowerSymbolType");
   v.i16(h.SunflowerSymbolSize, "SunflowerSymbolSize");
   v.i16(h.SunflowerMarginColour, "SunflowerMarginColour");
@@ -352,15 +310,21 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.SunflowerBorderColour, "SunflowerBorderColour");
   v.i16(h.SunflowerBackColour, "SunflowerBackColour");
   v.i16(h.SunflowerForeColour, "SunflowerForeColour");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitPetals(Header& h, Visitor& v) {
   v.i16(h.PetalLowerLimit, "PetalLowerLimit");
   v.i16(h.MaxPetals, "MaxPetals");
   v.i32(h.ObsPerPetal2, "ObsPerPetal2");
   v.i32(h.ObsPerPetal3, "ObsPerPetal3");
   v.i32(h.ObsPerPetal4, "ObsPerPetal4");
   v.i32(h.ObsPerPetal5, "ObsPerPetal5");
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+}
+
+// The five bin colours, the five petal colours and the boundary colour (releases 23 on).
+template <typename Header, typename Visitor>
+constexpr void visitLevelColours(Header& h, Visitor& v) {
   v.i16(h.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
   v.i16(h.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
   v.i16(h.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
@@ -372,20 +336,10 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
   v.i16(h.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
   v.i16(h.SunflowerBoundaryColour, "SunflowerBoundaryColour");
-  v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
+}
 
-  v.i16(h.BrushSymbol, "BrushSymbol");
-  v.i16(h.BrushInsideColour, "BrushInsideColour");
-  v.i16(h.BrushDataColour, "BrushDataColour");
-  v.i16(h.BrushBorderColour, "BrushBorderColour");
-  v.i16(h.ShowAdjacentValues, "ShowAdjacentValues");
-  v.i16(h.ShowOutsideData, "ShowOutsideData");
-
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
+template <typename Header, typename Visitor>
+constexpr void visitUnivariateColours(Header& h, Visitor& v) {
   v.i16(h.UnivariateOddBarColour, "UnivariateOddBarColour");
   v.i16(h.UnivariateEvenBarColour, "UnivariateEvenBarColour");
   v.i16(h.UnivariateDataColour, "UnivariateDataColour");
@@ -395,15 +349,39 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.UnivariateEdgeColour, "UnivariateEdgeColour");
   v.i16(h.UnivariateMarginColour, "UnivariateMarginColour");
   v.i16(h.UnivariateMedianColour, "UnivariateMedianColour");
+}
 
-  v.i16(h.ZMeasure, "ZMeasure");
-  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
-  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
-  v.i16(h.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
-  v.i16(h.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
-  v.i16(h.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+// The sunflower bins from their petal limits to their level colours (releases 23 on).
+template <typename Header, typename Visitor>
+constexpr void visitSunflowerBins(Header& h, Visitor& v) {
+  visitPetals(h, v);
+  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
+  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
+  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+  visitLevelColours(h, v);
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitMeasureChoices(Header& h, Visitor& v) {
+  v.i16(h.BaseMeasure, "BaseMeasure");
+  v.i16(h.FixedMeasure, "FixedMeasure");
+  v.i16(h.RunningMeasure, "RunningMeasure");
+  v.i16(h.DoubleScatterLeftXMeasure, "DoubleScatterLeftXMeasure");
+  v.i16(h.DoubleScatterLeftYMeasure, "DoubleScatterLeftYMeasure");
+  v.i16(h.DoubleScatterRightXMeasure, "DoubleScatterRightXMeasure");
+  v.i16(h.DoubleScatterRightYMeasure, "DoubleScatterRightYMeasure");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitMatrices(Header& h, Visitor& v) {
+  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
+  v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitThreeD(Header& h, Visitor& v) {
   v.i16(h.ThreeDSymbolSize, "ThreeDSymbolSize");
   v.i16(h.ThreeDDataColour, "ThreeDDataColour");
   v.i16(h.ThreeDBorderColour, "ThreeDBorderColour");
@@ -413,11 +391,11 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.ThreeDShadowsXZ, "ThreeDShadowsXZ");
   v.i16(h.ThreeDShadowsYZ, "ThreeDShadowsYZ");
   v.i16(h.ThreeDShadowsXY, "ThreeDShadowsXY");
+}
 
-  v.i16(h.SelectedSubset, "SelectedSubset");
-  v.i16(h.Setting422, "Setting422");
-  v.i16(h.DimensionArrayRows, "DimensionArrayRows");
-  v.i16(h.DimensionArrayColumns, "DimensionArrayColumns");
+// Scatter Plot Array (based and free) and Quantile Measure Array blocks, releases 31 on.
+template <typename Header, typename Visitor>
+constexpr void visitArrayBlocks(Header& h, Visitor& v) {
   v.i16(h.PlotArrayLayout, "PlotArrayLayout");
   v.i16(h.PlotArrayRows, "PlotArrayRows");
   v.i16(h.PlotArrayColumns, "PlotArrayColumns");
@@ -437,6 +415,142 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
   v.list(h.QuantileArrayMeasures, "QuantileArrayMeasures");
   v.i16(h.Setting744, "Setting744");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitDimensionArray(Header& h, Visitor& v) {
+  v.i16(h.DimensionArrayCount, "DimensionArrayCount");
+  v.list(h.DimensionArrayDimensions, "DimensionArrayDimensions");
+  v.i16(h.DimensionArrayLayout, "DimensionArrayLayout");
+  v.i16(h.DimensionArraySelectedCell, "DimensionArraySelectedCell");
+}
+
+// The counts and identifiers at the head of releases 31 on up to SubsetCount.
+template <typename Header, typename Visitor>
+constexpr void visitCounts3x(Header& h, Visitor& v) {
+  v.i16(h.DimensionCount, "DimensionCount");
+  v.i16(h.MeasureCount, "MeasureCount");
+  v.i16(h.OriginalDimensionCount, "OriginalDimensionCount");
+  v.i16(h.OriginalMeasureCount, "OriginalMeasureCount");
+  v.i16(h.BaseVertical, "BaseVertical");
+  v.i16(h.SubsetCount, "SubsetCount");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitBrushSymbol(Header& h, Visitor& v) {
+  v.i16(h.BrushSymbol, "BrushSymbol");
+  v.i16(h.BrushInsideColour, "BrushInsideColour");
+  v.i16(h.BrushDataColour, "BrushDataColour");
+  v.i16(h.BrushBorderColour, "BrushBorderColour");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitUnivariate(Header& h, Visitor& v) {
+  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
+  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
+  v.i16(h.BarWidthOption, "BarWidthOption");
+  v.i16(h.QuantileMeasure, "QuantileMeasure");
+  v.i16(h.UniArrayDimension, "UniArrayDimension");
+  visitUnivariateColours(h, v);
+}
+
+// From the signature to the sunflower bin size: laid out so by release 32 and kept by release 33,
+// which adds its own fields after it.
+template <typename Header, typename Visitor>
+constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
+  visitIdentity(h, v);
+  visitCounts3x(h, v);
+  v.i16(h.IndexSetCount, "IndexSetCount");
+  v.i32(h.IndexSetEntryCount, "IndexSetEntryCount");
+  v.i16(h.LastSubsetId, "LastSubsetId");
+  v.i16(h.LastSlideId, "LastSlideId");
+  v.i16(h.ActiveSubset, "ActiveSubset");
+  v.i16(h.ActiveSubsetId, "ActiveSubsetId");
+  v.i16(h.BrushSubset, "BrushSubset");
+  v.i16(h.BrushSubsetId, "BrushSubsetId");
+  v.i16(h.SlideCount, "SlideCount");
+  v.text(h.LastSVName, 50, "LastSVName");
+  v.i32(h.RecordCount, "RecordCount");
+  v.i32(h.MaxValueCount, "MaxValueCount");
+  v.i16(h.SeparationDimension, "SeparationDimension");
+  v.i16(h.ScaleMode, "ScaleMode");
+  v.i16(h.FreeMode, "FreeMode");
+  v.i16(h.QuantileLocalMeasure, "QuantileLocalMeasure");
+  v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
+  v.i16(h.ShowOthersOption, "ShowOthersOption");
+  v.i16(h.ShowSoloOption, "ShowSoloOption");
+  v.i16(h.SampleChoice, "SampleChoice");
+  visitMeasureChoices(h, v);
+  v.i16(h.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
+  v.i16(h.DoubleSunflowerLeftYMeasure, "DoubleSunflowerLeftYMeasure");
+  v.i16(h.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
+  v.i16(h.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
+  visitMatrices(h, v);
+  v.i16(h.ShowJitterMark, "ShowJitterMark");
+  v.i16(h.ShowUnits, "ShowUnits");
+  visitScatterAndSunflowerRoles(h, v);
+  visitSunflowerBins(h, v);
+  v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
+}
+
+// From the Z space measures to the array blocks, alike in releases 32 and 33.
+template <typename Header, typename Visitor>
+constexpr void visitZSpaceThroughArrays(Header& h, Visitor& v) {
+  v.i16(h.ZMeasure, "ZMeasure");
+  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
+  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
+  v.i16(h.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
+  v.i16(h.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
+  v.i16(h.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
+  v.i16(h.ZSliceCount, "ZSliceCount");
+  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  visitThreeD(h, v);
+  v.i16(h.SelectedSubset, "SelectedSubset");
+  v.i16(h.Setting422, "Setting422");
+  v.i16(h.DimensionArrayRows, "DimensionArrayRows");
+  v.i16(h.DimensionArrayColumns, "DimensionArrayColumns");
+  visitArrayBlocks(h, v);
+}
+
+// The Subset Array and where each plot keeps its header, alike in releases 32 and 33.
+template <typename Header, typename Visitor>
+constexpr void visitSubsetArrayAndHeaderPlaces(Header& h, Visitor& v) {
+  v.i16(h.SubsetArrayLayout, "SubsetArrayLayout");
+  v.i16(h.SubsetArrayRows, "SubsetArrayRows");
+  v.i16(h.SubsetArrayColumns, "SubsetArrayColumns");
+  v.i16(h.SubsetArrayCount, "SubsetArrayCount");
+  v.list(h.SubsetArraySubsets, "SubsetArraySubsets");
+  v.i16(h.Setting1280, "Setting1280");
+  v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
+  v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
+  v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");
+  v.i16(h.PlotArrayHeaderInside, "PlotArrayHeaderInside");
+  v.i16(h.QSeparationArrayHeaderInside, "QSeparationArrayHeaderInside");
+  v.i16(h.QMeasureArrayHeaderInside, "QMeasureArrayHeaderInside");
+  v.i16(h.SingleSunflowerHeaderInside, "SingleSunflowerHeaderInside");
+  v.i16(h.DoubleSunflowerHeaderInside, "DoubleSunflowerHeaderInside");
+  v.i16(h.SunflowerMatrixHeaderInside, "SunflowerMatrixHeaderInside");
+  v.i16(h.SubsetArrayHeaderInside, "SubsetArrayHeaderInside");
+  v.i16(h.DimensionArrayHeaderInside, "DimensionArrayHeaderInside");
+  v.i16(h.SeparationArrayHeaderInside, "SeparationArrayHeaderInside");
+  v.i16(h.ZSpaceHeaderInside, "ZSpaceHeaderInside");
+  v.i16(h.ZSliceArrayHeaderInside, "ZSliceArrayHeaderInside");
+}
+
+// Every field in file order, for the writer and the reader alike, so that the two cannot drift
+// apart. A visitor has i16, i32, f32 (one number), text (fixed length), str16 and list (a
+// HeaderArray) members, each taking the field and its name.
+template <typename Header, typename Visitor>
+constexpr void visitCubeHeader(Header& h, Visitor& v) {
+  visitHeadThroughSunflowers(h, v);
+
+  visitBrushSymbol(h, v);
+  v.i16(h.ShowAdjacentValues, "ShowAdjacentValues");
+  v.i16(h.ShowOutsideData, "ShowOutsideData");
+
+  visitUnivariate(h, v);
+
+  visitZSpaceThroughArrays(h, v);
 
   v.i16(h.CurrentDiagram, "CurrentDiagram");
   v.f32(h.Diagram1CentreX, "Diagram1CentreX");
@@ -499,29 +613,7 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   v.i16(h.PartitionSelectedPart, "PartitionSelectedPart");
   v.str16(h.PartitionSelectedPartName, "PartitionSelectedPartName");
   v.i32(h.PartitionValueCount, "PartitionValueCount");
-  v.i16(h.DimensionArrayCount, "DimensionArrayCount");
-  v.list(h.DimensionArrayDimensions, "DimensionArrayDimensions");
-  v.i16(h.DimensionArrayLayout, "DimensionArrayLayout");
-  v.i16(h.DimensionArraySelectedCell, "DimensionArraySelectedCell");
-  v.i16(h.SubsetArrayLayout, "SubsetArrayLayout");
-  v.i16(h.SubsetArrayRows, "SubsetArrayRows");
-  v.i16(h.SubsetArrayColumns, "SubsetArrayColumns");
-  v.i16(h.SubsetArrayCount, "SubsetArrayCount");
-  v.list(h.SubsetArraySubsets, "SubsetArraySubsets");
-  v.i16(h.Setting1280, "Setting1280");
-  v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
-  v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
-  v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");
-  v.i16(h.PlotArrayHeaderInside, "PlotArrayHeaderInside");
-  v.i16(h.QSeparationArrayHeaderInside, "QSeparationArrayHeaderInside");
-  v.i16(h.QMeasureArrayHeaderInside, "QMeasureArrayHeaderInside");
-  v.i16(h.SingleSunflowerHeaderInside, "SingleSunflowerHeaderInside");
-  v.i16(h.DoubleSunflowerHeaderInside, "DoubleSunflowerHeaderInside");
-  v.i16(h.SunflowerMatrixHeaderInside, "SunflowerMatrixHeaderInside");
-  v.i16(h.SubsetArrayHeaderInside, "SubsetArrayHeaderInside");
-  v.i16(h.DimensionArrayHeaderInside, "DimensionArrayHeaderInside");
-  v.i16(h.SeparationArrayHeaderInside, "SeparationArrayHeaderInside");
-  v.i16(h.ZSpaceHeaderInside, "ZSpaceHeaderInside");
-  v.i16(h.ZSliceArrayHeaderInside, "ZSliceArrayHeaderInside");
+  visitDimensionArray(h, v);
+  visitSubsetArrayAndHeaderPlaces(h, v);
   v.list(h.Reserved1310, "Reserved1310");
 }

@@ -2,8 +2,6 @@
 #include "cube/old_release_records.h"
 #include "cube/record_visitors.h"
 
-namespace {
-
 // ---- element records of the older layouts, each a list of fields for the visitors ----
 
 template <typename E, typename V>
@@ -60,18 +58,10 @@ constexpr void visitElement(E& s, V& v)
 }
 
 template <typename E, typename V>
-constexpr void visitSeparationFields(E& s, V& v) {
-  v.i16(s.ValueCount, "SeparationRecord.ValueCount");
-  v.i16(s.SelectedSlot, "SeparationRecord.SelectedSlot");
-  v.list(s.ValueNumbers, "SeparationRecord.ValueNumbers");
-  v.list(s.ColourCodes, "SeparationRecord.ColourCodes");
-}
-
-template <typename E, typename V>
 constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SlideRecord22> {
   v.list(s.Head, "SlideRecord22");
   v.list(s.Gap, "SlideRecord22");
-  visitSeparationFields(s.Separation, v);
+  visitElement(s.Separation, v);
   v.list(s.Settings, "SlideRecord22");
   v.text(s.Text, SlideRecord22::kTextBytes, "SlideRecord22");
   v.list(s.FourValues, "SlideRecord22");
@@ -82,7 +72,7 @@ constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_cons
 template <typename E, typename V>
 constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SlideRecord23> {
   v.list(s.Head, "SlideRecord23");
-  visitSeparationFields(s.Separation, v);
+  visitElement(s.Separation, v);
   v.list(s.Settings, "SlideRecord23");
   v.text(s.Text, SlideRecord22::kTextBytes, "SlideRecord23");
   v.list(s.FourValues, "SlideRecord23");
@@ -113,26 +103,31 @@ constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_cons
   v.list(s.CellSlices, "SliceArrayRecord31.CellSlices");
 }
 
-template <typename E>
-constexpr uint64_t diskBytesOf() {
-  E e{};
-  HeaderSizeCounter counter;
-  visitElement(e, counter);
-  return counter.bytes;
+// A slide of release 32: the release-32 header in place of the current one.
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SlideRecord32> {
+  visitElement(s.Head, v);
+  visitCubeHeader32(s.Header, v);
+  v.str16(s.Notes, "SlideRecord32.Notes");
+  visitSlideSettings(s, v);
 }
+
+namespace {
+
 // Clang 14 cannot build libstdc++'s std::string in a constant expression (the fuzzer build uses
 // it); the GCC build checks the lengths.
 #if !defined(__clang__)
-static_assert(diskBytesOf<SeparationRecord21>() == SeparationRecord21::kDiskBytes);
-static_assert(diskBytesOf<SubsetRecord21>() == SubsetRecord21::kDiskBytes);
-static_assert(diskBytesOf<SubsetRecord22>() == SubsetRecord22::kDiskBytes);
-static_assert(diskBytesOf<UniValueRecord22>() == UniValueRecord22::kDiskBytes);
-static_assert(diskBytesOf<UniValueRecord23>() == UniValueRecord23::kDiskBytes);
-static_assert(diskBytesOf<SlideRecord22>() == SlideRecord22::kDiskBytes);
-static_assert(diskBytesOf<SlideRecord23>() == SlideRecord23::kDiskBytes);
-static_assert(diskBytesOf<SepArrayRecord31>() == SepArrayRecord31::kDiskBytes);
-static_assert(diskBytesOf<UniArrayRecord31>() == UniArrayRecord31::kDiskBytes);
-static_assert(diskBytesOf<SliceArrayRecord31>() == SliceArrayRecord31::kDiskBytes);
+static_assert(elementDiskBytes<SeparationRecord21>() == SeparationRecord21::kDiskBytes);
+static_assert(elementDiskBytes<SubsetRecord21>() == SubsetRecord21::kDiskBytes);
+static_assert(elementDiskBytes<SubsetRecord22>() == SubsetRecord22::kDiskBytes);
+static_assert(elementDiskBytes<UniValueRecord22>() == UniValueRecord22::kDiskBytes);
+static_assert(elementDiskBytes<UniValueRecord23>() == UniValueRecord23::kDiskBytes);
+static_assert(elementDiskBytes<SlideRecord22>() == SlideRecord22::kDiskBytes);
+static_assert(elementDiskBytes<SlideRecord23>() == SlideRecord23::kDiskBytes);
+static_assert(elementDiskBytes<SepArrayRecord31>() == SepArrayRecord31::kDiskBytes);
+static_assert(elementDiskBytes<UniArrayRecord31>() == UniArrayRecord31::kDiskBytes);
+static_assert(elementDiskBytes<SliceArrayRecord31>() == SliceArrayRecord31::kDiskBytes);
+static_assert(elementDiskBytes<SlideRecord32>() == SlideRecord32::kFixedDiskBytes);
 #endif
 
 template <typename H, typename F>
@@ -155,77 +150,6 @@ static_assert(headerBytesOf<CubeHeaderRecord31>(kVisit31) == 876);
 static_assert(headerBytesOf<CubeHeaderRecord32>(kVisit32) == 906);
 #endif
 
-// How one element record moves: the older ones through their field lists, the current ones
-// through the current reader and writer.
-template <typename E>
-struct ElementIO {
-  static void read(RecordReader& r, E& e) {
-    HeaderReader v{r};
-    visitElement(e, v);
-  }
-  static void write(RecordWriter& w, const E& e) {
-    HeaderWriter v{w};
-    visitElement(e, v);
-  }
-  static constexpr size_t minBytes() { return diskBytesOf<E>(); }
-};
-template <typename E, void (*Read)(RecordReader&, E&), void (*Write)(RecordWriter&, const E&),
-          size_t Bytes>
-struct CurrentElementIO {
-  static void read(RecordReader& r, E& e) { Read(r, e); }
-  static void write(RecordWriter& w, const E& e) { Write(w, e); }
-  static constexpr size_t minBytes() { return Bytes; }
-};
-template <>
-struct ElementIO<SeparationRecord>
-    : CurrentElementIO<SeparationRecord, readSeparation, writeSeparation, SeparationRecord::kDiskBytes> {};
-template <>
-struct ElementIO<SepArrayRecord>
-    : CurrentElementIO<SepArrayRecord, readSepArray, writeSepArray, SepArrayRecord::kDiskBytes> {};
-template <>
-struct ElementIO<UniArrayRecord>
-    : CurrentElementIO<UniArrayRecord, readUniArray, writeUniArray, UniArrayRecord::kDiskBytes> {};
-template <>
-struct ElementIO<SliceArrayRecord>
-    : CurrentElementIO<SliceArrayRecord, readSliceArray, writeSliceArray, SliceArrayRecord::kDiskBytes> {};
-template <>
-struct ElementIO<SubsetRecord>
-    : CurrentElementIO<SubsetRecord, readSubset, writeSubset, SubsetRecord::kDiskBytes> {};
-template <>
-struct ElementIO<IndexSetRecord>
-    : CurrentElementIO<IndexSetRecord, readIndexSet, writeIndexSet, IndexSetRecord::kDiskBytes> {};
-template <>
-struct ElementIO<SlideRecord>
-    : CurrentElementIO<SlideRecord, readSlide, writeSlide, SlideRecord::kFixedDiskBytes> {};
-
-void readSlide32(RecordReader& r, SlideRecord32& s) {
-  readSlideHead(r, s.Head);
-  HeaderReader v{r};
-  visitCubeHeader32(s.Header, v);
-  s.Notes = r.readString("SlideRecord32.Notes");
-  readSeparation(r, s.Separation);
-  readSepArray(r, s.SepArray);
-  readUniArray(r, s.UniArray);
-  readSliceArray(r, s.SliceArray);
-}
-void writeSlide32(RecordWriter& w, const SlideRecord32& s) {
-  writeSlideHead(w, s.Head);
-  HeaderWriter v{w};
-  visitCubeHeader32(s.Header, v);
-  w.writeString(s.Notes);
-  writeSeparation(w, s.Separation);
-  writeSepArray(w, s.SepArray);
-  writeUniArray(w, s.UniArray);
-  writeSliceArray(w, s.SliceArray);
-}
-template <>
-struct ElementIO<SlideRecord32>
-    : CurrentElementIO<SlideRecord32, readSlide32, writeSlide32, SlideRecord32::kFixedDiskBytes> {};
-static_assert(SlideHeadRecord::kDiskBytes + 906 + 2 + SeparationRecord::kDiskBytes +
-                  SepArrayRecord::kDiskBytes + UniArrayRecord::kDiskBytes +
-                  SliceArrayRecord::kDiskBytes ==
-              SlideRecord32::kFixedDiskBytes);
-
 // ---- whole records: one list of arrays per release, for the reader and the writer ----
 
 // Reads each array and checks it against the bounds the header's counts give it.
@@ -242,7 +166,7 @@ struct ArrayReader {
     if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
       r.readArray(a, what, limitOf(count));
     } else {
-      r.readRecordArray(a, ElementIO<T>::minBytes(), ElementIO<T>::read, what, limitOf(count));
+      r.readRecordArray(a, elementDiskBytes<T>(), readElement<T>, what, limitOf(count));
     }
     expectBounds(r, a, count, canBeEmpty, what);
   }
@@ -266,7 +190,7 @@ struct ArrayWriter {
     if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
       w.writeArray(a);
     } else {
-      w.writeRecordArray(a, ElementIO<T>::write);
+      w.writeRecordArray(a, writeElement<T>);
     }
   }
   template <typename T>

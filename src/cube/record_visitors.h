@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "cube/cube_record.h"
 #include "records/record_reader.h"
@@ -58,7 +59,131 @@ struct HeaderSizeCounter {
   constexpr void skip(size_t n, const char*) { bytes += n; }
 };
 
-// Element records of the current layout (also those of the older layouts that kept them).
+// ---- element records of the current layout (also those of the older layouts that kept them) ----
+// One list of fields a record serves its reader, its writer and its length; the names are what a
+// damaged file's message says was being read.
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SeparationRecord> {
+  v.i16(s.ValueCount, "SeparationRecord.ValueCount");
+  v.i16(s.SelectedSlot, "SeparationRecord.SelectedSlot");
+  v.list(s.ValueNumbers, "SeparationRecord.ValueNumbers");
+  v.list(s.ColourCodes, "SeparationRecord.ColourCodes");
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SepArrayRecord> {
+  v.i16(s.LayoutChoice, "SepArrayRecord.LayoutChoice");
+  v.i16(s.Rows, "SepArrayRecord.Rows");
+  v.i16(s.Columns, "SepArrayRecord.Columns");
+  v.i16(s.CellCount, "SepArrayRecord.CellCount");
+  v.list(s.CellValues, "SepArrayRecord.CellValues");
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& u, V& v) requires std::is_same_v<std::remove_const_t<E>, UniArrayRecord> {
+  v.i16(u.LayoutChoice, "UniArrayRecord.LayoutChoice");
+  v.i16(u.Rows, "UniArrayRecord.Rows");
+  v.i16(u.Columns, "UniArrayRecord.Columns");
+  v.i16(u.CellCount, "UniArrayRecord.CellCount");
+  v.list(u.CellValues, "UniArrayRecord.CellValues");
+  v.list(u.CellRecordCounts, "UniArrayRecord.CellRecordCounts");
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SliceArrayRecord> {
+  v.i16(s.LayoutChoice, "SliceArrayRecord.LayoutChoice");
+  v.i16(s.Rows, "SliceArrayRecord.Rows");
+  v.i16(s.Columns, "SliceArrayRecord.Columns");
+  v.i16(s.SliceMode, "SliceArrayRecord.SliceMode");
+  v.i16(s.SliceCount, "SliceArrayRecord.SliceCount");
+  v.i16(s.CellCount, "SliceArrayRecord.CellCount");
+  v.list(s.CellSlices, "SliceArrayRecord.CellSlices");
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SubsetRecord> {
+  v.i16(s.Id, "SubsetRecord.Id");
+  v.i16(s.Kind, "SubsetRecord.Kind");
+  v.i32(s.RecordCount, "SubsetRecord.RecordCount");
+  v.i16(s.AtomicClass, "SubsetRecord.AtomicClass");
+  v.i16(s.AtomicDimension, "SubsetRecord.AtomicDimension");
+  v.i16(s.AtomicMeasure, "SubsetRecord.AtomicMeasure");
+  v.i16(s.AtomicOperator, "SubsetRecord.AtomicOperator");
+  v.i16(s.AtomicNot, "SubsetRecord.AtomicNot");
+  v.i32(s.AtomicValueCount, "SubsetRecord.AtomicValueCount");
+  v.i16(s.BooleanLeft, "SubsetRecord.BooleanLeft");
+  v.i16(s.BooleanRight, "SubsetRecord.BooleanRight");
+  v.i16(s.BooleanOperator, "SubsetRecord.BooleanOperator");
+  v.i16(s.BooleanNot, "SubsetRecord.BooleanNot");
+  v.i16(s.RegionType, "SubsetRecord.RegionType");
+  v.i16(s.RegionXMeasure, "SubsetRecord.RegionXMeasure");
+  v.f32(s.RegionXLow, "SubsetRecord.RegionXLow");
+  v.f32(s.RegionXHigh, "SubsetRecord.RegionXHigh");
+  v.i16(s.RegionYMeasure, "SubsetRecord.RegionYMeasure");
+  v.f32(s.RegionYLow, "SubsetRecord.RegionYLow");
+  v.f32(s.RegionYHigh, "SubsetRecord.RegionYHigh");
+  v.i16(s.RegionZMeasure, "SubsetRecord.RegionZMeasure");
+  v.f32(s.RegionZLow, "SubsetRecord.RegionZLow");
+  v.f32(s.RegionZHigh, "SubsetRecord.RegionZHigh");
+  v.list(s.Reserved, "SubsetRecord.Reserved");
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, IndexSetRecord> {
+  v.text(s.Name, IndexSetRecord::kNameBytes, "IndexSetRecord.Name");
+  v.i32(s.FirstEntry, "IndexSetRecord.FirstEntry");
+  v.i32(s.EntryCount, "IndexSetRecord.EntryCount");
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SlideHeadRecord> {
+  v.i16(s.Id, "SlideHeadRecord.Id");
+  v.text(s.Description, SlideHeadRecord::kDescriptionBytes, "SlideHeadRecord.Description");
+  v.text(s.SVName, SlideHeadRecord::kSVNameBytes, "SlideHeadRecord.SVName");
+  v.f32(s.WindowLeft, "SlideHeadRecord.WindowLeft");
+  v.f32(s.WindowTop, "SlideHeadRecord.WindowTop");
+  v.f32(s.WindowWidth, "SlideHeadRecord.WindowWidth");
+  v.f32(s.WindowHeight, "SlideHeadRecord.WindowHeight");
+}
+
+// The settings records at the end of a slide, in releases 32 and 33 alike.
+template <typename E, typename V>
+constexpr void visitSlideSettings(E& s, V& v) {
+  visitElement(s.Separation, v);
+  visitElement(s.SepArray, v);
+  visitElement(s.UniArray, v);
+  visitElement(s.SliceArray, v);
+}
+
+template <typename E, typename V>
+constexpr void visitElement(E& s, V& v) requires std::is_same_v<std::remove_const_t<E>, SlideRecord> {
+  visitElement(s.Head, v);
+  visitCubeHeader(s.Header, v);
+  v.str16(s.Notes, "SlideRecord.Notes");
+  visitSlideSettings(s, v);
+}
+
+// Reads, writes and measures one element record through its field list.
+template <typename E>
+void readElement(RecordReader& r, E& e) {
+  HeaderReader v{r};
+  visitElement(e, v);
+}
+template <typename E>
+void writeElement(RecordWriter& w, const E& e) {
+  HeaderWriter v{w};
+  visitElement(e, v);
+}
+// Bytes on disk of an element record, a str16 counted as its two bytes.
+template <typename E>
+constexpr uint64_t elementDiskBytes() {
+  E e{};
+  HeaderSizeCounter counter;
+  visitElement(e, counter);
+  return counter.bytes;
+}
+
 void writeSeparation(RecordWriter& w, const SeparationRecord& s);
 void readSeparation(RecordReader& r, SeparationRecord& s);
 void writeSepArray(RecordWriter& w, const SepArrayRecord& s);

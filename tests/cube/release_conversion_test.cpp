@@ -385,6 +385,39 @@ TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
   EXPECT_EQ(n.DimensionDescriptions(2), "");
 }
 
+// The steps from 31 and 32 move the grids alike, but for the cells beyond a grid's count: the
+// step from 31 carries all 36 as read, the step from 32 clears them.
+TEST(ReleaseConversion, GridCellsBeyondTheCountAreKeptFrom31AndClearedFrom32) {
+  CubeRecord31 c = to31(to23(to22(cube21())));
+  SepArrayRecord31& sep = c.SepArrays(1);
+  sep.CellCount = 2;
+  sep.LayoutChoice = 1;
+  sep.CellValues(1) = 2;
+  sep.CellValues(3) = 9;
+  UniArrayRecord31& uni = c.UniArrays(2);
+  uni.CellCount = 2;
+  uni.LayoutChoice = 1;
+  uni.CellValues(2) = 1;
+  uni.CellValues(3) = 8;
+  uni.CellRecordCounts(2) = 5;
+  uni.CellRecordCounts(36) = 7;
+  const CubeRecord32 r32 = to32(c);
+  EXPECT_EQ(r32.SepArrays(1).CellValues, sep.CellValues);
+  EXPECT_EQ(r32.UniArrays(2).CellValues, uni.CellValues);
+  EXPECT_EQ(r32.UniArrays(2).CellRecordCounts, uni.CellRecordCounts);
+  EXPECT_EQ(r32.SepArrays(1).Rows * r32.SepArrays(1).Columns, 2);
+
+  CubeRecord32 copy = r32;
+  const CubeRecord n = m042BuildCCCMoving32To33(copy);
+  EXPECT_EQ(n.SepArrays(1).CellValues(1), 2);
+  EXPECT_EQ(n.SepArrays(1).CellValues(3), 0);
+  EXPECT_EQ(n.UniArrays(2).CellValues(2), 1);
+  EXPECT_EQ(n.UniArrays(2).CellValues(3), 0);
+  EXPECT_EQ(n.UniArrays(2).CellRecordCounts(2), 5);
+  EXPECT_EQ(n.UniArrays(2).CellRecordCounts(36), 0);
+  EXPECT_EQ(n.UniArrays(2).Rows * n.UniArrays(2).Columns, 2);
+}
+
 TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   CubeRecord32 c = to32(to31(to23(to22(cube21()))));
   c.Header.UnivariateSymbolType = 1;

@@ -36,6 +36,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
+#include "../support/empty_subset.h"
 
 namespace {
 
@@ -243,12 +244,7 @@ TEST_F(PartitionMeasuresSV, W109OnAnEmptySubsetDrawsOnlyTheFrame) {
   Form109& w = form<Form109>();
   gCurrentDiagram = 4;
   m043BuildAllPartsLists();
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   gPlotWidth = 6720;
   gPlotHeight = 6720;
   RecordingPicture pic;

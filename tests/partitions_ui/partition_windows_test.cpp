@@ -36,6 +36,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/colour_names.h"
 #include "shell/screen_metrics.h"
+#include "../support/empty_subset.h"
 
 namespace {
 
@@ -270,12 +271,7 @@ TEST_F(PartitionWindows, W200DrawsTheCurrentPartOnTop) {
 TEST_F(PartitionWindows, W200OnAnEmptySubsetDrawsTheFrameAndSaysSo) {
   Form200& w = form<Form200>();
   w.Show();
-  const int16_t empty = int16_t(gCube.Header.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, empty);
-  gCube.Subsets(empty).Kind = 3;
-  gCube.Subsets(empty).RegionType = 0;
-  gCube.Header.SubsetCount = empty;
-  gCube.Header.ActiveSubset = empty;
+  appendEmptySubsetAsActive();
   gScaleMode = 2;
   m044InitForm200();
   EXPECT_EQ(gScaleMode, 2);

@@ -12,6 +12,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/format.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_frame_labels.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "shell/error_state.h"
@@ -34,13 +35,7 @@ void startPartitionDrawing() {
 }  // namespace
 
 void choosePartitionAxes() {
-  if (gBaseVertical == 1) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
+  chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
 }

@@ -4,6 +4,7 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "plots/matrix/cell_symbol_size.h"
 #include "subsets/plot_data_arrays.h"
 
@@ -16,29 +17,15 @@ void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& 
   }
 }
 
-void arrayCellFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
+void arrayCellFont(DrawingTarget& t, float size) { setPlotFont(t, size); }
 
 void arrayCellPlotMeasures() {
-  if (gBaseVertical == 0) {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  } else {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  }
+  chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
 }
 
-void drawArrayNoRecords(DrawingTarget& t) {
-  arrayCellFont(t, 9);
-  m009SetForeColor(t, 0);
-  m009DrawText(t, 90, 90, " This subset has NO records", 0);
-}
+void drawArrayNoRecords(DrawingTarget& t) { drawNoRecordsNotice(t, 90, 90); }
 
 ArrayCellSymbolRadius::ArrayCellSymbolRadius(float smallerSide) { m028ComputeSymbolSize(smallerSide); }
 
