@@ -203,6 +203,8 @@ TEST(SunflowerBins, DamagedHeaderValuesFallBackToDefaults) {
       {"max petals 5", [](CubeHeaderRecord& h) { h.MaxPetals = 5; }, true, 2},
       {"obs per petal 1", [](CubeHeaderRecord& h) { h.ObsPerPetal2 = 1; }, true, 2},
       {"not doubling", [](CubeHeaderRecord& h) { h.ObsPerPetal4 = 30; }, true, 2},
+      // Doubled in 32 bits the largest count passed as negative, and the petals as sound.
+      {"largest counts", [](CubeHeaderRecord& h) { h.ObsPerPetal4 = h.ObsPerPetal5 = 2147483647; }, true, 2},
   };
   for (const HeaderCase& c : cases) {
     CubeHeaderRecord h;

@@ -113,9 +113,12 @@ void sunflowerCubeRead(CubeRecord& cube) {
 
 void sanitizeSunflowerHeader(CubeHeaderRecord& h) {
   if (h.SunflowerBinSizeOption < 0 || h.SunflowerBinSizeOption > 5) h.SunflowerBinSizeOption = 5;
+  // Doubled in 64 bits: a damaged file's 2147483647 doubled in 32 bits would pass as negative.
   const bool petalsSound = h.PetalLowerLimit >= 1 && h.PetalLowerLimit <= 5 && h.MaxPetals >= 6 &&
-                           h.MaxPetals <= 12 && h.ObsPerPetal2 >= 2 && h.ObsPerPetal3 >= 2 * h.ObsPerPetal2 &&
-                           h.ObsPerPetal4 >= 2 * h.ObsPerPetal3 && h.ObsPerPetal5 >= 2 * h.ObsPerPetal4;
+                           h.MaxPetals <= 12 && h.ObsPerPetal2 >= 2 &&
+                           h.ObsPerPetal3 >= int64_t{2} * h.ObsPerPetal2 &&
+                           h.ObsPerPetal4 >= int64_t{2} * h.ObsPerPetal3 &&
+                           h.ObsPerPetal5 >= int64_t{2} * h.ObsPerPetal4;
   if (!petalsSound) {
     h.PetalLowerLimit = 3;
     h.MaxPetals = 12;
