@@ -90,6 +90,12 @@ TEST(SliceSettings, HeaderGivesTheWorkingCopiesWithSliceZeroReadAsOne) {
   EXPECT_EQ(gThreeDDataColour, 608);
   EXPECT_EQ(gThreeDShadowsXY, 1);
   EXPECT_EQ(gThreeDCurrentSliceOnly, 1);
+  h.ThreeDCurrentSliceOnly = 7;  // a damaged file
+  zSpaceCopySettings(h);
+  EXPECT_EQ(gThreeDCurrentSliceOnly, 1);
+  h.ThreeDCurrentSliceOnly = 0;
+  zSpaceCopySettings(h);
+  EXPECT_EQ(gThreeDCurrentSliceOnly, 0);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ void zSpaceCopySettings(const CubeHeaderRecord& h) {
   gThreeDBorderColour = h.ThreeDBorderColour;
   gThreeDShadowColour = h.ThreeDShadowColour;
   gThreeDBoxSize = h.ThreeDBoxSize;
-  gThreeDCurrentSliceOnly = h.ThreeDCurrentSliceOnly;
+  // Any value but 0 shows the current slice only; a damaged one (7, say) is read as 1, since some
+  // windows ask for 1 and others for "not 0".
+  gThreeDCurrentSliceOnly = h.ThreeDCurrentSliceOnly != 0 ? int16_t(1) : int16_t(0);
   gThreeDShadowsXZ = h.ThreeDShadowsXZ;
   gThreeDShadowsYZ = h.ThreeDShadowsYZ;
   gThreeDShadowsXY = h.ThreeDShadowsXY;
