@@ -174,6 +174,12 @@ void m009SetFontName(DrawingTarget& target, const std::string& name) {
   else pictureOf(target).setFontName(name);
 }
 
+void setPlotFont(DrawingTarget& target, float size, bool bold) {
+  m009SetFontName(target, "Arial");
+  m009SetFontSize(target, size);
+  m009SetFontBold(target, bold);
+}
+
 void m009SetFontSize(DrawingTarget& target, float size) {
   if (ClassMetafile* m = metafileOf(target)) m->SetFontSize(size);
   else pictureOf(target).setFontSize(size);

@@ -42,6 +42,8 @@ void m009SetFontSize(DrawingTarget& target, float size);
 void m009SetDrawWidth(DrawingTarget& target, int16_t width);
 void m009SetForeColor(DrawingTarget& target, int32_t colour);
 void m009GetDevContextHandle(DrawingTarget& target, int32_t& hdc);
+// Arial at `size` points, bold unless `bold` is false: the font of the plots' own texts.
+void setPlotFont(DrawingTarget& target, float size, bool bold = true);
 
 // Helpers shared by both kinds of target.
 // The nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -14,9 +14,7 @@ constexpr int32_t kPartitionFrameBlack = 0;
 
 void m043DrawPlotFrame(DrawingTarget& target) {
   gCurrentProcName = "m043DrawPlotFrame";
-  m009SetFontName(target, "Arial");
-  m009SetFontSize(target, 8);
-  m009SetFontBold(target, true);
+  setPlotFont(target, 8);
   gPlotMargin = 90;
   const float t = m009GetTextHeight(target, "A");
   gPlotTextHeight = t;

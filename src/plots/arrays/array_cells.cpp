@@ -17,8 +17,6 @@ void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& 
   }
 }
 
-void arrayCellFont(DrawingTarget& t, float size) { setPlotFont(t, size); }
-
 void arrayCellPlotMeasures() {
   chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);

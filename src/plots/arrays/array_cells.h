@@ -12,8 +12,6 @@ class DrawingTarget;
 // any grid offered): then choice 1 and its shape.
 void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& columns);
 
-// Bold Arial of `size` points.
-void arrayCellFont(DrawingTarget& t, float size);
 // The base measure across and the fixed measure up (the other way while the base is vertical),
 // with the reversal of each.
 void arrayCellPlotMeasures();

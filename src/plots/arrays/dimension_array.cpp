@@ -181,7 +181,7 @@ std::string m034Form171ExportRefusal() {
   return {};
 }
 
-void m034SetCellFont(DrawingTarget& t, float size) { arrayCellFont(t, size); }
+void m034SetCellFont(DrawingTarget& t, float size) { setPlotFont(t, size); }
 
 void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gCurrentProcName = "m034DrawArrayFrame";

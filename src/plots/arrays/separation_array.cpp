@@ -288,7 +288,7 @@ void m033DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const float m = arrayGridSmallerSide(g);
   gPlotMargin = arrayGridPlotMargin(p, m);
   g.CellFontSize = arrayGridCellFontSize(p, m);
-  arrayCellFont(t, g.CellFontSize);
+  setPlotFont(t, g.CellFontSize);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
   gArrayCellSlots.ReDim(1, columns, 1, rows);
   gArrayCellValues.ReDim(1, columns, 1, rows);
@@ -316,7 +316,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   gArrayCellValues(column, row) = value;
   gSepArrayCellColourCode = gSeparationColourCodes(slot);
 
-  arrayCellFont(t, g.CellFontSize);
+  setPlotFont(t, g.CellFontSize);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, kSepArrayTitleBand);
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kSepArrayTitleBand);

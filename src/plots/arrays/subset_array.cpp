@@ -172,7 +172,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   const ArrayGridParams& p = subsetArrayGridParams();
   ArrayGridGeometry& g = gSubsetArrayGeometry;
   const int16_t count = gSubsetArrayCount, rows = gSubsetArrayRows, columns = gSubsetArrayColumns;
-  arrayCellFont(t, 8);
+  setPlotFont(t, 8);
   if (isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -200,14 +200,14 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   }
 
   if (!isMetafile) t.Cls();
-  arrayCellFont(t, 9);
+  setPlotFont(t, 9);
   if (inside) m040DrawHeaderStrip(t, 1, gSeparationDimension);
   else callArrayWindow(gSubsetArrayWindow.OutsideHeader);
 
   const float m = arrayGridSmallerSide(g);
   gPlotMargin = arrayGridPlotMargin(p, m);
   g.CellFontSize = arrayGridCellFontSize(p, m);
-  arrayCellFont(t, g.CellFontSize);
+  setPlotFont(t, g.CellFontSize);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
   gSubsetArraySelectedCell = 0;
   gSubsetArrayCellCounts.fill(0);
@@ -220,13 +220,13 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   if (gSubsetArraySelectedCell != 0) callArrayWindow(gSubsetArrayWindow.ShowMarker);
 
   // The legend is drawn after a cancelled walk too, in the array's separation settings.
-  arrayCellFont(t, 8);
+  setPlotFont(t, 8);
   if (gLegendHeight != 0) m008DrawLegend(t, subsetArrayLegendTop());
 }
 
 void m040DrawHeaderStrip(DrawingTarget& t, int16_t code, int16_t dimension, float targetWidth) {
   gCurrentProcName = "m040DrawHeaderStrip";
-  arrayCellFont(t, 9);
+  setPlotFont(t, 9);
   float x0 = gPlotMargin, w = gPlotWidth - 2 * gPlotMargin;
   if (code != 1) {
     x0 = 0;
@@ -268,7 +268,7 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   }
   gSubsetArrayCellLefts(cell) = left;
   gSubsetArrayCellTops(cell) = top;
-  arrayCellFont(t, g.CellFontSize);
+  setPlotFont(t, g.CellFontSize);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, kSubsetArrayTitleBand);
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kSubsetArrayTitleBand);

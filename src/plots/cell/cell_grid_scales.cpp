@@ -28,9 +28,7 @@ std::string formatted(float value) {
 float at(float a, double fraction, float span) { return toSingle(double(a) + fraction * double(span)); }
 
 void scaleFont(DrawingTarget& target) {
-  m009SetFontName(target, "Arial");
-  m009SetFontSize(target, gCellScaleFontSize);
-  m009SetFontBold(target, false);
+  setPlotFont(target, gCellScaleFontSize, false);
 }
 
 // Lines across the plot for a linear vertical axis, at its three quarters.

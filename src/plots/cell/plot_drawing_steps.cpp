@@ -28,12 +28,6 @@ int16_t plotMeasureReversed(int16_t measure) {
   return gCube.MeasureReversed.inRange(measure) ? gCube.MeasureReversed(measure) : int16_t(0);
 }
 
-void setPlotFont(DrawingTarget& target, float size, bool bold) {
-  m009SetFontName(target, "Arial");
-  m009SetFontSize(target, size);
-  m009SetFontBold(target, bold);
-}
-
 void drawNoRecordsNotice(DrawingTarget& target, float left, float top) {
   setPlotFont(target, 9);
   m009SetForeColor(target, 0);

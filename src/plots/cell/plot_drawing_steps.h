@@ -20,9 +20,6 @@ void chooseBaseFixedPlotMeasures();
 // list.
 int16_t plotMeasureReversed(int16_t measure);
 
-// Arial at `size` points, bold unless `bold` is false: the font of the plots' own texts.
-void setPlotFont(DrawingTarget& target, float size, bool bold = true);
-
 // Says on a cleared picture, in bold 9-point Arial in black at (`left`, `top`) twips, that the
 // subset has no records.
 void drawNoRecordsNotice(DrawingTarget& target, float left, float top);

@@ -44,9 +44,7 @@ void m030FormatSubsetLabel(int16_t subsetIndex, bool quoteFlag, std::string& tex
 
 void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension, float targetWidth) {
   gCurrentProcName = "m030DrawPlotHeader";
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 9);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 9);
 
   float x0 = gPlotMargin, y0, W = gPlotWidth - 2 * gPlotMargin;
   if (layoutCode != 1 && targetWidth >= 0) {

@@ -29,9 +29,7 @@ bool isDateMeasure(int16_t measure) {
 }
 
 void titleFont(DrawingTarget& t) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, gCellTitleFontSize);
-  m009SetFontBold(t, false);
+  setPlotFont(t, gCellTitleFontSize, false);
 }
 
 void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t fill, int32_t outline) {

@@ -50,12 +50,6 @@ PlotArrayWindowCalls gPlotArrayWindow;
 namespace {
 constexpr float kPlotArrayHeaderBand = 450;
 
-void plotArrayFont(DrawingTarget& t, float size) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, true);
-}
-
 // The cells' own point radius lasts for one drawing only.
 class PlotArraySymbolRadius {
 public:
@@ -197,7 +191,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   const ArrayGridParams& p = plotArrayGridParams();
   ArrayGridGeometry& g = gPlotArrayGeometry;
   const bool metafile = isMetafile == 1;
-  plotArrayFont(t, 8);
+  setPlotFont(t, 8);
   if (metafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gArrayPictureWidth, gArrayPictureHeight, 0xC0C0C0);
@@ -228,7 +222,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   }
   if (!metafile) t.Cls();
 
-  plotArrayFont(t, 9);
+  setPlotFont(t, 9);
   gPlotWidth = g.PictureWidth;
   gPlotHeight = g.PictureHeight;
   gPlotMargin = 90;
@@ -261,7 +255,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   gPlotArrayFixedCell = plotArrayFirstCellOf(gFixedMeasure);
   gPlotArrayRunningCell = plotArrayFirstCellOf(gRunningMeasure);
 
-  plotArrayFont(t, 8);
+  setPlotFont(t, 8);
   m001ProcessingDoEvents();
   if (gLegendHeight != 0) m008DrawLegend(t, plotArrayLegendTop());
 }

@@ -33,12 +33,6 @@ int16_t gScatterMatrixDrawnSubset = 0;
 namespace {
 int32_t gScatterMatrixDrawnRecords = 0;  // the record list's length when W38 was drawn
 
-void setMatrixFont(DrawingTarget& t, float size, bool bold) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, bold);
-}
-
 int16_t matrixCount() { return std::min(gMatrixMeasureCount, kMaxScatterMatrixMeasures); }
 
 // The characters of a UTF-8 text, one string each.
@@ -135,7 +129,7 @@ bool drawScatterMatrix(DrawingTarget& target, bool metafile) {
       // An empty subset must not leave the last matrix standing under the new subset.
       m011ForgetDrawnMatrix();
       target.Cls();
-      setMatrixFont(target, 9, true);
+      setPlotFont(target, 9, true);
       m009SetForeColor(target, 0);
       m009DrawText(target, 90, 90, " Subset is EMPTY: it contains no records.", 0);
       return false;
@@ -191,7 +185,7 @@ std::string m011Form038ExportRefusal() {
 void m011DrawPlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m011DrawPlotFrame";
   if (gScatterMatrixWindowCalls.showCorrelationMode) gScatterMatrixWindowCalls.showCorrelationMode();
-  setMatrixFont(t, 8, true);
+  setPlotFont(t, 8, true);
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
@@ -208,7 +202,7 @@ void m011DrawPlotFrame(DrawingTarget& t) {
 
   const int16_t n = matrixCount();
   gMatrixScaleFontSize = matrixScaleFontSizeFor(n);
-  setMatrixFont(t, gMatrixScaleFontSize, false);
+  setPlotFont(t, gMatrixScaleFontSize, false);
   gMatrixScaleTextHeight = m009GetTextHeight(t, "A");
   m011ComputeScaleWidths(t);
 
@@ -221,15 +215,15 @@ void m011DrawPlotFrame(DrawingTarget& t) {
   gMatrixLeft = m + gMatrixLeftScaleWidth;
   gMatrixRight = gMatrixLeft + gMatrixWidth;
 
-  setMatrixFont(t, 9, true);
+  setPlotFont(t, 9, true);
   if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (gScatterMatrixWindowCalls.outsideHeader) gScatterMatrixWindowCalls.outsideHeader(gSeparationDimension);
 
-  setMatrixFont(t, 8, true);
+  setPlotFont(t, 8, true);
   m009SetFillColor(t, 0xE0E0E0);
   m009DrawSolidBox(t, gMatrixLeft - gMatrixLeftScaleWidth, gMatrixTop - th, gMatrixRight + gMatrixRightScaleWidth,
                    gMatrixBottom + th, 0xE0E0E0);
-  setMatrixFont(t, 8, true);
+  setPlotFont(t, 8, true);
   if (gLegendHeight != 0) m008DrawLegend(t, m + th + gMatrixBottom);
 }
 
@@ -265,7 +259,7 @@ void m011ComputeScaleWidths(DrawingTarget& t) {
 
 void m011DrawScales(DrawingTarget& t) {
   gCurrentProcName = "m011DrawScales";
-  setMatrixFont(t, gMatrixScaleFontSize, false);
+  setPlotFont(t, gMatrixScaleFontSize, false);
   const float th = m009GetTextHeight(t, "A");
   const float p = gTwipsPerPixel;
   const int16_t n = matrixCount();
@@ -334,7 +328,7 @@ void m011DrawDiagonalCells(DrawingTarget& t) {
   gCurrentProcName = "m011DrawDiagonalCells";
   m009SetForeColor(t, paletteColourOr(gScatterForeColour, 101));
   const DiagonalNameFont font = matrixDiagonalNameFont(gMatrixDataWidth);
-  setMatrixFont(t, font.Size, true);
+  setPlotFont(t, font.Size, true);
   const float h = m009GetTextHeight(t, "A");
   for (int16_t k = 1; k <= matrixCount(); ++k) {
     const int16_t measure = gMatrixMeasures(k);
@@ -386,7 +380,7 @@ void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, int16_t correla
     float r = 0;
     m011ComputeCorCoef(r);
     const float size = gMatrixDataHeight > 800 ? 9.0f : gMatrixDataHeight > 700 ? 8.0f : gMatrixDataHeight > 600 ? 7.0f : 6.0f;
-    setMatrixFont(t, size, true);
+    setPlotFont(t, size, true);
     const std::string text = vbFormat(r, "0.000");
     m009SetFillColor(t, 0x808080);
     m009DrawSolidBox(t, left, top, right, bottom, 0x808080);

@@ -154,9 +154,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
   for (int16_t i = 1; i <= 36; ++i) gBoxNameLeft(i) = gBoxNameTop(i) = gBoxNameWidth(i) = gBoxNameHeight(i) = 0;
   // The selection is kept across redraws; one beyond the cells drawn now names none of them.
   if (gSelectedArrayCell < 0 || gSelectedArrayCell > cells) gSelectedArrayCell = cells > 0 ? 1 : 0;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 9);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 9);
   float widest = 0;
   for (int16_t i = 1; i <= cells; ++i) widest = std::max(widest, m009GetTextWidth(t, gBoxPlotNames(i)));
   gBoxPlotLabelWidth = widest + 60;
@@ -165,9 +163,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
   if (!metafile) {
     if (gForm205PictureSizer) gForm205PictureSizer(gBoxPlotPictureWidth, gBoxPlotPictureHeight);
     t.Cls();
-    m009SetFontName(t, "Arial");
-    m009SetFontSize(t, 9);
-    m009SetFontBold(t, true);
+    setPlotFont(t, 9);
   } else {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gBoxPlotPictureWidth, gBoxPlotPictureHeight, 0xC0C0C0);

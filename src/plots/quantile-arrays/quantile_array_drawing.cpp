@@ -105,9 +105,7 @@ struct QuantileArrayTwin {
 
 void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileArrayTwin& twin) {
   const bool picture = metafile == 0;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 8);
   if (!picture) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gArrayPicWidth, gArrayPicHeight, 0xC0C0C0);
@@ -123,9 +121,7 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
   quantileArrayLayoutPass(t, req, twin.calls->sizer);
   if (picture) t.Cls();
   if (twin.measureArray) gMeasureCellCount = 0;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 9);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 9);
   int16_t dimension = gUniArrayDimension;
   if (req.headerInside) {
     gPlotWidth = twin.measureArray ? gArrayPicWidth - gTwipsPerPixel : gArrayPicWidth;
@@ -162,9 +158,7 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
 
 // The cell's label band and its name rectangle; answers the top of the plot box.
 float drawQuantileCellLabel(DrawingTarget& t, int16_t k, float x1, float y1, float x2, const std::string& name) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, gArrayLabelFontSize);
-  m009SetFontBold(t, true);
+  setPlotFont(t, gArrayLabelFontSize);
   m009SetFillColor(t, 0x404040);
   m009DrawSolidBox(t, x1, y1, x2, y1 + gArrayLabelHeight, 0x404040);
   m009SetForeColor(t, 0xFFFFFF);
@@ -215,9 +209,7 @@ void drawQuantileCellBoxes(DrawingTarget& t, float x, float y, int32_t fore) {
 
 // The cell's plot of `measure` by the plot kind; answers the number of values plotted.
 int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32_t fore, bool summariesSetMeasure) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, gArrayPlotFontSize);
-  m009SetFontBold(t, false);
+  setPlotFont(t, gArrayPlotFontSize, false);
   if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
   switch (gUnivariatePlotKind) {
     case 0:

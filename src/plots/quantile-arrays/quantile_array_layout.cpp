@@ -89,9 +89,7 @@ void quantileArrayGrowToCells(const ArrayLayoutRequest& req, float cellWidth, fl
 }
 
 float quantileArrayTextHeight(DrawingTarget& t, float size, bool bold) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, size);
-  m009SetFontBold(t, bold);
+  setPlotFont(t, size, bold);
   return m009GetTextHeight(t, "ABC");
 }
 

@@ -76,9 +76,7 @@ void m014DrawDemoStart(DrawingTarget& t) {
   gDemoFrameBottom = 6840;
   gDemoFrameWidth = 6600;
   gDemoFrameHeight = 6600;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 9);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 9);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0xFFFFFF);
   m009DrawSolidBox(t, gDemoFrameLeft, gDemoFrameTop, gDemoFrameRight, gDemoFrameBottom, 0x808080);

@@ -111,11 +111,7 @@ void drawUnivariateFrame(DrawingTarget& t, float width, float height) {
   m009DrawSolidBox(t, gUnivariateFrameLeft, gUnivariateFrameTop, gUnivariateFrameRight, gUnivariateFrameBottom, 0xFFFFFF);
 }
 
-void setUnivariatePlotFont(DrawingTarget& t) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, false);
-}
+void setUnivariatePlotFont(DrawingTarget& t) { setPlotFont(t, 8, false); }
 
 UnivariateFrameColours univariateFrameColours() {
   return {paletteColour(gUnivariateBackColour), paletteColour(gUnivariateForeColour),

@@ -43,11 +43,7 @@ float gSSLegendTop = 0;
 std::function<void(float left, float top)> gSSPlaceButtons;
 PanelLayout* gPanelLayout = nullptr;
 
-void panelPlotFont(DrawingTarget& t, bool bold) {
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, bold);
-}
+void panelPlotFont(DrawingTarget& t, bool bold) { setPlotFont(t, 8, bold); }
 
 void panelPlotBox(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t colour) {
   m009SetFillColor(t, colour);

@@ -122,9 +122,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
   gCurrentProcName = "m036DrawSliceArrayFrame";
   const ArrayGridParams& p = sliceArrayGridParams();
   ArrayGridGeometry& g = gSliceArrayGeometry;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 8);
   if (isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, g.PictureWidth, g.PictureHeight, 0xC0C0C0);
@@ -151,9 +149,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
   }
 
   if (!isMetafile) t.Cls();
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 9);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 9);
   if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
   else if (!isMetafile && gSliceArrayOutsideHeader) gSliceArrayOutsideHeader();
 
@@ -164,9 +160,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
   gPlotMargin = arrayGridPlotMargin(p, m);
   gSliceTitleFontSize = arrayGridCellFontSize(p, m);
   g.CellFontSize = gSliceTitleFontSize;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, gSliceTitleFontSize);
-  m009SetFontBold(t, false);
+  setPlotFont(t, gSliceTitleFontSize, false);
   g.TitleBandHeight = m009GetTextHeight(t, "ABC");
 
   gSliceCellUsed.ReDim(1, columns, 1, rows);
@@ -181,18 +175,14 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
     m036DrawSliceCell(t, int16_t(k + 1), r.Left, r.Top);
   }
   gCurrentZSlice = savedSlice;
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, 8);
-  m009SetFontBold(t, true);
+  setPlotFont(t, 8);
   if (gLegendHeight != 0) m008DrawLegend(t, g.PictureHeight - 90 - gLegendHeight);
 }
 
 void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   const ArrayGridGeometry& g = gSliceArrayGeometry;
   const int16_t slice = sliceOfCell(cell);
-  m009SetFontName(t, "Arial");
-  m009SetFontSize(t, gSliceTitleFontSize);
-  m009SetFontBold(t, false);
+  setPlotFont(t, gSliceTitleFontSize, false);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, kSliceTitleBand);
   m009DrawSolidBox(t, left, top, left + g.CellWidth, top + g.TitleBandHeight, kSliceTitleBand);

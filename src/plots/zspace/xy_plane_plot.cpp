@@ -56,9 +56,7 @@ bool drawXYPlane(DrawingTarget& target) {
     if (gActiveRecordCount == 0) {
       // The picture must not keep answering clicks for a plot it no longer shows.
       forgetXYPlanePlot();
-      m009SetFontName(target, "Arial");
-      m009SetFontSize(target, 9);
-      m009SetFontBold(target, true);
+      setPlotFont(target, 9);
       m009SetForeColor(target, 0);
       m009DrawText(target, 90, 90, " This subset has NO records", 0);
       return false;
