@@ -39,6 +39,14 @@ void m006InitDimenMeasChoice() {
   }
 }
 
+const char* const kNoDimensionChosenMessage = " At least one must be a dimension (Dimen? YES)";
+
+bool anyChoiceIsDimension() {
+  for (int16_t k = 1; k <= gChoiceCount; ++k)
+    if (gChoiceDimenFlags(k) == 1) return true;
+  return false;
+}
+
 std::string toggleChoiceDimen(int16_t k) {
   const int16_t d = gChoiceDimenFlags(k);
   switch (gChoiceTypes(k)) {

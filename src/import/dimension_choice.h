@@ -26,6 +26,12 @@ void chooseAllVariables();
 // only, Date both, Character dimension only.
 void m006InitDimenMeasChoice();
 
+// True when at least one choice row is a dimension. A cube needs one, and only a Numeric
+// variable can be left without: W7 says so while none is, where it can still be mended.
+bool anyChoiceIsDimension();
+// W7's message while no row is a dimension.
+extern const char* const kNoDimensionChosenMessage;
+
 // A click on Dimen? or Meas? of row k: accepted ("" and the flag turned over) or refused with
 // the text W7 shows (" Dimen cannot be NO for Date data" ...), the flags unchanged.
 std::string toggleChoiceDimen(int16_t k);

@@ -289,4 +289,47 @@ TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {
   }
 }
 
+// A file of numbers alone opens W7 with no dimension. The message bar says one is needed, where
+// a Numeric variable can still be made one, and says it again whenever none is left.
+TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
+  gChoiceCount = 2;
+  for (auto* flags : {&gChoiceTypes, &gChoiceDimenFlags, &gChoiceMeasFlags, &gChoiceVariableNumbers})
+    flags->ReDim(1, 2);
+  gChoiceNames.ReDim(1, 2);
+  for (int16_t k = 1; k <= 2; ++k) {
+    gChoiceNames(k) = k == 1 ? "Height" : "Weight";
+    gChoiceTypes(k) = kNumericType;
+    gChoiceDimenFlags(k) = 0;
+    gChoiceMeasFlags(k) = 1;
+    gChoiceVariableNumbers(k) = k;
+  }
+  const std::string reminder = " At least one must be a dimension (Dimen? YES)";
+  m006InitForm007();
+  Form007& w = form<Form007>();
+  EXPECT_EQ(w.MessageBar->Caption(), reminder);
+  enum class Act { ClickRow, Dimen, Meas };
+  struct Row {
+    const char* name;
+    Act act;
+    int16_t choice;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"another row clicked: still none", Act::ClickRow, 2, reminder},
+      {"a refusal is said as before", Act::Meas, 2, " Can be NO only if Dimen = YES  (for Numeric data)"},
+      {"a dimension chosen", Act::Dimen, 2, " OK"},
+      {"a row clicked: nothing to say", Act::ClickRow, 1, ""},
+      {"the dimension turned back: none again", Act::Dimen, 2, reminder},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    w.List1->MouseDown(0, 0, 0, 0);
+    w.List1->setListIndex(row.choice - 1);
+    if (row.act == Act::Dimen) w.DimenCheck_Click();
+    if (row.act == Act::Meas) w.MeasCheck_Click();
+    EXPECT_EQ(w.MessageBar->Caption(), row.message);
+  }
+  EXPECT_EQ(gChoiceDimenFlags(1) + gChoiceDimenFlags(2), 0);
+}
+
 }  // namespace

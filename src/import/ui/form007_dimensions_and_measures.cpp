@@ -66,7 +66,7 @@ Form007::Form007()
   DimenCheck->Click = [this] { DimenCheck_Click(); };
   MeasCheck->Click = [this] { MeasCheck_Click(); };
   List1->Click = [this] { List1_Click(); };
-  List1->MouseDown = [this](int, int, float, float) { ClearMessageBar(); };
+  List1->MouseDown = [this](int, int, float, float) { showStandingMessage(); };
 }
 
 Form007::~Form007() = default;
@@ -104,12 +104,21 @@ void Form007::List1_Click() {
   m006ShowDimenMeasChoice();
 }
 
+void Form007::showStandingMessage() {
+  if (anyChoiceIsDimension())
+    ClearMessageBar();
+  else
+    showWarning(*MessageBar, kNoDimensionChosenMessage);
+}
+
+// An accepted change that leaves no dimension is not " OK": the refill has put the reminder up,
+// and it stays.
 void Form007::showRuleAnswer(const std::string& refusal) {
   m006InitForm007();
-  if (refusal.empty())
-    showNotice(*MessageBar, " OK");
-  else
+  if (!refusal.empty())
     showWarning(*MessageBar, refusal);
+  else if (anyChoiceIsDimension())
+    showNotice(*MessageBar, " OK");
 }
 
 void Form007::DimenCheck_Click() {
@@ -167,7 +176,9 @@ void m006InitForm007() {
   m001StyleButton5(*w.NextButton);
   m001StyleButton5(*w.CancelButton);
   m001StyleButton6(*w.HelpButton);
-  w.MessageBar->setCaption("");
+  // A file of numbers alone opens here without a dimension; the build would refuse it only at
+  // the last step, so the user hears it while a Numeric variable can still be made one.
+  w.showStandingMessage();
   // A row kept from an earlier, longer choice list would point past the rows.
   if (gCurrentChoice < 1 || gCurrentChoice > gChoiceCount) gCurrentChoice = 1;
   m006ShowDimenMeasChoice();

@@ -36,6 +36,8 @@ public:
   void NextButton_Click();
   void CancelButton_Click();
   void HelpButton_Click();
+  // The message bar between two clicks: empty, or the reminder that no variable is a dimension.
+  void showStandingMessage();
 
 protected:
   void Form_Load() override;
