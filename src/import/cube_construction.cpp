@@ -33,6 +33,7 @@ NewCubeFileSwitch gNewCubeFileSwitch;
 
 const char* const kCsvFileNotFoundMessage = " CSV File Not Found";
 const char* const kNoMeasuresMessage = " NO measures: a cube cannot be built";
+const char* const kNoDimensionsMessage = " NO dimensions: a cube cannot be built";
 
 namespace {
 
@@ -403,7 +404,7 @@ void m006BuildCube(int16_t& status, std::string& message) {
     return;
   }
   if (D == 0) {
-    message = " NO dimensions: a cube cannot be built";
+    message = kNoDimensionsMessage;
     return;
   }
   if (V == 0) {

@@ -50,6 +50,7 @@ enum class BuildReadResult {
 // The messages W56 shows for the refusals.
 extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
+extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
 
 // Counts D and M from the choice rows and fills the per-dimension and per-measure lists.
 void m006BuildDimenMeasArrays();

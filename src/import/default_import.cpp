@@ -8,7 +8,12 @@
 #include "import/variable_types.h"
 #include "records/record_file.h"
 
-int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message) {
+std::string noVariableNamedMessage(const std::string& name) {
+  return " No variable named \"" + name + "\" in the header line";
+}
+
+int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
+                              const std::vector<std::string>& dimensions) {
   gTextFilePath = textPath;
   gRemoveQuotes = 0;
   int16_t status = 0;
@@ -23,6 +28,19 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message)
   m002BuildVariableTypeArray();
   chooseAllVariables();
   m006InitDimenMeasChoice();
+  for (const std::string& name : dimensions) {
+    bool found = false;
+    for (int16_t k = 1; k <= gChoiceCount; ++k) {
+      if (gChoiceNames(k) != name) continue;
+      found = true;
+      // NO to YES is refused for no type, so the toggle only ever turns it on here.
+      if (gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
+    }
+    if (!found) {
+      message = noVariableNamedMessage(name);
+      return 1;
+    }
+  }
 
   gBuildPaused = 0;
   gBuildEndRequested = 0;
@@ -41,8 +59,8 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message)
 }
 
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
-                                 std::string& message) {
-  if (buildCubeWithDefaults(textPath, message) != 0) return 1;
+                                 std::string& message, const std::vector<std::string>& dimensions) {
+  if (buildCubeWithDefaults(textPath, message, dimensions) != 0) return 1;
   saveFileAtomic(cubePath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

@@ -6,12 +6,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Reads and builds; on success gCube holds the new cube (nothing is written) and the status is
-// 0, else 1 with the message the user would have seen.
-int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message);
+// 0, else 1 with the message the user would have seen. `dimensions` names variables (as W4
+// shows their names) that become dimensions besides those whose type makes them one, as Dimen?
+// YES in W7 would: a Numeric variable named there stays a measure too. A name that no variable
+// has refuses the build. Afterwards gSampleUnstorableTextCount says, as W4 does, how many texts
+// of the sample lose characters to "?".
+int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
+                              const std::vector<std::string>& dimensions = {});
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
 // leaves no half file). Status 0, or 1 with the message.
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
-                                 std::string& message);
+                                 std::string& message,
+                                 const std::vector<std::string>& dimensions = {});
+
+// The refusal of a dimension name that no variable of the file has.
+std::string noVariableNamedMessage(const std::string& name);

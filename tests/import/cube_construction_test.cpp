@@ -231,6 +231,45 @@ TEST_F(Construction, AUtf8FileBuildsWindows1252Labels) {
   EXPECT_EQ(back.ValueLabels(2, town), "??");
   EXPECT_EQ(back.ValueLabels(3, town), "K\xC3\xB8" "benhavn");
   EXPECT_EQ(gCube.ValueLabels(2, town), "??");
+  // What W4 and the make-cube tool say of it: one label loses characters.
+  EXPECT_EQ(gSampleUnstorableTextCount, 1);
+}
+
+// A file of numbers alone has no dimension by default; the variables named become dimensions and
+// stay measures, in file order, and a name the header line lacks refuses the build.
+TEST_F(Construction, NamedVariablesBecomeDimensionsOfANumbersOnlyFile) {
+  const std::string csv = writeFile("n.csv", {"Height,Weight,Age", "170,65,30", "180,80,41", "165,58,30"});
+  const std::string cubePath = (m_folder / "N.CUBE").string();
+  struct Row {
+    const char* name;
+    std::vector<std::string> named;
+    std::string message;                  // "" = built
+    std::vector<std::string> dimensions;  // of the cube built
+  };
+  const Row rows[] = {
+      {"none named", {}, " NO dimensions: a cube cannot be built", {}},
+      {"one named", {"Age"}, "", {"Age"}},
+      {"two named, kept in file order", {"Age", "Height"}, "", {"Height", "Age"}},
+      {"one unknown", {"Age", "Sex"}, " No variable named \"Sex\" in the header line", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(cubePath);
+    std::string message;
+    const int16_t status = makeCubeFileWithDefaults(csv, cubePath, message, row.named);
+    EXPECT_EQ(message, row.message);
+    ASSERT_EQ(status, row.message.empty() ? 0 : 1);
+    ASSERT_EQ(std::filesystem::exists(cubePath), row.message.empty());
+    if (!row.message.empty()) continue;
+    RecordFile file = RecordFile::open(cubePath, RecordFile::Access::ReadOnly);
+    CubeRecord back;
+    readCubeFile(file, back);
+    ASSERT_EQ(back.Header.DimensionCount, int16_t(row.dimensions.size()));
+    for (int16_t d = 1; d <= back.Header.DimensionCount; ++d)
+      EXPECT_EQ(back.DimensionNames(d), row.dimensions[size_t(d - 1)]);
+    EXPECT_EQ(back.Header.MeasureCount, 3);
+    EXPECT_EQ(back.DimensionValueCounts(back.Header.DimensionCount), 2);  // Age: 30 and 41
+  }
 }
 
 TEST_F(Construction, TheDefaultRoadWritesACubeThatReadsBack) {

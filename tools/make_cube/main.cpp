@@ -1,17 +1,23 @@
 // morvane-make-cube: builds a cube file from a delimited text file with the import's defaults.
 //
-//   morvane-make-cube <text file> <cube file>   build (an existing cube file is replaced)
+//   morvane-make-cube [--dimension NAME]... <text file> <cube file>
+//                                               build (an existing cube file is replaced)
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
 //
-// Exit status 0 on success; 1 with the program's message on standard error otherwise.
+// Exit status 0 on success, also when labels lose characters to "?" (said on standard error, as
+// the import window says it); 1 with the program's message on standard error otherwise; 2 for
+// arguments it does not understand.
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "import/cube_construction.h"
 #include "import/default_import.h"
+#include "import/text_sample.h"
 #include "platform/runtime/errors.h"
 #include "shell/settings_folders.h"
 #include "workspaces/subsystem_install.h"
@@ -62,9 +68,22 @@ std::string documentsFolder() {
 }
 
 int usage() {
-  std::fputs("usage: morvane-make-cube <text file> <cube file>\n"
-             "       morvane-make-cube --my-cubes-folder\n", stderr);
+  std::fputs("usage: morvane-make-cube [--dimension NAME]... <text file> <cube file>\n"
+             "       morvane-make-cube --my-cubes-folder\n"
+             "\n"
+             "Builds the cube as the Create Cube road does when every proposal is accepted:\n"
+             "Character and Date columns become dimensions, Numeric and Date columns measures.\n"
+             "  --dimension NAME  the column NAME (as the header line names it) becomes a\n"
+             "                    dimension too; a Numeric column stays a measure as well.\n"
+             "                    Repeat it for more columns. A cube needs a dimension, so a\n"
+             "                    file of Numeric columns only needs at least one.\n",
+             stderr);
   return 2;
+}
+
+// The program's messages begin with a blank, for its message bars.
+void say(const std::string& message) {
+  std::fprintf(stderr, "morvane-make-cube: %s\n", message.c_str() + (message.starts_with(' ') ? 1 : 0));
 }
 
 }  // namespace
@@ -77,12 +96,30 @@ int main(int argc, char** argv) {
       std::printf("%s\n", m029GetMyCubesFolder().c_str());
       return 0;
     }
-    if (argc != 3) return usage();
+    std::vector<std::string> dimensions;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+      const std::string_view argument(argv[i]);
+      if (argument == "--dimension") {
+        if (++i == argc) return usage();
+        dimensions.emplace_back(argv[i]);
+      } else if (argument.starts_with("--dimension=")) {
+        dimensions.emplace_back(argument.substr(12));
+      } else if (argument.starts_with("--")) {
+        return usage();
+      } else {
+        files.emplace_back(argument);
+      }
+    }
+    if (files.size() != 2) return usage();
     std::string message;
-    if (makeCubeFileWithDefaults(argv[1], argv[2], message) != 0) {
-      std::fprintf(stderr, "morvane-make-cube: %s\n", message.c_str());
+    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions) != 0) {
+      say(message);
+      if (message == kNoDimensionsMessage)
+        say("every column is Numeric: name one to take as a dimension with --dimension NAME");
       return 1;
     }
+    if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));
     return 0;
   } catch (const RuntimeError& e) {
     std::fprintf(stderr, "morvane-make-cube: error %d: %s (%s)\n", int(e.Number), e.Description.c_str(), e.Source.c_str());
