@@ -23,7 +23,8 @@ fi
 "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
 
 # The sample cube, built from data/weather.csv with the program's own import, goes into the
-# user's "My Cubes" folder when it is not there yet.
+# user's "My Cubes" folder when it is not there yet. (A first start of the program makes it
+# too, from the copy of the data beside the program; this also brings back one deleted later.)
 cubes=$("$build/bin/morvane-make-cube" --my-cubes-folder)
 if [ ! -f "$cubes/Weather Data.CUBE" ]; then
   say "making the sample cube \"$cubes/Weather Data.CUBE\" from data/weather.csv"

@@ -121,6 +121,7 @@ static void mainWindowShowCurrentCube() {
     setMainStatusText(" Read-only Cube: \"" + gReadOnlyCubePath + "\"");
   else
     setMainStatusText(" Current Cube: \"" + gCubeFilePath + "\"");
+  forgetMainMessageOfAnotherCube();
 }
 
 static void mainWindowSetSubsetButtonColour(int32_t colour) {

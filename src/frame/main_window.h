@@ -42,6 +42,11 @@ std::string mainStatusText();
 std::string mainMessageText();
 // The main window's side of showMainMessage.
 void mainWindowShowMessage(const std::string& text);
+// A message about a cube (one that did not open): it stays only while the cube current when it
+// was put up is current. Once another cube is, the message would mislead: the status bar's cube
+// line, brought up to date, takes it away (forgetMainMessageOfAnotherCube).
+void showMainMessageAboutCube(const std::string& text);
+void forgetMainMessageOfAnotherCube();
 // Points the window kit's frame calls at the main window. m001Main installs them, with the error
 // reporter's restart.
 void installFrameCalls();

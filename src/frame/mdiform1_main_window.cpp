@@ -4,7 +4,9 @@
 #include <QFrame>
 #include <QPalette>
 #include <algorithm>
+#include <optional>
 #include <QWidget>
+#include "cube/open_cube.h"
 
 #include "frame/main_window.h"
 #include "frame/startup.h"
@@ -226,11 +228,28 @@ void MDIForm1::layoutFootBar() {
   StatusBar->Move(4245 + kMargin, message + 75, std::max(0, width - 4245 - 2 * kMargin), 240);
 }
 
+namespace {
+// The cube that was current when a message about a cube was put up; none while the message is
+// about something else, or there is no message.
+std::optional<std::string> gCubeOfMainMessage;
+}  // namespace
+
 void mainWindowShowMessage(const std::string& text) {
+  gCubeOfMainMessage.reset();
   MDIForm1* w = mainWindowIfLoaded();
   if (!w) return;
   w->MessageBar->setCaption(text);
   w->layoutFootBar();
+}
+
+void showMainMessageAboutCube(const std::string& text) {
+  mainWindowShowMessage(text);
+  gCubeOfMainMessage = gCubeFilePath;
+}
+
+void forgetMainMessageOfAnotherCube() {
+  if (gCubeOfMainMessage && !gCubeFilePath.empty() && gCubeFilePath != *gCubeOfMainMessage)
+    mainWindowShowMessage("");
 }
 
 std::string mainMessageText() {

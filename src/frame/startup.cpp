@@ -16,6 +16,8 @@
 #include "cube/ui/cube_loading_windows.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
+#include "import/default_import.h"
+#include "import/text_sample.h"
 #include "import/ui/import_windows.h"
 #include "partitions/partition_defaults.h"
 #include "platform/core/screen.h"
@@ -95,6 +97,48 @@ void forgetCube() {
   gNoCubeOpen = 1;
   gControl.CubeFilePath = controlPathField("");
   writeControlRecord();
+}
+
+// The sample data shipped beside the program, from which a first start makes the sample cube.
+constexpr const char* kSampleDataFile = "weather.csv";
+
+// Makes the sample cube at `cubePath` from the sample data beside the program, as the run script
+// does with the make-cube tool. The build goes through gCube and the import's working values;
+// the program's own are as they were afterwards, whatever happened. False when there is no data
+// file or the cube could not be made: a first start then simply has no cube.
+bool makeSampleCube(const std::string& cubePath) {
+  const std::string data = FileSystem::buildPath(SpecialFolders::programFolder(), kSampleDataFile);
+  if (!FileSystem::fileExists(data)) return false;
+  CubeRecord previous = std::move(gCube);
+  const std::string textPath = gTextFilePath;
+  bool made = false;
+  try {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(cubePath).parent_path(), ec);
+    std::string message;
+    made = makeCubeFileWithDefaults(data, cubePath, message) == 0;
+  } catch (const RuntimeError&) {
+  } catch (const std::exception&) {
+  }
+  gCube = std::move(previous);
+  gTextFilePath = textPath;
+  m007CopyCubeSettings();
+  m007GetSeparationSettings();
+  gErrorOccurred = 0;
+  return made;
+}
+
+// A first start greets the user with the sample cube in My Cubes, made now when it is not there
+// yet; the new record is then made again, so that it starts in the sample's scatter plot. Without
+// the sample the program starts with no cube and says nothing: no cube was ever asked for.
+void takeSampleCubeOnFirstStart() {
+  const std::string sample = Trim(gControl.CubeFilePath);
+  if (sample.empty() || FileSystem::fileExists(sample)) return;
+  if (makeSampleCube(sample))
+    setNewControlRecord();
+  else
+    gControl.CubeFilePath = controlPathField("");
+  ignoringErrors([] { writeControlRecord(); });
 }
 
 // The window rectangles of the control file as the screen can show them; what the file held is
@@ -288,6 +332,7 @@ bool m001Main(const std::string& argumentText) {
 
   m001OpenControlFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
+  if (gFirstRun == 1) takeSampleCubeOnFirstStart();
   fitControlRectanglesToScreen();
   std::vector<std::string> startNotices = removeLeftoversOfKilledRuns();
 
@@ -326,6 +371,8 @@ bool m001Main(const std::string& argumentText) {
   std::string refusal;
   m001ReadCommandLineFile(commandPath, kind, refusal);
   if (!refusal.empty()) refusal = commandLineRefusalText(commandPath, refusal);
+  // Every refusal but that of a text file is about a cube, and goes once another cube is current.
+  const bool refusalAboutText = !refusal.empty() && kind == kTextFile;
   m001SetStartValues();
   styleMainWindowButtons();
   main.Show();
@@ -364,7 +411,12 @@ bool m001Main(const std::string& argumentText) {
     failed = gErrorOccurred != 0;
     if (!failed && !startNotices.empty()) showMainMessage(startNotices.front());
   }
-  if (!refusal.empty()) showMainMessage(refusal);
+  if (!refusal.empty()) {
+    if (refusalAboutText)
+      showMainMessage(refusal);
+    else
+      showMainMessageAboutCube(refusal);
+  }
   if (failed) {
     m005ShowForm014();
     // The report could copy the cube that failed to load; only now is it let go.

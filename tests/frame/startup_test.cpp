@@ -81,8 +81,13 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsAndOpensTheReadmeOnce) {
   MDIForm1* main = FormRegistry::findType<MDIForm1>();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->Caption(), "  M O R V A N E          Build 3.3.66");
-  // No cube anywhere yet: the user begins by making one.
+  // No cube anywhere yet, nor the sample data to make one: the user begins by making one, and
+  // is not told that a cube he never asked for could not be opened.
   EXPECT_EQ(gCurrentSVName, "CreateCube");
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(mainMessageText(), "");
+  EXPECT_EQ(Trim(gControl.CubeFilePath), "");
+  EXPECT_FALSE(FormRegistry::isVisible(14));
 
   m001Shutdown();
   FormRegistry::collectGarbage();
@@ -91,6 +96,57 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsAndOpensTheReadmeOnce) {
   ASSERT_TRUE(m001Main(""));
   EXPECT_EQ(gFirstRun, 0);
   EXPECT_TRUE(opened.empty());
+  m001Shutdown();
+}
+
+// The first start finds the sample data beside the program and greets with the sample cube, made
+// in My Cubes, in its scatter plot; no line about a cube is shown.
+TEST_F(StartupTest, FirstStartMakesTheSampleCubeFromTheDataBesideTheProgram) {
+  const std::string data = SpecialFolders::programFolder() + "/weather.csv";
+  ASSERT_FALSE(std::filesystem::exists(data));
+  std::ofstream(data) << "Station,Temp,Rain\nNorth,3,0.5\nSouth,4,1.2\nNorth,5,0\n";
+  struct RemoveData {
+    std::string path;
+    ~RemoveData() { std::filesystem::remove(path); }
+  } removeData{data};
+  ASSERT_TRUE(m001Main(""));
+  const std::string sample = m029GetMyCubesFolder() + "/Weather Data.CUBE";
+  EXPECT_EQ(gFirstRun, 1);
+  EXPECT_TRUE(std::filesystem::exists(sample));
+  EXPECT_EQ(gCubeFilePath, sample);
+  EXPECT_EQ(Trim(gControl.CubeFilePath), sample);
+  EXPECT_EQ(gNoCubeOpen, 0);
+  EXPECT_EQ(gRecordCount, 3);
+  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(mainStatusText(), " Current Cube: \"" + sample + "\"");
+  EXPECT_EQ(mainMessageText(), "");
+  EXPECT_FALSE(FormRegistry::isVisible(14));
+  m001Shutdown();
+}
+
+// A line about a cube that did not open goes once another cube is current, whichever road made
+// it current; until then, the cube line's refresh leaves it.
+TEST_F(StartupTest, ALineAboutACubeGoesOnceAnotherCubeIsCurrent) {
+  const std::string good = startWithGoodCube();
+  const std::string missing = folder + "/missing.CUBE";
+  ASSERT_TRUE(m001Main(missing));
+  const std::string line = commandLineRefusalText(missing, " File not found");
+  ASSERT_EQ(mainMessageText(), line);
+  m006ShowCurrentCube();
+  EXPECT_EQ(mainMessageText(), line);
+
+  buildCube(threeRecordImport());
+  const std::string other = folder + "/other.CUBE";
+  saveFileAtomic(other, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  gCubeFilePath = other;
+  int16_t status = 0;
+  std::string message;
+  m007LoadCube(status, message);
+  ASSERT_EQ(status, 0) << message;
+  m006ShowCurrentCube();
+  EXPECT_EQ(mainMessageText(), "");
+  EXPECT_EQ(mainStatusText(), " Current Cube: \"" + other + "\"");
+  EXPECT_NE(good, other);
   m001Shutdown();
 }
 
