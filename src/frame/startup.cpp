@@ -98,11 +98,10 @@ void forgetCube() {
 }
 
 // The window rectangles of the control file as the screen can show them; what the file held is
-// replaced at the next write. The windows of the frame are placed inside it, so their rectangles
-// fit an area of the screen's size from the frame's corner.
+// replaced at the next write.
 void fitControlRectanglesToScreen() {
   const Screen::Area screen = Screen::AvailableArea();
-  const Screen::Area inside{0, 0, screen.width, screen.height};
+  const Screen::Area inside = Screen::FrameInsideArea();
   ControlRecord& c = gControl;
   fitRectangleToArea(c.MainWindowLeft, c.MainWindowTop, c.MainWindowWidth, c.MainWindowHeight, screen);
   for (int32_t slot = 1; slot <= kWindowSlotCount; ++slot)
