@@ -295,7 +295,8 @@ bool linkUnnamed(int fd, const std::string& path) {
 }
 
 // A link cannot replace a file: the complete file is linked under a hidden name beside `path`,
-// to be renamed over it at once. Six characters drawn as mkstemp draws them.
+// to be renamed over it at once. The six characters come from a small generator; a name that is
+// taken is drawn again.
 bool linkUnnamedUnderHiddenName(TemporaryFile& temporary, const std::string& path) {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static uint64_t state = uint64_t(::getpid()) * 0x9E3779B97F4A7C15ull ^ uint64_t(::time(nullptr));
@@ -470,8 +471,8 @@ void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveO
   ::close(temporary.fd);
 }
 
-void setTemporaryFolderNote(TemporaryFolderNote note) { gTemporaryFolderNote = note; }
-
 void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes, const SaveOptions& options) {
   saveFileAtomic(path, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, options);
 }
+
+void setTemporaryFolderNote(TemporaryFolderNote note) { gTemporaryFolderNote = note; }
