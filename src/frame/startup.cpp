@@ -142,11 +142,10 @@ void takeSampleCubeOnFirstStart() {
 }
 
 // The window rectangles of the control file as the screen can show them; what the file held is
-// replaced at the next write. The windows of the frame are placed inside it, so their rectangles
-// fit an area of the screen's size from the frame's corner.
+// replaced at the next write.
 void fitControlRectanglesToScreen() {
   const Screen::Area screen = Screen::AvailableArea();
-  const Screen::Area inside{0, 0, screen.width, screen.height};
+  const Screen::Area inside = Screen::FrameInsideArea();
   ControlRecord& c = gControl;
   fitRectangleToArea(c.MainWindowLeft, c.MainWindowTop, c.MainWindowWidth, c.MainWindowHeight, screen);
   for (int32_t slot = 1; slot <= kWindowSlotCount; ++slot)
@@ -187,6 +186,13 @@ std::vector<std::string> removeLeftoversOfKilledRuns() {
   add([] { return m029GetMyCubesFolder(); });
   add([] { return m029GetLocalAppDataFolder(); });
   add([&] { return parentFolderOf(m029GetControlFilePath()); });
+  std::string notedList;
+  try {
+    notedList = temporaryFolderListPath();
+    for (const std::string& f : notedTemporaryFolders(notedList))
+      if (!f.empty()) folders.push_back(f);
+  } catch (const RuntimeError&) {
+  }
   try {
     temporaryCubes = parentFolderOf(m029GetTempFilePath("x"));
   } catch (const RuntimeError&) {
@@ -197,7 +203,14 @@ std::vector<std::string> removeLeftoversOfKilledRuns() {
   const auto startedAt = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
       std::chrono::file_clock::to_sys(lockTime));
   const std::vector<std::string> failures = removeStaleTemporaryFiles(folders, temporaryCubes, startedAt);
-  if (failures.empty()) return {};
+  if (failures.empty()) {
+    // Every noted folder has been looked in; a save of this run notes its folder anew.
+    try {
+      if (!notedList.empty() && FileSystem::fileExists(notedList)) FileSystem::deleteFile(notedList);
+    } catch (const RuntimeError&) {
+    }
+    return {};
+  }
   std::string notice = " Could not remove a temporary file left by an earlier run: " + failures.front();
   if (failures.size() > 1) notice += " (and " + std::to_string(failures.size() - 1) + " more)";
   return {notice};
@@ -309,6 +322,7 @@ bool m001Main(const std::string& argumentText) {
   const std::string commandPath = commandLinePath(argumentText);
 
   installSubsystems();
+  installTemporaryFolderNotes();
   m001ResetHelpWindowRect();
   gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
   gdi::installQtGdiServices();

@@ -1,6 +1,7 @@
 #include "measures/expression.h"
 
 #include <cmath>
+#include <optional>
 
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
@@ -16,7 +17,6 @@ VbArray<int16_t> gTokenStarts;
 VbArray<int16_t> gTokenLengths;
 VbArray<int16_t> gTokenDepths;
 VbArray<float> gTokenNumbers;
-VbArray<uint8_t> gTokenNumberOk;
 int16_t gMaxParenDepth = 0;
 int16_t gGroupCount = 0;
 int16_t gGroupTokens[kMaxParenthesisPairs] = {};
@@ -32,6 +32,11 @@ constexpr const char* kExprInvalidExpression = " Invalid Expression";
 
 bool exprIsDigit(char c) { return c >= '0' && c <= '9'; }
 bool exprIsBreak(char c) { return c == '\r' || c == '\n'; }
+
+// A value narrowed to single that stays clear of the two codes and of infinity.
+bool exprFitsSingle(double v) {
+  return std::isfinite(v) && std::fabs(float(v)) < 3.4e38f;
+}
 
 char exprUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
@@ -56,14 +61,8 @@ void exprAppendToken(int16_t kind, int16_t code, const std::string& text, int32_
   gTokenStarts(t) = int16_t(start);
   gTokenLengths(t) = int16_t(length);
   gTokenDepths(t) = 0;
-  gTokenNumbers(t) = 0;
-  gTokenNumberOk(t) = 1;
-  if (kind == kTokenNumber) {
-    const std::optional<double> v = parseNumber(text);
-    const bool fits = v && std::isfinite(float(*v));
-    gTokenNumbers(t) = fits ? float(*v) : 0.0f;
-    gTokenNumberOk(t) = fits ? 1 : 0;
-  }
+  // Classification accepted only numbers that convert to a single of the value range.
+  gTokenNumbers(t) = kind == kTokenNumber ? float(parseNumber(text).value_or(0)) : 0.0f;
 }
 
 // Classifies and appends the operand collected so far; false after a refusal.
@@ -177,9 +176,14 @@ void m023ClassifyOperand(const std::string& text, int16_t& kind, int16_t& code) 
     }
   }
   m023ParseDecimalNumber(text, kind, code);
-  if (kind == kTokenNumber) return;
-  m023ParseExponentNumber(text, kind, code);
-  if (kind == kTokenNumber) return;
+  if (kind != kTokenNumber) m023ParseExponentNumber(text, kind, code);
+  // A number of the right form may still be no value: a lone "." converts to none, and 400
+  // digits, or 10000E35, to more than a single holds. Refused here like 1E36, it cannot make
+  // every record of the measure invalid for a reason the user is never told.
+  if (kind == kTokenNumber) {
+    const std::optional<double> value = parseNumber(text);
+    if (value && exprFitsSingle(*value)) return;
+  }
   kind = -1;
   code = 0;
 }
@@ -206,7 +210,6 @@ void m023TokenizeExpression(const std::string& text, int16_t& status, std::strin
   gTokenLengths.ReDim(1, l);
   gTokenDepths.ReDim(1, l);
   gTokenNumbers.ReDim(1, l);
-  gTokenNumberOk.ReDim(1, l);
   gTokenValues.ReDim(1, l);
 
   std::string operand;
@@ -368,11 +371,6 @@ InvalidReason exprFaultReason(int16_t operatorInForce, float operand) {
   return r;
 }
 
-// A value narrowed to single that stays clear of the two codes and of infinity.
-bool exprFitsSingle(double v) {
-  return std::isfinite(v) && std::fabs(float(v)) < 3.4e38f;
-}
-
 // The single-precision value of the operand at `t`; moves `t` to the token after it. False
 // with `reason` when the record is invalid.
 bool exprOperand(int32_t record, int16_t& t, int16_t operatorInForce, float& value, InvalidReason& reason) {
@@ -396,13 +394,10 @@ bool exprOperand(int32_t record, int16_t& t, int16_t operatorInForce, float& val
       value = v;
       return true;
     }
-    case kTokenNumber: {
-      const bool ok = gTokenNumberOk(t) != 0;
+    case kTokenNumber:
       value = gTokenNumbers(t);
       ++t;
-      if (!ok) reason = exprFaultReason(operatorInForce, 0);
-      return ok;
-    }
+      return true;
     case kTokenGroup: {
       const double v = gTokenValues(t);
       t = int16_t(gTokenEnds(t) + 1);

@@ -35,7 +35,6 @@ extern VbArray<int16_t> gTokenStarts;   // 1-based character position in the nor
 extern VbArray<int16_t> gTokenLengths;  // characters spanned, line breaks inside included
 extern VbArray<int16_t> gTokenDepths;   // a parenthesis: its nesting depth; others 0
 extern VbArray<float> gTokenNumbers;    // a number: its value, narrowed to single
-extern VbArray<uint8_t> gTokenNumberOk; // a number: 0 when its text converts to no value (".")
 extern int16_t gMaxParenDepth;
 extern int16_t gGroupCount;
 extern int16_t gGroupTokens[kMaxParenthesisPairs];  // left parentheses, in evaluation order

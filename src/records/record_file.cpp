@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <utility>
 
@@ -206,16 +207,65 @@ void writeThrough(int fd, const std::string& path, const RecordFill& fill, const
   writer.finish();
 }
 
-// Writes the record into a new temporary file beside `path` and flushes it to the disk; returns
-// its descriptor (open for reading and writing) and its name. Nothing is left behind on failure.
-int writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options,
-                         std::string& temporaryPath) {
-  const std::string folder = parentOf(path);
-  const std::string base = path.substr(path.find_last_of('/') + 1);
-  std::string pattern = folder + "/." + base + ".XXXXXX";
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) raiseOsError(errno, path);
-  temporaryPath = pattern;
+TemporaryFolderNote gTemporaryFolderNote = nullptr;
+
+void noteTemporaryFolder(const std::string& folder) {
+  if (gTemporaryFolderNote) gTemporaryFolderNote(folder);
+}
+
+// The hidden name of a save's temporary file beside `path`: "." + its name + "." + six letters or
+// digits, the pattern that start-up looks for.
+std::string temporaryNamePattern(const std::string& path) {
+  return parentOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
+}
+
+// A save's file in the making. Where the file system can (ext4, xfs, btrfs, tmpfs) it has no
+// name until it is complete, so a run killed while writing it leaves nothing under any name.
+// Elsewhere (vfat, older network file systems) it is a hidden file beside the target, which
+// only a failure removes; its folder is noted first, so that the next start looks there for it.
+struct TemporaryFile {
+  int fd = -1;
+  std::string path;  // "" while it has no name
+
+  // Removes what the save made: an unnamed file goes with its descriptor.
+  void discard() {
+    ::close(fd);
+    if (!path.empty()) ::unlink(path.c_str());
+  }
+};
+
+// Linking a descriptor by its /proc name needs no privilege, unlike linking it by the descriptor
+// itself; without /proc an unnamed file could never be given a name, and none is made.
+bool unnamedFilesCanBeLinked() {
+  static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+  return linkable;
+}
+
+TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& options) {
+  TemporaryFile file;
+#ifdef O_TMPFILE
+  if (!options.namedTemporary && unnamedFilesCanBeLinked()) {
+    do {
+      file.fd = ::open(parentOf(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    } while (file.fd < 0 && errno == EINTR);
+    // A refusal (a file system without unnamed files, an old kernel) falls back to a named file,
+    // which reports the error of the folder if there is one.
+    if (file.fd >= 0) return file;
+  }
+#endif
+  noteTemporaryFolder(parentOf(path));
+  std::string pattern = temporaryNamePattern(path);
+  file.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (file.fd < 0) raiseOsError(errno, path);
+  file.path = pattern;
+  return file;
+}
+
+// Writes the record into a new temporary file beside `path` and flushes it to the disk; the
+// file is open for reading and writing. Nothing is left behind on failure.
+TemporaryFile writeTemporaryBeside(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
+  TemporaryFile temporary = openTemporaryBeside(path, options);
+  const int fd = temporary.fd;
   try {
     // The replacement keeps the old file's permissions; a new file gets the usual ones.
     struct stat st;
@@ -231,20 +281,59 @@ int writeTemporaryBeside(const std::string& path, const RecordFill& fill, const 
     writeThrough(fd, path, fill, options);
     if (::fsync(fd) != 0) raiseOsError(errno, path);
   } catch (...) {
-    ::close(fd);
-    ::unlink(temporaryPath.c_str());
+    temporary.discard();
     throw;
   }
-  return fd;
+  return temporary;
 }
 
-// Renames the finished temporary file over `path` and makes the rename itself durable.
-void commitTemporary(int fd, const std::string& temporaryPath, const std::string& path) {
-  if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ::unlink(temporaryPath.c_str());
+// Gives the complete unnamed file `fd` the name `path`; false with errno when it cannot, as when
+// `path` exists.
+bool linkUnnamed(int fd, const std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// A link cannot replace a file: the complete file is linked under a hidden name beside `path`,
+// to be renamed over it at once. The six characters come from a small generator; a name that is
+// taken is drawn again.
+bool linkUnnamedUnderHiddenName(TemporaryFile& temporary, const std::string& path) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static uint64_t state = uint64_t(::getpid()) * 0x9E3779B97F4A7C15ull ^ uint64_t(::time(nullptr));
+  const std::string pattern = temporaryNamePattern(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = pattern;
+    for (size_t i = name.size() - 6; i < name.size(); ++i) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      name[i] = kLetters[(state >> 33) % (sizeof(kLetters) - 1)];
+    }
+    if (linkUnnamed(temporary.fd, name)) {
+      temporary.path = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// Puts the finished temporary file in the place of `path` and makes that durable. An unnamed file
+// takes the name at once when nothing has it; else, as a named temporary file does, it replaces
+// the old file by a rename. On failure the temporary file is gone and the old file untouched.
+void commitTemporary(TemporaryFile& temporary, const std::string& path) {
+  auto fail = [&](int err) {
+    temporary.discard();
     raiseOsError(err, path);
+  };
+  const bool linked = temporary.path.empty() && linkUnnamed(temporary.fd, path);
+  if (!linked) {
+    if (temporary.path.empty()) {
+      if (errno != EEXIST) fail(errno);
+      // For the moment between the link and the rename the file has a name.
+      noteTemporaryFolder(parentOf(path));
+      if (!linkUnnamedUnderHiddenName(temporary, path)) fail(errno);
+    }
+    if (::rename(temporary.path.c_str(), path.c_str()) != 0) fail(errno);
   }
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -369,21 +458,21 @@ void RecordFile::rewriteAt(uint64_t offset, std::span<const uint8_t> bytes) {
 
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {
   requireWritable();
-  std::string temporaryPath;
-  const int fd = writeTemporaryBeside(m_path, fill, options, temporaryPath);
-  commitTemporary(fd, temporaryPath, m_path);
+  TemporaryFile temporary = writeTemporaryBeside(m_path, fill, options);
+  commitTemporary(temporary, m_path);
   ::close(m_fd);
-  m_fd = fd;
+  m_fd = temporary.fd;
 }
 
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options) {
   if (path.empty()) raiseRuntimeError(ErrorNumber::BadFileName, path);
-  std::string temporaryPath;
-  const int fd = writeTemporaryBeside(path, fill, options, temporaryPath);
-  commitTemporary(fd, temporaryPath, path);
-  ::close(fd);
+  TemporaryFile temporary = writeTemporaryBeside(path, fill, options);
+  commitTemporary(temporary, path);
+  ::close(temporary.fd);
 }
 
 void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes, const SaveOptions& options) {
   saveFileAtomic(path, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, options);
 }
+
+void setTemporaryFolderNote(TemporaryFolderNote note) { gTemporaryFolderNote = note; }

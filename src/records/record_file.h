@@ -18,6 +18,7 @@ struct SaveOptions {
   size_t blockSize = RecordWriter::kDefaultBlockSize;  // bytes collected before each write call
   int failOnWrite = 0;     // tests: the Nth write call (1-based) fails; 0 = none fails
   int failErrno = ENOSPC;  // the error the failing write reports
+  bool namedTemporary = false;  // tests: write as on a file system that has no unnamed files
   // Called after each write call with the bytes written so far (a long save shows its progress).
   std::function<void(uint64_t written)> progress = nullptr;
 };
@@ -71,9 +72,9 @@ public:
   // never changes; a file too short for them gets error 5 and nothing written.
   void rewriteAt(uint64_t offset, std::span<const uint8_t> bytes);
 
-  // Writes the record to a new file beside this one, flushes it to the disk and renames it over
-  // this one, then keeps the new file open in its place. On any failure the old file is untouched
-  // and stays open. The stale tail of an in-place write is gone, which no reader uses.
+  // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
+  // one's place, then keeps the new file open. On any failure the old file is untouched and stays
+  // open. The stale tail of an in-place write is gone, which no reader uses.
   void replaceAtomically(const RecordFill& fill, const SaveOptions& options = {});
 
   void close();
@@ -87,8 +88,18 @@ private:
   bool m_readOnly = false;
 };
 
-// Creates or replaces the file at `path` with the record, atomically: a temporary file beside it
-// is written, flushed to the disk and renamed over it. On failure an old file is left as it was.
+// Creates or replaces the file at `path` with the record, atomically: a temporary file in its
+// folder is written, flushed to the disk and only then given the name. On failure an old file is
+// left as it was. Where the file system allows, the temporary file has no name while it is
+// written, so that a run killed at any moment leaves no file behind; a new file takes its name
+// by a link, a replacement by a hidden name and a rename.
 void saveFileAtomic(const std::string& path, const RecordFill& fill, const SaveOptions& options = {});
 void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                     const SaveOptions& options = {});
+
+// Where the file system has no unnamed files, and for the moment between the link and the
+// rename, a save's temporary file is a hidden one named after the target (".Name.CUBE.Ab12Cd"),
+// which a killed run leaves behind. Its folder is told to the note set here before the file gets
+// that name, so that the next start can look there for it. Unset, nothing is told.
+using TemporaryFolderNote = void (*)(const std::string& folder);
+void setTemporaryFolderNote(TemporaryFolderNote note);

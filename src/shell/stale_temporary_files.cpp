@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
+#include "records/record_file.h"
+#include "shell/settings_folders.h"
 
 namespace {
 bool staleNameEndsWithNoCase(const std::string& text, const std::string& end) {
@@ -56,4 +59,35 @@ std::vector<std::string> removeStaleTemporaryFiles(const std::vector<std::string
   }
   removeStaleIn(temporaryCubeFolder, true, startedAt, failures);
   return failures;
+}
+
+void noteTemporaryFolderIn(const std::string& listPath, const std::string& folder) {
+  const std::vector<std::string> noted = notedTemporaryFolders(listPath);
+  if (std::find(noted.begin(), noted.end(), folder) != noted.end()) return;
+  // Appended, not saved atomically: a save here would note its own folder again, and a line cut
+  // short by a kill names no folder, which start-up passes over.
+  std::ofstream(listPath, std::ios::app | std::ios::binary) << folder << '\n';
+}
+
+std::vector<std::string> notedTemporaryFolders(const std::string& listPath) {
+  if (!FileSystem::fileExists(listPath)) return {};
+  try {
+    return FileSystem::readAllLines(listPath);
+  } catch (const RuntimeError&) {
+    return {};
+  }
+}
+
+std::string temporaryFolderListPath() {
+  return FileSystem::buildPath(m029GetLocalAppDataFolder(), "TemporaryFolders.txt");
+}
+
+void installTemporaryFolderNotes() {
+  setTemporaryFolderNote([](const std::string& folder) {
+    try {
+      noteTemporaryFolderIn(temporaryFolderListPath(), folder);
+    } catch (const RuntimeError&) {
+      // No settings folder: the file is left to the user, as before there was a list.
+    }
+  });
 }

@@ -20,3 +20,15 @@ bool isTemporaryCubeCopy(const std::string& name);
 std::vector<std::string> removeStaleTemporaryFiles(const std::vector<std::string>& folders,
                                                    const std::string& temporaryCubeFolder,
                                                    std::chrono::system_clock::time_point startedAt);
+
+// The folders outside those that start-up always looks in, where a save had a named temporary
+// file: on a file system without unnamed files, or for the moment a replacement takes its place
+// (records/record_file.h). `listPath` holds them one a line; a folder is added once, before the
+// file exists, and a list that cannot be written is no reason to fail the save.
+void noteTemporaryFolderIn(const std::string& listPath, const std::string& folder);
+// The folders of the list; none when there is no list.
+std::vector<std::string> notedTemporaryFolders(const std::string& listPath);
+// The program's list, "TemporaryFolders.txt" in the settings folder.
+std::string temporaryFolderListPath();
+// Has every save note its folder in the program's list.
+void installTemporaryFolderNotes();

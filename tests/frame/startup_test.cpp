@@ -24,6 +24,7 @@
 #include "records/record_file.h"
 #include "shell/control_file.h"
 #include "shell/settings_folders.h"
+#include "shell/stale_temporary_files.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/form014_error_notification.h"
 #include "workspaces/current_sv.h"
@@ -319,6 +320,25 @@ TEST_F(StartupTest, LeftoversOfAKilledRunAreRemovedAtStart) {
   EXPECT_TRUE(std::filesystem::exists(notOurs));
   EXPECT_TRUE(std::filesystem::exists(cube));
   EXPECT_EQ(mainMessageText().find("Could not remove"), std::string::npos) << mainMessageText();
+  m001Shutdown();
+}
+
+// A save made where the file system has no unnamed files, in a folder start-up never looks in,
+// notes that folder; a run killed there leaves its hidden file, which the next start removes.
+TEST_F(StartupTest, LeftoversInANotedFolderAreRemovedAtStart) {
+  ASSERT_TRUE(m001Main(""));
+  const std::string elsewhere = folder + "/USB stick";
+  std::filesystem::create_directories(elsewhere);
+  saveFileAtomic(elsewhere + "/Imported.CUBE", std::vector<uint8_t>{1, 2, 3}, {.namedTemporary = true});
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string killed = elsewhere + "/.Big Import.CUBE.Xy12Zw";
+  std::ofstream(killed) << "half a cube";
+  std::filesystem::last_write_time(killed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  ASSERT_TRUE(m001Main(""));
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere + "/Imported.CUBE"));
+  EXPECT_TRUE(notedTemporaryFolders(temporaryFolderListPath()).empty()) << "the list is cleared once looked in";
   m001Shutdown();
 }
 

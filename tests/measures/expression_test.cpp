@@ -1,6 +1,7 @@
 // The definition language: refusals with the characters they select, and evaluation of records.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,8 +92,6 @@ const ValueRow kExpressionValueRows[] = {
     {"NaturalLogOfNegative", "NLOG(0-1)", false, 0, "Natural Log of Non-Positive Number", 0},
     {"MissingMeasure", "M4+1", false, 0, "M4 is Missing", 0},
     {"MissingAsZero", "M4+1", true, 1, "", 1},
-    {"LoneDotAtStart", ".+1", false, 0, "Unknown Reason", 0},
-    {"LoneDotAfterDivide", "1/.", false, 0, "Division by Zero", 0},
     {"GroupReasonWins", "(M1/0)+SQR(0-1)", false, 0, "Division by Zero", 0},
     // Beyond the single range: stored values would read as the invalid or missing code.
     {"ProductBeyondSingle", "1E30X1E30", false, 0, "Unknown Reason", 0},
@@ -139,6 +138,15 @@ TEST_P(ExpressionRefusals, RefusesWithMessageAndSelection) {
   }
 }
 
+// "1+" and 400 nines: a plain number far beyond the range of a single.
+constexpr auto kFourHundredDigits = [] {
+  std::array<char, 403> text{};
+  text[0] = '1';
+  text[1] = '+';
+  for (size_t i = 2; i < 402; ++i) text[i] = '9';
+  return text;
+}();
+
 const RefusalRow kExpressionRefusalRows[] = {
     {"StarIsNoOperator", "M1*M2", " Invalid Token", 0, 5},
     {"MeasureBeyondCount", "M9", " No such Measure", 0, 2},
@@ -153,6 +161,12 @@ const RefusalRow kExpressionRefusalRows[] = {
     {"ExponentThreeDigits", "1E100", " Invalid Token", 0, 5},
     {"ExponentTooLarge", "1E36", " Invalid Token", 0, 4},
     {"ExponentNoDigits", "2E", " Invalid Token", 0, 2},
+    // Numbers of the right form that convert to no single value.
+    {"LoneDotAtStart", ".+1", " Invalid Token", 0, 1},
+    {"LoneDotAfterDivide", "1/.", " Invalid Token", 2, 1},
+    {"FourHundredDigits", kFourHundredDigits.data(), " Invalid Token", 2, 400},
+    {"MantissaBeyondSingle", "M1X10000E35", " Invalid Token", 3, 8},
+    {"TheInvalidCode", "340000000000000000000000000000000000000", " Invalid Token", 0, 39},
     {"TokenAfterOperator", "M1+ABC", " Invalid Token", 3, 3},
     {"NumberBeforeFunction", "2LOG(M1)", " Invalid Token", 0, 4},
     {"FunctionWithoutGroup", "LOGM1", " Invalid Token", 0, 5},
@@ -194,6 +208,7 @@ TEST(ExpressionAcceptance, ExpAndExponentSignsStayInsideOperands) {
   EXPECT_EQ(checkText("EXP(M1)").status, 0);
   EXPECT_EQ(checkText("M1X(-M2)").status, 0);
   EXPECT_EQ(checkText("1E-35+1E35").status, 0);
+  EXPECT_EQ(checkText("1000E35+5.+.5").status, 0);
 }
 
 }  // namespace

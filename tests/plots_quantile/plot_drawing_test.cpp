@@ -224,6 +224,33 @@ TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
   EXPECT_EQ(places.count, 4);  // 37 .. 40 in the last of 13 intervals of 3
 }
 
+// Values from -3e38 to 3e38 span more than a single holds; each still falls in its own bar, and
+// the bars are drawn where they belong.
+TEST(Histogram, ASpanBeyondTheSingleRangeCountsAndDraws) {
+  makeUnivariateCube({-3e38f, 0, 3e38f});
+  gForm068WidthExtra = 240;
+  gBarWidthOption = 5;
+  float width = 6000;
+  m014AdjustForm068Width(width);
+  ASSERT_EQ(gHistogramBinCount, 13);
+  gHistogramPicHeight = 5000;
+  gCancelRequested = 0;
+  RecordingPicture picture;
+  m014DrawForm068Frame(picture);
+  m014BuildHistogramData(gQuantileMeasure);
+  ASSERT_EQ(gHistogramCounted, 1);
+  for (int k = 1; k <= 13; ++k)
+    EXPECT_FLOAT_EQ(gHistogramCounts(k), k == 1 || k == 7 || k == 13 ? 1 : 0) << "bar " << k;
+  picture.calls.clear();
+  m014DrawHistogram(picture);
+  for (int k : {1, 7, 13}) {
+    const std::string left = " " + std::to_string(465 + (k - 1) * 360) + " ";
+    EXPECT_TRUE(std::any_of(picture.calls.begin(), picture.calls.end(),
+                            [&](const std::string& c) { return c.rfind("Box" + left, 0) == 0; }))
+        << "bar " << k;
+  }
+}
+
 }  // namespace
 
 #include "plots/quantile/quantile_demo.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -239,17 +242,96 @@ void fiveBlockRecord(RecordWriter& w) {
   for (int16_t i = 0; i < 40; ++i) w.writeI16(i);
 }
 
+// Unnamed temporary files where the file system has them, named ones where it has not; a new file
+// or a replacement.
+struct AtomicSaveMode {
+  const char* name;
+  bool namedTemporary;
+  bool oldFile;
+};
+constexpr AtomicSaveMode kAtomicSaveModes[] = {
+    {"UnnamedReplacing", false, true},
+    {"UnnamedNew", false, false},
+    {"NamedReplacing", true, true},
+    {"NamedNew", true, false},
+};
+
 TEST_F(RecordFileTest, FailedAtomicSaveLeavesTheOldFileIntact) {
   const std::vector<uint8_t> old = hexBytes("F5 F4 8D 21 03 00 03 00 42 00 99 99 99 99 99 99 99 99 99 99 99 99");
-  for (int failOn = 1; failOn <= 5; ++failOn) {
+  for (const AtomicSaveMode& mode : kAtomicSaveModes) {
+    for (int failOn = 1; failOn <= 5; ++failOn) {
+      const std::string path = pathOf("cube.CUBE");
+      fs::remove(path);
+      if (mode.oldFile) putFile(path, old);
+      const SaveOptions options{
+          .blockSize = 16, .failOnWrite = failOn, .failErrno = ENOSPC, .namedTemporary = mode.namedTemporary};
+      EXPECT_EQ(errorNumberOf([&] { saveFileAtomic(path, fiveBlockRecord, options); }), ErrorNumber::DiskFull)
+          << mode.name << ", write " << failOn;
+      if (mode.oldFile) {
+        EXPECT_EQ(fileBytes(path), old) << mode.name << ", write " << failOn;
+      }
+      EXPECT_EQ(filesInFolder(), mode.oldFile ? 1u : 0u) << mode.name << ", write " << failOn << ": a file left behind";
+    }
     const std::string path = pathOf("cube.CUBE");
-    putFile(path, old);
-    const SaveOptions options{.blockSize = 16, .failOnWrite = failOn, .failErrno = ENOSPC};
-    EXPECT_EQ(errorNumberOf([&] { saveFileAtomic(path, fiveBlockRecord, options); }), ErrorNumber::DiskFull)
-        << "write " << failOn;
-    EXPECT_EQ(fileBytes(path), old) << "write " << failOn;
-    EXPECT_EQ(filesInFolder(), 1u) << "write " << failOn << ": no temporary file left behind";
+    saveFileAtomic(path, fiveBlockRecord, {.namedTemporary = mode.namedTemporary});
+    EXPECT_EQ(fileBytes(path).size(), 80u) << mode.name;
+    EXPECT_EQ(filesInFolder(), 1u) << mode.name;
   }
+}
+
+// A run killed in the middle of a save (the out-of-memory killer, a kill -9) leaves no file under
+// any name where the file system has unnamed files, and the old file as it was.
+TEST_F(RecordFileTest, ASaveKilledMidwayLeavesNoFile) {
+  const int probe = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+  if (probe < 0) GTEST_SKIP() << "the file system of " << m_folder << " has no unnamed files";
+  ::close(probe);
+  const std::vector<uint8_t> old = hexBytes("F5 F4 8D 21 07 00");
+  for (const AtomicSaveMode& mode : kAtomicSaveModes) {
+    if (mode.namedTemporary) continue;
+    const std::string path = pathOf("Big Import.CUBE");
+    fs::remove(path);
+    if (mode.oldFile) putFile(path, old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const SaveOptions killed{.blockSize = 16, .progress = [](uint64_t written) {
+                                 if (written >= 48) ::raise(SIGKILL);
+                               }};
+      saveFileAtomic(path, fiveBlockRecord, killed);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << mode.name << ": the save was not killed midway";
+    EXPECT_EQ(filesInFolder(), mode.oldFile ? 1u : 0u) << mode.name;
+    if (mode.oldFile) {
+      EXPECT_EQ(fileBytes(path), old) << mode.name;
+    }
+  }
+}
+
+// A named temporary file's folder is told before the file exists, so that a start after a kill
+// can look there; an unnamed one is told only for the moment it replaces a file by a rename.
+std::vector<std::string> gNotedTemporaryFolders;
+TEST_F(RecordFileTest, TheFolderOfANamedTemporaryFileIsNotedFirst) {
+  const std::string path = pathOf("New.CUBE");
+  setTemporaryFolderNote([](const std::string& folder) {
+    gNotedTemporaryFolders.push_back(folder);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+  });
+  saveFileAtomic(path, fiveBlockRecord, {.namedTemporary = true});
+  EXPECT_EQ(gNotedTemporaryFolders, std::vector<std::string>{m_folder.string()});
+  fs::remove(path);
+  gNotedTemporaryFolders.clear();
+  saveFileAtomic(path, fiveBlockRecord);
+  const bool unnamed = gNotedTemporaryFolders.empty();
+  setTemporaryFolderNote([](const std::string& folder) { gNotedTemporaryFolders.push_back(folder); });
+  saveFileAtomic(path, fiveBlockRecord);
+  setTemporaryFolderNote(nullptr);
+  if (unnamed) {
+    EXPECT_EQ(gNotedTemporaryFolders, std::vector<std::string>{m_folder.string()});
+  }
+  EXPECT_EQ(filesInFolder(), 1u);
 }
 
 TEST_F(RecordFileTest, FailedAtomicReplaceKeepsTheOpenFileUsable) {

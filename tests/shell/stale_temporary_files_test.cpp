@@ -99,4 +99,15 @@ TEST_F(StaleTemporaryFiles, AFileThatCannotBeRemovedIsNamed) {
   }
 }
 
+// The list of folders with named temporary files holds each folder once, in the order noted; no
+// list is no folder.
+TEST_F(StaleTemporaryFiles, NotedFoldersAreListedOnce) {
+  const std::string list = (root / "TemporaryFolders.txt").string();
+  EXPECT_TRUE(notedTemporaryFolders(list).empty());
+  const std::string usb = "/media/usb/Cubes of 2024";
+  const std::string share = (root / "cubes").string();
+  for (const std::string& folder : {usb, share, usb}) noteTemporaryFolderIn(list, folder);
+  EXPECT_EQ(notedTemporaryFolders(list), (std::vector<std::string>{usb, share}));
+}
+
 }  // namespace

@@ -2,12 +2,15 @@
 // showing: adding, describing and deleting slides, the notes window's place, and picks one
 // after another, which commit the slide shown before and never nest the window.
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "cube/cube_saving.h"
 #include "cube/ui/form074_slide_notes.h"
 #include "cube/ui/form128_slide_notes.h"
 #include "platform/controls/panel3d.h"
+#include "platform/core/screen.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
 #include "platform/listgrid/list_grid.h"
@@ -193,6 +196,49 @@ TEST_F(CubeSlidesTest, NotesTooLongForTheFileAreRefused) {
   });
   main().SlidesButton_Click();
   EXPECT_EQ(cube->onDisk().Slides(1).Notes, "Seen in March");
+}
+
+// A slide's rectangle comes from the cube file. One far off the screen, negative or not a number
+// is fitted to the frame as the control file's are, both in the plot window and in its slot.
+TEST_F(CubeSlidesTest, HostileSlideRectanglesAreFittedToTheFrame) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Row {
+    const char* name;
+    float rect[4];
+  };
+  const Row rows[] = {
+      {"Huge", {1e9f, 1e9f, 1e9f, 1e9f}},
+      {"Negative", {-1e9f, -1e9f, -1e9f, -1e9f}},
+      {"NotANumber", {nan, nan, nan, nan}},
+      {"HugeSizeAtTheCorner", {0, 0, 1e9f, 1e9f}},
+  };
+  const Screen::Area area = Screen::FrameInsideArea();
+  addSlide(1200, 1);
+  for (const Row& r : rows) {
+    SlideHeadRecord& head = gCube.Slides(1).Head;
+    head.WindowLeft = r.rect[0];
+    head.WindowTop = r.rect[1];
+    head.WindowWidth = r.rect[2];
+    head.WindowHeight = r.rect[3];
+    onNextSlidesWindow([](Form103& w) { w.List1->setListIndex(0); });
+    onNextSlidesWindow([&](Form103& w) {
+      const Form* plot = FormRegistry::find(24);
+      ASSERT_NE(plot, nullptr) << r.name;
+      EXPECT_GE(plot->Left(), 0) << r.name;
+      EXPECT_GE(plot->Top(), 0) << r.name;
+      EXPECT_LE(plot->Left(), area.width) << r.name;
+      EXPECT_LE(plot->Top(), area.height) << r.name;
+      EXPECT_LE(plot->Width(), std::max<double>(area.width, plot->MinWidth())) << r.name;
+      EXPECT_LE(plot->Height(), std::max<double>(area.height, plot->MinHeight())) << r.name;
+      for (float v : {gControl.WindowLeft(24), gControl.WindowTop(24), gControl.WindowWidth(24),
+                      gControl.WindowHeight(24)}) {
+        EXPECT_TRUE(std::isfinite(v)) << r.name;
+        EXPECT_LE(v, std::max(area.width, area.height)) << r.name;
+      }
+      w.CloseButton->click();
+    });
+    main().SlidesButton_Click();
+  }
 }
 
 TEST_F(CubeSlidesTest, AddIsDisabledOutsideTheSlideSVs) {

@@ -41,6 +41,11 @@ Area AvailableArea() {
   return {double(pixelsToTwipsX(r.x())), double(pixelsToTwipsY(r.y())), double(pixelsToTwipsX(r.width())),
           double(pixelsToTwipsY(r.height()))};
 }
+
+Area FrameInsideArea() {
+  const Area screen = AvailableArea();
+  return {0, 0, screen.width, screen.height};
+}
 }  // namespace Screen
 
 void fitRectangleToArea(float& left, float& top, float& width, float& height, const Screen::Area& area) {

@@ -18,6 +18,9 @@ struct Area {
   double height = 0;
 };
 Area AvailableArea();
+// The windows of the main frame are placed inside it: their rectangles fit an area of the
+// available area's size from the frame's corner.
+Area FrameInsideArea();
 }  // namespace Screen
 
 // A window rectangle read from a file (twips) made to fit `area`: no wider or taller than the

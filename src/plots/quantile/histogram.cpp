@@ -153,9 +153,16 @@ void m014BuildHistogramData(int16_t& measure) {
   if (width == 0) return;
   m001SetProcessingStep(" Compute Interval Counts . . .");
   float* counts = gHistogramCounts.data();
+  // Values from -3e38 to 3e38 span more than a single holds: the interval width is then
+  // infinite, and the highest value's place would be infinity over infinity. Such a span is
+  // divided in double, where it is finite.
+  const bool wide = !std::isfinite(width);
+  const double wideWidth = (double(gUnivariateMax) - double(gUnivariateMin)) / bins;
   ProcessingProgress counting(n);
   for (int32_t i = 1; i <= n; ++i) {
-    int32_t k = int32_t(std::floor((out[i] - gUnivariateMin) / width)) + 1;
+    const double place = wide ? (double(out[i]) - double(gUnivariateMin)) / wideWidth
+                              : double((out[i] - gUnivariateMin) / width);
+    int32_t k = int32_t(std::floor(place)) + 1;
     if (k > bins) k = bins;
     if (k < 1) k = 1;
     counts[k] += 1;

@@ -2,6 +2,7 @@
 
 #include "cube/cube_state.h"
 #include "cube/slide_buffer.h"
+#include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
@@ -34,7 +35,12 @@ void m022ShowSlide() {
   const int16_t slide = gCurrentSlide;
   m003CloseCurrentSV();
   m022ApplySlide();
-  const SlideHeadRecord head = gSlideBuffer.Head;
+  SlideHeadRecord head = gSlideBuffer.Head;
+  // The rectangle comes from the cube file, which any program may have written: it gets the
+  // fitting the control file's rectangles get at start-up, so that a slide of a billion twips
+  // opens no window of as many pixels.
+  fitRectangleToArea(head.WindowLeft, head.WindowTop, head.WindowWidth, head.WindowHeight,
+                     Screen::FrameInsideArea());
   if (const SlideSV* sv = findSlideSV(Trim(head.SVName))) {
     const int n = sv->plotWindow;
     gControl.WindowLeft(n) = head.WindowLeft;
@@ -42,9 +48,7 @@ void m022ShowSlide() {
     gControl.WindowWidth(n) = head.WindowWidth;
     gControl.WindowHeight(n) = head.WindowHeight;
     writeControlRecord();
-    if (Form* w = loadWindow(n))
-      w->Move(int(head.WindowLeft), int(head.WindowTop), int(head.WindowWidth),
-              int(head.WindowHeight));
+    if (Form* w = loadWindow(n)) placeFromSlot(*w, n);
     setCurrentSV(std::string(sv->svKey));
     m001SelectSVInList();
     m003StartCurrentSV();
