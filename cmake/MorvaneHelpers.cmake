@@ -1,26 +1,33 @@
 # One helper per kind of target, so that every folder's CMakeLists stays a few lines.
 # Sources are gathered per folder: adding a file to a folder adds it to that folder's target.
 
-# The precompiled header of the Qt targets, built once (by a target of its own) and reused by all:
+# The precompiled headers, each built once (by a target of its own) and reused by all that need it:
 # one precompiled header per target cost 24 s and 300 MB each. Test code is compiled without
 # optimisation (a third less compile time; the code under test is optimised as the program is),
 # and a precompiled header is only used by compiles with its own optimisation level, so the tests
-# have one of their own.
-function(morvane_use_qt_pch name)
-  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
-  set(pch morvane_qt_pch)
-  if(ARG_TEST)
-    set(pch morvane_qt_test_pch)
-  endif()
+# have their own: the Qt classes and GoogleTest for the window tests, GoogleTest and the standard
+# headers for the others (GoogleTest's header alone takes over a second to parse at every batch).
+function(morvane_pch_target pch header)
+  cmake_parse_arguments(ARG "TEST" "" "LIBS" ${ARGN})
   if(NOT TARGET ${pch})
     add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-    target_link_libraries(${pch} PRIVATE Qt6::Widgets)
-    target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_pch.h)
+    target_link_libraries(${pch} PRIVATE ${ARG_LIBS})
+    target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
     if(ARG_TEST)
       target_compile_options(${pch} PRIVATE -O0)
     endif()
   endif()
-  target_precompile_headers(${name} REUSE_FROM ${pch})
+endfunction()
+
+function(morvane_use_qt_pch name)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  if(ARG_TEST)
+    morvane_pch_target(morvane_qt_test_pch qt_test_pch.h TEST LIBS Qt6::Widgets GTest::gtest)
+    target_precompile_headers(${name} REUSE_FROM morvane_qt_test_pch)
+  else()
+    morvane_pch_target(morvane_qt_pch qt_pch.h LIBS Qt6::Widgets)
+    target_precompile_headers(${name} REUSE_FROM morvane_qt_pch)
+  endif()
 endfunction()
 
 # A Qt-free library: computation that links only the runtime, the record files and the
@@ -64,5 +71,7 @@ function(morvane_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    morvane_pch_target(morvane_test_pch test_pch.h TEST LIBS GTest::gtest)
+    target_precompile_headers(${name} REUSE_FROM morvane_test_pch)
   endif()
 endfunction()
