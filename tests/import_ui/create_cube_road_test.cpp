@@ -35,6 +35,7 @@
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "workspaces/current_sv.h"
+#include "../support/list_clicks.h"
 
 namespace {
 constexpr float kMissing = -3.4E38f;
@@ -233,6 +234,28 @@ TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {
   EXPECT_EQ(gCubeFilePath, previousCube);
   EXPECT_EQ(gCube.Header.RecordCount, 2);
   EXPECT_EQ(gRecordCount, 2);
+}
+
+// In W5 a plain click leaves one variable out or takes it back, and keeps every other choice:
+// W7 then lists the variables that stayed selected.
+TEST_F(CreateCubeRoad, W5ClicksChooseVariablesOneByOne) {
+  chooseInForm001(writeWeather(20));
+  ModalDriver::script<Form005>(5, [](Form005& f) {
+    ASSERT_EQ(selectedListRows(*f.List1), (std::vector<int>{0, 1, 2}));
+    clickListRow(*f.List1, 1);
+    EXPECT_EQ(selectedListRows(*f.List1), (std::vector<int>{0, 2}));
+    clickListRow(*f.List1, 0);
+    clickListRow(*f.List1, 1);
+    EXPECT_EQ(selectedListRows(*f.List1), (std::vector<int>{1, 2}));
+    f.NextButton->click();
+  });
+  std::vector<std::string> listed;
+  ModalDriver::script<Form007>(7, [&](Form007& f) {
+    for (int r = 0; r < f.List1->ListCount(); ++r) listed.push_back(f.List1->CellText(r, 1));
+    f.CancelButton->click();
+  });
+  form<Form003>().CreateButton->click();
+  EXPECT_EQ(listed, (std::vector<std::string>{"temp", "day"}));
 }
 
 TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {

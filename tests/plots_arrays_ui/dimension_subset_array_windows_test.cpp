@@ -50,6 +50,7 @@
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_starts.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -293,6 +294,19 @@ TEST_F(DimensionSubsetArrayWindows, W189KeepsSixteenSubsetsAndNeverNone) {
   w.PlotButton->click();
   EXPECT_EQ(gCube.Header.SubsetArrayCount, 1);
   EXPECT_EQ(gCube.Header.SubsetArraySubsets(1), 1) << "the Universal Subset";
+}
+
+TEST_F(DimensionSubsetArrayWindows, W189ClicksChooseSubsetsOneByOneAndTheCountFollows) {
+  for (int v = 1; v <= 3; ++v) addValueSubset(3, "V" + std::to_string(v));
+  m003StartSubsetArraySV();
+  Form189& w = form<Form189>();
+  ASSERT_EQ(selectedListRows(*w.List1), std::vector<int>{0});
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a second subset", 2, {0, 2}, " 2 Subsets Selected"},
+                  {"a third", 3, {0, 2, 3}, " 3 Subsets Selected"},
+                  {"the Universal Subset let go", 0, {2, 3}, " 2 Subsets Selected"},
+                  {"one more let go", 2, {3}, " 1 Subsets Selected"},
+                  {"the last let go: the Universal Subset stands in", 3, {0}, " 1 Subsets Selected"}});
 }
 
 // Cells 1 and 3 show the active subset: the marker frames cell 3. A missing ID titles its cell

@@ -23,8 +23,10 @@
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile-arrays/value_selection.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST_F(MeasureArrayTest, W113ChoiceIsStoredInTheHeader) {
   EXPECT_EQ(gCube.Header.QuantileArrayMeasures(1), 2);
   EXPECT_EQ(gCube.Header.QuantileArrayMeasures(3), 5);
   EXPECT_EQ(gCube.Header.Setting744, 1);
+}
+
+TEST_F(MeasureArrayTest, W113ClicksChooseMeasuresOneByOneAndTheCountFollows) {
+  openCube(measures(5, 20));
+  m015InitForm113();
+  Form113& w = form<Form113>();
+  ASSERT_EQ(selectedListRows(*w.List1), (std::vector<int>{0, 1, 2}));
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a fourth measure", 4, {0, 1, 2, 4}, " 4 Measures Selected"},
+                  {"one let go", 0, {1, 2, 4}, " 3 Measures Selected"},
+                  {"two more let go", 1, {2, 4}, " 2 Measures Selected"},
+                  {"then a third", 2, {4}, " 1 Measures Selected"},
+                  {"the last let go: measure 1 stands in", 4, {0}, " 1 Measures Selected"}});
+  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3) << "the array changes at Plot only";
 }
 
 TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {

@@ -32,8 +32,10 @@
 #include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "shell/number_formatting.h"
 #include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
 #include "workspaces/current_sv.h"
 #include "sunflower_export.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -263,7 +265,10 @@ TEST_F(SunflowerMatrixWindows, W81KeepsSixAndTurnsOneIntoTwo) {
   Form081& w = form<Form081>();
   EXPECT_EQ(w.MessageBar->Caption(), " 3 Measures Selected");
   EXPECT_FALSE(w.PlotButton->Enabled());
-  for (int row = 0; row < 7; ++row) w.List1->setSelected(row, true);
+  {
+    SuppressEvents quiet;  // seven rows chosen at once, then one click sees them
+    for (int row = 0; row < 7; ++row) w.List1->setSelected(row, true);
+  }
   w.List1_Click();
   EXPECT_EQ(w.MessageBar->Caption(), kForm081SixMeasuresText);
   EXPECT_FALSE(w.List1->Selected(6));
@@ -281,6 +286,15 @@ TEST_F(SunflowerMatrixWindows, W81KeepsSixAndTurnsOneIntoTwo) {
   EXPECT_EQ(w.MessageBar->Caption(), " 2 Measures Selected");
   EXPECT_EQ(gSunflowerMatrixDrawnCount, 2);
   EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w81.png")));
+}
+
+TEST_F(SunflowerMatrixWindows, W81ClicksChooseMeasuresOneByOneAndTheCountFollows) {
+  m020InitForm081();
+  Form081& w = form<Form081>();
+  ASSERT_EQ(selectedListRows(*w.List1), (std::vector<int>{0, 1, 2}));
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a fourth measure", 3, {0, 1, 2, 3}, " 4 Measures Selected"},
+                  {"one let go", 1, {0, 2, 3}, " 3 Measures Selected"}});
 }
 
 TEST_F(SunflowerMatrixWindows, W95StoresTheHeaderPlace) {

@@ -84,7 +84,14 @@ void Form113::List1_Click() {
       SuppressEvents quiet;
       for (int r = dropFrom; r < List1->ListCount(); ++r) List1->setSelected(r, false);
     }
+    // Nothing chosen counts as measure 1, and the list shows it so.
+    if (List1->SelCount() == 0 && List1->ListCount() > 0) {
+      SuppressEvents quiet;
+      List1->setSelected(0, true);
+    }
     PlotButton->setEnabled(true);
+    // The count follows every change of the choice, not only the next Plot.
+    showForm113Count(*this, gSelectedMeasureCount);
   });
 }
 

@@ -60,7 +60,9 @@ void Form081::List1_Click() {
     const ListRowsChosen chosen = flagChosenRows(*List1, gMeasureSelectedFlags, kMaxSunflowerMatrixMeasures);
     // The user is told why a row chosen past the sixth lost its selection, rather than seeing it
     // vanish.
-    if (chosen.Dropped) MessageBar->setCaption(kForm081SixMeasuresText);
+    // Otherwise the count follows every change of the choice, not only the next Plot.
+    MessageBar->setCaption(chosen.Dropped ? kForm081SixMeasuresText
+                                          : form081CountText(int16_t(std::max(chosen.Count, 1))));
     const int count = chosen.Count;
     // Nothing chosen counts as measure 1, and the list shows it so.
     if (count == 0) {
