@@ -2,6 +2,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "subsets/subset_definitions.h"
 
 VbArray<int32_t> gActiveRecordNumbers;
 int32_t gActiveRecordCount = 0;
@@ -43,7 +44,11 @@ void recordListNewCubeDefaults(CubeRecord&) {
   resetRecordDataColumns(gDimensionCount);
 }
 
-void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
+// A selected subset the cube no longer has (or none) is the Universal Subset.
+void recordListCopySettings(const CubeHeaderRecord& h) {
+  gSelectedRecordNo = 1;
+  gSelectedSubset = h.SelectedSubset < 1 || h.SelectedSubset > h.SubsetCount ? int16_t(1) : h.SelectedSubset;
+}
 
 void recordListCubeOpened() {
   gRecordNoArraySample = 0;
