@@ -44,15 +44,16 @@ void recordListNewCubeDefaults(CubeRecord&) {
   resetRecordDataColumns(gDimensionCount);
 }
 
-// A selected subset the cube no longer has (or none) is the Universal Subset.
-void recordListCopySettings(const CubeHeaderRecord& h) {
-  gSelectedRecordNo = 1;
-  gSelectedSubset = h.SelectedSubset < 1 || h.SelectedSubset > h.SubsetCount ? int16_t(1) : h.SelectedSubset;
-}
+void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
 
+// An opened cube selects the subset it stores, or the Universal Subset when it stores none or
+// one it does not have. Only an opened one: the subset lists keep their selection in the working
+// copy alone, so the header's would undo it whenever the working copies follow the header.
 void recordListCubeOpened() {
   gRecordNoArraySample = 0;
   resetRecordDataColumns(gDimensionCount);
+  const CubeHeaderRecord& h = gCube.Header;
+  gSelectedSubset = h.SelectedSubset < 1 || h.SelectedSubset > h.SubsetCount ? int16_t(1) : h.SelectedSubset;
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ const DamagedSettingCase kDamagedSettingCases[] = {
        EXPECT_EQ(h.BrushSubset, 0);
        EXPECT_EQ(gBrushSubset, 0);
      }},
+    {"selected subset beyond the count is the Universal Subset",
+     [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(gSelectedSubset, 1); }},
     {"separation dimension 0 is dimension 1", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.SeparationDimension, 1);
