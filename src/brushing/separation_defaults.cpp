@@ -1,5 +1,6 @@
 #include "brushing/separation_defaults.h"
 
+#include "brushing/brushed_records.h"
 #include "brushing/colour_codes.h"
 #include "brushing/default_palettes.h"
 #include "cube/cube_events.h"
@@ -84,6 +85,17 @@ void separationNewCubeDefaults(CubeRecord& cube) {
     gSeparatedValueCount = 0;
 }
 
+// The show options and the brush symbol of an opened cube. Show Solo hides the Others, so a
+// Show Others stored beside a Show Solo of Yes is read as No.
+void brushingCopySettings(const CubeHeaderRecord& h) {
+  gShowSoloOption = h.ShowSoloOption;
+  gShowOthersOption = h.ShowSoloOption == 0 ? int16_t(1) : h.ShowOthersOption;
+  gBrushSymbol = h.BrushSymbol;
+  gBrushDataColour = h.BrushDataColour;
+  gBrushInsideColour = h.BrushInsideColour;
+  gBrushBorderColour = h.BrushBorderColour;
+}
+
 void separationDimensionSettings(const CubeRecord&) {
   if (gDimensionCount > 0)
     m018GetSeparationData(gSeparationDimension);
@@ -96,6 +108,7 @@ void separationDimensionSettings(const CubeRecord&) {
 void installSeparation() {
   CubeEventHooks row;
   row.newCubeDefaults = &separationNewCubeDefaults;
+  row.copySettings = &brushingCopySettings;
   row.dimensionSettings = &separationDimensionSettings;
   addCubeEventHooks(row);
 }

@@ -35,5 +35,6 @@ void m018ApplySeparationPalette();
 int16_t defaultSeparationColourCode(int32_t slot);
 
 // The separation's row of the cube events: a new cube's scatter and separation colours from the
-// current palettes, and the separation dimension's settings of an opened cube.
+// current palettes; the show options, the brush symbol and the separation dimension's settings of
+// an opened cube.
 void installSeparation();

@@ -1,10 +1,29 @@
-// Settings of a damaged cube that the reader admits but the plots cannot use as they stand: the
-// loader brings each into range, in the header the plots read as well as in its working copy,
-// and the cube opens without an error.
+// Settings of a cube as the open leaves them: a damaged one that the reader admits but the plots
+// cannot use as they stand is brought into range, in the header the plots read as well as in its
+// working copy, and the cube opens without an error; a sound one reaches every working copy as
+// stored.
 
 #include <functional>
+#include <type_traits>
 
 #include "cube_loading_support.h"
+#include "brushing/brushed_records.h"
+#include "brushing/separation_defaults.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/partition_state.h"
+#include "plots/arrays/array_defaults.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/scatter/double_plot_state.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_matrix.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/sampling.h"
+#include "subsets/plot_view_inputs.h"
+#include "subsets/subset_definitions.h"
 
 namespace {
 
@@ -31,6 +50,8 @@ const DamagedSettingCase kDamagedSettingCases[] = {
        EXPECT_EQ(h.BrushSubset, 0);
        EXPECT_EQ(gBrushSubset, 0);
      }},
+    {"selected subset beyond the count is the Universal Subset",
+     [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(gSelectedSubset, 1); }},
     {"separation dimension 0 is dimension 1", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.SeparationDimension, 1);
@@ -72,6 +93,297 @@ TEST_F(CubeLoadingTest, SoundSettingsAreKept) {
   std::string message;
   ASSERT_EQ(load(path, message), 0) << message;
   EXPECT_EQ(gCube.Header, stored);
+}
+
+// ---- every stored setting reaches its working copy when the cube is opened ----
+
+// One setting a cube stores: a value other than a new cube's default, and the working copy the
+// plots read. `forget` gives the working copy another value first, so that a copy the open
+// leaves out is seen whatever value the program started with.
+struct StoredSetting {
+  const char* name;
+  void (*store)(CubeHeaderRecord&);
+  void (*forget)();
+  bool (*opened)();  // the working copy holds the stored value
+};
+
+template <typename T>
+using Plain = std::remove_cvref_t<T>;
+
+#define KEPT(field, working, value)                                                       \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; },                                  \
+        [] { working = Plain<decltype(working)>(value + 1); },                             \
+        [] { return working == Plain<decltype(working)>(value); }                          \
+  }
+#define KEPT_AT(field, k, working, value)                                                  \
+  StoredSetting {                                                                          \
+    #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; },                    \
+        [] { working(k) = Plain<decltype(working(k))>(value + 1); },                       \
+        [] { return working(k) == Plain<decltype(working(k))>(value); }                    \
+  }
+
+// A cube of 6 records, 3 dimensions, 5 measures and 3 subsets (the two added ones universal, so
+// that any of them can be active), whose dimension Size is partitioned into Small and Big.
+void buildSettingsCube() {
+  ImportFixture f;
+  f.records = 6;
+  f.dimensions = {{"Colour", 2, {"r", "g", "b", "r", "g", "b"}},
+                  {"Size", 2, {"S", "M", "L", "S", "M", "L"}},
+                  {"Shape", 2, {"o", "x", "o", "x", "o", "x"}}};
+  f.measures = {{"A", 0, {1, 2, 3, 4, 5, 6}}, {"B", 0, {6, 5, 4, 3, 2, 1}}, {"C", 0, {1, 3, 5, 2, 4, 6}},
+                {"D", 0, {2, 2, 3, 3, 4, 4}}, {"E", 0, {9, 8, 9, 8, 9, 8}}};
+  buildCube(f);
+  CubeRecord& c = gCube;
+  c.Subsets.ReDimPreserve(1, 3);
+  c.SubsetNames.ReDimPreserve(1, 3);
+  c.SubsetValueStrings.ReDimPreserve(1, 3);
+  for (int16_t s = 2; s <= 3; ++s) {
+    c.Subsets(s) = c.Subsets(1);
+    c.Subsets(s).Id = s;
+    c.SubsetNames(s) = "All " + std::to_string(s);
+  }
+  c.Header.SubsetCount = 3;
+  c.Header.LastSubsetId = 3;
+  c.PartitionValueParts.ReDim(1, 3);
+  c.PartitionValueParts(1) = 1;
+  c.PartitionValueParts(2) = 2;
+  c.PartitionValueParts(3) = 2;
+  c.PartitionPartNames.ReDim(1, 2);
+  c.PartitionPartNames(1) = "Small";
+  c.PartitionPartNames(2) = "Big";
+}
+
+const StoredSetting kStoredSettings[] = {
+    KEPT(BaseVertical, gBaseVertical, 1),
+    KEPT(ActiveSubset, gActiveSubset, 2),
+    KEPT(BrushSubset, gBrushSubset, 3),
+    KEPT(SeparationDimension, gSeparationDimension, 2),
+    KEPT(ScaleMode, gScaleMode, 2),
+    KEPT(FreeMode, gFreeMode, 1),
+    KEPT(QuantileLocalMeasure, gQuantileLocalMeasure, 1),
+    KEPT(ZSpaceMeasureMode, gZSpaceMeasureMode, 1),
+    KEPT(ShowOthersOption, gShowOthersOption, 1),
+    KEPT(ShowSoloOption, gShowSoloOption, 0),
+    KEPT(SampleChoice, gSampleChoice, 3),
+    KEPT(BaseMeasure, gBaseMeasure, 2),
+    KEPT(FixedMeasure, gFixedMeasure, 3),
+    KEPT(RunningMeasure, gRunningMeasure, 4),
+    KEPT(DoubleScatterLeftXMeasure, gDoubleScatterLeftMeasure1, 2),
+    KEPT(DoubleScatterLeftYMeasure, gDoubleScatterLeftMeasure2, 4),
+    KEPT(DoubleScatterRightXMeasure, gDoubleScatterRightMeasure1, 3),
+    KEPT(DoubleScatterRightYMeasure, gDoubleScatterRightMeasure2, 5),
+    KEPT(DoubleSunflowerLeftXMeasure, gDoubleSunflowerLeftMeasure1, 4),
+    KEPT(DoubleSunflowerLeftYMeasure, gDoubleSunflowerLeftMeasure2, 3),
+    KEPT(DoubleSunflowerRightXMeasure, gDoubleSunflowerRightMeasure1, 5),
+    KEPT(DoubleSunflowerRightYMeasure, gDoubleSunflowerRightMeasure2, 2),
+    KEPT(MatrixMeasureCount, gMatrixMeasureCount, 4),
+    KEPT_AT(MatrixMeasures, 4, gMatrixMeasures, 5),
+    KEPT(SunflowerMatrixMeasureCount, gSunflowerMatrixMeasureCount, 4),
+    {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.SunflowerMatrixMeasures(4) = 5; },
+     [] { gSunflowerMatrixMeasures[4] = 6; }, [] { return gSunflowerMatrixMeasures[4] == 5; }},
+    KEPT(ShowJitterMark, gShowJitterMark, 1),
+    KEPT(ShowUnits, gShowUnits, 1),
+    KEPT(ScatterSymbolType, gScatterSymbolType, 1),
+    KEPT(ScatterSymbolSize, gScatterSymbolSize, 3),
+    KEPT(ScatterDataColour, gScatterDataColour, 201),
+    KEPT(ScatterBorderColour, gScatterBorderColour, 202),
+    KEPT(ScatterBackColour, gScatterBackColour, 203),
+    KEPT(ScatterMarginColour, gScatterMarginColour, 204),
+    KEPT(ScatterEdgeColour, gScatterEdgeColour, 205),
+    KEPT(ScatterForeColour, gScatterForeColour, 206),
+    KEPT(PetalLowerLimit, gPetalLowerLimit, 2),
+    KEPT(MaxPetals, gMaxPetals, 10),
+    KEPT(ObsPerPetal2, gObsPerPetal2, 4),
+    KEPT(ObsPerPetal3, gObsPerPetal3, 10),
+    KEPT(ObsPerPetal4, gObsPerPetal4, 40),
+    KEPT(ObsPerPetal5, gObsPerPetal5, 100),
+    KEPT(SunflowerShowBrushed, gSunflowerShowBrushed, 0),
+    KEPT(ShowHexagonBoundaries, gShowHexagonBoundaries, 1),
+    KEPT(FractionalFirstPetal, gFractionalFirstPetal, 1),
+    KEPT(SunflowerLevel1BinColour, gSunflowerLevel1BinColour, 301),
+    KEPT(SunflowerLevel2BinColour, gSunflowerLevel2BinColour, 302),
+    KEPT(SunflowerLevel3BinColour, gSunflowerLevel3BinColour, 303),
+    KEPT(SunflowerLevel4BinColour, gSunflowerLevel4BinColour, 304),
+    KEPT(SunflowerLevel5BinColour, gSunflowerLevel5BinColour, 305),
+    KEPT(SunflowerLevel1PetalColour, gSunflowerLevel1PetalColour, 401),
+    KEPT(SunflowerLevel2PetalColour, gSunflowerLevel2PetalColour, 402),
+    KEPT(SunflowerLevel3PetalColour, gSunflowerLevel3PetalColour, 403),
+    KEPT(SunflowerLevel4PetalColour, gSunflowerLevel4PetalColour, 404),
+    KEPT(SunflowerLevel5PetalColour, gSunflowerLevel5PetalColour, 405),
+    KEPT(SunflowerBoundaryColour, gSunflowerBoundaryColour, 501),
+    KEPT(SunflowerBinSizeOption, gSunflowerBinSizeOption, 2),
+    KEPT(BrushSymbol, gBrushSymbol, 4),
+    KEPT(BrushInsideColour, gBrushInsideColour, 601),
+    KEPT(BrushDataColour, gBrushDataColour, 602),
+    KEPT(BrushBorderColour, gBrushBorderColour, 603),
+    KEPT(UnivariateSymbolType, gUnivariateSymbolType, 1),
+    KEPT(UnivariateSymbolSize, gUnivariateSymbolSize, 0),
+    KEPT(BarWidthOption, gBarWidthOption, 1),
+    KEPT(QuantileMeasure, gQuantileMeasure, 5),
+    KEPT(UniArrayDimension, gUniArrayDimension, 3),
+    KEPT(UnivariateOddBarColour, gUnivariateOddBarColour, 701),
+    KEPT(UnivariateEvenBarColour, gUnivariateEvenBarColour, 702),
+    KEPT(UnivariateDataColour, gUnivariateDataColour, 703),
+    KEPT(UnivariateBorderColour, gUnivariateBorderColour, 704),
+    KEPT(UnivariateBackColour, gUnivariateBackColour, 705),
+    KEPT(UnivariateForeColour, gUnivariateForeColour, 706),
+    KEPT(UnivariateEdgeColour, gUnivariateEdgeColour, 707),
+    KEPT(UnivariateMarginColour, gUnivariateMarginColour, 708),
+    KEPT(UnivariateMedianColour, gUnivariateMedianColour, 709),
+    KEPT(ZMeasure, gZMeasure, 4),
+    KEPT(ZSpaceXMeasure, gZSpaceXMeasure, 5),
+    KEPT(ZSpaceYMeasure, gZSpaceYMeasure, 1),
+    KEPT(ZSpaceLocalZMeasure, gZSpaceLocalZMeasure, 5),
+    KEPT(ZSpaceLocalXMeasure, gZSpaceLocalXMeasure, 4),
+    KEPT(ZSpaceLocalYMeasure, gZSpaceLocalYMeasure, 2),
+    KEPT(ZSliceCount, gZSliceCount, 6),
+    KEPT(CurrentZSlice, gCurrentZSlice, 5),
+    KEPT(ThreeDSymbolSize, gThreeDSymbolSize, 3),
+    KEPT(ThreeDDataColour, gThreeDDataColour, 801),
+    KEPT(ThreeDBorderColour, gThreeDBorderColour, 802),
+    KEPT(ThreeDShadowColour, gThreeDShadowColour, 803),
+    KEPT(ThreeDBoxSize, gThreeDBoxSize, 0),
+    KEPT(ThreeDCurrentSliceOnly, gThreeDCurrentSliceOnly, 1),
+    KEPT(ThreeDShadowsXZ, gThreeDShadowsXZ, 0),
+    KEPT(ThreeDShadowsYZ, gThreeDShadowsYZ, 0),
+    KEPT(ThreeDShadowsXY, gThreeDShadowsXY, 0),
+    KEPT(SelectedSubset, gSelectedSubset, 3),
+    KEPT(DimensionArrayCount, gDimensionArrayCount, 2),
+    KEPT_AT(DimensionArrayDimensions, 2, gDimensionArrayDimensions, 3),
+    KEPT(DimensionArrayLayout, gDimensionArrayLayout, 2),
+    KEPT(DimensionArrayRows, gDimensionArrayRows, 2),
+    KEPT(DimensionArrayColumns, gDimensionArrayColumns, 2),
+    KEPT(DimensionArraySelectedCell, gDimensionArraySelectedCell, 2),
+    KEPT(PlotArrayLayout, gPlotArrayLayout, 1),
+    KEPT(PlotArrayRows, gPlotArrayRows, 1),
+    KEPT(PlotArrayColumns, gPlotArrayColumns, 4),
+    KEPT(PlotArrayMeasureCount, gPlotArrayMeasureCount, 4),
+    KEPT_AT(PlotArrayMeasures, 4, gPlotArrayMeasures, 5),
+    KEPT(PlotArraySelectedCell, gPlotArraySelectedCell, 4),
+    KEPT(FreeArrayLayout, gFreeArrayLayout, 2),
+    KEPT(FreeArrayRows, gFreeArrayRows, 3),
+    KEPT(FreeArrayColumns, gFreeArrayColumns, 1),
+    KEPT(FreePlotCount, gFreePlotCount, 3),
+    KEPT_AT(FreePlotXMeasures, 3, gFreePlotXMeasures, 4),
+    KEPT_AT(FreePlotYMeasures, 3, gFreePlotYMeasures, 5),
+    KEPT(CurrentFreePlot, gCurrentFreePlot, 3),
+    KEPT(QuantileArrayLayout, gQuantileArrayLayout, 1),
+    KEPT(QuantileArrayRows, gQuantileArrayRows, 1),
+    KEPT(QuantileArrayColumns, gQuantileArrayColumns, 4),
+    KEPT(QuantileArrayMeasureCount, gQuantileArrayMeasureCount, 4),
+    KEPT_AT(QuantileArrayMeasures, 4, gQuantileArrayMeasures, 5),
+    KEPT(Setting744, gSetting744, 0),
+    KEPT(CurrentDiagram, gCurrentDiagram, 3),
+    KEPT(Diagram1CentreX, gDiagram1CentreX, 0.25f),
+    KEPT(Diagram1CentreY, gDiagram1CentreY, 0.75f),
+    KEPT(Diagram1PartCount, gDiagram1PartCount, 8),
+    KEPT_AT(Diagram1PartRecordCounts, 1, gDiagram1PartRecordCounts, 2),
+    KEPT(Diagram1ShowParts, gDiagram1ShowParts, 0),
+    KEPT(Diagram1SelectedRegion, gDiagram1SelectedRegion, 5),
+    KEPT(Diagram1DividerCount, gDiagram1DividerCount, 6),
+    KEPT_AT(Diagram1DividerSpacings, 1, gDiagram1DividerSpacings, 60),
+    KEPT(Diagram1Setting846, gDiagram1Setting846, 40),
+    KEPT(Diagram1Rotation, gDiagram1Rotation, 0.5f),
+    KEPT(Diagram1Setting852, gDiagram1Setting852, 4),
+    KEPT(Diagram1Curvature, gDiagram1Curvature, 0.002f),
+    KEPT(Diagram2CentreX, gDiagram2CentreX, 0.3125f),
+    KEPT(Diagram2CentreY, gDiagram2CentreY, 0.625f),
+    KEPT(Diagram2PartCount, gDiagram2PartCount, 7),
+    KEPT_AT(Diagram2PartRecordCounts, 1, gDiagram2PartRecordCounts, 3),
+    KEPT(Diagram2ShowParts, gDiagram2ShowParts, 0),
+    KEPT(Diagram2DividerCount, gDiagram2DividerCount, 5),
+    KEPT_AT(Diagram2DividerSpacings, 1, gDiagram2DividerSpacings, 70),
+    KEPT(Diagram2Rotation, gDiagram2Rotation, 0.25f),
+    KEPT(Diagram2SizingBand, gDiagram2SizingBand, 2),
+    KEPT(Diagram2Spacing, gDiagram2Spacing, 60),
+    KEPT(Diagram2SelectedRegion, gDiagram2SelectedRegion, 4),
+    KEPT(Diagram3CentreX, gDiagram3CentreX, 0.375f),
+    KEPT(Diagram3CentreY, gDiagram3CentreY, 0.625f),
+    KEPT(Diagram3PartCount, gDiagram3PartCount, 5),
+    KEPT_AT(Diagram3PartRecordCounts, 1, gDiagram3PartRecordCounts, 4),
+    KEPT(Diagram3ShowParts, gDiagram3ShowParts, 0),
+    KEPT(Diagram3SelectedRegion, gDiagram3SelectedRegion, 4),
+    KEPT(Diagram3RingCount, gDiagram3RingCount, 3),
+    KEPT_AT(Diagram3RingSpacings, 1, gDiagram3RingSpacings, 30),
+    KEPT(Diagram3SizingRing, gDiagram3SizingRing, 2),
+    KEPT(Diagram4CentreX, gDiagram4CentreX, 0.4375f),
+    KEPT(Diagram4CentreY, gDiagram4CentreY, 0.5625f),
+    KEPT(Diagram4SectorCount, gDiagram4SectorCount, 3),
+    KEPT(Diagram4Rotation, gDiagram4Rotation, 0.5f),
+    // Three sectors that close the circle.
+    {"Diagram4SectorAngles",
+     [](CubeHeaderRecord& h) {
+       h.Diagram4SectorAngles(1) = 2.0f;
+       h.Diagram4SectorAngles(2) = 2.0f;
+       h.Diagram4SectorAngles(3) = 2.2831853f;
+     },
+     [] { gDiagram4SectorAngles(1) = 1.0f; }, [] { return gDiagram4SectorAngles(1) == 2.0f; }},
+    KEPT(Diagram4PartCount, gDiagram4PartCount, 4),
+    KEPT_AT(Diagram4PartRecordCounts, 1, gDiagram4PartRecordCounts, 5),
+    KEPT(Diagram4ShowParts, gDiagram4ShowParts, 0),
+    KEPT(Diagram4SelectedRegion, gDiagram4SelectedRegion, 3),
+    KEPT(Diagram4Setting1198, gDiagram4Setting1198, 3),
+    KEPT(PartitionDimension, gPartitionDimension, 2),
+    KEPT(PartitionPartCount, gPartitionPartCount, 2),
+    KEPT(PartitionSelectedPart, gPartitionSelectedPart, 2),
+    {"PartitionSelectedPartName", [](CubeHeaderRecord& h) { h.PartitionSelectedPartName = "Big"; },
+     [] { gPartitionSelectedPartName = "Small"; }, [] { return gPartitionSelectedPartName == "Big"; }},
+    KEPT(PartitionValueCount, gPartitionValueCount, 3),
+    KEPT(SubsetArrayLayout, gSubsetArrayLayout, 2),
+    KEPT(SubsetArrayRows, gSubsetArrayRows, 3),
+    KEPT(SubsetArrayColumns, gSubsetArrayColumns, 2),
+    KEPT(SubsetArrayCount, gSubsetArrayCount, 3),
+    KEPT_AT(SubsetArraySubsets, 1, gSubsetArraySubsets, 3),
+    KEPT(Setting1280, gSubsetArrayFlag, 0),
+};
+
+#undef KEPT
+#undef KEPT_AT
+
+// A cube whose stored settings all differ from a new cube's, written by the program's writer and
+// opened through the program's open: every working copy holds what the cube stores.
+TEST_F(CubeLoadingTest, EveryStoredSettingReachesItsWorkingCopy) {
+  buildSettingsCube();
+  const CubeHeaderRecord defaults = gCube.Header;
+  for (const StoredSetting& s : kStoredSettings) {
+    CubeHeaderRecord one = defaults;
+    s.store(one);
+    EXPECT_NE(one, defaults) << s.name << " is stored as a new cube has it";
+    s.store(gCube.Header);
+  }
+  const std::string path = folder + "Settings.CUBE";
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  forgetOpenCube();
+  for (const StoredSetting& s : kStoredSettings) s.forget();
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  for (const StoredSetting& s : kStoredSettings) EXPECT_TRUE(s.opened()) << s.name;
+}
+
+// Show Solo hides the Others, so a Show Others stored beside a Show Solo of Yes opens as No; with
+// Show Solo No both open as stored.
+TEST_F(CubeLoadingTest, ShowSoloAndShowOthersOpenAsStored) {
+  struct Case {
+    int16_t solo, others, openedOthers;
+  } const cases[] = {{1, 0, 0}, {1, 1, 1}, {0, 0, 1}, {0, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Show Solo " << c.solo << ", Show Others " << c.others);
+    buildCube(threeRecordImport());
+    gCube.Header.ShowSoloOption = c.solo;
+    gCube.Header.ShowOthersOption = c.others;
+    const std::string path = folder + "Solo.CUBE";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    forgetOpenCube();
+    gShowSoloOption = int16_t(1 - c.solo);
+    gShowOthersOption = int16_t(1 - c.openedOthers);
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    EXPECT_EQ(gShowSoloOption, c.solo);
+    EXPECT_EQ(gShowOthersOption, c.openedOthers);
+    forgetOpenCube();
+  }
 }
 
 }  // namespace

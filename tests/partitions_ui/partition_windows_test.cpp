@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -148,6 +150,40 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   w.Text1_KeyDown(key, 0);
   EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
   EXPECT_FALSE(w.AddButton->Enabled());
+}
+
+// Points of W200's picture in a colour given as red + 256 green + 65536 blue.
+int w200PixelsOf(int32_t colour) {
+  const QImage& image = form<Form200>().Pic1->image();
+  const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+  return n;
+}
+
+// The parts become the new dimension's values and the new partition has none: W200 is drawn
+// again at once, and no point keeps a part colour.
+TEST_F(PartitionWindows, W202RedrawsW200WithoutTheOldParts) {
+  Form200& plot = form<Form200>();
+  plot.Show();
+  addPart("A");
+  assign({"v1", "v2"});  // A is current: light red
+  addPart("B");
+  assign({"v3"});  // B is current: blue, A light red
+  m044InitForm200();
+  ASSERT_GT(w200PixelsOf(0x8080FF), 0);
+  ASSERT_GT(w200PixelsOf(0xFF0000), 0);
+  m044InitForm202();
+  Form202& w = form<Form202>();
+  w.Text1->setText("Group");
+  int key = KeyCode::Return;
+  w.Text1_KeyDown(key, 0);
+  w.AddButton_Click();
+  ASSERT_EQ(w.MessageBar->Caption(), " New Dimension Added");
+  EXPECT_EQ(w200PixelsOf(0x8080FF), 0);
+  EXPECT_EQ(w200PixelsOf(0xFF0000), 0);
+  EXPECT_GT(w200PixelsOf(0xC0C0C0), 0) << "every point in no part";
 }
 
 // W196 to W199 give their list what the controls above and below it leave of the window; the

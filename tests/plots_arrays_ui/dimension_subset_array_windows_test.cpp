@@ -168,6 +168,32 @@ TEST_F(DimensionSubsetArrayWindows, DimensionArrayStartsWithItsWindowsAndTheSepa
   m003CloseDimensionArraySV();
 }
 
+// Entering the SV keeps the separation dimension another SV chose: the selected cell follows it,
+// never the other way round, whatever cell the array had selected when it was left.
+TEST_F(DimensionSubsetArrayWindows, EnteringTheSVKeepsTheSeparationDimension) {
+  m003StartDimensionArraySV();
+  plotDimensions({0, 1});
+  ASSERT_EQ(gCube.Header.DimensionArraySelectedCell, 1);
+  m003CloseDimensionArraySV();
+  struct Case {
+    const char* name;
+    int16_t separation;
+    int16_t cell;  // the cell showing it, 0 = none
+  } const cases[] = {{"shown in the second cell", 2, 2}, {"shown in no cell", 3, 0}, {"shown in the first cell", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gSeparationDimension = c.separation;
+    gCube.Header.SeparationDimension = c.separation;
+    m003StartDimensionArraySV();
+    EXPECT_EQ(gSeparationDimension, c.separation);
+    EXPECT_EQ(gCube.Header.SeparationDimension, c.separation);
+    EXPECT_EQ(gDimensionArraySelectedCell, c.cell);
+    EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, c.cell);
+    EXPECT_EQ(form<Form171>().RedCellBox->Visible(), c.cell != 0);
+    m003CloseDimensionArraySV();
+  }
+}
+
 TEST_F(DimensionSubsetArrayWindows, W170KeepsNineDimensionsAndNeverNone) {
   m003StartDimensionArraySV();
   Form170& w = form<Form170>();

@@ -51,6 +51,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 
@@ -410,6 +411,7 @@ void m043AddDimensionFromParts() {
 
 void installPartitionMeasuresWindows() {
   registerSVProcedure("m043InitForm109", &m043InitForm109);
+  registerSVRedraw("PartitionMeasures", &m043InitForm109);
   registerSVProcedure("m043InitForm204", &m043InitForm204);
   registerSVProcedure("m043InitForm201", &m043InitForm201);
   registerSVProcedure("m043InitForm141", &m043InitForm141);

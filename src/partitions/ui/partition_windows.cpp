@@ -33,6 +33,7 @@
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 
@@ -555,5 +556,6 @@ void installPartitionWindows() {
   registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
   registerSVProcedure("m044InitForm196", &m044InitForm196);
   registerSVProcedure("m044InitForm200", &m044InitForm200);
+  registerSVRedraw("PartitionDimensions", &m044InitForm200);
   installPartitionPlots();
 }

@@ -71,7 +71,10 @@ void m015ValidateUniArrayData() {
 
 void m015GetMultiArrayData() {
   gCurrentProcName = "m015GetMultiArrayData";
-  const CubeHeaderRecord& h = gCube.Header;
+  quantileArrayWorkingCopies(gCube.Header);
+}
+
+void quantileArrayWorkingCopies(const CubeHeaderRecord& h) {
   gQuantileArrayLayout = h.QuantileArrayLayout;
   gQuantileArrayRows = h.QuantileArrayRows;
   gQuantileArrayColumns = h.QuantileArrayColumns;
@@ -147,6 +150,7 @@ void quantileArrayDimensionSettings(const CubeRecord&) {
 void installQuantileArrays() {
   CubeEventHooks row;
   row.newCubeDefaults = &quantileArrayNewCubeDefaults;
+  row.copySettings = &quantileArrayWorkingCopies;
   row.dimensionSettings = &quantileArrayDimensionSettings;
   addCubeEventHooks(row);
 }

@@ -27,6 +27,8 @@ void m015SetMultiArrayDefaults(CubeHeaderRecord& header);
 void m015GetUniArrayData(int16_t dimension);
 // The Quantile Measure Array block of the header into the working copy, made drawable.
 void m015GetMultiArrayData();
+// The same from `header` (an opened cube's, through the cube events).
+void quantileArrayWorkingCopies(const CubeHeaderRecord& header);
 // The working copy into the header block; the header is written unless noWrite is 1.
 void m015PutMultiArrayData(int16_t noWrite);
 // A measure count outside 1..36, measures the cube lacks or a layout the grid cannot draw for
@@ -39,5 +41,6 @@ void m015PutUniArrayData(int16_t dimension);
 void m015ValidateUniArrayData();
 
 // The quantile arrays' row of the cube events: a new cube's Quantile Measure Array and Q
-// Separation Array defaults, and the Q Separation Array settings of an opened cube.
+// Separation Array defaults, and the Quantile Measure Array and Q Separation Array settings of an
+// opened cube.
 void installQuantileArrays();

@@ -24,6 +24,7 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 constexpr int kForm181PanelTop = 855;      // the base panel under the buttons and the status bar
@@ -269,6 +270,7 @@ void installForm181() {
   registerProcessingProcedure(opInitForm181,
                               [] { drawQuantileArrayOnScreen(form181Controls(form<Form181>()), m015LockedInitForm181); });
   registerSVProcedure("m015InitForm181", [] { m015InitForm181(); });
+  registerSVRedraw("QuantileMeasureArray", [] { m015InitForm181(); });
   MetafilePlot row = quantileArrayMetafileRow(181, opForm181MetafileToClipboard, "m019Form181MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) {
     // The marks over the screen picture stay where the screen drawing put them.
