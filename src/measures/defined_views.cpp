@@ -15,8 +15,8 @@
 namespace {
 
 void viewsSetSymbolDiameter() {
-  if (gUnivariateSymbolSize >= 0 && gUnivariateSymbolSize <= 2)
-    gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + gUnivariateSymbolSize);
+  if (quantileSettings().UnivariateSymbolSize >= 0 && quantileSettings().UnivariateSymbolSize <= 2)
+    gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + quantileSettings().UnivariateSymbolSize);
 }
 
 bool viewsDrawCollected(DrawingTarget& t) {

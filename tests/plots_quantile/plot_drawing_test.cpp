@@ -21,7 +21,7 @@ void drawQuantilePlot(RecordingPicture& picture, const std::vector<float>& value
   makeUnivariateCube(values);
   gUnivariatePicWidth = 6000;
   gUnivariatePicHeight = 5000;
-  gUnivariateSymbolType = 0;
+  gCube.Header.Quantile.UnivariateSymbolType = 0;
   gUnivariateSymbolDiameter = 75;
   gCancelRequested = 0;
   m014DrawForm067Frame(picture);
@@ -111,7 +111,7 @@ class HistogramWidth : public testing::TestWithParam<FitRow> {};
 TEST_P(HistogramWidth, FitsWholeBars) {
   makeUnivariateCube({1});
   gForm068WidthExtra = 240;
-  gBarWidthOption = GetParam().option;
+  gCube.Header.Quantile.BarWidthOption = GetParam().option;
   float width = GetParam().asked;
   m014AdjustForm068Width(width);
   EXPECT_FLOAT_EQ(width, GetParam().width);
@@ -141,7 +141,7 @@ class HistogramMetafileWidth : public testing::TestWithParam<MetafileFitRow> {};
 
 TEST_P(HistogramMetafileWidth, ScalesTheBarToWholePixels) {
   makeUnivariateCube({1});
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   gUnivariateGap = 90;
   gUnivariateBorderWidth = 195;
   gOnScreenPlotWidth = 5610;
@@ -200,7 +200,7 @@ TEST(Histogram, NoCountingNoMarkersNoExport) {
 TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
   makeUnivariateCube(oneTo(40));
   gForm068WidthExtra = 240;
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   float width = 6000;
   m014AdjustForm068Width(width);
   gHistogramPicHeight = 5000;
@@ -229,7 +229,7 @@ TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
 TEST(Histogram, ASpanBeyondTheSingleRangeCountsAndDraws) {
   makeUnivariateCube({-3e38f, 0, 3e38f});
   gForm068WidthExtra = 240;
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   float width = 6000;
   m014AdjustForm068Width(width);
   ASSERT_EQ(gHistogramBinCount, 13);

@@ -134,8 +134,8 @@ protected:
     gCube.MeasureMaximums.ReDim(1, 2);
     gCube.MeasureMaximums(1) = 100;
     gCube.MeasureMinimums(2) = gCube.MeasureMaximums(2) = 7;
-    gCube.Header.ShowAdjacentValues = 0;
-    gCube.Header.ShowOutsideData = 0;
+    gCube.Header.Quantile.ShowAdjacentValues = 0;
+    gCube.Header.Quantile.ShowOutsideData = 0;
     gPlotView = PlotView::QuantileMeasureArray;
     gBoxPlotCellCount = 3;
     gBoxPlotMeasures.ReDim(1, 3);
@@ -147,7 +147,7 @@ protected:
     gBoxPlotHasStatistics.ReDim(1, 3);
     const char* names[3] = {"Height", "Height", "Flat"};
     for (int16_t k = 1; k <= 3; ++k) {
-      gQuantileArrayMeasures(k) = k == 3 ? 2 : 1;
+      quantileMeasureArrayWorking().QuantileArrayMeasures(k) = k == 3 ? 2 : 1;
       gBoxPlotNames(k) = names[k - 1];
     }
     // Cell 2 has statistics; cell 1 was drawn without (all its values equal); cell 3's

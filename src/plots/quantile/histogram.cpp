@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kHistogramTooFewText = " Less than 2 valid data points: histogram cannot be drawn";
 constexpr const char* kHistogramNoRangeText = " No range of data: histogram cannot be drawn";
 
-float barPixelsOfOption() { return m014BarWidthPixels(gBarWidthOption); }
+float barPixelsOfOption() { return m014BarWidthPixels(quantileSettings().BarWidthOption); }
 
 void histogramMessage(const std::string& text, int32_t back, int32_t fore) {
   if (gForm068Message) gForm068Message(text, back, fore);
@@ -93,10 +93,10 @@ void m014AdjustForm068MetafileWidth(float& width) {
 void m014DrawForm068Frame(DrawingTarget& t) {
   gCurrentProcName = "m014DrawForm068Frame";
   setUnivariatePlotFont(t);
-  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
-  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
-  const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);
-  const int32_t edge = m018GetPaletteColour(gUnivariateEdgeColour);
+  const int32_t back = univariateColour(quantileSettings().UnivariateBackColour);
+  const int32_t fore = univariateColour(quantileSettings().UnivariateForeColour);
+  const int32_t margin = univariateColour(quantileSettings().UnivariateMarginColour);
+  const int32_t edge = univariateColour(quantileSettings().UnivariateEdgeColour);
   const float w = gHistogramPicWidth, h = gHistogramPicHeight;
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
@@ -175,8 +175,8 @@ void m014BuildHistogramData(int16_t& measure) {
 void m014DrawHistogram(DrawingTarget& t) {
   gCurrentProcName = "m014DrawHistogram";
   if (gHistogramMaxCount <= 0) return;
-  const int32_t odd = m018GetPaletteColour(gUnivariateOddBarColour);
-  const int32_t even = m018GetPaletteColour(gUnivariateEvenBarColour);
+  const int32_t odd = univariateColour(quantileSettings().UnivariateOddBarColour);
+  const int32_t even = univariateColour(quantileSettings().UnivariateEvenBarColour);
   const float scale = gHistogramDataHeight / gHistogramMaxCount;
   const float gap = gUnivariateGap, border = gUnivariateBorderWidth, tpp = gTwipsPerPixel;
   for (int32_t k = 1; k <= gHistogramBinCount; ++k) {
@@ -221,10 +221,10 @@ void m014DrawHistogram(DrawingTarget& t) {
   const float w = m009GetTextWidth(t, median);
   const float y = gHistogramDataTop - 2 * gap - border;
   const float x = gHistogramDataLeft + (gHistogramDataWidth - w) / 2;
-  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
+  const int32_t back = univariateColour(quantileSettings().UnivariateBackColour);
   m009SetFillColor(t, back);
   m009DrawSolidBox(t, x - 30, y, x - 30 + w + 60, y + border - tpp, back);
-  m009SetForeColor(t, m018GetPaletteColour(gUnivariateMedianColour));
+  m009SetForeColor(t, univariateColour(quantileSettings().UnivariateMedianColour));
   m009DrawText(t, x, y, median, 0);
   m009SetForeColor(t, 0);
 }
@@ -234,7 +234,6 @@ void m014LockedInitForm068(DrawingTarget& t) {
   const bool metafile = t.IsMetafile();
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Histogram");
-  m014LoadUnivariateDisplay(gCube.Header);
   t.Cls();
   if (!metafile) gHistogramCounted = 0;
   m014DrawForm068Frame(t);

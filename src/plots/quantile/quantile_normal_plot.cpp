@@ -20,7 +20,7 @@
 
 void m014DrawQuantileNormalPlot(DrawingTarget& t) {
   gCurrentProcName = "m014DrawQuantileNormalPlot";
-  m009SetForeColor(t, m018GetPaletteColour(gUnivariateForeColour));
+  m009SetForeColor(t, univariateColour(quantileSettings().UnivariateForeColour));
   m009SetFillStyle(t, 0);
   m037DrawQuantileNormalPlotScales(t);
   std::string title;
@@ -66,7 +66,7 @@ void m037DrawQuantileNormalPlotScales(DrawingTarget& t) {
     m001FormatNumber(gUnivariateMin, text);
     m009DrawText(t, x, gUnivariateDataBottom + gap, text, 1);
   }
-  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  const int32_t fore = univariateColour(quantileSettings().UnivariateForeColour);
   const float centre = gUnivariateDataLeft + gUnivariateDataWidth / 2;
   if (metafile || tpp <= 0) {
     m009DrawLine(t, centre, gUnivariateDataBottom, centre, gUnivariateDataTop, fore, false);
@@ -76,16 +76,16 @@ void m037DrawQuantileNormalPlotScales(DrawingTarget& t) {
       m009DrawPoint(t, centre, y, 0, fore, fore);
   }
   m009DrawLine(t, gUnivariateDataLeft, gUnivariateDataBottom, gUnivariateDataRight, gUnivariateDataTop,
-               m018GetPaletteColour(gUnivariateMedianColour), false);
+               univariateColour(quantileSettings().UnivariateMedianColour), false);
 }
 
 void m037DrawQuantileNormalData(DrawingTarget& t) {
   gCurrentProcName = "m037DrawQuantileNormalData";
-  const int32_t data = m018GetPaletteColour(gUnivariateDataColour);
-  int32_t outline = m018GetPaletteColour(gUnivariateBorderColour);
+  const int32_t data = univariateColour(quantileSettings().UnivariateDataColour);
+  int32_t outline = univariateColour(quantileSettings().UnivariateBorderColour);
   const int32_t n = gUnivariateValueCount;
   if (n == 0) return;
-  if (gUnivariateSymbolType == 0) {
+  if (quantileSettings().UnivariateSymbolType == 0) {
     m009SetFillStyle(t, 0);
   } else {
     m009SetFillStyle(t, 1);

@@ -114,8 +114,8 @@ void drawUnivariateFrame(DrawingTarget& t, float width, float height) {
 void setUnivariatePlotFont(DrawingTarget& t) { setPlotFont(t, 8, false); }
 
 UnivariateFrameColours univariateFrameColours() {
-  return {paletteColour(gUnivariateBackColour), paletteColour(gUnivariateForeColour),
-          paletteColour(gUnivariateMarginColour), paletteColour(gUnivariateEdgeColour)};
+  return {paletteColour(quantileSettings().UnivariateBackColour), paletteColour(quantileSettings().UnivariateForeColour),
+          paletteColour(quantileSettings().UnivariateMarginColour), paletteColour(quantileSettings().UnivariateEdgeColour)};
 }
 
 void drawQuantilePlotBoxes(DrawingTarget& t, float width, float height, const UnivariateFrameColours& c) {
@@ -181,10 +181,10 @@ void m014DrawQuantilePlotScales(DrawingTarget& t) {
     const float x1 = inStrip ? gUnivariateDataRight + 2 * gap + tpp : gUnivariateDataLeft - 2 * gap - border;
     const float x2 = x1 + border - tpp;
     const float yc = gUnivariateDataTop + (gUnivariateDataHeight + w) / 2;
-    const int32_t back = paletteColour(gUnivariateBackColour);
+    const int32_t back = paletteColour(quantileSettings().UnivariateBackColour);
     m009SetFillColor(t, back);
     m009DrawSolidBox(t, x1, yc + 30, x2, yc - w - 30, back);
-    m009SetForeColor(t, paletteColour(gUnivariateMedianColour));
+    m009SetForeColor(t, paletteColour(quantileSettings().UnivariateMedianColour));
     m009DrawText(t, x1 - tpp, yc, text, 1);
     m009SetForeColor(t, 0);
   }
@@ -234,7 +234,7 @@ void m014DrawOctileSignature(DrawingTarget& t) {
   m009DrawEmptyBox(t, left, top, right, bottom, 0);
   const OctileLineChoice lines = octileLinesFor(n);
   for (int i = 0; i < lines.count; ++i) m009DrawLine(t, left, *lines.positions[i], right, *lines.positions[i], 0, false);
-  m009DrawLine(t, left, gMedianY, right, gMedianY, paletteColour(gUnivariateMedianColour), false);
+  m009DrawLine(t, left, gMedianY, right, gMedianY, paletteColour(quantileSettings().UnivariateMedianColour), false);
 }
 
 QuantilePointDrawer::QuantilePointDrawer(DrawingTarget& target, int32_t data, int32_t border, bool filled)
@@ -263,11 +263,11 @@ void QuantilePointDrawer::draw(float x, float y) {
 
 void m014DrawQuantileData(DrawingTarget& t) {
   gCurrentProcName = "m014DrawQuantileData";
-  const int32_t data = paletteColour(gUnivariateDataColour);
-  const int32_t border = paletteColour(gUnivariateBorderColour);
+  const int32_t data = paletteColour(quantileSettings().UnivariateDataColour);
+  const int32_t border = paletteColour(quantileSettings().UnivariateBorderColour);
   const int32_t n = gUnivariateValueCount;
   if (n == 0) return;
-  QuantilePointDrawer points(t, data, border, gUnivariateSymbolType == 1);
+  QuantilePointDrawer points(t, data, border, quantileSettings().UnivariateSymbolType == 1);
   const float* values = gUnivariateValues.data() - 1;
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
@@ -283,8 +283,8 @@ void m014DrawQuantileData(DrawingTarget& t) {
 void m014DrawQuantilePlot(DrawingTarget& t) {
   gCurrentProcName = "m014DrawQuantilePlot";
   const int32_t n = gUnivariateValueCount;
-  const int32_t fore = paletteColour(gUnivariateForeColour);
-  const int32_t median = paletteColour(gUnivariateMedianColour);
+  const int32_t fore = paletteColour(quantileSettings().UnivariateForeColour);
+  const int32_t median = paletteColour(quantileSettings().UnivariateMedianColour);
   m009SetForeColor(t, fore);
   m009SetFillStyle(t, 0);
   m014DrawQuantilePlotScales(t);
@@ -340,7 +340,6 @@ void m014LockedInitForm067(DrawingTarget& t) {
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Quantile Plot");
   t.Cls();
-  m014LoadUnivariateDisplay(gCube.Header);
   m014DrawForm067Frame(t);
   if (!metafile) {
     gQuantilePlotNeedsRedraw = 0;
@@ -354,7 +353,7 @@ void m014LockedInitForm067(DrawingTarget& t) {
     if (gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1)
       quantileMessage(" This Measure is Magnified", 0, 0xFFFFFF);
   }
-  switch (gUnivariateSymbolSize) {
+  switch (quantileSettings().UnivariateSymbolSize) {
     case 0: gUnivariateSymbolDiameter = gTwipsPerPixel * 3; break;
     case 1: gUnivariateSymbolDiameter = gTwipsPerPixel * 4; break;
     case 2: gUnivariateSymbolDiameter = gTwipsPerPixel * 5; break;
