@@ -214,4 +214,30 @@ TEST_F(BoxWhiskerRows, ASelectionBeyondTheCellsNamesNone) {
   EXPECT_EQ(gSelectedArrayCell, 1);
 }
 
+// A row draws its adjacent values from the settings it is handed, whatever the header holds.
+TEST_F(BoxWhiskerRows, ARowDrawsTheAdjacentValuesItsSettingsAskFor) {
+  const std::vector<float> values = {0, 25, 50, 75, 100};
+  gCube.MeasureValues.ReDim(1, 5, 1, 2);
+  gCube.MeasureRangeReduced.ReDim(1, 2);
+  gActiveRecordNumbers.ReDim(1, 5);
+  for (int32_t r = 1; r <= 5; ++r) {
+    gCube.MeasureValues(r, 1) = values[size_t(r - 1)];
+    gActiveRecordNumbers(r) = r;
+  }
+  gActiveRecordCount = 5;
+  const std::string adjacentDot = "Circle 90 1935 30 c49152";  // the lower adjacent value, 0
+  for (int16_t on : {0, 1}) {
+    SCOPED_TRACE(on);
+    gCube.Header.Quantile.ShowAdjacentValues = int16_t(1 - on);
+    QuantileBlock settings;
+    settings.ShowAdjacentValues = on;
+    RecordingPicture picture;
+    int16_t cell = 2;
+    float top = 1860;
+    m037DrawBoxAndWhisker(picture, cell, top, settings);
+    EXPECT_EQ(has(picture, adjacentDot), on == 1);
+  }
+  gActiveRecordCount = 0;
+}
+
 }  // namespace
