@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "shell/locator.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/listgrid/list_grid.h"
@@ -172,6 +174,32 @@ TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
   viewOf(4100);
   EXPECT_NEAR(gBoxPlotPictureTop, 4100 - picture, 0.05f) << "the bottom of the picture at the bottom of the view";
   EXPECT_EQ(w.VScroll->Value(), 32767);
+}
+
+// At the opening size the names stand right of the rows, beyond the view: after every redraw,
+// also one that leaves the window's size as it was, the scroll bar brings them into view.
+TEST_F(BoxPlotWindowTest, TheScrollBarRevealsTheNamesAfterEveryRedraw) {
+  Form169& m = startMeasureArray(3);
+  Form205& w = form<Form205>();
+  w.Move(11700, 990, 5895, 6780);
+  const struct {
+    const char* name;
+    std::function<void()> redraw;
+  } redraws[] = {{"opening", [&] { m.BoxButton_Click(); }},
+                 {"Adjacent Values", [&] { w.AdjacentValueCheck->setValue(1); }},
+                 {"Outside Data", [&] { w.OutlierCheck->setValue(1); }},
+                 {"a name clicked", [&] { w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(2) + 10); }}};
+  for (const auto& r : redraws) {
+    r.redraw();
+    ASSERT_TRUE(boxWindowShown()) << r.name;
+    const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
+    w.HScroll->setValue(0);
+    EXPECT_GT(nameRight(), float(w.Pic1->Width())) << r.name << ": the names lie beyond the view";
+    EXPECT_TRUE(w.HScroll->Enabled()) << r.name;
+    w.HScroll->setValue(32767);
+    EXPECT_LE(nameRight(), float(w.Pic1->Width())) << r.name << ": scrolled fully right the names show whole";
+  }
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
 }
 
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {

@@ -59,7 +59,7 @@ TEST_F(QuantileArrayPictures, W181HistogramsOfThreeMeasures) {
   setCurrentSV("QuantileMeasureArray");
   installForm181();
   Form181& w = form<Form181>();
-  w.Move(5700, 120, 9195, 11025);
+  w.Move(5700, 120, 9195, 11025 + 285);  // the row of the role legend above the picture
   w.Show();
   m015ResizeForm181();
   m015InitForm181();

@@ -11,9 +11,12 @@
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/array_order.h"
@@ -96,6 +99,53 @@ TEST_F(MeasureArrayTest, BasedModeFramesTheRolesAndCountsConstantCells) {
   EXPECT_EQ(gMeasureCellRecordCounts(1), 40);
   EXPECT_EQ(gMeasureCellRecordCounts(3), 40);  // all values equal: no plot, but the count
 }
+
+// The role legend of W181 in each mode and with the header inside and outside: at the opening
+// size every control shows whole, inside the window (or its panel) and clear of the legend.
+struct W181LegendCase {
+  const char* name;
+  int16_t local;
+  int16_t headerInside;
+};
+
+class W181LegendRow : public MeasureArrayTest, public testing::WithParamInterface<W181LegendCase> {};
+
+TEST_P(W181LegendRow, EveryControlShowsInsideTheWindowAndClearOfTheLegend) {
+  const W181LegendCase& c = GetParam();
+  openCube(measures(3, 40));
+  gQuantileLocalMeasure = c.local;
+  gCube.Header.QMeasureArrayHeaderInside = c.headerInside;
+  Form181& w = drawW181();
+  QWidget* client = w.client();
+  const auto rectOf = [&](const Control& k) { return QRect(k.widget()->mapTo(client, QPoint(0, 0)), k.widget()->size()); };
+  const std::pair<const char*, const Control*> controls[] = {
+      {"StatusBar", w.StatusBar.get()},   {"Refresh", w.RefreshButton.get()}, {"Metafile", w.MetafileButton.get()},
+      {"Help", w.HelpButton.get()},       {"Across/Down", w.SSPanel1.get()},  {"Across", w.DirX[0].get()},
+      {"Down", w.DirX[1].get()},          {"B", w.OptionB.get()},             {"F", w.OptionF.get()},
+      {"R", w.OptionR.get()},             {"Header", w.Pic2.get()},           {"BasePanel", w.BasePanel.get()}};
+  std::vector<const Panel3D*> legend;
+  for (const Panel3D* p : {w.Meas1Panel.get(), w.Meas2Panel.get(), w.Meas3Panel.get()})
+    if (p->widget()->isVisibleTo(client)) legend.push_back(p);
+  ASSERT_EQ(legend.size(), c.local ? 1u : 3u);
+  for (const Panel3D* p : legend) EXPECT_TRUE(client->rect().contains(rectOf(*p))) << p->Caption();
+  int shown = 0;
+  for (const auto& [name, k] : controls) {
+    if (!k->widget()->isVisibleTo(client)) continue;
+    ++shown;
+    QWidget* parent = k->widget()->parentWidget();
+    EXPECT_TRUE(parent->rect().contains(k->widget()->geometry())) << name << " is cut by its container";
+    EXPECT_TRUE(client->rect().contains(rectOf(*k))) << name << " is cut by the window";
+    for (const Panel3D* p : legend)
+      EXPECT_FALSE(rectOf(*k).intersects(rectOf(*p))) << name << " lies under" << p->Caption();
+  }
+  EXPECT_EQ(shown, (c.local ? 8 : 11) + (c.headerInside ? 0 : 1));
+}
+
+const W181LegendCase kW181LegendCases[] = {
+    {"BasedHeaderInside", 0, 1}, {"BasedHeaderOutside", 0, 0}, {"LocalHeaderInside", 1, 1}, {"LocalHeaderOutside", 1, 0}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, W181LegendRow, testing::ValuesIn(kW181LegendCases),
+                         [](const testing::TestParamInfo<W181LegendCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
   openCube(measures(3, 40));

@@ -204,6 +204,42 @@ protected:
   }
 };
 
+// W67's message bar gives the count of the values drawn all the while W104 is open, through its
+// Magnify, Subset and Clear, and after it closes; with the plot to be drawn again first (after a
+// resize) as well.
+TEST_F(RangeWindow, W67KeepsItsCountThroughTheRangeWindow) {
+  openCube(fourMeasures(10));
+  startSV();
+  Form067& q = form<Form067>();
+  for (const bool resized : {false, true}) {
+    if (resized) {
+      q.Move(q.Left(), q.Top(), q.Width() + 300, q.Height());
+      ASSERT_EQ(gQuantilePlotNeedsRedraw, 1);
+      EXPECT_EQ(q.MessageBar->Caption(), "") << "a resized plot is empty until drawn again";
+    }
+    const std::string redraw = resized ? " after a resize" : "";
+    bool shown = false;
+    ModalDriver::script<Form104>(104, [&](Form104& w) {
+      shown = true;
+      EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "W104 opened" << redraw;
+      w.chooseRow(2, 0);
+      w.chooseRow(7, 1);
+      w.MagnifyButton->click();
+      EXPECT_EQ(q.MessageBar->Caption(), " 6 data points") << "Magnify" << redraw;
+      ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+      w.SubsetButton->click();
+      EXPECT_EQ(q.MessageBar->Caption(), " 6 data points") << "Subset" << redraw;
+      w.ClearButton->click();
+      EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "Clear" << redraw;
+      w.CloseButton->click();
+    });
+    form<Form063>().RangeButton_Click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+    EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "W104 closed" << redraw;
+  }
+}
+
 TEST_F(RangeWindow, ListsDistinctValuesLargestFirst) {
   open("Group,M1\nA,1\nA,3\nB,3\nA,3\nB,5\n");
   Form104& w = form<Form104>();

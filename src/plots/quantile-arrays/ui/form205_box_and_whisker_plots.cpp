@@ -189,6 +189,10 @@ void m037InitForm205() {
   w.setSizeLimits(3600, 3600, std::max(maxWidth, 3600), std::max(maxHeight, 3600));
   if (w.Height() > maxHeight || w.Width() > maxWidth)
     w.Move(w.Left(), w.Top(), std::min(w.Width(), maxWidth), std::min(w.Height(), maxHeight));
+  // The drawing disabled the scroll bars and gave the picture its new size; a window that kept
+  // its size gets no Resize, so it is laid out here, or the names right of the rows could not be
+  // scrolled into view.
+  m037ResizeForm205();
   if (gSelectedArrayCell != 0) {
     showArrayNameBox();
     placeForm205NameBox(w);
