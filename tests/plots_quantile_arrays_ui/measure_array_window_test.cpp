@@ -113,7 +113,7 @@ class W181LegendRow : public MeasureArrayTest, public testing::WithParamInterfac
 TEST_P(W181LegendRow, EveryControlShowsInsideTheWindowAndClearOfTheLegend) {
   const W181LegendCase& c = GetParam();
   openCube(measures(3, 40));
-  gQuantileLocalMeasure = c.local;
+  gCube.Header.Quantile.QuantileLocalMeasure = c.local;
   gCube.Header.QMeasureArrayHeaderInside = c.headerInside;
   Form181& w = drawW181();
   QWidget* client = w.client();
