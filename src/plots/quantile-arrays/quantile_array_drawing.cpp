@@ -211,10 +211,11 @@ void drawQuantileCellBoxes(DrawingTarget& t, float x, float y, int32_t fore) {
 int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32_t fore, bool summariesSetMeasure) {
   setPlotFont(t, gArrayPlotFontSize, false);
   if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
+  const QuantileBlock settings = quantileSettings();
   switch (gUnivariatePlotKind) {
     case 0:
     case 2: {
-      gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + std::clamp<int16_t>(quantileSettings().UnivariateSymbolSize, 0, 2));
+      gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + settings.UnivariateSymbolSize);
       m014BuildQuantileData(measure);
       if (gCancelRequested == 1 || gUnivariateValueCount == 0 || gUnivariateRange == 0) return gUnivariateValueCount;
       m014ComputeQuantileData();
@@ -222,17 +223,17 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
       keepBoxPlotSummaries(k);
       if (summariesSetMeasure) gBoxPlotMeasures(k) = measure;
       if (gUnivariatePlotKind == 0) {
-        m014DrawQuantilePlot(t);
+        m014DrawQuantilePlot(t, settings);
       } else {
         m037ComputeNormalScores();
-        m014DrawQuantileNormalPlot(t);
+        m014DrawQuantileNormalPlot(t, settings);
       }
       return gUnivariateValueCount;
     }
     case 1: {
       m014BuildHistogramData(measure);
       if (gCancelRequested == 1 || gHistogramValueCount == 0 || gUnivariateRange == 0) return gHistogramValueCount;
-      m014DrawHistogram(t);
+      m014DrawHistogram(t, settings);
       m009DrawEmptyBox(t, gHistogramDataLeft, gHistogramDataTop, gHistogramDataRight, gHistogramDataBottom, fore);
       return gHistogramValueCount;
     }

@@ -106,8 +106,9 @@ void qsDrawPanel(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
 
 // The steps both quantile plots share, in the orientation of their panel.
 void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
-  const int32_t fore = qsPaletteColour(quantileSettings().UnivariateForeColour);
-  const int32_t median = qsPaletteColour(quantileSettings().UnivariateMedianColour);
+  const QuantileBlock settings = quantileSettings();
+  const int32_t fore = qsPaletteColour(settings.UnivariateForeColour);
+  const int32_t median = qsPaletteColour(settings.UnivariateMedianColour);
   const float L = gUnivariateDataLeft, R = gUnivariateDataRight, T = gUnivariateDataTop, B = gUnivariateDataBottom;
   const float W = gUnivariateDataWidth, H = gUnivariateDataHeight;
   const int32_t n = gUnivariateValueCount;
@@ -136,7 +137,7 @@ void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dat
   else m009DrawLine(t, L, valueY(gUnivariateMedian), R, valueY(gUnivariateMedian), median, false);
   m009SetFillStyle(t, 1);
   if (nw) m038DrawQuantileData(t);
-  else m014DrawQuantileData(t);
+  else m014DrawQuantileData(t, settings);
   m009SetFillStyle(t, 0);
 }
 }  // namespace

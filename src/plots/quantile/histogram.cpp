@@ -90,13 +90,13 @@ void m014AdjustForm068MetafileWidth(float& width) {
   gHistogramBinCount = int16_t(std::min(n, int32_t(32767)));
 }
 
-void m014DrawForm068Frame(DrawingTarget& t) {
+void m014DrawForm068Frame(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawForm068Frame";
   setUnivariatePlotFont(t);
-  const int32_t back = univariateColour(quantileSettings().UnivariateBackColour);
-  const int32_t fore = univariateColour(quantileSettings().UnivariateForeColour);
-  const int32_t margin = univariateColour(quantileSettings().UnivariateMarginColour);
-  const int32_t edge = univariateColour(quantileSettings().UnivariateEdgeColour);
+  const int32_t back = univariateColour(settings.UnivariateBackColour);
+  const int32_t fore = univariateColour(settings.UnivariateForeColour);
+  const int32_t margin = univariateColour(settings.UnivariateMarginColour);
+  const int32_t edge = univariateColour(settings.UnivariateEdgeColour);
   const float w = gHistogramPicWidth, h = gHistogramPicHeight;
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
@@ -172,11 +172,11 @@ void m014BuildHistogramData(int16_t& measure) {
   gHistogramCounted = 1;
 }
 
-void m014DrawHistogram(DrawingTarget& t) {
+void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawHistogram";
   if (gHistogramMaxCount <= 0) return;
-  const int32_t odd = univariateColour(quantileSettings().UnivariateOddBarColour);
-  const int32_t even = univariateColour(quantileSettings().UnivariateEvenBarColour);
+  const int32_t odd = univariateColour(settings.UnivariateOddBarColour);
+  const int32_t even = univariateColour(settings.UnivariateEvenBarColour);
   const float scale = gHistogramDataHeight / gHistogramMaxCount;
   const float gap = gUnivariateGap, border = gUnivariateBorderWidth, tpp = gTwipsPerPixel;
   for (int32_t k = 1; k <= gHistogramBinCount; ++k) {
@@ -221,10 +221,10 @@ void m014DrawHistogram(DrawingTarget& t) {
   const float w = m009GetTextWidth(t, median);
   const float y = gHistogramDataTop - 2 * gap - border;
   const float x = gHistogramDataLeft + (gHistogramDataWidth - w) / 2;
-  const int32_t back = univariateColour(quantileSettings().UnivariateBackColour);
+  const int32_t back = univariateColour(settings.UnivariateBackColour);
   m009SetFillColor(t, back);
   m009DrawSolidBox(t, x - 30, y, x - 30 + w + 60, y + border - tpp, back);
-  m009SetForeColor(t, univariateColour(quantileSettings().UnivariateMedianColour));
+  m009SetForeColor(t, univariateColour(settings.UnivariateMedianColour));
   m009DrawText(t, x, y, median, 0);
   m009SetForeColor(t, 0);
 }
@@ -236,7 +236,8 @@ void m014LockedInitForm068(DrawingTarget& t) {
   m001SetProcessingTitle(" Draw Histogram");
   t.Cls();
   if (!metafile) gHistogramCounted = 0;
-  m014DrawForm068Frame(t);
+  const QuantileBlock settings = quantileSettings();
+  m014DrawForm068Frame(t, settings);
   if (!metafile) {
     int16_t subset = gCube.Header.ActiveSubset;
     m013BuildRecordNoArrayDirect(subset);
@@ -249,7 +250,7 @@ void m014LockedInitForm068(DrawingTarget& t) {
   m014BuildHistogramData(gQuantileMeasure);
   if (metafile) {
     // An export never divides by an empty counting: the refusal has told the user already.
-    if (gCancelRequested != 1 && histogramRefusalOfBuild().empty()) m014DrawHistogram(t);
+    if (gCancelRequested != 1 && histogramRefusalOfBuild().empty()) m014DrawHistogram(t, settings);
     return;
   }
   if (gCancelRequested == 1) {
@@ -258,7 +259,7 @@ void m014LockedInitForm068(DrawingTarget& t) {
   }
   const std::string refusal = histogramRefusalOfBuild();
   if (refusal.empty()) {
-    m014DrawHistogram(t);
+    m014DrawHistogram(t, settings);
     return;
   }
   gHistogramCounted = 0;
