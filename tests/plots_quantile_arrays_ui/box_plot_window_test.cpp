@@ -24,6 +24,7 @@
 #include "plots/quantile-arrays/array_order.h"
 #include "plots/quantile-arrays/box_whisker_plots.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -200,6 +201,8 @@ TEST_F(BoxPlotWindowTest, TheScrollBarRevealsTheNamesAfterEveryRedraw) {
     EXPECT_LE(nameRight(), float(w.Pic1->Width())) << r.name << ": scrolled fully right the names show whole";
   }
   EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(quantileSettings().ShowAdjacentValues, 1) << "the check reaches the block";
+  EXPECT_EQ(quantileSettings().ShowOutsideData, 1) << "the check reaches the block";
 }
 
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
