@@ -53,8 +53,8 @@ void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& befor
   if (live.BrushSubset > before.SubsetCount || live.BrushSubset < 0) live.BrushSubset = 0;
 }
 
-template <class... Fields>
-void copySlideFields(CubeHeaderRecord& to, const CubeHeaderRecord& from, Fields... fields) {
+template <class Record, class... Fields>
+void copySlideFields(Record& to, const Record& from, Fields... fields) {
   ((to.*fields = from.*fields), ...);
 }
 
@@ -68,9 +68,10 @@ void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
                   &H::ScatterForeColour);
 }
 
+// The sunflower block but its matrix measures, which the Sunflower Plot Matrix's slides alone carry.
 void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
-  using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
+  using H = SunflowerBlock;
+  copySlideFields(to.Sunflower, from.Sunflower, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
                   &H::SunflowerMarginColour, &H::SunflowerEdgeColour, &H::SunflowerDataColour,
                   &H::SunflowerBorderColour, &H::SunflowerBackColour, &H::SunflowerForeColour,
                   &H::PetalLowerLimit, &H::MaxPetals, &H::ObsPerPetal2, &H::ObsPerPetal3,
@@ -251,7 +252,8 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
                     &H::DoubleSunflowerRightYMeasure);
   } else if (svKey == "SunflowerPlotMatrix") {
     copySunflowerGroup(live, s);
-    copySlideFields(live, s, &H::SunflowerMatrixMeasureCount, &H::SunflowerMatrixMeasures);
+    copySlideFields(live.Sunflower, s.Sunflower, &SunflowerBlock::SunflowerMatrixMeasureCount,
+                    &SunflowerBlock::SunflowerMatrixMeasures);
   } else if (svKey == "SingleQuantilePlot" || svKey == "QuantileSeparationArray") {
     copyUnivariateGroup(live, s);
   } else if (svKey == "ZSpaceExploration" || svKey == "ZSpaceSliceArray") {

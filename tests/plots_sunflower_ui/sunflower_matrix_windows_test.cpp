@@ -76,14 +76,13 @@ protected:
     makeCellCube(400, 3);
     widenCellCube(8);
     setSunflowerHeaderDefaults(gCube.Header);
-    m016SetSunflowerDefaults();
     gCube.Separations.ReDim(1, 1);
     gSeparationDimension = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.SunflowerMatrixHeaderInside = 0;
-    gCube.Header.SunflowerMatrixMeasureCount = 3;
-    for (int16_t i = 1; i <= 6; ++i) gCube.Header.SunflowerMatrixMeasures(i) = i <= 3 ? i : 0;
-    gSunflowerBinSizeOption = 5;
+    gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 3;
+    for (int16_t i = 1; i <= 6; ++i) gCube.Header.Sunflower.SunflowerMatrixMeasures(i) = i <= 3 ? i : 0;
+    gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
     gBaseMeasure = 1;
     gFixedMeasure = 2;
     gRunningMeasure = 3;
@@ -241,8 +240,8 @@ TEST_F(SunflowerMatrixWindows, W86SizesItsCellsToTheMeasureCount) {
 TEST_F(SunflowerMatrixWindows, W86DiagramShowsTheMatrixPairsAndTheRedAndBlueCells) {
   gMeasureCount = 4;
   m008SetMatrixDiagramSize(4);  // cells of 900
-  gSunflowerMatrixMeasureCount = 2;
-  gSunflowerMatrixMeasures = {0, 1, 3, 0, 0, 0, 0};
+  gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 2;
+  gCube.Header.Sunflower.SunflowerMatrixMeasures.items = {1, 3, 0, 0, 0, 0};
   gBaseMeasure = 3;
   gFixedMeasure = 2;
   gRunningMeasure = 2;
@@ -274,15 +273,15 @@ TEST_F(SunflowerMatrixWindows, W81KeepsSixAndTurnsOneIntoTwo) {
   EXPECT_FALSE(w.List1->Selected(6));
   EXPECT_TRUE(w.List1->Selected(5));
   w.PlotButton_Click();
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasureCount, 6);
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasures(6), 6);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasureCount, 6);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasures(6), 6);
   EXPECT_EQ(w.MessageBar->Caption(), " 6 Measures Selected");
   for (int row = 0; row < 8; ++row) w.List1->setSelected(row, row == 4);
   w.List1_Click();
   w.PlotButton_Click();
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasureCount, 2);
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasures(1), 5);
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasures(2), 5);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasureCount, 2);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasures(1), 5);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasures(2), 5);
   EXPECT_EQ(w.MessageBar->Caption(), " 2 Measures Selected");
   EXPECT_EQ(gSunflowerMatrixDrawnCount, 2);
   EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w81.png")));
