@@ -24,6 +24,7 @@
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/form081_measures.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
@@ -124,6 +125,20 @@ TEST_F(SunflowerMatrixWindows, W82DrawsTheMatrixWithItsFrames) {
   EXPECT_EQ(w.BlueBox->Top(), int(std::lround(gSunflowerCellPlotTops(3, 1) - 45)));
   EXPECT_TRUE(w.Pic2->Visible());
   EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w82.png")));
+}
+
+// The lookup of a colour code clamps a code outside 101..1008 in the variable it is given; a
+// drawing must hand it copies, or a damaged code would be rewritten by the next store of the header.
+TEST_F(SunflowerMatrixWindows, ADrawingLeavesTheStoredSettingsAsTheyAre) {
+  SunflowerBlock& stored = gCube.Header.Sunflower;
+  stored.SunflowerBackColour = 50;
+  stored.SunflowerEdgeColour = 1200;
+  stored.SunflowerLevel2BinColour = 90;
+  stored.SunflowerBoundaryColour = 2000;
+  const SunflowerBlock before = stored;
+  drawMatrix();
+  ASSERT_EQ(gSunflowerMatrixDrawnCount, 3);
+  EXPECT_EQ(sunflowerSettings(), before);
 }
 
 struct Form082SizeCase {
