@@ -78,16 +78,15 @@ void Form081::List1_Click() {
 
 void Form081::PlotButton_Click() {
   runHandler(this, "Apply Button", [&] {
-    SunflowerMatrixMeasureList list;
-    int16_t& count = list.Count;
-    count = 0;
-    for (int16_t m = 1; m <= gMeasureCount && count < kMaxSunflowerMatrixMeasures; ++m)
-      if (gMeasureSelectedFlags.inRange(m) && gMeasureSelectedFlags(m) == 1) list.Measures[size_t(++count)] = m;
-    if (count == 0) list.Measures[size_t(++count)] = 1;
+    SunflowerMatrixMeasureList chosen{.Count = 0, .Measures = {}};
+    int16_t& n = chosen.Count;
+    for (int16_t m = 1; m <= gMeasureCount && n < kMaxSunflowerMatrixMeasures; ++m)
+      if (gMeasureSelectedFlags.inRange(m) && gMeasureSelectedFlags(m) == 1) chosen.Measures[size_t(++n)] = m;
+    if (n == 0) chosen.Measures[size_t(++n)] = 1;
     // One measure makes the 2 x 2 matrix of that measure against itself.
-    if (count == 1) list.Measures[size_t(++count)] = list.Measures[1];
-    setSunflowerMatrixMeasures(list);
-    MessageBar->setCaption(form081CountText(count));
+    if (n == 1) chosen.Measures[size_t(++n)] = chosen.Measures[1];
+    setSunflowerMatrixMeasures(chosen);
+    MessageBar->setCaption(form081CountText(n));
     m020InitForm086();
     m020InitForm082();
   });
