@@ -75,8 +75,8 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.FreeMode = 0;
   h.QuantileLocalMeasure = 0;
   h.ZSpaceMeasureMode = 0;
-  h.ShowOthersOption = 0;
-  h.ShowSoloOption = 1;
+  h.SeparationShow.ShowOthersOption = 0;
+  h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
   h.BaseMeasure = 1;
   h.FixedMeasure = M == 1 ? 1 : 2;
@@ -95,10 +95,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.SunflowerMatrixMeasures.fill(0);
   for (int16_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i) h.SunflowerMatrixMeasures(i) = i;
 
-  h.ShowJitterMark = 0;
-  h.ShowUnits = 0;
-  h.ScatterSymbolType = 0;
-  h.ScatterSymbolSize = 1;
+  h.ScatterDisplay.ShowJitterMark = 0;
+  h.ScatterDisplay.ShowUnits = 0;
+  h.ScatterDisplay.ScatterSymbolType = 0;
+  h.ScatterDisplay.ScatterSymbolSize = 1;
 
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "brushing/separation_show.h"
 #include "cube_loading_support.h"
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
@@ -13,6 +14,7 @@
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
@@ -116,6 +118,14 @@ using Plain = std::remove_cvref_t<T>;
         [] { working = Plain<decltype(working)>(value + 1); },                             \
         [] { return working == Plain<decltype(working)>(value); }                          \
   }
+// A setting of a header block that its owner reads where it is stored: `forget` changes the
+// header in memory, so only the open can bring the stored value back.
+#define OWNED(block, field, owned, value)                                                 \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.block.field = value; },                            \
+        [] { gCube.Header.block.field = int16_t(value + 1); },                             \
+        [] { return owned == int16_t(value); }                                             \
+  }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
     #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; },                    \
@@ -163,8 +173,8 @@ const StoredSetting kStoredSettings[] = {
     KEPT(FreeMode, gFreeMode, 1),
     KEPT(QuantileLocalMeasure, gQuantileLocalMeasure, 1),
     KEPT(ZSpaceMeasureMode, gZSpaceMeasureMode, 1),
-    KEPT(ShowOthersOption, gShowOthersOption, 1),
-    KEPT(ShowSoloOption, gShowSoloOption, 0),
+    OWNED(SeparationShow, ShowOthersOption, showOthersOption(), 1),
+    OWNED(SeparationShow, ShowSoloOption, showSoloOption(), 0),
     KEPT(SampleChoice, gSampleChoice, 3),
     KEPT(BaseMeasure, gBaseMeasure, 2),
     KEPT(FixedMeasure, gFixedMeasure, 3),
@@ -182,16 +192,16 @@ const StoredSetting kStoredSettings[] = {
     KEPT(SunflowerMatrixMeasureCount, gSunflowerMatrixMeasureCount, 4),
     {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.SunflowerMatrixMeasures(4) = 5; },
      [] { gSunflowerMatrixMeasures[4] = 6; }, [] { return gSunflowerMatrixMeasures[4] == 5; }},
-    KEPT(ShowJitterMark, gShowJitterMark, 1),
-    KEPT(ShowUnits, gShowUnits, 1),
-    KEPT(ScatterSymbolType, gScatterSymbolType, 1),
-    KEPT(ScatterSymbolSize, gScatterSymbolSize, 3),
-    KEPT(ScatterDataColour, gScatterDataColour, 201),
-    KEPT(ScatterBorderColour, gScatterBorderColour, 202),
-    KEPT(ScatterBackColour, gScatterBackColour, 203),
-    KEPT(ScatterMarginColour, gScatterMarginColour, 204),
-    KEPT(ScatterEdgeColour, gScatterEdgeColour, 205),
-    KEPT(ScatterForeColour, gScatterForeColour, 206),
+    OWNED(ScatterDisplay, ShowJitterMark, scatterDisplaySettings().ShowJitterMark, 1),
+    OWNED(ScatterDisplay, ShowUnits, scatterDisplaySettings().ShowUnits, 1),
+    OWNED(ScatterDisplay, ScatterSymbolType, scatterDisplaySettings().ScatterSymbolType, 1),
+    OWNED(ScatterDisplay, ScatterSymbolSize, scatterDisplaySettings().ScatterSymbolSize, 3),
+    OWNED(ScatterDisplay, ScatterDataColour, scatterDisplaySettings().ScatterDataColour, 201),
+    OWNED(ScatterDisplay, ScatterBorderColour, scatterDisplaySettings().ScatterBorderColour, 202),
+    OWNED(ScatterDisplay, ScatterBackColour, scatterDisplaySettings().ScatterBackColour, 203),
+    OWNED(ScatterDisplay, ScatterMarginColour, scatterDisplaySettings().ScatterMarginColour, 204),
+    OWNED(ScatterDisplay, ScatterEdgeColour, scatterDisplaySettings().ScatterEdgeColour, 205),
+    OWNED(ScatterDisplay, ScatterForeColour, scatterDisplaySettings().ScatterForeColour, 206),
     KEPT(PetalLowerLimit, gPetalLowerLimit, 2),
     KEPT(MaxPetals, gMaxPetals, 10),
     KEPT(ObsPerPetal2, gObsPerPetal2, 4),
@@ -371,17 +381,17 @@ TEST_F(CubeLoadingTest, ShowSoloAndShowOthersOpenAsStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Show Solo " << c.solo << ", Show Others " << c.others);
     buildCube(threeRecordImport());
-    gCube.Header.ShowSoloOption = c.solo;
-    gCube.Header.ShowOthersOption = c.others;
+    gCube.Header.SeparationShow.ShowSoloOption = c.solo;
+    gCube.Header.SeparationShow.ShowOthersOption = c.others;
     const std::string path = folder + "Solo.CUBE";
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     forgetOpenCube();
-    gShowSoloOption = int16_t(1 - c.solo);
-    gShowOthersOption = int16_t(1 - c.openedOthers);
+    gCube.Header.SeparationShow.ShowSoloOption = int16_t(1 - c.solo);
+    gCube.Header.SeparationShow.ShowOthersOption = int16_t(1 - c.openedOthers);
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
-    EXPECT_EQ(gShowSoloOption, c.solo);
-    EXPECT_EQ(gShowOthersOption, c.openedOthers);
+    EXPECT_EQ(showSoloOption(), c.solo);
+    EXPECT_EQ(showOthersOption(), c.openedOthers);
     forgetOpenCube();
   }
 }

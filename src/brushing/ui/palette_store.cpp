@@ -1,5 +1,6 @@
 #include "brushing/ui/palette_store.h"
 
+#include <array>
 #include <span>
 
 #include "brushing/brushed_records.h"
@@ -8,7 +9,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
@@ -23,13 +24,6 @@ struct PaletteColourField {
   int16_t* working;
 };
 
-const PaletteColourField kScatterPaletteFields[] = {
-    {&CubeHeaderRecord::ScatterDataColour, &gScatterDataColour},
-    {&CubeHeaderRecord::ScatterBorderColour, &gScatterBorderColour},
-    {&CubeHeaderRecord::ScatterBackColour, &gScatterBackColour},
-    {&CubeHeaderRecord::ScatterMarginColour, &gScatterMarginColour},
-    {&CubeHeaderRecord::ScatterForeColour, &gScatterForeColour},
-    {&CubeHeaderRecord::ScatterEdgeColour, &gScatterEdgeColour}};
 const PaletteColourField kDensityPaletteFields[] = {
     {&CubeHeaderRecord::SunflowerDataColour, nullptr},
     {&CubeHeaderRecord::SunflowerBorderColour, nullptr},
@@ -85,11 +79,35 @@ void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
   }
 }
 
+// The data-area roles of a kind; the scatter roles are the scatter display's (dataAreaLoad/Store).
 std::span<const PaletteColourField> dataAreaFieldsOfKind(const std::string& kind) {
-  if (kind == "Sca") return kScatterPaletteFields;
   if (kind == "Den") return kDensityPaletteFields;
   if (kind == "Uni") return std::span<const PaletteColourField>(kUnivariatePaletteFields).first(6);
   return {};
+}
+
+// The data area library's six codes from, and into, the settings of a kind. The scatter
+// display's owner stores its block itself; the other kinds' fields are stored by the caller.
+void loadDataArea(const std::string& kind) {
+  if (kind != "Sca") {
+    loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+    return;
+  }
+  const ScatterDisplayBlock& display = scatterDisplaySettings();
+  for (int role = 0; role < kScatterColourRoles; ++role)
+    setCurrentPaletteCode(PaletteKind::DataArea, role + 1, scatterRoleColour(display, ScatterColourRole(role)));
+}
+
+void storeDataArea(const std::string& kind) {
+  if (kind != "Sca") {
+    storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+    saveCubeHeader();
+    return;
+  }
+  const PaletteKindState& state = paletteKindState(PaletteKind::DataArea);
+  std::array<int16_t, kScatterColourRoles> codes{};
+  for (int role = 0; role < kScatterColourRoles; ++role) codes[size_t(role)] = state.CurrentCodes(role + 1);
+  setScatterRoleColours(codes);
 }
 
 }  // namespace
@@ -109,7 +127,7 @@ void m018ApplyPaletteByKind() {
   gCurrentProcName = "m018ApplyPaletteByKind";
   const std::string kind = paletteKindForLibrary();
   // The data area library shows the six data area roles of every kind, the univariate ones too.
-  loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  loadDataArea(kind);
   if (kind == "Uni") loadFrom(PaletteKind::Univariate, kUnivariatePaletteFields);
 }
 
@@ -122,15 +140,17 @@ void loadSeparationPalette() {
 
 void m018SaveCurrentPalette() {
   gCurrentProcName = "m018SaveCurrentPalette";
-  storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(paletteKindForLibrary()));
-  saveCubeHeader();
+  storeDataArea(paletteKindForLibrary());
 }
 
 void m018SaveUnivariatePalette() {
   gCurrentProcName = "m018SaveUnivariatePalette";
   const std::string kind = paletteKindForLibrary();
-  if (kind == "Uni") storeInto(PaletteKind::Univariate, kUnivariatePaletteFields);
-  else storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  if (kind != "Uni") {
+    storeDataArea(kind);
+    return;
+  }
+  storeInto(PaletteKind::Univariate, kUnivariatePaletteFields);
   saveCubeHeader();
 }
 

@@ -66,10 +66,8 @@ void drawOnePlot(DrawingTarget& t, bool right) {
   const DoublePlotFrame f =
       m010DoublePlotFrameOf(right, {gDoublePlotHalfWidth, gRightPlotOffset}, gPlotHeight, gPlotHeaderHeight,
                             gPlotHeaderGap, gDoublePlotLegendRoom);
-  {
-    SoloOnlyWhenSeparated solo;
-    drawScatterCell(t, f.left, f.top, f.right - f.left, f.bottom - f.top);
-  }
+  drawScatterCell(t, scatterPlotInputs(gPlotXMeasure, gPlotYMeasure), f.left, f.top, f.right - f.left,
+                  f.bottom - f.top);
   setPlotFont(t, 8);
   fillHitList(hits);
 }
