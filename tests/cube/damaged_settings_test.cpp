@@ -10,7 +10,6 @@
 #include "cube_loading_support.h"
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"

@@ -79,7 +79,8 @@ void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
   }
 }
 
-// The data-area roles of a kind; the scatter roles are the scatter display's (dataAreaLoad/Store).
+// The header fields of a kind's data-area roles; the scatter roles are its scatter display block
+// (loadDataArea, storeDataArea).
 std::span<const PaletteColourField> dataAreaFieldsOfKind(const std::string& kind) {
   if (kind == "Den") return kDensityPaletteFields;
   if (kind == "Uni") return std::span<const PaletteColourField>(kUnivariatePaletteFields).first(6);

@@ -7,7 +7,6 @@
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/cell_grid_scales.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/quantile-scatter/marginal_panels.h"

@@ -8,7 +8,6 @@
 #include "brushing/separation_show.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
