@@ -652,12 +652,12 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.ZSpaceLocalZMeasure = h.ZMeasure;
   h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
   h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
-  h.PartitionValueCount = 0;
-  h.CurrentDiagram = 1;
+  h.Partition.PartitionDimension = 0;
+  h.Partition.PartitionPartCount = 0;
+  h.Partition.PartitionSelectedPart = 0;
+  h.Partition.PartitionSelectedPartName.clear();
+  h.Partition.PartitionValueCount = 0;
+  h.Diagrams.CurrentDiagram = 1;
   gCurrentDiagram = 1;
   m046SetDefaults(h);
   m048SetDefaults(h);

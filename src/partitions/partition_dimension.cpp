@@ -162,10 +162,10 @@ void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>
   addPartsDimensionInMemory(partCount, partNames, recordParts, partRecordCounts, name, "Unassigned");
   CubeRecord& c = gCube;
   CubeHeaderRecord& h = c.Header;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
+  h.Partition.PartitionDimension = 0;
+  h.Partition.PartitionPartCount = 0;
+  h.Partition.PartitionSelectedPart = 0;
+  h.Partition.PartitionSelectedPartName.clear();
   // The reader holds the stored names to the header's part count, now 0.
   c.PartitionPartNames.Erase();
   gPartitionDimension = 0;

@@ -97,11 +97,11 @@ void m044BuildSelectedPartValueList() {
 void m044PutPartitionData() {
   gCurrentProcName = "m044PutPartitionData";
   CubeHeaderRecord& h = gCube.Header;
-  h.PartitionDimension = gPartitionDimension;
-  h.PartitionPartCount = gPartitionPartCount;
-  h.PartitionSelectedPart = gPartitionSelectedPart;
-  h.PartitionSelectedPartName = gPartitionSelectedPartName;
-  h.PartitionValueCount = gPartitionValueCount;
+  h.Partition.PartitionDimension = gPartitionDimension;
+  h.Partition.PartitionPartCount = gPartitionPartCount;
+  h.Partition.PartitionSelectedPart = gPartitionSelectedPart;
+  h.Partition.PartitionSelectedPartName = gPartitionSelectedPartName;
+  h.Partition.PartitionValueCount = gPartitionValueCount;
   if (gPartitionValueCount > 0)
     gCube.PartitionValueParts = gPartitionValueParts;
   else

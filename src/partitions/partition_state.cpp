@@ -21,11 +21,11 @@ namespace {
 
 void partitionNewCubeDefaults(CubeRecord& cube) {
   CubeHeaderRecord& h = cube.Header;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
-  h.PartitionValueCount = 0;
+  h.Partition.PartitionDimension = 0;
+  h.Partition.PartitionPartCount = 0;
+  h.Partition.PartitionSelectedPart = 0;
+  h.Partition.PartitionSelectedPartName.clear();
+  h.Partition.PartitionValueCount = 0;
   gPartitionDimension = 0;
   gPartitionPartCount = 0;
   gPartitionSelectedPart = 0;
@@ -34,11 +34,11 @@ void partitionNewCubeDefaults(CubeRecord& cube) {
 }
 
 void partitionCopySettings(const CubeHeaderRecord& h) {
-  gPartitionDimension = h.PartitionDimension;
-  gPartitionPartCount = h.PartitionPartCount;
-  gPartitionSelectedPart = h.PartitionSelectedPart;
-  gPartitionSelectedPartName = h.PartitionSelectedPartName;
-  gPartitionValueCount = h.PartitionValueCount;
+  gPartitionDimension = h.Partition.PartitionDimension;
+  gPartitionPartCount = h.Partition.PartitionPartCount;
+  gPartitionSelectedPart = h.Partition.PartitionSelectedPart;
+  gPartitionSelectedPartName = h.Partition.PartitionSelectedPartName;
+  gPartitionValueCount = h.Partition.PartitionValueCount;
 }
 
 void partitionStartsEmpty() {

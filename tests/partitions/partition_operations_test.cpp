@@ -226,7 +226,7 @@ TEST_F(Partition, AStoredPartitionThatNoLongerFitsItsDimensionStartsEmpty) {
   openOnDisk();
   m044PutPartitionData();
   // The file now says the partition has one value fewer than its dimension.
-  gCube.Header.PartitionValueCount = 3;
+  gCube.Header.Partition.PartitionValueCount = 3;
   gCube.PartitionValueParts.ReDimPreserve(1, 3);
   saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   reopen();
@@ -288,7 +288,7 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
     EXPECT_EQ(gCube.RecordValueNumbers(1, 3), 1);
     EXPECT_EQ(gCube.RecordValueNumbers(3, 3), 2);
     EXPECT_EQ(gCube.RecordValueNumbers(5, 2), valueOf("10", 2));
-    EXPECT_EQ(gCube.Header.PartitionPartCount, 0);
+    EXPECT_EQ(gCube.Header.Partition.PartitionPartCount, 0);
     EXPECT_EQ(gPartitionPartCount, 0);
   }
 }
@@ -308,7 +308,7 @@ TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
     parts(p) = p;
   }
   // A stored partition of two parts, which the new dimension replaces.
-  gCube.Header.PartitionPartCount = 2;
+  gCube.Header.Partition.PartitionPartCount = 2;
   gCube.PartitionPartNames.ReDim(1, 2);
   addPartitionDimensionInMemory(8, names, parts, counts, "Wide");
   EXPECT_EQ(gMaxValueCount, 9);
@@ -338,11 +338,11 @@ TEST_F(Partition, APartitionFollowsItsDimensionThroughARemoval) {
     startEmptyPartition(c.partitioned);
     addPartitionPart("A");
     fillCurrentPartWithUnassigned();
-    gCube.Header.PartitionDimension = c.partitioned;
+    gCube.Header.Partition.PartitionDimension = c.partitioned;
     removeDimensionInMemory(c.removed);
     partitionFollowsDimensionRemoval(c.removed);
     EXPECT_EQ(gPartitionDimension, c.after);
-    EXPECT_EQ(gCube.Header.PartitionDimension, c.after);
+    EXPECT_EQ(gCube.Header.Partition.PartitionDimension, c.after);
     EXPECT_EQ(gPartitionPartCount, c.after == 0 ? 0 : 1);
   }
 }

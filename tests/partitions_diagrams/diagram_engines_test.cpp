@@ -221,14 +221,14 @@ TEST_F(DiagramEngines, SectorResizeGivesWayInTheLinkedSectors) {
   EXPECT_EQ(gDiagram4LinkedRegions(1), 1);
   diagram4BeginResize();
   diagram4ResizeSelected(100 / kDegreesPerRadian, false);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2), 1.745322, 2e-6);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(1), 2.443467, 2e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2), 1.745322, 2e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.443467, 2e-6);
   diagram4BeginResize();
   diagram4ResizeSelected(80 / kDegreesPerRadian, false);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2), 1.57079, 2e-5);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(1), 2.618, 2e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2), 1.57079, 2e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.618, 2e-6);
   double sum = 0;
-  for (int i = 1; i <= 3; ++i) sum += gCube.Header.Diagram4SectorAngles(i);
+  for (int i = 1; i <= 3; ++i) sum += gCube.Header.Diagrams.Diagram4SectorAngles(i);
   EXPECT_NEAR(sum, kFullTurn, 1e-5);
 }
 
@@ -240,9 +240,9 @@ TEST_F(DiagramEngines, SectorResizeSharedByTwoLinkedSectors) {
   gDiagram4LinkedRegions(2) = 4;
   diagram4BeginResize();
   diagram4ResizeSelected(1.5708f + 0.2f, true);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2), 1.5708 - 0.1, 1e-5);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4), 1.5708 - 0.1, 1e-5);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(3), 1.5708, 1e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2), 1.5708 - 0.1, 1e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(4), 1.5708 - 0.1, 1e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(3), 1.5708, 1e-5);
 }
 
 TEST_F(DiagramEngines, PartsListsOfEachKind) {
@@ -316,17 +316,17 @@ TEST_F(DiagramEngines, ShapePointerNearTheEdges) {
 
 TEST_F(DiagramEngines, LoadHoldsADamagedBlockWithinTheArrays) {
   CubeHeaderRecord& h = gCube.Header;
-  h.Diagram1DividerCount = 40;
-  h.Diagram1SelectedRegion = 99;
-  h.Diagram1Curvature = 0;
-  h.Diagram1DividerSpacings(3) = -4;
-  h.Diagram2DividerCount = 0;
-  h.Diagram3RingCount = 12;
-  h.Diagram3RingSpacings.fill(0);
-  h.Diagram3SizingRing = 20;
-  h.Diagram4SectorCount = 2;
-  h.Diagram4SectorAngles.fill(1);
-  h.Diagram4SelectedRegion = 0;
+  h.Diagrams.Diagram1DividerCount = 40;
+  h.Diagrams.Diagram1SelectedRegion = 99;
+  h.Diagrams.Diagram1Curvature = 0;
+  h.Diagrams.Diagram1DividerSpacings(3) = -4;
+  h.Diagrams.Diagram2DividerCount = 0;
+  h.Diagrams.Diagram3RingCount = 12;
+  h.Diagrams.Diagram3RingSpacings.fill(0);
+  h.Diagrams.Diagram3SizingRing = 20;
+  h.Diagrams.Diagram4SectorCount = 2;
+  h.Diagrams.Diagram4SectorAngles.fill(1);
+  h.Diagrams.Diagram4SelectedRegion = 0;
   m046LoadDiagram();
   m048LoadDiagram();
   m045LoadDiagram();
@@ -344,7 +344,7 @@ TEST_F(DiagramEngines, LoadHoldsADamagedBlockWithinTheArrays) {
   EXPECT_EQ(gDiagram3SizingRing, 11);
   EXPECT_EQ(gDiagram4SectorCount, 3);
   EXPECT_EQ(gDiagram4SelectedRegion, 1);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(1), 2.094395, 1e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.094395, 1e-6);
 }
 
 TEST_F(DiagramEngines, NewCountsResetTheirDiagram) {
@@ -379,66 +379,66 @@ struct KindBlockRow {
   void (*newCount)(int16_t);
   void (*load)();
   int16_t count, partCount, selected;  // a new count, and the part count and selection it gives
-  float CubeHeaderRecord::*centreX;
-  float CubeHeaderRecord::*centreY;
-  int16_t CubeHeaderRecord::*partCountField;
-  HeaderArray<int32_t, 13> CubeHeaderRecord::*counts;
-  int16_t CubeHeaderRecord::*newParts;
-  int16_t CubeHeaderRecord::*previousBase;
-  int16_t CubeHeaderRecord::*previousFixed;
-  int16_t CubeHeaderRecord::*showParts;
-  int16_t CubeHeaderRecord::*selectedField;
+  float DividerDiagramsBlock::*centreX;
+  float DividerDiagramsBlock::*centreY;
+  int16_t DividerDiagramsBlock::*partCountField;
+  HeaderArray<int32_t, 13> DividerDiagramsBlock::*counts;
+  int16_t DividerDiagramsBlock::*newParts;
+  int16_t DividerDiagramsBlock::*previousBase;
+  int16_t DividerDiagramsBlock::*previousFixed;
+  int16_t DividerDiagramsBlock::*showParts;
+  int16_t DividerDiagramsBlock::*selectedField;
 };
 
 const HeaderArray<int32_t, 13> kNoPartRecordCounts{};
 
 const KindBlockRow kKindBlockRows[] = {
     {"curved dividers", 1, &m046SetDividerCount, &m046LoadDiagram, 5, 7, 4,
-     &CubeHeaderRecord::Diagram1CentreX, &CubeHeaderRecord::Diagram1CentreY,
-     &CubeHeaderRecord::Diagram1PartCount, &CubeHeaderRecord::Diagram1PartRecordCounts,
-     &CubeHeaderRecord::Diagram1NewParts, &CubeHeaderRecord::Diagram1PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram1PreviousFixedMeasure, &CubeHeaderRecord::Diagram1ShowParts,
-     &CubeHeaderRecord::Diagram1SelectedRegion},
+     &DividerDiagramsBlock::Diagram1CentreX, &DividerDiagramsBlock::Diagram1CentreY,
+     &DividerDiagramsBlock::Diagram1PartCount, &DividerDiagramsBlock::Diagram1PartRecordCounts,
+     &DividerDiagramsBlock::Diagram1NewParts, &DividerDiagramsBlock::Diagram1PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram1PreviousFixedMeasure, &DividerDiagramsBlock::Diagram1ShowParts,
+     &DividerDiagramsBlock::Diagram1SelectedRegion},
     {"bands", 2, &m048SetDividerCount, &m048LoadDiagram, 5, 7, 4,
-     &CubeHeaderRecord::Diagram2CentreX, &CubeHeaderRecord::Diagram2CentreY,
-     &CubeHeaderRecord::Diagram2PartCount, &CubeHeaderRecord::Diagram2PartRecordCounts,
-     &CubeHeaderRecord::Diagram2NewParts, &CubeHeaderRecord::Diagram2PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram2PreviousFixedMeasure, &CubeHeaderRecord::Diagram2ShowParts,
-     &CubeHeaderRecord::Diagram2SelectedRegion},
+     &DividerDiagramsBlock::Diagram2CentreX, &DividerDiagramsBlock::Diagram2CentreY,
+     &DividerDiagramsBlock::Diagram2PartCount, &DividerDiagramsBlock::Diagram2PartRecordCounts,
+     &DividerDiagramsBlock::Diagram2NewParts, &DividerDiagramsBlock::Diagram2PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram2PreviousFixedMeasure, &DividerDiagramsBlock::Diagram2ShowParts,
+     &DividerDiagramsBlock::Diagram2SelectedRegion},
     {"rings", 3, &m045NewRingCount, &m045LoadDiagram, 5, 7, 4,
-     &CubeHeaderRecord::Diagram3CentreX, &CubeHeaderRecord::Diagram3CentreY,
-     &CubeHeaderRecord::Diagram3PartCount, &CubeHeaderRecord::Diagram3PartRecordCounts,
-     &CubeHeaderRecord::Diagram3NewParts, &CubeHeaderRecord::Diagram3PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram3PreviousFixedMeasure, &CubeHeaderRecord::Diagram3ShowParts,
-     &CubeHeaderRecord::Diagram3SelectedRegion},
+     &DividerDiagramsBlock::Diagram3CentreX, &DividerDiagramsBlock::Diagram3CentreY,
+     &DividerDiagramsBlock::Diagram3PartCount, &DividerDiagramsBlock::Diagram3PartRecordCounts,
+     &DividerDiagramsBlock::Diagram3NewParts, &DividerDiagramsBlock::Diagram3PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram3PreviousFixedMeasure, &DividerDiagramsBlock::Diagram3ShowParts,
+     &DividerDiagramsBlock::Diagram3SelectedRegion},
     {"sectors", 4, &m047NewSectorCount, &m047LoadDiagram, 5, 6, 4,
-     &CubeHeaderRecord::Diagram4CentreX, &CubeHeaderRecord::Diagram4CentreY,
-     &CubeHeaderRecord::Diagram4PartCount, &CubeHeaderRecord::Diagram4PartRecordCounts,
-     &CubeHeaderRecord::Diagram4NewParts, &CubeHeaderRecord::Diagram4PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram4PreviousFixedMeasure, &CubeHeaderRecord::Diagram4ShowParts,
-     &CubeHeaderRecord::Diagram4SelectedRegion},
+     &DividerDiagramsBlock::Diagram4CentreX, &DividerDiagramsBlock::Diagram4CentreY,
+     &DividerDiagramsBlock::Diagram4PartCount, &DividerDiagramsBlock::Diagram4PartRecordCounts,
+     &DividerDiagramsBlock::Diagram4NewParts, &DividerDiagramsBlock::Diagram4PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram4PreviousFixedMeasure, &DividerDiagramsBlock::Diagram4ShowParts,
+     &DividerDiagramsBlock::Diagram4SelectedRegion},
 };
 
 TEST_F(DiagramEngines, ANewCountStartsTheKindsPartsAfreshInBothCopies) {
   for (const KindBlockRow& r : kKindBlockRows) {
     SCOPED_TRACE(r.name);
     CubeHeaderRecord& h = gCube.Header;
-    (h.*r.counts).fill(5);
-    h.*r.newParts = 0;
-    h.*r.previousBase = 7;
-    h.*r.previousFixed = 8;
-    h.*r.showParts = 0;
+    (h.Diagrams.*r.counts).fill(5);
+    h.Diagrams.*r.newParts = 0;
+    h.Diagrams.*r.previousBase = 7;
+    h.Diagrams.*r.previousFixed = 8;
+    h.Diagrams.*r.showParts = 0;
     diagramPartRecordCounts(r.kind).fill(5);
     diagramNewParts(r.kind) = 0;
     diagramShowParts(r.kind) = 0;
     r.newCount(r.count);
-    EXPECT_EQ(h.*r.partCountField, r.partCount);
-    EXPECT_EQ(h.*r.counts, kNoPartRecordCounts);
-    EXPECT_EQ(h.*r.newParts, 1);
-    EXPECT_EQ(h.*r.previousBase, 0);
-    EXPECT_EQ(h.*r.previousFixed, 0);
-    EXPECT_EQ(h.*r.showParts, 1);
-    EXPECT_EQ(h.*r.selectedField, r.selected);
+    EXPECT_EQ(h.Diagrams.*r.partCountField, r.partCount);
+    EXPECT_EQ(h.Diagrams.*r.counts, kNoPartRecordCounts);
+    EXPECT_EQ(h.Diagrams.*r.newParts, 1);
+    EXPECT_EQ(h.Diagrams.*r.previousBase, 0);
+    EXPECT_EQ(h.Diagrams.*r.previousFixed, 0);
+    EXPECT_EQ(h.Diagrams.*r.showParts, 1);
+    EXPECT_EQ(h.Diagrams.*r.selectedField, r.selected);
     EXPECT_EQ(diagramPartCount(r.kind), r.partCount);
     EXPECT_EQ(diagramPartRecordCounts(r.kind), kNoPartRecordCounts);
     EXPECT_EQ(diagramNewParts(r.kind), 1);
@@ -459,17 +459,17 @@ TEST_F(DiagramEngines, ASaveWritesTheKindsSharedFieldsAndALoadReadsThemBack) {
     diagramPartRecordCounts(r.kind).fill(0);
     diagramPartRecordCounts(r.kind)(1) = 11;
     diagramPartRecordCounts(r.kind)(r.partCount) = 12;
-    (h.*r.counts)(13) = 99;  // beyond the parts in use: a save leaves it
+    (h.Diagrams.*r.counts)(13) = 99;  // beyond the parts in use: a save leaves it
     diagramSaveDiagram(r.kind);
-    EXPECT_FLOAT_EQ(h.*r.centreX, 0.25f);
-    EXPECT_FLOAT_EQ(h.*r.centreY, 0.75f);
-    EXPECT_EQ(h.*r.partCountField, r.partCount);
-    EXPECT_EQ((h.*r.counts)(1), 11);
-    EXPECT_EQ((h.*r.counts)(r.partCount), 12);
-    EXPECT_EQ((h.*r.counts)(13), 99);
-    EXPECT_EQ(h.*r.newParts, 0);
-    EXPECT_EQ(h.*r.showParts, 0);
-    EXPECT_EQ(h.*r.selectedField, 2);
+    EXPECT_FLOAT_EQ(h.Diagrams.*r.centreX, 0.25f);
+    EXPECT_FLOAT_EQ(h.Diagrams.*r.centreY, 0.75f);
+    EXPECT_EQ(h.Diagrams.*r.partCountField, r.partCount);
+    EXPECT_EQ((h.Diagrams.*r.counts)(1), 11);
+    EXPECT_EQ((h.Diagrams.*r.counts)(r.partCount), 12);
+    EXPECT_EQ((h.Diagrams.*r.counts)(13), 99);
+    EXPECT_EQ(h.Diagrams.*r.newParts, 0);
+    EXPECT_EQ(h.Diagrams.*r.showParts, 0);
+    EXPECT_EQ(h.Diagrams.*r.selectedField, 2);
 
     diagramSetCentre(r.kind, 3000, 3000);
     diagramNewParts(r.kind) = 1;

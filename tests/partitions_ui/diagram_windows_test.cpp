@@ -116,9 +116,9 @@ TEST_F(DiagramWindows, DraggingTheCentreOnW109EndsInOneRedrawAndASave) {
   EXPECT_EQ(gDiagram4Dragging, 0);
   EXPECT_EQ(redraws, 1);
   const CubeHeaderRecord h = headerOnDisk();
-  EXPECT_FLOAT_EQ(h.Diagram4CentreX, 1);
-  EXPECT_FLOAT_EQ(h.Diagram4CentreY, 1);
-  EXPECT_EQ(h.CurrentDiagram, 4);
+  EXPECT_FLOAT_EQ(h.Diagrams.Diagram4CentreX, 1);
+  EXPECT_FLOAT_EQ(h.Diagrams.Diagram4CentreY, 1);
+  EXPECT_EQ(h.Diagrams.CurrentDiagram, 4);
   // A second release without a drag does nothing.
   w.Pic1_MouseUp(1, 0, 100, 100);
   EXPECT_EQ(redraws, 1);
@@ -233,15 +233,15 @@ TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
   m047InitForm115();
   Form115& w115 = form<Form115>();
   enter(*w115.Text1, "100", [](int& k) { form<Form115>().Text1_KeyDown(k, 0); });
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(3) * kDegreesPerRadian, 100, 1e-3);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 80, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(3) * kDegreesPerRadian, 100, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2) * kDegreesPerRadian, 80, 1e-3);
   // With sectors 2 and 4 linked each gives 5 degrees.
   m047InitForm115();
   w115.List1->setSelected(3, true);
   EXPECT_EQ(w115.StatusBar1->Caption(), " Linked to Regions 2, 4");
   enter(*w115.Text1, "110", [](int& k) { form<Form115>().Text1_KeyDown(k, 0); });
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
   w115.Unload();
 }
 
@@ -485,7 +485,7 @@ TEST_F(DiagramWindows, ChoosingAKindSwapsTheDiagramWindowAndRedraws) {
   w.Pic_Click(2);
   EXPECT_EQ(FormRegistry::findType<Form209>(), nullptr);
   EXPECT_NE(FormRegistry::findType<Form208>(), nullptr);
-  EXPECT_EQ(headerOnDisk().Diagram3RingSpacings(1), 15);
+  EXPECT_EQ(headerOnDisk().Diagrams.Diagram3RingSpacings(1), 15);
   EXPECT_EQ(redraws, 2);
 }
 

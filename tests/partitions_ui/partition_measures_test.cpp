@@ -288,9 +288,9 @@ TEST_F(PartitionMeasuresSV, W109RedrawStoresTheCountsItDrew) {
   EXPECT_EQ(listed, 10);
   CubeRecord cube;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
-  EXPECT_EQ(cube.Header.CurrentDiagram, 4);
+  EXPECT_EQ(cube.Header.Diagrams.CurrentDiagram, 4);
   int32_t stored = 0;
-  for (int16_t p = 1; p <= cube.Header.Diagram4PartCount; ++p) stored += cube.Header.Diagram4PartRecordCounts(p);
+  for (int16_t p = 1; p <= cube.Header.Diagrams.Diagram4PartCount; ++p) stored += cube.Header.Diagrams.Diagram4PartRecordCounts(p);
   EXPECT_EQ(stored, 10);
   EXPECT_EQ(w.MessageBar->Caption(), "");
 }

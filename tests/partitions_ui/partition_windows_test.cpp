@@ -116,8 +116,8 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
   // Stored at once: the file holds the parts.
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  EXPECT_EQ(c.Header.PartitionPartCount, 2);
-  EXPECT_EQ(c.Header.PartitionSelectedPartName, "Warm");
+  EXPECT_EQ(c.Header.Partition.PartitionPartCount, 2);
+  EXPECT_EQ(c.Header.Partition.PartitionSelectedPartName, "Warm");
   EXPECT_EQ(c.PartitionValueParts(3), 1);
 }
 
@@ -143,7 +143,7 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   ASSERT_EQ(c.Header.DimensionCount, 3);
   EXPECT_EQ(c.DimensionValueCounts(3), 3);
   EXPECT_EQ(c.ValueLabels(3, 3), "Unassigned");
-  EXPECT_EQ(c.Header.PartitionDimension, 3);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A name already used is refused.
   m044InitForm202();
   w.Text1->setText("kind");
@@ -272,7 +272,7 @@ TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
   }
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  EXPECT_EQ(c.Header.PartitionDimension, 1);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 1);
   EXPECT_EQ(c.DimensionNames(1), "Shade");
 }
 

@@ -63,11 +63,11 @@ void m045NewRingCount(int16_t n) {
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 11);
   diagramCentreInMiddle(3, h);
-  gDiagram3RingCount = h.Diagram3RingCount = n;
-  for (int16_t i = 1; i <= n; ++i) gDiagram3RingSpacings(i) = h.Diagram3RingSpacings(i) = int16_t(20 * i);
+  gDiagram3RingCount = h.Diagrams.Diagram3RingCount = n;
+  for (int16_t i = 1; i <= n; ++i) gDiagram3RingSpacings(i) = h.Diagrams.Diagram3RingSpacings(i) = int16_t(20 * i);
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
   diagramPartsAfresh(3, int16_t(n + 2), s);
-  gDiagram3SizingRing = h.Diagram3SizingRing = s;
+  gDiagram3SizingRing = h.Diagrams.Diagram3SizingRing = s;
   saveCubeHeader();
 }
 

@@ -133,11 +133,11 @@ void m046SetDividerCount(int16_t d) {
   CubeHeaderRecord& h = gCube.Header;
   if (d < 2) d = 2;
   if (d > 11) d = 11;
-  gDiagram1DividerCount = h.Diagram1DividerCount = d;
+  gDiagram1DividerCount = h.Diagrams.Diagram1DividerCount = d;
   m046SplitDividerCount();
   const int16_t s = d - 1 == 0 ? int16_t(1) : int16_t(d - 1);
   diagramPartsAfresh(1, int16_t(d + 2), s);
-  h.Diagram1Setting852 = gDiagram1Setting852 = s;
+  h.Diagrams.Diagram1Setting852 = gDiagram1Setting852 = s;
   m046BuildPartsList(d);
   saveCubeHeader();
 }

@@ -79,13 +79,13 @@ void m046SetDefaults(CubeHeaderRecord& h) {
   gDiagram1Setting846 = 50;
   gDiagram1Rotation = diagramDefaultRotation();
   gDiagram1Curvature = kDefaultCurvature;
-  h.Diagram1DividerCount = gDiagram1DividerCount;
-  h.Diagram1DividerSpacings = gDiagram1DividerSpacings;
-  h.Diagram1Setting846 = 50;
-  h.Diagram1Rotation = gDiagram1Rotation;
+  h.Diagrams.Diagram1DividerCount = gDiagram1DividerCount;
+  h.Diagrams.Diagram1DividerSpacings = gDiagram1DividerSpacings;
+  h.Diagrams.Diagram1Setting846 = 50;
+  h.Diagrams.Diagram1Rotation = gDiagram1Rotation;
   gDiagram1Setting852 = gDiagram1SelectedRegion;
-  h.Diagram1Setting852 = gDiagram1SelectedRegion;
-  h.Diagram1Curvature = gDiagram1Curvature;
+  h.Diagrams.Diagram1Setting852 = gDiagram1SelectedRegion;
+  h.Diagrams.Diagram1Curvature = gDiagram1Curvature;
   gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
   gDiagram1PairRadius(1) = 1000;
   m046SplitDividerCount();
@@ -103,12 +103,12 @@ void m048SetDefaults(CubeHeaderRecord& h) {
   gDiagram2SizingBand = 3;
   gDiagram2Spacing = 50;
   diagramBuildPartsListFor(2, gDiagram2DividerCount, h);
-  h.Diagram2PartCount = gDiagram2PartCount;
-  h.Diagram2DividerCount = gDiagram2DividerCount;
-  h.Diagram2DividerSpacings = gDiagram2DividerSpacings;
-  h.Diagram2Rotation = gDiagram2Rotation;
-  h.Diagram2SizingBand = gDiagram2SizingBand;
-  h.Diagram2Spacing = gDiagram2Spacing;
+  h.Diagrams.Diagram2PartCount = gDiagram2PartCount;
+  h.Diagrams.Diagram2DividerCount = gDiagram2DividerCount;
+  h.Diagrams.Diagram2DividerSpacings = gDiagram2DividerSpacings;
+  h.Diagrams.Diagram2Rotation = gDiagram2Rotation;
+  h.Diagrams.Diagram2SizingBand = gDiagram2SizingBand;
+  h.Diagrams.Diagram2Spacing = gDiagram2Spacing;
 }
 
 void m045SetDefaults(CubeHeaderRecord& h) {
@@ -120,11 +120,11 @@ void m045SetDefaults(CubeHeaderRecord& h) {
   // Only the rings in use get radii; entries 5..11 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram3RingSpacings(i) = int16_t(20 * i);
-    h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
+    h.Diagrams.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
   }
-  h.Diagram3PartCount = gDiagram3PartCount;
-  h.Diagram3RingCount = gDiagram3RingCount;
-  h.Diagram3SizingRing = gDiagram3SizingRing;
+  h.Diagrams.Diagram3PartCount = gDiagram3PartCount;
+  h.Diagrams.Diagram3RingCount = gDiagram3RingCount;
+  h.Diagrams.Diagram3SizingRing = gDiagram3SizingRing;
 }
 
 void m047SetDefaults(CubeHeaderRecord& h) {
@@ -136,19 +136,19 @@ void m047SetDefaults(CubeHeaderRecord& h) {
   // Only the sectors in use get angles; entries 5..12 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
     gDiagram4SectorAngles(i) = diagramQuarterTurn();
-    h.Diagram4SectorAngles(i) = diagramQuarterTurn();
+    h.Diagrams.Diagram4SectorAngles(i) = diagramQuarterTurn();
   }
-  h.Diagram4SectorCount = gDiagram4SectorCount;
-  h.Diagram4Rotation = gDiagram4Rotation;
-  h.Diagram4PartCount = gDiagram4PartCount;
+  h.Diagrams.Diagram4SectorCount = gDiagram4SectorCount;
+  h.Diagrams.Diagram4Rotation = gDiagram4Rotation;
+  h.Diagrams.Diagram4PartCount = gDiagram4PartCount;
   gDiagram4Setting1198 = 2;
-  h.Diagram4Setting1198 = 2;
+  h.Diagrams.Diagram4Setting1198 = 2;
 }
 
 namespace {
 
 void diagramNewCubeDefaults(CubeRecord& cube) {
-  cube.Header.CurrentDiagram = 1;
+  cube.Header.Diagrams.CurrentDiagram = 1;
   gCurrentDiagram = 1;
   m046SetDefaults(cube.Header);
   m048SetDefaults(cube.Header);
@@ -158,7 +158,7 @@ void diagramNewCubeDefaults(CubeRecord& cube) {
 
 // An opened cube's diagrams as its header has them.
 void diagramCopySettings(const CubeHeaderRecord& h) {
-  gCurrentDiagram = h.CurrentDiagram;
+  gCurrentDiagram = h.Diagrams.CurrentDiagram;
   if (&h != &gCube.Header) return;
   m046LoadDiagram();
   m048LoadDiagram();
@@ -170,10 +170,10 @@ void diagramCopySettings(const CubeHeaderRecord& h) {
 // A cube just read counts the parts of its diagrams afresh.
 void diagramCubeRead(CubeRecord& cube) {
   CubeHeaderRecord& h = cube.Header;
-  h.Diagram1NewParts = 1;
-  h.Diagram2NewParts = 1;
-  h.Diagram3NewParts = 1;
-  h.Diagram4NewParts = 1;
+  h.Diagrams.Diagram1NewParts = 1;
+  h.Diagrams.Diagram2NewParts = 1;
+  h.Diagrams.Diagram3NewParts = 1;
+  h.Diagrams.Diagram4NewParts = 1;
   gDiagram1NewParts = gDiagram2NewParts = gDiagram3NewParts = gDiagram4NewParts = 1;
 }
 

@@ -120,10 +120,10 @@ void buildPartsListInto(int16_t kind, int16_t n, CubeHeaderRecord& h) {
   }
   k.partCount = count;
   switch (kind) {
-    case 1: h.Diagram1PartCount = count; break;
-    case 2: h.Diagram2PartCount = count; break;
-    case 3: h.Diagram3PartCount = count; break;
-    default: h.Diagram4PartCount = count; break;
+    case 1: h.Diagrams.Diagram1PartCount = count; break;
+    case 2: h.Diagrams.Diagram2PartCount = count; break;
+    case 3: h.Diagrams.Diagram3PartCount = count; break;
+    default: h.Diagrams.Diagram4PartCount = count; break;
   }
 }
 
@@ -267,7 +267,7 @@ void saveDiagramBlock(int16_t kind, void (*saveOwn)(CubeHeaderRecord&)) {
   b.ShowParts = k.showParts;
   b.SelectedRegion = k.selectedRegion;
   saveOwn(h);
-  h.CurrentDiagram = gCurrentDiagram;
+  h.Diagrams.CurrentDiagram = gCurrentDiagram;
   saveCubeHeader();
 }
 
@@ -276,21 +276,21 @@ void saveDiagramBlock(int16_t kind, void (*saveOwn)(CubeHeaderRecord&)) {
 DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& h) {
   switch (kind) {
     case 1:
-      return {h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartCount, h.Diagram1PartRecordCounts,
-              h.Diagram1NewParts, h.Diagram1PreviousBaseMeasure, h.Diagram1PreviousFixedMeasure,
-              h.Diagram1ShowParts, h.Diagram1SelectedRegion};
+      return {h.Diagrams.Diagram1CentreX, h.Diagrams.Diagram1CentreY, h.Diagrams.Diagram1PartCount, h.Diagrams.Diagram1PartRecordCounts,
+              h.Diagrams.Diagram1NewParts, h.Diagrams.Diagram1PreviousBaseMeasure, h.Diagrams.Diagram1PreviousFixedMeasure,
+              h.Diagrams.Diagram1ShowParts, h.Diagrams.Diagram1SelectedRegion};
     case 2:
-      return {h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartCount, h.Diagram2PartRecordCounts,
-              h.Diagram2NewParts, h.Diagram2PreviousBaseMeasure, h.Diagram2PreviousFixedMeasure,
-              h.Diagram2ShowParts, h.Diagram2SelectedRegion};
+      return {h.Diagrams.Diagram2CentreX, h.Diagrams.Diagram2CentreY, h.Diagrams.Diagram2PartCount, h.Diagrams.Diagram2PartRecordCounts,
+              h.Diagrams.Diagram2NewParts, h.Diagrams.Diagram2PreviousBaseMeasure, h.Diagrams.Diagram2PreviousFixedMeasure,
+              h.Diagrams.Diagram2ShowParts, h.Diagrams.Diagram2SelectedRegion};
     case 3:
-      return {h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartCount, h.Diagram3PartRecordCounts,
-              h.Diagram3NewParts, h.Diagram3PreviousBaseMeasure, h.Diagram3PreviousFixedMeasure,
-              h.Diagram3ShowParts, h.Diagram3SelectedRegion};
+      return {h.Diagrams.Diagram3CentreX, h.Diagrams.Diagram3CentreY, h.Diagrams.Diagram3PartCount, h.Diagrams.Diagram3PartRecordCounts,
+              h.Diagrams.Diagram3NewParts, h.Diagrams.Diagram3PreviousBaseMeasure, h.Diagrams.Diagram3PreviousFixedMeasure,
+              h.Diagrams.Diagram3ShowParts, h.Diagrams.Diagram3SelectedRegion};
     default:
-      return {h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartCount, h.Diagram4PartRecordCounts,
-              h.Diagram4NewParts, h.Diagram4PreviousBaseMeasure, h.Diagram4PreviousFixedMeasure,
-              h.Diagram4ShowParts, h.Diagram4SelectedRegion};
+      return {h.Diagrams.Diagram4CentreX, h.Diagrams.Diagram4CentreY, h.Diagrams.Diagram4PartCount, h.Diagrams.Diagram4PartRecordCounts,
+              h.Diagrams.Diagram4NewParts, h.Diagrams.Diagram4PreviousBaseMeasure, h.Diagrams.Diagram4PreviousFixedMeasure,
+              h.Diagrams.Diagram4ShowParts, h.Diagrams.Diagram4SelectedRegion};
   }
 }
 
@@ -351,32 +351,32 @@ void m047SetCentre(float x, float y) { setDiagramCentre(4, x, y); }
 void m046LoadDiagram() {
   gCurrentProcName = "m046LoadDiagram";
   const CubeHeaderRecord& h = gCube.Header;
-  gDiagram1DividerCount = clampDiagramValue<int16_t>(h.Diagram1DividerCount, 2, 11);
+  gDiagram1DividerCount = clampDiagramValue<int16_t>(h.Diagrams.Diagram1DividerCount, 2, 11);
   loadDiagramCommon(1, int16_t(gDiagram1DividerCount + 2));
   m046SplitDividerCount();
-  gDiagram1Rotation = loadedDiagramRotation(h.Diagram1Rotation, diagramDefaultRotation());
+  gDiagram1Rotation = loadedDiagramRotation(h.Diagrams.Diagram1Rotation, diagramDefaultRotation());
   gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
-  gDiagram1Setting846 = float(h.Diagram1Setting846);
-  loadDiagramSpacings(gDiagram1DividerSpacings, h.Diagram1DividerSpacings, gDiagram1MinSpacing,
+  gDiagram1Setting846 = float(h.Diagrams.Diagram1Setting846);
+  loadDiagramSpacings(gDiagram1DividerSpacings, h.Diagrams.Diagram1DividerSpacings, gDiagram1MinSpacing,
                       gDiagram1MaxSpacing);
-  float c = h.Diagram1Curvature;
+  float c = h.Diagrams.Diagram1Curvature;
   if (c == 0 || !diagramFinite(c)) c = 0.001f;
   gDiagram1Curvature = clampDiagramValue(c, 0.0003f, 0.003f);
   diagram1CurvatureChanged();
-  gDiagram1Setting852 = h.Diagram1Setting852;
+  gDiagram1Setting852 = h.Diagrams.Diagram1Setting852;
 }
 
 void m048LoadDiagram() {
   gCurrentProcName = "m048LoadDiagram";
   const CubeHeaderRecord& h = gCube.Header;
-  gDiagram2DividerCount = clampDiagramValue<int16_t>(h.Diagram2DividerCount, 1, 10);
+  gDiagram2DividerCount = clampDiagramValue<int16_t>(h.Diagrams.Diagram2DividerCount, 1, 10);
   loadDiagramCommon(2, int16_t(gDiagram2DividerCount + 2));
-  gDiagram2Rotation = loadedDiagramRotation(h.Diagram2Rotation, diagramDefaultRotation());
+  gDiagram2Rotation = loadedDiagramRotation(h.Diagrams.Diagram2Rotation, diagramDefaultRotation());
   gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
-  gDiagram2Spacing = clampDiagramValue<int16_t>(h.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
-  loadDiagramSpacings(gDiagram2DividerSpacings, h.Diagram2DividerSpacings, gDiagram2MinSpacing,
+  gDiagram2Spacing = clampDiagramValue<int16_t>(h.Diagrams.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  loadDiagramSpacings(gDiagram2DividerSpacings, h.Diagrams.Diagram2DividerSpacings, gDiagram2MinSpacing,
                       gDiagram2MaxSpacing);
-  gDiagram2SizingBand = clampDiagramValue<int16_t>(h.Diagram2SizingBand, 1, gDiagram2DividerCount);
+  gDiagram2SizingBand = clampDiagramValue<int16_t>(h.Diagrams.Diagram2SizingBand, 1, gDiagram2DividerCount);
 }
 
 void m045LoadDiagram() {
@@ -384,13 +384,13 @@ void m045LoadDiagram() {
   CubeHeaderRecord& h = gCube.Header;
   // The ring count reaches the header only with the radii that go with it, so a repaired count
   // is repaired there too.
-  h.Diagram3RingCount = clampDiagramValue<int16_t>(h.Diagram3RingCount, 0, 11);
-  gDiagram3RingCount = h.Diagram3RingCount;
+  h.Diagrams.Diagram3RingCount = clampDiagramValue<int16_t>(h.Diagrams.Diagram3RingCount, 0, 11);
+  gDiagram3RingCount = h.Diagrams.Diagram3RingCount;
   loadDiagramCommon(3, int16_t(gDiagram3RingCount + 2));
   // Each ring at least 5 pixels wider than the one inside it, and every radius within 16 bits.
   int32_t previous = 0;
   for (int16_t i = 1; i <= 11; ++i) {
-    int32_t r = h.Diagram3RingSpacings(i);
+    int32_t r = h.Diagrams.Diagram3RingSpacings(i);
     if (i <= gDiagram3RingCount) {
       const int32_t rest = gDiagram3RingCount - i;  // rings still to come outside this one
       r = std::max<int32_t>(r, previous + gDiagram3MinSpacing);
@@ -400,13 +400,13 @@ void m045LoadDiagram() {
     gDiagram3RingSpacings(i) = int16_t(r);
   }
   gDiagram3SizingRing =
-      clampDiagramValue<int16_t>(h.Diagram3SizingRing, 1, std::max<int16_t>(gDiagram3RingCount, 1));
+      clampDiagramValue<int16_t>(h.Diagrams.Diagram3SizingRing, 1, std::max<int16_t>(gDiagram3RingCount, 1));
 }
 
 void m047LoadDiagram() {
   gCurrentProcName = "m047LoadDiagram";
   CubeHeaderRecord& h = gCube.Header;
-  gDiagram4SectorCount = clampDiagramValue<int16_t>(h.Diagram4SectorCount, 3, 12);
+  gDiagram4SectorCount = clampDiagramValue<int16_t>(h.Diagrams.Diagram4SectorCount, 3, 12);
   loadDiagramCommon(4, int16_t(gDiagram4SectorCount + 1));
   // The sectors close the circle: angles that do not (or are not all positive) become equal.
   // The header angles are the master copy, so they are repaired there too.
@@ -414,55 +414,55 @@ void m047LoadDiagram() {
   double sum = 0;
   bool usable = true;
   for (int16_t i = 1; i <= n; ++i) {
-    const float a = h.Diagram4SectorAngles(i);
+    const float a = h.Diagrams.Diagram4SectorAngles(i);
     if (!diagramFinite(a) || a <= 0) usable = false;
     else sum += a;
   }
   if (!usable || std::fabs(sum - kFullTurn) > 0.001) {
     const float equal = toSingle(double(kFullTurn) / n);
-    for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = equal;
+    for (int16_t i = 1; i <= n; ++i) h.Diagrams.Diagram4SectorAngles(i) = equal;
   }
-  for (int16_t i = 1; i <= 11; ++i) gDiagram4SectorAngles(i) = h.Diagram4SectorAngles(i);
-  gDiagram4Rotation = loadedDiagramRotation(h.Diagram4Rotation, 0.0f);
-  gDiagram4Setting1198 = h.Diagram4Setting1198;
+  for (int16_t i = 1; i <= 11; ++i) gDiagram4SectorAngles(i) = h.Diagrams.Diagram4SectorAngles(i);
+  gDiagram4Rotation = loadedDiagramRotation(h.Diagrams.Diagram4Rotation, 0.0f);
+  gDiagram4Setting1198 = h.Diagrams.Diagram4Setting1198;
 }
 
 void m046SaveDiagram() {
   gCurrentProcName = "m046SaveDiagram";
   saveDiagramBlock(1, [](CubeHeaderRecord& h) {
-    h.Diagram1DividerCount = gDiagram1DividerCount;
-    saveDiagramSpacings(h.Diagram1DividerSpacings, gDiagram1DividerSpacings, gDiagram1DividerCount);
-    h.Diagram1Rotation = gDiagram1Rotation;
-    h.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(gDiagram1Setting846), -32768.0, 32767.0)));
-    h.Diagram1Curvature = gDiagram1Curvature;
+    h.Diagrams.Diagram1DividerCount = gDiagram1DividerCount;
+    saveDiagramSpacings(h.Diagrams.Diagram1DividerSpacings, gDiagram1DividerSpacings, gDiagram1DividerCount);
+    h.Diagrams.Diagram1Rotation = gDiagram1Rotation;
+    h.Diagrams.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(gDiagram1Setting846), -32768.0, 32767.0)));
+    h.Diagrams.Diagram1Curvature = gDiagram1Curvature;
   });
 }
 
 void m048SaveDiagram() {
   gCurrentProcName = "m048SaveDiagram";
   saveDiagramBlock(2, [](CubeHeaderRecord& h) {
-    h.Diagram2DividerCount = gDiagram2DividerCount;
-    saveDiagramSpacings(h.Diagram2DividerSpacings, gDiagram2DividerSpacings, gDiagram2DividerCount);
-    h.Diagram2Rotation = gDiagram2Rotation;
-    h.Diagram2Spacing = gDiagram2Spacing;
+    h.Diagrams.Diagram2DividerCount = gDiagram2DividerCount;
+    saveDiagramSpacings(h.Diagrams.Diagram2DividerSpacings, gDiagram2DividerSpacings, gDiagram2DividerCount);
+    h.Diagrams.Diagram2Rotation = gDiagram2Rotation;
+    h.Diagrams.Diagram2Spacing = gDiagram2Spacing;
   });
 }
 
 void m045SaveDiagram() {
   gCurrentProcName = "m045SaveDiagram";
   saveDiagramBlock(3, [](CubeHeaderRecord& h) {
-    saveDiagramSpacings(h.Diagram3RingSpacings, gDiagram3RingSpacings, gDiagram3RingCount);
-    h.Diagram3SizingRing = gDiagram3SizingRing;
+    saveDiagramSpacings(h.Diagrams.Diagram3RingSpacings, gDiagram3RingSpacings, gDiagram3RingCount);
+    h.Diagrams.Diagram3SizingRing = gDiagram3SizingRing;
   });
 }
 
 void m047SaveDiagram() {
   gCurrentProcName = "m047SaveDiagram";
   saveDiagramBlock(4, [](CubeHeaderRecord& h) {
-    h.Diagram4SectorCount = gDiagram4SectorCount;
-    h.Diagram4Rotation = gDiagram4Rotation;
-    for (int16_t i = 1; i <= 11; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
-    h.Diagram4Setting1198 = gDiagram4Setting1198;
+    h.Diagrams.Diagram4SectorCount = gDiagram4SectorCount;
+    h.Diagrams.Diagram4Rotation = gDiagram4Rotation;
+    for (int16_t i = 1; i <= 11; ++i) h.Diagrams.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
+    h.Diagrams.Diagram4Setting1198 = gDiagram4Setting1198;
   });
 }
 

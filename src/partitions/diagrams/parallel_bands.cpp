@@ -76,10 +76,10 @@ void m048SetDividerCount(int16_t n) {
   gCurrentProcName = "m048SetDividerCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 10);
-  gDiagram2DividerCount = h.Diagram2DividerCount = n;
+  gDiagram2DividerCount = h.Diagrams.Diagram2DividerCount = n;
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
   diagramPartsAfresh(2, int16_t(n + 2), s);
-  gDiagram2SizingBand = h.Diagram2SizingBand = s;
+  gDiagram2SizingBand = h.Diagrams.Diagram2SizingBand = s;
   m048BuildPartsList(n);
   saveCubeHeader();
 }

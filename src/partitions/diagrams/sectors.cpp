@@ -36,7 +36,7 @@ SectorRays gSectorRays;
 
 const SectorRays& currentRays() {
   SectorRays& r = gSectorRays;
-  const HeaderArray<float, 12>& angles = gCube.Header.Diagram4SectorAngles;
+  const HeaderArray<float, 12>& angles = gCube.Header.Diagrams.Diagram4SectorAngles;
   const int16_t n = sectorCountInUse();
   if (r.valid && r.cx == gDiagram4CentreXTwips && r.cy == gDiagram4CentreYTwips &&
       r.rotation == gDiagram4Rotation && r.n == n &&
@@ -88,7 +88,7 @@ void m047DrawSectors() {
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   for (int k = 1; k <= 12; ++k) m047ResetSectorLine(shapes.Div(k));
-  for (int16_t i = 1; i <= 12; ++i) gDiagram4SectorAngles(i) = gCube.Header.Diagram4SectorAngles(i);
+  for (int16_t i = 1; i <= 12; ++i) gDiagram4SectorAngles(i) = gCube.Header.Diagrams.Diagram4SectorAngles(i);
   float direction = gDiagram4Rotation;
   int16_t k = 1;
   while (k <= 12) {
@@ -123,12 +123,12 @@ void m047NewSectorCount(int16_t n) {
   gCurrentProcName = "m047NewSectorCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 3, 12);
-  gDiagram4SectorCount = h.Diagram4SectorCount = n;
+  gDiagram4SectorCount = h.Diagrams.Diagram4SectorCount = n;
   diagramPartsAfresh(4, int16_t(n + 1), int16_t(n - 1));
-  h.Diagram4Setting1198 = gDiagram4Setting1198 = int16_t(n - 1);
-  gDiagram4Rotation = h.Diagram4Rotation = 0;
+  h.Diagrams.Diagram4Setting1198 = gDiagram4Setting1198 = int16_t(n - 1);
+  gDiagram4Rotation = h.Diagrams.Diagram4Rotation = 0;
   const float equal = toSingle(double(kFullTurn) / n);
-  for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;
+  for (int16_t i = 1; i <= n; ++i) h.Diagrams.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;
   gDiagram4PartNames(n + 1) = "Unassigned";
   saveCubeHeader();
 }
@@ -136,7 +136,7 @@ void m047NewSectorCount(int16_t n) {
 void diagram4EqualSectors() {
   const int16_t n = sectorCountInUse();
   const float equal = toSingle(double(kFullTurn) / n);
-  for (int16_t i = 1; i <= n; ++i) gCube.Header.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;
+  for (int16_t i = 1; i <= n; ++i) gCube.Header.Diagrams.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;
 }
 
 void m047AdjustLinkedSectors(float delta) {
@@ -145,7 +145,7 @@ void m047AdjustLinkedSectors(float delta) {
   for (int16_t i = 1; i <= k; ++i) {
     const int16_t j = gDiagram4LinkedRegions(i);
     if (j < 1 || j > 12) continue;
-    gCube.Header.Diagram4SectorAngles(j) = toSingle(double(gDiagram4BaseAngles(j)) - double(delta) / k);
+    gCube.Header.Diagrams.Diagram4SectorAngles(j) = toSingle(double(gDiagram4BaseAngles(j)) - double(delta) / k);
   }
 }
 
@@ -161,8 +161,8 @@ void diagram4DefaultLinks() {
 
 void diagram4BeginResize() {
   const int16_t s = diagram4SizableSector(gDiagram4SelectedRegion);
-  gDiagram4BaseAngles = gCube.Header.Diagram4SectorAngles;
-  gDiagram4StartAngle = gCube.Header.Diagram4SectorAngles(s);
+  gDiagram4BaseAngles = gCube.Header.Diagrams.Diagram4SectorAngles;
+  gDiagram4StartAngle = gCube.Header.Diagrams.Diagram4SectorAngles(s);
 }
 
 void diagram4ResizeSelected(float a, bool fromPad) {
@@ -186,7 +186,7 @@ void diagram4ResizeSelected(float a, bool fromPad) {
   if (a > upper) a = upper;
   if (a < lower) a = lower;
   const float delta = toSingle(double(a) - a0);
-  gCube.Header.Diagram4SectorAngles(s) = a;
+  gCube.Header.Diagrams.Diagram4SectorAngles(s) = a;
   m047AdjustLinkedSectors(delta);
-  gDiagram4SectorAngles = gCube.Header.Diagram4SectorAngles;
+  gDiagram4SectorAngles = gCube.Header.Diagrams.Diagram4SectorAngles;
 }
