@@ -232,9 +232,9 @@ void CurrentPartitionDraw(benchmark::State& state) {
   m047SetDefaults(c.Header);
   m047NewSectorCount(12);
   m047BuildPartsList(12);
-  gCurrentDiagram = 4;
-  gDiagram4NewParts = 1;
-  gDiagram4ShowParts = 1;
+  setCurrentDiagram(4);
+  diagramEdits().Diagram4NewParts = 1;
+  diagramEdits().Diagram4ShowParts = 1;
   QWidget host;
   PictureBox picture(&host);
   picture.setBorderStyle(0);

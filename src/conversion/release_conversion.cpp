@@ -652,13 +652,8 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.ZSpaceLocalZMeasure = h.ZMeasure;
   h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
   h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
-  h.Partition.PartitionDimension = 0;
-  h.Partition.PartitionPartCount = 0;
-  h.Partition.PartitionSelectedPart = 0;
-  h.Partition.PartitionSelectedPartName.clear();
-  h.Partition.PartitionValueCount = 0;
-  h.Diagrams.CurrentDiagram = 1;
-  gCurrentDiagram = 1;
+  h.Partition = PartitionBlock{};
+  diagramsStartWithKind(h, 1);
   m046SetDefaults(h);
   m048SetDefaults(h);
   m045SetDefaults(h);

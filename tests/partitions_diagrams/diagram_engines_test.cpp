@@ -74,7 +74,7 @@ protected:
 TEST_F(DiagramEngines, CurvedDividersPlaceTheirCirclesAndSortPoints) {
   // The defaults' curvature 0.001 with its radius of 1000 pixels.
   m046SetDividerCount(3);
-  gDiagram1Rotation = 0;
+  diagramEdits().Diagram1Rotation = 0;
   centreTwipsAt(gDiagram1CentreXTwips, gDiagram1CentreYTwips, 3000, 3000);
   m046DrawDividers();
   EXPECT_FLOAT_EQ(gDiagram1CircleX(1), 18750);
@@ -100,7 +100,7 @@ TEST_F(DiagramEngines, CurvedDividerDefaultsAtFifteenTwipsAPixel) {
   EXPECT_NEAR(std::hypot(gDiagram1CircleX(1) - 3000, gDiagram1CircleY(1) - 3000), 15750, 0.5);
   EXPECT_NEAR(std::hypot(gDiagram1CircleX(3) - 3000, gDiagram1CircleY(3) - 3000), 9000, 0.5);
   EXPECT_FALSE(gDiagramShapes.LineX.Visible);
-  EXPECT_EQ(gDiagram1PartCount, 6);
+  EXPECT_EQ(diagramEdits().Diagram1PartCount, 6);
   // The centre lies in the middle region.
   EXPECT_EQ(m046PartOfPoint(3000, 3000), 3);
 }
@@ -112,22 +112,22 @@ TEST_F(DiagramEngines, SizingSpacingOfEachRegion) {
               {10, 6, kMiddleSpacing}, {2, 2, kMiddleSpacing}};
   for (const Row& r : rows) {
     gDiagram1SizingSpacing = 1;
-    gDiagram1DividerCount = r.d;
-    gDiagram1SelectedRegion = r.region;
+    diagramEdits().Diagram1DividerCount = r.d;
+    diagramEdits().Diagram1SelectedRegion = r.region;
     m046FindSizingSpacing();
     EXPECT_EQ(gDiagram1SizingSpacing, r.spacing) << r.d << " dividers, region " << r.region;
   }
   gDiagram1SizingSpacing = 7;
-  gDiagram1DividerCount = 5;
-  gDiagram1SelectedRegion = 1;  // an outside region leaves it
+  diagramEdits().Diagram1DividerCount = 5;
+  diagramEdits().Diagram1SelectedRegion = 1;  // an outside region leaves it
   m046FindSizingSpacing();
   EXPECT_EQ(gDiagram1SizingSpacing, 7);
 }
 
 TEST_F(DiagramEngines, BandsSortPointsByTheNearSideOfEachDivider) {
-  gDiagram2DividerCount = 3;
-  gDiagram2DividerSpacings.fill(50);
-  gDiagram2Rotation = 0;
+  diagramEdits().Diagram2DividerCount = 3;
+  diagramEdits().Diagram2DividerSpacings.fill(50);
+  diagramEdits().Diagram2Rotation = 0;
   gDiagram2RotationDegrees = 0;
   centreTwipsAt(gDiagram2CentreXTwips, gDiagram2CentreYTwips, 3000, 3000);
   m048DrawBands();
@@ -151,16 +151,16 @@ TEST_F(DiagramEngines, BandsAtTheDefaultRotationLieToTheLowerRight) {
 }
 
 TEST_F(DiagramEngines, RingsSortPointsFromTheOutsideIn) {
-  gDiagram3RingCount = 2;
-  gDiagram3PartCount = 4;
-  gDiagram3RingSpacings(1) = 10;
-  gDiagram3RingSpacings(2) = 30;
+  diagramEdits().Diagram3RingCount = 2;
+  diagramEdits().Diagram3PartCount = 4;
+  diagramEdits().Diagram3RingSpacings(1) = 10;
+  diagramEdits().Diagram3RingSpacings(2) = 30;
   centreTwipsAt(gDiagram3CentreXTwips, gDiagram3CentreYTwips, 2000, 2000);
   expectPartsOfPoints(&m045PartOfPoint, {
       {"on ring 1", 2150, 2000, 1}, {"centre", 2000, 2000, 1}, {"between", 2300, 2000, 2},
       {"on ring 2", 2000, 2450, 2}, {"just outside", 2000, 2451, 3},
   });
-  gDiagram3RingCount = 0;
+  diagramEdits().Diagram3RingCount = 0;
   EXPECT_EQ(m045PartOfPoint(2000, 2000), 4);
 }
 
@@ -184,9 +184,9 @@ TEST_F(DiagramEngines, RingResizes) {
       {"proportional capped at 16 bits", 1, 0, 1200, {5, 1205}, {136, 32767}},
   };
   for (const Row& r : rows) {
-    gDiagram3RingCount = int16_t(r.radii.size());
-    for (size_t i = 0; i < r.radii.size(); ++i) gDiagram3RingSpacings(int32_t(i + 1)) = r.radii[i];
-    gDiagram3SizingRing = r.sizing;
+    diagramEdits().Diagram3RingCount = int16_t(r.radii.size());
+    for (size_t i = 0; i < r.radii.size(); ++i) diagramEdits().Diagram3RingSpacings(int32_t(i + 1)) = r.radii[i];
+    diagramEdits().Diagram3SizingRing = r.sizing;
     diagram3WidthsAtPressFromRadii();
     if (r.kind == 0) {
       diagram3ComputeSpacingFloor();
@@ -197,7 +197,7 @@ TEST_F(DiagramEngines, RingResizes) {
       diagram3EqualWidths();
     }
     std::vector<int16_t> got;
-    for (size_t i = 0; i < r.radii.size(); ++i) got.push_back(gDiagram3RingSpacings(int32_t(i + 1)));
+    for (size_t i = 0; i < r.radii.size(); ++i) got.push_back(diagramEdits().Diagram3RingSpacings(int32_t(i + 1)));
     EXPECT_EQ(got, r.expected) << r.name;
   }
 }
@@ -210,13 +210,13 @@ TEST_F(DiagramEngines, SectorsSortPointsInsideTheirTriangles) {
       {"on ray 0", 3000, 2000, 4},   {"the centre", 3000, 3000, 4},
       {"beyond the chord", 3000, 3000 + 20001, 4},
   });
-  EXPECT_EQ(gDiagram4PartCount, 4);
-  EXPECT_EQ(gDiagram4SelectedRegion, 2);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 4);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 2);
 }
 
 TEST_F(DiagramEngines, SectorResizeGivesWayInTheLinkedSectors) {
   m047NewSectorCount(3);
-  gDiagram4SelectedRegion = 2;
+  diagramEdits().Diagram4SelectedRegion = 2;
   diagram4DefaultLinks();
   EXPECT_EQ(gDiagram4LinkedRegions(1), 1);
   diagram4BeginResize();
@@ -234,7 +234,7 @@ TEST_F(DiagramEngines, SectorResizeGivesWayInTheLinkedSectors) {
 
 TEST_F(DiagramEngines, SectorResizeSharedByTwoLinkedSectors) {
   m047NewSectorCount(4);
-  gDiagram4SelectedRegion = 1;
+  diagramEdits().Diagram4SelectedRegion = 1;
   gDiagram4LinkedCount = 2;
   gDiagram4LinkedRegions(1) = 2;
   gDiagram4LinkedRegions(2) = 4;
@@ -269,7 +269,7 @@ TEST_F(DiagramEngines, PartsListsOfEachKind) {
     EXPECT_EQ(diagramPartColors(r.kind)(diagramPartCount(r.kind)), 0xC0C0C0);
   }
   m047BuildPartsList(12);
-  EXPECT_EQ(gDiagram4PartCount, 13);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 13);
 }
 
 TEST_F(DiagramEngines, GrabTestIsInclusiveOf150Twips) {
@@ -294,11 +294,11 @@ TEST_F(DiagramEngines, CentreMovesStayInTheDataArea) {
   m047SetCentre(99999, -500);
   EXPECT_FLOAT_EQ(gDiagram4CentreXTwips, 5600);
   EXPECT_FLOAT_EQ(gDiagram4CentreYTwips, 400);
-  EXPECT_FLOAT_EQ(gDiagram4CentreX, 1);
-  EXPECT_FLOAT_EQ(gDiagram4CentreY, 0);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreX, 1);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreY, 0);
   m047SetCentre(3100, 2400);
-  EXPECT_FLOAT_EQ(gDiagram4CentreX, 0.5f);
-  EXPECT_FLOAT_EQ(gDiagram4CentreY, 0.5f);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreX, 0.5f);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreY, 0.5f);
 }
 
 TEST_F(DiagramEngines, ShapePointerNearTheEdges) {
@@ -331,45 +331,45 @@ TEST_F(DiagramEngines, LoadHoldsADamagedBlockWithinTheArrays) {
   m048LoadDiagram();
   m045LoadDiagram();
   m047LoadDiagram();
-  EXPECT_EQ(gDiagram1DividerCount, 11);
-  EXPECT_EQ(gDiagram1PartCount, 13);
-  EXPECT_EQ(gDiagram1SelectedRegion, 13);
-  EXPECT_FLOAT_EQ(gDiagram1Curvature, 0.001f);
-  EXPECT_EQ(gDiagram1DividerSpacings(3), 5);
-  EXPECT_EQ(gDiagram2DividerCount, 1);
-  EXPECT_EQ(gDiagram2PartCount, 3);
-  EXPECT_EQ(gDiagram3RingCount, 11);
-  EXPECT_EQ(gDiagram3RingSpacings(1), 5);
-  EXPECT_EQ(gDiagram3RingSpacings(11), 55);
-  EXPECT_EQ(gDiagram3SizingRing, 11);
-  EXPECT_EQ(gDiagram4SectorCount, 3);
-  EXPECT_EQ(gDiagram4SelectedRegion, 1);
+  EXPECT_EQ(diagramEdits().Diagram1DividerCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram1PartCount, 13);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 13);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram1Curvature, 0.001f);
+  EXPECT_EQ(diagramEdits().Diagram1DividerSpacings(3), 5);
+  EXPECT_EQ(diagramEdits().Diagram2DividerCount, 1);
+  EXPECT_EQ(diagramEdits().Diagram2PartCount, 3);
+  EXPECT_EQ(diagramEdits().Diagram3RingCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(1), 5);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(11), 55);
+  EXPECT_EQ(diagramEdits().Diagram3SizingRing, 11);
+  EXPECT_EQ(diagramEdits().Diagram4SectorCount, 3);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 1);
   EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.094395, 1e-6);
 }
 
 TEST_F(DiagramEngines, NewCountsResetTheirDiagram) {
   m046SetDividerCount(12);
-  EXPECT_EQ(gDiagram1DividerCount, 11);
-  EXPECT_EQ(gDiagram1SelectedRegion, 10);
+  EXPECT_EQ(diagramEdits().Diagram1DividerCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 10);
   m046SetDividerCount(2);
-  EXPECT_EQ(gDiagram1SelectedRegion, 1);
-  EXPECT_EQ(gDiagram1PartCount, 4);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 1);
+  EXPECT_EQ(diagramEdits().Diagram1PartCount, 4);
   m048SetDividerCount(1);
-  EXPECT_EQ(gDiagram2SizingBand, 1);
-  EXPECT_EQ(gDiagram2PartCount, 3);
-  gDiagram3RingSpacings(2) = 300;
+  EXPECT_EQ(diagramEdits().Diagram2SizingBand, 1);
+  EXPECT_EQ(diagramEdits().Diagram2PartCount, 3);
+  diagramEdits().Diagram3RingSpacings(2) = 300;
   m045NewRingCount(5);
-  EXPECT_EQ(gDiagram3RingSpacings(2), 40);
-  EXPECT_EQ(gDiagram3RingSpacings(5), 100);
-  EXPECT_EQ(gDiagram3PartCount, 7);
-  EXPECT_EQ(gDiagram3SizingRing, 4);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(2), 40);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(5), 100);
+  EXPECT_EQ(diagramEdits().Diagram3PartCount, 7);
+  EXPECT_EQ(diagramEdits().Diagram3SizingRing, 4);
   m047NewSectorCount(5);
-  EXPECT_NEAR(gDiagram4SectorAngles(1), 1.2566371, 1e-6);
-  EXPECT_EQ(gDiagram4SelectedRegion, 4);
-  EXPECT_EQ(gDiagram4PartCount, 6);
+  EXPECT_NEAR(diagramEdits().Diagram4SectorAngles(1), 1.2566371, 1e-6);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 4);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 6);
   diagram4EqualSectors();
   m047NewSectorCount(12);
-  EXPECT_NEAR(gDiagram4SectorAngles(7), 0.5235987, 1e-6);
+  EXPECT_NEAR(diagramEdits().Diagram4SectorAngles(7), 0.5235987, 1e-6);
 }
 
 // Each kind's shared header fields, named here apart from the code's own map of them.
@@ -510,11 +510,11 @@ TEST_F(DiagramEngines, DrawDataCountsThePartsAndDrawsTheSelectedRegionLast) {
   plotSixOfTenRecords();
   gCancelRequested = 0;
   m047BuildPartsList(4);
-  gDiagram4SelectedRegion = 1;
+  diagramEdits().Diagram4SelectedRegion = 1;
   RecordingPicture picture;
   m047DrawData(picture);
   const int32_t expected[] = {2, 1, 1, 2, 4};  // sectors 1..4, then the four records not plotted
-  for (int16_t p = 1; p <= 5; ++p) EXPECT_EQ(gDiagram4PartRecordCounts(p), expected[p - 1]) << "part " << p;
+  for (int16_t p = 1; p <= 5; ++p) EXPECT_EQ(diagramEdits().Diagram4PartRecordCounts(p), expected[p - 1]) << "part " << p;
   EXPECT_EQ(gDiagram4RecordParts(1), 0);
   EXPECT_EQ(gDiagram4RecordParts(3), 1);
   EXPECT_EQ(gDiagram4RecordParts(8), 4);
@@ -529,14 +529,14 @@ TEST_F(DiagramEngines, DrawDataCountsThePartsAndDrawsTheSelectedRegionLast) {
   RecordingPicture empty;
   m047DrawData(empty);
   EXPECT_TRUE(empty.calls.empty());
-  EXPECT_EQ(gDiagram4PartRecordCounts(5), 4);
+  EXPECT_EQ(diagramEdits().Diagram4PartRecordCounts(5), 4);
 }
 
 TEST_F(DiagramEngines, HiddenPartsDrawEveryPointGreyAndKeepTheOrder) {
   plotSixOfTenRecords();
   gCancelRequested = 0;
   m047BuildPartsList(4);
-  gDiagram4ShowParts = 0;
+  diagramEdits().Diagram4ShowParts = 0;
   RecordingPicture picture;
   m047DrawData(picture);
   int circles = 0;
@@ -546,7 +546,7 @@ TEST_F(DiagramEngines, HiddenPartsDrawEveryPointGreyAndKeepTheOrder) {
       EXPECT_EQ(c.substr(c.size() - 10), " c12632256") << c;
     }
   EXPECT_EQ(circles, 6);
-  EXPECT_EQ(gDiagram4PartRecordCounts(5), 4);
+  EXPECT_EQ(diagramEdits().Diagram4PartRecordCounts(5), 4);
 }
 
 // A cube on disk, for the header bytes after a save and a reload.
@@ -587,11 +587,11 @@ protected:
 };
 
 TEST_F(DiagramStore, RingsSaveAtTheirOffsets) {
-  gCurrentDiagram = 3;
-  gDiagram3RingCount = 2;
-  gDiagram3RingSpacings(1) = 15;
-  gDiagram3RingSpacings(2) = 45;
-  gDiagram3SizingRing = 1;
+  setCurrentDiagram(3);
+  diagramEdits().Diagram3RingCount = 2;
+  diagramEdits().Diagram3RingSpacings(1) = 15;
+  diagramEdits().Diagram3RingSpacings(2) = 45;
+  diagramEdits().Diagram3SizingRing = 1;
   m045SaveDiagram();
   const std::vector<uint8_t> b = headerOnDisk();
   ASSERT_GT(b.size(), 1117u);
@@ -603,18 +603,18 @@ TEST_F(DiagramStore, RingsSaveAtTheirOffsets) {
 }
 
 TEST_F(DiagramStore, AReloadComputesNewPartsAndKeepsTheGeometry) {
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m047NewSectorCount(6);
-  gDiagram4NewParts = 0;
-  gDiagram4CentreX = 0.25f;
+  diagramEdits().Diagram4NewParts = 0;
+  diagramEdits().Diagram4CentreX = 0.25f;
   m047SaveDiagram();
   gDiagram1SizingSpacing = 9;
   reopen();
-  EXPECT_EQ(gCurrentDiagram, 4);
-  EXPECT_EQ(gDiagram4SectorCount, 6);
-  EXPECT_EQ(gDiagram4PartCount, 7);
-  EXPECT_EQ(gDiagram4NewParts, 1);
-  EXPECT_FLOAT_EQ(gDiagram4CentreX, 0.25f);
+  EXPECT_EQ(diagramEdits().CurrentDiagram, 4);
+  EXPECT_EQ(diagramEdits().Diagram4SectorCount, 6);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 7);
+  EXPECT_EQ(diagramEdits().Diagram4NewParts, 1);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreX, 0.25f);
   EXPECT_EQ(gDiagram1SizingSpacing, 1);
 }
 
