@@ -602,6 +602,51 @@ TEST_F(DiagramStore, RingsSaveAtTheirOffsets) {
   EXPECT_EQ(b[679], 0);
 }
 
+// The windows change the edits; the cube's block, in memory and on disk, takes them (and the kind
+// shown) only with the kind's save, and then nothing of the other kinds changes.
+TEST_F(DiagramStore, EditsReachTheCubeOnlyWithTheKindsSave) {
+  struct Row {
+    const char* name;
+    int16_t kind;
+    void (*edit)();
+    bool (*stored)(const DividerDiagramsBlock&);
+  };
+  const Row rows[] = {
+      {"dividers", 1, [] { diagramEdits().Diagram1Rotation = 0.5f; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram1Rotation == 0.5f; }},
+      {"bands", 2, [] { diagramEdits().Diagram2DividerSpacings(1) = 70; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram2DividerSpacings(1) == 70; }},
+      {"rings", 3, [] { diagramEdits().Diagram3RingSpacings(2) = 55; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram3RingSpacings(2) == 55; }},
+      {"sectors", 4, [] { diagramEdits().Diagram4SelectedRegion = 3; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram4SelectedRegion == 3; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const DividerDiagramsBlock before = storedDiagrams();
+    const std::vector<uint8_t> onDisk = headerOnDisk();
+    setCurrentDiagram(r.kind);
+    r.edit();
+    EXPECT_EQ(storedDiagrams(), before);
+    EXPECT_EQ(headerOnDisk(), onDisk);
+    diagramSaveDiagram(r.kind);
+    EXPECT_TRUE(r.stored(storedDiagrams()));
+    EXPECT_EQ(storedDiagrams().CurrentDiagram, r.kind);
+    EXPECT_EQ(headerOnDisk(), cubeHeaderBytes(gCube.Header));
+    CubeHeaderRecord was, now;
+    was.Diagrams = before;
+    now.Diagrams = storedDiagrams();
+    for (int16_t k = 1; k <= 4; ++k) {
+      if (k == r.kind) continue;
+      const DiagramHeaderBlock a = diagramHeaderBlock(k, was), b = diagramHeaderBlock(k, now);
+      EXPECT_EQ(a.CentreX, b.CentreX) << k;
+      EXPECT_EQ(a.PartCount, b.PartCount) << k;
+      EXPECT_EQ(a.SelectedRegion, b.SelectedRegion) << k;
+      EXPECT_EQ(a.PartRecordCounts, b.PartRecordCounts) << k;
+    }
+  }
+}
+
 TEST_F(DiagramStore, AReloadComputesNewPartsAndKeepsTheGeometry) {
   setCurrentDiagram(4);
   m047NewSectorCount(6);

@@ -3,10 +3,10 @@
 // dividers, 2 parallel bands, 3 concentric rings, 4 sectors) has one owner: this module, with the
 // kinds' loads and saves (diagram_frame.h). What the windows change (a centre dragged, a spacing
 // typed, a region or a kind chosen) goes into the edits below, and reaches the block with the
-// kind's save, which the windows call at the end of a drag, when a region is chosen, before the
-// next drawing, when the kind is switched and when the SV is left; an opened cube gives its block
-// to the edits through the kinds' loads. Centres are fractions 0..1 of the data area, angles
-// radians, spacings pixels.
+// kind's save, which comes after each drawing of W109, at the end of a drag or an entry, when a
+// region is chosen, when the rings are switched away from and when the SV is left; an opened cube
+// gives its block to the edits through the kinds' loads. Centres are fractions 0..1 of the data
+// area, angles radians, spacings pixels.
 
 #include <cstdint>
 
