@@ -272,6 +272,31 @@ TEST_F(DiagramEngines, PartsListsOfEachKind) {
   EXPECT_EQ(diagramEdits().Diagram4PartCount, 13);
 }
 
+// Each kind's shapes come from the edits handed to it, not from the owner's: a value of 2 rings,
+// 5 bands or 3 sectors shows that many while the owner holds another count.
+TEST_F(DiagramEngines, ShapesAreDrawnFromTheEditsGiven) {
+  DiagramEdits given = diagramEdits();
+  given.Diagram3RingCount = 2;
+  given.Diagram3RingSpacings(1) = 10;
+  given.Diagram3RingSpacings(2) = 30;
+  given.Diagram2DividerCount = 5;
+  given.Diagram4SectorCount = 3;
+  gDiagram3CentreXTwips = gDiagram3CentreYTwips = 3000;
+  const int16_t ownRings = diagramEdits().Diagram3RingCount;
+  placeConcentricRings(given);
+  EXPECT_EQ(diagramEdits().Diagram3RingCount, ownRings);
+  EXPECT_TRUE(gDiagramShapes.Circle(2).Visible);
+  EXPECT_FALSE(gDiagramShapes.Circle(3).Visible);
+  EXPECT_FLOAT_EQ(gDiagramShapes.Circle(1).Width, 300);
+  EXPECT_FLOAT_EQ(gDiagramShapes.Circle(2).Left, 3000 - 450);
+  placeParallelBands(given);
+  EXPECT_TRUE(gDiagramShapes.Div(5).Visible);
+  EXPECT_FALSE(gDiagramShapes.Div(6).Visible);
+  placeSectors(given);
+  EXPECT_TRUE(gDiagramShapes.Div(3).Visible);
+  EXPECT_FALSE(gDiagramShapes.Div(4).Visible);
+}
+
 TEST_F(DiagramEngines, GrabTestIsInclusiveOf150Twips) {
   centreTwipsAt(gDiagram1CentreXTwips, gDiagram1CentreYTwips, 3000, 3000);
   m046DrawDividers();

@@ -20,20 +20,24 @@ int16_t gDiagram3MinSpacing = 5;
 int16_t gDiagram3MaxSpacing = 1200;
 
 namespace {
-int16_t ringCountInUse() { return std::clamp<int16_t>(diagramEdits().Diagram3RingCount, 0, 11); }
-float ringRadiusTwips(int16_t i) {
-  return toSingle(double(float(diagramEdits().Diagram3RingSpacings(i))) * gTwipsPerPixel);
+int16_t ringCountOf(const DiagramEdits& e) { return std::clamp<int16_t>(e.Diagram3RingCount, 0, 11); }
+float ringRadiusTwipsOf(const DiagramEdits& e, int16_t i) {
+  return toSingle(double(float(e.Diagram3RingSpacings(i))) * gTwipsPerPixel);
 }
+int16_t ringCountInUse() { return ringCountOf(diagramEdits()); }
+float ringRadiusTwips(int16_t i) { return ringRadiusTwipsOf(diagramEdits(), i); }
 }  // namespace
 
-void m045DrawRings() {
+void m045DrawRings() { placeConcentricRings(diagramEdits()); }
+
+void placeConcentricRings(const DiagramEdits& edits) {
   const float cx = gDiagram3CentreXTwips;
   const float cy = gDiagram3CentreYTwips;
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
-  for (int16_t i = 1; i <= ringCountInUse(); ++i) {
-    const float r = ringRadiusTwips(i);
+  for (int16_t i = 1; i <= ringCountOf(edits); ++i) {
+    const float r = ringRadiusTwipsOf(edits, i);
     shapes.Circle(i) = {true, cx - r, cy - r, 2 * r, 2 * r};
   }
   notifyDiagramShapesChanged();

@@ -38,8 +38,9 @@ void diagram1CurvatureChanged() {
   gDiagram1PairRadius(1) = toSingle(1.0 / double(diagramEdits().Diagram1Curvature));
 }
 
-void m046DrawDividers() {
-  DiagramEdits& e = diagramEdits();
+void m046DrawDividers() { placeCurvedDividers(diagramEdits()); }
+
+void placeCurvedDividers(const DiagramEdits& e) {
   const float t = gTwipsPerPixel;
   const float cx = gDiagram1CentreXTwips;
   const float cy = gDiagram1CentreYTwips;

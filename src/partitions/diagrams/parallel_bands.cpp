@@ -17,8 +17,9 @@ HeaderArray<float, 13> gDiagram2DividerY;
 int16_t gDiagram2MinSpacing = 5;
 int16_t gDiagram2MaxSpacing = 1200;
 
-void m048DrawBands() {
-  DiagramEdits& e = diagramEdits();
+void m048DrawBands() { placeParallelBands(diagramEdits()); }
+
+void placeParallelBands(const DiagramEdits& e) {
   const float s = std::sin(e.Diagram2Rotation);
   const float c = std::cos(e.Diagram2Rotation);
   const float cx = gDiagram2CentreXTwips;

@@ -68,35 +68,41 @@ void m047ResetSectorLine(DiagramLineShape& line) {
   line.DrawMode = 6;
 }
 
-bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k) {
-  DiagramEdits& e = diagramEdits();
+bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k,
+                        int16_t sectorCount) {
   direction = toSingle(double(direction) + angle);
   const float cx = gDiagram4CentreXTwips, cy = gDiagram4CentreYTwips;
   line.X1 = cx;
   line.Y1 = cy;
   line.X2 = toSingle(cx + 40000.0 * std::sin(direction));
   line.Y2 = toSingle(cy - 40000.0 * std::cos(direction));
-  if (gDiagram4WindowShown && k == e.Diagram4SectorCount) {
+  if (gDiagram4WindowShown && k == sectorCount) {
     line.BorderColor = 255;
     line.DrawMode = 13;
   }
   line.Visible = true;
-  if (k >= e.Diagram4SectorCount) return true;
+  if (k >= sectorCount) return true;
   ++k;
   return false;
 }
 
+// The angles in the cube's block are the ones being resized, so the edits take them first.
 void m047DrawSectors() {
   DiagramEdits& e = diagramEdits();
+  for (int16_t i = 1; i <= 12; ++i) e.Diagram4SectorAngles(i) = gCube.Header.Diagrams.Diagram4SectorAngles(i);
+  placeSectors(e);
+}
+
+void placeSectors(const DiagramEdits& e) {
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   for (int k = 1; k <= 12; ++k) m047ResetSectorLine(shapes.Div(k));
-  for (int16_t i = 1; i <= 12; ++i) e.Diagram4SectorAngles(i) = gCube.Header.Diagrams.Diagram4SectorAngles(i);
   float direction = e.Diagram4Rotation;
   int16_t k = 1;
   while (k <= 12) {
     const int16_t line = k;
-    if (m047DrawSectorLine(shapes.Div(line), direction, e.Diagram4SectorAngles(line), k)) break;
+    if (m047DrawSectorLine(shapes.Div(line), direction, e.Diagram4SectorAngles(line), k, e.Diagram4SectorCount))
+      break;
   }
   placeGrabbit(gDiagram4CentreXTwips, gDiagram4CentreYTwips);
   notifyDiagramShapesChanged();
