@@ -5,8 +5,10 @@
 // typed, a region or a kind chosen) goes into the edits below, and reaches the block with the
 // kind's save, which comes after each drawing of W109, at the end of a drag or an entry, when a
 // region is chosen, when the rings are switched away from and when the SV is left; an opened cube
-// gives its block to the edits through the kinds' loads. Centres are fractions 0..1 of the data
-// area, angles radians, spacings pixels.
+// gives its block to the edits through the kinds' loads. The sectors' angles are the exception:
+// a resize works on the block's angles in memory (sectors.h), and the edits take them when the
+// sectors are drawn. A new count of dividers, bands, rings or sectors is stored at once, in both.
+// Centres are fractions 0..1 of the data area, angles radians, spacings pixels.
 
 #include <cstdint>
 

@@ -83,7 +83,7 @@ void m047InitForm115() {
   fillDiagramColourStrip(*w.List2, 4, 1, int16_t(e.Diagram4PartCount - 1));
   gCurrentRegion = e.Diagram4SelectedRegion;
   const int16_t s = w115Sector();
-  const float degrees = gCube.Header.Diagrams.Diagram4SectorAngles(s) * kDegreesPerRadian;
+  const float degrees = storedDiagrams().Diagram4SectorAngles(s) * kDegreesPerRadian;
   showDiagramEntry(*w.Text1, vbFormat(degrees, "##0.0"), e.Diagram4NewParts != 0);
   const int16_t r = gCurrentRegion;
   w.showSizedPart(4, r);
@@ -135,7 +135,7 @@ void Form115::Text1_KeyDown(int& keyCode, int) {
     diagramEdits().Diagram4SelectedRegion = w115Sector();
     diagram4BeginResize();
     diagram4ResizeSelected(toSingle(double(v) / kDegreesPerRadian), false);
-    const float clamped = gCube.Header.Diagrams.Diagram4SectorAngles(w115Sector());
+    const float clamped = storedDiagrams().Diagram4SectorAngles(w115Sector());
     showDiagramEntry(*Text1, vbFormat(clamped * kDegreesPerRadian, "#0.0"), true);
     Text1->setBackColor(0xFFFFFF);
     m047DrawSectors();
@@ -157,7 +157,7 @@ void Form115::Pad_Mouse(int pad, int event, int button, float x, float y) {
   if (!follows) return;
   if (pad == 1) {
     diagram4ResizeSelected(toSingle(double(gDiagram4StartAngle) + 0.025 * m_drag.pixels()), true);
-    const float angle = gCube.Header.Diagrams.Diagram4SectorAngles(w115Sector());
+    const float angle = storedDiagrams().Diagram4SectorAngles(w115Sector());
     showDiagramEntry(*Text1, vbFormat(angle * kDegreesPerRadian, "##0.0"), true);
   } else if (pad == 2) {
     const float r = diagramPadRotation(gDiagram4RotationAtPress, m_drag.pixels(), 3.1416f);
