@@ -8,7 +8,7 @@
 
 #include "brushing/separation_show.h"
 #include "cube_loading_support.h"
-#include "brushing/brushed_records.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/separation_defaults.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
@@ -232,10 +232,10 @@ const StoredSetting kStoredSettings[] = {
     OWNED(ScatterDisplay, ScatterMarginColour, scatterDisplaySettings().ScatterMarginColour, 204),
     OWNED(ScatterDisplay, ScatterEdgeColour, scatterDisplaySettings().ScatterEdgeColour, 205),
     OWNED(ScatterDisplay, ScatterForeColour, scatterDisplaySettings().ScatterForeColour, 206),
-    KEPT(BrushSymbol, gBrushSymbol, 4),
-    KEPT(BrushInsideColour, gBrushInsideColour, 601),
-    KEPT(BrushDataColour, gBrushDataColour, 602),
-    KEPT(BrushBorderColour, gBrushBorderColour, 603),
+    OWNED(Brush, BrushSymbol, brushSymbolSettings().BrushSymbol, 4),
+    OWNED(Brush, BrushInsideColour, brushSymbolSettings().BrushInsideColour, 601),
+    OWNED(Brush, BrushDataColour, brushSymbolSettings().BrushDataColour, 602),
+    OWNED(Brush, BrushBorderColour, brushSymbolSettings().BrushBorderColour, 603),
     OWNED(Quantile, UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
     OWNED(Quantile, UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
     OWNED(Quantile, BarWidthOption, quantileSettings().BarWidthOption, 1),

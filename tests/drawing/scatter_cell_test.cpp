@@ -147,6 +147,24 @@ TEST_F(ScatterCell, LayersDrawSelectedSlotOnTop) {
   }
 }
 
+TEST_F(ScatterCell, BrushLayerDrawsTheInputsBrushColours) {
+  // One brushed point: the centre of its symbol is filled with the data colour of the inputs,
+  // whatever the header holds.
+  makeCellCube(2, 0);
+  gBrushSubset = 2;
+  gBrushFlags(1) = 1;
+  gBrushFlags(2) = 0;
+  gCube.Header.Brush.BrushDataColour = 305;
+  ScatterInputs in = cellCubeInputs();
+  in.brush.BrushDataColour = 501;
+  picture->Cls();
+  drawScatterCell(*picture, in, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+  int16_t code = 501;
+  const int32_t colour = m018GetPaletteColour(code);
+  const QRgb centre = picture->image().pixel(int(gBrushedPointXs(1) / 15), int(gBrushedPointYs(1) / 15));
+  EXPECT_EQ(centre, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
 TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {
   makeCellCube(300, 3);
   ScatterInputs in = cellCubeInputs();

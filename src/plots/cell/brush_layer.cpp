@@ -31,10 +31,11 @@ bool inBrushLayerView(std::initializer_list<PlotView> views) {
 }
 }  // namespace
 
-void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, int16_t symbol, float plotSize) {
-  const int32_t data = paletteColourOr(gBrushDataColour, 101);
-  const int32_t inside = paletteColourOr(gBrushInsideColour, 708);
-  const int32_t border = paletteColourOr(gBrushBorderColour, 107);
+void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, const BrushSymbolBlock& brush, int16_t symbol,
+                         float plotSize) {
+  const int32_t data = paletteColourOr(brush.BrushDataColour, 101);
+  const int32_t inside = paletteColourOr(brush.BrushInsideColour, 708);
+  const int32_t border = paletteColourOr(brush.BrushBorderColour, 107);
   int16_t outer, inner;
   brushSymbolRadii(brushSymbolForPlotSize(symbol, plotSize), outer, inner);
   if (outer == 0) return;
@@ -90,12 +91,12 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
   std::optional<PointBatch> batch;
   if (!target.IsMetafile()) {
     int16_t outer, inner;
-    brushSymbolRadii(brushSymbolForPlotSize(gBrushSymbol, plotSize), outer, inner);
+    brushSymbolRadii(brushSymbolForPlotSize(in.brush.BrushSymbol, plotSize), outer, inner);
     const float p = gTwipsPerPixel;
-    const PointCircle symbol[2] = {{outer * p, paletteColourOr(gBrushBorderColour, 107)},
-                                   {inner * p, paletteColourOr(gBrushInsideColour, 708)}};
+    const PointCircle symbol[2] = {{outer * p, paletteColourOr(in.brush.BrushBorderColour, 107)},
+                                   {inner * p, paletteColourOr(in.brush.BrushInsideColour, 708)}};
     if (outer > 0) {
-      m009SetFillColor(target, paletteColourOr(gBrushDataColour, 101));
+      m009SetFillColor(target, paletteColourOr(in.brush.BrushDataColour, 101));
       batch.emplace(static_cast<PictureTarget&>(target), std::span(symbol, inner > 0 ? 2 : 1));
     }
   }
@@ -125,7 +126,7 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
       ys(j) = py;
     }
     if (batch) batch->add(px, py);
-    else if (target.IsMetafile()) m018DrawBrushSymbol(target, px, py, gBrushSymbol, plotSize);
+    else if (target.IsMetafile()) m018DrawBrushSymbol(target, px, py, in.brush, in.brush.BrushSymbol, plotSize);
     if (progress.step(j)) break;
   }
 }
