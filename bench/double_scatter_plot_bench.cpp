@@ -32,7 +32,7 @@ void makeDoubleScatterCube(int32_t records) {
   addCellGroupValues(records, kDoubleGroups, kDoubleSeparated);
   gCube.Header.DoubleScatterHeaderInside = 1;
   gCube.Header.BrushSubset = 2;
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   setCurrentSV("DoubleScatterPlot");
   gFreeMode = 0;
   gBaseMeasure = 1;

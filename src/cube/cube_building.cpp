@@ -159,9 +159,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   // Working copies of the shared choices.
   gBaseVertical = h.BaseVertical;
   gFreeMode = h.FreeMode;
-  gActiveSubset = h.ActiveSubset;
-  gBrushSubset = h.BrushSubset;
-  gSampleChoice = h.SampleChoice;
   gBaseMeasure = h.BaseMeasure;
   gFixedMeasure = h.FixedMeasure;
   gRunningMeasure = h.RunningMeasure;

@@ -50,6 +50,7 @@
 #include "shell/suppress_events.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/subset_windows.h"
 #include "subsets/subset_definitions.h"
@@ -254,8 +255,8 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
   EXPECT_EQ(stored.Header.LastSubsetId, 8);
   EXPECT_EQ(stored.Header.BrushSubset, n);
   EXPECT_EQ(stored.Header.BrushSubsetId, 8);
-  EXPECT_EQ(gBrushSubset, n);
-  EXPECT_EQ(gSelectedSubset, n);
+  EXPECT_EQ(brushSubset(), n);
+  EXPECT_EQ(selectedSubset(), n);
   EXPECT_EQ(gBrushBoxMode, 0);
   EXPECT_FALSE(w90.Brush->Visible());
   EXPECT_FALSE(w90.ApplyButton->Enabled());
@@ -296,7 +297,7 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
 // sample drawn stays the one in force.
 TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
   gSamplingDisabled = 0;
-  gSampleChoice = 1;
+  gCube.Header.SampleChoice = 1;
   gSampleSize = 1;
   startSV();
   ASSERT_EQ(gActiveRecordCount, 1);
@@ -310,7 +311,7 @@ TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
   EXPECT_EQ(s.RecordCount, recordsInside(s));
   EXPECT_EQ(gRecordNoArraySample, drawnSample);
   EXPECT_EQ(gSamplingDisabled, 0);
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   gSampleSize = 0;
 }
 
@@ -390,13 +391,13 @@ TEST_F(BrushingSV, ThePickOfTheActiveSubsetIsRefused) {
   appendSubset(3, 2, 5);
   const int16_t n = gCube.Header.SubsetCount;
   gCube.Header.ActiveSubset = n;
-  gActiveSubset = n;
+  gCube.Header.ActiveSubset = n;
   startSV();
   Form060& w60 = form<Form060>();
   w60.UpdateButton_Click();
   w60.List1->setListIndex(0);
   EXPECT_EQ(gCube.Header.BrushSubset, 0);
-  EXPECT_EQ(gBrushSubset, 0);
+  EXPECT_EQ(brushSubset(), 0);
   EXPECT_FALSE(form<Form090>().Brush->Visible());
   EXPECT_EQ(w60.MessageBar->Caption(), " Brush Subset XY-5 is the Active Subset: it cannot be the Brush Subset");
   EXPECT_EQ(w60.List1->ListIndex(), -1);

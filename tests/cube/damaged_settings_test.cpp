@@ -22,6 +22,7 @@
 #include "plots/zspace/zspace_state.h"
 #include "shell/sampling.h"
 #include "subsets/plot_view_inputs.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 namespace {
@@ -36,21 +37,21 @@ const DamagedSettingCase kDamagedSettingCases[] = {
     {"active subset 0 is the Universal Subset", [](CubeHeaderRecord& h) { h.ActiveSubset = 0; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.ActiveSubset, 1);
-       EXPECT_EQ(gActiveSubset, 1);
+       EXPECT_EQ(activeSubset(), 1);
      }},
     {"active subset beyond the count is the Universal Subset",
      [](CubeHeaderRecord& h) { h.ActiveSubset = 7; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.ActiveSubset, 1);
-       EXPECT_EQ(gActiveSubset, 1);
+       EXPECT_EQ(activeSubset(), 1);
      }},
     {"brush subset beyond the count is none", [](CubeHeaderRecord& h) { h.BrushSubset = 40; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.BrushSubset, 0);
-       EXPECT_EQ(gBrushSubset, 0);
+       EXPECT_EQ(brushSubset(), 0);
      }},
     {"selected subset beyond the count is the Universal Subset",
-     [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(gSelectedSubset, 1); }},
+     [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(selectedSubset(), 1); }},
     {"separation dimension 0 is dimension 1", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.SeparationDimension, 1);
@@ -130,6 +131,20 @@ using Plain = std::remove_cvref_t<T>;
         [] { return working(k) == Plain<decltype(working(k))>(value); }                    \
   }
 
+// A header field that its owner reads where it is stored.
+#define HEADER(field, owned, value)                                                        \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; },                                  \
+        [] { gCube.Header.field = int16_t(value + 1); },                                   \
+        [] { return owned == int16_t(value); }                                             \
+  }
+// A working value its owner takes from the header when a cube is opened.
+#define TAKEN(field, working, set, value)                                                  \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] { set(int16_t(value + 1)); }, \
+        [] { return working == int16_t(value); }                                           \
+  }
+
 // A setting of the sunflower block, which has no working copy: its owner's value after the open.
 #define SUNFLOWER(field, value) OWNED(Sunflower, field, sunflowerSettings().field, value)
 
@@ -166,8 +181,8 @@ void buildSettingsCube() {
 
 const StoredSetting kStoredSettings[] = {
     KEPT(BaseVertical, gBaseVertical, 1),
-    KEPT(ActiveSubset, gActiveSubset, 2),
-    KEPT(BrushSubset, gBrushSubset, 3),
+    HEADER(ActiveSubset, activeSubset(), 2),
+    HEADER(BrushSubset, brushSubset(), 3),
     KEPT(SeparationDimension, gSeparationDimension, 2),
     KEPT(ScaleMode, gScaleMode, 2),
     KEPT(FreeMode, gFreeMode, 1),
@@ -175,7 +190,7 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ZSpaceMeasureMode, gZSpaceMeasureMode, 1),
     OWNED(SeparationShow, ShowOthersOption, showOthersOption(), 1),
     OWNED(SeparationShow, ShowSoloOption, showSoloOption(), 0),
-    KEPT(SampleChoice, gSampleChoice, 3),
+    HEADER(SampleChoice, sampleChoice(), 3),
     KEPT(BaseMeasure, gBaseMeasure, 2),
     KEPT(FixedMeasure, gFixedMeasure, 3),
     KEPT(RunningMeasure, gRunningMeasure, 4),
@@ -267,7 +282,7 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ThreeDShadowsXZ, gThreeDShadowsXZ, 0),
     KEPT(ThreeDShadowsYZ, gThreeDShadowsYZ, 0),
     KEPT(ThreeDShadowsXY, gThreeDShadowsXY, 0),
-    KEPT(SelectedSubset, gSelectedSubset, 3),
+    TAKEN(SelectedSubset, selectedSubset(), setSelectedSubset, 3),
     KEPT(DimensionArrayCount, gDimensionArrayCount, 2),
     KEPT_AT(DimensionArrayDimensions, 2, gDimensionArrayDimensions, 3),
     KEPT(DimensionArrayLayout, gDimensionArrayLayout, 2),
@@ -361,6 +376,8 @@ const StoredSetting kStoredSettings[] = {
 #undef KEPT_AT
 #undef OWNED
 #undef SUNFLOWER
+#undef HEADER
+#undef TAKEN
 
 // A cube whose stored settings all differ from a new cube's, written by the program's writer and
 // opened through the program's open: every working copy holds what the cube stores.
@@ -405,6 +422,25 @@ TEST_F(CubeLoadingTest, ShowSoloAndShowOthersOpenAsStored) {
     EXPECT_EQ(showOthersOption(), c.openedOthers);
     forgetOpenCube();
   }
+}
+
+// The subset lists' selection is the user's working choice: the open takes the stored one, the
+// copy step that also runs after a measure is removed leaves it, and neither stores it.
+TEST_F(CubeLoadingTest, OnlyTheOpenTakesTheStoredSelectedSubset) {
+  buildSettingsCube();
+  for (const StoredSetting& s : kStoredSettings) s.store(gCube.Header);  // stores subset 3
+  const std::string path = folder + "Selected.CUBE";
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  forgetOpenCube();
+  setSelectedSubset(2);
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(selectedSubset(), 3);
+  setSelectedSubset(2);
+  m007CopyCubeSettings();
+  EXPECT_EQ(selectedSubset(), 2);
+  EXPECT_EQ(gCube.Header.SelectedSubset, 3);
 }
 
 }  // namespace

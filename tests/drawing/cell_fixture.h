@@ -85,10 +85,10 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   region.RegionYHigh = 120;
   gCube.Header.ActiveSubset = 1;
   gCube.Header.SubsetCount = 2;
-  gActiveSubset = 1;
-  gBrushSubset = 0;
+  gCube.Header.ActiveSubset = 1;
+  gCube.Header.BrushSubset = 0;
   gScaleMode = 0;
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   setCurrentSV("SingleScatterPlot");
 
   gPlotXMeasure = 1;

@@ -33,7 +33,7 @@ constexpr int kWidth = 420, kHeight = 360;  // pixels
 // the header block above the cell.
 void drawCell(DrawingTarget& t) {
   makeCellCube(3000, 3);
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   gSelectedSeparationSlot = 2;
   gPlotWidth = kWidth * 15.0f;
   gPlotMargin = 90;
@@ -151,7 +151,7 @@ TEST_F(ScatterCell, BrushLayerDrawsTheInputsBrushColours) {
   // One brushed point: the centre of its symbol is filled with the data colour of the inputs,
   // whatever the header holds.
   makeCellCube(2, 0);
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   gBrushFlags(1) = 1;
   gBrushFlags(2) = 0;
   gCube.Header.Brush.BrushDataColour = 305;

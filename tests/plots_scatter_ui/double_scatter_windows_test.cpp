@@ -412,7 +412,7 @@ constexpr GoldenCase kW25Goldens[] = {
 TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", folder + "/Weather Data.CUBE");
   gCube.Header.SeparationShow.ShowOthersOption = 0;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {
     gFreeMode = c.freeMode;
     gCube.Header.DoubleScatterHeaderInside = c.headerInside;

@@ -95,7 +95,7 @@ void makeCube() {
   gBaseVertical = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gCube.Header.SeparationShow.ShowOthersOption = 0;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   gCubeFilePath = "/nonexistent/InMemory.cub";  // shown as selected; nothing is written
 }
 

@@ -245,7 +245,7 @@ protected:
     gBaseMeasure = 1;
     gFixedMeasure = 2;
     gBaseVertical = 0;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     gCube.Separations.ReDim(1, 1);
     gSeparationDimension = 1;
     gPlotWidth = 8000;

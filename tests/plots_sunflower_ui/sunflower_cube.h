@@ -19,6 +19,6 @@ inline void makeSunflowerCellCube(int32_t records) {
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gBaseVertical = 0;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   setCurrentSV("SingleSunflowerPlot");
 }

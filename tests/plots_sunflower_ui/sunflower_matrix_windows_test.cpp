@@ -88,7 +88,7 @@ protected:
     gFixedMeasure = 2;
     gRunningMeasure = 3;
     gBaseVertical = 0;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
     setCurrentSV("SunflowerPlotMatrix");
     installSunflowerSVWindows();

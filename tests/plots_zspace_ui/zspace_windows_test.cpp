@@ -59,7 +59,7 @@ protected:
     gSeparationDimension = 0;
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     gScaleMode = 0;
     gXYPlaneScope = 0;
     gThreeDBoxSize = 1;

@@ -18,6 +18,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 namespace {
@@ -47,7 +48,7 @@ void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, const BrushSym
 
 void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   gCurrentProcName = "m018DrawBrush";
-  if (gBrushSubset == 0) return;
+  if (brushSubset() == 0) return;
   m009SetFillStyle(target, 0);
   const float plotSize = std::min(gDataAreaWidth, gDataAreaHeight);
   showProcessingStatus1(" Draw Brush");
@@ -78,7 +79,7 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
   const float ySpan = drawableSpan(yLow, yHigh);
 
   const bool jitterApplies =
-      gSampleChoice <= 0 &&
+      sampleChoice() <= 0 &&
       !inBrushLayerView({PlotView::ScatterPlotMatrix, PlotView::SunflowerPlotMatrix, PlotView::ZSpaceExploration,
                          PlotView::ZSpaceSliceArray});
   const bool storePositions =

@@ -26,6 +26,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/ui/form046_measures.h"
 #include "subsets/ui/form047_dimensions.h"
@@ -241,15 +242,15 @@ void m031LockedInitForm048() {
   gCurrentProcName = "m031LockedInitForm048";
   gCancelRequested = 0;
   Form048& w = form<Form048>();
-  if (gSelectedSubset < 1 || gSelectedSubset > gCube.Header.SubsetCount) gSelectedSubset = 1;
-  int16_t subset = gSelectedSubset;
+  if (selectedSubset() < 1 || selectedSubset() > gCube.Header.SubsetCount) setSelectedSubset(1);
+  int16_t subset = selectedSubset();
   m013BuildRecordNoArrayDirect(subset);
   const int32_t total = gActiveRecordCount;
   gRecordDataTotal = total;
   clearMessageBar(*w.MessageBar);
   w.MessageBar->setCaption(" Selected Subset has " + Trim(vbFormat(total, "#,###,###,##0")) +
                            " Records");
-  w.StatusBar->setCaption(" Subset " + quotedSubsetLabel(gSelectedSubset));
+  w.StatusBar->setCaption(" Subset " + quotedSubsetLabel(selectedSubset()));
   ListGrid& list = *w.List1;
   list.setRedraw(false);
   list.Clear();

@@ -22,6 +22,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "workspaces/ui/sv_starts.h"
@@ -152,7 +153,7 @@ void m017InitForm063() {
   m014SetQuantileMeasure();
   markBarWidth(w, settings.BarWidthOption);
   gBarWidthPixels = m014BarWidthPixels(settings.BarWidthOption);
-  w.RangeButton->setEnabled(gSampleChoice == 0);
+  w.RangeButton->setEnabled(sampleChoice() == 0);
   const bool scaled = gCube.MeasureScaleSpecs.inRange(gQuantileMeasure) && gCube.MeasureScaleSpecs(gQuantileMeasure) != "0";
   if (scaled) w.RangeButton->setEnabled(false);
   w.LogLabel->setVisible(scaled);

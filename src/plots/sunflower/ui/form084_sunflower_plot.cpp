@@ -33,6 +33,7 @@
 #include "subsets/index_set_creation.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "subsets/ui/form182_create_index_set.h"
 #include "workspaces/sv_procedures.h"
@@ -129,7 +130,7 @@ void m016FindDataPoint(Form084& window, float x, float y, int32_t& record) {
   record = 0;
   const float tolerance = gSymbolRadius * gSymbolRadius;
   float px = 0, py = 0;
-  if (gBrushSubset != 0 && sunflowerSettings().SunflowerShowBrushed != 0) {
+  if (brushSubset() != 0 && sunflowerSettings().SunflowerShowBrushed != 0) {
     for (int32_t j = 1; j <= gActiveRecordCount && record == 0; ++j) {
       if (!gBrushFlags.inRange(j) || gBrushFlags(j) == 0 || !gBrushedPointXs.inRange(j)) continue;
       const float dx = gBrushedPointXs(j) - x, dy = gBrushedPointYs(j) - y;

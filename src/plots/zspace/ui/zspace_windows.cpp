@@ -19,6 +19,7 @@
 #include "cube/cube_saving.h"
 #include "shell/start_values.h"
 #include "shell/ui/button_presets.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/current_sv.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "platform/forms/form_registry.h"
@@ -52,7 +53,7 @@ void m024BuildZIntervals() {
 
 void m024PrepareZSpace() {
   gCurrentProcName = "m024PrepareZSpace";
-  m013BuildRecordNoArray(gCube.Header.ActiveSubset);
+  m013BuildRecordNoArray(activeSubset());
   gZIntervalsStale = 1;
   m036GetSliceArrayData();
   m024BuildZIntervals();
