@@ -300,7 +300,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.DoubleScatterRightXMeasure = h.BaseMeasure;
   h.DoubleScatterRightYMeasure = h.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
-    if (i > h.MatrixMeasureCount) h.MatrixMeasures(i) = 0;
+    if (i > h.ScatterMatrix.MatrixMeasureCount) h.ScatterMatrix.MatrixMeasures(i) = 0;
   h.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
   for (int16_t i = 1; i <= 6; ++i) h.SunflowerMatrixMeasures(i) = i <= h.SunflowerMatrixMeasureCount ? i : 0;
   h.ScatterDataColour = gDataAreaColourCodes(1);

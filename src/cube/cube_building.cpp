@@ -89,8 +89,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.DoubleSunflowerLeftYMeasure = h.FixedMeasure;
   h.DoubleSunflowerRightXMeasure = h.BaseMeasure;
   h.DoubleSunflowerRightYMeasure = h.RunningMeasure;
-  h.MatrixMeasureCount = gMatrixMeasureCount;
-  h.MatrixMeasures = gMatrixMeasures;
+  // The matrix starts with the first three measures (fewer in a smaller cube).
+  h.ScatterMatrix = ScatterMatrixBlock{};
+  h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));
+  for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) h.ScatterMatrix.MatrixMeasures(i) = i;
   h.SunflowerMatrixMeasureCount = int16_t(std::min<int>(3, M));
   h.SunflowerMatrixMeasures.fill(0);
   for (int16_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i) h.SunflowerMatrixMeasures(i) = i;
@@ -352,9 +354,6 @@ void m007BuildCCC(ImportedTable table) {
   gMaxValueCount = table.MaxValueCount;
   gSeparationDimension = 1;
   gScaleMode = 0;
-  gMatrixMeasureCount = int16_t(std::min<int>(3, gMeasureCount));
-  gMatrixMeasures.fill(0);
-  for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) gMatrixMeasures(i) = i;
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};

@@ -107,8 +107,8 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
                     h.ZSpaceLocalYMeasure})
     measure(v, "measure choice");
 
-  expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
-  for (int32_t i = 1; i <= h.MatrixMeasureCount; ++i) measure(h.MatrixMeasures(i), "MatrixMeasures");
+  expectRange(r, h.ScatterMatrix.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
+  for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) measure(h.ScatterMatrix.MatrixMeasures(i), "MatrixMeasures");
   expectRange(r, h.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
   for (int32_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i)
     measure(h.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");

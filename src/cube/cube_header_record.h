@@ -21,6 +21,14 @@ constexpr int16_t kCubeVersion = 3;
 constexpr int16_t kCubeRelease = 3;
 constexpr int16_t kCubeBuild = 66;
 
+// The scatter plot matrix: which measures make its rows and columns.
+struct ScatterMatrixBlock {
+  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
+  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+
+  friend bool operator==(const ScatterMatrixBlock&, const ScatterMatrixBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -68,8 +76,7 @@ struct CubeHeaderRecord {
   int16_t DoubleSunflowerLeftYMeasure = 0;
   int16_t DoubleSunflowerRightXMeasure = 0;
   int16_t DoubleSunflowerRightYMeasure = 0;
-  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
-  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+  ScatterMatrixBlock ScatterMatrix;             // the scatter plot matrix's measures
   int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
   HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
 
@@ -374,8 +381,8 @@ constexpr void visitMeasureChoices(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitMatrices(Header& h, Visitor& v) {
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
   v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
   v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
 }

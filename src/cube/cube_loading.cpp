@@ -287,8 +287,6 @@ void m007CopyCubeSettings() {
   gActiveSubset = h.ActiveSubset;
   gBrushSubset = h.BrushSubset;
   gUniArrayDimension = h.UniArrayDimension;
-  gMatrixMeasureCount = h.MatrixMeasureCount;
-  gMatrixMeasures = h.MatrixMeasures;
 
   runCopySettingsHooks(h);
   gCurrentProcName = "m007CopyCubeSettings";

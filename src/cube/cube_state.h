@@ -25,8 +25,6 @@ extern int16_t gFreeMode;          // the double plots and the plot array: 0 Bas
 extern int16_t gActiveSubset;
 extern int16_t gBrushSubset;       // 0 = none
 extern int16_t gUniArrayDimension;
-extern int16_t gMatrixMeasureCount;
-extern HeaderArray<int16_t, 12> gMatrixMeasures;
 
 extern int16_t gSlideCount;         // slides of the open cube
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

@@ -33,8 +33,8 @@ constexpr void visitCubeHeader21(Header& h, Visitor& v) {
   v.i16(h.FixedMeasure, "FixedMeasure");
   v.i16(h.RunningMeasure, "RunningMeasure");
   v.skip(8, "four settings");
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
   v.skip(4 + 96 + 54, "lists of settings");
   v.i16(h.ScatterSymbolType, "ScatterSymbolType");
   v.i16(h.ScatterSymbolSize, "ScatterSymbolSize");

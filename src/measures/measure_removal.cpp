@@ -96,7 +96,7 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
     m023RenumberMeasureReference(h.FreePlotXMeasures(i), removed, oldCount);
     m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
   }
-  removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
   removalRenumberList(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, removed, oldCount);
@@ -125,7 +125,7 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
                              h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
                              h.ZMeasure, h.ZSpaceXMeasure, h.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
-  depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
+  depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
             removalListHas(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, m) ||
             removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
             removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||

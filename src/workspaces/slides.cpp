@@ -233,7 +233,7 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
                     &H::FreePlotYMeasures, &H::CurrentFreePlot);
   } else if (svKey == "ScatterPlotMatrix") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::MatrixMeasureCount, &H::MatrixMeasures);
+    copySlideFields(live, s, &H::ScatterMatrix);
   } else if (svKey == "DimensionArray") {
     copyScatterGroup(live, s);
     copySlideFields(live, s, &H::DimensionArrayCount, &H::DimensionArrayDimensions,

@@ -87,7 +87,7 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   EXPECT_EQ(h.FixedMeasure, p.fixed);
   EXPECT_EQ(h.RunningMeasure, p.running);
   EXPECT_EQ(h.ZSpaceYMeasure, p.zy);
-  EXPECT_EQ(h.MatrixMeasureCount, p.matrixCount);
+  EXPECT_EQ(h.ScatterMatrix.MatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.SunflowerMatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.QuantileArrayMeasureCount, p.matrixCount);
   EXPECT_EQ(h.FreePlotCount, p.freeCount);

@@ -14,6 +14,7 @@
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/scatter_matrix_settings.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
@@ -123,6 +124,18 @@ using Plain = std::remove_cvref_t<T>;
         [] { return working(k) == Plain<decltype(working(k))>(value); }                    \
   }
 
+// A setting whose only copy is its owner's: nothing to forget, and the owner reads the stored value.
+#define OWNED(field, owner, value)                                                        \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
+        [] { return owner == Plain<decltype(owner)>(value); }                              \
+  }
+#define OWNED_AT(field, k, owner, value)                                                   \
+  StoredSetting {                                                                          \
+    #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; }, [] {},             \
+        [] { return owner(k) == Plain<decltype(owner(k))>(value); }                        \
+  }
+
 // A cube of 6 records, 3 dimensions, 5 measures and 3 subsets (the two added ones universal, so
 // that any of them can be active), whose dimension Size is partitioned into Small and Big.
 void buildSettingsCube() {
@@ -177,8 +190,8 @@ const StoredSetting kStoredSettings[] = {
     KEPT(DoubleSunflowerLeftYMeasure, gDoubleSunflowerLeftMeasure2, 3),
     KEPT(DoubleSunflowerRightXMeasure, gDoubleSunflowerRightMeasure1, 5),
     KEPT(DoubleSunflowerRightYMeasure, gDoubleSunflowerRightMeasure2, 2),
-    KEPT(MatrixMeasureCount, gMatrixMeasureCount, 4),
-    KEPT_AT(MatrixMeasures, 4, gMatrixMeasures, 5),
+    OWNED(ScatterMatrix.MatrixMeasureCount, scatterMatrixSettings().MatrixMeasureCount, 4),
+    OWNED_AT(ScatterMatrix.MatrixMeasures, 4, scatterMatrixSettings().MatrixMeasures, 5),
     KEPT(SunflowerMatrixMeasureCount, gSunflowerMatrixMeasureCount, 4),
     {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.SunflowerMatrixMeasures(4) = 5; },
      [] { gSunflowerMatrixMeasures[4] = 6; }, [] { return gSunflowerMatrixMeasures[4] == 5; }},

@@ -40,10 +40,10 @@ CubeRecord21 cube21(int16_t subsets = 2) {
   h.BaseMeasure = 2;
   h.FixedMeasure = 1;
   h.RunningMeasure = 2;
-  h.MatrixMeasureCount = 2;
-  h.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
-  h.MatrixMeasures(1) = 2;
-  h.MatrixMeasures(2) = 1;
+  h.ScatterMatrix.MatrixMeasureCount = 2;
+  h.ScatterMatrix.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
+  h.ScatterMatrix.MatrixMeasures(1) = 2;
+  h.ScatterMatrix.MatrixMeasures(2) = 1;
   h.ScatterSymbolType = 1;
   h.ScatterSymbolSize = 2;
   h.SubsetCount = subsets;
@@ -235,7 +235,7 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.DoubleScatterLeftXMeasure, 2);
   EXPECT_EQ(h.DoubleScatterLeftYMeasure, 1);
   EXPECT_EQ(h.DoubleScatterRightYMeasure, 2);
-  EXPECT_EQ(h.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(h.ScatterMatrix.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(h.SunflowerMatrixMeasureCount, 2);
   EXPECT_EQ(h.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(h.ScatterEdgeColour, 104);

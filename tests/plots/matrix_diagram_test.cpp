@@ -229,9 +229,9 @@ TEST(MatrixMeasures, TheChosenMeasuresInMeasureOrder) {
   for (const Case& c : cases) {
     gMeasureSelectedFlags.ReDim(1, 9);
     for (int16_t m : c.chosen) gMeasureSelectedFlags(m) = 1;
-    matrixMeasuresFromFlags();
+    const ScatterMatrixBlock matrix = matrixMeasuresFromFlags();
     std::vector<int16_t> got;
-    for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) got.push_back(gMatrixMeasures(i));
+    for (int16_t i = 1; i <= matrix.MatrixMeasureCount; ++i) got.push_back(matrix.MatrixMeasures(i));
     EXPECT_EQ(got, c.matrix) << c.name;
   }
 }

@@ -605,9 +605,9 @@ TEST_F(MeasureChoice, W36KeepsTwelveMeasuresAndPlotsThemInOrder) {
   openCube(20);
   setCurrentSV("ScatterPlotMatrix");
   recordRedrawNames();
-  gMatrixMeasureCount = 2;
-  gMatrixMeasures(1) = 1;
-  gMatrixMeasures(2) = 3;
+  gCube.Header.ScatterMatrix.MatrixMeasureCount = 2;
+  gCube.Header.ScatterMatrix.MatrixMeasures(1) = 1;
+  gCube.Header.ScatterMatrix.MatrixMeasures(2) = 3;
   m011InitForm036();
   Form036& w = form<Form036>();
   EXPECT_EQ(w.MessageBar->Caption(), " 2 Measures Selected");
@@ -648,7 +648,7 @@ TEST_F(MeasureChoice, W36KeepsTwelveMeasuresAndPlotsThemInOrder) {
     EXPECT_EQ(w.MessageBar->Caption(), c.message) << c.name;
     std::vector<int16_t> matrix;
     const CubeHeaderRecord h = headerOnDisk();
-    for (int16_t i = 1; i <= h.MatrixMeasureCount; ++i) matrix.push_back(h.MatrixMeasures(i));
+    for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) matrix.push_back(h.ScatterMatrix.MatrixMeasures(i));
     EXPECT_EQ(matrix, c.matrix) << c.name;
     EXPECT_EQ(redraws, (std::vector<std::string>{"m011InitForm039", "m011InitForm038"})) << c.name;
   }

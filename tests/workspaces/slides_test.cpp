@@ -231,7 +231,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ZSliceCount = 12;
   slide.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
-  slide.MatrixMeasureCount = 3;
+  slide.ScatterMatrix.MatrixMeasureCount = 3;
   slide.ActiveSubset = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sv);
@@ -243,7 +243,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.ZSliceCount = 5;
     live.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
-    live.MatrixMeasureCount = 1;
+    live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
     EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 &&
@@ -254,7 +254,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     EXPECT_EQ(live.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
-    EXPECT_EQ(live.MatrixMeasureCount == 3, c.matrix);
+    EXPECT_EQ(live.ScatterMatrix.MatrixMeasureCount == 3, c.matrix);
   }
 }
 

@@ -51,20 +51,21 @@ void clearFreePlots() {
   gCurrentFreePlot = 1;
 }
 
-void matrixMeasuresFromFlags() {
-  gMatrixMeasureCount = 0;
-  for (int16_t i = 1; i <= gMeasureCount && gMatrixMeasureCount < kMaxMatrixMeasures; ++i) {
+ScatterMatrixBlock matrixMeasuresFromFlags() {
+  ScatterMatrixBlock matrix;
+  int16_t& count = matrix.MatrixMeasureCount;
+  for (int16_t i = 1; i <= gMeasureCount && count < kMaxMatrixMeasures; ++i) {
     if (!gMeasureSelectedFlags.inRange(i) || gMeasureSelectedFlags(i) != 1) continue;
-    ++gMatrixMeasureCount;
-    gMatrixMeasures(gMatrixMeasureCount) = i;
+    matrix.MatrixMeasures(++count) = i;
   }
   // The list never leaves nothing chosen, but flags made elsewhere might: measure 1 stands in.
-  if (gMatrixMeasureCount == 0) {
-    gMatrixMeasureCount = 1;
-    gMatrixMeasures(1) = 1;
+  if (count == 0) {
+    count = 1;
+    matrix.MatrixMeasures(1) = 1;
   }
-  if (gMatrixMeasureCount == 1) {
-    gMatrixMeasureCount = 2;
-    gMatrixMeasures(2) = gMatrixMeasures(1);
+  if (count == 1) {
+    count = 2;
+    matrix.MatrixMeasures(2) = matrix.MatrixMeasures(1);
   }
+  return matrix;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
 #include "platform/runtime/vb_array.h"
 
 constexpr int16_t kMaxFreePlots = 36;
@@ -30,6 +31,6 @@ void deleteCurrentFreePlot();
 // Keeps only the first free plot, with its pair, and makes it current.
 void clearFreePlots();
 
-// The matrix measures from gMeasureSelectedFlags, in measure order: gMatrixMeasureCount and
-// gMatrixMeasures. One chosen measure makes a 2 x 2 matrix of it; none chosen counts as measure 1.
-void matrixMeasuresFromFlags();
+// The matrix measures from gMeasureSelectedFlags, in measure order. One chosen measure makes a
+// 2 x 2 matrix of it; none chosen counts as measure 1.
+ScatterMatrixBlock matrixMeasuresFromFlags();
