@@ -601,15 +601,15 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
   h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
   h.Setting422 = 0;
-  gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
-               h.DimensionArrayColumns, "DimensionArrayLayout");
-  h.SubsetArrayLayout = 1;
-  h.SubsetArrayRows = 1;
-  h.SubsetArrayColumns = 1;
-  h.SubsetArrayCount = 1;
-  h.SubsetArraySubsets.fill(0);
-  h.SubsetArraySubsets(1) = 1;
-  h.Setting1280 = 1;
+  gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
+               h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
+  h.SubsetArray.SubsetArrayLayout = 1;
+  h.SubsetArray.SubsetArrayRows = 1;
+  h.SubsetArray.SubsetArrayColumns = 1;
+  h.SubsetArray.SubsetArrayCount = 1;
+  h.SubsetArray.SubsetArraySubsets.fill(0);
+  h.SubsetArray.SubsetArraySubsets(1) = 1;
+  h.SubsetArray.Setting1280 = 1;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader32(x, v); });
 
   c.Subsets = std::move(old.Subsets);
@@ -663,8 +663,8 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   m048SetDefaults(h);
   m045SetDefaults(h);
   m047SetDefaults(h);
-  gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
-               h.DimensionArrayColumns, "DimensionArrayLayout");
+  gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
+               h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
 
   c.Subsets = std::move(old.Subsets);
   c.SubsetNames = std::move(old.SubsetNames);

@@ -143,12 +143,12 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
     measure(v, "previous measure of a diagram");
 
   expectRange(r, h.PartitionSelectedPart, 0, h.PartitionPartCount, "PartitionSelectedPart");
-  expectRange(r, h.DimensionArrayCount, 0, 9, "DimensionArrayCount");
-  for (int32_t i = 1; i <= h.DimensionArrayCount; ++i)
-    dimension(h.DimensionArrayDimensions(i), "DimensionArrayDimensions");
-  expectRange(r, h.DimensionArraySelectedCell, 0, 9, "DimensionArraySelectedCell");
-  expectRange(r, h.SubsetArrayCount, 0, 16, "SubsetArrayCount");
-  for (int32_t i = 1; i <= h.SubsetArrayCount; ++i) subset(h.SubsetArraySubsets(i), "SubsetArraySubsets");
+  expectRange(r, h.DimensionArray.DimensionArrayCount, 0, 9, "DimensionArrayCount");
+  for (int32_t i = 1; i <= h.DimensionArray.DimensionArrayCount; ++i)
+    dimension(h.DimensionArray.DimensionArrayDimensions(i), "DimensionArrayDimensions");
+  expectRange(r, h.DimensionArray.DimensionArraySelectedCell, 0, 9, "DimensionArraySelectedCell");
+  expectRange(r, h.SubsetArray.SubsetArrayCount, 0, 16, "SubsetArrayCount");
+  for (int32_t i = 1; i <= h.SubsetArray.SubsetArrayCount; ++i) subset(h.SubsetArray.SubsetArraySubsets(i), "SubsetArraySubsets");
 }
 
 void checkGridRecord(RecordReader& r, int16_t cellCount, const HeaderArray<int32_t, 36>& values,

@@ -29,6 +29,31 @@ struct ScatterMatrixBlock {
   friend bool operator==(const ScatterMatrixBlock&, const ScatterMatrixBlock&) = default;
 };
 
+// The Dimension Array: which dimensions its cells separate by, and its grid. On disk the rows and
+// columns lie apart from the rest, beside the subset lists.
+struct DimensionArrayBlock {
+  int16_t DimensionArrayRows = 0;
+  int16_t DimensionArrayColumns = 0;
+  int16_t DimensionArrayCount = 0;     // cells, at most 9
+  HeaderArray<int16_t, 9> DimensionArrayDimensions;
+  int16_t DimensionArrayLayout = 0;
+  int16_t DimensionArraySelectedCell = 0;
+
+  friend bool operator==(const DimensionArrayBlock&, const DimensionArrayBlock&) = default;
+};
+
+// The Subset Array: which subsets its cells show, and its grid.
+struct SubsetArrayBlock {
+  int16_t SubsetArrayLayout = 0;
+  int16_t SubsetArrayRows = 0;
+  int16_t SubsetArrayColumns = 0;
+  int16_t SubsetArrayCount = 0;        // cells, at most 16
+  HeaderArray<int16_t, 16> SubsetArraySubsets;  // subset identifiers
+  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+
+  friend bool operator==(const SubsetArrayBlock&, const SubsetArrayBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -169,8 +194,6 @@ struct CubeHeaderRecord {
   // Subset lists and array windows
   int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
   int16_t Setting422 = 0;              // carried along, read by nothing
-  int16_t DimensionArrayRows = 0;
-  int16_t DimensionArrayColumns = 0;
   int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
   int16_t PlotArrayRows = 0;
   int16_t PlotArrayColumns = 0;
@@ -254,16 +277,8 @@ struct CubeHeaderRecord {
   int16_t PartitionSelectedPart = 0;   // 0 = none
   std::string PartitionSelectedPartName;  // str16: the only field of variable length
   int32_t PartitionValueCount = 0;     // values of PartitionDimension (partition array length)
-  int16_t DimensionArrayCount = 0;     // cells, at most 9
-  HeaderArray<int16_t, 9> DimensionArrayDimensions;
-  int16_t DimensionArrayLayout = 0;
-  int16_t DimensionArraySelectedCell = 0;
-  int16_t SubsetArrayLayout = 0;
-  int16_t SubsetArrayRows = 0;
-  int16_t SubsetArrayColumns = 0;
-  int16_t SubsetArrayCount = 0;        // cells, at most 16
-  HeaderArray<int16_t, 16> SubsetArraySubsets;
-  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+  DimensionArrayBlock DimensionArray;  // its rows and columns lie with the subset lists on disk
+  SubsetArrayBlock SubsetArray;
   int16_t SingleScatterHeaderInside = 0;  // 1 = plot header inside the plot, per plot window
   int16_t DoubleScatterHeaderInside = 0;
   int16_t ScatterMatrixHeaderInside = 0;
@@ -426,10 +441,10 @@ constexpr void visitArrayBlocks(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitDimensionArray(Header& h, Visitor& v) {
-  v.i16(h.DimensionArrayCount, "DimensionArrayCount");
-  v.list(h.DimensionArrayDimensions, "DimensionArrayDimensions");
-  v.i16(h.DimensionArrayLayout, "DimensionArrayLayout");
-  v.i16(h.DimensionArraySelectedCell, "DimensionArraySelectedCell");
+  v.i16(h.DimensionArray.DimensionArrayCount, "DimensionArrayCount");
+  v.list(h.DimensionArray.DimensionArrayDimensions, "DimensionArrayDimensions");
+  v.i16(h.DimensionArray.DimensionArrayLayout, "DimensionArrayLayout");
+  v.i16(h.DimensionArray.DimensionArraySelectedCell, "DimensionArraySelectedCell");
 }
 
 // The counts and identifiers at the head of releases 31 on up to SubsetCount.
@@ -514,20 +529,20 @@ constexpr void visitZSpaceThroughArrays(Header& h, Visitor& v) {
   visitThreeD(h, v);
   v.i16(h.SelectedSubset, "SelectedSubset");
   v.i16(h.Setting422, "Setting422");
-  v.i16(h.DimensionArrayRows, "DimensionArrayRows");
-  v.i16(h.DimensionArrayColumns, "DimensionArrayColumns");
+  v.i16(h.DimensionArray.DimensionArrayRows, "DimensionArrayRows");
+  v.i16(h.DimensionArray.DimensionArrayColumns, "DimensionArrayColumns");
   visitArrayBlocks(h, v);
 }
 
 // The Subset Array and where each plot keeps its header, alike in releases 32 and 33.
 template <typename Header, typename Visitor>
 constexpr void visitSubsetArrayAndHeaderPlaces(Header& h, Visitor& v) {
-  v.i16(h.SubsetArrayLayout, "SubsetArrayLayout");
-  v.i16(h.SubsetArrayRows, "SubsetArrayRows");
-  v.i16(h.SubsetArrayColumns, "SubsetArrayColumns");
-  v.i16(h.SubsetArrayCount, "SubsetArrayCount");
-  v.list(h.SubsetArraySubsets, "SubsetArraySubsets");
-  v.i16(h.Setting1280, "Setting1280");
+  v.i16(h.SubsetArray.SubsetArrayLayout, "SubsetArrayLayout");
+  v.i16(h.SubsetArray.SubsetArrayRows, "SubsetArrayRows");
+  v.i16(h.SubsetArray.SubsetArrayColumns, "SubsetArrayColumns");
+  v.i16(h.SubsetArray.SubsetArrayCount, "SubsetArrayCount");
+  v.list(h.SubsetArray.SubsetArraySubsets, "SubsetArraySubsets");
+  v.i16(h.SubsetArray.Setting1280, "Setting1280");
   v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
   v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
   v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");

@@ -53,8 +53,8 @@ void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& befor
   if (live.BrushSubset > before.SubsetCount || live.BrushSubset < 0) live.BrushSubset = 0;
 }
 
-template <class... Fields>
-void copySlideFields(CubeHeaderRecord& to, const CubeHeaderRecord& from, Fields... fields) {
+template <class Record, class... Fields>
+void copySlideFields(Record& to, const Record& from, Fields... fields) {
   ((to.*fields = from.*fields), ...);
 }
 
@@ -236,12 +236,14 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
     copySlideFields(live, s, &H::ScatterMatrix);
   } else if (svKey == "DimensionArray") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::DimensionArrayCount, &H::DimensionArrayDimensions,
-                    &H::DimensionArrayLayout, &H::DimensionArraySelectedCell);
+    using DA = DimensionArrayBlock;
+    copySlideFields(live.DimensionArray, s.DimensionArray, &DA::DimensionArrayCount, &DA::DimensionArrayDimensions,
+                    &DA::DimensionArrayLayout, &DA::DimensionArraySelectedCell);
   } else if (svKey == "SubsetArray") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::SubsetArrayCount, &H::SubsetArraySubsets,
-                    &H::SubsetArrayLayout, &H::SubsetArrayRows, &H::SubsetArrayColumns);
+    using SA = SubsetArrayBlock;
+    copySlideFields(live.SubsetArray, s.SubsetArray, &SA::SubsetArrayCount, &SA::SubsetArraySubsets,
+                    &SA::SubsetArrayLayout, &SA::SubsetArrayRows, &SA::SubsetArrayColumns);
   } else if (svKey == "SingleSunflowerPlot") {
     copySunflowerGroup(live, s);
   } else if (svKey == "DoubleSunflowerPlot") {

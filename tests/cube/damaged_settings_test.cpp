@@ -13,6 +13,7 @@
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/matrix/scatter_matrix_settings.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
@@ -262,12 +263,12 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ThreeDShadowsYZ, gThreeDShadowsYZ, 0),
     KEPT(ThreeDShadowsXY, gThreeDShadowsXY, 0),
     KEPT(SelectedSubset, gSelectedSubset, 3),
-    KEPT(DimensionArrayCount, gDimensionArrayCount, 2),
-    KEPT_AT(DimensionArrayDimensions, 2, gDimensionArrayDimensions, 3),
-    KEPT(DimensionArrayLayout, gDimensionArrayLayout, 2),
-    KEPT(DimensionArrayRows, gDimensionArrayRows, 2),
-    KEPT(DimensionArrayColumns, gDimensionArrayColumns, 2),
-    KEPT(DimensionArraySelectedCell, gDimensionArraySelectedCell, 2),
+    OWNED(DimensionArray.DimensionArrayCount, dimensionArraySettings().DimensionArrayCount, 2),
+    OWNED_AT(DimensionArray.DimensionArrayDimensions, 2, dimensionArraySettings().DimensionArrayDimensions, 3),
+    OWNED(DimensionArray.DimensionArrayLayout, dimensionArraySettings().DimensionArrayLayout, 2),
+    OWNED(DimensionArray.DimensionArrayRows, dimensionArraySettings().DimensionArrayRows, 2),
+    OWNED(DimensionArray.DimensionArrayColumns, dimensionArraySettings().DimensionArrayColumns, 2),
+    OWNED(DimensionArray.DimensionArraySelectedCell, dimensionArraySettings().DimensionArraySelectedCell, 2),
     KEPT(PlotArrayLayout, gPlotArrayLayout, 1),
     KEPT(PlotArrayRows, gPlotArrayRows, 1),
     KEPT(PlotArrayColumns, gPlotArrayColumns, 4),
@@ -343,12 +344,12 @@ const StoredSetting kStoredSettings[] = {
     {"PartitionSelectedPartName", [](CubeHeaderRecord& h) { h.PartitionSelectedPartName = "Big"; },
      [] { gPartitionSelectedPartName = "Small"; }, [] { return gPartitionSelectedPartName == "Big"; }},
     KEPT(PartitionValueCount, gPartitionValueCount, 3),
-    KEPT(SubsetArrayLayout, gSubsetArrayLayout, 2),
-    KEPT(SubsetArrayRows, gSubsetArrayRows, 3),
-    KEPT(SubsetArrayColumns, gSubsetArrayColumns, 2),
-    KEPT(SubsetArrayCount, gSubsetArrayCount, 3),
-    KEPT_AT(SubsetArraySubsets, 1, gSubsetArraySubsets, 3),
-    KEPT(Setting1280, gSubsetArrayFlag, 0),
+    OWNED(SubsetArray.SubsetArrayLayout, subsetArraySettings().SubsetArrayLayout, 2),
+    OWNED(SubsetArray.SubsetArrayRows, subsetArraySettings().SubsetArrayRows, 3),
+    OWNED(SubsetArray.SubsetArrayColumns, subsetArraySettings().SubsetArrayColumns, 2),
+    OWNED(SubsetArray.SubsetArrayCount, subsetArraySettings().SubsetArrayCount, 3),
+    OWNED_AT(SubsetArray.SubsetArraySubsets, 1, subsetArraySettings().SubsetArraySubsets, 3),
+    OWNED(SubsetArray.Setting1280, subsetArraySettings().Setting1280, 0),
 };
 
 #undef KEPT

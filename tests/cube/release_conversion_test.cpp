@@ -360,7 +360,7 @@ TEST(ReleaseConversion, Step23To31MapsEverySubsetType) {
   EXPECT_EQ(n.Header.QuantileArrayColumns, 2);
   EXPECT_EQ(n.Header.FreePlotCount, 1);
   EXPECT_EQ(n.Header.FreePlotYMeasures(1), 2);
-  EXPECT_EQ(n.Header.DimensionArrayDimensions(1), 1);
+  EXPECT_EQ(n.Header.DimensionArray.DimensionArrayDimensions(1), 1);
   EXPECT_EQ(n.Header.UnivariateDataColour, 107);
 }
 
@@ -381,7 +381,7 @@ TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
   EXPECT_EQ(n.SliceArrays(1).Columns, 4);
   EXPECT_EQ(n.Header.DoubleSunflowerLeftXMeasure, n.Header.DoubleScatterLeftXMeasure);
   EXPECT_EQ(n.Header.ZSpaceLocalYMeasure, n.Header.ZSpaceYMeasure);
-  EXPECT_EQ(n.Header.SubsetArraySubsets(1), 1);
+  EXPECT_EQ(n.Header.SubsetArray.SubsetArraySubsets(1), 1);
   EXPECT_EQ(n.DimensionDescriptions(2), "");
 }
 

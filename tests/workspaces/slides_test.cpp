@@ -113,12 +113,12 @@ TEST(SlideRecordTest, ReferencingSlidesByTheirStoredSubsets) {
     setCurrentSV(sv);
     gCube.Header.ActiveSubsetId = activeId;
     gCube.Header.BrushSubsetId = brushId;
-    gCube.Header.SubsetArrayCount = int16_t(cells.size());
-    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArraySubsets(i) = 0;
+    gCube.Header.SubsetArray.SubsetArrayCount = int16_t(cells.size());
+    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArray.SubsetArraySubsets(i) = 0;
     for (size_t i = 0; i < cells.size(); ++i)
-      gCube.Header.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
+      gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
     // A cell beyond the count is never looked at.
-    gCube.Header.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
+    gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
     m022AddSlide(kSlideTestRect, sv);
   };
   addSlide("SubsetArray", 1, 0, {2, 3, 4});     // Id 1
