@@ -419,7 +419,7 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
   h.ZSliceCount = 8;
   h.CurrentZSlice = 4;
   m028StoreDefaultBasedArray(h);
-  h.PlotArraySelectedCell = 1;
+  h.PlotArray.PlotArraySelectedCell = 1;
 
   c.Subsets = std::move(old.Subsets);
   c.SubsetValueStrings = std::move(old.SubsetValueStrings);
@@ -521,21 +521,19 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.ThreeDShadowsYZ = 1;
   h.ThreeDShadowsXY = 1;
   h.SelectedSubset = 1;
-  h.PlotArrayLayout = 0;
-  h.PlotArrayRows = 0;
-  h.PlotArrayColumns = 0;
-  m028GridForCellCount(h.PlotArrayMeasureCount, h.PlotArrayLayout, h.PlotArrayRows, h.PlotArrayColumns);
-  gFreePlotXMeasures.fill(0);
-  gFreePlotYMeasures.fill(0);
-  m028DefaultLayout();
-  h.FreeArrayLayout = gFreeArrayLayout;
-  h.FreeArrayRows = gFreeArrayRows;
-  h.FreeArrayColumns = gFreeArrayColumns;
-  h.FreePlotCount = gFreePlotCount;
-  h.FreePlotXMeasures = gFreePlotXMeasures;
-  h.FreePlotYMeasures = gFreePlotYMeasures;
-  h.CurrentFreePlot = 0;
-  gCurrentFreePlot = 1;
+  h.PlotArray.PlotArrayLayout = 0;
+  h.PlotArray.PlotArrayRows = 0;
+  h.PlotArray.PlotArrayColumns = 0;
+  m028GridForCellCount(h.PlotArray.PlotArrayMeasureCount, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);
+  PlotArrayBlock freePlots;  // lists cleared, so that entries after the count are 0
+  m028DefaultLayout(freePlots);
+  h.PlotArray.FreeArrayLayout = freePlots.FreeArrayLayout;
+  h.PlotArray.FreeArrayRows = freePlots.FreeArrayRows;
+  h.PlotArray.FreeArrayColumns = freePlots.FreeArrayColumns;
+  h.PlotArray.FreePlotCount = freePlots.FreePlotCount;
+  h.PlotArray.FreePlotXMeasures = freePlots.FreePlotXMeasures;
+  h.PlotArray.FreePlotYMeasures = freePlots.FreePlotYMeasures;
+  h.PlotArray.CurrentFreePlot = 0;  // read as 1
   m015SetMultiArrayDefaults(h);
   m034SetDimArrayDefaults(h);
   h.NameCount = o.NameCount;

@@ -112,15 +112,15 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   expectRange(r, h.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
   for (int32_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i)
     measure(h.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
-  expectRange(r, h.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
-  for (int32_t i = 1; i <= h.PlotArrayMeasureCount; ++i) measure(h.PlotArrayMeasures(i), "PlotArrayMeasures");
-  expectRange(r, h.FreePlotCount, 0, 36, "FreePlotCount");
-  for (int32_t i = 1; i <= h.FreePlotCount; ++i) {
-    measure(h.FreePlotXMeasures(i), "FreePlotXMeasures");
-    measure(h.FreePlotYMeasures(i), "FreePlotYMeasures");
+  expectRange(r, h.PlotArray.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
+  for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i) measure(h.PlotArray.PlotArrayMeasures(i), "PlotArrayMeasures");
+  expectRange(r, h.PlotArray.FreePlotCount, 0, 36, "FreePlotCount");
+  for (int32_t i = 1; i <= h.PlotArray.FreePlotCount; ++i) {
+    measure(h.PlotArray.FreePlotXMeasures(i), "FreePlotXMeasures");
+    measure(h.PlotArray.FreePlotYMeasures(i), "FreePlotYMeasures");
   }
-  expectRange(r, h.CurrentFreePlot, 0, 36, "CurrentFreePlot");
-  expectRange(r, h.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
+  expectRange(r, h.PlotArray.CurrentFreePlot, 0, 36, "CurrentFreePlot");
+  expectRange(r, h.PlotArray.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
   expectRange(r, h.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
   for (int32_t i = 1; i <= h.QuantileArrayMeasureCount; ++i)
     measure(h.QuantileArrayMeasures(i), "QuantileArrayMeasures");

@@ -29,6 +29,26 @@ struct ScatterMatrixBlock {
   friend bool operator==(const ScatterMatrixBlock&, const ScatterMatrixBlock&) = default;
 };
 
+// The Scatter Plot Array: its based cells (the base measure against each measure of a list) and
+// its free plots (pairs of measures chosen freely), each with its grid.
+struct PlotArrayBlock {
+  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
+  int16_t PlotArrayRows = 0;
+  int16_t PlotArrayColumns = 0;
+  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
+  HeaderArray<int16_t, 36> PlotArrayMeasures;
+  int16_t PlotArraySelectedCell = 0;
+  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
+  int16_t FreeArrayRows = 0;
+  int16_t FreeArrayColumns = 0;
+  int16_t FreePlotCount = 0;           // at most 36
+  HeaderArray<int16_t, 36> FreePlotXMeasures;
+  HeaderArray<int16_t, 36> FreePlotYMeasures;
+  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+
+  friend bool operator==(const PlotArrayBlock&, const PlotArrayBlock&) = default;
+};
+
 // The Dimension Array: which dimensions its cells separate by, and its grid. On disk the rows and
 // columns lie apart from the rest, beside the subset lists.
 struct DimensionArrayBlock {
@@ -194,19 +214,7 @@ struct CubeHeaderRecord {
   // Subset lists and array windows
   int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
   int16_t Setting422 = 0;              // carried along, read by nothing
-  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
-  int16_t PlotArrayRows = 0;
-  int16_t PlotArrayColumns = 0;
-  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
-  HeaderArray<int16_t, 36> PlotArrayMeasures;
-  int16_t PlotArraySelectedCell = 0;
-  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
-  int16_t FreeArrayRows = 0;
-  int16_t FreeArrayColumns = 0;
-  int16_t FreePlotCount = 0;           // at most 36
-  HeaderArray<int16_t, 36> FreePlotXMeasures;
-  HeaderArray<int16_t, 36> FreePlotYMeasures;
-  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+  PlotArrayBlock PlotArray;            // the Scatter Plot Array, based and free
   int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
   int16_t QuantileArrayRows = 0;
   int16_t QuantileArrayColumns = 0;
@@ -418,19 +426,19 @@ constexpr void visitThreeD(Header& h, Visitor& v) {
 // Scatter Plot Array (based and free) and Quantile Measure Array blocks, releases 31 on.
 template <typename Header, typename Visitor>
 constexpr void visitArrayBlocks(Header& h, Visitor& v) {
-  v.i16(h.PlotArrayLayout, "PlotArrayLayout");
-  v.i16(h.PlotArrayRows, "PlotArrayRows");
-  v.i16(h.PlotArrayColumns, "PlotArrayColumns");
-  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
-  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
-  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
-  v.i16(h.FreeArrayLayout, "FreeArrayLayout");
-  v.i16(h.FreeArrayRows, "FreeArrayRows");
-  v.i16(h.FreeArrayColumns, "FreeArrayColumns");
-  v.i16(h.FreePlotCount, "FreePlotCount");
-  v.list(h.FreePlotXMeasures, "FreePlotXMeasures");
-  v.list(h.FreePlotYMeasures, "FreePlotYMeasures");
-  v.i16(h.CurrentFreePlot, "CurrentFreePlot");
+  v.i16(h.PlotArray.PlotArrayLayout, "PlotArrayLayout");
+  v.i16(h.PlotArray.PlotArrayRows, "PlotArrayRows");
+  v.i16(h.PlotArray.PlotArrayColumns, "PlotArrayColumns");
+  v.i16(h.PlotArray.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArray.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArray.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.PlotArray.FreeArrayLayout, "FreeArrayLayout");
+  v.i16(h.PlotArray.FreeArrayRows, "FreeArrayRows");
+  v.i16(h.PlotArray.FreeArrayColumns, "FreeArrayColumns");
+  v.i16(h.PlotArray.FreePlotCount, "FreePlotCount");
+  v.list(h.PlotArray.FreePlotXMeasures, "FreePlotXMeasures");
+  v.list(h.PlotArray.FreePlotYMeasures, "FreePlotYMeasures");
+  v.i16(h.PlotArray.CurrentFreePlot, "CurrentFreePlot");
   v.i16(h.QuantileArrayLayout, "QuantileArrayLayout");
   v.i16(h.QuantileArrayRows, "QuantileArrayRows");
   v.i16(h.QuantileArrayColumns, "QuantileArrayColumns");

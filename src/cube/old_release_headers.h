@@ -139,9 +139,9 @@ constexpr void visitCubeHeader23(Header& h, Visitor& v) {
   v.i16(h.CurrentZSlice, "CurrentZSlice");
   v.list(h.Reserved298, "Reserved298");
   v.list(h.Reserved310, "Reserved310");
-  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
-  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
-  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArray.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.PlotArray.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArray.PlotArrayMeasures, "PlotArrayMeasures");
   visitNames(h, v);
 }
 

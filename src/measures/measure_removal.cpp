@@ -91,14 +91,14 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.Diagram4PreviousBaseMeasure, &h.Diagram4PreviousFixedMeasure};
   for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
   // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
-  const int32_t plots = std::clamp<int32_t>(h.FreePlotCount, 0, 36);
+  const int32_t plots = std::clamp<int32_t>(h.PlotArray.FreePlotCount, 0, 36);
   for (int32_t i = 1; i <= plots; ++i) {
-    m023RenumberMeasureReference(h.FreePlotXMeasures(i), removed, oldCount);
-    m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.PlotArray.FreePlotXMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.PlotArray.FreePlotYMeasures(i), removed, oldCount);
   }
   removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, removed, oldCount);
   removalRenumberList(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, removed, oldCount);
 }
 
@@ -127,9 +127,9 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
             removalListHas(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, m) ||
-            removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
-            removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
-            removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||
+            removalListHas(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, m) ||
+            removalListHas(h.PlotArray.FreePlotXMeasures, h.PlotArray.FreePlotCount, m) ||
+            removalListHas(h.PlotArray.FreePlotYMeasures, h.PlotArray.FreePlotCount, m) ||
             removalListHas(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, m);
   if (!depends) return;
   removalAppend(gDependencyTexts, gDependencyCount,

@@ -226,11 +226,7 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
                     &H::DoubleScatterRightYMeasure);
   } else if (svKey == "ScatterPlotArray") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::FreeMode, &H::PlotArrayLayout, &H::PlotArrayRows,
-                    &H::PlotArrayColumns, &H::PlotArrayMeasureCount, &H::PlotArrayMeasures,
-                    &H::PlotArraySelectedCell, &H::FreeArrayLayout, &H::FreeArrayRows,
-                    &H::FreeArrayColumns, &H::FreePlotCount, &H::FreePlotXMeasures,
-                    &H::FreePlotYMeasures, &H::CurrentFreePlot);
+    copySlideFields(live, s, &H::FreeMode, &H::PlotArray);
   } else if (svKey == "ScatterPlotMatrix") {
     copyScatterGroup(live, s);
     copySlideFields(live, s, &H::ScatterMatrix);

@@ -301,7 +301,7 @@ TEST(ReleaseConversion, Step22To23DropsSlidesOfTypes2And5) {
   EXPECT_EQ(c.Header.OriginalDimensionCount, 2);
   EXPECT_EQ(c.Header.ZSliceCount, 8);
   EXPECT_EQ(c.Header.CurrentZSlice, 4);
-  EXPECT_EQ(c.Header.PlotArrayMeasureCount, 2);
+  EXPECT_EQ(c.Header.PlotArray.PlotArrayMeasureCount, 2);
   EXPECT_EQ(c.UniValues(1).CellValues(1), 2);
   EXPECT_EQ(c.UniValues(1).CellValues(26), 0);
   EXPECT_EQ(c.UniValues(1).CellRecordCounts(36), 1);
@@ -358,8 +358,8 @@ TEST(ReleaseConversion, Step23To31MapsEverySubsetType) {
   EXPECT_EQ(n.Header.ZSpaceYMeasure, 2);  // two measures
   EXPECT_EQ(n.Header.QuantileArrayMeasureCount, 2);
   EXPECT_EQ(n.Header.QuantileArrayColumns, 2);
-  EXPECT_EQ(n.Header.FreePlotCount, 1);
-  EXPECT_EQ(n.Header.FreePlotYMeasures(1), 2);
+  EXPECT_EQ(n.Header.PlotArray.FreePlotCount, 1);
+  EXPECT_EQ(n.Header.PlotArray.FreePlotYMeasures(1), 2);
   EXPECT_EQ(n.Header.DimensionArray.DimensionArrayDimensions(1), 1);
   EXPECT_EQ(n.Header.UnivariateDataColour, 107);
 }
