@@ -93,7 +93,7 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   auto subset = [&](int64_t v, const char* what) { expectRange(r, v, 0, INT16_MAX, what); };
 
   dimension(h.SeparationDimension, "SeparationDimension");
-  dimension(h.UniArrayDimension, "UniArrayDimension");
+  dimension(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
   dimension(h.PartitionDimension, "PartitionDimension");
   subset(h.ActiveSubset, "ActiveSubset");
   subset(h.BrushSubset, "BrushSubset");
@@ -102,16 +102,16 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
                     h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
                     h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
                     h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,
-                    h.DoubleSunflowerRightYMeasure, h.QuantileMeasure, h.ZMeasure, h.ZSpaceXMeasure,
+                    h.DoubleSunflowerRightYMeasure, h.Quantile.QuantileMeasure, h.ZMeasure, h.ZSpaceXMeasure,
                     h.ZSpaceYMeasure, h.ZSpaceLocalZMeasure, h.ZSpaceLocalXMeasure,
                     h.ZSpaceLocalYMeasure})
     measure(v, "measure choice");
 
   expectRange(r, h.ScatterMatrix.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
   for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) measure(h.ScatterMatrix.MatrixMeasures(i), "MatrixMeasures");
-  expectRange(r, h.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
-  for (int32_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i)
-    measure(h.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
+  expectRange(r, h.Sunflower.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
+  for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i)
+    measure(h.Sunflower.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
   expectRange(r, h.PlotArray.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
   for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i) measure(h.PlotArray.PlotArrayMeasures(i), "PlotArrayMeasures");
   expectRange(r, h.PlotArray.FreePlotCount, 0, 36, "FreePlotCount");
@@ -121,9 +121,9 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   }
   expectRange(r, h.PlotArray.CurrentFreePlot, 0, 36, "CurrentFreePlot");
   expectRange(r, h.PlotArray.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
-  expectRange(r, h.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
-  for (int32_t i = 1; i <= h.QuantileArrayMeasureCount; ++i)
-    measure(h.QuantileArrayMeasures(i), "QuantileArrayMeasures");
+  expectRange(r, h.QuantileArrays.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
+  for (int32_t i = 1; i <= h.QuantileArrays.QuantileArrayMeasureCount; ++i)
+    measure(h.QuantileArrays.QuantileArrayMeasures(i), "QuantileArrayMeasures");
   expectRange(r, h.ZSliceCount, 0, 100, "ZSliceCount");
   expectRange(r, h.CurrentZSlice, 0, 100, "CurrentZSlice");
 

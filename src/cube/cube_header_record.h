@@ -21,6 +21,82 @@ constexpr int16_t kCubeVersion = 3;
 constexpr int16_t kCubeRelease = 3;
 constexpr int16_t kCubeBuild = 66;
 
+// The univariate plots' block: the measure they show, the look of the quantile plot and the
+// histogram, and the box plots' switches. Its fields lie in three places of the file.
+struct QuantileBlock {
+  int16_t QuantileLocalMeasure = 0;    // 0 base measure, 1 QuantileMeasure
+  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
+  int16_t ShowOutsideData = 0;         // check box Outside Data
+  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
+  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
+  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
+  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
+  int16_t UnivariateOddBarColour = 0;  // colour codes
+  int16_t UnivariateEvenBarColour = 0;
+  int16_t UnivariateDataColour = 0;
+  int16_t UnivariateBorderColour = 0;
+  int16_t UnivariateBackColour = 0;
+  int16_t UnivariateForeColour = 0;
+  int16_t UnivariateEdgeColour = 0;
+  int16_t UnivariateMarginColour = 0;
+  int16_t UnivariateMedianColour = 0;
+
+  friend bool operator==(const QuantileBlock&, const QuantileBlock&) = default;
+};
+
+// The quantile arrays' block: the dimension whose values split the Q Separation Array, and the
+// Quantile Measure Array's shape and measures.
+struct QuantileArrayBlock {
+  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
+  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
+  int16_t QuantileArrayRows = 0;
+  int16_t QuantileArrayColumns = 0;
+  int16_t QuantileArrayMeasureCount = 0;  // at most 36
+  HeaderArray<int16_t, 36> QuantileArrayMeasures;
+  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
+
+  friend bool operator==(const QuantileArrayBlock&, const QuantileArrayBlock&) = default;
+};
+
+// The sunflower plots' block of the header: the fields the three sunflower SVs keep in the cube.
+// Its fields lie apart in the file (the visitors below place each one); the block holds them
+// together so that one owner, plots/sunflower/sunflower_settings.h, reads and writes them.
+struct SunflowerBlock {
+  int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
+  HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
+  int16_t SunflowerSymbolType = 0;     // 0 solid circle, 1 open circle
+  int16_t SunflowerSymbolSize = 0;     // 0 small, 1 medium, 2 large
+  int16_t SunflowerMarginColour = 0;   // colour codes from here
+  int16_t SunflowerEdgeColour = 0;
+  int16_t SunflowerDataColour = 0;
+  int16_t SunflowerBorderColour = 0;
+  int16_t SunflowerBackColour = 0;
+  int16_t SunflowerForeColour = 0;
+  int16_t PetalLowerLimit = 0;         // a bin with fewer records draws its points singly
+  int16_t MaxPetals = 0;               // most petals on one flower
+  int32_t ObsPerPetal2 = 0;            // records per petal at density level 2
+  int32_t ObsPerPetal3 = 0;
+  int32_t ObsPerPetal4 = 0;
+  int32_t ObsPerPetal5 = 0;
+  int16_t SunflowerShowBrushed = 0;    // 1 = draw brushed records
+  int16_t ShowHexagonBoundaries = 0;   // 1 = draw the bin boundaries
+  int16_t FractionalFirstPetal = 0;    // 1 = draw a fractional first petal
+  int16_t SunflowerLevel1BinColour = 0;  // bin backgrounds by density level, colour codes
+  int16_t SunflowerLevel2BinColour = 0;
+  int16_t SunflowerLevel3BinColour = 0;
+  int16_t SunflowerLevel4BinColour = 0;
+  int16_t SunflowerLevel5BinColour = 0;
+  int16_t SunflowerLevel1PetalColour = 0;  // petal colours by density level
+  int16_t SunflowerLevel2PetalColour = 0;
+  int16_t SunflowerLevel3PetalColour = 0;
+  int16_t SunflowerLevel4PetalColour = 0;
+  int16_t SunflowerLevel5PetalColour = 0;
+  int16_t SunflowerBoundaryColour = 0;   // bin edge colour code
+  int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
+
+  friend bool operator==(const SunflowerBlock&, const SunflowerBlock&) = default;
+};
+
 // The scatter plot matrix: which measures make its rows and columns.
 struct ScatterMatrixBlock {
   int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
@@ -105,7 +181,6 @@ struct CubeHeaderRecord {
   int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
   int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
   int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
-  int16_t QuantileLocalMeasure = 0;    // 0 base measure, 1 QuantileMeasure
   int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
   int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
   int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
@@ -122,8 +197,6 @@ struct CubeHeaderRecord {
   int16_t DoubleSunflowerRightXMeasure = 0;
   int16_t DoubleSunflowerRightYMeasure = 0;
   ScatterMatrixBlock ScatterMatrix;             // the scatter plot matrix's measures
-  int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
-  HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
 
   // Scatter plot display
   int16_t ShowJitterMark = 0;          // check box Jitter
@@ -137,60 +210,18 @@ struct CubeHeaderRecord {
   int16_t ScatterEdgeColour = 0;
   int16_t ScatterForeColour = 0;
 
-  // Sunflower plots
-  int16_t SunflowerSymbolType = 0;     // 0 solid circle, 1 open circle
-  int16_t SunflowerSymbolSize = 0;     // 0 small, 1 medium, 2 large
-  int16_t SunflowerMarginColour = 0;   // colour codes from here
-  int16_t SunflowerEdgeColour = 0;
-  int16_t SunflowerDataColour = 0;
-  int16_t SunflowerBorderColour = 0;
-  int16_t SunflowerBackColour = 0;
-  int16_t SunflowerForeColour = 0;
-  int16_t PetalLowerLimit = 0;         // a bin with fewer records draws its points singly
-  int16_t MaxPetals = 0;               // most petals on one flower
-  int32_t ObsPerPetal2 = 0;            // records per petal at density level 2
-  int32_t ObsPerPetal3 = 0;
-  int32_t ObsPerPetal4 = 0;
-  int32_t ObsPerPetal5 = 0;
-  int16_t SunflowerShowBrushed = 0;    // 1 = draw brushed records
-  int16_t ShowHexagonBoundaries = 0;   // 1 = draw the bin boundaries
-  int16_t FractionalFirstPetal = 0;    // 1 = draw a fractional first petal
-  int16_t SunflowerLevel1BinColour = 0;  // bin backgrounds by density level, colour codes
-  int16_t SunflowerLevel2BinColour = 0;
-  int16_t SunflowerLevel3BinColour = 0;
-  int16_t SunflowerLevel4BinColour = 0;
-  int16_t SunflowerLevel5BinColour = 0;
-  int16_t SunflowerLevel1PetalColour = 0;  // petal colours by density level
-  int16_t SunflowerLevel2PetalColour = 0;
-  int16_t SunflowerLevel3PetalColour = 0;
-  int16_t SunflowerLevel4PetalColour = 0;
-  int16_t SunflowerLevel5PetalColour = 0;
-  int16_t SunflowerBoundaryColour = 0;   // bin edge colour code
-  int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
+  // Sunflower plots: their symbol and colours, bins and petals, and the Sunflower Plot Matrix's
+  // measures
+  SunflowerBlock Sunflower;
 
   // Brushing and box plots
   int16_t BrushSymbol = 0;             // 0..6
   int16_t BrushInsideColour = 0;       // colour codes
   int16_t BrushDataColour = 0;
   int16_t BrushBorderColour = 0;
-  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
-  int16_t ShowOutsideData = 0;         // check box Outside Data
 
-  // Univariate plots, quantile plots and histograms
-  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
-  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
-  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
-  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
-  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
-  int16_t UnivariateOddBarColour = 0;  // colour codes
-  int16_t UnivariateEvenBarColour = 0;
-  int16_t UnivariateDataColour = 0;
-  int16_t UnivariateBorderColour = 0;
-  int16_t UnivariateBackColour = 0;
-  int16_t UnivariateForeColour = 0;
-  int16_t UnivariateEdgeColour = 0;
-  int16_t UnivariateMarginColour = 0;
-  int16_t UnivariateMedianColour = 0;
+  // Univariate plots, quantile plots, histograms and box plots
+  QuantileBlock Quantile;
 
   // Z-space and 3D scatter plot
   int16_t ZMeasure = 0;                // measure numbers
@@ -215,12 +246,7 @@ struct CubeHeaderRecord {
   int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
   int16_t Setting422 = 0;              // carried along, read by nothing
   PlotArrayBlock PlotArray;            // the Scatter Plot Array, based and free
-  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
-  int16_t QuantileArrayRows = 0;
-  int16_t QuantileArrayColumns = 0;
-  int16_t QuantileArrayMeasureCount = 0;  // at most 36
-  HeaderArray<int16_t, 36> QuantileArrayMeasures;
-  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
+  QuantileArrayBlock QuantileArrays;   // Q Separation Array dimension, Quantile Measure Array
 
   // Divider diagrams: centres are fractions 0..1 of the plot area, angles radians, spacings pixels
   int16_t CurrentDiagram = 0;          // 1 curved dividers, 2 bands, 3 rings, 4 sectors
@@ -332,62 +358,62 @@ constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
   v.i16(h.ScatterMarginColour, "ScatterMarginColour");
   v.i16(h.ScatterEdgeColour, "ScatterEdgeColour");
   v.i16(h.ScatterForeColour, "ScatterForeColour");
-  v.i16(h.SunflowerSymbolType, "SunflowerSymbolType");
-  v.i16(h.SunflowerSymbolSize, "SunflowerSymbolSize");
-  v.i16(h.SunflowerMarginColour, "SunflowerMarginColour");
-  v.i16(h.SunflowerEdgeColour, "SunflowerEdgeColour");
-  v.i16(h.SunflowerDataColour, "SunflowerDataColour");
-  v.i16(h.SunflowerBorderColour, "SunflowerBorderColour");
-  v.i16(h.SunflowerBackColour, "SunflowerBackColour");
-  v.i16(h.SunflowerForeColour, "SunflowerForeColour");
+  v.i16(h.Sunflower.SunflowerSymbolType, "SunflowerSymbolType");
+  v.i16(h.Sunflower.SunflowerSymbolSize, "SunflowerSymbolSize");
+  v.i16(h.Sunflower.SunflowerMarginColour, "SunflowerMarginColour");
+  v.i16(h.Sunflower.SunflowerEdgeColour, "SunflowerEdgeColour");
+  v.i16(h.Sunflower.SunflowerDataColour, "SunflowerDataColour");
+  v.i16(h.Sunflower.SunflowerBorderColour, "SunflowerBorderColour");
+  v.i16(h.Sunflower.SunflowerBackColour, "SunflowerBackColour");
+  v.i16(h.Sunflower.SunflowerForeColour, "SunflowerForeColour");
 }
 
 template <typename Header, typename Visitor>
 constexpr void visitPetals(Header& h, Visitor& v) {
-  v.i16(h.PetalLowerLimit, "PetalLowerLimit");
-  v.i16(h.MaxPetals, "MaxPetals");
-  v.i32(h.ObsPerPetal2, "ObsPerPetal2");
-  v.i32(h.ObsPerPetal3, "ObsPerPetal3");
-  v.i32(h.ObsPerPetal4, "ObsPerPetal4");
-  v.i32(h.ObsPerPetal5, "ObsPerPetal5");
+  v.i16(h.Sunflower.PetalLowerLimit, "PetalLowerLimit");
+  v.i16(h.Sunflower.MaxPetals, "MaxPetals");
+  v.i32(h.Sunflower.ObsPerPetal2, "ObsPerPetal2");
+  v.i32(h.Sunflower.ObsPerPetal3, "ObsPerPetal3");
+  v.i32(h.Sunflower.ObsPerPetal4, "ObsPerPetal4");
+  v.i32(h.Sunflower.ObsPerPetal5, "ObsPerPetal5");
 }
 
 // The five bin colours, the five petal colours and the boundary colour (releases 23 on).
 template <typename Header, typename Visitor>
 constexpr void visitLevelColours(Header& h, Visitor& v) {
-  v.i16(h.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
-  v.i16(h.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
-  v.i16(h.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
-  v.i16(h.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
-  v.i16(h.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
-  v.i16(h.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
-  v.i16(h.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
-  v.i16(h.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
-  v.i16(h.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
-  v.i16(h.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
-  v.i16(h.SunflowerBoundaryColour, "SunflowerBoundaryColour");
+  v.i16(h.Sunflower.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
+  v.i16(h.Sunflower.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
+  v.i16(h.Sunflower.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
+  v.i16(h.Sunflower.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
+  v.i16(h.Sunflower.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
+  v.i16(h.Sunflower.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
+  v.i16(h.Sunflower.SunflowerBoundaryColour, "SunflowerBoundaryColour");
 }
 
 template <typename Header, typename Visitor>
 constexpr void visitUnivariateColours(Header& h, Visitor& v) {
-  v.i16(h.UnivariateOddBarColour, "UnivariateOddBarColour");
-  v.i16(h.UnivariateEvenBarColour, "UnivariateEvenBarColour");
-  v.i16(h.UnivariateDataColour, "UnivariateDataColour");
-  v.i16(h.UnivariateBorderColour, "UnivariateBorderColour");
-  v.i16(h.UnivariateBackColour, "UnivariateBackColour");
-  v.i16(h.UnivariateForeColour, "UnivariateForeColour");
-  v.i16(h.UnivariateEdgeColour, "UnivariateEdgeColour");
-  v.i16(h.UnivariateMarginColour, "UnivariateMarginColour");
-  v.i16(h.UnivariateMedianColour, "UnivariateMedianColour");
+  v.i16(h.Quantile.UnivariateOddBarColour, "UnivariateOddBarColour");
+  v.i16(h.Quantile.UnivariateEvenBarColour, "UnivariateEvenBarColour");
+  v.i16(h.Quantile.UnivariateDataColour, "UnivariateDataColour");
+  v.i16(h.Quantile.UnivariateBorderColour, "UnivariateBorderColour");
+  v.i16(h.Quantile.UnivariateBackColour, "UnivariateBackColour");
+  v.i16(h.Quantile.UnivariateForeColour, "UnivariateForeColour");
+  v.i16(h.Quantile.UnivariateEdgeColour, "UnivariateEdgeColour");
+  v.i16(h.Quantile.UnivariateMarginColour, "UnivariateMarginColour");
+  v.i16(h.Quantile.UnivariateMedianColour, "UnivariateMedianColour");
 }
 
 // The sunflower bins from their petal limits to their level colours (releases 23 on).
 template <typename Header, typename Visitor>
 constexpr void visitSunflowerBins(Header& h, Visitor& v) {
   visitPetals(h, v);
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+  v.i16(h.Sunflower.SunflowerShowBrushed, "SunflowerShowBrushed");
+  v.i16(h.Sunflower.ShowHexagonBoundaries, "ShowHexagonBoundaries");
+  v.i16(h.Sunflower.FractionalFirstPetal, "FractionalFirstPetal");
   visitLevelColours(h, v);
 }
 
@@ -406,8 +432,8 @@ template <typename Header, typename Visitor>
 constexpr void visitMatrices(Header& h, Visitor& v) {
   v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
   v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
-  v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
-  v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
+  v.i16(h.Sunflower.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
+  v.list(h.Sunflower.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
 }
 
 template <typename Header, typename Visitor>
@@ -439,12 +465,12 @@ constexpr void visitArrayBlocks(Header& h, Visitor& v) {
   v.list(h.PlotArray.FreePlotXMeasures, "FreePlotXMeasures");
   v.list(h.PlotArray.FreePlotYMeasures, "FreePlotYMeasures");
   v.i16(h.PlotArray.CurrentFreePlot, "CurrentFreePlot");
-  v.i16(h.QuantileArrayLayout, "QuantileArrayLayout");
-  v.i16(h.QuantileArrayRows, "QuantileArrayRows");
-  v.i16(h.QuantileArrayColumns, "QuantileArrayColumns");
-  v.i16(h.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
-  v.list(h.QuantileArrayMeasures, "QuantileArrayMeasures");
-  v.i16(h.Setting744, "Setting744");
+  v.i16(h.QuantileArrays.QuantileArrayLayout, "QuantileArrayLayout");
+  v.i16(h.QuantileArrays.QuantileArrayRows, "QuantileArrayRows");
+  v.i16(h.QuantileArrays.QuantileArrayColumns, "QuantileArrayColumns");
+  v.i16(h.QuantileArrays.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
+  v.list(h.QuantileArrays.QuantileArrayMeasures, "QuantileArrayMeasures");
+  v.i16(h.QuantileArrays.Setting744, "Setting744");
 }
 
 template <typename Header, typename Visitor>
@@ -476,11 +502,11 @@ constexpr void visitBrushSymbol(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitUnivariate(Header& h, Visitor& v) {
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
+  v.i16(h.Quantile.UnivariateSymbolType, "UnivariateSymbolType");
+  v.i16(h.Quantile.UnivariateSymbolSize, "UnivariateSymbolSize");
+  v.i16(h.Quantile.BarWidthOption, "BarWidthOption");
+  v.i16(h.Quantile.QuantileMeasure, "QuantileMeasure");
+  v.i16(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
   visitUnivariateColours(h, v);
 }
 
@@ -505,7 +531,7 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.SeparationDimension, "SeparationDimension");
   v.i16(h.ScaleMode, "ScaleMode");
   v.i16(h.FreeMode, "FreeMode");
-  v.i16(h.QuantileLocalMeasure, "QuantileLocalMeasure");
+  v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
   v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
   v.i16(h.ShowOthersOption, "ShowOthersOption");
   v.i16(h.ShowSoloOption, "ShowSoloOption");
@@ -520,7 +546,7 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.ShowUnits, "ShowUnits");
   visitScatterAndSunflowerRoles(h, v);
   visitSunflowerBins(h, v);
-  v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
+  v.i16(h.Sunflower.SunflowerBinSizeOption, "SunflowerBinSizeOption");
 }
 
 // From the Z space measures to the array blocks, alike in releases 32 and 33.
@@ -575,8 +601,8 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   visitHeadThroughSunflowers(h, v);
 
   visitBrushSymbol(h, v);
-  v.i16(h.ShowAdjacentValues, "ShowAdjacentValues");
-  v.i16(h.ShowOutsideData, "ShowOutsideData");
+  v.i16(h.Quantile.ShowAdjacentValues, "ShowAdjacentValues");
+  v.i16(h.Quantile.ShowOutsideData, "ShowOutsideData");
 
   visitUnivariate(h, v);
 

@@ -83,7 +83,7 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
                         &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
+                        &h.Quantile.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
                         &h.ZSpaceLocalZMeasure, &h.ZSpaceLocalXMeasure, &h.ZSpaceLocalYMeasure,
                         &h.Diagram1PreviousBaseMeasure, &h.Diagram1PreviousFixedMeasure,
                         &h.Diagram2PreviousBaseMeasure, &h.Diagram2PreviousFixedMeasure,
@@ -97,9 +97,9 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
     m023RenumberMeasureReference(h.PlotArray.FreePlotYMeasures(i), removed, oldCount);
   }
   removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, removed, oldCount);
-  removalRenumberList(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
 }
 
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {
@@ -126,11 +126,11 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
                              h.ZMeasure, h.ZSpaceXMeasure, h.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
-            removalListHas(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, m) ||
+            removalListHas(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, m) ||
             removalListHas(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, m) ||
             removalListHas(h.PlotArray.FreePlotXMeasures, h.PlotArray.FreePlotCount, m) ||
             removalListHas(h.PlotArray.FreePlotYMeasures, h.PlotArray.FreePlotCount, m) ||
-            removalListHas(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, m);
+            removalListHas(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, m);
   if (!depends) return;
   removalAppend(gDependencyTexts, gDependencyCount,
                 "Slide " + vbFormat(slide, "###0") + " [" + description + "]");

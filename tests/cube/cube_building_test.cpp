@@ -88,8 +88,8 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   EXPECT_EQ(h.RunningMeasure, p.running);
   EXPECT_EQ(h.ZSpaceYMeasure, p.zy);
   EXPECT_EQ(h.ScatterMatrix.MatrixMeasureCount, p.matrixCount);
-  EXPECT_EQ(h.SunflowerMatrixMeasureCount, p.matrixCount);
-  EXPECT_EQ(h.QuantileArrayMeasureCount, p.matrixCount);
+  EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, p.matrixCount);
+  EXPECT_EQ(h.QuantileArrays.QuantileArrayMeasureCount, p.matrixCount);
   EXPECT_EQ(h.PlotArray.FreePlotCount, p.freeCount);
   EXPECT_EQ(h.PlotArray.FreePlotYMeasures(1), p.freeY1);
   EXPECT_EQ(h.PlotArray.FreePlotYMeasures(2), p.freeY2);

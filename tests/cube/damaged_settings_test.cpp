@@ -19,9 +19,7 @@
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
-#include "plots/sunflower/sunflower_bins.h"
-#include "plots/sunflower/sunflower_defaults.h"
-#include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/sampling.h"
 #include "subsets/plot_view_inputs.h"
@@ -60,10 +58,10 @@ const DamagedSettingCase kDamagedSettingCases[] = {
        EXPECT_EQ(gSeparationDimension, 1);
      }},
     {"Q Separation Array dimension 0 is dimension 1",
-     [](CubeHeaderRecord& h) { h.UniArrayDimension = 0; },
+     [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 0; },
      [](const CubeHeaderRecord& h) {
-       EXPECT_EQ(h.UniArrayDimension, 1);
-       EXPECT_EQ(gUniArrayDimension, 1);
+       EXPECT_EQ(h.QuantileArrays.UniArrayDimension, 1);
+       EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 1);
      }},
 };
 
@@ -87,7 +85,7 @@ TEST_F(CubeLoadingTest, DamagedSettingsAreBroughtIntoRange) {
 TEST_F(CubeLoadingTest, SoundSettingsAreKept) {
   buildCube(threeRecordImport());
   gCube.Header.SeparationDimension = 2;
-  gCube.Header.UniArrayDimension = 2;
+  gCube.Header.QuantileArrays.UniArrayDimension = 2;
   const CubeHeaderRecord stored = gCube.Header;
   const std::string path = folder + "Sound.CUBE";
   saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
@@ -118,6 +116,17 @@ using Plain = std::remove_cvref_t<T>;
         [] { working = Plain<decltype(working)>(value + 1); },                             \
         [] { return working == Plain<decltype(working)>(value); }                          \
   }
+// A setting that has no working copy: after the open, its owner reads what the cube stores.
+#define OWNED(field, read, value)                                                         \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
+        [] { return read == value; }                                                       \
+  }
+#define OWNED_AT(field, k, read, value)                                                    \
+  StoredSetting {                                                                          \
+    #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; }, [] {},             \
+        [] { return read(k) == value; }                                                    \
+  }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
     #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; },                    \
@@ -125,16 +134,12 @@ using Plain = std::remove_cvref_t<T>;
         [] { return working(k) == Plain<decltype(working(k))>(value); }                    \
   }
 
-// A setting whose only copy is its owner's: nothing to forget, and the owner reads the stored value.
-#define OWNED(field, owner, value)                                                        \
+// A setting of the sunflower block, which has no working copy: its owner's value after the open.
+#define SUNFLOWER(field, value)                                                            \
   StoredSetting {                                                                          \
-    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
-        [] { return owner == Plain<decltype(owner)>(value); }                              \
-  }
-#define OWNED_AT(field, k, owner, value)                                                   \
-  StoredSetting {                                                                          \
-    #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; }, [] {},             \
-        [] { return owner(k) == Plain<decltype(owner(k))>(value); }                        \
+    #field, [](CubeHeaderRecord& h) { h.Sunflower.field = value; },                        \
+        [] { gCube.Header.Sunflower.field = Plain<decltype(SunflowerBlock::field)>(value + 1); }, \
+        [] { return sunflowerSettings().field == Plain<decltype(SunflowerBlock::field)>(value); } \
   }
 
 // A cube of 6 records, 3 dimensions, 5 measures and 3 subsets (the two added ones universal, so
@@ -175,7 +180,7 @@ const StoredSetting kStoredSettings[] = {
     KEPT(SeparationDimension, gSeparationDimension, 2),
     KEPT(ScaleMode, gScaleMode, 2),
     KEPT(FreeMode, gFreeMode, 1),
-    KEPT(QuantileLocalMeasure, gQuantileLocalMeasure, 1),
+    OWNED(Quantile.QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
     KEPT(ZSpaceMeasureMode, gZSpaceMeasureMode, 1),
     KEPT(ShowOthersOption, gShowOthersOption, 1),
     KEPT(ShowSoloOption, gShowSoloOption, 0),
@@ -193,9 +198,10 @@ const StoredSetting kStoredSettings[] = {
     KEPT(DoubleSunflowerRightYMeasure, gDoubleSunflowerRightMeasure2, 2),
     OWNED(ScatterMatrix.MatrixMeasureCount, scatterMatrixSettings().MatrixMeasureCount, 4),
     OWNED_AT(ScatterMatrix.MatrixMeasures, 4, scatterMatrixSettings().MatrixMeasures, 5),
-    KEPT(SunflowerMatrixMeasureCount, gSunflowerMatrixMeasureCount, 4),
-    {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.SunflowerMatrixMeasures(4) = 5; },
-     [] { gSunflowerMatrixMeasures[4] = 6; }, [] { return gSunflowerMatrixMeasures[4] == 5; }},
+    SUNFLOWER(SunflowerMatrixMeasureCount, 4),
+    {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(4) = 5; },
+     [] { gCube.Header.Sunflower.SunflowerMatrixMeasures(4) = 6; },
+     [] { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount).Measures[4] == 5; }},
     KEPT(ShowJitterMark, gShowJitterMark, 1),
     KEPT(ShowUnits, gShowUnits, 1),
     KEPT(ScatterSymbolType, gScatterSymbolType, 1),
@@ -206,45 +212,53 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ScatterMarginColour, gScatterMarginColour, 204),
     KEPT(ScatterEdgeColour, gScatterEdgeColour, 205),
     KEPT(ScatterForeColour, gScatterForeColour, 206),
-    KEPT(PetalLowerLimit, gPetalLowerLimit, 2),
-    KEPT(MaxPetals, gMaxPetals, 10),
-    KEPT(ObsPerPetal2, gObsPerPetal2, 4),
-    KEPT(ObsPerPetal3, gObsPerPetal3, 10),
-    KEPT(ObsPerPetal4, gObsPerPetal4, 40),
-    KEPT(ObsPerPetal5, gObsPerPetal5, 100),
-    KEPT(SunflowerShowBrushed, gSunflowerShowBrushed, 0),
-    KEPT(ShowHexagonBoundaries, gShowHexagonBoundaries, 1),
-    KEPT(FractionalFirstPetal, gFractionalFirstPetal, 1),
-    KEPT(SunflowerLevel1BinColour, gSunflowerLevel1BinColour, 301),
-    KEPT(SunflowerLevel2BinColour, gSunflowerLevel2BinColour, 302),
-    KEPT(SunflowerLevel3BinColour, gSunflowerLevel3BinColour, 303),
-    KEPT(SunflowerLevel4BinColour, gSunflowerLevel4BinColour, 304),
-    KEPT(SunflowerLevel5BinColour, gSunflowerLevel5BinColour, 305),
-    KEPT(SunflowerLevel1PetalColour, gSunflowerLevel1PetalColour, 401),
-    KEPT(SunflowerLevel2PetalColour, gSunflowerLevel2PetalColour, 402),
-    KEPT(SunflowerLevel3PetalColour, gSunflowerLevel3PetalColour, 403),
-    KEPT(SunflowerLevel4PetalColour, gSunflowerLevel4PetalColour, 404),
-    KEPT(SunflowerLevel5PetalColour, gSunflowerLevel5PetalColour, 405),
-    KEPT(SunflowerBoundaryColour, gSunflowerBoundaryColour, 501),
-    KEPT(SunflowerBinSizeOption, gSunflowerBinSizeOption, 2),
+    SUNFLOWER(SunflowerSymbolType, 1),
+    SUNFLOWER(SunflowerSymbolSize, 2),
+    SUNFLOWER(SunflowerMarginColour, 602),
+    SUNFLOWER(SunflowerEdgeColour, 603),
+    SUNFLOWER(SunflowerDataColour, 604),
+    SUNFLOWER(SunflowerBorderColour, 605),
+    SUNFLOWER(SunflowerBackColour, 606),
+    SUNFLOWER(SunflowerForeColour, 607),
+    SUNFLOWER(PetalLowerLimit, 2),
+    SUNFLOWER(MaxPetals, 10),
+    SUNFLOWER(ObsPerPetal2, 4),
+    SUNFLOWER(ObsPerPetal3, 10),
+    SUNFLOWER(ObsPerPetal4, 40),
+    SUNFLOWER(ObsPerPetal5, 100),
+    SUNFLOWER(SunflowerShowBrushed, 0),
+    SUNFLOWER(ShowHexagonBoundaries, 1),
+    SUNFLOWER(FractionalFirstPetal, 1),
+    SUNFLOWER(SunflowerLevel1BinColour, 301),
+    SUNFLOWER(SunflowerLevel2BinColour, 302),
+    SUNFLOWER(SunflowerLevel3BinColour, 303),
+    SUNFLOWER(SunflowerLevel4BinColour, 304),
+    SUNFLOWER(SunflowerLevel5BinColour, 305),
+    SUNFLOWER(SunflowerLevel1PetalColour, 401),
+    SUNFLOWER(SunflowerLevel2PetalColour, 402),
+    SUNFLOWER(SunflowerLevel3PetalColour, 403),
+    SUNFLOWER(SunflowerLevel4PetalColour, 404),
+    SUNFLOWER(SunflowerLevel5PetalColour, 405),
+    SUNFLOWER(SunflowerBoundaryColour, 501),
+    SUNFLOWER(SunflowerBinSizeOption, 2),
     KEPT(BrushSymbol, gBrushSymbol, 4),
     KEPT(BrushInsideColour, gBrushInsideColour, 601),
     KEPT(BrushDataColour, gBrushDataColour, 602),
     KEPT(BrushBorderColour, gBrushBorderColour, 603),
-    KEPT(UnivariateSymbolType, gUnivariateSymbolType, 1),
-    KEPT(UnivariateSymbolSize, gUnivariateSymbolSize, 0),
-    KEPT(BarWidthOption, gBarWidthOption, 1),
-    KEPT(QuantileMeasure, gQuantileMeasure, 5),
-    KEPT(UniArrayDimension, gUniArrayDimension, 3),
-    KEPT(UnivariateOddBarColour, gUnivariateOddBarColour, 701),
-    KEPT(UnivariateEvenBarColour, gUnivariateEvenBarColour, 702),
-    KEPT(UnivariateDataColour, gUnivariateDataColour, 703),
-    KEPT(UnivariateBorderColour, gUnivariateBorderColour, 704),
-    KEPT(UnivariateBackColour, gUnivariateBackColour, 705),
-    KEPT(UnivariateForeColour, gUnivariateForeColour, 706),
-    KEPT(UnivariateEdgeColour, gUnivariateEdgeColour, 707),
-    KEPT(UnivariateMarginColour, gUnivariateMarginColour, 708),
-    KEPT(UnivariateMedianColour, gUnivariateMedianColour, 709),
+    OWNED(Quantile.UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
+    OWNED(Quantile.UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
+    OWNED(Quantile.BarWidthOption, quantileSettings().BarWidthOption, 1),
+    KEPT(Quantile.QuantileMeasure, gQuantileMeasure, 5),
+    OWNED(QuantileArrays.UniArrayDimension, quantileArraySettings().UniArrayDimension, 3),
+    OWNED(Quantile.UnivariateOddBarColour, quantileSettings().UnivariateOddBarColour, 701),
+    OWNED(Quantile.UnivariateEvenBarColour, quantileSettings().UnivariateEvenBarColour, 702),
+    OWNED(Quantile.UnivariateDataColour, quantileSettings().UnivariateDataColour, 703),
+    OWNED(Quantile.UnivariateBorderColour, quantileSettings().UnivariateBorderColour, 704),
+    OWNED(Quantile.UnivariateBackColour, quantileSettings().UnivariateBackColour, 705),
+    OWNED(Quantile.UnivariateForeColour, quantileSettings().UnivariateForeColour, 706),
+    OWNED(Quantile.UnivariateEdgeColour, quantileSettings().UnivariateEdgeColour, 707),
+    OWNED(Quantile.UnivariateMarginColour, quantileSettings().UnivariateMarginColour, 708),
+    OWNED(Quantile.UnivariateMedianColour, quantileSettings().UnivariateMedianColour, 709),
     KEPT(ZMeasure, gZMeasure, 4),
     KEPT(ZSpaceXMeasure, gZSpaceXMeasure, 5),
     KEPT(ZSpaceYMeasure, gZSpaceYMeasure, 1),
@@ -282,12 +296,12 @@ const StoredSetting kStoredSettings[] = {
     OWNED_AT(PlotArray.FreePlotXMeasures, 3, plotArraySettings().FreePlotXMeasures, 4),
     OWNED_AT(PlotArray.FreePlotYMeasures, 3, plotArraySettings().FreePlotYMeasures, 5),
     OWNED(PlotArray.CurrentFreePlot, plotArraySettings().CurrentFreePlot, 3),
-    KEPT(QuantileArrayLayout, gQuantileArrayLayout, 1),
-    KEPT(QuantileArrayRows, gQuantileArrayRows, 1),
-    KEPT(QuantileArrayColumns, gQuantileArrayColumns, 4),
-    KEPT(QuantileArrayMeasureCount, gQuantileArrayMeasureCount, 4),
-    KEPT_AT(QuantileArrayMeasures, 4, gQuantileArrayMeasures, 5),
-    KEPT(Setting744, gSetting744, 0),
+    KEPT(QuantileArrays.QuantileArrayLayout, quantileMeasureArrayWorking().QuantileArrayLayout, 1),
+    KEPT(QuantileArrays.QuantileArrayRows, quantileMeasureArrayWorking().QuantileArrayRows, 1),
+    KEPT(QuantileArrays.QuantileArrayColumns, quantileMeasureArrayWorking().QuantileArrayColumns, 4),
+    KEPT(QuantileArrays.QuantileArrayMeasureCount, quantileMeasureArrayWorking().QuantileArrayMeasureCount, 4),
+    KEPT_AT(QuantileArrays.QuantileArrayMeasures, 4, quantileMeasureArrayWorking().QuantileArrayMeasures, 5),
+    KEPT(QuantileArrays.Setting744, quantileMeasureArrayWorking().Setting744, 0),
     KEPT(CurrentDiagram, gCurrentDiagram, 3),
     KEPT(Diagram1CentreX, gDiagram1CentreX, 0.25f),
     KEPT(Diagram1CentreY, gDiagram1CentreY, 0.75f),
@@ -354,6 +368,8 @@ const StoredSetting kStoredSettings[] = {
 
 #undef KEPT
 #undef KEPT_AT
+#undef OWNED
+#undef SUNFLOWER
 
 // A cube whose stored settings all differ from a new cube's, written by the program's writer and
 // opened through the program's open: every working copy holds what the cube stores.

@@ -30,11 +30,11 @@ protected:
 
 TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
-  gUniArrayDimension = 1;
-  gQuantileLocalMeasure = 0;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  gCube.Header.Quantile.QuantileLocalMeasure = 0;
   gBaseMeasure = 2;
   gQuantileMeasure = 2;
-  m015GetUniArrayData(gUniArrayDimension);
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   int16_t subset = gCube.Header.ActiveSubset;
   m013BuildRecordNoArrayDirect(subset);
   m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
@@ -55,7 +55,7 @@ TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
 TEST_F(QuantileArrayPictures, W181HistogramsOfThreeMeasures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
   gUnivariatePlotKind = 1;
-  gQuantileLocalMeasure = 0;
+  gCube.Header.Quantile.QuantileLocalMeasure = 0;
   setCurrentSV("QuantileMeasureArray");
   installForm181();
   Form181& w = form<Form181>();

@@ -56,7 +56,7 @@ protected:
   void TearDown() override {
     for (int n : {17, 174, 181})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    gQuantileLocalMeasure = 0;
+    gCube.Header.Quantile.QuantileLocalMeasure = 0;
     QuantileCubeTest::TearDown();
   }
   Form181& drawW181() {
@@ -74,13 +74,13 @@ protected:
 
 TEST_F(MeasureArrayTest, NewCubeDefaults) {
   openCube(measures(5, 20));
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3);
-  EXPECT_EQ(gCube.Header.QuantileArrayRows, 2);
-  EXPECT_EQ(gCube.Header.QuantileArrayColumns, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 3);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayRows, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayColumns, 2);
   openCube(measures(2, 20), "Two.CUBE");
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 2);
-  EXPECT_EQ(gCube.Header.QuantileArrayRows, 1);
-  EXPECT_EQ(gCube.Header.QuantileArrayColumns, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayRows, 1);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayColumns, 2);
 }
 
 TEST_F(MeasureArrayTest, BasedModeFramesTheRolesAndCountsConstantCells) {
@@ -113,7 +113,7 @@ class W181LegendRow : public MeasureArrayTest, public testing::WithParamInterfac
 TEST_P(W181LegendRow, EveryControlShowsInsideTheWindowAndClearOfTheLegend) {
   const W181LegendCase& c = GetParam();
   openCube(measures(3, 40));
-  gQuantileLocalMeasure = c.local;
+  gCube.Header.Quantile.QuantileLocalMeasure = c.local;
   gCube.Header.QMeasureArrayHeaderInside = c.headerInside;
   Form181& w = drawW181();
   QWidget* client = w.client();
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, W181LegendRow, testing::ValuesIn(kW181LegendCase
 
 TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
   openCube(measures(3, 40));
-  gQuantileLocalMeasure = 1;
+  gCube.Header.Quantile.QuantileLocalMeasure = 1;
   gQuantileMeasure = 1;
   Form181& w = drawW181();
   EXPECT_TRUE(w.VioletCellBox->Visible());
@@ -159,7 +159,7 @@ TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
   EXPECT_EQ(f.shape, QuantileRoleShape::Violet);
   EXPECT_FLOAT_EQ(f.left, gMeasureCellX1(2) - 15);
   reopenCube();
-  EXPECT_EQ(gCube.Header.QuantileMeasure, 2);
+  EXPECT_EQ(gCube.Header.Quantile.QuantileMeasure, 2);
 }
 
 TEST_F(MeasureArrayTest, W113ChoiceIsStoredInTheHeader) {
@@ -168,10 +168,10 @@ TEST_F(MeasureArrayTest, W113ChoiceIsStoredInTheHeader) {
   EXPECT_EQ(m015LimitMeasureSelection(selected), -1);
   m015ApplyMeasureSelection(6720, 6720);
   reopenCube();
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3);
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasures(1), 2);
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasures(3), 5);
-  EXPECT_EQ(gCube.Header.Setting744, 1);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 3);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasures(1), 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasures(3), 5);
+  EXPECT_EQ(gCube.Header.QuantileArrays.Setting744, 1);
 }
 
 TEST_F(MeasureArrayTest, W113ClicksChooseMeasuresOneByOneAndTheCountFollows) {
@@ -185,13 +185,13 @@ TEST_F(MeasureArrayTest, W113ClicksChooseMeasuresOneByOneAndTheCountFollows) {
                   {"two more let go", 1, {2, 4}, " 2 Measures Selected"},
                   {"then a third", 2, {4}, " 1 Measures Selected"},
                   {"the last let go: measure 1 stands in", 4, {0}, " 1 Measures Selected"}});
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3) << "the array changes at Plot only";
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 3) << "the array changes at Plot only";
 }
 
 TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
   openCube(measures(2, 60));
-  gUniArrayDimension = 1;
-  m015GetUniArrayData(gUniArrayDimension);
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   installForm017();
   m015InitForm017();
   Form017& m = form<Form017>();
@@ -201,7 +201,7 @@ TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
   for (int k = 1; k <= 6; ++k) gUniArrayValues(k) = k;
   gUniArrayCellCount = 6;
   m028GridForCellCount(6, gUniArrayLayoutChoice, gUniArrayRows, gUniArrayColumns);
-  m015PutUniArrayData(gUniArrayDimension);
+  m015PutUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   m015InitForm017();
   EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 6 cells . . .");
   const std::string before = fileBytes(cube);
@@ -218,7 +218,7 @@ TEST_F(MeasureArrayTest, W169ListsTheLayoutsOfTheMeasureArray) {
   Form169& m = form<Form169>();
   EXPECT_EQ(m.Label1->Caption(), " W169  Q Measure Array SVm");
   EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 3 cells . . .");
-  EXPECT_EQ(m.List1->ListIndex(), gQuantileArrayLayout - 1);
+  EXPECT_EQ(m.List1->ListIndex(), quantileMeasureArrayWorking().QuantileArrayLayout - 1);
   m.forceUnload();
 }
 
@@ -237,8 +237,8 @@ TEST_F(MeasureArrayTest, W132ListsTheCellsAndApplyStoresTheNewOrder) {
   EXPECT_EQ(gOrderNextPosition, 3);
   m017ApplyMeasureOrder();
   reopenCube();
-  const std::vector<int16_t> stored = {gCube.Header.QuantileArrayMeasures(1), gCube.Header.QuantileArrayMeasures(2),
-                                       gCube.Header.QuantileArrayMeasures(3), gCube.Header.QuantileArrayMeasures(4)};
+  const std::vector<int16_t> stored = {gCube.Header.QuantileArrays.QuantileArrayMeasures(1), gCube.Header.QuantileArrays.QuantileArrayMeasures(2),
+                                       gCube.Header.QuantileArrays.QuantileArrayMeasures(3), gCube.Header.QuantileArrays.QuantileArrayMeasures(4)};
   EXPECT_EQ(stored, (std::vector<int16_t>{3, 1, 2, 4}));
   w.forceUnload();
 }

@@ -86,7 +86,7 @@ protected:
     }
     gCube.Header.QMeasureArrayHeaderInside = inside;
     return resizedWindow<Form181>("QuantileMeasureArray", installForm181, m015ResizeForm181,
-                                  c.noRows ? &gQuantileArrayRows : nullptr, &Form181::GrayCellBox);
+                                  c.noRows ? &quantileMeasureArrayWorking().QuantileArrayRows : nullptr, &Form181::GrayCellBox);
   }
 };
 

@@ -22,6 +22,7 @@
 #include "platform/picture/shape_controls.h"
 #include "plots/quantile/histogram.h"
 #include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
 #include "plots/quantile/univariate_range.h"
 #include "plots/quantile/ui/form104_univariate_range.h"
@@ -79,11 +80,11 @@ TEST_F(QuantileCubeTest, BarWidthIsStoredAndRefitsTheHistogram) {
   const int16_t bars24 = gHistogramBinCount;
   Form063& m = form<Form063>();
   m.BarWidthX[0]->click();
-  EXPECT_EQ(gBarWidthOption, 0);
+  EXPECT_EQ(quantileSettings().BarWidthOption, 0);
   EXPECT_FALSE(m.BarWidthX[0]->Enabled());
   EXPECT_TRUE(m.BarWidthX[5]->Enabled());
   EXPECT_EQ(gHistogramBinCount, bars24 * 6);
-  EXPECT_EQ(storedHeader(cube).BarWidthOption, 0);
+  EXPECT_EQ(storedHeader(cube).Quantile.BarWidthOption, 0);
 }
 
 TEST_F(QuantileCubeTest, IntervalsMarkTheClickedBarOnBothPlots) {
@@ -157,17 +158,17 @@ TEST_F(QuantileCubeTest, BasedAndLocalKeepTheirMeasures) {
   openCube(fourMeasures(12));
   gBaseMeasure = 3;
   gCube.Header.BaseMeasure = 3;
-  gCube.Header.QuantileMeasure = 4;
+  gCube.Header.Quantile.QuantileMeasure = 4;
   startSV();
   EXPECT_EQ(gQuantileMeasure, 3);
   form<Form063>().LocalButton->click();
-  EXPECT_EQ(gQuantileLocalMeasure, 1);
+  EXPECT_EQ(quantileSettings().QuantileLocalMeasure, 1);
   EXPECT_EQ(gQuantileMeasure, 4);
-  EXPECT_EQ(storedHeader(cube).QuantileMeasure, 4);
-  EXPECT_EQ(storedHeader(cube).QuantileLocalMeasure, 1);
+  EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
+  EXPECT_EQ(storedHeader(cube).Quantile.QuantileLocalMeasure, 1);
   form<Form063>().BasedButton->click();
   EXPECT_EQ(gQuantileMeasure, 3);
-  EXPECT_EQ(storedHeader(cube).QuantileMeasure, 4);
+  EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
 }
 
 TEST_F(QuantileCubeTest, NextAndPrevWrapRound) {

@@ -48,6 +48,6 @@ inline void installFourDimensionCube() {
   gCube.Header.DimensionArray.DimensionArrayDimensions(2) = 3;
   gCube.Header.DimensionArray.DimensionArrayDimensions(3) = 4;
   gCube.Header.SeparationDimension = gSeparationDimension = 1;
-  gCube.Header.UniArrayDimension = gUniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
 }
 

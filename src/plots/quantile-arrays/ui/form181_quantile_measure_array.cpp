@@ -166,7 +166,7 @@ void Form181::Pic1_MouseDown(int button, int, float x, float y) {
     }
   if (cell == 0) return;
   runHandler(this, "Click Cell", [&] {
-    if (gQuantileLocalMeasure != 0) {
+    if (quantileSettings().QuantileLocalMeasure != 0) {
       const QuantileCellFrame frame = m015SelectForm181Cell(cell);
       VioletCellBox->setVisible(false);
       placeForm181Mark(*this, frame);
@@ -203,7 +203,7 @@ void m015ResizeForm181() {
   const QuantileArrayControls c = form181Controls(*w);
   if (!fitQuantileArrayPictures(c, form181HeaderInside())) return;
   hideForm181Marks(*w);
-  placeFirstCellBox(*w->GrayCellBox, gQuantileArrayColumns, gQuantileArrayRows);
+  placeFirstCellBox(*w->GrayCellBox, quantileMeasureArrayWorking().QuantileArrayColumns, quantileMeasureArrayWorking().QuantileArrayRows);
   readyQuantileArrayRefresh(c);
 }
 
@@ -238,7 +238,7 @@ void m015InitForm181() {
   w.Pic2->setVisible(false);
   hideForm181Marks(w);
   for (Panel3D* p : {w.Meas1Panel.get(), w.Meas2Panel.get(), w.Meas3Panel.get()}) p->setVisible(false);
-  const bool based = gQuantileLocalMeasure == 0;
+  const bool based = quantileSettings().QuantileLocalMeasure == 0;
   for (OptionButton* o : {w.OptionB.get(), w.OptionF.get(), w.OptionR.get()}) o->setVisible(based);
   w.StatusBar->setCaption("");
   m001ShowProcessing(opInitForm181);

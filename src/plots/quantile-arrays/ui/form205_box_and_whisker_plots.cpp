@@ -120,8 +120,7 @@ void Form205::AdjacentValueCheck_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Adjacent Values", [&] {
     DummyButton->SetFocus();
-    gCube.Header.ShowAdjacentValues = int16_t(AdjacentValueCheck->Value() == 1 ? 1 : 0);
-    saveCubeHeader();
+    setShowAdjacentValues(AdjacentValueCheck->Value() == 1);
     m037InitForm205();
   });
 }
@@ -130,8 +129,7 @@ void Form205::OutlierCheck_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Outside Data", [&] {
     DummyButton->SetFocus();
-    gCube.Header.ShowOutsideData = int16_t(OutlierCheck->Value() == 1 ? 1 : 0);
-    saveCubeHeader();
+    setShowOutsideData(OutlierCheck->Value() == 1);
     m037InitForm205();
   });
 }
@@ -176,8 +174,9 @@ void m037InitForm205() {
   m001StyleButton5(*w.MetafileButton);
   {
     SuppressEvents quiet;
-    w.AdjacentValueCheck->setValue(gCube.Header.ShowAdjacentValues != 0 ? 1 : 0);
-    w.OutlierCheck->setValue(gCube.Header.ShowOutsideData != 0 ? 1 : 0);
+    const QuantileBlock settings = quantileSettings();
+    w.AdjacentValueCheck->setValue(settings.ShowAdjacentValues != 0 ? 1 : 0);
+    w.OutlierCheck->setValue(settings.ShowOutsideData != 0 ? 1 : 0);
   }
   w.HScroll->setEnabled(false);
   w.VScroll->setEnabled(false);
