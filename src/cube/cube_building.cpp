@@ -75,8 +75,8 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.FreeMode = 0;
   h.Quantile.QuantileLocalMeasure = 0;
   h.ZSpaceMeasureMode = 0;
-  h.ShowOthersOption = 0;
-  h.ShowSoloOption = 1;
+  h.SeparationShow.ShowOthersOption = 0;
+  h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
   h.BaseMeasure = 1;
   h.FixedMeasure = M == 1 ? 1 : 2;
@@ -94,10 +94,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));
   for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) h.ScatterMatrix.MatrixMeasures(i) = i;
 
-  h.ShowJitterMark = 0;
-  h.ShowUnits = 0;
-  h.ScatterSymbolType = 0;
-  h.ScatterSymbolSize = 1;
+  h.ScatterDisplay.ShowJitterMark = 0;
+  h.ScatterDisplay.ShowUnits = 0;
+  h.ScatterDisplay.ScatterSymbolType = 0;
+  h.ScatterDisplay.ScatterSymbolSize = 1;
 
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;

@@ -6,14 +6,15 @@
 #include <functional>
 #include <type_traits>
 
+#include "brushing/separation_show.h"
 #include "cube_loading_support.h"
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/array_settings.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/matrix/scatter_matrix_settings.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
@@ -116,16 +117,19 @@ using Plain = std::remove_cvref_t<T>;
         [] { working = Plain<decltype(working)>(value + 1); },                             \
         [] { return working == Plain<decltype(working)>(value); }                          \
   }
-// A setting that has no working copy: after the open, its owner reads what the cube stores.
-#define OWNED(field, read, value)                                                         \
+// A setting of a header block that its owner reads where it is stored: `forget` changes the
+// header in memory, so only the open can bring the stored value back.
+#define OWNED(block, field, owned, value)                                                 \
   StoredSetting {                                                                          \
-    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
-        [] { return read == value; }                                                       \
+    #field, [](CubeHeaderRecord& h) { h.block.field = value; },                            \
+        [] { gCube.Header.block.field = int16_t(value + 1); },                             \
+        [] { return owned == int16_t(value); }                                             \
   }
-#define OWNED_AT(field, k, read, value)                                                    \
+#define OWNED_AT(block, field, k, owned, value)                                            \
   StoredSetting {                                                                          \
-    #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; }, [] {},             \
-        [] { return read(k) == value; }                                                    \
+    #field "(" #k ")", [](CubeHeaderRecord& h) { h.block.field(k) = value; },              \
+        [] { gCube.Header.block.field(k) = int16_t(value + 1); },                          \
+        [] { return owned(k) == int16_t(value); }                                          \
   }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
@@ -135,12 +139,7 @@ using Plain = std::remove_cvref_t<T>;
   }
 
 // A setting of the sunflower block, which has no working copy: its owner's value after the open.
-#define SUNFLOWER(field, value)                                                            \
-  StoredSetting {                                                                          \
-    #field, [](CubeHeaderRecord& h) { h.Sunflower.field = value; },                        \
-        [] { gCube.Header.Sunflower.field = Plain<decltype(SunflowerBlock::field)>(value + 1); }, \
-        [] { return sunflowerSettings().field == Plain<decltype(SunflowerBlock::field)>(value); } \
-  }
+#define SUNFLOWER(field, value) OWNED(Sunflower, field, sunflowerSettings().field, value)
 
 // A cube of 6 records, 3 dimensions, 5 measures and 3 subsets (the two added ones universal, so
 // that any of them can be active), whose dimension Size is partitioned into Small and Big.
@@ -180,10 +179,10 @@ const StoredSetting kStoredSettings[] = {
     KEPT(SeparationDimension, gSeparationDimension, 2),
     KEPT(ScaleMode, gScaleMode, 2),
     KEPT(FreeMode, gFreeMode, 1),
-    OWNED(Quantile.QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
+    OWNED(Quantile, QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
     KEPT(ZSpaceMeasureMode, gZSpaceMeasureMode, 1),
-    KEPT(ShowOthersOption, gShowOthersOption, 1),
-    KEPT(ShowSoloOption, gShowSoloOption, 0),
+    OWNED(SeparationShow, ShowOthersOption, showOthersOption(), 1),
+    OWNED(SeparationShow, ShowSoloOption, showSoloOption(), 0),
     KEPT(SampleChoice, gSampleChoice, 3),
     KEPT(BaseMeasure, gBaseMeasure, 2),
     KEPT(FixedMeasure, gFixedMeasure, 3),
@@ -196,22 +195,12 @@ const StoredSetting kStoredSettings[] = {
     KEPT(DoubleSunflowerLeftYMeasure, gDoubleSunflowerLeftMeasure2, 3),
     KEPT(DoubleSunflowerRightXMeasure, gDoubleSunflowerRightMeasure1, 5),
     KEPT(DoubleSunflowerRightYMeasure, gDoubleSunflowerRightMeasure2, 2),
-    OWNED(ScatterMatrix.MatrixMeasureCount, scatterMatrixSettings().MatrixMeasureCount, 4),
-    OWNED_AT(ScatterMatrix.MatrixMeasures, 4, scatterMatrixSettings().MatrixMeasures, 5),
+    OWNED(ScatterMatrix, MatrixMeasureCount, scatterMatrixSettings().MatrixMeasureCount, 4),
+    OWNED_AT(ScatterMatrix, MatrixMeasures, 4, scatterMatrixSettings().MatrixMeasures, 5),
     SUNFLOWER(SunflowerMatrixMeasureCount, 4),
     {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(4) = 5; },
      [] { gCube.Header.Sunflower.SunflowerMatrixMeasures(4) = 6; },
      [] { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount).Measures[4] == 5; }},
-    KEPT(ShowJitterMark, gShowJitterMark, 1),
-    KEPT(ShowUnits, gShowUnits, 1),
-    KEPT(ScatterSymbolType, gScatterSymbolType, 1),
-    KEPT(ScatterSymbolSize, gScatterSymbolSize, 3),
-    KEPT(ScatterDataColour, gScatterDataColour, 201),
-    KEPT(ScatterBorderColour, gScatterBorderColour, 202),
-    KEPT(ScatterBackColour, gScatterBackColour, 203),
-    KEPT(ScatterMarginColour, gScatterMarginColour, 204),
-    KEPT(ScatterEdgeColour, gScatterEdgeColour, 205),
-    KEPT(ScatterForeColour, gScatterForeColour, 206),
     SUNFLOWER(SunflowerSymbolType, 1),
     SUNFLOWER(SunflowerSymbolSize, 2),
     SUNFLOWER(SunflowerMarginColour, 602),
@@ -241,24 +230,34 @@ const StoredSetting kStoredSettings[] = {
     SUNFLOWER(SunflowerLevel5PetalColour, 405),
     SUNFLOWER(SunflowerBoundaryColour, 501),
     SUNFLOWER(SunflowerBinSizeOption, 2),
+    OWNED(ScatterDisplay, ShowJitterMark, scatterDisplaySettings().ShowJitterMark, 1),
+    OWNED(ScatterDisplay, ShowUnits, scatterDisplaySettings().ShowUnits, 1),
+    OWNED(ScatterDisplay, ScatterSymbolType, scatterDisplaySettings().ScatterSymbolType, 1),
+    OWNED(ScatterDisplay, ScatterSymbolSize, scatterDisplaySettings().ScatterSymbolSize, 3),
+    OWNED(ScatterDisplay, ScatterDataColour, scatterDisplaySettings().ScatterDataColour, 201),
+    OWNED(ScatterDisplay, ScatterBorderColour, scatterDisplaySettings().ScatterBorderColour, 202),
+    OWNED(ScatterDisplay, ScatterBackColour, scatterDisplaySettings().ScatterBackColour, 203),
+    OWNED(ScatterDisplay, ScatterMarginColour, scatterDisplaySettings().ScatterMarginColour, 204),
+    OWNED(ScatterDisplay, ScatterEdgeColour, scatterDisplaySettings().ScatterEdgeColour, 205),
+    OWNED(ScatterDisplay, ScatterForeColour, scatterDisplaySettings().ScatterForeColour, 206),
     KEPT(BrushSymbol, gBrushSymbol, 4),
     KEPT(BrushInsideColour, gBrushInsideColour, 601),
     KEPT(BrushDataColour, gBrushDataColour, 602),
     KEPT(BrushBorderColour, gBrushBorderColour, 603),
-    OWNED(Quantile.UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
-    OWNED(Quantile.UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
-    OWNED(Quantile.BarWidthOption, quantileSettings().BarWidthOption, 1),
+    OWNED(Quantile, UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
+    OWNED(Quantile, UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
+    OWNED(Quantile, BarWidthOption, quantileSettings().BarWidthOption, 1),
     KEPT(Quantile.QuantileMeasure, gQuantileMeasure, 5),
-    OWNED(QuantileArrays.UniArrayDimension, quantileArraySettings().UniArrayDimension, 3),
-    OWNED(Quantile.UnivariateOddBarColour, quantileSettings().UnivariateOddBarColour, 701),
-    OWNED(Quantile.UnivariateEvenBarColour, quantileSettings().UnivariateEvenBarColour, 702),
-    OWNED(Quantile.UnivariateDataColour, quantileSettings().UnivariateDataColour, 703),
-    OWNED(Quantile.UnivariateBorderColour, quantileSettings().UnivariateBorderColour, 704),
-    OWNED(Quantile.UnivariateBackColour, quantileSettings().UnivariateBackColour, 705),
-    OWNED(Quantile.UnivariateForeColour, quantileSettings().UnivariateForeColour, 706),
-    OWNED(Quantile.UnivariateEdgeColour, quantileSettings().UnivariateEdgeColour, 707),
-    OWNED(Quantile.UnivariateMarginColour, quantileSettings().UnivariateMarginColour, 708),
-    OWNED(Quantile.UnivariateMedianColour, quantileSettings().UnivariateMedianColour, 709),
+    OWNED(QuantileArrays, UniArrayDimension, quantileArraySettings().UniArrayDimension, 3),
+    OWNED(Quantile, UnivariateOddBarColour, quantileSettings().UnivariateOddBarColour, 701),
+    OWNED(Quantile, UnivariateEvenBarColour, quantileSettings().UnivariateEvenBarColour, 702),
+    OWNED(Quantile, UnivariateDataColour, quantileSettings().UnivariateDataColour, 703),
+    OWNED(Quantile, UnivariateBorderColour, quantileSettings().UnivariateBorderColour, 704),
+    OWNED(Quantile, UnivariateBackColour, quantileSettings().UnivariateBackColour, 705),
+    OWNED(Quantile, UnivariateForeColour, quantileSettings().UnivariateForeColour, 706),
+    OWNED(Quantile, UnivariateEdgeColour, quantileSettings().UnivariateEdgeColour, 707),
+    OWNED(Quantile, UnivariateMarginColour, quantileSettings().UnivariateMarginColour, 708),
+    OWNED(Quantile, UnivariateMedianColour, quantileSettings().UnivariateMedianColour, 709),
     KEPT(ZMeasure, gZMeasure, 4),
     KEPT(ZSpaceXMeasure, gZSpaceXMeasure, 5),
     KEPT(ZSpaceYMeasure, gZSpaceYMeasure, 1),
@@ -277,25 +276,25 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ThreeDShadowsYZ, gThreeDShadowsYZ, 0),
     KEPT(ThreeDShadowsXY, gThreeDShadowsXY, 0),
     KEPT(SelectedSubset, gSelectedSubset, 3),
-    OWNED(DimensionArray.DimensionArrayCount, dimensionArraySettings().DimensionArrayCount, 2),
-    OWNED_AT(DimensionArray.DimensionArrayDimensions, 2, dimensionArraySettings().DimensionArrayDimensions, 3),
-    OWNED(DimensionArray.DimensionArrayLayout, dimensionArraySettings().DimensionArrayLayout, 2),
-    OWNED(DimensionArray.DimensionArrayRows, dimensionArraySettings().DimensionArrayRows, 2),
-    OWNED(DimensionArray.DimensionArrayColumns, dimensionArraySettings().DimensionArrayColumns, 2),
-    OWNED(DimensionArray.DimensionArraySelectedCell, dimensionArraySettings().DimensionArraySelectedCell, 2),
-    OWNED(PlotArray.PlotArrayLayout, plotArraySettings().PlotArrayLayout, 1),
-    OWNED(PlotArray.PlotArrayRows, plotArraySettings().PlotArrayRows, 1),
-    OWNED(PlotArray.PlotArrayColumns, plotArraySettings().PlotArrayColumns, 4),
-    OWNED(PlotArray.PlotArrayMeasureCount, plotArraySettings().PlotArrayMeasureCount, 4),
-    OWNED_AT(PlotArray.PlotArrayMeasures, 4, plotArraySettings().PlotArrayMeasures, 5),
-    OWNED(PlotArray.PlotArraySelectedCell, plotArrayWorkingSelectedCell(), 4),
-    OWNED(PlotArray.FreeArrayLayout, plotArraySettings().FreeArrayLayout, 2),
-    OWNED(PlotArray.FreeArrayRows, plotArraySettings().FreeArrayRows, 3),
-    OWNED(PlotArray.FreeArrayColumns, plotArraySettings().FreeArrayColumns, 1),
-    OWNED(PlotArray.FreePlotCount, plotArraySettings().FreePlotCount, 3),
-    OWNED_AT(PlotArray.FreePlotXMeasures, 3, plotArraySettings().FreePlotXMeasures, 4),
-    OWNED_AT(PlotArray.FreePlotYMeasures, 3, plotArraySettings().FreePlotYMeasures, 5),
-    OWNED(PlotArray.CurrentFreePlot, plotArraySettings().CurrentFreePlot, 3),
+    OWNED(DimensionArray, DimensionArrayCount, dimensionArraySettings().DimensionArrayCount, 2),
+    OWNED_AT(DimensionArray, DimensionArrayDimensions, 2, dimensionArraySettings().DimensionArrayDimensions, 3),
+    OWNED(DimensionArray, DimensionArrayLayout, dimensionArraySettings().DimensionArrayLayout, 2),
+    OWNED(DimensionArray, DimensionArrayRows, dimensionArraySettings().DimensionArrayRows, 2),
+    OWNED(DimensionArray, DimensionArrayColumns, dimensionArraySettings().DimensionArrayColumns, 2),
+    OWNED(DimensionArray, DimensionArraySelectedCell, dimensionArraySettings().DimensionArraySelectedCell, 2),
+    OWNED(PlotArray, PlotArrayLayout, plotArraySettings().PlotArrayLayout, 1),
+    OWNED(PlotArray, PlotArrayRows, plotArraySettings().PlotArrayRows, 1),
+    OWNED(PlotArray, PlotArrayColumns, plotArraySettings().PlotArrayColumns, 4),
+    OWNED(PlotArray, PlotArrayMeasureCount, plotArraySettings().PlotArrayMeasureCount, 4),
+    OWNED_AT(PlotArray, PlotArrayMeasures, 4, plotArraySettings().PlotArrayMeasures, 5),
+    OWNED(PlotArray, PlotArraySelectedCell, plotArrayWorkingSelectedCell(), 4),
+    OWNED(PlotArray, FreeArrayLayout, plotArraySettings().FreeArrayLayout, 2),
+    OWNED(PlotArray, FreeArrayRows, plotArraySettings().FreeArrayRows, 3),
+    OWNED(PlotArray, FreeArrayColumns, plotArraySettings().FreeArrayColumns, 1),
+    OWNED(PlotArray, FreePlotCount, plotArraySettings().FreePlotCount, 3),
+    OWNED_AT(PlotArray, FreePlotXMeasures, 3, plotArraySettings().FreePlotXMeasures, 4),
+    OWNED_AT(PlotArray, FreePlotYMeasures, 3, plotArraySettings().FreePlotYMeasures, 5),
+    OWNED(PlotArray, CurrentFreePlot, plotArraySettings().CurrentFreePlot, 3),
     KEPT(QuantileArrays.QuantileArrayLayout, quantileMeasureArrayWorking().QuantileArrayLayout, 1),
     KEPT(QuantileArrays.QuantileArrayRows, quantileMeasureArrayWorking().QuantileArrayRows, 1),
     KEPT(QuantileArrays.QuantileArrayColumns, quantileMeasureArrayWorking().QuantileArrayColumns, 4),
@@ -358,12 +357,12 @@ const StoredSetting kStoredSettings[] = {
     {"PartitionSelectedPartName", [](CubeHeaderRecord& h) { h.PartitionSelectedPartName = "Big"; },
      [] { gPartitionSelectedPartName = "Small"; }, [] { return gPartitionSelectedPartName == "Big"; }},
     KEPT(PartitionValueCount, gPartitionValueCount, 3),
-    OWNED(SubsetArray.SubsetArrayLayout, subsetArraySettings().SubsetArrayLayout, 2),
-    OWNED(SubsetArray.SubsetArrayRows, subsetArraySettings().SubsetArrayRows, 3),
-    OWNED(SubsetArray.SubsetArrayColumns, subsetArraySettings().SubsetArrayColumns, 2),
-    OWNED(SubsetArray.SubsetArrayCount, subsetArraySettings().SubsetArrayCount, 3),
-    OWNED_AT(SubsetArray.SubsetArraySubsets, 1, subsetArraySettings().SubsetArraySubsets, 3),
-    OWNED(SubsetArray.Setting1280, subsetArraySettings().Setting1280, 0),
+    OWNED(SubsetArray, SubsetArrayLayout, subsetArraySettings().SubsetArrayLayout, 2),
+    OWNED(SubsetArray, SubsetArrayRows, subsetArraySettings().SubsetArrayRows, 3),
+    OWNED(SubsetArray, SubsetArrayColumns, subsetArraySettings().SubsetArrayColumns, 2),
+    OWNED(SubsetArray, SubsetArrayCount, subsetArraySettings().SubsetArrayCount, 3),
+    OWNED_AT(SubsetArray, SubsetArraySubsets, 1, subsetArraySettings().SubsetArraySubsets, 3),
+    OWNED(SubsetArray, Setting1280, subsetArraySettings().Setting1280, 0),
 };
 
 #undef KEPT
@@ -401,17 +400,17 @@ TEST_F(CubeLoadingTest, ShowSoloAndShowOthersOpenAsStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Show Solo " << c.solo << ", Show Others " << c.others);
     buildCube(threeRecordImport());
-    gCube.Header.ShowSoloOption = c.solo;
-    gCube.Header.ShowOthersOption = c.others;
+    gCube.Header.SeparationShow.ShowSoloOption = c.solo;
+    gCube.Header.SeparationShow.ShowOthersOption = c.others;
     const std::string path = folder + "Solo.CUBE";
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     forgetOpenCube();
-    gShowSoloOption = int16_t(1 - c.solo);
-    gShowOthersOption = int16_t(1 - c.openedOthers);
+    gCube.Header.SeparationShow.ShowSoloOption = int16_t(1 - c.solo);
+    gCube.Header.SeparationShow.ShowOthersOption = int16_t(1 - c.openedOthers);
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
-    EXPECT_EQ(gShowSoloOption, c.solo);
-    EXPECT_EQ(gShowOthersOption, c.openedOthers);
+    EXPECT_EQ(showSoloOption(), c.solo);
+    EXPECT_EQ(showOthersOption(), c.openedOthers);
     forgetOpenCube();
   }
 }
