@@ -29,7 +29,7 @@ int16_t dimSubsetI16At(const std::vector<uint8_t>& b, size_t offset) {
 
 TEST(DimensionSubsetArrayHeader, FieldsLieBehindAPartNameOfFive) {
   CubeHeaderRecord h;
-  h.PartitionSelectedPartName = "North";
+  h.Partition.PartitionSelectedPartName = "North";
   h.DimensionArray.DimensionArrayRows = 11;
   h.DimensionArray.DimensionArrayColumns = 12;
   h.DimensionArray.DimensionArrayCount = 13;
