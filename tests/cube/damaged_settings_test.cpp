@@ -20,6 +20,7 @@
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "plots/sunflower/sunflower_matrix.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/sampling.h"
 #include "subsets/plot_view_inputs.h"
@@ -116,6 +117,12 @@ using Plain = std::remove_cvref_t<T>;
         [] { working = Plain<decltype(working)>(value + 1); },                             \
         [] { return working == Plain<decltype(working)>(value); }                          \
   }
+// A setting read where it is stored, through its owner: no working copy to forget.
+#define OWNED(field, owned, value)                                                        \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
+        [] { return owned == Plain<decltype(owned)>(value); }                              \
+  }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
     #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; },                    \
@@ -162,7 +169,7 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ScaleMode, gScaleMode, 2),
     KEPT(FreeMode, gFreeMode, 1),
     KEPT(QuantileLocalMeasure, gQuantileLocalMeasure, 1),
-    KEPT(ZSpaceMeasureMode, gZSpaceMeasureMode, 1),
+    OWNED(ZSpace.ZSpaceMeasureMode, zSpaceSettings().ZSpaceMeasureMode, 1),
     KEPT(ShowOthersOption, gShowOthersOption, 1),
     KEPT(ShowSoloOption, gShowSoloOption, 0),
     KEPT(SampleChoice, gSampleChoice, 3),
@@ -231,23 +238,23 @@ const StoredSetting kStoredSettings[] = {
     KEPT(UnivariateEdgeColour, gUnivariateEdgeColour, 707),
     KEPT(UnivariateMarginColour, gUnivariateMarginColour, 708),
     KEPT(UnivariateMedianColour, gUnivariateMedianColour, 709),
-    KEPT(ZMeasure, gZMeasure, 4),
-    KEPT(ZSpaceXMeasure, gZSpaceXMeasure, 5),
-    KEPT(ZSpaceYMeasure, gZSpaceYMeasure, 1),
-    KEPT(ZSpaceLocalZMeasure, gZSpaceLocalZMeasure, 5),
-    KEPT(ZSpaceLocalXMeasure, gZSpaceLocalXMeasure, 4),
-    KEPT(ZSpaceLocalYMeasure, gZSpaceLocalYMeasure, 2),
-    KEPT(ZSliceCount, gZSliceCount, 6),
-    KEPT(CurrentZSlice, gCurrentZSlice, 5),
-    KEPT(ThreeDSymbolSize, gThreeDSymbolSize, 3),
-    KEPT(ThreeDDataColour, gThreeDDataColour, 801),
-    KEPT(ThreeDBorderColour, gThreeDBorderColour, 802),
-    KEPT(ThreeDShadowColour, gThreeDShadowColour, 803),
-    KEPT(ThreeDBoxSize, gThreeDBoxSize, 0),
-    KEPT(ThreeDCurrentSliceOnly, gThreeDCurrentSliceOnly, 1),
-    KEPT(ThreeDShadowsXZ, gThreeDShadowsXZ, 0),
-    KEPT(ThreeDShadowsYZ, gThreeDShadowsYZ, 0),
-    KEPT(ThreeDShadowsXY, gThreeDShadowsXY, 0),
+    OWNED(ZSpace.ZMeasure, zSpaceSettings().ZMeasure, 4),
+    OWNED(ZSpace.ZSpaceXMeasure, zSpaceSettings().ZSpaceXMeasure, 5),
+    OWNED(ZSpace.ZSpaceYMeasure, zSpaceSettings().ZSpaceYMeasure, 1),
+    OWNED(ZSpace.ZSpaceLocalZMeasure, zSpaceSettings().ZSpaceLocalZMeasure, 5),
+    OWNED(ZSpace.ZSpaceLocalXMeasure, zSpaceSettings().ZSpaceLocalXMeasure, 4),
+    OWNED(ZSpace.ZSpaceLocalYMeasure, zSpaceSettings().ZSpaceLocalYMeasure, 2),
+    KEPT(ZSpace.ZSliceCount, gZSliceCount, 6),
+    KEPT(ZSpace.CurrentZSlice, gCurrentZSlice, 5),
+    OWNED(ZSpace.ThreeDSymbolSize, zSpaceSettings().ThreeDSymbolSize, 3),
+    OWNED(ZSpace.ThreeDDataColour, zSpaceSettings().ThreeDDataColour, 801),
+    OWNED(ZSpace.ThreeDBorderColour, zSpaceSettings().ThreeDBorderColour, 802),
+    OWNED(ZSpace.ThreeDShadowColour, zSpaceSettings().ThreeDShadowColour, 803),
+    OWNED(ZSpace.ThreeDBoxSize, zSpaceSettings().ThreeDBoxSize, 0),
+    OWNED(ZSpace.ThreeDCurrentSliceOnly, zSpaceSettings().ThreeDCurrentSliceOnly, 1),
+    OWNED(ZSpace.ThreeDShadowsXZ, zSpaceSettings().ThreeDShadowsXZ, 0),
+    OWNED(ZSpace.ThreeDShadowsYZ, zSpaceSettings().ThreeDShadowsYZ, 0),
+    OWNED(ZSpace.ThreeDShadowsXY, zSpaceSettings().ThreeDShadowsXY, 0),
     KEPT(SelectedSubset, gSelectedSubset, 3),
     KEPT(DimensionArrayCount, gDimensionArrayCount, 2),
     KEPT_AT(DimensionArrayDimensions, 2, gDimensionArrayDimensions, 3),
@@ -340,6 +347,7 @@ const StoredSetting kStoredSettings[] = {
 
 #undef KEPT
 #undef KEPT_AT
+#undef OWNED
 
 // A cube whose stored settings all differ from a new cube's, written by the program's writer and
 // opened through the program's open: every working copy holds what the cube stores.

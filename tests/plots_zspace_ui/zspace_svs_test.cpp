@@ -44,6 +44,7 @@
 #include "plots/zspace/ui/slice_count_controls.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
@@ -117,7 +118,7 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
   const QImage before = w.Pic1->image();
   w.Pic1_MouseDown(1, 0, x, y);
   EXPECT_EQ(gCurrentZSlice, 3);
-  EXPECT_EQ(gCube.Header.CurrentZSlice, 3);
+  EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, 3);
   EXPECT_EQ(gSelectedSliceCell, 3);
   EXPECT_EQ(form<Form176>().List1->ListIndex(), 2);
   EXPECT_EQ(w.RedFrameBox->Left(), int(gSliceCellLefts(2, 1) - 45));
@@ -209,7 +210,7 @@ TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
   l.PlotButton->click();
   EXPECT_EQ(gSliceCellCount, 1);
   EXPECT_EQ(gSliceCellSlices(1), 2);
-  EXPECT_EQ(gCube.SliceArrays(gZMeasure).CellCount, 1);
+  EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).CellCount, 1);
   EXPECT_EQ(form<Form176>().List1->ListCount(), 1);
   EXPECT_EQ(gSliceCellNumbers[1][1], 1);
 }
@@ -252,7 +253,7 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
   EXPECT_EQ(gZSliceCount, 2);
   EXPECT_EQ(gCurrentZSlice, 2);
   EXPECT_EQ(gSliceCellCount, 2);
-  EXPECT_EQ(gCube.SliceArrays(gZMeasure).SliceCount, 2);
+  EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 2);
   Form064& again = form<Form064>();
   EXPECT_EQ(again.Left(), left);
   EXPECT_EQ(again.Top(), top);
@@ -272,19 +273,19 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
 TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
   m003StartZSpaceSliceArraySV();
   const int16_t base = gBaseMeasure, fixed = gFixedMeasure;
-  ASSERT_EQ(gZSpaceMeasureMode, 0);
+  ASSERT_EQ(zSpaceSettings().ZSpaceMeasureMode, 0);
   form<Form168>().XYButton->click();
   EXPECT_EQ(gBaseMeasure, fixed);
   EXPECT_EQ(gFixedMeasure, base);
   EXPECT_EQ(gCube.Header.BaseMeasure, fixed);
-  EXPECT_EQ(gZSpaceXMeasure, fixed);
+  EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, fixed);
 
   form<Form168>().LocalButton->click();
-  EXPECT_EQ(gZSpaceMeasureMode, 1);
-  const int16_t localX = gZSpaceLocalXMeasure, localY = gZSpaceLocalYMeasure;
+  EXPECT_EQ(zSpaceSettings().ZSpaceMeasureMode, 1);
+  const int16_t localX = zSpaceSettings().ZSpaceLocalXMeasure, localY = zSpaceSettings().ZSpaceLocalYMeasure;
   form<Form168>().XYButton->click();
-  EXPECT_EQ(gZSpaceLocalXMeasure, localY);
-  EXPECT_EQ(gZSpaceLocalYMeasure, localX);
+  EXPECT_EQ(zSpaceSettings().ZSpaceLocalXMeasure, localY);
+  EXPECT_EQ(zSpaceSettings().ZSpaceLocalYMeasure, localX);
   EXPECT_EQ(gBaseMeasure, fixed) << "Local leaves the cube's measures alone";
 }
 
@@ -320,16 +321,16 @@ TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
 
 TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {
   m003StartZSpaceSliceArraySV();
-  ASSERT_EQ(gZMeasure, 3);
-  ASSERT_EQ(gZSpaceXMeasure, 1);
+  ASSERT_EQ(zSpaceSettings().ZMeasure, 3);
+  ASSERT_EQ(zSpaceSettings().ZSpaceXMeasure, 1);
   SliceArrayRecord& a = gCube.SliceArrays(1);
   a.SliceCount = 2;
   a.CellCount = 2;
   a.LayoutChoice = 1;
   gCurrentZSlice = 4;
   form<Form168>().ZXButton->click();
-  EXPECT_EQ(gZMeasure, 1);
-  EXPECT_EQ(gZSpaceXMeasure, 3);
+  EXPECT_EQ(zSpaceSettings().ZMeasure, 1);
+  EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, 3);
   EXPECT_EQ(gRunningMeasure, 1);
   EXPECT_EQ(gBaseMeasure, 3);
   EXPECT_EQ(gZSliceCount, 2);
@@ -380,7 +381,7 @@ TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   EXPECT_EQ(form<Form118>().List1->ListCount(), gZSliceCount);
   EXPECT_EQ(form<Form117>().StatusBar->Caption().substr(0, 9), " Z Range ");
   form<Form118>().NextButton->click();
-  EXPECT_EQ(gCube.Header.CurrentZSlice, gCurrentZSlice);
+  EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, gCurrentZSlice);
 }
 
 // The slice count box and the slice mode options of W118 (Exploration SV) and W175 (Slice Array
@@ -405,7 +406,7 @@ TEST_P(ZSpaceSliceCutWindows, ACountAndAModeTakeEffectAndABadTextIsPutBack) {
   row.countBox().KeyDown(enter, 0);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
   EXPECT_EQ(gZSliceCount, 3);
-  EXPECT_EQ(gCube.SliceArrays(gZMeasure).SliceCount, 3);
+  EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 3);
   EXPECT_EQ(row.countBox().Text(), "3");
   EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
 

@@ -164,24 +164,25 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   struct Case {
     const char* name;
     void (*spoil)(CubeHeaderRecord&);
-    int16_t CubeHeaderRecord::*field;
+    int16_t (*field)(const CubeHeaderRecord&);
     int16_t expected;  // -1: the live value
   };
   const Case cases[] = {
       {"separation dimension 0", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
-       &CubeHeaderRecord::SeparationDimension, -1},
+       [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
       {"separation dimension 3", [](CubeHeaderRecord& h) { h.SeparationDimension = 3; },
-       &CubeHeaderRecord::SeparationDimension, -1},
+       [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
       {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.UniArrayDimension = 9; },
-       &CubeHeaderRecord::UniArrayDimension, -1},
-      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZMeasure = 2; }, &CubeHeaderRecord::ZMeasure,
+       [](const CubeHeaderRecord& h) { return h.UniArrayDimension; }, -1},
+      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZSpace.ZMeasure = 2; },
+       [](const CubeHeaderRecord& h) { return h.ZSpace.ZMeasure; },
        -1},
       {"active subset 6", [](CubeHeaderRecord& h) { h.ActiveSubset = 6; },
-       &CubeHeaderRecord::ActiveSubset, 1},
+       [](const CubeHeaderRecord& h) { return h.ActiveSubset; }, 1},
       {"brush subset 7", [](CubeHeaderRecord& h) { h.BrushSubset = 7; },
-       &CubeHeaderRecord::BrushSubset, 0},
+       [](const CubeHeaderRecord& h) { return h.BrushSubset; }, 0},
       {"brush subset 5", [](CubeHeaderRecord& h) { h.BrushSubset = 5; },
-       &CubeHeaderRecord::BrushSubset, 5},
+       [](const CubeHeaderRecord& h) { return h.BrushSubset; }, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,7 +194,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
     const CubeRecord before = gCube;
     const SlideRecordsFit fit = slideRecordsFit(slide.Header, live);
     applySlideHeader(gCube.Header, slide.Header, 1);
-    EXPECT_EQ(gCube.Header.*c.field, c.expected < 0 ? live.*c.field : c.expected);
+    EXPECT_EQ(c.field(gCube.Header), c.expected < 0 ? c.field(live) : c.expected);
     m007CopyCubeSettings();
     copySlideSettingsRecords(gCube, slide, fit);
     EXPECT_EQ(gCube.Separations(1).ValueCount == 7, fit.separation);
@@ -228,7 +229,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ScatterForeColour = 305;
   slide.SunflowerBinSizeOption = 3;
   slide.BarWidthOption = 4;
-  slide.ZSliceCount = 12;
+  slide.ZSpace.ZSliceCount = 12;
   slide.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
   slide.MatrixMeasureCount = 3;
@@ -240,7 +241,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.ScatterForeColour = 101;
     live.SunflowerBinSizeOption = 5;
     live.BarWidthOption = 1;
-    live.ZSliceCount = 5;
+    live.ZSpace.ZSliceCount = 5;
     live.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
     live.MatrixMeasureCount = 1;
@@ -251,7 +252,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
               c.scatter);
     EXPECT_EQ(live.SunflowerBinSizeOption == 3, c.sunflower);
     EXPECT_EQ(live.BarWidthOption == 4, c.univariate);
-    EXPECT_EQ(live.ZSliceCount == 12, c.z);
+    EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
     EXPECT_EQ(live.MatrixMeasureCount == 3, c.matrix);
