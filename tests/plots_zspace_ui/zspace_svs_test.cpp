@@ -17,6 +17,7 @@
 #include "../drawing/emf_records.h"
 #include "brushing/ui/brushing_windows.h"
 #include "drawing/metafile_export.h"
+#include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -34,6 +35,7 @@
 #include "plots/zspace/slice_array.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form117_z_space.h"
 #include "plots/zspace/ui/form118_select_slice.h"
 #include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
@@ -41,11 +43,13 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "plots/zspace/ui/slice_count_controls.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
+#include "records/record_file.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -382,6 +386,80 @@ TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   EXPECT_EQ(form<Form117>().StatusBar->Caption().substr(0, 9), " Z Range ");
   form<Form118>().NextButton->click();
   EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, gCurrentZSlice);
+}
+
+// Each change a Z-space window makes to the cube's Z-space settings is in the cube file as soon as
+// the handler returns: the owner stores what it sets.
+struct ZSpaceStoredChangeRow {
+  const char* name;
+  bool sliceArraySV;
+  void (*change)();
+  bool (*stored)(const ZSpaceBlock& onDisk);
+};
+const ZSpaceStoredChangeRow kZSpaceStoredChanges[] = {
+    {"W118 Next slice", false, [] { form<Form118>().NextButton->click(); },
+     [](const ZSpaceBlock& z) { return z.CurrentZSlice == gCurrentZSlice && gCurrentZSlice == 4; }},
+    {"W177 Z measure", false,
+     [] {
+       Form177& w = form<Form177>();
+       {
+         SuppressEvents quiet;
+         w.List1->setListIndex(0);
+       }
+       w.List1_Click();
+     },
+     [](const ZSpaceBlock& z) { return z.ZMeasure == 1; }},
+    {"W112 current slice only", false,
+     [] {
+       m024ShowForm112();
+       form<Form112>().OptionX[1]->setValue(true);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDCurrentSliceOnly == 1; }},
+    {"W184 pixel symbols", false,
+     [] {
+       m024InitForm184();
+       form<Form184>().SX[3]->setValue(true);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDSymbolSize == 3; }},
+    {"W184 no XZ shadows", false,
+     [] {
+       m024InitForm184();
+       form<Form184>().CheckXZ->setValue(0);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDShadowsXZ == 0 && z.ThreeDShadowsYZ == 1; }},
+    {"W184 shadow colour", false,
+     [] {
+       m024InitForm184();
+       Form184& w = form<Form184>();
+       w.ShadowButton->click();
+       w.Pic2_MouseDown(1, 0, 1000, 2000);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDShadowColour == 503 && z.ThreeDDataColour == 608; }},
+    {"W64 cell click", true,
+     [] {
+       Form064& w = form<Form064>();
+       w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
+     },
+     [](const ZSpaceBlock& z) { return z.CurrentZSlice == 4 && gCurrentZSlice == 4; }},
+};
+
+TEST_F(ZSpaceSVs, EveryWindowChangeOfTheZSpaceSettingsIsInTheCubeFileAtOnce) {
+  for (const ZSpaceStoredChangeRow& row : kZSpaceStoredChanges) {
+    SCOPED_TRACE(row.name);
+    if (row.sliceArraySV) m003StartZSpaceSliceArraySV();
+    else m003StartZSpaceExplorationSV();
+    gThreeDColourRole.clear();
+    row.change();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    CubeRecord onDisk;
+    readCubeFile(RecordFile::open(cube, RecordFile::Access::ReadOnly), onDisk);
+    EXPECT_EQ(onDisk.Header.ZSpace, zSpaceSettings());
+    EXPECT_TRUE(row.stored(onDisk.Header.ZSpace));
+    for (int n : {112, 184}) {
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    }
+    FormRegistry::collectGarbage();
+  }
 }
 
 // The slice count box and the slice mode options of W118 (Exploration SV) and W175 (Slice Array
