@@ -19,6 +19,7 @@
 #include "drawing/metafile_export.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "drawing/grid_shapes.h"
@@ -36,6 +37,7 @@
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
 #include "plots/zspace/ui/form117_z_space.h"
 #include "plots/zspace/ui/form118_select_slice.h"
 #include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
@@ -460,6 +462,36 @@ TEST_F(ZSpaceSVs, EveryWindowChangeOfTheZSpaceSettingsIsInTheCubeFileAtOnce) {
     }
     FormRegistry::collectGarbage();
   }
+}
+
+// A cube whose Z-space block differs from a new cube's, opened as the program opens it: the
+// Exploration SV and its 3D plot draw what the cube stores.
+TEST_F(ZSpaceSVs, AnOpenedCubesStoredZSpaceBlockIsWhatTheSVDraws) {
+  ZSpaceBlock& stored = gCube.Header.ZSpace;
+  stored.ZSpaceMeasureMode = 1;
+  stored.ZSpaceLocalZMeasure = 1;
+  stored.ZSpaceLocalXMeasure = 3;
+  stored.ZSpaceLocalYMeasure = 2;
+  stored.CurrentZSlice = 2;
+  stored.ThreeDCurrentSliceOnly = 1;
+  stored.ThreeDSymbolSize = 3;
+  const ZSpaceBlock expected = stored;
+  saveCubeHeader();
+  m007CloseCube();
+  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
+  m003StartZSpaceExplorationSV();
+  EXPECT_EQ(zSpaceSettings().ZSpaceMeasureMode, 1);
+  EXPECT_EQ(zSpaceSettings().ZMeasure, 1);
+  EXPECT_EQ(zSpaceSettings().ThreeDSymbolSize, expected.ThreeDSymbolSize);
+  EXPECT_EQ(form<Form177>().Caption(), " W177  Z-Measure");
+  EXPECT_EQ(form<Form087>().StatusBar1->Caption(), " Z = A");
+  EXPECT_EQ(form<Form087>().StatusBar2->Caption(), " X = C");
+  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(form<Form114>().StatusBar->Caption().substr(0, 9), " Slice 2 ");
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  EXPECT_TRUE(w.OptionX[1]->Value());
+  EXPECT_EQ(w.MessageBar->Caption().substr(0, 9), " Slice 2 ");
 }
 
 // The slice count box and the slice mode options of W118 (Exploration SV) and W175 (Slice Array
