@@ -139,7 +139,6 @@ void takeStepSettings(const CubeHeaderRecord& h) {
   checkSeparationDimension(h);
   setWorkingCounts(h);
   gSeparationDimension = h.SeparationDimension;
-  gUniArrayDimension = h.UniArrayDimension;
 }
 
 // The Z, X and Y measures of a cube of M measures: 1, 2, 3 as far as there are measures.
@@ -325,20 +324,20 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.BrushInsideColour = 708;
   h.BrushDataColour = 101;
   h.BrushBorderColour = 107;
-  h.UnivariateSymbolType = 1;
-  h.UnivariateSymbolSize = 0;
-  h.BarWidthOption = 0;
-  h.QuantileMeasure = 1;
-  h.UniArrayDimension = 1;
-  h.UnivariateOddBarColour = 103;
-  h.UnivariateEvenBarColour = 104;
-  h.UnivariateDataColour = 101;
-  h.UnivariateBorderColour = 101;
-  h.UnivariateBackColour = 107;
-  h.UnivariateForeColour = 103;
-  h.UnivariateEdgeColour = 101;
-  h.UnivariateMarginColour = 107;
-  h.UnivariateMedianColour = 601;
+  h.Quantile.UnivariateSymbolType = 1;
+  h.Quantile.UnivariateSymbolSize = 0;
+  h.Quantile.BarWidthOption = 0;
+  h.Quantile.QuantileMeasure = 1;
+  h.QuantileArrays.UniArrayDimension = 1;
+  h.Quantile.UnivariateOddBarColour = 103;
+  h.Quantile.UnivariateEvenBarColour = 104;
+  h.Quantile.UnivariateDataColour = 101;
+  h.Quantile.UnivariateBorderColour = 101;
+  h.Quantile.UnivariateBackColour = 107;
+  h.Quantile.UnivariateForeColour = 103;
+  h.Quantile.UnivariateEdgeColour = 101;
+  h.Quantile.UnivariateMarginColour = 107;
+  h.Quantile.UnivariateMedianColour = 601;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader22(x, v); });
 
   if (D > 0) {
@@ -500,9 +499,9 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.SampleChoice = 0;
   h.ShowJitterMark = 0;
   h.ShowUnits = 0;
-  h.UnivariateSymbolType = 0;
-  h.UnivariateSymbolSize = 2;
-  h.UnivariateDataColour = 107;
+  h.Quantile.UnivariateSymbolType = 0;
+  h.Quantile.UnivariateSymbolSize = 2;
+  h.Quantile.UnivariateDataColour = 107;
   defaultZMeasures(h);
   h.ZSpace.ZSliceCount = 4;
   h.ZSpace.CurrentZSlice = 3;
@@ -591,7 +590,7 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.ActiveSubsetId = subsetIdOf(old.Subsets, h.ActiveSubset, "ActiveSubset");
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
   h.SlideCount = 0;
-  h.QuantileLocalMeasure = 0;
+  h.Quantile.QuantileLocalMeasure = 0;
   h.ZSpace.ZSpaceMeasureMode = 1;
   h.DoubleSunflowerLeftXMeasure = h.DoubleScatterLeftXMeasure;
   h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
@@ -647,8 +646,8 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
   h.DoubleSunflowerRightXMeasure = h.DoubleScatterRightXMeasure;
   h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
-  h.ShowAdjacentValues = 0;
-  h.ShowOutsideData = 0;
+  h.Quantile.ShowAdjacentValues = 0;
+  h.Quantile.ShowOutsideData = 0;
   h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
   h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
   h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;

@@ -73,7 +73,7 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.SeparationDimension = 1;
   h.ScaleMode = 0;
   h.FreeMode = 0;
-  h.QuantileLocalMeasure = 0;
+  h.Quantile.QuantileLocalMeasure = 0;
   h.ShowOthersOption = 0;
   h.ShowSoloOption = 1;
   h.SampleChoice = 0;
@@ -103,23 +103,23 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.BrushInsideColour = 708;
   h.BrushDataColour = 101;
   h.BrushBorderColour = 107;
-  h.ShowAdjacentValues = 0;
-  h.ShowOutsideData = 0;
+  h.Quantile.ShowAdjacentValues = 0;
+  h.Quantile.ShowOutsideData = 0;
 
-  h.UnivariateSymbolType = 0;
-  h.UnivariateSymbolSize = 2;
-  h.BarWidthOption = 5;
-  h.QuantileMeasure = 1;
-  h.UniArrayDimension = 1;
-  h.UnivariateOddBarColour = 103;
-  h.UnivariateEvenBarColour = 104;
-  h.UnivariateDataColour = 107;
-  h.UnivariateBorderColour = 101;
-  h.UnivariateBackColour = 107;
-  h.UnivariateForeColour = 103;
-  h.UnivariateEdgeColour = 101;
-  h.UnivariateMarginColour = 107;
-  h.UnivariateMedianColour = 601;
+  h.Quantile.UnivariateSymbolType = 0;
+  h.Quantile.UnivariateSymbolSize = 2;
+  h.Quantile.BarWidthOption = 5;
+  h.Quantile.QuantileMeasure = 1;
+  h.QuantileArrays.UniArrayDimension = 1;
+  h.Quantile.UnivariateOddBarColour = 103;
+  h.Quantile.UnivariateEvenBarColour = 104;
+  h.Quantile.UnivariateDataColour = 107;
+  h.Quantile.UnivariateBorderColour = 101;
+  h.Quantile.UnivariateBackColour = 107;
+  h.Quantile.UnivariateForeColour = 103;
+  h.Quantile.UnivariateEdgeColour = 101;
+  h.Quantile.UnivariateMarginColour = 107;
+  h.Quantile.UnivariateMedianColour = 601;
 
   h.SelectedSubset = 1;
   h.Setting422 = 0;
@@ -149,7 +149,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   gBaseMeasure = h.BaseMeasure;
   gFixedMeasure = h.FixedMeasure;
   gRunningMeasure = h.RunningMeasure;
-  gUniArrayDimension = h.UniArrayDimension;
 }
 
 }  // namespace

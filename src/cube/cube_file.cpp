@@ -93,7 +93,7 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   auto subset = [&](int64_t v, const char* what) { expectRange(r, v, 0, INT16_MAX, what); };
 
   dimension(h.SeparationDimension, "SeparationDimension");
-  dimension(h.UniArrayDimension, "UniArrayDimension");
+  dimension(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
   dimension(h.PartitionDimension, "PartitionDimension");
   subset(h.ActiveSubset, "ActiveSubset");
   subset(h.BrushSubset, "BrushSubset");
@@ -102,9 +102,9 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
                     h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
                     h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
                     h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,
-                    h.DoubleSunflowerRightYMeasure, h.QuantileMeasure, h.ZSpace.ZMeasure,
-                    h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure, h.ZSpace.ZSpaceLocalZMeasure,
-                    h.ZSpace.ZSpaceLocalXMeasure, h.ZSpace.ZSpaceLocalYMeasure})
+                    h.DoubleSunflowerRightYMeasure, h.Quantile.QuantileMeasure, h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure,
+                    h.ZSpace.ZSpaceYMeasure, h.ZSpace.ZSpaceLocalZMeasure, h.ZSpace.ZSpaceLocalXMeasure,
+                    h.ZSpace.ZSpaceLocalYMeasure})
     measure(v, "measure choice");
 
   expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
@@ -121,9 +121,9 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   }
   expectRange(r, h.CurrentFreePlot, 0, 36, "CurrentFreePlot");
   expectRange(r, h.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
-  expectRange(r, h.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
-  for (int32_t i = 1; i <= h.QuantileArrayMeasureCount; ++i)
-    measure(h.QuantileArrayMeasures(i), "QuantileArrayMeasures");
+  expectRange(r, h.QuantileArrays.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
+  for (int32_t i = 1; i <= h.QuantileArrays.QuantileArrayMeasureCount; ++i)
+    measure(h.QuantileArrays.QuantileArrayMeasures(i), "QuantileArrayMeasures");
   expectRange(r, h.ZSpace.ZSliceCount, 0, 100, "ZSliceCount");
   expectRange(r, h.ZSpace.CurrentZSlice, 0, 100, "CurrentZSlice");
 

@@ -46,6 +46,43 @@ struct ZSpaceBlock {
   friend bool operator==(const ZSpaceBlock&, const ZSpaceBlock&) = default;
 };
 
+// The univariate plots' block: the measure they show, the look of the quantile plot and the
+// histogram, and the box plots' switches. Its fields lie in three places of the file.
+struct QuantileBlock {
+  int16_t QuantileLocalMeasure = 0;    // 0 base measure, 1 QuantileMeasure
+  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
+  int16_t ShowOutsideData = 0;         // check box Outside Data
+  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
+  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
+  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
+  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
+  int16_t UnivariateOddBarColour = 0;  // colour codes
+  int16_t UnivariateEvenBarColour = 0;
+  int16_t UnivariateDataColour = 0;
+  int16_t UnivariateBorderColour = 0;
+  int16_t UnivariateBackColour = 0;
+  int16_t UnivariateForeColour = 0;
+  int16_t UnivariateEdgeColour = 0;
+  int16_t UnivariateMarginColour = 0;
+  int16_t UnivariateMedianColour = 0;
+
+  friend bool operator==(const QuantileBlock&, const QuantileBlock&) = default;
+};
+
+// The quantile arrays' block: the dimension whose values split the Q Separation Array, and the
+// Quantile Measure Array's shape and measures.
+struct QuantileArrayBlock {
+  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
+  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
+  int16_t QuantileArrayRows = 0;
+  int16_t QuantileArrayColumns = 0;
+  int16_t QuantileArrayMeasureCount = 0;  // at most 36
+  HeaderArray<int16_t, 36> QuantileArrayMeasures;
+  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
+
+  friend bool operator==(const QuantileArrayBlock&, const QuantileArrayBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -77,7 +114,6 @@ struct CubeHeaderRecord {
   int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
   int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
   int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
-  int16_t QuantileLocalMeasure = 0;    // 0 base measure, 1 QuantileMeasure
   int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
   int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
   int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
@@ -145,24 +181,9 @@ struct CubeHeaderRecord {
   int16_t BrushInsideColour = 0;       // colour codes
   int16_t BrushDataColour = 0;
   int16_t BrushBorderColour = 0;
-  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
-  int16_t ShowOutsideData = 0;         // check box Outside Data
 
-  // Univariate plots, quantile plots and histograms
-  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
-  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
-  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
-  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
-  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
-  int16_t UnivariateOddBarColour = 0;  // colour codes
-  int16_t UnivariateEvenBarColour = 0;
-  int16_t UnivariateDataColour = 0;
-  int16_t UnivariateBorderColour = 0;
-  int16_t UnivariateBackColour = 0;
-  int16_t UnivariateForeColour = 0;
-  int16_t UnivariateEdgeColour = 0;
-  int16_t UnivariateMarginColour = 0;
-  int16_t UnivariateMedianColour = 0;
+  // Univariate plots, quantile plots, histograms and box plots
+  QuantileBlock Quantile;
 
   // Z-space and 3D scatter plot
   ZSpaceBlock ZSpace;
@@ -185,12 +206,7 @@ struct CubeHeaderRecord {
   HeaderArray<int16_t, 36> FreePlotXMeasures;
   HeaderArray<int16_t, 36> FreePlotYMeasures;
   int16_t CurrentFreePlot = 0;         // 0 is read as 1
-  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
-  int16_t QuantileArrayRows = 0;
-  int16_t QuantileArrayColumns = 0;
-  int16_t QuantileArrayMeasureCount = 0;  // at most 36
-  HeaderArray<int16_t, 36> QuantileArrayMeasures;
-  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
+  QuantileArrayBlock QuantileArrays;   // Q Separation Array dimension, Quantile Measure Array
 
   // Divider diagrams: centres are fractions 0..1 of the plot area, angles radians, spacings pixels
   int16_t CurrentDiagram = 0;          // 1 curved dividers, 2 bands, 3 rings, 4 sectors
@@ -348,15 +364,15 @@ constexpr void visitLevelColours(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitUnivariateColours(Header& h, Visitor& v) {
-  v.i16(h.UnivariateOddBarColour, "UnivariateOddBarColour");
-  v.i16(h.UnivariateEvenBarColour, "UnivariateEvenBarColour");
-  v.i16(h.UnivariateDataColour, "UnivariateDataColour");
-  v.i16(h.UnivariateBorderColour, "UnivariateBorderColour");
-  v.i16(h.UnivariateBackColour, "UnivariateBackColour");
-  v.i16(h.UnivariateForeColour, "UnivariateForeColour");
-  v.i16(h.UnivariateEdgeColour, "UnivariateEdgeColour");
-  v.i16(h.UnivariateMarginColour, "UnivariateMarginColour");
-  v.i16(h.UnivariateMedianColour, "UnivariateMedianColour");
+  v.i16(h.Quantile.UnivariateOddBarColour, "UnivariateOddBarColour");
+  v.i16(h.Quantile.UnivariateEvenBarColour, "UnivariateEvenBarColour");
+  v.i16(h.Quantile.UnivariateDataColour, "UnivariateDataColour");
+  v.i16(h.Quantile.UnivariateBorderColour, "UnivariateBorderColour");
+  v.i16(h.Quantile.UnivariateBackColour, "UnivariateBackColour");
+  v.i16(h.Quantile.UnivariateForeColour, "UnivariateForeColour");
+  v.i16(h.Quantile.UnivariateEdgeColour, "UnivariateEdgeColour");
+  v.i16(h.Quantile.UnivariateMarginColour, "UnivariateMarginColour");
+  v.i16(h.Quantile.UnivariateMedianColour, "UnivariateMedianColour");
 }
 
 // The sunflower bins from their petal limits to their level colours (releases 23 on).
@@ -417,12 +433,12 @@ constexpr void visitArrayBlocks(Header& h, Visitor& v) {
   v.list(h.FreePlotXMeasures, "FreePlotXMeasures");
   v.list(h.FreePlotYMeasures, "FreePlotYMeasures");
   v.i16(h.CurrentFreePlot, "CurrentFreePlot");
-  v.i16(h.QuantileArrayLayout, "QuantileArrayLayout");
-  v.i16(h.QuantileArrayRows, "QuantileArrayRows");
-  v.i16(h.QuantileArrayColumns, "QuantileArrayColumns");
-  v.i16(h.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
-  v.list(h.QuantileArrayMeasures, "QuantileArrayMeasures");
-  v.i16(h.Setting744, "Setting744");
+  v.i16(h.QuantileArrays.QuantileArrayLayout, "QuantileArrayLayout");
+  v.i16(h.QuantileArrays.QuantileArrayRows, "QuantileArrayRows");
+  v.i16(h.QuantileArrays.QuantileArrayColumns, "QuantileArrayColumns");
+  v.i16(h.QuantileArrays.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
+  v.list(h.QuantileArrays.QuantileArrayMeasures, "QuantileArrayMeasures");
+  v.i16(h.QuantileArrays.Setting744, "Setting744");
 }
 
 template <typename Header, typename Visitor>
@@ -454,11 +470,11 @@ constexpr void visitBrushSymbol(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitUnivariate(Header& h, Visitor& v) {
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
+  v.i16(h.Quantile.UnivariateSymbolType, "UnivariateSymbolType");
+  v.i16(h.Quantile.UnivariateSymbolSize, "UnivariateSymbolSize");
+  v.i16(h.Quantile.BarWidthOption, "BarWidthOption");
+  v.i16(h.Quantile.QuantileMeasure, "QuantileMeasure");
+  v.i16(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
   visitUnivariateColours(h, v);
 }
 
@@ -483,7 +499,7 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.SeparationDimension, "SeparationDimension");
   v.i16(h.ScaleMode, "ScaleMode");
   v.i16(h.FreeMode, "FreeMode");
-  v.i16(h.QuantileLocalMeasure, "QuantileLocalMeasure");
+  v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
   v.i16(h.ZSpace.ZSpaceMeasureMode, "ZSpaceMeasureMode");
   v.i16(h.ShowOthersOption, "ShowOthersOption");
   v.i16(h.ShowSoloOption, "ShowSoloOption");
@@ -553,8 +569,8 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   visitHeadThroughSunflowers(h, v);
 
   visitBrushSymbol(h, v);
-  v.i16(h.ShowAdjacentValues, "ShowAdjacentValues");
-  v.i16(h.ShowOutsideData, "ShowOutsideData");
+  v.i16(h.Quantile.ShowAdjacentValues, "ShowAdjacentValues");
+  v.i16(h.Quantile.ShowOutsideData, "ShowOutsideData");
 
   visitUnivariate(h, v);
 

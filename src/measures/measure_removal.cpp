@@ -83,9 +83,8 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
                         &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
-                        &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
-                        &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
+                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure, &h.ZSpace.ZSpaceYMeasure,
+                        &h.ZSpace.ZSpaceLocalZMeasure, &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
                         &h.Diagram1PreviousBaseMeasure, &h.Diagram1PreviousFixedMeasure,
                         &h.Diagram2PreviousBaseMeasure, &h.Diagram2PreviousFixedMeasure,
                         &h.Diagram3PreviousBaseMeasure, &h.Diagram3PreviousFixedMeasure,
@@ -100,7 +99,7 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
   removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
-  removalRenumberList(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
 }
 
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {
@@ -131,7 +130,7 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
             removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
             removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
             removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||
-            removalListHas(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, m);
+            removalListHas(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, m);
   if (!depends) return;
   removalAppend(gDependencyTexts, gDependencyCount,
                 "Slide " + vbFormat(slide, "###0") + " [" + description + "]");

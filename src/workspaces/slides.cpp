@@ -46,10 +46,9 @@ int16_t slideZMeasure() { return gCube.Header.ZSpace.ZMeasure; }
 void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& before) {
   if (!slideNamesOneOf(live.SeparationDimension, before.DimensionCount))
     live.SeparationDimension = before.SeparationDimension;
-  if (!slideNamesOneOf(live.UniArrayDimension, before.DimensionCount))
-    live.UniArrayDimension = before.UniArrayDimension;
-  if (!slideNamesOneOf(live.ZSpace.ZMeasure, before.MeasureCount))
-    live.ZSpace.ZMeasure = before.ZSpace.ZMeasure;
+  if (!slideNamesOneOf(live.QuantileArrays.UniArrayDimension, before.DimensionCount))
+    live.QuantileArrays.UniArrayDimension = before.QuantileArrays.UniArrayDimension;
+  if (!slideNamesOneOf(live.ZSpace.ZMeasure, before.MeasureCount)) live.ZSpace.ZMeasure = before.ZSpace.ZMeasure;
   if (live.ActiveSubset > before.SubsetCount || live.ActiveSubset < 1) live.ActiveSubset = 1;
   if (live.BrushSubset > before.SubsetCount || live.BrushSubset < 0) live.BrushSubset = 0;
 }
@@ -86,13 +85,14 @@ void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
 }
 
 void copyUnivariateGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
-  using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::UniArrayDimension, &H::UnivariateSymbolType,
-                  &H::UnivariateSymbolSize, &H::BarWidthOption, &H::QuantileMeasure,
-                  &H::UnivariateOddBarColour, &H::UnivariateEvenBarColour,
-                  &H::UnivariateDataColour, &H::UnivariateBorderColour, &H::UnivariateBackColour,
-                  &H::UnivariateForeColour, &H::UnivariateEdgeColour, &H::UnivariateMarginColour,
-                  &H::UnivariateMedianColour);
+  using Q = QuantileBlock;
+  to.QuantileArrays.UniArrayDimension = from.QuantileArrays.UniArrayDimension;
+  copySlideFields(to.Quantile, from.Quantile, &Q::UnivariateSymbolType,
+                  &Q::UnivariateSymbolSize, &Q::BarWidthOption, &Q::QuantileMeasure,
+                  &Q::UnivariateOddBarColour, &Q::UnivariateEvenBarColour,
+                  &Q::UnivariateDataColour, &Q::UnivariateBorderColour, &Q::UnivariateBackColour,
+                  &Q::UnivariateForeColour, &Q::UnivariateEdgeColour, &Q::UnivariateMarginColour,
+                  &Q::UnivariateMedianColour);
 }
 
 void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
@@ -127,7 +127,7 @@ SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader,
                                 const CubeHeaderRecord& live) {
   SlideRecordsFit fit;
   fit.separation = slideNamesOneOf(slideHeader.SeparationDimension, live.DimensionCount);
-  fit.uniArray = slideNamesOneOf(slideHeader.UniArrayDimension, live.DimensionCount);
+  fit.uniArray = slideNamesOneOf(slideHeader.QuantileArrays.UniArrayDimension, live.DimensionCount);
   fit.slice = slideNamesOneOf(slideHeader.ZSpace.ZMeasure, live.MeasureCount);
   return fit;
 }
@@ -158,8 +158,9 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
     built.Separation = gCube.Separations(gSeparationDimension);
     built.SepArray = gCube.SepArrays(gSeparationDimension);
   }
-  if (slideNamesOneOf(gUniArrayDimension, D) && gCube.UniArrays.inRange(gUniArrayDimension))
-    built.UniArray = gCube.UniArrays(gUniArrayDimension);
+  const int16_t uniArrayDimension = gCube.Header.QuantileArrays.UniArrayDimension;
+  if (slideNamesOneOf(uniArrayDimension, D) && gCube.UniArrays.inRange(uniArrayDimension))
+    built.UniArray = gCube.UniArrays(uniArrayDimension);
   const int16_t z = slideZMeasure();
   if (slideNamesOneOf(z, gCube.Header.MeasureCount) && gCube.SliceArrays.inRange(z))
     built.SliceArray = gCube.SliceArrays(z);
@@ -204,8 +205,9 @@ void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideR
     cube.Separations(gSeparationDimension) = slide.Separation;
     cube.SepArrays(gSeparationDimension) = slide.SepArray;
   }
-  if (fit.uniArray && cube.UniArrays.inRange(gUniArrayDimension))
-    cube.UniArrays(gUniArrayDimension) = slide.UniArray;
+  // The slide's record belongs to the slide's dimension, which the fit has checked.
+  const int16_t uniArrayDimension = slide.Header.QuantileArrays.UniArrayDimension;
+  if (fit.uniArray && cube.UniArrays.inRange(uniArrayDimension)) cube.UniArrays(uniArrayDimension) = slide.UniArray;
   const int16_t z = cube.Header.ZSpace.ZMeasure;
   if (fit.slice && cube.SliceArrays.inRange(z)) cube.SliceArrays(z) = slide.SliceArray;
 }

@@ -294,7 +294,7 @@ TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
   gCube.Separations.ReDim(1, 1);
   const OtherPaletteWindowCase cases[] = {
       {"W78 univariate", 78, &m018InitForm078, PaletteKind::Univariate, 1920,
-       [] { return gCube.Header.UnivariateMedianColour; }},
+       [] { return gCube.Header.Quantile.UnivariateMedianColour; }},
       {"W96 sunflower", 96, &m018InitForm096, PaletteKind::Sunflower, 3195,
        [] { return int16_t(gSunflowerBoundaryColour == gCube.Header.SunflowerBoundaryColour ? gSunflowerBoundaryColour : -1); }},
       {"W97 separation", 97, &m018InitForm097, PaletteKind::Separation, 1920,

@@ -59,10 +59,10 @@ const DamagedSettingCase kDamagedSettingCases[] = {
        EXPECT_EQ(gSeparationDimension, 1);
      }},
     {"Q Separation Array dimension 0 is dimension 1",
-     [](CubeHeaderRecord& h) { h.UniArrayDimension = 0; },
+     [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 0; },
      [](const CubeHeaderRecord& h) {
-       EXPECT_EQ(h.UniArrayDimension, 1);
-       EXPECT_EQ(gUniArrayDimension, 1);
+       EXPECT_EQ(h.QuantileArrays.UniArrayDimension, 1);
+       EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 1);
      }},
 };
 
@@ -86,7 +86,7 @@ TEST_F(CubeLoadingTest, DamagedSettingsAreBroughtIntoRange) {
 TEST_F(CubeLoadingTest, SoundSettingsAreKept) {
   buildCube(threeRecordImport());
   gCube.Header.SeparationDimension = 2;
-  gCube.Header.UniArrayDimension = 2;
+  gCube.Header.QuantileArrays.UniArrayDimension = 2;
   const CubeHeaderRecord stored = gCube.Header;
   const std::string path = folder + "Sound.CUBE";
   saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
@@ -117,11 +117,11 @@ using Plain = std::remove_cvref_t<T>;
         [] { working = Plain<decltype(working)>(value + 1); },                             \
         [] { return working == Plain<decltype(working)>(value); }                          \
   }
-// A setting read where it is stored, through its owner: no working copy to forget.
-#define OWNED(field, owned, value)                                                        \
+// A setting that has no working copy: after the open, its owner reads what the cube stores.
+#define OWNED(field, read, value)                                                         \
   StoredSetting {                                                                          \
     #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
-        [] { return owned == Plain<decltype(owned)>(value); }                              \
+        [] { return read == value; }                                                       \
   }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
@@ -168,7 +168,7 @@ const StoredSetting kStoredSettings[] = {
     KEPT(SeparationDimension, gSeparationDimension, 2),
     KEPT(ScaleMode, gScaleMode, 2),
     KEPT(FreeMode, gFreeMode, 1),
-    KEPT(QuantileLocalMeasure, gQuantileLocalMeasure, 1),
+    OWNED(Quantile.QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
     OWNED(ZSpace.ZSpaceMeasureMode, zSpaceSettings().ZSpaceMeasureMode, 1),
     KEPT(ShowOthersOption, gShowOthersOption, 1),
     KEPT(ShowSoloOption, gShowSoloOption, 0),
@@ -224,20 +224,20 @@ const StoredSetting kStoredSettings[] = {
     KEPT(BrushInsideColour, gBrushInsideColour, 601),
     KEPT(BrushDataColour, gBrushDataColour, 602),
     KEPT(BrushBorderColour, gBrushBorderColour, 603),
-    KEPT(UnivariateSymbolType, gUnivariateSymbolType, 1),
-    KEPT(UnivariateSymbolSize, gUnivariateSymbolSize, 0),
-    KEPT(BarWidthOption, gBarWidthOption, 1),
-    KEPT(QuantileMeasure, gQuantileMeasure, 5),
-    KEPT(UniArrayDimension, gUniArrayDimension, 3),
-    KEPT(UnivariateOddBarColour, gUnivariateOddBarColour, 701),
-    KEPT(UnivariateEvenBarColour, gUnivariateEvenBarColour, 702),
-    KEPT(UnivariateDataColour, gUnivariateDataColour, 703),
-    KEPT(UnivariateBorderColour, gUnivariateBorderColour, 704),
-    KEPT(UnivariateBackColour, gUnivariateBackColour, 705),
-    KEPT(UnivariateForeColour, gUnivariateForeColour, 706),
-    KEPT(UnivariateEdgeColour, gUnivariateEdgeColour, 707),
-    KEPT(UnivariateMarginColour, gUnivariateMarginColour, 708),
-    KEPT(UnivariateMedianColour, gUnivariateMedianColour, 709),
+    OWNED(Quantile.UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
+    OWNED(Quantile.UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
+    OWNED(Quantile.BarWidthOption, quantileSettings().BarWidthOption, 1),
+    KEPT(Quantile.QuantileMeasure, gQuantileMeasure, 5),
+    OWNED(QuantileArrays.UniArrayDimension, quantileArraySettings().UniArrayDimension, 3),
+    OWNED(Quantile.UnivariateOddBarColour, quantileSettings().UnivariateOddBarColour, 701),
+    OWNED(Quantile.UnivariateEvenBarColour, quantileSettings().UnivariateEvenBarColour, 702),
+    OWNED(Quantile.UnivariateDataColour, quantileSettings().UnivariateDataColour, 703),
+    OWNED(Quantile.UnivariateBorderColour, quantileSettings().UnivariateBorderColour, 704),
+    OWNED(Quantile.UnivariateBackColour, quantileSettings().UnivariateBackColour, 705),
+    OWNED(Quantile.UnivariateForeColour, quantileSettings().UnivariateForeColour, 706),
+    OWNED(Quantile.UnivariateEdgeColour, quantileSettings().UnivariateEdgeColour, 707),
+    OWNED(Quantile.UnivariateMarginColour, quantileSettings().UnivariateMarginColour, 708),
+    OWNED(Quantile.UnivariateMedianColour, quantileSettings().UnivariateMedianColour, 709),
     OWNED(ZSpace.ZMeasure, zSpaceSettings().ZMeasure, 4),
     OWNED(ZSpace.ZSpaceXMeasure, zSpaceSettings().ZSpaceXMeasure, 5),
     OWNED(ZSpace.ZSpaceYMeasure, zSpaceSettings().ZSpaceYMeasure, 1),
@@ -275,12 +275,12 @@ const StoredSetting kStoredSettings[] = {
     KEPT_AT(FreePlotXMeasures, 3, gFreePlotXMeasures, 4),
     KEPT_AT(FreePlotYMeasures, 3, gFreePlotYMeasures, 5),
     KEPT(CurrentFreePlot, gCurrentFreePlot, 3),
-    KEPT(QuantileArrayLayout, gQuantileArrayLayout, 1),
-    KEPT(QuantileArrayRows, gQuantileArrayRows, 1),
-    KEPT(QuantileArrayColumns, gQuantileArrayColumns, 4),
-    KEPT(QuantileArrayMeasureCount, gQuantileArrayMeasureCount, 4),
-    KEPT_AT(QuantileArrayMeasures, 4, gQuantileArrayMeasures, 5),
-    KEPT(Setting744, gSetting744, 0),
+    KEPT(QuantileArrays.QuantileArrayLayout, quantileMeasureArrayWorking().QuantileArrayLayout, 1),
+    KEPT(QuantileArrays.QuantileArrayRows, quantileMeasureArrayWorking().QuantileArrayRows, 1),
+    KEPT(QuantileArrays.QuantileArrayColumns, quantileMeasureArrayWorking().QuantileArrayColumns, 4),
+    KEPT(QuantileArrays.QuantileArrayMeasureCount, quantileMeasureArrayWorking().QuantileArrayMeasureCount, 4),
+    KEPT_AT(QuantileArrays.QuantileArrayMeasures, 4, quantileMeasureArrayWorking().QuantileArrayMeasures, 5),
+    KEPT(QuantileArrays.Setting744, quantileMeasureArrayWorking().Setting744, 0),
     KEPT(CurrentDiagram, gCurrentDiagram, 3),
     KEPT(Diagram1CentreX, gDiagram1CentreX, 0.25f),
     KEPT(Diagram1CentreY, gDiagram1CentreY, 0.75f),

@@ -246,7 +246,7 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.ObsPerPetal5, 1200);
   EXPECT_EQ(h.SunflowerLevel4PetalColour, 708);
   EXPECT_EQ(h.BrushSubset, 2);
-  EXPECT_EQ(h.UnivariateMedianColour, 601);
+  EXPECT_EQ(h.Quantile.UnivariateMedianColour, 601);
   // Separations keep eight values; the colours are the current palette's.
   ASSERT_EQ(c.Separations.UBound(), 2);
   EXPECT_EQ(c.Separations(1).ValueCount, 2);
@@ -356,12 +356,12 @@ TEST(ReleaseConversion, Step23To31MapsEverySubsetType) {
   EXPECT_EQ(n.SliceArrays(2).CellSlices(4), 4);
   EXPECT_EQ(n.Header.ZSpace.ZMeasure, 1);
   EXPECT_EQ(n.Header.ZSpace.ZSpaceYMeasure, 2);  // two measures
-  EXPECT_EQ(n.Header.QuantileArrayMeasureCount, 2);
-  EXPECT_EQ(n.Header.QuantileArrayColumns, 2);
+  EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayMeasureCount, 2);
+  EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayColumns, 2);
   EXPECT_EQ(n.Header.FreePlotCount, 1);
   EXPECT_EQ(n.Header.FreePlotYMeasures(1), 2);
   EXPECT_EQ(n.Header.DimensionArrayDimensions(1), 1);
-  EXPECT_EQ(n.Header.UnivariateDataColour, 107);
+  EXPECT_EQ(n.Header.Quantile.UnivariateDataColour, 107);
 }
 
 TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
@@ -420,8 +420,8 @@ TEST(ReleaseConversion, GridCellsBeyondTheCountAreKeptFrom31AndClearedFrom32) {
 
 TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   CubeRecord32 c = to32(to31(to23(to22(cube21()))));
-  c.Header.UnivariateSymbolType = 1;
-  c.Header.Setting744 = 5;
+  c.Header.Quantile.UnivariateSymbolType = 1;
+  c.Header.QuantileArrays.Setting744 = 5;
   c.Header.DoubleSunflowerRightYMeasure = 1;  // differs from the double scatter measure
   c.Slides.ReDim(1, 2);
   for (int32_t s = 1; s <= 2; ++s) {
@@ -434,9 +434,9 @@ TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   c.Header.SlideCount = 2;
   c = readBack<CubeRecord32>(bytesOfRecord(c, writeCubeRecord32), readCubeRecord32);
   const CubeRecord n = m042BuildCCCMoving32To33(c);
-  EXPECT_EQ(n.Header.UnivariateSymbolType, 1);
-  EXPECT_EQ(n.Header.ShowAdjacentValues, 0);
-  EXPECT_EQ(n.Header.Setting744, 5);
+  EXPECT_EQ(n.Header.Quantile.UnivariateSymbolType, 1);
+  EXPECT_EQ(n.Header.Quantile.ShowAdjacentValues, 0);
+  EXPECT_EQ(n.Header.QuantileArrays.Setting744, 5);
   EXPECT_EQ(n.Header.DoubleSunflowerRightYMeasure, n.Header.DoubleScatterRightYMeasure);
   EXPECT_EQ(n.Header.CurrentDiagram, 1);
   CubeHeaderRecord defaults = n.Header;

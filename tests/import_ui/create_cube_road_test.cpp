@@ -23,6 +23,7 @@
 #include "import/ui/form007_dimensions_and_measures.h"
 #include "import/ui/form056_build_cube.h"
 #include "import/variable_types.h"
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -120,6 +121,10 @@ protected:
     });
     ModalDriver::script<Form056>(56, std::move(build));
   }
+  // A bar's text before a long path in it was shortened to fit.
+  static std::string wholeText(const Panel3D& bar) {
+    return bar.ToolTipText().empty() ? bar.Caption() : bar.ToolTipText();
+  }
   void showFolderIn(Form006& f) { EXPECT_EQ(shownFolder(*f.StatusBar), folder + "/out/"); }
   std::string newCubePath() const { return folder + "/out/New.CUBE"; }
 
@@ -139,7 +144,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   chooseInForm001(path);
 
   Form003& w3 = form<Form003>();
-  EXPECT_EQ(w3.StatusBar->Caption(), " File \"" + path + "\" parsed with the Semicolon delimiter");
+  EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + "\" parsed with the Semicolon delimiter");
   EXPECT_TRUE(w3.CreateButton->Enabled());
   Form004& w4 = form<Form004>();
   ASSERT_EQ(w4.List1->ListCount(), 3);
@@ -198,6 +203,44 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   EXPECT_EQ(gCube.MeasureValues(2, 1), kInvalid);  // "warm"
   EXPECT_EQ(gCube.MeasureValues(4, 1), kMissing);  // empty
   EXPECT_EQ(gCube.MeasureValues(1, 1), 1.5f);
+}
+
+// W3's status line names the file and the delimiter whole at every width: a path too long for
+// the bar loses letters from its middle, never the file's name or the delimiter.
+TEST_F(CreateCubeRoad, W3StatusLineShortensALongPathInItsMiddle) {
+  // A folder of its own, whose name is short (the fixture's names the test).
+  const std::string base = (std::filesystem::temp_directory_path() / ("mw3-" + std::to_string(::getpid()))).string();
+  const std::string deep = base + "/Measurements from the northern stations/collected from 2019 to 2024";
+  std::filesystem::create_directories(deep);
+  const struct {
+    const char* name;
+    std::string path;
+    int width;  // twips, 0: the opening width
+    bool shortened;
+  } cases[] = {{"short path", base + "/data.csv", 0, false},
+               {"long path", deep + "/data.csv", 0, true},
+               {"long path, narrowest window", deep + "/data.csv", 6615, true},
+               {"long path, wide window", deep + "/data.csv", 15000, false}};
+  for (const auto& c : cases) {
+    std::ofstream(c.path) << "a,b\n1,2\n";
+    gTextFilePath = c.path;
+    Form003& w = form<Form003>();
+    if (c.width) w.Move(w.Left(), w.Top(), c.width, w.Height());
+    m002InitForm003(true);
+    const std::string whole = " File \"" + c.path + "\" parsed with the Comma delimiter";
+    const std::string shown = w.StatusBar->Caption();
+    EXPECT_EQ(wholeText(*w.StatusBar), whole) << c.name;
+    EXPECT_EQ(shown != whole, c.shortened) << c.name << ": " << shown;
+    EXPECT_EQ(shown.rfind(" File \"/", 0), 0u) << c.name << ": " << shown;
+    EXPECT_TRUE(shown.ends_with("/data.csv\" parsed with the Comma delimiter")) << c.name << ": " << shown;
+    std::vector<std::string> cut;
+    setCaptionOverflowObserver([&](const QWidget*, const QString& text, QSize, QSize) { cut.push_back(text.toStdString()); });
+    w.client()->grab();
+    setCaptionOverflowObserver({});
+    EXPECT_TRUE(cut.empty()) << c.name << ": " << (cut.empty() ? "" : cut.front());
+    w.forceUnload();
+  }
+  std::filesystem::remove_all(base);
 }
 
 TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {

@@ -172,10 +172,9 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
        [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
       {"separation dimension 3", [](CubeHeaderRecord& h) { h.SeparationDimension = 3; },
        [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
-      {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.UniArrayDimension = 9; },
-       [](const CubeHeaderRecord& h) { return h.UniArrayDimension; }, -1},
-      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZSpace.ZMeasure = 2; },
-       [](const CubeHeaderRecord& h) { return h.ZSpace.ZMeasure; },
+      {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 9; },
+       [](const CubeHeaderRecord& h) { return h.QuantileArrays.UniArrayDimension; }, -1},
+      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZSpace.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZSpace.ZMeasure; },
        -1},
       {"active subset 6", [](CubeHeaderRecord& h) { h.ActiveSubset = 6; },
        [](const CubeHeaderRecord& h) { return h.ActiveSubset; }, 1},
@@ -228,7 +227,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ScatterSymbolSize = 2;
   slide.ScatterForeColour = 305;
   slide.SunflowerBinSizeOption = 3;
-  slide.BarWidthOption = 4;
+  slide.Quantile.BarWidthOption = 4;
   slide.ZSpace.ZSliceCount = 12;
   slide.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
@@ -240,7 +239,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.ScatterSymbolSize = 0;
     live.ScatterForeColour = 101;
     live.SunflowerBinSizeOption = 5;
-    live.BarWidthOption = 1;
+    live.Quantile.BarWidthOption = 1;
     live.ZSpace.ZSliceCount = 5;
     live.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
@@ -251,7 +250,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
                   live.ActiveSubset == 2,
               c.scatter);
     EXPECT_EQ(live.SunflowerBinSizeOption == 3, c.sunflower);
-    EXPECT_EQ(live.BarWidthOption == 4, c.univariate);
+    EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
     EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);

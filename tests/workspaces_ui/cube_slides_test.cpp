@@ -160,12 +160,15 @@ TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
       EXPECT_EQ(notes.Width(), 6015);
       EXPECT_EQ(notes.Height(), std::max(3495, notes.MinHeight()));
       EXPECT_EQ(w.Left(), -24000);
+      EXPECT_TRUE(w.client()->window()->isHidden()) << "no strip of it stays at the screen's edge";
+      EXPECT_TRUE(w.Visible()) << "still shown to the program, and still waiting";
       EXPECT_EQ(notes.Notes->Caption(), "Enter Notes");
       notes.CloseButton->click();
     });
     EXPECT_TRUE(w.isLoaded());
     w.NotesButton->click();
     EXPECT_EQ(w.Left(), 1500);
+    EXPECT_FALSE(w.client()->window()->isHidden()) << "back on the screen";
     w.CloseButton->click();
   });
   main().SlidesButton_Click();

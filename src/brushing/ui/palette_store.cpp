@@ -9,6 +9,7 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
@@ -37,17 +38,14 @@ const PaletteColourField kDensityPaletteFields[] = {
     {&CubeHeaderRecord::SunflowerMarginColour, nullptr},
     {&CubeHeaderRecord::SunflowerForeColour, nullptr},
     {&CubeHeaderRecord::SunflowerEdgeColour, nullptr}};
-// The univariate nine; their first six are the data area roles.
-const PaletteColourField kUnivariatePaletteFields[] = {
-    {&CubeHeaderRecord::UnivariateDataColour, nullptr},
-    {&CubeHeaderRecord::UnivariateBorderColour, nullptr},
-    {&CubeHeaderRecord::UnivariateBackColour, nullptr},
-    {&CubeHeaderRecord::UnivariateMarginColour, nullptr},
-    {&CubeHeaderRecord::UnivariateForeColour, nullptr},
-    {&CubeHeaderRecord::UnivariateEdgeColour, nullptr},
-    {&CubeHeaderRecord::UnivariateOddBarColour, nullptr},
-    {&CubeHeaderRecord::UnivariateEvenBarColour, nullptr},
-    {&CubeHeaderRecord::UnivariateMedianColour, nullptr}};
+// The univariate nine, which their owner stores; their first six are the data area roles.
+constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
+    &QuantileBlock::UnivariateDataColour,   &QuantileBlock::UnivariateBorderColour,
+    &QuantileBlock::UnivariateBackColour,   &QuantileBlock::UnivariateMarginColour,
+    &QuantileBlock::UnivariateForeColour,   &QuantileBlock::UnivariateEdgeColour,
+    &QuantileBlock::UnivariateOddBarColour, &QuantileBlock::UnivariateEvenBarColour,
+    &QuantileBlock::UnivariateMedianColour};
+constexpr size_t kUnivariateDataAreaRoles = 6;
 const PaletteColourField kSunflowerPaletteFields[] = {
     {&CubeHeaderRecord::SunflowerLevel1BinColour, &gSunflowerLevel1BinColour},
     {&CubeHeaderRecord::SunflowerLevel2BinColour, &gSunflowerLevel2BinColour},
@@ -85,10 +83,22 @@ void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
   }
 }
 
+void loadUnivariate(PaletteKind kind, size_t count) {
+  const QuantileBlock settings = quantileSettings();
+  for (size_t i = 0; i < count; ++i) setCurrentPaletteCode(kind, int32_t(i + 1), settings.*kUnivariatePaletteFields[i]);
+}
+
+void storeUnivariate(PaletteKind kind, size_t count) {
+  const PaletteKindState& state = paletteKindState(kind);
+  QuantileBlock colours = quantileSettings();
+  for (size_t i = 0; i < count; ++i) colours.*kUnivariatePaletteFields[i] = state.CurrentCodes(int32_t(i + 1));
+  setUnivariateColours(colours);
+}
+
+// The roles of a kind whose header fields this file stores (none for the univariate kind).
 std::span<const PaletteColourField> dataAreaFieldsOfKind(const std::string& kind) {
   if (kind == "Sca") return kScatterPaletteFields;
   if (kind == "Den") return kDensityPaletteFields;
-  if (kind == "Uni") return std::span<const PaletteColourField>(kUnivariatePaletteFields).first(6);
   return {};
 }
 
@@ -110,7 +120,10 @@ void m018ApplyPaletteByKind() {
   const std::string kind = paletteKindForLibrary();
   // The data area library shows the six data area roles of every kind, the univariate ones too.
   loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
-  if (kind == "Uni") loadFrom(PaletteKind::Univariate, kUnivariatePaletteFields);
+  if (kind == "Uni") {
+    loadUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
+    loadUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
+  }
 }
 
 void loadSunflowerPalette() { loadFrom(PaletteKind::Sunflower, kSunflowerPaletteFields); }
@@ -122,14 +135,16 @@ void loadSeparationPalette() {
 
 void m018SaveCurrentPalette() {
   gCurrentProcName = "m018SaveCurrentPalette";
-  storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(paletteKindForLibrary()));
+  const std::string kind = paletteKindForLibrary();
+  storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  if (kind == "Uni") storeUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
   saveCubeHeader();
 }
 
 void m018SaveUnivariatePalette() {
   gCurrentProcName = "m018SaveUnivariatePalette";
   const std::string kind = paletteKindForLibrary();
-  if (kind == "Uni") storeInto(PaletteKind::Univariate, kUnivariatePaletteFields);
+  if (kind == "Uni") storeUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
   else storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
   saveCubeHeader();
 }

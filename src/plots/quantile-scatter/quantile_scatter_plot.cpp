@@ -187,8 +187,8 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   gBaseVertical = gCube.Header.BaseVertical;
   qsPlaceButtons(window);
   const PanelLayout& L = gQSLayout;
-  const int32_t uniBack = qsPaletteColour(gUnivariateBackColour);
-  const int32_t uniMargin = qsPaletteColour(gUnivariateMarginColour);
+  const int32_t uniBack = qsPaletteColour(quantileSettings().UnivariateBackColour);
+  const int32_t uniMargin = qsPaletteColour(quantileSettings().UnivariateMarginColour);
   const float lowerTop = L.GridTop + L.PanelHeight + L.PanelGap;
 
   m038DrawPanelFrame(t, L.GridLeft, L.GridTop, uniBack, uniMargin);
