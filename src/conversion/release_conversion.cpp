@@ -300,8 +300,10 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.DoubleScatterRightYMeasure = h.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
     if (i > h.MatrixMeasureCount) h.MatrixMeasures(i) = 0;
-  h.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
-  for (int16_t i = 1; i <= 6; ++i) h.SunflowerMatrixMeasures(i) = i <= h.SunflowerMatrixMeasureCount ? i : 0;
+  SunflowerBlock& sunflower = h.Sunflower;
+  sunflower.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
+  for (int16_t i = 1; i <= 6; ++i)
+    sunflower.SunflowerMatrixMeasures(i) = i <= sunflower.SunflowerMatrixMeasureCount ? i : 0;
   h.ScatterDataColour = gDataAreaColourCodes(1);
   h.ScatterBorderColour = gDataAreaColourCodes(2);
   h.ScatterBackColour = gDataAreaColourCodes(3);

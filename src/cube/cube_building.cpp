@@ -90,9 +90,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.DoubleSunflowerRightYMeasure = h.RunningMeasure;
   h.MatrixMeasureCount = gMatrixMeasureCount;
   h.MatrixMeasures = gMatrixMeasures;
-  h.SunflowerMatrixMeasureCount = int16_t(std::min<int>(3, M));
-  h.SunflowerMatrixMeasures.fill(0);
-  for (int16_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i) h.SunflowerMatrixMeasures(i) = i;
 
   h.ShowJitterMark = 0;
   h.ShowUnits = 0;

@@ -109,9 +109,9 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
 
   expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
   for (int32_t i = 1; i <= h.MatrixMeasureCount; ++i) measure(h.MatrixMeasures(i), "MatrixMeasures");
-  expectRange(r, h.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
-  for (int32_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i)
-    measure(h.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
+  expectRange(r, h.Sunflower.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
+  for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i)
+    measure(h.Sunflower.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
   expectRange(r, h.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
   for (int32_t i = 1; i <= h.PlotArrayMeasureCount; ++i) measure(h.PlotArrayMeasures(i), "PlotArrayMeasures");
   expectRange(r, h.FreePlotCount, 0, 36, "FreePlotCount");

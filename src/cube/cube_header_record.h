@@ -83,6 +83,45 @@ struct QuantileArrayBlock {
   friend bool operator==(const QuantileArrayBlock&, const QuantileArrayBlock&) = default;
 };
 
+// The sunflower plots' block of the header: the fields the three sunflower SVs keep in the cube.
+// Its fields lie apart in the file (the visitors below place each one); the block holds them
+// together so that one owner, plots/sunflower/sunflower_settings.h, reads and writes them.
+struct SunflowerBlock {
+  int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
+  HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
+  int16_t SunflowerSymbolType = 0;     // 0 solid circle, 1 open circle
+  int16_t SunflowerSymbolSize = 0;     // 0 small, 1 medium, 2 large
+  int16_t SunflowerMarginColour = 0;   // colour codes from here
+  int16_t SunflowerEdgeColour = 0;
+  int16_t SunflowerDataColour = 0;
+  int16_t SunflowerBorderColour = 0;
+  int16_t SunflowerBackColour = 0;
+  int16_t SunflowerForeColour = 0;
+  int16_t PetalLowerLimit = 0;         // a bin with fewer records draws its points singly
+  int16_t MaxPetals = 0;               // most petals on one flower
+  int32_t ObsPerPetal2 = 0;            // records per petal at density level 2
+  int32_t ObsPerPetal3 = 0;
+  int32_t ObsPerPetal4 = 0;
+  int32_t ObsPerPetal5 = 0;
+  int16_t SunflowerShowBrushed = 0;    // 1 = draw brushed records
+  int16_t ShowHexagonBoundaries = 0;   // 1 = draw the bin boundaries
+  int16_t FractionalFirstPetal = 0;    // 1 = draw a fractional first petal
+  int16_t SunflowerLevel1BinColour = 0;  // bin backgrounds by density level, colour codes
+  int16_t SunflowerLevel2BinColour = 0;
+  int16_t SunflowerLevel3BinColour = 0;
+  int16_t SunflowerLevel4BinColour = 0;
+  int16_t SunflowerLevel5BinColour = 0;
+  int16_t SunflowerLevel1PetalColour = 0;  // petal colours by density level
+  int16_t SunflowerLevel2PetalColour = 0;
+  int16_t SunflowerLevel3PetalColour = 0;
+  int16_t SunflowerLevel4PetalColour = 0;
+  int16_t SunflowerLevel5PetalColour = 0;
+  int16_t SunflowerBoundaryColour = 0;   // bin edge colour code
+  int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
+
+  friend bool operator==(const SunflowerBlock&, const SunflowerBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -130,8 +169,6 @@ struct CubeHeaderRecord {
   int16_t DoubleSunflowerRightYMeasure = 0;
   int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
   HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
-  int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
-  HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
 
   // Scatter plot display
   int16_t ShowJitterMark = 0;          // check box Jitter
@@ -145,36 +182,9 @@ struct CubeHeaderRecord {
   int16_t ScatterEdgeColour = 0;
   int16_t ScatterForeColour = 0;
 
-  // Sunflower plots
-  int16_t SunflowerSymbolType = 0;     // 0 solid circle, 1 open circle
-  int16_t SunflowerSymbolSize = 0;     // 0 small, 1 medium, 2 large
-  int16_t SunflowerMarginColour = 0;   // colour codes from here
-  int16_t SunflowerEdgeColour = 0;
-  int16_t SunflowerDataColour = 0;
-  int16_t SunflowerBorderColour = 0;
-  int16_t SunflowerBackColour = 0;
-  int16_t SunflowerForeColour = 0;
-  int16_t PetalLowerLimit = 0;         // a bin with fewer records draws its points singly
-  int16_t MaxPetals = 0;               // most petals on one flower
-  int32_t ObsPerPetal2 = 0;            // records per petal at density level 2
-  int32_t ObsPerPetal3 = 0;
-  int32_t ObsPerPetal4 = 0;
-  int32_t ObsPerPetal5 = 0;
-  int16_t SunflowerShowBrushed = 0;    // 1 = draw brushed records
-  int16_t ShowHexagonBoundaries = 0;   // 1 = draw the bin boundaries
-  int16_t FractionalFirstPetal = 0;    // 1 = draw a fractional first petal
-  int16_t SunflowerLevel1BinColour = 0;  // bin backgrounds by density level, colour codes
-  int16_t SunflowerLevel2BinColour = 0;
-  int16_t SunflowerLevel3BinColour = 0;
-  int16_t SunflowerLevel4BinColour = 0;
-  int16_t SunflowerLevel5BinColour = 0;
-  int16_t SunflowerLevel1PetalColour = 0;  // petal colours by density level
-  int16_t SunflowerLevel2PetalColour = 0;
-  int16_t SunflowerLevel3PetalColour = 0;
-  int16_t SunflowerLevel4PetalColour = 0;
-  int16_t SunflowerLevel5PetalColour = 0;
-  int16_t SunflowerBoundaryColour = 0;   // bin edge colour code
-  int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
+  // Sunflower plots: their symbol and colours, bins and petals, and the Sunflower Plot Matrix's
+  // measures
+  SunflowerBlock Sunflower;
 
   // Brushing and box plots
   int16_t BrushSymbol = 0;             // 0..6
@@ -326,40 +336,40 @@ constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
   v.i16(h.ScatterMarginColour, "ScatterMarginColour");
   v.i16(h.ScatterEdgeColour, "ScatterEdgeColour");
   v.i16(h.ScatterForeColour, "ScatterForeColour");
-  v.i16(h.SunflowerSymbolType, "SunflowerSymbolType");
-  v.i16(h.SunflowerSymbolSize, "SunflowerSymbolSize");
-  v.i16(h.SunflowerMarginColour, "SunflowerMarginColour");
-  v.i16(h.SunflowerEdgeColour, "SunflowerEdgeColour");
-  v.i16(h.SunflowerDataColour, "SunflowerDataColour");
-  v.i16(h.SunflowerBorderColour, "SunflowerBorderColour");
-  v.i16(h.SunflowerBackColour, "SunflowerBackColour");
-  v.i16(h.SunflowerForeColour, "SunflowerForeColour");
+  v.i16(h.Sunflower.SunflowerSymbolType, "SunflowerSymbolType");
+  v.i16(h.Sunflower.SunflowerSymbolSize, "SunflowerSymbolSize");
+  v.i16(h.Sunflower.SunflowerMarginColour, "SunflowerMarginColour");
+  v.i16(h.Sunflower.SunflowerEdgeColour, "SunflowerEdgeColour");
+  v.i16(h.Sunflower.SunflowerDataColour, "SunflowerDataColour");
+  v.i16(h.Sunflower.SunflowerBorderColour, "SunflowerBorderColour");
+  v.i16(h.Sunflower.SunflowerBackColour, "SunflowerBackColour");
+  v.i16(h.Sunflower.SunflowerForeColour, "SunflowerForeColour");
 }
 
 template <typename Header, typename Visitor>
 constexpr void visitPetals(Header& h, Visitor& v) {
-  v.i16(h.PetalLowerLimit, "PetalLowerLimit");
-  v.i16(h.MaxPetals, "MaxPetals");
-  v.i32(h.ObsPerPetal2, "ObsPerPetal2");
-  v.i32(h.ObsPerPetal3, "ObsPerPetal3");
-  v.i32(h.ObsPerPetal4, "ObsPerPetal4");
-  v.i32(h.ObsPerPetal5, "ObsPerPetal5");
+  v.i16(h.Sunflower.PetalLowerLimit, "PetalLowerLimit");
+  v.i16(h.Sunflower.MaxPetals, "MaxPetals");
+  v.i32(h.Sunflower.ObsPerPetal2, "ObsPerPetal2");
+  v.i32(h.Sunflower.ObsPerPetal3, "ObsPerPetal3");
+  v.i32(h.Sunflower.ObsPerPetal4, "ObsPerPetal4");
+  v.i32(h.Sunflower.ObsPerPetal5, "ObsPerPetal5");
 }
 
 // The five bin colours, the five petal colours and the boundary colour (releases 23 on).
 template <typename Header, typename Visitor>
 constexpr void visitLevelColours(Header& h, Visitor& v) {
-  v.i16(h.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
-  v.i16(h.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
-  v.i16(h.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
-  v.i16(h.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
-  v.i16(h.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
-  v.i16(h.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
-  v.i16(h.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
-  v.i16(h.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
-  v.i16(h.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
-  v.i16(h.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
-  v.i16(h.SunflowerBoundaryColour, "SunflowerBoundaryColour");
+  v.i16(h.Sunflower.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
+  v.i16(h.Sunflower.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
+  v.i16(h.Sunflower.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
+  v.i16(h.Sunflower.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
+  v.i16(h.Sunflower.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
+  v.i16(h.Sunflower.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
+  v.i16(h.Sunflower.SunflowerBoundaryColour, "SunflowerBoundaryColour");
 }
 
 template <typename Header, typename Visitor>
@@ -379,9 +389,9 @@ constexpr void visitUnivariateColours(Header& h, Visitor& v) {
 template <typename Header, typename Visitor>
 constexpr void visitSunflowerBins(Header& h, Visitor& v) {
   visitPetals(h, v);
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+  v.i16(h.Sunflower.SunflowerShowBrushed, "SunflowerShowBrushed");
+  v.i16(h.Sunflower.ShowHexagonBoundaries, "ShowHexagonBoundaries");
+  v.i16(h.Sunflower.FractionalFirstPetal, "FractionalFirstPetal");
   visitLevelColours(h, v);
 }
 
@@ -400,8 +410,8 @@ template <typename Header, typename Visitor>
 constexpr void visitMatrices(Header& h, Visitor& v) {
   v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
   v.list(h.MatrixMeasures, "MatrixMeasures");
-  v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
-  v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
+  v.i16(h.Sunflower.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
+  v.list(h.Sunflower.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
 }
 
 template <typename Header, typename Visitor>
@@ -514,7 +524,7 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.ShowUnits, "ShowUnits");
   visitScatterAndSunflowerRoles(h, v);
   visitSunflowerBins(h, v);
-  v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
+  v.i16(h.Sunflower.SunflowerBinSizeOption, "SunflowerBinSizeOption");
 }
 
 // From the Z space measures to the array blocks, alike in releases 32 and 33.

@@ -97,7 +97,7 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
     m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
   }
   removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
   removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
 }
@@ -126,7 +126,7 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
                              h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
-            removalListHas(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, m) ||
+            removalListHas(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, m) ||
             removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
             removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
             removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||

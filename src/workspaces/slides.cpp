@@ -68,9 +68,10 @@ void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
                   &H::ScatterForeColour);
 }
 
+// The sunflower block but its matrix measures, which the Sunflower Plot Matrix's slides alone carry.
 void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
-  using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
+  using H = SunflowerBlock;
+  copySlideFields(to.Sunflower, from.Sunflower, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
                   &H::SunflowerMarginColour, &H::SunflowerEdgeColour, &H::SunflowerDataColour,
                   &H::SunflowerBorderColour, &H::SunflowerBackColour, &H::SunflowerForeColour,
                   &H::PetalLowerLimit, &H::MaxPetals, &H::ObsPerPetal2, &H::ObsPerPetal3,
@@ -254,7 +255,8 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
                     &H::DoubleSunflowerRightYMeasure);
   } else if (svKey == "SunflowerPlotMatrix") {
     copySunflowerGroup(live, s);
-    copySlideFields(live, s, &H::SunflowerMatrixMeasureCount, &H::SunflowerMatrixMeasures);
+    copySlideFields(live.Sunflower, s.Sunflower, &SunflowerBlock::SunflowerMatrixMeasureCount,
+                    &SunflowerBlock::SunflowerMatrixMeasures);
   } else if (svKey == "SingleQuantilePlot" || svKey == "QuantileSeparationArray") {
     copyUnivariateGroup(live, s);
   } else if (svKey == "ZSpaceExploration" || svKey == "ZSpaceSliceArray") {

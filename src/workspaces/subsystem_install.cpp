@@ -12,7 +12,6 @@
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
 #include "plots/sunflower/sunflower_defaults.h"
-#include "plots/sunflower/sunflower_matrix.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
 #include "subsets/record_list_state.h"
@@ -23,7 +22,6 @@ void installSubsystems() {
   // The order is the order in which a new cube's defaults and an opened cube's working copies
   // have always been set.
   installSunflowerPlots();
-  installSunflowerMatrix();
   installSeparation();
   installPlotArrays();
   installArrays();

@@ -29,7 +29,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "records/record_file.h"
 #include "shell/colour_table.h"
@@ -244,15 +244,15 @@ TEST_F(PaletteWindows, AFailedLibraryWriteIsShownAndChangesNothing) {
 TEST_F(PaletteWindows, OpenedForTheSunflowerPlotsAPickChangesTheirColours) {
   makeLibrary(1);
   setCurrentSV("Subsets");
-  gCube.Header.SunflowerDataColour = 801;
+  gCube.Header.Sunflower.SunflowerDataColour = 801;
   Form041& opener = form<Form041>();
   ModalDriver::script<Form054>(54, [](Form054& w) {
     pickRow(w, 1);
     w.CloseButton->click();
   });
   m018OpenForm054(opener, "Den");
-  EXPECT_EQ(gCube.Header.SunflowerDataColour, libraryCode(1));
-  EXPECT_EQ(gCube.Header.SunflowerEdgeColour, libraryCode(1));
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerDataColour, libraryCode(1));
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerEdgeColour, libraryCode(1));
   EXPECT_EQ(scatterHeaderColours(), (std::vector<int16_t>{403, 101, 107, 107, 101, 101}));
   EXPECT_FALSE(FormRegistry::isLoaded(54));
 }
@@ -296,7 +296,7 @@ TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
       {"W78 univariate", 78, &m018InitForm078, PaletteKind::Univariate, 1920,
        [] { return gCube.Header.Quantile.UnivariateMedianColour; }},
       {"W96 sunflower", 96, &m018InitForm096, PaletteKind::Sunflower, 3195,
-       [] { return int16_t(gSunflowerBoundaryColour == gCube.Header.SunflowerBoundaryColour ? gSunflowerBoundaryColour : -1); }},
+       [] { return sunflowerSettings().SunflowerBoundaryColour; }},
       {"W97 separation", 97, &m018InitForm097, PaletteKind::Separation, 1920,
        [] { return gCube.Separations(1).ColourCodes(9); }},
       {"W102 brush symbol", 102, &m018InitForm102, PaletteKind::BrushSymbol, 1155,

@@ -88,7 +88,7 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   EXPECT_EQ(h.RunningMeasure, p.running);
   EXPECT_EQ(h.ZSpace.ZSpaceYMeasure, p.zy);
   EXPECT_EQ(h.MatrixMeasureCount, p.matrixCount);
-  EXPECT_EQ(h.SunflowerMatrixMeasureCount, p.matrixCount);
+  EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.QuantileArrays.QuantileArrayMeasureCount, p.matrixCount);
   EXPECT_EQ(h.FreePlotCount, p.freeCount);
   EXPECT_EQ(h.FreePlotYMeasures(1), p.freeY1);

@@ -17,9 +17,7 @@
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
-#include "plots/sunflower/sunflower_bins.h"
-#include "plots/sunflower/sunflower_defaults.h"
-#include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/sampling.h"
@@ -130,6 +128,14 @@ using Plain = std::remove_cvref_t<T>;
         [] { return working(k) == Plain<decltype(working(k))>(value); }                    \
   }
 
+// A setting of the sunflower block, which has no working copy: its owner's value after the open.
+#define SUNFLOWER(field, value)                                                            \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.Sunflower.field = value; },                        \
+        [] { gCube.Header.Sunflower.field = Plain<decltype(SunflowerBlock::field)>(value + 1); }, \
+        [] { return sunflowerSettings().field == Plain<decltype(SunflowerBlock::field)>(value); } \
+  }
+
 // A cube of 6 records, 3 dimensions, 5 measures and 3 subsets (the two added ones universal, so
 // that any of them can be active), whose dimension Size is partitioned into Small and Big.
 void buildSettingsCube() {
@@ -186,9 +192,10 @@ const StoredSetting kStoredSettings[] = {
     KEPT(DoubleSunflowerRightYMeasure, gDoubleSunflowerRightMeasure2, 2),
     KEPT(MatrixMeasureCount, gMatrixMeasureCount, 4),
     KEPT_AT(MatrixMeasures, 4, gMatrixMeasures, 5),
-    KEPT(SunflowerMatrixMeasureCount, gSunflowerMatrixMeasureCount, 4),
-    {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.SunflowerMatrixMeasures(4) = 5; },
-     [] { gSunflowerMatrixMeasures[4] = 6; }, [] { return gSunflowerMatrixMeasures[4] == 5; }},
+    SUNFLOWER(SunflowerMatrixMeasureCount, 4),
+    {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(4) = 5; },
+     [] { gCube.Header.Sunflower.SunflowerMatrixMeasures(4) = 6; },
+     [] { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount).Measures[4] == 5; }},
     KEPT(ShowJitterMark, gShowJitterMark, 1),
     KEPT(ShowUnits, gShowUnits, 1),
     KEPT(ScatterSymbolType, gScatterSymbolType, 1),
@@ -199,27 +206,35 @@ const StoredSetting kStoredSettings[] = {
     KEPT(ScatterMarginColour, gScatterMarginColour, 204),
     KEPT(ScatterEdgeColour, gScatterEdgeColour, 205),
     KEPT(ScatterForeColour, gScatterForeColour, 206),
-    KEPT(PetalLowerLimit, gPetalLowerLimit, 2),
-    KEPT(MaxPetals, gMaxPetals, 10),
-    KEPT(ObsPerPetal2, gObsPerPetal2, 4),
-    KEPT(ObsPerPetal3, gObsPerPetal3, 10),
-    KEPT(ObsPerPetal4, gObsPerPetal4, 40),
-    KEPT(ObsPerPetal5, gObsPerPetal5, 100),
-    KEPT(SunflowerShowBrushed, gSunflowerShowBrushed, 0),
-    KEPT(ShowHexagonBoundaries, gShowHexagonBoundaries, 1),
-    KEPT(FractionalFirstPetal, gFractionalFirstPetal, 1),
-    KEPT(SunflowerLevel1BinColour, gSunflowerLevel1BinColour, 301),
-    KEPT(SunflowerLevel2BinColour, gSunflowerLevel2BinColour, 302),
-    KEPT(SunflowerLevel3BinColour, gSunflowerLevel3BinColour, 303),
-    KEPT(SunflowerLevel4BinColour, gSunflowerLevel4BinColour, 304),
-    KEPT(SunflowerLevel5BinColour, gSunflowerLevel5BinColour, 305),
-    KEPT(SunflowerLevel1PetalColour, gSunflowerLevel1PetalColour, 401),
-    KEPT(SunflowerLevel2PetalColour, gSunflowerLevel2PetalColour, 402),
-    KEPT(SunflowerLevel3PetalColour, gSunflowerLevel3PetalColour, 403),
-    KEPT(SunflowerLevel4PetalColour, gSunflowerLevel4PetalColour, 404),
-    KEPT(SunflowerLevel5PetalColour, gSunflowerLevel5PetalColour, 405),
-    KEPT(SunflowerBoundaryColour, gSunflowerBoundaryColour, 501),
-    KEPT(SunflowerBinSizeOption, gSunflowerBinSizeOption, 2),
+    SUNFLOWER(SunflowerSymbolType, 1),
+    SUNFLOWER(SunflowerSymbolSize, 2),
+    SUNFLOWER(SunflowerMarginColour, 602),
+    SUNFLOWER(SunflowerEdgeColour, 603),
+    SUNFLOWER(SunflowerDataColour, 604),
+    SUNFLOWER(SunflowerBorderColour, 605),
+    SUNFLOWER(SunflowerBackColour, 606),
+    SUNFLOWER(SunflowerForeColour, 607),
+    SUNFLOWER(PetalLowerLimit, 2),
+    SUNFLOWER(MaxPetals, 10),
+    SUNFLOWER(ObsPerPetal2, 4),
+    SUNFLOWER(ObsPerPetal3, 10),
+    SUNFLOWER(ObsPerPetal4, 40),
+    SUNFLOWER(ObsPerPetal5, 100),
+    SUNFLOWER(SunflowerShowBrushed, 0),
+    SUNFLOWER(ShowHexagonBoundaries, 1),
+    SUNFLOWER(FractionalFirstPetal, 1),
+    SUNFLOWER(SunflowerLevel1BinColour, 301),
+    SUNFLOWER(SunflowerLevel2BinColour, 302),
+    SUNFLOWER(SunflowerLevel3BinColour, 303),
+    SUNFLOWER(SunflowerLevel4BinColour, 304),
+    SUNFLOWER(SunflowerLevel5BinColour, 305),
+    SUNFLOWER(SunflowerLevel1PetalColour, 401),
+    SUNFLOWER(SunflowerLevel2PetalColour, 402),
+    SUNFLOWER(SunflowerLevel3PetalColour, 403),
+    SUNFLOWER(SunflowerLevel4PetalColour, 404),
+    SUNFLOWER(SunflowerLevel5PetalColour, 405),
+    SUNFLOWER(SunflowerBoundaryColour, 501),
+    SUNFLOWER(SunflowerBinSizeOption, 2),
     KEPT(BrushSymbol, gBrushSymbol, 4),
     KEPT(BrushInsideColour, gBrushInsideColour, 601),
     KEPT(BrushDataColour, gBrushDataColour, 602),
@@ -348,6 +363,7 @@ const StoredSetting kStoredSettings[] = {
 #undef KEPT
 #undef KEPT_AT
 #undef OWNED
+#undef SUNFLOWER
 
 // A cube whose stored settings all differ from a new cube's, written by the program's writer and
 // opened through the program's open: every working copy holds what the cube stores.

@@ -236,15 +236,15 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.DoubleScatterLeftYMeasure, 1);
   EXPECT_EQ(h.DoubleScatterRightYMeasure, 2);
   EXPECT_EQ(h.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(h.SunflowerMatrixMeasureCount, 2);
-  EXPECT_EQ(h.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, 2);
+  EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(h.ScatterEdgeColour, 104);
   EXPECT_EQ(h.ScatterForeColour, 103);
   EXPECT_EQ(h.ScatterSymbolSize, 2);
   EXPECT_EQ(h.Reserved194, 4);
   EXPECT_EQ(h.Reserved226, 1);
-  EXPECT_EQ(h.ObsPerPetal5, 1200);
-  EXPECT_EQ(h.SunflowerLevel4PetalColour, 708);
+  EXPECT_EQ(h.Sunflower.ObsPerPetal5, 1200);
+  EXPECT_EQ(h.Sunflower.SunflowerLevel4PetalColour, 708);
   EXPECT_EQ(h.BrushSubset, 2);
   EXPECT_EQ(h.Quantile.UnivariateMedianColour, 601);
   // Separations keep eight values; the colours are the current palette's.

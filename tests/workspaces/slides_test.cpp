@@ -226,7 +226,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.SubsetCount = 2;
   slide.ScatterSymbolSize = 2;
   slide.ScatterForeColour = 305;
-  slide.SunflowerBinSizeOption = 3;
+  slide.Sunflower.SunflowerBinSizeOption = 3;
   slide.Quantile.BarWidthOption = 4;
   slide.ZSpace.ZSliceCount = 12;
   slide.FreeMode = 1;
@@ -238,7 +238,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     CubeHeaderRecord live = slide;
     live.ScatterSymbolSize = 0;
     live.ScatterForeColour = 101;
-    live.SunflowerBinSizeOption = 5;
+    live.Sunflower.SunflowerBinSizeOption = 5;
     live.Quantile.BarWidthOption = 1;
     live.ZSpace.ZSliceCount = 5;
     live.FreeMode = 0;
@@ -249,7 +249,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 &&
                   live.ActiveSubset == 2,
               c.scatter);
-    EXPECT_EQ(live.SunflowerBinSizeOption == 3, c.sunflower);
+    EXPECT_EQ(live.Sunflower.SunflowerBinSizeOption == 3, c.sunflower);
     EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
     EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.FreeMode == 1, c.freeMode);
@@ -264,12 +264,12 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   gCube.Header.FreeMode = 1;
   gCube.Header.DoubleScatterLeftXMeasure = 1;
   gCube.Header.ScatterSymbolSize = 2;
-  gCube.Header.SunflowerBinSizeOption = 1;
+  gCube.Header.Sunflower.SunflowerBinSizeOption = 1;
   m007CopyCubeSettings();
   m022AddSlide(kSlideTestRect, "double");
   gCube.Header.FreeMode = 0;
   gCube.Header.ScatterSymbolSize = 0;
-  gCube.Header.SunflowerBinSizeOption = 4;
+  gCube.Header.Sunflower.SunflowerBinSizeOption = 4;
   gCube.Separations(1).ValueCount = 0;
   gSlideBuffer.Separation.ValueCount = 3;
   m022RestoreStateAfterSlides();
@@ -277,7 +277,7 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   const CubeRecord disk = cube.onDisk();
   EXPECT_EQ(disk.Header.FreeMode, 1);
   EXPECT_EQ(disk.Header.ScatterSymbolSize, 2);
-  EXPECT_EQ(disk.Header.SunflowerBinSizeOption, 4);
+  EXPECT_EQ(disk.Header.Sunflower.SunflowerBinSizeOption, 4);
   EXPECT_EQ(disk.Separations(1).ValueCount, 3);
   EXPECT_EQ(gSeparationDimension, 1);
 }

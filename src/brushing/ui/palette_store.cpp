@@ -1,5 +1,6 @@
 #include "brushing/ui/palette_store.h"
 
+#include <array>
 #include <span>
 
 #include "brushing/brushed_records.h"
@@ -10,7 +11,7 @@
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/quantile/quantile_settings.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
 
@@ -31,13 +32,6 @@ const PaletteColourField kScatterPaletteFields[] = {
     {&CubeHeaderRecord::ScatterMarginColour, &gScatterMarginColour},
     {&CubeHeaderRecord::ScatterForeColour, &gScatterForeColour},
     {&CubeHeaderRecord::ScatterEdgeColour, &gScatterEdgeColour}};
-const PaletteColourField kDensityPaletteFields[] = {
-    {&CubeHeaderRecord::SunflowerDataColour, nullptr},
-    {&CubeHeaderRecord::SunflowerBorderColour, nullptr},
-    {&CubeHeaderRecord::SunflowerBackColour, nullptr},
-    {&CubeHeaderRecord::SunflowerMarginColour, nullptr},
-    {&CubeHeaderRecord::SunflowerForeColour, nullptr},
-    {&CubeHeaderRecord::SunflowerEdgeColour, nullptr}};
 // The univariate nine, which their owner stores; their first six are the data area roles.
 constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
     &QuantileBlock::UnivariateDataColour,   &QuantileBlock::UnivariateBorderColour,
@@ -46,18 +40,6 @@ constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
     &QuantileBlock::UnivariateOddBarColour, &QuantileBlock::UnivariateEvenBarColour,
     &QuantileBlock::UnivariateMedianColour};
 constexpr size_t kUnivariateDataAreaRoles = 6;
-const PaletteColourField kSunflowerPaletteFields[] = {
-    {&CubeHeaderRecord::SunflowerLevel1BinColour, &gSunflowerLevel1BinColour},
-    {&CubeHeaderRecord::SunflowerLevel2BinColour, &gSunflowerLevel2BinColour},
-    {&CubeHeaderRecord::SunflowerLevel3BinColour, &gSunflowerLevel3BinColour},
-    {&CubeHeaderRecord::SunflowerLevel4BinColour, &gSunflowerLevel4BinColour},
-    {&CubeHeaderRecord::SunflowerLevel5BinColour, &gSunflowerLevel5BinColour},
-    {&CubeHeaderRecord::SunflowerLevel1PetalColour, &gSunflowerLevel1PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel2PetalColour, &gSunflowerLevel2PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel3PetalColour, &gSunflowerLevel3PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel4PetalColour, &gSunflowerLevel4PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel5PetalColour, &gSunflowerLevel5PetalColour},
-    {&CubeHeaderRecord::SunflowerBoundaryColour, &gSunflowerBoundaryColour}};
 const PaletteColourField kBrushPaletteFields[] = {
     {&CubeHeaderRecord::BrushDataColour, &gBrushDataColour},
     {&CubeHeaderRecord::BrushInsideColour, &gBrushInsideColour},
@@ -98,8 +80,32 @@ void storeUnivariate(PaletteKind kind, size_t count) {
 // The roles of a kind whose header fields this file stores (none for the univariate kind).
 std::span<const PaletteColourField> dataAreaFieldsOfKind(const std::string& kind) {
   if (kind == "Sca") return kScatterPaletteFields;
-  if (kind == "Den") return kDensityPaletteFields;
   return {};
+}
+
+// The sunflower colours ("Den" data area roles and the glyph palette) belong to the sunflower
+// block's owner: read from it, stored through it, in the owner's order of roles and items.
+template <size_t N>
+void loadSunflowerCodes(PaletteKind kind, int16_t (*code)(const SunflowerBlock&, int)) {
+  for (int i = 0; i < int(N); ++i) setCurrentPaletteCode(kind, i + 1, code(sunflowerSettings(), i));
+}
+
+template <size_t N>
+std::array<int16_t, N> currentCodes(PaletteKind kind) {
+  const PaletteKindState& state = paletteKindState(kind);
+  std::array<int16_t, N> codes{};
+  for (size_t i = 0; i < N; ++i) codes[i] = state.CurrentCodes(int32_t(i + 1));
+  return codes;
+}
+
+void loadDataAreaOfKind(const std::string& kind) {
+  if (kind == "Den") loadSunflowerCodes<kSunflowerAreaRoles>(PaletteKind::DataArea, &sunflowerAreaColour);
+  else loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+}
+
+void storeDataAreaOfKind(const std::string& kind) {
+  if (kind == "Den") setSunflowerAreaColours(currentCodes<kSunflowerAreaRoles>(PaletteKind::DataArea));
+  else storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
 }
 
 }  // namespace
@@ -119,14 +125,16 @@ void m018ApplyPaletteByKind() {
   gCurrentProcName = "m018ApplyPaletteByKind";
   const std::string kind = paletteKindForLibrary();
   // The data area library shows the six data area roles of every kind, the univariate ones too.
-  loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  loadDataAreaOfKind(kind);
   if (kind == "Uni") {
     loadUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
     loadUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
   }
 }
 
-void loadSunflowerPalette() { loadFrom(PaletteKind::Sunflower, kSunflowerPaletteFields); }
+void loadSunflowerPalette() {
+  loadSunflowerCodes<kSunflowerGlyphItems>(PaletteKind::Sunflower, &sunflowerGlyphColour);
+}
 
 void loadSeparationPalette() {
   for (int32_t s = 1; s <= kSeparationSlots; ++s)
@@ -136,7 +144,7 @@ void loadSeparationPalette() {
 void m018SaveCurrentPalette() {
   gCurrentProcName = "m018SaveCurrentPalette";
   const std::string kind = paletteKindForLibrary();
-  storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  storeDataAreaOfKind(kind);
   if (kind == "Uni") storeUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
   saveCubeHeader();
 }
@@ -145,14 +153,13 @@ void m018SaveUnivariatePalette() {
   gCurrentProcName = "m018SaveUnivariatePalette";
   const std::string kind = paletteKindForLibrary();
   if (kind == "Uni") storeUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
-  else storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  else storeDataAreaOfKind(kind);
   saveCubeHeader();
 }
 
 void m018SaveSunflowerPalette() {
   gCurrentProcName = "m018SaveSunflowerPalette";
-  storeInto(PaletteKind::Sunflower, kSunflowerPaletteFields);
-  saveCubeHeader();
+  setSunflowerGlyphColours(currentCodes<kSunflowerGlyphItems>(PaletteKind::Sunflower));
 }
 
 void m018SaveBrushSymbolPalette() {
