@@ -304,14 +304,14 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   sunflower.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
   for (int16_t i = 1; i <= 6; ++i)
     sunflower.SunflowerMatrixMeasures(i) = i <= sunflower.SunflowerMatrixMeasureCount ? i : 0;
-  h.ScatterDataColour = gDataAreaColourCodes(1);
-  h.ScatterBorderColour = gDataAreaColourCodes(2);
-  h.ScatterBackColour = gDataAreaColourCodes(3);
-  h.ScatterMarginColour = gDataAreaColourCodes(4);
-  h.ScatterEdgeColour = gDataAreaColourCodes(6);
-  h.ScatterForeColour = gDataAreaColourCodes(5);
-  h.ShowOthersOption = 0;
-  h.ShowSoloOption = 1;
+  h.ScatterDisplay.ScatterDataColour = gDataAreaColourCodes(1);
+  h.ScatterDisplay.ScatterBorderColour = gDataAreaColourCodes(2);
+  h.ScatterDisplay.ScatterBackColour = gDataAreaColourCodes(3);
+  h.ScatterDisplay.ScatterMarginColour = gDataAreaColourCodes(4);
+  h.ScatterDisplay.ScatterEdgeColour = gDataAreaColourCodes(6);
+  h.ScatterDisplay.ScatterForeColour = gDataAreaColourCodes(5);
+  h.SeparationShow.ShowOthersOption = 0;
+  h.SeparationShow.ShowSoloOption = 1;
   setSunflowerHeaderDefaults(h);
   h.Reserved180 = 0;
   h.BaseVertical = 0;
@@ -499,8 +499,8 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.SlideCount = 0;
   h.ScaleMode = 0;
   h.SampleChoice = 0;
-  h.ShowJitterMark = 0;
-  h.ShowUnits = 0;
+  h.ScatterDisplay.ShowJitterMark = 0;
+  h.ScatterDisplay.ShowUnits = 0;
   h.Quantile.UnivariateSymbolType = 0;
   h.Quantile.UnivariateSymbolSize = 2;
   h.Quantile.UnivariateDataColour = 107;

@@ -74,8 +74,8 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.ScaleMode = 0;
   h.FreeMode = 0;
   h.Quantile.QuantileLocalMeasure = 0;
-  h.ShowOthersOption = 0;
-  h.ShowSoloOption = 1;
+  h.SeparationShow.ShowOthersOption = 0;
+  h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
   h.BaseMeasure = 1;
   h.FixedMeasure = M == 1 ? 1 : 2;
@@ -91,10 +91,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.MatrixMeasureCount = gMatrixMeasureCount;
   h.MatrixMeasures = gMatrixMeasures;
 
-  h.ShowJitterMark = 0;
-  h.ShowUnits = 0;
-  h.ScatterSymbolType = 0;
-  h.ScatterSymbolSize = 1;
+  h.ScatterDisplay.ShowJitterMark = 0;
+  h.ScatterDisplay.ShowUnits = 0;
+  h.ScatterDisplay.ScatterSymbolType = 0;
+  h.ScatterDisplay.ScatterSymbolSize = 1;
 
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;

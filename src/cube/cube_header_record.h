@@ -122,6 +122,30 @@ struct SunflowerBlock {
   friend bool operator==(const SunflowerBlock&, const SunflowerBlock&) = default;
 };
 
+// How a separated plot shows its groups (W41's Show Others and Show Solo); owned by
+// brushing/separation_show.h.
+struct SeparationShowBlock {
+  int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
+  int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
+  friend bool operator==(const SeparationShowBlock&, const SeparationShowBlock&) = default;
+};
+
+// How every scatter plot draws its points and titles (W41); owned by
+// plots/cell/scatter_display_settings.h.
+struct ScatterDisplayBlock {
+  int16_t ShowJitterMark = 0;          // check box Jitter
+  int16_t ShowUnits = 0;               // check box Unit
+  int16_t ScatterSymbolType = 0;       // 0 solid circle, 1 open circle
+  int16_t ScatterSymbolSize = 0;       // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ScatterDataColour = 0;       // colour code
+  int16_t ScatterBorderColour = 0;
+  int16_t ScatterBackColour = 0;
+  int16_t ScatterMarginColour = 0;
+  int16_t ScatterEdgeColour = 0;
+  int16_t ScatterForeColour = 0;
+  friend bool operator==(const ScatterDisplayBlock&, const ScatterDisplayBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -153,8 +177,7 @@ struct CubeHeaderRecord {
   int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
   int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
   int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
-  int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
-  int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
+  SeparationShowBlock SeparationShow;  // Show Others, Show Solo
   int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
   int16_t BaseMeasure = 0;             // measure number
   int16_t FixedMeasure = 0;            // measure number
@@ -171,16 +194,7 @@ struct CubeHeaderRecord {
   HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
 
   // Scatter plot display
-  int16_t ShowJitterMark = 0;          // check box Jitter
-  int16_t ShowUnits = 0;               // check box Unit
-  int16_t ScatterSymbolType = 0;       // 0 solid circle, 1 open circle
-  int16_t ScatterSymbolSize = 0;       // 0 small, 1 medium, 2 large, 3 pixel
-  int16_t ScatterDataColour = 0;       // colour code
-  int16_t ScatterBorderColour = 0;
-  int16_t ScatterBackColour = 0;
-  int16_t ScatterMarginColour = 0;
-  int16_t ScatterEdgeColour = 0;
-  int16_t ScatterForeColour = 0;
+  ScatterDisplayBlock ScatterDisplay;
 
   // Sunflower plots: their symbol and colours, bins and petals, and the Sunflower Plot Matrix's
   // measures
@@ -328,14 +342,14 @@ constexpr void visitIdentity(Header& h, Visitor& v) {
 // Scatter, sunflower symbol and role colours, in the order every release from 23 on keeps them.
 template <typename Header, typename Visitor>
 constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
-  v.i16(h.ScatterSymbolType, "ScatterSymbolType");
-  v.i16(h.ScatterSymbolSize, "ScatterSymbolSize");
-  v.i16(h.ScatterDataColour, "ScatterDataColour");
-  v.i16(h.ScatterBorderColour, "ScatterBorderColour");
-  v.i16(h.ScatterBackColour, "ScatterBackColour");
-  v.i16(h.ScatterMarginColour, "ScatterMarginColour");
-  v.i16(h.ScatterEdgeColour, "ScatterEdgeColour");
-  v.i16(h.ScatterForeColour, "ScatterForeColour");
+  v.i16(h.ScatterDisplay.ScatterSymbolType, "ScatterSymbolType");
+  v.i16(h.ScatterDisplay.ScatterSymbolSize, "ScatterSymbolSize");
+  v.i16(h.ScatterDisplay.ScatterDataColour, "ScatterDataColour");
+  v.i16(h.ScatterDisplay.ScatterBorderColour, "ScatterBorderColour");
+  v.i16(h.ScatterDisplay.ScatterBackColour, "ScatterBackColour");
+  v.i16(h.ScatterDisplay.ScatterMarginColour, "ScatterMarginColour");
+  v.i16(h.ScatterDisplay.ScatterEdgeColour, "ScatterEdgeColour");
+  v.i16(h.ScatterDisplay.ScatterForeColour, "ScatterForeColour");
   v.i16(h.Sunflower.SunflowerSymbolType, "SunflowerSymbolType");
   v.i16(h.Sunflower.SunflowerSymbolSize, "SunflowerSymbolSize");
   v.i16(h.Sunflower.SunflowerMarginColour, "SunflowerMarginColour");
@@ -511,8 +525,8 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.FreeMode, "FreeMode");
   v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
   v.i16(h.ZSpace.ZSpaceMeasureMode, "ZSpaceMeasureMode");
-  v.i16(h.ShowOthersOption, "ShowOthersOption");
-  v.i16(h.ShowSoloOption, "ShowSoloOption");
+  v.i16(h.SeparationShow.ShowOthersOption, "ShowOthersOption");
+  v.i16(h.SeparationShow.ShowSoloOption, "ShowSoloOption");
   v.i16(h.SampleChoice, "SampleChoice");
   visitMeasureChoices(h, v);
   v.i16(h.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
@@ -520,8 +534,8 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
   v.i16(h.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
   visitMatrices(h, v);
-  v.i16(h.ShowJitterMark, "ShowJitterMark");
-  v.i16(h.ShowUnits, "ShowUnits");
+  v.i16(h.ScatterDisplay.ShowJitterMark, "ShowJitterMark");
+  v.i16(h.ScatterDisplay.ShowUnits, "ShowUnits");
   visitScatterAndSunflowerRoles(h, v);
   visitSunflowerBins(h, v);
   v.i16(h.Sunflower.SunflowerBinSizeOption, "SunflowerBinSizeOption");

@@ -62,10 +62,11 @@ void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
   using H = CubeHeaderRecord;
   copySlideFields(to, from, &H::SeparationDimension, &H::ScaleMode, &H::BaseVertical,
                   &H::BrushSubset, &H::ActiveSubset, &H::BaseMeasure, &H::FixedMeasure,
-                  &H::RunningMeasure, &H::ShowJitterMark, &H::ScatterSymbolType,
-                  &H::ScatterSymbolSize, &H::ScatterDataColour, &H::ScatterBorderColour,
-                  &H::ScatterBackColour, &H::ScatterMarginColour, &H::ScatterEdgeColour,
-                  &H::ScatterForeColour);
+                  &H::RunningMeasure);
+  // The scatter display travels with the slide, all but the Unit check box.
+  const int16_t units = to.ScatterDisplay.ShowUnits;
+  to.ScatterDisplay = from.ScatterDisplay;
+  to.ScatterDisplay.ShowUnits = units;
 }
 
 // The sunflower block but its matrix measures, which the Sunflower Plot Matrix's slides alone carry.

@@ -6,7 +6,6 @@
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
-#include "plots/cell/scatter_display_state.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
@@ -31,7 +30,6 @@ void installSubsystems() {
   installZSpace();
   installRecordLists();
   installDoublePlots();
-  installScatterDisplay();
   installQuantilePlots();
   installReleaseConversion();
   installDefinedMeasures();

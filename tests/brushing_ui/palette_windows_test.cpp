@@ -53,7 +53,7 @@ int16_t fileI16(size_t offset) {
 }
 
 std::vector<int16_t> scatterHeaderColours() {
-  const CubeHeaderRecord& h = gCube.Header;
+  const ScatterDisplayBlock& h = gCube.Header.ScatterDisplay;
   return {h.ScatterDataColour, h.ScatterBorderColour, h.ScatterBackColour,
           h.ScatterMarginColour, h.ScatterForeColour, h.ScatterEdgeColour};
 }
@@ -93,16 +93,11 @@ protected:
     fs::remove_all(m_folder);
   }
   static void setScatterColours(std::vector<int16_t> codes) {
-    int16_t* working[] = {&gScatterDataColour, &gScatterBorderColour, &gScatterBackColour,
-                          &gScatterMarginColour, &gScatterForeColour, &gScatterEdgeColour};
-    int16_t CubeHeaderRecord::*fields[] = {
-        &CubeHeaderRecord::ScatterDataColour,   &CubeHeaderRecord::ScatterBorderColour,
-        &CubeHeaderRecord::ScatterBackColour,   &CubeHeaderRecord::ScatterMarginColour,
-        &CubeHeaderRecord::ScatterForeColour,   &CubeHeaderRecord::ScatterEdgeColour};
-    for (size_t i = 0; i < 6; ++i) {
-      *working[i] = codes[i];
-      gCube.Header.*fields[i] = codes[i];
-    }
+    int16_t ScatterDisplayBlock::*fields[] = {
+        &ScatterDisplayBlock::ScatterDataColour,   &ScatterDisplayBlock::ScatterBorderColour,
+        &ScatterDisplayBlock::ScatterBackColour,   &ScatterDisplayBlock::ScatterMarginColour,
+        &ScatterDisplayBlock::ScatterForeColour,   &ScatterDisplayBlock::ScatterEdgeColour};
+    for (size_t i = 0; i < 6; ++i) gCube.Header.ScatterDisplay.*fields[i] = codes[i];
   }
   // A library of `count` palettes, palette p all libraryCode(p).
   static void makeLibrary(int count) {
@@ -205,8 +200,7 @@ TEST_F(PaletteWindows, PicksUndoAndDeleteMoveTheStateAndStoreTheColours) {
     EXPECT_EQ(markerRow(w), c.markerRow);
     EXPECT_EQ(w.UndoButton->Enabled(), c.undo);
     EXPECT_EQ(w.DeleteButton->Enabled(), c.del);
-    EXPECT_EQ(gCube.Header.ScatterDataColour, c.firstHeaderColour);
-    EXPECT_EQ(gScatterDataColour, c.firstHeaderColour);
+    EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterDataColour, c.firstHeaderColour);
     EXPECT_EQ(gDataAreaPalettes.LibraryCount, c.libraryCount);
     EXPECT_EQ(fileI16(7228), c.libraryCount);
     EXPECT_EQ(w.MessageBar->Caption(), paletteLibraryMessage(c.selected));

@@ -97,8 +97,8 @@ protected:
     gBaseVertical = 0;
     gSeparationDimension = 1;
     gCube.Header.SeparationDimension = 1;
-    gShowOthersOption = 0;  // the Others shown, every group drawn
-    gShowSoloOption = 1;
+    gCube.Header.SeparationShow.ShowOthersOption = 0;  // the Others shown, every group drawn
+    gCube.Header.SeparationShow.ShowSoloOption = 1;
   }
   void TearDown() override {
     closeWindowsAndCube({19, 32, 35, 41, 66, 76, 97, 147});

@@ -222,7 +222,7 @@ void fillEverything(CubeRecord& c, uint32_t seed) {
   auto next = [&]() { return x = x * 1664525u + 1013904223u; };
   CubeHeaderRecord& h = c.Header;
   h.LastSVName.resize(50, ' ');  // fixed-length texts come back blank-padded
-  h.ScatterSymbolSize = 3;
+  h.ScatterDisplay.ScatterSymbolSize = 3;
   h.Setting422 = int16_t(next() & 0x7FFF);
   h.Reserved1310(4) = 9;
   h.Diagram4SectorAngles(12) = 1.25f;
@@ -506,7 +506,7 @@ TEST_F(CubeFileTest, HeaderRewriteChangesExactlyTheSettingsBytes) {
   writeWholeCube(file, gCube);
   const std::vector<uint8_t> before = fileBytes();
   const uint64_t onDisk = cubeHeaderLength(gCube.Header);
-  gCube.Header.ScatterSymbolSize = 2;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
   rewriteCubeHeader(file, gCube.Header, onDisk);
   const std::vector<uint8_t> after = fileBytes();
   ASSERT_EQ(after.size(), before.size());

@@ -6,13 +6,14 @@
 #include <functional>
 #include <type_traits>
 
+#include "brushing/separation_show.h"
 #include "cube_loading_support.h"
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
@@ -115,11 +116,13 @@ using Plain = std::remove_cvref_t<T>;
         [] { working = Plain<decltype(working)>(value + 1); },                             \
         [] { return working == Plain<decltype(working)>(value); }                          \
   }
-// A setting that has no working copy: after the open, its owner reads what the cube stores.
-#define OWNED(field, read, value)                                                         \
+// A setting of a header block that its owner reads where it is stored: `forget` changes the
+// header in memory, so only the open can bring the stored value back.
+#define OWNED(block, field, owned, value)                                                 \
   StoredSetting {                                                                          \
-    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] {},                           \
-        [] { return read == value; }                                                       \
+    #field, [](CubeHeaderRecord& h) { h.block.field = value; },                            \
+        [] { gCube.Header.block.field = int16_t(value + 1); },                             \
+        [] { return owned == int16_t(value); }                                             \
   }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
@@ -129,12 +132,7 @@ using Plain = std::remove_cvref_t<T>;
   }
 
 // A setting of the sunflower block, which has no working copy: its owner's value after the open.
-#define SUNFLOWER(field, value)                                                            \
-  StoredSetting {                                                                          \
-    #field, [](CubeHeaderRecord& h) { h.Sunflower.field = value; },                        \
-        [] { gCube.Header.Sunflower.field = Plain<decltype(SunflowerBlock::field)>(value + 1); }, \
-        [] { return sunflowerSettings().field == Plain<decltype(SunflowerBlock::field)>(value); } \
-  }
+#define SUNFLOWER(field, value) OWNED(Sunflower, field, sunflowerSettings().field, value)
 
 // A cube of 6 records, 3 dimensions, 5 measures and 3 subsets (the two added ones universal, so
 // that any of them can be active), whose dimension Size is partitioned into Small and Big.
@@ -174,10 +172,10 @@ const StoredSetting kStoredSettings[] = {
     KEPT(SeparationDimension, gSeparationDimension, 2),
     KEPT(ScaleMode, gScaleMode, 2),
     KEPT(FreeMode, gFreeMode, 1),
-    OWNED(Quantile.QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
-    OWNED(ZSpace.ZSpaceMeasureMode, zSpaceSettings().ZSpaceMeasureMode, 1),
-    KEPT(ShowOthersOption, gShowOthersOption, 1),
-    KEPT(ShowSoloOption, gShowSoloOption, 0),
+    OWNED(Quantile, QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
+    OWNED(ZSpace, ZSpaceMeasureMode, zSpaceSettings().ZSpaceMeasureMode, 1),
+    OWNED(SeparationShow, ShowOthersOption, showOthersOption(), 1),
+    OWNED(SeparationShow, ShowSoloOption, showSoloOption(), 0),
     KEPT(SampleChoice, gSampleChoice, 3),
     KEPT(BaseMeasure, gBaseMeasure, 2),
     KEPT(FixedMeasure, gFixedMeasure, 3),
@@ -196,16 +194,6 @@ const StoredSetting kStoredSettings[] = {
     {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(4) = 5; },
      [] { gCube.Header.Sunflower.SunflowerMatrixMeasures(4) = 6; },
      [] { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount).Measures[4] == 5; }},
-    KEPT(ShowJitterMark, gShowJitterMark, 1),
-    KEPT(ShowUnits, gShowUnits, 1),
-    KEPT(ScatterSymbolType, gScatterSymbolType, 1),
-    KEPT(ScatterSymbolSize, gScatterSymbolSize, 3),
-    KEPT(ScatterDataColour, gScatterDataColour, 201),
-    KEPT(ScatterBorderColour, gScatterBorderColour, 202),
-    KEPT(ScatterBackColour, gScatterBackColour, 203),
-    KEPT(ScatterMarginColour, gScatterMarginColour, 204),
-    KEPT(ScatterEdgeColour, gScatterEdgeColour, 205),
-    KEPT(ScatterForeColour, gScatterForeColour, 206),
     SUNFLOWER(SunflowerSymbolType, 1),
     SUNFLOWER(SunflowerSymbolSize, 2),
     SUNFLOWER(SunflowerMarginColour, 602),
@@ -235,41 +223,51 @@ const StoredSetting kStoredSettings[] = {
     SUNFLOWER(SunflowerLevel5PetalColour, 405),
     SUNFLOWER(SunflowerBoundaryColour, 501),
     SUNFLOWER(SunflowerBinSizeOption, 2),
+    OWNED(ScatterDisplay, ShowJitterMark, scatterDisplaySettings().ShowJitterMark, 1),
+    OWNED(ScatterDisplay, ShowUnits, scatterDisplaySettings().ShowUnits, 1),
+    OWNED(ScatterDisplay, ScatterSymbolType, scatterDisplaySettings().ScatterSymbolType, 1),
+    OWNED(ScatterDisplay, ScatterSymbolSize, scatterDisplaySettings().ScatterSymbolSize, 3),
+    OWNED(ScatterDisplay, ScatterDataColour, scatterDisplaySettings().ScatterDataColour, 201),
+    OWNED(ScatterDisplay, ScatterBorderColour, scatterDisplaySettings().ScatterBorderColour, 202),
+    OWNED(ScatterDisplay, ScatterBackColour, scatterDisplaySettings().ScatterBackColour, 203),
+    OWNED(ScatterDisplay, ScatterMarginColour, scatterDisplaySettings().ScatterMarginColour, 204),
+    OWNED(ScatterDisplay, ScatterEdgeColour, scatterDisplaySettings().ScatterEdgeColour, 205),
+    OWNED(ScatterDisplay, ScatterForeColour, scatterDisplaySettings().ScatterForeColour, 206),
     KEPT(BrushSymbol, gBrushSymbol, 4),
     KEPT(BrushInsideColour, gBrushInsideColour, 601),
     KEPT(BrushDataColour, gBrushDataColour, 602),
     KEPT(BrushBorderColour, gBrushBorderColour, 603),
-    OWNED(Quantile.UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
-    OWNED(Quantile.UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
-    OWNED(Quantile.BarWidthOption, quantileSettings().BarWidthOption, 1),
+    OWNED(Quantile, UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
+    OWNED(Quantile, UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
+    OWNED(Quantile, BarWidthOption, quantileSettings().BarWidthOption, 1),
     KEPT(Quantile.QuantileMeasure, gQuantileMeasure, 5),
-    OWNED(QuantileArrays.UniArrayDimension, quantileArraySettings().UniArrayDimension, 3),
-    OWNED(Quantile.UnivariateOddBarColour, quantileSettings().UnivariateOddBarColour, 701),
-    OWNED(Quantile.UnivariateEvenBarColour, quantileSettings().UnivariateEvenBarColour, 702),
-    OWNED(Quantile.UnivariateDataColour, quantileSettings().UnivariateDataColour, 703),
-    OWNED(Quantile.UnivariateBorderColour, quantileSettings().UnivariateBorderColour, 704),
-    OWNED(Quantile.UnivariateBackColour, quantileSettings().UnivariateBackColour, 705),
-    OWNED(Quantile.UnivariateForeColour, quantileSettings().UnivariateForeColour, 706),
-    OWNED(Quantile.UnivariateEdgeColour, quantileSettings().UnivariateEdgeColour, 707),
-    OWNED(Quantile.UnivariateMarginColour, quantileSettings().UnivariateMarginColour, 708),
-    OWNED(Quantile.UnivariateMedianColour, quantileSettings().UnivariateMedianColour, 709),
-    OWNED(ZSpace.ZMeasure, zSpaceSettings().ZMeasure, 4),
-    OWNED(ZSpace.ZSpaceXMeasure, zSpaceSettings().ZSpaceXMeasure, 5),
-    OWNED(ZSpace.ZSpaceYMeasure, zSpaceSettings().ZSpaceYMeasure, 1),
-    OWNED(ZSpace.ZSpaceLocalZMeasure, zSpaceSettings().ZSpaceLocalZMeasure, 5),
-    OWNED(ZSpace.ZSpaceLocalXMeasure, zSpaceSettings().ZSpaceLocalXMeasure, 4),
-    OWNED(ZSpace.ZSpaceLocalYMeasure, zSpaceSettings().ZSpaceLocalYMeasure, 2),
+    OWNED(QuantileArrays, UniArrayDimension, quantileArraySettings().UniArrayDimension, 3),
+    OWNED(Quantile, UnivariateOddBarColour, quantileSettings().UnivariateOddBarColour, 701),
+    OWNED(Quantile, UnivariateEvenBarColour, quantileSettings().UnivariateEvenBarColour, 702),
+    OWNED(Quantile, UnivariateDataColour, quantileSettings().UnivariateDataColour, 703),
+    OWNED(Quantile, UnivariateBorderColour, quantileSettings().UnivariateBorderColour, 704),
+    OWNED(Quantile, UnivariateBackColour, quantileSettings().UnivariateBackColour, 705),
+    OWNED(Quantile, UnivariateForeColour, quantileSettings().UnivariateForeColour, 706),
+    OWNED(Quantile, UnivariateEdgeColour, quantileSettings().UnivariateEdgeColour, 707),
+    OWNED(Quantile, UnivariateMarginColour, quantileSettings().UnivariateMarginColour, 708),
+    OWNED(Quantile, UnivariateMedianColour, quantileSettings().UnivariateMedianColour, 709),
+    OWNED(ZSpace, ZMeasure, zSpaceSettings().ZMeasure, 4),
+    OWNED(ZSpace, ZSpaceXMeasure, zSpaceSettings().ZSpaceXMeasure, 5),
+    OWNED(ZSpace, ZSpaceYMeasure, zSpaceSettings().ZSpaceYMeasure, 1),
+    OWNED(ZSpace, ZSpaceLocalZMeasure, zSpaceSettings().ZSpaceLocalZMeasure, 5),
+    OWNED(ZSpace, ZSpaceLocalXMeasure, zSpaceSettings().ZSpaceLocalXMeasure, 4),
+    OWNED(ZSpace, ZSpaceLocalYMeasure, zSpaceSettings().ZSpaceLocalYMeasure, 2),
     KEPT(ZSpace.ZSliceCount, gZSliceCount, 6),
     KEPT(ZSpace.CurrentZSlice, gCurrentZSlice, 5),
-    OWNED(ZSpace.ThreeDSymbolSize, zSpaceSettings().ThreeDSymbolSize, 3),
-    OWNED(ZSpace.ThreeDDataColour, zSpaceSettings().ThreeDDataColour, 801),
-    OWNED(ZSpace.ThreeDBorderColour, zSpaceSettings().ThreeDBorderColour, 802),
-    OWNED(ZSpace.ThreeDShadowColour, zSpaceSettings().ThreeDShadowColour, 803),
-    OWNED(ZSpace.ThreeDBoxSize, zSpaceSettings().ThreeDBoxSize, 0),
-    OWNED(ZSpace.ThreeDCurrentSliceOnly, zSpaceSettings().ThreeDCurrentSliceOnly, 1),
-    OWNED(ZSpace.ThreeDShadowsXZ, zSpaceSettings().ThreeDShadowsXZ, 0),
-    OWNED(ZSpace.ThreeDShadowsYZ, zSpaceSettings().ThreeDShadowsYZ, 0),
-    OWNED(ZSpace.ThreeDShadowsXY, zSpaceSettings().ThreeDShadowsXY, 0),
+    OWNED(ZSpace, ThreeDSymbolSize, zSpaceSettings().ThreeDSymbolSize, 3),
+    OWNED(ZSpace, ThreeDDataColour, zSpaceSettings().ThreeDDataColour, 801),
+    OWNED(ZSpace, ThreeDBorderColour, zSpaceSettings().ThreeDBorderColour, 802),
+    OWNED(ZSpace, ThreeDShadowColour, zSpaceSettings().ThreeDShadowColour, 803),
+    OWNED(ZSpace, ThreeDBoxSize, zSpaceSettings().ThreeDBoxSize, 0),
+    OWNED(ZSpace, ThreeDCurrentSliceOnly, zSpaceSettings().ThreeDCurrentSliceOnly, 1),
+    OWNED(ZSpace, ThreeDShadowsXZ, zSpaceSettings().ThreeDShadowsXZ, 0),
+    OWNED(ZSpace, ThreeDShadowsYZ, zSpaceSettings().ThreeDShadowsYZ, 0),
+    OWNED(ZSpace, ThreeDShadowsXY, zSpaceSettings().ThreeDShadowsXY, 0),
     KEPT(SelectedSubset, gSelectedSubset, 3),
     KEPT(DimensionArrayCount, gDimensionArrayCount, 2),
     KEPT_AT(DimensionArrayDimensions, 2, gDimensionArrayDimensions, 3),
@@ -395,17 +393,17 @@ TEST_F(CubeLoadingTest, ShowSoloAndShowOthersOpenAsStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Show Solo " << c.solo << ", Show Others " << c.others);
     buildCube(threeRecordImport());
-    gCube.Header.ShowSoloOption = c.solo;
-    gCube.Header.ShowOthersOption = c.others;
+    gCube.Header.SeparationShow.ShowSoloOption = c.solo;
+    gCube.Header.SeparationShow.ShowOthersOption = c.others;
     const std::string path = folder + "Solo.CUBE";
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     forgetOpenCube();
-    gShowSoloOption = int16_t(1 - c.solo);
-    gShowOthersOption = int16_t(1 - c.openedOthers);
+    gCube.Header.SeparationShow.ShowSoloOption = int16_t(1 - c.solo);
+    gCube.Header.SeparationShow.ShowOthersOption = int16_t(1 - c.openedOthers);
     std::string message;
     ASSERT_EQ(load(path, message), 0) << message;
-    EXPECT_EQ(gShowSoloOption, c.solo);
-    EXPECT_EQ(gShowOthersOption, c.openedOthers);
+    EXPECT_EQ(showSoloOption(), c.solo);
+    EXPECT_EQ(showOthersOption(), c.openedOthers);
     forgetOpenCube();
   }
 }

@@ -44,8 +44,8 @@ CubeRecord21 cube21(int16_t subsets = 2) {
   h.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
   h.MatrixMeasures(1) = 2;
   h.MatrixMeasures(2) = 1;
-  h.ScatterSymbolType = 1;
-  h.ScatterSymbolSize = 2;
+  h.ScatterDisplay.ScatterSymbolType = 1;
+  h.ScatterDisplay.ScatterSymbolSize = 2;
   h.SubsetCount = subsets;
   h.BrushSubset = subsets >= 2 ? 2 : 0;
   c.Notes = "old notes";
@@ -238,9 +238,9 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, 2);
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
-  EXPECT_EQ(h.ScatterEdgeColour, 104);
-  EXPECT_EQ(h.ScatterForeColour, 103);
-  EXPECT_EQ(h.ScatterSymbolSize, 2);
+  EXPECT_EQ(h.ScatterDisplay.ScatterEdgeColour, 104);
+  EXPECT_EQ(h.ScatterDisplay.ScatterForeColour, 103);
+  EXPECT_EQ(h.ScatterDisplay.ScatterSymbolSize, 2);
   EXPECT_EQ(h.Reserved194, 4);
   EXPECT_EQ(h.Reserved226, 1);
   EXPECT_EQ(h.Sunflower.ObsPerPetal5, 1200);

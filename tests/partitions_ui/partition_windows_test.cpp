@@ -26,6 +26,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/core/input_codes.h"
 #include "platform/listgrid/list_grid.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "records/record_file.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "subsets/ui/form149_dependencies.h"
@@ -237,11 +238,11 @@ TEST_F(PartitionWindows, W203StoresTheSymbolSizeAndItsPlacePerSV) {
       w.CloseButton->click();
     });
     m044ShowForm203();
-    EXPECT_EQ(gScatterSymbolSize, c.option);
+    EXPECT_EQ(scatterDisplaySettings().ScatterSymbolSize, c.option);
     EXPECT_EQ(gControl.WindowLeft(c.slot), left);
     CubeRecord cube;
     readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
-    EXPECT_EQ(cube.Header.ScatterSymbolSize, c.option);
+    EXPECT_EQ(cube.Header.ScatterDisplay.ScatterSymbolSize, c.option);
   }
 }
 
@@ -286,7 +287,7 @@ TEST_F(PartitionWindows, W200DrawsTheCurrentPartOnTop) {
   w199.List1_Click();  // Warm becomes current
   assign({"v3"});
   gTwipsPerPixel = 15;
-  gScatterSymbolSize = 1;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 1;
   gPlotWidth = 6720;
   gPlotHeight = 6720;
   RecordingPicture pic;

@@ -188,8 +188,8 @@ protected:
     sep.ValueNumbers(2) = 2;
     sep.SelectedSlot = 1;
     m018GetSeparationData(gSeparationDimension);
-    gShowSoloOption = solo;
-    gShowOthersOption = othersHidden;
+    gCube.Header.SeparationShow.ShowSoloOption = solo;
+    gCube.Header.SeparationShow.ShowOthersOption = othersHidden;
   }
 
   // What operation 48 writes into a metafile of the given size.

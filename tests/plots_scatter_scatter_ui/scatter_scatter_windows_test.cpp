@@ -147,8 +147,8 @@ protected:
     sep.ValueNumbers(2) = 2;
     sep.SelectedSlot = 1;
     m018GetSeparationData(gSeparationDimension);
-    gShowSoloOption = solo;
-    gShowOthersOption = 0;
+    gCube.Header.SeparationShow.ShowSoloOption = solo;
+    gCube.Header.SeparationShow.ShowOthersOption = 0;
   }
 
   // What operation 55 writes, drawn into a metafile of W193's design picture.
@@ -241,7 +241,7 @@ TEST_F(ScatterScatterWindows, SoloCountsTheDrawnPointsAndShowsTheBadge) {
   EXPECT_LT(gPlottedPointCount, gPlotPointCount);
 
   separateTwoValues(1);
-  gShowOthersOption = 1;
+  gCube.Header.SeparationShow.ShowOthersOption = 1;
   EXPECT_EQ(countOf(drawnTexts(), "NO OTHERS"), 1);
 }
 
@@ -266,7 +266,7 @@ TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
     if (gCube.MeasureDataTypes(m) == 1) date = m;
   ASSERT_NE(date, 0) << "the sample has a date measure";
   gBaseMeasure = date;  // across the left column
-  gShowSoloOption = 1;
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
   const std::vector<std::string> texts = drawnTexts();
   const long dates = std::count_if(texts.begin(), texts.end(), [](const std::string& s) {
     return s.size() == 10 && s[4] == '-' && s[7] == '-';

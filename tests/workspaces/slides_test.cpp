@@ -150,7 +150,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   m022AddSlide(kSlideTestRect, "three subsets");
   slides_test::giveSubsets(5);
   gCube.Header.PartitionSelectedPartName = "Longer name";
-  gCube.Header.ScatterSymbolSize = 3;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 3;
   m007CopyCubeSettings();
 
   gCurrentSlide = 1;
@@ -159,7 +159,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   EXPECT_EQ(gCube.Header.LastSubsetId, 5);
   EXPECT_EQ(gCube.Header.SlideCount, 1);
   EXPECT_EQ(gCube.Header.PartitionSelectedPartName, "Longer name");
-  EXPECT_EQ(gCube.Header.ScatterSymbolSize, gCube.Slides(1).Header.ScatterSymbolSize);
+  EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterSymbolSize, gCube.Slides(1).Header.ScatterDisplay.ScatterSymbolSize);
 
   struct Case {
     const char* name;
@@ -224,8 +224,8 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.DimensionCount = 2;
   slide.MeasureCount = 3;
   slide.SubsetCount = 2;
-  slide.ScatterSymbolSize = 2;
-  slide.ScatterForeColour = 305;
+  slide.ScatterDisplay.ScatterSymbolSize = 2;
+  slide.ScatterDisplay.ScatterForeColour = 305;
   slide.Sunflower.SunflowerBinSizeOption = 3;
   slide.Quantile.BarWidthOption = 4;
   slide.ZSpace.ZSliceCount = 12;
@@ -236,8 +236,8 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sv);
     CubeHeaderRecord live = slide;
-    live.ScatterSymbolSize = 0;
-    live.ScatterForeColour = 101;
+    live.ScatterDisplay.ScatterSymbolSize = 0;
+    live.ScatterDisplay.ScatterForeColour = 101;
     live.Sunflower.SunflowerBinSizeOption = 5;
     live.Quantile.BarWidthOption = 1;
     live.ZSpace.ZSliceCount = 5;
@@ -246,7 +246,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
-    EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 &&
+    EXPECT_EQ(live.ScatterDisplay.ScatterSymbolSize == 2 && live.ScatterDisplay.ScatterForeColour == 305 &&
                   live.ActiveSubset == 2,
               c.scatter);
     EXPECT_EQ(live.Sunflower.SunflowerBinSizeOption == 3, c.sunflower);
@@ -263,12 +263,12 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   setCurrentSV("DoubleScatterPlot");
   gCube.Header.FreeMode = 1;
   gCube.Header.DoubleScatterLeftXMeasure = 1;
-  gCube.Header.ScatterSymbolSize = 2;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
   gCube.Header.Sunflower.SunflowerBinSizeOption = 1;
   m007CopyCubeSettings();
   m022AddSlide(kSlideTestRect, "double");
   gCube.Header.FreeMode = 0;
-  gCube.Header.ScatterSymbolSize = 0;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 0;
   gCube.Header.Sunflower.SunflowerBinSizeOption = 4;
   gCube.Separations(1).ValueCount = 0;
   gSlideBuffer.Separation.ValueCount = 3;
@@ -276,7 +276,7 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
 
   const CubeRecord disk = cube.onDisk();
   EXPECT_EQ(disk.Header.FreeMode, 1);
-  EXPECT_EQ(disk.Header.ScatterSymbolSize, 2);
+  EXPECT_EQ(disk.Header.ScatterDisplay.ScatterSymbolSize, 2);
   EXPECT_EQ(disk.Header.Sunflower.SunflowerBinSizeOption, 4);
   EXPECT_EQ(disk.Separations(1).ValueCount, 3);
   EXPECT_EQ(gSeparationDimension, 1);

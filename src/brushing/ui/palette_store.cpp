@@ -9,7 +9,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/sunflower/sunflower_settings.h"
 #include "shell/error_state.h"
@@ -25,13 +25,6 @@ struct PaletteColourField {
   int16_t* working;
 };
 
-const PaletteColourField kScatterPaletteFields[] = {
-    {&CubeHeaderRecord::ScatterDataColour, &gScatterDataColour},
-    {&CubeHeaderRecord::ScatterBorderColour, &gScatterBorderColour},
-    {&CubeHeaderRecord::ScatterBackColour, &gScatterBackColour},
-    {&CubeHeaderRecord::ScatterMarginColour, &gScatterMarginColour},
-    {&CubeHeaderRecord::ScatterForeColour, &gScatterForeColour},
-    {&CubeHeaderRecord::ScatterEdgeColour, &gScatterEdgeColour}};
 // The univariate nine, which their owner stores; their first six are the data area roles.
 constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
     &QuantileBlock::UnivariateDataColour,   &QuantileBlock::UnivariateBorderColour,
@@ -44,16 +37,6 @@ const PaletteColourField kBrushPaletteFields[] = {
     {&CubeHeaderRecord::BrushDataColour, &gBrushDataColour},
     {&CubeHeaderRecord::BrushInsideColour, &gBrushInsideColour},
     {&CubeHeaderRecord::BrushBorderColour, &gBrushBorderColour}};
-
-// The working copy where there is one, else the header: both hold the same after every store.
-int16_t storedCode(const PaletteColourField& field) {
-  return field.working ? *field.working : gCube.Header.*field.header;
-}
-
-void loadFrom(PaletteKind kind, std::span<const PaletteColourField> fields) {
-  int32_t slot = 1;
-  for (const PaletteColourField& field : fields) setCurrentPaletteCode(kind, slot++, storedCode(field));
-}
 
 void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
   const PaletteKindState& state = paletteKindState(kind);
@@ -77,12 +60,6 @@ void storeUnivariate(PaletteKind kind, size_t count) {
   setUnivariateColours(colours);
 }
 
-// The roles of a kind whose header fields this file stores (none for the univariate kind).
-std::span<const PaletteColourField> dataAreaFieldsOfKind(const std::string& kind) {
-  if (kind == "Sca") return kScatterPaletteFields;
-  return {};
-}
-
 // The sunflower colours ("Den" data area roles and the glyph palette) belong to the sunflower
 // block's owner: read from it, stored through it, in the owner's order of roles and items.
 template <size_t N>
@@ -98,14 +75,21 @@ std::array<int16_t, N> currentCodes(PaletteKind kind) {
   return codes;
 }
 
+// The data area library's six codes from, and into, the scatter and sunflower kinds' owners
+// (the univariate kind's are its block's first six, loaded and stored by the callers).
 void loadDataAreaOfKind(const std::string& kind) {
-  if (kind == "Den") loadSunflowerCodes<kSunflowerAreaRoles>(PaletteKind::DataArea, &sunflowerAreaColour);
-  else loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  if (kind == "Den") {
+    loadSunflowerCodes<kSunflowerAreaRoles>(PaletteKind::DataArea, &sunflowerAreaColour);
+  } else if (kind == "Sca") {
+    const ScatterDisplayBlock& display = scatterDisplaySettings();
+    for (int role = 0; role < kScatterColourRoles; ++role)
+      setCurrentPaletteCode(PaletteKind::DataArea, role + 1, scatterRoleColour(display, ScatterColourRole(role)));
+  }
 }
 
 void storeDataAreaOfKind(const std::string& kind) {
   if (kind == "Den") setSunflowerAreaColours(currentCodes<kSunflowerAreaRoles>(PaletteKind::DataArea));
-  else storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  else if (kind == "Sca") setScatterRoleColours(currentCodes<kScatterColourRoles>(PaletteKind::DataArea));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_frame_labels.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -46,7 +47,7 @@ void drawPartitionPlotLabels(DrawingTarget& target) {
   if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
   m009SetForeColor(target, 0);
   m008DrawScales(target, 0);
-  gSymbolRadius = partitionSymbolRadius(gScatterSymbolSize);
+  gSymbolRadius = partitionSymbolRadius(scatterDisplaySettings().ScatterSymbolSize);
 }
 
 void m044InitForm200() {
