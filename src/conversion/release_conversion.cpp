@@ -653,13 +653,8 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
   h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
   h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
-  h.PartitionValueCount = 0;
-  h.CurrentDiagram = 1;
-  gCurrentDiagram = 1;
+  h.Partition = PartitionBlock{};
+  diagramsStartWithKind(h, 1);
   m046SetDefaults(h);
   m048SetDefaults(h);
   m045SetDefaults(h);

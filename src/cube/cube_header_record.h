@@ -146,6 +146,80 @@ struct ScatterDisplayBlock {
   friend bool operator==(const ScatterDisplayBlock&, const ScatterDisplayBlock&) = default;
 };
 
+// The divider diagrams' block of the header: the kind shown and each kind's centre, parts and
+// shape. Centres are fractions 0..1 of the plot area, angles radians, spacings pixels.
+struct DividerDiagramsBlock {
+  int16_t CurrentDiagram = 0;          // 1 curved dividers, 2 bands, 3 rings, 4 sectors
+  float Diagram1CentreX = 0;
+  float Diagram1CentreY = 0;
+  int16_t Diagram1PartCount = 0;       // dividers + 2, at most 13
+  HeaderArray<int32_t, 13> Diagram1PartRecordCounts;
+  int16_t Diagram1NewParts = 0;        // 1 compute new parts, 0 use previous parts
+  int16_t Diagram1PreviousBaseMeasure = 0;   // 0 = none
+  int16_t Diagram1PreviousFixedMeasure = 0;  // 0 = none
+  int16_t Diagram1ShowParts = 0;       // 1 show, 0 hide
+  int16_t Diagram1SelectedRegion = 0;
+  int16_t Diagram1DividerCount = 0;    // 2..11
+  HeaderArray<int16_t, 11> Diagram1DividerSpacings;
+  int16_t Diagram1Setting846 = 0;      // radius addend of the divider circles
+  float Diagram1Rotation = 0;
+  int16_t Diagram1Setting852 = 0;      // region recorded with new dividers; not read
+  float Diagram1Curvature = 0;         // 1 / radius; 0 is read as 0.001
+  float Diagram2CentreX = 0;
+  float Diagram2CentreY = 0;
+  int16_t Diagram2PartCount = 0;       // dividers + 2
+  HeaderArray<int32_t, 13> Diagram2PartRecordCounts;
+  int16_t Diagram2NewParts = 0;
+  int16_t Diagram2PreviousBaseMeasure = 0;
+  int16_t Diagram2PreviousFixedMeasure = 0;
+  int16_t Diagram2ShowParts = 0;
+  int16_t Diagram2DividerCount = 0;    // 1..10
+  HeaderArray<int16_t, 11> Diagram2DividerSpacings;
+  float Diagram2Rotation = 0;
+  int16_t Diagram2SizingBand = 0;
+  int16_t Diagram2Spacing = 0;
+  int16_t Diagram2SelectedRegion = 0;
+  float Diagram3CentreX = 0;
+  float Diagram3CentreY = 0;
+  int16_t Diagram3PartCount = 0;       // rings + 2
+  HeaderArray<int32_t, 13> Diagram3PartRecordCounts;
+  int16_t Diagram3NewParts = 0;
+  int16_t Diagram3PreviousBaseMeasure = 0;
+  int16_t Diagram3PreviousFixedMeasure = 0;
+  int16_t Diagram3ShowParts = 0;
+  int16_t Diagram3SelectedRegion = 0;
+  int16_t Diagram3RingCount = 0;       // 1..11
+  HeaderArray<int16_t, 11> Diagram3RingSpacings;  // radius of each ring
+  int16_t Diagram3SizingRing = 0;
+  float Diagram4CentreX = 0;
+  float Diagram4CentreY = 0;
+  int16_t Diagram4SectorCount = 0;     // 3..12
+  float Diagram4Rotation = 0;          // start ray of the first sector
+  HeaderArray<float, 12> Diagram4SectorAngles;  // entry 12 unused
+  int16_t Diagram4PartCount = 0;       // sectors + 1
+  HeaderArray<int32_t, 13> Diagram4PartRecordCounts;
+  int16_t Diagram4NewParts = 0;
+  int16_t Diagram4PreviousBaseMeasure = 0;
+  int16_t Diagram4PreviousFixedMeasure = 0;
+  int16_t Diagram4ShowParts = 0;
+  int16_t Diagram4SelectedRegion = 0;
+  int16_t Diagram4Setting1198 = 0;     // set with the sectors; not read
+
+  friend bool operator==(const DividerDiagramsBlock&, const DividerDiagramsBlock&) = default;
+};
+
+// The partition of a dimension's values into named parts, as the cube stores it (the value parts
+// and the part names are element records of the cube).
+struct PartitionBlock {
+  int16_t PartitionDimension = 0;      // dimension being partitioned, 0 = none
+  int16_t PartitionPartCount = 0;      // parts defined for it
+  int16_t PartitionSelectedPart = 0;   // 0 = none
+  std::string PartitionSelectedPartName;  // str16: the only field of variable length
+  int32_t PartitionValueCount = 0;     // values of PartitionDimension (partition array length)
+
+  friend bool operator==(const PartitionBlock&, const PartitionBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -232,69 +306,11 @@ struct CubeHeaderRecord {
   int16_t CurrentFreePlot = 0;         // 0 is read as 1
   QuantileArrayBlock QuantileArrays;   // Q Separation Array dimension, Quantile Measure Array
 
-  // Divider diagrams: centres are fractions 0..1 of the plot area, angles radians, spacings pixels
-  int16_t CurrentDiagram = 0;          // 1 curved dividers, 2 bands, 3 rings, 4 sectors
-  float Diagram1CentreX = 0;
-  float Diagram1CentreY = 0;
-  int16_t Diagram1PartCount = 0;       // dividers + 2, at most 13
-  HeaderArray<int32_t, 13> Diagram1PartRecordCounts;
-  int16_t Diagram1NewParts = 0;        // 1 compute new parts, 0 use previous parts
-  int16_t Diagram1PreviousBaseMeasure = 0;   // 0 = none
-  int16_t Diagram1PreviousFixedMeasure = 0;  // 0 = none
-  int16_t Diagram1ShowParts = 0;       // 1 show, 0 hide
-  int16_t Diagram1SelectedRegion = 0;
-  int16_t Diagram1DividerCount = 0;    // 2..11
-  HeaderArray<int16_t, 11> Diagram1DividerSpacings;
-  int16_t Diagram1Setting846 = 0;      // radius addend of the divider circles
-  float Diagram1Rotation = 0;
-  int16_t Diagram1Setting852 = 0;      // region recorded with new dividers; not read
-  float Diagram1Curvature = 0;         // 1 / radius; 0 is read as 0.001
-  float Diagram2CentreX = 0;
-  float Diagram2CentreY = 0;
-  int16_t Diagram2PartCount = 0;       // dividers + 2
-  HeaderArray<int32_t, 13> Diagram2PartRecordCounts;
-  int16_t Diagram2NewParts = 0;
-  int16_t Diagram2PreviousBaseMeasure = 0;
-  int16_t Diagram2PreviousFixedMeasure = 0;
-  int16_t Diagram2ShowParts = 0;
-  int16_t Diagram2DividerCount = 0;    // 1..10
-  HeaderArray<int16_t, 11> Diagram2DividerSpacings;
-  float Diagram2Rotation = 0;
-  int16_t Diagram2SizingBand = 0;
-  int16_t Diagram2Spacing = 0;
-  int16_t Diagram2SelectedRegion = 0;
-  float Diagram3CentreX = 0;
-  float Diagram3CentreY = 0;
-  int16_t Diagram3PartCount = 0;       // rings + 2
-  HeaderArray<int32_t, 13> Diagram3PartRecordCounts;
-  int16_t Diagram3NewParts = 0;
-  int16_t Diagram3PreviousBaseMeasure = 0;
-  int16_t Diagram3PreviousFixedMeasure = 0;
-  int16_t Diagram3ShowParts = 0;
-  int16_t Diagram3SelectedRegion = 0;
-  int16_t Diagram3RingCount = 0;       // 1..11
-  HeaderArray<int16_t, 11> Diagram3RingSpacings;  // radius of each ring
-  int16_t Diagram3SizingRing = 0;
-  float Diagram4CentreX = 0;
-  float Diagram4CentreY = 0;
-  int16_t Diagram4SectorCount = 0;     // 3..12
-  float Diagram4Rotation = 0;          // start ray of the first sector
-  HeaderArray<float, 12> Diagram4SectorAngles;  // entry 12 unused
-  int16_t Diagram4PartCount = 0;       // sectors + 1
-  HeaderArray<int32_t, 13> Diagram4PartRecordCounts;
-  int16_t Diagram4NewParts = 0;
-  int16_t Diagram4PreviousBaseMeasure = 0;
-  int16_t Diagram4PreviousFixedMeasure = 0;
-  int16_t Diagram4ShowParts = 0;
-  int16_t Diagram4SelectedRegion = 0;
-  int16_t Diagram4Setting1198 = 0;     // set with the sectors; not read
+  // Divider diagrams
+  DividerDiagramsBlock Diagrams;
 
   // Partitions, dimension and subset arrays, header flags and reserve
-  int16_t PartitionDimension = 0;      // dimension being partitioned, 0 = none
-  int16_t PartitionPartCount = 0;      // parts defined for it
-  int16_t PartitionSelectedPart = 0;   // 0 = none
-  std::string PartitionSelectedPartName;  // str16: the only field of variable length
-  int32_t PartitionValueCount = 0;     // values of PartitionDimension (partition array length)
+  PartitionBlock Partition;
   int16_t DimensionArrayCount = 0;     // cells, at most 9
   HeaderArray<int16_t, 9> DimensionArrayDimensions;
   int16_t DimensionArrayLayout = 0;
@@ -600,67 +616,67 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
 
   visitZSpaceThroughArrays(h, v);
 
-  v.i16(h.CurrentDiagram, "CurrentDiagram");
-  v.f32(h.Diagram1CentreX, "Diagram1CentreX");
-  v.f32(h.Diagram1CentreY, "Diagram1CentreY");
-  v.i16(h.Diagram1PartCount, "Diagram1PartCount");
-  v.list(h.Diagram1PartRecordCounts, "Diagram1PartRecordCounts");
-  v.i16(h.Diagram1NewParts, "Diagram1NewParts");
-  v.i16(h.Diagram1PreviousBaseMeasure, "Diagram1PreviousBaseMeasure");
-  v.i16(h.Diagram1PreviousFixedMeasure, "Diagram1PreviousFixedMeasure");
-  v.i16(h.Diagram1ShowParts, "Diagram1ShowParts");
-  v.i16(h.Diagram1SelectedRegion, "Diagram1SelectedRegion");
-  v.i16(h.Diagram1DividerCount, "Diagram1DividerCount");
-  v.list(h.Diagram1DividerSpacings, "Diagram1DividerSpacings");
-  v.i16(h.Diagram1Setting846, "Diagram1Setting846");
-  v.f32(h.Diagram1Rotation, "Diagram1Rotation");
-  v.i16(h.Diagram1Setting852, "Diagram1Setting852");
-  v.f32(h.Diagram1Curvature, "Diagram1Curvature");
-  v.f32(h.Diagram2CentreX, "Diagram2CentreX");
-  v.f32(h.Diagram2CentreY, "Diagram2CentreY");
-  v.i16(h.Diagram2PartCount, "Diagram2PartCount");
-  v.list(h.Diagram2PartRecordCounts, "Diagram2PartRecordCounts");
-  v.i16(h.Diagram2NewParts, "Diagram2NewParts");
-  v.i16(h.Diagram2PreviousBaseMeasure, "Diagram2PreviousBaseMeasure");
-  v.i16(h.Diagram2PreviousFixedMeasure, "Diagram2PreviousFixedMeasure");
-  v.i16(h.Diagram2ShowParts, "Diagram2ShowParts");
-  v.i16(h.Diagram2DividerCount, "Diagram2DividerCount");
-  v.list(h.Diagram2DividerSpacings, "Diagram2DividerSpacings");
-  v.f32(h.Diagram2Rotation, "Diagram2Rotation");
-  v.i16(h.Diagram2SizingBand, "Diagram2SizingBand");
-  v.i16(h.Diagram2Spacing, "Diagram2Spacing");
-  v.i16(h.Diagram2SelectedRegion, "Diagram2SelectedRegion");
-  v.f32(h.Diagram3CentreX, "Diagram3CentreX");
-  v.f32(h.Diagram3CentreY, "Diagram3CentreY");
-  v.i16(h.Diagram3PartCount, "Diagram3PartCount");
-  v.list(h.Diagram3PartRecordCounts, "Diagram3PartRecordCounts");
-  v.i16(h.Diagram3NewParts, "Diagram3NewParts");
-  v.i16(h.Diagram3PreviousBaseMeasure, "Diagram3PreviousBaseMeasure");
-  v.i16(h.Diagram3PreviousFixedMeasure, "Diagram3PreviousFixedMeasure");
-  v.i16(h.Diagram3ShowParts, "Diagram3ShowParts");
-  v.i16(h.Diagram3SelectedRegion, "Diagram3SelectedRegion");
-  v.i16(h.Diagram3RingCount, "Diagram3RingCount");
-  v.list(h.Diagram3RingSpacings, "Diagram3RingSpacings");
-  v.i16(h.Diagram3SizingRing, "Diagram3SizingRing");
-  v.f32(h.Diagram4CentreX, "Diagram4CentreX");
-  v.f32(h.Diagram4CentreY, "Diagram4CentreY");
-  v.i16(h.Diagram4SectorCount, "Diagram4SectorCount");
-  v.f32(h.Diagram4Rotation, "Diagram4Rotation");
-  v.list(h.Diagram4SectorAngles, "Diagram4SectorAngles");
-  v.i16(h.Diagram4PartCount, "Diagram4PartCount");
-  v.list(h.Diagram4PartRecordCounts, "Diagram4PartRecordCounts");
-  v.i16(h.Diagram4NewParts, "Diagram4NewParts");
-  v.i16(h.Diagram4PreviousBaseMeasure, "Diagram4PreviousBaseMeasure");
-  v.i16(h.Diagram4PreviousFixedMeasure, "Diagram4PreviousFixedMeasure");
-  v.i16(h.Diagram4ShowParts, "Diagram4ShowParts");
-  v.i16(h.Diagram4SelectedRegion, "Diagram4SelectedRegion");
-  v.i16(h.Diagram4Setting1198, "Diagram4Setting1198");
+  v.i16(h.Diagrams.CurrentDiagram, "CurrentDiagram");
+  v.f32(h.Diagrams.Diagram1CentreX, "Diagram1CentreX");
+  v.f32(h.Diagrams.Diagram1CentreY, "Diagram1CentreY");
+  v.i16(h.Diagrams.Diagram1PartCount, "Diagram1PartCount");
+  v.list(h.Diagrams.Diagram1PartRecordCounts, "Diagram1PartRecordCounts");
+  v.i16(h.Diagrams.Diagram1NewParts, "Diagram1NewParts");
+  v.i16(h.Diagrams.Diagram1PreviousBaseMeasure, "Diagram1PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram1PreviousFixedMeasure, "Diagram1PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram1ShowParts, "Diagram1ShowParts");
+  v.i16(h.Diagrams.Diagram1SelectedRegion, "Diagram1SelectedRegion");
+  v.i16(h.Diagrams.Diagram1DividerCount, "Diagram1DividerCount");
+  v.list(h.Diagrams.Diagram1DividerSpacings, "Diagram1DividerSpacings");
+  v.i16(h.Diagrams.Diagram1Setting846, "Diagram1Setting846");
+  v.f32(h.Diagrams.Diagram1Rotation, "Diagram1Rotation");
+  v.i16(h.Diagrams.Diagram1Setting852, "Diagram1Setting852");
+  v.f32(h.Diagrams.Diagram1Curvature, "Diagram1Curvature");
+  v.f32(h.Diagrams.Diagram2CentreX, "Diagram2CentreX");
+  v.f32(h.Diagrams.Diagram2CentreY, "Diagram2CentreY");
+  v.i16(h.Diagrams.Diagram2PartCount, "Diagram2PartCount");
+  v.list(h.Diagrams.Diagram2PartRecordCounts, "Diagram2PartRecordCounts");
+  v.i16(h.Diagrams.Diagram2NewParts, "Diagram2NewParts");
+  v.i16(h.Diagrams.Diagram2PreviousBaseMeasure, "Diagram2PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram2PreviousFixedMeasure, "Diagram2PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram2ShowParts, "Diagram2ShowParts");
+  v.i16(h.Diagrams.Diagram2DividerCount, "Diagram2DividerCount");
+  v.list(h.Diagrams.Diagram2DividerSpacings, "Diagram2DividerSpacings");
+  v.f32(h.Diagrams.Diagram2Rotation, "Diagram2Rotation");
+  v.i16(h.Diagrams.Diagram2SizingBand, "Diagram2SizingBand");
+  v.i16(h.Diagrams.Diagram2Spacing, "Diagram2Spacing");
+  v.i16(h.Diagrams.Diagram2SelectedRegion, "Diagram2SelectedRegion");
+  v.f32(h.Diagrams.Diagram3CentreX, "Diagram3CentreX");
+  v.f32(h.Diagrams.Diagram3CentreY, "Diagram3CentreY");
+  v.i16(h.Diagrams.Diagram3PartCount, "Diagram3PartCount");
+  v.list(h.Diagrams.Diagram3PartRecordCounts, "Diagram3PartRecordCounts");
+  v.i16(h.Diagrams.Diagram3NewParts, "Diagram3NewParts");
+  v.i16(h.Diagrams.Diagram3PreviousBaseMeasure, "Diagram3PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram3PreviousFixedMeasure, "Diagram3PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram3ShowParts, "Diagram3ShowParts");
+  v.i16(h.Diagrams.Diagram3SelectedRegion, "Diagram3SelectedRegion");
+  v.i16(h.Diagrams.Diagram3RingCount, "Diagram3RingCount");
+  v.list(h.Diagrams.Diagram3RingSpacings, "Diagram3RingSpacings");
+  v.i16(h.Diagrams.Diagram3SizingRing, "Diagram3SizingRing");
+  v.f32(h.Diagrams.Diagram4CentreX, "Diagram4CentreX");
+  v.f32(h.Diagrams.Diagram4CentreY, "Diagram4CentreY");
+  v.i16(h.Diagrams.Diagram4SectorCount, "Diagram4SectorCount");
+  v.f32(h.Diagrams.Diagram4Rotation, "Diagram4Rotation");
+  v.list(h.Diagrams.Diagram4SectorAngles, "Diagram4SectorAngles");
+  v.i16(h.Diagrams.Diagram4PartCount, "Diagram4PartCount");
+  v.list(h.Diagrams.Diagram4PartRecordCounts, "Diagram4PartRecordCounts");
+  v.i16(h.Diagrams.Diagram4NewParts, "Diagram4NewParts");
+  v.i16(h.Diagrams.Diagram4PreviousBaseMeasure, "Diagram4PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram4PreviousFixedMeasure, "Diagram4PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram4ShowParts, "Diagram4ShowParts");
+  v.i16(h.Diagrams.Diagram4SelectedRegion, "Diagram4SelectedRegion");
+  v.i16(h.Diagrams.Diagram4Setting1198, "Diagram4Setting1198");
 
-  v.i16(h.PartitionDimension, "PartitionDimension");
-  v.i16(h.PartitionPartCount, "PartitionPartCount");
-  v.i16(h.PartitionSelectedPart, "PartitionSelectedPart");
-  v.str16(h.PartitionSelectedPartName, "PartitionSelectedPartName");
-  v.i32(h.PartitionValueCount, "PartitionValueCount");
+  v.i16(h.Partition.PartitionDimension, "PartitionDimension");
+  v.i16(h.Partition.PartitionPartCount, "PartitionPartCount");
+  v.i16(h.Partition.PartitionSelectedPart, "PartitionSelectedPart");
+  v.str16(h.Partition.PartitionSelectedPartName, "PartitionSelectedPartName");
+  v.i32(h.Partition.PartitionValueCount, "PartitionValueCount");
   visitDimensionArray(h, v);
   visitSubsetArrayAndHeaderPlaces(h, v);
   v.list(h.Reserved1310, "Reserved1310");

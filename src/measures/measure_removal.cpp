@@ -83,12 +83,13 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
                         &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure, &h.ZSpace.ZSpaceYMeasure,
-                        &h.ZSpace.ZSpaceLocalZMeasure, &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
-                        &h.Diagram1PreviousBaseMeasure, &h.Diagram1PreviousFixedMeasure,
-                        &h.Diagram2PreviousBaseMeasure, &h.Diagram2PreviousFixedMeasure,
-                        &h.Diagram3PreviousBaseMeasure, &h.Diagram3PreviousFixedMeasure,
-                        &h.Diagram4PreviousBaseMeasure, &h.Diagram4PreviousFixedMeasure};
+                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
+                        &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
+                        &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
+                        &h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
+                        &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
+                        &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
+                        &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure};
   for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
   // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
   const int32_t plots = std::clamp<int32_t>(h.FreePlotCount, 0, 36);

@@ -126,7 +126,7 @@ void removeDimensionInMemory(int16_t d) {
   // Dimension numbers kept outside the per-dimension arrays follow the renumbering, so that
   // each still names the dimension it named (or none, when that one went).
   for (int32_t i = 1; i <= 9; ++i) followDimensionRemoval(h.DimensionArrayDimensions(i), d);
-  followDimensionRemoval(h.PartitionDimension, d);
+  followDimensionRemoval(h.Partition.PartitionDimension, d);
   for (int32_t i = 1; i <= h.SlideCount && c.Slides.inRange(i); ++i) {
     CubeHeaderRecord& slide = c.Slides(i).Header;
     followDimensionRemoval(slide.SeparationDimension, d);

@@ -194,9 +194,7 @@ void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeade
                   &H::CreationTime, &H::DimensionCount, &H::MeasureCount,
                   &H::OriginalDimensionCount, &H::OriginalMeasureCount, &H::SubsetCount,
                   &H::IndexSetCount, &H::IndexSetEntryCount, &H::LastSubsetId, &H::LastSlideId,
-                  &H::RecordCount, &H::MaxValueCount, &H::PartitionDimension,
-                  &H::PartitionPartCount, &H::PartitionSelectedPart,
-                  &H::PartitionSelectedPartName, &H::PartitionValueCount);
+                  &H::RecordCount, &H::MaxValueCount, &H::Partition);
   live.SlideCount = slideCount;
   keepSlideNumbersValid(live, before);
 }

@@ -95,7 +95,7 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   EXPECT_EQ(h.FreePlotYMeasures(2), p.freeY2);
   EXPECT_EQ(h.PlotArrayRows, p.plotArrayRows);
   EXPECT_EQ(gPlotArrayMeasureCount, p.matrixCount);
-  EXPECT_EQ(h.Diagram1PartCount, 6);
+  EXPECT_EQ(h.Diagrams.Diagram1PartCount, 6);
   EXPECT_EQ(gCube.DimenRecordCounts(1, 1) + gCube.DimenRecordCounts(2, 1), 2);
 }
 

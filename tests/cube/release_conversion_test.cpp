@@ -438,7 +438,7 @@ TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   EXPECT_EQ(n.Header.Quantile.ShowAdjacentValues, 0);
   EXPECT_EQ(n.Header.QuantileArrays.Setting744, 5);
   EXPECT_EQ(n.Header.DoubleSunflowerRightYMeasure, n.Header.DoubleScatterRightYMeasure);
-  EXPECT_EQ(n.Header.CurrentDiagram, 1);
+  EXPECT_EQ(n.Header.Diagrams.CurrentDiagram, 1);
   CubeHeaderRecord defaults = n.Header;
   m046SetDefaults(defaults);
   m048SetDefaults(defaults);
@@ -495,7 +495,7 @@ TEST_F(ReleaseChainTest, EveryReleaseOpensAsACurrentCubeAndStaysConverted) {
     ASSERT_EQ(load(path, message), 0) << row.name;
     EXPECT_EQ(gCubeWasConverted, 0) << row.name;
     CubeRecord reread = gCube;
-    reread.Header.Diagram1NewParts = converted.Header.Diagram1NewParts;
+    reread.Header.Diagrams.Diagram1NewParts = converted.Header.Diagrams.Diagram1NewParts;
     EXPECT_EQ(reread, converted) << row.name;
   }
   EXPECT_EQ(convertedReleaseNotice(), " Cube has been converted to Release 3.3");

@@ -98,7 +98,7 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
   EXPECT_EQ(w199.MessageBar->Caption(), " This part name is already used");
   EXPECT_EQ(w199.MessageBar->BackColor(), gWarningBackColour);
   EXPECT_EQ(w199.MessageBar->ForeColor(), gWarningForeColour);
-  EXPECT_EQ(gPartitionPartCount, 2);
+  EXPECT_EQ(workingPartition().PartitionPartCount, 2);
   assign({"v1", "v2"});  // Cold is current
   w199.List1->setListIndex(0);
   w199.List1_Click();  // Warm
@@ -117,8 +117,8 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
   // Stored at once: the file holds the parts.
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  EXPECT_EQ(c.Header.PartitionPartCount, 2);
-  EXPECT_EQ(c.Header.PartitionSelectedPartName, "Warm");
+  EXPECT_EQ(c.Header.Partition.PartitionPartCount, 2);
+  EXPECT_EQ(c.Header.Partition.PartitionSelectedPartName, "Warm");
   EXPECT_EQ(c.PartitionValueParts(3), 1);
 }
 
@@ -136,15 +136,15 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   w.AddButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
   EXPECT_EQ(gDimensionCount, 3);
-  EXPECT_EQ(gPartitionDimension, 3);
-  EXPECT_EQ(gPartitionPartCount, 0);
+  EXPECT_EQ(workingPartition().PartitionDimension, 3);
+  EXPECT_EQ(workingPartition().PartitionPartCount, 0);
   EXPECT_TRUE(form<Form196>().RemoveButton->Enabled());
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
   ASSERT_EQ(c.Header.DimensionCount, 3);
   EXPECT_EQ(c.DimensionValueCounts(3), 3);
   EXPECT_EQ(c.ValueLabels(3, 3), "Unassigned");
-  EXPECT_EQ(c.Header.PartitionDimension, 3);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A name already used is refused.
   m044InitForm202();
   w.Text1->setText("kind");
@@ -246,11 +246,11 @@ TEST_F(PartitionWindows, W203StoresTheSymbolSizeAndItsPlacePerSV) {
   }
 }
 
-// W9's Remove names the offered dimension in W149 through the partition's dimension number; the
-// partition gets its own back when cancelled and follows its dimension after a removal.
+// W9's Remove names the offered dimension in W149; the partition stays on its own dimension when
+// cancelled and follows it after a removal.
 TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
   gSelectedDimension = 2;
-  gPartitionDimension = 0;
+  setWorkingPartitionDimension(0);
   m044RefreshPartitionDimension();  // Shade
   addPart("A");
   gCube.Header.OriginalDimensionCount = 0;
@@ -268,12 +268,12 @@ TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
     });
     form<Form009>().RemoveButton_Click();
     EXPECT_EQ(named, " Remove \"Kind\"");
-    EXPECT_EQ(gPartitionDimension, remove ? 1 : 2);
-    EXPECT_EQ(gPartitionPartCount, 1);
+    EXPECT_EQ(workingPartition().PartitionDimension, remove ? 1 : 2);
+    EXPECT_EQ(workingPartition().PartitionPartCount, 1);
   }
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  EXPECT_EQ(c.Header.PartitionDimension, 1);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 1);
   EXPECT_EQ(c.DimensionNames(1), "Shade");
 }
 

@@ -184,7 +184,7 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   const int16_t s2 = addSubset(dimensionPredicate(4, 0), {"11"});
   const int16_t onMeasure = addSubset(measurePredicate(1, 2), {"3"});
   const int16_t onFirst = addSubset(dimensionPredicate(1, 0), {"s1"});
-  gCube.Header.PartitionDimension = 4;
+  gCube.Header.Partition.PartitionDimension = 4;
   // Two slides whose header copies name the removed dimension and those above it.
   gCube.Slides.ReDim(1, 2);
   gCube.Header.SlideCount = 2;
@@ -215,7 +215,7 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   EXPECT_EQ(c.Header.DimensionArrayDimensions(2), 2);
   EXPECT_EQ(c.Header.DimensionArrayDimensions(3), 3);
   EXPECT_EQ(gDimensionArrayDimensions, c.Header.DimensionArrayDimensions);
-  EXPECT_EQ(c.Header.PartitionDimension, 3);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A slide's number of the removed dimension names none; those above it move down.
   EXPECT_EQ(c.Slides(1).Header.SeparationDimension, 0);
   EXPECT_EQ(c.Slides(1).Header.QuantileArrays.UniArrayDimension, 2);
@@ -236,14 +236,14 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
 TEST_F(DimensionRemoval, SelectedLastDimensionStaysWithinTheCount) {
   gSelectedDimension = 4;
   gDimensionToRemove = 4;
-  gCube.Header.PartitionDimension = 4;
+  gCube.Header.Partition.PartitionDimension = 4;
   openOnDisk();
   m025RemoveDimension();
   EXPECT_EQ(gSelectedDimension, 3);
   EXPECT_EQ(gSeparationDimension, 3);
   const CubeRecord c = onDisk();
   EXPECT_EQ(c.Header.SeparationDimension, 3);
-  EXPECT_EQ(c.Header.PartitionDimension, 0);  // the partitioned dimension went
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 0);  // the partitioned dimension went
 }
 
 }  // namespace

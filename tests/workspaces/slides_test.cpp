@@ -40,7 +40,7 @@ std::vector<int16_t> slideIds(const CubeRecord& c) {
 // A captured slide lies in the file as its fixed parts plus the part name and the notes.
 TEST(SlideRecordTest, CapturedSlideLiesAtItsOffsets) {
   SlideCube cube("offsets");
-  gCube.Header.PartitionSelectedPartName = "North";
+  gCube.Header.Partition.PartitionSelectedPartName = "North";
   SlideRecord slide;
   m022BuildSlideRecord(slide, kSlideTestRect, "Offsets slide");
   const std::vector<uint8_t> bytes = cubeBytesWithSlide(slide);
@@ -149,7 +149,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   gCube.Separations(1).ValueCount = 4;
   m022AddSlide(kSlideTestRect, "three subsets");
   slides_test::giveSubsets(5);
-  gCube.Header.PartitionSelectedPartName = "Longer name";
+  gCube.Header.Partition.PartitionSelectedPartName = "Longer name";
   gCube.Header.ScatterDisplay.ScatterSymbolSize = 3;
   m007CopyCubeSettings();
 
@@ -158,7 +158,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   EXPECT_EQ(gCube.Header.SubsetCount, 5);
   EXPECT_EQ(gCube.Header.LastSubsetId, 5);
   EXPECT_EQ(gCube.Header.SlideCount, 1);
-  EXPECT_EQ(gCube.Header.PartitionSelectedPartName, "Longer name");
+  EXPECT_EQ(gCube.Header.Partition.PartitionSelectedPartName, "Longer name");
   EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterSymbolSize, gCube.Slides(1).Header.ScatterDisplay.ScatterSymbolSize);
 
   struct Case {

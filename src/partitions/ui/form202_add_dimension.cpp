@@ -182,7 +182,8 @@ void m044AddNewDimension() {
   try {
     m044CountPartRecords();
     m044BuildRecordParts();
-    m044AddPartitionDimension(gPartitionPartCount, gPartitionPartNames, gRecordParts,
+    const WorkingPartition& partition = workingPartition();
+    m044AddPartitionDimension(partition.PartitionPartCount, partition.PartitionPartNames, gRecordParts,
                               gPartitionPartRecordCounts, gNewDimensionName);
     gRecordParts.Erase();
     w.StatusBar->setCaption("");

@@ -5,6 +5,7 @@
 #include "drawing/scatter_cell_inputs.h"
 #include "partitions/partition_plot.h"
 #include "partitions/partition_plot_frame.h"
+#include "partitions/partition_state.h"
 #include "partitions/ui/form200_current_partition.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -85,11 +86,12 @@ void m044LockedInitForm200(DrawingTarget& target) {
   startPartitionDrawing();
   Form200* w = FormRegistry::findType<Form200>();
   if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
-  m044BuildActiveRecordParts();
+  const WorkingPartition& partition = workingPartition();
+  m044BuildActiveRecordParts(partition);
   choosePartitionAxes();
   if (!m044BuildDataArrays()) return;
   drawPartitionPlotLabels(target);
-  m044DrawData(target);
+  m044DrawData(target, partition.PartitionSelectedPart);
 }
 
 bool fitPartitionPlotPanel(const Form& window, int borderWidth, int borderHeight, Panel3D& basePanel,
