@@ -144,9 +144,9 @@ void takeStepSettings(const CubeHeaderRecord& h) {
 // The Z, X and Y measures of a cube of M measures: 1, 2, 3 as far as there are measures.
 void defaultZMeasures(CubeHeaderRecord& h) {
   const int16_t m = h.MeasureCount;
-  h.ZMeasure = 1;
-  h.ZSpaceXMeasure = m == 1 ? 1 : 2;
-  h.ZSpaceYMeasure = m == 1 ? 1 : m == 2 ? 2 : 3;
+  h.ZSpace.ZMeasure = 1;
+  h.ZSpace.ZSpaceXMeasure = m == 1 ? 1 : 2;
+  h.ZSpace.ZSpaceYMeasure = m == 1 ? 1 : m == 2 ? 2 : 3;
 }
 
 // Rows and columns of the grid that layout choice `choice` names for `cellCount` cells. A record
@@ -299,7 +299,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.DoubleScatterRightXMeasure = h.BaseMeasure;
   h.DoubleScatterRightYMeasure = h.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
-    if (i > h.MatrixMeasureCount) h.MatrixMeasures(i) = 0;
+    if (i > h.ScatterMatrix.MatrixMeasureCount) h.ScatterMatrix.MatrixMeasures(i) = 0;
   SunflowerBlock& sunflower = h.Sunflower;
   sunflower.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
   for (int16_t i = 1; i <= 6; ++i)
@@ -417,10 +417,10 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
   h.Reserved286(2) = 4;
   h.Reserved286(3) = 8;
   h.Reserved286(4) = 4;
-  h.ZSliceCount = 8;
-  h.CurrentZSlice = 4;
+  h.ZSpace.ZSliceCount = 8;
+  h.ZSpace.CurrentZSlice = 4;
   m028StoreDefaultBasedArray(h);
-  h.PlotArraySelectedCell = 1;
+  h.PlotArray.PlotArraySelectedCell = 1;
 
   c.Subsets = std::move(old.Subsets);
   c.SubsetValueStrings = std::move(old.SubsetValueStrings);
@@ -505,38 +505,36 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.Quantile.UnivariateSymbolSize = 2;
   h.Quantile.UnivariateDataColour = 107;
   defaultZMeasures(h);
-  h.ZSliceCount = 4;
-  h.CurrentZSlice = 3;
+  h.ZSpace.ZSliceCount = 4;
+  h.ZSpace.CurrentZSlice = 3;
   h.SliceLayoutChoice = 1;
   h.SliceMode = 0;
   h.Reserved310(1) = 4;
   h.Reserved310(2) = 4;
   for (int16_t i = 1; i <= 4; ++i) h.SliceCells(i) = i;
-  h.ThreeDSymbolSize = 1;
-  h.ThreeDDataColour = 608;
-  h.ThreeDBorderColour = 101;
-  h.ThreeDShadowColour = 104;
-  h.ThreeDBoxSize = 1;
-  h.ThreeDCurrentSliceOnly = 0;
-  h.ThreeDShadowsXZ = 1;
-  h.ThreeDShadowsYZ = 1;
-  h.ThreeDShadowsXY = 1;
+  h.ZSpace.ThreeDSymbolSize = 1;
+  h.ZSpace.ThreeDDataColour = 608;
+  h.ZSpace.ThreeDBorderColour = 101;
+  h.ZSpace.ThreeDShadowColour = 104;
+  h.ZSpace.ThreeDBoxSize = 1;
+  h.ZSpace.ThreeDCurrentSliceOnly = 0;
+  h.ZSpace.ThreeDShadowsXZ = 1;
+  h.ZSpace.ThreeDShadowsYZ = 1;
+  h.ZSpace.ThreeDShadowsXY = 1;
   h.SelectedSubset = 1;
-  h.PlotArrayLayout = 0;
-  h.PlotArrayRows = 0;
-  h.PlotArrayColumns = 0;
-  m028GridForCellCount(h.PlotArrayMeasureCount, h.PlotArrayLayout, h.PlotArrayRows, h.PlotArrayColumns);
-  gFreePlotXMeasures.fill(0);
-  gFreePlotYMeasures.fill(0);
-  m028DefaultLayout();
-  h.FreeArrayLayout = gFreeArrayLayout;
-  h.FreeArrayRows = gFreeArrayRows;
-  h.FreeArrayColumns = gFreeArrayColumns;
-  h.FreePlotCount = gFreePlotCount;
-  h.FreePlotXMeasures = gFreePlotXMeasures;
-  h.FreePlotYMeasures = gFreePlotYMeasures;
-  h.CurrentFreePlot = 0;
-  gCurrentFreePlot = 1;
+  h.PlotArray.PlotArrayLayout = 0;
+  h.PlotArray.PlotArrayRows = 0;
+  h.PlotArray.PlotArrayColumns = 0;
+  m028GridForCellCount(h.PlotArray.PlotArrayMeasureCount, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);
+  PlotArrayBlock freePlots;  // lists cleared, so that entries after the count are 0
+  m028DefaultLayout(freePlots);
+  h.PlotArray.FreeArrayLayout = freePlots.FreeArrayLayout;
+  h.PlotArray.FreeArrayRows = freePlots.FreeArrayRows;
+  h.PlotArray.FreeArrayColumns = freePlots.FreeArrayColumns;
+  h.PlotArray.FreePlotCount = freePlots.FreePlotCount;
+  h.PlotArray.FreePlotXMeasures = freePlots.FreePlotXMeasures;
+  h.PlotArray.FreePlotYMeasures = freePlots.FreePlotYMeasures;
+  h.PlotArray.CurrentFreePlot = 0;  // read as 1
   m015SetMultiArrayDefaults(h);
   m034SetDimArrayDefaults(h);
   h.NameCount = o.NameCount;
@@ -593,24 +591,24 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
   h.SlideCount = 0;
   h.Quantile.QuantileLocalMeasure = 0;
-  h.ZSpaceMeasureMode = 1;
+  h.ZSpace.ZSpaceMeasureMode = 1;
   h.DoubleSunflowerLeftXMeasure = h.DoubleScatterLeftXMeasure;
   h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
   h.DoubleSunflowerRightXMeasure = h.DoubleScatterRightXMeasure;
   h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
-  h.ZSpaceLocalZMeasure = h.ZMeasure;
-  h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
-  h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
+  h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
+  h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
+  h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
   h.Setting422 = 0;
-  gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
-               h.DimensionArrayColumns, "DimensionArrayLayout");
-  h.SubsetArrayLayout = 1;
-  h.SubsetArrayRows = 1;
-  h.SubsetArrayColumns = 1;
-  h.SubsetArrayCount = 1;
-  h.SubsetArraySubsets.fill(0);
-  h.SubsetArraySubsets(1) = 1;
-  h.Setting1280 = 1;
+  gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
+               h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
+  h.SubsetArray.SubsetArrayLayout = 1;
+  h.SubsetArray.SubsetArrayRows = 1;
+  h.SubsetArray.SubsetArrayColumns = 1;
+  h.SubsetArray.SubsetArrayCount = 1;
+  h.SubsetArray.SubsetArraySubsets.fill(0);
+  h.SubsetArray.SubsetArraySubsets(1) = 1;
+  h.SubsetArray.Setting1280 = 1;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader32(x, v); });
 
   c.Subsets = std::move(old.Subsets);
@@ -650,17 +648,17 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
   h.Quantile.ShowAdjacentValues = 0;
   h.Quantile.ShowOutsideData = 0;
-  h.ZSpaceLocalZMeasure = h.ZMeasure;
-  h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
-  h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
+  h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
+  h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
+  h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
   h.Partition = PartitionBlock{};
   diagramsStartWithKind(h, 1);
   m046SetDefaults(h);
   m048SetDefaults(h);
   m045SetDefaults(h);
   m047SetDefaults(h);
-  gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
-               h.DimensionArrayColumns, "DimensionArrayLayout");
+  gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
+               h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
 
   c.Subsets = std::move(old.Subsets);
   c.SubsetNames = std::move(old.SubsetNames);

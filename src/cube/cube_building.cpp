@@ -74,7 +74,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.ScaleMode = 0;
   h.FreeMode = 0;
   h.Quantile.QuantileLocalMeasure = 0;
-  h.ZSpaceMeasureMode = 0;
   h.SeparationShow.ShowOthersOption = 0;
   h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
@@ -89,8 +88,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.DoubleSunflowerLeftYMeasure = h.FixedMeasure;
   h.DoubleSunflowerRightXMeasure = h.BaseMeasure;
   h.DoubleSunflowerRightYMeasure = h.RunningMeasure;
-  h.MatrixMeasureCount = gMatrixMeasureCount;
-  h.MatrixMeasures = gMatrixMeasures;
+  // The matrix starts with the first three measures (fewer in a smaller cube).
+  h.ScatterMatrix = ScatterMatrixBlock{};
+  h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));
+  for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) h.ScatterMatrix.MatrixMeasures(i) = i;
 
   h.ScatterDisplay.ShowJitterMark = 0;
   h.ScatterDisplay.ShowUnits = 0;
@@ -118,24 +119,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.Quantile.UnivariateEdgeColour = 101;
   h.Quantile.UnivariateMarginColour = 107;
   h.Quantile.UnivariateMedianColour = 601;
-
-  h.ZMeasure = 1;
-  h.ZSpaceXMeasure = M == 1 ? 1 : 2;
-  h.ZSpaceYMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
-  h.ZSpaceLocalZMeasure = h.ZMeasure;
-  h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
-  h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
-  h.ZSliceCount = 4;
-  h.CurrentZSlice = 3;
-  h.ThreeDSymbolSize = 1;
-  h.ThreeDDataColour = 608;
-  h.ThreeDBorderColour = 101;
-  h.ThreeDShadowColour = 104;
-  h.ThreeDBoxSize = 1;
-  h.ThreeDCurrentSliceOnly = 0;
-  h.ThreeDShadowsXZ = 1;
-  h.ThreeDShadowsYZ = 1;
-  h.ThreeDShadowsXY = 1;
 
   h.SelectedSubset = 1;
   h.Setting422 = 0;
@@ -345,9 +328,6 @@ void m007BuildCCC(ImportedTable table) {
   gMaxValueCount = table.MaxValueCount;
   gSeparationDimension = 1;
   gScaleMode = 0;
-  gMatrixMeasureCount = int16_t(std::min<int>(3, gMeasureCount));
-  gMatrixMeasures.fill(0);
-  for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) gMatrixMeasures(i) = i;
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};

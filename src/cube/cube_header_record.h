@@ -21,6 +21,31 @@ constexpr int16_t kCubeVersion = 3;
 constexpr int16_t kCubeRelease = 3;
 constexpr int16_t kCubeBuild = 66;
 
+// The Z-space and 3D scatter plot settings (the Z-space Exploration and Z Slice Array SVs). The
+// measure mode lies with the shared measure choices on disk; the visitors keep the file order.
+struct ZSpaceBlock {
+  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
+  int16_t ZMeasure = 0;                // measure numbers
+  int16_t ZSpaceXMeasure = 0;
+  int16_t ZSpaceYMeasure = 0;
+  int16_t ZSpaceLocalZMeasure = 0;
+  int16_t ZSpaceLocalXMeasure = 0;
+  int16_t ZSpaceLocalYMeasure = 0;
+  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
+  int16_t CurrentZSlice = 0;           // 0 is read as 1
+  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ThreeDDataColour = 0;        // colour codes
+  int16_t ThreeDBorderColour = 0;
+  int16_t ThreeDShadowColour = 0;
+  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
+  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
+  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
+  int16_t ThreeDShadowsYZ = 0;
+  int16_t ThreeDShadowsXY = 0;
+
+  friend bool operator==(const ZSpaceBlock&, const ZSpaceBlock&) = default;
+};
+
 // The univariate plots' block: the measure they show, the look of the quantile plot and the
 // histogram, and the box plots' switches. Its fields lie in three places of the file.
 struct QuantileBlock {
@@ -95,6 +120,59 @@ struct SunflowerBlock {
   int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
 
   friend bool operator==(const SunflowerBlock&, const SunflowerBlock&) = default;
+};
+
+// The scatter plot matrix: which measures make its rows and columns.
+struct ScatterMatrixBlock {
+  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
+  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+
+  friend bool operator==(const ScatterMatrixBlock&, const ScatterMatrixBlock&) = default;
+};
+
+// The Scatter Plot Array: its based cells (the base measure against each measure of a list) and
+// its free plots (pairs of measures chosen freely), each with its grid.
+struct PlotArrayBlock {
+  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
+  int16_t PlotArrayRows = 0;
+  int16_t PlotArrayColumns = 0;
+  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
+  HeaderArray<int16_t, 36> PlotArrayMeasures;
+  int16_t PlotArraySelectedCell = 0;
+  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
+  int16_t FreeArrayRows = 0;
+  int16_t FreeArrayColumns = 0;
+  int16_t FreePlotCount = 0;           // at most 36
+  HeaderArray<int16_t, 36> FreePlotXMeasures;
+  HeaderArray<int16_t, 36> FreePlotYMeasures;
+  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+
+  friend bool operator==(const PlotArrayBlock&, const PlotArrayBlock&) = default;
+};
+
+// The Dimension Array: which dimensions its cells separate by, and its grid. On disk the rows and
+// columns lie apart from the rest, beside the subset lists.
+struct DimensionArrayBlock {
+  int16_t DimensionArrayRows = 0;
+  int16_t DimensionArrayColumns = 0;
+  int16_t DimensionArrayCount = 0;     // cells, at most 9
+  HeaderArray<int16_t, 9> DimensionArrayDimensions;
+  int16_t DimensionArrayLayout = 0;
+  int16_t DimensionArraySelectedCell = 0;
+
+  friend bool operator==(const DimensionArrayBlock&, const DimensionArrayBlock&) = default;
+};
+
+// The Subset Array: which subsets its cells show, and its grid.
+struct SubsetArrayBlock {
+  int16_t SubsetArrayLayout = 0;
+  int16_t SubsetArrayRows = 0;
+  int16_t SubsetArrayColumns = 0;
+  int16_t SubsetArrayCount = 0;        // cells, at most 16
+  HeaderArray<int16_t, 16> SubsetArraySubsets;  // subset identifiers
+  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+
+  friend bool operator==(const SubsetArrayBlock&, const SubsetArrayBlock&) = default;
 };
 
 // How a separated plot shows its groups (W41's Show Others and Show Solo); owned by
@@ -236,7 +314,6 @@ struct CubeHeaderRecord {
   int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
   int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
   int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
-  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
   SeparationShowBlock SeparationShow;  // Show Others, Show Solo
   int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
   int16_t BaseMeasure = 0;             // measure number
@@ -250,8 +327,7 @@ struct CubeHeaderRecord {
   int16_t DoubleSunflowerLeftYMeasure = 0;
   int16_t DoubleSunflowerRightXMeasure = 0;
   int16_t DoubleSunflowerRightYMeasure = 0;
-  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
-  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+  ScatterMatrixBlock ScatterMatrix;             // the scatter plot matrix's measures
 
   // Scatter plot display
   ScatterDisplayBlock ScatterDisplay;
@@ -267,42 +343,12 @@ struct CubeHeaderRecord {
   QuantileBlock Quantile;
 
   // Z-space and 3D scatter plot
-  int16_t ZMeasure = 0;                // measure numbers
-  int16_t ZSpaceXMeasure = 0;
-  int16_t ZSpaceYMeasure = 0;
-  int16_t ZSpaceLocalZMeasure = 0;
-  int16_t ZSpaceLocalXMeasure = 0;
-  int16_t ZSpaceLocalYMeasure = 0;
-  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
-  int16_t CurrentZSlice = 0;           // 0 is read as 1
-  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
-  int16_t ThreeDDataColour = 0;        // colour codes
-  int16_t ThreeDBorderColour = 0;
-  int16_t ThreeDShadowColour = 0;
-  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
-  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
-  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
-  int16_t ThreeDShadowsYZ = 0;
-  int16_t ThreeDShadowsXY = 0;
+  ZSpaceBlock ZSpace;
 
   // Subset lists and array windows
   int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
   int16_t Setting422 = 0;              // carried along, read by nothing
-  int16_t DimensionArrayRows = 0;
-  int16_t DimensionArrayColumns = 0;
-  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
-  int16_t PlotArrayRows = 0;
-  int16_t PlotArrayColumns = 0;
-  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
-  HeaderArray<int16_t, 36> PlotArrayMeasures;
-  int16_t PlotArraySelectedCell = 0;
-  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
-  int16_t FreeArrayRows = 0;
-  int16_t FreeArrayColumns = 0;
-  int16_t FreePlotCount = 0;           // at most 36
-  HeaderArray<int16_t, 36> FreePlotXMeasures;
-  HeaderArray<int16_t, 36> FreePlotYMeasures;
-  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+  PlotArrayBlock PlotArray;            // the Scatter Plot Array, based and free
   QuantileArrayBlock QuantileArrays;   // Q Separation Array dimension, Quantile Measure Array
 
   // Divider diagrams
@@ -310,16 +356,8 @@ struct CubeHeaderRecord {
 
   // Partitions, dimension and subset arrays, header flags and reserve
   PartitionBlock Partition;
-  int16_t DimensionArrayCount = 0;     // cells, at most 9
-  HeaderArray<int16_t, 9> DimensionArrayDimensions;
-  int16_t DimensionArrayLayout = 0;
-  int16_t DimensionArraySelectedCell = 0;
-  int16_t SubsetArrayLayout = 0;
-  int16_t SubsetArrayRows = 0;
-  int16_t SubsetArrayColumns = 0;
-  int16_t SubsetArrayCount = 0;        // cells, at most 16
-  HeaderArray<int16_t, 16> SubsetArraySubsets;
-  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+  DimensionArrayBlock DimensionArray;  // its rows and columns lie with the subset lists on disk
+  SubsetArrayBlock SubsetArray;
   int16_t SingleScatterHeaderInside = 0;  // 1 = plot header inside the plot, per plot window
   int16_t DoubleScatterHeaderInside = 0;
   int16_t ScatterMatrixHeaderInside = 0;
@@ -437,41 +475,41 @@ constexpr void visitMeasureChoices(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitMatrices(Header& h, Visitor& v) {
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
   v.i16(h.Sunflower.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
   v.list(h.Sunflower.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
 }
 
 template <typename Header, typename Visitor>
 constexpr void visitThreeD(Header& h, Visitor& v) {
-  v.i16(h.ThreeDSymbolSize, "ThreeDSymbolSize");
-  v.i16(h.ThreeDDataColour, "ThreeDDataColour");
-  v.i16(h.ThreeDBorderColour, "ThreeDBorderColour");
-  v.i16(h.ThreeDShadowColour, "ThreeDShadowColour");
-  v.i16(h.ThreeDBoxSize, "ThreeDBoxSize");
-  v.i16(h.ThreeDCurrentSliceOnly, "ThreeDCurrentSliceOnly");
-  v.i16(h.ThreeDShadowsXZ, "ThreeDShadowsXZ");
-  v.i16(h.ThreeDShadowsYZ, "ThreeDShadowsYZ");
-  v.i16(h.ThreeDShadowsXY, "ThreeDShadowsXY");
+  v.i16(h.ZSpace.ThreeDSymbolSize, "ThreeDSymbolSize");
+  v.i16(h.ZSpace.ThreeDDataColour, "ThreeDDataColour");
+  v.i16(h.ZSpace.ThreeDBorderColour, "ThreeDBorderColour");
+  v.i16(h.ZSpace.ThreeDShadowColour, "ThreeDShadowColour");
+  v.i16(h.ZSpace.ThreeDBoxSize, "ThreeDBoxSize");
+  v.i16(h.ZSpace.ThreeDCurrentSliceOnly, "ThreeDCurrentSliceOnly");
+  v.i16(h.ZSpace.ThreeDShadowsXZ, "ThreeDShadowsXZ");
+  v.i16(h.ZSpace.ThreeDShadowsYZ, "ThreeDShadowsYZ");
+  v.i16(h.ZSpace.ThreeDShadowsXY, "ThreeDShadowsXY");
 }
 
 // Scatter Plot Array (based and free) and Quantile Measure Array blocks, releases 31 on.
 template <typename Header, typename Visitor>
 constexpr void visitArrayBlocks(Header& h, Visitor& v) {
-  v.i16(h.PlotArrayLayout, "PlotArrayLayout");
-  v.i16(h.PlotArrayRows, "PlotArrayRows");
-  v.i16(h.PlotArrayColumns, "PlotArrayColumns");
-  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
-  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
-  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
-  v.i16(h.FreeArrayLayout, "FreeArrayLayout");
-  v.i16(h.FreeArrayRows, "FreeArrayRows");
-  v.i16(h.FreeArrayColumns, "FreeArrayColumns");
-  v.i16(h.FreePlotCount, "FreePlotCount");
-  v.list(h.FreePlotXMeasures, "FreePlotXMeasures");
-  v.list(h.FreePlotYMeasures, "FreePlotYMeasures");
-  v.i16(h.CurrentFreePlot, "CurrentFreePlot");
+  v.i16(h.PlotArray.PlotArrayLayout, "PlotArrayLayout");
+  v.i16(h.PlotArray.PlotArrayRows, "PlotArrayRows");
+  v.i16(h.PlotArray.PlotArrayColumns, "PlotArrayColumns");
+  v.i16(h.PlotArray.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArray.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArray.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.PlotArray.FreeArrayLayout, "FreeArrayLayout");
+  v.i16(h.PlotArray.FreeArrayRows, "FreeArrayRows");
+  v.i16(h.PlotArray.FreeArrayColumns, "FreeArrayColumns");
+  v.i16(h.PlotArray.FreePlotCount, "FreePlotCount");
+  v.list(h.PlotArray.FreePlotXMeasures, "FreePlotXMeasures");
+  v.list(h.PlotArray.FreePlotYMeasures, "FreePlotYMeasures");
+  v.i16(h.PlotArray.CurrentFreePlot, "CurrentFreePlot");
   v.i16(h.QuantileArrays.QuantileArrayLayout, "QuantileArrayLayout");
   v.i16(h.QuantileArrays.QuantileArrayRows, "QuantileArrayRows");
   v.i16(h.QuantileArrays.QuantileArrayColumns, "QuantileArrayColumns");
@@ -482,10 +520,10 @@ constexpr void visitArrayBlocks(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitDimensionArray(Header& h, Visitor& v) {
-  v.i16(h.DimensionArrayCount, "DimensionArrayCount");
-  v.list(h.DimensionArrayDimensions, "DimensionArrayDimensions");
-  v.i16(h.DimensionArrayLayout, "DimensionArrayLayout");
-  v.i16(h.DimensionArraySelectedCell, "DimensionArraySelectedCell");
+  v.i16(h.DimensionArray.DimensionArrayCount, "DimensionArrayCount");
+  v.list(h.DimensionArray.DimensionArrayDimensions, "DimensionArrayDimensions");
+  v.i16(h.DimensionArray.DimensionArrayLayout, "DimensionArrayLayout");
+  v.i16(h.DimensionArray.DimensionArraySelectedCell, "DimensionArraySelectedCell");
 }
 
 // The counts and identifiers at the head of releases 31 on up to SubsetCount.
@@ -539,7 +577,7 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.ScaleMode, "ScaleMode");
   v.i16(h.FreeMode, "FreeMode");
   v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
-  v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
+  v.i16(h.ZSpace.ZSpaceMeasureMode, "ZSpaceMeasureMode");
   v.i16(h.SeparationShow.ShowOthersOption, "ShowOthersOption");
   v.i16(h.SeparationShow.ShowSoloOption, "ShowSoloOption");
   v.i16(h.SampleChoice, "SampleChoice");
@@ -559,31 +597,31 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
 // From the Z space measures to the array blocks, alike in releases 32 and 33.
 template <typename Header, typename Visitor>
 constexpr void visitZSpaceThroughArrays(Header& h, Visitor& v) {
-  v.i16(h.ZMeasure, "ZMeasure");
-  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
-  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
-  v.i16(h.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
-  v.i16(h.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
-  v.i16(h.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ZSpace.ZMeasure, "ZMeasure");
+  v.i16(h.ZSpace.ZSpaceXMeasure, "ZSpaceXMeasure");
+  v.i16(h.ZSpace.ZSpaceYMeasure, "ZSpaceYMeasure");
+  v.i16(h.ZSpace.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
+  v.i16(h.ZSpace.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
+  v.i16(h.ZSpace.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
+  v.i16(h.ZSpace.ZSliceCount, "ZSliceCount");
+  v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   visitThreeD(h, v);
   v.i16(h.SelectedSubset, "SelectedSubset");
   v.i16(h.Setting422, "Setting422");
-  v.i16(h.DimensionArrayRows, "DimensionArrayRows");
-  v.i16(h.DimensionArrayColumns, "DimensionArrayColumns");
+  v.i16(h.DimensionArray.DimensionArrayRows, "DimensionArrayRows");
+  v.i16(h.DimensionArray.DimensionArrayColumns, "DimensionArrayColumns");
   visitArrayBlocks(h, v);
 }
 
 // The Subset Array and where each plot keeps its header, alike in releases 32 and 33.
 template <typename Header, typename Visitor>
 constexpr void visitSubsetArrayAndHeaderPlaces(Header& h, Visitor& v) {
-  v.i16(h.SubsetArrayLayout, "SubsetArrayLayout");
-  v.i16(h.SubsetArrayRows, "SubsetArrayRows");
-  v.i16(h.SubsetArrayColumns, "SubsetArrayColumns");
-  v.i16(h.SubsetArrayCount, "SubsetArrayCount");
-  v.list(h.SubsetArraySubsets, "SubsetArraySubsets");
-  v.i16(h.Setting1280, "Setting1280");
+  v.i16(h.SubsetArray.SubsetArrayLayout, "SubsetArrayLayout");
+  v.i16(h.SubsetArray.SubsetArrayRows, "SubsetArrayRows");
+  v.i16(h.SubsetArray.SubsetArrayColumns, "SubsetArrayColumns");
+  v.i16(h.SubsetArray.SubsetArrayCount, "SubsetArrayCount");
+  v.list(h.SubsetArray.SubsetArraySubsets, "SubsetArraySubsets");
+  v.i16(h.SubsetArray.Setting1280, "Setting1280");
   v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
   v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
   v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");

@@ -284,8 +284,6 @@ void m007CopyCubeSettings() {
   gRunningMeasure = h.RunningMeasure;
   gBaseVertical = h.BaseVertical;
   gFreeMode = h.FreeMode != 0 ? int16_t(1) : int16_t(0);
-  gMatrixMeasureCount = h.MatrixMeasureCount;
-  gMatrixMeasures = h.MatrixMeasures;
 
   runCopySettingsHooks(h);
   gCurrentProcName = "m007CopyCubeSettings";

@@ -14,8 +14,6 @@ int16_t gFixedMeasure = 0;
 int16_t gRunningMeasure = 0;
 int16_t gBaseVertical = 0;
 int16_t gFreeMode = 0;
-int16_t gMatrixMeasureCount = 0;
-HeaderArray<int16_t, 12> gMatrixMeasures;
 
 int16_t gSlideCount = 0;
 int16_t gSingleMeasureCube = 0;

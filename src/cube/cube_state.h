@@ -22,8 +22,6 @@ extern int16_t gFixedMeasure;
 extern int16_t gRunningMeasure;
 extern int16_t gBaseVertical;      // 1 = base measure on the vertical axis
 extern int16_t gFreeMode;          // the double plots and the plot array: 0 Based, 1 Free
-extern int16_t gMatrixMeasureCount;
-extern HeaderArray<int16_t, 12> gMatrixMeasures;
 
 extern int16_t gSlideCount;         // slides of the open cube
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

@@ -33,8 +33,8 @@ constexpr void visitCubeHeader21(Header& h, Visitor& v) {
   v.i16(h.FixedMeasure, "FixedMeasure");
   v.i16(h.RunningMeasure, "RunningMeasure");
   v.skip(8, "four settings");
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
   v.skip(4 + 96 + 54, "lists of settings");
   v.i16(h.ScatterDisplay.ScatterSymbolType, "ScatterSymbolType");
   v.i16(h.ScatterDisplay.ScatterSymbolSize, "ScatterSymbolSize");
@@ -135,13 +135,13 @@ constexpr void visitCubeHeader23(Header& h, Visitor& v) {
   visitBrushAndUnivariate(h, v);
   v.i16(h.Reserved284, "Reserved284");
   v.list(h.Reserved286, "Reserved286");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ZSpace.ZSliceCount, "ZSliceCount");
+  v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   v.list(h.Reserved298, "Reserved298");
   v.list(h.Reserved310, "Reserved310");
-  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
-  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
-  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArray.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.PlotArray.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArray.PlotArrayMeasures, "PlotArrayMeasures");
   visitNames(h, v);
 }
 
@@ -170,12 +170,12 @@ constexpr void visitCubeHeader31(Header& h, Visitor& v) {
   v.i16(h.Sunflower.SunflowerBinSizeOption, "SunflowerBinSizeOption");
   v.i16(h.BrushSubset, "BrushSubset");
   visitBrushAndUnivariate(h, v);
-  v.i16(h.ZMeasure, "ZMeasure");
-  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
-  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
+  v.i16(h.ZSpace.ZMeasure, "ZMeasure");
+  v.i16(h.ZSpace.ZSpaceXMeasure, "ZSpaceXMeasure");
+  v.i16(h.ZSpace.ZSpaceYMeasure, "ZSpaceYMeasure");
   v.list(h.Reserved296, "Reserved296");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ZSpace.ZSliceCount, "ZSliceCount");
+  v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   v.i16(h.SliceLayoutChoice, "SliceLayoutChoice");
   v.i16(h.SliceMode, "SliceMode");
   v.list(h.Reserved310, "Reserved310");

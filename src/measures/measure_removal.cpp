@@ -84,22 +84,23 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
                         &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.Quantile.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
-                        &h.ZSpaceLocalZMeasure, &h.ZSpaceLocalXMeasure, &h.ZSpaceLocalYMeasure,
+                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
+                        &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
+                        &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
                         &h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
                         &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
                         &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
                         &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure};
   for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
   // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
-  const int32_t plots = std::clamp<int32_t>(h.FreePlotCount, 0, 36);
+  const int32_t plots = std::clamp<int32_t>(h.PlotArray.FreePlotCount, 0, 36);
   for (int32_t i = 1; i <= plots; ++i) {
-    m023RenumberMeasureReference(h.FreePlotXMeasures(i), removed, oldCount);
-    m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.PlotArray.FreePlotXMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.PlotArray.FreePlotYMeasures(i), removed, oldCount);
   }
-  removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, removed, oldCount);
   removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
 }
 
@@ -124,13 +125,13 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
   const int16_t singles[] = {h.BaseMeasure, h.FixedMeasure, h.RunningMeasure,
                              h.DoubleScatterLeftXMeasure, h.DoubleScatterLeftYMeasure,
                              h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
-                             h.ZMeasure, h.ZSpaceXMeasure, h.ZSpaceYMeasure};
+                             h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
-  depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
+  depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
             removalListHas(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, m) ||
-            removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
-            removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
-            removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||
+            removalListHas(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, m) ||
+            removalListHas(h.PlotArray.FreePlotXMeasures, h.PlotArray.FreePlotCount, m) ||
+            removalListHas(h.PlotArray.FreePlotYMeasures, h.PlotArray.FreePlotCount, m) ||
             removalListHas(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, m);
   if (!depends) return;
   removalAppend(gDependencyTexts, gDependencyCount,

@@ -391,7 +391,6 @@ TEST_F(BrushingSV, ThePickOfTheActiveSubsetIsRefused) {
   appendSubset(3, 2, 5);
   const int16_t n = gCube.Header.SubsetCount;
   gCube.Header.ActiveSubset = n;
-  gCube.Header.ActiveSubset = n;
   startSV();
   Form060& w60 = form<Form060>();
   w60.UpdateButton_Click();

@@ -85,7 +85,6 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   region.RegionYHigh = 120;
   gCube.Header.ActiveSubset = 1;
   gCube.Header.SubsetCount = 2;
-  gCube.Header.ActiveSubset = 1;
   gCube.Header.BrushSubset = 0;
   gScaleMode = 0;
   gCube.Header.SampleChoice = 0;

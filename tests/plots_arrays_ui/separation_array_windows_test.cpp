@@ -277,7 +277,6 @@ TEST_F(SeparationArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   w.Pic1_MouseDown(1, 0, gSepArrayCellLefts(1) + 100, gSepArrayCellTops(1) + 100);
   EXPECT_EQ(gSepArraySelectedCell, 0) << "nothing to click";
   gCube.Header.ActiveSubset = 1;
-  gCube.Header.ActiveSubset = 1;
 }
 
 // A stored record may name a value the dimension no longer has: that cell is drawn untitled and

@@ -30,8 +30,6 @@ protected:
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
     gCube.Header.ActiveSubset = 1;
     gCube.Header.BrushSubset = 0;
-    gCube.Header.ActiveSubset = 1;
-    gCube.Header.BrushSubset = 0;
     setSelectedSubset(1);
   }
   void TearDown() override {

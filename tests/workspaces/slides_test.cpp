@@ -113,12 +113,12 @@ TEST(SlideRecordTest, ReferencingSlidesByTheirStoredSubsets) {
     setCurrentSV(sv);
     gCube.Header.ActiveSubsetId = activeId;
     gCube.Header.BrushSubsetId = brushId;
-    gCube.Header.SubsetArrayCount = int16_t(cells.size());
-    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArraySubsets(i) = 0;
+    gCube.Header.SubsetArray.SubsetArrayCount = int16_t(cells.size());
+    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArray.SubsetArraySubsets(i) = 0;
     for (size_t i = 0; i < cells.size(); ++i)
-      gCube.Header.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
+      gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
     // A cell beyond the count is never looked at.
-    gCube.Header.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
+    gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
     m022AddSlide(kSlideTestRect, sv);
   };
   addSlide("SubsetArray", 1, 0, {2, 3, 4});     // Id 1
@@ -174,7 +174,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
        [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
       {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 9; },
        [](const CubeHeaderRecord& h) { return h.QuantileArrays.UniArrayDimension; }, -1},
-      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZMeasure; },
+      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZSpace.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZSpace.ZMeasure; },
        -1},
       {"active subset 6", [](CubeHeaderRecord& h) { h.ActiveSubset = 6; },
        [](const CubeHeaderRecord& h) { return h.ActiveSubset; }, 1},
@@ -228,10 +228,10 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ScatterDisplay.ScatterForeColour = 305;
   slide.Sunflower.SunflowerBinSizeOption = 3;
   slide.Quantile.BarWidthOption = 4;
-  slide.ZSliceCount = 12;
+  slide.ZSpace.ZSliceCount = 12;
   slide.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
-  slide.MatrixMeasureCount = 3;
+  slide.ScatterMatrix.MatrixMeasureCount = 3;
   slide.ActiveSubset = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sv);
@@ -240,10 +240,10 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.ScatterDisplay.ScatterForeColour = 101;
     live.Sunflower.SunflowerBinSizeOption = 5;
     live.Quantile.BarWidthOption = 1;
-    live.ZSliceCount = 5;
+    live.ZSpace.ZSliceCount = 5;
     live.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
-    live.MatrixMeasureCount = 1;
+    live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
     EXPECT_EQ(live.ScatterDisplay.ScatterSymbolSize == 2 && live.ScatterDisplay.ScatterForeColour == 305 &&
@@ -251,10 +251,10 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
               c.scatter);
     EXPECT_EQ(live.Sunflower.SunflowerBinSizeOption == 3, c.sunflower);
     EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
-    EXPECT_EQ(live.ZSliceCount == 12, c.z);
+    EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
-    EXPECT_EQ(live.MatrixMeasureCount == 3, c.matrix);
+    EXPECT_EQ(live.ScatterMatrix.MatrixMeasureCount == 3, c.matrix);
   }
 }
 
