@@ -1,0 +1,234 @@
+// morvane-big-cube: the driver of bench/big_cube.sh. Not a test: it measures, it asserts nothing.
+//
+//   morvane-big-cube --text FILE RECORDS   writes the table of the big cube: three text columns
+//                                         of 7, 500 and 12 values and four numeric ones
+//   morvane-big-cube --run CUBE FOLDER     starts the program on CUBE as the command line does,
+//                                         switches through every SV, exports each shown plot as a
+//                                         metafile into FOLDER and prints one line per SV
+//
+// Per SV: draw_ms from the choice in the SV list until the events it posted are handled;
+// export_ms the metafile files of its shown plot windows together; max_gap_ms the longest
+// stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
+// since the SV was chosen. Lines starting "#" give the export of each window.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drawing/metafile_export.h"
+#include "frame/main_window.h"
+#include "frame/startup.h"
+#include "platform/core/fonts.h"
+#include "platform/forms/form_registry.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/processing_codes.h"
+#include "shell/sv_catalogue.h"
+#include "shell/ui/form051_processing.h"
+
+namespace {
+
+int writeTable(const char* path, long records) {
+  std::FILE* out = std::fopen(path, "w");
+  if (!out) {
+    std::perror(path);
+    return 1;
+  }
+  static char buffer[1 << 20];
+  std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+  std::fputs("Region,Store,Month,Sales,Units,Price,Margin\n", out);
+  static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::mt19937_64 random(20261214);
+  std::normal_distribution<double> normal(0.0, 1.0);
+  std::uniform_int_distribution<int> region(0, 6), store(1, 500), month(0, 11);
+  for (long r = 0; r < records; ++r) {
+    const int g = region(random), s = store(random), m = month(random);
+    // Clouds with some structure: the measures depend on the region, the month and each other.
+    const double units = std::max(1.0, std::round(40 + 6 * g + 10 * std::sin(m * 0.52) + 12 * normal(random)));
+    const double price = std::max(0.5, 20 + 3 * g + 4 * normal(random));
+    const double sales = units * price * (1 + 0.1 * normal(random));
+    const double margin = 0.25 * sales - 0.8 * units + 30 * normal(random);
+    std::fprintf(out, "Region %c,Store %03d,%s,%.2f,%.0f,%.2f,%.2f\n", 'A' + g, s, months[m], sales, units,
+                 price, margin);
+  }
+  if (std::fclose(out) != 0) {
+    std::perror(path);
+    return 1;
+  }
+  return 0;
+}
+
+long peakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+// Starts the peak over from the memory in use now.
+void resetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
+// Handles what the last step posted (paints, deferred calls) until nothing is left.
+void drain() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+// The longest stretch without events: a 50 ms timer notes when it gets through.
+class GapWatch {
+public:
+  GapWatch() {
+    m_timer.setInterval(50);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { note(); });
+  }
+  void start() {
+    m_clock.start();
+    m_last = 0;
+    m_max = 0;
+    m_timer.start();
+  }
+  qint64 stop() {
+    note();
+    m_timer.stop();
+    return m_max;
+  }
+
+private:
+  void note() {
+    const qint64 now = m_clock.elapsed();
+    m_max = std::max(m_max, now - m_last);
+    m_last = now;
+  }
+  QTimer m_timer;
+  QElapsedTimer m_clock;
+  qint64 m_last = 0;
+  qint64 m_max = 0;
+};
+
+struct ExportResult {
+  qint64 ms = 0;
+  qint64 gap = 0;
+};
+
+ExportResult exportShownPlots(const std::string& folder, const std::string& key, GapWatch& watch) {
+  ExportResult result;
+  std::vector<int> windows;
+  std::string shown;
+  for (Form* f : FormRegistry::loaded()) {
+    if (f->Number() < 0 || !FormRegistry::isVisible(f->Number())) continue;
+    shown += " W" + std::to_string(f->Number());
+    // The Quantile Scatter Plot's window exports through the row of its plot window.
+    if (f->Number() == 194 && metafilePlot(188)) windows.push_back(188);
+    else if (metafilePlot(int16_t(f->Number()))) windows.push_back(f->Number());
+  }
+  if (std::getenv("BIG_CUBE_WINDOWS")) std::printf("# sv=%s shown:%s\n", key.c_str(), shown.c_str());
+  for (int n : windows) {
+    const MetafilePlot* row = metafilePlot(int16_t(n));
+    if (!row) continue;
+    if (!m019MetafileExportRefusal(int16_t(n)).empty()) {
+      std::printf("# sv=%s window=%d refused:%s\n", key.c_str(), n, m019MetafileExportRefusal(int16_t(n)).c_str());
+      continue;
+    }
+    float width = 0, height = 0;
+    if (row->PictureWidth && row->PictureHeight) {
+      width = *row->PictureWidth;
+      height = *row->PictureHeight;
+    } else if (row->OwnPictureWidth && row->OwnPictureHeight) {
+      width = row->OwnPictureWidth();
+      height = row->OwnPictureHeight();
+    } else if (Form* f = FormRegistry::find(n == 188 ? 194 : n)) {
+      // No size pair: the client area stands in for the plot picture the Metafile button gives.
+      width = float(f->ScaleWidth());
+      height = float(f->ScaleHeight());
+    }
+    if (width <= 0 || height <= 0) continue;
+    m019SetMetafileSource(int16_t(n), width, height);
+    m019ComputeMetafileSize();
+    gOutputFilePath = folder + "/" + key + "_W" + std::to_string(n) + ".emf";
+    QElapsedTimer clock;
+    watch.start();
+    clock.start();
+    gMetafileExportFailure.clear();
+    m001ShowProcessing(opSaveMetafile, false);
+    drain();
+    const qint64 ms = clock.elapsed();
+    const qint64 gap = watch.stop();
+    std::ifstream file(gOutputFilePath, std::ios::binary | std::ios::ate);
+    const long kb = file ? long(file.tellg() / 1024) : -1;
+    std::printf("# sv=%s window=%d export_ms=%lld max_gap_ms=%lld emf_kb=%ld%s\n", key.c_str(), n,
+                (long long)ms, (long long)gap, kb, gMetafileExportFailure.c_str());
+    std::fflush(stdout);
+    result.ms += ms;
+    result.gap = std::max(result.gap, gap);
+  }
+  return result;
+}
+
+int run(const std::string& cube, const std::string& folder) {
+  QElapsedTimer startClock;
+  startClock.start();
+  if (!m001Main(cube)) {
+    std::fprintf(stderr, "morvane-big-cube: the program did not start\n");
+    return 1;
+  }
+  drain();
+  std::printf("# start_ms=%lld peak_mb=%ld\n", (long long)startClock.elapsed(), peakKilobytes() / 1024);
+  std::fflush(stdout);
+  GapWatch watch;
+  for (int16_t row = 1; row <= gSVCount; ++row) {
+    const std::string key = gSVKeys(row);
+    resetPeak();
+    QElapsedTimer clock;
+    watch.start();
+    clock.start();
+    int16_t chosen = row;
+    m001SwitchSV(chosen);
+    drain();
+    const qint64 drawMs = clock.elapsed();
+    const qint64 drawGap = watch.stop();
+    const ExportResult exported = exportShownPlots(folder, key, watch);
+    std::printf("sv=%s draw_ms=%lld export_ms=%lld max_gap_ms=%lld peak_mb=%ld\n", key.c_str(),
+                (long long)drawMs, (long long)exported.ms, (long long)std::max(drawGap, exported.gap),
+                peakKilobytes() / 1024);
+    std::fflush(stdout);
+    if (gErrorOccurred != 0) {
+      std::printf("# sv=%s ended in an error\n", key.c_str());
+      gErrorOccurred = 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--text") return writeTable(argv[2], std::atol(argv[3]));
+  if (argc != 4 || std::string(argv[1]) != "--run") {
+    std::fputs("usage: morvane-big-cube --text FILE RECORDS | --run CUBE FOLDER\n", stderr);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  pinFonts();
+  QApplication app(argc, argv);
+  const int result = run(argv[2], argv[3]);
+  FormRegistry::unloadAll();
+  FormRegistry::collectGarbage();
+  return result;
+}
