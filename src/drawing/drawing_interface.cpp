@@ -196,5 +196,7 @@ void m009SetForeColor(DrawingTarget& target, int32_t colour) {
 }
 
 void m009GetDevContextHandle(DrawingTarget& target, int32_t& hdc) {
+  // Whoever asks for the handle draws on it directly: the metafile's run of points ends here.
+  if (ClassMetafile* m = metafileOf(target)) m->endPointRun();
   hdc = target.IsMetafile() ? gMetafileDC : pictureOf(target).hDC();
 }
