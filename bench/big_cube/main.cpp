@@ -192,8 +192,11 @@ int run(const std::string& cube, const std::string& folder) {
   std::printf("# start_ms=%lld peak_mb=%ld\n", (long long)startClock.elapsed(), peakKilobytes() / 1024);
   std::fflush(stdout);
   GapWatch watch;
+  // BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those (to profile one).
+  const std::string only = std::getenv("BIG_CUBE_SVS") ? std::getenv("BIG_CUBE_SVS") : "";
   for (int16_t row = 1; row <= gSVCount; ++row) {
     const std::string key = gSVKeys(row);
+    if (!only.empty() && ("," + only + ",").find("," + key + ",") == std::string::npos) continue;
     resetPeak();
     QElapsedTimer clock;
     watch.start();
