@@ -276,6 +276,67 @@ const CompiledPattern& compiledPattern(std::string_view pattern) {
   return cache.back()->compiled;
 }
 
+// A plain pattern: the same digits, rounding and zeros as the general way below (decimalDigits,
+// roundToDigits, fillWholePart, fillFraction), worked in a small buffer without a string per step.
+std::string formatPlain(double value, const CompiledPattern& c, int significantDigits) {
+  char digits[40];  // the significant digits, leading digit first; a carry may add one
+  int count = 0;
+  int exponent = 0;  // value = 0.digits x 10^exponent
+  const double magnitude = std::fabs(value);
+  if (magnitude != 0) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                       significantDigits - 1);
+    const char* p = buffer;
+    for (; p < written.ptr && *p != 'e'; ++p)
+      if (*p != '.') digits[count++] = *p;
+    int e = 0;
+    if (p < written.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, e);
+    exponent = e + 1;
+    while (count > 0 && digits[count - 1] == '0') --count;
+    // Rounding half away from zero on the first digit not kept.
+    const int keep = exponent + c.fractionDigits;
+    if (keep < count) {
+      if (keep < 0) {
+        count = 0;
+      } else {
+        const bool up = digits[keep] >= '5';
+        count = keep;
+        if (up) {
+          int i = count - 1;
+          while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+          if (i >= 0) {
+            ++digits[i];
+          } else {
+            digits[0] = '1';
+            count = 1;
+            ++exponent;
+          }
+        }
+        while (count > 0 && digits[count - 1] == '0') --count;
+      }
+    }
+    if (count == 0) exponent = 0;
+  }
+  auto digitAtIndex = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+
+  std::string result;
+  result.reserve(32);
+  if (value < 0 && count > 0) result += '-';
+  const int wholeCount = std::max(exponent, 0);
+  const int padded = std::max(wholeCount, c.minimumWholeDigits);
+  for (int i = 0; i < padded; ++i) {
+    // Placeholders alone: every digit in order, a comma before each group of three.
+    if (c.grouping && i > 0 && (padded - i) % 3 == 0) result += ',';
+    result += i < padded - wholeCount ? '0' : digitAtIndex(i - (padded - wholeCount));
+  }
+  if (c.hasPoint) result += '.';
+  int fractionKept = c.fractionDigits;
+  while (fractionKept > c.minimumFractionDigits && digitAtIndex(exponent + fractionKept - 1) == '0') --fractionKept;
+  for (int i = 0; i < fractionKept; ++i) result += digitAtIndex(exponent + i);
+  return result;
+}
+
 std::string formatNumber(double value, std::string_view pattern, int significantDigits) {
   if (pattern.empty()) {
     return significantDigits <= 7 ? singleToText(static_cast<float>(value))
@@ -295,6 +356,7 @@ std::string formatNumber(double value, std::string_view pattern, int significant
     return result;
   }
 
+  if (c.plain) return formatPlain(value, c, significantDigits);
   const int fractionDigits = c.fractionDigits;
   DecimalDigits number = decimalDigits(std::fabs(value), significantDigits);
   std::string wholeDigits;
@@ -331,17 +393,6 @@ std::string formatNumber(double value, std::string_view pattern, int significant
 
   std::string result;
   if (value < 0 && !number.digits.empty()) result += '-';
-  if (c.plain) {
-    // What fillWholePart and fillFraction give for placeholders alone: every digit in order.
-    if (static_cast<int>(wholeDigits.size()) < c.minimumWholeDigits)
-      wholeDigits.insert(0, static_cast<size_t>(c.minimumWholeDigits) - wholeDigits.size(), '0');
-    result += c.grouping ? groupThousands(wholeDigits) : wholeDigits;
-    if (c.hasPoint) result += '.';
-    size_t keep = fractionText.size();
-    while (keep > static_cast<size_t>(c.minimumFractionDigits) && fractionText[keep - 1] == '0') --keep;
-    result.append(fractionText, 0, keep);
-    return result;
-  }
   result += fillWholePart(c.whole, wholeDigits, c.grouping);
   if (c.hasPoint) result += '.';
   result += fillFraction(c.fraction, fractionText);
