@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -186,12 +187,25 @@ void PictureBox::syncImageSize() {
   if (hadImage) fireEvent(onResize);
 }
 
+namespace {
+// A long drawing runs the event loop every 1000 points; repainting the whole picture (and the
+// shapes over it) each time cost more than drawing the points. Ten repaints a second still
+// show the drawing grow.
+constexpr std::chrono::milliseconds kRepaintInterval{100};
+}  // namespace
+
 void PictureBox::imageChanged() {
   if (m_inPaint || m_repaintPending) return;
   QWidget* w = widget();
   if (!w) return;
   m_repaintPending = true;
-  w->update();
+  const auto since = std::chrono::steady_clock::now() - m_lastPaint;
+  if (since >= kRepaintInterval) {
+    w->update();
+    return;
+  }
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kRepaintInterval - since);
+  QTimer::singleShot(wait + std::chrono::milliseconds(1), w, [w] { w->update(); });
 }
 
 void PictureBox::Refresh() {
@@ -201,6 +215,7 @@ void PictureBox::Refresh() {
 
 void PictureBox::paintWidget(QPainter& painter, const QRect& exposed) {
   m_repaintPending = false;
+  m_lastPaint = std::chrono::steady_clock::now();
   if (!m_autoRedraw && onPaint) {
     m_inPaint = true;
     fireEvent(onPaint);

@@ -15,6 +15,7 @@
 // text colour and the box's font selected.
 
 #include <QImage>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,6 +188,9 @@ private:
   gdi::HGDIOBJ m_dcFont = 0;  // the box's font, selected into m_dc
   bool m_repaintPending = false;
   bool m_inPaint = false;
+  // When the widget was painted last: a picture that keeps changing is repainted at most every
+  // kRepaintInterval (picture_box.cpp), however often the event loop runs while it is drawn.
+  std::chrono::steady_clock::time_point m_lastPaint{};
 
   int32_t m_backColor = SystemColour::ButtonFace;
   int32_t m_foreColor = SystemColour::ButtonText;
