@@ -24,6 +24,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <time.h>
 
 #include "drawing/metafile_export.h"
 #include "frame/main_window.h"
@@ -113,6 +114,14 @@ public:
 private:
   void note() {
     const qint64 now = m_clock.elapsed();
+    // BIG_CUBE_GAPS=1 says where the long stretches were, in CLOCK_MONOTONIC seconds, to be
+    // matched with the samples of `perf record -k CLOCK_MONOTONIC`.
+    if (now - m_last > 150 && std::getenv("BIG_CUBE_GAPS")) {
+      timespec t{};
+      clock_gettime(CLOCK_MONOTONIC, &t);
+      const double end = double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+      std::fprintf(stderr, "# gap %.3f %.3f\n", end - double(now - m_last) / 1000.0, end);
+    }
     m_max = std::max(m_max, now - m_last);
     m_last = now;
   }
