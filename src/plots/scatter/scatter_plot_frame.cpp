@@ -1,5 +1,7 @@
 #include "plots/scatter/scatter_plot_frame.h"
 
+#include <utility>
+
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
@@ -112,6 +114,27 @@ void restoreScatterClickState(const ScatterClickState& s) {
   gLegendEntryLefts = s.LegendLefts;
   gLegendEntryTops = s.LegendTops;
   gLegendEntryWidths = s.LegendWidths;
+}
+
+ScatterClickState takeScatterClickState() {
+  VbArray<float> xs = std::exchange(gPlotPointXs, {});
+  VbArray<float> ys = std::exchange(gPlotPointYs, {});
+  VbArray<int32_t> records = std::exchange(gPlotRecordNumbers, {});
+  ScatterClickState s = captureScatterClickState();
+  s.PointXs = std::move(xs);
+  s.PointYs = std::move(ys);
+  s.RecordNumbers = std::move(records);
+  return s;
+}
+
+void restoreScatterClickState(ScatterClickState&& s) {
+  VbArray<float> xs = std::exchange(s.PointXs, {});
+  VbArray<float> ys = std::exchange(s.PointYs, {});
+  VbArray<int32_t> records = std::exchange(s.RecordNumbers, {});
+  restoreScatterClickState(static_cast<const ScatterClickState&>(s));
+  gPlotPointXs = std::move(xs);
+  gPlotPointYs = std::move(ys);
+  gPlotRecordNumbers = std::move(records);
 }
 
 namespace {
