@@ -183,10 +183,11 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
 bool m008LockedInitForm024(DrawingTarget& target) {
   gCurrentProcName = "m008LockedInitForm024";
   if (!target.IsMetafile()) return drawPlot(target, false);
-  const ScatterClickState screen = captureScatterClickState();
+  // Moved aside rather than copied: the metafile drawing builds its own points.
+  ScatterClickState screen = takeScatterClickState();
   struct Restore {
-    const ScatterClickState& s;
-    ~Restore() { restoreScatterClickState(s); }
+    ScatterClickState& s;
+    ~Restore() { restoreScatterClickState(std::move(s)); }
   } restore{screen};
   if (gActiveRecordCount == 0) return false;
   return drawPlot(target, true);
