@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,13 +72,15 @@ int writeTable(const char* path, long records) {
   return 0;
 }
 
-long peakKilobytes() {
+long statusKilobytes(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
+  const size_t length = std::string(field).size();
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + length);
   return 0;
 }
+long peakKilobytes() { return statusKilobytes("VmHWM:"); }
 
 // Starts the peak over from the memory in use now.
 void resetPeak() {
@@ -190,15 +194,54 @@ ExportResult exportShownPlots(const std::string& folder, const std::string& key,
   return result;
 }
 
+// Counts the paint events of every large widget (the plot pictures among them) until the start
+// has settled.
+class PaintCounter : public QObject {
+public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const QWidget* w = static_cast<QWidget*>(watched);
+      if (w->width() >= 200 && w->height() >= 200 && !w->isWindow()) ++m_counts[watched];
+    }
+    return false;
+  }
+  int most() const {
+    int m = 0;
+    for (const auto& [w, n] : m_counts) m = std::max(m, n);
+    return m;
+  }
+  size_t pictures() const { return m_counts.size(); }
+  // "W24:3 W23:1": the paints of each window's large widgets.
+  std::string perWindow() const {
+    std::map<int, int> windows;
+    for (const auto& [w, n] : m_counts) {
+      const Form* f = FormRegistry::formOfWidget(static_cast<const QWidget*>(w));
+      int& most = windows[f ? f->Number() : -2];
+      most = std::max(most, n);
+    }
+    std::string text;
+    for (const auto& [number, n] : windows) text += " W" + std::to_string(number) + ":" + std::to_string(n);
+    return text;
+  }
+
+private:
+  std::map<QObject*, int> m_counts;
+};
+
 int run(const std::string& cube, const std::string& folder) {
   QElapsedTimer startClock;
   startClock.start();
+  PaintCounter paints;
+  qApp->installEventFilter(&paints);
   if (!m001Main(cube)) {
     std::fprintf(stderr, "morvane-big-cube: the program did not start\n");
     return 1;
   }
   drain();
-  std::printf("# start_ms=%lld peak_mb=%ld\n", (long long)startClock.elapsed(), peakKilobytes() / 1024);
+  qApp->removeEventFilter(&paints);
+  std::printf("# start_ms=%lld peak_mb=%ld rss_mb=%ld large_widgets=%zu most_paints=%d\n", (long long)startClock.elapsed(),
+              peakKilobytes() / 1024, statusKilobytes("VmRSS:") / 1024, paints.pictures(), paints.most());
+  std::printf("# start paints:%s\n", paints.perWindow().c_str());
   std::fflush(stdout);
   GapWatch watch;
   // BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those (to profile one).
@@ -219,6 +262,7 @@ int run(const std::string& cube, const std::string& folder) {
     std::printf("sv=%s draw_ms=%lld export_ms=%lld max_gap_ms=%lld peak_mb=%ld\n", key.c_str(),
                 (long long)drawMs, (long long)exported.ms, (long long)std::max(drawGap, exported.gap),
                 peakKilobytes() / 1024);
+    std::printf("# sv=%s rss_mb=%ld\n", key.c_str(), statusKilobytes("VmRSS:") / 1024);
     std::fflush(stdout);
     if (gErrorOccurred != 0) {
       std::printf("# sv=%s ended in an error\n", key.c_str());

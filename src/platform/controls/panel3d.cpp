@@ -10,6 +10,7 @@
 #include "platform/controls/clickable_widget.h"
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
+#include "platform/forms/event_loop.h"
 
 namespace {
 Bevel bevelOf(int code) {
@@ -31,9 +32,14 @@ public:
   using ClickableWidget::ClickableWidget;
 
   // A long operation writes its progress into panels every 1000 records and runs the event loop
-  // each time; laying the text out and painting it so often cost more than the records. A panel
-  // that keeps changing is painted at most every kPaintInterval, the last change always.
+  // each time; laying the text out and painting it so often cost more than the records. While
+  // one runs, a panel that keeps changing is painted at most every kPaintInterval, the last
+  // change always.
   void requestPaint() {
+    if (!LongOperation::running()) {
+      update();
+      return;
+    }
     if (m_paintPending) return;
     const auto since = std::chrono::steady_clock::now() - m_lastPaint;
     if (since >= kPaintInterval) {

@@ -13,6 +13,7 @@
 
 #include "platform/core/events.h"
 #include "platform/core/screen.h"
+#include "platform/forms/event_loop.h"
 #include "platform/gdi/image_device_context.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/point_stamp.h"
@@ -187,25 +188,28 @@ void PictureBox::syncImageSize() {
   if (hadImage) fireEvent(onResize);
 }
 
-namespace {
-// A long drawing runs the event loop every 1000 points; repainting the whole picture (and the
-// shapes over it) each time cost more than drawing the points. Ten repaints a second still
-// show the drawing grow.
-constexpr std::chrono::milliseconds kRepaintInterval{100};
-}  // namespace
-
 void PictureBox::imageChanged() {
   if (m_inPaint || m_repaintPending) return;
   QWidget* w = widget();
   if (!w) return;
   m_repaintPending = true;
-  const auto since = std::chrono::steady_clock::now() - m_lastPaint;
-  if (since >= kRepaintInterval) {
+  if (!LongOperation::running()) {
     w->update();
     return;
   }
-  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kRepaintInterval - since);
-  QTimer::singleShot(wait + std::chrono::milliseconds(1), w, [w] { w->update(); });
+  // A long drawing runs the event loop every 1000 points; repainting the whole picture (and the
+  // shapes over it) each time cost more than drawing the points.
+  const auto last = std::max(m_lastPaint, LongOperation::began());
+  const auto since = std::chrono::steady_clock::now() - last;
+  if (since >= kLongOperationRepaint) {
+    w->update();
+    return;
+  }
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongOperationRepaint - since);
+  QTimer::singleShot(wait + std::chrono::milliseconds(1), w, [this, w] {
+    if (m_repaintPending) w->update();
+  });
+  LongOperation::updateAtEnd(w);
 }
 
 void PictureBox::Refresh() {

@@ -188,8 +188,8 @@ private:
   gdi::HGDIOBJ m_dcFont = 0;  // the box's font, selected into m_dc
   bool m_repaintPending = false;
   bool m_inPaint = false;
-  // When the widget was painted last: a picture that keeps changing is repainted at most every
-  // kRepaintInterval (picture_box.cpp), however often the event loop runs while it is drawn.
+  // When the widget was painted last: while a long operation draws, the picture is repainted
+  // at most every kLongOperationRepaint (event_loop.h), however often the event loop runs.
   std::chrono::steady_clock::time_point m_lastPaint{};
 
   int32_t m_backColor = SystemColour::ButtonFace;
