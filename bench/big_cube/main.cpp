@@ -2,6 +2,7 @@
 //
 //   morvane-big-cube --text FILE RECORDS   writes the table of the big cube: three text columns
 //                                         of 7, 500 and 12 values and four numeric ones
+//   morvane-big-cube --compare A.emf B.emf plays both metafiles and counts the pixels that differ
 //   morvane-big-cube --run CUBE FOLDER     starts the program on CUBE as the command line does,
 //                                         switches through every SV, exports each shown plot as a
 //                                         metafile into FOLDER and prints one line per SV
@@ -9,7 +10,13 @@
 // Per SV: draw_ms from the choice in the SV list until the events it posted are handled;
 // export_ms the metafile files of its shown plot windows together; max_gap_ms the longest
 // stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
-// since the SV was chosen. Lines starting "#" give the export of each window.
+// since the SV was chosen. Lines starting "#" give the export of each window, the resident
+// memory after each SV, and the paints of the large widgets during the start.
+//
+// To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
+// perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
+// seconds (match them with `perf record -k CLOCK_MONOTONIC`); BIG_CUBE_PNG=1 keeps a picture of
+// each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +39,9 @@
 #include "frame/main_window.h"
 #include "frame/startup.h"
 #include "platform/core/fonts.h"
+#include "platform/gdi/core/emf_device_context.h"
+#include "platform/gdi/emf_player.h"
+#include "platform/gdi/qt_gdi_services.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -183,6 +193,15 @@ ExportResult exportShownPlots(const std::string& folder, const std::string& key,
     drain();
     const qint64 ms = clock.elapsed();
     const qint64 gap = watch.stop();
+    // BIG_CUBE_PNG=1 keeps the screen's picture beside the metafile, to hold the two side by side.
+    if (std::getenv("BIG_CUBE_PNG")) {
+      if (Form* f = FormRegistry::find(n == 188 ? 194 : n)) {
+        QWidget* largest = nullptr;
+        for (QWidget* w : f->window()->findChildren<QWidget*>())
+          if (!largest || w->width() * w->height() > largest->width() * largest->height()) largest = w;
+        if (largest) largest->grab().save(QString::fromStdString(folder + "/" + key + "_W" + std::to_string(n) + ".png"));
+      }
+    }
     std::ifstream file(gOutputFilePath, std::ios::binary | std::ios::ate);
     const long kb = file ? long(file.tellg() / 1024) : -1;
     std::printf("# sv=%s window=%d export_ms=%lld max_gap_ms=%lld emf_kb=%ld%s\n", key.c_str(), n,
@@ -272,10 +291,38 @@ int run(const std::string& cube, const std::string& folder) {
   return 0;
 }
 
+// Plays two metafiles with the program's own player and counts the pixels that differ: a file
+// written before a change against one written after it.
+int compareMetafiles(const char* a, const char* b) {
+  std::vector<char> first, second;
+  if (!gdi::EmfDeviceContext::readFile(a, first) || !gdi::EmfDeviceContext::readFile(b, second)) {
+    std::fprintf(stderr, "morvane-big-cube: cannot read the metafiles\n");
+    return 1;
+  }
+  const QImage x = gdi::renderEnhancedMetafile(first).convertToFormat(QImage::Format_RGB32);
+  const QImage y = gdi::renderEnhancedMetafile(second).convertToFormat(QImage::Format_RGB32);
+  if (x.size() != y.size()) {
+    std::printf("sizes differ\n");
+    return 1;
+  }
+  long differing = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int column = 0; column < x.width(); ++column) differing += x.pixel(column, row) != y.pixel(column, row);
+  std::printf("%dx%d pixels, %ld differ\n", x.width(), x.height(), differing);
+  return differing == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--text") return writeTable(argv[2], std::atol(argv[3]));
+  if (argc == 4 && std::string(argv[1]) == "--compare") {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinFonts();
+    QApplication app(argc, argv);
+    gdi::installQtGdiServices();
+    return compareMetafiles(argv[2], argv[3]);
+  }
   if (argc != 4 || std::string(argv[1]) != "--run") {
     std::fputs("usage: morvane-big-cube --text FILE RECORDS | --run CUBE FOLDER\n", stderr);
     return 2;
