@@ -454,6 +454,17 @@ void PictureBox::PSet(float x, float y, int32_t colour) {
   imageChanged();
 }
 
+const picture::PointStamp& PictureBox::stampFor(std::span<const picture::StampLayer> layers) {
+  for (const auto& kept : m_stamps)
+    if (std::equal(layers.begin(), layers.end(), kept.layers.begin(), kept.layers.end())) return *kept.stamp;
+  // A plot whose points change colour from one to the next asks for a handful of symbols in
+  // turn; working each out again for every run of one colour cost more than painting the run.
+  if (m_stamps.size() >= 8) m_stamps.erase(m_stamps.begin());
+  m_stamps.push_back({std::vector<picture::StampLayer>(layers.begin(), layers.end()),
+                      std::make_unique<picture::PointStamp>(layers)});
+  return *m_stamps.back().stamp;
+}
+
 void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) {
   if (points.empty() || symbol.empty()) return;
   // A wide pen makes PSet a dot and Circle a painter's ellipse, broken pens and hatches go
@@ -489,7 +500,7 @@ void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const 
     l.fill = m_fillStyle == 0;
     l.fillColour = pen(m_fillColor);
   }
-  const picture::PointStamp stamp(std::span<const picture::StampLayer>(layers, count));
+  const picture::PointStamp& stamp = stampFor(std::span<const picture::StampLayer>(layers, count));
   const double tx = tppX();
   const double ty = tppY();
   stamp.paintEach(m_image, static_cast<qsizetype>(points.size()), m_drawMode, [&](qsizetype i) {

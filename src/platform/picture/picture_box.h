@@ -18,12 +18,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/colour.h"
 #include "platform/core/control.h"
 #include "platform/core/fonts.h"
 #include "platform/gdi/core/drawing_target.h"
+#include "platform/picture/point_stamp.h"
 
 class QPainter;
 
@@ -181,6 +184,14 @@ private:
   // The box's font as a device context asks for it: a negative (character) height in pixels.
   gdi::LOGFONT logFont() const;
   float lineWidth(const QString& line) const;  // twips
+
+  // The symbols of the last DrawPoints calls, worked out once each.
+  struct KeptStamp {
+    std::vector<picture::StampLayer> layers;
+    std::unique_ptr<picture::PointStamp> stamp;
+  };
+  std::vector<KeptStamp> m_stamps;
+  const picture::PointStamp& stampFor(std::span<const picture::StampLayer> layers);
 
   QImage m_image;
   // Bound to m_image itself, so it follows every reallocation of the image on a resize.
