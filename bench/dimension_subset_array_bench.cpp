@@ -30,7 +30,7 @@ void makeDimSubsetBenchCube() {
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gBaseVertical = 0;
-  gShowSoloOption = 1;  // every point drawn, as a new cube shows them
+  gCube.Header.SeparationShow.ShowSoloOption = 1;  // every point drawn, as a new cube shows them
 }
 
 struct DimArrayBenchSetUp : BenchPicture {

@@ -94,7 +94,7 @@ void BM_DiagramDrawData(benchmark::State& state) {
   const int32_t n = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS") ? kDiagramBenchPoints : 2000000;
   gdi::installQtGdiServices();
   setUpDiagramBench(n);
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   gLogAxesEnabled = 0;
   gPlotXReversed = gPlotYReversed = 0;
   gPlotXMin = gPlotYMin = 0;

@@ -94,7 +94,7 @@ void BM_PaletteStoreInA2MillionRecordCube(benchmark::State& state) {
   saveWholeCube();
   int16_t code = 101;
   for (auto _ : state) {
-    gCube.Header.ScatterDataColour = code;
+    gCube.Header.ScatterDisplay.ScatterDataColour = code;
     code = code == 101 ? int16_t(403) : int16_t(101);
     saveCubeHeader();
   }

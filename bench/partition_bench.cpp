@@ -81,7 +81,7 @@ void partitionBenchParts(int32_t values) {
   startEmptyPartition(1);
   for (int i = 1; i <= 10; ++i) addPartitionPart("Part " + std::to_string(i));
   for (int32_t v = 1; v <= values; ++v)
-    gPartitionValueParts(v) = v % 13 == 1 ? int16_t(0) : int16_t(v % 10 + 1);
+    editWorkingPartition().PartitionValueParts(v) = v % 13 == 1 ? int16_t(0) : int16_t(v % 10 + 1);
   m044SortDimensionValues();
 }
 
@@ -89,14 +89,14 @@ void PartitionPartOperation(benchmark::State& state) {
   constexpr int32_t values = 100000;
   buildPartitionBenchCube(values, values);
   partitionBenchParts(values);
-  const VbArray<int16_t> before = gPartitionValueParts;
+  const VbArray<int16_t> before = workingPartition().PartitionValueParts;
   for (auto _ : state) {
     fillCurrentPartWithUnassigned();
     m044CountPartRecords();
     m044BuildSelectedPartValueList();
     benchmark::DoNotOptimize(gSelectedPartValueCount);
     state.PauseTiming();
-    gPartitionValueParts = before;
+    editWorkingPartition().PartitionValueParts = before;
     state.ResumeTiming();
   }
   state.counters["values"] = double(values);
@@ -112,7 +112,8 @@ void PartitionAddDimension(benchmark::State& state) {
     state.ResumeTiming();
     m044CountPartRecords();
     m044BuildRecordParts();
-    addPartitionDimensionInMemory(gPartitionPartCount, gPartitionPartNames, gRecordParts,
+    addPartitionDimensionInMemory(workingPartition().PartitionPartCount,
+                                  workingPartition().PartitionPartNames, gRecordParts,
                                   gPartitionPartRecordCounts, "Parts");
     benchmark::DoNotOptimize(gCube.RecordValueNumbers.data());
     state.PauseTiming();
@@ -132,10 +133,10 @@ void PartitionPlotPoints(benchmark::State& state) {
   for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
   gPlotXMeasure = gPlotYMeasure = 1;
   for (auto _ : state) {
-    m044BuildActiveRecordParts();
+    m044BuildActiveRecordParts(workingPartition());
     m044BuildXXXDataArrays({});
     int64_t drawn = 0;
-    partitionPointsInDrawingOrder([&](int32_t point, int32_t colour) { drawn += point ^ colour; });
+    partitionPointsInDrawingOrder(workingPartition().PartitionSelectedPart, [&](int32_t point, int32_t colour) { drawn += point ^ colour; });
     benchmark::DoNotOptimize(drawn);
   }
   state.counters["records"] = double(records);
@@ -147,7 +148,7 @@ void PartitionPlotDraw(benchmark::State& state) {
   gdi::installQtGdiServices();
   buildPartitionBenchCube(records, values);
   partitionBenchParts(values);
-  gPartitionSelectedPart = 3;
+  editWorkingPartition().PartitionSelectedPart = 3;
   gActiveRecordCount = records;
   gActiveRecordNumbers.ReDimForOverwrite(1, records);
   for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
@@ -164,9 +165,9 @@ void PartitionPlotDraw(benchmark::State& state) {
   gDataAreaWidth = gDataAreaHeight = 13800;
   gDataAreaRight = gDataAreaBottom = 14400;
   for (auto _ : state) {
-    m044BuildActiveRecordParts();
+    m044BuildActiveRecordParts(workingPartition());
     m044BuildDataArrays();
-    m044DrawData(picture);
+    m044DrawData(picture, workingPartition().PartitionSelectedPart);
     benchmark::DoNotOptimize(picture.image().constBits());
   }
   state.counters["records"] = double(records);
@@ -231,9 +232,9 @@ void CurrentPartitionDraw(benchmark::State& state) {
   m047SetDefaults(c.Header);
   m047NewSectorCount(12);
   m047BuildPartsList(12);
-  gCurrentDiagram = 4;
-  gDiagram4NewParts = 1;
-  gDiagram4ShowParts = 1;
+  setCurrentDiagram(4);
+  diagramEdits().Diagram4NewParts = 1;
+  diagramEdits().Diagram4ShowParts = 1;
   QWidget host;
   PictureBox picture(&host);
   picture.setBorderStyle(0);

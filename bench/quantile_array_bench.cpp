@@ -79,16 +79,15 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   u.CellCount = 36;
   m028GridForCellCount(36, u.LayoutChoice, u.Rows, u.Columns);
   for (int16_t k = 1; k <= 36; ++k) u.CellValues(k) = k;
-  gUniArrayDimension = 1;
-  gCube.Header.UniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
   gCube.Header.QSeparationArrayHeaderInside = 0;  // the header block is not what is measured
   gCube.Header.QMeasureArrayHeaderInside = 0;
-  gCube.Header.ShowAdjacentValues = 1;
-  gCube.Header.ShowOutsideData = 1;
+  gCube.Header.Quantile.ShowAdjacentValues = 1;
+  gCube.Header.Quantile.ShowOutsideData = 1;
   gBaseMeasure = gQuantileMeasure = 1;
-  gQuantileLocalMeasure = 0;
+  gCube.Header.Quantile.QuantileLocalMeasure = 0;
   gUnivariatePlotKind = 0;
-  m014LoadUnivariateDisplay(gCube.Header);
 }
 
 // The array picture at the size 36 cells grow it to, and W205's picture.
@@ -142,10 +141,10 @@ BENCHMARK(BM_QuantileSeparationBoxPlots)->Unit(benchmark::kMillisecond)->Iterati
 
 // Operation 33 with `measures` cells; the Q Measure Array block of the header lists them.
 void setMeasureArrayCells(int16_t measures) {
-  gCube.Header.QuantileArrayMeasureCount = measures;
-  for (int16_t k = 1; k <= measures; ++k) gCube.Header.QuantileArrayMeasures(k) = k;
-  m028GridForCellCount(measures, gCube.Header.QuantileArrayLayout, gCube.Header.QuantileArrayRows,
-                       gCube.Header.QuantileArrayColumns);
+  gCube.Header.QuantileArrays.QuantileArrayMeasureCount = measures;
+  for (int16_t k = 1; k <= measures; ++k) gCube.Header.QuantileArrays.QuantileArrayMeasures(k) = k;
+  m028GridForCellCount(measures, gCube.Header.QuantileArrays.QuantileArrayLayout, gCube.Header.QuantileArrays.QuantileArrayRows,
+                       gCube.Header.QuantileArrays.QuantileArrayColumns);
 }
 
 void BM_QuantileMeasureArrayOperation(benchmark::State& state) {

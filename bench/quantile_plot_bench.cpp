@@ -57,7 +57,6 @@ void makeQuantileCube(int32_t n) {
   gCube.Subsets(1).RecordCount = n;
   gCube.Header.SubsetCount = 1;
   gQuantileMeasure = 1;
-  m014LoadUnivariateDisplay(gCube.Header);
   setCurrentSV("SingleQuantilePlot");
 }
 

@@ -25,7 +25,8 @@ void BM_ScatterCellOnPictureBox(benchmark::State& state) {
   gTwipsPerPixel = 15.0f;
   makeCellCube(kCellPoints, 8);
   gBrushSubset = 2;
-  gScatterSymbolSize = static_cast<int16_t>(state.range(0));
+  ScatterInputs in = cellCubeInputs();
+  in.display.ScatterSymbolSize = static_cast<int16_t>(state.range(0));
   QWidget host;
   PictureBox picture(&host);
   picture.setBorderStyle(0);
@@ -33,10 +34,10 @@ void BM_ScatterCellOnPictureBox(benchmark::State& state) {
   // The first drawing of the process also loads the fonts and touches the plot arrays' fresh
   // memory for the first time; timed alone (a slow drawing runs one iteration) that would hide
   // the drawing itself.
-  drawScatterCell(picture, 90, 90, 990 * 15, 790 * 15);
+  drawScatterCell(picture, in, 90, 90, 990 * 15, 790 * 15);
   for (auto _ : state) {
     picture.Cls();
-    drawScatterCell(picture, 90, 90, 990 * 15, 790 * 15);
+    drawScatterCell(picture, in, 90, 90, 990 * 15, 790 * 15);
     benchmark::DoNotOptimize(picture.image().constBits());
   }
   state.SetItemsProcessed(state.iterations() * kCellPoints);

@@ -13,7 +13,7 @@
 #include "platform/runtime/large_blocks.h"
 #include "plots/sunflower/single_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/locator.h"
 #include "shell/screen_metrics.h"
 
@@ -33,7 +33,7 @@ struct SunflowerBenchSetUp : BenchPicture {
       gForm084LayoutProcedure = nullptr;
       gForm084OutsideHeaderProcedure = nullptr;
     }
-    gSunflowerBinSizeOption = binSizeOption;
+    gCube.Header.Sunflower.SunflowerBinSizeOption = binSizeOption;
     gPlotWidth = kSunflowerBenchPicture;
     gPlotHeight = kSunflowerBenchPicture;
     // The first drawing loads the fonts and touches the arrays' fresh memory once.
@@ -71,7 +71,7 @@ void BM_SunflowerBinning(benchmark::State& state) {
   s.cube(5);
   const uint64_t before = largeBlockCounts().fromSystem;
   for (auto _ : state) {
-    m016FillHexagonBins();
+    m016FillHexagonBins(sunflowerSettings());
     benchmark::DoNotOptimize(gBinEntryCount);
   }
   state.counters["points"] = double(gBinEntryCount);

@@ -56,13 +56,12 @@ void makeSunflowerBenchCube(int32_t records) {
     for (int16_t m = 1; m <= measures; ++m)
       gCube.MeasureValues(r, m) = m <= 2 ? values(r, m) : values(r, 1) + float((r * m) % 10);
   setSunflowerHeaderDefaults(gCube.Header);
-  m016SetSunflowerDefaults();
   gCube.Separations.ReDim(1, 1);
   gSeparationDimension = 1;
   gCube.Header.ActiveSubset = 1;
-  gCube.Header.SunflowerMatrixMeasureCount = 6;
-  for (int16_t i = 1; i <= 6; ++i) gCube.Header.SunflowerMatrixMeasures(i) = i;
-  gSunflowerBinSizeOption = 5;
+  gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 6;
+  for (int16_t i = 1; i <= 6; ++i) gCube.Header.Sunflower.SunflowerMatrixMeasures(i) = i;
+  gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
   gFreeMode = 0;
   gBaseMeasure = 1;
   gFixedMeasure = 2;

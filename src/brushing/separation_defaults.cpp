@@ -1,7 +1,9 @@
 #include "brushing/separation_defaults.h"
 
+#include "brushing/brushed_records.h"
 #include "brushing/colour_codes.h"
 #include "brushing/default_palettes.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -10,8 +12,6 @@
 HeaderArray<int16_t, 6> gDataAreaColourCodes{{101, 101, 107, 107, 101, 101}};
 HeaderArray<int16_t, 9> gSeparationPaletteCodes{{101, 403, 905, 601, 704, 201, 505, 608, 104}};
 
-int16_t gShowOthersOption = 0;
-int16_t gShowSoloOption = 0;
 int16_t gSeparatedValueCount = 0;
 int16_t gSelectedSeparationSlot = 0;
 HeaderArray<int32_t, 9> gSeparationValues;
@@ -28,7 +28,7 @@ void m018GetSeparationData(int16_t dimension) {
   gSeparatedValueCount = s.ValueCount < 0 ? int16_t(0) : (s.ValueCount > 8 ? int16_t(8) : s.ValueCount);
   gSelectedSeparationSlot = s.SelectedSlot;
   // While Others are hidden, a selection of Others (or of nothing) becomes the first value.
-  if (gShowOthersOption != 0 && (gSelectedSeparationSlot > gSeparatedValueCount || gSelectedSeparationSlot == 0))
+  if (showOthersOption() != 0 && (gSelectedSeparationSlot > gSeparatedValueCount || gSelectedSeparationSlot == 0))
     gSelectedSeparationSlot = 1;
   if (gSelectedSeparationSlot < 1 || gSelectedSeparationSlot > gSeparatedValueCount + 1) gSelectedSeparationSlot = 1;
   gSeparationValues = s.ValueNumbers;
@@ -67,12 +67,12 @@ namespace {
 // A new cube takes its colours from the current palettes.
 void separationNewCubeDefaults(CubeRecord& cube) {
   CubeHeaderRecord& h = cube.Header;
-  h.ScatterDataColour = gDataAreaColourCodes(1);
-  h.ScatterBorderColour = gDataAreaColourCodes(2);
-  h.ScatterBackColour = gDataAreaColourCodes(3);
-  h.ScatterMarginColour = gDataAreaColourCodes(4);
-  h.ScatterForeColour = gDataAreaColourCodes(5);
-  h.ScatterEdgeColour = gDataAreaColourCodes(6);
+  h.ScatterDisplay.ScatterDataColour = gDataAreaColourCodes(1);
+  h.ScatterDisplay.ScatterBorderColour = gDataAreaColourCodes(2);
+  h.ScatterDisplay.ScatterBackColour = gDataAreaColourCodes(3);
+  h.ScatterDisplay.ScatterMarginColour = gDataAreaColourCodes(4);
+  h.ScatterDisplay.ScatterForeColour = gDataAreaColourCodes(5);
+  h.ScatterDisplay.ScatterEdgeColour = gDataAreaColourCodes(6);
   SeparationRecord separation;
   separation.ValueCount = 0;
   separation.SelectedSlot = 1;
@@ -82,6 +82,14 @@ void separationNewCubeDefaults(CubeRecord& cube) {
     m018GetSeparationData(gSeparationDimension);
   else
     gSeparatedValueCount = 0;
+}
+
+// The brush symbol of an opened cube.
+void brushingCopySettings(const CubeHeaderRecord& h) {
+  gBrushSymbol = h.BrushSymbol;
+  gBrushDataColour = h.BrushDataColour;
+  gBrushInsideColour = h.BrushInsideColour;
+  gBrushBorderColour = h.BrushBorderColour;
 }
 
 void separationDimensionSettings(const CubeRecord&) {
@@ -96,6 +104,7 @@ void separationDimensionSettings(const CubeRecord&) {
 void installSeparation() {
   CubeEventHooks row;
   row.newCubeDefaults = &separationNewCubeDefaults;
+  row.copySettings = &brushingCopySettings;
   row.dimensionSettings = &separationDimensionSettings;
   addCubeEventHooks(row);
 }

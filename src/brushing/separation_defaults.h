@@ -11,10 +11,6 @@ extern HeaderArray<int16_t, 6> gDataAreaColourCodes;
 // Colour codes of the current separation palette: values 1..8 and Others.
 extern HeaderArray<int16_t, 9> gSeparationPaletteCodes;
 
-// How a separated plot shows its groups (working copies of the cube header's options).
-extern int16_t gShowOthersOption;  // 0 show the Others, 1 hide them
-extern int16_t gShowSoloOption;    // 0 show only the selected slot, 1 show all
-
 // Working copy of CubeRecord.Separations(gSeparationDimension).
 extern int16_t gSeparatedValueCount;            // 0 = not separated
 extern int16_t gSelectedSeparationSlot;         // 1..count, count + 1 = Others
@@ -35,5 +31,6 @@ void m018ApplySeparationPalette();
 int16_t defaultSeparationColourCode(int32_t slot);
 
 // The separation's row of the cube events: a new cube's scatter and separation colours from the
-// current palettes, and the separation dimension's settings of an opened cube.
+// current palettes; the brush symbol and the separation dimension's settings of an opened cube.
+// (Show Solo and Show Others are read where they are stored: separation_show.h.)
 void installSeparation();

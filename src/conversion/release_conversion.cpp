@@ -139,7 +139,6 @@ void takeStepSettings(const CubeHeaderRecord& h) {
   checkSeparationDimension(h);
   setWorkingCounts(h);
   gSeparationDimension = h.SeparationDimension;
-  gUniArrayDimension = h.UniArrayDimension;
 }
 
 // The Z, X and Y measures of a cube of M measures: 1, 2, 3 as far as there are measures.
@@ -301,16 +300,18 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.DoubleScatterRightYMeasure = h.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
     if (i > h.MatrixMeasureCount) h.MatrixMeasures(i) = 0;
-  h.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
-  for (int16_t i = 1; i <= 6; ++i) h.SunflowerMatrixMeasures(i) = i <= h.SunflowerMatrixMeasureCount ? i : 0;
-  h.ScatterDataColour = gDataAreaColourCodes(1);
-  h.ScatterBorderColour = gDataAreaColourCodes(2);
-  h.ScatterBackColour = gDataAreaColourCodes(3);
-  h.ScatterMarginColour = gDataAreaColourCodes(4);
-  h.ScatterEdgeColour = gDataAreaColourCodes(6);
-  h.ScatterForeColour = gDataAreaColourCodes(5);
-  h.ShowOthersOption = 0;
-  h.ShowSoloOption = 1;
+  SunflowerBlock& sunflower = h.Sunflower;
+  sunflower.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
+  for (int16_t i = 1; i <= 6; ++i)
+    sunflower.SunflowerMatrixMeasures(i) = i <= sunflower.SunflowerMatrixMeasureCount ? i : 0;
+  h.ScatterDisplay.ScatterDataColour = gDataAreaColourCodes(1);
+  h.ScatterDisplay.ScatterBorderColour = gDataAreaColourCodes(2);
+  h.ScatterDisplay.ScatterBackColour = gDataAreaColourCodes(3);
+  h.ScatterDisplay.ScatterMarginColour = gDataAreaColourCodes(4);
+  h.ScatterDisplay.ScatterEdgeColour = gDataAreaColourCodes(6);
+  h.ScatterDisplay.ScatterForeColour = gDataAreaColourCodes(5);
+  h.SeparationShow.ShowOthersOption = 0;
+  h.SeparationShow.ShowSoloOption = 1;
   setSunflowerHeaderDefaults(h);
   h.Reserved180 = 0;
   h.BaseVertical = 0;
@@ -325,20 +326,20 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.BrushInsideColour = 708;
   h.BrushDataColour = 101;
   h.BrushBorderColour = 107;
-  h.UnivariateSymbolType = 1;
-  h.UnivariateSymbolSize = 0;
-  h.BarWidthOption = 0;
-  h.QuantileMeasure = 1;
-  h.UniArrayDimension = 1;
-  h.UnivariateOddBarColour = 103;
-  h.UnivariateEvenBarColour = 104;
-  h.UnivariateDataColour = 101;
-  h.UnivariateBorderColour = 101;
-  h.UnivariateBackColour = 107;
-  h.UnivariateForeColour = 103;
-  h.UnivariateEdgeColour = 101;
-  h.UnivariateMarginColour = 107;
-  h.UnivariateMedianColour = 601;
+  h.Quantile.UnivariateSymbolType = 1;
+  h.Quantile.UnivariateSymbolSize = 0;
+  h.Quantile.BarWidthOption = 0;
+  h.Quantile.QuantileMeasure = 1;
+  h.QuantileArrays.UniArrayDimension = 1;
+  h.Quantile.UnivariateOddBarColour = 103;
+  h.Quantile.UnivariateEvenBarColour = 104;
+  h.Quantile.UnivariateDataColour = 101;
+  h.Quantile.UnivariateBorderColour = 101;
+  h.Quantile.UnivariateBackColour = 107;
+  h.Quantile.UnivariateForeColour = 103;
+  h.Quantile.UnivariateEdgeColour = 101;
+  h.Quantile.UnivariateMarginColour = 107;
+  h.Quantile.UnivariateMedianColour = 601;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader22(x, v); });
 
   if (D > 0) {
@@ -498,11 +499,11 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.SlideCount = 0;
   h.ScaleMode = 0;
   h.SampleChoice = 0;
-  h.ShowJitterMark = 0;
-  h.ShowUnits = 0;
-  h.UnivariateSymbolType = 0;
-  h.UnivariateSymbolSize = 2;
-  h.UnivariateDataColour = 107;
+  h.ScatterDisplay.ShowJitterMark = 0;
+  h.ScatterDisplay.ShowUnits = 0;
+  h.Quantile.UnivariateSymbolType = 0;
+  h.Quantile.UnivariateSymbolSize = 2;
+  h.Quantile.UnivariateDataColour = 107;
   defaultZMeasures(h);
   h.ZSliceCount = 4;
   h.CurrentZSlice = 3;
@@ -591,7 +592,7 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.ActiveSubsetId = subsetIdOf(old.Subsets, h.ActiveSubset, "ActiveSubset");
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
   h.SlideCount = 0;
-  h.QuantileLocalMeasure = 0;
+  h.Quantile.QuantileLocalMeasure = 0;
   h.ZSpaceMeasureMode = 1;
   h.DoubleSunflowerLeftXMeasure = h.DoubleScatterLeftXMeasure;
   h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
@@ -647,18 +648,13 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
   h.DoubleSunflowerRightXMeasure = h.DoubleScatterRightXMeasure;
   h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
-  h.ShowAdjacentValues = 0;
-  h.ShowOutsideData = 0;
+  h.Quantile.ShowAdjacentValues = 0;
+  h.Quantile.ShowOutsideData = 0;
   h.ZSpaceLocalZMeasure = h.ZMeasure;
   h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
   h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
-  h.PartitionValueCount = 0;
-  h.CurrentDiagram = 1;
-  gCurrentDiagram = 1;
+  h.Partition = PartitionBlock{};
+  diagramsStartWithKind(h, 1);
   m046SetDefaults(h);
   m048SetDefaults(h);
   m045SetDefaults(h);

@@ -73,10 +73,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.SeparationDimension = 1;
   h.ScaleMode = 0;
   h.FreeMode = 0;
-  h.QuantileLocalMeasure = 0;
+  h.Quantile.QuantileLocalMeasure = 0;
   h.ZSpaceMeasureMode = 0;
-  h.ShowOthersOption = 0;
-  h.ShowSoloOption = 1;
+  h.SeparationShow.ShowOthersOption = 0;
+  h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
   h.BaseMeasure = 1;
   h.FixedMeasure = M == 1 ? 1 : 2;
@@ -91,36 +91,33 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.DoubleSunflowerRightYMeasure = h.RunningMeasure;
   h.MatrixMeasureCount = gMatrixMeasureCount;
   h.MatrixMeasures = gMatrixMeasures;
-  h.SunflowerMatrixMeasureCount = int16_t(std::min<int>(3, M));
-  h.SunflowerMatrixMeasures.fill(0);
-  for (int16_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i) h.SunflowerMatrixMeasures(i) = i;
 
-  h.ShowJitterMark = 0;
-  h.ShowUnits = 0;
-  h.ScatterSymbolType = 0;
-  h.ScatterSymbolSize = 1;
+  h.ScatterDisplay.ShowJitterMark = 0;
+  h.ScatterDisplay.ShowUnits = 0;
+  h.ScatterDisplay.ScatterSymbolType = 0;
+  h.ScatterDisplay.ScatterSymbolSize = 1;
 
   h.BrushSymbol = 2;
   h.BrushInsideColour = 708;
   h.BrushDataColour = 101;
   h.BrushBorderColour = 107;
-  h.ShowAdjacentValues = 0;
-  h.ShowOutsideData = 0;
+  h.Quantile.ShowAdjacentValues = 0;
+  h.Quantile.ShowOutsideData = 0;
 
-  h.UnivariateSymbolType = 0;
-  h.UnivariateSymbolSize = 2;
-  h.BarWidthOption = 5;
-  h.QuantileMeasure = 1;
-  h.UniArrayDimension = 1;
-  h.UnivariateOddBarColour = 103;
-  h.UnivariateEvenBarColour = 104;
-  h.UnivariateDataColour = 107;
-  h.UnivariateBorderColour = 101;
-  h.UnivariateBackColour = 107;
-  h.UnivariateForeColour = 103;
-  h.UnivariateEdgeColour = 101;
-  h.UnivariateMarginColour = 107;
-  h.UnivariateMedianColour = 601;
+  h.Quantile.UnivariateSymbolType = 0;
+  h.Quantile.UnivariateSymbolSize = 2;
+  h.Quantile.BarWidthOption = 5;
+  h.Quantile.QuantileMeasure = 1;
+  h.QuantileArrays.UniArrayDimension = 1;
+  h.Quantile.UnivariateOddBarColour = 103;
+  h.Quantile.UnivariateEvenBarColour = 104;
+  h.Quantile.UnivariateDataColour = 107;
+  h.Quantile.UnivariateBorderColour = 101;
+  h.Quantile.UnivariateBackColour = 107;
+  h.Quantile.UnivariateForeColour = 103;
+  h.Quantile.UnivariateEdgeColour = 101;
+  h.Quantile.UnivariateMarginColour = 107;
+  h.Quantile.UnivariateMedianColour = 601;
 
   h.ZMeasure = 1;
   h.ZSpaceXMeasure = M == 1 ? 1 : 2;
@@ -168,7 +165,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   gBaseMeasure = h.BaseMeasure;
   gFixedMeasure = h.FixedMeasure;
   gRunningMeasure = h.RunningMeasure;
-  gUniArrayDimension = h.UniArrayDimension;
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ void checkHeaderCounts(RecordReader& r, const CubeHeaderRecord& h) {
   expectRange(r, h.SlideCount, 0, INT16_MAX, "SlideCount");
   expectRange(r, h.RecordCount, 0, INT32_MAX, "RecordCount");
   expectRange(r, h.MaxValueCount, 0, INT32_MAX, "MaxValueCount");
-  expectRange(r, h.PartitionPartCount, 0, INT16_MAX, "PartitionPartCount");
-  expectRange(r, h.PartitionValueCount, 0, INT32_MAX, "PartitionValueCount");
+  expectRange(r, h.Partition.PartitionPartCount, 0, INT16_MAX, "PartitionPartCount");
+  expectRange(r, h.Partition.PartitionValueCount, 0, INT32_MAX, "PartitionValueCount");
 }
 
 // The header's own numbers that the program uses as indexes or loop limits. A cube without
@@ -93,8 +93,8 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   auto subset = [&](int64_t v, const char* what) { expectRange(r, v, 0, INT16_MAX, what); };
 
   dimension(h.SeparationDimension, "SeparationDimension");
-  dimension(h.UniArrayDimension, "UniArrayDimension");
-  dimension(h.PartitionDimension, "PartitionDimension");
+  dimension(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
+  dimension(h.Partition.PartitionDimension, "PartitionDimension");
   subset(h.ActiveSubset, "ActiveSubset");
   subset(h.BrushSubset, "BrushSubset");
   subset(h.SelectedSubset, "SelectedSubset");
@@ -102,16 +102,16 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
                     h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
                     h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
                     h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,
-                    h.DoubleSunflowerRightYMeasure, h.QuantileMeasure, h.ZMeasure, h.ZSpaceXMeasure,
+                    h.DoubleSunflowerRightYMeasure, h.Quantile.QuantileMeasure, h.ZMeasure, h.ZSpaceXMeasure,
                     h.ZSpaceYMeasure, h.ZSpaceLocalZMeasure, h.ZSpaceLocalXMeasure,
                     h.ZSpaceLocalYMeasure})
     measure(v, "measure choice");
 
   expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
   for (int32_t i = 1; i <= h.MatrixMeasureCount; ++i) measure(h.MatrixMeasures(i), "MatrixMeasures");
-  expectRange(r, h.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
-  for (int32_t i = 1; i <= h.SunflowerMatrixMeasureCount; ++i)
-    measure(h.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
+  expectRange(r, h.Sunflower.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
+  for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i)
+    measure(h.Sunflower.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
   expectRange(r, h.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
   for (int32_t i = 1; i <= h.PlotArrayMeasureCount; ++i) measure(h.PlotArrayMeasures(i), "PlotArrayMeasures");
   expectRange(r, h.FreePlotCount, 0, 36, "FreePlotCount");
@@ -121,28 +121,28 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   }
   expectRange(r, h.CurrentFreePlot, 0, 36, "CurrentFreePlot");
   expectRange(r, h.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
-  expectRange(r, h.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
-  for (int32_t i = 1; i <= h.QuantileArrayMeasureCount; ++i)
-    measure(h.QuantileArrayMeasures(i), "QuantileArrayMeasures");
+  expectRange(r, h.QuantileArrays.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
+  for (int32_t i = 1; i <= h.QuantileArrays.QuantileArrayMeasureCount; ++i)
+    measure(h.QuantileArrays.QuantileArrayMeasures(i), "QuantileArrayMeasures");
   expectRange(r, h.ZSliceCount, 0, 100, "ZSliceCount");
   expectRange(r, h.CurrentZSlice, 0, 100, "CurrentZSlice");
 
-  expectRange(r, h.CurrentDiagram, 0, 4, "CurrentDiagram");
-  expectRange(r, h.Diagram1PartCount, 0, 13, "Diagram1PartCount");
-  expectRange(r, h.Diagram1DividerCount, 0, 11, "Diagram1DividerCount");
-  expectRange(r, h.Diagram2PartCount, 0, 13, "Diagram2PartCount");
-  expectRange(r, h.Diagram2DividerCount, 0, 11, "Diagram2DividerCount");
-  expectRange(r, h.Diagram3PartCount, 0, 13, "Diagram3PartCount");
-  expectRange(r, h.Diagram3RingCount, 0, 11, "Diagram3RingCount");
-  expectRange(r, h.Diagram4PartCount, 0, 13, "Diagram4PartCount");
-  expectRange(r, h.Diagram4SectorCount, 0, 12, "Diagram4SectorCount");
-  for (int16_t v : {h.Diagram1PreviousBaseMeasure, h.Diagram1PreviousFixedMeasure,
-                    h.Diagram2PreviousBaseMeasure, h.Diagram2PreviousFixedMeasure,
-                    h.Diagram3PreviousBaseMeasure, h.Diagram3PreviousFixedMeasure,
-                    h.Diagram4PreviousBaseMeasure, h.Diagram4PreviousFixedMeasure})
+  expectRange(r, h.Diagrams.CurrentDiagram, 0, 4, "CurrentDiagram");
+  expectRange(r, h.Diagrams.Diagram1PartCount, 0, 13, "Diagram1PartCount");
+  expectRange(r, h.Diagrams.Diagram1DividerCount, 0, 11, "Diagram1DividerCount");
+  expectRange(r, h.Diagrams.Diagram2PartCount, 0, 13, "Diagram2PartCount");
+  expectRange(r, h.Diagrams.Diagram2DividerCount, 0, 11, "Diagram2DividerCount");
+  expectRange(r, h.Diagrams.Diagram3PartCount, 0, 13, "Diagram3PartCount");
+  expectRange(r, h.Diagrams.Diagram3RingCount, 0, 11, "Diagram3RingCount");
+  expectRange(r, h.Diagrams.Diagram4PartCount, 0, 13, "Diagram4PartCount");
+  expectRange(r, h.Diagrams.Diagram4SectorCount, 0, 12, "Diagram4SectorCount");
+  for (int16_t v : {h.Diagrams.Diagram1PreviousBaseMeasure, h.Diagrams.Diagram1PreviousFixedMeasure,
+                    h.Diagrams.Diagram2PreviousBaseMeasure, h.Diagrams.Diagram2PreviousFixedMeasure,
+                    h.Diagrams.Diagram3PreviousBaseMeasure, h.Diagrams.Diagram3PreviousFixedMeasure,
+                    h.Diagrams.Diagram4PreviousBaseMeasure, h.Diagrams.Diagram4PreviousFixedMeasure})
     measure(v, "previous measure of a diagram");
 
-  expectRange(r, h.PartitionSelectedPart, 0, h.PartitionPartCount, "PartitionSelectedPart");
+  expectRange(r, h.Partition.PartitionSelectedPart, 0, h.Partition.PartitionPartCount, "PartitionSelectedPart");
   expectRange(r, h.DimensionArrayCount, 0, 9, "DimensionArrayCount");
   for (int32_t i = 1; i <= h.DimensionArrayCount; ++i)
     dimension(h.DimensionArrayDimensions(i), "DimensionArrayDimensions");
@@ -210,14 +210,14 @@ void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRang
     expectRange(r, int64_t(s.FirstEntry) + s.EntryCount - 1, 0, entries, "IndexSetRecord run");
   }
   for (int32_t record : c.IndexSetRecordNumbers) expectRange(r, record, 1, N, "IndexSetRecordNumbers");
-  for (int16_t part : c.PartitionValueParts) expectRange(r, part, 0, h.PartitionPartCount, "PartitionValueParts");
+  for (int16_t part : c.PartitionValueParts) expectRange(r, part, 0, h.Partition.PartitionPartCount, "PartitionValueParts");
 }
 
 }  // namespace
 
 uint64_t cubeHeaderLength(const CubeHeaderRecord& header) {
   RecordWriter w;
-  w.writeString(header.PartitionSelectedPartName);
+  w.writeString(header.Partition.PartitionSelectedPartName);
   return kCubeHeaderFixedBytes + w.size() - 2;
 }
 
@@ -525,11 +525,11 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   const bool slidePlaceholder =
       h.SlideCount == 0 && c.Slides.IsAllocated() && c.Slides.Count() == 1;
   if (!slidePlaceholder) expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
-  r.readArray(c.PartitionValueParts, "PartitionValueParts", limitOf(h.PartitionValueCount));
-  expectBounds(r, c.PartitionValueParts, h.PartitionValueCount, h.PartitionValueCount == 0,
+  r.readArray(c.PartitionValueParts, "PartitionValueParts", limitOf(h.Partition.PartitionValueCount));
+  expectBounds(r, c.PartitionValueParts, h.Partition.PartitionValueCount, h.Partition.PartitionValueCount == 0,
                "PartitionValueParts");
-  r.readArray(c.PartitionPartNames, "PartitionPartNames", limitOf(h.PartitionPartCount));
-  expectBounds(r, c.PartitionPartNames, h.PartitionPartCount, h.PartitionPartCount == 0,
+  r.readArray(c.PartitionPartNames, "PartitionPartNames", limitOf(h.Partition.PartitionPartCount));
+  expectBounds(r, c.PartitionPartNames, h.Partition.PartitionPartCount, h.Partition.PartitionPartCount == 0,
                "PartitionPartNames");
   r.readRecordArray(c.IndexSets, IndexSetRecord::kDiskBytes, readIndexSet, "IndexSets",
                     limitOf(h.IndexSetCount));

@@ -21,71 +21,49 @@ constexpr int16_t kCubeVersion = 3;
 constexpr int16_t kCubeRelease = 3;
 constexpr int16_t kCubeBuild = 66;
 
-struct CubeHeaderRecord {
-  // Identity, counts and identifiers
-  int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
-  int16_t Version = 0;                 // version of the writer; version-release = 10 * Version + Release
-  int16_t Release = 0;                 // release of the writer (3: this layout is release 33)
-  int16_t Build = 0;                   // build number of the writer; not read back
-  std::string CreationDate;            // text[8], yyyymmdd of building or last conversion
-  std::string CreationTime;            // text[6], hhmmss of the same event
-  int16_t DimensionCount = 0;          // D
-  int16_t MeasureCount = 0;            // M
-  int16_t OriginalDimensionCount = 0;  // dimensions built with; later ones are partition dimensions
-  int16_t OriginalMeasureCount = 0;    // measures built with; later ones are defined measures
-  int16_t BaseVertical = 0;            // 1 = base measure vertical, fixed measure horizontal
-  int16_t SubsetCount = 0;             // S, the Universal Subset included
-  int16_t IndexSetCount = 0;           // number of index sets
-  int32_t IndexSetEntryCount = 0;      // record numbers held by all index sets together
-  int16_t LastSubsetId = 0;            // identifier of the newest subset; a new one takes this + 1
-  int16_t LastSlideId = 0;             // identifier of the newest slide
-  int16_t ActiveSubset = 0;            // subset number; beyond SubsetCount is read as 1
-  int16_t ActiveSubsetId = 0;          // identifier beside it; never read back
-  int16_t BrushSubset = 0;             // subset number, 0 = none; beyond SubsetCount is read as 0
-  int16_t BrushSubsetId = 0;           // identifier beside it, 0 = none; never read back
-  int16_t SlideCount = 0;              // number of slides
-  std::string LastSVName;              // text[50], key of the SV last started, blank-padded
-  int32_t RecordCount = 0;             // N
-  int32_t MaxValueCount = 0;           // V, largest number of distinct values of a dimension
-
-  // Measure and dimension choices shared by many SVs
-  int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
-  int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
-  int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
+// The univariate plots' block: the measure they show, the look of the quantile plot and the
+// histogram, and the box plots' switches. Its fields lie in three places of the file.
+struct QuantileBlock {
   int16_t QuantileLocalMeasure = 0;    // 0 base measure, 1 QuantileMeasure
-  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
-  int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
-  int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
-  int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
-  int16_t BaseMeasure = 0;             // measure number
-  int16_t FixedMeasure = 0;            // measure number
-  int16_t RunningMeasure = 0;          // measure number
-  int16_t DoubleScatterLeftXMeasure = 0;
-  int16_t DoubleScatterLeftYMeasure = 0;
-  int16_t DoubleScatterRightXMeasure = 0;
-  int16_t DoubleScatterRightYMeasure = 0;
-  int16_t DoubleSunflowerLeftXMeasure = 0;
-  int16_t DoubleSunflowerLeftYMeasure = 0;
-  int16_t DoubleSunflowerRightXMeasure = 0;
-  int16_t DoubleSunflowerRightYMeasure = 0;
-  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
-  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
+  int16_t ShowOutsideData = 0;         // check box Outside Data
+  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
+  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
+  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
+  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
+  int16_t UnivariateOddBarColour = 0;  // colour codes
+  int16_t UnivariateEvenBarColour = 0;
+  int16_t UnivariateDataColour = 0;
+  int16_t UnivariateBorderColour = 0;
+  int16_t UnivariateBackColour = 0;
+  int16_t UnivariateForeColour = 0;
+  int16_t UnivariateEdgeColour = 0;
+  int16_t UnivariateMarginColour = 0;
+  int16_t UnivariateMedianColour = 0;
+
+  friend bool operator==(const QuantileBlock&, const QuantileBlock&) = default;
+};
+
+// The quantile arrays' block: the dimension whose values split the Q Separation Array, and the
+// Quantile Measure Array's shape and measures.
+struct QuantileArrayBlock {
+  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
+  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
+  int16_t QuantileArrayRows = 0;
+  int16_t QuantileArrayColumns = 0;
+  int16_t QuantileArrayMeasureCount = 0;  // at most 36
+  HeaderArray<int16_t, 36> QuantileArrayMeasures;
+  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
+
+  friend bool operator==(const QuantileArrayBlock&, const QuantileArrayBlock&) = default;
+};
+
+// The sunflower plots' block of the header: the fields the three sunflower SVs keep in the cube.
+// Its fields lie apart in the file (the visitors below place each one); the block holds them
+// together so that one owner, plots/sunflower/sunflower_settings.h, reads and writes them.
+struct SunflowerBlock {
   int16_t SunflowerMatrixMeasureCount = 0;      // at most 6; 0 is read as 1 with measure 1
   HeaderArray<int16_t, 6> SunflowerMatrixMeasures;
-
-  // Scatter plot display
-  int16_t ShowJitterMark = 0;          // check box Jitter
-  int16_t ShowUnits = 0;               // check box Unit
-  int16_t ScatterSymbolType = 0;       // 0 solid circle, 1 open circle
-  int16_t ScatterSymbolSize = 0;       // 0 small, 1 medium, 2 large, 3 pixel
-  int16_t ScatterDataColour = 0;       // colour code
-  int16_t ScatterBorderColour = 0;
-  int16_t ScatterBackColour = 0;
-  int16_t ScatterMarginColour = 0;
-  int16_t ScatterEdgeColour = 0;
-  int16_t ScatterForeColour = 0;
-
-  // Sunflower plots
   int16_t SunflowerSymbolType = 0;     // 0 solid circle, 1 open circle
   int16_t SunflowerSymbolSize = 0;     // 0 small, 1 medium, 2 large
   int16_t SunflowerMarginColour = 0;   // colour codes from here
@@ -116,75 +94,36 @@ struct CubeHeaderRecord {
   int16_t SunflowerBoundaryColour = 0;   // bin edge colour code
   int16_t SunflowerBinSizeOption = 0;    // bin size choice 0..5
 
-  // Brushing and box plots
-  int16_t BrushSymbol = 0;             // 0..6
-  int16_t BrushInsideColour = 0;       // colour codes
-  int16_t BrushDataColour = 0;
-  int16_t BrushBorderColour = 0;
-  int16_t ShowAdjacentValues = 0;      // check box Adjacent Values
-  int16_t ShowOutsideData = 0;         // check box Outside Data
+  friend bool operator==(const SunflowerBlock&, const SunflowerBlock&) = default;
+};
 
-  // Univariate plots, quantile plots and histograms
-  int16_t UnivariateSymbolType = 0;    // 0 solid circle, 1 open circle
-  int16_t UnivariateSymbolSize = 0;    // 0 small, 1 medium, 2 large
-  int16_t BarWidthOption = 0;          // histogram bar width choice 0..5
-  int16_t QuantileMeasure = 0;         // local quantile measure; 0 is read as 1
-  int16_t UniArrayDimension = 0;       // dimension that splits the Q Separation Array
-  int16_t UnivariateOddBarColour = 0;  // colour codes
-  int16_t UnivariateEvenBarColour = 0;
-  int16_t UnivariateDataColour = 0;
-  int16_t UnivariateBorderColour = 0;
-  int16_t UnivariateBackColour = 0;
-  int16_t UnivariateForeColour = 0;
-  int16_t UnivariateEdgeColour = 0;
-  int16_t UnivariateMarginColour = 0;
-  int16_t UnivariateMedianColour = 0;
+// How a separated plot shows its groups (W41's Show Others and Show Solo); owned by
+// brushing/separation_show.h.
+struct SeparationShowBlock {
+  int16_t ShowOthersOption = 0;        // 0 Yes, 1 No; read as 1 when ShowSoloOption is 0
+  int16_t ShowSoloOption = 0;          // 0 Yes, 1 No
+  friend bool operator==(const SeparationShowBlock&, const SeparationShowBlock&) = default;
+};
 
-  // Z-space and 3D scatter plot
-  int16_t ZMeasure = 0;                // measure numbers
-  int16_t ZSpaceXMeasure = 0;
-  int16_t ZSpaceYMeasure = 0;
-  int16_t ZSpaceLocalZMeasure = 0;
-  int16_t ZSpaceLocalXMeasure = 0;
-  int16_t ZSpaceLocalYMeasure = 0;
-  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
-  int16_t CurrentZSlice = 0;           // 0 is read as 1
-  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
-  int16_t ThreeDDataColour = 0;        // colour codes
-  int16_t ThreeDBorderColour = 0;
-  int16_t ThreeDShadowColour = 0;
-  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
-  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
-  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
-  int16_t ThreeDShadowsYZ = 0;
-  int16_t ThreeDShadowsXY = 0;
+// How every scatter plot draws its points and titles (W41); owned by
+// plots/cell/scatter_display_settings.h.
+struct ScatterDisplayBlock {
+  int16_t ShowJitterMark = 0;          // check box Jitter
+  int16_t ShowUnits = 0;               // check box Unit
+  int16_t ScatterSymbolType = 0;       // 0 solid circle, 1 open circle
+  int16_t ScatterSymbolSize = 0;       // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ScatterDataColour = 0;       // colour code
+  int16_t ScatterBorderColour = 0;
+  int16_t ScatterBackColour = 0;
+  int16_t ScatterMarginColour = 0;
+  int16_t ScatterEdgeColour = 0;
+  int16_t ScatterForeColour = 0;
+  friend bool operator==(const ScatterDisplayBlock&, const ScatterDisplayBlock&) = default;
+};
 
-  // Subset lists and array windows
-  int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
-  int16_t Setting422 = 0;              // carried along, read by nothing
-  int16_t DimensionArrayRows = 0;
-  int16_t DimensionArrayColumns = 0;
-  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
-  int16_t PlotArrayRows = 0;
-  int16_t PlotArrayColumns = 0;
-  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
-  HeaderArray<int16_t, 36> PlotArrayMeasures;
-  int16_t PlotArraySelectedCell = 0;
-  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
-  int16_t FreeArrayRows = 0;
-  int16_t FreeArrayColumns = 0;
-  int16_t FreePlotCount = 0;           // at most 36
-  HeaderArray<int16_t, 36> FreePlotXMeasures;
-  HeaderArray<int16_t, 36> FreePlotYMeasures;
-  int16_t CurrentFreePlot = 0;         // 0 is read as 1
-  int16_t QuantileArrayLayout = 0;     // Quantile Measure Array
-  int16_t QuantileArrayRows = 0;
-  int16_t QuantileArrayColumns = 0;
-  int16_t QuantileArrayMeasureCount = 0;  // at most 36
-  HeaderArray<int16_t, 36> QuantileArrayMeasures;
-  int16_t Setting744 = 0;              // kept with the Quantile Measure Array settings only
-
-  // Divider diagrams: centres are fractions 0..1 of the plot area, angles radians, spacings pixels
+// The divider diagrams' block of the header: the kind shown and each kind's centre, parts and
+// shape. Centres are fractions 0..1 of the plot area, angles radians, spacings pixels.
+struct DividerDiagramsBlock {
   int16_t CurrentDiagram = 0;          // 1 curved dividers, 2 bands, 3 rings, 4 sectors
   float Diagram1CentreX = 0;
   float Diagram1CentreY = 0;
@@ -241,12 +180,129 @@ struct CubeHeaderRecord {
   int16_t Diagram4SelectedRegion = 0;
   int16_t Diagram4Setting1198 = 0;     // set with the sectors; not read
 
-  // Partitions, dimension and subset arrays, header flags and reserve
+  friend bool operator==(const DividerDiagramsBlock&, const DividerDiagramsBlock&) = default;
+};
+
+// The partition of a dimension's values into named parts, as the cube stores it (the value parts
+// and the part names are element records of the cube).
+struct PartitionBlock {
   int16_t PartitionDimension = 0;      // dimension being partitioned, 0 = none
   int16_t PartitionPartCount = 0;      // parts defined for it
   int16_t PartitionSelectedPart = 0;   // 0 = none
   std::string PartitionSelectedPartName;  // str16: the only field of variable length
   int32_t PartitionValueCount = 0;     // values of PartitionDimension (partition array length)
+
+  friend bool operator==(const PartitionBlock&, const PartitionBlock&) = default;
+};
+
+struct CubeHeaderRecord {
+  // Identity, counts and identifiers
+  int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
+  int16_t Version = 0;                 // version of the writer; version-release = 10 * Version + Release
+  int16_t Release = 0;                 // release of the writer (3: this layout is release 33)
+  int16_t Build = 0;                   // build number of the writer; not read back
+  std::string CreationDate;            // text[8], yyyymmdd of building or last conversion
+  std::string CreationTime;            // text[6], hhmmss of the same event
+  int16_t DimensionCount = 0;          // D
+  int16_t MeasureCount = 0;            // M
+  int16_t OriginalDimensionCount = 0;  // dimensions built with; later ones are partition dimensions
+  int16_t OriginalMeasureCount = 0;    // measures built with; later ones are defined measures
+  int16_t BaseVertical = 0;            // 1 = base measure vertical, fixed measure horizontal
+  int16_t SubsetCount = 0;             // S, the Universal Subset included
+  int16_t IndexSetCount = 0;           // number of index sets
+  int32_t IndexSetEntryCount = 0;      // record numbers held by all index sets together
+  int16_t LastSubsetId = 0;            // identifier of the newest subset; a new one takes this + 1
+  int16_t LastSlideId = 0;             // identifier of the newest slide
+  int16_t ActiveSubset = 0;            // subset number; beyond SubsetCount is read as 1
+  int16_t ActiveSubsetId = 0;          // identifier beside it; never read back
+  int16_t BrushSubset = 0;             // subset number, 0 = none; beyond SubsetCount is read as 0
+  int16_t BrushSubsetId = 0;           // identifier beside it, 0 = none; never read back
+  int16_t SlideCount = 0;              // number of slides
+  std::string LastSVName;              // text[50], key of the SV last started, blank-padded
+  int32_t RecordCount = 0;             // N
+  int32_t MaxValueCount = 0;           // V, largest number of distinct values of a dimension
+
+  // Measure and dimension choices shared by many SVs
+  int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
+  int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
+  int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
+  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
+  SeparationShowBlock SeparationShow;  // Show Others, Show Solo
+  int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
+  int16_t BaseMeasure = 0;             // measure number
+  int16_t FixedMeasure = 0;            // measure number
+  int16_t RunningMeasure = 0;          // measure number
+  int16_t DoubleScatterLeftXMeasure = 0;
+  int16_t DoubleScatterLeftYMeasure = 0;
+  int16_t DoubleScatterRightXMeasure = 0;
+  int16_t DoubleScatterRightYMeasure = 0;
+  int16_t DoubleSunflowerLeftXMeasure = 0;
+  int16_t DoubleSunflowerLeftYMeasure = 0;
+  int16_t DoubleSunflowerRightXMeasure = 0;
+  int16_t DoubleSunflowerRightYMeasure = 0;
+  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
+  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+
+  // Scatter plot display
+  ScatterDisplayBlock ScatterDisplay;
+
+  // Sunflower plots: their symbol and colours, bins and petals, and the Sunflower Plot Matrix's
+  // measures
+  SunflowerBlock Sunflower;
+
+  // Brushing and box plots
+  int16_t BrushSymbol = 0;             // 0..6
+  int16_t BrushInsideColour = 0;       // colour codes
+  int16_t BrushDataColour = 0;
+  int16_t BrushBorderColour = 0;
+
+  // Univariate plots, quantile plots, histograms and box plots
+  QuantileBlock Quantile;
+
+  // Z-space and 3D scatter plot
+  int16_t ZMeasure = 0;                // measure numbers
+  int16_t ZSpaceXMeasure = 0;
+  int16_t ZSpaceYMeasure = 0;
+  int16_t ZSpaceLocalZMeasure = 0;
+  int16_t ZSpaceLocalXMeasure = 0;
+  int16_t ZSpaceLocalYMeasure = 0;
+  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
+  int16_t CurrentZSlice = 0;           // 0 is read as 1
+  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ThreeDDataColour = 0;        // colour codes
+  int16_t ThreeDBorderColour = 0;
+  int16_t ThreeDShadowColour = 0;
+  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
+  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
+  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
+  int16_t ThreeDShadowsYZ = 0;
+  int16_t ThreeDShadowsXY = 0;
+
+  // Subset lists and array windows
+  int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
+  int16_t Setting422 = 0;              // carried along, read by nothing
+  int16_t DimensionArrayRows = 0;
+  int16_t DimensionArrayColumns = 0;
+  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
+  int16_t PlotArrayRows = 0;
+  int16_t PlotArrayColumns = 0;
+  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
+  HeaderArray<int16_t, 36> PlotArrayMeasures;
+  int16_t PlotArraySelectedCell = 0;
+  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
+  int16_t FreeArrayRows = 0;
+  int16_t FreeArrayColumns = 0;
+  int16_t FreePlotCount = 0;           // at most 36
+  HeaderArray<int16_t, 36> FreePlotXMeasures;
+  HeaderArray<int16_t, 36> FreePlotYMeasures;
+  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+  QuantileArrayBlock QuantileArrays;   // Q Separation Array dimension, Quantile Measure Array
+
+  // Divider diagrams
+  DividerDiagramsBlock Diagrams;
+
+  // Partitions, dimension and subset arrays, header flags and reserve
+  PartitionBlock Partition;
   int16_t DimensionArrayCount = 0;     // cells, at most 9
   HeaderArray<int16_t, 9> DimensionArrayDimensions;
   int16_t DimensionArrayLayout = 0;
@@ -294,70 +350,70 @@ constexpr void visitIdentity(Header& h, Visitor& v) {
 // Scatter, sunflower symbol and role colours, in the order every release from 23 on keeps them.
 template <typename Header, typename Visitor>
 constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
-  v.i16(h.ScatterSymbolType, "ScatterSymbolType");
-  v.i16(h.ScatterSymbolSize, "ScatterSymbolSize");
-  v.i16(h.ScatterDataColour, "ScatterDataColour");
-  v.i16(h.ScatterBorderColour, "ScatterBorderColour");
-  v.i16(h.ScatterBackColour, "ScatterBackColour");
-  v.i16(h.ScatterMarginColour, "ScatterMarginColour");
-  v.i16(h.ScatterEdgeColour, "ScatterEdgeColour");
-  v.i16(h.ScatterForeColour, "ScatterForeColour");
-  v.i16(h.SunflowerSymbolType, "SunflowerSymbolType");
-  v.i16(h.SunflowerSymbolSize, "SunflowerSymbolSize");
-  v.i16(h.SunflowerMarginColour, "SunflowerMarginColour");
-  v.i16(h.SunflowerEdgeColour, "SunflowerEdgeColour");
-  v.i16(h.SunflowerDataColour, "SunflowerDataColour");
-  v.i16(h.SunflowerBorderColour, "SunflowerBorderColour");
-  v.i16(h.SunflowerBackColour, "SunflowerBackColour");
-  v.i16(h.SunflowerForeColour, "SunflowerForeColour");
+  v.i16(h.ScatterDisplay.ScatterSymbolType, "ScatterSymbolType");
+  v.i16(h.ScatterDisplay.ScatterSymbolSize, "ScatterSymbolSize");
+  v.i16(h.ScatterDisplay.ScatterDataColour, "ScatterDataColour");
+  v.i16(h.ScatterDisplay.ScatterBorderColour, "ScatterBorderColour");
+  v.i16(h.ScatterDisplay.ScatterBackColour, "ScatterBackColour");
+  v.i16(h.ScatterDisplay.ScatterMarginColour, "ScatterMarginColour");
+  v.i16(h.ScatterDisplay.ScatterEdgeColour, "ScatterEdgeColour");
+  v.i16(h.ScatterDisplay.ScatterForeColour, "ScatterForeColour");
+  v.i16(h.Sunflower.SunflowerSymbolType, "SunflowerSymbolType");
+  v.i16(h.Sunflower.SunflowerSymbolSize, "SunflowerSymbolSize");
+  v.i16(h.Sunflower.SunflowerMarginColour, "SunflowerMarginColour");
+  v.i16(h.Sunflower.SunflowerEdgeColour, "SunflowerEdgeColour");
+  v.i16(h.Sunflower.SunflowerDataColour, "SunflowerDataColour");
+  v.i16(h.Sunflower.SunflowerBorderColour, "SunflowerBorderColour");
+  v.i16(h.Sunflower.SunflowerBackColour, "SunflowerBackColour");
+  v.i16(h.Sunflower.SunflowerForeColour, "SunflowerForeColour");
 }
 
 template <typename Header, typename Visitor>
 constexpr void visitPetals(Header& h, Visitor& v) {
-  v.i16(h.PetalLowerLimit, "PetalLowerLimit");
-  v.i16(h.MaxPetals, "MaxPetals");
-  v.i32(h.ObsPerPetal2, "ObsPerPetal2");
-  v.i32(h.ObsPerPetal3, "ObsPerPetal3");
-  v.i32(h.ObsPerPetal4, "ObsPerPetal4");
-  v.i32(h.ObsPerPetal5, "ObsPerPetal5");
+  v.i16(h.Sunflower.PetalLowerLimit, "PetalLowerLimit");
+  v.i16(h.Sunflower.MaxPetals, "MaxPetals");
+  v.i32(h.Sunflower.ObsPerPetal2, "ObsPerPetal2");
+  v.i32(h.Sunflower.ObsPerPetal3, "ObsPerPetal3");
+  v.i32(h.Sunflower.ObsPerPetal4, "ObsPerPetal4");
+  v.i32(h.Sunflower.ObsPerPetal5, "ObsPerPetal5");
 }
 
 // The five bin colours, the five petal colours and the boundary colour (releases 23 on).
 template <typename Header, typename Visitor>
 constexpr void visitLevelColours(Header& h, Visitor& v) {
-  v.i16(h.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
-  v.i16(h.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
-  v.i16(h.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
-  v.i16(h.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
-  v.i16(h.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
-  v.i16(h.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
-  v.i16(h.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
-  v.i16(h.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
-  v.i16(h.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
-  v.i16(h.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
-  v.i16(h.SunflowerBoundaryColour, "SunflowerBoundaryColour");
+  v.i16(h.Sunflower.SunflowerLevel1BinColour, "SunflowerLevel1BinColour");
+  v.i16(h.Sunflower.SunflowerLevel2BinColour, "SunflowerLevel2BinColour");
+  v.i16(h.Sunflower.SunflowerLevel3BinColour, "SunflowerLevel3BinColour");
+  v.i16(h.Sunflower.SunflowerLevel4BinColour, "SunflowerLevel4BinColour");
+  v.i16(h.Sunflower.SunflowerLevel5BinColour, "SunflowerLevel5BinColour");
+  v.i16(h.Sunflower.SunflowerLevel1PetalColour, "SunflowerLevel1PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel2PetalColour, "SunflowerLevel2PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel3PetalColour, "SunflowerLevel3PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel4PetalColour, "SunflowerLevel4PetalColour");
+  v.i16(h.Sunflower.SunflowerLevel5PetalColour, "SunflowerLevel5PetalColour");
+  v.i16(h.Sunflower.SunflowerBoundaryColour, "SunflowerBoundaryColour");
 }
 
 template <typename Header, typename Visitor>
 constexpr void visitUnivariateColours(Header& h, Visitor& v) {
-  v.i16(h.UnivariateOddBarColour, "UnivariateOddBarColour");
-  v.i16(h.UnivariateEvenBarColour, "UnivariateEvenBarColour");
-  v.i16(h.UnivariateDataColour, "UnivariateDataColour");
-  v.i16(h.UnivariateBorderColour, "UnivariateBorderColour");
-  v.i16(h.UnivariateBackColour, "UnivariateBackColour");
-  v.i16(h.UnivariateForeColour, "UnivariateForeColour");
-  v.i16(h.UnivariateEdgeColour, "UnivariateEdgeColour");
-  v.i16(h.UnivariateMarginColour, "UnivariateMarginColour");
-  v.i16(h.UnivariateMedianColour, "UnivariateMedianColour");
+  v.i16(h.Quantile.UnivariateOddBarColour, "UnivariateOddBarColour");
+  v.i16(h.Quantile.UnivariateEvenBarColour, "UnivariateEvenBarColour");
+  v.i16(h.Quantile.UnivariateDataColour, "UnivariateDataColour");
+  v.i16(h.Quantile.UnivariateBorderColour, "UnivariateBorderColour");
+  v.i16(h.Quantile.UnivariateBackColour, "UnivariateBackColour");
+  v.i16(h.Quantile.UnivariateForeColour, "UnivariateForeColour");
+  v.i16(h.Quantile.UnivariateEdgeColour, "UnivariateEdgeColour");
+  v.i16(h.Quantile.UnivariateMarginColour, "UnivariateMarginColour");
+  v.i16(h.Quantile.UnivariateMedianColour, "UnivariateMedianColour");
 }
 
 // The sunflower bins from their petal limits to their level colours (releases 23 on).
 template <typename Header, typename Visitor>
 constexpr void visitSunflowerBins(Header& h, Visitor& v) {
   visitPetals(h, v);
-  v.i16(h.SunflowerShowBrushed, "SunflowerShowBrushed");
-  v.i16(h.ShowHexagonBoundaries, "ShowHexagonBoundaries");
-  v.i16(h.FractionalFirstPetal, "FractionalFirstPetal");
+  v.i16(h.Sunflower.SunflowerShowBrushed, "SunflowerShowBrushed");
+  v.i16(h.Sunflower.ShowHexagonBoundaries, "ShowHexagonBoundaries");
+  v.i16(h.Sunflower.FractionalFirstPetal, "FractionalFirstPetal");
   visitLevelColours(h, v);
 }
 
@@ -376,8 +432,8 @@ template <typename Header, typename Visitor>
 constexpr void visitMatrices(Header& h, Visitor& v) {
   v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
   v.list(h.MatrixMeasures, "MatrixMeasures");
-  v.i16(h.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
-  v.list(h.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
+  v.i16(h.Sunflower.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
+  v.list(h.Sunflower.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
 }
 
 template <typename Header, typename Visitor>
@@ -409,12 +465,12 @@ constexpr void visitArrayBlocks(Header& h, Visitor& v) {
   v.list(h.FreePlotXMeasures, "FreePlotXMeasures");
   v.list(h.FreePlotYMeasures, "FreePlotYMeasures");
   v.i16(h.CurrentFreePlot, "CurrentFreePlot");
-  v.i16(h.QuantileArrayLayout, "QuantileArrayLayout");
-  v.i16(h.QuantileArrayRows, "QuantileArrayRows");
-  v.i16(h.QuantileArrayColumns, "QuantileArrayColumns");
-  v.i16(h.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
-  v.list(h.QuantileArrayMeasures, "QuantileArrayMeasures");
-  v.i16(h.Setting744, "Setting744");
+  v.i16(h.QuantileArrays.QuantileArrayLayout, "QuantileArrayLayout");
+  v.i16(h.QuantileArrays.QuantileArrayRows, "QuantileArrayRows");
+  v.i16(h.QuantileArrays.QuantileArrayColumns, "QuantileArrayColumns");
+  v.i16(h.QuantileArrays.QuantileArrayMeasureCount, "QuantileArrayMeasureCount");
+  v.list(h.QuantileArrays.QuantileArrayMeasures, "QuantileArrayMeasures");
+  v.i16(h.QuantileArrays.Setting744, "Setting744");
 }
 
 template <typename Header, typename Visitor>
@@ -446,11 +502,11 @@ constexpr void visitBrushSymbol(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitUnivariate(Header& h, Visitor& v) {
-  v.i16(h.UnivariateSymbolType, "UnivariateSymbolType");
-  v.i16(h.UnivariateSymbolSize, "UnivariateSymbolSize");
-  v.i16(h.BarWidthOption, "BarWidthOption");
-  v.i16(h.QuantileMeasure, "QuantileMeasure");
-  v.i16(h.UniArrayDimension, "UniArrayDimension");
+  v.i16(h.Quantile.UnivariateSymbolType, "UnivariateSymbolType");
+  v.i16(h.Quantile.UnivariateSymbolSize, "UnivariateSymbolSize");
+  v.i16(h.Quantile.BarWidthOption, "BarWidthOption");
+  v.i16(h.Quantile.QuantileMeasure, "QuantileMeasure");
+  v.i16(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
   visitUnivariateColours(h, v);
 }
 
@@ -475,10 +531,10 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.SeparationDimension, "SeparationDimension");
   v.i16(h.ScaleMode, "ScaleMode");
   v.i16(h.FreeMode, "FreeMode");
-  v.i16(h.QuantileLocalMeasure, "QuantileLocalMeasure");
+  v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
   v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
-  v.i16(h.ShowOthersOption, "ShowOthersOption");
-  v.i16(h.ShowSoloOption, "ShowSoloOption");
+  v.i16(h.SeparationShow.ShowOthersOption, "ShowOthersOption");
+  v.i16(h.SeparationShow.ShowSoloOption, "ShowSoloOption");
   v.i16(h.SampleChoice, "SampleChoice");
   visitMeasureChoices(h, v);
   v.i16(h.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
@@ -486,11 +542,11 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
   v.i16(h.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
   visitMatrices(h, v);
-  v.i16(h.ShowJitterMark, "ShowJitterMark");
-  v.i16(h.ShowUnits, "ShowUnits");
+  v.i16(h.ScatterDisplay.ShowJitterMark, "ShowJitterMark");
+  v.i16(h.ScatterDisplay.ShowUnits, "ShowUnits");
   visitScatterAndSunflowerRoles(h, v);
   visitSunflowerBins(h, v);
-  v.i16(h.SunflowerBinSizeOption, "SunflowerBinSizeOption");
+  v.i16(h.Sunflower.SunflowerBinSizeOption, "SunflowerBinSizeOption");
 }
 
 // From the Z space measures to the array blocks, alike in releases 32 and 33.
@@ -545,74 +601,74 @@ constexpr void visitCubeHeader(Header& h, Visitor& v) {
   visitHeadThroughSunflowers(h, v);
 
   visitBrushSymbol(h, v);
-  v.i16(h.ShowAdjacentValues, "ShowAdjacentValues");
-  v.i16(h.ShowOutsideData, "ShowOutsideData");
+  v.i16(h.Quantile.ShowAdjacentValues, "ShowAdjacentValues");
+  v.i16(h.Quantile.ShowOutsideData, "ShowOutsideData");
 
   visitUnivariate(h, v);
 
   visitZSpaceThroughArrays(h, v);
 
-  v.i16(h.CurrentDiagram, "CurrentDiagram");
-  v.f32(h.Diagram1CentreX, "Diagram1CentreX");
-  v.f32(h.Diagram1CentreY, "Diagram1CentreY");
-  v.i16(h.Diagram1PartCount, "Diagram1PartCount");
-  v.list(h.Diagram1PartRecordCounts, "Diagram1PartRecordCounts");
-  v.i16(h.Diagram1NewParts, "Diagram1NewParts");
-  v.i16(h.Diagram1PreviousBaseMeasure, "Diagram1PreviousBaseMeasure");
-  v.i16(h.Diagram1PreviousFixedMeasure, "Diagram1PreviousFixedMeasure");
-  v.i16(h.Diagram1ShowParts, "Diagram1ShowParts");
-  v.i16(h.Diagram1SelectedRegion, "Diagram1SelectedRegion");
-  v.i16(h.Diagram1DividerCount, "Diagram1DividerCount");
-  v.list(h.Diagram1DividerSpacings, "Diagram1DividerSpacings");
-  v.i16(h.Diagram1Setting846, "Diagram1Setting846");
-  v.f32(h.Diagram1Rotation, "Diagram1Rotation");
-  v.i16(h.Diagram1Setting852, "Diagram1Setting852");
-  v.f32(h.Diagram1Curvature, "Diagram1Curvature");
-  v.f32(h.Diagram2CentreX, "Diagram2CentreX");
-  v.f32(h.Diagram2CentreY, "Diagram2CentreY");
-  v.i16(h.Diagram2PartCount, "Diagram2PartCount");
-  v.list(h.Diagram2PartRecordCounts, "Diagram2PartRecordCounts");
-  v.i16(h.Diagram2NewParts, "Diagram2NewParts");
-  v.i16(h.Diagram2PreviousBaseMeasure, "Diagram2PreviousBaseMeasure");
-  v.i16(h.Diagram2PreviousFixedMeasure, "Diagram2PreviousFixedMeasure");
-  v.i16(h.Diagram2ShowParts, "Diagram2ShowParts");
-  v.i16(h.Diagram2DividerCount, "Diagram2DividerCount");
-  v.list(h.Diagram2DividerSpacings, "Diagram2DividerSpacings");
-  v.f32(h.Diagram2Rotation, "Diagram2Rotation");
-  v.i16(h.Diagram2SizingBand, "Diagram2SizingBand");
-  v.i16(h.Diagram2Spacing, "Diagram2Spacing");
-  v.i16(h.Diagram2SelectedRegion, "Diagram2SelectedRegion");
-  v.f32(h.Diagram3CentreX, "Diagram3CentreX");
-  v.f32(h.Diagram3CentreY, "Diagram3CentreY");
-  v.i16(h.Diagram3PartCount, "Diagram3PartCount");
-  v.list(h.Diagram3PartRecordCounts, "Diagram3PartRecordCounts");
-  v.i16(h.Diagram3NewParts, "Diagram3NewParts");
-  v.i16(h.Diagram3PreviousBaseMeasure, "Diagram3PreviousBaseMeasure");
-  v.i16(h.Diagram3PreviousFixedMeasure, "Diagram3PreviousFixedMeasure");
-  v.i16(h.Diagram3ShowParts, "Diagram3ShowParts");
-  v.i16(h.Diagram3SelectedRegion, "Diagram3SelectedRegion");
-  v.i16(h.Diagram3RingCount, "Diagram3RingCount");
-  v.list(h.Diagram3RingSpacings, "Diagram3RingSpacings");
-  v.i16(h.Diagram3SizingRing, "Diagram3SizingRing");
-  v.f32(h.Diagram4CentreX, "Diagram4CentreX");
-  v.f32(h.Diagram4CentreY, "Diagram4CentreY");
-  v.i16(h.Diagram4SectorCount, "Diagram4SectorCount");
-  v.f32(h.Diagram4Rotation, "Diagram4Rotation");
-  v.list(h.Diagram4SectorAngles, "Diagram4SectorAngles");
-  v.i16(h.Diagram4PartCount, "Diagram4PartCount");
-  v.list(h.Diagram4PartRecordCounts, "Diagram4PartRecordCounts");
-  v.i16(h.Diagram4NewParts, "Diagram4NewParts");
-  v.i16(h.Diagram4PreviousBaseMeasure, "Diagram4PreviousBaseMeasure");
-  v.i16(h.Diagram4PreviousFixedMeasure, "Diagram4PreviousFixedMeasure");
-  v.i16(h.Diagram4ShowParts, "Diagram4ShowParts");
-  v.i16(h.Diagram4SelectedRegion, "Diagram4SelectedRegion");
-  v.i16(h.Diagram4Setting1198, "Diagram4Setting1198");
+  v.i16(h.Diagrams.CurrentDiagram, "CurrentDiagram");
+  v.f32(h.Diagrams.Diagram1CentreX, "Diagram1CentreX");
+  v.f32(h.Diagrams.Diagram1CentreY, "Diagram1CentreY");
+  v.i16(h.Diagrams.Diagram1PartCount, "Diagram1PartCount");
+  v.list(h.Diagrams.Diagram1PartRecordCounts, "Diagram1PartRecordCounts");
+  v.i16(h.Diagrams.Diagram1NewParts, "Diagram1NewParts");
+  v.i16(h.Diagrams.Diagram1PreviousBaseMeasure, "Diagram1PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram1PreviousFixedMeasure, "Diagram1PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram1ShowParts, "Diagram1ShowParts");
+  v.i16(h.Diagrams.Diagram1SelectedRegion, "Diagram1SelectedRegion");
+  v.i16(h.Diagrams.Diagram1DividerCount, "Diagram1DividerCount");
+  v.list(h.Diagrams.Diagram1DividerSpacings, "Diagram1DividerSpacings");
+  v.i16(h.Diagrams.Diagram1Setting846, "Diagram1Setting846");
+  v.f32(h.Diagrams.Diagram1Rotation, "Diagram1Rotation");
+  v.i16(h.Diagrams.Diagram1Setting852, "Diagram1Setting852");
+  v.f32(h.Diagrams.Diagram1Curvature, "Diagram1Curvature");
+  v.f32(h.Diagrams.Diagram2CentreX, "Diagram2CentreX");
+  v.f32(h.Diagrams.Diagram2CentreY, "Diagram2CentreY");
+  v.i16(h.Diagrams.Diagram2PartCount, "Diagram2PartCount");
+  v.list(h.Diagrams.Diagram2PartRecordCounts, "Diagram2PartRecordCounts");
+  v.i16(h.Diagrams.Diagram2NewParts, "Diagram2NewParts");
+  v.i16(h.Diagrams.Diagram2PreviousBaseMeasure, "Diagram2PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram2PreviousFixedMeasure, "Diagram2PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram2ShowParts, "Diagram2ShowParts");
+  v.i16(h.Diagrams.Diagram2DividerCount, "Diagram2DividerCount");
+  v.list(h.Diagrams.Diagram2DividerSpacings, "Diagram2DividerSpacings");
+  v.f32(h.Diagrams.Diagram2Rotation, "Diagram2Rotation");
+  v.i16(h.Diagrams.Diagram2SizingBand, "Diagram2SizingBand");
+  v.i16(h.Diagrams.Diagram2Spacing, "Diagram2Spacing");
+  v.i16(h.Diagrams.Diagram2SelectedRegion, "Diagram2SelectedRegion");
+  v.f32(h.Diagrams.Diagram3CentreX, "Diagram3CentreX");
+  v.f32(h.Diagrams.Diagram3CentreY, "Diagram3CentreY");
+  v.i16(h.Diagrams.Diagram3PartCount, "Diagram3PartCount");
+  v.list(h.Diagrams.Diagram3PartRecordCounts, "Diagram3PartRecordCounts");
+  v.i16(h.Diagrams.Diagram3NewParts, "Diagram3NewParts");
+  v.i16(h.Diagrams.Diagram3PreviousBaseMeasure, "Diagram3PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram3PreviousFixedMeasure, "Diagram3PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram3ShowParts, "Diagram3ShowParts");
+  v.i16(h.Diagrams.Diagram3SelectedRegion, "Diagram3SelectedRegion");
+  v.i16(h.Diagrams.Diagram3RingCount, "Diagram3RingCount");
+  v.list(h.Diagrams.Diagram3RingSpacings, "Diagram3RingSpacings");
+  v.i16(h.Diagrams.Diagram3SizingRing, "Diagram3SizingRing");
+  v.f32(h.Diagrams.Diagram4CentreX, "Diagram4CentreX");
+  v.f32(h.Diagrams.Diagram4CentreY, "Diagram4CentreY");
+  v.i16(h.Diagrams.Diagram4SectorCount, "Diagram4SectorCount");
+  v.f32(h.Diagrams.Diagram4Rotation, "Diagram4Rotation");
+  v.list(h.Diagrams.Diagram4SectorAngles, "Diagram4SectorAngles");
+  v.i16(h.Diagrams.Diagram4PartCount, "Diagram4PartCount");
+  v.list(h.Diagrams.Diagram4PartRecordCounts, "Diagram4PartRecordCounts");
+  v.i16(h.Diagrams.Diagram4NewParts, "Diagram4NewParts");
+  v.i16(h.Diagrams.Diagram4PreviousBaseMeasure, "Diagram4PreviousBaseMeasure");
+  v.i16(h.Diagrams.Diagram4PreviousFixedMeasure, "Diagram4PreviousFixedMeasure");
+  v.i16(h.Diagrams.Diagram4ShowParts, "Diagram4ShowParts");
+  v.i16(h.Diagrams.Diagram4SelectedRegion, "Diagram4SelectedRegion");
+  v.i16(h.Diagrams.Diagram4Setting1198, "Diagram4Setting1198");
 
-  v.i16(h.PartitionDimension, "PartitionDimension");
-  v.i16(h.PartitionPartCount, "PartitionPartCount");
-  v.i16(h.PartitionSelectedPart, "PartitionSelectedPart");
-  v.str16(h.PartitionSelectedPartName, "PartitionSelectedPartName");
-  v.i32(h.PartitionValueCount, "PartitionValueCount");
+  v.i16(h.Partition.PartitionDimension, "PartitionDimension");
+  v.i16(h.Partition.PartitionPartCount, "PartitionPartCount");
+  v.i16(h.Partition.PartitionSelectedPart, "PartitionSelectedPart");
+  v.str16(h.Partition.PartitionSelectedPartName, "PartitionSelectedPartName");
+  v.i32(h.Partition.PartitionValueCount, "PartitionValueCount");
   visitDimensionArray(h, v);
   visitSubsetArrayAndHeaderPlaces(h, v);
   v.list(h.Reserved1310, "Reserved1310");

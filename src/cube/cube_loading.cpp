@@ -265,7 +265,7 @@ void m007CopyCubeSettings() {
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as
   // dimension 1 in a cube with dimensions: the separation and array records are indexed by it.
   if (gCube.Header.DimensionCount > 0) {
-    for (int16_t* choice : {&gCube.Header.SeparationDimension, &gCube.Header.UniArrayDimension})
+    for (int16_t* choice : {&gCube.Header.SeparationDimension, &gCube.Header.QuantileArrays.UniArrayDimension})
       if (*choice < 1) *choice = 1;
   }
   gSeparationDimension = h.SeparationDimension;
@@ -286,7 +286,6 @@ void m007CopyCubeSettings() {
   gFreeMode = h.FreeMode != 0 ? int16_t(1) : int16_t(0);
   gActiveSubset = h.ActiveSubset;
   gBrushSubset = h.BrushSubset;
-  gUniArrayDimension = h.UniArrayDimension;
   gMatrixMeasureCount = h.MatrixMeasureCount;
   gMatrixMeasures = h.MatrixMeasures;
 

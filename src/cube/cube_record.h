@@ -197,8 +197,8 @@ struct CubeRecord {
   VbArray<std::string> SubsetNames;                // 30: 1..S
   VbArray<std::string> SubsetValueStrings;         // 31: 1..S, packed values of an atomic subset
   VbArray<SlideRecord> Slides;                     // 32: 1..SlideCount
-  VbArray<int16_t> PartitionValueParts;            // 33: 1..PartitionValueCount, 0 = unassigned
-  VbArray<std::string> PartitionPartNames;         // 34: 1..PartitionPartCount
+  VbArray<int16_t> PartitionValueParts;            // 33: 1..Partition.PartitionValueCount, 0 = unassigned
+  VbArray<std::string> PartitionPartNames;         // 34: 1..Partition.PartitionPartCount
   VbArray<IndexSetRecord> IndexSets;               // 35: 1..IndexSetCount
   VbArray<int32_t> IndexSetRecordNumbers;          // 36: 1..IndexSetEntryCount, runs of the sets
 

@@ -16,7 +16,6 @@ int16_t gBaseVertical = 0;
 int16_t gFreeMode = 0;
 int16_t gActiveSubset = 0;
 int16_t gBrushSubset = 0;
-int16_t gUniArrayDimension = 0;
 int16_t gMatrixMeasureCount = 0;
 HeaderArray<int16_t, 12> gMatrixMeasures;
 

@@ -24,7 +24,6 @@ extern int16_t gBaseVertical;      // 1 = base measure on the vertical axis
 extern int16_t gFreeMode;          // the double plots and the plot array: 0 Based, 1 Free
 extern int16_t gActiveSubset;
 extern int16_t gBrushSubset;       // 0 = none
-extern int16_t gUniArrayDimension;
 extern int16_t gMatrixMeasureCount;
 extern HeaderArray<int16_t, 12> gMatrixMeasures;
 

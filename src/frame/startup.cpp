@@ -156,17 +156,6 @@ void fitControlRectanglesToScreen() {
                      c.SubsetDefinitionWindowHeight, inside);
 }
 
-// The single-instance lock lives in the settings folder: two copies that would write the same
-// settings files must not both run, whatever else of their environments differs. A settings
-// folder that cannot be made leaves the lock in its usual place; the control file reports why.
-std::string settingsFolderForLock() {
-  try {
-    return m029GetLocalAppDataFolder();
-  } catch (const RuntimeError&) {
-    return {};
-  }
-}
-
 // Files that runs killed in the middle of a save or with a read-only copy open left behind: every
 // one older than this run's lock is no file of a running copy. Says nothing unless one cannot be
 // removed: then one line for the message bar, naming the first.
@@ -314,7 +303,7 @@ bool m001Main(const std::string& argumentText) {
   gCurrentProcName = "MAIN";
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};
-  gInstanceLock = std::make_unique<SingleInstanceLock>("Morvane", settingsFolderForLock());
+  gInstanceLock = std::make_unique<SingleInstanceLock>(kInstanceLockName, instanceLockFolder());
   if (!gInstanceLock->tryLock()) {
     MsgBox("You can only run a single copy of Morvane", vbOKOnly, "Morvane");
     return false;

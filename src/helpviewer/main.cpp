@@ -5,10 +5,14 @@
 #include "helpviewer/viewer_window.h"
 #include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
+#include "platform/system/special_folders.h"
+#include "shell/settings_folders.h"
 
 int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
+  // The settings folder holds Morvane's single-instance lock, found as Morvane finds it.
+  gSpecialFolderFinders.localAppData = &SpecialFolders::localAppDataFolder;
   const int code = m001ViewerMain();
   FormRegistry::unloadAll();
   FormRegistry::collectGarbage();

@@ -16,6 +16,7 @@
 #include "platform/runtime/text.h"
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
+#include "shell/settings_folders.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ ShellFileRecord readRecord(const RecordFile& file) {
 // Morvane holds its single-instance lock for its whole run; a viewer that can take the lock was
 // not started by it.
 bool morvaneIsRunning() {
-  SingleInstanceLock probe("Morvane");
+  SingleInstanceLock probe(kInstanceLockName, instanceLockFolder());
   if (!probe.tryLock()) return true;
   probe.unlock();
   return false;
@@ -51,7 +52,6 @@ int showContentsAlone() {
   w.Show();
   w.DummyButton->SetFocus();
   announceTopic(0);
-  QApplication::setQuitOnLastWindowClosed(true);
   return QApplication::exec();
 }
 }  // namespace
@@ -76,6 +76,12 @@ ViewerForm::ViewerForm()
 ViewerForm::~ViewerForm() = default;
 
 void ViewerForm::Form_Load() { setSizeLimits(3600, 3600, 14400, 0); }
+
+// The window is the whole program: closed by hand (close box, Alt+F4) or at the shell file's
+// request, the viewer ends with it. The close box only unloads the form, which Qt does not count
+// as the last window closing; and quit() would first ask this still visible window to close,
+// which the form refuses while it unloads, so the event loop is ended directly.
+void ViewerForm::Form_Unload(int&) { QApplication::exit(0); }
 
 void ViewerForm::Form_Resize() {
   layoutHelpPage(*Border1, *Border2, *Pic1, *TextX, ScaleWidth(), ScaleHeight());
@@ -108,7 +114,6 @@ void ViewerForm::Timer1_Timer() {
   }
   m_file.close();
   forceUnload();
-  QApplication::quit();
 }
 
 void m001ViewerLoadTopic(ViewerForm& w, int topic) {
@@ -165,6 +170,5 @@ int m001ViewerMain() {
   w.DummyButton->SetFocus();
   announceTopic(record.TopicNumber);
   // Closing the window by hand ends the viewer without writing anything.
-  QApplication::setQuitOnLastWindowClosed(true);
   return QApplication::exec();
 }

@@ -34,6 +34,7 @@ public:
 protected:
   void Form_Load() override;
   void Form_Resize() override;
+  void Form_Unload(int& cancel) override;
 
 private:
   void Timer1_Timer();

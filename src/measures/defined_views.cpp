@@ -15,15 +15,15 @@
 namespace {
 
 void viewsSetSymbolDiameter() {
-  if (gUnivariateSymbolSize >= 0 && gUnivariateSymbolSize <= 2)
-    gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + gUnivariateSymbolSize);
+  if (quantileSettings().UnivariateSymbolSize >= 0 && quantileSettings().UnivariateSymbolSize <= 2)
+    gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + quantileSettings().UnivariateSymbolSize);
 }
 
 bool viewsDrawCollected(DrawingTarget& t) {
   m014ComputeQuantileData();
   if (gUnivariateValueCount < 2 || gUnivariateRange == 0) return false;
   m014ComputeOctiles();
-  m014DrawQuantilePlot(t);
+  m014DrawQuantilePlot(t, quantileSettings());
   return true;
 }
 
@@ -49,7 +49,7 @@ void m023BuildQuantileData() {
 
 void m023DrawForm107Frame(DrawingTarget& t) {
   gCurrentProcName = "m023DrawForm107Frame";
-  const UnivariateFrameColours colours = univariateFrameColours();
+  const UnivariateFrameColours colours = univariateFrameColours(quantileSettings());
   setUnivariatePlotFont(t);
   m009SetFillStyle(t, 0);
   gUnivariatePicWidth = 4980;

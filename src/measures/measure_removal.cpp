@@ -83,12 +83,12 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
                         &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
+                        &h.Quantile.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
                         &h.ZSpaceLocalZMeasure, &h.ZSpaceLocalXMeasure, &h.ZSpaceLocalYMeasure,
-                        &h.Diagram1PreviousBaseMeasure, &h.Diagram1PreviousFixedMeasure,
-                        &h.Diagram2PreviousBaseMeasure, &h.Diagram2PreviousFixedMeasure,
-                        &h.Diagram3PreviousBaseMeasure, &h.Diagram3PreviousFixedMeasure,
-                        &h.Diagram4PreviousBaseMeasure, &h.Diagram4PreviousFixedMeasure};
+                        &h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
+                        &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
+                        &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
+                        &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure};
   for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
   // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
   const int32_t plots = std::clamp<int32_t>(h.FreePlotCount, 0, 36);
@@ -97,9 +97,9 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
     m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
   }
   removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
-  removalRenumberList(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
 }
 
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {
@@ -126,11 +126,11 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
                              h.ZMeasure, h.ZSpaceXMeasure, h.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
-            removalListHas(h.SunflowerMatrixMeasures, h.SunflowerMatrixMeasureCount, m) ||
+            removalListHas(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, m) ||
             removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
             removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
             removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||
-            removalListHas(h.QuantileArrayMeasures, h.QuantileArrayMeasureCount, m);
+            removalListHas(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, m);
   if (!depends) return;
   removalAppend(gDependencyTexts, gDependencyCount,
                 "Slide " + vbFormat(slide, "###0") + " [" + description + "]");

@@ -41,12 +41,13 @@ void m044BuildRecordParts() {
   gCurrentProcName = "m044BuildRecordParts";
   const int32_t N = gRecordCount;
   gRecordParts.ReDim(1, std::max(N, 1));
-  if (gPartitionPartCount == 0) return;
-  const int16_t d = gPartitionDimension;
+  const WorkingPartition& partition = workingPartition();
+  if (partition.PartitionPartCount == 0) return;
+  const int16_t d = partition.PartitionDimension;
   if (d < 1 || d > gDimensionCount) return;
   const int32_t* values = gCube.RecordValueNumbers.column(d);
-  const int32_t V = gPartitionValueCount;
-  const int16_t* parts = gPartitionValueParts.IsAllocated() ? gPartitionValueParts.data() : nullptr;
+  const int32_t V = partition.PartitionValueCount;
+  const int16_t* parts = partition.PartitionValueParts.IsAllocated() ? partition.PartitionValueParts.data() : nullptr;
   int16_t* out = gRecordParts.data();
   for (int32_t r = 0; r < N; ++r) {
     const int32_t v = values[r];
@@ -160,18 +161,7 @@ void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>
                                    const VbArray<int32_t>& partRecordCounts, const std::string& name) {
   gCurrentProcName = "m044AddPartitionDimension";
   addPartsDimensionInMemory(partCount, partNames, recordParts, partRecordCounts, name, "Unassigned");
-  CubeRecord& c = gCube;
-  CubeHeaderRecord& h = c.Header;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
-  // The reader holds the stored names to the header's part count, now 0.
-  c.PartitionPartNames.Erase();
-  gPartitionDimension = 0;
-  gPartitionPartCount = 0;
-  gPartitionSelectedPart = 0;
-  gPartitionSelectedPartName.clear();
+  partitionBecameDimension();
 }
 
 void m044AddPartitionDimension(int16_t partCount, const VbArray<std::string>& partNames,

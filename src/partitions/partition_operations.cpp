@@ -14,7 +14,8 @@
 namespace {
 
 int32_t valueCountOfPartitionDimension() {
-  const int16_t d = gPartitionDimension;
+  const WorkingPartition& wp = workingPartition();
+  const int16_t d = wp.PartitionDimension;
   if (d < 1 || d > gDimensionCount || !gCube.DimensionValueCounts.inRange(d)) return 0;
   return gCube.DimensionValueCounts(d);
 }
@@ -34,17 +35,19 @@ std::string trimmedPartName(const std::string& s) {
 }
 
 void partitionSelectPart(int16_t part) {
-  gPartitionSelectedPart = part;
-  gPartitionSelectedPartName = part == 0 ? std::string() : gPartitionPartNames(part);
+  WorkingPartition& wp = editWorkingPartition();
+  wp.PartitionSelectedPart = part;
+  wp.PartitionSelectedPartName = part == 0 ? std::string() : wp.PartitionPartNames(part);
 }
 
 }  // namespace
 
 void m044SortDimensionValues() {
+  const WorkingPartition& wp = workingPartition();
   gCurrentProcName = "m044SortDimensionValues";
-  gSortedValuesDimension = gPartitionDimension;
-  if (gPartitionDimension == 0) return;
-  const int16_t d = gPartitionDimension;
+  gSortedValuesDimension = wp.PartitionDimension;
+  if (wp.PartitionDimension == 0) return;
+  const int16_t d = wp.PartitionDimension;
   const int32_t n = valueCountOfPartitionDimension();
   if (n == 0) {
     gSortedValueNumbers.Erase();
@@ -60,20 +63,22 @@ void m044SortDimensionValues() {
 }
 
 void m044CountPartRecords() {
+  const WorkingPartition& wp = workingPartition();
   gCurrentProcName = "m044CountPartRecords";
-  if (gPartitionPartCount == 0) return;
-  gPartitionPartRecordCounts.ReDim(1, gPartitionPartCount);
-  const int16_t d = gPartitionDimension;
-  const int32_t n = std::min(valueCountOfPartitionDimension(), gPartitionValueCount);
+  if (wp.PartitionPartCount == 0) return;
+  gPartitionPartRecordCounts.ReDim(1, wp.PartitionPartCount);
+  const int16_t d = wp.PartitionDimension;
+  const int32_t n = std::min(valueCountOfPartitionDimension(), wp.PartitionValueCount);
   for (int32_t v = 1; v <= n; ++v) {
-    const int16_t p = gPartitionValueParts(v);
-    if (p >= 1 && p <= gPartitionPartCount) gPartitionPartRecordCounts(p) += gCube.DimenRecordCounts(v, d);
+    const int16_t p = wp.PartitionValueParts(v);
+    if (p >= 1 && p <= wp.PartitionPartCount) gPartitionPartRecordCounts(p) += gCube.DimenRecordCounts(v, d);
   }
 }
 
 void m044AnyPartHasRecords(int16_t& any) {
+  const WorkingPartition& wp = workingPartition();
   any = 0;
-  if (gPartitionPartCount == 0 || !gPartitionPartRecordCounts.IsAllocated()) return;
+  if (wp.PartitionPartCount == 0 || !gPartitionPartRecordCounts.IsAllocated()) return;
   for (int32_t count : gPartitionPartRecordCounts)
     if (count != 0) {
       any = 1;
@@ -82,38 +87,22 @@ void m044AnyPartHasRecords(int16_t& any) {
 }
 
 void m044BuildSelectedPartValueList() {
+  const WorkingPartition& wp = workingPartition();
   gCurrentProcName = "m044BuildSelectedPartValueList";
   gSelectedPartValueCount = 0;
-  if (gPartitionSelectedPartName.empty()) return;
-  if (gSortedValuesDimension != gPartitionDimension) m044SortDimensionValues();
-  const int32_t n = std::min(gPartitionValueCount, int32_t(gSortedValueNumbers.Count()));
+  if (wp.PartitionSelectedPartName.empty()) return;
+  if (gSortedValuesDimension != wp.PartitionDimension) m044SortDimensionValues();
+  const int32_t n = std::min(wp.PartitionValueCount, int32_t(gSortedValueNumbers.Count()));
   gSelectedPartValueNumbers.ReDimForOverwrite(1, std::max(n, 1));
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t v = gSortedValueNumbers(i);
-    if (gPartitionValueParts(v) == gPartitionSelectedPart) gSelectedPartValueNumbers(++gSelectedPartValueCount) = v;
+    if (wp.PartitionValueParts(v) == wp.PartitionSelectedPart) gSelectedPartValueNumbers(++gSelectedPartValueCount) = v;
   }
 }
 
 void m044PutPartitionData() {
   gCurrentProcName = "m044PutPartitionData";
-  CubeHeaderRecord& h = gCube.Header;
-  h.PartitionDimension = gPartitionDimension;
-  h.PartitionPartCount = gPartitionPartCount;
-  h.PartitionSelectedPart = gPartitionSelectedPart;
-  h.PartitionSelectedPartName = gPartitionSelectedPartName;
-  h.PartitionValueCount = gPartitionValueCount;
-  if (gPartitionValueCount > 0)
-    gCube.PartitionValueParts = gPartitionValueParts;
-  else
-    gCube.PartitionValueParts.Erase();
-  // The reader holds the stored names to the header's count, so with no parts none is stored:
-  // names left behind would make the cube unreadable.
-  if (gPartitionPartCount > 0) {
-    gCube.PartitionPartNames.ReDim(1, gPartitionPartCount);
-    for (int16_t p = 1; p <= gPartitionPartCount; ++p) gCube.PartitionPartNames(p) = gPartitionPartNames(p);
-  } else {
-    gCube.PartitionPartNames.Erase();
-  }
+  storeWorkingPartition();
   writeCubeWithPartitionProgress();
 }
 
@@ -132,14 +121,15 @@ void writeCubeWithPartitionProgress() {
 }
 
 void startEmptyPartition(int16_t d) {
-  gPartitionDimension = d;
-  gPartitionValueCount = valueCountOfPartitionDimension();
-  if (gPartitionValueCount > 0)
-    gPartitionValueParts.ReDim(1, gPartitionValueCount);
+  WorkingPartition& wp = editWorkingPartition();
+  wp.PartitionDimension = d;
+  wp.PartitionValueCount = valueCountOfPartitionDimension();
+  if (wp.PartitionValueCount > 0)
+    wp.PartitionValueParts.ReDim(1, wp.PartitionValueCount);
   else
-    gPartitionValueParts.Erase();
-  gPartitionPartCount = 0;
-  gPartitionPartNames.Erase();
+    wp.PartitionValueParts.Erase();
+  wp.PartitionPartCount = 0;
+  wp.PartitionPartNames.Erase();
   gPartitionPartRecordCounts.Erase();
   partitionSelectPart(0);
   gSelectedPartValueCount = 0;
@@ -147,88 +137,95 @@ void startEmptyPartition(int16_t d) {
 }
 
 AddPartResult addPartitionPart(const std::string& typed) {
+  WorkingPartition& wp = editWorkingPartition();
   gCurrentProcName = "m044AddPart";
   const std::string name = trimmedPartName(typed);
   if (name.empty()) return AddPartResult::EmptyName;
   const std::string upper = upperPartName(name);
-  for (int16_t p = 1; p <= gPartitionPartCount; ++p)
-    if (upperPartName(gPartitionPartNames(p)) == upper) return AddPartResult::NameUsed;
-  if (gPartitionPartCount == INT16_MAX) raiseError(ErrorNumber::Overflow, "Overflow", "m044AddPart");
-  const int16_t part = int16_t(gPartitionPartCount + 1);
-  gPartitionPartNames.ReDimPreserve(1, part);
+  for (int16_t p = 1; p <= wp.PartitionPartCount; ++p)
+    if (upperPartName(wp.PartitionPartNames(p)) == upper) return AddPartResult::NameUsed;
+  if (wp.PartitionPartCount == INT16_MAX) raiseError(ErrorNumber::Overflow, "Overflow", "m044AddPart");
+  const int16_t part = int16_t(wp.PartitionPartCount + 1);
+  wp.PartitionPartNames.ReDimPreserve(1, part);
   gPartitionPartRecordCounts.ReDimPreserve(1, part);
-  gPartitionPartNames(part) = name;
+  wp.PartitionPartNames(part) = name;
   gPartitionPartRecordCounts(part) = 0;
-  gPartitionPartCount = part;
+  wp.PartitionPartCount = part;
   partitionSelectPart(part);
   gSelectedPartValueCount = 0;
   return AddPartResult::Added;
 }
 
 void removeCurrentPartitionPart() {
-  if (gPartitionPartCount == 0 || gPartitionSelectedPart == 0) return;
-  const int16_t gone = gPartitionSelectedPart;
-  for (int16_t& p : gPartitionValueParts) {
+  WorkingPartition& wp = editWorkingPartition();
+  if (wp.PartitionPartCount == 0 || wp.PartitionSelectedPart == 0) return;
+  const int16_t gone = wp.PartitionSelectedPart;
+  for (int16_t& p : wp.PartitionValueParts) {
     if (p == gone)
       p = 0;
     else if (p > gone)
       p = int16_t(p - 1);
   }
-  for (int16_t p = gone; p < gPartitionPartCount; ++p) {
-    gPartitionPartNames(p) = gPartitionPartNames(p + 1);
+  for (int16_t p = gone; p < wp.PartitionPartCount; ++p) {
+    wp.PartitionPartNames(p) = wp.PartitionPartNames(p + 1);
     if (gPartitionPartRecordCounts.inRange(p + 1)) gPartitionPartRecordCounts(p) = gPartitionPartRecordCounts(p + 1);
   }
-  gPartitionPartCount = int16_t(gPartitionPartCount - 1);
-  if (gPartitionPartCount == 0) {
-    gPartitionPartNames.Erase();
+  wp.PartitionPartCount = int16_t(wp.PartitionPartCount - 1);
+  if (wp.PartitionPartCount == 0) {
+    wp.PartitionPartNames.Erase();
     gPartitionPartRecordCounts.Erase();
     partitionSelectPart(0);
     return;
   }
-  gPartitionPartNames.ReDimPreserve(1, gPartitionPartCount);
-  gPartitionPartRecordCounts.ReDimPreserve(1, gPartitionPartCount);
-  partitionSelectPart(std::min(gone, gPartitionPartCount));
+  wp.PartitionPartNames.ReDimPreserve(1, wp.PartitionPartCount);
+  gPartitionPartRecordCounts.ReDimPreserve(1, wp.PartitionPartCount);
+  partitionSelectPart(std::min(gone, wp.PartitionPartCount));
 }
 
 bool chooseCurrentPartitionPart(int16_t part) {
-  if (part < 1 || part > gPartitionPartCount || part == gPartitionSelectedPart) return false;
+  const WorkingPartition& wp = workingPartition();
+  if (part < 1 || part > wp.PartitionPartCount || part == wp.PartitionSelectedPart) return false;
   partitionSelectPart(part);
   return true;
 }
 
 void assignChosenRowsToCurrentPart() {
-  if (gPartitionSelectedPart == 0) return;
-  if (gSortedValuesDimension != gPartitionDimension) m044SortDimensionValues();
+  WorkingPartition& wp = editWorkingPartition();
+  if (wp.PartitionSelectedPart == 0) return;
+  if (gSortedValuesDimension != wp.PartitionDimension) m044SortDimensionValues();
   const int32_t rows = int32_t(gSortedValueNumbers.Count());
   for (int32_t i = 1; i <= gChosenValueRowCount; ++i) {
     const int32_t row = gChosenValueRows(i);
     if (row < 1 || row > rows) continue;
     const int32_t v = gSortedValueNumbers(row);
-    if (gPartitionValueParts.inRange(v)) gPartitionValueParts(v) = gPartitionSelectedPart;
+    if (wp.PartitionValueParts.inRange(v)) wp.PartitionValueParts(v) = wp.PartitionSelectedPart;
   }
 }
 
 void fillCurrentPartWithUnassigned() {
-  if (gPartitionSelectedPart == 0) return;
-  for (int16_t& p : gPartitionValueParts)
-    if (p == 0) p = gPartitionSelectedPart;
+  WorkingPartition& wp = editWorkingPartition();
+  if (wp.PartitionSelectedPart == 0) return;
+  for (int16_t& p : wp.PartitionValueParts)
+    if (p == 0) p = wp.PartitionSelectedPart;
 }
 
 void unassignSelectedPartValues(const VbArray<int32_t>& rows, int32_t count) {
+  WorkingPartition& wp = editWorkingPartition();
   for (int32_t i = 1; i <= count; ++i) {
     const int32_t row = rows(i);
     if (row < 1 || row > gSelectedPartValueCount) continue;
     const int32_t v = gSelectedPartValueNumbers(row);
-    if (gPartitionValueParts.inRange(v)) gPartitionValueParts(v) = 0;
+    if (wp.PartitionValueParts.inRange(v)) wp.PartitionValueParts(v) = 0;
   }
 }
 
 void partitionFollowsDimensionRemoval(int16_t removed) {
-  if (gPartitionDimension == removed) {
+  WorkingPartition& wp = editWorkingPartition();
+  if (wp.PartitionDimension == removed) {
     startEmptyPartition(0);
-    gPartitionValueCount = 0;
-  } else if (gPartitionDimension > removed) {
-    gPartitionDimension = int16_t(gPartitionDimension - 1);
+    wp.PartitionValueCount = 0;
+  } else if (wp.PartitionDimension > removed) {
+    wp.PartitionDimension = int16_t(wp.PartitionDimension - 1);
   }
   if (gSortedValuesDimension != 0) gSortedValuesDimension = 0;
 }

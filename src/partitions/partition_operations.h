@@ -10,8 +10,8 @@
 
 #include "platform/runtime/vb_array.h"
 
-// gSortedValueNumbers for gPartitionDimension, by label compared as it stands (so "10" before
-// "9", "Blue" before "green"); gSortedValuesDimension := gPartitionDimension.
+// gSortedValueNumbers for the working partition's dimension, by label compared as it stands (so
+// "10" before "9", "Blue" before "green"); gSortedValuesDimension := that dimension.
 void m044SortDimensionValues();
 // gPartitionPartRecordCounts from the whole-cube record count of each assigned value.
 void m044CountPartRecords();

@@ -18,16 +18,16 @@
 VbArray<int16_t> gActiveRecordParts;
 VbArray<int16_t> gPlotPointParts;
 
-void m044BuildActiveRecordParts() {
+void m044BuildActiveRecordParts(const WorkingPartition& partition) {
   gCurrentProcName = "m044BuildActiveRecordParts";
   const int32_t n = gActiveRecordCount;
   gActiveRecordParts.ReDim(1, std::max(n, 1));
-  const int16_t d = gPartitionDimension;
-  if (gPartitionPartCount == 0 || d < 1 || d > gDimensionCount) return;
+  const int16_t d = partition.PartitionDimension;
+  if (partition.PartitionPartCount == 0 || d < 1 || d > gDimensionCount) return;
   const int32_t* values = gCube.RecordValueNumbers.column(d);
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t v = values[gActiveRecordNumbers(j) - 1];
-    if (v >= 1 && v <= gPartitionValueCount) gActiveRecordParts(j) = gPartitionValueParts(v);
+    if (v >= 1 && v <= partition.PartitionValueCount) gActiveRecordParts(j) = partition.PartitionValueParts(v);
   }
 }
 
@@ -65,8 +65,8 @@ void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total
   }
 }
 
-void partitionPointsInDrawingOrder(const std::function<void(int32_t point, int32_t colour)>& draw) {
-  const int16_t current = gPartitionSelectedPart;
+void partitionPointsInDrawingOrder(int16_t current,
+                                   const std::function<void(int32_t point, int32_t colour)>& draw) {
   const int32_t n = gPlotPointCount;
   for (int32_t k = 1; k <= n; ++k)
     if (gPlotPointParts(k) <= 0) draw(k, kPartitionNoPartColour);
@@ -121,7 +121,7 @@ float partitionSymbolRadius(int16_t symbolSize) {
   }
 }
 
-void m044DrawData(DrawingTarget& target) {
+void m044DrawData(DrawingTarget& target, int16_t currentPart) {
   gCurrentProcName = "m044DrawData";
   if (gPlotPointCount == 0) return;
   m009SetFillStyle(target, 0);
@@ -130,7 +130,7 @@ void m044DrawData(DrawingTarget& target) {
   bool cancelled = false;
   {
     ColouredPoints points(target, gSymbolRadius);
-    partitionPointsInDrawingOrder([&](int32_t k, int32_t colour) {
+    partitionPointsInDrawingOrder(currentPart, [&](int32_t k, int32_t colour) {
       if (cancelled) return;
       float x = 0, y = 0;
       m051PlotPoint(k, x, y);

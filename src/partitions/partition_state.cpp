@@ -1,14 +1,8 @@
 #include "partitions/partition_state.h"
 
 #include "cube/cube_events.h"
+#include "cube/cube_state.h"
 
-int16_t gPartitionDimension = 0;
-int16_t gPartitionPartCount = 0;
-int16_t gPartitionSelectedPart = 0;
-std::string gPartitionSelectedPartName;
-int32_t gPartitionValueCount = 0;
-VbArray<int16_t> gPartitionValueParts;
-VbArray<std::string> gPartitionPartNames;
 VbArray<int32_t> gPartitionPartRecordCounts;
 int16_t gSortedValuesDimension = 0;
 VbArray<int32_t> gSortedValueNumbers;
@@ -19,57 +13,50 @@ int32_t gChosenValueRowCount = 0;
 
 namespace {
 
+WorkingPartition& theWorkingPartition() {
+  static WorkingPartition partition;
+  return partition;
+}
+
 void partitionNewCubeDefaults(CubeRecord& cube) {
-  CubeHeaderRecord& h = cube.Header;
-  h.PartitionDimension = 0;
-  h.PartitionPartCount = 0;
-  h.PartitionSelectedPart = 0;
-  h.PartitionSelectedPartName.clear();
-  h.PartitionValueCount = 0;
-  gPartitionDimension = 0;
-  gPartitionPartCount = 0;
-  gPartitionSelectedPart = 0;
-  gPartitionSelectedPartName.clear();
-  gPartitionValueCount = 0;
+  cube.Header.Partition = PartitionBlock{};
+  WorkingPartition& w = theWorkingPartition();
+  w.PartitionDimension = 0;
+  w.PartitionPartCount = 0;
+  w.PartitionSelectedPart = 0;
+  w.PartitionSelectedPartName.clear();
+  w.PartitionValueCount = 0;
 }
 
 void partitionCopySettings(const CubeHeaderRecord& h) {
-  gPartitionDimension = h.PartitionDimension;
-  gPartitionPartCount = h.PartitionPartCount;
-  gPartitionSelectedPart = h.PartitionSelectedPart;
-  gPartitionSelectedPartName = h.PartitionSelectedPartName;
-  gPartitionValueCount = h.PartitionValueCount;
-}
-
-void partitionStartsEmpty() {
-  gPartitionDimension = 0;
-  gPartitionPartCount = 0;
-  gPartitionSelectedPart = 0;
-  gPartitionSelectedPartName.clear();
-  gPartitionValueCount = 0;
-  gPartitionValueParts.Erase();
-  gPartitionPartNames.Erase();
+  WorkingPartition& w = theWorkingPartition();
+  w.PartitionDimension = h.Partition.PartitionDimension;
+  w.PartitionPartCount = h.Partition.PartitionPartCount;
+  w.PartitionSelectedPart = h.Partition.PartitionSelectedPart;
+  w.PartitionSelectedPartName = h.Partition.PartitionSelectedPartName;
+  w.PartitionValueCount = h.Partition.PartitionValueCount;
 }
 
 void partitionCubeRead(CubeRecord& cube) {
-  gPartitionValueParts.Erase();
-  gPartitionPartNames.Erase();
-  if (gPartitionValueCount > 0) gPartitionValueParts = cube.PartitionValueParts;
-  if (gPartitionPartCount > 0) gPartitionPartNames = cube.PartitionPartNames;
+  WorkingPartition& w = theWorkingPartition();
+  w.PartitionValueParts.Erase();
+  w.PartitionPartNames.Erase();
+  if (w.PartitionValueCount > 0) w.PartitionValueParts = cube.PartitionValueParts;
+  if (w.PartitionPartCount > 0) w.PartitionPartNames = cube.PartitionPartNames;
   // A partition left behind by a removed dimension, or one whose dimension has another number of
   // values, would give parts to the wrong values: it is dropped rather than misread.
-  const int16_t d = gPartitionDimension;
+  const int16_t d = w.PartitionDimension;
   const bool fits = d >= 1 && d <= cube.Header.DimensionCount && cube.DimensionValueCounts.inRange(d) &&
-                    cube.DimensionValueCounts(d) == gPartitionValueCount;
-  if (!fits) partitionStartsEmpty();
-  if (gPartitionPartCount == 0) {
-    gPartitionSelectedPart = 0;
-    gPartitionSelectedPartName.clear();
-  } else if (gPartitionSelectedPart < 1 || gPartitionSelectedPart > gPartitionPartCount) {
-    gPartitionSelectedPart = 1;
-    gPartitionSelectedPartName = gPartitionPartNames(1);
+                    cube.DimensionValueCounts(d) == w.PartitionValueCount;
+  if (!fits) w = WorkingPartition{};
+  if (w.PartitionPartCount == 0) {
+    w.PartitionSelectedPart = 0;
+    w.PartitionSelectedPartName.clear();
+  } else if (w.PartitionSelectedPart < 1 || w.PartitionSelectedPart > w.PartitionPartCount) {
+    w.PartitionSelectedPart = 1;
+    w.PartitionSelectedPartName = w.PartitionPartNames(1);
   } else {
-    gPartitionSelectedPartName = gPartitionPartNames(gPartitionSelectedPart);
+    w.PartitionSelectedPartName = w.PartitionPartNames(w.PartitionSelectedPart);
   }
 }
 
@@ -81,6 +68,49 @@ void partitionCubeOpened() {
 }
 
 }  // namespace
+
+const WorkingPartition& workingPartition() { return theWorkingPartition(); }
+WorkingPartition& editWorkingPartition() { return theWorkingPartition(); }
+const PartitionBlock& storedPartition() { return gCube.Header.Partition; }
+
+void setWorkingPartitionDimension(int16_t dimension) { theWorkingPartition().PartitionDimension = dimension; }
+
+void storeWorkingPartition() {
+  const WorkingPartition& w = theWorkingPartition();
+  PartitionBlock& stored = gCube.Header.Partition;
+  stored.PartitionDimension = w.PartitionDimension;
+  stored.PartitionPartCount = w.PartitionPartCount;
+  stored.PartitionSelectedPart = w.PartitionSelectedPart;
+  stored.PartitionSelectedPartName = w.PartitionSelectedPartName;
+  stored.PartitionValueCount = w.PartitionValueCount;
+  if (w.PartitionValueCount > 0)
+    gCube.PartitionValueParts = w.PartitionValueParts;
+  else
+    gCube.PartitionValueParts.Erase();
+  // The reader holds the stored names to the header's count, so with no parts none is stored:
+  // names left behind would make the cube unreadable.
+  if (w.PartitionPartCount > 0) {
+    gCube.PartitionPartNames.ReDim(1, w.PartitionPartCount);
+    for (int16_t p = 1; p <= w.PartitionPartCount; ++p) gCube.PartitionPartNames(p) = w.PartitionPartNames(p);
+  } else {
+    gCube.PartitionPartNames.Erase();
+  }
+}
+
+void partitionBecameDimension() {
+  PartitionBlock& stored = gCube.Header.Partition;
+  stored.PartitionDimension = 0;
+  stored.PartitionPartCount = 0;
+  stored.PartitionSelectedPart = 0;
+  stored.PartitionSelectedPartName.clear();
+  // The reader holds the stored names to the header's part count, now 0.
+  gCube.PartitionPartNames.Erase();
+  WorkingPartition& w = theWorkingPartition();
+  w.PartitionDimension = 0;
+  w.PartitionPartCount = 0;
+  w.PartitionSelectedPart = 0;
+  w.PartitionSelectedPartName.clear();
+}
 
 void installPartitions() {
   CubeEventHooks row;

@@ -81,3 +81,11 @@ std::string m029GetUserDesktop() {
   return locate(gSpecialFolderFinders.desktop, "m029GetUserDesktop",
                 "User's Desktop folder could not be located");
 }
+
+std::string instanceLockFolder() {
+  try {
+    return m029GetLocalAppDataFolder();
+  } catch (const RuntimeError&) {
+    return {};
+  }
+}

@@ -47,3 +47,11 @@ std::string m029GetMyCubesFolder();
 std::string m029GetUserDesktop();
 // The desktop folder once a Desktop shortcut has asked for it ("" until then).
 extern std::string gDesktopFolder;
+
+// Where Morvane's single-instance lock lives, for both programs: Morvane holds it for its whole
+// run, and the help viewer probes it to learn whether Morvane started it. The folder is the
+// settings folder, so that two copies that would write the same settings files cannot both run,
+// whatever else of their environments differs; "" (the lock's own default place) when the
+// settings folder cannot be made, where the control file then reports why.
+constexpr const char* kInstanceLockName = "Morvane";
+std::string instanceLockFolder();

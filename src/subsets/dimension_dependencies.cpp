@@ -78,7 +78,7 @@ void m025BuildDependencyList() {
                           "Atomic Subset \"" + gDependentAtomicNames(i) + "\"");
   if (gDependentAtomicCount > 0) m023GetDependentBooleanSubsets();
   gCurrentProcName = "m025BuildDependencyList";
-  if (gUniArrayDimension == d)
+  if (gCube.Header.QuantileArrays.UniArrayDimension == d)
     appendDependencyEntry(gDependencyTexts, gDependencyCount,
                           std::string("Referenced by Quantile Separation Array"));
   if (gSeparationDimension == d)

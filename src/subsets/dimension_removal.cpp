@@ -118,20 +118,19 @@ void removeDimensionInMemory(int16_t d) {
   gMaxValueCount = newMax;
   if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
   gSeparationDimension = gSelectedDimension;
-  gUniArrayDimension = gSelectedDimension;
   h.DimensionCount = gDimensionCount;
   h.MaxValueCount = gMaxValueCount;
   h.SeparationDimension = gSeparationDimension;
-  h.UniArrayDimension = gUniArrayDimension;
+  h.QuantileArrays.UniArrayDimension = gSelectedDimension;
 
   // Dimension numbers kept outside the per-dimension arrays follow the renumbering, so that
   // each still names the dimension it named (or none, when that one went).
   for (int32_t i = 1; i <= 9; ++i) followDimensionRemoval(h.DimensionArrayDimensions(i), d);
-  followDimensionRemoval(h.PartitionDimension, d);
+  followDimensionRemoval(h.Partition.PartitionDimension, d);
   for (int32_t i = 1; i <= h.SlideCount && c.Slides.inRange(i); ++i) {
     CubeHeaderRecord& slide = c.Slides(i).Header;
     followDimensionRemoval(slide.SeparationDimension, d);
-    followDimensionRemoval(slide.UniArrayDimension, d);
+    followDimensionRemoval(slide.QuantileArrays.UniArrayDimension, d);
     for (int32_t k = 1; k <= 9; ++k) followDimensionRemoval(slide.DimensionArrayDimensions(k), d);
   }
   if (gDimensionNumbersLowered) gDimensionNumbersLowered(h);

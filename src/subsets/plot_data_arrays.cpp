@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "shell/error_state.h"
 #include "shell/progress.h"
@@ -207,10 +208,11 @@ void m013BuildXXXDataArrays() {
     cellValues = gCube.RecordValueNumbers.column(gSeparationDimension);
     cellValue = gSeparationArrayCellValue;
   }
-  const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && gShowOthersOption == 1;
+  const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && showOthersOption() == 1;
+  const bool soloOff = showSoloOption() == 1;
   const bool plotScale = gScaleMode == 2;
   const bool othersNeverCount =
-      gDimensionCount != 0 && gSeparatedValueCount != 0 && gShowOthersOption != 0;
+      gDimensionCount != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   const int32_t* records = gActiveRecordNumbers.data();
   PointSink points;
@@ -234,7 +236,7 @@ void m013BuildXXXDataArrays() {
       if (!(hideOthers && slot == 0)) {
         points.add(r, x, y);
         if (plotScale) {
-          const bool solo = gShowSoloOption == 1 || gSeparatedValueCount == 0 ||
+          const bool solo = soloOff || gSeparatedValueCount == 0 ||
                             slot == gSelectedSeparationSlot;
           bool counts = solo;
           if (othersNeverCount) counts = separationArray || (slot != 0 && solo);
@@ -259,9 +261,10 @@ void m013BuildXXXDataArrays2() {
   const int16_t s = gCurrentZSlice;
   const float lower = gZSliceLowerBounds(s);
   const float upper = gZSliceUpperBounds(s);
-  const bool hideOthers = gSeparatedValueCount > 0 && gShowOthersOption == 1;
+  const bool hideOthers = gSeparatedValueCount > 0 && showOthersOption() == 1;
+  const bool soloOff = showSoloOption() == 1;
   const bool othersNeverCount =
-      gDimensionCount != 0 && gSeparatedValueCount != 0 && gShowOthersOption != 0;
+      gDimensionCount != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   const int32_t total = gActiveRecordCount;
   int32_t seen = 0;
@@ -279,7 +282,7 @@ void m013BuildXXXDataArrays2() {
       if (!(hideOthers && slot == 0)) {
         points.add(r, x, y);
         if (gScaleMode == 2) {
-          bool counts = gShowSoloOption == 1 || slot == gSelectedSeparationSlot;
+          bool counts = soloOff || slot == gSelectedSeparationSlot;
           if (othersNeverCount && slot == 0) counts = false;
           if (counts) widenPlottedRange(x, y);
         }

@@ -2,6 +2,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "subsets/subset_definitions.h"
 
 VbArray<int32_t> gActiveRecordNumbers;
 int32_t gActiveRecordCount = 0;
@@ -45,9 +46,14 @@ void recordListNewCubeDefaults(CubeRecord&) {
 
 void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
 
+// An opened cube selects the subset it stores, or the Universal Subset when it stores none or
+// one it does not have. Only an opened one: the subset lists keep their selection in the working
+// copy alone, so the header's would undo it whenever the working copies follow the header.
 void recordListCubeOpened() {
   gRecordNoArraySample = 0;
   resetRecordDataColumns(gDimensionCount);
+  const CubeHeaderRecord& h = gCube.Header;
+  gSelectedSubset = h.SelectedSubset < 1 || h.SelectedSubset > h.SubsetCount ? int16_t(1) : h.SelectedSubset;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
@@ -132,9 +133,9 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
     zSliceSortedPositions(gCurrentZSlice, first, last);
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
-  const bool soloIgnored = ignoreSolo == 1 || separationArray || gShowSoloOption == 1;
+  const bool soloIgnored = ignoreSolo == 1 || separationArray || showSoloOption() == 1;
   const bool dropOthers = !separationArray && gDimensionCount != 0 && gSeparatedValueCount != 0 &&
-                          gShowOthersOption == 1;
+                          showOthersOption() == 1;
   for (int32_t i = 1; i <= n; ++i) {
     if (candidates(i) == 0) continue;
     const int32_t r = gActiveRecordNumbers(i);

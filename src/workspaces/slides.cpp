@@ -46,15 +46,15 @@ int16_t slideZMeasure() { return gCube.Header.ZMeasure; }
 void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& before) {
   if (!slideNamesOneOf(live.SeparationDimension, before.DimensionCount))
     live.SeparationDimension = before.SeparationDimension;
-  if (!slideNamesOneOf(live.UniArrayDimension, before.DimensionCount))
-    live.UniArrayDimension = before.UniArrayDimension;
+  if (!slideNamesOneOf(live.QuantileArrays.UniArrayDimension, before.DimensionCount))
+    live.QuantileArrays.UniArrayDimension = before.QuantileArrays.UniArrayDimension;
   if (!slideNamesOneOf(live.ZMeasure, before.MeasureCount)) live.ZMeasure = before.ZMeasure;
   if (live.ActiveSubset > before.SubsetCount || live.ActiveSubset < 1) live.ActiveSubset = 1;
   if (live.BrushSubset > before.SubsetCount || live.BrushSubset < 0) live.BrushSubset = 0;
 }
 
-template <class... Fields>
-void copySlideFields(CubeHeaderRecord& to, const CubeHeaderRecord& from, Fields... fields) {
+template <class Record, class... Fields>
+void copySlideFields(Record& to, const Record& from, Fields... fields) {
   ((to.*fields = from.*fields), ...);
 }
 
@@ -62,15 +62,17 @@ void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
   using H = CubeHeaderRecord;
   copySlideFields(to, from, &H::SeparationDimension, &H::ScaleMode, &H::BaseVertical,
                   &H::BrushSubset, &H::ActiveSubset, &H::BaseMeasure, &H::FixedMeasure,
-                  &H::RunningMeasure, &H::ShowJitterMark, &H::ScatterSymbolType,
-                  &H::ScatterSymbolSize, &H::ScatterDataColour, &H::ScatterBorderColour,
-                  &H::ScatterBackColour, &H::ScatterMarginColour, &H::ScatterEdgeColour,
-                  &H::ScatterForeColour);
+                  &H::RunningMeasure);
+  // The scatter display travels with the slide, all but the Unit check box.
+  const int16_t units = to.ScatterDisplay.ShowUnits;
+  to.ScatterDisplay = from.ScatterDisplay;
+  to.ScatterDisplay.ShowUnits = units;
 }
 
+// The sunflower block but its matrix measures, which the Sunflower Plot Matrix's slides alone carry.
 void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
-  using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
+  using H = SunflowerBlock;
+  copySlideFields(to.Sunflower, from.Sunflower, &H::SunflowerSymbolType, &H::SunflowerSymbolSize,
                   &H::SunflowerMarginColour, &H::SunflowerEdgeColour, &H::SunflowerDataColour,
                   &H::SunflowerBorderColour, &H::SunflowerBackColour, &H::SunflowerForeColour,
                   &H::PetalLowerLimit, &H::MaxPetals, &H::ObsPerPetal2, &H::ObsPerPetal3,
@@ -85,13 +87,14 @@ void copySunflowerGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
 }
 
 void copyUnivariateGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
-  using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::UniArrayDimension, &H::UnivariateSymbolType,
-                  &H::UnivariateSymbolSize, &H::BarWidthOption, &H::QuantileMeasure,
-                  &H::UnivariateOddBarColour, &H::UnivariateEvenBarColour,
-                  &H::UnivariateDataColour, &H::UnivariateBorderColour, &H::UnivariateBackColour,
-                  &H::UnivariateForeColour, &H::UnivariateEdgeColour, &H::UnivariateMarginColour,
-                  &H::UnivariateMedianColour);
+  using Q = QuantileBlock;
+  to.QuantileArrays.UniArrayDimension = from.QuantileArrays.UniArrayDimension;
+  copySlideFields(to.Quantile, from.Quantile, &Q::UnivariateSymbolType,
+                  &Q::UnivariateSymbolSize, &Q::BarWidthOption, &Q::QuantileMeasure,
+                  &Q::UnivariateOddBarColour, &Q::UnivariateEvenBarColour,
+                  &Q::UnivariateDataColour, &Q::UnivariateBorderColour, &Q::UnivariateBackColour,
+                  &Q::UnivariateForeColour, &Q::UnivariateEdgeColour, &Q::UnivariateMarginColour,
+                  &Q::UnivariateMedianColour);
 }
 
 void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
@@ -126,7 +129,7 @@ SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader,
                                 const CubeHeaderRecord& live) {
   SlideRecordsFit fit;
   fit.separation = slideNamesOneOf(slideHeader.SeparationDimension, live.DimensionCount);
-  fit.uniArray = slideNamesOneOf(slideHeader.UniArrayDimension, live.DimensionCount);
+  fit.uniArray = slideNamesOneOf(slideHeader.QuantileArrays.UniArrayDimension, live.DimensionCount);
   fit.slice = slideNamesOneOf(slideHeader.ZMeasure, live.MeasureCount);
   return fit;
 }
@@ -157,8 +160,9 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
     built.Separation = gCube.Separations(gSeparationDimension);
     built.SepArray = gCube.SepArrays(gSeparationDimension);
   }
-  if (slideNamesOneOf(gUniArrayDimension, D) && gCube.UniArrays.inRange(gUniArrayDimension))
-    built.UniArray = gCube.UniArrays(gUniArrayDimension);
+  const int16_t uniArrayDimension = gCube.Header.QuantileArrays.UniArrayDimension;
+  if (slideNamesOneOf(uniArrayDimension, D) && gCube.UniArrays.inRange(uniArrayDimension))
+    built.UniArray = gCube.UniArrays(uniArrayDimension);
   const int16_t z = slideZMeasure();
   if (slideNamesOneOf(z, gCube.Header.MeasureCount) && gCube.SliceArrays.inRange(z))
     built.SliceArray = gCube.SliceArrays(z);
@@ -190,9 +194,7 @@ void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeade
                   &H::CreationTime, &H::DimensionCount, &H::MeasureCount,
                   &H::OriginalDimensionCount, &H::OriginalMeasureCount, &H::SubsetCount,
                   &H::IndexSetCount, &H::IndexSetEntryCount, &H::LastSubsetId, &H::LastSlideId,
-                  &H::RecordCount, &H::MaxValueCount, &H::PartitionDimension,
-                  &H::PartitionPartCount, &H::PartitionSelectedPart,
-                  &H::PartitionSelectedPartName, &H::PartitionValueCount);
+                  &H::RecordCount, &H::MaxValueCount, &H::Partition);
   live.SlideCount = slideCount;
   keepSlideNumbersValid(live, before);
 }
@@ -203,8 +205,9 @@ void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideR
     cube.Separations(gSeparationDimension) = slide.Separation;
     cube.SepArrays(gSeparationDimension) = slide.SepArray;
   }
-  if (fit.uniArray && cube.UniArrays.inRange(gUniArrayDimension))
-    cube.UniArrays(gUniArrayDimension) = slide.UniArray;
+  // The slide's record belongs to the slide's dimension, which the fit has checked.
+  const int16_t uniArrayDimension = slide.Header.QuantileArrays.UniArrayDimension;
+  if (fit.uniArray && cube.UniArrays.inRange(uniArrayDimension)) cube.UniArrays(uniArrayDimension) = slide.UniArray;
   const int16_t z = cube.Header.ZMeasure;
   if (fit.slice && cube.SliceArrays.inRange(z)) cube.SliceArrays(z) = slide.SliceArray;
 }
@@ -251,7 +254,8 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
                     &H::DoubleSunflowerRightYMeasure);
   } else if (svKey == "SunflowerPlotMatrix") {
     copySunflowerGroup(live, s);
-    copySlideFields(live, s, &H::SunflowerMatrixMeasureCount, &H::SunflowerMatrixMeasures);
+    copySlideFields(live.Sunflower, s.Sunflower, &SunflowerBlock::SunflowerMatrixMeasureCount,
+                    &SunflowerBlock::SunflowerMatrixMeasures);
   } else if (svKey == "SingleQuantilePlot" || svKey == "QuantileSeparationArray") {
     copyUnivariateGroup(live, s);
   } else if (svKey == "ZSpaceExploration" || svKey == "ZSpaceSliceArray") {

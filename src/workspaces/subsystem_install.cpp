@@ -6,13 +6,11 @@
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
-#include "plots/cell/scatter_display_state.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
 #include "plots/sunflower/sunflower_defaults.h"
-#include "plots/sunflower/sunflower_matrix.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
 #include "subsets/record_list_state.h"
@@ -23,7 +21,6 @@ void installSubsystems() {
   // The order is the order in which a new cube's defaults and an opened cube's working copies
   // have always been set.
   installSunflowerPlots();
-  installSunflowerMatrix();
   installSeparation();
   installPlotArrays();
   installArrays();
@@ -33,7 +30,6 @@ void installSubsystems() {
   installZSpace();
   installRecordLists();
   installDoublePlots();
-  installScatterDisplay();
   installQuantilePlots();
   installReleaseConversion();
   installDefinedMeasures();

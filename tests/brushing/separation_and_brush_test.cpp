@@ -40,14 +40,15 @@ TEST(SeparationSettings, LoadedSettingsAlwaysNameAColourAndAGroup) {
     for (int i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
     s.ColourCodes(1) = r.colour1;
     s.ValueNumbers(1) = 70000;  // value numbers are 32-bit
-    gShowOthersOption = r.showOthers;
+    gCube.Header.SeparationShow.ShowSoloOption = 1;  // Show Others counts only without Solo
+    gCube.Header.SeparationShow.ShowOthersOption = r.showOthers;
     m018GetSeparationData(1);
     EXPECT_EQ(gSeparatedValueCount, r.wantCount) << r.name;
     EXPECT_EQ(gSelectedSeparationSlot, r.wantSelected) << r.name;
     EXPECT_EQ(gSeparationColourCodes(1), r.wantColour1) << r.name;
     EXPECT_EQ(gSeparationValues(1), 70000) << r.name;
   }
-  gShowOthersOption = 0;
+  gCube.Header.SeparationShow.ShowOthersOption = 0;
 }
 
 TEST(SeparationSettings, StoringKeepsEveryField) {

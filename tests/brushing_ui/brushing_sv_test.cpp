@@ -13,6 +13,7 @@
 
 #include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
+#include "display_option_clicks.h"
 #include "brushing/brush_box.h"
 #include "brushing/brushed_records.h"
 #include "brushing/ui/brush_subset_steps.h"
@@ -190,6 +191,15 @@ TEST_F(BrushingSV, StartModesFollowTheRegionSubsets) {
 }
 
 // The Brushing SV's measure lists stretch their list alone: Help is hidden and stays put.
+// Every option of W41 draws W90 again with the new setting.
+TEST_F(BrushingSV, DisplayOptionsRedrawThePlot) {
+  gCube.Separations(gSeparationDimension).ValueCount = 2;
+  gCube.Separations(gSeparationDimension).ValueNumbers(1) = 1;
+  gCube.Separations(gSeparationDimension).ValueNumbers(2) = 2;
+  startSV();
+  expectEveryDisplayOptionRedraws(*form<Form090>().Pic1);
+}
+
 TEST_F(BrushingSV, MeasureListsStretchTheListAlone) {
   startSV();
   Form098& w = form<Form098>();

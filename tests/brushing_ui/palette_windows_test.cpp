@@ -29,7 +29,7 @@
 #include "platform/forms/screenshot.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "records/record_file.h"
 #include "shell/colour_table.h"
@@ -53,7 +53,7 @@ int16_t fileI16(size_t offset) {
 }
 
 std::vector<int16_t> scatterHeaderColours() {
-  const CubeHeaderRecord& h = gCube.Header;
+  const ScatterDisplayBlock& h = gCube.Header.ScatterDisplay;
   return {h.ScatterDataColour, h.ScatterBorderColour, h.ScatterBackColour,
           h.ScatterMarginColour, h.ScatterForeColour, h.ScatterEdgeColour};
 }
@@ -93,16 +93,11 @@ protected:
     fs::remove_all(m_folder);
   }
   static void setScatterColours(std::vector<int16_t> codes) {
-    int16_t* working[] = {&gScatterDataColour, &gScatterBorderColour, &gScatterBackColour,
-                          &gScatterMarginColour, &gScatterForeColour, &gScatterEdgeColour};
-    int16_t CubeHeaderRecord::*fields[] = {
-        &CubeHeaderRecord::ScatterDataColour,   &CubeHeaderRecord::ScatterBorderColour,
-        &CubeHeaderRecord::ScatterBackColour,   &CubeHeaderRecord::ScatterMarginColour,
-        &CubeHeaderRecord::ScatterForeColour,   &CubeHeaderRecord::ScatterEdgeColour};
-    for (size_t i = 0; i < 6; ++i) {
-      *working[i] = codes[i];
-      gCube.Header.*fields[i] = codes[i];
-    }
+    int16_t ScatterDisplayBlock::*fields[] = {
+        &ScatterDisplayBlock::ScatterDataColour,   &ScatterDisplayBlock::ScatterBorderColour,
+        &ScatterDisplayBlock::ScatterBackColour,   &ScatterDisplayBlock::ScatterMarginColour,
+        &ScatterDisplayBlock::ScatterForeColour,   &ScatterDisplayBlock::ScatterEdgeColour};
+    for (size_t i = 0; i < 6; ++i) gCube.Header.ScatterDisplay.*fields[i] = codes[i];
   }
   // A library of `count` palettes, palette p all libraryCode(p).
   static void makeLibrary(int count) {
@@ -205,8 +200,7 @@ TEST_F(PaletteWindows, PicksUndoAndDeleteMoveTheStateAndStoreTheColours) {
     EXPECT_EQ(markerRow(w), c.markerRow);
     EXPECT_EQ(w.UndoButton->Enabled(), c.undo);
     EXPECT_EQ(w.DeleteButton->Enabled(), c.del);
-    EXPECT_EQ(gCube.Header.ScatterDataColour, c.firstHeaderColour);
-    EXPECT_EQ(gScatterDataColour, c.firstHeaderColour);
+    EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterDataColour, c.firstHeaderColour);
     EXPECT_EQ(gDataAreaPalettes.LibraryCount, c.libraryCount);
     EXPECT_EQ(fileI16(7228), c.libraryCount);
     EXPECT_EQ(w.MessageBar->Caption(), paletteLibraryMessage(c.selected));
@@ -244,15 +238,15 @@ TEST_F(PaletteWindows, AFailedLibraryWriteIsShownAndChangesNothing) {
 TEST_F(PaletteWindows, OpenedForTheSunflowerPlotsAPickChangesTheirColours) {
   makeLibrary(1);
   setCurrentSV("Subsets");
-  gCube.Header.SunflowerDataColour = 801;
+  gCube.Header.Sunflower.SunflowerDataColour = 801;
   Form041& opener = form<Form041>();
   ModalDriver::script<Form054>(54, [](Form054& w) {
     pickRow(w, 1);
     w.CloseButton->click();
   });
   m018OpenForm054(opener, "Den");
-  EXPECT_EQ(gCube.Header.SunflowerDataColour, libraryCode(1));
-  EXPECT_EQ(gCube.Header.SunflowerEdgeColour, libraryCode(1));
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerDataColour, libraryCode(1));
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerEdgeColour, libraryCode(1));
   EXPECT_EQ(scatterHeaderColours(), (std::vector<int16_t>{403, 101, 107, 107, 101, 101}));
   EXPECT_FALSE(FormRegistry::isLoaded(54));
 }
@@ -294,9 +288,9 @@ TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
   gCube.Separations.ReDim(1, 1);
   const OtherPaletteWindowCase cases[] = {
       {"W78 univariate", 78, &m018InitForm078, PaletteKind::Univariate, 1920,
-       [] { return gCube.Header.UnivariateMedianColour; }},
+       [] { return gCube.Header.Quantile.UnivariateMedianColour; }},
       {"W96 sunflower", 96, &m018InitForm096, PaletteKind::Sunflower, 3195,
-       [] { return int16_t(gSunflowerBoundaryColour == gCube.Header.SunflowerBoundaryColour ? gSunflowerBoundaryColour : -1); }},
+       [] { return sunflowerSettings().SunflowerBoundaryColour; }},
       {"W97 separation", 97, &m018InitForm097, PaletteKind::Separation, 1920,
        [] { return gCube.Separations(1).ColourCodes(9); }},
       {"W102 brush symbol", 102, &m018InitForm102, PaletteKind::BrushSymbol, 1155,

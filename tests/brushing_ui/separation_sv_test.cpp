@@ -15,6 +15,7 @@
 
 #include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
+#include "display_option_clicks.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
 #include "brushing/separation_defaults.h"
@@ -96,8 +97,8 @@ protected:
     gBaseVertical = 0;
     gSeparationDimension = 1;
     gCube.Header.SeparationDimension = 1;
-    gShowOthersOption = 0;  // the Others shown, every group drawn
-    gShowSoloOption = 1;
+    gCube.Header.SeparationShow.ShowOthersOption = 0;  // the Others shown, every group drawn
+    gCube.Header.SeparationShow.ShowSoloOption = 1;
   }
   void TearDown() override {
     closeWindowsAndCube({19, 32, 35, 41, 66, 76, 97, 147});
@@ -216,6 +217,15 @@ TEST_F(SeparationSV, ValuesListsWholeCubeCountsAndPlotsTheChosenRows) {
   EXPECT_FALSE(w.List1->Selected(9));
   EXPECT_FALSE(w.List1->Selected(10));
   EXPECT_TRUE(w.List1->Selected(7));
+}
+
+// Every option of W41 draws W66 again with the new setting.
+TEST_F(SeparationSV, DisplayOptionsRedrawThePlot) {
+  gCube.Separations(1).ValueCount = 2;
+  gCube.Separations(1).ValueNumbers(1) = 2;
+  gCube.Separations(1).ValueNumbers(2) = 7;
+  startSV();
+  expectEveryDisplayOptionRedraws(*form<Form066>().Pic1);
 }
 
 TEST_F(SeparationSV, AnotherSubsetListsOnlyItsValuesAndDropsTheOthers) {

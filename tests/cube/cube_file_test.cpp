@@ -117,8 +117,8 @@ TEST(CubeHeaderLayout, NewCubeFieldsLieAtTheirOffsets) {
 
 TEST(CubeHeaderLayout, APartNameMovesTheFieldsBehindIt) {
   CubeHeaderRecord h;
-  h.PartitionSelectedPartName = "North";
-  h.PartitionValueCount = 77;
+  h.Partition.PartitionSelectedPartName = "North";
+  h.Partition.PartitionValueCount = 77;
   const std::vector<uint8_t> b = cubeHeaderBytes(h);
   EXPECT_EQ(b.size(), 1249u);
   EXPECT_EQ(cubeHeaderLength(h), 1249u);
@@ -222,15 +222,15 @@ void fillEverything(CubeRecord& c, uint32_t seed) {
   auto next = [&]() { return x = x * 1664525u + 1013904223u; };
   CubeHeaderRecord& h = c.Header;
   h.LastSVName.resize(50, ' ');  // fixed-length texts come back blank-padded
-  h.ScatterSymbolSize = 3;
+  h.ScatterDisplay.ScatterSymbolSize = 3;
   h.Setting422 = int16_t(next() & 0x7FFF);
   h.Reserved1310(4) = 9;
-  h.Diagram4SectorAngles(12) = 1.25f;
-  h.PartitionSelectedPartName = "Part Ä";
-  h.PartitionDimension = h.DimensionCount > 0 ? 1 : 0;
-  h.PartitionPartCount = 2;
-  h.PartitionSelectedPart = 2;
-  h.PartitionValueCount = 3;
+  h.Diagrams.Diagram4SectorAngles(12) = 1.25f;
+  h.Partition.PartitionSelectedPartName = "Part Ä";
+  h.Partition.PartitionDimension = h.DimensionCount > 0 ? 1 : 0;
+  h.Partition.PartitionPartCount = 2;
+  h.Partition.PartitionSelectedPart = 2;
+  h.Partition.PartitionValueCount = 3;
   c.PartitionValueParts.ReDim(1, 3);
   c.PartitionValueParts(2) = 2;
   c.PartitionPartNames.ReDim(1, 2);
@@ -280,7 +280,7 @@ void fillEverything(CubeRecord& c, uint32_t seed) {
     slide.Head.SVName = "SingleScatterPlot" + std::string(7, ' ');
     slide.Head.WindowWidth = 7200;
     slide.Header = c.Header;
-    slide.Header.PartitionSelectedPartName = i == 1 ? "" : "Nord";
+    slide.Header.Partition.PartitionSelectedPartName = i == 1 ? "" : "Nord";
     slide.Notes = "notes " + std::to_string(i);
     slide.SliceArray.CellSlices(2) = 2;
   }
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CubeRoundTrip, SlideWithPartNameIsLongerByItsLength) {
   SlideRecord a;
   SlideRecord b;
-  b.Header.PartitionSelectedPartName = "Nord";
+  b.Header.Partition.PartitionSelectedPartName = "Nord";
   auto slideBytes = [](const SlideRecord& s) {
     CubeRecord c;
     c.Slides.ReDim(1, 1);
@@ -506,7 +506,7 @@ TEST_F(CubeFileTest, HeaderRewriteChangesExactlyTheSettingsBytes) {
   writeWholeCube(file, gCube);
   const std::vector<uint8_t> before = fileBytes();
   const uint64_t onDisk = cubeHeaderLength(gCube.Header);
-  gCube.Header.ScatterSymbolSize = 2;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
   rewriteCubeHeader(file, gCube.Header, onDisk);
   const std::vector<uint8_t> after = fileBytes();
   ASSERT_EQ(after.size(), before.size());
@@ -519,7 +519,7 @@ TEST_F(CubeFileTest, HeaderRewriteChangesExactlyTheSettingsBytes) {
   readCubeFile(file, back);
   EXPECT_EQ(back, gCube);
 
-  gCube.Header.PartitionSelectedPartName = "Nord";
+  gCube.Header.Partition.PartitionSelectedPartName = "Nord";
   try {
     rewriteCubeHeader(file, gCube.Header, onDisk);
     ADD_FAILURE() << "a header of another length was rewritten in place";

@@ -64,8 +64,8 @@ TEST_F(CubeLoadingTest, AGoodCubeOpensAndHandsOutItsSettings) {
   EXPECT_TRUE(gReadOnlyCubePath.empty());
   EXPECT_EQ(gCube.Notes, written.Notes);
   EXPECT_EQ(gCube.MeasureValues, written.MeasureValues);
-  EXPECT_EQ(gCube.Header.Diagram1NewParts, 1);
-  EXPECT_EQ(gCube.Header.Diagram4NewParts, 1);
+  EXPECT_EQ(gCube.Header.Diagrams.Diagram1NewParts, 1);
+  EXPECT_EQ(gCube.Header.Diagrams.Diagram4NewParts, 1);
   EXPECT_EQ(gRecordCount, 3);
   EXPECT_EQ(gDimensionCount, 2);
   EXPECT_EQ(gSingleMeasureCube, 1);

@@ -36,7 +36,7 @@ TEST_F(CubeLoadingTest, AHeaderOfANewLengthIsSavedWithTheWholeRecord) {
   std::string message;
   ASSERT_EQ(load(path, message), 0);
 
-  gCube.Header.PartitionSelectedPartName += "A much longer part name";
+  gCube.Header.Partition.PartitionSelectedPartName += "A much longer part name";
   saveCubeHeader();
   EXPECT_TRUE(reread(path) == gCube);
   EXPECT_EQ(gCubeHeaderLengthOnDisk, cubeHeaderLength(gCube.Header));

@@ -44,8 +44,8 @@ CubeRecord21 cube21(int16_t subsets = 2) {
   h.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
   h.MatrixMeasures(1) = 2;
   h.MatrixMeasures(2) = 1;
-  h.ScatterSymbolType = 1;
-  h.ScatterSymbolSize = 2;
+  h.ScatterDisplay.ScatterSymbolType = 1;
+  h.ScatterDisplay.ScatterSymbolSize = 2;
   h.SubsetCount = subsets;
   h.BrushSubset = subsets >= 2 ? 2 : 0;
   c.Notes = "old notes";
@@ -236,17 +236,17 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.DoubleScatterLeftYMeasure, 1);
   EXPECT_EQ(h.DoubleScatterRightYMeasure, 2);
   EXPECT_EQ(h.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(h.SunflowerMatrixMeasureCount, 2);
-  EXPECT_EQ(h.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
-  EXPECT_EQ(h.ScatterEdgeColour, 104);
-  EXPECT_EQ(h.ScatterForeColour, 103);
-  EXPECT_EQ(h.ScatterSymbolSize, 2);
+  EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, 2);
+  EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(h.ScatterDisplay.ScatterEdgeColour, 104);
+  EXPECT_EQ(h.ScatterDisplay.ScatterForeColour, 103);
+  EXPECT_EQ(h.ScatterDisplay.ScatterSymbolSize, 2);
   EXPECT_EQ(h.Reserved194, 4);
   EXPECT_EQ(h.Reserved226, 1);
-  EXPECT_EQ(h.ObsPerPetal5, 1200);
-  EXPECT_EQ(h.SunflowerLevel4PetalColour, 708);
+  EXPECT_EQ(h.Sunflower.ObsPerPetal5, 1200);
+  EXPECT_EQ(h.Sunflower.SunflowerLevel4PetalColour, 708);
   EXPECT_EQ(h.BrushSubset, 2);
-  EXPECT_EQ(h.UnivariateMedianColour, 601);
+  EXPECT_EQ(h.Quantile.UnivariateMedianColour, 601);
   // Separations keep eight values; the colours are the current palette's.
   ASSERT_EQ(c.Separations.UBound(), 2);
   EXPECT_EQ(c.Separations(1).ValueCount, 2);
@@ -356,12 +356,12 @@ TEST(ReleaseConversion, Step23To31MapsEverySubsetType) {
   EXPECT_EQ(n.SliceArrays(2).CellSlices(4), 4);
   EXPECT_EQ(n.Header.ZMeasure, 1);
   EXPECT_EQ(n.Header.ZSpaceYMeasure, 2);  // two measures
-  EXPECT_EQ(n.Header.QuantileArrayMeasureCount, 2);
-  EXPECT_EQ(n.Header.QuantileArrayColumns, 2);
+  EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayMeasureCount, 2);
+  EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayColumns, 2);
   EXPECT_EQ(n.Header.FreePlotCount, 1);
   EXPECT_EQ(n.Header.FreePlotYMeasures(1), 2);
   EXPECT_EQ(n.Header.DimensionArrayDimensions(1), 1);
-  EXPECT_EQ(n.Header.UnivariateDataColour, 107);
+  EXPECT_EQ(n.Header.Quantile.UnivariateDataColour, 107);
 }
 
 TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
@@ -420,8 +420,8 @@ TEST(ReleaseConversion, GridCellsBeyondTheCountAreKeptFrom31AndClearedFrom32) {
 
 TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   CubeRecord32 c = to32(to31(to23(to22(cube21()))));
-  c.Header.UnivariateSymbolType = 1;
-  c.Header.Setting744 = 5;
+  c.Header.Quantile.UnivariateSymbolType = 1;
+  c.Header.QuantileArrays.Setting744 = 5;
   c.Header.DoubleSunflowerRightYMeasure = 1;  // differs from the double scatter measure
   c.Slides.ReDim(1, 2);
   for (int32_t s = 1; s <= 2; ++s) {
@@ -434,11 +434,11 @@ TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   c.Header.SlideCount = 2;
   c = readBack<CubeRecord32>(bytesOfRecord(c, writeCubeRecord32), readCubeRecord32);
   const CubeRecord n = m042BuildCCCMoving32To33(c);
-  EXPECT_EQ(n.Header.UnivariateSymbolType, 1);
-  EXPECT_EQ(n.Header.ShowAdjacentValues, 0);
-  EXPECT_EQ(n.Header.Setting744, 5);
+  EXPECT_EQ(n.Header.Quantile.UnivariateSymbolType, 1);
+  EXPECT_EQ(n.Header.Quantile.ShowAdjacentValues, 0);
+  EXPECT_EQ(n.Header.QuantileArrays.Setting744, 5);
   EXPECT_EQ(n.Header.DoubleSunflowerRightYMeasure, n.Header.DoubleScatterRightYMeasure);
-  EXPECT_EQ(n.Header.CurrentDiagram, 1);
+  EXPECT_EQ(n.Header.Diagrams.CurrentDiagram, 1);
   CubeHeaderRecord defaults = n.Header;
   m046SetDefaults(defaults);
   m048SetDefaults(defaults);
@@ -495,7 +495,7 @@ TEST_F(ReleaseChainTest, EveryReleaseOpensAsACurrentCubeAndStaysConverted) {
     ASSERT_EQ(load(path, message), 0) << row.name;
     EXPECT_EQ(gCubeWasConverted, 0) << row.name;
     CubeRecord reread = gCube;
-    reread.Header.Diagram1NewParts = converted.Header.Diagram1NewParts;
+    reread.Header.Diagrams.Diagram1NewParts = converted.Header.Diagrams.Diagram1NewParts;
     EXPECT_EQ(reread, converted) << row.name;
   }
   EXPECT_EQ(convertedReleaseNotice(), " Cube has been converted to Release 3.3");

@@ -51,9 +51,10 @@ TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
   };
   for (const Case& c : cases) {
     gSelectedSeparationSlot = c.selected;
-    gShowSoloOption = c.soloOption;
+    ScatterInputs in = cellCubeInputs();
+    in.showSoloOption = c.soloOption;
     RecordingPicture p;
-    m051DrawData(p, 0);
+    m051DrawData(p, in, 0);
     EXPECT_EQ(slotOrder(p, slotOfColour), c.order) << c.name;
   }
 }

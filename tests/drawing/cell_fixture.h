@@ -10,6 +10,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "plots/cell/scatter_inputs.h"
 #include "shell/colour_table.h"
 #include "shell/processing_codes.h"
 #include "shell/sampling.h"
@@ -18,6 +19,21 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
 #include "workspaces/current_sv.h"
+
+// What the cell cube's scatter cell draws: measure 1 across, 2 up, the display options the tests
+// look for (units and jitter marks on, small solid circles), every group shown.
+inline ScatterInputs cellCubeInputs() {
+  ScatterInputs in;
+  in.xMeasure = 1;
+  in.yMeasure = 2;
+  in.scaleMode = 0;
+  in.display = {.ShowJitterMark = 1, .ShowUnits = 1, .ScatterSymbolType = 0, .ScatterSymbolSize = 0,
+                .ScatterDataColour = 101, .ScatterBorderColour = 101, .ScatterBackColour = 107,
+                .ScatterMarginColour = 105, .ScatterEdgeColour = 101, .ScatterForeColour = 103};
+  in.showSoloOption = 1;
+  in.showOthersOption = 0;
+  return in;
+}
 
 // A cube of n records whose measure 1 runs 1000..5000 and measure 2 0..200 along a curve; slot of
 // record r is r mod (slotCount + 1) (0 = Others).
@@ -107,18 +123,9 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gPlotYMin = 0, gPlotYMax = 200, gPlotYSpan = 200;
   gPlottedXMin = gPlotXMin, gPlottedXMax = gPlotXMax, gPlottedYMin = gPlotYMin, gPlottedYMax = gPlotYMax;
 
-  gScatterSymbolType = 0;
-  gScatterSymbolSize = 0;
-  gScatterDataColour = 101;
-  gScatterBorderColour = 101;
-  gScatterBackColour = 107;
-  gScatterMarginColour = 105;
-  gScatterForeColour = 103;
-  gScatterEdgeColour = 101;
-  gShowUnits = 1;
-  gShowJitterMark = 1;
-  gShowSoloOption = 1;
-  gShowOthersOption = 0;
+  // The plots that build their inputs from the owners' settings draw the same cell.
+  gCube.Header.ScatterDisplay = cellCubeInputs().display;
+  gCube.Header.SeparationShow = {.ShowOthersOption = 0, .ShowSoloOption = 1};
   gSeparatedValueCount = slotCount;
   gSelectedSeparationSlot = 1;
   for (int32_t i = 1; i <= 9; ++i) gSeparationColourCodes(i) = defaultSeparationColourCode(i);

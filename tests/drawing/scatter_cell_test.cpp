@@ -41,7 +41,7 @@ void drawCell(DrawingTarget& t) {
   gPlotMargin = 90;
   m009SetFillStyle(t, 0);
   m030DrawPlotHeader(t, 1, 1);
-  drawScatterCell(t, 90, 90 + 450 + 120, kWidth * 15.0f - 180, kHeight * 15.0f - 90 - 450 - 120 - 90);
+  drawScatterCell(t, cellCubeInputs(), 90, 90 + 450 + 120, kWidth * 15.0f - 180, kHeight * 15.0f - 90 - 450 - 120 - 90);
 }
 
 class ScatterCell : public testing::Test {
@@ -142,11 +142,12 @@ TEST_F(ScatterCell, LayersDrawSelectedSlotOnTop) {
   gPlotYValues(1) = gPlotYValues(2) = 100;
   gRecordSeparationSlots(1) = 1;
   gRecordSeparationSlots(2) = 2;
-  gScatterSymbolSize = 2;
+  ScatterInputs in = cellCubeInputs();
+  in.display.ScatterSymbolSize = 2;
   for (int16_t selected : {int16_t(1), int16_t(2)}) {
     gSelectedSeparationSlot = selected;
     picture->Cls();
-    drawScatterCell(*picture, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+    drawScatterCell(*picture, in, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
     int16_t code = gSeparationColourCodes(selected);
     const int32_t colour = m018GetPaletteColour(code);
     const QRgb centre = picture->image().pixel(int(gPlotPointXs(1) / 15), int(gPlotPointYs(1) / 15));
@@ -156,11 +157,12 @@ TEST_F(ScatterCell, LayersDrawSelectedSlotOnTop) {
 
 TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {
   makeCellCube(300, 3);
-  gShowSoloOption = 0;
+  ScatterInputs in = cellCubeInputs();
+  in.showSoloOption = 0;
   gSelectedSeparationSlot = 2;
   ClassMetafile m;
   m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
-  drawScatterCell(m, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+  drawScatterCell(m, in, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
   m009CloseMetafile(m);
   std::vector<char> bytes;
   ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
@@ -175,6 +177,28 @@ TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {
   }
   EXPECT_TRUE(count);
   EXPECT_FALSE(total);
+}
+
+// The cell draws what its inputs say, whatever the cube stores: here the stored settings hide the
+// units and ask for Solo, the inputs show the units and every group.
+TEST_F(ScatterCell, DrawsItsInputsNotTheStoredSettings) {
+  makeCellCube(300, 3);
+  gCube.Header.ScatterDisplay.ShowUnits = 0;
+  gCube.Header.SeparationShow.ShowSoloOption = 0;
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
+  drawScatterCell(m, cellCubeInputs(), 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+  m009CloseMetafile(m);
+  std::vector<char> bytes;
+  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+  m009DeleteMetafile(m);
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("Weight  kg"));
+  EXPECT_TRUE(has("300 Data Points"));
+  EXPECT_FALSE(has("Solo"));
+  EXPECT_EQ(ofType(emfRecords(bytes), U_EMR_ELLIPSE).size(), 300u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A whole start and shutdown of the program on a fresh account, offscreen.
 
+#include <QProcess>
 #include <QUrl>
 #include <chrono>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include "shell/stale_temporary_files.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/form014_error_notification.h"
+#include "shell/ui/help_windows.h"
 #include "workspaces/current_sv.h"
 #include "../shell_ui/shell_ui_fixture.h"
 
@@ -293,6 +295,26 @@ TEST_F(StartupTest, TheInstanceLockIsInTheSettingsFolder) {
   std::filesystem::create_directories(folder + "/another-run");
   SingleInstanceLock second("Morvane", settings);
   EXPECT_FALSE(second.tryLock());
+  m001Shutdown();
+}
+
+// The help viewer that a modal window starts finds the lock of the running program: it shows the
+// window's topic and caption, and ends when the window closes, instead of taking itself for a
+// viewer started alone that shows the contents for good.
+TEST_F(StartupTest, TheHelpViewerFindsTheRunningProgram) {
+  ASSERT_TRUE(m001Main(""));
+  setHelpViewerProgram(folder + "/no-viewer-here");  // the test starts the viewer, to watch it
+  m001ShowShellHelp(104, " W104-M  Univariate Range");
+  QProcess viewer;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("MORVANE_VIEWER_ANNOUNCE", "1");
+  viewer.setProcessEnvironment(env);
+  viewer.start(MORVANE_HELP_VIEWER, {});
+  ASSERT_TRUE(viewer.waitForReadyRead(10000));
+  EXPECT_EQ(viewer.readAllStandardOutput().toStdString(), "showing topic 104\n");
+  m001CloseShellHelp();
+  EXPECT_TRUE(viewer.waitForFinished(10000));
+  EXPECT_EQ(viewer.exitCode(), 0);
   m001Shutdown();
 }
 

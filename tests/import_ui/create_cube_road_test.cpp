@@ -23,6 +23,7 @@
 #include "import/ui/form007_dimensions_and_measures.h"
 #include "import/ui/form056_build_cube.h"
 #include "import/variable_types.h"
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -35,6 +36,7 @@
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "workspaces/current_sv.h"
+#include "../support/list_clicks.h"
 
 namespace {
 constexpr float kMissing = -3.4E38f;
@@ -119,6 +121,10 @@ protected:
     });
     ModalDriver::script<Form056>(56, std::move(build));
   }
+  // A bar's text before a long path in it was shortened to fit.
+  static std::string wholeText(const Panel3D& bar) {
+    return bar.ToolTipText().empty() ? bar.Caption() : bar.ToolTipText();
+  }
   void showFolderIn(Form006& f) { EXPECT_EQ(shownFolder(*f.StatusBar), folder + "/out/"); }
   std::string newCubePath() const { return folder + "/out/New.CUBE"; }
 
@@ -138,7 +144,7 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   chooseInForm001(path);
 
   Form003& w3 = form<Form003>();
-  EXPECT_EQ(w3.StatusBar->Caption(), " File \"" + path + "\" parsed with the Semicolon delimiter");
+  EXPECT_EQ(wholeText(*w3.StatusBar), " File \"" + path + "\" parsed with the Semicolon delimiter");
   EXPECT_TRUE(w3.CreateButton->Enabled());
   Form004& w4 = form<Form004>();
   ASSERT_EQ(w4.List1->ListCount(), 3);
@@ -199,6 +205,44 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   EXPECT_EQ(gCube.MeasureValues(1, 1), 1.5f);
 }
 
+// W3's status line names the file and the delimiter whole at every width: a path too long for
+// the bar loses letters from its middle, never the file's name or the delimiter.
+TEST_F(CreateCubeRoad, W3StatusLineShortensALongPathInItsMiddle) {
+  // A folder of its own, whose name is short (the fixture's names the test).
+  const std::string base = (std::filesystem::temp_directory_path() / ("mw3-" + std::to_string(::getpid()))).string();
+  const std::string deep = base + "/Measurements from the northern stations/collected from 2019 to 2024";
+  std::filesystem::create_directories(deep);
+  const struct {
+    const char* name;
+    std::string path;
+    int width;  // twips, 0: the opening width
+    bool shortened;
+  } cases[] = {{"short path", base + "/data.csv", 0, false},
+               {"long path", deep + "/data.csv", 0, true},
+               {"long path, narrowest window", deep + "/data.csv", 6615, true},
+               {"long path, wide window", deep + "/data.csv", 15000, false}};
+  for (const auto& c : cases) {
+    std::ofstream(c.path) << "a,b\n1,2\n";
+    gTextFilePath = c.path;
+    Form003& w = form<Form003>();
+    if (c.width) w.Move(w.Left(), w.Top(), c.width, w.Height());
+    m002InitForm003(true);
+    const std::string whole = " File \"" + c.path + "\" parsed with the Comma delimiter";
+    const std::string shown = w.StatusBar->Caption();
+    EXPECT_EQ(wholeText(*w.StatusBar), whole) << c.name;
+    EXPECT_EQ(shown != whole, c.shortened) << c.name << ": " << shown;
+    EXPECT_EQ(shown.rfind(" File \"/", 0), 0u) << c.name << ": " << shown;
+    EXPECT_TRUE(shown.ends_with("/data.csv\" parsed with the Comma delimiter")) << c.name << ": " << shown;
+    std::vector<std::string> cut;
+    setCaptionOverflowObserver([&](const QWidget*, const QString& text, QSize, QSize) { cut.push_back(text.toStdString()); });
+    w.client()->grab();
+    setCaptionOverflowObserver({});
+    EXPECT_TRUE(cut.empty()) << c.name << ": " << (cut.empty() ? "" : cut.front());
+    w.forceUnload();
+  }
+  std::filesystem::remove_all(base);
+}
+
 TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {
   // The previous cube, built and opened with the program's own code.
   const std::string previousText = folder + "/small.csv";
@@ -233,6 +277,28 @@ TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {
   EXPECT_EQ(gCubeFilePath, previousCube);
   EXPECT_EQ(gCube.Header.RecordCount, 2);
   EXPECT_EQ(gRecordCount, 2);
+}
+
+// In W5 a plain click leaves one variable out or takes it back, and keeps every other choice:
+// W7 then lists the variables that stayed selected.
+TEST_F(CreateCubeRoad, W5ClicksChooseVariablesOneByOne) {
+  chooseInForm001(writeWeather(20));
+  ModalDriver::script<Form005>(5, [](Form005& f) {
+    ASSERT_EQ(selectedListRows(*f.List1), (std::vector<int>{0, 1, 2}));
+    clickListRow(*f.List1, 1);
+    EXPECT_EQ(selectedListRows(*f.List1), (std::vector<int>{0, 2}));
+    clickListRow(*f.List1, 0);
+    clickListRow(*f.List1, 1);
+    EXPECT_EQ(selectedListRows(*f.List1), (std::vector<int>{1, 2}));
+    f.NextButton->click();
+  });
+  std::vector<std::string> listed;
+  ModalDriver::script<Form007>(7, [&](Form007& f) {
+    for (int r = 0; r < f.List1->ListCount(); ++r) listed.push_back(f.List1->CellText(r, 1));
+    f.CancelButton->click();
+  });
+  form<Form003>().CreateButton->click();
+  EXPECT_EQ(listed, (std::vector<std::string>{"temp", "day"}));
 }
 
 TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {

@@ -142,13 +142,13 @@ TEST(MeasureRenumbering, ListsDropTheRemovedMeasureAndSinglesFollow) {
   for (const SingleRow& row : singles) {
     CubeHeaderRecord h;
     h.BaseMeasure = row.before;
-    h.QuantileMeasure = row.before;
+    h.Quantile.QuantileMeasure = row.before;
     SlideRecord s;
     s.Header = h;
     m023RenumberHeaderMeasures(h, row.removed, row.oldCount);
     m023RenumberSlideMeasures(s, row.removed, row.oldCount);
     EXPECT_EQ(h.BaseMeasure, row.after) << row.name;
-    EXPECT_EQ(h.QuantileMeasure, row.after) << row.name;
+    EXPECT_EQ(h.Quantile.QuantileMeasure, row.after) << row.name;
     EXPECT_EQ(s.Header.BaseMeasure, row.after) << row.name;
   }
 }

@@ -40,7 +40,7 @@ void installPartitionCube() {
 std::vector<std::string> labelsInDisplayOrder() {
   std::vector<std::string> out;
   for (int32_t i = 1; i <= int32_t(gSortedValueNumbers.Count()); ++i)
-    out.push_back(gCube.ValueLabels(gSortedValueNumbers(i), gPartitionDimension));
+    out.push_back(gCube.ValueLabels(gSortedValueNumbers(i), workingPartition().PartitionDimension));
   return out;
 }
 
@@ -53,7 +53,7 @@ int32_t valueOf(const std::string& label, int16_t d = 1) {
 
 // The display row of `label` in the partitioned dimension.
 int32_t rowOf(const std::string& label) {
-  const int32_t v = valueOf(label, gPartitionDimension);
+  const int32_t v = valueOf(label, workingPartition().PartitionDimension);
   for (int32_t i = 1; i <= int32_t(gSortedValueNumbers.Count()); ++i)
     if (gSortedValueNumbers(i) == v) return i;
   return 0;
@@ -93,7 +93,7 @@ protected:
     runCubeReadHooks(gCube);
     runCubeOpenedHooks();
   }
-  int16_t partOf(const std::string& label) const { return gPartitionValueParts(valueOf(label)); }
+  int16_t partOf(const std::string& label) const { return workingPartition().PartitionValueParts(valueOf(label)); }
   std::string path;
 };
 
@@ -108,7 +108,7 @@ TEST_F(Partition, ValuesAreListedByLabelAsTheyStand) {
 TEST_F(Partition, PartNamesMustBeNewAndNotBlank) {
   ASSERT_EQ(addPartitionPart("Warm"), AddPartResult::Added);
   ASSERT_EQ(addPartitionPart("  Cold "), AddPartResult::Added);
-  EXPECT_EQ(gPartitionPartNames(2), "Cold");
+  EXPECT_EQ(workingPartition().PartitionPartNames(2), "Cold");
   struct Case {
     const char* name;
     const char* typed;
@@ -119,8 +119,8 @@ TEST_F(Partition, PartNamesMustBeNewAndNotBlank) {
                         Case{"blanks only", "   ", AddPartResult::EmptyName},
                         Case{"empty", "", AddPartResult::EmptyName}}) {
     EXPECT_EQ(addPartitionPart(c.typed), c.expected) << c.name;
-    EXPECT_EQ(gPartitionPartCount, 2) << c.name;
-    EXPECT_EQ(gPartitionSelectedPartName, "Cold") << c.name;
+    EXPECT_EQ(workingPartition().PartitionPartCount, 2) << c.name;
+    EXPECT_EQ(workingPartition().PartitionSelectedPartName, "Cold") << c.name;
   }
 }
 
@@ -139,14 +139,14 @@ TEST_F(Partition, RemovingAMiddlePartRenumbersTheOnesAbove) {
   EXPECT_EQ(partOf("v2"), 0);
   EXPECT_EQ(partOf("v3"), 2);
   EXPECT_EQ(partOf("v4"), 3);
-  EXPECT_EQ(gPartitionPartCount, 3);
-  EXPECT_EQ(gPartitionSelectedPart, 2);
-  EXPECT_EQ(gPartitionSelectedPartName, "C");
+  EXPECT_EQ(workingPartition().PartitionPartCount, 3);
+  EXPECT_EQ(workingPartition().PartitionSelectedPart, 2);
+  EXPECT_EQ(workingPartition().PartitionSelectedPartName, "C");
   // Removing the last parts one by one ends with none and no current part.
-  while (gPartitionPartCount > 0) removeCurrentPartitionPart();
-  EXPECT_EQ(gPartitionSelectedPart, 0);
-  EXPECT_EQ(gPartitionSelectedPartName, "");
-  for (int16_t p : gPartitionValueParts) EXPECT_EQ(p, 0);
+  while (workingPartition().PartitionPartCount > 0) removeCurrentPartitionPart();
+  EXPECT_EQ(workingPartition().PartitionSelectedPart, 0);
+  EXPECT_EQ(workingPartition().PartitionSelectedPartName, "");
+  for (int16_t p : workingPartition().PartitionValueParts) EXPECT_EQ(p, 0);
 }
 
 TEST_F(Partition, AssignMovesAValueAndFillKeepsAssignedOnes) {
@@ -184,7 +184,7 @@ TEST_F(Partition, WithoutACurrentPartNothingIsAssignedOrFilled) {
   chooseRows({"v1"});
   assignChosenRowsToCurrentPart();
   fillCurrentPartWithUnassigned();
-  for (int16_t p : gPartitionValueParts) EXPECT_EQ(p, 0);
+  for (int16_t p : workingPartition().PartitionValueParts) EXPECT_EQ(p, 0);
   int16_t any = 1;
   m044AnyPartHasRecords(any);
   EXPECT_EQ(any, 0);
@@ -207,13 +207,13 @@ TEST_F(Partition, AStoredRemovalComesBackFromTheFile) {
   m044PutPartitionData();
   startEmptyPartition(2);  // a later click that is not stored
   reopen();
-  EXPECT_EQ(gPartitionDimension, 1);
+  EXPECT_EQ(workingPartition().PartitionDimension, 1);
   EXPECT_EQ(gSortedValuesDimension, 0);
-  EXPECT_EQ(gPartitionPartCount, 2);
-  EXPECT_EQ(gPartitionPartNames(1), "B");
-  EXPECT_EQ(gPartitionPartNames(2), "C");
-  EXPECT_EQ(gPartitionSelectedPart, 1);
-  EXPECT_EQ(gPartitionSelectedPartName, "B");
+  EXPECT_EQ(workingPartition().PartitionPartCount, 2);
+  EXPECT_EQ(workingPartition().PartitionPartNames(1), "B");
+  EXPECT_EQ(workingPartition().PartitionPartNames(2), "C");
+  EXPECT_EQ(workingPartition().PartitionSelectedPart, 1);
+  EXPECT_EQ(workingPartition().PartitionSelectedPartName, "B");
   EXPECT_EQ(partOf("v1"), 0);
   EXPECT_EQ(partOf("v2"), 0);
   EXPECT_EQ(partOf("v3"), 1);
@@ -226,13 +226,13 @@ TEST_F(Partition, AStoredPartitionThatNoLongerFitsItsDimensionStartsEmpty) {
   openOnDisk();
   m044PutPartitionData();
   // The file now says the partition has one value fewer than its dimension.
-  gCube.Header.PartitionValueCount = 3;
+  gCube.Header.Partition.PartitionValueCount = 3;
   gCube.PartitionValueParts.ReDimPreserve(1, 3);
   saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   reopen();
-  EXPECT_EQ(gPartitionDimension, 0);
-  EXPECT_EQ(gPartitionPartCount, 0);
-  EXPECT_EQ(gPartitionSelectedPartName, "");
+  EXPECT_EQ(workingPartition().PartitionDimension, 0);
+  EXPECT_EQ(workingPartition().PartitionPartCount, 0);
+  EXPECT_EQ(workingPartition().PartitionSelectedPartName, "");
 }
 
 // Partition parts A = {v1, v2}, B = {v3} of Kind made a dimension, with and without records in
@@ -265,7 +265,8 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
     m044BuildRecordParts();
     const int16_t original = gCube.Header.OriginalDimensionCount;
     const std::string colourDescription = gCube.DimensionDescriptions(2);
-    addPartitionDimensionInMemory(gPartitionPartCount, gPartitionPartNames, gRecordParts,
+    addPartitionDimensionInMemory(workingPartition().PartitionPartCount,
+                                  workingPartition().PartitionPartNames, gRecordParts,
                                   gPartitionPartRecordCounts, "Group");
     ASSERT_EQ(gDimensionCount, 3);
     EXPECT_EQ(gCube.Header.DimensionCount, 3);
@@ -288,8 +289,8 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
     EXPECT_EQ(gCube.RecordValueNumbers(1, 3), 1);
     EXPECT_EQ(gCube.RecordValueNumbers(3, 3), 2);
     EXPECT_EQ(gCube.RecordValueNumbers(5, 2), valueOf("10", 2));
-    EXPECT_EQ(gCube.Header.PartitionPartCount, 0);
-    EXPECT_EQ(gPartitionPartCount, 0);
+    EXPECT_EQ(gCube.Header.Partition.PartitionPartCount, 0);
+    EXPECT_EQ(workingPartition().PartitionPartCount, 0);
   }
 }
 
@@ -308,7 +309,7 @@ TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
     parts(p) = p;
   }
   // A stored partition of two parts, which the new dimension replaces.
-  gCube.Header.PartitionPartCount = 2;
+  gCube.Header.Partition.PartitionPartCount = 2;
   gCube.PartitionPartNames.ReDim(1, 2);
   addPartitionDimensionInMemory(8, names, parts, counts, "Wide");
   EXPECT_EQ(gMaxValueCount, 9);
@@ -338,12 +339,12 @@ TEST_F(Partition, APartitionFollowsItsDimensionThroughARemoval) {
     startEmptyPartition(c.partitioned);
     addPartitionPart("A");
     fillCurrentPartWithUnassigned();
-    gCube.Header.PartitionDimension = c.partitioned;
+    gCube.Header.Partition.PartitionDimension = c.partitioned;
     removeDimensionInMemory(c.removed);
     partitionFollowsDimensionRemoval(c.removed);
-    EXPECT_EQ(gPartitionDimension, c.after);
-    EXPECT_EQ(gCube.Header.PartitionDimension, c.after);
-    EXPECT_EQ(gPartitionPartCount, c.after == 0 ? 0 : 1);
+    EXPECT_EQ(workingPartition().PartitionDimension, c.after);
+    EXPECT_EQ(gCube.Header.Partition.PartitionDimension, c.after);
+    EXPECT_EQ(workingPartition().PartitionPartCount, c.after == 0 ? 0 : 1);
   }
 }
 
@@ -361,11 +362,12 @@ TEST_F(Partition, PlotDrawsNoPartFirstAndTheCurrentPartLast) {
   gActiveRecordNumbers.ReDim(1, gRecordCount);
   for (int32_t r = 1; r <= gRecordCount; ++r) gActiveRecordNumbers(r) = r;
   gPlotXMeasure = gPlotYMeasure = 1;
-  m044BuildActiveRecordParts();
+  m044BuildActiveRecordParts(workingPartition());
   m044BuildXXXDataArrays({});
   EXPECT_EQ(gPlotPointCount, 9);
   std::vector<std::pair<int32_t, int32_t>> drawn;  // record, colour
   partitionPointsInDrawingOrder(
+      workingPartition().PartitionSelectedPart,
       [&](int32_t point, int32_t colour) { drawn.emplace_back(gPlotRecordNumbers(point), colour); });
   const int32_t grey = kPartitionNoPartColour, red = kPartitionOtherPartColour,
                 blue = kPartitionCurrentPartColour;

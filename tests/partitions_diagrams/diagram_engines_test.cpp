@@ -74,7 +74,7 @@ protected:
 TEST_F(DiagramEngines, CurvedDividersPlaceTheirCirclesAndSortPoints) {
   // The defaults' curvature 0.001 with its radius of 1000 pixels.
   m046SetDividerCount(3);
-  gDiagram1Rotation = 0;
+  diagramEdits().Diagram1Rotation = 0;
   centreTwipsAt(gDiagram1CentreXTwips, gDiagram1CentreYTwips, 3000, 3000);
   m046DrawDividers();
   EXPECT_FLOAT_EQ(gDiagram1CircleX(1), 18750);
@@ -100,7 +100,7 @@ TEST_F(DiagramEngines, CurvedDividerDefaultsAtFifteenTwipsAPixel) {
   EXPECT_NEAR(std::hypot(gDiagram1CircleX(1) - 3000, gDiagram1CircleY(1) - 3000), 15750, 0.5);
   EXPECT_NEAR(std::hypot(gDiagram1CircleX(3) - 3000, gDiagram1CircleY(3) - 3000), 9000, 0.5);
   EXPECT_FALSE(gDiagramShapes.LineX.Visible);
-  EXPECT_EQ(gDiagram1PartCount, 6);
+  EXPECT_EQ(diagramEdits().Diagram1PartCount, 6);
   // The centre lies in the middle region.
   EXPECT_EQ(m046PartOfPoint(3000, 3000), 3);
 }
@@ -112,22 +112,22 @@ TEST_F(DiagramEngines, SizingSpacingOfEachRegion) {
               {10, 6, kMiddleSpacing}, {2, 2, kMiddleSpacing}};
   for (const Row& r : rows) {
     gDiagram1SizingSpacing = 1;
-    gDiagram1DividerCount = r.d;
-    gDiagram1SelectedRegion = r.region;
+    diagramEdits().Diagram1DividerCount = r.d;
+    diagramEdits().Diagram1SelectedRegion = r.region;
     m046FindSizingSpacing();
     EXPECT_EQ(gDiagram1SizingSpacing, r.spacing) << r.d << " dividers, region " << r.region;
   }
   gDiagram1SizingSpacing = 7;
-  gDiagram1DividerCount = 5;
-  gDiagram1SelectedRegion = 1;  // an outside region leaves it
+  diagramEdits().Diagram1DividerCount = 5;
+  diagramEdits().Diagram1SelectedRegion = 1;  // an outside region leaves it
   m046FindSizingSpacing();
   EXPECT_EQ(gDiagram1SizingSpacing, 7);
 }
 
 TEST_F(DiagramEngines, BandsSortPointsByTheNearSideOfEachDivider) {
-  gDiagram2DividerCount = 3;
-  gDiagram2DividerSpacings.fill(50);
-  gDiagram2Rotation = 0;
+  diagramEdits().Diagram2DividerCount = 3;
+  diagramEdits().Diagram2DividerSpacings.fill(50);
+  diagramEdits().Diagram2Rotation = 0;
   gDiagram2RotationDegrees = 0;
   centreTwipsAt(gDiagram2CentreXTwips, gDiagram2CentreYTwips, 3000, 3000);
   m048DrawBands();
@@ -151,16 +151,16 @@ TEST_F(DiagramEngines, BandsAtTheDefaultRotationLieToTheLowerRight) {
 }
 
 TEST_F(DiagramEngines, RingsSortPointsFromTheOutsideIn) {
-  gDiagram3RingCount = 2;
-  gDiagram3PartCount = 4;
-  gDiagram3RingSpacings(1) = 10;
-  gDiagram3RingSpacings(2) = 30;
+  diagramEdits().Diagram3RingCount = 2;
+  diagramEdits().Diagram3PartCount = 4;
+  diagramEdits().Diagram3RingSpacings(1) = 10;
+  diagramEdits().Diagram3RingSpacings(2) = 30;
   centreTwipsAt(gDiagram3CentreXTwips, gDiagram3CentreYTwips, 2000, 2000);
   expectPartsOfPoints(&m045PartOfPoint, {
       {"on ring 1", 2150, 2000, 1}, {"centre", 2000, 2000, 1}, {"between", 2300, 2000, 2},
       {"on ring 2", 2000, 2450, 2}, {"just outside", 2000, 2451, 3},
   });
-  gDiagram3RingCount = 0;
+  diagramEdits().Diagram3RingCount = 0;
   EXPECT_EQ(m045PartOfPoint(2000, 2000), 4);
 }
 
@@ -184,9 +184,9 @@ TEST_F(DiagramEngines, RingResizes) {
       {"proportional capped at 16 bits", 1, 0, 1200, {5, 1205}, {136, 32767}},
   };
   for (const Row& r : rows) {
-    gDiagram3RingCount = int16_t(r.radii.size());
-    for (size_t i = 0; i < r.radii.size(); ++i) gDiagram3RingSpacings(int32_t(i + 1)) = r.radii[i];
-    gDiagram3SizingRing = r.sizing;
+    diagramEdits().Diagram3RingCount = int16_t(r.radii.size());
+    for (size_t i = 0; i < r.radii.size(); ++i) diagramEdits().Diagram3RingSpacings(int32_t(i + 1)) = r.radii[i];
+    diagramEdits().Diagram3SizingRing = r.sizing;
     diagram3WidthsAtPressFromRadii();
     if (r.kind == 0) {
       diagram3ComputeSpacingFloor();
@@ -197,7 +197,7 @@ TEST_F(DiagramEngines, RingResizes) {
       diagram3EqualWidths();
     }
     std::vector<int16_t> got;
-    for (size_t i = 0; i < r.radii.size(); ++i) got.push_back(gDiagram3RingSpacings(int32_t(i + 1)));
+    for (size_t i = 0; i < r.radii.size(); ++i) got.push_back(diagramEdits().Diagram3RingSpacings(int32_t(i + 1)));
     EXPECT_EQ(got, r.expected) << r.name;
   }
 }
@@ -210,39 +210,39 @@ TEST_F(DiagramEngines, SectorsSortPointsInsideTheirTriangles) {
       {"on ray 0", 3000, 2000, 4},   {"the centre", 3000, 3000, 4},
       {"beyond the chord", 3000, 3000 + 20001, 4},
   });
-  EXPECT_EQ(gDiagram4PartCount, 4);
-  EXPECT_EQ(gDiagram4SelectedRegion, 2);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 4);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 2);
 }
 
 TEST_F(DiagramEngines, SectorResizeGivesWayInTheLinkedSectors) {
   m047NewSectorCount(3);
-  gDiagram4SelectedRegion = 2;
+  diagramEdits().Diagram4SelectedRegion = 2;
   diagram4DefaultLinks();
   EXPECT_EQ(gDiagram4LinkedRegions(1), 1);
   diagram4BeginResize();
   diagram4ResizeSelected(100 / kDegreesPerRadian, false);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2), 1.745322, 2e-6);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(1), 2.443467, 2e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2), 1.745322, 2e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.443467, 2e-6);
   diagram4BeginResize();
   diagram4ResizeSelected(80 / kDegreesPerRadian, false);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2), 1.57079, 2e-5);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(1), 2.618, 2e-6);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2), 1.57079, 2e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.618, 2e-6);
   double sum = 0;
-  for (int i = 1; i <= 3; ++i) sum += gCube.Header.Diagram4SectorAngles(i);
+  for (int i = 1; i <= 3; ++i) sum += gCube.Header.Diagrams.Diagram4SectorAngles(i);
   EXPECT_NEAR(sum, kFullTurn, 1e-5);
 }
 
 TEST_F(DiagramEngines, SectorResizeSharedByTwoLinkedSectors) {
   m047NewSectorCount(4);
-  gDiagram4SelectedRegion = 1;
+  diagramEdits().Diagram4SelectedRegion = 1;
   gDiagram4LinkedCount = 2;
   gDiagram4LinkedRegions(1) = 2;
   gDiagram4LinkedRegions(2) = 4;
   diagram4BeginResize();
   diagram4ResizeSelected(1.5708f + 0.2f, true);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2), 1.5708 - 0.1, 1e-5);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4), 1.5708 - 0.1, 1e-5);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(3), 1.5708, 1e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2), 1.5708 - 0.1, 1e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(4), 1.5708 - 0.1, 1e-5);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(3), 1.5708, 1e-5);
 }
 
 TEST_F(DiagramEngines, PartsListsOfEachKind) {
@@ -269,7 +269,32 @@ TEST_F(DiagramEngines, PartsListsOfEachKind) {
     EXPECT_EQ(diagramPartColors(r.kind)(diagramPartCount(r.kind)), 0xC0C0C0);
   }
   m047BuildPartsList(12);
-  EXPECT_EQ(gDiagram4PartCount, 13);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 13);
+}
+
+// Each kind's shapes come from the edits handed to it, not from the owner's: a value of 2 rings,
+// 5 bands or 3 sectors shows that many while the owner holds another count.
+TEST_F(DiagramEngines, ShapesAreDrawnFromTheEditsGiven) {
+  DiagramEdits given = diagramEdits();
+  given.Diagram3RingCount = 2;
+  given.Diagram3RingSpacings(1) = 10;
+  given.Diagram3RingSpacings(2) = 30;
+  given.Diagram2DividerCount = 5;
+  given.Diagram4SectorCount = 3;
+  gDiagram3CentreXTwips = gDiagram3CentreYTwips = 3000;
+  const int16_t ownRings = diagramEdits().Diagram3RingCount;
+  placeConcentricRings(given);
+  EXPECT_EQ(diagramEdits().Diagram3RingCount, ownRings);
+  EXPECT_TRUE(gDiagramShapes.Circle(2).Visible);
+  EXPECT_FALSE(gDiagramShapes.Circle(3).Visible);
+  EXPECT_FLOAT_EQ(gDiagramShapes.Circle(1).Width, 300);
+  EXPECT_FLOAT_EQ(gDiagramShapes.Circle(2).Left, 3000 - 450);
+  placeParallelBands(given);
+  EXPECT_TRUE(gDiagramShapes.Div(5).Visible);
+  EXPECT_FALSE(gDiagramShapes.Div(6).Visible);
+  placeSectors(given);
+  EXPECT_TRUE(gDiagramShapes.Div(3).Visible);
+  EXPECT_FALSE(gDiagramShapes.Div(4).Visible);
 }
 
 TEST_F(DiagramEngines, GrabTestIsInclusiveOf150Twips) {
@@ -294,11 +319,11 @@ TEST_F(DiagramEngines, CentreMovesStayInTheDataArea) {
   m047SetCentre(99999, -500);
   EXPECT_FLOAT_EQ(gDiagram4CentreXTwips, 5600);
   EXPECT_FLOAT_EQ(gDiagram4CentreYTwips, 400);
-  EXPECT_FLOAT_EQ(gDiagram4CentreX, 1);
-  EXPECT_FLOAT_EQ(gDiagram4CentreY, 0);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreX, 1);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreY, 0);
   m047SetCentre(3100, 2400);
-  EXPECT_FLOAT_EQ(gDiagram4CentreX, 0.5f);
-  EXPECT_FLOAT_EQ(gDiagram4CentreY, 0.5f);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreX, 0.5f);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreY, 0.5f);
 }
 
 TEST_F(DiagramEngines, ShapePointerNearTheEdges) {
@@ -316,60 +341,60 @@ TEST_F(DiagramEngines, ShapePointerNearTheEdges) {
 
 TEST_F(DiagramEngines, LoadHoldsADamagedBlockWithinTheArrays) {
   CubeHeaderRecord& h = gCube.Header;
-  h.Diagram1DividerCount = 40;
-  h.Diagram1SelectedRegion = 99;
-  h.Diagram1Curvature = 0;
-  h.Diagram1DividerSpacings(3) = -4;
-  h.Diagram2DividerCount = 0;
-  h.Diagram3RingCount = 12;
-  h.Diagram3RingSpacings.fill(0);
-  h.Diagram3SizingRing = 20;
-  h.Diagram4SectorCount = 2;
-  h.Diagram4SectorAngles.fill(1);
-  h.Diagram4SelectedRegion = 0;
+  h.Diagrams.Diagram1DividerCount = 40;
+  h.Diagrams.Diagram1SelectedRegion = 99;
+  h.Diagrams.Diagram1Curvature = 0;
+  h.Diagrams.Diagram1DividerSpacings(3) = -4;
+  h.Diagrams.Diagram2DividerCount = 0;
+  h.Diagrams.Diagram3RingCount = 12;
+  h.Diagrams.Diagram3RingSpacings.fill(0);
+  h.Diagrams.Diagram3SizingRing = 20;
+  h.Diagrams.Diagram4SectorCount = 2;
+  h.Diagrams.Diagram4SectorAngles.fill(1);
+  h.Diagrams.Diagram4SelectedRegion = 0;
   m046LoadDiagram();
   m048LoadDiagram();
   m045LoadDiagram();
   m047LoadDiagram();
-  EXPECT_EQ(gDiagram1DividerCount, 11);
-  EXPECT_EQ(gDiagram1PartCount, 13);
-  EXPECT_EQ(gDiagram1SelectedRegion, 13);
-  EXPECT_FLOAT_EQ(gDiagram1Curvature, 0.001f);
-  EXPECT_EQ(gDiagram1DividerSpacings(3), 5);
-  EXPECT_EQ(gDiagram2DividerCount, 1);
-  EXPECT_EQ(gDiagram2PartCount, 3);
-  EXPECT_EQ(gDiagram3RingCount, 11);
-  EXPECT_EQ(gDiagram3RingSpacings(1), 5);
-  EXPECT_EQ(gDiagram3RingSpacings(11), 55);
-  EXPECT_EQ(gDiagram3SizingRing, 11);
-  EXPECT_EQ(gDiagram4SectorCount, 3);
-  EXPECT_EQ(gDiagram4SelectedRegion, 1);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(1), 2.094395, 1e-6);
+  EXPECT_EQ(diagramEdits().Diagram1DividerCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram1PartCount, 13);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 13);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram1Curvature, 0.001f);
+  EXPECT_EQ(diagramEdits().Diagram1DividerSpacings(3), 5);
+  EXPECT_EQ(diagramEdits().Diagram2DividerCount, 1);
+  EXPECT_EQ(diagramEdits().Diagram2PartCount, 3);
+  EXPECT_EQ(diagramEdits().Diagram3RingCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(1), 5);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(11), 55);
+  EXPECT_EQ(diagramEdits().Diagram3SizingRing, 11);
+  EXPECT_EQ(diagramEdits().Diagram4SectorCount, 3);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 1);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(1), 2.094395, 1e-6);
 }
 
 TEST_F(DiagramEngines, NewCountsResetTheirDiagram) {
   m046SetDividerCount(12);
-  EXPECT_EQ(gDiagram1DividerCount, 11);
-  EXPECT_EQ(gDiagram1SelectedRegion, 10);
+  EXPECT_EQ(diagramEdits().Diagram1DividerCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 10);
   m046SetDividerCount(2);
-  EXPECT_EQ(gDiagram1SelectedRegion, 1);
-  EXPECT_EQ(gDiagram1PartCount, 4);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 1);
+  EXPECT_EQ(diagramEdits().Diagram1PartCount, 4);
   m048SetDividerCount(1);
-  EXPECT_EQ(gDiagram2SizingBand, 1);
-  EXPECT_EQ(gDiagram2PartCount, 3);
-  gDiagram3RingSpacings(2) = 300;
+  EXPECT_EQ(diagramEdits().Diagram2SizingBand, 1);
+  EXPECT_EQ(diagramEdits().Diagram2PartCount, 3);
+  diagramEdits().Diagram3RingSpacings(2) = 300;
   m045NewRingCount(5);
-  EXPECT_EQ(gDiagram3RingSpacings(2), 40);
-  EXPECT_EQ(gDiagram3RingSpacings(5), 100);
-  EXPECT_EQ(gDiagram3PartCount, 7);
-  EXPECT_EQ(gDiagram3SizingRing, 4);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(2), 40);
+  EXPECT_EQ(diagramEdits().Diagram3RingSpacings(5), 100);
+  EXPECT_EQ(diagramEdits().Diagram3PartCount, 7);
+  EXPECT_EQ(diagramEdits().Diagram3SizingRing, 4);
   m047NewSectorCount(5);
-  EXPECT_NEAR(gDiagram4SectorAngles(1), 1.2566371, 1e-6);
-  EXPECT_EQ(gDiagram4SelectedRegion, 4);
-  EXPECT_EQ(gDiagram4PartCount, 6);
+  EXPECT_NEAR(diagramEdits().Diagram4SectorAngles(1), 1.2566371, 1e-6);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 4);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 6);
   diagram4EqualSectors();
   m047NewSectorCount(12);
-  EXPECT_NEAR(gDiagram4SectorAngles(7), 0.5235987, 1e-6);
+  EXPECT_NEAR(diagramEdits().Diagram4SectorAngles(7), 0.5235987, 1e-6);
 }
 
 // Each kind's shared header fields, named here apart from the code's own map of them.
@@ -379,66 +404,66 @@ struct KindBlockRow {
   void (*newCount)(int16_t);
   void (*load)();
   int16_t count, partCount, selected;  // a new count, and the part count and selection it gives
-  float CubeHeaderRecord::*centreX;
-  float CubeHeaderRecord::*centreY;
-  int16_t CubeHeaderRecord::*partCountField;
-  HeaderArray<int32_t, 13> CubeHeaderRecord::*counts;
-  int16_t CubeHeaderRecord::*newParts;
-  int16_t CubeHeaderRecord::*previousBase;
-  int16_t CubeHeaderRecord::*previousFixed;
-  int16_t CubeHeaderRecord::*showParts;
-  int16_t CubeHeaderRecord::*selectedField;
+  float DividerDiagramsBlock::*centreX;
+  float DividerDiagramsBlock::*centreY;
+  int16_t DividerDiagramsBlock::*partCountField;
+  HeaderArray<int32_t, 13> DividerDiagramsBlock::*counts;
+  int16_t DividerDiagramsBlock::*newParts;
+  int16_t DividerDiagramsBlock::*previousBase;
+  int16_t DividerDiagramsBlock::*previousFixed;
+  int16_t DividerDiagramsBlock::*showParts;
+  int16_t DividerDiagramsBlock::*selectedField;
 };
 
 const HeaderArray<int32_t, 13> kNoPartRecordCounts{};
 
 const KindBlockRow kKindBlockRows[] = {
     {"curved dividers", 1, &m046SetDividerCount, &m046LoadDiagram, 5, 7, 4,
-     &CubeHeaderRecord::Diagram1CentreX, &CubeHeaderRecord::Diagram1CentreY,
-     &CubeHeaderRecord::Diagram1PartCount, &CubeHeaderRecord::Diagram1PartRecordCounts,
-     &CubeHeaderRecord::Diagram1NewParts, &CubeHeaderRecord::Diagram1PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram1PreviousFixedMeasure, &CubeHeaderRecord::Diagram1ShowParts,
-     &CubeHeaderRecord::Diagram1SelectedRegion},
+     &DividerDiagramsBlock::Diagram1CentreX, &DividerDiagramsBlock::Diagram1CentreY,
+     &DividerDiagramsBlock::Diagram1PartCount, &DividerDiagramsBlock::Diagram1PartRecordCounts,
+     &DividerDiagramsBlock::Diagram1NewParts, &DividerDiagramsBlock::Diagram1PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram1PreviousFixedMeasure, &DividerDiagramsBlock::Diagram1ShowParts,
+     &DividerDiagramsBlock::Diagram1SelectedRegion},
     {"bands", 2, &m048SetDividerCount, &m048LoadDiagram, 5, 7, 4,
-     &CubeHeaderRecord::Diagram2CentreX, &CubeHeaderRecord::Diagram2CentreY,
-     &CubeHeaderRecord::Diagram2PartCount, &CubeHeaderRecord::Diagram2PartRecordCounts,
-     &CubeHeaderRecord::Diagram2NewParts, &CubeHeaderRecord::Diagram2PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram2PreviousFixedMeasure, &CubeHeaderRecord::Diagram2ShowParts,
-     &CubeHeaderRecord::Diagram2SelectedRegion},
+     &DividerDiagramsBlock::Diagram2CentreX, &DividerDiagramsBlock::Diagram2CentreY,
+     &DividerDiagramsBlock::Diagram2PartCount, &DividerDiagramsBlock::Diagram2PartRecordCounts,
+     &DividerDiagramsBlock::Diagram2NewParts, &DividerDiagramsBlock::Diagram2PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram2PreviousFixedMeasure, &DividerDiagramsBlock::Diagram2ShowParts,
+     &DividerDiagramsBlock::Diagram2SelectedRegion},
     {"rings", 3, &m045NewRingCount, &m045LoadDiagram, 5, 7, 4,
-     &CubeHeaderRecord::Diagram3CentreX, &CubeHeaderRecord::Diagram3CentreY,
-     &CubeHeaderRecord::Diagram3PartCount, &CubeHeaderRecord::Diagram3PartRecordCounts,
-     &CubeHeaderRecord::Diagram3NewParts, &CubeHeaderRecord::Diagram3PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram3PreviousFixedMeasure, &CubeHeaderRecord::Diagram3ShowParts,
-     &CubeHeaderRecord::Diagram3SelectedRegion},
+     &DividerDiagramsBlock::Diagram3CentreX, &DividerDiagramsBlock::Diagram3CentreY,
+     &DividerDiagramsBlock::Diagram3PartCount, &DividerDiagramsBlock::Diagram3PartRecordCounts,
+     &DividerDiagramsBlock::Diagram3NewParts, &DividerDiagramsBlock::Diagram3PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram3PreviousFixedMeasure, &DividerDiagramsBlock::Diagram3ShowParts,
+     &DividerDiagramsBlock::Diagram3SelectedRegion},
     {"sectors", 4, &m047NewSectorCount, &m047LoadDiagram, 5, 6, 4,
-     &CubeHeaderRecord::Diagram4CentreX, &CubeHeaderRecord::Diagram4CentreY,
-     &CubeHeaderRecord::Diagram4PartCount, &CubeHeaderRecord::Diagram4PartRecordCounts,
-     &CubeHeaderRecord::Diagram4NewParts, &CubeHeaderRecord::Diagram4PreviousBaseMeasure,
-     &CubeHeaderRecord::Diagram4PreviousFixedMeasure, &CubeHeaderRecord::Diagram4ShowParts,
-     &CubeHeaderRecord::Diagram4SelectedRegion},
+     &DividerDiagramsBlock::Diagram4CentreX, &DividerDiagramsBlock::Diagram4CentreY,
+     &DividerDiagramsBlock::Diagram4PartCount, &DividerDiagramsBlock::Diagram4PartRecordCounts,
+     &DividerDiagramsBlock::Diagram4NewParts, &DividerDiagramsBlock::Diagram4PreviousBaseMeasure,
+     &DividerDiagramsBlock::Diagram4PreviousFixedMeasure, &DividerDiagramsBlock::Diagram4ShowParts,
+     &DividerDiagramsBlock::Diagram4SelectedRegion},
 };
 
 TEST_F(DiagramEngines, ANewCountStartsTheKindsPartsAfreshInBothCopies) {
   for (const KindBlockRow& r : kKindBlockRows) {
     SCOPED_TRACE(r.name);
     CubeHeaderRecord& h = gCube.Header;
-    (h.*r.counts).fill(5);
-    h.*r.newParts = 0;
-    h.*r.previousBase = 7;
-    h.*r.previousFixed = 8;
-    h.*r.showParts = 0;
+    (h.Diagrams.*r.counts).fill(5);
+    h.Diagrams.*r.newParts = 0;
+    h.Diagrams.*r.previousBase = 7;
+    h.Diagrams.*r.previousFixed = 8;
+    h.Diagrams.*r.showParts = 0;
     diagramPartRecordCounts(r.kind).fill(5);
     diagramNewParts(r.kind) = 0;
     diagramShowParts(r.kind) = 0;
     r.newCount(r.count);
-    EXPECT_EQ(h.*r.partCountField, r.partCount);
-    EXPECT_EQ(h.*r.counts, kNoPartRecordCounts);
-    EXPECT_EQ(h.*r.newParts, 1);
-    EXPECT_EQ(h.*r.previousBase, 0);
-    EXPECT_EQ(h.*r.previousFixed, 0);
-    EXPECT_EQ(h.*r.showParts, 1);
-    EXPECT_EQ(h.*r.selectedField, r.selected);
+    EXPECT_EQ(h.Diagrams.*r.partCountField, r.partCount);
+    EXPECT_EQ(h.Diagrams.*r.counts, kNoPartRecordCounts);
+    EXPECT_EQ(h.Diagrams.*r.newParts, 1);
+    EXPECT_EQ(h.Diagrams.*r.previousBase, 0);
+    EXPECT_EQ(h.Diagrams.*r.previousFixed, 0);
+    EXPECT_EQ(h.Diagrams.*r.showParts, 1);
+    EXPECT_EQ(h.Diagrams.*r.selectedField, r.selected);
     EXPECT_EQ(diagramPartCount(r.kind), r.partCount);
     EXPECT_EQ(diagramPartRecordCounts(r.kind), kNoPartRecordCounts);
     EXPECT_EQ(diagramNewParts(r.kind), 1);
@@ -459,17 +484,17 @@ TEST_F(DiagramEngines, ASaveWritesTheKindsSharedFieldsAndALoadReadsThemBack) {
     diagramPartRecordCounts(r.kind).fill(0);
     diagramPartRecordCounts(r.kind)(1) = 11;
     diagramPartRecordCounts(r.kind)(r.partCount) = 12;
-    (h.*r.counts)(13) = 99;  // beyond the parts in use: a save leaves it
+    (h.Diagrams.*r.counts)(13) = 99;  // beyond the parts in use: a save leaves it
     diagramSaveDiagram(r.kind);
-    EXPECT_FLOAT_EQ(h.*r.centreX, 0.25f);
-    EXPECT_FLOAT_EQ(h.*r.centreY, 0.75f);
-    EXPECT_EQ(h.*r.partCountField, r.partCount);
-    EXPECT_EQ((h.*r.counts)(1), 11);
-    EXPECT_EQ((h.*r.counts)(r.partCount), 12);
-    EXPECT_EQ((h.*r.counts)(13), 99);
-    EXPECT_EQ(h.*r.newParts, 0);
-    EXPECT_EQ(h.*r.showParts, 0);
-    EXPECT_EQ(h.*r.selectedField, 2);
+    EXPECT_FLOAT_EQ(h.Diagrams.*r.centreX, 0.25f);
+    EXPECT_FLOAT_EQ(h.Diagrams.*r.centreY, 0.75f);
+    EXPECT_EQ(h.Diagrams.*r.partCountField, r.partCount);
+    EXPECT_EQ((h.Diagrams.*r.counts)(1), 11);
+    EXPECT_EQ((h.Diagrams.*r.counts)(r.partCount), 12);
+    EXPECT_EQ((h.Diagrams.*r.counts)(13), 99);
+    EXPECT_EQ(h.Diagrams.*r.newParts, 0);
+    EXPECT_EQ(h.Diagrams.*r.showParts, 0);
+    EXPECT_EQ(h.Diagrams.*r.selectedField, 2);
 
     diagramSetCentre(r.kind, 3000, 3000);
     diagramNewParts(r.kind) = 1;
@@ -510,11 +535,11 @@ TEST_F(DiagramEngines, DrawDataCountsThePartsAndDrawsTheSelectedRegionLast) {
   plotSixOfTenRecords();
   gCancelRequested = 0;
   m047BuildPartsList(4);
-  gDiagram4SelectedRegion = 1;
+  diagramEdits().Diagram4SelectedRegion = 1;
   RecordingPicture picture;
   m047DrawData(picture);
   const int32_t expected[] = {2, 1, 1, 2, 4};  // sectors 1..4, then the four records not plotted
-  for (int16_t p = 1; p <= 5; ++p) EXPECT_EQ(gDiagram4PartRecordCounts(p), expected[p - 1]) << "part " << p;
+  for (int16_t p = 1; p <= 5; ++p) EXPECT_EQ(diagramEdits().Diagram4PartRecordCounts(p), expected[p - 1]) << "part " << p;
   EXPECT_EQ(gDiagram4RecordParts(1), 0);
   EXPECT_EQ(gDiagram4RecordParts(3), 1);
   EXPECT_EQ(gDiagram4RecordParts(8), 4);
@@ -529,14 +554,14 @@ TEST_F(DiagramEngines, DrawDataCountsThePartsAndDrawsTheSelectedRegionLast) {
   RecordingPicture empty;
   m047DrawData(empty);
   EXPECT_TRUE(empty.calls.empty());
-  EXPECT_EQ(gDiagram4PartRecordCounts(5), 4);
+  EXPECT_EQ(diagramEdits().Diagram4PartRecordCounts(5), 4);
 }
 
 TEST_F(DiagramEngines, HiddenPartsDrawEveryPointGreyAndKeepTheOrder) {
   plotSixOfTenRecords();
   gCancelRequested = 0;
   m047BuildPartsList(4);
-  gDiagram4ShowParts = 0;
+  diagramEdits().Diagram4ShowParts = 0;
   RecordingPicture picture;
   m047DrawData(picture);
   int circles = 0;
@@ -546,7 +571,7 @@ TEST_F(DiagramEngines, HiddenPartsDrawEveryPointGreyAndKeepTheOrder) {
       EXPECT_EQ(c.substr(c.size() - 10), " c12632256") << c;
     }
   EXPECT_EQ(circles, 6);
-  EXPECT_EQ(gDiagram4PartRecordCounts(5), 4);
+  EXPECT_EQ(diagramEdits().Diagram4PartRecordCounts(5), 4);
 }
 
 // A cube on disk, for the header bytes after a save and a reload.
@@ -587,11 +612,11 @@ protected:
 };
 
 TEST_F(DiagramStore, RingsSaveAtTheirOffsets) {
-  gCurrentDiagram = 3;
-  gDiagram3RingCount = 2;
-  gDiagram3RingSpacings(1) = 15;
-  gDiagram3RingSpacings(2) = 45;
-  gDiagram3SizingRing = 1;
+  setCurrentDiagram(3);
+  diagramEdits().Diagram3RingCount = 2;
+  diagramEdits().Diagram3RingSpacings(1) = 15;
+  diagramEdits().Diagram3RingSpacings(2) = 45;
+  diagramEdits().Diagram3SizingRing = 1;
   m045SaveDiagram();
   const std::vector<uint8_t> b = headerOnDisk();
   ASSERT_GT(b.size(), 1117u);
@@ -602,19 +627,64 @@ TEST_F(DiagramStore, RingsSaveAtTheirOffsets) {
   EXPECT_EQ(b[679], 0);
 }
 
+// The windows change the edits; the cube's block, in memory and on disk, takes them (and the kind
+// shown) only with the kind's save, and then nothing of the other kinds changes.
+TEST_F(DiagramStore, EditsReachTheCubeOnlyWithTheKindsSave) {
+  struct Row {
+    const char* name;
+    int16_t kind;
+    void (*edit)();
+    bool (*stored)(const DividerDiagramsBlock&);
+  };
+  const Row rows[] = {
+      {"dividers", 1, [] { diagramEdits().Diagram1Rotation = 0.5f; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram1Rotation == 0.5f; }},
+      {"bands", 2, [] { diagramEdits().Diagram2DividerSpacings(1) = 70; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram2DividerSpacings(1) == 70; }},
+      {"rings", 3, [] { diagramEdits().Diagram3RingSpacings(2) = 55; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram3RingSpacings(2) == 55; }},
+      {"sectors", 4, [] { diagramEdits().Diagram4SelectedRegion = 3; },
+       [](const DividerDiagramsBlock& b) { return b.Diagram4SelectedRegion == 3; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const DividerDiagramsBlock before = storedDiagrams();
+    const std::vector<uint8_t> onDisk = headerOnDisk();
+    setCurrentDiagram(r.kind);
+    r.edit();
+    EXPECT_EQ(storedDiagrams(), before);
+    EXPECT_EQ(headerOnDisk(), onDisk);
+    diagramSaveDiagram(r.kind);
+    EXPECT_TRUE(r.stored(storedDiagrams()));
+    EXPECT_EQ(storedDiagrams().CurrentDiagram, r.kind);
+    EXPECT_EQ(headerOnDisk(), cubeHeaderBytes(gCube.Header));
+    CubeHeaderRecord was, now;
+    was.Diagrams = before;
+    now.Diagrams = storedDiagrams();
+    for (int16_t k = 1; k <= 4; ++k) {
+      if (k == r.kind) continue;
+      const DiagramHeaderBlock a = diagramHeaderBlock(k, was), b = diagramHeaderBlock(k, now);
+      EXPECT_EQ(a.CentreX, b.CentreX) << k;
+      EXPECT_EQ(a.PartCount, b.PartCount) << k;
+      EXPECT_EQ(a.SelectedRegion, b.SelectedRegion) << k;
+      EXPECT_EQ(a.PartRecordCounts, b.PartRecordCounts) << k;
+    }
+  }
+}
+
 TEST_F(DiagramStore, AReloadComputesNewPartsAndKeepsTheGeometry) {
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m047NewSectorCount(6);
-  gDiagram4NewParts = 0;
-  gDiagram4CentreX = 0.25f;
+  diagramEdits().Diagram4NewParts = 0;
+  diagramEdits().Diagram4CentreX = 0.25f;
   m047SaveDiagram();
   gDiagram1SizingSpacing = 9;
   reopen();
-  EXPECT_EQ(gCurrentDiagram, 4);
-  EXPECT_EQ(gDiagram4SectorCount, 6);
-  EXPECT_EQ(gDiagram4PartCount, 7);
-  EXPECT_EQ(gDiagram4NewParts, 1);
-  EXPECT_FLOAT_EQ(gDiagram4CentreX, 0.25f);
+  EXPECT_EQ(diagramEdits().CurrentDiagram, 4);
+  EXPECT_EQ(diagramEdits().Diagram4SectorCount, 6);
+  EXPECT_EQ(diagramEdits().Diagram4PartCount, 7);
+  EXPECT_EQ(diagramEdits().Diagram4NewParts, 1);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4CentreX, 0.25f);
   EXPECT_EQ(gDiagram1SizingSpacing, 1);
 }
 

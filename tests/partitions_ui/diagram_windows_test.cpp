@@ -96,7 +96,7 @@ protected:
 TEST_F(DiagramWindows, DraggingTheCentreOnW109EndsInOneRedrawAndASave) {
   Form109& w = form<Form109>();
   w.Show();
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m047SetCentre(3100, 2900);
   m047DrawSectors();
   ASSERT_TRUE(w.Grabbit->Visible());
@@ -116,9 +116,9 @@ TEST_F(DiagramWindows, DraggingTheCentreOnW109EndsInOneRedrawAndASave) {
   EXPECT_EQ(gDiagram4Dragging, 0);
   EXPECT_EQ(redraws, 1);
   const CubeHeaderRecord h = headerOnDisk();
-  EXPECT_FLOAT_EQ(h.Diagram4CentreX, 1);
-  EXPECT_FLOAT_EQ(h.Diagram4CentreY, 1);
-  EXPECT_EQ(h.CurrentDiagram, 4);
+  EXPECT_FLOAT_EQ(h.Diagrams.Diagram4CentreX, 1);
+  EXPECT_FLOAT_EQ(h.Diagrams.Diagram4CentreY, 1);
+  EXPECT_EQ(h.Diagrams.CurrentDiagram, 4);
   // A second release without a drag does nothing.
   w.Pic1_MouseUp(1, 0, 100, 100);
   EXPECT_EQ(redraws, 1);
@@ -126,8 +126,8 @@ TEST_F(DiagramWindows, DraggingTheCentreOnW109EndsInOneRedrawAndASave) {
 
 TEST_F(DiagramWindows, PreviousPartsKeepTheCentreWhereItIs) {
   Form109& w = form<Form109>();
-  gCurrentDiagram = 1;
-  gDiagram1NewParts = 0;
+  setCurrentDiagram(1);
+  diagramEdits().Diagram1NewParts = 0;
   m046DrawDividers();
   const DiagramBoxShape g = gDiagramShapes.Grabbit;
   w.Pic1_MouseDown(1, 0, g.Left + 75, g.Top + 75);
@@ -145,7 +145,7 @@ TEST_F(DiagramWindows, W204RegionRowsOfEachKind) {
   } rows[] = {{1, 1, 2}, {1, 6, 4}, {1, 5, 4}, {1, 3, 3}, {2, 5, 3},
               {3, 6, 4}, {3, 5, 4}, {4, 5, 4}, {4, 2, 2}};
   for (const Row& r : rows) {
-    gCurrentDiagram = r.kind;
+    setCurrentDiagram(r.kind);
     diagramBuildPartsList(r.kind);
     w.List1->Clear();
     for (int i = 1; i <= diagramPartCount(r.kind); ++i) w.List1->AddItem(std::to_string(i));
@@ -153,12 +153,12 @@ TEST_F(DiagramWindows, W204RegionRowsOfEachKind) {
     EXPECT_EQ(diagramSelectedRegion(r.kind), r.selected) << "kind " << r.kind << ", row " << r.row;
     EXPECT_EQ(w.List1->ListIndex(), r.selected - 1) << "kind " << r.kind << ", row " << r.row;
   }
-  EXPECT_EQ(gDiagram3SizingRing, 4);
+  EXPECT_EQ(diagramEdits().Diagram3SizingRing, 4);
 }
 
 TEST_F(DiagramWindows, W116RenamesOnePartAfterAnother) {
   Form116& w = form<Form116>();
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m047BuildPartsList(4);
   gCurrentRegion = 3;
   auto press = [&](const std::string& text) {
@@ -174,74 +174,74 @@ TEST_F(DiagramWindows, W116RenamesOnePartAfterAnother) {
   press("  Warm  ");
   EXPECT_EQ(gDiagram4PartNames(3), "Warm");
   EXPECT_EQ(w.MessageBar->Caption(), "Part 3 name changed.");
-  EXPECT_EQ(gDiagram4SelectedRegion, 4);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 4);
   EXPECT_EQ(w.Text1->BackColor(), 0xFFFFFF);
   // Enter without an edit does nothing.
   int key = KeyCode::Return;
   gCurrentRegion = 5;
   w.Text1_KeyDown(key, 0);
-  EXPECT_EQ(gDiagram4SelectedRegion, 4);
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 4);
   press("Cold");
   EXPECT_EQ(gDiagram4PartNames(5), "Cold");
-  EXPECT_EQ(gDiagram4SelectedRegion, 1);  // after the last part, the first
+  EXPECT_EQ(diagramEdits().Diagram4SelectedRegion, 1);  // after the last part, the first
 }
 
 TEST_F(DiagramWindows, DiagramWindowEntriesAreBounded) {
-  gCurrentDiagram = 1;
+  setCurrentDiagram(1);
   Form206& w206 = form<Form206>();
   m046InitForm206();
   enter(*w206.Text1, "12", [](int& k) { form<Form206>().Text1_KeyDown(k, 0); });
-  EXPECT_EQ(gDiagram1DividerCount, 11);
-  EXPECT_EQ(gDiagram1SelectedRegion, 10);
+  EXPECT_EQ(diagramEdits().Diagram1DividerCount, 11);
+  EXPECT_EQ(diagramEdits().Diagram1SelectedRegion, 10);
   enter(*w206.Text1, "2.5", [](int& k) { form<Form206>().Text1_KeyDown(k, 0); });
-  EXPECT_EQ(gDiagram1DividerCount, 2);
+  EXPECT_EQ(diagramEdits().Diagram1DividerCount, 2);
   enter(*w206.Text2, "100", [](int& k) { form<Form206>().Text2_KeyDown(k, 0); });
   EXPECT_EQ(w206.Text2->Text(), "90.00");
-  EXPECT_NEAR(gDiagram1Rotation, 90 / 57.296, 1e-6);
+  EXPECT_NEAR(diagramEdits().Diagram1Rotation, 90 / 57.296, 1e-6);
 
-  gCurrentDiagram = 2;
+  setCurrentDiagram(2);
   Form208& w208 = form<Form208>();
   m048SetDividerCount(3);
-  gDiagram2DividerSpacings(1) = 50;
-  gDiagram2DividerSpacings(2) = 50;
-  gDiagram2DividerSpacings(3) = 100;
-  gDiagram2SelectedRegion = 3;
+  diagramEdits().Diagram2DividerSpacings(1) = 50;
+  diagramEdits().Diagram2DividerSpacings(2) = 50;
+  diagramEdits().Diagram2DividerSpacings(3) = 100;
+  diagramEdits().Diagram2SelectedRegion = 3;
   m048InitForm208();
   enter(*w208.Text3, "10", [](int& k) { form<Form208>().Text3_KeyDown(k, 0); });
   EXPECT_EQ(w208.Text3->Text(), "21");
-  EXPECT_EQ(gDiagram2DividerSpacings(1), 10);
-  EXPECT_EQ(gDiagram2DividerSpacings(2), 10);
-  EXPECT_EQ(gDiagram2DividerSpacings(3), 21);
+  EXPECT_EQ(diagramEdits().Diagram2DividerSpacings(1), 10);
+  EXPECT_EQ(diagramEdits().Diagram2DividerSpacings(2), 10);
+  EXPECT_EQ(diagramEdits().Diagram2DividerSpacings(3), 21);
   // A region beyond the bands (W116 moved on to "Unassigned") sizes the last band.
-  gDiagram2SelectedRegion = 5;
+  diagramEdits().Diagram2SelectedRegion = 5;
   m048InitForm208();
   EXPECT_EQ(w208.Text3->Text(), "21");
 
-  gCurrentDiagram = 3;
+  setCurrentDiagram(3);
   Form209& w209 = form<Form209>();
   m045InitForm209();
   enter(*w209.Text1, "-3", [](int& k) { form<Form209>().Text1_KeyDown(k, 0); });
-  EXPECT_EQ(gDiagram3RingCount, 1);
+  EXPECT_EQ(diagramEdits().Diagram3RingCount, 1);
   enter(*w209.Text1, "abc", [](int& k) { form<Form209>().Text1_KeyDown(k, 0); });
   EXPECT_EQ(w209.Text1->Text(), "1");
   EXPECT_EQ(w209.Text1->BackColor(), gPendingEditColour);
 
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m047NewSectorCount(4);
   m047BuildPartsList(4);
-  gDiagram4SelectedRegion = 3;
+  diagramEdits().Diagram4SelectedRegion = 3;
   m047InitForm115();
   Form115& w115 = form<Form115>();
   enter(*w115.Text1, "100", [](int& k) { form<Form115>().Text1_KeyDown(k, 0); });
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(3) * kDegreesPerRadian, 100, 1e-3);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 80, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(3) * kDegreesPerRadian, 100, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2) * kDegreesPerRadian, 80, 1e-3);
   // With sectors 2 and 4 linked each gives 5 degrees.
   m047InitForm115();
   w115.List1->setSelected(3, true);
   EXPECT_EQ(w115.StatusBar1->Caption(), " Linked to Regions 2, 4");
   enter(*w115.Text1, "110", [](int& k) { form<Form115>().Text1_KeyDown(k, 0); });
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
-  EXPECT_NEAR(gCube.Header.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(2) * kDegreesPerRadian, 75, 1e-3);
+  EXPECT_NEAR(gCube.Header.Diagrams.Diagram4SectorAngles(4) * kDegreesPerRadian, 85, 1e-3);
   w115.Unload();
 }
 
@@ -290,15 +290,15 @@ TEST_F(DiagramWindows, EveryDiagramWindowHoldsItsCountAndRotationEntries) {
       {"W210 rotation within", kW210Access, true, "45", "45.00", 45},
       {"W210 rotation below", kW210Access, true, "-181", "-180.00", -180},
   };
-  int16_t* counts[] = {&gDiagram1DividerCount, &gDiagram2DividerCount, &gDiagram3RingCount,
-                       &gDiagram4SectorCount};
+  int16_t* counts[] = {&diagramEdits().Diagram1DividerCount, &diagramEdits().Diagram2DividerCount, &diagramEdits().Diagram3RingCount,
+                       &diagramEdits().Diagram4SectorCount};
   float* degrees[] = {&gDiagram1RotationDegrees, &gDiagram2RotationDegrees, nullptr,
                       &gDiagram4RotationDegrees};
-  float* rotations[] = {&gDiagram1Rotation, &gDiagram2Rotation, nullptr, &gDiagram4Rotation};
+  float* rotations[] = {&diagramEdits().Diagram1Rotation, &diagramEdits().Diagram2Rotation, nullptr, &diagramEdits().Diagram4Rotation};
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t k = size_t(c.window.kind - 1);
-    gCurrentDiagram = c.window.kind;
+    setCurrentDiagram(c.window.kind);
     DiagramWindow& w = c.window.open();
     TextBox& box = c.rotation ? *w.Text2 : *w.Text1;
     enter(box, c.typed, c.rotation ? c.window.rotationKeyDown : c.window.countKeyDown);
@@ -318,7 +318,7 @@ TEST_F(DiagramWindows, EveryDiagramWindowsOptionsAndDefaultActOnItsKind) {
   const int16_t defaultRegions[] = {3, 3, 3, 2};
   for (const DiagramWindowAccess* a : {&kW206Access, &kW208Access, &kW209Access, &kW210Access}) {
     SCOPED_TRACE(a->name);
-    gCurrentDiagram = a->kind;
+    setCurrentDiagram(a->kind);
     DiagramWindow& w = a->open();
     const int before = redraws;
     w.Options.CPX[0]->setValue(true);
@@ -346,18 +346,18 @@ TEST_F(DiagramWindows, SizeRegionPadsTurnAndMoveTheDiagram) {
     float& centreY;
     int16_t& newParts;
   } cases[] = {
-      {"W212", [] { gCurrentDiagram = 2; m048SetDividerCount(3); m048InitForm212(); },
+      {"W212", [] { setCurrentDiagram(2); m048SetDividerCount(3); m048InitForm212(); },
        [](int p, int e, int b, float x, float y) { form<Form212>().Pad_Mouse(p, e, b, x, y); },
-       [] { form<Form212>().Unload(); }, gDiagram2Rotation, gDiagram2CentreXTwips,
-       gDiagram2CentreYTwips, gDiagram2NewParts},
-      {"W213", [] { gCurrentDiagram = 1; m046SetDividerCount(3); m046InitForm213(); },
+       [] { form<Form212>().Unload(); }, diagramEdits().Diagram2Rotation, gDiagram2CentreXTwips,
+       gDiagram2CentreYTwips, diagramEdits().Diagram2NewParts},
+      {"W213", [] { setCurrentDiagram(1); m046SetDividerCount(3); m046InitForm213(); },
        [](int p, int e, int b, float x, float y) { form<Form213>().Pad_Mouse(p, e, b, x, y); },
-       [] { form<Form213>().Unload(); }, gDiagram1Rotation, gDiagram1CentreXTwips,
-       gDiagram1CentreYTwips, gDiagram1NewParts},
-      {"W115", [] { gCurrentDiagram = 4; m047NewSectorCount(4); m047InitForm115(); },
+       [] { form<Form213>().Unload(); }, diagramEdits().Diagram1Rotation, gDiagram1CentreXTwips,
+       gDiagram1CentreYTwips, diagramEdits().Diagram1NewParts},
+      {"W115", [] { setCurrentDiagram(4); m047NewSectorCount(4); m047InitForm115(); },
        [](int p, int e, int b, float x, float y) { form<Form115>().Pad_Mouse(p, e, b, x, y); },
-       [] { form<Form115>().Unload(); }, gDiagram4Rotation, gDiagram4CentreXTwips,
-       gDiagram4CentreYTwips, gDiagram4NewParts},
+       [] { form<Form115>().Unload(); }, diagramEdits().Diagram4Rotation, gDiagram4CentreXTwips,
+       gDiagram4CentreYTwips, diagramEdits().Diagram4NewParts},
   };
   for (PadCase& c : cases) {
     c.open();
@@ -400,12 +400,12 @@ TEST_F(DiagramWindows, DiagramWindowRotatePadsTurnTheDiagram) {
     float& rotation;
     int16_t& newParts;
   } cases[] = {
-      {"W206", [] { gCurrentDiagram = 1; m046SetDividerCount(3); m046InitForm206(); },
+      {"W206", [] { setCurrentDiagram(1); m046SetDividerCount(3); m046InitForm206(); },
        [](int e, int b, float x) { form<Form206>().Pad_Mouse(3, e, b, x); },
-       []() -> TextBox& { return *form<Form206>().Text2; }, gDiagram1Rotation, gDiagram1NewParts},
-      {"W208", [] { gCurrentDiagram = 2; m048SetDividerCount(3); m048InitForm208(); },
+       []() -> TextBox& { return *form<Form206>().Text2; }, diagramEdits().Diagram1Rotation, diagramEdits().Diagram1NewParts},
+      {"W208", [] { setCurrentDiagram(2); m048SetDividerCount(3); m048InitForm208(); },
        [](int e, int b, float x) { form<Form208>().Pad_Mouse(3, e, b, x); },
-       []() -> TextBox& { return *form<Form208>().Text2; }, gDiagram2Rotation, gDiagram2NewParts},
+       []() -> TextBox& { return *form<Form208>().Text2; }, diagramEdits().Diagram2Rotation, diagramEdits().Diagram2NewParts},
   };
   for (RotateCase& c : cases) {
     c.open();
@@ -425,15 +425,15 @@ TEST_F(DiagramWindows, DiagramWindowRotatePadsTurnTheDiagram) {
 }
 
 TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
-  gCurrentDiagram = 3;
+  setCurrentDiagram(3);
   auto radii = [] {
     std::vector<int16_t> r;
-    for (int16_t i = 1; i <= gDiagram3RingCount; ++i) r.push_back(gDiagram3RingSpacings(i));
+    for (int16_t i = 1; i <= diagramEdits().Diagram3RingCount; ++i) r.push_back(diagramEdits().Diagram3RingSpacings(i));
     return r;
   };
   Form209& w209 = form<Form209>();
   m045NewRingCount(4);
-  gDiagram3SizingRing = 2;
+  diagramEdits().Diagram3SizingRing = 2;
   w209.DragPad_Mouse(0, 1, 300);
   w209.DragPad_Mouse(1, 1, 450);  // 10 pixels to the right
   w209.DragPad_Mouse(2, 1, 450);
@@ -443,7 +443,7 @@ TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
 
   Form211& w211 = form<Form211>();
   m045NewRingCount(4);
-  gDiagram3SelectedRegion = 3;
+  diagramEdits().Diagram3SelectedRegion = 3;
   m045InitForm211();
   w211.Pad_Mouse(1, 0, 1, 300, 10);
   w211.Pad_Mouse(1, 2, 1, 450, 10);
@@ -454,38 +454,38 @@ TEST_F(DiagramWindows, PadsMoveTheGeometryByWholePixels) {
   EXPECT_EQ(radii(), (std::vector<int16_t>{20, 40, 70, 90}));
   w211.Unload();
 
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   Form210& w210 = form<Form210>();
   m047NewSectorCount(4);
   m047InitForm210();
   w210.DragThree_Mouse(0, 1, 300);
   w210.DragThree_Mouse(2, 1, 450);
-  EXPECT_NEAR(gDiagram4Rotation, 0.25, 1e-6);
+  EXPECT_NEAR(diagramEdits().Diagram4Rotation, 0.25, 1e-6);
   EXPECT_EQ(w210.Text2->Text(), "14.3");
   w210.DragThree_Mouse(0, 1, 0);
   w210.DragThree_Mouse(2, 1, 90000);
-  EXPECT_FLOAT_EQ(gDiagram4Rotation, 3.141593f);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4Rotation, 3.141593f);
   // Previous parts freeze the geometry.
-  gDiagram4NewParts = 0;
+  diagramEdits().Diagram4NewParts = 0;
   w210.DragThree_Mouse(0, 1, 0);
   w210.DragThree_Mouse(2, 1, 300);
-  EXPECT_FLOAT_EQ(gDiagram4Rotation, 3.141593f);
+  EXPECT_FLOAT_EQ(diagramEdits().Diagram4Rotation, 3.141593f);
 }
 
 TEST_F(DiagramWindows, ChoosingAKindSwapsTheDiagramWindowAndRedraws) {
   Form204& w = form<Form204>();
-  gCurrentDiagram = 1;
+  setCurrentDiagram(1);
   m046InitForm206();
   w.Pic_Click(3);
-  EXPECT_EQ(gCurrentDiagram, 3);
+  EXPECT_EQ(diagramEdits().CurrentDiagram, 3);
   EXPECT_NE(FormRegistry::findType<Form209>(), nullptr);
   EXPECT_EQ(FormRegistry::findType<Form206>(), nullptr);
   EXPECT_EQ(redraws, 1);
-  gDiagram3RingSpacings(1) = 15;  // not stored: the rings are saved when their window closes
+  diagramEdits().Diagram3RingSpacings(1) = 15;  // not stored: the rings are saved when their window closes
   w.Pic_Click(2);
   EXPECT_EQ(FormRegistry::findType<Form209>(), nullptr);
   EXPECT_NE(FormRegistry::findType<Form208>(), nullptr);
-  EXPECT_EQ(headerOnDisk().Diagram3RingSpacings(1), 15);
+  EXPECT_EQ(headerOnDisk().Diagrams.Diagram3RingSpacings(1), 15);
   EXPECT_EQ(redraws, 2);
 }
 

@@ -62,15 +62,15 @@ protected:
   }
   // Four sectors, the records' parts as a drawing would leave them.
   void fourSectors(const std::vector<int16_t>& parts, int32_t unassignedCounted) {
-    gCurrentDiagram = 4;
+    setCurrentDiagram(4);
     m047BuildPartsList(4);
     gDiagram4RecordParts.ReDim(1, gRecordCount);
-    gDiagram4PartRecordCounts.fill(0);
+    diagramEdits().Diagram4PartRecordCounts.fill(0);
     for (int32_t r = 1; r <= gRecordCount; ++r) {
       gDiagram4RecordParts(r) = parts[size_t(r - 1)];
-      if (parts[size_t(r - 1)] >= 1) ++gDiagram4PartRecordCounts(parts[size_t(r - 1)]);
+      if (parts[size_t(r - 1)] >= 1) ++diagramEdits().Diagram4PartRecordCounts(parts[size_t(r - 1)]);
     }
-    gDiagram4PartRecordCounts(5) = unassignedCounted;
+    diagramEdits().Diagram4PartRecordCounts(5) = unassignedCounted;
   }
   // W202 in this SV: a name typed and confirmed, then Add.
   Form202& addThroughW202(const std::string& name) {
@@ -99,7 +99,7 @@ TEST_F(PartitionMeasuresSV, W204ListsThePartsOfTheCurrentKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gCurrentDiagram = c.kind;
+    setCurrentDiagram(c.kind);
     diagramBuildPartsList(c.kind);
     if (c.kind == 4) m047BuildPartsList(c.regions);
     else m046BuildPartsList(c.regions);
@@ -221,16 +221,16 @@ TEST_F(PartitionMeasuresSV, W202ChecksTheNameOnce) {
 
 // W109 draws the active records over the current diagram and counts them into its parts.
 TEST_F(PartitionMeasuresSV, W109AssignsEveryRecordAPart) {
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m043BuildAllPartsLists();
-  gDiagram4NewParts = 1;
+  diagramEdits().Diagram4NewParts = 1;
   gPlotWidth = 6720;
   gPlotHeight = 6720;
   RecordingPicture pic;
   m043LockedInitForm109(pic);
   EXPECT_EQ(gPlotPointCount, 10);
   int32_t sum = 0;
-  for (int16_t p = 1; p <= gDiagram4PartCount; ++p) sum += gDiagram4PartRecordCounts(p);
+  for (int16_t p = 1; p <= diagramEdits().Diagram4PartCount; ++p) sum += diagramEdits().Diagram4PartRecordCounts(p);
   EXPECT_EQ(sum, gRecordCount);
   ASSERT_TRUE(gDiagram4RecordParts.IsAllocated());
   for (int32_t r = 1; r <= gRecordCount; ++r) EXPECT_GE(gDiagram4RecordParts(r), 1) << r;
@@ -242,7 +242,7 @@ TEST_F(PartitionMeasuresSV, W109AssignsEveryRecordAPart) {
 
 TEST_F(PartitionMeasuresSV, W109OnAnEmptySubsetDrawsOnlyTheFrame) {
   Form109& w = form<Form109>();
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m043BuildAllPartsLists();
   appendEmptySubsetAsActive();
   gPlotWidth = 6720;
@@ -259,7 +259,7 @@ TEST_F(PartitionMeasuresSV, W109OnAnEmptySubsetDrawsOnlyTheFrame) {
 TEST_F(PartitionMeasuresSV, W204FramesTheCurrentKind) {
   for (int16_t kind = 1; kind <= 4; ++kind) {
     SCOPED_TRACE(kind);
-    gCurrentDiagram = kind;
+    setCurrentDiagram(kind);
     m043BuildAllPartsLists();
     m043ReloadForm204();
     Form204& w = form<Form204>();
@@ -274,23 +274,23 @@ TEST_F(PartitionMeasuresSV, W204FramesTheCurrentKind) {
 // The redraw of W109 draws under the Processing window, then lists the new counts in W204 and
 // stores them with the kind in the cube file.
 TEST_F(PartitionMeasuresSV, W109RedrawStoresTheCountsItDrew) {
-  gCurrentDiagram = 4;
+  setCurrentDiagram(4);
   m043BuildAllPartsLists();
-  gDiagram4NewParts = 1;
+  diagramEdits().Diagram4NewParts = 1;
   Form109& w = form<Form109>();
   w.Show();
   m043InitForm204();
   m043InitForm109();
   Form204& w204 = form<Form204>();
-  ASSERT_EQ(w204.List1->ListCount(), gDiagram4PartCount);
+  ASSERT_EQ(w204.List1->ListCount(), diagramEdits().Diagram4PartCount);
   int32_t listed = 0;
   for (int row = 0; row < w204.List1->ListCount(); ++row) listed += std::stoi(w204.List1->CellText(row, 2));
   EXPECT_EQ(listed, 10);
   CubeRecord cube;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
-  EXPECT_EQ(cube.Header.CurrentDiagram, 4);
+  EXPECT_EQ(cube.Header.Diagrams.CurrentDiagram, 4);
   int32_t stored = 0;
-  for (int16_t p = 1; p <= cube.Header.Diagram4PartCount; ++p) stored += cube.Header.Diagram4PartRecordCounts(p);
+  for (int16_t p = 1; p <= cube.Header.Diagrams.Diagram4PartCount; ++p) stored += cube.Header.Diagrams.Diagram4PartRecordCounts(p);
   EXPECT_EQ(stored, 10);
   EXPECT_EQ(w.MessageBar->Caption(), "");
 }
@@ -298,9 +298,9 @@ TEST_F(PartitionMeasuresSV, W109RedrawStoresTheCountsItDrew) {
 // The colour column: all parts with the last grey, or all but the last one or two, each in its
 // table colour.
 TEST_F(PartitionMeasuresSV, ColourColumnModes) {
-  gCurrentDiagram = 3;
+  setCurrentDiagram(3);
   m045BuildPartsList(3);  // 3 rings, the outside part, "Unassigned": 5 parts
-  ASSERT_EQ(gDiagram3PartCount, 5);
+  ASSERT_EQ(diagramEdits().Diagram3PartCount, 5);
   struct Case {
     int16_t mode;
     int rows;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/core/input_codes.h"
 #include "platform/listgrid/list_grid.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "records/record_file.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "subsets/ui/form149_dependencies.h"
@@ -95,7 +98,7 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
   EXPECT_EQ(w199.MessageBar->Caption(), " This part name is already used");
   EXPECT_EQ(w199.MessageBar->BackColor(), gWarningBackColour);
   EXPECT_EQ(w199.MessageBar->ForeColor(), gWarningForeColour);
-  EXPECT_EQ(gPartitionPartCount, 2);
+  EXPECT_EQ(workingPartition().PartitionPartCount, 2);
   assign({"v1", "v2"});  // Cold is current
   w199.List1->setListIndex(0);
   w199.List1_Click();  // Warm
@@ -114,8 +117,8 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
   // Stored at once: the file holds the parts.
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  EXPECT_EQ(c.Header.PartitionPartCount, 2);
-  EXPECT_EQ(c.Header.PartitionSelectedPartName, "Warm");
+  EXPECT_EQ(c.Header.Partition.PartitionPartCount, 2);
+  EXPECT_EQ(c.Header.Partition.PartitionSelectedPartName, "Warm");
   EXPECT_EQ(c.PartitionValueParts(3), 1);
 }
 
@@ -133,21 +136,55 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   w.AddButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
   EXPECT_EQ(gDimensionCount, 3);
-  EXPECT_EQ(gPartitionDimension, 3);
-  EXPECT_EQ(gPartitionPartCount, 0);
+  EXPECT_EQ(workingPartition().PartitionDimension, 3);
+  EXPECT_EQ(workingPartition().PartitionPartCount, 0);
   EXPECT_TRUE(form<Form196>().RemoveButton->Enabled());
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
   ASSERT_EQ(c.Header.DimensionCount, 3);
   EXPECT_EQ(c.DimensionValueCounts(3), 3);
   EXPECT_EQ(c.ValueLabels(3, 3), "Unassigned");
-  EXPECT_EQ(c.Header.PartitionDimension, 3);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A name already used is refused.
   m044InitForm202();
   w.Text1->setText("kind");
   w.Text1_KeyDown(key, 0);
   EXPECT_EQ(w.MessageBar->Caption(), " This name is already being used");
   EXPECT_FALSE(w.AddButton->Enabled());
+}
+
+// Points of W200's picture in a colour given as red + 256 green + 65536 blue.
+int w200PixelsOf(int32_t colour) {
+  const QImage& image = form<Form200>().Pic1->image();
+  const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+  return n;
+}
+
+// The parts become the new dimension's values and the new partition has none: W200 is drawn
+// again at once, and no point keeps a part colour.
+TEST_F(PartitionWindows, W202RedrawsW200WithoutTheOldParts) {
+  Form200& plot = form<Form200>();
+  plot.Show();
+  addPart("A");
+  assign({"v1", "v2"});  // A is current: light red
+  addPart("B");
+  assign({"v3"});  // B is current: blue, A light red
+  m044InitForm200();
+  ASSERT_GT(w200PixelsOf(0x8080FF), 0);
+  ASSERT_GT(w200PixelsOf(0xFF0000), 0);
+  m044InitForm202();
+  Form202& w = form<Form202>();
+  w.Text1->setText("Group");
+  int key = KeyCode::Return;
+  w.Text1_KeyDown(key, 0);
+  w.AddButton_Click();
+  ASSERT_EQ(w.MessageBar->Caption(), " New Dimension Added");
+  EXPECT_EQ(w200PixelsOf(0x8080FF), 0);
+  EXPECT_EQ(w200PixelsOf(0xFF0000), 0);
+  EXPECT_GT(w200PixelsOf(0xC0C0C0), 0) << "every point in no part";
 }
 
 // W196 to W199 give their list what the controls above and below it leave of the window; the
@@ -201,19 +238,19 @@ TEST_F(PartitionWindows, W203StoresTheSymbolSizeAndItsPlacePerSV) {
       w.CloseButton->click();
     });
     m044ShowForm203();
-    EXPECT_EQ(gScatterSymbolSize, c.option);
+    EXPECT_EQ(scatterDisplaySettings().ScatterSymbolSize, c.option);
     EXPECT_EQ(gControl.WindowLeft(c.slot), left);
     CubeRecord cube;
     readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
-    EXPECT_EQ(cube.Header.ScatterSymbolSize, c.option);
+    EXPECT_EQ(cube.Header.ScatterDisplay.ScatterSymbolSize, c.option);
   }
 }
 
-// W9's Remove names the offered dimension in W149 through the partition's dimension number; the
-// partition gets its own back when cancelled and follows its dimension after a removal.
+// W9's Remove names the offered dimension in W149; the partition stays on its own dimension when
+// cancelled and follows it after a removal.
 TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
   gSelectedDimension = 2;
-  gPartitionDimension = 0;
+  setWorkingPartitionDimension(0);
   m044RefreshPartitionDimension();  // Shade
   addPart("A");
   gCube.Header.OriginalDimensionCount = 0;
@@ -231,12 +268,12 @@ TEST_F(PartitionWindows, W9RemoveLeavesThePartitionOnItsDimension) {
     });
     form<Form009>().RemoveButton_Click();
     EXPECT_EQ(named, " Remove \"Kind\"");
-    EXPECT_EQ(gPartitionDimension, remove ? 1 : 2);
-    EXPECT_EQ(gPartitionPartCount, 1);
+    EXPECT_EQ(workingPartition().PartitionDimension, remove ? 1 : 2);
+    EXPECT_EQ(workingPartition().PartitionPartCount, 1);
   }
   CubeRecord c;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), c);
-  EXPECT_EQ(c.Header.PartitionDimension, 1);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 1);
   EXPECT_EQ(c.DimensionNames(1), "Shade");
 }
 
@@ -250,7 +287,7 @@ TEST_F(PartitionWindows, W200DrawsTheCurrentPartOnTop) {
   w199.List1_Click();  // Warm becomes current
   assign({"v3"});
   gTwipsPerPixel = 15;
-  gScatterSymbolSize = 1;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 1;
   gPlotWidth = 6720;
   gPlotHeight = 6720;
   RecordingPicture pic;

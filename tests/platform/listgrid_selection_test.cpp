@@ -176,6 +176,72 @@ TEST(ListGridSelection, UserClicksSelectAndFireEvents) {
   EXPECT_EQ(downs.size(), 4u);  // a double click brings no second MouseDown
 }
 
+// What the user's clicks and keys leave selected. A multi-selection list is the simple kind: a
+// click selects or deselects its own row and keeps the others, with no key held down.
+TEST(ListGridSelection, UserChangesOfTheSelection) {
+  struct Step {
+    int row;  // clicked row; -1: a key press instead
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    int key = 0;
+  };
+  struct Case {
+    const char* name;
+    bool multi;
+    std::vector<int> before;  // selected from code first, in this order
+    std::vector<Step> steps;
+    std::vector<int> after;
+    int clicks;  // Click events of the steps
+    int listIndex;
+  };
+  const Case cases[] = {
+      {"multi: a click adds its row", true, {1, 4}, {{6}}, {1, 4, 6}, 1, 6},
+      {"multi: a click on a selected row takes only that row away", true, {1, 4, 6}, {{4}}, {1, 6}, 1, 4},
+      {"multi: two plain clicks choose two rows", true, {}, {{2}, {7}}, {2, 7}, 2, 7},
+      {"multi: the last row can be deselected", true, {3}, {{3}}, {}, 1, 3},
+      {"multi: Ctrl+click toggles as a click does", true, {1, 2}, {{2, Qt::ControlModifier}}, {1}, 1, 2},
+      {"multi: Shift+click adds the rows from the last one clicked", true, {8},
+       {{2}, {5, Qt::ShiftModifier}}, {2, 3, 4, 5, 8}, 2, 5},
+      {"multi: arrows move the current row only, Space toggles it", true, {0, 3},
+       {{0}, {-1, Qt::NoModifier, Qt::Key_Down}, {-1, Qt::NoModifier, Qt::Key_Down},
+        {-1, Qt::NoModifier, Qt::Key_Space}, {-1, Qt::NoModifier, Qt::Key_Down},
+        {-1, Qt::NoModifier, Qt::Key_Space}},
+       {2}, 3, 3},
+      {"single: a click keeps only its row", false, {4}, {{6}}, {6}, 1, 6},
+      {"single: Ctrl+click keeps only its row too", false, {4}, {{6, Qt::ControlModifier}}, {6}, 1, 6},
+      {"single: a click on the selected row keeps it", false, {4}, {{4}}, {4}, 1, 4},
+      {"single: arrows select as they move", false, {4}, {{-1, Qt::NoModifier, Qt::Key_Down}}, {5}, 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget form;
+    form.resize(400, 400);
+    Fixture f(c.multi);
+    f.list.setContainer(&form);
+    f.list.Move(0, 0, 3000, 240 * 10 + 60);
+    form.show();
+    QApplication::processEvents();
+    for (int row : c.before) f.list.setSelected(row, true);
+    f.clicks = 0;
+    QWidget* vp = f.list.view()->viewport();
+    const int rowPx = twipsToPixelsY(240);
+    for (const Step& step : c.steps) {
+      if (step.row >= 0) {
+        click(vp, QPoint(10, step.row * rowPx + rowPx / 2), step.mods);
+      } else {
+        QKeyEvent e(QEvent::KeyPress, step.key, step.mods, step.key == Qt::Key_Space ? " " : "");
+        QCoreApplication::sendEvent(f.list.view(), &e);
+      }
+    }
+    std::vector<int> selected;
+    for (int r = 0; r < f.list.ListCount(); ++r)
+      if (f.list.Selected(r)) selected.push_back(r);
+    EXPECT_EQ(selected, c.after);
+    EXPECT_EQ(f.list.SelCount(), int(c.after.size()));
+    EXPECT_EQ(f.clicks, c.clicks);
+    EXPECT_EQ(f.list.ListIndex(), c.listIndex);
+  }
+}
+
 TEST(ListGridSelection, TopIndexScrolls) {
   Fixture f;
   ASSERT_EQ(f.list.VisibleRows(), 4);

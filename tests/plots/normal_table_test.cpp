@@ -8,6 +8,7 @@
 #include "plots/quantile/normal_table.h"
 #include "plots/quantile/quantile_normal_plot.h"
 #include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
 #include "shell/colour_table.h"
 #include "shell/screen_metrics.h"
@@ -146,7 +147,7 @@ TEST_F(NormalTable, QuantileNormalPointsSpanTheDataArea) {
   gUnivariateDataHeight = 3000;
   gUnivariateSymbolDiameter = 45;
   RecordingPicture picture;
-  m037DrawQuantileNormalData(picture);
+  m037DrawQuantileNormalData(picture, quantileSettings());
   std::vector<std::string> circles;
   for (const std::string& call : picture.calls)
     if (call.rfind("Circle", 0) == 0) circles.push_back(call.substr(0, call.find(" c")));

@@ -242,7 +242,7 @@ struct CoefficientCase {
   const char* name;
   std::vector<float> xs, ys;
   std::vector<int16_t> slots;
-  int16_t separated, selected, solo;  // solo: gShowSoloOption (0 = Solo)
+  int16_t separated, selected, solo;  // solo: Show Solo (0 = Yes)
   std::string printed;
 };
 
@@ -263,12 +263,12 @@ TEST(ScatterMatrix, CorrelationCoefficientOfTheCountedPoints) {
     cellPoints(c.xs, c.ys, c.slots);
     gSeparatedValueCount = c.separated;
     gSelectedSeparationSlot = c.selected;
-    gShowSoloOption = c.solo;
+    gCube.Header.SeparationShow.ShowSoloOption = c.solo;
     float r = 99;
     m011ComputeCorCoef(r);
     EXPECT_EQ(vbFormat(r, "0.000"), c.printed) << c.name;
   }
-  gShowSoloOption = 1;
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
   gSeparatedValueCount = 0;
 }
 
@@ -286,7 +286,7 @@ TEST(ScatterMatrix, CorrelationCoefficientDoesNotDriftOverMillionsOfPoints) {
     gPlotYValues(i + 1) = float(y);
   }
   gSeparatedValueCount = 0;
-  gShowSoloOption = 1;
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
   float r = 0;
   m011ComputeCorCoef(r);
   EXPECT_EQ(vbFormat(r, "0.000"), "0.706");

@@ -28,7 +28,7 @@ int16_t dimSubsetI16At(const std::vector<uint8_t>& b, size_t offset) {
 
 TEST(DimensionSubsetArrayHeader, FieldsLieBehindAPartNameOfFive) {
   CubeHeaderRecord h;
-  h.PartitionSelectedPartName = "North";
+  h.Partition.PartitionSelectedPartName = "North";
   h.DimensionArrayRows = 11;
   h.DimensionArrayColumns = 12;
   h.DimensionArrayCount = 13;

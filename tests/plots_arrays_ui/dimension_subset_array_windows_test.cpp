@@ -50,6 +50,7 @@
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_layouts.h"
 #include "workspaces/ui/sv_starts.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -165,6 +166,32 @@ TEST_F(DimensionSubsetArrayWindows, DimensionArrayStartsWithItsWindowsAndTheSepa
   EXPECT_TRUE(form<Form170>().List1->Selected(0));
   EXPECT_FALSE(form<Form170>().PlotButton->Enabled());
   m003CloseDimensionArraySV();
+}
+
+// Entering the SV keeps the separation dimension another SV chose: the selected cell follows it,
+// never the other way round, whatever cell the array had selected when it was left.
+TEST_F(DimensionSubsetArrayWindows, EnteringTheSVKeepsTheSeparationDimension) {
+  m003StartDimensionArraySV();
+  plotDimensions({0, 1});
+  ASSERT_EQ(gCube.Header.DimensionArraySelectedCell, 1);
+  m003CloseDimensionArraySV();
+  struct Case {
+    const char* name;
+    int16_t separation;
+    int16_t cell;  // the cell showing it, 0 = none
+  } const cases[] = {{"shown in the second cell", 2, 2}, {"shown in no cell", 3, 0}, {"shown in the first cell", 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gSeparationDimension = c.separation;
+    gCube.Header.SeparationDimension = c.separation;
+    m003StartDimensionArraySV();
+    EXPECT_EQ(gSeparationDimension, c.separation);
+    EXPECT_EQ(gCube.Header.SeparationDimension, c.separation);
+    EXPECT_EQ(gDimensionArraySelectedCell, c.cell);
+    EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, c.cell);
+    EXPECT_EQ(form<Form171>().RedCellBox->Visible(), c.cell != 0);
+    m003CloseDimensionArraySV();
+  }
 }
 
 TEST_F(DimensionSubsetArrayWindows, W170KeepsNineDimensionsAndNeverNone) {
@@ -293,6 +320,19 @@ TEST_F(DimensionSubsetArrayWindows, W189KeepsSixteenSubsetsAndNeverNone) {
   w.PlotButton->click();
   EXPECT_EQ(gCube.Header.SubsetArrayCount, 1);
   EXPECT_EQ(gCube.Header.SubsetArraySubsets(1), 1) << "the Universal Subset";
+}
+
+TEST_F(DimensionSubsetArrayWindows, W189ClicksChooseSubsetsOneByOneAndTheCountFollows) {
+  for (int v = 1; v <= 3; ++v) addValueSubset(3, "V" + std::to_string(v));
+  m003StartSubsetArraySV();
+  Form189& w = form<Form189>();
+  ASSERT_EQ(selectedListRows(*w.List1), std::vector<int>{0});
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a second subset", 2, {0, 2}, " 2 Subsets Selected"},
+                  {"a third", 3, {0, 2, 3}, " 3 Subsets Selected"},
+                  {"the Universal Subset let go", 0, {2, 3}, " 2 Subsets Selected"},
+                  {"one more let go", 2, {3}, " 1 Subsets Selected"},
+                  {"the last let go: the Universal Subset stands in", 3, {0}, " 1 Subsets Selected"}});
 }
 
 // Cells 1 and 3 show the active subset: the marker frames cell 3. A missing ID titles its cell

@@ -54,6 +54,7 @@
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_starts.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -366,6 +367,21 @@ TEST_F(ScatterArrayWindows, W134KeepsFiftyAndPlotsThirtySix) {
   EXPECT_EQ(gPlotArrayMeasureCount, 36);
   EXPECT_EQ(gPlotArraySelectedCell, 1);
   EXPECT_EQ(gCube.Header.PlotArrayColumns, 6);
+}
+
+TEST_F(ScatterArrayWindows, W134ClicksChooseMeasuresOneByOneAndTheCountFollows) {
+  gPlotArrayMeasureCount = 2;
+  gPlotArrayMeasures(1) = 2;
+  gPlotArrayMeasures(2) = 3;
+  m028InitForm134();
+  Form134& w = form<Form134>();
+  ASSERT_EQ(selectedListRows(*w.List1), (std::vector<int>{1, 2}));
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a third measure", 0, {0, 1, 2}, " 3 Measures Selected"},
+                  {"one let go", 1, {0, 2}, " 2 Measures Selected"},
+                  {"another let go", 0, {2}, " 1 Measures Selected"},
+                  {"the last let go: measure 1 stands in", 2, {0}, " 1 Measures Selected"}});
+  EXPECT_EQ(gPlotArrayMeasureCount, 2) << "the array changes at Plot only";
 }
 
 TEST_F(ScatterArrayWindows, TheSVStartsOnTheFixedMeasuresCell) {

@@ -49,6 +49,7 @@
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_starts.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -200,6 +201,21 @@ TEST_F(ScatterMatrixWindows, W36SelectsTheMatrixRowsAndScrollsToTheFirst) {
   EXPECT_EQ(w.List1->TopIndex(), 2);
   EXPECT_EQ(w.MessageBar->Caption(), " 2 Measures Selected");
   EXPECT_FALSE(w.PlotButton->Enabled());
+}
+
+// A plain click takes one measure in or out and keeps the others; the count follows each click,
+// and a choice of none falls back to measure 1, which the list then shows.
+TEST_F(ScatterMatrixWindows, W36ClicksChooseMeasuresOneByOneAndTheCountFollows) {
+  matrixList({2, 3});
+  m011InitForm036();
+  Form036& w = form<Form036>();
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a third measure", 0, {0, 1, 2}, " 3 Measures Selected"},
+                  {"one let go", 1, {0, 2}, " 2 Measures Selected"},
+                  {"another let go", 0, {2}, " 1 Measures Selected"},
+                  {"the last let go", 2, {0}, " 1 Measures Selected"}});
+  EXPECT_TRUE(w.PlotButton->Enabled());
+  EXPECT_EQ(gMatrixMeasureCount, 2) << "the matrix changes at Plot only";
 }
 
 TEST_F(ScatterMatrixWindows, W72MovesTheHeaderAndStoresTheChoice) {

@@ -10,6 +10,7 @@
 #include "drawing/metafile_export.h"
 #include "plots/quantile/histogram.h"
 #include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
 #include "shell/processing_codes.h"
 #include "shell/start_values.h"
@@ -21,14 +22,15 @@ void drawQuantilePlot(RecordingPicture& picture, const std::vector<float>& value
   makeUnivariateCube(values);
   gUnivariatePicWidth = 6000;
   gUnivariatePicHeight = 5000;
-  gUnivariateSymbolType = 0;
+  QuantileBlock settings = quantileSettings();
+  settings.UnivariateSymbolType = 0;
   gUnivariateSymbolDiameter = 75;
   gCancelRequested = 0;
-  m014DrawForm067Frame(picture);
+  m014DrawForm067Frame(picture, settings);
   m014BuildQuantileData(gQuantileMeasure);
   m014ComputeQuantileData();
   m014ComputeOctiles();
-  m014DrawQuantilePlot(picture);
+  m014DrawQuantilePlot(picture, settings);
 }
 
 std::vector<std::string> circles(const RecordingPicture& p) {
@@ -48,6 +50,40 @@ TEST(QuantilePlot, FrameOfSixThousandByFiveThousand) {
   EXPECT_FLOAT_EQ(gUnivariateDataTop, 465);
   EXPECT_FLOAT_EQ(gUnivariateDataBottom, 4535);
   EXPECT_FLOAT_EQ(gUnivariateSignatureLeft, 5400);
+}
+
+// The points take the symbol and colours of the block the plot is handed, not the header's.
+TEST(QuantilePlot, PointsTakeTheSymbolAndColoursHandedIn) {
+  const struct {
+    const char* name;
+    int16_t symbolType;
+    int16_t QuantileBlock::*circleColour;
+  } rows[] = {{"symbol 0: the border colour", 0, &QuantileBlock::UnivariateBorderColour},
+              {"symbol 1: the data colour", 1, &QuantileBlock::UnivariateDataColour}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeUnivariateCube(oneTo(3));
+    gCube.Header.Quantile.UnivariateSymbolType = int16_t(1 - row.symbolType);
+    gCube.Header.Quantile.UnivariateDataColour = gCube.Header.Quantile.UnivariateBorderColour = 101;
+    QuantileBlock settings = quantileSettings();
+    settings.UnivariateSymbolType = row.symbolType;
+    settings.UnivariateDataColour = 103;
+    settings.UnivariateBorderColour = 104;
+    gUnivariatePicWidth = 6000;
+    gUnivariatePicHeight = 5000;
+    gUnivariateSymbolDiameter = 75;
+    gCancelRequested = 0;
+    RecordingPicture picture;
+    m014DrawForm067Frame(picture, settings);
+    m014BuildQuantileData(gQuantileMeasure);
+    m014ComputeQuantileData();
+    m014ComputeOctiles();
+    m014DrawQuantilePlot(picture, settings);
+    const std::string colour = " c" + std::to_string(univariateColour(settings.*row.circleColour));
+    const std::vector<std::string> points = circles(picture);
+    ASSERT_EQ(points.size(), 3u);
+    for (const std::string& point : points) EXPECT_TRUE(point.ends_with(colour)) << point;
+  }
 }
 
 TEST(QuantilePlot, TenValuesPointsAndLines) {
@@ -111,7 +147,7 @@ class HistogramWidth : public testing::TestWithParam<FitRow> {};
 TEST_P(HistogramWidth, FitsWholeBars) {
   makeUnivariateCube({1});
   gForm068WidthExtra = 240;
-  gBarWidthOption = GetParam().option;
+  gCube.Header.Quantile.BarWidthOption = GetParam().option;
   float width = GetParam().asked;
   m014AdjustForm068Width(width);
   EXPECT_FLOAT_EQ(width, GetParam().width);
@@ -141,7 +177,7 @@ class HistogramMetafileWidth : public testing::TestWithParam<MetafileFitRow> {};
 
 TEST_P(HistogramMetafileWidth, ScalesTheBarToWholePixels) {
   makeUnivariateCube({1});
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   gUnivariateGap = 90;
   gUnivariateBorderWidth = 195;
   gOnScreenPlotWidth = 5610;
@@ -200,12 +236,12 @@ TEST(Histogram, NoCountingNoMarkersNoExport) {
 TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
   makeUnivariateCube(oneTo(40));
   gForm068WidthExtra = 240;
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   float width = 6000;
   m014AdjustForm068Width(width);
   gHistogramPicHeight = 5000;
   RecordingPicture picture;
-  m014DrawForm068Frame(picture);
+  m014DrawForm068Frame(picture, quantileSettings());
   m014BuildHistogramData(gQuantileMeasure);
   EXPECT_FLOAT_EQ(gHistogramDataRight, 5145);
   EXPECT_EQ(m014HistogramBarAt(5145, 1000), 13);
@@ -214,7 +250,7 @@ TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
   // The quantile plot beside it, and bar 13 marked on it from its data top.
   gUnivariatePicWidth = 6000;
   gUnivariatePicHeight = 5000;
-  m014DrawForm067Frame(picture);
+  m014DrawForm067Frame(picture, quantileSettings());
   gSelectedBar = 40;
   BarMarkerPlaces places{};
   ASSERT_TRUE(m014BarMarkerPlaces(places));
@@ -229,20 +265,20 @@ TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
 TEST(Histogram, ASpanBeyondTheSingleRangeCountsAndDraws) {
   makeUnivariateCube({-3e38f, 0, 3e38f});
   gForm068WidthExtra = 240;
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   float width = 6000;
   m014AdjustForm068Width(width);
   ASSERT_EQ(gHistogramBinCount, 13);
   gHistogramPicHeight = 5000;
   gCancelRequested = 0;
   RecordingPicture picture;
-  m014DrawForm068Frame(picture);
+  m014DrawForm068Frame(picture, quantileSettings());
   m014BuildHistogramData(gQuantileMeasure);
   ASSERT_EQ(gHistogramCounted, 1);
   for (int k = 1; k <= 13; ++k)
     EXPECT_FLOAT_EQ(gHistogramCounts(k), k == 1 || k == 7 || k == 13 ? 1 : 0) << "bar " << k;
   picture.calls.clear();
-  m014DrawHistogram(picture);
+  m014DrawHistogram(picture, quantileSettings());
   for (int k : {1, 7, 13}) {
     const std::string left = " " + std::to_string(465 + (k - 1) * 360) + " ";
     EXPECT_TRUE(std::any_of(picture.calls.begin(), picture.calls.end(),

@@ -36,18 +36,18 @@ TEST_P(StoredSettings, AreReadAsUsableOnes) {
   makeUnivariateCube({1, 2, 3});
   gMeasureCount = 3;
   gBaseMeasure = 2;
-  CubeHeaderRecord h;
-  h.QuantileLocalMeasure = row.local;
-  h.QuantileMeasure = row.localMeasure;
-  h.BarWidthOption = row.barOption;
-  h.UnivariateSymbolType = row.symbolType;
-  h.UnivariateSymbolSize = row.symbolSize;
+  CubeHeaderRecord& h = gCube.Header;
+  h.Quantile.QuantileLocalMeasure = row.local;
+  h.Quantile.QuantileMeasure = row.localMeasure;
+  h.Quantile.BarWidthOption = row.barOption;
+  h.Quantile.UnivariateSymbolType = row.symbolType;
+  h.Quantile.UnivariateSymbolSize = row.symbolSize;
   m014CopyQuantileSettings(h);
   EXPECT_EQ(gQuantileMeasure, row.measure);
-  EXPECT_EQ(gBarWidthOption, row.usedBarOption);
+  EXPECT_EQ(quantileSettings().BarWidthOption, row.usedBarOption);
   EXPECT_FLOAT_EQ(gBarWidthPixels, 4.0f * (row.usedBarOption + 1));
-  EXPECT_EQ(gUnivariateSymbolType, row.usedType);
-  EXPECT_EQ(gUnivariateSymbolSize, row.usedSize);
+  EXPECT_EQ(quantileSettings().UnivariateSymbolType, row.usedType);
+  EXPECT_EQ(quantileSettings().UnivariateSymbolSize, row.usedSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StoredSettings, testing::ValuesIn(kStoredSettingsRows),

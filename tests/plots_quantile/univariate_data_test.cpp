@@ -175,7 +175,7 @@ void makeSeparatedCube() {
   for (int v = 1; v <= 4; ++v) gCube.ValueLabels(v, 1) = labels[v - 1];
   gCube.RecordValueNumbers.ReDim(1, 40, 1, 1);
   for (int r = 1; r <= 40; ++r) gCube.RecordValueNumbers(r, 1) = r % 9 == 0 ? 0 : (r % 13 == 0 ? -1 : r % 4 + 1);
-  gUniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
   setCurrentSV("QuantileSeparationArray");
 }
 

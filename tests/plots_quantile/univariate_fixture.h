@@ -42,7 +42,6 @@ inline void makeUnivariateCube(const std::vector<float>& values, const std::stri
   gActiveRecordCount = n;
   gQuantileMeasure = 1;
   setCurrentSV("SingleQuantilePlot");
-  m014LoadUnivariateDisplay(gCube.Header);
 }
 
 inline std::vector<float> oneTo(int n) {

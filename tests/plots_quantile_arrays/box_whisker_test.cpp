@@ -134,8 +134,8 @@ protected:
     gCube.MeasureMaximums.ReDim(1, 2);
     gCube.MeasureMaximums(1) = 100;
     gCube.MeasureMinimums(2) = gCube.MeasureMaximums(2) = 7;
-    gCube.Header.ShowAdjacentValues = 0;
-    gCube.Header.ShowOutsideData = 0;
+    gCube.Header.Quantile.ShowAdjacentValues = 0;
+    gCube.Header.Quantile.ShowOutsideData = 0;
     gPlotView = PlotView::QuantileMeasureArray;
     gBoxPlotCellCount = 3;
     gBoxPlotMeasures.ReDim(1, 3);
@@ -147,7 +147,7 @@ protected:
     gBoxPlotHasStatistics.ReDim(1, 3);
     const char* names[3] = {"Height", "Height", "Flat"};
     for (int16_t k = 1; k <= 3; ++k) {
-      gQuantileArrayMeasures(k) = k == 3 ? 2 : 1;
+      quantileMeasureArrayWorking().QuantileArrayMeasures(k) = k == 3 ? 2 : 1;
       gBoxPlotNames(k) = names[k - 1];
     }
     // Cell 2 has statistics; cell 1 was drawn without (all its values equal); cell 3's
@@ -212,6 +212,32 @@ TEST_F(BoxWhiskerRows, ASelectionBeyondTheCellsNamesNone) {
   RecordingPicture picture;
   m037LockedInitForm205(picture);
   EXPECT_EQ(gSelectedArrayCell, 1);
+}
+
+// A row draws its adjacent values from the settings it is handed, whatever the header holds.
+TEST_F(BoxWhiskerRows, ARowDrawsTheAdjacentValuesItsSettingsAskFor) {
+  const std::vector<float> values = {0, 25, 50, 75, 100};
+  gCube.MeasureValues.ReDim(1, 5, 1, 2);
+  gCube.MeasureRangeReduced.ReDim(1, 2);
+  gActiveRecordNumbers.ReDim(1, 5);
+  for (int32_t r = 1; r <= 5; ++r) {
+    gCube.MeasureValues(r, 1) = values[size_t(r - 1)];
+    gActiveRecordNumbers(r) = r;
+  }
+  gActiveRecordCount = 5;
+  const std::string adjacentDot = "Circle 90 1935 30 c49152";  // the lower adjacent value, 0
+  for (int16_t on : {0, 1}) {
+    SCOPED_TRACE(on);
+    gCube.Header.Quantile.ShowAdjacentValues = int16_t(1 - on);
+    QuantileBlock settings;
+    settings.ShowAdjacentValues = on;
+    RecordingPicture picture;
+    int16_t cell = 2;
+    float top = 1860;
+    m037DrawBoxAndWhisker(picture, cell, top, settings);
+    EXPECT_EQ(has(picture, adjacentDot), on == 1);
+  }
+  gActiveRecordCount = 0;
 }
 
 }  // namespace

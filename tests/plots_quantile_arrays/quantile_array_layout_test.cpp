@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuantileArrayLayout, ::testing::ValuesIn(kLayout
 
 TEST(QuantileArrayLayout, HistogramCellWidensToWholeBars) {
   gTwipsPerPixel = 15;
-  gBarWidthOption = 0;  // 4 pixels, 60 twips
+  gCube.Header.Quantile.BarWidthOption = 0;  // 4 pixels, 60 twips
   gUnivariateBorderWidth = 150;
   gUnivariateGap = 30;
   float cellWidth = 1000 + 2 * 150 + 180 + 2 * 30;  // data width 1000
@@ -102,7 +102,7 @@ TEST(QuantileArrayLayout, HistogramWideningWithHeaderOutsideKeepsTheHeight) {
   gArrayFormExtraHeight = 1200;
   gArrayPicWidth = 6720;
   gArrayPicHeight = 6720;
-  gBarWidthOption = 0;
+  gCube.Header.Quantile.BarWidthOption = 0;
   ArrayLayoutRequest req;
   req.headerInside = false;
   req.rows = 2;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "shell/locator.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/listgrid/list_grid.h"
@@ -22,6 +24,7 @@
 #include "plots/quantile-arrays/array_order.h"
 #include "plots/quantile-arrays/box_whisker_plots.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -64,7 +67,7 @@ protected:
     gSelectedArrayCell = 1;
     gBoxPlotPictureLeft = gBoxPlotPictureTop = 0;
     gArrayOrderDown = 0;
-    gQuantileLocalMeasure = 0;
+    gCube.Header.Quantile.QuantileLocalMeasure = 0;
     QuantileCubeTest::TearDown();
   }
 
@@ -137,10 +140,10 @@ TEST_F(BoxPlotWindowTest, BasedAndLocalAreWrittenAtOnce) {
   Form169& m = startMeasureArray(3);
   m.LocalButton_Click();
   reopenCube();
-  EXPECT_EQ(gCube.Header.QuantileLocalMeasure, 1);
+  EXPECT_EQ(gCube.Header.Quantile.QuantileLocalMeasure, 1);
   m.BasedButton_Click();
   reopenCube();
-  EXPECT_EQ(gCube.Header.QuantileLocalMeasure, 0);
+  EXPECT_EQ(gCube.Header.Quantile.QuantileLocalMeasure, 0);
 }
 
 TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
@@ -174,6 +177,34 @@ TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
   EXPECT_EQ(w.VScroll->Value(), 32767);
 }
 
+// At the opening size the names stand right of the rows, beyond the view: after every redraw,
+// also one that leaves the window's size as it was, the scroll bar brings them into view.
+TEST_F(BoxPlotWindowTest, TheScrollBarRevealsTheNamesAfterEveryRedraw) {
+  Form169& m = startMeasureArray(3);
+  Form205& w = form<Form205>();
+  w.Move(11700, 990, 5895, 6780);
+  const struct {
+    const char* name;
+    std::function<void()> redraw;
+  } redraws[] = {{"opening", [&] { m.BoxButton_Click(); }},
+                 {"Adjacent Values", [&] { w.AdjacentValueCheck->setValue(1); }},
+                 {"Outside Data", [&] { w.OutlierCheck->setValue(1); }},
+                 {"a name clicked", [&] { w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(2) + 10); }}};
+  for (const auto& r : redraws) {
+    r.redraw();
+    ASSERT_TRUE(boxWindowShown()) << r.name;
+    const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
+    w.HScroll->setValue(0);
+    EXPECT_GT(nameRight(), float(w.Pic1->Width())) << r.name << ": the names lie beyond the view";
+    EXPECT_TRUE(w.HScroll->Enabled()) << r.name;
+    w.HScroll->setValue(32767);
+    EXPECT_LE(nameRight(), float(w.Pic1->Width())) << r.name << ": scrolled fully right the names show whole";
+  }
+  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(quantileSettings().ShowAdjacentValues, 1) << "the check reaches the block";
+  EXPECT_EQ(quantileSettings().ShowOutsideData, 1) << "the check reaches the block";
+}
+
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
   Form169& m = startMeasureArray(3);
   m.BoxButton_Click();
@@ -195,7 +226,7 @@ TEST_F(BoxPlotWindowTest, W69ClickOnAnotherDimensionStoresIt) {
   setCurrentSV("QuantileSeparationArray");
   installForm148();
   installForm205();
-  gUniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
   m017InitForm069();
   Form069& w = form<Form069>();
   ASSERT_EQ(w.List1->ListCount(), 2);
@@ -206,11 +237,11 @@ TEST_F(BoxPlotWindowTest, W69ClickOnAnotherDimensionStoresIt) {
   gSelectedArrayCell = 2;
   w.List1->setListIndex(1);
   w.List1_Click();
-  EXPECT_EQ(gUniArrayDimension, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(gSelectedArrayCell, 1);
   EXPECT_EQ(form<Form148>().List1->ListCount(), 2) << "W148 lists the values of Kind";
   reopenCube();
-  EXPECT_EQ(gCube.Header.UniArrayDimension, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 2);
   for (int n : {69, 148})
     if (Form* f = FormRegistry::find(n)) f->forceUnload();
 }
@@ -232,7 +263,7 @@ TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
   w.Pic1_MouseDown(1, 0, x, y);
   EXPECT_EQ(gFixedMeasure, gMeasureCellMeasures(3));
   EXPECT_TRUE(w.RedCellBox->Visible());
-  gQuantileLocalMeasure = 1;
+  gCube.Header.Quantile.QuantileLocalMeasure = 1;
   middleOf(2, x, y);
   w.Pic1_MouseDown(1, 0, x, y);
   EXPECT_EQ(gQuantileMeasure, gMeasureCellMeasures(2));
@@ -240,7 +271,7 @@ TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
   EXPECT_EQ(w.VioletCellBox->Left(), int(gMeasureCellX1(2) - 15));
   reopenCube();
   EXPECT_EQ(gCube.Header.FixedMeasure, 3);
-  EXPECT_EQ(gCube.Header.QuantileMeasure, 2);
+  EXPECT_EQ(gCube.Header.Quantile.QuantileMeasure, 2);
   gMeasureRoleToAssign = 0;
 }
 
@@ -267,7 +298,7 @@ TEST_F(BoxPlotWindowTest, W132ClicksApplyResetAndClose) {
   auto stored = [&] {
     reopenCube();
     std::vector<int16_t> order;
-    for (int16_t k = 1; k <= 4; ++k) order.push_back(gCube.Header.QuantileArrayMeasures(k));
+    for (int16_t k = 1; k <= 4; ++k) order.push_back(gCube.Header.QuantileArrays.QuantileArrayMeasures(k));
     return order;
   };
   m017InitForm132();
@@ -292,8 +323,8 @@ TEST_F(BoxPlotWindowTest, W132ClicksApplyResetAndClose) {
   m017InitForm132();
   click(3);
   w.CloseButton_Click();
-  const std::vector<int16_t> working = {gQuantileArrayMeasures(1), gQuantileArrayMeasures(2),
-                                        gQuantileArrayMeasures(3), gQuantileArrayMeasures(4)};
+  const std::vector<int16_t> working = {quantileMeasureArrayWorking().QuantileArrayMeasures(1), quantileMeasureArrayWorking().QuantileArrayMeasures(2),
+                                        quantileMeasureArrayWorking().QuantileArrayMeasures(3), quantileMeasureArrayWorking().QuantileArrayMeasures(4)};
   EXPECT_EQ(working, (std::vector<int16_t>{1, 2, 3, 4})) << "Close takes back what was not applied";
   m015PutMultiArrayData(0);
   EXPECT_EQ(stored(), (std::vector<int16_t>{1, 2, 3, 4}));

@@ -30,11 +30,11 @@ protected:
 
 TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
-  gUniArrayDimension = 1;
-  gQuantileLocalMeasure = 0;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  gCube.Header.Quantile.QuantileLocalMeasure = 0;
   gBaseMeasure = 2;
   gQuantileMeasure = 2;
-  m015GetUniArrayData(gUniArrayDimension);
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   int16_t subset = gCube.Header.ActiveSubset;
   m013BuildRecordNoArrayDirect(subset);
   m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
@@ -55,11 +55,11 @@ TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
 TEST_F(QuantileArrayPictures, W181HistogramsOfThreeMeasures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
   gUnivariatePlotKind = 1;
-  gQuantileLocalMeasure = 0;
+  gCube.Header.Quantile.QuantileLocalMeasure = 0;
   setCurrentSV("QuantileMeasureArray");
   installForm181();
   Form181& w = form<Form181>();
-  w.Move(5700, 120, 9195, 11025);
+  w.Move(5700, 120, 9195, 11025 + 285);  // the row of the role legend above the picture
   w.Show();
   m015ResizeForm181();
   m015InitForm181();

@@ -11,9 +11,12 @@
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
+#include "platform/controls/push_button.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/quantile-arrays/array_order.h"
@@ -23,8 +26,10 @@
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile-arrays/value_selection.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ protected:
   void TearDown() override {
     for (int n : {17, 174, 181})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    gQuantileLocalMeasure = 0;
+    gCube.Header.Quantile.QuantileLocalMeasure = 0;
     QuantileCubeTest::TearDown();
   }
   Form181& drawW181() {
@@ -69,13 +74,13 @@ protected:
 
 TEST_F(MeasureArrayTest, NewCubeDefaults) {
   openCube(measures(5, 20));
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3);
-  EXPECT_EQ(gCube.Header.QuantileArrayRows, 2);
-  EXPECT_EQ(gCube.Header.QuantileArrayColumns, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 3);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayRows, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayColumns, 2);
   openCube(measures(2, 20), "Two.CUBE");
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 2);
-  EXPECT_EQ(gCube.Header.QuantileArrayRows, 1);
-  EXPECT_EQ(gCube.Header.QuantileArrayColumns, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayRows, 1);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayColumns, 2);
 }
 
 TEST_F(MeasureArrayTest, BasedModeFramesTheRolesAndCountsConstantCells) {
@@ -95,9 +100,56 @@ TEST_F(MeasureArrayTest, BasedModeFramesTheRolesAndCountsConstantCells) {
   EXPECT_EQ(gMeasureCellRecordCounts(3), 40);  // all values equal: no plot, but the count
 }
 
+// The role legend of W181 in each mode and with the header inside and outside: at the opening
+// size every control shows whole, inside the window (or its panel) and clear of the legend.
+struct W181LegendCase {
+  const char* name;
+  int16_t local;
+  int16_t headerInside;
+};
+
+class W181LegendRow : public MeasureArrayTest, public testing::WithParamInterface<W181LegendCase> {};
+
+TEST_P(W181LegendRow, EveryControlShowsInsideTheWindowAndClearOfTheLegend) {
+  const W181LegendCase& c = GetParam();
+  openCube(measures(3, 40));
+  gCube.Header.Quantile.QuantileLocalMeasure = c.local;
+  gCube.Header.QMeasureArrayHeaderInside = c.headerInside;
+  Form181& w = drawW181();
+  QWidget* client = w.client();
+  const auto rectOf = [&](const Control& k) { return QRect(k.widget()->mapTo(client, QPoint(0, 0)), k.widget()->size()); };
+  const std::pair<const char*, const Control*> controls[] = {
+      {"StatusBar", w.StatusBar.get()},   {"Refresh", w.RefreshButton.get()}, {"Metafile", w.MetafileButton.get()},
+      {"Help", w.HelpButton.get()},       {"Across/Down", w.SSPanel1.get()},  {"Across", w.DirX[0].get()},
+      {"Down", w.DirX[1].get()},          {"B", w.OptionB.get()},             {"F", w.OptionF.get()},
+      {"R", w.OptionR.get()},             {"Header", w.Pic2.get()},           {"BasePanel", w.BasePanel.get()}};
+  std::vector<const Panel3D*> legend;
+  for (const Panel3D* p : {w.Meas1Panel.get(), w.Meas2Panel.get(), w.Meas3Panel.get()})
+    if (p->widget()->isVisibleTo(client)) legend.push_back(p);
+  ASSERT_EQ(legend.size(), c.local ? 1u : 3u);
+  for (const Panel3D* p : legend) EXPECT_TRUE(client->rect().contains(rectOf(*p))) << p->Caption();
+  int shown = 0;
+  for (const auto& [name, k] : controls) {
+    if (!k->widget()->isVisibleTo(client)) continue;
+    ++shown;
+    QWidget* parent = k->widget()->parentWidget();
+    EXPECT_TRUE(parent->rect().contains(k->widget()->geometry())) << name << " is cut by its container";
+    EXPECT_TRUE(client->rect().contains(rectOf(*k))) << name << " is cut by the window";
+    for (const Panel3D* p : legend)
+      EXPECT_FALSE(rectOf(*k).intersects(rectOf(*p))) << name << " lies under" << p->Caption();
+  }
+  EXPECT_EQ(shown, (c.local ? 8 : 11) + (c.headerInside ? 0 : 1));
+}
+
+const W181LegendCase kW181LegendCases[] = {
+    {"BasedHeaderInside", 0, 1}, {"BasedHeaderOutside", 0, 0}, {"LocalHeaderInside", 1, 1}, {"LocalHeaderOutside", 1, 0}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, W181LegendRow, testing::ValuesIn(kW181LegendCases),
+                         [](const testing::TestParamInfo<W181LegendCase>& i) { return std::string(i.param.name); });
+
 TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
   openCube(measures(3, 40));
-  gQuantileLocalMeasure = 1;
+  gCube.Header.Quantile.QuantileLocalMeasure = 1;
   gQuantileMeasure = 1;
   Form181& w = drawW181();
   EXPECT_TRUE(w.VioletCellBox->Visible());
@@ -107,7 +159,7 @@ TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
   EXPECT_EQ(f.shape, QuantileRoleShape::Violet);
   EXPECT_FLOAT_EQ(f.left, gMeasureCellX1(2) - 15);
   reopenCube();
-  EXPECT_EQ(gCube.Header.QuantileMeasure, 2);
+  EXPECT_EQ(gCube.Header.Quantile.QuantileMeasure, 2);
 }
 
 TEST_F(MeasureArrayTest, W113ChoiceIsStoredInTheHeader) {
@@ -116,16 +168,30 @@ TEST_F(MeasureArrayTest, W113ChoiceIsStoredInTheHeader) {
   EXPECT_EQ(m015LimitMeasureSelection(selected), -1);
   m015ApplyMeasureSelection(6720, 6720);
   reopenCube();
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasureCount, 3);
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasures(1), 2);
-  EXPECT_EQ(gCube.Header.QuantileArrayMeasures(3), 5);
-  EXPECT_EQ(gCube.Header.Setting744, 1);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 3);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasures(1), 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasures(3), 5);
+  EXPECT_EQ(gCube.Header.QuantileArrays.Setting744, 1);
+}
+
+TEST_F(MeasureArrayTest, W113ClicksChooseMeasuresOneByOneAndTheCountFollows) {
+  openCube(measures(5, 20));
+  m015InitForm113();
+  Form113& w = form<Form113>();
+  ASSERT_EQ(selectedListRows(*w.List1), (std::vector<int>{0, 1, 2}));
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a fourth measure", 4, {0, 1, 2, 4}, " 4 Measures Selected"},
+                  {"one let go", 0, {1, 2, 4}, " 3 Measures Selected"},
+                  {"two more let go", 1, {2, 4}, " 2 Measures Selected"},
+                  {"then a third", 2, {4}, " 1 Measures Selected"},
+                  {"the last let go: measure 1 stands in", 4, {0}, " 1 Measures Selected"}});
+  EXPECT_EQ(gCube.Header.QuantileArrays.QuantileArrayMeasureCount, 3) << "the array changes at Plot only";
 }
 
 TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
   openCube(measures(2, 60));
-  gUniArrayDimension = 1;
-  m015GetUniArrayData(gUniArrayDimension);
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   installForm017();
   m015InitForm017();
   Form017& m = form<Form017>();
@@ -135,7 +201,7 @@ TEST_F(MeasureArrayTest, W17ListsTheLayoutsAndIgnoresTheOneInForce) {
   for (int k = 1; k <= 6; ++k) gUniArrayValues(k) = k;
   gUniArrayCellCount = 6;
   m028GridForCellCount(6, gUniArrayLayoutChoice, gUniArrayRows, gUniArrayColumns);
-  m015PutUniArrayData(gUniArrayDimension);
+  m015PutUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   m015InitForm017();
   EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 6 cells . . .");
   const std::string before = fileBytes(cube);
@@ -152,7 +218,7 @@ TEST_F(MeasureArrayTest, W169ListsTheLayoutsOfTheMeasureArray) {
   Form169& m = form<Form169>();
   EXPECT_EQ(m.Label1->Caption(), " W169  Q Measure Array SVm");
   EXPECT_EQ(m.StatusBar->Caption(), " Array choices for 3 cells . . .");
-  EXPECT_EQ(m.List1->ListIndex(), gQuantileArrayLayout - 1);
+  EXPECT_EQ(m.List1->ListIndex(), quantileMeasureArrayWorking().QuantileArrayLayout - 1);
   m.forceUnload();
 }
 
@@ -171,8 +237,8 @@ TEST_F(MeasureArrayTest, W132ListsTheCellsAndApplyStoresTheNewOrder) {
   EXPECT_EQ(gOrderNextPosition, 3);
   m017ApplyMeasureOrder();
   reopenCube();
-  const std::vector<int16_t> stored = {gCube.Header.QuantileArrayMeasures(1), gCube.Header.QuantileArrayMeasures(2),
-                                       gCube.Header.QuantileArrayMeasures(3), gCube.Header.QuantileArrayMeasures(4)};
+  const std::vector<int16_t> stored = {gCube.Header.QuantileArrays.QuantileArrayMeasures(1), gCube.Header.QuantileArrays.QuantileArrayMeasures(2),
+                                       gCube.Header.QuantileArrays.QuantileArrayMeasures(3), gCube.Header.QuantileArrays.QuantileArrayMeasures(4)};
   EXPECT_EQ(stored, (std::vector<int16_t>{3, 1, 2, 4}));
   w.forceUnload();
 }

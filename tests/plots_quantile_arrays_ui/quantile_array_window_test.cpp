@@ -86,7 +86,7 @@ protected:
     }
     gCube.Header.QMeasureArrayHeaderInside = inside;
     return resizedWindow<Form181>("QuantileMeasureArray", installForm181, m015ResizeForm181,
-                                  c.noRows ? &gQuantileArrayRows : nullptr, &Form181::GrayCellBox);
+                                  c.noRows ? &quantileMeasureArrayWorking().QuantileArrayRows : nullptr, &Form181::GrayCellBox);
   }
 };
 
@@ -95,8 +95,9 @@ TEST_P(QuantileArrayWindowLayout, PanelHeaderAndFirstCellBoxStandInPlace) {
   openCube("Group,M1,M2\nA,1,2\nB,3,4\nC,5,6\n");
   const ArrayWindowLayout l = resized(c);
   const int header = c.window == 174 ? 450 : 225;
-  EXPECT_EQ(l.panelTop, c.headerInside ? 855 : 855 + header + 120);
-  EXPECT_EQ(l.headerTop, 855);
+  const int legend = c.window == 181 ? 285 : 0;  // W181's row of role panels under the buttons
+  EXPECT_EQ(l.panelTop, 855 + legend + (c.headerInside ? 0 : header + 120));
+  EXPECT_EQ(l.headerTop, 855 + legend);
   EXPECT_EQ(l.headerHeight, header);
   EXPECT_EQ(l.headerWidth, l.panelWidth);
   EXPECT_EQ(l.statusWidth, l.panelWidth);
@@ -106,7 +107,7 @@ TEST_P(QuantileArrayWindowLayout, PanelHeaderAndFirstCellBoxStandInPlace) {
   EXPECT_EQ(float(l.panelWidth), gArrayBaseWidth);
   EXPECT_EQ(float(l.panelHeight), gArrayBaseHeight);
   // The header outside takes its band from the panel's height.
-  EXPECT_EQ(float(l.panelHeight), 11025 - gArrayFormExtraHeight - (c.headerInside ? 0 : header + 120));
+  EXPECT_EQ(float(l.panelHeight), 11025 - gArrayFormExtraHeight - legend - (c.headerInside ? 0 : header + 120));
   EXPECT_EQ(l.boxShown, !c.noRows);
   if (!c.noRows) {
     EXPECT_EQ(l.boxLeft, 90 - 45);

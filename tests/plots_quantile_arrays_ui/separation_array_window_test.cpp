@@ -68,8 +68,8 @@ protected:
 
 TEST_F(SeparationArrayTest, PlotOfTwoValuesIsStoredInTheCubeFile) {
   openCube(groupedValues(8, 80));
-  gUniArrayDimension = 1;
-  m015GetUniArrayData(gUniArrayDimension);
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   chooseRows({3, 7}, 8);
   reopenCube();
   const UniArrayRecord& u = gCube.UniArrays(1);
@@ -93,8 +93,8 @@ class ValueSelection : public SeparationArrayTest, public testing::WithParamInte
 TEST_P(ValueSelection, RowsBecomeCells) {
   const SelectionCase& c = GetParam();
   openCube(groupedValues(40, 80));
-  gUniArrayDimension = 1;
-  m015GetUniArrayData(gUniArrayDimension);
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   std::vector<bool> selected(40, false);
   for (int r : c.selectedRows) selected[size_t(r - 1)] = true;
   const int32_t dropFrom = m017LimitForm148Selection(selected);
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueSelection,
 
 TEST_F(SeparationArrayTest, W174DrawsFiveCellsAndNamesTheOrder) {
   openCube(groupedValues(8, 160));
-  gUniArrayDimension = 1;
-  m015GetUniArrayData(gUniArrayDimension);
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   chooseRows({1, 2, 3, 4, 5}, 8);
   Form174& w = showW174();
   gUnivariatePlotKind = 1;
@@ -143,13 +143,13 @@ TEST_F(SeparationArrayTest, W174DrawsFiveCellsAndNamesTheOrder) {
 
 TEST_F(SeparationArrayTest, StoredLayoutTheGridCannotDrawIsRepaired) {
   openCube(groupedValues(8, 80));
-  gUniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
   UniArrayRecord& u = gCube.UniArrays(1);
   u.LayoutChoice = 9;
   u.Rows = 0;
   u.Columns = 0;
   u.CellCount = 50;
-  m015GetUniArrayData(gUniArrayDimension);
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   EXPECT_EQ(gUniArrayCellCount, 36);
   EXPECT_EQ(gUniArrayRows, 6);
   EXPECT_EQ(gUniArrayColumns, 6);
@@ -165,8 +165,8 @@ protected:
   void SetUp() override {
     SeparationArrayTest::SetUp();
     openCube("Group,M1\nA,1\nB,2\nC,3\nD,4\nA,5\n");
-    gUniArrayDimension = 1;
-    m015GetUniArrayData(gUniArrayDimension);
+    gCube.Header.QuantileArrays.UniArrayDimension = 1;
+    m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
     chooseRows({1, 2, 3, 4}, 4);
     m017TakeSeparationOrder();
   }
@@ -208,14 +208,14 @@ TEST_F(ArrayOrderTest, CloseWithoutApplyGivesBackTheOrderInForce) {
   m017PlaceSeparationOrderEntry(4);
   m017RestoreSeparationOrder();
   EXPECT_EQ(cells(), (std::vector<int32_t>{1, 2, 3, 4}));
-  m015PutUniArrayData(gUniArrayDimension);  // a later layout choice stores the record
+  m015PutUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);  // a later layout choice stores the record
   EXPECT_EQ(storedCells(), (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
 TEST_F(SeparationArrayTest, W148ShowsTheStoredCellsAndPlotsTheChosenRows) {
   openCube(groupedValues(8, 80));
-  gUniArrayDimension = 1;
-  m015GetUniArrayData(gUniArrayDimension);
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
+  m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   chooseRows({3, 7}, 8);
   installForm148();
   m017InitForm148();

@@ -188,8 +188,8 @@ protected:
     sep.ValueNumbers(2) = 2;
     sep.SelectedSlot = 1;
     m018GetSeparationData(gSeparationDimension);
-    gShowSoloOption = solo;
-    gShowOthersOption = othersHidden;
+    gCube.Header.SeparationShow.ShowSoloOption = solo;
+    gCube.Header.SeparationShow.ShowOthersOption = othersHidden;
   }
 
   // What operation 48 writes into a metafile of the given size.
@@ -323,7 +323,7 @@ const BarRow kBarRows[] = {{"8 pixels", 1, 21, 19}, {"24 pixels", 5, 7, 6}};
 TEST_F(QuantileScatterWindows, HistogramBarsFollowTheBarWidth) {
   gUnivariatePlotKind = 1;
   for (const BarRow& row : kBarRows) {
-    gBarWidthOption = row.option;
+    gCube.Header.Quantile.BarWidthOption = row.option;
     gBarWidthPixels = m014BarWidthPixels(row.option);
     const std::vector<std::string> texts = drawnTexts();
     EXPECT_EQ(gHistogramBinCount, row.seBars) << row.name;  // the SE panel is counted last
@@ -539,7 +539,7 @@ TEST_F(QuantileScatterWindows, W183MarksTheKindAndTheBarWidth) {
     bool quantileEnabled, histogramEnabled;
     int enabledWidths;
   };
-  gBarWidthOption = 5;
+  gCube.Header.Quantile.BarWidthOption = 5;
   const Row rows[] = {
       {"quantile plots", 0, false, true, 0},
       {"histograms: the stored width marked", 1, true, false, 5},

@@ -22,6 +22,7 @@
 #include "platform/picture/shape_controls.h"
 #include "plots/quantile/histogram.h"
 #include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
 #include "plots/quantile/univariate_range.h"
 #include "plots/quantile/ui/form104_univariate_range.h"
@@ -79,11 +80,11 @@ TEST_F(QuantileCubeTest, BarWidthIsStoredAndRefitsTheHistogram) {
   const int16_t bars24 = gHistogramBinCount;
   Form063& m = form<Form063>();
   m.BarWidthX[0]->click();
-  EXPECT_EQ(gBarWidthOption, 0);
+  EXPECT_EQ(quantileSettings().BarWidthOption, 0);
   EXPECT_FALSE(m.BarWidthX[0]->Enabled());
   EXPECT_TRUE(m.BarWidthX[5]->Enabled());
   EXPECT_EQ(gHistogramBinCount, bars24 * 6);
-  EXPECT_EQ(storedHeader(cube).BarWidthOption, 0);
+  EXPECT_EQ(storedHeader(cube).Quantile.BarWidthOption, 0);
 }
 
 TEST_F(QuantileCubeTest, IntervalsMarkTheClickedBarOnBothPlots) {
@@ -157,17 +158,17 @@ TEST_F(QuantileCubeTest, BasedAndLocalKeepTheirMeasures) {
   openCube(fourMeasures(12));
   gBaseMeasure = 3;
   gCube.Header.BaseMeasure = 3;
-  gCube.Header.QuantileMeasure = 4;
+  gCube.Header.Quantile.QuantileMeasure = 4;
   startSV();
   EXPECT_EQ(gQuantileMeasure, 3);
   form<Form063>().LocalButton->click();
-  EXPECT_EQ(gQuantileLocalMeasure, 1);
+  EXPECT_EQ(quantileSettings().QuantileLocalMeasure, 1);
   EXPECT_EQ(gQuantileMeasure, 4);
-  EXPECT_EQ(storedHeader(cube).QuantileMeasure, 4);
-  EXPECT_EQ(storedHeader(cube).QuantileLocalMeasure, 1);
+  EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
+  EXPECT_EQ(storedHeader(cube).Quantile.QuantileLocalMeasure, 1);
   form<Form063>().BasedButton->click();
   EXPECT_EQ(gQuantileMeasure, 3);
-  EXPECT_EQ(storedHeader(cube).QuantileMeasure, 4);
+  EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
 }
 
 TEST_F(QuantileCubeTest, NextAndPrevWrapRound) {
@@ -202,6 +203,42 @@ protected:
     m014InitForm104();
   }
 };
+
+// W67's message bar gives the count of the values drawn all the while W104 is open, through its
+// Magnify, Subset and Clear, and after it closes; with the plot to be drawn again first (after a
+// resize) as well.
+TEST_F(RangeWindow, W67KeepsItsCountThroughTheRangeWindow) {
+  openCube(fourMeasures(10));
+  startSV();
+  Form067& q = form<Form067>();
+  for (const bool resized : {false, true}) {
+    if (resized) {
+      q.Move(q.Left(), q.Top(), q.Width() + 300, q.Height());
+      ASSERT_EQ(gQuantilePlotNeedsRedraw, 1);
+      EXPECT_EQ(q.MessageBar->Caption(), "") << "a resized plot is empty until drawn again";
+    }
+    const std::string redraw = resized ? " after a resize" : "";
+    bool shown = false;
+    ModalDriver::script<Form104>(104, [&](Form104& w) {
+      shown = true;
+      EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "W104 opened" << redraw;
+      w.chooseRow(2, 0);
+      w.chooseRow(7, 1);
+      w.MagnifyButton->click();
+      EXPECT_EQ(q.MessageBar->Caption(), " 6 data points") << "Magnify" << redraw;
+      ModalDriver::script<Form126>(126, [](Form126& f) { f.CreateButton->click(); });
+      w.SubsetButton->click();
+      EXPECT_EQ(q.MessageBar->Caption(), " 6 data points") << "Subset" << redraw;
+      w.ClearButton->click();
+      EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "Clear" << redraw;
+      w.CloseButton->click();
+    });
+    form<Form063>().RangeButton_Click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+    EXPECT_EQ(q.MessageBar->Caption(), " 10 data points") << "W104 closed" << redraw;
+  }
+}
 
 TEST_F(RangeWindow, ListsDistinctValuesLargestFirst) {
   open("Group,M1\nA,1\nA,3\nB,3\nA,3\nB,5\n");

@@ -182,7 +182,7 @@ protected:
     gBaseVertical = 0;
     gPlotWidth = 7320;
     gPlotHeight = 6720;
-    gShowSoloOption = 1;
+    gCube.Header.SeparationShow.ShowSoloOption = 1;
     gPlotJitterProcedure = nullptr;
   }
   void TearDown() override {

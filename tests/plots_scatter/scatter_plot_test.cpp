@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../drawing/cell_fixture.h"
+#include "brushing/separation_show.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -61,7 +62,7 @@ protected:
     gBaseVertical = 0;
     gPlotWidth = 6720;
     gPlotHeight = 6720;
-    gShowSoloOption = 1;
+    gCube.Header.SeparationShow.ShowSoloOption = 1;
     gPlotJitterProcedure = nullptr;
   }
   QWidget host;
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(ScatterPlot, HeaderInsideCellGeometryWithoutLegend) {
   picture->Cls();
-  m008DrawPlotFrame(*picture);
+  m008DrawPlotFrame(*picture, cellCubeInputs());
   EXPECT_EQ(gLegendHeight, 0);
   EXPECT_FLOAT_EQ(gCellFrameLeft, 90);
   EXPECT_FLOAT_EQ(gCellFrameTop, 660);
@@ -91,7 +92,7 @@ TEST_F(ScatterPlot, HeaderOutsideGivesTheHeaderRoomToTheCell) {
   gCube.Header.SingleScatterHeaderInside = 0;
   int16_t outsideCalls = 0;
   gOutsideHeaderProcedure = [&](int16_t) { ++outsideCalls; };
-  m008DrawPlotFrame(*picture);
+  m008DrawPlotFrame(*picture, cellCubeInputs());
   gOutsideHeaderProcedure = nullptr;
   EXPECT_EQ(outsideCalls, 1);
   EXPECT_FLOAT_EQ(gCellFrameTop, 90);
@@ -99,7 +100,7 @@ TEST_F(ScatterPlot, HeaderOutsideGivesTheHeaderRoomToTheCell) {
 
 TEST_F(ScatterPlot, LegendTakesItsRowsBelowTheCell) {
   separate(3, 2);
-  m008DrawPlotFrame(*picture);
+  m008DrawPlotFrame(*picture, cellCubeInputs());
   ASSERT_EQ(gLegendEntryCount, 4);  // three values and Others
   EXPECT_EQ(gLegendEntryTexts(4), "Others");
   EXPECT_FLOAT_EQ(gCellFrameBottom, 6720 - 90 - (gLegendHeight + 90));
@@ -296,10 +297,10 @@ TEST_F(ScatterPlot, MetafileExportKeepsTheScreensClickState) {
 }
 
 TEST_F(ScatterPlot, SoloWithoutSeparationDrawsEveryPoint) {
-  gShowSoloOption = 0;
+  gCube.Header.SeparationShow.ShowSoloOption = 0;
   ASSERT_TRUE(m008LockedInitForm024(*picture));
   EXPECT_EQ(gSeparatedValueCount, 0);
-  EXPECT_EQ(gShowSoloOption, 0);  // the stored choice is untouched
+  EXPECT_EQ(showSoloOption(), 0);  // the stored choice is untouched
   int32_t drawn = 0;
   for (int32_t i = 1; i <= gPlotPointCount; ++i) drawn += gPlotPointXs(i) != 0;
   EXPECT_EQ(drawn, gPlotPointCount);

@@ -28,6 +28,9 @@
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
+#include "plots/matrix/matrix_diagram.h"
+#include "plots/scatter/double_plot_state.h"
+#include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "platform/picture/picture_box.h"
 #include "plots/cell/plot_header.h"
@@ -144,8 +147,8 @@ protected:
     sep.ValueNumbers(2) = 2;
     sep.SelectedSlot = 1;
     m018GetSeparationData(gSeparationDimension);
-    gShowSoloOption = solo;
-    gShowOthersOption = 0;
+    gCube.Header.SeparationShow.ShowSoloOption = solo;
+    gCube.Header.SeparationShow.ShowOthersOption = 0;
   }
 
   // What operation 55 writes, drawn into a metafile of W193's design picture.
@@ -238,7 +241,7 @@ TEST_F(ScatterScatterWindows, SoloCountsTheDrawnPointsAndShowsTheBadge) {
   EXPECT_LT(gPlottedPointCount, gPlotPointCount);
 
   separateTwoValues(1);
-  gShowOthersOption = 1;
+  gCube.Header.SeparationShow.ShowOthersOption = 1;
   EXPECT_EQ(countOf(drawnTexts(), "NO OTHERS"), 1);
 }
 
@@ -263,7 +266,7 @@ TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
     if (gCube.MeasureDataTypes(m) == 1) date = m;
   ASSERT_NE(date, 0) << "the sample has a date measure";
   gBaseMeasure = date;  // across the left column
-  gShowSoloOption = 1;
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
   const std::vector<std::string> texts = drawnTexts();
   const long dates = std::count_if(texts.begin(), texts.end(), [](const std::string& s) {
     return s.size() == 10 && s[4] == '-' && s[7] == '-';
@@ -343,6 +346,50 @@ TEST_F(ScatterScatterWindows, TheSVStartsWithItsWindowsAndADrawnPlot) {
   for (int n : {21, 22, 29, 191, 192, 193}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
   EXPECT_FLOAT_EQ(gSSPanelLeft, 90 + gSSPanelWidth + 150);  // the lower right panel drawn last
   EXPECT_EQ(gProcessingOperation, opInitForm193);
+}
+
+// Free mode is stored in the cube by the double plot SVs and holds only there: left in Free
+// mode, it leaves W29 of this SV drawing the base, fixed and running cells and choosing them.
+TEST_F(ScatterScatterWindows, W29KeepsToTheBaseMeasuresWhateverModeADoublePlotLeft) {
+  installScatterWindows();
+  gBaseVertical = 0;
+  gFreeMode = 1;
+  gCube.Header.FreeMode = 1;
+  gDoubleScatterLeftMeasure1 = 5;
+  gDoubleScatterLeftMeasure2 = 6;
+  gDoubleScatterRightMeasure1 = 5;
+  gDoubleScatterRightMeasure2 = 6;
+  Form029& w = form<Form029>();
+  // The colour in the middle of a cell (row: the vertical measure, column: the horizontal one).
+  auto cell = [&](int row, int column) {
+    const float cs = gMatrixDiagramCellSize;
+    return w.Pic1->Point((float(column) - 0.5f) * cs, (float(row) - 0.5f) * cs);
+  };
+  struct Case {
+    const char* sv;
+    int32_t baseFixed, baseRunning, freePair;  // cells (3, 2), (4, 2) and (6, 5)
+  } const cases[] = {{"ScatterScatterPlot", 0x0000FF, 0xFF0000, 0xFFFFFF},
+                     {"DoubleScatterPlot", 0xFFFFFF, 0xFFFFFF, 0xFF00FF}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sv);
+    setCurrentSV(c.sv);
+    m010InitForm029();
+    EXPECT_EQ(cell(3, 2), c.baseFixed);
+    EXPECT_EQ(cell(4, 2), c.baseRunning);
+    EXPECT_EQ(cell(6, 5), c.freePair);
+  }
+  // A click in row 5, column 1 makes measure 1 the base and measure 5 the fixed measure.
+  setCurrentSV("ScatterScatterPlot");
+  m010InitForm029();
+  gMatrixClickPair = 1;
+  const float cs = gMatrixDiagramCellSize;
+  w.Pic1_MouseDown(1, 0, 0.5f * cs, 4.5f * cs);
+  EXPECT_EQ(gBaseMeasure, 1);
+  EXPECT_EQ(gFixedMeasure, 5);
+  EXPECT_EQ(gCube.Header.BaseMeasure, 1);
+  EXPECT_EQ(gCube.Header.FixedMeasure, 5);
+  EXPECT_EQ(cell(5, 1), 0x0000FF);
+  EXPECT_EQ(gCube.Header.FreeMode, 1) << "the double plots keep their mode";
 }
 
 TEST_F(ScatterScatterWindows, ScaleLabelsDoNotDependOnThePlotDrawnBefore) {

@@ -13,6 +13,7 @@
 
 #include "../support/text_cube.h"
 #include "../support/image_compare.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
@@ -29,6 +30,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/scatter/double_plot_state.h"
 #include "plots/scatter/double_scatter_plot.h"
 #include "plots/scatter/separation_legend.h"
@@ -63,10 +65,10 @@ protected:
     installScatterWindows();
     gFreeMode = 0;
     gDoublePlotSelectedSide = 1;
-    savedSolo = gShowSoloOption;
+    savedSolo = showSoloOption();
   }
   void TearDown() override {
-    gShowSoloOption = savedSolo;
+    gCube.Header.SeparationShow.ShowSoloOption = savedSolo;
     for (int n : {25, 26, 27, 28, 29, 30, 34, 35, 71})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     registerSVProcedure("m020InitForm089", {});
@@ -376,23 +378,23 @@ TEST_F(DoubleScatterWindows, OpeningACubeLoadsTheModeAndReadsAZeroPairMeasureAsO
 
 TEST_F(DoubleScatterWindows, OpeningACubeLoadsItsScatterDisplayOptions) {
   openCube();
-  gCube.Header.ScatterSymbolSize = 2;
-  gCube.Header.ScatterSymbolType = 1;
-  gCube.Header.ScatterDataColour = 403;
-  gCube.Header.ScatterBackColour = 101;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
+  gCube.Header.ScatterDisplay.ScatterSymbolType = 1;
+  gCube.Header.ScatterDisplay.ScatterDataColour = 403;
+  gCube.Header.ScatterDisplay.ScatterBackColour = 101;
   saveCubeHeader();
-  gScatterSymbolSize = 1;
-  gScatterSymbolType = 0;
-  gScatterDataColour = 101;
-  gScatterBackColour = 107;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 1;
+  gCube.Header.ScatterDisplay.ScatterSymbolType = 0;
+  gCube.Header.ScatterDisplay.ScatterDataColour = 101;
+  gCube.Header.ScatterDisplay.ScatterBackColour = 107;
   int16_t status = -1;
   std::string message;
   m007LoadCube(status, message);
   ASSERT_EQ(status, 0) << message;
-  EXPECT_EQ(gScatterSymbolSize, 2);
-  EXPECT_EQ(gScatterSymbolType, 1);
-  EXPECT_EQ(gScatterDataColour, 403);
-  EXPECT_EQ(gScatterBackColour, 101);
+  EXPECT_EQ(scatterDisplaySettings().ScatterSymbolSize, 2);
+  EXPECT_EQ(scatterDisplaySettings().ScatterSymbolType, 1);
+  EXPECT_EQ(scatterDisplaySettings().ScatterDataColour, 403);
+  EXPECT_EQ(scatterDisplaySettings().ScatterBackColour, 101);
 }
 
 struct GoldenCase {
@@ -409,7 +411,7 @@ constexpr GoldenCase kW25Goldens[] = {
 
 TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", folder + "/Weather Data.CUBE");
-  gShowOthersOption = 0;
+  gCube.Header.SeparationShow.ShowOthersOption = 0;
   gBrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {
     gFreeMode = c.freeMode;
@@ -419,7 +421,7 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
     for (int16_t i = 1; i <= c.separatedStations; ++i) stations.ValueNumbers(i) = i;
     gSeparationDimension = 1;
     gCube.Header.SeparationDimension = 1;
-    gShowSoloOption = 1;  // every station's points, not the selected one's alone
+    gCube.Header.SeparationShow.ShowSoloOption = 1;  // every station's points, not the selected one's alone
     gRunningMeasure = gMeasureCount >= 3 ? 3 : 1;
     gDoubleScatterLeftMeasure1 = 2;
     gDoubleScatterLeftMeasure2 = 1;

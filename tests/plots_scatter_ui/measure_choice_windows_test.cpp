@@ -489,7 +489,8 @@ TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
   openCube(4);
   setCurrentSV("DoubleScatterPlot");
   recordRedrawNames();
-  gFreeMode = 1;
+  gFreeMode = 1;  // as W71's Free button leaves it, in the cube as well
+  gCube.Header.FreeMode = 1;
   gBaseVertical = 0;
   gDoublePlotSelectedSide = 2;
   gDoubleScatterLeftMeasure1 = gDoubleScatterLeftMeasure2 = 1;

@@ -9,6 +9,7 @@
 
 #include "../drawing/cell_fixture.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_loading.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
@@ -19,6 +20,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/scatter/ui/form021_base_measure.h"
@@ -91,8 +93,8 @@ void makeCube() {
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gBaseVertical = 0;
-  gShowSoloOption = 1;
-  gShowOthersOption = 0;
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
+  gCube.Header.SeparationShow.ShowOthersOption = 0;
   gBrushSubset = 0;
   gCubeFilePath = "/nonexistent/InMemory.cub";  // shown as selected; nothing is written
 }
@@ -232,33 +234,32 @@ TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
   Form041& w = form<Form041>();
   EXPECT_TRUE(w.SoloX[0]->Enabled());
   w.SoloX[0]->setValue(true);
-  EXPECT_EQ(gShowSoloOption, 0);
-  EXPECT_EQ(gShowOthersOption, 1);
+  EXPECT_EQ(showSoloOption(), 0);
+  EXPECT_EQ(showOthersOption(), 1);
   EXPECT_FALSE(w.OthersX[0]->Enabled());
   w.SoloX[1]->setValue(true);
   EXPECT_TRUE(w.OthersX[0]->Enabled());
-  EXPECT_EQ(gShowOthersOption, 1);  // stays "No" until the user changes it
+  EXPECT_EQ(showOthersOption(), 1);  // stays "No" until the user changes it
   // The Edge role: a click in row 3, column 2 changes only the edge colour.
-  const int16_t data = gScatterDataColour;
+  const int16_t data = scatterDisplaySettings().ScatterDataColour;
   w.RoleButtons[5]->click();
   EXPECT_EQ(gScatterDisplayColourRole, "Edge");
   w.Pic2_MouseDown(1, 0, 420 + 10, 840 + 10);
-  EXPECT_EQ(gScatterEdgeColour, 302);
-  EXPECT_EQ(gCube.Header.ScatterEdgeColour, 302);
-  EXPECT_EQ(gScatterDataColour, data);
+  EXPECT_EQ(scatterDisplaySettings().ScatterEdgeColour, 302);
+  EXPECT_EQ(scatterDisplaySettings().ScatterDataColour, data);
   // The grid's bottom-right edge is row 10, column 8.
   w.Pic2_MouseDown(1, 0, 3375, 4215);
-  EXPECT_EQ(gScatterEdgeColour, 1008);
+  EXPECT_EQ(scatterDisplaySettings().ScatterEdgeColour, 1008);
   gScatterDisplayColourRole = "Data";
 }
 
 TEST_F(ScatterWindows, DisplayWithoutSeparationOffersNoSolo) {
   gCube.Separations(1).ValueCount = 0;
   gSeparatedValueCount = 0;
-  gShowSoloOption = 0;
+  gCube.Header.SeparationShow.ShowSoloOption = 0;
   m018InitForm041();
   Form041& w = form<Form041>();
-  EXPECT_EQ(gShowSoloOption, 1);
+  EXPECT_EQ(showSoloOption(), 1);
   EXPECT_FALSE(w.SoloX[0]->Enabled());
   EXPECT_FALSE(w.OthersX[0]->Enabled());
 }

@@ -143,9 +143,10 @@ void placePoints(const std::vector<std::pair<float, float>>& at) {
 
 TEST(SunflowerBins, ChainsKeepTheRecordsOfEachBinInOrder) {
   gCube = CubeRecord{};
-  gCube.Header.PetalLowerLimit = 3;
+  SunflowerBlock settings;
+  settings.PetalLowerLimit = 3;
   placePoints({{kW / 2, kH / 2}, {0, 0}, {kW / 2 + 10, kH / 2}, {kW / 2, kH / 2 - 10}, {1, 1}});
-  m016FillHexagonBins();
+  m016FillHexagonBins(settings);
   const size_t b11 = gLatticeB.at(1, 1), a11 = gLatticeA.at(1, 1);
   EXPECT_EQ(gLatticeB.Counts[b11], 3);
   EXPECT_EQ(gLatticeA.Counts[a11], 2);
@@ -195,33 +196,34 @@ struct HeaderCase {
 TEST(SunflowerBins, DamagedHeaderValuesFallBackToDefaults) {
   const HeaderCase cases[] = {
       {"sound header", [](CubeHeaderRecord&) {}, false, 2},
-      {"bin option 6", [](CubeHeaderRecord& h) { h.SunflowerBinSizeOption = 6; }, false, 5},
-      {"bin option -1", [](CubeHeaderRecord& h) { h.SunflowerBinSizeOption = -1; }, false, 5},
-      {"lower limit 0", [](CubeHeaderRecord& h) { h.PetalLowerLimit = 0; }, true, 2},
-      {"lower limit 6", [](CubeHeaderRecord& h) { h.PetalLowerLimit = 6; }, true, 2},
-      {"max petals 13", [](CubeHeaderRecord& h) { h.MaxPetals = 13; }, true, 2},
-      {"max petals 5", [](CubeHeaderRecord& h) { h.MaxPetals = 5; }, true, 2},
-      {"obs per petal 1", [](CubeHeaderRecord& h) { h.ObsPerPetal2 = 1; }, true, 2},
-      {"not doubling", [](CubeHeaderRecord& h) { h.ObsPerPetal4 = 30; }, true, 2},
+      {"bin option 6", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerBinSizeOption = 6; }, false, 5},
+      {"bin option -1", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerBinSizeOption = -1; }, false, 5},
+      {"lower limit 0", [](CubeHeaderRecord& h) { h.Sunflower.PetalLowerLimit = 0; }, true, 2},
+      {"lower limit 6", [](CubeHeaderRecord& h) { h.Sunflower.PetalLowerLimit = 6; }, true, 2},
+      {"max petals 13", [](CubeHeaderRecord& h) { h.Sunflower.MaxPetals = 13; }, true, 2},
+      {"max petals 5", [](CubeHeaderRecord& h) { h.Sunflower.MaxPetals = 5; }, true, 2},
+      {"obs per petal 1", [](CubeHeaderRecord& h) { h.Sunflower.ObsPerPetal2 = 1; }, true, 2},
+      {"not doubling", [](CubeHeaderRecord& h) { h.Sunflower.ObsPerPetal4 = 30; }, true, 2},
       // Doubled in 32 bits the largest count passed as negative, and the petals as sound.
-      {"largest counts", [](CubeHeaderRecord& h) { h.ObsPerPetal4 = h.ObsPerPetal5 = 2147483647; }, true, 2},
+      {"largest counts",
+       [](CubeHeaderRecord& h) { h.Sunflower.ObsPerPetal4 = h.Sunflower.ObsPerPetal5 = 2147483647; }, true, 2},
   };
   for (const HeaderCase& c : cases) {
     CubeHeaderRecord h;
     setSunflowerHeaderDefaults(h);
-    h.SunflowerBinSizeOption = 2;
-    h.PetalLowerLimit = 4;
-    h.MaxPetals = 8;
-    h.ObsPerPetal2 = 10;
-    h.ObsPerPetal3 = 20;
-    h.ObsPerPetal4 = 400;
-    h.ObsPerPetal5 = 800;
+    h.Sunflower.SunflowerBinSizeOption = 2;
+    h.Sunflower.PetalLowerLimit = 4;
+    h.Sunflower.MaxPetals = 8;
+    h.Sunflower.ObsPerPetal2 = 10;
+    h.Sunflower.ObsPerPetal3 = 20;
+    h.Sunflower.ObsPerPetal4 = 400;
+    h.Sunflower.ObsPerPetal5 = 800;
     c.damage(h);
     sanitizeSunflowerHeader(h);
-    EXPECT_EQ(h.SunflowerBinSizeOption, c.binOption) << c.name;
-    EXPECT_EQ(h.PetalLowerLimit, c.petalsReset ? 3 : 4) << c.name;
-    EXPECT_EQ(h.MaxPetals, c.petalsReset ? 12 : 8) << c.name;
-    EXPECT_EQ(h.ObsPerPetal5, c.petalsReset ? 1200 : 800) << c.name;
+    EXPECT_EQ(h.Sunflower.SunflowerBinSizeOption, c.binOption) << c.name;
+    EXPECT_EQ(h.Sunflower.PetalLowerLimit, c.petalsReset ? 3 : 4) << c.name;
+    EXPECT_EQ(h.Sunflower.MaxPetals, c.petalsReset ? 12 : 8) << c.name;
+    EXPECT_EQ(h.Sunflower.ObsPerPetal5, c.petalsReset ? 1200 : 800) << c.name;
   }
 }
 
@@ -237,10 +239,9 @@ protected:
     makeCellCube(400, 3);
     CubeHeaderRecord& h = gCube.Header;
     setSunflowerHeaderDefaults(h);
-    m016SetSunflowerDefaults();
     h.SingleSunflowerHeaderInside = 0;
     h.ActiveSubset = 1;
-    gSunflowerBinSizeOption = 5;
+    h.Sunflower.SunflowerBinSizeOption = 5;
     gBaseMeasure = 1;
     gFixedMeasure = 2;
     gBaseVertical = 0;
@@ -287,7 +288,7 @@ TEST_F(SingleSunflowerPlot, ScreenDrawingSnapsToWholeBins) {
     const SunflowerEntry& e = gSunflowers[size_t(i)];
     EXPECT_GE(e.X, gDataAreaLeft - 0.01f);
     EXPECT_LE(e.X, gDataAreaRight + 0.01f);
-    EXPECT_GE(e.Count, gCube.Header.PetalLowerLimit);
+    EXPECT_GE(e.Count, gCube.Header.Sunflower.PetalLowerLimit);
   }
 }
 

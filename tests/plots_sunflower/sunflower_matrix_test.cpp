@@ -3,6 +3,8 @@
 // measures read from a header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cube/cube_header_record.h"
 #include "cube/cube_state.h"
 #include "plots/sunflower/sunflower_bins.h"
@@ -11,11 +13,14 @@
 
 namespace {
 
-void setSunflowerMatrixMeasures(std::initializer_list<int16_t> measures) {
-  gSunflowerMatrixMeasureCount = int16_t(measures.size());
-  gSunflowerMatrixMeasures.fill(0);
+// The matrix measures as the open cube stores them, in a cube with measures enough for them.
+void storeSunflowerMatrixMeasures(std::initializer_list<int16_t> measures) {
+  SunflowerBlock& s = gCube.Header.Sunflower;
+  s.SunflowerMatrixMeasureCount = int16_t(measures.size());
+  s.SunflowerMatrixMeasures.fill(0);
   int16_t i = 0;
-  for (int16_t m : measures) gSunflowerMatrixMeasures[size_t(++i)] = m;
+  for (int16_t m : measures) s.SunflowerMatrixMeasures(++i) = m;
+  gMeasureCount = std::max<int16_t>(gMeasureCount, 6);
 }
 
 // Three measures in a room 6000 twips wide: cells of 1920, plot areas of 1830, which hold 5
@@ -23,7 +28,7 @@ void setSunflowerMatrixMeasures(std::initializer_list<int16_t> measures) {
 TEST(SunflowerMatrix, CellsFitWholeHexagons) {
   gTwipsPerPixel = 15;
   gSunflowerBinSize = 24;
-  setSunflowerMatrixMeasures({1, 2, 3});
+  storeSunflowerMatrixMeasures({1, 2, 3});
   gSunflowerLeftScaleWidth = 300;
   gSunflowerRightScaleWidth = 300;
   gSunflowerScaleTextHeight = 180;
@@ -56,7 +61,7 @@ struct PressCase {
 };
 
 TEST(SunflowerMatrix, APressBelongsToTheCellBeforeItsGap) {
-  setSunflowerMatrixMeasures({1, 2, 3});
+  storeSunflowerMatrixMeasures({1, 2, 3});
   gSunflowerMatrixTop = 375;
   gSunflowerMatrixLeft = 500;
   gSunflowerCellHeight = 2000;
@@ -104,7 +109,7 @@ TEST(SunflowerMatrix, RightPressesChooseTheRunningMeasure) {
       {"vertical, red column turns the base", 1, 3, 1, true, 1, 2, 3, 0},
       {"vertical, elsewhere", 1, 1, 3, false, 2, 1, 9, 1},
   };
-  setSunflowerMatrixMeasures({1, 2, 3});
+  storeSunflowerMatrixMeasures({1, 2, 3});
   for (const RightPressCase& c : cases) {
     gBaseVertical = c.baseVertical;
     gRunningMeasure = 9;
@@ -125,7 +130,7 @@ TEST(SunflowerMatrix, RightPressesChooseTheRunningMeasure) {
 }
 
 TEST(SunflowerMatrix, ALeftPressOnTheDiagonalMakesBaseAndFixedOne) {
-  setSunflowerMatrixMeasures({4, 5, 6});
+  storeSunflowerMatrixMeasures({4, 5, 6});
   gBaseVertical = 1;
   m020ChooseRedCell(2, 2);
   EXPECT_EQ(gBaseMeasure, 5);
@@ -159,12 +164,11 @@ TEST(SunflowerMatrix, StoredMeasuresAreReadSafely) {
   };
   for (const StoredMeasuresCase& c : cases) {
     CubeHeaderRecord h;
-    h.SunflowerMatrixMeasureCount = c.count;
-    for (int16_t i = 1; i <= 6; ++i) h.SunflowerMatrixMeasures(i) = c.stored[size_t(i)];
-    gMeasureCount = 4;
-    m020LoadSunflowerMatrixMeasures(h);
-    EXPECT_EQ(gSunflowerMatrixMeasureCount, c.countAfter) << c.name;
-    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(gSunflowerMatrixMeasures[i], c.after[i]) << c.name << " " << i;
+    h.Sunflower.SunflowerMatrixMeasureCount = c.count;
+    for (int16_t i = 1; i <= 6; ++i) h.Sunflower.SunflowerMatrixMeasures(i) = c.stored[size_t(i)];
+    const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(h.Sunflower, 4);
+    EXPECT_EQ(list.Count, c.countAfter) << c.name;
+    for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(list.Measures[i], c.after[i]) << c.name << " " << i;
   }
 }
 

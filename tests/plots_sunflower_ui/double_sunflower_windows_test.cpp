@@ -21,6 +21,7 @@
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 #include "plots/sunflower/ui/form094_sv_manager.h"
 #include "plots/sunflower/ui/sunflower_sv_windows.h"
@@ -37,13 +38,12 @@ protected:
     makeCellCube(400, 3);
     gCube.MeasureDescriptions.ReDim(1, 2);  // the measure lists of W26 to W34 show them
     setSunflowerHeaderDefaults(gCube.Header);
-    m016SetSunflowerDefaults();
     gCube.Separations.ReDim(1, 1);
     gSeparationDimension = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.DoubleSunflowerHeaderInside = 0;
-    gCube.Header.PetalLowerLimit = 5;  // bins of up to four records draw single points
-    gSunflowerBinSizeOption = 5;
+    gCube.Header.Sunflower.PetalLowerLimit = 5;  // bins of up to four records draw single points
+    gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
     gFreeMode = 0;
     gBaseMeasure = 1;
     gFixedMeasure = 2;
@@ -82,7 +82,7 @@ TEST_F(DoubleSunflowerWindows, W89LaysOutBothPlotsOnOneGrid) {
   gSunflowerBinSize = 24;
   gPlotWidth = 12600;
   gPlotHeight = 8000;
-  m020DrawForm089PlotFrame(pic);
+  m020DrawForm089PlotFrame(pic, sunflowerSettings());
   m020SnapForm089Bins();
   const float t = gPlotTextHeight, band = 2 * (90 + t), inner = band - t / 2;
   const float h = 360 / 1.7320508f * 3;
@@ -94,7 +94,7 @@ TEST_F(DoubleSunflowerWindows, W89LaysOutBothPlotsOnOneGrid) {
     EXPECT_FLOAT_EQ(gPlotWidth, 12195);
     EXPECT_NEAR(gPlotHeight, 7577.88f, 0.01f);
   }
-  m020DrawForm089PlotFrame(pic);
+  m020DrawForm089PlotFrame(pic, sunflowerSettings());
   const float half = gPlotWidth / 2;
   EXPECT_FLOAT_EQ(gDoublePlotHalfWidth, half);
   EXPECT_FLOAT_EQ(gRightPlotOffset, gPlotWidth - half - 15);
@@ -199,7 +199,7 @@ TEST_F(DoubleSunflowerWindows, SearchFindsSinglePointsBeforeBrushedOnes) {
   gBrushedPointYs(1) = gBrushedPointYs2(1) = 2000;
   gBrushedPointXs(2) = gBrushedPointXs2(2) = 3000;
   gBrushedPointYs(2) = gBrushedPointYs2(2) = 2000;
-  gCube.Header.SunflowerShowBrushed = 1;
+  gCube.Header.Sunflower.SunflowerShowBrushed = 1;
   const DoubleClickCase cases[] = {
       {"left single", false, 0, true, 7},
       {"left single at the radius", false, 45, false, 7},
@@ -338,7 +338,7 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   EXPECT_EQ(gPlotYMeasure, 2);
   gFreeMode = 0;
   m.BX_Click(2);
-  EXPECT_EQ(gCube.Header.SunflowerBinSizeOption, 2);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerBinSizeOption, 2);
   EXPECT_FALSE(m.BX[2]->Enabled());
   EXPECT_TRUE(m.client()->grab().save(QDir::temp().filePath("morvane_w94.png")));
   for (int n : {26, 27, 28, 29, 30, 34})

@@ -12,7 +12,6 @@
 inline void makeSunflowerCellCube(int32_t records) {
   makeCellCube(records, 3);
   setSunflowerHeaderDefaults(gCube.Header);
-  m016SetSunflowerDefaults();
   gCube.Separations.ReDim(1, 1);
   gSeparationDimension = 1;
   gCube.Header.ActiveSubset = 1;

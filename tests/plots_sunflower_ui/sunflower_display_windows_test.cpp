@@ -25,6 +25,7 @@
 #include "platform/picture/shape_controls.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form077_sunflower_display.h"
 #include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
@@ -47,11 +48,8 @@ protected:
     gTwipsPerPixel = 15.0f;
     makeCellCube(300, 3);
     setSunflowerHeaderDefaults(gCube.Header);
-    m016SetSunflowerDefaults();
-    gShowHexagonBoundaries = 1;
-    gCube.Header.ShowHexagonBoundaries = 1;
-    gCube.Header.SunflowerShowBrushed = 1;
-    gSunflowerShowBrushed = 1;
+    gCube.Header.Sunflower.ShowHexagonBoundaries = 1;
+    gCube.Header.Sunflower.SunflowerShowBrushed = 1;
     gSunflowerDisplayColourRole = "Data";
     gSunflowerColourItem = 0;
     gCube.Separations.ReDim(1, 1);
@@ -125,7 +123,7 @@ TEST_F(SunflowerDisplayWindows, W80GridSetsTheChosenRoleOnDisk) {
     w.RoleButton_Click(2);  // Back Color
     gSunflowerTestRedraws = 0;
     w.Pic2_MouseDown(1, 0, c.x * width, c.y * height);
-    EXPECT_EQ(headerOnDisk().SunflowerBackColour, c.code) << c.name;
+    EXPECT_EQ(headerOnDisk().Sunflower.SunflowerBackColour, c.code) << c.name;
     EXPECT_EQ(gSunflowerTestRedraws, 1) << c.name;
     const int row = c.code / 100, column = c.code % 100;
     EXPECT_EQ(w.SBox->Left(), (column - 1) * 420) << c.name;
@@ -134,18 +132,18 @@ TEST_F(SunflowerDisplayWindows, W80GridSetsTheChosenRoleOnDisk) {
   }
   // The last pixel of the grid is still its last cell.
   w.Pic2_MouseDown(1, 0, width - 15, height - 15);
-  EXPECT_EQ(headerOnDisk().SunflowerBackColour, 1008);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerBackColour, 1008);
   // A right-button click changes nothing.
   gSunflowerTestRedraws = 0;
   w.Pic2_MouseDown(2, 0, 0, 0);
-  EXPECT_EQ(headerOnDisk().SunflowerBackColour, 1008);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerBackColour, 1008);
   EXPECT_EQ(gSunflowerTestRedraws, 0);
   // The data colour was never the chosen role.
-  EXPECT_EQ(headerOnDisk().SunflowerDataColour, 101);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerDataColour, 101);
 }
 
 TEST_F(SunflowerDisplayWindows, W80OpensOnTheLastRoleAndWritesItsOptions) {
-  gCube.Header.SunflowerEdgeColour = 605;
+  gCube.Header.Sunflower.SunflowerEdgeColour = 605;
   gSunflowerDisplayColourRole = "Edge";
   gScaleMode = 2;
   m016InitForm080();
@@ -166,9 +164,9 @@ TEST_F(SunflowerDisplayWindows, W80OpensOnTheLastRoleAndWritesItsOptions) {
   EXPECT_EQ(w.MX[1]->ForeColor(), 0xFF0000);
   EXPECT_EQ(w.MX[2]->ForeColor(), 0);
   w.TX[1]->setValue(true);
-  EXPECT_EQ(headerOnDisk().SunflowerSymbolType, 1);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerSymbolType, 1);
   w.SX[2]->setValue(true);
-  EXPECT_EQ(headerOnDisk().SunflowerSymbolSize, 2);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerSymbolSize, 2);
   EXPECT_EQ(gSunflowerTestRedraws, 3);
   EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w80.png")));
 }
@@ -188,8 +186,8 @@ TEST_F(SunflowerDisplayWindows, W77ChoosingAnItemWritesNothing) {
 
   const float width = float(w.Pic2->ScaleWidth()), height = float(w.Pic2->ScaleHeight());
   w.Pic2_MouseDown(1, 0, 2.5f / 8 * width, 6.5f / 10 * height);
-  EXPECT_EQ(headerOnDisk().SunflowerLevel3PetalColour, 703);
-  EXPECT_EQ(gSunflowerLevel3PetalColour, 703);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerLevel3PetalColour, 703);
+  EXPECT_EQ(sunflowerSettings().SunflowerLevel3PetalColour, 703);
   EXPECT_EQ(gSunflowerLevelPetalRGBs[3], paletteColourOr(703, 101));
   EXPECT_EQ(gSunflowerTestRedraws, 1);
   // The window reopens on the item chosen last.
@@ -207,18 +205,18 @@ TEST_F(SunflowerDisplayWindows, W77EdgeColourAndBoundarySwitch) {
   const float width = float(w.Pic2->ScaleWidth()), height = float(w.Pic2->ScaleHeight());
   for (const GridClick& c : kGridClicks) {
     w.Pic2_MouseDown(1, 0, c.x * width, c.y * height);
-    EXPECT_EQ(headerOnDisk().SunflowerBoundaryColour, c.code) << c.name;
+    EXPECT_EQ(headerOnDisk().Sunflower.SunflowerBoundaryColour, c.code) << c.name;
     EXPECT_EQ(gSunflowerBoundaryRGB, paletteColourOr(c.code, 101)) << c.name;
   }
   // Only the edge changed: the ten degree colours are the defaults still.
   const CubeHeaderRecord h = headerOnDisk();
-  EXPECT_EQ(h.SunflowerLevel1BinColour, 803);
-  EXPECT_EQ(h.SunflowerLevel5BinColour, 506);
-  EXPECT_EQ(h.SunflowerLevel3PetalColour, 107);
+  EXPECT_EQ(h.Sunflower.SunflowerLevel1BinColour, 803);
+  EXPECT_EQ(h.Sunflower.SunflowerLevel5BinColour, 506);
+  EXPECT_EQ(h.Sunflower.SunflowerLevel3PetalColour, 107);
   gSunflowerTestRedraws = 0;
   w.HexagonCheck->setValue(0);
-  EXPECT_EQ(gShowHexagonBoundaries, 0);
-  EXPECT_EQ(headerOnDisk().ShowHexagonBoundaries, 0);
+  EXPECT_EQ(sunflowerSettings().ShowHexagonBoundaries, 0);
+  EXPECT_EQ(headerOnDisk().Sunflower.ShowHexagonBoundaries, 0);
   EXPECT_EQ(gSunflowerTestRedraws, 1);
   EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w77.png")));
 }
@@ -232,13 +230,13 @@ TEST_F(SunflowerDisplayWindows, W85BinSizeAndBrushedDisplayOnDisk) {
   ASSERT_GT(bytes.size(), size_t(277));
   EXPECT_EQ(bytes[276], 0x02);
   EXPECT_EQ(bytes[277], 0x00);
-  EXPECT_EQ(gSunflowerBinSizeOption, 2);
+  EXPECT_EQ(sunflowerSettings().SunflowerBinSizeOption, 2);
   // One setting for the three sunflower SVs: the matrix's redraw follows it too.
   setCurrentSV("SunflowerPlotMatrix");
   gSunflowerTestRedraws = 0;
   m.BrushedCheck->setValue(0);
-  EXPECT_EQ(gSunflowerShowBrushed, 0);
-  EXPECT_EQ(headerOnDisk().SunflowerShowBrushed, 0);
+  EXPECT_EQ(sunflowerSettings().SunflowerShowBrushed, 0);
+  EXPECT_EQ(headerOnDisk().Sunflower.SunflowerShowBrushed, 0);
   EXPECT_EQ(gSunflowerTestRedraws, 1);
 }
 

@@ -24,6 +24,7 @@
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/form081_measures.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
@@ -32,8 +33,10 @@
 #include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "shell/number_formatting.h"
 #include "shell/screen_metrics.h"
+#include "shell/suppress_events.h"
 #include "workspaces/current_sv.h"
 #include "sunflower_export.h"
+#include "../support/list_clicks.h"
 
 namespace {
 
@@ -74,14 +77,13 @@ protected:
     makeCellCube(400, 3);
     widenCellCube(8);
     setSunflowerHeaderDefaults(gCube.Header);
-    m016SetSunflowerDefaults();
     gCube.Separations.ReDim(1, 1);
     gSeparationDimension = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.SunflowerMatrixHeaderInside = 0;
-    gCube.Header.SunflowerMatrixMeasureCount = 3;
-    for (int16_t i = 1; i <= 6; ++i) gCube.Header.SunflowerMatrixMeasures(i) = i <= 3 ? i : 0;
-    gSunflowerBinSizeOption = 5;
+    gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 3;
+    for (int16_t i = 1; i <= 6; ++i) gCube.Header.Sunflower.SunflowerMatrixMeasures(i) = i <= 3 ? i : 0;
+    gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
     gBaseMeasure = 1;
     gFixedMeasure = 2;
     gRunningMeasure = 3;
@@ -123,6 +125,20 @@ TEST_F(SunflowerMatrixWindows, W82DrawsTheMatrixWithItsFrames) {
   EXPECT_EQ(w.BlueBox->Top(), int(std::lround(gSunflowerCellPlotTops(3, 1) - 45)));
   EXPECT_TRUE(w.Pic2->Visible());
   EXPECT_TRUE(w.Pic1->image().save(QDir::temp().filePath("morvane_w82.png")));
+}
+
+// The lookup of a colour code clamps a code outside 101..1008 in the variable it is given; a
+// drawing must hand it copies, or a damaged code would be rewritten by the next store of the header.
+TEST_F(SunflowerMatrixWindows, ADrawingLeavesTheStoredSettingsAsTheyAre) {
+  SunflowerBlock& stored = gCube.Header.Sunflower;
+  stored.SunflowerBackColour = 50;
+  stored.SunflowerEdgeColour = 1200;
+  stored.SunflowerLevel2BinColour = 90;
+  stored.SunflowerBoundaryColour = 2000;
+  const SunflowerBlock before = stored;
+  drawMatrix();
+  ASSERT_EQ(gSunflowerMatrixDrawnCount, 3);
+  EXPECT_EQ(sunflowerSettings(), before);
 }
 
 struct Form082SizeCase {
@@ -239,8 +255,8 @@ TEST_F(SunflowerMatrixWindows, W86SizesItsCellsToTheMeasureCount) {
 TEST_F(SunflowerMatrixWindows, W86DiagramShowsTheMatrixPairsAndTheRedAndBlueCells) {
   gMeasureCount = 4;
   m008SetMatrixDiagramSize(4);  // cells of 900
-  gSunflowerMatrixMeasureCount = 2;
-  gSunflowerMatrixMeasures = {0, 1, 3, 0, 0, 0, 0};
+  gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 2;
+  gCube.Header.Sunflower.SunflowerMatrixMeasures.items = {1, 3, 0, 0, 0, 0};
   gBaseMeasure = 3;
   gFixedMeasure = 2;
   gRunningMeasure = 2;
@@ -263,24 +279,36 @@ TEST_F(SunflowerMatrixWindows, W81KeepsSixAndTurnsOneIntoTwo) {
   Form081& w = form<Form081>();
   EXPECT_EQ(w.MessageBar->Caption(), " 3 Measures Selected");
   EXPECT_FALSE(w.PlotButton->Enabled());
-  for (int row = 0; row < 7; ++row) w.List1->setSelected(row, true);
+  {
+    SuppressEvents quiet;  // seven rows chosen at once, then one click sees them
+    for (int row = 0; row < 7; ++row) w.List1->setSelected(row, true);
+  }
   w.List1_Click();
   EXPECT_EQ(w.MessageBar->Caption(), kForm081SixMeasuresText);
   EXPECT_FALSE(w.List1->Selected(6));
   EXPECT_TRUE(w.List1->Selected(5));
   w.PlotButton_Click();
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasureCount, 6);
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasures(6), 6);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasureCount, 6);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasures(6), 6);
   EXPECT_EQ(w.MessageBar->Caption(), " 6 Measures Selected");
   for (int row = 0; row < 8; ++row) w.List1->setSelected(row, row == 4);
   w.List1_Click();
   w.PlotButton_Click();
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasureCount, 2);
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasures(1), 5);
-  EXPECT_EQ(gCube.Header.SunflowerMatrixMeasures(2), 5);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasureCount, 2);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasures(1), 5);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerMatrixMeasures(2), 5);
   EXPECT_EQ(w.MessageBar->Caption(), " 2 Measures Selected");
   EXPECT_EQ(gSunflowerMatrixDrawnCount, 2);
   EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w81.png")));
+}
+
+TEST_F(SunflowerMatrixWindows, W81ClicksChooseMeasuresOneByOneAndTheCountFollows) {
+  m020InitForm081();
+  Form081& w = form<Form081>();
+  ASSERT_EQ(selectedListRows(*w.List1), (std::vector<int>{0, 1, 2}));
+  playListClicks(*w.List1, *w.MessageBar,
+                 {{"a fourth measure", 3, {0, 1, 2, 3}, " 4 Measures Selected"},
+                  {"one let go", 1, {0, 2, 3}, " 3 Measures Selected"}});
 }
 
 TEST_F(SunflowerMatrixWindows, W95StoresTheHeaderPlace) {

@@ -17,7 +17,7 @@ protected:
   void SetUp() override {
     gTwipsPerPixel = 15.0f;
     makeSunflowerCellCube(3000);
-    gSunflowerBinSizeOption = 5;
+    gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
     gEdgeBins = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
     installSunflowerWindows();

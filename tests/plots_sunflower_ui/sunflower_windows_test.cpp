@@ -20,6 +20,7 @@
 #include "platform/picture/picture_box.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "plots/sunflower/ui/form094_sv_manager.h"
@@ -102,7 +103,7 @@ TEST_F(SunflowerWindows, W85BinSizeIsStoredAndRedrawn) {
   Form085& m = form<Form085>();
   EXPECT_FALSE(m.BX[5]->Enabled());
   m.BX_Click(2);
-  EXPECT_EQ(gCube.Header.SunflowerBinSizeOption, 2);
+  EXPECT_EQ(gCube.Header.Sunflower.SunflowerBinSizeOption, 2);
   EXPECT_FLOAT_EQ(gHexagonWidth, 14 * 15);
   EXPECT_FALSE(m.BX[2]->Enabled());
   EXPECT_TRUE(m.BX[5]->Enabled());
@@ -128,11 +129,11 @@ TEST_F(SunflowerWindows, ManagersMarkAStoredBinSizeOutOfRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gSunflowerBinSizeOption = c.stored;
+    gCube.Header.Sunflower.SunflowerBinSizeOption = c.stored;
     c.init();
     auto* panel = dynamic_cast<SunflowerManagerPanel*>(FormRegistry::find(c.window));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(gSunflowerBinSizeOption, c.kept);
+    EXPECT_EQ(sunflowerBinSizeOptionInUse(sunflowerSettings()), c.kept);
     EXPECT_FLOAT_EQ(gSunflowerBinSize, float(kSunflowerBinSizes[size_t(c.kept)]));
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(panel->BX[i]->Enabled(), i != 5) << "button " << i;
   }
@@ -162,14 +163,14 @@ TEST_F(SunflowerWindows, W121BoxesAcceptOrRefuse) {
     m016InitForm121();
   };
   for (const PetalBoxCase& c : cases) {
-    m016SetSunflowerDefaults();
+    setDefaultPetalParameters(gCube.Header.Sunflower);
     freshWindow();
     Form121& w = form<Form121>();
     w.Text[size_t(c.box)]->setText(c.text);
     w.ProcessYellowBoxes();
     EXPECT_EQ(w.MessageBar->Caption(), c.message) << c.name;
-    EXPECT_EQ(gPetalLowerLimit, c.lowerLimit) << c.name;
-    EXPECT_EQ(gMaxPetals, c.maxPetals) << c.name;
+    EXPECT_EQ(sunflowerSettings().PetalLowerLimit, c.lowerLimit) << c.name;
+    EXPECT_EQ(sunflowerSettings().MaxPetals, c.maxPetals) << c.name;
     EXPECT_EQ(w.Pending[size_t(c.box)], c.message[0] ? 1 : 0) << c.name;
     w.ClearMessageBar();
   }
@@ -177,13 +178,13 @@ TEST_F(SunflowerWindows, W121BoxesAcceptOrRefuse) {
   Form121& w = form<Form121>();
   w.Text[2]->setText("100");
   w.ProcessYellowBoxes();
-  EXPECT_EQ(gCube.Header.ObsPerPetal3, 200);
-  EXPECT_EQ(gCube.Header.ObsPerPetal4, 400);
+  EXPECT_EQ(gCube.Header.Sunflower.ObsPerPetal3, 200);
+  EXPECT_EQ(gCube.Header.Sunflower.ObsPerPetal4, 400);
   EXPECT_EQ(w.Text[4]->Text(), "400");
   EXPECT_EQ(w.Text[5]->Text(), "1200");
   w.DefaultButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " Default parameters specified");
-  EXPECT_EQ(gCube.Header.ObsPerPetal2, 6);
+  EXPECT_EQ(gCube.Header.Sunflower.ObsPerPetal2, 6);
   EXPECT_TRUE(w.client()->grab().save(QDir::temp().filePath("morvane_w121.png")));
 }
 

@@ -151,7 +151,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   gPlotYMeasure = 2;
   gScaleMode = 0;
   gSeparatedValueCount = 0;
-  gShowSoloOption = 1;
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
   gBrushSubset = 0;
   gCube.Header.ActiveSubset = 1;
   const int16_t brushAll = addSubset(xRegion(1, 0, 100));

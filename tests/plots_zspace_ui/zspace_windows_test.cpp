@@ -58,7 +58,7 @@ protected:
     gCube.Header.ZSpaceHeaderInside = 1;
     gSeparationDimension = 0;
     gSeparatedValueCount = 0;
-    gShowSoloOption = 1;
+    gCube.Header.SeparationShow.ShowSoloOption = 1;
     gBrushSubset = 0;
     gScaleMode = 0;
     gXYPlaneScope = 0;

@@ -1,4 +1,6 @@
+#include <QCloseEvent>
 #include <QProcess>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "platform/forms/help_key.h"
 #include "platform/system/single_instance.h"
 #include "../platform/forms_test_forms.h"
+#include "helpviewer/viewer_window.h"
 #include "shell/error_report_text.h"
 #include "shell/settings_folders.h"
 #include "shell/ui/error_reporter.h"
@@ -164,11 +167,21 @@ std::vector<uint8_t> shellFileBytes(const std::string& path = gShellFilePath) {
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The viewer says which topic it shows only when asked to, for tests that wait for it.
-QProcessEnvironment announcingEnvironment() {
+// The viewer runs in the test's account, so that it finds the settings folder, and Morvane's lock
+// in it, where this process does. It says which topic it shows only when asked to, for tests that
+// wait for it.
+QProcessEnvironment viewerEnvironment(bool announcing = true) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("MORVANE_VIEWER_ANNOUNCE", "1");
+  env.insert("XDG_DATA_HOME", QString::fromStdString(gSpecialFolderFinders.localAppData()));
+  if (announcing) env.insert("MORVANE_VIEWER_ANNOUNCE", "1");
   return env;
+}
+
+// This test plays the running Morvane: it holds the lock that Morvane holds for its whole run.
+std::unique_ptr<SingleInstanceLock> holdMorvanesLock() {
+  auto lock = std::make_unique<SingleInstanceLock>(kInstanceLockName, instanceLockFolder());
+  EXPECT_TRUE(lock->tryLock());
+  return lock;
 }
 
 TEST_F(Dialogs, ModalHelpWritesShellFileAndCloseAsksForMinusOne) {
@@ -198,10 +211,9 @@ TEST_F(Dialogs, ViewerShowsTopicAndClosesItselfOnMinusOne) {
   setHelpViewerProgram(folder + "/no-viewer-here");
   m001ShowShellHelp(14, " W14-M  Error Notification");
 
-  SingleInstanceLock running;  // this test plays the running Morvane
-  ASSERT_TRUE(running.tryLock());
+  const auto running = holdMorvanesLock();
   QProcess viewer;
-  viewer.setProcessEnvironment(announcingEnvironment());
+  viewer.setProcessEnvironment(viewerEnvironment());
   viewer.start(MORVANE_HELP_VIEWER, {});
   ASSERT_TRUE(viewer.waitForStarted(5000));
   // It says so once its window shows the topic, and then keeps showing it until asked to end.
@@ -227,9 +239,9 @@ TEST_F(Dialogs, ViewerIgnoresAnotherProgramsFile) {
   const std::vector<uint8_t> bytes = encodeShellFileRecord(foreign);
   std::ofstream(gShellFilePath, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  SingleInstanceLock running;
-  ASSERT_TRUE(running.tryLock());
+  const auto running = holdMorvanesLock();
   QProcess viewer;
+  viewer.setProcessEnvironment(viewerEnvironment(false));
   viewer.start(MORVANE_HELP_VIEWER, {});
   ASSERT_TRUE(viewer.waitForFinished(5000));
   EXPECT_EQ(shellFileBytes(), bytes);
@@ -260,7 +272,7 @@ TEST_F(Dialogs, ViewerStartedAloneShowsTheContentsTopic) {
     }
     for (bool announcing : {true, false}) {
       QProcess viewer;
-      if (announcing) viewer.setProcessEnvironment(announcingEnvironment());
+      viewer.setProcessEnvironment(viewerEnvironment(announcing));
       viewer.start(MORVANE_HELP_VIEWER, {});
       ASSERT_TRUE(viewer.waitForStarted(5000));
       if (announcing) {
@@ -278,6 +290,42 @@ TEST_F(Dialogs, ViewerStartedAloneShowsTheContentsTopic) {
     if (row.topic != 0x7FFF) {
       EXPECT_EQ(shellFileBytes(shellFile), bytes);
     }
+  }
+}
+
+// The close box or Alt+F4 ends the viewer with its window, whether it was started alone or by
+// Morvane; then it leaves the shell file as it was. The viewer's main runs here in-process.
+TEST_F(Dialogs, ViewerEndsWhenItsWindowIsClosedByHand) {
+  for (bool startedByMorvane : {false, true}) {
+    SCOPED_TRACE(startedByMorvane ? "started by Morvane" : "started alone");
+    m001OpenShellFile();
+    setHelpViewerProgram(folder + "/no-viewer-here");
+    m001ShowShellHelp(14, " W14-M  Error Notification");
+    const std::vector<uint8_t> request = shellFileBytes();
+    std::unique_ptr<SingleInstanceLock> running;
+    if (startedByMorvane) running = holdMorvanesLock();
+    std::string shownCaption;
+    QTimer::singleShot(0, [&] {
+      ViewerForm* w = FormRegistry::findType<ViewerForm>();
+      ASSERT_NE(w, nullptr);
+      ASSERT_TRUE(w->Visible());
+      shownCaption = w->Caption();
+      QCloseEvent close;  // what the window manager's close request becomes
+      QCoreApplication::sendEvent(w->window(), &close);
+    });
+    // Only when the window did not take the program with it: the test must not hang.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the viewer runs on without its window";
+      QApplication::exit(1);
+    });
+    stuck.start(20000);
+    EXPECT_EQ(m001ViewerMain(), 0);
+    EXPECT_EQ(shownCaption, startedByMorvane ? "W14-M  Error Notification " : " Morvane Help ");
+    EXPECT_EQ(FormRegistry::findType<ViewerForm>(), nullptr);
+    EXPECT_EQ(shellFileBytes(), request);
+    m001CloseShellFile();
   }
 }
 }  // namespace

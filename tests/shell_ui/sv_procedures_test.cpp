@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/sv_tables.h"
+#include "workspaces/ui/redraw_current_sv.h"
 #include "workspaces/ui/window_catalogue.h"
 
 namespace {
@@ -67,6 +68,14 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
   }
   // Create Cube, Select Cube and Subsets are built whole.
   EXPECT_GE(built, 3);
+}
+
+// A display option, palette or subset choice stores its setting and asks the current SV to draw
+// again: an SV whose row nobody registered would keep showing the old plot.
+TEST(SVProcedures, EveryRowOfTheRedrawTableHasItsProcedure) {
+  installWindows();
+  for (const RedrawRow& row : redrawTable())
+    EXPECT_TRUE(svRedrawRegistered(row.SVKey)) << row.SVKey << " draws nothing again after a setting changes";
 }
 
 }  // namespace

@@ -50,6 +50,6 @@ inline void installFourDimensionCube() {
   gDimensionArrayCount = 3;
   gDimensionArrayDimensions = gCube.Header.DimensionArrayDimensions;
   gCube.Header.SeparationDimension = gSeparationDimension = 1;
-  gCube.Header.UniArrayDimension = gUniArrayDimension = 1;
+  gCube.Header.QuantileArrays.UniArrayDimension = 1;
 }
 

@@ -81,12 +81,12 @@ TEST_F(DimensionRemoval, DependencyListNamesEveryReferenceInOrder) {
        {},
        {}},
       {"separation", [] { gSeparationDimension = 2; }, {"Referenced by Separation"}, {}},
-      {"quantile separation", [] { gUniArrayDimension = 2; },
+      {"quantile separation", [] { gCube.Header.QuantileArrays.UniArrayDimension = 2; },
        {"Referenced by Quantile Separation Array"}, {}},
       {"quantile separation before separation",
        [] {
          gSeparationDimension = 2;
-         gUniArrayDimension = 2;
+         gCube.Header.QuantileArrays.UniArrayDimension = 2;
        },
        {"Referenced by Quantile Separation Array", "Referenced by Separation"},
        {}},
@@ -184,7 +184,7 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   const int16_t s2 = addSubset(dimensionPredicate(4, 0), {"11"});
   const int16_t onMeasure = addSubset(measurePredicate(1, 2), {"3"});
   const int16_t onFirst = addSubset(dimensionPredicate(1, 0), {"s1"});
-  gCube.Header.PartitionDimension = 4;
+  gCube.Header.Partition.PartitionDimension = 4;
   // Two slides whose header copies name the removed dimension and those above it.
   gCube.Slides.ReDim(1, 2);
   gCube.Header.SlideCount = 2;
@@ -195,13 +195,13 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   }
   CubeHeaderRecord& first = gCube.Slides(1).Header;
   first.SeparationDimension = 2;
-  first.UniArrayDimension = 3;
+  first.QuantileArrays.UniArrayDimension = 3;
   first.DimensionArrayDimensions(1) = 1;
   first.DimensionArrayDimensions(2) = 2;
   first.DimensionArrayDimensions(3) = 4;
   CubeHeaderRecord& second = gCube.Slides(2).Header;
   second.SeparationDimension = 1;
-  second.UniArrayDimension = 4;
+  second.QuantileArrays.UniArrayDimension = 4;
   openOnDisk();
   gSeparatedValueCount = 1;  // the first dimension's settings are the working ones
 
@@ -215,35 +215,35 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   EXPECT_EQ(c.Header.DimensionArrayDimensions(2), 2);
   EXPECT_EQ(c.Header.DimensionArrayDimensions(3), 3);
   EXPECT_EQ(gDimensionArrayDimensions, c.Header.DimensionArrayDimensions);
-  EXPECT_EQ(c.Header.PartitionDimension, 3);
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A slide's number of the removed dimension names none; those above it move down.
   EXPECT_EQ(c.Slides(1).Header.SeparationDimension, 0);
-  EXPECT_EQ(c.Slides(1).Header.UniArrayDimension, 2);
+  EXPECT_EQ(c.Slides(1).Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(c.Slides(1).Header.DimensionArrayDimensions(1), 1);
   EXPECT_EQ(c.Slides(1).Header.DimensionArrayDimensions(2), 0);
   EXPECT_EQ(c.Slides(1).Header.DimensionArrayDimensions(3), 3);
   EXPECT_EQ(c.Slides(2).Header.SeparationDimension, 1);
-  EXPECT_EQ(c.Slides(2).Header.UniArrayDimension, 3);
+  EXPECT_EQ(c.Slides(2).Header.QuantileArrays.UniArrayDimension, 3);
   // Separation and quantile separation take the selected dimension, and its settings are loaded.
   EXPECT_EQ(gSelectedDimension, 2);
   EXPECT_EQ(gSeparationDimension, 2);
-  EXPECT_EQ(gUniArrayDimension, 2);
+  EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(c.Header.SeparationDimension, 2);
-  EXPECT_EQ(c.Header.UniArrayDimension, 2);
+  EXPECT_EQ(c.Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(gSeparatedValueCount, 3);  // Colour's settings, formerly those of dimension 3
 }
 
 TEST_F(DimensionRemoval, SelectedLastDimensionStaysWithinTheCount) {
   gSelectedDimension = 4;
   gDimensionToRemove = 4;
-  gCube.Header.PartitionDimension = 4;
+  gCube.Header.Partition.PartitionDimension = 4;
   openOnDisk();
   m025RemoveDimension();
   EXPECT_EQ(gSelectedDimension, 3);
   EXPECT_EQ(gSeparationDimension, 3);
   const CubeRecord c = onDisk();
   EXPECT_EQ(c.Header.SeparationDimension, 3);
-  EXPECT_EQ(c.Header.PartitionDimension, 0);  // the partitioned dimension went
+  EXPECT_EQ(c.Header.Partition.PartitionDimension, 0);  // the partitioned dimension went
 }
 
 }  // namespace

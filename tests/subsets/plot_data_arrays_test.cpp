@@ -23,8 +23,8 @@ protected:
     gScaleMode = 0;
     gSeparationDimension = 2;
     gSeparatedValueCount = 0;
-    gShowOthersOption = 0;
-    gShowSoloOption = 1;
+    gCube.Header.SeparationShow.ShowOthersOption = 0;
+    gCube.Header.SeparationShow.ShowSoloOption = 1;
     gBrushSubset = 0;
     evaluate(1);
   }
@@ -63,7 +63,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   gSeparatedValueCount = 1;
   gSeparationValues(1) = 2;  // "F"
   gSelectedSeparationSlot = 1;
-  gShowOthersOption = 1;
+  gCube.Header.SeparationShow.ShowOthersOption = 1;
   gScaleMode = 2;
   m013BuildDataArrays(0);
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
@@ -72,11 +72,11 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   EXPECT_EQ(gPlotXMin, 12.5f);
   EXPECT_EQ(gPlotXMax, 30.0f);
 
-  // Others shown, Solo on a slot: every record is a point, only the slot sets the range.
-  gShowOthersOption = 0;
-  gShowSoloOption = 0;
+  // Solo on a slot hides the Others whatever Show Others stores, and only the slot sets the range.
+  gCube.Header.SeparationShow.ShowOthersOption = 0;
+  gCube.Header.SeparationShow.ShowSoloOption = 0;
   m013BuildDataArrays(0);
-  EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
+  EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
   EXPECT_EQ(gPlotXMin, 12.5f);
   EXPECT_EQ(gPlotYMin, 3.0f);
 

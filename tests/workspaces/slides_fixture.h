@@ -47,7 +47,7 @@ public:
     buildCube(threeRecordImport());
     giveSubsets(subsets);
     gCube.Header.SeparationDimension = 1;
-    gCube.Header.UniArrayDimension = 2;
+    gCube.Header.QuantileArrays.UniArrayDimension = 2;
     gCube.Header.ZMeasure = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.BrushSubset = 0;

@@ -40,7 +40,7 @@ std::vector<int16_t> slideIds(const CubeRecord& c) {
 // A captured slide lies in the file as its fixed parts plus the part name and the notes.
 TEST(SlideRecordTest, CapturedSlideLiesAtItsOffsets) {
   SlideCube cube("offsets");
-  gCube.Header.PartitionSelectedPartName = "North";
+  gCube.Header.Partition.PartitionSelectedPartName = "North";
   SlideRecord slide;
   m022BuildSlideRecord(slide, kSlideTestRect, "Offsets slide");
   const std::vector<uint8_t> bytes = cubeBytesWithSlide(slide);
@@ -149,8 +149,8 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   gCube.Separations(1).ValueCount = 4;
   m022AddSlide(kSlideTestRect, "three subsets");
   slides_test::giveSubsets(5);
-  gCube.Header.PartitionSelectedPartName = "Longer name";
-  gCube.Header.ScatterSymbolSize = 3;
+  gCube.Header.Partition.PartitionSelectedPartName = "Longer name";
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 3;
   m007CopyCubeSettings();
 
   gCurrentSlide = 1;
@@ -158,30 +158,30 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
   EXPECT_EQ(gCube.Header.SubsetCount, 5);
   EXPECT_EQ(gCube.Header.LastSubsetId, 5);
   EXPECT_EQ(gCube.Header.SlideCount, 1);
-  EXPECT_EQ(gCube.Header.PartitionSelectedPartName, "Longer name");
-  EXPECT_EQ(gCube.Header.ScatterSymbolSize, gCube.Slides(1).Header.ScatterSymbolSize);
+  EXPECT_EQ(gCube.Header.Partition.PartitionSelectedPartName, "Longer name");
+  EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterSymbolSize, gCube.Slides(1).Header.ScatterDisplay.ScatterSymbolSize);
 
   struct Case {
     const char* name;
     void (*spoil)(CubeHeaderRecord&);
-    int16_t CubeHeaderRecord::*field;
+    int16_t (*field)(const CubeHeaderRecord&);
     int16_t expected;  // -1: the live value
   };
   const Case cases[] = {
       {"separation dimension 0", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
-       &CubeHeaderRecord::SeparationDimension, -1},
+       [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
       {"separation dimension 3", [](CubeHeaderRecord& h) { h.SeparationDimension = 3; },
-       &CubeHeaderRecord::SeparationDimension, -1},
-      {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.UniArrayDimension = 9; },
-       &CubeHeaderRecord::UniArrayDimension, -1},
-      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZMeasure = 2; }, &CubeHeaderRecord::ZMeasure,
+       [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
+      {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 9; },
+       [](const CubeHeaderRecord& h) { return h.QuantileArrays.UniArrayDimension; }, -1},
+      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZMeasure; },
        -1},
       {"active subset 6", [](CubeHeaderRecord& h) { h.ActiveSubset = 6; },
-       &CubeHeaderRecord::ActiveSubset, 1},
+       [](const CubeHeaderRecord& h) { return h.ActiveSubset; }, 1},
       {"brush subset 7", [](CubeHeaderRecord& h) { h.BrushSubset = 7; },
-       &CubeHeaderRecord::BrushSubset, 0},
+       [](const CubeHeaderRecord& h) { return h.BrushSubset; }, 0},
       {"brush subset 5", [](CubeHeaderRecord& h) { h.BrushSubset = 5; },
-       &CubeHeaderRecord::BrushSubset, 5},
+       [](const CubeHeaderRecord& h) { return h.BrushSubset; }, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,7 +193,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
     const CubeRecord before = gCube;
     const SlideRecordsFit fit = slideRecordsFit(slide.Header, live);
     applySlideHeader(gCube.Header, slide.Header, 1);
-    EXPECT_EQ(gCube.Header.*c.field, c.expected < 0 ? live.*c.field : c.expected);
+    EXPECT_EQ(c.field(gCube.Header), c.expected < 0 ? c.field(live) : c.expected);
     m007CopyCubeSettings();
     copySlideSettingsRecords(gCube, slide, fit);
     EXPECT_EQ(gCube.Separations(1).ValueCount == 7, fit.separation);
@@ -224,10 +224,10 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.DimensionCount = 2;
   slide.MeasureCount = 3;
   slide.SubsetCount = 2;
-  slide.ScatterSymbolSize = 2;
-  slide.ScatterForeColour = 305;
-  slide.SunflowerBinSizeOption = 3;
-  slide.BarWidthOption = 4;
+  slide.ScatterDisplay.ScatterSymbolSize = 2;
+  slide.ScatterDisplay.ScatterForeColour = 305;
+  slide.Sunflower.SunflowerBinSizeOption = 3;
+  slide.Quantile.BarWidthOption = 4;
   slide.ZSliceCount = 12;
   slide.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
@@ -236,21 +236,21 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sv);
     CubeHeaderRecord live = slide;
-    live.ScatterSymbolSize = 0;
-    live.ScatterForeColour = 101;
-    live.SunflowerBinSizeOption = 5;
-    live.BarWidthOption = 1;
+    live.ScatterDisplay.ScatterSymbolSize = 0;
+    live.ScatterDisplay.ScatterForeColour = 101;
+    live.Sunflower.SunflowerBinSizeOption = 5;
+    live.Quantile.BarWidthOption = 1;
     live.ZSliceCount = 5;
     live.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
     live.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
-    EXPECT_EQ(live.ScatterSymbolSize == 2 && live.ScatterForeColour == 305 &&
+    EXPECT_EQ(live.ScatterDisplay.ScatterSymbolSize == 2 && live.ScatterDisplay.ScatterForeColour == 305 &&
                   live.ActiveSubset == 2,
               c.scatter);
-    EXPECT_EQ(live.SunflowerBinSizeOption == 3, c.sunflower);
-    EXPECT_EQ(live.BarWidthOption == 4, c.univariate);
+    EXPECT_EQ(live.Sunflower.SunflowerBinSizeOption == 3, c.sunflower);
+    EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
     EXPECT_EQ(live.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
@@ -263,21 +263,21 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   setCurrentSV("DoubleScatterPlot");
   gCube.Header.FreeMode = 1;
   gCube.Header.DoubleScatterLeftXMeasure = 1;
-  gCube.Header.ScatterSymbolSize = 2;
-  gCube.Header.SunflowerBinSizeOption = 1;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
+  gCube.Header.Sunflower.SunflowerBinSizeOption = 1;
   m007CopyCubeSettings();
   m022AddSlide(kSlideTestRect, "double");
   gCube.Header.FreeMode = 0;
-  gCube.Header.ScatterSymbolSize = 0;
-  gCube.Header.SunflowerBinSizeOption = 4;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 0;
+  gCube.Header.Sunflower.SunflowerBinSizeOption = 4;
   gCube.Separations(1).ValueCount = 0;
   gSlideBuffer.Separation.ValueCount = 3;
   m022RestoreStateAfterSlides();
 
   const CubeRecord disk = cube.onDisk();
   EXPECT_EQ(disk.Header.FreeMode, 1);
-  EXPECT_EQ(disk.Header.ScatterSymbolSize, 2);
-  EXPECT_EQ(disk.Header.SunflowerBinSizeOption, 4);
+  EXPECT_EQ(disk.Header.ScatterDisplay.ScatterSymbolSize, 2);
+  EXPECT_EQ(disk.Header.Sunflower.SunflowerBinSizeOption, 4);
   EXPECT_EQ(disk.Separations(1).ValueCount, 3);
   EXPECT_EQ(gSeparationDimension, 1);
 }

@@ -52,7 +52,7 @@ protected:
   // the file's count tells which slide was last committed.
   void addSlide(int left, int16_t symbolSize) {
     FormRegistry::find(24)->Move(left, 300, 6000, 4500);
-    gCube.Header.ScatterSymbolSize = symbolSize;
+    gCube.Header.ScatterDisplay.ScatterSymbolSize = symbolSize;
     gCube.Separations(1).ValueCount = symbolSize;
     m022AddSlide(slideWindowRect(24), "Enter Description");
   }
@@ -101,7 +101,7 @@ TEST_F(CubeSlidesTest, AddDescribeAndDelete) {
 TEST_F(CubeSlidesTest, TwoPicksCommitEachAndNeverNest) {
   addSlide(1200, 1);
   addSlide(2400, 2);
-  gCube.Header.ScatterSymbolSize = 3;
+  gCube.Header.ScatterDisplay.ScatterSymbolSize = 3;
   gCube.Separations(1).ValueCount = 3;
   saveWholeCube();
   gControl.WindowLeft(103) = 900;
@@ -111,7 +111,7 @@ TEST_F(CubeSlidesTest, TwoPicksCommitEachAndNeverNest) {
   onNextSlidesWindow([&](Form103& w) {
     EXPECT_EQ(gCurrentSlide, 1);
     EXPECT_EQ(w.Left(), 900);
-    EXPECT_EQ(gCube.Header.ScatterSymbolSize, 1);
+    EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterSymbolSize, 1);
     EXPECT_EQ(FormRegistry::find(24)->Left(), 1200);
     EXPECT_EQ(gControl.WindowLeft(24), 1200.0f);
     EXPECT_EQ(cube->onDisk().Separations(1).ValueCount, 3);
@@ -123,13 +123,13 @@ TEST_F(CubeSlidesTest, TwoPicksCommitEachAndNeverNest) {
     EXPECT_EQ(cube->onDisk().Separations(1).ValueCount, 1);
     EXPECT_EQ(gCube.Separations(1).ValueCount, 2);
     EXPECT_EQ(gCurrentSlide, 2);
-    EXPECT_EQ(gCube.Header.ScatterSymbolSize, 2);
+    EXPECT_EQ(gCube.Header.ScatterDisplay.ScatterSymbolSize, 2);
     EXPECT_EQ(FormRegistry::find(24)->Left(), 2400);
     w.CloseButton->click();
   });
   main().SlidesButton_Click();
   EXPECT_EQ(maxDepth, 1);
-  EXPECT_EQ(cube->onDisk().Header.ScatterSymbolSize, 2);
+  EXPECT_EQ(cube->onDisk().Header.ScatterDisplay.ScatterSymbolSize, 2);
   EXPECT_EQ(cube->onDisk().Separations(1).ValueCount, 2);
   EXPECT_EQ(gControl.CurrentSVName, fixedLengthText("SingleScatterPlot", kControlSVNameLength));
   EXPECT_EQ(recordOnDisk().WindowLeft(103), 900.0f);
@@ -160,12 +160,15 @@ TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
       EXPECT_EQ(notes.Width(), 6015);
       EXPECT_EQ(notes.Height(), std::max(3495, notes.MinHeight()));
       EXPECT_EQ(w.Left(), -24000);
+      EXPECT_TRUE(w.client()->window()->isHidden()) << "no strip of it stays at the screen's edge";
+      EXPECT_TRUE(w.Visible()) << "still shown to the program, and still waiting";
       EXPECT_EQ(notes.Notes->Caption(), "Enter Notes");
       notes.CloseButton->click();
     });
     EXPECT_TRUE(w.isLoaded());
     w.NotesButton->click();
     EXPECT_EQ(w.Left(), 1500);
+    EXPECT_FALSE(w.client()->window()->isHidden()) << "back on the screen";
     w.CloseButton->click();
   });
   main().SlidesButton_Click();

@@ -13,6 +13,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 // Whoever else follows brush changes keeps doing so: W60 is one more follower.
@@ -41,6 +42,7 @@ void installBrushingSVWindows() {
   registerSVProcedure("m018InitForm098", [] { m018InitForm098(); });
   registerSVProcedure("m018InitForm099", [] { m018InitForm099(); });
   registerSVProcedure("m018InitForm090", [] { m018InitForm090(); });
+  registerSVRedraw("Brushing", [] { m018InitForm090(); });
   registerSVProcedure("m018InitForm150", [] { m018InitForm150(); });
   registerSVProcedure("m018DisableForm090Apply", [] { m018DisableForm090Apply(); });
   registerSVProcedure("m018UnlockBrushingLists", [] { m018UnlockBrushingLists(); });

@@ -1,5 +1,6 @@
 #include "brushing/ui/palette_store.h"
 
+#include <array>
 #include <span>
 
 #include "brushing/brushed_records.h"
@@ -8,8 +9,9 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/cell/scatter_display_settings.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
 
@@ -23,57 +25,18 @@ struct PaletteColourField {
   int16_t* working;
 };
 
-const PaletteColourField kScatterPaletteFields[] = {
-    {&CubeHeaderRecord::ScatterDataColour, &gScatterDataColour},
-    {&CubeHeaderRecord::ScatterBorderColour, &gScatterBorderColour},
-    {&CubeHeaderRecord::ScatterBackColour, &gScatterBackColour},
-    {&CubeHeaderRecord::ScatterMarginColour, &gScatterMarginColour},
-    {&CubeHeaderRecord::ScatterForeColour, &gScatterForeColour},
-    {&CubeHeaderRecord::ScatterEdgeColour, &gScatterEdgeColour}};
-const PaletteColourField kDensityPaletteFields[] = {
-    {&CubeHeaderRecord::SunflowerDataColour, nullptr},
-    {&CubeHeaderRecord::SunflowerBorderColour, nullptr},
-    {&CubeHeaderRecord::SunflowerBackColour, nullptr},
-    {&CubeHeaderRecord::SunflowerMarginColour, nullptr},
-    {&CubeHeaderRecord::SunflowerForeColour, nullptr},
-    {&CubeHeaderRecord::SunflowerEdgeColour, nullptr}};
-// The univariate nine; their first six are the data area roles.
-const PaletteColourField kUnivariatePaletteFields[] = {
-    {&CubeHeaderRecord::UnivariateDataColour, nullptr},
-    {&CubeHeaderRecord::UnivariateBorderColour, nullptr},
-    {&CubeHeaderRecord::UnivariateBackColour, nullptr},
-    {&CubeHeaderRecord::UnivariateMarginColour, nullptr},
-    {&CubeHeaderRecord::UnivariateForeColour, nullptr},
-    {&CubeHeaderRecord::UnivariateEdgeColour, nullptr},
-    {&CubeHeaderRecord::UnivariateOddBarColour, nullptr},
-    {&CubeHeaderRecord::UnivariateEvenBarColour, nullptr},
-    {&CubeHeaderRecord::UnivariateMedianColour, nullptr}};
-const PaletteColourField kSunflowerPaletteFields[] = {
-    {&CubeHeaderRecord::SunflowerLevel1BinColour, &gSunflowerLevel1BinColour},
-    {&CubeHeaderRecord::SunflowerLevel2BinColour, &gSunflowerLevel2BinColour},
-    {&CubeHeaderRecord::SunflowerLevel3BinColour, &gSunflowerLevel3BinColour},
-    {&CubeHeaderRecord::SunflowerLevel4BinColour, &gSunflowerLevel4BinColour},
-    {&CubeHeaderRecord::SunflowerLevel5BinColour, &gSunflowerLevel5BinColour},
-    {&CubeHeaderRecord::SunflowerLevel1PetalColour, &gSunflowerLevel1PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel2PetalColour, &gSunflowerLevel2PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel3PetalColour, &gSunflowerLevel3PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel4PetalColour, &gSunflowerLevel4PetalColour},
-    {&CubeHeaderRecord::SunflowerLevel5PetalColour, &gSunflowerLevel5PetalColour},
-    {&CubeHeaderRecord::SunflowerBoundaryColour, &gSunflowerBoundaryColour}};
+// The univariate nine, which their owner stores; their first six are the data area roles.
+constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
+    &QuantileBlock::UnivariateDataColour,   &QuantileBlock::UnivariateBorderColour,
+    &QuantileBlock::UnivariateBackColour,   &QuantileBlock::UnivariateMarginColour,
+    &QuantileBlock::UnivariateForeColour,   &QuantileBlock::UnivariateEdgeColour,
+    &QuantileBlock::UnivariateOddBarColour, &QuantileBlock::UnivariateEvenBarColour,
+    &QuantileBlock::UnivariateMedianColour};
+constexpr size_t kUnivariateDataAreaRoles = 6;
 const PaletteColourField kBrushPaletteFields[] = {
     {&CubeHeaderRecord::BrushDataColour, &gBrushDataColour},
     {&CubeHeaderRecord::BrushInsideColour, &gBrushInsideColour},
     {&CubeHeaderRecord::BrushBorderColour, &gBrushBorderColour}};
-
-// The working copy where there is one, else the header: both hold the same after every store.
-int16_t storedCode(const PaletteColourField& field) {
-  return field.working ? *field.working : gCube.Header.*field.header;
-}
-
-void loadFrom(PaletteKind kind, std::span<const PaletteColourField> fields) {
-  int32_t slot = 1;
-  for (const PaletteColourField& field : fields) setCurrentPaletteCode(kind, slot++, storedCode(field));
-}
 
 void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
   const PaletteKindState& state = paletteKindState(kind);
@@ -85,11 +48,48 @@ void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
   }
 }
 
-std::span<const PaletteColourField> dataAreaFieldsOfKind(const std::string& kind) {
-  if (kind == "Sca") return kScatterPaletteFields;
-  if (kind == "Den") return kDensityPaletteFields;
-  if (kind == "Uni") return std::span<const PaletteColourField>(kUnivariatePaletteFields).first(6);
-  return {};
+void loadUnivariate(PaletteKind kind, size_t count) {
+  const QuantileBlock settings = quantileSettings();
+  for (size_t i = 0; i < count; ++i) setCurrentPaletteCode(kind, int32_t(i + 1), settings.*kUnivariatePaletteFields[i]);
+}
+
+void storeUnivariate(PaletteKind kind, size_t count) {
+  const PaletteKindState& state = paletteKindState(kind);
+  QuantileBlock colours = quantileSettings();
+  for (size_t i = 0; i < count; ++i) colours.*kUnivariatePaletteFields[i] = state.CurrentCodes(int32_t(i + 1));
+  setUnivariateColours(colours);
+}
+
+// The sunflower colours ("Den" data area roles and the glyph palette) belong to the sunflower
+// block's owner: read from it, stored through it, in the owner's order of roles and items.
+template <size_t N>
+void loadSunflowerCodes(PaletteKind kind, int16_t (*code)(const SunflowerBlock&, int)) {
+  for (int i = 0; i < int(N); ++i) setCurrentPaletteCode(kind, i + 1, code(sunflowerSettings(), i));
+}
+
+template <size_t N>
+std::array<int16_t, N> currentCodes(PaletteKind kind) {
+  const PaletteKindState& state = paletteKindState(kind);
+  std::array<int16_t, N> codes{};
+  for (size_t i = 0; i < N; ++i) codes[i] = state.CurrentCodes(int32_t(i + 1));
+  return codes;
+}
+
+// The data area library's six codes from, and into, the scatter and sunflower kinds' owners
+// (the univariate kind's are its block's first six, loaded and stored by the callers).
+void loadDataAreaOfKind(const std::string& kind) {
+  if (kind == "Den") {
+    loadSunflowerCodes<kSunflowerAreaRoles>(PaletteKind::DataArea, &sunflowerAreaColour);
+  } else if (kind == "Sca") {
+    const ScatterDisplayBlock& display = scatterDisplaySettings();
+    for (int role = 0; role < kScatterColourRoles; ++role)
+      setCurrentPaletteCode(PaletteKind::DataArea, role + 1, scatterRoleColour(display, ScatterColourRole(role)));
+  }
+}
+
+void storeDataAreaOfKind(const std::string& kind) {
+  if (kind == "Den") setSunflowerAreaColours(currentCodes<kSunflowerAreaRoles>(PaletteKind::DataArea));
+  else if (kind == "Sca") setScatterRoleColours(currentCodes<kScatterColourRoles>(PaletteKind::DataArea));
 }
 
 }  // namespace
@@ -109,11 +109,16 @@ void m018ApplyPaletteByKind() {
   gCurrentProcName = "m018ApplyPaletteByKind";
   const std::string kind = paletteKindForLibrary();
   // The data area library shows the six data area roles of every kind, the univariate ones too.
-  loadFrom(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
-  if (kind == "Uni") loadFrom(PaletteKind::Univariate, kUnivariatePaletteFields);
+  loadDataAreaOfKind(kind);
+  if (kind == "Uni") {
+    loadUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
+    loadUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
+  }
 }
 
-void loadSunflowerPalette() { loadFrom(PaletteKind::Sunflower, kSunflowerPaletteFields); }
+void loadSunflowerPalette() {
+  loadSunflowerCodes<kSunflowerGlyphItems>(PaletteKind::Sunflower, &sunflowerGlyphColour);
+}
 
 void loadSeparationPalette() {
   for (int32_t s = 1; s <= kSeparationSlots; ++s)
@@ -122,22 +127,23 @@ void loadSeparationPalette() {
 
 void m018SaveCurrentPalette() {
   gCurrentProcName = "m018SaveCurrentPalette";
-  storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(paletteKindForLibrary()));
+  const std::string kind = paletteKindForLibrary();
+  storeDataAreaOfKind(kind);
+  if (kind == "Uni") storeUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
   saveCubeHeader();
 }
 
 void m018SaveUnivariatePalette() {
   gCurrentProcName = "m018SaveUnivariatePalette";
   const std::string kind = paletteKindForLibrary();
-  if (kind == "Uni") storeInto(PaletteKind::Univariate, kUnivariatePaletteFields);
-  else storeInto(PaletteKind::DataArea, dataAreaFieldsOfKind(kind));
+  if (kind == "Uni") storeUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
+  else storeDataAreaOfKind(kind);
   saveCubeHeader();
 }
 
 void m018SaveSunflowerPalette() {
   gCurrentProcName = "m018SaveSunflowerPalette";
-  storeInto(PaletteKind::Sunflower, kSunflowerPaletteFields);
-  saveCubeHeader();
+  setSunflowerGlyphColours(currentCodes<kSunflowerGlyphItems>(PaletteKind::Sunflower));
 }
 
 void m018SaveBrushSymbolPalette() {

@@ -18,6 +18,7 @@
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 // Whoever else follows a new active subset keeps doing so; the Separation SV is one more.
@@ -56,6 +57,7 @@ void installSeparationWindows() {
   registerSVProcedure("m018InitForm032", [] { m018InitForm032(); });
   registerSVProcedure("m018InitForm019", [] { m018InitForm019(); });
   registerSVProcedure("m018InitForm066", [] { m018InitForm066(); });
+  registerSVRedraw("Separation", [] { m018InitForm066(); });
   if (gActiveSubsetStepProcedure != &separationStepAfterActiveSubset) {
     gActiveSubsetStepBeforeSeparation = gActiveSubsetStepProcedure;
     gActiveSubsetStepProcedure = &separationStepAfterActiveSubset;

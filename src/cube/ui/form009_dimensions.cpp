@@ -104,14 +104,10 @@ void Form009::RemoveButton_Click() {
   runHandler(this, "Remove Button", helpWindowToUnload(), [&] {
     m001CloseShellHelp();
     if (gShowDimensionDependencies == nullptr) return;
-    // W149 names the dimension after gPartitionDimension; the partition gets its own back.
     const int16_t removed = gSelectedDimension;
-    const int16_t partitioned = gPartitionDimension;
     gDimensionToRemove = removed;
-    gPartitionDimension = removed;
     gDialogResult = 1;
     gShowDimensionDependencies();
-    gPartitionDimension = partitioned;
     if (gDialogResult == 1) return;
     partitionFollowsDimensionRemoval(removed);
     if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;

@@ -25,10 +25,15 @@ namespace {
 const int kDelimLefts[4] = {60, 1140, 2460, 3240};
 const int kDelimWidths[4] = {975, 1215, 735, 915};
 
+// A long path is shortened in its middle, so that the file's name and the delimiter stay in view.
+void showParseStatusCaption(Form003& w) {
+  showPathCaption(*w.StatusBar, " File \"", gTextFilePath,
+                  std::string("\" parsed with the ") + delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
+}
+
 void showParseStatus(Form003& w) {
   gDelimiter = std::string(1, delimiterOfChoice(gDelimiterChoice));
-  w.StatusBar->setCaption(" File \"" + gTextFilePath + "\" parsed with the " +
-                          delimiterNameOfChoice(gDelimiterChoice) + " delimiter");
+  showParseStatusCaption(w);
 }
 }  // namespace
 
@@ -77,6 +82,7 @@ void Form003::Form_Resize() {
   List1->Move(List1->Left(), List1->Top(), w, h);
   MessageBar->setWidth(w);
   StatusBar->setWidth(w);
+  if (!StatusBar->Caption().empty()) showParseStatusCaption(*this);
   HelpButton->setLeft(w + 60 - 375);
 }
 
@@ -167,6 +173,7 @@ void m002InitForm003(bool guessDelimiter) {
   w.CreateButton->setEnabled(false);
   w.ClearMessageBar();
   w.StatusBar->setCaption("");
+  w.StatusBar->setToolTipText("");
   int16_t status = 0;
   std::string message;
   m002ReadTextRecords(gTextFilePath, status, message, guessDelimiter);

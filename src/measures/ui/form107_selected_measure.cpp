@@ -11,6 +11,7 @@
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 Form107::Form107() : FunctionsPlotWindow(107, kForm107Caption) {}
 
@@ -24,6 +25,7 @@ void m023InitForm107() {
 
 void installForm107() {
   registerSVProcedure("m023InitForm107", [] { m023InitForm107(); });
+  registerSVRedraw("Functions", [] { m023InitForm107(); });
   registerSVProcedure("m023InitForm108", [] { m023InitForm108(); });
   registerSVProcedure("m023ResetForm108Caption", [] {
     if (Form108* w = FormRegistry::findType<Form108>()) w->setCaption(kForm108Caption);

@@ -20,18 +20,24 @@ int16_t gDiagram3MinSpacing = 5;
 int16_t gDiagram3MaxSpacing = 1200;
 
 namespace {
-int16_t ringCountInUse() { return std::clamp<int16_t>(gDiagram3RingCount, 0, 11); }
-float ringRadiusTwips(int16_t i) { return toSingle(double(float(gDiagram3RingSpacings(i))) * gTwipsPerPixel); }
+int16_t ringCountOf(const DiagramEdits& e) { return std::clamp<int16_t>(e.Diagram3RingCount, 0, 11); }
+float ringRadiusTwipsOf(const DiagramEdits& e, int16_t i) {
+  return toSingle(double(float(e.Diagram3RingSpacings(i))) * gTwipsPerPixel);
+}
+int16_t ringCountInUse() { return ringCountOf(diagramEdits()); }
+float ringRadiusTwips(int16_t i) { return ringRadiusTwipsOf(diagramEdits(), i); }
 }  // namespace
 
-void m045DrawRings() {
+void m045DrawRings() { placeConcentricRings(diagramEdits()); }
+
+void placeConcentricRings(const DiagramEdits& edits) {
   const float cx = gDiagram3CentreXTwips;
   const float cy = gDiagram3CentreYTwips;
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
-  for (int16_t i = 1; i <= ringCountInUse(); ++i) {
-    const float r = ringRadiusTwips(i);
+  for (int16_t i = 1; i <= ringCountOf(edits); ++i) {
+    const float r = ringRadiusTwipsOf(edits, i);
     shapes.Circle(i) = {true, cx - r, cy - r, 2 * r, 2 * r};
   }
   notifyDiagramShapesChanged();
@@ -39,7 +45,7 @@ void m045DrawRings() {
 
 int16_t m045PartOfPoint(float x, float y) {
   const int16_t n = ringCountInUse();
-  if (n == 0) return gDiagram3PartCount;
+  if (n == 0) return diagramEdits().Diagram3PartCount;
   const float dx = toSingle(double(x) - gDiagram3CentreXTwips);
   const float dy = toSingle(double(y) - gDiagram3CentreYTwips);
   const float d2 = toSingle(double(dx) * dx + double(dy) * dy);
@@ -55,27 +61,29 @@ void m045AssignRecordPart(int32_t record, float x, float y) {
   const int16_t part = m045PartOfPoint(x, y);
   // Without rings no part is written for the record; it is counted in the last part only.
   if (ringCountInUse() != 0 && gDiagram3RecordParts.inRange(record)) gDiagram3RecordParts(record) = part;
-  if (part >= 1 && part <= 13) gDiagram3PartRecordCounts(part) += 1;
+  if (part >= 1 && part <= 13) diagramEdits().Diagram3PartRecordCounts(part) += 1;
 }
 
 void m045NewRingCount(int16_t n) {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m045NewRingCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 11);
   diagramCentreInMiddle(3, h);
-  gDiagram3RingCount = h.Diagram3RingCount = n;
-  for (int16_t i = 1; i <= n; ++i) gDiagram3RingSpacings(i) = h.Diagram3RingSpacings(i) = int16_t(20 * i);
+  e.Diagram3RingCount = h.Diagrams.Diagram3RingCount = n;
+  for (int16_t i = 1; i <= n; ++i) e.Diagram3RingSpacings(i) = h.Diagrams.Diagram3RingSpacings(i) = int16_t(20 * i);
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
   diagramPartsAfresh(3, int16_t(n + 2), s);
-  gDiagram3SizingRing = h.Diagram3SizingRing = s;
+  e.Diagram3SizingRing = h.Diagrams.Diagram3SizingRing = s;
   saveCubeHeader();
 }
 
 void diagram3WidthsFromRadii() {
+  DiagramEdits& e = diagramEdits();
   const int16_t n = ringCountInUse();
   for (int16_t i = 1; i <= n; ++i)
     gDiagram3RingWidths(i) =
-        int16_t(gDiagram3RingSpacings(i) - (i == 1 ? 0 : gDiagram3RingSpacings(i - 1)));
+        int16_t(e.Diagram3RingSpacings(i) - (i == 1 ? 0 : e.Diagram3RingSpacings(i - 1)));
 }
 
 void diagram3RadiiFromWidths() {
@@ -83,7 +91,7 @@ void diagram3RadiiFromWidths() {
   int32_t radius = 0;
   for (int16_t i = 1; i <= n; ++i) {
     radius += gDiagram3RingWidths(i);
-    gDiagram3RingSpacings(i) = int16_t(std::min<int32_t>(radius, kDiagram3MaxRadius));
+    diagramEdits().Diagram3RingSpacings(i) = int16_t(std::min<int32_t>(radius, kDiagram3MaxRadius));
   }
 }
 
@@ -94,7 +102,7 @@ void diagram3WidthsAtPressFromRadii() {
 
 void diagram3ComputeSpacingFloor() {
   const int16_t n = ringCountInUse();
-  const int16_t s = diagram3SizableRing(gDiagram3SizingRing);
+  const int16_t s = diagram3SizableRing(diagramEdits().Diagram3SizingRing);
   int16_t m = 10000;
   for (int16_t i = 1; i <= n; ++i) m = std::min(m, gDiagram3RingWidths(i));
   if (n == 0 || m == gDiagram3RingWidths(s) || m <= 0) {
@@ -108,7 +116,7 @@ void diagram3ComputeSpacingFloor() {
 void diagram3ProportionalResize(float target) {
   const int16_t n = ringCountInUse();
   if (n == 0) return;
-  const int16_t s = diagram3SizableRing(gDiagram3SizingRing);
+  const int16_t s = diagram3SizableRing(diagramEdits().Diagram3SizingRing);
   if (target > gDiagram3MaxSpacing) target = gDiagram3MaxSpacing;
   if (target < gDiagram3SpacingFloor) target = gDiagram3SpacingFloor;
   const float w0 = gDiagram3WidthsAtPress(s);
@@ -136,7 +144,7 @@ void diagram3ProportionalResize(float target) {
 void diagram3SingleResize(float target) {
   const int16_t n = ringCountInUse();
   if (n == 0) return;
-  const int16_t s = diagram3SizableRing(gDiagram3SizingRing);
+  const int16_t s = diagram3SizableRing(diagramEdits().Diagram3SizingRing);
   if (target > gDiagram3MaxSpacing) target = gDiagram3MaxSpacing;
   if (target < gDiagram3MinSpacing) target = gDiagram3MinSpacing;
   int32_t width = int32_t(roundHalfEven(target));
@@ -153,7 +161,7 @@ void diagram3SingleResize(float target) {
 void diagram3EqualWidths() {
   const int16_t n = ringCountInUse();
   if (n == 0) return;
-  const int16_t s = diagram3SizableRing(gDiagram3SizingRing);
+  const int16_t s = diagram3SizableRing(diagramEdits().Diagram3SizingRing);
   diagram3WidthsFromRadii();
   int32_t w = gDiagram3RingWidths(s);
   w = std::min<int32_t>(w, kDiagram3MaxRadius / n);

@@ -5,6 +5,8 @@
 
 #include "cube/header_array.h"
 
+struct DiagramEdits;
+
 extern HeaderArray<int16_t, 11> gDiagram3RingWidths;
 extern HeaderArray<int16_t, 11> gDiagram3WidthsAtPress;
 extern int16_t gDiagram3SpacingFloor;
@@ -15,6 +17,8 @@ extern int16_t gDiagram3MaxSpacing;  // 1200 pixels
 constexpr int32_t kDiagram3MaxRadius = 32767;
 
 void m045DrawRings();
+// The rings of `edits` around the kind's centre on W109's picture, with the grab square.
+void placeConcentricRings(const DiagramEdits& edits);
 void m045AssignRecordPart(int32_t record, float x, float y);
 int16_t m045PartOfPoint(float x, float y);
 void m045NewRingCount(int16_t n);

@@ -25,7 +25,7 @@ int16_t gDiagram1MaxSpacing = 1200;
 HeaderArray<int16_t, 11> gDiagram1SpacingsAtPress;
 
 void m046SplitDividerCount() {
-  const int16_t d = gDiagram1DividerCount;
+  const int16_t d = diagramEdits().Diagram1DividerCount;
   gDiagram1PairedCount = d;
   gDiagram1OddCount = 0;
   if (2 * int32_t(roundHalfEven(d / 2.0)) != d) {
@@ -34,20 +34,24 @@ void m046SplitDividerCount() {
   }
 }
 
-void diagram1CurvatureChanged() { gDiagram1PairRadius(1) = toSingle(1.0 / double(gDiagram1Curvature)); }
+void diagram1CurvatureChanged() {
+  gDiagram1PairRadius(1) = toSingle(1.0 / double(diagramEdits().Diagram1Curvature));
+}
 
-void m046DrawDividers() {
+void m046DrawDividers() { placeCurvedDividers(diagramEdits()); }
+
+void placeCurvedDividers(const DiagramEdits& e) {
   const float t = gTwipsPerPixel;
   const float cx = gDiagram1CentreXTwips;
   const float cy = gDiagram1CentreYTwips;
-  const HeaderArray<int16_t, 11>& S = gDiagram1DividerSpacings;
+  const HeaderArray<int16_t, 11>& S = e.Diagram1DividerSpacings;
   float hA = 0, hB = 0;
-  if (gDiagram1DividerCount % 2 == 0) {
+  if (e.Diagram1DividerCount % 2 == 0) {
     hA = toSingle(S(1) / 2.0 * t);
     hB = toSingle(S(2) / 2.0 * t);
   }
-  const float sn = std::sin(gDiagram1Rotation);
-  const float cs = std::cos(gDiagram1Rotation);
+  const float sn = std::sin(e.Diagram1Rotation);
+  const float cs = std::cos(e.Diagram1Rotation);
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
@@ -61,7 +65,7 @@ void m046DrawDividers() {
   int placed = 0;
   float P = 0, Q = 0;
   for (int16_t k = 1; k <= 5 && placed < paired; ++k) {
-    if (k >= 2) gDiagram1PairRadius(k) = toSingle(1.0 / toSingle(double(k) * gDiagram1Curvature));
+    if (k >= 2) gDiagram1PairRadius(k) = toSingle(1.0 / toSingle(double(k) * e.Diagram1Curvature));
     const float R = gDiagram1PairRadius(k);
     P = toSingle(double(P) + S(2 * k - 1));
     Q = toSingle(double(Q) + S(2 * k));
@@ -93,9 +97,10 @@ void m046CheckCircle(int16_t circle, int16_t& part, float x, float y) {
 }
 
 int16_t m046PartOfPoint(float x, float y) {
-  const int16_t d = gDiagram1DividerCount;
+  DiagramEdits& e = diagramEdits();
+  const int16_t d = e.Diagram1DividerCount;
   const int16_t q = int16_t(gDiagram1PairedCount / 2);
-  const float theta = gDiagram1Rotation;
+  const float theta = e.Diagram1Rotation;
   // The side of the axis, in a frame whose y axis points up.
   int16_t side = 0;
   if (gDiagram1AxisX2 == gDiagram1AxisX1) {
@@ -125,24 +130,27 @@ int16_t m046PartOfPoint(float x, float y) {
 }
 
 void m046AssignRecordPart(int32_t record, float x, float y) {
-  diagramNoteRecordPart(gDiagram1RecordParts, gDiagram1PartRecordCounts, record, m046PartOfPoint(x, y));
+  diagramNoteRecordPart(gDiagram1RecordParts, diagramEdits().Diagram1PartRecordCounts, record,
+                        m046PartOfPoint(x, y));
 }
 
 void m046SetDividerCount(int16_t d) {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m046SetDividerCount";
   CubeHeaderRecord& h = gCube.Header;
   if (d < 2) d = 2;
   if (d > 11) d = 11;
-  gDiagram1DividerCount = h.Diagram1DividerCount = d;
+  e.Diagram1DividerCount = h.Diagrams.Diagram1DividerCount = d;
   m046SplitDividerCount();
   const int16_t s = d - 1 == 0 ? int16_t(1) : int16_t(d - 1);
   diagramPartsAfresh(1, int16_t(d + 2), s);
-  h.Diagram1Setting852 = gDiagram1Setting852 = s;
+  h.Diagrams.Diagram1Setting852 = e.Diagram1Setting852 = s;
   m046BuildPartsList(d);
   saveCubeHeader();
 }
 
 void m046FindSizingSpacing() {
+  DiagramEdits& e = diagramEdits();
   // Row d - 3 of the table: the spacing of regions 2 .. d, 0 = the middle marker.
   static constexpr int8_t kSpacingOfRegion[9][10] = {
       {2, 1},
@@ -155,8 +163,8 @@ void m046FindSizingSpacing() {
       {10, 8, 6, 4, 0, 3, 5, 7, 9},
       {10, 8, 6, 4, 2, 1, 3, 5, 7, 9},
   };
-  const int16_t d = gDiagram1DividerCount;
-  const int16_t r = gDiagram1SelectedRegion;
+  const int16_t d = e.Diagram1DividerCount;
+  const int16_t r = e.Diagram1SelectedRegion;
   // The one inner region of two dividers is a middle region too.
   if (d == 2 && r == 2) {
     gDiagram1SizingSpacing = kMiddleSpacing;

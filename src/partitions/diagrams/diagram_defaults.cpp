@@ -9,58 +9,28 @@
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 
-int16_t gCurrentDiagram = 0;
-
-float gDiagram1CentreX = 0;
-float gDiagram1CentreY = 0;
-int16_t gDiagram1PartCount = 0;
-HeaderArray<int32_t, 13> gDiagram1PartRecordCounts;
-int16_t gDiagram1NewParts = 0;
-int16_t gDiagram1ShowParts = 0;
-int16_t gDiagram1SelectedRegion = 0;
-int16_t gDiagram1DividerCount = 0;
-HeaderArray<int16_t, 11> gDiagram1DividerSpacings;
-float gDiagram1Setting846 = 0;
-float gDiagram1Rotation = 0;
-float gDiagram1Curvature = 0;
-int16_t gDiagram1Setting852 = 0;
-
-float gDiagram2CentreX = 0;
-float gDiagram2CentreY = 0;
-int16_t gDiagram2PartCount = 0;
-HeaderArray<int32_t, 13> gDiagram2PartRecordCounts;
-int16_t gDiagram2NewParts = 0;
-int16_t gDiagram2ShowParts = 0;
-int16_t gDiagram2SelectedRegion = 0;
-int16_t gDiagram2DividerCount = 0;
-HeaderArray<int16_t, 11> gDiagram2DividerSpacings;
-float gDiagram2Rotation = 0;
 float gDiagram2RotationDegrees = 0;
-int16_t gDiagram2SizingBand = 0;
-int16_t gDiagram2Spacing = 0;
 
-float gDiagram3CentreX = 0;
-float gDiagram3CentreY = 0;
-int16_t gDiagram3PartCount = 0;
-HeaderArray<int32_t, 13> gDiagram3PartRecordCounts;
-int16_t gDiagram3NewParts = 0;
-int16_t gDiagram3ShowParts = 0;
-int16_t gDiagram3SelectedRegion = 0;
-int16_t gDiagram3RingCount = 0;
-HeaderArray<int16_t, 11> gDiagram3RingSpacings;
-int16_t gDiagram3SizingRing = 0;
+DiagramEdits& diagramEdits() {
+  static DiagramEdits edits;
+  return edits;
+}
 
-float gDiagram4CentreX = 0;
-float gDiagram4CentreY = 0;
-int16_t gDiagram4PartCount = 0;
-HeaderArray<int32_t, 13> gDiagram4PartRecordCounts;
-int16_t gDiagram4NewParts = 0;
-int16_t gDiagram4ShowParts = 0;
-int16_t gDiagram4SelectedRegion = 0;
-int16_t gDiagram4SectorCount = 0;
-float gDiagram4Rotation = 0;
-HeaderArray<float, 12> gDiagram4SectorAngles;
-int16_t gDiagram4Setting1198 = 0;
+const DividerDiagramsBlock& storedDiagrams() { return gCube.Header.Diagrams; }
+
+void setCurrentDiagram(int16_t kind) { diagramEdits().CurrentDiagram = kind; }
+
+void storeDiagramPreviousMeasures(int16_t kind, int16_t baseMeasure, int16_t fixedMeasure) {
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  b.PreviousBaseMeasure = baseMeasure;
+  b.PreviousFixedMeasure = fixedMeasure;
+}
+
+void storedDiagramPreviousMeasures(int16_t kind, int16_t& baseMeasure, int16_t& fixedMeasure) {
+  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
+  baseMeasure = b.PreviousBaseMeasure;
+  fixedMeasure = b.PreviousFixedMeasure;
+}
 
 // The exact bits matter: the values are compared and stored as the program always had them.
 float diagramDefaultRotation() { return std::bit_cast<float>(0xBF490F62u); }
@@ -73,20 +43,22 @@ constexpr float kDefaultCurvature = 0.001f;
 void m046SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m046SetDefaults";
   diagramCommonDefaults(1, h, 3);
-  gDiagram1PartCount = 7;
-  gDiagram1DividerCount = 4;
-  gDiagram1DividerSpacings.fill(50);
-  gDiagram1Setting846 = 50;
-  gDiagram1Rotation = diagramDefaultRotation();
-  gDiagram1Curvature = kDefaultCurvature;
-  h.Diagram1DividerCount = gDiagram1DividerCount;
-  h.Diagram1DividerSpacings = gDiagram1DividerSpacings;
-  h.Diagram1Setting846 = 50;
-  h.Diagram1Rotation = gDiagram1Rotation;
-  gDiagram1Setting852 = gDiagram1SelectedRegion;
-  h.Diagram1Setting852 = gDiagram1SelectedRegion;
-  h.Diagram1Curvature = gDiagram1Curvature;
-  gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
+  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = h.Diagrams;
+  e.Diagram1PartCount = 7;
+  e.Diagram1DividerCount = 4;
+  e.Diagram1DividerSpacings.fill(50);
+  e.Diagram1Setting846 = 50;
+  e.Diagram1Rotation = diagramDefaultRotation();
+  e.Diagram1Curvature = kDefaultCurvature;
+  b.Diagram1DividerCount = e.Diagram1DividerCount;
+  b.Diagram1DividerSpacings = e.Diagram1DividerSpacings;
+  b.Diagram1Setting846 = 50;
+  b.Diagram1Rotation = e.Diagram1Rotation;
+  e.Diagram1Setting852 = e.Diagram1SelectedRegion;
+  b.Diagram1Setting852 = e.Diagram1SelectedRegion;
+  b.Diagram1Curvature = e.Diagram1Curvature;
+  gDiagram1RotationDegrees = e.Diagram1Rotation * 57.296f;
   gDiagram1PairRadius(1) = 1000;
   m046SplitDividerCount();
   // The parts list is rebuilt for the paired divider count (4 by default): six parts.
@@ -96,60 +68,70 @@ void m046SetDefaults(CubeHeaderRecord& h) {
 void m048SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m048SetDefaults";
   diagramCommonDefaults(2, h, 3);
-  gDiagram2DividerCount = 3;
-  gDiagram2DividerSpacings.fill(50);
-  gDiagram2Rotation = diagramDefaultRotation();
-  gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
-  gDiagram2SizingBand = 3;
-  gDiagram2Spacing = 50;
-  diagramBuildPartsListFor(2, gDiagram2DividerCount, h);
-  h.Diagram2PartCount = gDiagram2PartCount;
-  h.Diagram2DividerCount = gDiagram2DividerCount;
-  h.Diagram2DividerSpacings = gDiagram2DividerSpacings;
-  h.Diagram2Rotation = gDiagram2Rotation;
-  h.Diagram2SizingBand = gDiagram2SizingBand;
-  h.Diagram2Spacing = gDiagram2Spacing;
+  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = h.Diagrams;
+  e.Diagram2DividerCount = 3;
+  e.Diagram2DividerSpacings.fill(50);
+  e.Diagram2Rotation = diagramDefaultRotation();
+  gDiagram2RotationDegrees = e.Diagram2Rotation * 57.296f;
+  e.Diagram2SizingBand = 3;
+  e.Diagram2Spacing = 50;
+  diagramBuildPartsListFor(2, e.Diagram2DividerCount, h);
+  b.Diagram2PartCount = e.Diagram2PartCount;
+  b.Diagram2DividerCount = e.Diagram2DividerCount;
+  b.Diagram2DividerSpacings = e.Diagram2DividerSpacings;
+  b.Diagram2Rotation = e.Diagram2Rotation;
+  b.Diagram2SizingBand = e.Diagram2SizingBand;
+  b.Diagram2Spacing = e.Diagram2Spacing;
 }
 
 void m045SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m045SetDefaults";
   diagramCommonDefaults(3, h, 3);
-  gDiagram3PartCount = 6;
-  gDiagram3RingCount = 4;
-  gDiagram3SizingRing = 3;
+  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = h.Diagrams;
+  e.Diagram3PartCount = 6;
+  e.Diagram3RingCount = 4;
+  e.Diagram3SizingRing = 3;
   // Only the rings in use get radii; entries 5..11 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
-    gDiagram3RingSpacings(i) = int16_t(20 * i);
-    h.Diagram3RingSpacings(i) = gDiagram3RingSpacings(i);
+    e.Diagram3RingSpacings(i) = int16_t(20 * i);
+    b.Diagram3RingSpacings(i) = e.Diagram3RingSpacings(i);
   }
-  h.Diagram3PartCount = gDiagram3PartCount;
-  h.Diagram3RingCount = gDiagram3RingCount;
-  h.Diagram3SizingRing = gDiagram3SizingRing;
+  b.Diagram3PartCount = e.Diagram3PartCount;
+  b.Diagram3RingCount = e.Diagram3RingCount;
+  b.Diagram3SizingRing = e.Diagram3SizingRing;
 }
 
 void m047SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m047SetDefaults";
   diagramCommonDefaults(4, h, 2);
-  gDiagram4PartCount = 5;
-  gDiagram4SectorCount = 4;
-  gDiagram4Rotation = 0;
+  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = h.Diagrams;
+  e.Diagram4PartCount = 5;
+  e.Diagram4SectorCount = 4;
+  e.Diagram4Rotation = 0;
   // Only the sectors in use get angles; entries 5..12 keep what they held, in both copies.
   for (int16_t i = 1; i <= 4; ++i) {
-    gDiagram4SectorAngles(i) = diagramQuarterTurn();
-    h.Diagram4SectorAngles(i) = diagramQuarterTurn();
+    e.Diagram4SectorAngles(i) = diagramQuarterTurn();
+    b.Diagram4SectorAngles(i) = diagramQuarterTurn();
   }
-  h.Diagram4SectorCount = gDiagram4SectorCount;
-  h.Diagram4Rotation = gDiagram4Rotation;
-  h.Diagram4PartCount = gDiagram4PartCount;
-  gDiagram4Setting1198 = 2;
-  h.Diagram4Setting1198 = 2;
+  b.Diagram4SectorCount = e.Diagram4SectorCount;
+  b.Diagram4Rotation = e.Diagram4Rotation;
+  b.Diagram4PartCount = e.Diagram4PartCount;
+  e.Diagram4Setting1198 = 2;
+  b.Diagram4Setting1198 = 2;
+}
+
+void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind) {
+  header.Diagrams.CurrentDiagram = kind;
+  diagramEdits().CurrentDiagram = kind;
 }
 
 namespace {
 
 void diagramNewCubeDefaults(CubeRecord& cube) {
-  cube.Header.CurrentDiagram = 1;
-  gCurrentDiagram = 1;
+  diagramsStartWithKind(cube.Header, 1);
   m046SetDefaults(cube.Header);
   m048SetDefaults(cube.Header);
   m045SetDefaults(cube.Header);
@@ -158,7 +140,7 @@ void diagramNewCubeDefaults(CubeRecord& cube) {
 
 // An opened cube's diagrams as its header has them.
 void diagramCopySettings(const CubeHeaderRecord& h) {
-  gCurrentDiagram = h.CurrentDiagram;
+  diagramEdits().CurrentDiagram = h.Diagrams.CurrentDiagram;
   if (&h != &gCube.Header) return;
   m046LoadDiagram();
   m048LoadDiagram();
@@ -169,12 +151,10 @@ void diagramCopySettings(const CubeHeaderRecord& h) {
 
 // A cube just read counts the parts of its diagrams afresh.
 void diagramCubeRead(CubeRecord& cube) {
-  CubeHeaderRecord& h = cube.Header;
-  h.Diagram1NewParts = 1;
-  h.Diagram2NewParts = 1;
-  h.Diagram3NewParts = 1;
-  h.Diagram4NewParts = 1;
-  gDiagram1NewParts = gDiagram2NewParts = gDiagram3NewParts = gDiagram4NewParts = 1;
+  DividerDiagramsBlock& b = cube.Header.Diagrams;
+  DiagramEdits& e = diagramEdits();
+  b.Diagram1NewParts = b.Diagram2NewParts = b.Diagram3NewParts = b.Diagram4NewParts = 1;
+  e.Diagram1NewParts = e.Diagram2NewParts = e.Diagram3NewParts = e.Diagram4NewParts = 1;
 }
 
 }  // namespace

@@ -1,75 +1,101 @@
 #pragma once
-// Working copies of the four divider diagrams' header blocks (1 curved dividers, 2 parallel
-// bands, 3 concentric rings, 4 sectors) and their defaults. Centres are fractions 0..1 of the
-// data area, angles radians, spacings pixels.
+// The divider diagrams' block of the open cube's header (gCube.Header.Diagrams: 1 curved
+// dividers, 2 parallel bands, 3 concentric rings, 4 sectors) has one owner: this module, with the
+// kinds' loads and saves (diagram_frame.h). What the windows change (a centre dragged, a spacing
+// typed, a region or a kind chosen) goes into the edits below, and reaches the block with the
+// kind's save, which comes after each drawing of W109, at the end of a drag or an entry, when a
+// region is chosen, when the rings are switched away from and when the SV is left; an opened cube
+// gives its block to the edits through the kinds' loads. The sectors' angles are the exception:
+// a resize works on the block's angles in memory (sectors.h), and the edits take them when the
+// sectors are drawn. A new count of dividers, bands, rings or sectors is stored at once, in both.
+// Centres are fractions 0..1 of the data area, angles radians, spacings pixels.
 
 #include <cstdint>
 
 #include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
-extern int16_t gCurrentDiagram;  // 1..4
+struct DiagramEdits {
+  int16_t CurrentDiagram = 0;  // 1..4
 
-extern float gDiagram1CentreX;
-extern float gDiagram1CentreY;
-extern int16_t gDiagram1PartCount;
-extern HeaderArray<int32_t, 13> gDiagram1PartRecordCounts;
-extern int16_t gDiagram1NewParts;        // 1 compute new parts, 0 use previous parts
-extern int16_t gDiagram1ShowParts;
-extern int16_t gDiagram1SelectedRegion;
-extern int16_t gDiagram1DividerCount;
-extern HeaderArray<int16_t, 11> gDiagram1DividerSpacings;
-extern float gDiagram1Setting846;        // kept as a single, stored rounded
-extern float gDiagram1Rotation;
-extern float gDiagram1Curvature;
-extern int16_t gDiagram1Setting852;      // stored with new dividers; not read
+  float Diagram1CentreX = 0;
+  float Diagram1CentreY = 0;
+  int16_t Diagram1PartCount = 0;
+  HeaderArray<int32_t, 13> Diagram1PartRecordCounts;
+  int16_t Diagram1NewParts = 0;        // 1 compute new parts, 0 use previous parts
+  int16_t Diagram1ShowParts = 0;
+  int16_t Diagram1SelectedRegion = 0;
+  int16_t Diagram1DividerCount = 0;
+  HeaderArray<int16_t, 11> Diagram1DividerSpacings;
+  float Diagram1Setting846 = 0;        // kept as a single, stored rounded
+  float Diagram1Rotation = 0;
+  float Diagram1Curvature = 0;
+  int16_t Diagram1Setting852 = 0;      // stored with new dividers; not read
 
-extern float gDiagram2CentreX;
-extern float gDiagram2CentreY;
-extern int16_t gDiagram2PartCount;
-extern HeaderArray<int32_t, 13> gDiagram2PartRecordCounts;
-extern int16_t gDiagram2NewParts;
-extern int16_t gDiagram2ShowParts;
-extern int16_t gDiagram2SelectedRegion;
-extern int16_t gDiagram2DividerCount;
-extern HeaderArray<int16_t, 11> gDiagram2DividerSpacings;
-extern float gDiagram2Rotation;
-extern float gDiagram2RotationDegrees;   // always gDiagram2Rotation * 57.296
-extern int16_t gDiagram2SizingBand;
-extern int16_t gDiagram2Spacing;
+  float Diagram2CentreX = 0;
+  float Diagram2CentreY = 0;
+  int16_t Diagram2PartCount = 0;
+  HeaderArray<int32_t, 13> Diagram2PartRecordCounts;
+  int16_t Diagram2NewParts = 0;
+  int16_t Diagram2ShowParts = 0;
+  int16_t Diagram2SelectedRegion = 0;
+  int16_t Diagram2DividerCount = 0;
+  HeaderArray<int16_t, 11> Diagram2DividerSpacings;
+  float Diagram2Rotation = 0;
+  int16_t Diagram2SizingBand = 0;
+  int16_t Diagram2Spacing = 0;
 
-extern float gDiagram3CentreX;
-extern float gDiagram3CentreY;
-extern int16_t gDiagram3PartCount;
-extern HeaderArray<int32_t, 13> gDiagram3PartRecordCounts;
-extern int16_t gDiagram3NewParts;
-extern int16_t gDiagram3ShowParts;
-extern int16_t gDiagram3SelectedRegion;
-extern int16_t gDiagram3RingCount;
-extern HeaderArray<int16_t, 11> gDiagram3RingSpacings;  // radius of each ring
-extern int16_t gDiagram3SizingRing;
+  float Diagram3CentreX = 0;
+  float Diagram3CentreY = 0;
+  int16_t Diagram3PartCount = 0;
+  HeaderArray<int32_t, 13> Diagram3PartRecordCounts;
+  int16_t Diagram3NewParts = 0;
+  int16_t Diagram3ShowParts = 0;
+  int16_t Diagram3SelectedRegion = 0;
+  int16_t Diagram3RingCount = 0;
+  HeaderArray<int16_t, 11> Diagram3RingSpacings;  // radius of each ring
+  int16_t Diagram3SizingRing = 0;
 
-extern float gDiagram4CentreX;
-extern float gDiagram4CentreY;
-extern int16_t gDiagram4PartCount;
-extern HeaderArray<int32_t, 13> gDiagram4PartRecordCounts;
-extern int16_t gDiagram4NewParts;
-extern int16_t gDiagram4ShowParts;
-extern int16_t gDiagram4SelectedRegion;
-extern int16_t gDiagram4SectorCount;
-extern float gDiagram4Rotation;
-extern HeaderArray<float, 12> gDiagram4SectorAngles;
-extern int16_t gDiagram4Setting1198;     // stored with new sectors; not read
+  float Diagram4CentreX = 0;
+  float Diagram4CentreY = 0;
+  int16_t Diagram4PartCount = 0;
+  HeaderArray<int32_t, 13> Diagram4PartRecordCounts;
+  int16_t Diagram4NewParts = 0;
+  int16_t Diagram4ShowParts = 0;
+  int16_t Diagram4SelectedRegion = 0;
+  int16_t Diagram4SectorCount = 0;
+  float Diagram4Rotation = 0;
+  HeaderArray<float, 12> Diagram4SectorAngles;
+  int16_t Diagram4Setting1198 = 0;     // stored with new sectors; not read
+};
+
+// The diagrams as the windows and the engines have them now.
+DiagramEdits& diagramEdits();
+// The diagrams as the open cube stores them.
+const DividerDiagramsBlock& storedDiagrams();
+
+// The kind shown (1..4); the cube's block takes it with the next save of a kind.
+void setCurrentDiagram(int16_t kind);
+// The measures with which the parts of `kind` were counted, put in the cube's block when the user
+// keeps those parts; written with the next save of a kind.
+void storeDiagramPreviousMeasures(int16_t kind, int16_t baseMeasure, int16_t fixedMeasure);
+// The measures stored with the previous parts of `kind` (0 = none).
+void storedDiagramPreviousMeasures(int16_t kind, int16_t& baseMeasure, int16_t& fixedMeasure);
+
+extern float gDiagram2RotationDegrees;   // always diagramEdits().Diagram2Rotation * 57.296
 
 // -45 degrees and a quarter turn, as the singles the program has always stored.
 float diagramDefaultRotation();
 float diagramQuarterTurn();
 
-// Each sets its diagram's block of `header` and its working copies to the defaults; no write.
+// Each sets its diagram's part of `header`'s block and its edits to the defaults; no write.
 void m046SetDefaults(CubeHeaderRecord& header);
 void m048SetDefaults(CubeHeaderRecord& header);
 void m045SetDefaults(CubeHeaderRecord& header);
 void m047SetDefaults(CubeHeaderRecord& header);
+
+// A converted cube's diagrams: `kind` current in `header`'s block and in the edits.
+void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind);
 
 // The divider diagrams' row of the cube events: a new cube's diagram blocks, the current diagram
 // of an opened cube, and new parts for every diagram of a cube just read.

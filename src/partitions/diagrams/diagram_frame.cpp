@@ -61,26 +61,27 @@ struct DiagramKindRefs {
 };
 
 DiagramKindRefs diagramKindRefs(int16_t kind) {
+  DiagramEdits& e = diagramEdits();
   switch (kind) {
     case 1:
-      return {1, gDiagram1CentreX, gDiagram1CentreY, gDiagram1CentreXTwips, gDiagram1CentreYTwips,
-              gDiagram1PartCount, gDiagram1PartRecordCounts, gDiagram1NewParts, gDiagram1ShowParts,
-              gDiagram1SelectedRegion, gDiagram1Dragging, gDiagram1PartNames, gDiagram1PartColors,
+      return {1, e.Diagram1CentreX, e.Diagram1CentreY, gDiagram1CentreXTwips, gDiagram1CentreYTwips,
+              e.Diagram1PartCount, e.Diagram1PartRecordCounts, e.Diagram1NewParts, e.Diagram1ShowParts,
+              e.Diagram1SelectedRegion, gDiagram1Dragging, gDiagram1PartNames, gDiagram1PartColors,
               gDiagram1RecordParts, &m046AssignRecordPart, &m046DrawDividers, "m046DrawData"};
     case 2:
-      return {2, gDiagram2CentreX, gDiagram2CentreY, gDiagram2CentreXTwips, gDiagram2CentreYTwips,
-              gDiagram2PartCount, gDiagram2PartRecordCounts, gDiagram2NewParts, gDiagram2ShowParts,
-              gDiagram2SelectedRegion, gDiagram2Dragging, gDiagram2PartNames, gDiagram2PartColors,
+      return {2, e.Diagram2CentreX, e.Diagram2CentreY, gDiagram2CentreXTwips, gDiagram2CentreYTwips,
+              e.Diagram2PartCount, e.Diagram2PartRecordCounts, e.Diagram2NewParts, e.Diagram2ShowParts,
+              e.Diagram2SelectedRegion, gDiagram2Dragging, gDiagram2PartNames, gDiagram2PartColors,
               gDiagram2RecordParts, &m048AssignRecordPart, &m048DrawBands, "m048DrawData"};
     case 3:
-      return {3, gDiagram3CentreX, gDiagram3CentreY, gDiagram3CentreXTwips, gDiagram3CentreYTwips,
-              gDiagram3PartCount, gDiagram3PartRecordCounts, gDiagram3NewParts, gDiagram3ShowParts,
-              gDiagram3SelectedRegion, gPadDragging, gDiagram3PartNames, gDiagram3PartColors,
+      return {3, e.Diagram3CentreX, e.Diagram3CentreY, gDiagram3CentreXTwips, gDiagram3CentreYTwips,
+              e.Diagram3PartCount, e.Diagram3PartRecordCounts, e.Diagram3NewParts, e.Diagram3ShowParts,
+              e.Diagram3SelectedRegion, gPadDragging, gDiagram3PartNames, gDiagram3PartColors,
               gDiagram3RecordParts, &m045AssignRecordPart, &m045DrawRings, "m045DrawData"};
     default:
-      return {4, gDiagram4CentreX, gDiagram4CentreY, gDiagram4CentreXTwips, gDiagram4CentreYTwips,
-              gDiagram4PartCount, gDiagram4PartRecordCounts, gDiagram4NewParts, gDiagram4ShowParts,
-              gDiagram4SelectedRegion, gDiagram4Dragging, gDiagram4PartNames, gDiagram4PartColors,
+      return {4, e.Diagram4CentreX, e.Diagram4CentreY, gDiagram4CentreXTwips, gDiagram4CentreYTwips,
+              e.Diagram4PartCount, e.Diagram4PartRecordCounts, e.Diagram4NewParts, e.Diagram4ShowParts,
+              e.Diagram4SelectedRegion, gDiagram4Dragging, gDiagram4PartNames, gDiagram4PartColors,
               gDiagram4RecordParts, &m047AssignRecordPart, &m047DrawSectors, "m047DrawData"};
   }
 }
@@ -120,10 +121,10 @@ void buildPartsListInto(int16_t kind, int16_t n, CubeHeaderRecord& h) {
   }
   k.partCount = count;
   switch (kind) {
-    case 1: h.Diagram1PartCount = count; break;
-    case 2: h.Diagram2PartCount = count; break;
-    case 3: h.Diagram3PartCount = count; break;
-    default: h.Diagram4PartCount = count; break;
+    case 1: h.Diagrams.Diagram1PartCount = count; break;
+    case 2: h.Diagrams.Diagram2PartCount = count; break;
+    case 3: h.Diagrams.Diagram3PartCount = count; break;
+    default: h.Diagrams.Diagram4PartCount = count; break;
   }
 }
 
@@ -255,7 +256,7 @@ void saveDiagramSpacings(HeaderArray<int16_t, 11>& stored, const HeaderArray<int
 // The kind's block written back to the current header: the shared fields (only the counts of
 // the parts in use), the kind's own by `saveOwn`, then the current diagram, and the header
 // written.
-void saveDiagramBlock(int16_t kind, void (*saveOwn)(CubeHeaderRecord&)) {
+void saveDiagramBlock(int16_t kind, void (*saveOwn)(DividerDiagramsBlock&, const DiagramEdits&)) {
   CubeHeaderRecord& h = gCube.Header;
   const DiagramKindRefs k = diagramKindRefs(kind);
   const DiagramHeaderBlock b = diagramHeaderBlock(kind, h);
@@ -266,31 +267,32 @@ void saveDiagramBlock(int16_t kind, void (*saveOwn)(CubeHeaderRecord&)) {
   b.NewParts = k.newParts;
   b.ShowParts = k.showParts;
   b.SelectedRegion = k.selectedRegion;
-  saveOwn(h);
-  h.CurrentDiagram = gCurrentDiagram;
+  saveOwn(h.Diagrams, diagramEdits());
+  h.Diagrams.CurrentDiagram = diagramEdits().CurrentDiagram;
   saveCubeHeader();
 }
 
 }  // namespace
 
 DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& h) {
+  DividerDiagramsBlock& d = h.Diagrams;
   switch (kind) {
     case 1:
-      return {h.Diagram1CentreX, h.Diagram1CentreY, h.Diagram1PartCount, h.Diagram1PartRecordCounts,
-              h.Diagram1NewParts, h.Diagram1PreviousBaseMeasure, h.Diagram1PreviousFixedMeasure,
-              h.Diagram1ShowParts, h.Diagram1SelectedRegion};
+      return {d.Diagram1CentreX, d.Diagram1CentreY, d.Diagram1PartCount, d.Diagram1PartRecordCounts,
+              d.Diagram1NewParts, d.Diagram1PreviousBaseMeasure, d.Diagram1PreviousFixedMeasure,
+              d.Diagram1ShowParts, d.Diagram1SelectedRegion};
     case 2:
-      return {h.Diagram2CentreX, h.Diagram2CentreY, h.Diagram2PartCount, h.Diagram2PartRecordCounts,
-              h.Diagram2NewParts, h.Diagram2PreviousBaseMeasure, h.Diagram2PreviousFixedMeasure,
-              h.Diagram2ShowParts, h.Diagram2SelectedRegion};
+      return {d.Diagram2CentreX, d.Diagram2CentreY, d.Diagram2PartCount, d.Diagram2PartRecordCounts,
+              d.Diagram2NewParts, d.Diagram2PreviousBaseMeasure, d.Diagram2PreviousFixedMeasure,
+              d.Diagram2ShowParts, d.Diagram2SelectedRegion};
     case 3:
-      return {h.Diagram3CentreX, h.Diagram3CentreY, h.Diagram3PartCount, h.Diagram3PartRecordCounts,
-              h.Diagram3NewParts, h.Diagram3PreviousBaseMeasure, h.Diagram3PreviousFixedMeasure,
-              h.Diagram3ShowParts, h.Diagram3SelectedRegion};
+      return {d.Diagram3CentreX, d.Diagram3CentreY, d.Diagram3PartCount, d.Diagram3PartRecordCounts,
+              d.Diagram3NewParts, d.Diagram3PreviousBaseMeasure, d.Diagram3PreviousFixedMeasure,
+              d.Diagram3ShowParts, d.Diagram3SelectedRegion};
     default:
-      return {h.Diagram4CentreX, h.Diagram4CentreY, h.Diagram4PartCount, h.Diagram4PartRecordCounts,
-              h.Diagram4NewParts, h.Diagram4PreviousBaseMeasure, h.Diagram4PreviousFixedMeasure,
-              h.Diagram4ShowParts, h.Diagram4SelectedRegion};
+      return {d.Diagram4CentreX, d.Diagram4CentreY, d.Diagram4PartCount, d.Diagram4PartRecordCounts,
+              d.Diagram4NewParts, d.Diagram4PreviousBaseMeasure, d.Diagram4PreviousFixedMeasure,
+              d.Diagram4ShowParts, d.Diagram4SelectedRegion};
   }
 }
 
@@ -350,119 +352,123 @@ void m047SetCentre(float x, float y) { setDiagramCentre(4, x, y); }
 
 void m046LoadDiagram() {
   gCurrentProcName = "m046LoadDiagram";
-  const CubeHeaderRecord& h = gCube.Header;
-  gDiagram1DividerCount = clampDiagramValue<int16_t>(h.Diagram1DividerCount, 2, 11);
-  loadDiagramCommon(1, int16_t(gDiagram1DividerCount + 2));
+  DiagramEdits& e = diagramEdits();
+  const DividerDiagramsBlock& b = gCube.Header.Diagrams;
+  e.Diagram1DividerCount = clampDiagramValue<int16_t>(b.Diagram1DividerCount, 2, 11);
+  loadDiagramCommon(1, int16_t(e.Diagram1DividerCount + 2));
   m046SplitDividerCount();
-  gDiagram1Rotation = loadedDiagramRotation(h.Diagram1Rotation, diagramDefaultRotation());
-  gDiagram1RotationDegrees = gDiagram1Rotation * 57.296f;
-  gDiagram1Setting846 = float(h.Diagram1Setting846);
-  loadDiagramSpacings(gDiagram1DividerSpacings, h.Diagram1DividerSpacings, gDiagram1MinSpacing,
+  e.Diagram1Rotation = loadedDiagramRotation(b.Diagram1Rotation, diagramDefaultRotation());
+  gDiagram1RotationDegrees = e.Diagram1Rotation * 57.296f;
+  e.Diagram1Setting846 = float(b.Diagram1Setting846);
+  loadDiagramSpacings(e.Diagram1DividerSpacings, b.Diagram1DividerSpacings, gDiagram1MinSpacing,
                       gDiagram1MaxSpacing);
-  float c = h.Diagram1Curvature;
+  float c = b.Diagram1Curvature;
   if (c == 0 || !diagramFinite(c)) c = 0.001f;
-  gDiagram1Curvature = clampDiagramValue(c, 0.0003f, 0.003f);
+  e.Diagram1Curvature = clampDiagramValue(c, 0.0003f, 0.003f);
   diagram1CurvatureChanged();
-  gDiagram1Setting852 = h.Diagram1Setting852;
+  e.Diagram1Setting852 = b.Diagram1Setting852;
 }
 
 void m048LoadDiagram() {
   gCurrentProcName = "m048LoadDiagram";
-  const CubeHeaderRecord& h = gCube.Header;
-  gDiagram2DividerCount = clampDiagramValue<int16_t>(h.Diagram2DividerCount, 1, 10);
-  loadDiagramCommon(2, int16_t(gDiagram2DividerCount + 2));
-  gDiagram2Rotation = loadedDiagramRotation(h.Diagram2Rotation, diagramDefaultRotation());
-  gDiagram2RotationDegrees = gDiagram2Rotation * 57.296f;
-  gDiagram2Spacing = clampDiagramValue<int16_t>(h.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
-  loadDiagramSpacings(gDiagram2DividerSpacings, h.Diagram2DividerSpacings, gDiagram2MinSpacing,
+  DiagramEdits& e = diagramEdits();
+  const DividerDiagramsBlock& b = gCube.Header.Diagrams;
+  e.Diagram2DividerCount = clampDiagramValue<int16_t>(b.Diagram2DividerCount, 1, 10);
+  loadDiagramCommon(2, int16_t(e.Diagram2DividerCount + 2));
+  e.Diagram2Rotation = loadedDiagramRotation(b.Diagram2Rotation, diagramDefaultRotation());
+  gDiagram2RotationDegrees = e.Diagram2Rotation * 57.296f;
+  e.Diagram2Spacing = clampDiagramValue<int16_t>(b.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
+  loadDiagramSpacings(e.Diagram2DividerSpacings, b.Diagram2DividerSpacings, gDiagram2MinSpacing,
                       gDiagram2MaxSpacing);
-  gDiagram2SizingBand = clampDiagramValue<int16_t>(h.Diagram2SizingBand, 1, gDiagram2DividerCount);
+  e.Diagram2SizingBand = clampDiagramValue<int16_t>(b.Diagram2SizingBand, 1, e.Diagram2DividerCount);
 }
 
 void m045LoadDiagram() {
   gCurrentProcName = "m045LoadDiagram";
-  CubeHeaderRecord& h = gCube.Header;
+  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = gCube.Header.Diagrams;
   // The ring count reaches the header only with the radii that go with it, so a repaired count
   // is repaired there too.
-  h.Diagram3RingCount = clampDiagramValue<int16_t>(h.Diagram3RingCount, 0, 11);
-  gDiagram3RingCount = h.Diagram3RingCount;
-  loadDiagramCommon(3, int16_t(gDiagram3RingCount + 2));
+  b.Diagram3RingCount = clampDiagramValue<int16_t>(b.Diagram3RingCount, 0, 11);
+  e.Diagram3RingCount = b.Diagram3RingCount;
+  loadDiagramCommon(3, int16_t(e.Diagram3RingCount + 2));
   // Each ring at least 5 pixels wider than the one inside it, and every radius within 16 bits.
   int32_t previous = 0;
   for (int16_t i = 1; i <= 11; ++i) {
-    int32_t r = h.Diagram3RingSpacings(i);
-    if (i <= gDiagram3RingCount) {
-      const int32_t rest = gDiagram3RingCount - i;  // rings still to come outside this one
+    int32_t r = b.Diagram3RingSpacings(i);
+    if (i <= e.Diagram3RingCount) {
+      const int32_t rest = e.Diagram3RingCount - i;  // rings still to come outside this one
       r = std::max<int32_t>(r, previous + gDiagram3MinSpacing);
       r = std::min<int32_t>(r, kDiagram3MaxRadius - rest * gDiagram3MinSpacing);
       previous = r;
     }
-    gDiagram3RingSpacings(i) = int16_t(r);
+    e.Diagram3RingSpacings(i) = int16_t(r);
   }
-  gDiagram3SizingRing =
-      clampDiagramValue<int16_t>(h.Diagram3SizingRing, 1, std::max<int16_t>(gDiagram3RingCount, 1));
+  e.Diagram3SizingRing =
+      clampDiagramValue<int16_t>(b.Diagram3SizingRing, 1, std::max<int16_t>(e.Diagram3RingCount, 1));
 }
 
 void m047LoadDiagram() {
   gCurrentProcName = "m047LoadDiagram";
-  CubeHeaderRecord& h = gCube.Header;
-  gDiagram4SectorCount = clampDiagramValue<int16_t>(h.Diagram4SectorCount, 3, 12);
-  loadDiagramCommon(4, int16_t(gDiagram4SectorCount + 1));
+  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = gCube.Header.Diagrams;
+  e.Diagram4SectorCount = clampDiagramValue<int16_t>(b.Diagram4SectorCount, 3, 12);
+  loadDiagramCommon(4, int16_t(e.Diagram4SectorCount + 1));
   // The sectors close the circle: angles that do not (or are not all positive) become equal.
   // The header angles are the master copy, so they are repaired there too.
-  const int16_t n = gDiagram4SectorCount;
+  const int16_t n = e.Diagram4SectorCount;
   double sum = 0;
   bool usable = true;
   for (int16_t i = 1; i <= n; ++i) {
-    const float a = h.Diagram4SectorAngles(i);
+    const float a = b.Diagram4SectorAngles(i);
     if (!diagramFinite(a) || a <= 0) usable = false;
     else sum += a;
   }
   if (!usable || std::fabs(sum - kFullTurn) > 0.001) {
     const float equal = toSingle(double(kFullTurn) / n);
-    for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = equal;
+    for (int16_t i = 1; i <= n; ++i) b.Diagram4SectorAngles(i) = equal;
   }
-  for (int16_t i = 1; i <= 11; ++i) gDiagram4SectorAngles(i) = h.Diagram4SectorAngles(i);
-  gDiagram4Rotation = loadedDiagramRotation(h.Diagram4Rotation, 0.0f);
-  gDiagram4Setting1198 = h.Diagram4Setting1198;
+  for (int16_t i = 1; i <= 11; ++i) e.Diagram4SectorAngles(i) = b.Diagram4SectorAngles(i);
+  e.Diagram4Rotation = loadedDiagramRotation(b.Diagram4Rotation, 0.0f);
+  e.Diagram4Setting1198 = b.Diagram4Setting1198;
 }
 
 void m046SaveDiagram() {
   gCurrentProcName = "m046SaveDiagram";
-  saveDiagramBlock(1, [](CubeHeaderRecord& h) {
-    h.Diagram1DividerCount = gDiagram1DividerCount;
-    saveDiagramSpacings(h.Diagram1DividerSpacings, gDiagram1DividerSpacings, gDiagram1DividerCount);
-    h.Diagram1Rotation = gDiagram1Rotation;
-    h.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(gDiagram1Setting846), -32768.0, 32767.0)));
-    h.Diagram1Curvature = gDiagram1Curvature;
+  saveDiagramBlock(1, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+    b.Diagram1DividerCount = e.Diagram1DividerCount;
+    saveDiagramSpacings(b.Diagram1DividerSpacings, e.Diagram1DividerSpacings, e.Diagram1DividerCount);
+    b.Diagram1Rotation = e.Diagram1Rotation;
+    b.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(e.Diagram1Setting846), -32768.0, 32767.0)));
+    b.Diagram1Curvature = e.Diagram1Curvature;
   });
 }
 
 void m048SaveDiagram() {
   gCurrentProcName = "m048SaveDiagram";
-  saveDiagramBlock(2, [](CubeHeaderRecord& h) {
-    h.Diagram2DividerCount = gDiagram2DividerCount;
-    saveDiagramSpacings(h.Diagram2DividerSpacings, gDiagram2DividerSpacings, gDiagram2DividerCount);
-    h.Diagram2Rotation = gDiagram2Rotation;
-    h.Diagram2Spacing = gDiagram2Spacing;
+  saveDiagramBlock(2, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+    b.Diagram2DividerCount = e.Diagram2DividerCount;
+    saveDiagramSpacings(b.Diagram2DividerSpacings, e.Diagram2DividerSpacings, e.Diagram2DividerCount);
+    b.Diagram2Rotation = e.Diagram2Rotation;
+    b.Diagram2Spacing = e.Diagram2Spacing;
   });
 }
 
 void m045SaveDiagram() {
   gCurrentProcName = "m045SaveDiagram";
-  saveDiagramBlock(3, [](CubeHeaderRecord& h) {
-    saveDiagramSpacings(h.Diagram3RingSpacings, gDiagram3RingSpacings, gDiagram3RingCount);
-    h.Diagram3SizingRing = gDiagram3SizingRing;
+  saveDiagramBlock(3, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+    saveDiagramSpacings(b.Diagram3RingSpacings, e.Diagram3RingSpacings, e.Diagram3RingCount);
+    b.Diagram3SizingRing = e.Diagram3SizingRing;
   });
 }
 
 void m047SaveDiagram() {
   gCurrentProcName = "m047SaveDiagram";
-  saveDiagramBlock(4, [](CubeHeaderRecord& h) {
-    h.Diagram4SectorCount = gDiagram4SectorCount;
-    h.Diagram4Rotation = gDiagram4Rotation;
-    for (int16_t i = 1; i <= 11; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i);
-    h.Diagram4Setting1198 = gDiagram4Setting1198;
+  saveDiagramBlock(4, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+    b.Diagram4SectorCount = e.Diagram4SectorCount;
+    b.Diagram4Rotation = e.Diagram4Rotation;
+    for (int16_t i = 1; i <= 11; ++i) b.Diagram4SectorAngles(i) = e.Diagram4SectorAngles(i);
+    b.Diagram4Setting1198 = e.Diagram4Setting1198;
   });
 }
 
@@ -510,10 +516,11 @@ void diagramSaveDiagram(int16_t kind) {
 }
 
 void diagramBuildPartsList(int16_t kind) {
+  DiagramEdits& e = diagramEdits();
   switch (kind) {
-    case 1: m046BuildPartsList(gDiagram1DividerCount); break;
-    case 2: m048BuildPartsList(gDiagram2DividerCount); break;
-    case 3: m045BuildPartsList(gDiagram3RingCount); break;
-    default: m047BuildPartsList(gDiagram4SectorCount); break;
+    case 1: m046BuildPartsList(e.Diagram1DividerCount); break;
+    case 2: m048BuildPartsList(e.Diagram2DividerCount); break;
+    case 3: m045BuildPartsList(e.Diagram3RingCount); break;
+    default: m047BuildPartsList(e.Diagram4SectorCount); break;
   }
 }

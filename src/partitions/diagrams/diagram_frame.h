@@ -73,7 +73,7 @@ void m048LoadDiagram();
 void m045LoadDiagram();
 void m047LoadDiagram();
 
-// Working state to the header block, with gCurrentDiagram, and the header written.
+// Working state to the header block, with diagramEdits().CurrentDiagram, and the header written.
 void m046SaveDiagram();
 void m048SaveDiagram();
 void m045SaveDiagram();

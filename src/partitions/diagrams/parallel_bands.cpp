@@ -17,12 +17,14 @@ HeaderArray<float, 13> gDiagram2DividerY;
 int16_t gDiagram2MinSpacing = 5;
 int16_t gDiagram2MaxSpacing = 1200;
 
-void m048DrawBands() {
-  const float s = std::sin(gDiagram2Rotation);
-  const float c = std::cos(gDiagram2Rotation);
+void m048DrawBands() { placeParallelBands(diagramEdits()); }
+
+void placeParallelBands(const DiagramEdits& e) {
+  const float s = std::sin(e.Diagram2Rotation);
+  const float c = std::cos(e.Diagram2Rotation);
   const float cx = gDiagram2CentreXTwips;
   const float cy = gDiagram2CentreYTwips;
-  const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 11);
+  const int16_t n = std::clamp<int16_t>(e.Diagram2DividerCount, 1, 11);
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   placeGrabbit(cx, cy);
@@ -32,7 +34,7 @@ void m048DrawBands() {
   gDiagram2DividerY(1) = cy;
   float sum = 0;
   for (int16_t k = 2; k <= n; ++k) {
-    sum = toSingle(double(sum) + gDiagram2DividerSpacings(k));
+    sum = toSingle(double(sum) + e.Diagram2DividerSpacings(k));
     const float d = toSingle(double(sum) * gTwipsPerPixel);
     gDiagram2DividerX(k) = toSingle(cx - double(d) * s);
     gDiagram2DividerY(k) = toSingle(cy + double(d) * c);
@@ -46,9 +48,10 @@ void m048DrawBands() {
 }
 
 int16_t m048PartOfPoint(float x, float y) {
-  const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 11);
-  const float s = std::sin(gDiagram2Rotation);
-  const float c = std::cos(gDiagram2Rotation);
+  const DiagramEdits& edits = diagramEdits();
+  const int16_t n = std::clamp<int16_t>(edits.Diagram2DividerCount, 1, 11);
+  const float s = std::sin(edits.Diagram2Rotation);
+  const float c = std::cos(edits.Diagram2Rotation);
   const float e = toSingle(double(s) * 40000.0);
   const float f = toSingle(double(c) * -40000.0);
   const float g = toSingle(double(e) / f);
@@ -69,22 +72,24 @@ int16_t m048PartOfPoint(float x, float y) {
 }
 
 void m048AssignRecordPart(int32_t record, float x, float y) {
-  diagramNoteRecordPart(gDiagram2RecordParts, gDiagram2PartRecordCounts, record, m048PartOfPoint(x, y));
+  diagramNoteRecordPart(gDiagram2RecordParts, diagramEdits().Diagram2PartRecordCounts, record,
+                        m048PartOfPoint(x, y));
 }
 
 void m048SetDividerCount(int16_t n) {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m048SetDividerCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 10);
-  gDiagram2DividerCount = h.Diagram2DividerCount = n;
+  e.Diagram2DividerCount = h.Diagrams.Diagram2DividerCount = n;
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
   diagramPartsAfresh(2, int16_t(n + 2), s);
-  gDiagram2SizingBand = h.Diagram2SizingBand = s;
+  e.Diagram2SizingBand = h.Diagrams.Diagram2SizingBand = s;
   m048BuildPartsList(n);
   saveCubeHeader();
 }
 
 int16_t diagram2SizableBand(int16_t region) {
-  const int16_t n = std::clamp<int16_t>(gDiagram2DividerCount, 1, 10);
+  const int16_t n = std::clamp<int16_t>(diagramEdits().Diagram2DividerCount, 1, 10);
   return std::clamp<int16_t>(region, 1, n);
 }

@@ -21,7 +21,7 @@ bool gDiagram4WindowShown = false;
 
 namespace {
 
-int16_t sectorCountInUse() { return std::clamp<int16_t>(gDiagram4SectorCount, 1, 12); }
+int16_t sectorCountInUse() { return std::clamp<int16_t>(diagramEdits().Diagram4SectorCount, 1, 12); }
 
 // The ray ends depend only on the centre, the rotation and the angles: they are worked out once
 // for a geometry and reused for every point until one of those changes.
@@ -35,19 +35,20 @@ struct SectorRays {
 SectorRays gSectorRays;
 
 const SectorRays& currentRays() {
+  DiagramEdits& e = diagramEdits();
   SectorRays& r = gSectorRays;
-  const HeaderArray<float, 12>& angles = gCube.Header.Diagram4SectorAngles;
+  const HeaderArray<float, 12>& angles = gCube.Header.Diagrams.Diagram4SectorAngles;
   const int16_t n = sectorCountInUse();
   if (r.valid && r.cx == gDiagram4CentreXTwips && r.cy == gDiagram4CentreYTwips &&
-      r.rotation == gDiagram4Rotation && r.n == n &&
+      r.rotation == e.Diagram4Rotation && r.n == n &&
       std::memcmp(r.angles.data(), angles.data(), sizeof(float) * 12) == 0)
     return r;
   r.cx = gDiagram4CentreXTwips;
   r.cy = gDiagram4CentreYTwips;
-  r.rotation = gDiagram4Rotation;
+  r.rotation = e.Diagram4Rotation;
   r.n = n;
   r.angles = angles;
-  float direction = gDiagram4Rotation;
+  float direction = e.Diagram4Rotation;
   r.x[0] = toSingle(r.cx + 40000.0 * std::sin(direction));
   r.y[0] = toSingle(r.cy - 40000.0 * std::cos(direction));
   for (int16_t k = 1; k <= n; ++k) {
@@ -67,33 +68,41 @@ void m047ResetSectorLine(DiagramLineShape& line) {
   line.DrawMode = 6;
 }
 
-bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k) {
+bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k,
+                        int16_t sectorCount) {
   direction = toSingle(double(direction) + angle);
   const float cx = gDiagram4CentreXTwips, cy = gDiagram4CentreYTwips;
   line.X1 = cx;
   line.Y1 = cy;
   line.X2 = toSingle(cx + 40000.0 * std::sin(direction));
   line.Y2 = toSingle(cy - 40000.0 * std::cos(direction));
-  if (gDiagram4WindowShown && k == gDiagram4SectorCount) {
+  if (gDiagram4WindowShown && k == sectorCount) {
     line.BorderColor = 255;
     line.DrawMode = 13;
   }
   line.Visible = true;
-  if (k >= gDiagram4SectorCount) return true;
+  if (k >= sectorCount) return true;
   ++k;
   return false;
 }
 
+// The angles in the cube's block are the ones being resized, so the edits take them first.
 void m047DrawSectors() {
+  DiagramEdits& e = diagramEdits();
+  for (int16_t i = 1; i <= 12; ++i) e.Diagram4SectorAngles(i) = gCube.Header.Diagrams.Diagram4SectorAngles(i);
+  placeSectors(e);
+}
+
+void placeSectors(const DiagramEdits& e) {
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   for (int k = 1; k <= 12; ++k) m047ResetSectorLine(shapes.Div(k));
-  for (int16_t i = 1; i <= 12; ++i) gDiagram4SectorAngles(i) = gCube.Header.Diagram4SectorAngles(i);
-  float direction = gDiagram4Rotation;
+  float direction = e.Diagram4Rotation;
   int16_t k = 1;
   while (k <= 12) {
     const int16_t line = k;
-    if (m047DrawSectorLine(shapes.Div(line), direction, gDiagram4SectorAngles(line), k)) break;
+    if (m047DrawSectorLine(shapes.Div(line), direction, e.Diagram4SectorAngles(line), k, e.Diagram4SectorCount))
+      break;
   }
   placeGrabbit(gDiagram4CentreXTwips, gDiagram4CentreYTwips);
   notifyDiagramShapesChanged();
@@ -112,23 +121,25 @@ int16_t m047PartOfPoint(float px, float py) {
     ax = bx;
     ay = by;
   }
-  return std::clamp<int16_t>(gDiagram4PartCount, 1, 13);
+  return std::clamp<int16_t>(diagramEdits().Diagram4PartCount, 1, 13);
 }
 
 void m047AssignRecordPart(int32_t record, float x, float y) {
-  diagramNoteRecordPart(gDiagram4RecordParts, gDiagram4PartRecordCounts, record, m047PartOfPoint(x, y));
+  diagramNoteRecordPart(gDiagram4RecordParts, diagramEdits().Diagram4PartRecordCounts, record,
+                        m047PartOfPoint(x, y));
 }
 
 void m047NewSectorCount(int16_t n) {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m047NewSectorCount";
   CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 3, 12);
-  gDiagram4SectorCount = h.Diagram4SectorCount = n;
+  e.Diagram4SectorCount = h.Diagrams.Diagram4SectorCount = n;
   diagramPartsAfresh(4, int16_t(n + 1), int16_t(n - 1));
-  h.Diagram4Setting1198 = gDiagram4Setting1198 = int16_t(n - 1);
-  gDiagram4Rotation = h.Diagram4Rotation = 0;
+  h.Diagrams.Diagram4Setting1198 = e.Diagram4Setting1198 = int16_t(n - 1);
+  e.Diagram4Rotation = h.Diagrams.Diagram4Rotation = 0;
   const float equal = toSingle(double(kFullTurn) / n);
-  for (int16_t i = 1; i <= n; ++i) h.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;
+  for (int16_t i = 1; i <= n; ++i) h.Diagrams.Diagram4SectorAngles(i) = e.Diagram4SectorAngles(i) = equal;
   gDiagram4PartNames(n + 1) = "Unassigned";
   saveCubeHeader();
 }
@@ -136,7 +147,8 @@ void m047NewSectorCount(int16_t n) {
 void diagram4EqualSectors() {
   const int16_t n = sectorCountInUse();
   const float equal = toSingle(double(kFullTurn) / n);
-  for (int16_t i = 1; i <= n; ++i) gCube.Header.Diagram4SectorAngles(i) = gDiagram4SectorAngles(i) = equal;
+  for (int16_t i = 1; i <= n; ++i)
+    gCube.Header.Diagrams.Diagram4SectorAngles(i) = diagramEdits().Diagram4SectorAngles(i) = equal;
 }
 
 void m047AdjustLinkedSectors(float delta) {
@@ -145,7 +157,7 @@ void m047AdjustLinkedSectors(float delta) {
   for (int16_t i = 1; i <= k; ++i) {
     const int16_t j = gDiagram4LinkedRegions(i);
     if (j < 1 || j > 12) continue;
-    gCube.Header.Diagram4SectorAngles(j) = toSingle(double(gDiagram4BaseAngles(j)) - double(delta) / k);
+    gCube.Header.Diagrams.Diagram4SectorAngles(j) = toSingle(double(gDiagram4BaseAngles(j)) - double(delta) / k);
   }
 }
 
@@ -154,19 +166,20 @@ int16_t diagram4SizableSector(int16_t region) {
 }
 
 void diagram4DefaultLinks() {
-  const int16_t s = diagram4SizableSector(gDiagram4SelectedRegion);
+  const int16_t s = diagram4SizableSector(diagramEdits().Diagram4SelectedRegion);
   gDiagram4LinkedCount = 1;
   gDiagram4LinkedRegions(1) = s == 1 ? int16_t(2) : int16_t(s - 1);
 }
 
 void diagram4BeginResize() {
-  const int16_t s = diagram4SizableSector(gDiagram4SelectedRegion);
-  gDiagram4BaseAngles = gCube.Header.Diagram4SectorAngles;
-  gDiagram4StartAngle = gCube.Header.Diagram4SectorAngles(s);
+  const int16_t s = diagram4SizableSector(diagramEdits().Diagram4SelectedRegion);
+  gDiagram4BaseAngles = gCube.Header.Diagrams.Diagram4SectorAngles;
+  gDiagram4StartAngle = gCube.Header.Diagrams.Diagram4SectorAngles(s);
 }
 
 void diagram4ResizeSelected(float a, bool fromPad) {
-  const int16_t s = diagram4SizableSector(gDiagram4SelectedRegion);
+  DiagramEdits& e = diagramEdits();
+  const int16_t s = diagram4SizableSector(e.Diagram4SelectedRegion);
   if (gDiagram4LinkedCount <= 0) diagram4DefaultLinks();
   const int16_t k = gDiagram4LinkedCount;
   float m = 1e30f, M = -1e30f;
@@ -186,7 +199,7 @@ void diagram4ResizeSelected(float a, bool fromPad) {
   if (a > upper) a = upper;
   if (a < lower) a = lower;
   const float delta = toSingle(double(a) - a0);
-  gCube.Header.Diagram4SectorAngles(s) = a;
+  gCube.Header.Diagrams.Diagram4SectorAngles(s) = a;
   m047AdjustLinkedSectors(delta);
-  gDiagram4SectorAngles = gCube.Header.Diagram4SectorAngles;
+  e.Diagram4SectorAngles = gCube.Header.Diagrams.Diagram4SectorAngles;
 }

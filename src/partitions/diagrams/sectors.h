@@ -5,6 +5,8 @@
 
 #include "cube/header_array.h"
 
+struct DiagramEdits;
+
 constexpr float kFullTurn = 6.283185f;
 constexpr float kDegreesPerRadian = 57.296f;
 constexpr float kSectorMaxAngle = 2.618f;
@@ -19,7 +21,10 @@ extern float gDiagram4StartAngle;                   // the selected sector's ang
 struct DiagramLineShape;
 
 void m047DrawSectors();
-bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k);
+// The rays of `edits` from the kind's centre on W109's picture, with the grab square.
+void placeSectors(const DiagramEdits& edits);
+bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k,
+                        int16_t sectorCount);
 void m047ResetSectorLine(DiagramLineShape& line);
 void m047AssignRecordPart(int32_t record, float x, float y);
 int16_t m047PartOfPoint(float x, float y);

@@ -49,13 +49,13 @@ std::string upperPartName(const std::string& s) {
 }  // namespace
 
 void diagramPlotMouseDown(int button, float x, float y) {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (!knownDiagramKind(kind) || diagramNewParts(kind) == 0 || button != 1) return;
   diagramHitGrabbit(kind, x, y);
 }
 
 void diagramPlotMouseMove(PictureBox& picture, float x, float y) {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (knownDiagramKind(kind) && diagramDragging(kind) == 1) {
     diagramSetCentre(kind, x, y);
     diagramDrawShapes(kind);
@@ -66,7 +66,7 @@ void diagramPlotMouseMove(PictureBox& picture, float x, float y) {
 }
 
 void diagramPlotMouseUp(float x, float y, const std::function<void()>& focusRefresh) {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (!knownDiagramKind(kind)) {
     redrawDiagramPlot();
     return;
@@ -81,13 +81,13 @@ void diagramPlotMouseUp(float x, float y, const std::function<void()>& focusRefr
 }
 
 void diagramShowPartsChosen(int index) {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (knownDiagramKind(kind)) diagramShowParts(kind) = int16_t(index);
   redrawDiagramPlot();
 }
 
 void closeCurrentDiagramWindow() {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (Form* w = diagramWindowOf(kind)) {
     if (w->Visible()) storeToSlot(*w, diagramWindowNumber(kind), false, false);
     w->Unload();
@@ -102,7 +102,7 @@ void closeCurrentDiagramWindow() {
 }
 
 void showCurrentDiagramWindow() {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   Form* w = nullptr;
   switch (kind) {
     case 1: w = &form<Form206>(); m046InitForm206(); break;
@@ -119,7 +119,7 @@ void showCurrentDiagramWindow() {
 void diagramKindChosen(int16_t kind, const std::function<void()>& reopenW204) {
   if (!knownDiagramKind(kind)) return;
   closeCurrentDiagramWindow();
-  gCurrentDiagram = kind;
+  setCurrentDiagram(kind);
   if (kind == 3) m045LoadDiagram();
   showCurrentDiagramWindow();
   if (reopenW204) reopenW204();
@@ -128,7 +128,8 @@ void diagramKindChosen(int16_t kind, const std::function<void()>& reopenW204) {
 }
 
 void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRow) {
-  const int16_t kind = gCurrentDiagram;
+  DiagramEdits& e = diagramEdits();
+  const int16_t kind = e.CurrentDiagram;
   if (r <= 0 || !knownDiagramKind(kind)) return;
   int16_t& selected = diagramSelectedRegion(kind);
   const int count = diagramPartCount(kind);
@@ -145,10 +146,10 @@ void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRo
         select(2);
       } else if (r == count) {
         select(int16_t(r - 2));
-        if (bands) gDiagram2SizingBand = selected;
+        if (bands) e.Diagram2SizingBand = selected;
       } else if (r == count - 1) {
         select(int16_t(r - 1));
-        if (bands) gDiagram2SizingBand = selected;
+        if (bands) e.Diagram2SizingBand = selected;
         diagramSaveDiagram(kind);
       } else {
         diagramSaveDiagram(kind);
@@ -161,7 +162,7 @@ void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRo
     case 3: {
       if (r == count) select(int16_t(r - 2));
       else if (r == count - 1) select(int16_t(r - 1));
-      gDiagram3SizingRing = diagram3SizableRing(selected);
+      e.Diagram3SizingRing = diagram3SizableRing(selected);
       diagramSaveDiagram(3);
       m045InitForm209();
       if (r < count - 1) m045DrawRings();
@@ -183,7 +184,7 @@ void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRo
 bool diagramRenamePart(const std::string& typed, std::string& message, bool& warning) {
   gCurrentProcName = "diagramRenamePart";
   warning = false;
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (!knownDiagramKind(kind)) return false;
   const std::string name = Trim(typed);
   // An empty name would leave a value without a label in the new dimension.

@@ -209,16 +209,10 @@ void selectDiagramPartInW204(int16_t part) {
 
 void redrawDiagramPlot() { callSVProcedure("m043InitForm109"); }
 
-void recordDiagramPreviousMeasures(int16_t kind) {
-  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
-  b.PreviousBaseMeasure = gBaseMeasure;
-  b.PreviousFixedMeasure = gFixedMeasure;
-}
+void recordDiagramPreviousMeasures(int16_t kind) { storeDiagramPreviousMeasures(kind, gBaseMeasure, gFixedMeasure); }
 
 void diagramPreviousMeasures(int16_t kind, int16_t& base, int16_t& fixed) {
-  const DiagramHeaderBlock b = diagramHeaderBlock(kind, gCube.Header);
-  base = b.PreviousBaseMeasure;
-  fixed = b.PreviousFixedMeasure;
+  storedDiagramPreviousMeasures(kind, base, fixed);
 }
 
 void m046SetShapeMousePointer(PictureBox& picture, float left, float top, float width,

@@ -83,14 +83,14 @@ void installDiagramWindows() {
   // The start of the Partition Measures SV, unless the SV's own windows registered them.
   if (!svProcedureRegistered("m043ChooseFirstDiagram"))
     registerSVProcedure("m043ChooseFirstDiagram", [] {
-      if (gCurrentDiagram < 1 || gCurrentDiagram > 4) gCurrentDiagram = 1;
+      if (diagramEdits().CurrentDiagram < 1 || diagramEdits().CurrentDiagram > 4) setCurrentDiagram(1);
     });
   if (!svProcedureRegistered("m043BuildAllPartsLists"))
     registerSVProcedure("m043BuildAllPartsLists", [] {
-      m046BuildPartsList(gDiagram1DividerCount);
+      m046BuildPartsList(diagramEdits().Diagram1DividerCount);
       m046SplitDividerCount();
-      m045BuildPartsList(gDiagram3RingCount);
-      m047BuildPartsList(gDiagram4SectorCount);
-      m048BuildPartsList(gDiagram2DividerCount);
+      m045BuildPartsList(diagramEdits().Diagram3RingCount);
+      m047BuildPartsList(diagramEdits().Diagram4SectorCount);
+      m048BuildPartsList(diagramEdits().Diagram2DividerCount);
     });
 }

@@ -75,18 +75,19 @@ void m047ShowLinkedRegions() {
 }
 
 void m047InitForm115() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m047InitForm115";
   Form115& w = form<Form115>();
   w.styleButtons();
   w.StatusBar1->setCaption("");
-  fillDiagramColourStrip(*w.List2, 4, 1, int16_t(gDiagram4PartCount - 1));
-  gCurrentRegion = gDiagram4SelectedRegion;
+  fillDiagramColourStrip(*w.List2, 4, 1, int16_t(e.Diagram4PartCount - 1));
+  gCurrentRegion = e.Diagram4SelectedRegion;
   const int16_t s = w115Sector();
-  const float degrees = gCube.Header.Diagram4SectorAngles(s) * kDegreesPerRadian;
-  showDiagramEntry(*w.Text1, vbFormat(degrees, "##0.0"), gDiagram4NewParts != 0);
+  const float degrees = storedDiagrams().Diagram4SectorAngles(s) * kDegreesPerRadian;
+  showDiagramEntry(*w.Text1, vbFormat(degrees, "##0.0"), e.Diagram4NewParts != 0);
   const int16_t r = gCurrentRegion;
   w.showSizedPart(4, r);
-  fillDiagramRegionList(*w.List1, 4, 1, int16_t(gDiagram4PartCount - 1), 0);
+  fillDiagramRegionList(*w.List1, 4, 1, int16_t(e.Diagram4PartCount - 1), 0);
   if (s - 1 < w.List1->ListCount()) w.List1->setRowBackColor(s - 1, kW115SelectedRowColour);
   selectW115DefaultLink(*w.List1);
   w.List1->setTopIndex(0);
@@ -113,12 +114,13 @@ void Form115::List1_Click() {
 }
 
 void Form115::List2_Click() {
+  DiagramEdits& e = diagramEdits();
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int row = List2->ListIndex();
     if (row < 0) return;
-    gDiagram4SelectedRegion = int16_t(row + 1);
-    selectDiagramPartInW204(gDiagram4SelectedRegion);
+    e.Diagram4SelectedRegion = int16_t(row + 1);
+    selectDiagramPartInW204(e.Diagram4SelectedRegion);
     m047InitForm210();
     m047InitForm115();
   });
@@ -130,10 +132,10 @@ void Form115::Text1_KeyDown(int& keyCode, int) {
     if (!diagramEntryValue(*Text1, keyCode, v, &m047InitForm115)) return;
     if (!(v >= 5)) v = 5;
     if (v > 150) v = 150;
-    gDiagram4SelectedRegion = w115Sector();
+    diagramEdits().Diagram4SelectedRegion = w115Sector();
     diagram4BeginResize();
     diagram4ResizeSelected(toSingle(double(v) / kDegreesPerRadian), false);
-    const float clamped = gCube.Header.Diagram4SectorAngles(w115Sector());
+    const float clamped = storedDiagrams().Diagram4SectorAngles(w115Sector());
     showDiagramEntry(*Text1, vbFormat(clamped * kDegreesPerRadian, "#0.0"), true);
     Text1->setBackColor(0xFFFFFF);
     m047DrawSectors();
@@ -146,20 +148,20 @@ void Form115::Pad_Mouse(int pad, int event, int button, float x, float y) {
   // The sector-angle pad has a flag of its own.
   int16_t& flag = pad == 1 ? gSectorAngleDragging : gDiagram4Dragging;
   const bool follows = followPadDrag(
-      box, pad, event, button, x, y, flag, gDiagram4NewParts != 0, pad == 1 ? 2250 : 1530,
+      box, pad, event, button, x, y, flag, diagramEdits().Diagram4NewParts != 0, pad == 1 ? 2250 : 1530,
       gDiagram4CentreXTwips, gDiagram4CentreYTwips, [] {
-        gDiagram4SelectedRegion = w115Sector();
+        diagramEdits().Diagram4SelectedRegion = w115Sector();
         diagram4BeginResize();
-        gDiagram4RotationAtPress = gDiagram4Rotation;
+        gDiagram4RotationAtPress = diagramEdits().Diagram4Rotation;
       });
   if (!follows) return;
   if (pad == 1) {
     diagram4ResizeSelected(toSingle(double(gDiagram4StartAngle) + 0.025 * m_drag.pixels()), true);
-    const float angle = gCube.Header.Diagram4SectorAngles(w115Sector());
+    const float angle = storedDiagrams().Diagram4SectorAngles(w115Sector());
     showDiagramEntry(*Text1, vbFormat(angle * kDegreesPerRadian, "##0.0"), true);
   } else if (pad == 2) {
     const float r = diagramPadRotation(gDiagram4RotationAtPress, m_drag.pixels(), 3.1416f);
-    gDiagram4Rotation = r;
+    diagramEdits().Diagram4Rotation = r;
   } else {
     m047SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
   }
@@ -167,6 +169,6 @@ void Form115::Pad_Mouse(int pad, int event, int button, float x, float y) {
   if (event == 2) {
     m047SaveDiagram();
     if (pad != 3) clearDiagramPad(box);
-    if (gDiagram4ShowParts == 1) redrawDiagramPlot();
+    if (diagramEdits().Diagram4ShowParts == 1) redrawDiagramPlot();
   }
 }

@@ -19,13 +19,14 @@
 #include "shell/ui/window_parts.h"
 
 void Form116::List1_Click() {
+  DiagramEdits& e = diagramEdits();
   if (gSuppressEvents == 1) return;
   const int row = List1->ListIndex();
   if (row < 0) return;
   ClearMessageBar();
   gCurrentRegion = int16_t(row + 1);
   SuppressEvents quiet;
-  const int16_t kind = gCurrentDiagram >= 1 && gCurrentDiagram <= 4 ? gCurrentDiagram : int16_t(1);
+  const int16_t kind = e.CurrentDiagram >= 1 && e.CurrentDiagram <= 4 ? e.CurrentDiagram : int16_t(1);
   if (gCurrentRegion <= 13) Text1->setText(diagramPartNames(kind)(gCurrentRegion));
   List1->setSelected(row, true);
 }

@@ -6,6 +6,7 @@
 #include "partitions/partition_dimension.h"
 #include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
+#include "partitions/ui/partition_plots.h"
 #include "partitions/ui/partition_window_parts.h"
 #include "partitions/ui/partition_windows.h"
 #include "platform/controls/label.h"
@@ -181,7 +182,8 @@ void m044AddNewDimension() {
   try {
     m044CountPartRecords();
     m044BuildRecordParts();
-    m044AddPartitionDimension(gPartitionPartCount, gPartitionPartNames, gRecordParts,
+    const WorkingPartition& partition = workingPartition();
+    m044AddPartitionDimension(partition.PartitionPartCount, partition.PartitionPartNames, gRecordParts,
                               gPartitionPartRecordCounts, gNewDimensionName);
     gRecordParts.Erase();
     w.StatusBar->setCaption("");
@@ -204,6 +206,10 @@ void m044AddNewDimension() {
   }
   clearProcessingPanelSink();
   w.CloseButton->setEnabled(true);
+  // W200 drew the parts that are now the new dimension's values: it shows the new, empty
+  // partition at once rather than the old part colours until its Refresh. Drawn once the write's
+  // progress no longer goes to this window's bars.
+  m044InitForm200();
   m044InitForm196();
   m044InitForm202();
   w.Text1->setEnabled(false);

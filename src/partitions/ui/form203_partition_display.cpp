@@ -1,12 +1,11 @@
 #include "partitions/ui/form203_partition_display.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
@@ -57,10 +56,8 @@ void Form203::Form_QueryUnload(int&, int) { m005PopModalForm("Form203"); }
 void Form203::SX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Size", [&] {
-    gScatterSymbolSize = int16_t(index);
+    setScatterSymbolSize(int16_t(index));
     DummyButton->SetFocus();
-    gCube.Header.ScatterSymbolSize = gScatterSymbolSize;
-    saveCubeHeader();
     m018RedrawCurrentSV();
   });
 }
@@ -85,7 +82,7 @@ void m044InitForm203() {
   Form203& w = form<Form203>();
   m001StyleButton5(*w.CloseButton);
   SuppressEvents quiet;
-  const int16_t size = gScatterSymbolSize;
+  const int16_t size = scatterDisplaySettings().ScatterSymbolSize;
   if (size >= 0 && size <= 3) w.SX[size_t(size)]->setValue(true);
 }
 

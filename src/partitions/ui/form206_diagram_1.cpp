@@ -47,14 +47,15 @@ Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880, 1, &m046InitFo
 }
 
 void m046InitForm206() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m046InitForm206";
   Form206* found = FormRegistry::findType<Form206>();
   if (!found) return;
   Form206& w = *found;
-  const bool editable = w.fillCommonAndCount(gDiagram1DividerCount);
-  w.showRotation(gDiagram1Rotation, gDiagram1RotationDegrees, editable);
+  const bool editable = w.fillCommonAndCount(e.Diagram1DividerCount);
+  w.showRotation(e.Diagram1Rotation, gDiagram1RotationDegrees, editable);
   m046FindSizingSpacing();
-  showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);
+  showDiagramEntry(*w.Text3, vbFormat(e.Diagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);
 }
 
 void Form206::Text1_KeyDown(int& keyCode, int) {
@@ -62,13 +63,14 @@ void Form206::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form206::Text2_KeyDown(int& keyCode, int) {
-  enterRotation(keyCode, 90, gDiagram1RotationDegrees, gDiagram1Rotation, [] {
+  enterRotation(keyCode, 90, gDiagram1RotationDegrees, diagramEdits().Diagram1Rotation, [] {
     m046SaveDiagram();
     m046DrawDividers();
   });
 }
 
 void Form206::Text3_KeyDown(int& keyCode, int) {
+  DiagramEdits& e = diagramEdits();
   runHandler(this, "Enter Text", [&] {
     float v = 0;
     if (!diagramEntryValue(*Text3, keyCode, v, &m046InitForm206)) return;
@@ -76,14 +78,14 @@ void Form206::Text3_KeyDown(int& keyCode, int) {
     if (v < gDiagram1MinSpacing) v = gDiagram1MinSpacing;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
     Text3->setBackColor(0xFFFFFF);
-    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
-    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
+    const int16_t d = std::clamp<int16_t>(e.Diagram1DividerCount, 1, 11);
+    for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = e.Diagram1DividerSpacings(j);
     const float b = gDiagram1SpacingsAtPress(diagram1ShownSpacing());
     for (int16_t j = 1; j <= d; ++j) {
       float s = toSingle(double(gDiagram1SpacingsAtPress(j)) + (double(v) - b));
       if (s > 300) s = 300;
       if (s < 5) s = 5;
-      gDiagram1DividerSpacings(j) = int16_t(roundHalfEven(s));
+      e.Diagram1DividerSpacings(j) = int16_t(roundHalfEven(s));
     }
     m046DrawDividers();
     redrawDiagramPlot();
@@ -91,9 +93,11 @@ void Form206::Text3_KeyDown(int& keyCode, int) {
 }
 
 void Form206::EqualButton_Click() {
+  DiagramEdits& e = diagramEdits();
   m046FindSizingSpacing();
-  const int16_t b = gDiagram1DividerSpacings(diagram1ShownSpacing());
-  for (int16_t j = 1; j <= std::clamp<int16_t>(gDiagram1DividerCount, 1, 11); ++j) gDiagram1DividerSpacings(j) = b;
+  const int16_t b = e.Diagram1DividerSpacings(diagram1ShownSpacing());
+  const int16_t d = std::clamp<int16_t>(e.Diagram1DividerCount, 1, 11);
+  for (int16_t j = 1; j <= d; ++j) e.Diagram1DividerSpacings(j) = b;
   m046SaveDiagram();
   m046InitForm206();
   m046DrawDividers();
@@ -105,35 +109,36 @@ void Form206::DefaultButton_Click() { restoreDefaults(&m046SetDefaults); }
 void Form206::SizeButton_Click() { showSizeWindow<Form213>(&m046InitForm213); }
 
 void Form206::Pad_Mouse(int pad, int event, int button, float x) {
+  DiagramEdits& e = diagramEdits();
   PictureBox& box = pad == 1 ? *DragOne : (pad == 2 ? *DragTwo : *DragThree);
   const bool follows = followBarPadDrag(
-      box, event, button, x, gDiagram1Dragging, gDiagram1NewParts != 0, kW206PadRight,
+      box, event, button, x, gDiagram1Dragging, e.Diagram1NewParts != 0, kW206PadRight,
       kW206PadBottom, [this] {
-        const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
-        for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
-        m_curvatureAtPress = gDiagram1Curvature;
-        gDiagram1RotationAtPress = gDiagram1Rotation;
+        const int16_t d = std::clamp<int16_t>(diagramEdits().Diagram1DividerCount, 1, 11);
+        for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = diagramEdits().Diagram1DividerSpacings(j);
+        m_curvatureAtPress = diagramEdits().Diagram1Curvature;
+        gDiagram1RotationAtPress = diagramEdits().Diagram1Rotation;
       });
   if (!follows) return;
   const int32_t pixels = m_drag.pixels();
   if (pad == 1) {
-    const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
+    const int16_t d = std::clamp<int16_t>(e.Diagram1DividerCount, 1, 11);
     for (int16_t j = 1; j <= d; ++j) {
       int32_t s = gDiagram1SpacingsAtPress(j) + pixels;
       s = std::min<int32_t>(s, gDiagram1MaxSpacing);
       s = std::max<int32_t>(s, gDiagram1MinSpacing);
-      gDiagram1DividerSpacings(j) = int16_t(s);
+      e.Diagram1DividerSpacings(j) = int16_t(s);
     }
-    showDiagramEntry(*Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
+    showDiagramEntry(*Text3, vbFormat(e.Diagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
     diagram1CurvatureChanged();
   } else if (pad == 2) {
     float c = toSingle(double(m_curvatureAtPress) + 0.000013385 * pixels);
     if (c > 0.003f) c = 0.003f;
     if (c < 0.0003f) c = 0.0003f;
-    gDiagram1Curvature = c;
+    e.Diagram1Curvature = c;
     diagram1CurvatureChanged();
   } else {
-    followRotationPad(gDiagram1RotationAtPress, 1.5708f, gDiagram1Rotation, gDiagram1RotationDegrees);
+    followRotationPad(gDiagram1RotationAtPress, 1.5708f, e.Diagram1Rotation, gDiagram1RotationDegrees);
   }
   m046DrawDividers();
   if (event == 2) {

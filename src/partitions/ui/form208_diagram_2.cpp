@@ -28,16 +28,17 @@ float gDiagram2RotationAtPress = 0;
 int16_t gDiagram2SpacingFloor = 10;
 
 namespace {
-int16_t bandCountInUse() { return std::clamp<int16_t>(gDiagram2DividerCount, 1, 10); }
+int16_t bandCountInUse() { return std::clamp<int16_t>(diagramEdits().Diagram2DividerCount, 1, 10); }
 // The band a window shows for the selected part: parts beyond the bands size the last one.
-int16_t selectedBand() { return diagram2SizableBand(gDiagram2SelectedRegion); }
+int16_t selectedBand() { return diagram2SizableBand(diagramEdits().Diagram2SelectedRegion); }
 }  // namespace
 
 void diagram2ComputeSpacingFloor() {
+  DiagramEdits& e = diagramEdits();
   const int16_t n = bandCountInUse();
   int16_t m = 10000;
-  for (int16_t k = 1; k <= n; ++k) m = std::min(m, gDiagram2DividerSpacings(k));
-  const int16_t S = gDiagram2DividerSpacings(selectedBand());
+  for (int16_t k = 1; k <= n; ++k) m = std::min(m, e.Diagram2DividerSpacings(k));
+  const int16_t S = e.Diagram2DividerSpacings(selectedBand());
   if (m == S || m <= 0) gDiagram2SpacingFloor = 10;
   else gDiagram2SpacingFloor = int16_t(roundHalfEven(vbInt(toSingle(10.0 * S / m)) + 1));
 }
@@ -47,7 +48,7 @@ void diagram2RescaleSpacings(float d, float selectedAtPress) {
   const int16_t n = bandCountInUse();
   for (int16_t k = 1; k <= n; ++k) {
     const double v = roundHalfEven(toSingle(double(gDiagram2SpacingsAtPress(k)) * (double(d) / selectedAtPress)));
-    gDiagram2DividerSpacings(k) = int16_t(std::clamp(v, 1.0, 32767.0));
+    diagramEdits().Diagram2DividerSpacings(k) = int16_t(std::clamp(v, 1.0, 32767.0));
   }
 }
 
@@ -64,13 +65,14 @@ Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280, 2, &m048InitFo
 }
 
 void m048InitForm208() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m048InitForm208";
   Form208* found = FormRegistry::findType<Form208>();
   if (!found) return;
   Form208& w = *found;
-  const bool editable = w.fillCommonAndCount(gDiagram2DividerCount);
-  w.showRotation(gDiagram2Rotation, gDiagram2RotationDegrees, editable);
-  showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(selectedBand()), "##0"), editable);
+  const bool editable = w.fillCommonAndCount(e.Diagram2DividerCount);
+  w.showRotation(e.Diagram2Rotation, gDiagram2RotationDegrees, editable);
+  showDiagramEntry(*w.Text3, vbFormat(e.Diagram2DividerSpacings(selectedBand()), "##0"), editable);
 }
 
 void Form208::Text1_KeyDown(int& keyCode, int) {
@@ -81,15 +83,16 @@ void Form208::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form208::Text2_KeyDown(int& keyCode, int) {
-  enterRotation(keyCode, 180, gDiagram2RotationDegrees, gDiagram2Rotation, &m048DrawBands);
+  enterRotation(keyCode, 180, gDiagram2RotationDegrees, diagramEdits().Diagram2Rotation, &m048DrawBands);
 }
 
 void Form208::Text3_KeyDown(int& keyCode, int) {
+  DiagramEdits& e = diagramEdits();
   runHandler(this, "Enter Text", [&] {
     if (keyCode != 13) return;
     const int16_t n = bandCountInUse();
-    for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
-    const float S = gDiagram2DividerSpacings(selectedBand());
+    for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = e.Diagram2DividerSpacings(k);
+    const float S = e.Diagram2DividerSpacings(selectedBand());
     diagram2ComputeSpacingFloor();
     float v = 0;
     if (!diagramEntryValue(*Text3, keyCode, v, &m048InitForm208)) return;
@@ -97,7 +100,7 @@ void Form208::Text3_KeyDown(int& keyCode, int) {
     if (v > gDiagram2MaxSpacing) v = gDiagram2MaxSpacing;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
     Text3->setBackColor(0xFFFFFF);
-    gDiagram2Spacing = int16_t(roundHalfEven(v));
+    e.Diagram2Spacing = int16_t(roundHalfEven(v));
     diagram2RescaleSpacings(v, S);
     m048DrawBands();
     redrawDiagramPlot();
@@ -105,8 +108,9 @@ void Form208::Text3_KeyDown(int& keyCode, int) {
 }
 
 void Form208::EqualButton_Click() {
-  const int16_t b = gDiagram2DividerSpacings(diagram2SizableBand(gDiagram2SizingBand));
-  for (int16_t k = 1; k <= bandCountInUse(); ++k) gDiagram2DividerSpacings(k) = b;
+  DiagramEdits& e = diagramEdits();
+  const int16_t b = e.Diagram2DividerSpacings(diagram2SizableBand(e.Diagram2SizingBand));
+  for (int16_t k = 1; k <= bandCountInUse(); ++k) e.Diagram2DividerSpacings(k) = b;
   m048SaveDiagram();
   m048InitForm208();
   m048DrawBands();
@@ -118,14 +122,15 @@ void Form208::DefaultButton_Click() { restoreDefaults(&m048SetDefaults); }
 void Form208::SizeButton_Click() { showSizeWindow<Form212>(&m048InitForm212); }
 
 void Form208::Pad_Mouse(int pad, int event, int button, float x) {
+  DiagramEdits& e = diagramEdits();
   PictureBox& box = pad == 1 ? *DragOne : *DragThree;
   const bool follows = followBarPadDrag(
-      box, event, button, x, gDiagram2Dragging, gDiagram2NewParts != 0, 2175, 255, [this] {
+      box, event, button, x, gDiagram2Dragging, e.Diagram2NewParts != 0, 2175, 255, [this] {
         const int16_t n = bandCountInUse();
-        for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
-        m_spacingAtPress = gDiagram2DividerSpacings(selectedBand());
+        for (int16_t k = 1; k <= n; ++k) gDiagram2SpacingsAtPress(k) = diagramEdits().Diagram2DividerSpacings(k);
+        m_spacingAtPress = diagramEdits().Diagram2DividerSpacings(selectedBand());
         diagram2ComputeSpacingFloor();
-        gDiagram2RotationAtPress = gDiagram2Rotation;
+        gDiagram2RotationAtPress = diagramEdits().Diagram2Rotation;
       });
   if (!follows) return;
   const int32_t pixels = m_drag.pixels();
@@ -133,16 +138,16 @@ void Form208::Pad_Mouse(int pad, int event, int button, float x) {
     float d = toSingle(double(m_spacingAtPress) + pixels);
     if (d > 300) d = 300;
     if (d < gDiagram2SpacingFloor) d = gDiagram2SpacingFloor;
-    gDiagram2Spacing = int16_t(roundHalfEven(d));
+    e.Diagram2Spacing = int16_t(roundHalfEven(d));
     diagram2RescaleSpacings(d, m_spacingAtPress);
     showDiagramEntry(*Text3, vbFormat(d, "##0"), true);
   } else {
-    followRotationPad(gDiagram2RotationAtPress, 3.1416f, gDiagram2Rotation, gDiagram2RotationDegrees);
+    followRotationPad(gDiagram2RotationAtPress, 3.1416f, e.Diagram2Rotation, gDiagram2RotationDegrees);
   }
   m048DrawBands();
   if (event == 2) {
     m048SaveDiagram();
     clearDiagramPad(box);
-    if (gDiagram2ShowParts == 1) redrawDiagramPlot();
+    if (e.Diagram2ShowParts == 1) redrawDiagramPlot();
   }
 }

@@ -24,8 +24,9 @@
 #include "shell/ui/window_parts.h"
 
 int16_t diagram3SizingWidth() {
-  const int16_t s = diagram3SizableRing(gDiagram3SizingRing);
-  return int16_t(gDiagram3RingSpacings(s) - (s == 1 ? 0 : gDiagram3RingSpacings(s - 1)));
+  DiagramEdits& e = diagramEdits();
+  const int16_t s = diagram3SizableRing(e.Diagram3SizingRing);
+  return int16_t(e.Diagram3RingSpacings(s) - (s == 1 ? 0 : e.Diagram3RingSpacings(s - 1)));
 }
 
 Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560, 3, &m045InitForm209) {
@@ -36,12 +37,13 @@ Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560, 3, &m045InitFor
 }
 
 void m045InitForm209() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m045InitForm209";
   Form209* found = FormRegistry::findType<Form209>();
   if (!found) return;
   Form209& w = *found;
-  m045BuildPartsList(gDiagram3RingCount);
-  const bool editable = w.fillCommonAndCount(gDiagram3RingCount);
+  m045BuildPartsList(e.Diagram3RingCount);
+  const bool editable = w.fillCommonAndCount(e.Diagram3RingCount);
   showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), editable);
 }
 
@@ -78,11 +80,12 @@ void Form209::DefaultButton_Click() { restoreDefaults(&m045SetDefaults); }
 void Form209::SizeButton_Click() { showSizeWindow<Form211>(&m045InitForm211); }
 
 void Form209::DragPad_Mouse(int event, int button, float x) {
+  DiagramEdits& e = diagramEdits();
   PictureBox& box = *DragOne;
   const bool follows =
-      followBarPadDrag(box, event, button, x, gPadDragging, gDiagram3NewParts != 0, 2175, 255, [this] {
+      followBarPadDrag(box, event, button, x, gPadDragging, e.Diagram3NewParts != 0, 2175, 255, [this] {
         diagram3WidthsAtPressFromRadii();
-        m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(gDiagram3SizingRing));
+        m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(diagramEdits().Diagram3SizingRing));
         diagram3ComputeSpacingFloor();
       });
   if (!follows) return;
@@ -91,6 +94,6 @@ void Form209::DragPad_Mouse(int event, int button, float x) {
   m045DrawRings();
   if (event == 2) {
     clearDiagramPad(box);
-    if (gDiagram3ShowParts == 1) redrawDiagramPlot();
+    if (e.Diagram3ShowParts == 1) redrawDiagramPlot();
   }
 }

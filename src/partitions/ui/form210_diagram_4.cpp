@@ -36,13 +36,14 @@ Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536, 4, &m047InitFo
 void Form210::Form_Activate() { gDiagram4WindowShown = true; }
 
 void m047InitForm210() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m047InitForm210";
   Form210* found = FormRegistry::findType<Form210>();
   gDiagram4WindowShown = found && found->Visible();
   if (!found) return;
   Form210& w = *found;
-  const bool editable = w.fillCommonAndCount(gDiagram4SectorCount);
-  w.showRotation(gDiagram4Rotation, gDiagram4RotationDegrees, editable);
+  const bool editable = w.fillCommonAndCount(e.Diagram4SectorCount);
+  w.showRotation(e.Diagram4Rotation, gDiagram4RotationDegrees, editable);
 }
 
 void Form210::Text1_KeyDown(int& keyCode, int) {
@@ -54,7 +55,7 @@ void Form210::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form210::Text2_KeyDown(int& keyCode, int) {
-  enterRotation(keyCode, 180, gDiagram4RotationDegrees, gDiagram4Rotation, &m047DrawSectors);
+  enterRotation(keyCode, 180, gDiagram4RotationDegrees, diagramEdits().Diagram4Rotation, &m047DrawSectors);
 }
 
 void Form210::EqualButton_Click() {
@@ -68,7 +69,7 @@ void Form210::EqualButton_Click() {
 void Form210::DefaultButton_Click() {
   restoreDefaults([](CubeHeaderRecord& h) {
     m047SetDefaults(h);
-    m047BuildPartsList(gDiagram4SectorCount);
+    m047BuildPartsList(diagramEdits().Diagram4SectorCount);
   });
 }
 
@@ -77,14 +78,14 @@ void Form210::SizeButton_Click() { showSizeWindow<Form115>(&m047InitForm115); }
 void Form210::DragThree_Mouse(int event, int button, float x) {
   PictureBox& box = *DragThree;
   const bool follows = followBarPadDrag(box, event, button, x, gDiagram4Dragging,
-                                       gDiagram4NewParts != 0, 2175, 255,
-                                       [] { gDiagram4RotationAtPress = gDiagram4Rotation; });
+                                       diagramEdits().Diagram4NewParts != 0, 2175, 255,
+                                       [] { gDiagram4RotationAtPress = diagramEdits().Diagram4Rotation; });
   if (!follows) return;
-  followRotationPad(gDiagram4RotationAtPress, 3.141593f, gDiagram4Rotation, gDiagram4RotationDegrees);
+  followRotationPad(gDiagram4RotationAtPress, 3.141593f, diagramEdits().Diagram4Rotation, gDiagram4RotationDegrees);
   m047DrawSectors();
   if (event == 2) {
     m047SaveDiagram();
     clearDiagramPad(box);
-    if (gDiagram4ShowParts == 1) redrawDiagramPlot();
+    if (diagramEdits().Diagram4ShowParts == 1) redrawDiagramPlot();
   }
 }

@@ -26,17 +26,18 @@ Form211::Form211() : SizeRegionWindow(211, " W211-M  Size Region", 4200, 2325) {
 }
 
 void m045InitForm211() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m045InitForm211";
   Form211& w = form<Form211>();
   w.styleButtons();
-  fillDiagramColourStrip(*w.List2, 3, 1, int16_t(gDiagram3PartCount - 2));
-  gCurrentRegion = gDiagram3SelectedRegion;
+  fillDiagramColourStrip(*w.List2, 3, 1, int16_t(e.Diagram3PartCount - 2));
+  gCurrentRegion = e.Diagram3SelectedRegion;
   // A region beyond the rings (W116 moves on past the last one) sizes the outermost ring.
-  gDiagram3SizingRing = diagram3SizableRing(gDiagram3SelectedRegion);
+  e.Diagram3SizingRing = diagram3SizableRing(e.Diagram3SelectedRegion);
   const int16_t s = gCurrentRegion;
   w.showSizedPart(3, s);
-  showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), gDiagram3NewParts != 0);
-  fillDiagramRegionList(*w.List1, 3, 1, int16_t(gDiagram3PartCount - 2), gCurrentRegion);
+  showDiagramEntry(*w.Text3, vbFormat(diagram3SizingWidth(), "##0"), e.Diagram3NewParts != 0);
+  fillDiagramRegionList(*w.List1, 3, 1, int16_t(e.Diagram3PartCount - 2), gCurrentRegion);
 }
 
 void Form211::List1_Click() { chooseListedRegion(3, 1, &m045InitForm209, &m045InitForm211); }
@@ -57,6 +58,7 @@ void Form211::Text3_KeyDown(int& keyCode, int) {
 }
 
 void Form211::Pad_Mouse(int pad, int event, int button, float x, float y) {
+  DiagramEdits& e = diagramEdits();
   PictureBox& box = pad == 1 ? *DragPad : *CenterPad;
   auto paint = [&] {
     if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);
@@ -64,10 +66,10 @@ void Form211::Pad_Mouse(int pad, int event, int button, float x, float y) {
   };
   if (event == 0) {
     gPadDragging = 0;
-    if (gDiagram3NewParts == 0 || button != 1) return;
+    if (e.Diagram3NewParts == 0 || button != 1) return;
     gPadDragging = 1;
     diagram3WidthsAtPressFromRadii();
-    m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(gDiagram3SizingRing));
+    m_widthAtPress = gDiagram3WidthsAtPress(diagram3SizableRing(e.Diagram3SizingRing));
     m_drag.pressX = m_drag.x = x;
     m_drag.pressY = m_drag.y = y;
     m_centreX = gDiagram3CentreXTwips;
@@ -94,5 +96,5 @@ void Form211::Pad_Mouse(int pad, int event, int button, float x, float y) {
     m045DrawRings();
     if (event == 2) m045SaveDiagram();
   }
-  if (event == 2 && gDiagram3ShowParts == 1) redrawDiagramPlot();
+  if (event == 2 && e.Diagram3ShowParts == 1) redrawDiagramPlot();
 }

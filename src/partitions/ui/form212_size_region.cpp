@@ -23,7 +23,7 @@
 
 namespace {
 // The band W212 sizes: a region beyond the bands (after W116 moved on) sizes the last band.
-int16_t w212SizingBand() { return diagram2SizableBand(gDiagram2SizingBand); }
+int16_t w212SizingBand() { return diagram2SizableBand(diagramEdits().Diagram2SizingBand); }
 }  // namespace
 
 Form212::Form212() : SizeRegionWindow(212, " W212-M  Size Region", 4200, 2325) {
@@ -32,20 +32,21 @@ Form212::Form212() : SizeRegionWindow(212, " W212-M  Size Region", 4200, 2325) {
 
 void m048ShowPartsColorList() {
   gCurrentProcName = "m048ShowPartsColorList";
-  fillOpenColourStrip<Form212>(2, 2, int16_t(gDiagram2PartCount - 2));
+  fillOpenColourStrip<Form212>(2, 2, int16_t(diagramEdits().Diagram2PartCount - 2));
 }
 
 void m048InitForm212() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m048InitForm212";
   Form212& w = form<Form212>();
   w.styleButtons();
   m048ShowPartsColorList();
-  gDiagram2SizingBand = gCurrentRegion = gDiagram2SelectedRegion;
-  const int16_t s = gDiagram2SelectedRegion;
+  e.Diagram2SizingBand = gCurrentRegion = e.Diagram2SelectedRegion;
+  const int16_t s = e.Diagram2SelectedRegion;
   w.showSizedPart(2, s);
-  showDiagramEntry(*w.Text3, vbFormat(gDiagram2DividerSpacings(w212SizingBand()), "##0"),
-                   gDiagram2NewParts != 0);
-  fillDiagramRegionList(*w.List1, 2, 2, int16_t(gDiagram2PartCount - 2), gCurrentRegion);
+  showDiagramEntry(*w.Text3, vbFormat(e.Diagram2DividerSpacings(w212SizingBand()), "##0"),
+                   e.Diagram2NewParts != 0);
+  fillDiagramRegionList(*w.List1, 2, 2, int16_t(e.Diagram2PartCount - 2), gCurrentRegion);
 }
 
 void Form212::List1_Click() { chooseListedRegion(2, 2, &m048InitForm208, &m048InitForm212); }
@@ -58,7 +59,7 @@ void Form212::Text3_KeyDown(int& keyCode, int) {
     if (v < gDiagram2MinSpacing) v = gDiagram2MinSpacing;
     showDiagramEntry(*Text3, vbFormat(v, "#00"), true);
     Text3->setBackColor(0xFFFFFF);
-    gDiagram2DividerSpacings(w212SizingBand()) = int16_t(roundHalfEven(v));
+    diagramEdits().Diagram2DividerSpacings(w212SizingBand()) = int16_t(roundHalfEven(v));
     m048DrawBands();
     redrawDiagramPlot();
   });
@@ -67,10 +68,10 @@ void Form212::Text3_KeyDown(int& keyCode, int) {
 void Form212::Pad_Mouse(int pad, int event, int button, float x, float y) {
   PictureBox& box = pad == 1 ? *DragPad : (pad == 2 ? *RotatePad : *CenterPad);
   const bool follows = followPadDrag(
-      box, pad, event, button, x, y, gDiagram2Dragging, gDiagram2NewParts != 0, 1530,
+      box, pad, event, button, x, y, gDiagram2Dragging, diagramEdits().Diagram2NewParts != 0, 1530,
       gDiagram2CentreXTwips, gDiagram2CentreYTwips, [] {
-        for (int16_t k = 1; k <= 11; ++k) gDiagram2SpacingsAtPress(k) = gDiagram2DividerSpacings(k);
-        gDiagram2RotationAtPress = gDiagram2Rotation;
+        for (int16_t k = 1; k <= 11; ++k) gDiagram2SpacingsAtPress(k) = diagramEdits().Diagram2DividerSpacings(k);
+        gDiagram2RotationAtPress = diagramEdits().Diagram2Rotation;
       });
   if (!follows) return;
   const int32_t pixels = m_drag.pixels();
@@ -79,11 +80,11 @@ void Form212::Pad_Mouse(int pad, int event, int button, float x, float y) {
     int32_t s = gDiagram2SpacingsAtPress(b) + pixels;
     s = std::min<int32_t>(s, gDiagram2MaxSpacing);
     s = std::max<int32_t>(s, gDiagram2MinSpacing);
-    gDiagram2DividerSpacings(b) = int16_t(s);
+    diagramEdits().Diagram2DividerSpacings(b) = int16_t(s);
     showDiagramEntry(*Text3, vbFormat(s, "##0"), true);
   } else if (pad == 2) {
     const float r = diagramPadRotation(gDiagram2RotationAtPress, pixels, 3.1416f);
-    gDiagram2Rotation = r;
+    diagramEdits().Diagram2Rotation = r;
     gDiagram2RotationDegrees = r * 57.296f;
   } else {
     m048SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
@@ -92,8 +93,8 @@ void Form212::Pad_Mouse(int pad, int event, int button, float x, float y) {
   if (event == 2) {
     m048SaveDiagram();
     // With parts hidden the spacing pad keeps its painting until the next drag.
-    if (pad == 1 && gDiagram2ShowParts != 1) return;
+    if (pad == 1 && diagramEdits().Diagram2ShowParts != 1) return;
     if (pad != 3) clearDiagramPad(box);
-    if (gDiagram2ShowParts == 1) redrawDiagramPlot();
+    if (diagramEdits().Diagram2ShowParts == 1) redrawDiagramPlot();
   }
 }

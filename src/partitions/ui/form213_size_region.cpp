@@ -29,26 +29,28 @@ Form213::Form213() : SizeRegionWindow(213, " W213-M  Size Region", 4200, 2325) {
 
 void m046ShowPartsColorList() {
   gCurrentProcName = "m046ShowPartsColorList";
-  fillOpenColourStrip<Form213>(1, 2, int16_t(gDiagram1PartCount - 2));
+  fillOpenColourStrip<Form213>(1, 2, int16_t(diagramEdits().Diagram1PartCount - 2));
 }
 
 void m046InitForm213() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m046InitForm213";
   Form213& w = form<Form213>();
   w.styleButtons();
   m046ShowPartsColorList();
-  gCurrentRegion = gDiagram1SelectedRegion;
-  const int16_t s = gDiagram1SelectedRegion;
+  gCurrentRegion = e.Diagram1SelectedRegion;
+  const int16_t s = e.Diagram1SelectedRegion;
   w.showSizedPart(1, s);
   m046FindSizingSpacing();
-  showDiagramEntry(*w.Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"),
-                   gDiagram1NewParts != 0);
-  fillDiagramRegionList(*w.List1, 1, 2, int16_t(gDiagram1PartCount - 2), s);
+  showDiagramEntry(*w.Text3, vbFormat(e.Diagram1DividerSpacings(diagram1ShownSpacing()), "##0"),
+                   e.Diagram1NewParts != 0);
+  fillDiagramRegionList(*w.List1, 1, 2, int16_t(e.Diagram1PartCount - 2), s);
 }
 
 void Form213::List1_Click() { chooseListedRegion(1, 2, &m046InitForm206, &m046InitForm213); }
 
 void Form213::Text3_KeyDown(int& keyCode, int) {
+  DiagramEdits& e = diagramEdits();
   runHandler(this, "Enter Text", [&] {
     float v = 0;
     if (!diagramEntryValue(*Text3, keyCode, v, &m046InitForm213)) return;
@@ -59,25 +61,25 @@ void Form213::Text3_KeyDown(int& keyCode, int) {
     m046FindSizingSpacing();
     const int16_t value = int16_t(roundHalfEven(v));
     if (gDiagram1SizingSpacing == kMiddleSpacing) {
-      gDiagram1DividerSpacings(1) = gDiagram1DividerSpacings(2) = value;
+      e.Diagram1DividerSpacings(1) = e.Diagram1DividerSpacings(2) = value;
     } else {
-      gDiagram1DividerSpacings(diagram1ShownSpacing()) = value;
+      e.Diagram1DividerSpacings(diagram1ShownSpacing()) = value;
     }
     m046DrawDividers();
     m046SaveDiagram();
     m046InitForm206();
-    if (gDiagram1ShowParts == 1) redrawDiagramPlot();
+    if (e.Diagram1ShowParts == 1) redrawDiagramPlot();
   });
 }
 
 void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
   PictureBox& box = pad == 1 ? *DragPad : (pad == 2 ? *RotatePad : *CenterPad);
   const bool follows = followPadDrag(
-      box, pad, event, button, x, y, gDiagram1Dragging, gDiagram1NewParts != 0, 1530,
+      box, pad, event, button, x, y, gDiagram1Dragging, diagramEdits().Diagram1NewParts != 0, 1530,
       gDiagram1CentreXTwips, gDiagram1CentreYTwips, [] {
-        const int16_t d = std::clamp<int16_t>(gDiagram1DividerCount, 1, 11);
-        for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = gDiagram1DividerSpacings(j);
-        gDiagram1RotationAtPress = gDiagram1Rotation;
+        const int16_t d = std::clamp<int16_t>(diagramEdits().Diagram1DividerCount, 1, 11);
+        for (int16_t j = 1; j <= d; ++j) gDiagram1SpacingsAtPress(j) = diagramEdits().Diagram1DividerSpacings(j);
+        gDiagram1RotationAtPress = diagramEdits().Diagram1Rotation;
       });
   if (!follows) return;
   const int32_t pixels = m_drag.pixels();
@@ -86,16 +88,16 @@ void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
     auto sized = [](int32_t s) { return int16_t(std::max<int32_t>(std::min<int32_t>(s, 1200), 5)); };
     if (gDiagram1SizingSpacing == kMiddleSpacing) {
       const int32_t h = int32_t(roundHalfEven(pixels / 2.0));
-      gDiagram1DividerSpacings(1) = sized(gDiagram1SpacingsAtPress(1) + h);
-      gDiagram1DividerSpacings(2) = sized(gDiagram1SpacingsAtPress(2) + h);
+      diagramEdits().Diagram1DividerSpacings(1) = sized(gDiagram1SpacingsAtPress(1) + h);
+      diagramEdits().Diagram1DividerSpacings(2) = sized(gDiagram1SpacingsAtPress(2) + h);
     } else {
       const int16_t j = diagram1ShownSpacing();
-      gDiagram1DividerSpacings(j) = sized(gDiagram1SpacingsAtPress(j) + pixels);
+      diagramEdits().Diagram1DividerSpacings(j) = sized(gDiagram1SpacingsAtPress(j) + pixels);
     }
-    showDiagramEntry(*Text3, vbFormat(gDiagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
+    showDiagramEntry(*Text3, vbFormat(diagramEdits().Diagram1DividerSpacings(diagram1ShownSpacing()), "##0"), true);
   } else if (pad == 2) {
     const float r = diagramPadRotation(gDiagram1RotationAtPress, pixels, 3.1416f);
-    gDiagram1Rotation = r;
+    diagramEdits().Diagram1Rotation = r;
     gDiagram1RotationDegrees = r * 57.296f;
   } else {
     m046SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
@@ -105,6 +107,6 @@ void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
     m046SaveDiagram();
     if (pad == 1) m046InitForm206();
     if (pad != 3) clearDiagramPad(box);
-    if (gDiagram1ShowParts == 1) redrawDiagramPlot();
+    if (diagramEdits().Diagram1ShowParts == 1) redrawDiagramPlot();
   }
 }

@@ -51,6 +51,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ std::string partsCountText(int16_t count) { return " " + vbFormat(count, "#0") +
 // The parts of the current kind in a three-column list: number, name and record count, the
 // columns as wide as their widest text.
 void fillPartsList(ListGrid& list) {
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   const int16_t count = knownDiagramKind(kind) ? std::clamp<int16_t>(diagramPartCount(kind), 0, 13) : int16_t(0);
   list.setRedraw(false);
   list.setColumns(3);
@@ -172,7 +173,7 @@ void m043InitForm109() {
   Form109* found = FormRegistry::findType<Form109>();
   if (!found) return;
   Form109& w = *found;
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   const int16_t showParts = knownDiagramKind(kind) ? diagramShowParts(kind) : int16_t(0);
   const int16_t newParts = knownDiagramKind(kind) ? diagramNewParts(kind) : int16_t(0);
   m001StyleButton7(*w.RefreshButton);
@@ -212,30 +213,31 @@ void m043LockedInitForm109(DrawingTarget& target) {
     return;
   }
   drawPartitionPlotLabels(target);
-  drawDiagramPoints(gCurrentDiagram, target);
+  drawDiagramPoints(diagramEdits().CurrentDiagram, target);
 }
 
 // ---- W204 ----
 
 void m043InitForm204() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m043InitForm204";
   Form204& w = form<Form204>();
   m001StyleButton6(*w.HelpButton);
-  w.MessageBar->setCaption(" Divider Diagram " + vbFormat(gCurrentDiagram, "#0"));
+  w.MessageBar->setCaption(" Divider Diagram " + vbFormat(e.CurrentDiagram, "#0"));
   w.StatusBar->setCaption("");
   drawDiagramThumbnails(w);
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = e.CurrentDiagram;
   PictureBox* picture = w.kindPicture(kind);
   if (!picture) return;
   const float px = gTwipsPerPixel;
   w.drawFrameAround(*picture, px, kW204CurrentFrame);
-  if (kind == 3) w.StatusBar->setCaption(partsCountText(gDiagram3PartCount));
+  if (kind == 3) w.StatusBar->setCaption(partsCountText(e.Diagram3PartCount));
   showCurrentDiagramWindow();
 }
 
 void m043ShowPartsColorList(ListGrid& list, int16_t mode) {
   gCurrentProcName = "m043ShowPartsColorList";
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   const int16_t count = knownDiagramKind(kind) ? std::clamp<int16_t>(diagramPartCount(kind), 0, 13) : int16_t(0);
   int16_t rows = 0;
   if (mode == 0) rows = count;
@@ -264,7 +266,7 @@ void m043ShowPartsList() {
   Form204& w = *found;
   w.StatusBar->setCaption("");
   m043ShowPartsColorList(*w.List2, 0);
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   int16_t selected = 0;
   if (knownDiagramKind(kind)) {
     selected = diagramSelectedRegion(kind);
@@ -292,7 +294,8 @@ void m043ReloadForm204() {
 }
 
 void m043ChooseFirstDiagram() {
-  if (!knownDiagramKind(gCurrentDiagram)) gCurrentDiagram = 1;
+  DiagramEdits& e = diagramEdits();
+  if (!knownDiagramKind(e.CurrentDiagram)) setCurrentDiagram(1);
 }
 
 void m043BuildAllPartsLists() {
@@ -310,7 +313,7 @@ void m043InitForm116() {
   clearMessageBar(*w.MessageBar);
   w.StatusBar->setCaption("");
   m043ShowPartsColorList(*w.List2, 0);
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   if (knownDiagramKind(kind)) {
     gCurrentRegion = diagramSelectedRegion(kind);
     w.StatusBar->setCaption(partsCountText(diagramPartCount(kind)));
@@ -327,15 +330,16 @@ void m043InitForm116() {
 }
 
 void m043ShowForm116() {
+  DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m043ShowForm116";
   // Names typed in W116 last only while it is open: the list starts from the defaults each time.
-  diagramBuildPartsList(gCurrentDiagram);
+  diagramBuildPartsList(e.CurrentDiagram);
   m001CloseHelpWindow();
   m043InitForm116();
   Form116& w = form<Form116>();
   placeFromSlot(w, 116);
   w.ShowModal();
-  diagramBuildPartsList(gCurrentDiagram);
+  diagramBuildPartsList(e.CurrentDiagram);
   m043InitForm204();
   m043ShowPartsList();
 }
@@ -344,7 +348,7 @@ void m043ShowForm116() {
 
 bool m043AddPartitionDimension(std::string& message) {
   gCurrentProcName = "m043AddPartitionDimension";
-  const int16_t kind = gCurrentDiagram;
+  const int16_t kind = diagramEdits().CurrentDiagram;
   const VbArray<int16_t>* parts = knownDiagramKind(kind) ? &diagramRecordParts(kind) : nullptr;
   // Parts exist only after a drawing of this cube with new parts: anything else would give the
   // records parts they never fell in.
@@ -410,6 +414,7 @@ void m043AddDimensionFromParts() {
 
 void installPartitionMeasuresWindows() {
   registerSVProcedure("m043InitForm109", &m043InitForm109);
+  registerSVRedraw("PartitionMeasures", &m043InitForm109);
   registerSVProcedure("m043InitForm204", &m043InitForm204);
   registerSVProcedure("m043InitForm201", &m043InitForm201);
   registerSVProcedure("m043InitForm141", &m043InitForm141);

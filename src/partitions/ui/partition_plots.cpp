@@ -5,6 +5,7 @@
 #include "drawing/scatter_cell_inputs.h"
 #include "partitions/partition_plot.h"
 #include "partitions/partition_plot_frame.h"
+#include "partitions/partition_state.h"
 #include "partitions/ui/form200_current_partition.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_frame_labels.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -46,7 +48,7 @@ void drawPartitionPlotLabels(DrawingTarget& target) {
   if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
   m009SetForeColor(target, 0);
   m008DrawScales(target, 0);
-  gSymbolRadius = partitionSymbolRadius(gScatterSymbolSize);
+  gSymbolRadius = partitionSymbolRadius(scatterDisplaySettings().ScatterSymbolSize);
 }
 
 void m044InitForm200() {
@@ -84,11 +86,12 @@ void m044LockedInitForm200(DrawingTarget& target) {
   startPartitionDrawing();
   Form200* w = FormRegistry::findType<Form200>();
   if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
-  m044BuildActiveRecordParts();
+  const WorkingPartition& partition = workingPartition();
+  m044BuildActiveRecordParts(partition);
   choosePartitionAxes();
   if (!m044BuildDataArrays()) return;
   drawPartitionPlotLabels(target);
-  m044DrawData(target);
+  m044DrawData(target, partition.PartitionSelectedPart);
 }
 
 bool fitPartitionPlotPanel(const Form& window, int borderWidth, int borderHeight, Panel3D& basePanel,

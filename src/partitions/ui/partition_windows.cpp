@@ -33,6 +33,7 @@
 #include "subsets/dimension_dependencies.h"
 #include "subsets/dimension_removal.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ void fitPartitionColumns(ListGrid& list, const std::vector<std::string>& headers
 }
 
 int32_t partitionValueRecords(int32_t v) {
-  const int16_t d = gPartitionDimension;
+  const WorkingPartition& partition = workingPartition();
+  const int16_t d = partition.PartitionDimension;
   return gCube.DimenRecordCounts.Count() != 0 ? gCube.DimenRecordCounts(v, d) : 0;
 }
 
@@ -170,14 +172,15 @@ Form196::Form196() : PartitionListWindow(196, 975, 2880, 3720) {
 Form196::~Form196() = default;
 
 void m044InitForm196() {
+  const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044InitForm196";
   Form196* found = FormRegistry::findType<Form196>();
   if (!found) return;
   Form196& w = *found;
   m001StyleButton5(*w.RemoveButton);
   m001StyleButton6(*w.HelpButton);
-  w.RemoveButton->setEnabled(gPartitionDimension > gCube.Header.OriginalDimensionCount &&
-                             gPartitionDimension <= gDimensionCount);
+  w.RemoveButton->setEnabled(partition.PartitionDimension > gCube.Header.OriginalDimensionCount &&
+                             partition.PartitionDimension <= gDimensionCount);
   clearMessageBar(*w.MessageBar);
   SuppressEvents quiet;
   if (gCubeFilePath.empty() || gDimensionCount == 0) {
@@ -189,8 +192,8 @@ void m044InitForm196() {
   }
   w.List1->setEnabled(true);
   m007DisplayDimenList(*w.List1);
-  if (gPartitionDimension >= 1 && gPartitionDimension <= w.List1->ListCount())
-    w.List1->setListIndex(gPartitionDimension - 1);
+  if (partition.PartitionDimension >= 1 && partition.PartitionDimension <= w.List1->ListCount())
+    w.List1->setListIndex(partition.PartitionDimension - 1);
 }
 
 void Form196::List1_Click() {
@@ -200,7 +203,7 @@ void Form196::List1_Click() {
     if (row < 1) return;
     clearMessageBar(*MessageBar);
     gSelectedDimension = int16_t(std::min<int>(row, gDimensionCount));
-    gPartitionDimension = 0;
+    setWorkingPartitionDimension(0);
     m044RefreshPartitionDimension();
     m044InitForm196();
     m044InitForm200();
@@ -209,15 +212,16 @@ void Form196::List1_Click() {
 }
 
 void Form196::RemoveButton_Click() {
+  const WorkingPartition& partition = workingPartition();
   runHandler(this, "Remove Button", [&] {
     m001CloseShellHelp();
     if (gShowDimensionDependencies == nullptr) return;
-    // W149 names the dimension after gPartitionDimension, which already holds it.
-    gDimensionToRemove = gPartitionDimension;
+    // W149 names the dimension after partition.PartitionDimension, which already holds it.
+    gDimensionToRemove = partition.PartitionDimension;
     gDialogResult = 1;
     gShowDimensionDependencies();
     if (gDialogResult == 1) return;
-    gPartitionDimension = 0;
+    setWorkingPartitionDimension(0);
     if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
     m044RefreshPartitionDimension();
     m044InitForm195();
@@ -248,21 +252,23 @@ Form197::Form197() : PartitionListWindow(197, 975, 2865, 4035) {
 Form197::~Form197() = default;
 
 void m044InitForm197() {
+  const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044InitForm197";
   Form197* w = FormRegistry::findType<Form197>();
   if (!w) return;
   m001StyleButton5(*w->AssignButton);
   m001StyleButton5(*w->FillButton);
   m001StyleButton6(*w->HelpButton);
-  const int16_t d = gPartitionDimension;
+  const int16_t d = partition.PartitionDimension;
   const std::string name = gCube.DimensionNames.inRange(d) ? gCube.DimensionNames(d) : std::string();
   w->StatusBar->setCaption(quotedPartitionName("Dimension", name));
   m044DisplayDimenValueList();
 }
 
 void m044DisplayDimenValueList() {
+  const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044DisplayDimenValueList";
-  if (gPartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
+  if (partition.PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
   Form197* w = FormRegistry::findType<Form197>();
   if (!w) return;
   ListGrid& list = *w->List1;
@@ -271,17 +277,17 @@ void m044DisplayDimenValueList() {
   list.Clear();
   list.setColumns(4);
   list.setEnabled(true);
-  const int32_t n = std::min<int32_t>(gPartitionValueCount, int32_t(gSortedValueNumbers.Count()));
+  const int32_t n = std::min<int32_t>(partition.PartitionValueCount, int32_t(gSortedValueNumbers.Count()));
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t v = gSortedValueNumbers(i);
-    const int16_t p = gPartitionValueParts(v);
-    const std::string part = p >= 1 && p <= gPartitionPartCount ? gPartitionPartNames(p) : std::string();
-    list.AddItem(vbFormat(i, "###,##0") + "\t" + part + "\t" + gCube.ValueLabels(v, gPartitionDimension) +
+    const int16_t p = partition.PartitionValueParts(v);
+    const std::string part = p >= 1 && p <= partition.PartitionPartCount ? partition.PartitionPartNames(p) : std::string();
+    list.AddItem(vbFormat(i, "###,##0") + "\t" + part + "\t" + gCube.ValueLabels(v, partition.PartitionDimension) +
                  "\t" + vbFormat(partitionValueRecords(v), "###,##0"));
-    if (gPartitionSelectedPart != 0 && p != 0)
-      list.setRowBackColor(int(i - 1), p == gPartitionSelectedPart ? kW197CurrentPartColour : kW197OtherPartColour);
+    if (partition.PartitionSelectedPart != 0 && p != 0)
+      list.setRowBackColor(int(i - 1), p == partition.PartitionSelectedPart ? kW197CurrentPartColour : kW197OtherPartColour);
   }
-  fitPartitionColumns(list, {"", "Part", "Value", "No.Recs"}, vbFormat(gPartitionValueCount, "###,##0"));
+  fitPartitionColumns(list, {"", "Part", "Value", "No.Recs"}, vbFormat(partition.PartitionValueCount, "###,##0"));
   list.setRedraw(true);
 }
 
@@ -304,17 +310,19 @@ void Form197::List1_Click() {
 }
 
 void Form197::AssignButton_Click() {
+  const WorkingPartition& partition = workingPartition();
   runHandler(this, "Assign Button", [&] {
     AssignButton->setEnabled(false);
-    if (gPartitionSelectedPart == 0 || gPartitionValueCount == 0) return;
+    if (partition.PartitionSelectedPart == 0 || partition.PartitionValueCount == 0) return;
     assignChosenRowsToCurrentPart();
     refreshAfterValueChange();
   });
 }
 
 void Form197::FillButton_Click() {
+  const WorkingPartition& partition = workingPartition();
   runHandler(this, "Fill Button", [&] {
-    if (gPartitionSelectedPart == 0 || gPartitionValueCount == 0) return;
+    if (partition.PartitionSelectedPart == 0 || partition.PartitionValueCount == 0) return;
     fillCurrentPartWithUnassigned();
     refreshAfterValueChange();
   });
@@ -341,15 +349,16 @@ Form198::Form198() : PartitionListWindow(198, 975, 3000, 4035) {
 Form198::~Form198() = default;
 
 void m044InitForm198() {
+  const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044InitForm198";
   Form198* w = FormRegistry::findType<Form198>();
   if (!w) return;
   m001StyleButton5(*w->RemoveButton);
   w->RemoveButton->setEnabled(false);
   m001StyleButton6(*w->HelpButton);
-  w->StatusBar->setCaption(gPartitionSelectedPartName.empty()
+  w->StatusBar->setCaption(partition.PartitionSelectedPartName.empty()
                                ? std::string(" No Part Specified")
-                               : quotedPartitionName("Part", gPartitionSelectedPartName));
+                               : quotedPartitionName("Part", partition.PartitionSelectedPartName));
   ListGrid& list = *w->List1;
   SuppressEvents quiet;
   list.setRedraw(false);
@@ -358,7 +367,7 @@ void m044InitForm198() {
   list.setEnabled(true);
   for (int32_t i = 1; i <= gSelectedPartValueCount; ++i) {
     const int32_t v = gSelectedPartValueNumbers(i);
-    list.AddItem(vbFormat(i, "###,##0") + "\t" + gCube.ValueLabels(v, gPartitionDimension) + "\t" +
+    list.AddItem(vbFormat(i, "###,##0") + "\t" + gCube.ValueLabels(v, partition.PartitionDimension) + "\t" +
                  vbFormat(partitionValueRecords(v), "###,##0"));
     list.setRowBackColor(int(i - 1), kW197CurrentPartColour);
   }
@@ -369,7 +378,8 @@ void m044InitForm198() {
 // The rows of this list are the current part's values, not W197's: a click here leaves W197's
 // chosen rows alone, and Remove reads this list's own selection when it is pressed.
 void Form198::List1_Click() {
-  if (gSuppressEvents == 1 || gPartitionPartCount == 0 || gPartitionSelectedPart == 0) return;
+  const WorkingPartition& partition = workingPartition();
+  if (gSuppressEvents == 1 || partition.PartitionPartCount == 0 || partition.PartitionSelectedPart == 0) return;
   runHandler(this, "Click List", [&] { RemoveButton->setEnabled(true); });
 }
 
@@ -414,6 +424,7 @@ Form199::Form199() : PartitionListWindow(199, 1755, 3300, 4515) {
 Form199::~Form199() = default;
 
 void m044InitForm199() {
+  const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044InitForm199";
   Form199* found = FormRegistry::findType<Form199>();
   if (!found) return;
@@ -422,9 +433,9 @@ void m044InitForm199() {
   m001StyleButton5(*w.RemoveButton);
   m001StyleButton6(*w.HelpButton);
   w.AddButton->setEnabled(false);
-  w.RemoveButton->setEnabled(gPartitionPartCount > 0);
+  w.RemoveButton->setEnabled(partition.PartitionPartCount > 0);
   w.StatusBar->setCaption(" Enter name of new part (above)");
-  w.MessageBar->setCaption(" " + vbFormat(gPartitionPartCount, "###0") + " parts specified");
+  w.MessageBar->setCaption(" " + vbFormat(partition.PartitionPartCount, "###0") + " parts specified");
   m044CountPartRecords();
   ListGrid& list = *w.List1;
   SuppressEvents quiet;
@@ -432,13 +443,13 @@ void m044InitForm199() {
   list.Clear();
   list.setColumns(3);
   list.setEnabled(true);
-  for (int16_t p = 1; p <= gPartitionPartCount; ++p) {
+  for (int16_t p = 1; p <= partition.PartitionPartCount; ++p) {
     const int32_t records = gPartitionPartRecordCounts.inRange(p) ? gPartitionPartRecordCounts(p) : 0;
-    list.AddItem(vbFormat(p, "###0") + "\t" + gPartitionPartNames(p) + "\t" + vbFormat(records, "###,##0"));
+    list.AddItem(vbFormat(p, "###0") + "\t" + partition.PartitionPartNames(p) + "\t" + vbFormat(records, "###,##0"));
   }
-  fitPartitionColumns(list, {"", "Name", "No.Recs"}, vbFormat(gPartitionPartCount, "##0"));
+  fitPartitionColumns(list, {"", "Name", "No.Recs"}, vbFormat(partition.PartitionPartCount, "##0"));
   list.setRedraw(true);
-  if (gPartitionSelectedPart >= 1) list.setListIndex(gPartitionSelectedPart - 1);
+  if (partition.PartitionSelectedPart >= 1) list.setListIndex(partition.PartitionSelectedPart - 1);
   w.Text1->setBackColor(kWhite);
   w.Text1->setText("");
 }
@@ -487,8 +498,9 @@ void Form199::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form199::RemoveButton_Click() {
+  const WorkingPartition& partition = workingPartition();
   runHandler(this, "Remove Button", [&] {
-    if (gPartitionPartCount == 0) return;
+    if (partition.PartitionPartCount == 0) return;
     removeCurrentPartitionPart();
     m044CountPartRecords();
     m044InitForm199();
@@ -502,7 +514,8 @@ void Form199::RemoveButton_Click() {
 }
 
 void Form199::List1_Click() {
-  if (gSuppressEvents == 1 || gPartitionPartCount == 0 || gPartitionSelectedPart == 0) return;
+  const WorkingPartition& partition = workingPartition();
+  if (gSuppressEvents == 1 || partition.PartitionPartCount == 0 || partition.PartitionSelectedPart == 0) return;
   runHandler(this, "Click List", [&] {
     const int16_t row = int16_t(List1->ListIndex() + 1);
     if (row < 1) return;
@@ -519,15 +532,16 @@ void Form199::List1_Click() {
 // ---- the partition as a whole ----
 
 void m044RefreshPartitionDimension() {
+  const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044RefreshPartitionDimension";
-  if (gPartitionDimension != 0) {
-    if (gPartitionDimension > gDimensionCount) gPartitionDimension = gDimensionCount;
+  if (partition.PartitionDimension != 0) {
+    if (partition.PartitionDimension > gDimensionCount) setWorkingPartitionDimension(gDimensionCount);
     // A partition whose value list no longer fits its dimension would give parts to other
     // values: it starts again, empty.
-    const int16_t d = gPartitionDimension;
-    if (d < 1 || !gCube.DimensionValueCounts.inRange(d) || gPartitionValueCount != gCube.DimensionValueCounts(d)) {
+    const int16_t d = partition.PartitionDimension;
+    if (d < 1 || !gCube.DimensionValueCounts.inRange(d) || partition.PartitionValueCount != gCube.DimensionValueCounts(d)) {
       if (d >= 1) gSelectedDimension = d;
-      gPartitionDimension = 0;
+      setWorkingPartitionDimension(0);
       m044RefreshPartitionDimension();
       return;
     }
@@ -548,12 +562,13 @@ void m044RefreshPartitionDimension() {
 
 void installPartitionWindows() {
   registerSVProcedure("m044PreparePartitionValues", [] {
-    if (gPartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
+    if (workingPartition().PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
     m044CountPartRecords();
   });
   registerSVProcedure("m044InitForm195", &m044InitForm195);
   registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
   registerSVProcedure("m044InitForm196", &m044InitForm196);
   registerSVProcedure("m044InitForm200", &m044InitForm200);
+  registerSVRedraw("PartitionDimensions", &m044InitForm200);
   installPartitionPlots();
 }

@@ -112,7 +112,7 @@ void m044InitForm197();
 void m044DisplayDimenValueList();
 void m044InitForm198();
 void m044InitForm199();
-// Resumes the partition of gPartitionDimension, or starts an empty one on gSelectedDimension.
+// Resumes the partition of the working partition's dimension, or starts an empty one on gSelectedDimension.
 void m044RefreshPartitionDimension();
 // W199's Add and Enter: adds the typed part, or says why not.
 void m044AddPart();

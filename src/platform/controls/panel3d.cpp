@@ -80,8 +80,7 @@ protected:
     if (!caption.isEmpty()) {
       p.setFont(makeFont(o.m_font));
       p.setPen(toQColor(o.m_foreColor));
-      fits = drawCaption(p, this, r.adjusted(1, 0, -1, 0),
-                         panelAlignment(o.m_alignment) | Qt::TextWordWrap, caption);
+      fits = drawCaption(p, this, o.captionRoom(), panelAlignment(o.m_alignment) | Qt::TextWordWrap, caption);
     }
     offerWholeCaption(fits ? QString() : caption);
   }
@@ -115,6 +114,23 @@ Panel3D::Panel3D(QWidget* container) : Control(new Panel3DWidget(container, this
 
 void Panel3D::repaint() {
   if (QWidget* w = widget()) static_cast<Panel3DWidget*>(w)->requestPaint();
+}
+
+QRect Panel3D::captionRoom() const {
+  const QWidget* w = widget();
+  if (!w) return {};
+  QRect r = w->rect();
+  const auto inset = [&](int bevel) {
+    if (bevelOf(bevel) != Bevel::None && m_bevelWidth > 0)
+      r.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+  };
+  if (m_outline) r.adjust(1, 1, -1, -1);
+  inset(m_bevelOuter);
+  if (m_bevelInner != 0) {
+    r.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
+    inset(m_bevelInner);
+  }
+  return r.adjusted(1, 0, -1, 0);
 }
 void Panel3D::setCaption(const std::string& caption) { m_caption = caption; repaint(); }
 void Panel3D::setAlignment(int a) { m_alignment = a; repaint(); }

@@ -51,6 +51,9 @@ public:
 
   void copyPropertiesFrom(const Panel3D& other);
 
+  // Pixels of the panel, inside its outline and bevels, that its caption is drawn in.
+  QRect captionRoom() const;
+
 private:
   void repaint();
   std::string m_caption;

@@ -293,6 +293,7 @@ void Form::endCall() {
 
 void Form::showWindow() {
   if (!m_window) return;
+  m_outOfSight = false;
   m_window->show();
   // The offscreen platform has no stacking order and says so on every raise.
   if (m_subWindow || QGuiApplication::platformName() != "offscreen") m_window->raise();
@@ -342,7 +343,7 @@ void Form::ShowModal() {
   checkResize();
   FormActivation::activate(this, false);
 
-  auto stillWaiting = [this] { return m_loaded && m_window && !m_window->isHidden(); };
+  auto stillWaiting = [this] { return m_loaded && m_window && (m_outOfSight || !m_window->isHidden()); };
   if (stillWaiting()) {
     const bool scripted = ModalDriver::runScript(*this);
     if ((scripted || ModalDriver::underTest()) && stillWaiting()) {
@@ -371,6 +372,7 @@ void Form::ShowModal() {
 
 void Form::Hide() {
   if (m_dead || !m_window) return;
+  m_outOfSight = false;
   m_window->hide();
   if (FormActivation::current() == this) FormActivation::current() = nullptr;
   if (m_modalLoop) m_modalLoop->quit();
@@ -545,7 +547,19 @@ void Form::setSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeigh
   Move(m_left, m_top, m_width, m_height);
 }
 
-bool Form::Visible() const { return !m_dead && m_window && !m_window->isHidden(); }
+bool Form::Visible() const { return !m_dead && m_window && (m_outOfSight || !m_window->isHidden()); }
+
+void Form::setOutOfSight(bool away) {
+  if (m_dead || !m_window || m_subWindow || away == m_outOfSight) return;
+  if (away) {
+    if (m_window->isHidden()) return;  // not shown: nothing to take away
+    m_outOfSight = true;
+    m_window->hide();
+    return;
+  }
+  m_outOfSight = false;
+  showWindow();
+}
 
 void Form::setVisible(bool visible) {
   if (visible)

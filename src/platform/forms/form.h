@@ -121,6 +121,11 @@ public:
 
   bool Visible() const;
   void setVisible(bool visible);
+  // A shown top-level window taken out of sight while it stays shown to the program: Visible,
+  // and a modal window keeps waiting. It stands in for placing a window far off the screen,
+  // which window managers undo by pulling the window back to the screen's edge. It comes back
+  // with setOutOfSight(false), Show or ShowModal; Hide and Unload end it too.
+  void setOutOfSight(bool away);
   // 0 brings the window in front of its siblings, 1 sends it behind them.
   void ZOrder(int position = 0);
   // Activates the window (Form_Activate when it was not the active form).
@@ -184,6 +189,7 @@ private:
   bool m_shownOnce = false;
   bool m_unloading = false;        // inside requestUnload
   bool m_applyingGeometry = false;
+  bool m_outOfSight = false;       // shown, its native window hidden (setOutOfSight)
   int m_busy = 0;
   QPointer<QWidget> m_window;
   QPointer<QWidget> m_client;

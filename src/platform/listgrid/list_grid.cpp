@@ -135,6 +135,15 @@ protected:
       p.setPen(kGridLine);
       p.drawLine(dx, y + rowPx - 1, dx + edges.back() - 1, y + rowPx - 1);
     }
+    // In a multi-selection list the current row is not always selected: a dotted frame shows
+    // where Space acts.
+    if (g.m_multi && hasFocus() && g.m_listIndex >= first && g.m_listIndex < last) {
+      const int y = headerPx + (g.m_listIndex - first) * rowPx;
+      QPen caret(g.m_selected[static_cast<std::size_t>(g.m_listIndex)] ? kHighlightText : fore);
+      caret.setStyle(Qt::DotLine);
+      p.setPen(caret);
+      p.drawRect(QRect(dx, y, edges.back() - 1, rowPx - 2));
+    }
     // Column lines over the rows.
     p.setPen(kGridLine);
     const int rowsBottom = headerPx + (last - first) * rowPx;
@@ -167,6 +176,15 @@ protected:
     if (y < headerPx) return -1;
     const int row = m_owner->m_top + (y - headerPx) / std::max(1, m_owner->rowHeightPixels());
     return row < m_owner->ListCount() ? row : -1;
+  }
+
+  void focusInEvent(QFocusEvent* e) override {
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QAbstractScrollArea::focusOutEvent(e);
+    viewport()->update();
   }
 
   void mousePressEvent(QMouseEvent* e) override {
@@ -205,7 +223,7 @@ protected:
       case Qt::Key_End: target = count - 1; break;
       case Qt::Key_Space:
         if (g.m_multi && current >= 0) {
-          g.userSelect(current, Qt::ControlModifier);
+          g.userSelect(current, Qt::NoModifier);
           return;
         }
         break;
@@ -218,7 +236,14 @@ protected:
     target = std::clamp(target, 0, count - 1);
     if (target < g.m_top) g.setTopIndex(target);
     else if (target >= g.m_top + std::max(1, g.VisibleRows())) g.setTopIndex(target - std::max(1, g.VisibleRows()) + 1);
-    g.userSelect(target, e->modifiers() & Qt::ShiftModifier);
+    if (g.m_multi) {
+      // The keys move the current row only; Space then selects or deselects it.
+      g.m_listIndex = target;
+      g.m_anchor = target;
+      g.repaint();
+      return;
+    }
+    g.userSelect(target, Qt::NoModifier);
   }
 
 private:
@@ -514,14 +539,12 @@ void ListGrid::userSelect(int row, Qt::KeyboardModifiers modifiers) {
     setSelectedState(row, true);
     m_anchor = row;
   } else if ((modifiers & Qt::ShiftModifier) && validRow(m_anchor)) {
-    if (!(modifiers & Qt::ControlModifier)) clearSelectionState();
+    // Adds the rows from the last one clicked; like a plain click, it takes nothing away.
     for (int r = std::min(m_anchor, row); r <= std::max(m_anchor, row); ++r) setSelectedState(r, true);
-  } else if (modifiers & Qt::ControlModifier) {
-    setSelectedState(row, m_selected[static_cast<std::size_t>(row)] == 0);
-    m_anchor = row;
   } else {
-    clearSelectionState();
-    setSelectedState(row, true);
+    // A click selects or deselects its own row and leaves the others as they are, so that a
+    // choice of several rows needs no key held down.
+    setSelectedState(row, m_selected[static_cast<std::size_t>(row)] == 0);
     m_anchor = row;
   }
   m_listIndex = row;

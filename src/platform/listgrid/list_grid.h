@@ -71,8 +71,9 @@ public:
   void setCellForeColor(int row, int col, int32_t colour);
 
   // --- selection and scrolling ---
-  // Single selection (false) keeps at most one row selected; multi selection lets the user
-  // extend it with Ctrl and Shift.
+  // Single selection (false) keeps at most one row selected. Multi selection is the simple kind:
+  // a click (or Space on the current row) selects or deselects that row alone, Shift+click adds
+  // the rows from the last one clicked, and the arrow keys move the current row only.
   bool MultiSelect() const { return m_multi; }
   void setMultiSelect(bool multi);
   // Raises error 381 for a row that does not exist. A change fires Click.

@@ -5,6 +5,7 @@
 #include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/plot_drawing_steps.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/cell_symbol_size.h"
 #include "subsets/plot_data_arrays.h"
 
@@ -25,6 +26,8 @@ void arrayCellPlotMeasures() {
 
 void drawArrayNoRecords(DrawingTarget& t) { drawNoRecordsNotice(t, 90, 90); }
 
-ArrayCellSymbolRadius::ArrayCellSymbolRadius(float smallerSide) { m028ComputeSymbolSize(smallerSide); }
+ArrayCellSymbolRadius::ArrayCellSymbolRadius(float smallerSide) {
+  m028ComputeSymbolSize(scatterDisplaySettings().ScatterSymbolSize, smallerSide);
+}
 
 ArrayCellSymbolRadius::~ArrayCellSymbolRadius() { gArrayCellSymbolRadius = -1; }

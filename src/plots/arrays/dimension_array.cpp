@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -47,7 +48,7 @@ constexpr float kDimArrayTitleFont = 8;
 // separates also decides which points are drawn (Others hidden) or the axes (the plotted range).
 bool gDimArrayPointsBuilt = false;
 
-bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && gShowOthersOption != 1 && gScaleMode != 2; }
+bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && showOthersOption() != 1 && gScaleMode != 2; }
 
 // The slot of each point's record among the separated values of `dimension` (0 = Others), as a
 // build would give them; the separation settings of the dimension are loaded.
@@ -278,8 +279,8 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   }
   if (gCancelRequested == 1) return;
 
-  drawScatterCell(t, x + gPlotMargin, y + gPlotMargin, gPlotWidth - 2 * gPlotMargin,
-                  gPlotHeight - 2 * gPlotMargin - legendShare);
+  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), x + gPlotMargin, y + gPlotMargin,
+                  gPlotWidth - 2 * gPlotMargin, gPlotHeight - 2 * gPlotMargin - legendShare);
   const int16_t entries = gLegendEntryCount > 9 ? int16_t(9) : gLegendEntryCount;
   gDimensionArrayLegendCounts(cell) = entries;
   if (gLegendHeight == 0) return;

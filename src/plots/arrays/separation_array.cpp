@@ -330,13 +330,14 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   gSeparationArrayCellValue = value;
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, left, top + g.TitleBandHeight, g.CellWidth, bottom - top - g.TitleBandHeight);
+  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+                  bottom - top - g.TitleBandHeight);
   (void)right;
 }
 
-void m033DrawData(DrawingTarget& t) {
+void m033DrawData(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m033DrawData";
-  switch (gScatterSymbolSize) {
+  switch (in.display.ScatterSymbolSize) {
     case 0: gSymbolRadius = 2 * gTwipsPerPixel; break;
     case 1: gSymbolRadius = 3 * gTwipsPerPixel; break;
     case 2: gSymbolRadius = 4 * gTwipsPerPixel; break;
@@ -346,21 +347,21 @@ void m033DrawData(DrawingTarget& t) {
   gLogAxesEnabled = 1;
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");
-  m033DrawCubeData(t, gSeparationArrayCell);
-  if (gCancelRequested != 1 && gBrushSubset != 0) m051DrawBrush(t);
+  m033DrawCubeData(t, in, gSeparationArrayCell);
+  if (gCancelRequested != 1 && gBrushSubset != 0) m051DrawBrush(t, in);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0);
 }
 
-void m033DrawCubeData(DrawingTarget& t, int16_t cell) {
+void m033DrawCubeData(DrawingTarget& t, const ScatterInputs& in, int16_t cell) {
   gCurrentProcName = "m033DrawCubeData";
   const int32_t value = gSepArrayCellValues(cell);
   const int16_t found = sepArraySlotOfValue(value);
   const int16_t slot = found == 9 ? int16_t(0) : found;
-  const int32_t data = paletteColourOr(gScatterDataColour, 101);
-  const bool open = gScatterSymbolType == 1;
+  const int32_t data = paletteColourOr(in.display.ScatterDataColour, 101);
+  const bool open = in.display.ScatterSymbolType == 1;
   m009SetFillStyle(t, open ? 1 : 0);
-  const int32_t outline = open ? data : paletteColourOr(gScatterBorderColour, 101);
+  const int32_t outline = open ? data : paletteColourOr(in.display.ScatterBorderColour, 101);
   showProcessingStatus1(" Draw On Top");
 
   int32_t fill = data, pixel = data, circle = outline;

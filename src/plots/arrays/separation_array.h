@@ -15,6 +15,7 @@
 #include "cube/header_array.h"
 #include "drawing/array_grid.h"
 #include "platform/runtime/vb_array.h"
+#include "plots/cell/scatter_inputs.h"
 
 class DrawingTarget;
 
@@ -58,8 +59,8 @@ void m033DrawArrayFrame(DrawingTarget& target, bool isMetafile);
 void m033DrawCellTitles(DrawingTarget& target, int16_t cell, int16_t row, int16_t column, float left, float top,
                         float right, float bottom);
 // The points of the cell being drawn (the scatter cell calls it in place of its data layers).
-void m033DrawData(DrawingTarget& target);
-void m033DrawCubeData(DrawingTarget& target, int16_t cell);
+void m033DrawData(DrawingTarget& target, const ScatterInputs& in);
+void m033DrawCubeData(DrawingTarget& target, const ScatterInputs& in, int16_t cell);
 // The corner of `cell` in the geometry of the current picture size; false for no such cell.
 bool m033ComputeSelectedCell(int16_t cell, float& left, float& top);
 

@@ -285,5 +285,6 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
   gSubsetArrayCellCounts(cell) = records;
-  drawScatterCell(t, left, top + g.TitleBandHeight, g.CellWidth, g.CellHeight - g.TitleBandHeight);
+  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+                  g.CellHeight - g.TitleBandHeight);
 }

@@ -44,7 +44,7 @@ void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, int16_t symbol
   if (inner > 0) m009DrawPoint(target, x, y, inner * p, inside, inside);
 }
 
-void m018DrawBrush(DrawingTarget& target, float xOffset) {
+void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   gCurrentProcName = "m018DrawBrush";
   if (gBrushSubset == 0) return;
   m009SetFillStyle(target, 0);
@@ -53,7 +53,7 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
 
   // The ranges the points were placed against.
   float xLow, xHigh, yLow, yHigh;
-  if (gScaleMode == 2) {
+  if (in.scaleMode == 2) {
     // The separation array scales every cell to its own plot ranges.
     if (gPlotView == PlotView::SeparationArray) {
       xLow = gPlotXMin, xHigh = gPlotXMax, yLow = gPlotYMin, yHigh = gPlotYMax;
@@ -70,8 +70,8 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
         high = plotMax;
       }
     };
-    range(gPlotXMeasure, gPlotXMin, gPlotXMax, xLow, xHigh);
-    range(gPlotYMeasure, gPlotYMin, gPlotYMax, yLow, yHigh);
+    range(in.xMeasure, gPlotXMin, gPlotXMax, xLow, xHigh);
+    range(in.yMeasure, gPlotYMin, gPlotYMax, yLow, yHigh);
   }
   const float xSpan = drawableSpan(xLow, xHigh);
   const float ySpan = drawableSpan(yLow, yHigh);
@@ -104,9 +104,9 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
   for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
     if (!gBrushFlags.inRange(j) || gBrushFlags(j) == 0) continue;
     const int32_t rec = gActiveRecordNumbers(j);
-    float y = gCube.MeasureValues(rec, gPlotYMeasure);
+    float y = gCube.MeasureValues(rec, in.yMeasure);
     if (y == kBrushLayerMissing || y == kBrushLayerInvalid) continue;
-    float x = gCube.MeasureValues(rec, gPlotXMeasure);
+    float x = gCube.MeasureValues(rec, in.xMeasure);
     if (x == kBrushLayerMissing || x == kBrushLayerInvalid) continue;
     if (jitterApplies) {
       if (gPlotJitterY == 1 && gYJitterPointIndexes.inRange(rec)) {
@@ -128,4 +128,8 @@ void m018DrawBrush(DrawingTarget& target, float xOffset) {
     else if (target.IsMetafile()) m018DrawBrushSymbol(target, px, py, gBrushSymbol, plotSize);
     if (progress.step(j)) break;
   }
+}
+
+void m018DrawBrush(DrawingTarget& target, float xOffset) {
+  m018DrawBrush(target, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), xOffset);
 }

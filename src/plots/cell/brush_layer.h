@@ -4,12 +4,18 @@
 
 #include <cstdint>
 
+#include "plots/cell/scatter_inputs.h"
+
 class DrawingTarget;
 
 // Draws one symbol centred on (x, y) twips.
 void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, int16_t symbol, float plotSize);
 
-// Draws the brush symbol on every brushed record of the record list (gBrushFlags), placed by the
-// plot's current mapping with `xOffset` added (the right half of a double plot); positions go to
-// gBrushedPointXs/Ys (offset 0) or gBrushedPointXs2/Ys2. Nothing without a brush subset.
+// Draws the brush symbol on every brushed record of the record list (gBrushFlags) at its values of
+// the inputs' measures, placed by the plot's current mapping with `xOffset` added (the right half
+// of a double plot); positions go to gBrushedPointXs/Ys (offset 0) or gBrushedPointXs2/Ys2.
+// Nothing without a brush subset.
+void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset);
+// The same for the sunflower plots, from the plot measures (gPlotXMeasure, gPlotYMeasure) and the
+// owners' settings.
 void m018DrawBrush(DrawingTarget& target, float xOffset);

@@ -27,6 +27,7 @@ constexpr int16_t kSlotFallback[10] = {0, 101, 403, 905, 601, 704, 201, 505, 608
 
 struct Pass {
   DrawingTarget& target;
+  const ScatterInputs& in;
   float xOffset;
   bool storePositions;
   bool skipDrawnPixels;
@@ -89,35 +90,38 @@ int32_t slotColour(int slot) {
   return paletteColourOr(gSeparationColourCodes(slot), kSlotFallback[slot]);
 }
 
-void symbolFillStyle(DrawingTarget& target) { m009SetFillStyle(target, gScatterSymbolType == 1 ? 1 : 0); }
+void symbolFillStyle(const Pass& pass) {
+  m009SetFillStyle(pass.target, pass.in.display.ScatterSymbolType == 1 ? 1 : 0);
+}
 
 void drawUnseparated(const Pass& pass) {
   gCurrentProcName = "m051DrawUnseparatedData";
   showProcessingStatus1(" Draw Unseparated Data");
-  symbolFillStyle(pass.target);
-  const int32_t data = paletteColourOr(gScatterDataColour, 101);
-  const int32_t border = paletteColourOr(gScatterBorderColour, 101);
+  symbolFillStyle(pass);
+  const ScatterDisplayBlock& display = pass.in.display;
+  const int32_t data = paletteColourOr(display.ScatterDataColour, 101);
+  const int32_t border = paletteColourOr(display.ScatterBorderColour, 101);
   m009SetFillColor(pass.target, data);
   // In Solo mode the cell reports the points it drew: with nothing separated, all of them (not
   // the count another cell left behind).
-  const bool solo = gShowSoloOption != 1;
+  const bool solo = pass.in.showSoloOption != 1;
   if (solo) gPlottedPointCount = 0;
-  drawPoints(pass, -1, data, gScatterSymbolType == 1 ? data : border, solo ? &gPlottedPointCount : nullptr);
+  drawPoints(pass, -1, data, display.ScatterSymbolType == 1 ? data : border, solo ? &gPlottedPointCount : nullptr);
 }
 
 void drawOthers(const Pass& pass) {
   gCurrentProcName = "m051DrawOthers";
-  if (gShowOthersOption == 1) return;
+  if (pass.in.showOthersOption == 1) return;
   showProcessingStatus1(" Draw Others");
-  symbolFillStyle(pass.target);
+  symbolFillStyle(pass);
   const int32_t c = slotColour(9);
-  if (gScatterSymbolType != 1) m009SetFillColor(pass.target, c);
+  if (pass.in.display.ScatterSymbolType != 1) m009SetFillColor(pass.target, c);
   drawPoints(pass, 0, c, c, nullptr);
 }
 
 void drawNotOnTop(const Pass& pass) {
   gCurrentProcName = "m051DrawNotOnTop";
-  symbolFillStyle(pass.target);
+  symbolFillStyle(pass);
   for (int slot = gSeparatedValueCount; slot >= 1; --slot) {
     if (slot == gSelectedSeparationSlot) continue;
     showProcessingStatus1(" Draw Not On Top");
@@ -131,8 +135,8 @@ void drawNotOnTop(const Pass& pass) {
 void drawOnTop(const Pass& pass) {
   gCurrentProcName = "m051DrawOnTop";
   showProcessingStatus1(" Draw On Top");
-  symbolFillStyle(pass.target);
-  const bool solo = gShowSoloOption != 1;
+  symbolFillStyle(pass);
+  const bool solo = pass.in.showSoloOption != 1;
   if (solo) gPlottedPointCount = 0;
   const int slot = gSelectedSeparationSlot;
   // A selected slot outside the separated values names no colour; Others' colour stands in.
@@ -142,9 +146,9 @@ void drawOnTop(const Pass& pass) {
 }
 }  // namespace
 
-void m051DrawData(DrawingTarget& target, float xOffset) {
+void m051DrawData(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   gCurrentProcName = "m051DrawData";
-  switch (gScatterSymbolSize) {
+  switch (in.display.ScatterSymbolSize) {
     case 0: gSymbolRadius = 2 * gTwipsPerPixel; break;
     case 1: gSymbolRadius = 3 * gTwipsPerPixel; break;
     case 2: gSymbolRadius = 4 * gTwipsPerPixel; break;
@@ -163,18 +167,18 @@ void m051DrawData(DrawingTarget& target, float xOffset) {
   DataLayerOptions options;
   options.xOffset = xOffset;
   options.storePositions = gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount);
-  m051DrawDataLayers(target, options);
+  m051DrawDataLayers(target, in, options);
 }
 
-void m051DrawDataLayers(DrawingTarget& target, const DataLayerOptions& options) {
+void m051DrawDataLayers(DrawingTarget& target, const ScatterInputs& in, const DataLayerOptions& options) {
   if (gPlotPointCount <= 0) return;
   const bool soloShowsOthers = options.soloShowsOthers;
   const float xOffset = options.xOffset;
-  const Pass pass{target, xOffset, options.storePositions, options.skipDrawnPixels};
+  const Pass pass{target, in, xOffset, options.storePositions, options.skipDrawnPixels};
 
   if (gSeparatedValueCount == 0) {
     drawUnseparated(pass);
-  } else if (gShowSoloOption == 0) {
+  } else if (in.showSoloOption == 0) {
     if (soloShowsOthers && gSelectedSeparationSlot == gSeparatedValueCount + 1) drawOthers(pass);
     else drawOnTop(pass);
   } else {
@@ -185,9 +189,9 @@ void m051DrawDataLayers(DrawingTarget& target, const DataLayerOptions& options) 
     else drawOnTop(pass);
   }
   if (gCancelRequested == 1) return;
-  if (gBrushSubset != 0) m018DrawBrush(target, xOffset);
+  if (gBrushSubset != 0) m018DrawBrush(target, in, xOffset);
   m009SetFillStyle(target, 0);
   m009SetFillColor(target, 0);
 }
 
-void m051DrawBrush(DrawingTarget& target) { m018DrawBrush(target, 0); }
+void m051DrawBrush(DrawingTarget& target, const ScatterInputs& in) { m018DrawBrush(target, in, 0); }

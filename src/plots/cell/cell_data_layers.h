@@ -7,12 +7,14 @@
 // Every drawn point's position goes to gPlotPointXs/Ys (by point number) for the click lookup.
 // Progress goes to the Processing window every 1000 points, where Esc ends the running pass.
 
+#include "plots/cell/scatter_inputs.h"
+
 class DrawingTarget;
 
 // All layers of the current cell. The offset is added to every horizontal position (the right
 // half of a side-by-side plot); with an offset the position arrays are kept as they are and must
 // already hold every point.
-void m051DrawData(DrawingTarget& target, float xOffset = 0);
+void m051DrawData(DrawingTarget& target, const ScatterInputs& in, float xOffset = 0);
 // The layers alone, for a cell that sets gSymbolRadius, the data area and the mapping itself (a
 // matrix cell).
 struct DataLayerOptions {
@@ -22,6 +24,6 @@ struct DataLayerOptions {
   // On a picture, a point on a pixel that the same colour pass has drawn on already is skipped.
   bool skipDrawnPixels = false;
 };
-void m051DrawDataLayers(DrawingTarget& target, const DataLayerOptions& options);
+void m051DrawDataLayers(DrawingTarget& target, const ScatterInputs& in, const DataLayerOptions& options);
 // The brush layer alone (also the separation array's point drawer calls it).
-void m051DrawBrush(DrawingTarget& target);
+void m051DrawBrush(DrawingTarget& target, const ScatterInputs& in);

@@ -136,17 +136,17 @@ std::string logTickLabel(int16_t exponent) {
   return exponent > 0 ? "+" + digits : digits;
 }
 
-void m051DrawGrid(DrawingTarget& target) {
+void m051DrawGrid(DrawingTarget& target, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawGrid";
   scaleFont(target);
-  const int32_t colour = paletteColourOr(gScatterForeColour, kDefaultForeCode);
+  const int32_t colour = paletteColourOr(in.display.ScatterForeColour, kDefaultForeCode);
   gLogYBottomRoom = gLogYTopRoom = gLogXLeftRoom = gLogXRightRoom = 0;
 
   int16_t yc = 3;
-  const bool yLog = m049ParseScaleSpec(gPlotYMeasure, gLogYTopExponent, gLogYStep, yc);
+  const bool yLog = m049ParseScaleSpec(in.yMeasure, gLogYTopExponent, gLogYStep, yc);
   gLogYTickCount = yLog ? yc : int16_t(3);
   int16_t xc = 3;
-  const bool xLog = m049ParseScaleSpec(gPlotXMeasure, gLogXTopExponent, gLogXStep, xc);
+  const bool xLog = m049ParseScaleSpec(in.xMeasure, gLogXTopExponent, gLogXStep, xc);
   gLogXTickCount = xLog ? xc : int16_t(3);
   gAxisKindsText = std::string(yLog ? "Log" : "Std") + "Ver" + (xLog ? "Log" : "Std") + "Hor";
 
@@ -187,7 +187,7 @@ void m051DrawLogHorLabel(DrawingTarget& target, int16_t exponent, float tickX, f
   m009DrawText(target, tickX - w / 2, y, text, 0);
 }
 
-void m051DrawScales(DrawingTarget& target) {
+void m051DrawScales(DrawingTarget& target, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawScales";
   scaleFont(target);
   const float L = gCellFrameLeft, Top = gCellFrameTop, B = gCellFrameBottom;
@@ -210,7 +210,7 @@ void m051DrawScales(DrawingTarget& target) {
     }
   } else {
     int16_t c = gLogYTickCount;
-    m049ParseScaleSpec(gPlotYMeasure, gLogYTopExponent, gLogYStep, c);
+    m049ParseScaleSpec(in.yMeasure, gLogYTopExponent, gLogYStep, c);
     gLogYTickCount = c;
     const int16_t first = int16_t(gLogYTopExponent - (gLogYTickCount - 1) * gLogYStep);
     for (int i = 1; i <= gLogYTickCount; ++i) {
@@ -235,7 +235,7 @@ void m051DrawScales(DrawingTarget& target) {
     }
   } else {
     int16_t c = gLogXTickCount;
-    m049ParseScaleSpec(gPlotXMeasure, gLogXTopExponent, gLogXStep, c);
+    m049ParseScaleSpec(in.xMeasure, gLogXTopExponent, gLogXStep, c);
     gLogXTickCount = c;
     const int16_t first = int16_t(gLogXTopExponent - (gLogXTickCount - 1) * gLogXStep);
     for (int i = 1; i <= gLogXTickCount; ++i) {
@@ -245,3 +245,5 @@ void m051DrawScales(DrawingTarget& target) {
     }
   }
 }
+
+void m051DrawScales(DrawingTarget& target) { m051DrawScales(target, scatterInputsFor(gPlotXMeasure, gPlotYMeasure)); }

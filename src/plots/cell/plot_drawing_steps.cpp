@@ -14,14 +14,12 @@ void startPlotDrawing(const std::string& title) {
   m001ProcessingDoEvents();
 }
 
-void chooseBaseFixedPlotMeasures() {
-  if (gBaseVertical != 0) {
-    gPlotXMeasure = gFixedMeasure;
-    gPlotYMeasure = gBaseMeasure;
-  } else {
-    gPlotXMeasure = gBaseMeasure;
-    gPlotYMeasure = gFixedMeasure;
-  }
+PlotMeasures chooseBaseFixedPlotMeasures() {
+  const PlotMeasures m = gBaseVertical != 0 ? PlotMeasures{gFixedMeasure, gBaseMeasure}
+                                            : PlotMeasures{gBaseMeasure, gFixedMeasure};
+  gPlotXMeasure = m.x;
+  gPlotYMeasure = m.y;
+  return m;
 }
 
 int16_t plotMeasureReversed(int16_t measure) {

@@ -20,7 +20,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/subset_operations.h"
 
-void (*gSeparationArrayDataProcedure)(DrawingTarget& target) = nullptr;
+void (*gSeparationArrayDataProcedure)(DrawingTarget& target, const ScatterInputs& in) = nullptr;
 
 namespace {
 
@@ -39,11 +39,11 @@ void box(DrawingTarget& t, float x1, float y1, float x2, float y2, int32_t fill,
 
 }  // namespace
 
-std::string scatterMeasureTitle(int16_t measure) {
+std::string scatterMeasureTitle(const ScatterDisplayBlock& display, int16_t measure) {
   std::string title = gCube.MeasureNames.at(measure);
-  if (gShowUnits != 0 && gCube.MeasureUnits.inRange(measure) && !gCube.MeasureUnits(measure).empty())
+  if (display.ShowUnits != 0 && gCube.MeasureUnits.inRange(measure) && !gCube.MeasureUnits(measure).empty())
     title += "  " + gCube.MeasureUnits(measure);
-  if (gPlotView != PlotView::PartitionMeasures && gShowJitterMark != 0 &&
+  if (gPlotView != PlotView::PartitionMeasures && display.ShowJitterMark != 0 &&
       gCube.MeasureJitter.inRange(measure) && gCube.MeasureJitter(measure) == 1)
     title += "  ((J))";
   return title;
@@ -65,13 +65,14 @@ namespace {
 std::string countText(int32_t n, const char* words) { return vbFormat(n, "#,###,###,##0") + words; }
 }  // namespace
 
-void drawScatterCell(DrawingTarget& target, float left, float top, float width, float height) {
+void drawScatterCell(DrawingTarget& target, const ScatterInputs& in, float left, float top, float width,
+                     float height) {
   setCellFrame(left, top, width, height);
   m009SetFillStyle(target, 0);
-  m051DrawPlotFrame(target);
+  m051DrawPlotFrame(target, in);
 }
 
-void m051DrawPlotFrame(DrawingTarget& t) {
+void m051DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawPlotFrame";
   m051ComputeCellSizes(t);
   gCellHalfTextHeight = gCellTextHeight / 2;
@@ -82,10 +83,10 @@ void m051DrawPlotFrame(DrawingTarget& t) {
   box(t, L, Top, R, B, kLightGrey, kLightGrey);
   box(t, L + T, Top + T, R - T, B - T, kWhite, kWhite);
   // Codes come from the cube: one that names no colour draws in the default palette's.
-  const int32_t back = paletteColourOr(gScatterBackColour, 107);
-  const int32_t margin = paletteColourOr(gScatterMarginColour, 107);
-  const int32_t fore = paletteColourOr(gScatterForeColour, 101);
-  const int32_t edge = paletteColourOr(gScatterEdgeColour, 101);
+  const int32_t back = paletteColourOr(in.display.ScatterBackColour, 107);
+  const int32_t margin = paletteColourOr(in.display.ScatterMarginColour, 107);
+  const int32_t fore = paletteColourOr(in.display.ScatterForeColour, 101);
+  const int32_t edge = paletteColourOr(in.display.ScatterEdgeColour, 101);
   const float mLeft = L + 2 * T, mTop = Top + T + T / 2, mRight = R - T - T / 2, mBottom = B - 2 * T;
   box(t, mLeft, mTop, mRight, mBottom, margin, edge);
   gDataAreaLeft = mLeft + C;
@@ -97,24 +98,25 @@ void m051DrawPlotFrame(DrawingTarget& t) {
   box(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back, fore);
 
   const bool separationArray = gPlotView == PlotView::SeparationArray;
-  if (!separationArray) m051DrawSoloTag(t);
-  m051DrawTitles(t);
-  const bool xDate = isDateMeasure(gPlotXMeasure);
-  const bool yDate = isDateMeasure(gPlotYMeasure);
-  if (xDate) m051PrintExactHorDateScale(t);
-  if (yDate) m051PrintExactVerDateScale(t);
+  if (!separationArray) m051DrawSoloTag(t, in);
+  m051DrawTitles(t, in);
+  const bool xDate = isDateMeasure(in.xMeasure);
+  const bool yDate = isDateMeasure(in.yMeasure);
+  if (xDate) m051PrintExactHorDateScale(t, in);
+  if (yDate) m051PrintExactVerDateScale(t, in);
   m009SetForeColor(t, kBlack);
 
   if (gBrushSubset != 0) {
     const bool zView = gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray;
-    m012BuildBrushFlagArray(0, 0, zView ? "Z" : "0");
+    // The cell's own Show Solo decides which brushed records it shows.
+    m012BuildBrushFlagArray(0, in.showSoloOption == 1 ? 1 : 0, zView ? "Z" : "0");
   }
-  m051DrawGrid(t);
-  m051DrawScales(t);
-  if (separationArray && gSeparationArrayDataProcedure) gSeparationArrayDataProcedure(t);
-  else m051DrawData(t);
+  m051DrawGrid(t, in);
+  m051DrawScales(t, in);
+  if (separationArray && gSeparationArrayDataProcedure) gSeparationArrayDataProcedure(t, in);
+  else m051DrawData(t, in);
 
-  const bool soloApplies = !separationArray && gShowSoloOption == 0;
+  const bool soloApplies = !separationArray && in.showSoloOption == 0;
   if (!soloApplies && !(xDate && yDate)) {
     m009SetForeColor(t, kBlack);
     const std::string text = countText(gPlotPointCount, " Data Points");
@@ -122,17 +124,17 @@ void m051DrawPlotFrame(DrawingTarget& t) {
     if (!xDate) m009DrawText(t, L + W / 2 - w / 2, Top, text, 0);
     else m009DrawText(t, R - T, Top + H / 2 + w / 2, text, 1);
   }
-  if (gCancelRequested != 1 && !separationArray && gShowSoloOption != 1 && !xDate)
+  if (gCancelRequested != 1 && !separationArray && in.showSoloOption != 1 && !xDate)
     m051DrawSoloCount(t, countText(gPlottedPointCount, " data points"));
 }
 
-void m051DrawSoloTag(DrawingTarget& t) {
+void m051DrawSoloTag(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawSoloTag";
   titleFont(t);
   if (gSeparatedValueCount == 0) return;
   std::string tag;
-  if (gShowSoloOption != 1) tag = "Solo";
-  else if (gShowOthersOption != 0) tag = "No Others";
+  if (in.showSoloOption != 1) tag = "Solo";
+  else if (in.showOthersOption != 0) tag = "No Others";
   else return;
   const float R = gCellFrameRight, Top = gCellFrameTop, H = gCellFrameHeight, T = gCellTextHeight;
   const float px = gTwipsPerPixel;
@@ -143,31 +145,31 @@ void m051DrawSoloTag(DrawingTarget& t) {
   m009SetForeColor(t, kBlack);
 }
 
-void m051DrawTitles(DrawingTarget& t) {
+void m051DrawTitles(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawTitles";
   titleFont(t);
   const float L = gCellFrameLeft, Top = gCellFrameTop, W = gCellFrameWidth, H = gCellFrameHeight;
   const float T = gCellTextHeight;
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
 
-  std::string xTitle = scatterMeasureTitle(gPlotXMeasure);
+  std::string xTitle = scatterMeasureTitle(in.display, in.xMeasure);
   m001FitTextToWidth(width, xTitle, W - 2 * T);
-  std::string yTitle = scatterMeasureTitle(gPlotYMeasure);
+  std::string yTitle = scatterMeasureTitle(in.display, in.yMeasure);
   m001FitTextToWidth(width, yTitle, H - 2 * T);
 
-  m009SetForeColor(t, isDateMeasure(gPlotXMeasure) ? kBlue : kBlack);
+  m009SetForeColor(t, isDateMeasure(in.xMeasure) ? kBlue : kBlack);
   const float wx = m009GetTextWidth(t, xTitle);
   m009DrawText(t, L + T / 2 + (W - wx) / 2 - gTwipsPerPixel, Top + H - T, xTitle, 0);
-  m009SetForeColor(t, isDateMeasure(gPlotYMeasure) ? kBlue : kBlack);
+  m009SetForeColor(t, isDateMeasure(in.yMeasure) ? kBlue : kBlack);
   const float wy = m009GetTextWidth(t, yTitle);
   m009DrawText(t, L, Top + (H + wy) / 2, yTitle, 1);
   m009SetForeColor(t, kBlack);
 }
 
-void m051PrintExactHorDateScale(DrawingTarget& t) {
+void m051PrintExactHorDateScale(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051PrintExactHorDateScale";
   std::string labels[3];
-  scatterDateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
+  scatterDateLabels(in.xMeasure, gPlotXMin, gPlotXMax, labels);
   const float L = gCellFrameLeft, Top = gCellFrameTop, W = gCellFrameWidth, T = gCellTextHeight;
   m009SetForeColor(t, kBlue);
   m009DrawText(t, L + T, Top, labels[0], 0);
@@ -176,10 +178,10 @@ void m051PrintExactHorDateScale(DrawingTarget& t) {
   m009SetForeColor(t, kBlack);
 }
 
-void m051PrintExactVerDateScale(DrawingTarget& t) {
+void m051PrintExactVerDateScale(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051PrintExactVerDateScale";
   std::string labels[3];
-  scatterDateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
+  scatterDateLabels(in.yMeasure, gPlotYMin, gPlotYMax, labels);
   const float Top = gCellFrameTop, H = gCellFrameHeight, R = gCellFrameRight, B = gCellFrameBottom;
   const float T = gCellTextHeight;
   m009SetForeColor(t, kBlue);
@@ -199,4 +201,14 @@ void m051DrawSoloCount(DrawingTarget& t, const std::string& text) {
   m009SetForeColor(t, kWhite);
   m009DrawText(t, x, Top, text, 0);
   m009SetForeColor(t, kBlack);
+}
+
+void m051DrawTitles(DrawingTarget& t) { m051DrawTitles(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure)); }
+
+void m051PrintExactHorDateScale(DrawingTarget& t) {
+  m051PrintExactHorDateScale(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure));
+}
+
+void m051PrintExactVerDateScale(DrawingTarget& t) {
+  m051PrintExactVerDateScale(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure));
 }

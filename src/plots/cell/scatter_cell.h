@@ -6,38 +6,45 @@
 // in their separation layers with the brushed records over them, and the count of data points.
 //
 // It is the building block of the single, double and magnified scatter plots and of every cell of
-// the plot arrays. Before a cell is drawn the caller sets:
-//   - gPlotXMeasure, gPlotYMeasure and gPlotXReversed, gPlotYReversed, then builds the plot data
-//     arrays for them (m013BuildDataArrays: points, slots, axis ranges);
-//   - the display options (scatter_cell_inputs.h, loadScatterDisplayOptions) and the separation
-//     working copies (m018GetSeparationData);
-//   - gBrushSubset and the brush symbol settings when brushed records are shown.
-// After the call the cell geometry (cell_geometry.h), gPlotPointXs/Ys and gBrushedPointXs/Ys
-// describe the cell just drawn, for the click lookup.
+// the plot arrays. What it draws comes as one value, ScatterInputs (scatter_inputs.h): the two
+// measures, the scale mode, the display options and Show Solo / Show Others. Before a cell is
+// drawn the caller builds the plot data arrays for the inputs' measures (m013BuildDataArrays:
+// points, slots, axis ranges, with gPlotXReversed and gPlotYReversed), loads the separation
+// working copies (m018GetSeparationData), and sets gBrushSubset and the brush symbol settings when
+// brushed records are shown. After the call the cell geometry (cell_geometry.h), gPlotPointXs/Ys
+// and gBrushedPointXs/Ys describe the cell just drawn, for the click lookup.
 
 #include <cstdint>
 #include <string>
+
+#include "plots/cell/scatter_inputs.h"
 
 class DrawingTarget;
 
 // One call: sets the cell rectangle (twips on the target) and draws the whole cell. The target's
 // fill style is made solid first, as the frame boxes need it.
-void drawScatterCell(DrawingTarget& target, float left, float top, float width, float height);
+void drawScatterCell(DrawingTarget& target, const ScatterInputs& in, float left, float top, float width,
+                     float height);
 
 // The renderer itself, for callers that set gCellFrame* themselves.
-void m051DrawPlotFrame(DrawingTarget& target);
-void m051DrawSoloTag(DrawingTarget& target);
+void m051DrawPlotFrame(DrawingTarget& target, const ScatterInputs& in);
+void m051DrawSoloTag(DrawingTarget& target, const ScatterInputs& in);
+void m051DrawTitles(DrawingTarget& target, const ScatterInputs& in);
+void m051PrintExactHorDateScale(DrawingTarget& target, const ScatterInputs& in);
+void m051PrintExactVerDateScale(DrawingTarget& target, const ScatterInputs& in);
+void m051DrawSoloCount(DrawingTarget& target, const std::string& text);
+// The same steps for the plots drawn around the sunflowers, from the plot measures
+// (gPlotXMeasure, gPlotYMeasure) and the owners' settings.
 void m051DrawTitles(DrawingTarget& target);
 void m051PrintExactHorDateScale(DrawingTarget& target);
 void m051PrintExactVerDateScale(DrawingTarget& target);
-void m051DrawSoloCount(DrawingTarget& target, const std::string& text);
 
 // The axis title of a measure: its name, "  " and its unit when units are shown, "  ((J))" when
 // it is jittered and the jitter mark is shown.
-std::string scatterMeasureTitle(int16_t measure);
+std::string scatterMeasureTitle(const ScatterDisplayBlock& display, int16_t measure);
 // The three date texts (yyyy-mm-dd) of a date measure's axis: its minimum, middle and maximum.
 void scatterDateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]);
 
 // How the separation array draws the points of its cells (it sets this when it starts); unset,
 // its cells draw through the data layers as every other view.
-extern void (*gSeparationArrayDataProcedure)(DrawingTarget& target);
+extern void (*gSeparationArrayDataProcedure)(DrawingTarget& target, const ScatterInputs& in);

@@ -37,7 +37,7 @@ bool m019LockedInitForm101(DrawingTarget& target) {
     drawNoRecordsNotice(target, 90, 90);
     return false;
   }
-  chooseBaseFixedPlotMeasures();
+  const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
   gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
   m018GetSeparationData(gSeparationDimension);
@@ -48,7 +48,7 @@ bool m019LockedInitForm101(DrawingTarget& target) {
     return false;
   }
   target.Cls();
-  m008DrawPlotFrame(target);
+  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
   MagnifiedPlot& p = gMagnifiedPlot;
   p.Shown = true;
   p.BaseMeasure = gBaseMeasure;

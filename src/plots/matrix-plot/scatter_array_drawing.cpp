@@ -12,6 +12,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/cell_symbol_size.h"
 #include "plots/matrix/plot_array_state.h"
 #include "plots/scatter/separation_legend.h"
@@ -53,7 +54,9 @@ constexpr float kPlotArrayHeaderBand = 450;
 // The cells' own point radius lasts for one drawing only.
 class PlotArraySymbolRadius {
 public:
-  explicit PlotArraySymbolRadius(float smallerSide) { m028ComputeSymbolSize(smallerSide); }
+  explicit PlotArraySymbolRadius(float smallerSide) {
+    m028ComputeSymbolSize(scatterDisplaySettings().ScatterSymbolSize, smallerSide);
+  }
   ~PlotArraySymbolRadius() { gArrayCellSymbolRadius = -1; }
   PlotArraySymbolRadius(const PlotArraySymbolRadius&) = delete;
   PlotArraySymbolRadius& operator=(const PlotArraySymbolRadius&) = delete;
@@ -273,7 +276,8 @@ void m028DrawCell(DrawingTarget& t, int16_t& cell, float& left, float& top) {
   m013BuildDataArrays(0);
   gCurrentProcName = "m028DrawCell";
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, left, top, gPlotArrayGeometry.CellWidth, gPlotArrayGeometry.CellHeight);
+  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top, gPlotArrayGeometry.CellWidth,
+                  gPlotArrayGeometry.CellHeight);
 }
 
 void m028LocateSelectedCell() {

@@ -12,6 +12,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/cell_data_layers.h"
 #include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/scatter_matrix.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
@@ -142,7 +143,8 @@ bool drawScatterMatrix(DrawingTarget& target, bool metafile) {
   gMatrixCellWidth = (gMatrixWidth - static_cast<float>(n - 1) * gMatrixCellGap) / static_cast<float>(n);
   gMatrixCellHeight = (gMatrixHeight - static_cast<float>(n - 1) * gMatrixCellGap) / static_cast<float>(n);
   gCellSymbolRadius =
-      matrixSymbolRadiusFor(gScatterSymbolSize, std::min(gMatrixCellWidth, gMatrixCellHeight), gTwipsPerPixel);
+      matrixSymbolRadiusFor(scatterDisplaySettings().ScatterSymbolSize, std::min(gMatrixCellWidth, gMatrixCellHeight),
+                            gTwipsPerPixel);
   m011DrawScales(target);
   m011DrawCellMatrix(target);
   if (!metafile) {
@@ -285,10 +287,10 @@ void m011DrawScales(DrawingTarget& t) {
 
 void m011DrawCellMatrix(DrawingTarget& t) {
   gCurrentProcName = "m011DrawCellMatrix";
-  const int32_t margin = paletteColourOr(gScatterMarginColour, 107);
-  const int32_t back = paletteColourOr(gScatterBackColour, 107);
-  const int32_t fore = paletteColourOr(gScatterForeColour, 101);
-  const int32_t edge = paletteColourOr(gScatterEdgeColour, 101);
+  const int32_t margin = paletteColourOr(scatterDisplaySettings().ScatterMarginColour, 107);
+  const int32_t back = paletteColourOr(scatterDisplaySettings().ScatterBackColour, 107);
+  const int32_t fore = paletteColourOr(scatterDisplaySettings().ScatterForeColour, 101);
+  const int32_t edge = paletteColourOr(scatterDisplaySettings().ScatterEdgeColour, 101);
   const int16_t n = matrixCount();
   gMatrixCellInset = matrixCellInsetPixelsFor(n) * gTwipsPerPixel;
   const int32_t side = std::max<int16_t>(n, 1);
@@ -326,7 +328,7 @@ void m011DrawCellMatrix(DrawingTarget& t) {
 
 void m011DrawDiagonalCells(DrawingTarget& t) {
   gCurrentProcName = "m011DrawDiagonalCells";
-  m009SetForeColor(t, paletteColourOr(gScatterForeColour, 101));
+  m009SetForeColor(t, paletteColourOr(scatterDisplaySettings().ScatterForeColour, 101));
   const DiagonalNameFont font = matrixDiagonalNameFont(gMatrixDataWidth);
   setPlotFont(t, font.Size, true);
   const float h = m009GetTextHeight(t, "A");
@@ -403,7 +405,7 @@ void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, int16_t correla
   DataLayerOptions options;
   options.soloShowsOthers = true;
   options.skipDrawnPixels = true;
-  m051DrawDataLayers(t, options);
+  m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0);
 }

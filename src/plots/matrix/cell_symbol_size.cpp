@@ -12,6 +12,6 @@ int16_t arrayCellSymbolPixels(int16_t option, float side) {
   }
 }
 
-void m028ComputeSymbolSize(float side) {
-  gArrayCellSymbolRadius = float(arrayCellSymbolPixels(gScatterSymbolSize, side)) * gTwipsPerPixel;
+void m028ComputeSymbolSize(int16_t symbolSizeOption, float side) {
+  gArrayCellSymbolRadius = float(arrayCellSymbolPixels(symbolSizeOption, side)) * gTwipsPerPixel;
 }

@@ -7,6 +7,6 @@
 // Radius in pixels for the option (0 small, 1 medium, 2 large, 3 pixel) and the cell's smaller
 // side in twips; 0 = a single pixel.
 int16_t arrayCellSymbolPixels(int16_t symbolSizeOption, float smallerSide);
-// Sets gArrayCellSymbolRadius from gScatterSymbolSize and the side; the data layers draw with it
-// until it is set back to -1.
-void m028ComputeSymbolSize(float smallerSide);
+// Sets gArrayCellSymbolRadius from the scatter symbol-size option and the side; the data layers
+// draw with it until it is set back to -1.
+void m028ComputeSymbolSize(int16_t symbolSizeOption, float smallerSide);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
@@ -159,7 +160,7 @@ void saveRunningPlotChoice() {
 
 void m011ComputeCorCoef(float& r) {
   r = 0;
-  const bool solo = gShowSoloOption != 1 && gSeparatedValueCount > 0;
+  const bool solo = showSoloOption() != 1 && gSeparatedValueCount > 0;
   // The Others entry comes after the values; its points carry slot 0.
   const int16_t wanted = gSelectedSeparationSlot == gSeparatedValueCount + 1 ? int16_t(0) : gSelectedSeparationSlot;
   double k = 0, mx = 0, my = 0, sxx = 0, syy = 0, sxy = 0;

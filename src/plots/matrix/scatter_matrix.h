@@ -39,7 +39,7 @@ extern float gCellSymbolRadius;
 float matrixCellGapFor(int16_t n);               // 120; 90 from 7 measures; 60 from 10
 float matrixCellInsetPixelsFor(int16_t n);       // 4; 3 from 7 measures; 2 from 10
 float matrixScaleFontSizeFor(int16_t n);         // 8 below 6 measures, else 10.1428 - 0.4286 n
-// The symbol radius for gScatterSymbolSize's option (0 Small .. 3 Pixel) in cells whose smaller
+// The symbol radius for the scatter symbol-size option (0 Small .. 3 Pixel) in cells whose smaller
 // side is `cellSide`, with `pixel` twips a pixel.
 float matrixSymbolRadiusFor(int16_t sizeOption, float cellSide, float pixel);
 // The name font of the diagonal cells for a data area `dataWidth` wide, and the names' indent.

@@ -49,14 +49,14 @@ void m017ApplySeparationOrder() {
   gCurrentProcName = "m017ApplySeparationOrder";
   gOrderListValues = gUniArrayValues;
   gOrderListRecordCounts = gUniArrayRecordCounts;
-  m015PutUniArrayData(gUniArrayDimension);
+  m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
 }
 
 void m017ResetSeparationOrder() {
   gCurrentProcName = "m017ResetSeparationOrder";
   gUniArrayValues = gOrderOpeningValues;
   gUniArrayRecordCounts = gOrderOpeningRecordCounts;
-  m015PutUniArrayData(gUniArrayDimension);
+  m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
   m017TakeSeparationOrder();
 }
 
@@ -67,49 +67,50 @@ void m017RestoreSeparationOrder() {
 
 void m017TakeMeasureOrder() {
   gOrderNextPosition = 1;
-  gOrderListMeasures = gOrderOpeningMeasures = gQuantileArrayMeasures;
+  gOrderListMeasures = gOrderOpeningMeasures = quantileMeasureArrayWorking().QuantileArrayMeasures;
   gOrderListMeasureCounts = gOrderOpeningMeasureCounts = gMeasureCellRecordCounts;
 }
 
 int16_t m017PlaceMeasureOrderEntry(int16_t choice) {
   gCurrentProcName = "m017PlaceMeasureOrderEntry";
+  QuantileArrayBlock& array = quantileMeasureArrayWorking();
   if (choice < 1 || choice > 36) return 0;
   gOrderClickedRow = choice;
-  const int16_t n = gQuantileArrayMeasureCount < 36 ? gQuantileArrayMeasureCount : int16_t(36);
+  const int16_t n = array.QuantileArrayMeasureCount < 36 ? array.QuantileArrayMeasureCount : int16_t(36);
   const int16_t m = gOrderListMeasures(choice);
   int16_t i = 0;
   for (int16_t j = 1; j <= n; ++j)
-    if (gQuantileArrayMeasures(j) == m) {
+    if (array.QuantileArrayMeasures(j) == m) {
       i = j;
       break;
     }
   if (i == 0 || i < gOrderNextPosition || gOrderNextPosition > n) return 0;
   const int32_t c = gMeasureCellRecordCounts(i);
   for (int16_t j = i; j > gOrderNextPosition; --j) {
-    gQuantileArrayMeasures(j) = gQuantileArrayMeasures(j - 1);
+    array.QuantileArrayMeasures(j) = array.QuantileArrayMeasures(j - 1);
     gMeasureCellRecordCounts(j) = gMeasureCellRecordCounts(j - 1);
   }
-  gQuantileArrayMeasures(gOrderNextPosition) = m;
+  array.QuantileArrayMeasures(gOrderNextPosition) = m;
   gMeasureCellRecordCounts(gOrderNextPosition) = c;
   return gOrderNextPosition++;
 }
 
 void m017ApplyMeasureOrder() {
   gCurrentProcName = "m017ApplyMeasureOrder";
-  gOrderListMeasures = gQuantileArrayMeasures;
+  gOrderListMeasures = quantileMeasureArrayWorking().QuantileArrayMeasures;
   gOrderListMeasureCounts = gMeasureCellRecordCounts;
   m015PutMultiArrayData(0);
 }
 
 void m017ResetMeasureOrder() {
   gCurrentProcName = "m017ResetMeasureOrder";
-  gQuantileArrayMeasures = gOrderOpeningMeasures;
+  quantileMeasureArrayWorking().QuantileArrayMeasures = gOrderOpeningMeasures;
   gMeasureCellRecordCounts = gOrderOpeningMeasureCounts;
   m015PutMultiArrayData(0);
   m017TakeMeasureOrder();
 }
 
 void m017RestoreMeasureOrder() {
-  gQuantileArrayMeasures = gOrderListMeasures;
+  quantileMeasureArrayWorking().QuantileArrayMeasures = gOrderListMeasures;
   gMeasureCellRecordCounts = gOrderListMeasureCounts;
 }

@@ -49,7 +49,7 @@ std::string boxNumber(float v) {
 // The measure of row `cell`: the one stored with its statistics, else the one the cell plots.
 int16_t boxRowMeasure(int16_t cell) {
   if (gBoxPlotMeasures.inRange(cell) && gBoxPlotMeasures(cell) != 0) return gBoxPlotMeasures(cell);
-  if (boxPlotsOfMeasureArray()) return cell >= 1 && cell <= 36 ? gQuantileArrayMeasures(cell) : 0;
+  if (boxPlotsOfMeasureArray()) return cell >= 1 && cell <= 36 ? quantileMeasureArrayWorking().QuantileArrayMeasures(cell) : 0;
   return gQuantileMeasure;
 }
 
@@ -65,18 +65,19 @@ void boxDot(DrawingTarget& t, float x, float y, float radius, int32_t colour) {
 // The adjacent values and the outside data of a row, found in one pass over the cell's records
 // through the filter the cell's plot was built with. Outside values are drawn once per place on
 // the axis (a pixel on a picture, a twip in a metafile), inner ones first.
-void drawBoxReach(DrawingTarget& t, int16_t cell, int16_t m, float rowTop, float min, float max) {
+void drawBoxReach(DrawingTarget& t, int16_t cell, int16_t m, float rowTop, float min, float max,
+                  const QuantileBlock& settings) {
   const float mid = rowTop + 150;
   const int32_t cellValue = boxPlotsOfSeparationArray() ? gUniArrayValues(cell) : 0;
-  if (cellValue != 0 && (!gCube.DimensionValueCounts.inRange(gUniArrayDimension) ||
-                         cellValue > gCube.DimensionValueCounts(gUniArrayDimension) || cellValue < 1))
+  if (cellValue != 0 && (!gCube.DimensionValueCounts.inRange(quantileArraySettings().UniArrayDimension) ||
+                         cellValue > gCube.DimensionValueCounts(quantileArraySettings().UniArrayDimension) || cellValue < 1))
     return;
   const bool reduced = gCube.MeasureRangeReduced.at(m) == 1;
   const UnivariateValueFilter filter(m, cellValue, reduced);
   const BoxWhiskerFences fences =
       boxWhiskerFences(gBoxPlotLowerQuartile(cell), gBoxPlotUpperQuartile(cell), gBoxPlotMin(cell), gBoxPlotMax(cell));
   BoxWhiskerReach reach(fences);
-  const bool outsideOn = gCube.Header.ShowOutsideData == 1;
+  const bool outsideOn = settings.ShowOutsideData == 1;
   const float unit = t.IsMetafile() || gTwipsPerPixel <= 0 ? 1.0f : gTwipsPerPixel;
   const size_t places = size_t(std::ceil(gBoxPlotAxisLength / unit)) + 1;
   std::vector<uint8_t> lowPlaces(outsideOn ? places : 0), highPlaces(outsideOn ? places : 0);
@@ -94,7 +95,7 @@ void drawBoxReach(DrawingTarget& t, int16_t cell, int16_t m, float rowTop, float
         highPlaces[placeOf(v)] = 1;
     }
   });
-  if (gCube.Header.ShowAdjacentValues == 1) {
+  if (settings.ShowAdjacentValues == 1) {
     m009SetFillColor(t, kBoxAdjacentColour);
     for (float v : {reach.lowerAdjacent(), reach.upperAdjacent()}) {
       if (std::abs(v) >= 3.4e38f) continue;  // no value within the fences
@@ -191,7 +192,8 @@ void m037LockedInitForm205(DrawingTarget& t) {
   // The rows of the separation array share the quantile measure: its values are gathered by
   // cell once for the adjacent values and the outside data.
   std::optional<UnivariateCellGather> gather;
-  const bool reach = gCube.Header.ShowAdjacentValues == 1 || gCube.Header.ShowOutsideData == 1;
+  const QuantileBlock settings = quantileSettings();
+  const bool reach = settings.ShowAdjacentValues == 1 || settings.ShowOutsideData == 1;
   if (reach && boxPlotsOfSeparationArray() && cells >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= gMeasureCount)
     gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
   for (int16_t i = 1; i <= cells; ++i) {
@@ -200,7 +202,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
       m009SetFillColor(t, 0xFFFFFF);
       m009DrawSolidBox(t, kBoxAxisLeft, top - 52.5f, kBoxAxisRight, top + 352.5f, 0xFFFFFF);
     }
-    m037DrawBoxAndWhisker(t, i, top);
+    m037DrawBoxAndWhisker(t, i, top, settings);
     if (gCancelRequested == 1) break;
   }
 }
@@ -208,7 +210,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
 std::string boxPlotHeaderText(int band) {
   switch (band) {
     case 1: {
-      const int16_t d = gUniArrayDimension;
+      const int16_t d = quantileArraySettings().UniArrayDimension;
       return " Dimension \"" + (gCube.DimensionNames.inRange(d) ? gCube.DimensionNames(d) : std::string()) + "\"";
     }
     case 2: {
@@ -216,7 +218,7 @@ std::string boxPlotHeaderText(int band) {
       if (boxPlotsOfSeparationArray())
         m = gQuantileMeasure;
       else if (boxPlotsOfMeasureArray() && gSelectedArrayCell >= 1 && gSelectedArrayCell <= 36)
-        m = gQuantileArrayMeasures(gSelectedArrayCell);
+        m = quantileMeasureArrayWorking().QuantileArrayMeasures(gSelectedArrayCell);
       return " Measure \"" + (gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string()) + "\"";
     }
     default: break;
@@ -246,7 +248,7 @@ void m037DrawForm205Header(DrawingTarget& t) {
   m009SetForeColor(t, 0);
 }
 
-void m037DrawBoxAndWhisker(DrawingTarget& t, int16_t& cell, float& rowTop) {
+void m037DrawBoxAndWhisker(DrawingTarget& t, int16_t& cell, float& rowTop, const QuantileBlock& settings) {
   gCurrentProcName = "m037DrawBoxAndWhisker";
   const int16_t m = boxRowMeasure(cell);
   if (!gCube.MeasureMinimums.inRange(m)) return;
@@ -258,8 +260,8 @@ void m037DrawBoxAndWhisker(DrawingTarget& t, int16_t& cell, float& rowTop) {
     m009DrawSolidBox(t, boxPlotValueX(gBoxPlotLowerQuartile(cell), min, max), rowTop,
                      boxPlotValueX(gBoxPlotUpperQuartile(cell), min, max), rowTop + 300, 0);
     boxDot(t, boxPlotValueX(gBoxPlotMedian(cell), min, max), mid, 30, 0);
-    if (gCube.Header.ShowAdjacentValues == 1 || gCube.Header.ShowOutsideData == 1)
-      drawBoxReach(t, cell, m, rowTop, min, max);
+    if (settings.ShowAdjacentValues == 1 || settings.ShowOutsideData == 1)
+      drawBoxReach(t, cell, m, rowTop, min, max, settings);
     else
       m009DrawLine(t, boxPlotValueX(gBoxPlotMin(cell), min, max), mid, boxPlotValueX(gBoxPlotMax(cell), min, max),
                    mid, kBoxWhiskerColour, false);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
 class DrawingTarget;
@@ -82,7 +83,8 @@ void m037LockedInitForm205(DrawingTarget& target);
 void m037DrawForm205Header(DrawingTarget& target);
 // The text of header band 1..4: dimension, measure, quartiles and extremes of the selected cell.
 std::string boxPlotHeaderText(int band);
-void m037DrawBoxAndWhisker(DrawingTarget& target, int16_t& cell, float& rowTop);
+// One row: `settings` says whether the adjacent values and the outside data are drawn.
+void m037DrawBoxAndWhisker(DrawingTarget& target, int16_t& cell, float& rowTop, const QuantileBlock& settings);
 
 // The cell whose name band holds y (x is not looked at), 0 for none.
 int16_t boxPlotCellAt(float y);

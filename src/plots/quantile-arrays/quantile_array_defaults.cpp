@@ -7,12 +7,28 @@
 #include "plots/matrix/plot_array_state.h"
 #include "shell/error_state.h"
 
-int16_t gQuantileArrayLayout = 0;
-int16_t gQuantileArrayRows = 0;
-int16_t gQuantileArrayColumns = 0;
-int16_t gQuantileArrayMeasureCount = 0;
-HeaderArray<int16_t, 36> gQuantileArrayMeasures;
-int16_t gSetting744 = 0;
+namespace {
+QuantileArrayBlock measureArrayWorking;
+
+// The Quantile Measure Array fields of `from` into `to`; the dimension stays.
+void storeMeasureArray(QuantileArrayBlock& to, const QuantileArrayBlock& from) {
+  to.QuantileArrayLayout = from.QuantileArrayLayout;
+  to.QuantileArrayRows = from.QuantileArrayRows;
+  to.QuantileArrayColumns = from.QuantileArrayColumns;
+  to.QuantileArrayMeasureCount = from.QuantileArrayMeasureCount;
+  to.QuantileArrayMeasures = from.QuantileArrayMeasures;
+  to.Setting744 = from.Setting744;
+}
+}  // namespace
+
+const QuantileArrayBlock& quantileArraySettings() { return gCube.Header.QuantileArrays; }
+
+void setUniArrayDimension(int16_t dimension) {
+  gCube.Header.QuantileArrays.UniArrayDimension = dimension;
+  saveCubeHeader();
+}
+
+QuantileArrayBlock& quantileMeasureArrayWorking() { return measureArrayWorking; }
 
 int16_t gUniArrayLayoutChoice = 0;
 int16_t gUniArrayRows = 0;
@@ -23,18 +39,14 @@ HeaderArray<int32_t, 36> gUniArrayRecordCounts;
 
 void m015SetMultiArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m015SetMultiArrayDefaults";
-  gQuantileArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
-  gQuantileArrayMeasures.fill(0);
-  for (int16_t i = 1; i <= gQuantileArrayMeasureCount; ++i) gQuantileArrayMeasures(i) = i;
-  m028GridForCellCount(gQuantileArrayMeasureCount, gQuantileArrayLayout, gQuantileArrayRows,
-                       gQuantileArrayColumns);
-  gSetting744 = 1;
-  h.QuantileArrayLayout = gQuantileArrayLayout;
-  h.QuantileArrayRows = gQuantileArrayRows;
-  h.QuantileArrayColumns = gQuantileArrayColumns;
-  h.QuantileArrayMeasureCount = gQuantileArrayMeasureCount;
-  h.QuantileArrayMeasures = gQuantileArrayMeasures;
-  h.Setting744 = gSetting744;
+  QuantileArrayBlock& w = measureArrayWorking;
+  w.QuantileArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
+  w.QuantileArrayMeasures.fill(0);
+  for (int16_t i = 1; i <= w.QuantileArrayMeasureCount; ++i) w.QuantileArrayMeasures(i) = i;
+  m028GridForCellCount(w.QuantileArrayMeasureCount, w.QuantileArrayLayout, w.QuantileArrayRows,
+                       w.QuantileArrayColumns);
+  w.Setting744 = 1;
+  storeMeasureArray(h.QuantileArrays, w);
 }
 
 void m015GetUniArrayData(int16_t dimension) {
@@ -71,37 +83,31 @@ void m015ValidateUniArrayData() {
 
 void m015GetMultiArrayData() {
   gCurrentProcName = "m015GetMultiArrayData";
-  const CubeHeaderRecord& h = gCube.Header;
-  gQuantileArrayLayout = h.QuantileArrayLayout;
-  gQuantileArrayRows = h.QuantileArrayRows;
-  gQuantileArrayColumns = h.QuantileArrayColumns;
-  gQuantileArrayMeasureCount = h.QuantileArrayMeasureCount;
-  gQuantileArrayMeasures = h.QuantileArrayMeasures;
-  gSetting744 = h.Setting744;
+  quantileArrayWorkingCopies(gCube.Header);
+}
+
+void quantileArrayWorkingCopies(const CubeHeaderRecord& h) {
+  storeMeasureArray(measureArrayWorking, h.QuantileArrays);
   m015ValidateMultiArrayData();
 }
 
 void m015PutMultiArrayData(int16_t noWrite) {
   gCurrentProcName = "m015PutMultiArrayData";
-  CubeHeaderRecord& h = gCube.Header;
-  h.QuantileArrayLayout = gQuantileArrayLayout;
-  h.QuantileArrayRows = gQuantileArrayRows;
-  h.QuantileArrayColumns = gQuantileArrayColumns;
-  h.QuantileArrayMeasureCount = gQuantileArrayMeasureCount;
-  h.QuantileArrayMeasures = gQuantileArrayMeasures;
-  h.Setting744 = gSetting744;
+  storeMeasureArray(gCube.Header.QuantileArrays, measureArrayWorking);
   if (noWrite != 1) saveCubeHeader();
 }
 
 void m015ValidateMultiArrayData() {
-  if (gQuantileArrayMeasureCount < 1) gQuantileArrayMeasureCount = 1;
-  if (gQuantileArrayMeasureCount > 36) gQuantileArrayMeasureCount = 36;
-  for (int16_t k = 1; k <= gQuantileArrayMeasureCount; ++k)
-    if (gQuantileArrayMeasures(k) < 1 || gQuantileArrayMeasures(k) > gMeasureCount) gQuantileArrayMeasures(k) = 1;
+  QuantileArrayBlock& w = measureArrayWorking;
+  if (w.QuantileArrayMeasureCount < 1) w.QuantileArrayMeasureCount = 1;
+  if (w.QuantileArrayMeasureCount > 36) w.QuantileArrayMeasureCount = 36;
+  for (int16_t k = 1; k <= w.QuantileArrayMeasureCount; ++k)
+    if (w.QuantileArrayMeasures(k) < 1 || w.QuantileArrayMeasures(k) > gMeasureCount) w.QuantileArrayMeasures(k) = 1;
   int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gQuantileArrayMeasureCount, gQuantileArrayLayout, rows, columns);
-  if (offered && rows == gQuantileArrayRows && columns == gQuantileArrayColumns) return;
-  m028GridForCellCount(gQuantileArrayMeasureCount, gQuantileArrayLayout, gQuantileArrayRows, gQuantileArrayColumns);
+  const bool offered = arrayChoiceShape(w.QuantileArrayMeasureCount, w.QuantileArrayLayout, rows, columns);
+  if (offered && rows == w.QuantileArrayRows && columns == w.QuantileArrayColumns) return;
+  m028GridForCellCount(w.QuantileArrayMeasureCount, w.QuantileArrayLayout, w.QuantileArrayRows,
+                       w.QuantileArrayColumns);
 }
 
 void m015PutUniArrayData(int16_t dimension) {
@@ -130,14 +136,14 @@ void quantileArrayNewCubeDefaults(CubeRecord& cube) {
   uniArray.CellRecordCounts.fill(1);
   for (int32_t d = 1; d <= gDimensionCount; ++d) cube.UniArrays(d) = uniArray;
   if (gDimensionCount > 0)
-    m015GetUniArrayData(gUniArrayDimension);
+    m015GetUniArrayData(cube.Header.QuantileArrays.UniArrayDimension);
   else
     gUniArrayCellCount = 0;
 }
 
-void quantileArrayDimensionSettings(const CubeRecord&) {
+void quantileArrayDimensionSettings(const CubeRecord& cube) {
   if (gDimensionCount > 0)
-    m015GetUniArrayData(gUniArrayDimension);
+    m015GetUniArrayData(cube.Header.QuantileArrays.UniArrayDimension);
   else
     gUniArrayCellCount = 0;
 }
@@ -147,6 +153,7 @@ void quantileArrayDimensionSettings(const CubeRecord&) {
 void installQuantileArrays() {
   CubeEventHooks row;
   row.newCubeDefaults = &quantileArrayNewCubeDefaults;
+  row.copySettings = &quantileArrayWorkingCopies;
   row.dimensionSettings = &quantileArrayDimensionSettings;
   addCubeEventHooks(row);
 }

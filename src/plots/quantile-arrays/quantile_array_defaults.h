@@ -1,18 +1,24 @@
 #pragma once
-// Working copies of the Quantile Measure Array block of the cube header and of the Q Separation
-// Array record of gUniArrayDimension, with the defaults of a new cube.
+// The quantile arrays' block of the open cube's header (the Q Separation Array's dimension and the
+// Quantile Measure Array) has one owner: windows read it here and change it only through the
+// owner. The dimension is stored at once by its setter. The Quantile Measure Array is drawn from a
+// working value, the stored block made drawable, which the order and measure windows edit and
+// m015PutMultiArrayData stores. Beside them, the working copy of the Q Separation Array record of
+// the chosen dimension, and the defaults of a new cube.
 
 #include <cstdint>
 
 #include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
-extern int16_t gQuantileArrayLayout;
-extern int16_t gQuantileArrayRows;
-extern int16_t gQuantileArrayColumns;
-extern int16_t gQuantileArrayMeasureCount;
-extern HeaderArray<int16_t, 36> gQuantileArrayMeasures;
-extern int16_t gSetting744;
+// The block as stored (gCube.Header.QuantileArrays). A cube opened with dimensions has a
+// UniArrayDimension of 1..DimensionCount: the open reads a stored 0 as 1.
+const QuantileArrayBlock& quantileArraySettings();
+// The dimension whose values split the Q Separation Array, stored at once.
+void setUniArrayDimension(int16_t dimension);
+// The Quantile Measure Array as it is drawn and edited (its UniArrayDimension is not used); what
+// m015GetMultiArrayData takes from the header and m015PutMultiArrayData stores.
+QuantileArrayBlock& quantileMeasureArrayWorking();
 
 extern int16_t gUniArrayLayoutChoice;
 extern int16_t gUniArrayRows;
@@ -27,6 +33,8 @@ void m015SetMultiArrayDefaults(CubeHeaderRecord& header);
 void m015GetUniArrayData(int16_t dimension);
 // The Quantile Measure Array block of the header into the working copy, made drawable.
 void m015GetMultiArrayData();
+// The same from `header` (an opened cube's, through the cube events).
+void quantileArrayWorkingCopies(const CubeHeaderRecord& header);
 // The working copy into the header block; the header is written unless noWrite is 1.
 void m015PutMultiArrayData(int16_t noWrite);
 // A measure count outside 1..36, measures the cube lacks or a layout the grid cannot draw for
@@ -39,5 +47,6 @@ void m015PutUniArrayData(int16_t dimension);
 void m015ValidateUniArrayData();
 
 // The quantile arrays' row of the cube events: a new cube's Quantile Measure Array and Q
-// Separation Array defaults, and the Q Separation Array settings of an opened cube.
+// Separation Array defaults, and the Quantile Measure Array and Q Separation Array settings of an
+// opened cube.
 void installQuantileArrays();

@@ -61,14 +61,14 @@ void redimBoxPlotArrays(int16_t n) {
 // The label of cell k's value, "" for a stored value the dimension does not have.
 std::string separationCellName(int16_t k) {
   const int32_t v = gUniArrayValues(k);
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = quantileArraySettings().UniArrayDimension;
   if (!gCube.DimensionValueCounts.inRange(d) || v < 1 || v > gCube.DimensionValueCounts(d)) return {};
   return gCube.ValueLabels(v, d);
 }
 
 bool separationCellValueKnown(int16_t k) {
   const int32_t v = gUniArrayValues(k);
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = quantileArraySettings().UniArrayDimension;
   return gCube.DimensionValueCounts.inRange(d) && v >= 1 && v <= gCube.DimensionValueCounts(d);
 }
 
@@ -122,7 +122,7 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
   if (picture) t.Cls();
   if (twin.measureArray) gMeasureCellCount = 0;
   setPlotFont(t, 9);
-  int16_t dimension = gUniArrayDimension;
+  int16_t dimension = quantileArraySettings().UniArrayDimension;
   if (req.headerInside) {
     gPlotWidth = twin.measureArray ? gArrayPicWidth - gTwipsPerPixel : gArrayPicWidth;
     gPlotMargin = 90;
@@ -179,9 +179,9 @@ float drawQuantileCellLabel(DrawingTarget& t, int16_t k, float x1, float y1, flo
 
 // The nested boxes of a cell's plot, from outside in; sets the frame and data areas.
 void drawQuantileCellBoxes(DrawingTarget& t, float x, float y, int32_t fore) {
-  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
-  const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);
-  const int32_t edge = m018GetPaletteColour(gUnivariateEdgeColour);
+  const int32_t back = univariateColour(quantileSettings().UnivariateBackColour);
+  const int32_t margin = univariateColour(quantileSettings().UnivariateMarginColour);
+  const int32_t edge = univariateColour(quantileSettings().UnivariateEdgeColour);
   const float border = gUnivariateBorderWidth, gap = gUnivariateGap;
   m009SetFillColor(t, 0xE0E0E0);
   m009DrawSolidBox(t, x, y, x + gArrayBoxWidth, y + gArrayBoxHeight, 0xE0E0E0);
@@ -211,10 +211,11 @@ void drawQuantileCellBoxes(DrawingTarget& t, float x, float y, int32_t fore) {
 int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32_t fore, bool summariesSetMeasure) {
   setPlotFont(t, gArrayPlotFontSize, false);
   if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
+  const QuantileBlock settings = quantileSettings();
   switch (gUnivariatePlotKind) {
     case 0:
     case 2: {
-      gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + std::clamp<int16_t>(gUnivariateSymbolSize, 0, 2));
+      gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + settings.UnivariateSymbolSize);
       m014BuildQuantileData(measure);
       if (gCancelRequested == 1 || gUnivariateValueCount == 0 || gUnivariateRange == 0) return gUnivariateValueCount;
       m014ComputeQuantileData();
@@ -222,17 +223,17 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
       keepBoxPlotSummaries(k);
       if (summariesSetMeasure) gBoxPlotMeasures(k) = measure;
       if (gUnivariatePlotKind == 0) {
-        m014DrawQuantilePlot(t);
+        m014DrawQuantilePlot(t, settings);
       } else {
         m037ComputeNormalScores();
-        m014DrawQuantileNormalPlot(t);
+        m014DrawQuantileNormalPlot(t, settings);
       }
       return gUnivariateValueCount;
     }
     case 1: {
       m014BuildHistogramData(measure);
       if (gCancelRequested == 1 || gHistogramValueCount == 0 || gUnivariateRange == 0) return gHistogramValueCount;
-      m014DrawHistogram(t);
+      m014DrawHistogram(t, settings);
       m009DrawEmptyBox(t, gHistogramDataLeft, gHistogramDataTop, gHistogramDataRight, gHistogramDataBottom, fore);
       return gHistogramValueCount;
     }
@@ -262,9 +263,9 @@ void m015DrawQuantileMeasureArrayFrame(DrawingTarget& t, int16_t metafile) {
   QuantileArrayTwin twin;
   twin.headerInside = gCube.Header.QMeasureArrayHeaderInside != 0;
   twin.insideHeaderHeight = 225;
-  twin.rows = gQuantileArrayRows;
-  twin.columns = gQuantileArrayColumns;
-  twin.cells = gQuantileArrayMeasureCount;
+  twin.rows = quantileMeasureArrayWorking().QuantileArrayRows;
+  twin.columns = quantileMeasureArrayWorking().QuantileArrayColumns;
+  twin.cells = quantileMeasureArrayWorking().QuantileArrayMeasureCount;
   twin.calls = &gForm181Calls;
   twin.measureArray = true;
   drawQuantileArrayFrame(t, metafile, twin);
@@ -278,7 +279,7 @@ void m015DrawSeparationCellLabel(DrawingTarget& t, int16_t& k, float& x1, float&
 
 void m015DrawBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
   gCurrentProcName = "m015DrawBox";
-  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  const int32_t fore = univariateColour(quantileSettings().UnivariateForeColour);
   drawQuantileCellBoxes(t, x, y, fore);
   gQuantileArrayCurrentCell = k;
   // A stored value the dimension lacks has no records: the cell keeps its empty boxes.
@@ -289,7 +290,7 @@ void m015DrawBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
 
 void m015DrawMeasureCellLabel(DrawingTarget& t, int16_t& k, float& x1, float& y1, float& x2, float&) {
   gCurrentProcName = "m015DrawMeasureCellLabel";
-  const int16_t m = gQuantileArrayMeasures(k);
+  const int16_t m = quantileMeasureArrayWorking().QuantileArrayMeasures(k);
   const std::string name = gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
   float y = drawQuantileCellLabel(t, k, x1, y1, x2, name);
   gMeasureCellLeft = x1;
@@ -299,10 +300,10 @@ void m015DrawMeasureCellLabel(DrawingTarget& t, int16_t& k, float& x1, float& y1
 
 void m015DrawQuantileMeasureBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
   gCurrentProcName = "m015DrawQuantileMeasureBox";
-  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  const int32_t fore = univariateColour(quantileSettings().UnivariateForeColour);
   drawQuantileCellBoxes(t, x, y, fore);
   gQuantileArrayCurrentCell = k;
-  const int16_t measure = gQuantileArrayMeasures(k);
+  const int16_t measure = quantileMeasureArrayWorking().QuantileArrayMeasures(k);
   if (gMeasureCellCount < 36) {
     const int16_t j = ++gMeasureCellCount;
     gMeasureCellX1(j) = gMeasureCellLeft;
@@ -315,7 +316,7 @@ void m015DrawQuantileMeasureBox(DrawingTarget& t, int16_t& k, float& x, float& y
     const QuantileCellFrame frame = quantileCellFrame(gMeasureCellLeft, gMeasureCellTop,
                                                       gMeasureCellLeft + gArrayCellWidth,
                                                       gMeasureCellTop + gArrayCellHeight);
-    if (gQuantileLocalMeasure == 1) {
+    if (quantileSettings().QuantileLocalMeasure == 1) {
       if (measure == gQuantileMeasure) gForm181Calls.roleFrame(QuantileRoleShape::Violet, frame);
     } else if (measure == gBaseMeasure) {
       gForm181Calls.roleFrame(QuantileRoleShape::Green, frame);
@@ -383,8 +384,7 @@ void m015SetMeasureFromCell(int16_t& cell) {
 QuantileCellFrame m015SelectForm181Cell(int16_t& cell) {
   gCurrentProcName = "m015SelectForm181Cell";
   if (cell < 1 || cell > gMeasureCellCount || cell > 36) return {};
-  gQuantileMeasure = gCube.Header.QuantileMeasure = gMeasureCellMeasures(cell);
-  saveCubeHeader();
+  setQuantileMeasure(gMeasureCellMeasures(cell));
   QuantileCellFrame frame =
       quantileCellFrame(gMeasureCellX1(cell), gMeasureCellY1(cell), gMeasureCellX2(cell), gMeasureCellY2(cell));
   frame.shape = QuantileRoleShape::Violet;
@@ -426,7 +426,7 @@ std::string m015LockedInitForm181(DrawingTarget& t) {
 std::string m015LockedInitForm174(DrawingTarget& t) {
   gCurrentProcName = "m015LockedInitForm174";
   if (!startQuantileArrayDrawing(t, " Draw Quantile Plot Array", true)) return kQuantileArrayEmptySubsetText;
-  m015GetUniArrayData(gUniArrayDimension);
+  m015GetUniArrayData(quantileArraySettings().UniArrayDimension);
   m015DrawArrayFrame(t, t.IsMetafile() ? 1 : 0);
   return quantileArrayOrderText(gArrayOrderDown);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing a Quantile Separation Array (one cell per chosen value of gUniArrayDimension, each a
+// Drawing a Quantile Separation Array (one cell per chosen value of UniArrayDimension, each a
 // univariate plot of the quantile measure over that value's records, on its own scale) onto a
 // picture or a metafile, with the per-cell summaries the box-and-whisker window reads, and
 // operation 26 that ties record list, recount and frame together.

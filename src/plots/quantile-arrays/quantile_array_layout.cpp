@@ -54,7 +54,7 @@ void m015ComputeArrayFormSize(float& cellWidth, float& cellHeight, int16_t& colu
 void m015AdjustCellWidth(float& cellWidth, int16_t& changed) {
   gCurrentProcName = "m015AdjustCellWidth";
   changed = 0;
-  gBarWidthPixels = m014BarWidthPixels(gBarWidthOption);
+  gBarWidthPixels = m014BarWidthPixels(quantileSettings().BarWidthOption);
   gBarWidthTwips = gBarWidthPixels * gTwipsPerPixel;
   if (gBarWidthTwips <= 0) return;
   const float dataWidth = cellWidth - 2 * gUnivariateBorderWidth - 2 * 90 - 2 * gUnivariateGap;

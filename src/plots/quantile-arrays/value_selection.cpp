@@ -12,7 +12,7 @@ int16_t gSelectedMeasureCount = 0;
 
 namespace {
 int32_t separationValueCount() {
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = quantileArraySettings().UniArrayDimension;
   return gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
 }
 
@@ -41,7 +41,7 @@ int32_t m017LimitForm148Selection(const std::vector<bool>& selected) {
 
 void m017ApplyValueSelectionCells(float pictureWidth, float pictureHeight) {
   gCurrentProcName = "m017ApplyValueSelection";
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = quantileArraySettings().UniArrayDimension;
   const int32_t rows = gActiveSubset == 1 ? separationValueCount() : gListedValueCount;
   int16_t count = 0;
   for (int32_t r = 1; r <= rows && count < 36; ++r) {
@@ -61,7 +61,7 @@ void m017ApplyValueSelectionCells(float pictureWidth, float pictureHeight) {
   gUniArrayLayoutChoice = choice;
   gUniArrayRows = gArrayChoiceRows(choice);
   gUniArrayColumns = gArrayChoiceCols(choice);
-  m015PutUniArrayData(gUniArrayDimension);
+  m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
 }
 
 std::vector<int32_t> m017StoredCellRows() {
@@ -95,15 +95,16 @@ int32_t m015LimitMeasureSelection(const std::vector<bool>& selected) {
 
 void m015ApplyMeasureSelection(float pictureWidth, float pictureHeight) {
   gCurrentProcName = "m015ApplyMeasureSelection";
+  QuantileArrayBlock& array = quantileMeasureArrayWorking();
   if (gSelectedMeasureCount < 1) return;
-  gQuantileArrayMeasureCount = gSelectedMeasureCount;
-  for (int16_t k = 1; k <= gSelectedMeasureCount; ++k) gQuantileArrayMeasures(k) = gSelectedMeasures(k);
-  m040BuildArrayChoices(gQuantileArrayMeasureCount);
+  array.QuantileArrayMeasureCount = gSelectedMeasureCount;
+  for (int16_t k = 1; k <= gSelectedMeasureCount; ++k) array.QuantileArrayMeasures(k) = gSelectedMeasures(k);
+  m040BuildArrayChoices(array.QuantileArrayMeasureCount);
   int16_t choice = 1;
-  m040ChooseArrayLayout(gQuantileArrayMeasureCount, choice, pictureWidth, pictureHeight);
-  gQuantileArrayLayout = choice;
-  gQuantileArrayRows = gArrayChoiceRows(choice);
-  gQuantileArrayColumns = gArrayChoiceCols(choice);
-  gSetting744 = 1;
+  m040ChooseArrayLayout(array.QuantileArrayMeasureCount, choice, pictureWidth, pictureHeight);
+  array.QuantileArrayLayout = choice;
+  array.QuantileArrayRows = gArrayChoiceRows(choice);
+  array.QuantileArrayColumns = gArrayChoiceCols(choice);
+  array.Setting744 = 1;
   m015PutMultiArrayData(0);
 }

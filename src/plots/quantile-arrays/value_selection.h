@@ -7,7 +7,7 @@
 
 #include "platform/runtime/vb_array.h"
 
-extern VbArray<int16_t> gChosenValueFlags;  // 1..value count of gUniArrayDimension, by list row
+extern VbArray<int16_t> gChosenValueFlags;  // 1..value count of UniArrayDimension, by list row
 
 // A click in the list: the flags of the selected rows (`selected` holds one entry per list row,
 // in order). Answers the 0-based row from which the list must drop its selection (the 37th

@@ -60,7 +60,7 @@ void qsCopyDataArea() {
 void qsDrawQuantileKind(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
   int16_t measure = qsMarginMeasure(side);
   qsDrawMeasureName(t, side, measure, false);
-  switch (gUnivariateSymbolSize) {
+  switch (quantileSettings().UnivariateSymbolSize) {
     case 0: gUnivariateSymbolDiameter = 3 * gTwipsPerPixel; break;
     case 1: gUnivariateSymbolDiameter = 4 * gTwipsPerPixel; break;
     case 2: gUnivariateSymbolDiameter = 5 * gTwipsPerPixel; break;
@@ -96,7 +96,7 @@ void qsDrawHistogramKind(DrawingTarget& t, QSSide side, float dataLeft, float da
   setUnivariatePlotFont(t);
   if (side == QSSide::NW) m038DrawNWHistogram(t);
   else m038DrawSEHistogram(t, dataLeft, dataTop);
-  m009DrawEmptyBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, qsPaletteColour(gUnivariateForeColour));
+  m009DrawEmptyBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, qsPaletteColour(quantileSettings().UnivariateForeColour));
 }
 
 void qsDrawPanel(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
@@ -106,8 +106,9 @@ void qsDrawPanel(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
 
 // The steps both quantile plots share, in the orientation of their panel.
 void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dataTop) {
-  const int32_t fore = qsPaletteColour(gUnivariateForeColour);
-  const int32_t median = qsPaletteColour(gUnivariateMedianColour);
+  const QuantileBlock settings = quantileSettings();
+  const int32_t fore = qsPaletteColour(settings.UnivariateForeColour);
+  const int32_t median = qsPaletteColour(settings.UnivariateMedianColour);
   const float L = gUnivariateDataLeft, R = gUnivariateDataRight, T = gUnivariateDataTop, B = gUnivariateDataBottom;
   const float W = gUnivariateDataWidth, H = gUnivariateDataHeight;
   const int32_t n = gUnivariateValueCount;
@@ -136,7 +137,7 @@ void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dat
   else m009DrawLine(t, L, valueY(gUnivariateMedian), R, valueY(gUnivariateMedian), median, false);
   m009SetFillStyle(t, 1);
   if (nw) m038DrawQuantileData(t);
-  else m014DrawQuantileData(t);
+  else m014DrawQuantileData(t, settings);
   m009SetFillStyle(t, 0);
 }
 }  // namespace
@@ -189,10 +190,10 @@ void m038DrawQuantilePlotScalesNW(DrawingTarget& t, float, float) {
     const float w = m009GetTextWidth(t, median);
     const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
     const float y = P.PanelTop + P.PanelHeight - 210;
-    const int32_t back = qsPaletteColour(gUnivariateBackColour);
+    const int32_t back = qsPaletteColour(quantileSettings().UnivariateBackColour);
     m009SetFillColor(t, back);
     m009DrawSolidBox(t, x, y, x + w, y + 210, back);
-    m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+    m009SetForeColor(t, qsPaletteColour(quantileSettings().UnivariateMedianColour));
     m009DrawText(t, x, y, median, 0);
   }
   m009SetForeColor(t, 0);
@@ -216,10 +217,10 @@ void m038DrawQuantilePlotScalesSE(DrawingTarget& t, float, float) {
     const std::string median = "Median = " + qsNumber(gUnivariateMedian);
     const float w = m009GetTextWidth(t, median);
     const float yb = P.PanelTop + (P.PanelHeight + w) / 2;
-    const int32_t back = qsPaletteColour(gUnivariateBackColour);
+    const int32_t back = qsPaletteColour(quantileSettings().UnivariateBackColour);
     m009SetFillColor(t, back);
     m009DrawSolidBox(t, P.PanelLeft, yb - w, P.PanelLeft + 210, yb, back);
-    m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+    m009SetForeColor(t, qsPaletteColour(quantileSettings().UnivariateMedianColour));
     m009DrawText(t, P.PanelLeft, yb, median, 1);
   }
   m009SetForeColor(t, 0);
@@ -229,9 +230,9 @@ void m038DrawQuantileData(DrawingTarget& t) {
   gCurrentProcName = "m038DrawQuantileData";
   const int32_t n = gUnivariateValueCount;
   if (n == 0) return;
-  const int32_t data = qsPaletteColour(gUnivariateDataColour);
-  const int32_t circle = qsPaletteColour(gUnivariateBorderColour);
-  QuantilePointDrawer points(t, data, circle, gUnivariateSymbolType != 0);
+  const int32_t data = qsPaletteColour(quantileSettings().UnivariateDataColour);
+  const int32_t circle = qsPaletteColour(quantileSettings().UnivariateBorderColour);
+  QuantilePointDrawer points(t, data, circle, quantileSettings().UnivariateSymbolType != 0);
   const float* values = gUnivariateValues.data() - 1;
   const float L = gUnivariateDataLeft, T = gUnivariateDataTop;
   const double W = gUnivariateDataWidth, H = gUnivariateDataHeight;
@@ -286,7 +287,7 @@ std::vector<QSBar> qsSEHistogramBars(int32_t odd, int32_t even) {
 void m038DrawNWHistogram(DrawingTarget& t) {
   gCurrentProcName = "m038DrawNWHistogram";
   m009SetFillStyle(t, 0);
-  for (const QSBar& b : qsNWHistogramBars(qsPaletteColour(gUnivariateOddBarColour), qsPaletteColour(gUnivariateEvenBarColour))) {
+  for (const QSBar& b : qsNWHistogramBars(qsPaletteColour(quantileSettings().UnivariateOddBarColour), qsPaletteColour(quantileSettings().UnivariateEvenBarColour))) {
     m009SetFillColor(t, b.Colour);
     m009DrawSolidBox(t, b.X1, b.Y1, b.X2, b.Y2, b.Colour);
   }
@@ -301,10 +302,10 @@ void m038DrawNWHistogram(DrawingTarget& t) {
   const float w = m009GetTextWidth(t, median);
   const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
   const float y = P.PanelTop + P.PanelHeight - 210;
-  const int32_t back = qsPaletteColour(gUnivariateBackColour);
+  const int32_t back = qsPaletteColour(quantileSettings().UnivariateBackColour);
   m009SetFillColor(t, back);
   m009DrawSolidBox(t, x - 30, y, x + w + 30, y + 210, back);
-  m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+  m009SetForeColor(t, qsPaletteColour(quantileSettings().UnivariateMedianColour));
   m009DrawText(t, x, y, median, 0);
   m009SetForeColor(t, 0);
 }
@@ -312,7 +313,7 @@ void m038DrawNWHistogram(DrawingTarget& t) {
 void m038DrawSEHistogram(DrawingTarget& t, float, float) {
   gCurrentProcName = "m038DrawSEHistogram";
   m009SetFillStyle(t, 0);
-  for (const QSBar& b : qsSEHistogramBars(qsPaletteColour(gUnivariateOddBarColour), qsPaletteColour(gUnivariateEvenBarColour))) {
+  for (const QSBar& b : qsSEHistogramBars(qsPaletteColour(quantileSettings().UnivariateOddBarColour), qsPaletteColour(quantileSettings().UnivariateEvenBarColour))) {
     m009SetFillColor(t, b.Colour);
     m009DrawSolidBox(t, b.X1, b.Y2, b.X2, b.Y1, b.Colour);
   }
@@ -327,10 +328,10 @@ void m038DrawSEHistogram(DrawingTarget& t, float, float) {
   const float w = m009GetTextWidth(t, median);
   const float yt = P.PanelTop + (P.PanelHeight - w) / 2;
   const float yb = yt + w;
-  const int32_t back = qsPaletteColour(gUnivariateBackColour);
+  const int32_t back = qsPaletteColour(quantileSettings().UnivariateBackColour);
   m009SetFillColor(t, back);
   m009DrawSolidBox(t, P.PanelLeft, yt - 30, P.PanelLeft + 210, yb + 30, back);
-  m009SetForeColor(t, qsPaletteColour(gUnivariateMedianColour));
+  m009SetForeColor(t, qsPaletteColour(quantileSettings().UnivariateMedianColour));
   m009DrawText(t, P.PanelLeft, yb + 30, median, 1);
   m009SetForeColor(t, 0);
 }

@@ -7,8 +7,8 @@
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/quantile-scatter/marginal_panels.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/separation_legend.h"
@@ -187,8 +187,8 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   gBaseVertical = gCube.Header.BaseVertical;
   qsPlaceButtons(window);
   const PanelLayout& L = gQSLayout;
-  const int32_t uniBack = qsPaletteColour(gUnivariateBackColour);
-  const int32_t uniMargin = qsPaletteColour(gUnivariateMarginColour);
+  const int32_t uniBack = qsPaletteColour(quantileSettings().UnivariateBackColour);
+  const int32_t uniMargin = qsPaletteColour(quantileSettings().UnivariateMarginColour);
   const float lowerTop = L.GridTop + L.PanelHeight + L.PanelGap;
 
   m038DrawPanelFrame(t, L.GridLeft, L.GridTop, uniBack, uniMargin);
@@ -199,8 +199,8 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   gPlotYMeasure = axes.YMeasure;
   gQSLayout.XTitleKind = axes.XTitleKind;
   gQSLayout.YTitleKind = axes.YTitleKind;
-  m038DrawPanelFrame(t, L.GridLeft, lowerTop, paletteColourOr(gScatterBackColour, 107),
-                     paletteColourOr(gScatterMarginColour, 107));
+  m038DrawPanelFrame(t, L.GridLeft, lowerTop, paletteColourOr(scatterDisplaySettings().ScatterBackColour, 107),
+                     paletteColourOr(scatterDisplaySettings().ScatterMarginColour, 107));
   m038DrawScatterPanel(t);
 
   m038DrawPanelFrame(t, qsNorthEastLeft(), lowerTop, uniBack, uniMargin);

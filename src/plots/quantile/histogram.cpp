@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kHistogramTooFewText = " Less than 2 valid data points: histogram cannot be drawn";
 constexpr const char* kHistogramNoRangeText = " No range of data: histogram cannot be drawn";
 
-float barPixelsOfOption() { return m014BarWidthPixels(gBarWidthOption); }
+float barPixelsOfOption() { return m014BarWidthPixels(quantileSettings().BarWidthOption); }
 
 void histogramMessage(const std::string& text, int32_t back, int32_t fore) {
   if (gForm068Message) gForm068Message(text, back, fore);
@@ -90,13 +90,13 @@ void m014AdjustForm068MetafileWidth(float& width) {
   gHistogramBinCount = int16_t(std::min(n, int32_t(32767)));
 }
 
-void m014DrawForm068Frame(DrawingTarget& t) {
+void m014DrawForm068Frame(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawForm068Frame";
   setUnivariatePlotFont(t);
-  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
-  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
-  const int32_t margin = m018GetPaletteColour(gUnivariateMarginColour);
-  const int32_t edge = m018GetPaletteColour(gUnivariateEdgeColour);
+  const int32_t back = univariateColour(settings.UnivariateBackColour);
+  const int32_t fore = univariateColour(settings.UnivariateForeColour);
+  const int32_t margin = univariateColour(settings.UnivariateMarginColour);
+  const int32_t edge = univariateColour(settings.UnivariateEdgeColour);
   const float w = gHistogramPicWidth, h = gHistogramPicHeight;
   if (t.IsMetafile()) {
     m009SetFillColor(t, 0xFFFFFF);
@@ -172,11 +172,11 @@ void m014BuildHistogramData(int16_t& measure) {
   gHistogramCounted = 1;
 }
 
-void m014DrawHistogram(DrawingTarget& t) {
+void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawHistogram";
   if (gHistogramMaxCount <= 0) return;
-  const int32_t odd = m018GetPaletteColour(gUnivariateOddBarColour);
-  const int32_t even = m018GetPaletteColour(gUnivariateEvenBarColour);
+  const int32_t odd = univariateColour(settings.UnivariateOddBarColour);
+  const int32_t even = univariateColour(settings.UnivariateEvenBarColour);
   const float scale = gHistogramDataHeight / gHistogramMaxCount;
   const float gap = gUnivariateGap, border = gUnivariateBorderWidth, tpp = gTwipsPerPixel;
   for (int32_t k = 1; k <= gHistogramBinCount; ++k) {
@@ -221,10 +221,10 @@ void m014DrawHistogram(DrawingTarget& t) {
   const float w = m009GetTextWidth(t, median);
   const float y = gHistogramDataTop - 2 * gap - border;
   const float x = gHistogramDataLeft + (gHistogramDataWidth - w) / 2;
-  const int32_t back = m018GetPaletteColour(gUnivariateBackColour);
+  const int32_t back = univariateColour(settings.UnivariateBackColour);
   m009SetFillColor(t, back);
   m009DrawSolidBox(t, x - 30, y, x - 30 + w + 60, y + border - tpp, back);
-  m009SetForeColor(t, m018GetPaletteColour(gUnivariateMedianColour));
+  m009SetForeColor(t, univariateColour(settings.UnivariateMedianColour));
   m009DrawText(t, x, y, median, 0);
   m009SetForeColor(t, 0);
 }
@@ -234,10 +234,10 @@ void m014LockedInitForm068(DrawingTarget& t) {
   const bool metafile = t.IsMetafile();
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Histogram");
-  m014LoadUnivariateDisplay(gCube.Header);
   t.Cls();
   if (!metafile) gHistogramCounted = 0;
-  m014DrawForm068Frame(t);
+  const QuantileBlock settings = quantileSettings();
+  m014DrawForm068Frame(t, settings);
   if (!metafile) {
     int16_t subset = gCube.Header.ActiveSubset;
     m013BuildRecordNoArrayDirect(subset);
@@ -250,7 +250,7 @@ void m014LockedInitForm068(DrawingTarget& t) {
   m014BuildHistogramData(gQuantileMeasure);
   if (metafile) {
     // An export never divides by an empty counting: the refusal has told the user already.
-    if (gCancelRequested != 1 && histogramRefusalOfBuild().empty()) m014DrawHistogram(t);
+    if (gCancelRequested != 1 && histogramRefusalOfBuild().empty()) m014DrawHistogram(t, settings);
     return;
   }
   if (gCancelRequested == 1) {
@@ -259,7 +259,7 @@ void m014LockedInitForm068(DrawingTarget& t) {
   }
   const std::string refusal = histogramRefusalOfBuild();
   if (refusal.empty()) {
-    m014DrawHistogram(t);
+    m014DrawHistogram(t, settings);
     return;
   }
   gHistogramCounted = 0;

@@ -9,6 +9,7 @@
 #include "platform/runtime/vb_array.h"
 
 class DrawingTarget;
+struct QuantileBlock;
 
 extern int16_t gHistogramBinCount;           // bars; follows from the width, never chosen
 extern VbArray<float> gHistogramValues;       // 1..n, sorted after the build
@@ -32,9 +33,11 @@ void m014AdjustForm068Width(float& width);
 // A clipboard export's width made the picture width actually drawn: the bar scaled to whole
 // pixels (never below one), as many as fill the width, never narrower than the screen picture.
 void m014AdjustForm068MetafileWidth(float& width);
-void m014DrawForm068Frame(DrawingTarget& target);
+// The frame and the bars take the quantile block they draw with as a value; operation 6 reads it
+// from its owner once.
+void m014DrawForm068Frame(DrawingTarget& target, const QuantileBlock& settings);
 void m014BuildHistogramData(int16_t& measure);
-void m014DrawHistogram(DrawingTarget& target);
+void m014DrawHistogram(DrawingTarget& target, const QuantileBlock& settings);
 // Operation 6.
 void m014LockedInitForm068(DrawingTarget& target);
 // Why W68 cannot be exported now (the message the screen shows then), "" when it can.

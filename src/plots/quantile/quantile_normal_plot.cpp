@@ -18,11 +18,11 @@
 #include "shell/screen_metrics.h"
 #include "subsets/plot_view.h"
 
-void m014DrawQuantileNormalPlot(DrawingTarget& t) {
+void m014DrawQuantileNormalPlot(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawQuantileNormalPlot";
-  m009SetForeColor(t, m018GetPaletteColour(gUnivariateForeColour));
+  m009SetForeColor(t, univariateColour(settings.UnivariateForeColour));
   m009SetFillStyle(t, 0);
-  m037DrawQuantileNormalPlotScales(t);
+  m037DrawQuantileNormalPlotScales(t, settings);
   std::string title;
   if (gPlotView == PlotView::SingleQuantilePlot && gCube.MeasureNames.inRange(gQuantileMeasure)) {
     title = gCube.MeasureNames(gQuantileMeasure);
@@ -39,12 +39,12 @@ void m014DrawQuantileNormalPlot(DrawingTarget& t) {
   m009SetFontBold(t, false);
   if (gQuantileCount != 0) {
     m009SetFillStyle(t, 1);
-    m037DrawQuantileNormalData(t);
+    m037DrawQuantileNormalData(t, settings);
     m009SetFillStyle(t, 0);
   }
 }
 
-void m037DrawQuantileNormalPlotScales(DrawingTarget& t) {
+void m037DrawQuantileNormalPlotScales(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m037DrawQuantileNormalPlotScales";
   const bool metafile = t.IsMetafile();
   const float gap = gUnivariateGap, border = gUnivariateBorderWidth, tpp = gTwipsPerPixel;
@@ -66,7 +66,7 @@ void m037DrawQuantileNormalPlotScales(DrawingTarget& t) {
     m001FormatNumber(gUnivariateMin, text);
     m009DrawText(t, x, gUnivariateDataBottom + gap, text, 1);
   }
-  const int32_t fore = m018GetPaletteColour(gUnivariateForeColour);
+  const int32_t fore = univariateColour(settings.UnivariateForeColour);
   const float centre = gUnivariateDataLeft + gUnivariateDataWidth / 2;
   if (metafile || tpp <= 0) {
     m009DrawLine(t, centre, gUnivariateDataBottom, centre, gUnivariateDataTop, fore, false);
@@ -76,16 +76,16 @@ void m037DrawQuantileNormalPlotScales(DrawingTarget& t) {
       m009DrawPoint(t, centre, y, 0, fore, fore);
   }
   m009DrawLine(t, gUnivariateDataLeft, gUnivariateDataBottom, gUnivariateDataRight, gUnivariateDataTop,
-               m018GetPaletteColour(gUnivariateMedianColour), false);
+               univariateColour(settings.UnivariateMedianColour), false);
 }
 
-void m037DrawQuantileNormalData(DrawingTarget& t) {
+void m037DrawQuantileNormalData(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m037DrawQuantileNormalData";
-  const int32_t data = m018GetPaletteColour(gUnivariateDataColour);
-  int32_t outline = m018GetPaletteColour(gUnivariateBorderColour);
+  const int32_t data = univariateColour(settings.UnivariateDataColour);
+  int32_t outline = univariateColour(settings.UnivariateBorderColour);
   const int32_t n = gUnivariateValueCount;
   if (n == 0) return;
-  if (gUnivariateSymbolType == 0) {
+  if (settings.UnivariateSymbolType == 0) {
     m009SetFillStyle(t, 0);
   } else {
     m009SetFillStyle(t, 1);

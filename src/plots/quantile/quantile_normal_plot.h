@@ -6,12 +6,13 @@
 // computed last.
 
 class DrawingTarget;
+struct QuantileBlock;
 
-// Scales, title and points.
-void m014DrawQuantileNormalPlot(DrawingTarget& target);
+// Scales, title and points, in the colours and symbol of `settings`.
+void m014DrawQuantileNormalPlot(DrawingTarget& target, const QuantileBlock& settings);
 // Score labels above the data area, value labels beside it, the centre line (dotted on a
 // picture) and the reference line.
-void m037DrawQuantileNormalPlotScales(DrawingTarget& target);
+void m037DrawQuantileNormalPlotScales(DrawingTarget& target, const QuantileBlock& settings);
 // The points, with progress every 1000; on a picture a point on the pixel of the one drawn
 // before it is left out.
-void m037DrawQuantileNormalData(DrawingTarget& target);
+void m037DrawQuantileNormalData(DrawingTarget& target, const QuantileBlock& settings);

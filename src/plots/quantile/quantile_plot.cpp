@@ -113,9 +113,9 @@ void drawUnivariateFrame(DrawingTarget& t, float width, float height) {
 
 void setUnivariatePlotFont(DrawingTarget& t) { setPlotFont(t, 8, false); }
 
-UnivariateFrameColours univariateFrameColours() {
-  return {paletteColour(gUnivariateBackColour), paletteColour(gUnivariateForeColour),
-          paletteColour(gUnivariateMarginColour), paletteColour(gUnivariateEdgeColour)};
+UnivariateFrameColours univariateFrameColours(const QuantileBlock& s) {
+  return {paletteColour(s.UnivariateBackColour), paletteColour(s.UnivariateForeColour),
+          paletteColour(s.UnivariateMarginColour), paletteColour(s.UnivariateEdgeColour)};
 }
 
 void drawQuantilePlotBoxes(DrawingTarget& t, float width, float height, const UnivariateFrameColours& c) {
@@ -137,9 +137,9 @@ void drawQuantilePlotBoxes(DrawingTarget& t, float width, float height, const Un
   m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, c.Fore);
 }
 
-void m014DrawForm067Frame(DrawingTarget& t) {
+void m014DrawForm067Frame(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawForm067Frame";
-  const UnivariateFrameColours colours = univariateFrameColours();
+  const UnivariateFrameColours colours = univariateFrameColours(settings);
   setUnivariatePlotFont(t);
   const float w = gUnivariatePicWidth, h = gUnivariatePicHeight;
   if (t.IsMetafile()) {
@@ -150,7 +150,7 @@ void m014DrawForm067Frame(DrawingTarget& t) {
   drawQuantilePlotBoxes(t, w, h, colours);
 }
 
-void m014DrawQuantilePlotScales(DrawingTarget& t) {
+void m014DrawQuantilePlotScales(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawQuantilePlotScales";
   const float gap = gUnivariateGap, border = gUnivariateBorderWidth, tpp = gTwipsPerPixel;
   m009SetForeColor(t, 0);
@@ -181,16 +181,16 @@ void m014DrawQuantilePlotScales(DrawingTarget& t) {
     const float x1 = inStrip ? gUnivariateDataRight + 2 * gap + tpp : gUnivariateDataLeft - 2 * gap - border;
     const float x2 = x1 + border - tpp;
     const float yc = gUnivariateDataTop + (gUnivariateDataHeight + w) / 2;
-    const int32_t back = paletteColour(gUnivariateBackColour);
+    const int32_t back = paletteColour(settings.UnivariateBackColour);
     m009SetFillColor(t, back);
     m009DrawSolidBox(t, x1, yc + 30, x2, yc - w - 30, back);
-    m009SetForeColor(t, paletteColour(gUnivariateMedianColour));
+    m009SetForeColor(t, paletteColour(settings.UnivariateMedianColour));
     m009DrawText(t, x1 - tpp, yc, text, 1);
     m009SetForeColor(t, 0);
   }
 }
 
-void m014DrawOctileSignature(DrawingTarget& t) {
+void m014DrawOctileSignature(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawOctileSignature";
   const int32_t n = gQuantileCount;
   const float left = gUnivariateSignatureLeft, right = left + gUnivariateSignatureWidth;
@@ -234,7 +234,7 @@ void m014DrawOctileSignature(DrawingTarget& t) {
   m009DrawEmptyBox(t, left, top, right, bottom, 0);
   const OctileLineChoice lines = octileLinesFor(n);
   for (int i = 0; i < lines.count; ++i) m009DrawLine(t, left, *lines.positions[i], right, *lines.positions[i], 0, false);
-  m009DrawLine(t, left, gMedianY, right, gMedianY, paletteColour(gUnivariateMedianColour), false);
+  m009DrawLine(t, left, gMedianY, right, gMedianY, paletteColour(settings.UnivariateMedianColour), false);
 }
 
 QuantilePointDrawer::QuantilePointDrawer(DrawingTarget& target, int32_t data, int32_t border, bool filled)
@@ -261,13 +261,13 @@ void QuantilePointDrawer::draw(float x, float y) {
   m009DrawPoint(m_target, x, y, gUnivariateSymbolDiameter, m_data, m_border);
 }
 
-void m014DrawQuantileData(DrawingTarget& t) {
+void m014DrawQuantileData(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawQuantileData";
-  const int32_t data = paletteColour(gUnivariateDataColour);
-  const int32_t border = paletteColour(gUnivariateBorderColour);
+  const int32_t data = paletteColour(settings.UnivariateDataColour);
+  const int32_t border = paletteColour(settings.UnivariateBorderColour);
   const int32_t n = gUnivariateValueCount;
   if (n == 0) return;
-  QuantilePointDrawer points(t, data, border, gUnivariateSymbolType == 1);
+  QuantilePointDrawer points(t, data, border, settings.UnivariateSymbolType == 1);
   const float* values = gUnivariateValues.data() - 1;
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
@@ -280,14 +280,14 @@ void m014DrawQuantileData(DrawingTarget& t) {
   }
 }
 
-void m014DrawQuantilePlot(DrawingTarget& t) {
+void m014DrawQuantilePlot(DrawingTarget& t, const QuantileBlock& settings) {
   gCurrentProcName = "m014DrawQuantilePlot";
   const int32_t n = gUnivariateValueCount;
-  const int32_t fore = paletteColour(gUnivariateForeColour);
-  const int32_t median = paletteColour(gUnivariateMedianColour);
+  const int32_t fore = paletteColour(settings.UnivariateForeColour);
+  const int32_t median = paletteColour(settings.UnivariateMedianColour);
   m009SetForeColor(t, fore);
   m009SetFillStyle(t, 0);
-  m014DrawQuantilePlotScales(t);
+  m014DrawQuantilePlotScales(t, settings);
   std::string title;
   if (titledWithCount()) {
     title = vbFormat(n, "###,##0") + " Recs";
@@ -326,11 +326,11 @@ void m014DrawQuantilePlot(DrawingTarget& t) {
   m009DrawLine(t, gUnivariateDataLeft, gMedianY, gUnivariateDataRight, gMedianY, median, false);
   if (gPlotView != PlotView::QuantileSeparationArray && gPlotView != PlotView::QuantileMeasureArray) {
     m009SetFillStyle(t, 0);
-    m014DrawOctileSignature(t);
+    m014DrawOctileSignature(t, settings);
     m009SetFillStyle(t, 1);
   }
   m009SetFillStyle(t, 1);
-  m014DrawQuantileData(t);
+  m014DrawQuantileData(t, settings);
   m009SetFillStyle(t, 0);
 }
 
@@ -340,8 +340,8 @@ void m014LockedInitForm067(DrawingTarget& t) {
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Quantile Plot");
   t.Cls();
-  m014LoadUnivariateDisplay(gCube.Header);
-  m014DrawForm067Frame(t);
+  const QuantileBlock settings = quantileSettings();
+  m014DrawForm067Frame(t, settings);
   if (!metafile) {
     gQuantilePlotNeedsRedraw = 0;
     int16_t subset = gCube.Header.ActiveSubset;
@@ -354,7 +354,7 @@ void m014LockedInitForm067(DrawingTarget& t) {
     if (gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1)
       quantileMessage(" This Measure is Magnified", 0, 0xFFFFFF);
   }
-  switch (gUnivariateSymbolSize) {
+  switch (settings.UnivariateSymbolSize) {
     case 0: gUnivariateSymbolDiameter = gTwipsPerPixel * 3; break;
     case 1: gUnivariateSymbolDiameter = gTwipsPerPixel * 4; break;
     case 2: gUnivariateSymbolDiameter = gTwipsPerPixel * 5; break;
@@ -371,7 +371,7 @@ void m014LockedInitForm067(DrawingTarget& t) {
   if (gUnivariateValueCount > 0) {
     m014ComputeQuantileData();
     m014ComputeOctiles();
-    m014DrawQuantilePlot(t);
+    m014DrawQuantilePlot(t, settings);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 class DrawingTarget;
+struct QuantileBlock;
 
 // Geometry of the plot being drawn (twips), set by its frame drawer.
 extern float gUnivariatePicWidth, gUnivariatePicHeight;  // the picture drawn on
@@ -52,15 +53,17 @@ void setUnivariatePlotFont(DrawingTarget& target);
 struct UnivariateFrameColours {
   int32_t Back = 0, Fore = 0, Margin = 0, Edge = 0;
 };
-UnivariateFrameColours univariateFrameColours();
+UnivariateFrameColours univariateFrameColours(const QuantileBlock& settings);
 // The boxes of a quantile plot on a picture of `width` x `height` twips: the univariate frame, the margin box (the octile signature's strip left free at its
 // right) and the data area; sets gUnivariateSignatureWidth and gUnivariateData*.
 void drawQuantilePlotBoxes(DrawingTarget& target, float width, float height, const UnivariateFrameColours& colours);
-void m014DrawForm067Frame(DrawingTarget& target);
-void m014DrawQuantilePlot(DrawingTarget& target);
-void m014DrawQuantilePlotScales(DrawingTarget& target);
-void m014DrawOctileSignature(DrawingTarget& target);
-void m014DrawQuantileData(DrawingTarget& target);
+// The drawers take the quantile block they draw with (colours, symbol type) as a value; operation 5
+// reads it from its owner once.
+void m014DrawForm067Frame(DrawingTarget& target, const QuantileBlock& settings);
+void m014DrawQuantilePlot(DrawingTarget& target, const QuantileBlock& settings);
+void m014DrawQuantilePlotScales(DrawingTarget& target, const QuantileBlock& settings);
+void m014DrawOctileSignature(DrawingTarget& target, const QuantileBlock& settings);
+void m014DrawQuantileData(DrawingTarget& target, const QuantileBlock& settings);
 
 // Draws the points of a quantile plot: circles of gUnivariateSymbolDiameter in the data colour,
 // with a border of their own unless filled. On a picture a point on the pixel of the point just

@@ -1,24 +1,20 @@
 #include "plots/quantile/quantile_settings.h"
 
+#include "brushing/colour_codes.h"
 #include "cube/cube_events.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "shell/start_values.h"
 
 int16_t gQuantileMeasure = 1;
-int16_t gQuantileLocalMeasure = 0;
-int16_t gBarWidthOption = 5;
 float gBarWidthPixels = 24;
 float gBarWidthTwips = 360;
 int16_t gShowIntervals = 0;
 int16_t gSelectedBar = 1;
 int16_t gQuantilePlotNeedsRedraw = 0;
-
-int16_t gUnivariateSymbolType = 0;
-int16_t gUnivariateSymbolSize = 2;
-int16_t gUnivariateDataColour = 107, gUnivariateBorderColour = 101, gUnivariateBackColour = 107;
-int16_t gUnivariateMarginColour = 107, gUnivariateForeColour = 103, gUnivariateEdgeColour = 101;
-int16_t gUnivariateOddBarColour = 103, gUnivariateEvenBarColour = 104, gUnivariateMedianColour = 601;
 std::string gUnivariateColourRole = "First";
+
+int32_t univariateColour(int16_t code) { return m018GetPaletteColour(code); }
 
 float m014BarWidthPixels(int16_t option) {
   return gBarWidths.inRange(option) ? float(gBarWidths(option)) : 4.0f * float(option + 1);
@@ -30,30 +26,78 @@ int16_t clampedQuantileMeasure(int16_t stored) {
   return stored;
 }
 
-void m014LoadUnivariateDisplay(const CubeHeaderRecord& h) {
-  gUnivariateSymbolType = h.UnivariateSymbolType == 1 ? int16_t(1) : int16_t(0);
-  gUnivariateSymbolSize = h.UnivariateSymbolSize >= 0 && h.UnivariateSymbolSize <= 2 ? h.UnivariateSymbolSize : int16_t(2);
-  gUnivariateDataColour = h.UnivariateDataColour;
-  gUnivariateBorderColour = h.UnivariateBorderColour;
-  gUnivariateBackColour = h.UnivariateBackColour;
-  gUnivariateMarginColour = h.UnivariateMarginColour;
-  gUnivariateForeColour = h.UnivariateForeColour;
-  gUnivariateEdgeColour = h.UnivariateEdgeColour;
-  gUnivariateOddBarColour = h.UnivariateOddBarColour;
-  gUnivariateEvenBarColour = h.UnivariateEvenBarColour;
-  gUnivariateMedianColour = h.UnivariateMedianColour;
+QuantileBlock quantileSettings() {
+  QuantileBlock q = gCube.Header.Quantile;
+  q.QuantileLocalMeasure = q.QuantileLocalMeasure == 1 ? int16_t(1) : int16_t(0);
+  if (q.BarWidthOption < 0 || q.BarWidthOption > 5) q.BarWidthOption = 5;
+  q.UnivariateSymbolType = q.UnivariateSymbolType == 1 ? int16_t(1) : int16_t(0);
+  if (q.UnivariateSymbolSize < 0 || q.UnivariateSymbolSize > 2) q.UnivariateSymbolSize = 2;
+  return q;
 }
 
 void m014SetQuantileMeasure() {
-  gQuantileMeasure = clampedQuantileMeasure(gQuantileLocalMeasure == 0 ? gBaseMeasure : gCube.Header.QuantileMeasure);
+  const QuantileBlock& q = gCube.Header.Quantile;
+  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : gBaseMeasure);
+}
+
+void setQuantileLocalMeasure(int16_t local) {
+  gCube.Header.Quantile.QuantileLocalMeasure = local;
+  m014SetQuantileMeasure();
+  saveCubeHeader();
+}
+
+void setQuantileMeasure(int16_t measure) {
+  gQuantileMeasure = gCube.Header.Quantile.QuantileMeasure = measure;
+  saveCubeHeader();
+}
+
+void setBarWidthOption(int16_t option) {
+  gCube.Header.Quantile.BarWidthOption = option;
+  gBarWidthPixels = m014BarWidthPixels(quantileSettings().BarWidthOption);
+  saveCubeHeader();
+}
+
+void setUnivariateSymbolType(int16_t type) {
+  gCube.Header.Quantile.UnivariateSymbolType = type;
+  saveCubeHeader();
+}
+
+void setUnivariateSymbolSize(int16_t size) {
+  gCube.Header.Quantile.UnivariateSymbolSize = size;
+  saveCubeHeader();
+}
+
+void setUnivariateColour(int16_t QuantileBlock::*role, int16_t code) {
+  gCube.Header.Quantile.*role = code;
+  saveCubeHeader();
+}
+
+void setUnivariateColours(const QuantileBlock& colours) {
+  QuantileBlock& q = gCube.Header.Quantile;
+  for (int16_t QuantileBlock::*role :
+       {&QuantileBlock::UnivariateOddBarColour, &QuantileBlock::UnivariateEvenBarColour,
+        &QuantileBlock::UnivariateDataColour, &QuantileBlock::UnivariateBorderColour,
+        &QuantileBlock::UnivariateBackColour, &QuantileBlock::UnivariateForeColour,
+        &QuantileBlock::UnivariateEdgeColour, &QuantileBlock::UnivariateMarginColour,
+        &QuantileBlock::UnivariateMedianColour})
+    q.*role = colours.*role;
+  saveCubeHeader();
+}
+
+void setShowAdjacentValues(bool on) {
+  gCube.Header.Quantile.ShowAdjacentValues = on ? int16_t(1) : int16_t(0);
+  saveCubeHeader();
+}
+
+void setShowOutsideData(bool on) {
+  gCube.Header.Quantile.ShowOutsideData = on ? int16_t(1) : int16_t(0);
+  saveCubeHeader();
 }
 
 void m014CopyQuantileSettings(const CubeHeaderRecord& h) {
-  gQuantileLocalMeasure = h.QuantileLocalMeasure == 1 ? int16_t(1) : int16_t(0);
-  gQuantileMeasure = clampedQuantileMeasure(gQuantileLocalMeasure == 0 ? gBaseMeasure : h.QuantileMeasure);
-  gBarWidthOption = h.BarWidthOption >= 0 && h.BarWidthOption <= 5 ? h.BarWidthOption : int16_t(5);
-  gBarWidthPixels = m014BarWidthPixels(gBarWidthOption);
-  m014LoadUnivariateDisplay(h);
+  const QuantileBlock& q = h.Quantile;
+  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : gBaseMeasure);
+  gBarWidthPixels = m014BarWidthPixels(q.BarWidthOption >= 0 && q.BarWidthOption <= 5 ? q.BarWidthOption : int16_t(5));
 }
 
 void installQuantilePlots() {

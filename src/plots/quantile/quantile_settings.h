@@ -1,37 +1,52 @@
 #pragma once
-// The working copies of the univariate plots' settings in the cube header (measure choice, bar
-// width, symbol, the nine colours) and the switches of the Single Quantile Plot SV that are not
-// stored. Loaded when a cube opens; a stored value outside its range is read as the nearest sound
-// one, since the plots index their arrays with them.
+// The quantile block of the open cube's header (the measure the univariate plots show, their
+// symbol, bar width and nine colours, and the box plots' switches) has one owner: windows read it
+// here and change it only through the setters, which store the header at once, as every window
+// that changes one of them always did; the caller redraws. Beside it, the working values of the
+// Single Quantile Plot SV that the cube does not store.
 
 #include <cstdint>
 #include <string>
 
-struct CubeHeaderRecord;
+#include "cube/cube_header_record.h"
 
-extern int16_t gQuantileMeasure;       // the measure the univariate plots show
-extern int16_t gQuantileLocalMeasure;  // 0 Based (the base measure), 1 Local
-extern int16_t gBarWidthOption;        // 0..5, index into gBarWidths
-extern float gBarWidthPixels;          // gBarWidths(gBarWidthOption)
+// The block as the plots use it: a measure kind, symbol type, symbol size or bar width stored
+// outside its range reads as the nearest sound one, since the plots index their tables with them;
+// the header keeps what the file holds.
+QuantileBlock quantileSettings();
+// 0 Based (the base measure), 1 Local; gQuantileMeasure follows.
+void setQuantileLocalMeasure(int16_t local);
+// The local quantile measure, stored; gQuantileMeasure takes it too.
+void setQuantileMeasure(int16_t measure);
+// 0..5; the bar width in pixels the histograms draw with follows.
+void setBarWidthOption(int16_t option);
+void setUnivariateSymbolType(int16_t type);  // 0 solid circle, 1 open circle
+void setUnivariateSymbolSize(int16_t size);  // 0 small, 1 medium, 2 large
+// One colour role of the block (&QuantileBlock::UnivariateDataColour ...) to a colour code.
+void setUnivariateColour(int16_t QuantileBlock::*role, int16_t code);
+// The nine colour codes of `colours` at once (a palette applied), the rest of the block kept.
+void setUnivariateColours(const QuantileBlock& colours);
+void setShowAdjacentValues(bool on);
+void setShowOutsideData(bool on);
+
+// The measure the univariate plots show now: the base measure while Based, else the local one
+// made usable; a cell chosen in the Quantile Measure Array sets it with the stored local measure.
+extern int16_t gQuantileMeasure;
+extern float gBarWidthPixels;          // the bar width the histograms draw with, pixels
 extern float gBarWidthTwips;           // one histogram bar, twips
 extern int16_t gShowIntervals;         // -1: the selected histogram bar is marked on W67 too
 extern int16_t gSelectedBar;           // 1-based, clamped to the bar count when shown
 extern int16_t gQuantilePlotNeedsRedraw;  // 1 after W67's picture was cleared by a resize
-
-extern int16_t gUnivariateSymbolType;  // 0 solid circle, 1 open circle
-extern int16_t gUnivariateSymbolSize;  // 0 small, 1 medium, 2 large
-extern int16_t gUnivariateDataColour, gUnivariateBorderColour, gUnivariateBackColour;
-extern int16_t gUnivariateMarginColour, gUnivariateForeColour, gUnivariateEdgeColour;
-extern int16_t gUnivariateOddBarColour, gUnivariateEvenBarColour, gUnivariateMedianColour;
 extern std::string gUnivariateColourRole;  // the role W18's colour grid sets; "First" at start
 
+// The colour (Windows long) of one of the block's colour codes; a code outside the grid is read
+// as the nearest one.
+int32_t univariateColour(int16_t code);
 // The width in pixels of a bar-width choice (the start-up table, or its rule before start-up).
 float m014BarWidthPixels(int16_t option);
 // A stored measure number as a usable one: 1..gMeasureCount (0 and negatives give 1).
 int16_t clampedQuantileMeasure(int16_t stored);
-// The colour codes and symbol from the header (the palette library stores into the header).
-void m014LoadUnivariateDisplay(const CubeHeaderRecord& header);
-// Every working copy from the header of the cube just opened.
+// The working values that follow the header of the cube just opened.
 void m014CopyQuantileSettings(const CubeHeaderRecord& header);
 // Based: the base measure; Local: the header's local measure, clamped.
 void m014SetQuantileMeasure();

@@ -91,7 +91,7 @@ UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue,
     m_gathered = gActiveUnivariateCellGather->valuesOf(cellValue);
     return;
   }
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = gCube.Header.QuantileArrays.UniArrayDimension;
   const int32_t values = gCube.DimensionValueCounts.at(d);
   const std::string& label = gCube.ValueLabels.at(cellValue, d);
   m_keptValues.assign(size_t(values) + 1, 0);
@@ -108,7 +108,7 @@ UnivariateCellGather::UnivariateCellGather(int16_t measure, bool reduced)
   } else {
     m_values = &m_ownValues;
   }
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = gCube.Header.QuantileArrays.UniArrayDimension;
   if (measure < 1 || measure > gMeasureCount || !gCube.DimensionValueCounts.inRange(d)) return;
   const int32_t values = gCube.DimensionValueCounts(d);
   // Values of equal labels form one group: a cell keeps the records of its label, not of its

@@ -34,7 +34,7 @@ extern HeaderArray<int32_t, 8> gOctileFirstIndex;
 extern HeaderArray<int32_t, 8> gOctileLastIndex;
 
 // The value number of the Quantile Separation Array cell being built (its drawer sets it): in
-// that view only records with that value's label in gUniArrayDimension count.
+// that view only records with that value's label in the header's UniArrayDimension count.
 extern int32_t gUnivariateCellValue;
 
 // Collects, filters and sorts the values of `measure` over the active record list, then sets
@@ -52,11 +52,11 @@ void sortUnivariateValues(float* values, int32_t n);
 
 // Which records a univariate build keeps, worked out once per build rather than per record: the
 // measure's column, its magnified range, and for a separation cell one flag per value number of
-// gUniArrayDimension telling whether that value's label is the cell's (labels are compared as
+// the header's UniArrayDimension telling whether that value's label is the cell's (labels are compared as
 // text, so equal labels of different value numbers share a cell).
 class UnivariateValueFilter {
 public:
-  // `cellValue` 0: every record counts; else the value number of the cell in gUniArrayDimension.
+  // `cellValue` 0: every record counts; else the value number of the cell in the header's UniArrayDimension.
   UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced);
 
   // Whether record `record` is kept; its value in `value` either way.
@@ -97,7 +97,7 @@ public:
   UnivariateCellGather& operator=(const UnivariateCellGather&) = delete;
 
   bool serves(int16_t measure, bool reduced) const { return m_complete && measure == m_measure && reduced == m_reduced; }
-  // The values of the cell of value number `cellValue` of gUniArrayDimension, in record order.
+  // The values of the cell of value number `cellValue` of the header's UniArrayDimension, in record order.
   std::span<const float> valuesOf(int32_t cellValue) const;
 
 private:

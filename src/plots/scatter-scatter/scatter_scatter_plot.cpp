@@ -5,6 +5,7 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
@@ -14,6 +15,7 @@
 #include "plots/cell/cell_grid_scales.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
@@ -190,8 +192,8 @@ bool m041LockedInitForm193(DrawingTarget& target) {
 
 void m041DrawSSPlotFrame(DrawingTarget& t) {
   gCurrentProcName = "m041DrawSSPlotFrame";
-  const int32_t back = paletteColourOr(gScatterBackColour, 107);
-  const int32_t margin = paletteColourOr(gScatterMarginColour, 107);
+  const int32_t back = paletteColourOr(scatterDisplaySettings().ScatterBackColour, 107);
+  const int32_t margin = paletteColourOr(scatterDisplaySettings().ScatterMarginColour, 107);
   t.Cls();
   m009SetFillStyle(t, 0);
   m041ComputeLayout();
@@ -234,7 +236,7 @@ void m041DrawPanelContents(DrawingTarget& t) {
 
 void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(), const char* procName) {
   gCurrentProcName = procName;
-  const int32_t fore = paletteColourOr(gScatterForeColour, 101);
+  const int32_t fore = paletteColourOr(scatterDisplaySettings().ScatterForeColour, 101);
   const float p = gTwipsPerPixel;
   const float stepY = std::floor(gDataAreaHeight / 4) + p;
   const float stepX = std::floor(gDataAreaWidth / 4) + p;
@@ -250,14 +252,14 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   gCurrentProcName = procName;
   if (gCancelRequested == 1) return;
   const bool dateAcross = ssIsDate(gPlotXMeasure);
-  if (!dateAcross && gShowSoloOption != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
+  if (!dateAcross && showSoloOption() != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
   if (gBrushSubset != 0) m012BuildBrushFlagArray(0, 0, "0");
   m041DrawTitles(t);
   if (dateAcross) m041PrintExactHorDateScale(t);
   if (ssIsDate(gPlotYMeasure)) m041PrintExactVerDateScale(t);
   m009SetForeColor(t, 0);
   m041DrawScales(t);
-  switch (gScatterSymbolSize) {
+  switch (scatterDisplaySettings().ScatterSymbolSize) {
     case 0: gSymbolRadius = 2 * p; break;
     case 1: gSymbolRadius = 3 * p; break;
     case 2: gSymbolRadius = 4 * p; break;
@@ -269,9 +271,9 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   gLogAxesEnabled = 0;
   DataLayerOptions options;
   options.skipDrawnPixels = true;
-  m051DrawDataLayers(t, options);
+  m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
   m009SetFillStyle(t, 0);
-  if (gCancelRequested == 1 || gShowSoloOption == 1 || dateAcross) return;
+  if (gCancelRequested == 1 || showSoloOption() == 1 || dateAcross) return;
   m041PrintCountOnBar(t, panelTop, ssCountText(gPlottedPointCount), kSSWhite);
 }
 
@@ -307,7 +309,7 @@ void m041DrawTitles(DrawingTarget& t) {
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
   const float p = gTwipsPerPixel;
 
-  std::string across = scatterMeasureTitle(gPlotXMeasure);
+  std::string across = scatterMeasureTitle(scatterDisplaySettings(), gPlotXMeasure);
   m001FitTextToWidth(width, across, L.WhiteWidth);
   const float y = L.WhiteTop + L.WhiteHeight + p;
   m009SetForeColor(t, ssIsDate(gPlotXMeasure) ? kSSBlue : 0);
@@ -315,7 +317,7 @@ void m041DrawTitles(DrawingTarget& t) {
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
-  std::string up = scatterMeasureTitle(gPlotYMeasure);
+  std::string up = scatterMeasureTitle(scatterDisplaySettings(), gPlotYMeasure);
   m001FitTextToWidth(width, up, L.WhiteHeight);
   m009SetForeColor(t, ssIsDate(gPlotYMeasure) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
@@ -398,8 +400,8 @@ void m041DrawSoloBadge(DrawingTarget& t) {
   const PanelLayout L = ssActiveLayout();
   if (gSeparatedValueCount == 0) return;
   std::string text;
-  if (gShowSoloOption != 1) text = "SOLO";
-  else if (gShowOthersOption != 0) text = "NO OTHERS";
+  if (showSoloOption() != 1) text = "SOLO";
+  else if (showOthersOption() != 0) text = "NO OTHERS";
   else return;
   const float xL = L.GridLeft + L.PanelWidth + L.PanelGap;
   const float yB = L.GridTop + L.PanelHeight;

@@ -32,14 +32,14 @@ void drawBaseFixedPlot(DrawingTarget& target) {
       return;
     }
   }
-  chooseBaseFixedPlotMeasures();
+  const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
   gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
   m018GetSeparationData(gSeparationDimension);
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
   target.Cls();
-  m008DrawPlotFrame(target);
+  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
 }
 }  // namespace
 

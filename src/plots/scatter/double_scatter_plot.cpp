@@ -57,7 +57,7 @@ void fillHitList(PlotHitList& hits) {
 void drawOnePlot(DrawingTarget& t, bool right) {
   PlotHitList& hits = right ? gRightPlotHits : gLeftPlotHits;
   hits.Count = 0;
-  m010SetDoublePlotMeasures(right);
+  const PlotMeasures measures = m010SetDoublePlotMeasures(right);
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);
@@ -67,10 +67,8 @@ void drawOnePlot(DrawingTarget& t, bool right) {
   const DoublePlotFrame f =
       m010DoublePlotFrameOf(right, {gDoublePlotHalfWidth, gRightPlotOffset}, gPlotHeight, gPlotHeaderHeight,
                             gPlotHeaderGap, gDoublePlotLegendRoom);
-  {
-    SoloOnlyWhenSeparated solo;
-    drawScatterCell(t, f.left, f.top, f.right - f.left, f.bottom - f.top);
-  }
+  drawScatterCell(t, scatterPlotInputs(measures.x, measures.y), f.left, f.top, f.right - f.left,
+                  f.bottom - f.top);
   setPlotFont(t, 8);
   // Only the screen's picture answers clicks; a metafile drawing's points would be thrown away.
   if (!t.IsMetafile()) fillHitList(hits);
@@ -142,7 +140,7 @@ DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& h,
   return {x0 + m, m + headerHeight + headerGap, x0 + h.halfWidth - m, plotHeight - m - legendRoom};
 }
 
-void m010SetDoublePlotMeasures(bool right) {
+PlotMeasures m010SetDoublePlotMeasures(bool right) {
   int16_t first = 0, second = 0;
   if (gFreeMode == 0) {
     first = gBaseMeasure;
@@ -153,6 +151,7 @@ void m010SetDoublePlotMeasures(bool right) {
   }
   gPlotXMeasure = gBaseVertical == 0 ? first : second;
   gPlotYMeasure = gBaseVertical == 0 ? second : first;
+  return {gPlotXMeasure, gPlotYMeasure};
 }
 
 void m010DrawForm025Header(DrawingTarget& t) {

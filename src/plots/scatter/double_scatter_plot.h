@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/vb_array.h"
+#include "plots/cell/plot_drawing_steps.h"
 
 class DrawingTarget;
 
@@ -44,8 +45,9 @@ struct DoublePlotFrame {
 DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& halves, float plotHeight,
                                       float headerHeight, float headerGap, float legendRoom);
 
-// Sets gPlotXMeasure and gPlotYMeasure of one plot for gFreeMode and gBaseVertical.
-void m010SetDoublePlotMeasures(bool rightPlot);
+// The two measures of one plot for gFreeMode and gBaseVertical; they become gPlotXMeasure and
+// gPlotYMeasure, for which the plot data arrays are built.
+PlotMeasures m010SetDoublePlotMeasures(bool rightPlot);
 
 // Operation 8: the whole double plot on W25's picture or on an export's metafile. A screen
 // drawing builds the record list of the active subset; an empty one clears the picture and says

@@ -30,12 +30,13 @@ namespace {
 int32_t gDrawnRecordCount = 0;  // the record list's length when W24 was drawn
 }  // namespace
 
-SoloOnlyWhenSeparated::SoloOnlyWhenSeparated() : saved(gShowSoloOption) {
-  if (gSeparatedValueCount == 0) gShowSoloOption = 1;
+ScatterInputs scatterPlotInputs(int16_t xMeasure, int16_t yMeasure) {
+  ScatterInputs in = scatterInputsFor(xMeasure, yMeasure);
+  if (gSeparatedValueCount == 0) in.showSoloOption = 1;
+  return in;
 }
-SoloOnlyWhenSeparated::~SoloOnlyWhenSeparated() { gShowSoloOption = saved; }
 
-void m008DrawPlotFrame(DrawingTarget& t) {
+void m008DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m008DrawPlotFrame";
   setPlotFont(t, 8);
   if (t.IsMetafile()) {
@@ -72,10 +73,7 @@ void m008DrawPlotFrame(DrawingTarget& t) {
   const float top = gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap;
   const float right = gPlotWidth - gPlotMargin;
   const float bottom = gPlotHeight - gPlotMargin - legendRoom;
-  {
-    SoloOnlyWhenSeparated solo;
-    drawScatterCell(t, left, top, right - left, bottom - top);
-  }
+  drawScatterCell(t, in, left, top, right - left, bottom - top);
   if (gLegendHeight != 0) {
     setPlotFont(t, 8);
     m008DrawLegend(t, gCellFrameBottom + gPlotMargin);
@@ -160,7 +158,9 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
       return false;
     }
   }
-  chooseBaseFixedPlotMeasures();
+  // The measure choice (W21, W22, and the base's orientation) names the two measures: the plot
+  // data arrays are built for them, and the cell draws them from its inputs.
+  const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   // The points take their separation slots from the working copy: load it before the arrays.
   m018GetSeparationData(gSeparationDimension);
@@ -171,7 +171,7 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
     return false;
   }
   target.Cls();
-  m008DrawPlotFrame(target);
+  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
   if (!metafile) {
     gSingleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
     gDrawnRecordCount = gActiveRecordCount;

@@ -12,6 +12,7 @@
 
 #include "cube/header_array.h"
 #include "platform/runtime/vb_array.h"
+#include "plots/cell/scatter_inputs.h"
 
 class DrawingTarget;
 
@@ -25,19 +26,14 @@ extern int16_t gHeaderOnlyRedraw;
 // outside the plot; the plot window of the current SV sets it. Unset, no header is drawn.
 extern std::function<void(int16_t dimension)> gOutsideHeaderProcedure;
 
-// Solo singles out one separated value; with nothing separated there is nothing to single out,
-// and a plot drawn under this guard shows every point with its ordinary count.
-struct SoloOnlyWhenSeparated {
-  SoloOnlyWhenSeparated();
-  ~SoloOnlyWhenSeparated();
-  SoloOnlyWhenSeparated(const SoloOnlyWhenSeparated&) = delete;
-  SoloOnlyWhenSeparated& operator=(const SoloOnlyWhenSeparated&) = delete;
-  int16_t saved;
-};
+// The inputs of a scatter plot's cell of the two measures, from the owners' settings. Solo singles
+// out one separated value; with nothing separated there is nothing to single out, and the cell
+// shows every point with its ordinary count.
+ScatterInputs scatterPlotInputs(int16_t xMeasure, int16_t yMeasure);
 
-// The composition; the caller has set gPlotWidth, gPlotHeight, the plot measures and built the
-// plot arrays. Reads the current SV key for the header placement.
-void m008DrawPlotFrame(DrawingTarget& target);
+// The composition; the caller has set gPlotWidth, gPlotHeight and built the plot arrays for the
+// inputs' measures. Reads the current SV key for the header placement.
+void m008DrawPlotFrame(DrawingTarget& target, const ScatterInputs& in);
 
 // Processing-window operation 3 with W24's picture or an export's metafile as target. Returns
 // true when a plot was drawn. A screen drawing rebuilds the record list of the active subset; an

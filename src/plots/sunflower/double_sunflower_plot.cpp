@@ -25,6 +25,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_click_state.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -64,22 +65,25 @@ bool doubleSunflowerHeaderInside() { return gCube.Header.DoubleSunflowerHeaderIn
 
 int16_t doubleSunflowerMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount ? m : int16_t(1); }
 
+// By value: the lookup clamps the code it is given, and the stored block must stay as it is.
+int32_t doubleSunflowerColour(int16_t code) { return m018GetPaletteColour(code); }
+
 // The grey panel, white band, margin box, data area and quarter grid of one plot at `offset`.
-void drawDoubleSunflowerPanel(DrawingTarget& t, float offset) {
+void drawDoubleSunflowerPanel(DrawingTarget& t, float offset, const SunflowerBlock& settings) {
   const float tt = gPlotTextHeight;
   const float left = offset + gPlotMargin, top = gPlotMargin + doubleSunflowerHeaderRoom();
   const float right = offset + gDoublePlotHalfWidth - gPlotMargin;
   const float bottom = gPlotHeight - gPlotMargin - doubleSunflowerLegendRoom();
-  const int32_t fore = m018GetPaletteColour(gCube.Header.SunflowerForeColour);
+  const int32_t fore = doubleSunflowerColour(settings.SunflowerForeColour);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0xE0E0E0);
   m009DrawSolidBox(t, left, top, right, bottom, 0xE0E0E0);
   m009SetFillColor(t, 0xFFFFFF);
   m009DrawSolidBox(t, left + tt, top + tt, right - tt, bottom - tt, 0xFFFFFF);
-  m009SetFillColor(t, m018GetPaletteColour(gCube.Header.SunflowerMarginColour));
+  m009SetFillColor(t, doubleSunflowerColour(settings.SunflowerMarginColour));
   m009DrawSolidBox(t, left + 2 * tt, top + 1.5f * tt, right - 1.5f * tt, bottom - 2 * tt,
-                   m018GetPaletteColour(gCube.Header.SunflowerEdgeColour));
-  m009SetFillColor(t, m018GetPaletteColour(gCube.Header.SunflowerBackColour));
+                   doubleSunflowerColour(settings.SunflowerEdgeColour));
+  m009SetFillColor(t, doubleSunflowerColour(settings.SunflowerBackColour));
   const float dl = gDataAreaLeft + offset, dr = gDataAreaRight + offset;
   m009DrawSolidBox(t, dl, gDataAreaTop, dr, gDataAreaBottom, fore);
   for (int k = 1; k <= 3; ++k) {
@@ -115,8 +119,8 @@ void drawDoubleSunflowerTitlesAndScales(DrawingTarget& t, float offset) {
 }
 
 // The petal legend of one plot, centred under its own panel.
-void buildDoubleSunflowerLegend(DrawingTarget& t, float offset) {
-  m016BuildSunFlowerLegend(t);
+void buildDoubleSunflowerLegend(DrawingTarget& t, float offset, const SunflowerBlock& settings) {
+  m016BuildSunFlowerLegend(t, settings);
   const int k = gSunflowerMaxDegree;
   if (k == 0) return;
   const float panelLeft = offset == 0 ? gLeftPanelLeft : gRightPanelLeft;
@@ -132,9 +136,11 @@ void buildDoubleSunflowerLegend(DrawingTarget& t, float offset) {
   }
 }
 
-bool doubleSunflowerBrushed() { return gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0; }
+bool doubleSunflowerBrushed(const SunflowerBlock& settings) {
+  return gBrushSubset != 0 && settings.SunflowerShowBrushed != 0;
+}
 
-void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot) {
+void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlock& settings) {
   const float offset = rightPlot ? gRightPlotOffset : 0.0f;
   m020SetDoubleSunflowerMeasures(rightPlot);
   if (!rightPlot && gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
@@ -149,7 +155,7 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot) {
     m009DrawText(t, gDataAreaLeft + offset + (gDataAreaWidth - m009GetTextWidth(t, count)) / 2,
                  gPlotMargin + doubleSunflowerHeaderRoom(), count, 0);
   }
-  const bool brushed = doubleSunflowerBrushed();
+  const bool brushed = doubleSunflowerBrushed(settings);
   if (brushed) {
     m012BuildBrushFlagArray(rightPlot ? 1 : 0, 1, "0");
     if (!rightPlot) gLeftSunflowerCopies.BrushFlags = gBrushFlags;
@@ -163,14 +169,14 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot) {
   m001SetProcessingPanel(1, " Accumulate Bin Counts");
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
-  m016FillHexagonBins();
+  m016FillHexagonBins(settings);
   if (gCancelRequested == 1) return;
   const float fittedW = gHexagonWidth, fittedH = gHexagonHeight;
-  m016DrawSunFlowerPlot(t, offset);
+  m016DrawSunFlowerPlot(t, offset, settings);
   gHexagonWidth = fittedW;
   gHexagonHeight = fittedH;
-  buildDoubleSunflowerLegend(t, offset);
-  m016DrawSunFlowerLegend(t, gSunflowerLegendTop);
+  buildDoubleSunflowerLegend(t, offset, settings);
+  m016DrawSunFlowerLegend(t, gSunflowerLegendTop, settings);
   if (!rightPlot) {
     LeftSunflowerCopies& c = gLeftSunflowerCopies;
     c.SinglePointCount = gSinglePointCount;
@@ -193,14 +199,16 @@ void forgetDoubleSunflower() {
 
 bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
   startPlotDrawing(" Draw Double Sunflower Plot");
+  // A copy: a window could change the stored settings while the drawing lets events through.
+  const SunflowerBlock settings = sunflowerSettings();
   t.Cls();
-  m020DrawForm089PlotFrame(t);
+  m020DrawForm089PlotFrame(t, settings);
   if (!metafile) {
     forgetDoubleSunflower();
     m020SnapForm089Bins();
     if (gForm089LayoutProcedure) gForm089LayoutProcedure();
     t.Cls();
-    m020DrawForm089PlotFrame(t);
+    m020DrawForm089PlotFrame(t, settings);
     int16_t subset = gCube.Header.ActiveSubset;
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
@@ -212,10 +220,10 @@ bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
     }
   }
   m001SetProcessingTitle(" Draw Left Sunflower Plot");
-  m020DrawLeftPlot(t);
+  m020DrawLeftPlot(t, settings);
   if (gCancelRequested == 1) return false;
   m001SetProcessingTitle(" Draw Right Sunflower Plot");
-  m020DrawRightPlot(t);
+  m020DrawRightPlot(t, settings);
   if (gCancelRequested == 1) return false;
   if (!metafile) {
     gDoubleSunflowerDrawn = 1;
@@ -242,7 +250,7 @@ void m020SetDoubleSunflowerMeasures(bool rightPlot) {
   gPlotYMeasure = gBaseVertical == 1 ? first : second;
 }
 
-void m020DrawForm089PlotFrame(DrawingTarget& t) {
+void m020DrawForm089PlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawForm089PlotFrame";
   setPlotFont(t, 8);
   if (t.IsMetafile()) {
@@ -271,8 +279,8 @@ void m020DrawForm089PlotFrame(DrawingTarget& t) {
   else if (!t.IsMetafile() && gForm089OutsideHeaderProcedure) gForm089OutsideHeaderProcedure(gSeparationDimension);
 
   setPlotFont(t, 8);
-  drawDoubleSunflowerPanel(t, 0);
-  drawDoubleSunflowerPanel(t, gRightPlotOffset);
+  drawDoubleSunflowerPanel(t, 0, settings);
+  drawDoubleSunflowerPanel(t, gRightPlotOffset, settings);
   gSunflowerLegendTop = gPlotMargin + gPlotFrameBottom;
 }
 
@@ -299,21 +307,20 @@ void m020SnapForm089Bins() {
   m016BuildBinCentres();
 }
 
-void m020DrawLeftPlot(DrawingTarget& t) {
+void m020DrawLeftPlot(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawLeftPlot";
   gLeftSunflowerCopies = LeftSunflowerCopies{};
-  drawOneDoubleSunflower(t, false);
+  drawOneDoubleSunflower(t, false, settings);
 }
 
-void m020DrawRightPlot(DrawingTarget& t) {
+void m020DrawRightPlot(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawRightPlot";
-  drawOneDoubleSunflower(t, true);
+  drawOneDoubleSunflower(t, true, settings);
 }
 
 bool m020LockedInitForm089(DrawingTarget& t) {
   gCurrentProcName = "m020LockedInitForm089";
-  gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
-  gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
+  gSunflowerBinSize = sunflowerBinSizePixels(sunflowerSettings());
   if (!t.IsMetafile()) return drawDoubleSunflower(t, false);
   // The screen's drawing answers later clicks: the metafile gives its geometry back.
   SunflowerClickRestore restore(captureSunflowerClickState());
@@ -398,7 +405,7 @@ int32_t m020SearchDoublePoint(bool rightPlot, float x, float y, float& px, float
         return gPlotRecordNumbers(gSinglePointIndexes[size_t(i)]);
       }
   }
-  if (!doubleSunflowerBrushed()) return 0;
+  if (!doubleSunflowerBrushed(sunflowerSettings())) return 0;
   const VbArray<int16_t>& flags = rightPlot ? gBrushFlags : gLeftSunflowerCopies.BrushFlags;
   const VbArray<float>& xs = rightPlot ? gBrushedPointXs2 : gBrushedPointXs;
   const VbArray<float>& ys = rightPlot ? gBrushedPointYs2 : gBrushedPointYs;

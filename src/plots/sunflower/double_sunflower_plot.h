@@ -14,6 +14,7 @@
 #include "platform/runtime/vb_array.h"
 
 class DrawingTarget;
+struct SunflowerBlock;
 
 // Laid out by the window when a screen drawing has snapped the plot size: sizes the panels, the
 // pictures and the window for gPlotWidth x gPlotHeight. Unset, nothing is moved.
@@ -43,12 +44,12 @@ extern LeftSunflowerCopies gLeftSunflowerCopies;
 // a stored measure outside 1..gMeasureCount is read as measure 1.
 void m020SetDoubleSunflowerMeasures(bool rightPlot);
 
-void m020DrawForm089PlotFrame(DrawingTarget& target);
+void m020DrawForm089PlotFrame(DrawingTarget& target, const SunflowerBlock& settings);
 // Snaps R and C for the frame's data area (plus 30 twips) and grows them until the window reaches
 // its minimum size; sets the data area, gPlotWidth/Height and the base panel size.
 void m020SnapForm089Bins();
-void m020DrawLeftPlot(DrawingTarget& target);
-void m020DrawRightPlot(DrawingTarget& target);
+void m020DrawLeftPlot(DrawingTarget& target, const SunflowerBlock& settings);
+void m020DrawRightPlot(DrawingTarget& target, const SunflowerBlock& settings);
 // Processing operation 17 and the metafile exports of W89. Returns true when both plots were drawn.
 bool m020LockedInitForm089(DrawingTarget& target);
 // The clipboard export's picture size: whole-pixel hexagons scaled to the requested width, a

@@ -23,6 +23,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_click_state.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -42,6 +43,7 @@ namespace {
 float gSunflowerOuterBand = 0, gSunflowerInnerBand = 0;
 int32_t gSunflowerDrawnRecordCount = 0;
 
+// By value: the lookup clamps the code it is given, and the stored block must stay as it is.
 int32_t colourOf(int16_t code) { return m018GetPaletteColour(code); }
 
 // The scatter cell's titles and scales over the sunflower frame, on linear axes: the bins map
@@ -79,7 +81,7 @@ void layDataArea(bool inside) {
 
 }  // namespace
 
-void m016DrawPlotFrame(DrawingTarget& t) {
+void m016DrawPlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m016DrawPlotFrame";
   setPlotFont(t, 8);
   if (t.IsMetafile()) {
@@ -109,16 +111,16 @@ void m016DrawPlotFrame(DrawingTarget& t) {
 
   setPlotFont(t, 8);
   const float tt = gPlotTextHeight;
-  const int32_t fore = colourOf(gCube.Header.SunflowerForeColour);
+  const int32_t fore = colourOf(settings.SunflowerForeColour);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0xE0E0E0);
   m009DrawSolidBox(t, gPlotFrameLeft, gPlotFrameTop, gPlotFrameRight, gPlotFrameBottom, 0xE0E0E0);
   m009SetFillColor(t, 0xFFFFFF);
   m009DrawSolidBox(t, gPlotFrameLeft + tt, gPlotFrameTop + tt, gPlotFrameRight - tt, gPlotFrameBottom - tt, 0xFFFFFF);
-  m009SetFillColor(t, colourOf(gCube.Header.SunflowerMarginColour));
+  m009SetFillColor(t, colourOf(settings.SunflowerMarginColour));
   m009DrawSolidBox(t, gPlotFrameLeft + 2 * tt, gPlotFrameTop + 1.5f * tt, gPlotFrameRight - 1.5f * tt,
-                   gPlotFrameBottom - 2 * tt, colourOf(gCube.Header.SunflowerEdgeColour));
-  m009SetFillColor(t, colourOf(gCube.Header.SunflowerBackColour));
+                   gPlotFrameBottom - 2 * tt, colourOf(settings.SunflowerEdgeColour));
+  m009SetFillColor(t, colourOf(settings.SunflowerBackColour));
   m009DrawSolidBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, fore);
   for (int k = 1; k <= 3; ++k) {
     const float y = gDataAreaTop + float(k) * gDataAreaHeight / 4;
@@ -159,26 +161,27 @@ void m016ComputeHexagonSize(float, float) {
 namespace {
 bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
   startPlotDrawing(" Draw Sunflower Plot");
+  // A copy: a window could change the stored settings while the drawing lets events through.
+  const SunflowerBlock settings = sunflowerSettings();
   t.Cls();
-  m016DrawPlotFrame(t);
+  m016DrawPlotFrame(t, settings);
   if (metafile) {
     // Both exports scale the screen's hexagon to the metafile's width, on the screen's bin grid.
     m016ComputeHexagonSize(gMetafileWidth, gMetafileHeight);
     m016BuildBinCentres();
   } else {
-    gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
-    gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
+    gSunflowerBinSize = sunflowerBinSizePixels(settings);
     m016SnapSunflowerBins();
     m016BuildBinCentres();
     if (gForm084LayoutProcedure) gForm084LayoutProcedure();
     t.Cls();
-    m016DrawPlotFrame(t);
+    m016DrawPlotFrame(t, settings);
     int16_t subset = gCube.Header.ActiveSubset;
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       gSingleSunflowerDrawn = 0;
       gPlotPointCount = 0;
-      m016DrawSunFlowerPlot(t, 0);  // empties the sunflower table and the single points
+      m016DrawSunFlowerPlot(t, 0, settings);  // empties the sunflower table and the single points
       // An empty subset must not leave a bare frame that looks like a plot of nothing.
       t.Cls();
       drawNoRecordsNotice(t, gPlotMargin, gPlotMargin);
@@ -200,20 +203,20 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
     m009DrawText(t, (gPlotWidth - m009GetTextWidth(t, count)) / 2, gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap,
                  count, 0);
   }
-  const bool brushed = gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0;
+  const bool brushed = gBrushSubset != 0 && settings.SunflowerShowBrushed != 0;
   if (brushed) m012BuildBrushFlagArray(0, 1, "0");
   drawTitlesAndScales(t);
   m001SetProcessingPanel(1, " Accumulate Bin Counts");
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
-  m016FillHexagonBins();
+  m016FillHexagonBins(settings);
   if (gCancelRequested == 1) {
     if (!metafile) gSingleSunflowerDrawn = 0;
     return false;
   }
-  m016DrawSunFlowerPlot(t, 0);
-  m016BuildSunFlowerLegend(t);
-  m016DrawSunFlowerLegend(t, gSunflowerLegendTop);
+  m016DrawSunFlowerPlot(t, 0, settings);
+  m016BuildSunFlowerLegend(t, settings);
+  m016DrawSunFlowerLegend(t, gSunflowerLegendTop, settings);
   if (brushed) m018DrawBrush(t, 0);
   if (!metafile) {
     gSingleSunflowerDrawn = 1;

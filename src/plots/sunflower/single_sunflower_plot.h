@@ -10,6 +10,7 @@
 #include <string>
 
 class DrawingTarget;
+struct SunflowerBlock;
 
 // Laid out by the window when a screen drawing has snapped the plot size: sizes the panels, the
 // pictures and the window for gPlotWidth x gPlotHeight. Unset, nothing is moved.
@@ -20,7 +21,7 @@ extern float gForm084WidthAllowance, gForm084HeightAllowance;  // twips of the w
 constexpr float kForm084MinWidth = 7080, kForm084MinHeight = 7875;
 extern float gSunflowerBasePanelWidth, gSunflowerBasePanelHeight;  // twips, W84's base panel
 
-void m016DrawPlotFrame(DrawingTarget& target);
+void m016DrawPlotFrame(DrawingTarget& target, const SunflowerBlock& settings);
 // Processing operation 15 and the metafile exports of W84. Returns true when sunflowers were drawn.
 bool m016LockedInitForm084(DrawingTarget& target);
 // The clipboard export's hexagon: the screen's scaled by the width ratio, whole pixels.

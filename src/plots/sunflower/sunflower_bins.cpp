@@ -11,7 +11,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/scatter/separation_legend.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/sunflower_shapes.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -19,7 +19,6 @@
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
 
-int16_t gSunflowerBinSizeOption = 5;
 float gSunflowerBinSize = 24;
 float gHexagonWidth = 0;
 float gHexagonHeight = 0;
@@ -44,9 +43,6 @@ void setBinGrid(int32_t rows, int32_t columns) {
   gBinColumns = int16_t(std::min<int32_t>(columns, 32767));
 }
 int16_t gEdgeBins = 0;
-int16_t gFractionalFirstPetal = 0;
-int16_t gShowHexagonBoundaries = 0;
-int16_t gSunflowerShowBrushed = 1;
 float gSunflowerLegendTop = 0;
 SunflowerLattice gLatticeA, gLatticeB;
 std::vector<int32_t> gBinEntryRecords, gBinEntryNext;
@@ -165,7 +161,7 @@ void m016BuildBinCentres() {
     }
 }
 
-void m016FillHexagonBins() {
+void m016FillHexagonBins(const SunflowerBlock& settings) {
   gCurrentProcName = "m016FillHexagonBins";
   if (gPlotPointCount == 0) return;
   m016BuildBinCentres();
@@ -176,7 +172,7 @@ void m016FillHexagonBins() {
   m001SetProcessingPanel(1, " Fill Hexagon Bins . . .");
   ProcessingProgress progress(gPlotPointCount);
   const float w = gHexagonWidth, h = gHexagonHeight;
-  const int16_t lowerLimit = gCube.Header.PetalLowerLimit;
+  const int16_t lowerLimit = settings.PetalLowerLimit;
   const int32_t rows = gBinRows, columns = gBinColumns;
   // The mapping of sunflowerDataPosition, written out so that the loop calls nothing per point.
   const bool xReversed = gPlotXReversed == 1, yReversed = gPlotYReversed == 1;
@@ -211,25 +207,20 @@ void m016FillHexagonBins() {
   }
 }
 
-void m016ResolveSunflowerColours() {
+void m016ResolveSunflowerColours(const SunflowerBlock& settings) {
   gCurrentProcName = "m016ResolveSunflowerColours";
-  gSunflowerBoundaryRGB = m018GetPaletteColour(gSunflowerBoundaryColour);
-  int16_t* fills[] = {&gSunflowerLevel1BinColour, &gSunflowerLevel2BinColour, &gSunflowerLevel3BinColour,
-                      &gSunflowerLevel4BinColour, &gSunflowerLevel5BinColour};
-  int16_t* petals[] = {&gSunflowerLevel1PetalColour, &gSunflowerLevel2PetalColour, &gSunflowerLevel3PetalColour,
-                       &gSunflowerLevel4PetalColour, &gSunflowerLevel5PetalColour};
-  for (size_t d = 1; d <= 5; ++d) {
-    gSunflowerLevelBinRGBs[d] = m018GetPaletteColour(*fills[d - 1]);
-    gSunflowerLevelPetalRGBs[d] = m018GetPaletteColour(*petals[d - 1]);
+  // The lookup clamps the code it is given: copies, so that the stored block stays as it is.
+  int16_t boundary = settings.SunflowerBoundaryColour;
+  gSunflowerBoundaryRGB = m018GetPaletteColour(boundary);
+  for (int d = 1; d <= 5; ++d) {
+    int16_t fill = sunflowerGlyphColour(settings, d - 1), petal = sunflowerGlyphColour(settings, d + 4);
+    gSunflowerLevelBinRGBs[size_t(d)] = m018GetPaletteColour(fill);
+    gSunflowerLevelPetalRGBs[size_t(d)] = m018GetPaletteColour(petal);
   }
 }
 
-void m016GetSunflowerColourCode(int16_t item, int16_t& code) {
-  const int16_t codes[] = {gSunflowerLevel1BinColour,   gSunflowerLevel2BinColour,   gSunflowerLevel3BinColour,
-                           gSunflowerLevel4BinColour,   gSunflowerLevel5BinColour,   gSunflowerLevel1PetalColour,
-                           gSunflowerLevel2PetalColour, gSunflowerLevel3PetalColour, gSunflowerLevel4PetalColour,
-                           gSunflowerLevel5PetalColour, gSunflowerBoundaryColour};
-  if (item >= 0 && item <= 10) code = codes[item];
+void m016GetSunflowerColourCode(const SunflowerBlock& settings, int16_t item, int16_t& code) {
+  if (item >= 0 && item < kSunflowerGlyphItems) code = sunflowerGlyphColour(settings, item);
 }
 
 void sunflowerPolygon(DrawingTarget& target, int32_t outline, int32_t fill, const float* xy, int corners) {
@@ -300,19 +291,19 @@ void m016DrawSunflower(DrawingTarget& t, float xOffset, float x, float y, int32_
   }
 }
 
-void m016DrawOneDataPoint(DrawingTarget& t, float xOffset, int32_t pointIndex) {
+void m016DrawOneDataPoint(DrawingTarget& t, float xOffset, int32_t pointIndex, const SunflowerBlock& settings) {
   gCurrentProcName = "m016DrawOneDataPoint";
-  const int16_t size = gCube.Header.SunflowerSymbolSize;
+  const int16_t size = settings.SunflowerSymbolSize;
   if (size >= 0 && size <= 2) gSymbolRadius = float(2 + size) * gTwipsPerPixel;
-  int16_t dataCode = gCube.Header.SunflowerDataColour;
+  int16_t dataCode = settings.SunflowerDataColour;
   const int32_t data = m018GetPaletteColour(dataCode);
   int32_t circle = data;
-  if (gCube.Header.SunflowerSymbolType == 1) {
+  if (settings.SunflowerSymbolType == 1) {
     m009SetFillStyle(t, 1);
   } else {
     m009SetFillStyle(t, 0);
     m009SetFillColor(t, data);
-    int16_t borderCode = gCube.Header.SunflowerBorderColour;
+    int16_t borderCode = settings.SunflowerBorderColour;
     circle = m018GetPaletteColour(borderCode);
   }
   float px = 0, py = 0;
@@ -330,15 +321,15 @@ void m016DrawOneDataPoint(DrawingTarget& t, float xOffset, int32_t pointIndex) {
 
 namespace {
 void drawOneSunflower(DrawingTarget& t, float xOffset, int32_t n, float x, float y, int16_t lattice, int32_t row,
-                      int32_t column) {
-  const PetalPlan plan = sunflowerPetals(n, gCube.Header.MaxPetals,
-                                         {gCube.Header.ObsPerPetal2, gCube.Header.ObsPerPetal3,
-                                          gCube.Header.ObsPerPetal4, gCube.Header.ObsPerPetal5},
-                                         gCube.Header.FractionalFirstPetal != 0);
+                      int32_t column, const SunflowerBlock& settings) {
+  const PetalPlan plan = sunflowerPetals(n, settings.MaxPetals,
+                                         {settings.ObsPerPetal2, settings.ObsPerPetal3, settings.ObsPerPetal4,
+                                          settings.ObsPerPetal5},
+                                         settings.FractionalFirstPetal != 0);
   gSunflowerMaxDegree = std::max(gSunflowerMaxDegree, plan.Degree);
   const int32_t fill = gSunflowerLevelBinRGBs[size_t(plan.Degree)];
   const int32_t petal = gSunflowerLevelPetalRGBs[size_t(plan.Degree)];
-  const int32_t outline = gCube.Header.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
+  const int32_t outline = settings.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
   m016DrawSunflower(t, xOffset, x, y, outline, fill);
   if (plan.PetalCount > 0) {
     const float full = gHexagonWidth / 2;
@@ -358,23 +349,25 @@ void drawOneSunflower(DrawingTarget& t, float xOffset, int32_t n, float x, float
   gSunflowers[size_t(gSunflowerCount)] = SunflowerEntry{x, y, plan.Degree, n, lattice, row, column};
 }
 
-void drawLattice(DrawingTarget& t, float xOffset, const SunflowerLattice& l, int16_t lattice) {
-  const int16_t lowerLimit = gCube.Header.PetalLowerLimit;
+void drawLattice(DrawingTarget& t, float xOffset, const SunflowerLattice& l, int16_t lattice,
+                 const SunflowerBlock& settings) {
+  const int16_t lowerLimit = settings.PetalLowerLimit;
   for (int32_t r = 1; r <= l.Rows; ++r)
     for (int32_t c = 1; c <= l.Columns; ++c) {
       const size_t i = l.at(r, c);
       const int32_t n = l.Counts[i];
       if (n == 0) continue;
       if (n < lowerLimit) {
-        for (int32_t k = 0; k < n && k < 4; ++k) m016DrawOneDataPoint(t, xOffset, l.Points[i][size_t(k)]);
+        for (int32_t k = 0; k < n && k < 4; ++k) m016DrawOneDataPoint(t, xOffset, l.Points[i][size_t(k)], settings);
       } else {
-        drawOneSunflower(t, xOffset, n, gDataAreaLeft + xOffset + l.Xs[i], gDataAreaTop + l.Ys[i], lattice, r, c);
+        drawOneSunflower(t, xOffset, n, gDataAreaLeft + xOffset + l.Xs[i], gDataAreaTop + l.Ys[i], lattice, r, c,
+                         settings);
       }
     }
 }
 }  // namespace
 
-void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset) {
+void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset, const SunflowerBlock& settings) {
   gCurrentProcName = "m016DrawSunFlowerPlot";
   // A new table renumbers the sunflowers: a selection of the old numbers would name other bins.
   m016ClearSelectedBins();
@@ -382,24 +375,23 @@ void m016DrawSunFlowerPlot(DrawingTarget& t, float xOffset) {
   gSunflowerMaxDegree = 0;
   gSinglePointCount = 0;
   if (gPlotPointCount == 0) return;
-  m016ResolveSunflowerColours();
+  m016ResolveSunflowerColours(settings);
   if (!t.IsMetafile()) {
-    gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
-    gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
+    gSunflowerBinSize = sunflowerBinSizePixels(settings);
     setHexagonSize(gSunflowerBinSize * gTwipsPerPixel);
   }
   m009SetFillStyle(t, 0);
   gPetalLength = gHexagonWidth / 2;
   gSunflowers.assign(size_t(2) * size_t(gBinRows + 1) * size_t(gBinColumns + 1) + 1, SunflowerEntry{});
-  drawLattice(t, xOffset, gLatticeA, 1);
-  drawLattice(t, xOffset, gLatticeB, 0);
+  drawLattice(t, xOffset, gLatticeA, 1, settings);
+  drawLattice(t, xOffset, gLatticeB, 0, settings);
 }
 
-void m016BuildSunFlowerLegend(DrawingTarget& t) {
+void m016BuildSunFlowerLegend(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m016BuildSunFlowerLegend";
   setPlotFont(t, 8);
-  const int32_t obs[] = {1, gCube.Header.ObsPerPetal2, gCube.Header.ObsPerPetal3, gCube.Header.ObsPerPetal4,
-                         gCube.Header.ObsPerPetal5};
+  const int32_t obs[] = {1, settings.ObsPerPetal2, settings.ObsPerPetal3, settings.ObsPerPetal4,
+                         settings.ObsPerPetal5};
   for (int k = 1; k <= gSunflowerMaxDegree; ++k) {
     const std::string n = vbFormat(obs[k - 1], "#####0");
     gLegendEntryTexts(k) = "Petal = " + n + " Obs.";
@@ -428,7 +420,7 @@ void m016CenterSunflowerLegend() {
   }
 }
 
-void m016DrawSunFlowerLegend(DrawingTarget& t, float legendTop) {
+void m016DrawSunFlowerLegend(DrawingTarget& t, float legendTop, const SunflowerBlock& settings) {
   gCurrentProcName = "m016DrawSunFlowerLegend";
   const int k = gSunflowerMaxDegree;
   if (k == 0) return;
@@ -441,7 +433,7 @@ void m016DrawSunFlowerLegend(DrawingTarget& t, float legendTop) {
     const float x = std::floor((left + 135) / gTwipsPerPixel) * gTwipsPerPixel;
     const float y = std::floor((legendTop + 105) / gTwipsPerPixel) * gTwipsPerPixel;
     const int32_t fill = gSunflowerLevelBinRGBs[size_t(i)];
-    const int32_t outline = gCube.Header.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
+    const int32_t outline = settings.ShowHexagonBoundaries != 0 ? gSunflowerBoundaryRGB : fill;
     m016DrawHexagon7(t, outline, fill,
                      {x - wL / 2, y + sL / 2, x - wL / 2, y - sL / 2, x, y - sL, x + wL / 2, y - sL / 2, x + wL / 2,
                       y + sL / 2, x, y + sL});

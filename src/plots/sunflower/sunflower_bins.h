@@ -14,12 +14,12 @@
 #include "drawing/scatter_cell_inputs.h"  // the plot frame it is laid out in
 
 class DrawingTarget;
+struct SunflowerBlock;
 
 // Hexagon widths in screen pixels that the bin-size option indexes.
 constexpr std::array<int16_t, 12> kSunflowerBinSizes{10, 12, 14, 16, 20, 24, 30, 36, 42, 48, 54, 60};
 
-extern int16_t gSunflowerBinSizeOption;  // working copy of the header's option
-extern float gSunflowerBinSize;          // pixels, the chosen width
+extern float gSunflowerBinSize;          // pixels, the width of the last screen drawing's option
 extern float gHexagonWidth;              // w: flat side to flat side, the horizontal spacing
 extern float gHexagonHeight;             // h = sqrt(3) w: the vertical period (two hexagon rows)
 extern int16_t gBinRows, gBinColumns;    // R, C: the data area is (C - 1) w by (R - 1) h
@@ -36,10 +36,6 @@ void setHexagonSize(float width);
 // click has beyond the data area.
 int32_t binsAcross(float span, float step);
 extern int16_t gEdgeBins;                // 1: edge bins and petals drawn whole; for the run only
-// Working copies of the header switches the drawing reads.
-extern int16_t gFractionalFirstPetal;
-extern int16_t gShowHexagonBoundaries;
-extern int16_t gSunflowerShowBrushed;
 
 extern float gSunflowerLegendTop;
 
@@ -78,7 +74,7 @@ extern int32_t gSinglePointCount;
 extern std::array<float, kMaxSinglePoints> gSinglePointXs, gSinglePointYs;
 extern std::array<int32_t, kMaxSinglePoints> gSinglePointIndexes;
 
-// Resolved RGB values of the glyph colours, 1..5 by degree (index 0 unused).
+// Resolved RGB values of the glyph colours of the last drawing, 1..5 by degree (index 0 unused).
 extern int32_t gSunflowerBoundaryRGB;
 extern std::array<int32_t, 6> gSunflowerLevelBinRGBs, gSunflowerLevelPetalRGBs;
 
@@ -104,25 +100,28 @@ struct PetalPlan {
 PetalPlan sunflowerPetals(int32_t n, int16_t maxPetals, const std::array<int32_t, 4>& obsPerPetal,
                           bool fractionalFirst);
 
+// The drawing procedures below take the sunflower block they draw with (symbol, colours, petal
+// parameters, boundaries) as a value; the callers pass the open cube's, sunflowerSettings().
 void m016BuildBinCentres();
 // Counts the plot points into the bins; Esc stops the loop with the counts so far.
-void m016FillHexagonBins();
-void m016ResolveSunflowerColours();
-void m016DrawSunFlowerPlot(DrawingTarget& target, float xOffset);
+void m016FillHexagonBins(const SunflowerBlock& settings);
+void m016ResolveSunflowerColours(const SunflowerBlock& settings);
+void m016DrawSunFlowerPlot(DrawingTarget& target, float xOffset, const SunflowerBlock& settings);
 void m016DrawSunflower(DrawingTarget& target, float xOffset, float x, float y, int32_t outline, int32_t fill);
-void m016DrawOneDataPoint(DrawingTarget& target, float xOffset, int32_t pointIndex);
+void m016DrawOneDataPoint(DrawingTarget& target, float xOffset, int32_t pointIndex, const SunflowerBlock& settings);
 // The hexagon corners (twips) as device pixels; the polygon procedures take them so.
 void m016DrawHexagon7(DrawingTarget& target, int32_t outline, int32_t fill, const std::array<float, 12>& xy);
 void m016DrawHexagon6(DrawingTarget& target, int32_t outline, int32_t fill, const std::array<float, 10>& xy);
 // Any polygon, closed, filled and outlined through the target's device context.
 void sunflowerPolygon(DrawingTarget& target, int32_t outline, int32_t fill, const float* xy, int corners);
-// The colour code of a glyph colour item: 0..4 fills, 5..9 petals, 10 the bin edge.
-void m016GetSunflowerColourCode(int16_t itemIndex, int16_t& code);
+// The colour code of a glyph colour item: 0..4 fills, 5..9 petals, 10 the bin edge; an item
+// outside 0..10 leaves `code` as it is.
+void m016GetSunflowerColourCode(const SunflowerBlock& settings, int16_t itemIndex, int16_t& code);
 
 // The petal legend under a sunflower plot (entries 1..gSunflowerMaxDegree of the shared arrays).
-void m016BuildSunFlowerLegend(DrawingTarget& target);
+void m016BuildSunFlowerLegend(DrawingTarget& target, const SunflowerBlock& settings);
 void m016CenterSunflowerLegend();
-void m016DrawSunFlowerLegend(DrawingTarget& target, float legendTop);
+void m016DrawSunFlowerLegend(DrawingTarget& target, float legendTop, const SunflowerBlock& settings);
 extern std::array<float, 10> gShortLegendEntryWidths, gShortLegendEntryLefts;
 
 // Selected sunflowers (numbers into the sunflower table) in click order, at most 300. Every

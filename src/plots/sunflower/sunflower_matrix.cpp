@@ -5,7 +5,6 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
-#include "cube/cube_events.h"
 #include "cube/cube_header_record.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
@@ -18,6 +17,7 @@
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_click_state.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
@@ -28,8 +28,6 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_operations.h"
 
-int16_t gSunflowerMatrixMeasureCount = 1;
-std::array<int16_t, kMaxSunflowerMatrixMeasures + 1> gSunflowerMatrixMeasures{0, 1, 0, 0, 0, 0, 0};
 std::function<void()> gForm082LayoutProcedure;
 std::function<void(int16_t)> gForm082OutsideHeaderProcedure;
 float gForm082WidthAllowance = 0, gForm082HeightAllowance = 0;
@@ -53,33 +51,16 @@ namespace {
 constexpr float kSunflowerMatrixScaleFontSize = 8;  // points, the scale labels
 int32_t gSunflowerMatrixDrawnRecordCount = 0;
 
-int16_t matrixN() { return std::clamp<int16_t>(gSunflowerMatrixMeasureCount, 1, kMaxSunflowerMatrixMeasures); }
-int16_t matrixMeasure(int16_t i) { return gSunflowerMatrixMeasures[size_t(i)]; }
+// The matrix measures as the open cube stores them, held to what a drawing can use.
+SunflowerMatrixMeasureList matrixList() { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount); }
+int16_t matrixN() { return matrixList().Count; }
+int16_t matrixMeasure(int16_t i) { return matrixList().Measures[size_t(i)]; }
 bool matrixHeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
 float matrixHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
 
-void sunflowerMatrixCopySettings(const CubeHeaderRecord& h) { m020LoadSunflowerMatrixMeasures(h); }
+// By value: the lookup clamps the code it is given, and the stored block must stay as it is.
+int32_t matrixColour(int16_t code) { return m018GetPaletteColour(code); }
 }  // namespace
-
-void sanitizeSunflowerMatrixMeasures(int16_t& count, std::array<int16_t, kMaxSunflowerMatrixMeasures + 1>& measures,
-                                     int16_t measureCount) {
-  if (count < 1) {
-    count = 1;
-    measures[1] = 1;
-  }
-  count = std::min(count, kMaxSunflowerMatrixMeasures);
-  for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i) {
-    if (i > count) measures[size_t(i)] = 0;
-    else if (measures[size_t(i)] < 1 || measures[size_t(i)] > measureCount) measures[size_t(i)] = 1;
-  }
-}
-
-void m020LoadSunflowerMatrixMeasures(const CubeHeaderRecord& h) {
-  gSunflowerMatrixMeasureCount = h.SunflowerMatrixMeasureCount;
-  for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i) gSunflowerMatrixMeasures[size_t(i)] = h.SunflowerMatrixMeasures(i);
-  sanitizeSunflowerMatrixMeasures(gSunflowerMatrixMeasureCount, gSunflowerMatrixMeasures,
-                                  std::max<int16_t>(gMeasureCount, 1));
-}
 
 SunflowerMatrixLayout captureSunflowerMatrixLayout() {
   return {gSunflowerMatrixLeft,     gSunflowerMatrixTop,      gSunflowerMatrixRight,    gSunflowerMatrixBottom,
@@ -244,12 +225,12 @@ void m020DrawScales(DrawingTarget& t) {
   }
 }
 
-void m020DrawCellMatrix(DrawingTarget& t) {
+void m020DrawCellMatrix(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawCellMatrix";
-  const int32_t back = m018GetPaletteColour(gCube.Header.SunflowerBackColour);
-  const int32_t margin = m018GetPaletteColour(gCube.Header.SunflowerMarginColour);
-  const int32_t fore = m018GetPaletteColour(gCube.Header.SunflowerForeColour);
-  const int32_t edge = m018GetPaletteColour(gCube.Header.SunflowerEdgeColour);
+  const int32_t back = matrixColour(settings.SunflowerBackColour);
+  const int32_t margin = matrixColour(settings.SunflowerMarginColour);
+  const int32_t fore = matrixColour(settings.SunflowerForeColour);
+  const int32_t edge = matrixColour(settings.SunflowerEdgeColour);
   const int16_t n = matrixN();
   if (!t.IsMetafile()) {
     for (auto* a : {&gSunflowerCellPlotLefts, &gSunflowerCellPlotTops, &gSunflowerCellPlotRights,
@@ -275,7 +256,7 @@ void m020DrawCellMatrix(DrawingTarget& t) {
     }
   }
   m020DrawDiagonalCells(t, fore);
-  m020DrawMatrixPlot(t);
+  m020DrawMatrixPlot(t, settings);
 }
 
 namespace {
@@ -315,10 +296,10 @@ void m020DrawDiagonalCells(DrawingTarget& t, int32_t colour) {
   m009SetForeColor(t, 0);
 }
 
-void m020DrawMatrixPlot(DrawingTarget& t) {
+void m020DrawMatrixPlot(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawMatrixPlot";
   const int16_t n = matrixN();
-  const bool brushed = gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0;
+  const bool brushed = gBrushSubset != 0 && settings.SunflowerShowBrushed != 0;
   for (int16_t r = 1; r <= n; ++r) {
     for (int16_t c = 1; c <= n; ++c) {
       if (c == r) continue;
@@ -332,7 +313,7 @@ void m020DrawMatrixPlot(DrawingTarget& t) {
       gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
       gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
       if (brushed) m012BuildBrushFlagArray(0, 1, "0");
-      m020DrawCell(t, r, c);
+      m020DrawCell(t, r, c, settings);
       if (gCancelRequested == 1) return;
       m001ProcessingDoEvents();
       if (gCancelRequested == 1) return;
@@ -340,7 +321,7 @@ void m020DrawMatrixPlot(DrawingTarget& t) {
   }
 }
 
-void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column) {
+void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawCell";
   if (gSunflowerMatrixToMetafile != 1) {
     gHexagonWidth = gSunflowerCellPlotWidth / float(std::max<int16_t>(gBinColumns - 1, 1));
@@ -355,23 +336,23 @@ void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column) {
   gDataAreaWidth = gSunflowerCellPlotWidth;
   gDataAreaHeight = gSunflowerCellPlotHeight;
   gSunflowerMaxDegree = 0;
-  m016FillHexagonBins();
+  m016FillHexagonBins(settings);
   if (gCancelRequested == 1) return;
-  m016DrawSunFlowerPlot(t, 0);
+  m016DrawSunFlowerPlot(t, 0, settings);
   gHexagonWidth = fittedW;
   gHexagonHeight = fittedH;
   gSunflowerMatrixMaxDegree = std::max(gSunflowerMatrixMaxDegree, gSunflowerMaxDegree);
   m001ProcessingDoEvents();
-  if (gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0) m018DrawBrush(t, 0);
+  if (gBrushSubset != 0 && settings.SunflowerShowBrushed != 0) m018DrawBrush(t, 0);
 }
 
 namespace {
 bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
   gSunflowerMatrixToMetafile = metafile ? 1 : 0;
   startPlotDrawing(" Draw Sunflower Plot Matrix");
-  gSunflowerBinSizeOption = std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 11);
-  gSunflowerBinSize = kSunflowerBinSizes[size_t(gSunflowerBinSizeOption)];
-  m020LoadSunflowerMatrixMeasures(gCube.Header);
+  // A copy: a window could change the stored settings while the drawing lets events through.
+  const SunflowerBlock settings = sunflowerSettings();
+  gSunflowerBinSize = sunflowerBinSizePixels(settings);
   if (!metafile) {
     gSunflowerMatrixDrawnCount = 0;
     gRedBoxRow = gRedBoxColumn = gBlueBoxRow = gBlueBoxColumn = 0;
@@ -391,11 +372,11 @@ bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
   m020DrawScales(t);
   gSunflowerMatrixMaxDegree = 0;
   if (gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
-  m020DrawCellMatrix(t);
+  m020DrawCellMatrix(t, settings);
   if (gCancelRequested == 1) return false;
   gSunflowerMaxDegree = gSunflowerMatrixMaxDegree;
-  m016BuildSunFlowerLegend(t);
-  m016DrawSunFlowerLegend(t, gSunflowerLegendTop);
+  m016BuildSunFlowerLegend(t, settings);
+  m016DrawSunFlowerLegend(t, gSunflowerLegendTop, settings);
   if (!metafile) {
     gSunflowerMatrixDrawnCount = matrixN();
     gSunflowerMatrixDrawnRecordCount = gActiveRecordCount;
@@ -504,8 +485,3 @@ std::string m020Form082ExportRefusal() {
   return {};
 }
 
-void installSunflowerMatrix() {
-  CubeEventHooks row;
-  row.copySettings = &sunflowerMatrixCopySettings;
-  addCubeEventHooks(row);
-}

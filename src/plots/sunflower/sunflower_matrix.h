@@ -15,21 +15,9 @@
 #include <string>
 
 #include "platform/runtime/vb_array.h"
+#include "plots/sunflower/sunflower_settings.h"  // the matrix measures, sunflowerMatrixMeasures()
 
 class DrawingTarget;
-struct CubeHeaderRecord;
-
-constexpr int16_t kMaxSunflowerMatrixMeasures = 6;
-// Working copies of the header's matrix measures: 1..6 measures, each 1..gMeasureCount.
-extern int16_t gSunflowerMatrixMeasureCount;
-extern std::array<int16_t, kMaxSunflowerMatrixMeasures + 1> gSunflowerMatrixMeasures;  // 1-based
-
-// Count and measures as a drawing can use them: a count of 0 is one matrix of measure 1, a count
-// above 6 is 6, a measure outside 1..measureCount is measure 1.
-void sanitizeSunflowerMatrixMeasures(int16_t& count, std::array<int16_t, kMaxSunflowerMatrixMeasures + 1>& measures,
-                                     int16_t measureCount);
-// The working copies from a header, sanitized.
-void m020LoadSunflowerMatrixMeasures(const CubeHeaderRecord& header);
 
 // W82's window: laid out by the window when a screen drawing has fixed the picture size.
 extern std::function<void()> gForm082LayoutProcedure;
@@ -69,10 +57,10 @@ void m020ComputeScaleWidths(DrawingTarget& target);
 // until the window reaches its minimum size; builds the common lattice.
 void m020ComputeCellSizes();
 void m020DrawScales(DrawingTarget& target);
-void m020DrawCellMatrix(DrawingTarget& target);
+void m020DrawCellMatrix(DrawingTarget& target, const SunflowerBlock& settings);
 void m020DrawDiagonalCells(DrawingTarget& target, int32_t colour);
-void m020DrawMatrixPlot(DrawingTarget& target);
-void m020DrawCell(DrawingTarget& target, int16_t row, int16_t column);
+void m020DrawMatrixPlot(DrawingTarget& target, const SunflowerBlock& settings);
+void m020DrawCell(DrawingTarget& target, int16_t row, int16_t column, const SunflowerBlock& settings);
 // Processing operation 19 and the metafile exports of W82. Returns true when the matrix was drawn.
 bool m020LockedInitForm082(DrawingTarget& target);
 
@@ -93,5 +81,3 @@ bool m020ChooseRunningCell(int16_t row, int16_t column);
 // Why W82's matrix cannot be exported now, "" when it can.
 std::string m020Form082ExportRefusal();
 
-// The matrix measures' row of the cube events (at start-up).
-void installSunflowerMatrix();

@@ -1,12 +1,8 @@
 #include "plots/sunflower/sunflower_petals.h"
 
-#include "cube/cube_saving.h"
-#include "cube/cube_state.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
-#include "plots/sunflower/sunflower_bins.h"
-#include "plots/sunflower/sunflower_defaults.h"
 
 std::optional<int16_t> sunflowerRangedBox(const std::string& text, int16_t low, int16_t high, std::string& message) {
   const std::string t = Trim(text);
@@ -30,16 +26,4 @@ int32_t sunflowerObsBox(const std::string& text, int32_t minimum) {
 void sunflowerChainObs(std::array<int32_t, 4>& obs) {
   for (size_t i = 1; i < 4; ++i)
     if (int64_t(2) * obs[i - 1] > obs[i]) obs[i] = 2 * obs[i - 1];
-}
-
-void m016StorePetalParameters() {
-  CubeHeaderRecord& h = gCube.Header;
-  h.PetalLowerLimit = gPetalLowerLimit;
-  h.MaxPetals = gMaxPetals;
-  h.ObsPerPetal2 = gObsPerPetal2;
-  h.ObsPerPetal3 = gObsPerPetal3;
-  h.ObsPerPetal4 = gObsPerPetal4;
-  h.ObsPerPetal5 = gObsPerPetal5;
-  h.FractionalFirstPetal = gFractionalFirstPetal;
-  saveCubeHeader();
 }

@@ -16,6 +16,3 @@ std::optional<int16_t> sunflowerRangedBox(const std::string& text, int16_t low, 
 int32_t sunflowerObsBox(const std::string& text, int32_t minimum);
 // Raises levels 3, 4 and 5 to at least twice the one before (no 150,000 cap here).
 void sunflowerChainObs(std::array<int32_t, 4>& obs);
-
-// Writes the petal working copies into the open cube's header and puts the header.
-void m016StorePetalParameters();

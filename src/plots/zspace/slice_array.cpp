@@ -199,7 +199,8 @@ void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   if (gCancelRequested == 1) return;
   m013BuildDataArrays(1);
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, left, top + g.TitleBandHeight, g.CellWidth, g.CellHeight - g.TitleBandHeight);
+  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+                  g.CellHeight - g.TitleBandHeight);
 }
 
 void m036FindSelectedCell(int16_t& row, int16_t& column) {

@@ -76,7 +76,7 @@ bool drawXYPlane(DrawingTarget& target) {
     }
   }
   if (metafile) gHeaderOnlyRedraw = 0;
-  m008DrawPlotFrame(target);
+  m008DrawPlotFrame(target, scatterPlotInputs(gPlotXMeasure, gPlotYMeasure));
   if (!metafile && !headerOnly) {
     gXYPlaneDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
     gXYPlaneDrawnCount = gActiveRecordCount;

@@ -1,5 +1,8 @@
 #include "shell/ui/window_parts.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form.h"
@@ -62,6 +65,21 @@ void clearMessageBar(Panel3D& bar) {
   bar.setCaption("");
   bar.setBackColor(0);
   bar.setForeColor(0xFFFFFF);
+}
+
+void showPathCaption(Panel3D& bar, const std::string& before, const std::string& path, const std::string& after) {
+  const QFontMetrics metrics(makeFont(bar.Font()));
+  const int room = bar.captionRoom().width();
+  const QString head = QString::fromStdString(before), tail = QString::fromStdString(after);
+  const QString whole = QString::fromStdString(path);
+  QString shown = whole;
+  // The parts are measured together (a pair of letters may sit closer than each alone); each
+  // try takes a few more pixels from the path until the whole line fits.
+  for (int pathRoom = room - metrics.horizontalAdvance(head + tail);
+       metrics.horizontalAdvance(head + shown + tail) > room && pathRoom > 0; pathRoom -= 2)
+    shown = metrics.elidedText(whole, Qt::ElideMiddle, pathRoom);
+  bar.setCaption((head + shown + tail).toStdString());
+  bar.setToolTipText(shown == whole ? std::string() : before + path + after);
 }
 
 void showWarning(Panel3D& bar, const std::string& text) {

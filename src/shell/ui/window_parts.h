@@ -41,6 +41,11 @@ std::unique_ptr<Panel3D> newBar(QWidget* container, const std::string& name, int
 
 // The bar's look while nothing is said: no caption, white on black.
 void clearMessageBar(Panel3D& bar);
+// `before` + `path` + `after` in the bar, the path shortened in its middle ("/home/…/data.csv") as
+// far as the bar's width asks, so that the end of the text and the file's name stay readable;
+// the whole text is then the bar's tool tip. A bar later made wider or narrower needs the call
+// again.
+void showPathCaption(Panel3D& bar, const std::string& before, const std::string& path, const std::string& after);
 // A refusal or a failure, in the warning colours.
 void showWarning(Panel3D& bar, const std::string& text);
 // A confirmation of what was done, in the notice colours.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
-#include "partitions/partition_state.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/event_loop.h"
@@ -100,7 +99,7 @@ void m025InitForm149() {
   m001StyleButton5(*w.RemoveButton);
   m001StyleButton6(*w.HelpButton);
   clearMessageBar(*w.MessageBar);
-  const int16_t named = gPartitionDimension;
+  const int16_t named = gDimensionToRemove;
   const std::string name =
       gCube.DimensionNames.inRange(named) ? gCube.DimensionNames(named) : std::string();
   w.StatusBar->setCaption(" Remove \"" + name + "\"");

@@ -37,7 +37,7 @@ private:
 
 constexpr const char* kForm149Caption = " W149-M  Dependencies";
 
-// Fills W149 for gDimensionToRemove, named after gPartitionDimension.
+// Fills W149 for gDimensionToRemove, named in its status bar.
 void m025InitForm149();
 // W9's and W196's Remove: W149 at its stored place, filled and shown modally; gDialogResult 0
 // when the dimension was removed, 1 when not.

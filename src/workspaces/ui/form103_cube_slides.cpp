@@ -149,11 +149,17 @@ void Form103::NotesButton_Click() {
     if (gCurrentSlide == 0) return;
     m007InitForm074();
     const int left = Left();
+    // A window manager pulls a window placed off the screen back to its edge, where a strip of
+    // this window would stay beside the notes: it is taken out of sight first.
+    setOutOfSight(true);
     setLeft(kForm103AwayLeft);
     Form074& notes = form<Form074>();
     notes.Move(left, Top(), 6015, 3495);
     notes.ShowModal();
-    if (isLoaded()) setLeft(left);
+    if (isLoaded()) {
+      setLeft(left);
+      setOutOfSight(false);
+    }
   });
 }
 

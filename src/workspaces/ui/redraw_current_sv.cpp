@@ -58,6 +58,12 @@ void unregisterSVRedraw(std::string_view svKey) {
   if (auto it = p.find(svKey); it != p.end()) p.erase(it);
 }
 
+bool svRedrawRegistered(std::string_view svKey) {
+  auto& p = procedures();
+  const auto it = p.find(svKey);
+  return it != p.end() && it->second;
+}
+
 void m018RedrawCurrentSV() {
   const RedrawRow* row = rowOf(gCurrentSVName);
   if (!row) return;

@@ -25,6 +25,8 @@ std::span<const RedrawRow> redrawTable();
 // Sets the procedure of an SV's row; false for a key that has no row.
 bool registerSVRedraw(std::string_view svKey, std::function<void()> procedure);
 void unregisterSVRedraw(std::string_view svKey);
+// True when the row of `svKey` has a procedure.
+bool svRedrawRegistered(std::string_view svKey);
 
 // Runs the procedure of the current SV's row (gCurrentSVName, compared exactly). Errors of the
 // procedure rise to the caller's handler.

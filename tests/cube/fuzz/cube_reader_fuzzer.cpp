@@ -87,10 +87,10 @@ void drawWhatWasLoaded(const CubeRecord& cube) {
   const float height = kFuzzPictureHeight * 15.0f;
   PictureBox& picture = *fuzzDrawing().picture;
   picture.Cls();
-  drawScatterCell(picture, 0, 0, width, height);
+  drawScatterCell(picture, cellCubeInputs(), 0, 0, width, height);
   ClassMetafile m;
   m009CreateMetafile(m, 0, 0, int32_t(width), int32_t(height), "");
-  drawScatterCell(m, 0, 0, width, height);
+  drawScatterCell(m, cellCubeInputs(), 0, 0, width, height);
   m009CloseMetafile(m);
   m009DeleteMetafile(m);
 }

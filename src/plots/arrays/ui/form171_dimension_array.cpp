@@ -134,16 +134,24 @@ void dimArrayPictureSize(float& width, float& height) {
   height = gDimensionArrayGeometry.PictureHeight;
 }
 
-void m034ShowSelectedCellBox() {
-  gCurrentProcName = "m034ShowSelectedCellBox";
+namespace {
+// The marker around the selected cell, or hidden without one; false when no cell is selected.
+bool placeSelectedCellMarker() {
   Form171* w = FormRegistry::findType<Form171>();
   if (w) w->RedCellBox->setVisible(false);
   const int16_t cell = gDimensionArraySelectedCell;
-  if (cell < 1 || cell > 9 || cell > gDimensionArrayCount) return;
-  // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
-  const int16_t d = gDimensionArrayDimensions(cell);
-  if (d >= 1 && d <= gDimensionCount) gSeparationDimension = d;
+  if (cell < 1 || cell > 9 || cell > gDimensionArrayCount) return false;
   if (w) w->placeMarker(gDimensionArrayCellLefts(cell), gDimensionArrayCellTops(cell));
+  return true;
+}
+}  // namespace
+
+void m034ShowSelectedCellBox() {
+  gCurrentProcName = "m034ShowSelectedCellBox";
+  if (!placeSelectedCellMarker()) return;
+  // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
+  const int16_t d = gDimensionArrayDimensions(gDimensionArraySelectedCell);
+  if (d >= 1 && d <= gDimensionCount) gSeparationDimension = d;
 }
 
 void m034SelectDimensionArrayCell() {
@@ -178,7 +186,9 @@ void m034ResizeForm171() {
   gDimensionArrayDrawnSubset = 0;
   if (dimArrayGridParams().MarkerFollowsResize && gDimensionArrayColumns > 0 && gDimensionArraySelectedCell != 0) {
     float left = 0, top = 0;
-    if (m034ComputeSelectedCell(gDimensionArraySelectedCell, left, top)) m034ShowSelectedCellBox();
+    // Only the marker moves: the SV's start lays W171 out before it has chosen the cell of the
+    // separation dimension, and a resize must not make the cell stored last separate instead.
+    if (m034ComputeSelectedCell(gDimensionArraySelectedCell, left, top)) placeSelectedCellMarker();
   }
   w->RefreshButton->setEnabled(true);
   if (w->Visible()) w->RefreshButton->SetFocus();

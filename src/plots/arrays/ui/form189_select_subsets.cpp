@@ -91,11 +91,12 @@ void Form189::List1_Click() {
       gSubsetArrayChosenIds(gSubsetArrayChosenCount) = gCube.Subsets(r + 1).Id;
     }
     if (gSubsetArrayChosenCount == 0) {
+      // Nothing chosen counts as the Universal Subset, and the list shows it so.
       gSubsetArrayChosenCount = 1;
       gSubsetArrayChosenPositions(1) = 1;
       gSubsetArrayChosenIds(1) = 1;
       SuppressEvents quiet;
-      List1->setSelected(0, false);
+      if (List1->ListCount() > 0) List1->setSelected(0, true);
     }
     PlotButton->setEnabled(true);
     showForm189Count(*this, gSubsetArrayChosenCount);

@@ -65,6 +65,8 @@ void Form036::List1_Click() {
       }
     }
     PlotButton->setEnabled(true);
+    // The count follows every change of the choice, not only the next Plot.
+    MessageBar->setCaption(matrixMeasuresMessage(int16_t(std::max(count, 1))));
   });
 }
 

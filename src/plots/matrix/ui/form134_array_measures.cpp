@@ -67,9 +67,17 @@ void Form134::List1_Click() {
   runHandler(this, "Click List", [&] {
     gArrayMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
     const int count = flagChosenRows(*List1, gArrayMeasureSelectedFlags, kW134MaxSelected).Count;
-    // Nothing chosen counts as measure 1.
-    if (count == 0) gArrayMeasureSelectedFlags(1) = 1;
+    // Nothing chosen counts as measure 1, and the list shows it so.
+    if (count == 0) {
+      gArrayMeasureSelectedFlags(1) = 1;
+      if (List1->ListCount() > 0) {
+        SuppressEvents quiet;
+        List1->setSelected(0, true);
+      }
+    }
     PlotButton->setEnabled(true);
+    // The count follows every change of the choice, not only the next Plot.
+    MessageBar->setCaption(arrayMeasuresMessage(int16_t(std::max(count, 1))));
   });
 }
 

@@ -29,6 +29,7 @@ void installMatrixWindows() {
   registerSVProcedure("m028RefreshFreeArray", [] { m028RefreshFreeArray(); });
   // The Scatter Plot Array SV: W137 and its operation.
   installForm137();
+  registerSVRedraw("ScatterPlotArray", [] { m028InitForm137(); });
   registerSVProcedure("m028InitForm138", [] { m028InitForm138(); });
   registerSVProcedure("m028InitForm130", [] { m028InitForm130(); });
   registerSVProcedure("m028InitForm131", [] { m028InitForm131(); });

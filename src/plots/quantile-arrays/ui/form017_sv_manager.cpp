@@ -121,10 +121,7 @@ void QuantileArrayManagerForm::BarWidthX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Select Bar Width", [&] {
     gErrorOccurred = 0;
-    gBarWidthOption = int16_t(index);
-    gBarWidthPixels = m014BarWidthPixels(int16_t(index));
-    gCube.Header.BarWidthOption = int16_t(index);
-    saveCubeHeader();
+    setBarWidthOption(int16_t(index));
     m017SetBarWidthButtons(BarWidthX);
     DummyButton->SetFocus();
     redrawArrayIfLoaded();
@@ -140,10 +137,8 @@ void QuantileArrayManagerForm::chooseMeasure(bool local) {
     gErrorOccurred = 0;
     BasedButton->setEnabled(local);
     LocalButton->setEnabled(!local);
-    gQuantileLocalMeasure = local ? 1 : 0;
-    gCube.Header.QuantileLocalMeasure = gQuantileLocalMeasure;
     // Written at once: a choice left to a later header write is lost when none comes.
-    saveCubeHeader();
+    setQuantileLocalMeasure(local ? 1 : 0);
     showMeasureChoice(local);
   });
 }
@@ -229,7 +224,7 @@ void Form017::showArrayNameBox() { callSVProcedure("m037ShowNameBox174"); }
 // The measure list W65 stands beside the separation array: it follows the choice and stays on top.
 void Form017::showMeasureChoice(bool local) {
   // While Based shows, every redraw draws the base measure; the local one waits in the header.
-  gQuantileMeasure = local ? clampedQuantileMeasure(gCube.Header.QuantileMeasure) : gBaseMeasure;
+  gQuantileMeasure = local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : gBaseMeasure;
   callSVProcedure("m014InitForm065");
   redrawArrayIfLoaded();
   showArrayNameBox();
@@ -246,7 +241,7 @@ void Form017::storeLayout(int16_t choice) {
   gUniArrayLayoutChoice = choice;
   gUniArrayRows = gArrayChoiceRows(choice);
   gUniArrayColumns = gArrayChoiceCols(choice);
-  m015PutUniArrayData(gUniArrayDimension);
+  m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
   if (Form174* w = FormRegistry::findType<Form174>()) w->RedCellBox->setVisible(false);
 }
 
@@ -276,12 +271,13 @@ void Form169::storeHeaderInside(int16_t inside) { gCube.Header.QMeasureArrayHead
 
 void Form169::resizeArray() { m015ResizeForm181(); }
 
-int16_t Form169::layoutInForce() const { return gQuantileArrayLayout; }
+int16_t Form169::layoutInForce() const { return quantileMeasureArrayWorking().QuantileArrayLayout; }
 
 void Form169::storeLayout(int16_t choice) {
-  gQuantileArrayLayout = choice;
-  gQuantileArrayRows = gArrayChoiceRows(choice);
-  gQuantileArrayColumns = gArrayChoiceCols(choice);
+  QuantileArrayBlock& array = quantileMeasureArrayWorking();
+  array.QuantileArrayLayout = choice;
+  array.QuantileArrayRows = gArrayChoiceRows(choice);
+  array.QuantileArrayColumns = gArrayChoiceCols(choice);
   m015PutMultiArrayData(0);
   if (Form181* w = FormRegistry::findType<Form181>()) w->RedCellBox->setVisible(false);
 }
@@ -300,7 +296,7 @@ void m017SetBarWidthButtons(std::array<std::unique_ptr<PushButton>, 6>& row) {
   const std::array<PushButton*, 6> buttons = form017BarRow(row);
   m017StyleButtonRow(buttons);
   SuppressEvents quiet;
-  const int16_t marked = m017MarkButtonInRow(buttons, gBarWidthOption);
+  const int16_t marked = m017MarkButtonInRow(buttons, quantileSettings().BarWidthOption);
   gBarWidthPixels = m014BarWidthPixels(marked);
 }
 
@@ -321,11 +317,11 @@ void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool
   m001StyleButton5(*w.BoxButton);
   m001StyleButton6(*w.HelpButton);
   m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, inside);
-  if (gQuantileLocalMeasure == 0) {
+  if (quantileSettings().QuantileLocalMeasure == 0) {
     w.BasedButton->setEnabled(false);
     w.LocalButton->setEnabled(true);
     if (separation) gQuantileMeasure = gBaseMeasure;
-  } else if (gQuantileLocalMeasure == 1) {
+  } else {
     w.BasedButton->setEnabled(true);
     w.LocalButton->setEnabled(false);
   }
@@ -334,13 +330,13 @@ void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool
   if (gUnivariatePlotKind == 1) hideBoxPlotWindow();
   int16_t n = 0, choice = 0;
   if (separation) {
-    m015GetUniArrayData(gUniArrayDimension);
+    m015GetUniArrayData(quantileArraySettings().UniArrayDimension);
     n = gUniArrayCellCount;
     choice = gUniArrayLayoutChoice;
   } else {
     m015GetMultiArrayData();
-    n = gQuantileArrayMeasureCount;
-    choice = gQuantileArrayLayout;
+    n = quantileMeasureArrayWorking().QuantileArrayMeasureCount;
+    choice = quantileMeasureArrayWorking().QuantileArrayLayout;
   }
   m040BuildArrayChoices(n);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(n, "#0") + " cells . . .");

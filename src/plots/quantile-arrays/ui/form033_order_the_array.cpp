@@ -26,7 +26,7 @@ namespace {
 constexpr int32_t kForm033PlacedColour = 0x0000C0;  // a list-1 row clicked already
 
 std::string form033ValueLabel(int32_t v) {
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = quantileArraySettings().UniArrayDimension;
   if (!gCube.DimensionValueCounts.inRange(d) || v < 1 || v > gCube.DimensionValueCounts(d)) return {};
   return gCube.ValueLabels(v, d);
 }
@@ -243,11 +243,11 @@ void m017InitForm132() {
 }
 
 void m017DisplayQuantileMeasureArrayList1() {
-  fillOrderList(*form<Form132>().List1, gQuantileArrayMeasureCount, gOrderListMeasures, gOrderListMeasureCounts,
+  fillOrderList(*form<Form132>().List1, quantileMeasureArrayWorking().QuantileArrayMeasureCount, gOrderListMeasures, gOrderListMeasureCounts,
                 &form132MeasureName, "Measure");
 }
 
 void m017DisplaQuantileMeasureArrayList2() {
-  fillOrderList(*form<Form132>().List2, gQuantileArrayMeasureCount, gQuantileArrayMeasures, gMeasureCellRecordCounts,
+  fillOrderList(*form<Form132>().List2, quantileMeasureArrayWorking().QuantileArrayMeasureCount, quantileMeasureArrayWorking().QuantileArrayMeasures, gMeasureCellRecordCounts,
                 &form132MeasureName, "Measure");
 }

@@ -84,7 +84,14 @@ void Form113::List1_Click() {
       SuppressEvents quiet;
       for (int r = dropFrom; r < List1->ListCount(); ++r) List1->setSelected(r, false);
     }
+    // Nothing chosen counts as measure 1, and the list shows it so.
+    if (List1->SelCount() == 0 && List1->ListCount() > 0) {
+      SuppressEvents quiet;
+      List1->setSelected(0, true);
+    }
     PlotButton->setEnabled(true);
+    // The count follows every change of the choice, not only the next Plot.
+    showForm113Count(*this, gSelectedMeasureCount);
   });
 }
 
@@ -94,7 +101,7 @@ void Form113::PlotButton_Click() {
     const float width = array ? float(array->ScaleWidth()) : gArrayPicWidth;
     const float height = array ? float(array->ScaleHeight()) : gArrayPicHeight;
     m015ApplyMeasureSelection(width, height);
-    showForm113Count(*this, gQuantileArrayMeasureCount);
+    showForm113Count(*this, quantileMeasureArrayWorking().QuantileArrayMeasureCount);
     if (FormRegistry::findType<Form169>()) m015InitForm169();
     if (array) {
       array->RedCellBox->setVisible(false);
@@ -115,15 +122,15 @@ void m015InitForm113() {
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   m015GetMultiArrayData();
-  showForm113Count(w, gQuantileArrayMeasureCount);
+  showForm113Count(w, quantileMeasureArrayWorking().QuantileArrayMeasureCount);
   w.PlotButton->setEnabled(false);
   m019InitListMeasForm(*w.List1);
   SuppressEvents quiet;
-  for (int16_t k = 1; k <= gQuantileArrayMeasureCount; ++k) {
-    const int row = gQuantileArrayMeasures(k) - 1;
+  for (int16_t k = 1; k <= quantileMeasureArrayWorking().QuantileArrayMeasureCount; ++k) {
+    const int row = quantileMeasureArrayWorking().QuantileArrayMeasures(k) - 1;
     if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
   }
-  if (gQuantileArrayMeasureCount >= 1) w.List1->setTopIndex(std::max(0, gQuantileArrayMeasures(1) - 1));
+  if (quantileMeasureArrayWorking().QuantileArrayMeasureCount >= 1) w.List1->setTopIndex(std::max(0, quantileMeasureArrayWorking().QuantileArrayMeasures(1) - 1));
 }
 
 void installForm113() { registerSVProcedure("m015InitForm113", [] { m015InitForm113(); }); }

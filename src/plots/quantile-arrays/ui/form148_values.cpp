@@ -52,10 +52,8 @@ void Form069::List1_Click() {
   runHandler(this, "Click Dimension", [&] {
     const int16_t d = int16_t(List1->ListIndex() + 1);
     // The separating dimension clicked again: nothing to store, nothing to redraw.
-    if (d == 0 || d == gUniArrayDimension) return;
-    gUniArrayDimension = d;
-    gCube.Header.UniArrayDimension = d;
-    saveCubeHeader();
+    if (d == 0 || d == quantileArraySettings().UniArrayDimension) return;
+    setUniArrayDimension(d);
     m017InitForm148();
     if (FormRegistry::findType<Form017>()) m015InitForm017();
     if (FormRegistry::findType<Form174>()) m015InitForm174();
@@ -97,7 +95,7 @@ void m017InitForm069() {
   m001StyleButton6(*w.HelpButton);
   m007DisplayDimenList(*w.List1);
   SuppressEvents quiet;
-  const int row = gUniArrayDimension - 1;
+  const int row = quantileArraySettings().UniArrayDimension - 1;
   if (row >= 0 && row < w.List1->ListCount()) {
     w.List1->setListIndex(row);
     w.List1->setSelected(row, true);
@@ -110,8 +108,8 @@ void m017InitForm148() {
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   w.PlotButton->setEnabled(false);
-  m015GetUniArrayData(gUniArrayDimension);
-  const int16_t d = gUniArrayDimension;
+  const int16_t d = quantileArraySettings().UniArrayDimension;
+  m015GetUniArrayData(d);
   const int32_t values = gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
   m018ListDimenValues(*w.List1, d, values);
   gChosenValueFlags.ReDim(1, values < 1 ? 1 : values);

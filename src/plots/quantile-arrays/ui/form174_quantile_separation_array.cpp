@@ -23,6 +23,7 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
 constexpr int kForm174PanelTop = 855;      // the base panel under the buttons and the status bar
@@ -129,6 +130,7 @@ void installForm174() {
   registerProcessingProcedure(opInitForm174,
                               [] { drawQuantileArrayOnScreen(form174Controls(form<Form174>()), m015LockedInitForm174); });
   registerSVProcedure("m015InitForm174", [] { m015InitForm174(); });
+  registerSVRedraw("QuantileSeparationArray", [] { m015InitForm174(); });
   MetafilePlot row = quantileArrayMetafileRow(174, opForm174MetafileToClipboard, "m019Form174MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) { m015LockedInitForm174(t); };
   registerMetafilePlot(row);

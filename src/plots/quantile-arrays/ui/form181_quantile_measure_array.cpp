@@ -24,20 +24,27 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-constexpr int kForm181PanelTop = 855;      // the base panel under the buttons and the status bar
 constexpr int kForm181HeaderHeight = 225;  // the outside header
+// The role legend has a row of its own under the buttons: in their row it would cover Refresh,
+// Metafile, Across/Down or B/F/R. The pictures begin below it.
+constexpr int kForm181LegendTop = kQuantileArrayPanelTop;
+constexpr int kForm181LegendBand = 225 + 60;
+constexpr int kForm181PanelTop = kForm181LegendTop + kForm181LegendBand;
 constexpr int32_t kForm181Green = 0x00C000, kForm181Red = 0x0000C0, kForm181Blue = 0xFF0000,
                   kForm181Violet = 0xC000C0, kForm181Gray = 0x808080;
 
 bool form181HeaderInside() { return gCube.Header.QMeasureArrayHeaderInside != 0; }
 
-QuantileArrayControls form181Controls(Form181& w) { return quantileArrayControls(w, kForm181HeaderHeight); }
+QuantileArrayControls form181Controls(Form181& w) {
+  return quantileArrayControls(w, kForm181HeaderHeight, kForm181LegendBand);
+}
 
 std::unique_ptr<Panel3D> form181RolePanel(QWidget* c, const char* name, int left) {
   // Wide enough for " Running Measure" in the bar's bold font.
-  auto p = newBar(c, name, left, 600, 1620, 225);
+  auto p = newBar(c, name, left, kForm181LegendTop, 1620, 225);
   p->setForeColor(0xFFFFFF);
   p->setVisible(false);
   return p;
@@ -131,7 +138,7 @@ Form181::Form181()
 
 Form181::~Form181() = default;
 
-void Form181::Form_Load() { loadQuantileArrayWindow(*this); }
+void Form181::Form_Load() { loadQuantileArrayWindow(*this, kForm181LegendBand); }
 
 void Form181::Form_Resize() { m015ResizeForm181(); }
 
@@ -159,7 +166,7 @@ void Form181::Pic1_MouseDown(int button, int, float x, float y) {
     }
   if (cell == 0) return;
   runHandler(this, "Click Cell", [&] {
-    if (gQuantileLocalMeasure != 0) {
+    if (quantileSettings().QuantileLocalMeasure != 0) {
       const QuantileCellFrame frame = m015SelectForm181Cell(cell);
       VioletCellBox->setVisible(false);
       placeForm181Mark(*this, frame);
@@ -196,7 +203,7 @@ void m015ResizeForm181() {
   const QuantileArrayControls c = form181Controls(*w);
   if (!fitQuantileArrayPictures(c, form181HeaderInside())) return;
   hideForm181Marks(*w);
-  placeFirstCellBox(*w->GrayCellBox, gQuantileArrayColumns, gQuantileArrayRows);
+  placeFirstCellBox(*w->GrayCellBox, quantileMeasureArrayWorking().QuantileArrayColumns, quantileMeasureArrayWorking().QuantileArrayRows);
   readyQuantileArrayRefresh(c);
 }
 
@@ -231,7 +238,7 @@ void m015InitForm181() {
   w.Pic2->setVisible(false);
   hideForm181Marks(w);
   for (Panel3D* p : {w.Meas1Panel.get(), w.Meas2Panel.get(), w.Meas3Panel.get()}) p->setVisible(false);
-  const bool based = gQuantileLocalMeasure == 0;
+  const bool based = quantileSettings().QuantileLocalMeasure == 0;
   for (OptionButton* o : {w.OptionB.get(), w.OptionF.get(), w.OptionR.get()}) o->setVisible(based);
   w.StatusBar->setCaption("");
   m001ShowProcessing(opInitForm181);
@@ -252,7 +259,7 @@ void m015InitForm181() {
 }
 
 void installForm181() {
-  setQuantileArrayCalls<Form181>(gForm181Calls, m015AdjustForm181Pictures);
+  setQuantileArrayCalls<Form181>(gForm181Calls, m015AdjustForm181Pictures, kForm181LegendBand);
   gForm181Calls.roleFrame = [](QuantileRoleShape shape, const QuantileCellFrame& frame) {
     Form181* w = FormRegistry::findType<Form181>();
     if (!w) return;
@@ -269,6 +276,7 @@ void installForm181() {
   registerProcessingProcedure(opInitForm181,
                               [] { drawQuantileArrayOnScreen(form181Controls(form<Form181>()), m015LockedInitForm181); });
   registerSVProcedure("m015InitForm181", [] { m015InitForm181(); });
+  registerSVRedraw("QuantileMeasureArray", [] { m015InitForm181(); });
   MetafilePlot row = quantileArrayMetafileRow(181, opForm181MetafileToClipboard, "m019Form181MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) {
     // The marks over the screen picture stay where the screen drawing put them.

@@ -120,8 +120,7 @@ void Form205::AdjacentValueCheck_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Adjacent Values", [&] {
     DummyButton->SetFocus();
-    gCube.Header.ShowAdjacentValues = int16_t(AdjacentValueCheck->Value() == 1 ? 1 : 0);
-    saveCubeHeader();
+    setShowAdjacentValues(AdjacentValueCheck->Value() == 1);
     m037InitForm205();
   });
 }
@@ -130,8 +129,7 @@ void Form205::OutlierCheck_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Outside Data", [&] {
     DummyButton->SetFocus();
-    gCube.Header.ShowOutsideData = int16_t(OutlierCheck->Value() == 1 ? 1 : 0);
-    saveCubeHeader();
+    setShowOutsideData(OutlierCheck->Value() == 1);
     m037InitForm205();
   });
 }
@@ -176,8 +174,9 @@ void m037InitForm205() {
   m001StyleButton5(*w.MetafileButton);
   {
     SuppressEvents quiet;
-    w.AdjacentValueCheck->setValue(gCube.Header.ShowAdjacentValues != 0 ? 1 : 0);
-    w.OutlierCheck->setValue(gCube.Header.ShowOutsideData != 0 ? 1 : 0);
+    const QuantileBlock settings = quantileSettings();
+    w.AdjacentValueCheck->setValue(settings.ShowAdjacentValues != 0 ? 1 : 0);
+    w.OutlierCheck->setValue(settings.ShowOutsideData != 0 ? 1 : 0);
   }
   w.HScroll->setEnabled(false);
   w.VScroll->setEnabled(false);
@@ -190,6 +189,10 @@ void m037InitForm205() {
   w.setSizeLimits(3600, 3600, std::max(maxWidth, 3600), std::max(maxHeight, 3600));
   if (w.Height() > maxHeight || w.Width() > maxWidth)
     w.Move(w.Left(), w.Top(), std::min(w.Width(), maxWidth), std::min(w.Height(), maxHeight));
+  // The drawing disabled the scroll bars and gave the picture its new size; a window that kept
+  // its size gets no Resize, so it is laid out here, or the names right of the rows could not be
+  // scrolled into view.
+  m037ResizeForm205();
   if (gSelectedArrayCell != 0) {
     showArrayNameBox();
     placeForm205NameBox(w);

@@ -12,11 +12,13 @@
 #include "workspaces/sv_procedures.h"
 
 namespace {
-constexpr int kQuantileArrayPanelTop = 855;     // the base panel under the buttons and the status bar
 constexpr int kQuantileArrayHeaderGap = 120;  // between the outside header and the base panel
 
+// The outside header, then the base panel, stand below the window's own row.
+int quantileArrayHeaderTop(const QuantileArrayControls& c) { return kQuantileArrayPanelTop + c.BandHeight; }
+
 int quantileArrayPanelTop(const QuantileArrayControls& c, bool headerInside) {
-  return headerInside ? kQuantileArrayPanelTop : kQuantileArrayPanelTop + c.HeaderHeight + kQuantileArrayHeaderGap;
+  return quantileArrayHeaderTop(c) + (headerInside ? 0 : c.HeaderHeight + kQuantileArrayHeaderGap);
 }
 }  // namespace
 
@@ -34,7 +36,7 @@ std::unique_ptr<ShapeControl> newQuantileArrayBox(QWidget* picture, int32_t colo
   return b;
 }
 
-void loadQuantileArrayWindow(Form& window) {
+void loadQuantileArrayWindow(Form& window, int bandHeight) {
   gArrayFormExtraWidth = float(window.Width() - window.ScaleWidth() + 120);
   gArrayFormExtraHeight = float(window.Height() - window.ScaleHeight() + 930);
   gArrayCellGap = 90;
@@ -43,7 +45,7 @@ void loadQuantileArrayWindow(Form& window) {
   float cell = 1800, width = 0, height = 0;
   int16_t one = 1;
   m015ComputeArrayFormSize(cell, cell, one, one, width, height);
-  window.setSizeLimits(7080, int(height));
+  window.setSizeLimits(7080, int(height) + bandHeight);
 }
 
 void prepareQuantileArrayWindow(const QuantileArrayControls& c, const char* caption) {
@@ -61,13 +63,13 @@ void prepareQuantileArrayWindow(const QuantileArrayControls& c, const char* capt
 void placeQuantileArrayPictures(const QuantileArrayControls& c, bool headerInside) {
   c.BasePanel.Move(60, quantileArrayPanelTop(c, headerInside), int(gArrayBaseWidth), int(gArrayBaseHeight));
   c.StatusBar.setWidth(int(gArrayBaseWidth));
-  c.Pic2.Move(60, kQuantileArrayPanelTop, int(gArrayBaseWidth), c.HeaderHeight);
+  c.Pic2.Move(60, quantileArrayHeaderTop(c), int(gArrayBaseWidth), c.HeaderHeight);
   c.Pic1.Move(60, 60, int(gArrayPicWidth), int(gArrayPicHeight));
   c.HelpButton.setLeft(int(gArrayBaseWidth + 60 - 375));
 }
 
 bool fitQuantileArrayPictures(const QuantileArrayControls& c, bool headerInside) {
-  const float band = headerInside ? 0.0f : float(c.HeaderHeight + kQuantileArrayHeaderGap);
+  const float band = float(c.BandHeight) + (headerInside ? 0.0f : float(c.HeaderHeight + kQuantileArrayHeaderGap));
   gArrayBaseWidth = float(c.Window.Width()) - gArrayFormExtraWidth;
   gArrayBaseHeight = float(c.Window.Height()) - gArrayFormExtraHeight - band;
   if (gArrayBaseWidth < 240 || gArrayBaseHeight < 240) return false;

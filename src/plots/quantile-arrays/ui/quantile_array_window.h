@@ -35,20 +35,28 @@ struct QuantileArrayControls {
   Panel3D& BasePanel;
   PictureBox& Pic1;  // the array
   int HeaderHeight;  // twips: Pic2's height
+  // Twips: a row of the window's own between the buttons and the pictures (W181's role legend),
+  // so that nothing the window shows there lies over a button or an option.
+  int BandHeight = 0;
 };
 
 template <class Window>
-QuantileArrayControls quantileArrayControls(Window& w, int headerHeight) {
-  return {w,          *w.StatusBar, *w.RefreshButton, *w.MetafileButton, *w.HelpButton, *w.DummyButton,
-          w.DirX,     *w.Pic2,      *w.BasePanel,     *w.Pic1,           headerHeight};
+QuantileArrayControls quantileArrayControls(Window& w, int headerHeight, int bandHeight = 0) {
+  return {w,      *w.StatusBar, *w.RefreshButton, *w.MetafileButton, *w.HelpButton, *w.DummyButton, w.DirX,
+          *w.Pic2, *w.BasePanel, *w.Pic1,          headerHeight,      bandHeight};
 }
+
+// Twips: the top of the row under the buttons, where the pictures begin when the window has no
+// row of its own there.
+constexpr int kQuantileArrayPanelTop = 855;
 
 // A hidden rectangle in `colour`, its line 3 pixels wide; `filled` makes it a solid square of
 // 165 twips (the little role marks).
 std::unique_ptr<ShapeControl> newQuantileArrayBox(QWidget* picture, int32_t colour, bool filled = false);
 
-// The window's margins and the smallest size that holds one cell of 1800 twips.
-void loadQuantileArrayWindow(Form& window);
+// The window's margins and the smallest size that holds one cell of 1800 twips below a row of
+// `bandHeight` twips of its own.
+void loadQuantileArrayWindow(Form& window, int bandHeight = 0);
 
 // The caption for the plot kind and the looks of the buttons.
 void prepareQuantileArrayWindow(const QuantileArrayControls& c, const char* caption);
@@ -76,15 +84,16 @@ void drawQuantileArrayOnScreen(const QuantileArrayControls& c, std::string (*dra
 MetafilePlot quantileArrayMetafileRow(int16_t window, int16_t clipboardCode, const char* clipboardProcedure);
 
 // The drawing's calls on the window: its outer size when the picture must grow (then
-// `adjustPictures`), and the header picture, shown and cleared, when the header stands outside.
+// `adjustPictures`), with the window's own row of `bandHeight` twips added, and the header
+// picture, shown and cleared, when the header stands outside.
 template <class Window>
-void setQuantileArrayCalls(QuantileArrayWindowCalls& calls, void (*adjustPictures)()) {
-  calls.sizer = [adjustPictures](float width, float height) {
+void setQuantileArrayCalls(QuantileArrayWindowCalls& calls, void (*adjustPictures)(), int bandHeight = 0) {
+  calls.sizer = [adjustPictures, bandHeight](float width, float height) {
     Window* w = FormRegistry::findType<Window>();
     if (!w) return;
     {
       SuppressEvents quiet;
-      w->Move(w->Left(), w->Top(), int(width), int(height));
+      w->Move(w->Left(), w->Top(), int(width), int(height) + bandHeight);
     }
     adjustPictures();
   };

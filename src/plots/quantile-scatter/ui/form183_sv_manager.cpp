@@ -52,10 +52,7 @@ Form183::~Form183() = default;
 void Form183::BarWidthX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Select Interval Size", helpWindowToUnload(), [&] {
-    gBarWidthOption = int16_t(index);
-    gBarWidthPixels = m014BarWidthPixels(int16_t(index));
-    gCube.Header.BarWidthOption = int16_t(index);
-    saveCubeHeader();
+    setBarWidthOption(int16_t(index));
     m017SetBarWidthButtons(BarWidthX);
     m038InitForm194();
   });

@@ -7,7 +7,6 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/ui/palette_library_window.h"
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -33,20 +32,19 @@ namespace {
 struct UnivariateRole {
   const char* key;
   const char* caption;
-  int16_t* working;
-  int16_t CubeHeaderRecord::*header;
+  int16_t QuantileBlock::*field;
   int left, top;  // the button; its swatch stands 60 twips to its right
 };
 const UnivariateRole kUnivariateRoles[9] = {
-    {"Data", "&Data Color", &gUnivariateDataColour, &CubeHeaderRecord::UnivariateDataColour, 60, 1980},
-    {"Border", "Bo&rder", &gUnivariateBorderColour, &CubeHeaderRecord::UnivariateBorderColour, 1800, 1980},
-    {"Back", "&Back Color", &gUnivariateBackColour, &CubeHeaderRecord::UnivariateBackColour, 60, 2460},
-    {"Margin", "&Margin", &gUnivariateMarginColour, &CubeHeaderRecord::UnivariateMarginColour, 1800, 2460},
-    {"Fore", "&Fore Color", &gUnivariateForeColour, &CubeHeaderRecord::UnivariateForeColour, 60, 2940},
-    {"Edge", "&Edge Color", &gUnivariateEdgeColour, &CubeHeaderRecord::UnivariateEdgeColour, 1800, 2940},
-    {"First", "Odd Bar&s", &gUnivariateOddBarColour, &CubeHeaderRecord::UnivariateOddBarColour, 1800, 3420},
-    {"Second", "E&ven Bars", &gUnivariateEvenBarColour, &CubeHeaderRecord::UnivariateEvenBarColour, 60, 3420},
-    {"Median", "Medi&an", &gUnivariateMedianColour, &CubeHeaderRecord::UnivariateMedianColour, 60, 3900},
+    {"Data", "&Data Color", &QuantileBlock::UnivariateDataColour, 60, 1980},
+    {"Border", "Bo&rder", &QuantileBlock::UnivariateBorderColour, 1800, 1980},
+    {"Back", "&Back Color", &QuantileBlock::UnivariateBackColour, 60, 2460},
+    {"Margin", "&Margin", &QuantileBlock::UnivariateMarginColour, 1800, 2460},
+    {"Fore", "&Fore Color", &QuantileBlock::UnivariateForeColour, 60, 2940},
+    {"Edge", "&Edge Color", &QuantileBlock::UnivariateEdgeColour, 1800, 2940},
+    {"First", "Odd Bar&s", &QuantileBlock::UnivariateOddBarColour, 1800, 3420},
+    {"Second", "E&ven Bars", &QuantileBlock::UnivariateEvenBarColour, 60, 3420},
+    {"Median", "Medi&an", &QuantileBlock::UnivariateMedianColour, 60, 3900},
 };
 
 int univariateRoleIndex() {
@@ -127,10 +125,8 @@ void Form018::TX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Type", [&] {
     gErrorOccurred = 0;
-    gUnivariateSymbolType = int16_t(i);
     DummyButton->SetFocus();
-    gCube.Header.UnivariateSymbolType = gUnivariateSymbolType;
-    saveCubeHeader();
+    setUnivariateSymbolType(int16_t(i));
     m018RedrawCurrentSV();
   });
 }
@@ -139,10 +135,8 @@ void Form018::SX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Size", [&] {
     gErrorOccurred = 0;
-    gUnivariateSymbolSize = int16_t(i);
     DummyButton->SetFocus();
-    gCube.Header.UnivariateSymbolSize = gUnivariateSymbolSize;
-    saveCubeHeader();
+    setUnivariateSymbolSize(int16_t(i));
     m018RedrawCurrentSV();
   });
 }
@@ -162,11 +156,7 @@ void Form018::Pic2_MouseDown(int button, int, float x, float y) {
     const int row = std::clamp(int(y / float(Pic2->ScaleHeight()) * 10) + 1, 1, 10);
     const int16_t code = int16_t(100 * row + column);
     const int role = univariateRoleIndex();
-    if (role >= 0) {
-      *kUnivariateRoles[role].working = code;
-      gCube.Header.*kUnivariateRoles[role].header = code;
-    }
-    saveCubeHeader();
+    if (role >= 0) setUnivariateColour(kUnivariateRoles[role].field, code);
     m014InitForm018();
     SBox->Move(420 * (column - 1), 420 * (row - 1), 420, 420);
     SBox->setVisible(true);
@@ -187,8 +177,7 @@ void Form018::HelpButton_Click() { m001ShowShellHelp(18, Caption()); }
 void m014InitForm018() {
   gCurrentProcName = "m014InitForm018";
   Form018& w = form<Form018>();
-  // The palette library stores into the header: the working copies follow it.
-  m014LoadUnivariateDisplay(gCube.Header);
+  const QuantileBlock settings = quantileSettings();
   m001StyleButton5(*w.PalettesButton);
   m001StyleButton5(*w.CloseButton);
   m001StyleButton6(*w.HelpButton);
@@ -196,17 +185,17 @@ void m014InitForm018() {
   w.MessageBar->setCaption("");
   {
     SuppressEvents quiet;
-    w.TX[size_t(gUnivariateSymbolType == 1 ? 1 : 0)]->setValue(true);
-    w.SX[size_t(std::clamp<int>(gUnivariateSymbolSize, 0, 2))]->setValue(true);
+    w.TX[size_t(settings.UnivariateSymbolType)]->setValue(true);
+    w.SX[size_t(settings.UnivariateSymbolSize)]->setValue(true);
   }
   const int current = univariateRoleIndex();
   for (int i = 0; i < 9; ++i) {
-    int16_t code = *kUnivariateRoles[i].working;
+    int16_t code = settings.*kUnivariateRoles[i].field;
     w.RoleColours[size_t(i)]->setBackColor(paletteColourOr(code, 101));
     w.RoleButtons[size_t(i)]->setEnabled(i != current);
   }
   if (current < 0) return;
-  const int16_t code = *kUnivariateRoles[current].working;
+  const int16_t code = settings.*kUnivariateRoles[current].field;
   const int row = std::clamp(int(std::nearbyint(code / 100.0)), 1, 10);
   const int column = std::clamp(code - 100 * row, 1, 8);
   w.SBox->Move(420 * (column - 1), 420 * (row - 1), 420, 420);

@@ -86,10 +86,7 @@ Form063::~Form063() = default;
 void Form063::BarWidthX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Select Interval Size", [&] {
-    gBarWidthOption = int16_t(index);
-    gBarWidthPixels = m014BarWidthPixels(int16_t(index));
-    gCube.Header.BarWidthOption = int16_t(index);
-    saveCubeHeader();
+    setBarWidthOption(int16_t(index));
     markBarWidth(*this, index);
     m014InitForm068();
     if (gShowIntervals == -1) m014ShowBarMarkers();
@@ -99,10 +96,7 @@ void Form063::BarWidthX_Click(int index) {
 void Form063::chooseMeasureKind(int16_t local) {
   BasedButton->setEnabled(local != 0);
   LocalButton->setEnabled(local == 0);
-  gQuantileLocalMeasure = local;
-  gCube.Header.QuantileLocalMeasure = local;
-  m014SetQuantileMeasure();
-  saveCubeHeader();
+  setQuantileLocalMeasure(local);
   m003StartSingleQuantilePlotSV();
   if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
 }
@@ -152,11 +146,12 @@ void m017InitForm063() {
   m001StyleButton5(*w.RangeButton);
   m017StyleButtonRow(barWidthRow(w));
   SuppressEvents quiet;
-  w.BasedButton->setEnabled(gQuantileLocalMeasure != 0);
-  w.LocalButton->setEnabled(gQuantileLocalMeasure == 0);
+  const QuantileBlock settings = quantileSettings();
+  w.BasedButton->setEnabled(settings.QuantileLocalMeasure != 0);
+  w.LocalButton->setEnabled(settings.QuantileLocalMeasure == 0);
   m014SetQuantileMeasure();
-  markBarWidth(w, gBarWidthOption);
-  gBarWidthPixels = m014BarWidthPixels(gBarWidthOption);
+  markBarWidth(w, settings.BarWidthOption);
+  gBarWidthPixels = m014BarWidthPixels(settings.BarWidthOption);
   w.RangeButton->setEnabled(gSampleChoice == 0);
   const bool scaled = gCube.MeasureScaleSpecs.inRange(gQuantileMeasure) && gCube.MeasureScaleSpecs(gQuantileMeasure) != "0";
   if (scaled) w.RangeButton->setEnabled(false);

@@ -23,9 +23,9 @@ Form065::Form065() : MeasureRoleWindow(65, " W65  Q = Base Measure", quantileMea
   NextButton->Move(1140, 60, 975, 375);
 }
 
-int16_t& Form065::roleMeasure() { return gQuantileLocalMeasure == 0 ? gBaseMeasure : gQuantileMeasure; }
+int16_t& Form065::roleMeasure() { return quantileSettings().QuantileLocalMeasure == 0 ? gBaseMeasure : gQuantileMeasure; }
 int16_t& Form065::roleHeaderField() {
-  return gQuantileLocalMeasure == 0 ? gCube.Header.BaseMeasure : gCube.Header.QuantileMeasure;
+  return quantileSettings().QuantileLocalMeasure == 0 ? gCube.Header.BaseMeasure : gCube.Header.Quantile.QuantileMeasure;
 }
 
 void Form065::redrawAfterChoice(bool) { m014RedrawAfterQuantileMeasure(); }
@@ -33,7 +33,7 @@ void Form065::redrawAfterChoice(bool) { m014RedrawAfterQuantileMeasure(); }
 void m014InitForm065() {
   gCurrentProcName = "m014InitForm065";
   Form065& w = form<Form065>();
-  w.setCaption(gQuantileLocalMeasure == 0 ? " W65  Q = Base Measure" : " W65  Q = Local Measure");
+  w.setCaption(quantileSettings().QuantileLocalMeasure == 0 ? " W65  Q = Base Measure" : " W65  Q = Local Measure");
   m014SetQuantileMeasure();
   w.fill();
 }

@@ -29,6 +29,14 @@ VirtualMatrixLook lookForm029() {
   return look;
 }
 
+// Free mode is a choice of the two double plot SVs, stored in the cube for both of them. W29
+// follows it only there: in the Scatter-Scatter Plot SV it always shows and chooses the base,
+// fixed and running measures, whatever mode a double plot SV was left in.
+bool w29ShowsFreePairs() {
+  return gCube.Header.FreeMode != 0 &&
+         (gCurrentSVName == "DoubleScatterPlot" || gCurrentSVName == "DoubleSunflowerPlot");
+}
+
 // The plot of the current SV that W29 marks the pairs of.
 void redrawForm029Plot() {
   if (gCurrentSVName == "DoubleScatterPlot") callSVProcedure("m010InitForm025");
@@ -100,14 +108,14 @@ void m010InitForm029() {
   m001StyleButton5(*w.SwitchButton);
   m001StyleButton6(*w.HelpButton);
   w.sizeToDiagram();
-  if (gFreeMode == 0) m008DrawMatrixDiagram(*w.Pic1, gBaseVertical, 1, 1, 1);
-  else m010DrawFreeMatrixDiagram(*w.Pic1, gBaseVertical);
+  if (w29ShowsFreePairs()) m010DrawFreeMatrixDiagram(*w.Pic1, gBaseVertical);
+  else m008DrawMatrixDiagram(*w.Pic1, gBaseVertical, 1, 1, 1);
 }
 
 bool m010AssignMatrixClick(int16_t row, int16_t column) {
   const bool vertical = gBaseVertical != 0;
   CubeHeaderRecord& h = gCube.Header;
-  if (gFreeMode != 0) {
+  if (w29ShowsFreePairs()) {
     const W29FreePair pair = freePairOfSide(gDoublePlotSelectedSide);
     if (!pair.first) return false;
     *pair.first = vertical ? row : column;
@@ -137,7 +145,7 @@ void Form029::Pic1_MouseDown(int button, int, float x, float y) {
     cellOfPress(x, y, row, column);
     m010AssignMatrixClick(row, column);
     saveCubeHeader();
-    if (gFreeMode != 0) {
+    if (w29ShowsFreePairs()) {
       if (gDoublePlotSelectedSide == 1) callSVProcedure("m010InitForm030");
       else if (gDoublePlotSelectedSide == 2) callSVProcedure("m010InitForm034");
     } else {

@@ -5,9 +5,9 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -16,6 +16,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "platform/runtime/colour_names.h"
+#include "plots/cell/scatter_display_settings.h"
 #include "shell/colour_table.h"
 #include "shell/modal_stack.h"
 #include "shell/suppress_events.h"
@@ -34,27 +35,7 @@ std::string gScatterDisplayColourRole = "Data";
 namespace {
 constexpr const char* kRoles[6] = {"Data", "Border", "Back", "Margin", "Fore", "Edge"};
 
-int16_t& roleCode(int role) {
-  switch (role) {
-    case 0: return gScatterDataColour;
-    case 1: return gScatterBorderColour;
-    case 2: return gScatterBackColour;
-    case 3: return gScatterMarginColour;
-    case 4: return gScatterForeColour;
-    default: return gScatterEdgeColour;
-  }
-}
-int16_t& roleHeaderField(int role) {
-  CubeHeaderRecord& h = gCube.Header;
-  switch (role) {
-    case 0: return h.ScatterDataColour;
-    case 1: return h.ScatterBorderColour;
-    case 2: return h.ScatterBackColour;
-    case 3: return h.ScatterMarginColour;
-    case 4: return h.ScatterForeColour;
-    default: return h.ScatterEdgeColour;
-  }
-}
+int16_t roleCode(int role) { return scatterRoleColour(scatterDisplaySettings(), ScatterColourRole(role)); }
 int currentRole() {
   for (int i = 0; i < 6; ++i)
     if (gScatterDisplayColourRole == kRoles[i]) return i;
@@ -74,7 +55,7 @@ std::unique_ptr<OptionButton> option(Frame3D& f, const std::string& caption, int
   return o;
 }
 
-// The three steps that end every option handler.
+// The steps that end the Scale Mode handler.
 void storeAndRedraw() {
   saveCubeHeader();
   m018RedrawCurrentSV();
@@ -168,42 +149,38 @@ void Form041::ClearMessageBar() { clearMessageBar(*MessageBar); }
 void Form041::TX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Type", [&] {
-    gScatterSymbolType = int16_t(i);
-    gCube.Header.ScatterSymbolType = gScatterSymbolType;
-    storeAndRedraw();
+    setScatterSymbolType(int16_t(i));
+    m018RedrawCurrentSV();
   });
 }
 
 void Form041::SX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Size", [&] {
-    gScatterSymbolSize = int16_t(i);
-    gCube.Header.ScatterSymbolSize = gScatterSymbolSize;
-    storeAndRedraw();
+    setScatterSymbolSize(int16_t(i));
+    m018RedrawCurrentSV();
   });
 }
 
 void Form041::OthersX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Circle Size", [&] {
-    gShowOthersOption = int16_t(i);
-    gCube.Header.ShowOthersOption = gShowOthersOption;
-    storeAndRedraw();
+    setShowOthersOption(int16_t(i));
+    m018RedrawCurrentSV();
   });
 }
 
 void Form041::SoloX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Circle Size", [&] {
-    gShowSoloOption = int16_t(i);
+    setShowSoloOption(int16_t(i));
     if (i == 1) {
       for (auto& o : OthersX) o->setEnabled(true);
       ShowOthersFrame->setEnabled(true);
     } else {
       m018DisableOthersOption();
     }
-    gCube.Header.ShowSoloOption = gShowSoloOption;
-    storeAndRedraw();
+    m018RedrawCurrentSV();
   });
 }
 
@@ -220,18 +197,16 @@ void Form041::MX_Click(int i) {
 void Form041::UnitCheck_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Unit Check Box", [&] {
-    gShowUnits = int16_t(UnitCheck->Value() == 1 ? 1 : 0);
-    gCube.Header.ShowUnits = gShowUnits;
-    storeAndRedraw();
+    setShowUnits(int16_t(UnitCheck->Value() == 1 ? 1 : 0));
+    m018RedrawCurrentSV();
   });
 }
 
 void Form041::JitterCheck_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Jitter Check Box", [&] {
-    gShowJitterMark = int16_t(JitterCheck->Value() == 1 ? 1 : 0);
-    gCube.Header.ShowJitterMark = gShowJitterMark;
-    storeAndRedraw();
+    setShowJitterMark(int16_t(JitterCheck->Value() == 1 ? 1 : 0));
+    m018RedrawCurrentSV();
   });
 }
 
@@ -250,10 +225,8 @@ void Form041::Pic2_MouseDown(int button, int, float x, float y) {
     int16_t code = colourCodeAtGridPoint(gx, gy);
     if (code == 0) return;
     const int role = currentRole();
-    roleCode(role) = code;
-    roleHeaderField(role) = code;
+    setScatterRoleColour(ScatterColourRole(role), code);
     RoleColours[size_t(role)]->setBackColor(m018GetPaletteColour(code));
-    saveCubeHeader();
     const int r = code / 100, col = code - 100 * r;
     SBox->Move(420 * (col - 1), 420 * (r - 1), 420, 420);
     SBox->setVisible(true);
@@ -272,9 +245,7 @@ void Form041::CloseButton_Click() {
 void Form041::HelpButton_Click() { m001ShowShellHelp(41, Caption()); }
 
 void m018DisableOthersOption() {
-  gShowOthersOption = 1;
-  gCube.Header.ShowOthersOption = 1;
-  saveCubeHeader();
+  setShowOthersOption(1);
   if (Form041* w = FormRegistry::findType<Form041>()) {
     {
       SuppressEvents quiet;
@@ -286,9 +257,7 @@ void m018DisableOthersOption() {
 }
 
 void m018DisableSoloOption() {
-  gShowSoloOption = 1;
-  gCube.Header.ShowSoloOption = 1;
-  saveCubeHeader();
+  setShowSoloOption(1);
   if (Form041* w = FormRegistry::findType<Form041>()) {
     {
       SuppressEvents quiet;
@@ -320,14 +289,15 @@ void m018InitForm041() {
     auto pick = [](auto& options, int16_t value) {
       if (value >= 0 && size_t(value) < options.size()) options[size_t(value)]->setValue(true);
     };
-    pick(w.TX, gScatterSymbolType);
-    pick(w.SX, gScatterSymbolSize);
+    const ScatterDisplayBlock& display = scatterDisplaySettings();
+    pick(w.TX, display.ScatterSymbolType);
+    pick(w.SX, display.ScatterSymbolSize);
     pick(w.MX, gScaleMode);
     if (gScaleMode >= 0 && gScaleMode <= 2) w.MX[size_t(gScaleMode)]->setForeColor(kBlue);
-    pick(w.OthersX, gShowOthersOption);
-    pick(w.SoloX, gShowSoloOption);
-    w.UnitCheck->setValue(gShowUnits != 0 ? 1 : 0);
-    w.JitterCheck->setValue(gShowJitterMark != 0 ? 1 : 0);
+    pick(w.OthersX, showOthersOption());
+    pick(w.SoloX, showSoloOption());
+    w.UnitCheck->setValue(display.ShowUnits != 0 ? 1 : 0);
+    w.JitterCheck->setValue(display.ShowJitterMark != 0 ? 1 : 0);
   }
   if (gCurrentSVName == "Magnification") {
     for (auto& o : w.MX) o->setEnabled(false);
@@ -336,7 +306,7 @@ void m018InitForm041() {
   if (gCurrentSVName == "SeparationArray" || gDimensionCount == 0 || gSeparatedValueCount == 0) {
     m018DisableSoloOption();
     m018DisableOthersOption();
-  } else if (gShowSoloOption == 0) {
+  } else if (showSoloOption() == 0) {
     m018DisableOthersOption();
   }
   for (int i = 0; i < 6; ++i) {

@@ -3,8 +3,6 @@
 #include "brushing/brush_box.h"
 #include "brushing/colour_codes.h"
 #include "brushing/ui/palette_library_window.h"
-#include "cube/cube_saving.h"
-#include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -12,7 +10,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/sunflower/sunflower_bins.h"
-#include "plots/sunflower/sunflower_defaults.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/sunflower_colour_grid.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
@@ -35,27 +33,9 @@ constexpr const char* kForm077Captions[11] = {"Deg 1 Back",  "Deg 2 Back",  "Deg
 constexpr int kForm077ItemsTop = 1170;
 constexpr int kForm077GridTop = 4020;
 
-// An item's working colour code and its header field.
-struct Form077Item {
-  int16_t* working;
-  int16_t CubeHeaderRecord::*header;
-};
-const Form077Item kForm077Items[11] = {
-    {&gSunflowerLevel1BinColour, &CubeHeaderRecord::SunflowerLevel1BinColour},
-    {&gSunflowerLevel2BinColour, &CubeHeaderRecord::SunflowerLevel2BinColour},
-    {&gSunflowerLevel3BinColour, &CubeHeaderRecord::SunflowerLevel3BinColour},
-    {&gSunflowerLevel4BinColour, &CubeHeaderRecord::SunflowerLevel4BinColour},
-    {&gSunflowerLevel5BinColour, &CubeHeaderRecord::SunflowerLevel5BinColour},
-    {&gSunflowerLevel1PetalColour, &CubeHeaderRecord::SunflowerLevel1PetalColour},
-    {&gSunflowerLevel2PetalColour, &CubeHeaderRecord::SunflowerLevel2PetalColour},
-    {&gSunflowerLevel3PetalColour, &CubeHeaderRecord::SunflowerLevel3PetalColour},
-    {&gSunflowerLevel4PetalColour, &CubeHeaderRecord::SunflowerLevel4PetalColour},
-    {&gSunflowerLevel5PetalColour, &CubeHeaderRecord::SunflowerLevel5PetalColour},
-    {&gSunflowerBoundaryColour, &CubeHeaderRecord::SunflowerBoundaryColour}};
-
 int16_t form077ItemCode(int item) {
   int16_t code = 101;
-  m016GetSunflowerColourCode(int16_t(item), code);
+  m016GetSunflowerColourCode(sunflowerSettings(), int16_t(item), code);
   return code;
 }
 
@@ -123,10 +103,9 @@ void Form077::ColorXButton_Click(int item) {
 
 void Form077::HexagonCheck_Click() {
   if (gSuppressEvents == 1) return;
-  gShowHexagonBoundaries = int16_t(HexagonCheck->Value() == 1 ? 1 : 0);
+  const int16_t show = int16_t(HexagonCheck->Value() == 1 ? 1 : 0);
   DummyButton->SetFocus();
-  gCube.Header.ShowHexagonBoundaries = gShowHexagonBoundaries;
-  saveCubeHeader();
+  setShowHexagonBoundaries(show);
   m018RedrawCurrentSV();
 }
 
@@ -137,13 +116,11 @@ void Form077::Pic2_MouseDown(int button, int, float x, float y) {
     int16_t code = brushGridCodeAt(x, y, float(Pic2->ScaleWidth()), float(Pic2->ScaleHeight()));
     const int32_t rgb = m018GetPaletteColour(code);
     const int item = form077Item();
-    *kForm077Items[item].working = code;
-    gCube.Header.*kForm077Items[item].header = code;
+    setSunflowerGlyphColour(item, code);
     if (item == 10) gSunflowerBoundaryRGB = rgb;
     else if (item < 5) gSunflowerLevelBinRGBs[size_t(item + 1)] = rgb;
     else gSunflowerLevelPetalRGBs[size_t(item - 4)] = rgb;
     ColorX[size_t(item)]->setBackColor(rgb);
-    saveCubeHeader();
     placeSunflowerGridBox(*SBox, code);
     m018RedrawCurrentSV();
   });
@@ -171,10 +148,10 @@ void m016InitForm077() {
   w.MessageBar->setCaption("");
   {
     SuppressEvents quiet;
-    w.HexagonCheck->setValue(gShowHexagonBoundaries != 0 ? 1 : 0);
+    w.HexagonCheck->setValue(sunflowerSettings().ShowHexagonBoundaries != 0 ? 1 : 0);
   }
   m001DrawColourGrid(*w.Pic2);
-  gSunflowerBoundaryRGB = paletteColourOr(gSunflowerBoundaryColour, 101);
+  gSunflowerBoundaryRGB = paletteColourOr(sunflowerSettings().SunflowerBoundaryColour, 101);
   for (int i = 0; i < 11; ++i) w.ColorX[size_t(i)]->setBackColor(paletteColourOr(form077ItemCode(i), 101));
   placeSunflowerGridBox(*w.SBox, form077ItemCode(item));
 }

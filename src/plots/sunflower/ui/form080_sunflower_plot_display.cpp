@@ -14,6 +14,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "platform/runtime/colour_names.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/sunflower_colour_grid.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
@@ -36,18 +37,8 @@ constexpr const char* kForm080RoleCaptions[6] = {"&Data Color", "Bo&rder",     "
 constexpr int kForm080RolesTop = 2460;
 constexpr int kForm080GridTop = 3975;
 
-// The header field that holds a role's colour code; the sunflower plots read these directly.
-int16_t& form080RoleField(int role) {
-  CubeHeaderRecord& h = gCube.Header;
-  switch (role) {
-    case 0: return h.SunflowerDataColour;
-    case 1: return h.SunflowerBorderColour;
-    case 2: return h.SunflowerBackColour;
-    case 3: return h.SunflowerMarginColour;
-    case 4: return h.SunflowerForeColour;
-    default: return h.SunflowerEdgeColour;
-  }
-}
+// The roles' buttons are in the order of the owner's data area roles (Data .. Edge).
+int16_t form080RoleCode(int role) { return sunflowerAreaColour(sunflowerSettings(), role); }
 
 int form080CurrentRole() {
   for (int i = 0; i < 6; ++i)
@@ -151,8 +142,7 @@ void Form080::TX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Type", [&] {
     DummyButton->SetFocus();
-    gCube.Header.SunflowerSymbolType = int16_t(i);
-    saveCubeHeader();
+    setSunflowerSymbolType(int16_t(i));
     m018RedrawCurrentSV();
   });
 }
@@ -161,8 +151,7 @@ void Form080::SX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Size", [&] {
     DummyButton->SetFocus();
-    gCube.Header.SunflowerSymbolSize = int16_t(i);
-    saveCubeHeader();
+    setSunflowerSymbolSize(int16_t(i));
     m018RedrawCurrentSV();
   });
 }
@@ -172,8 +161,7 @@ void Form080::Pic2_MouseDown(int button, int, float x, float y) {
   runHandler(this, "Click Color Cell", [&] {
     ClearMessageBar();
     const int16_t code = brushGridCodeAt(x, y, float(Pic2->ScaleWidth()), float(Pic2->ScaleHeight()));
-    form080RoleField(form080CurrentRole()) = code;
-    saveCubeHeader();
+    setSunflowerAreaColour(form080CurrentRole(), code);
     m016InitForm080();
     placeSunflowerGridBox(*SBox, code);
     m018RedrawCurrentSV();
@@ -199,7 +187,7 @@ void m016InitForm080() {
   for (auto& o : w.MX) o->setForeColor(0);
   {
     SuppressEvents quiet;
-    const int16_t type = gCube.Header.SunflowerSymbolType, size = gCube.Header.SunflowerSymbolSize;
+    const int16_t type = sunflowerSettings().SunflowerSymbolType, size = sunflowerSettings().SunflowerSymbolSize;
     if (type >= 0 && type <= 1) w.TX[size_t(type)]->setValue(true);
     if (gScaleMode >= 0 && gScaleMode <= 2) {
       w.MX[size_t(gScaleMode)]->setValue(true);
@@ -209,8 +197,8 @@ void m016InitForm080() {
   }
   // The sunflower plots have no range of their own to scale to.
   w.MX[2]->setEnabled(false);
-  for (int i = 0; i < 6; ++i) w.RoleColours[size_t(i)]->setBackColor(paletteColourOr(form080RoleField(i), 101));
+  for (int i = 0; i < 6; ++i) w.RoleColours[size_t(i)]->setBackColor(paletteColourOr(form080RoleCode(i), 101));
   const int role = form080CurrentRole();
   for (int i = 0; i < 6; ++i) w.RoleButtons[size_t(i)]->setEnabled(i != role);
-  placeSunflowerGridBox(*w.SBox, form080RoleField(role));
+  placeSunflowerGridBox(*w.SBox, form080RoleCode(role));
 }

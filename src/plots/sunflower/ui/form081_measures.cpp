@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/measure_list_filler.h"
 #include "platform/controls/panel3d.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime/format.h"
 #include "plots/matrix/free_plots.h"
 #include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
 #include "shell/error_state.h"
@@ -60,7 +60,9 @@ void Form081::List1_Click() {
     const ListRowsChosen chosen = flagChosenRows(*List1, gMeasureSelectedFlags, kMaxSunflowerMatrixMeasures);
     // The user is told why a row chosen past the sixth lost its selection, rather than seeing it
     // vanish.
-    if (chosen.Dropped) MessageBar->setCaption(kForm081SixMeasuresText);
+    // Otherwise the count follows every change of the choice, not only the next Plot.
+    MessageBar->setCaption(chosen.Dropped ? kForm081SixMeasuresText
+                                          : form081CountText(int16_t(std::max(chosen.Count, 1))));
     const int count = chosen.Count;
     // Nothing chosen counts as measure 1, and the list shows it so.
     if (count == 0) {
@@ -76,19 +78,15 @@ void Form081::List1_Click() {
 
 void Form081::PlotButton_Click() {
   runHandler(this, "Apply Button", [&] {
-    int16_t count = 0;
-    for (int16_t m = 1; m <= gMeasureCount && count < kMaxSunflowerMatrixMeasures; ++m)
-      if (gMeasureSelectedFlags.inRange(m) && gMeasureSelectedFlags(m) == 1) gSunflowerMatrixMeasures[size_t(++count)] = m;
-    if (count == 0) gSunflowerMatrixMeasures[size_t(++count)] = 1;
+    SunflowerMatrixMeasureList chosen{.Count = 0, .Measures = {}};
+    int16_t& n = chosen.Count;
+    for (int16_t m = 1; m <= gMeasureCount && n < kMaxSunflowerMatrixMeasures; ++m)
+      if (gMeasureSelectedFlags.inRange(m) && gMeasureSelectedFlags(m) == 1) chosen.Measures[size_t(++n)] = m;
+    if (n == 0) chosen.Measures[size_t(++n)] = 1;
     // One measure makes the 2 x 2 matrix of that measure against itself.
-    if (count == 1) gSunflowerMatrixMeasures[size_t(++count)] = gSunflowerMatrixMeasures[1];
-    for (int16_t i = count + 1; i <= kMaxSunflowerMatrixMeasures; ++i) gSunflowerMatrixMeasures[size_t(i)] = 0;
-    gSunflowerMatrixMeasureCount = count;
-    CubeHeaderRecord& h = gCube.Header;
-    h.SunflowerMatrixMeasureCount = count;
-    for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i) h.SunflowerMatrixMeasures(i) = gSunflowerMatrixMeasures[size_t(i)];
-    saveCubeHeader();
-    MessageBar->setCaption(form081CountText(count));
+    if (n == 1) chosen.Measures[size_t(++n)] = chosen.Measures[1];
+    setSunflowerMatrixMeasures(chosen);
+    MessageBar->setCaption(form081CountText(n));
     m020InitForm086();
     m020InitForm082();
   });
@@ -101,19 +99,19 @@ void m020InitForm081() {
   Form081& w = form<Form081>();
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
-  m020LoadSunflowerMatrixMeasures(gCube.Header);
-  w.MessageBar->setCaption(form081CountText(gSunflowerMatrixMeasureCount));
+  const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount);
+  w.MessageBar->setCaption(form081CountText(list.Count));
   w.MessageBar->setBackColor(0);
   w.MessageBar->setForeColor(0xFFFFFF);
   w.PlotButton->setEnabled(false);
   {
     SuppressEvents quiet;
     m019InitListMeasForm(*w.List1);
-    for (int16_t i = 1; i <= gSunflowerMatrixMeasureCount; ++i) {
-      const int row = gSunflowerMatrixMeasures[size_t(i)] - 1;
+    for (int16_t i = 1; i <= list.Count; ++i) {
+      const int row = list.Measures[size_t(i)] - 1;
       if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
     }
   }
   // The first matrix measure's row at the top of the list.
-  if (gSunflowerMatrixMeasures[1] >= 1) w.List1->setTopIndex(gSunflowerMatrixMeasures[1] - 1);
+  if (list.Measures[1] >= 1) w.List1->setTopIndex(list.Measures[1] - 1);
 }

@@ -16,6 +16,7 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/single_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form077_sunflower_display.h"
 #include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
@@ -128,7 +129,7 @@ void m016FindDataPoint(Form084& window, float x, float y, int32_t& record) {
   record = 0;
   const float tolerance = gSymbolRadius * gSymbolRadius;
   float px = 0, py = 0;
-  if (gBrushSubset != 0 && gCube.Header.SunflowerShowBrushed != 0) {
+  if (gBrushSubset != 0 && sunflowerSettings().SunflowerShowBrushed != 0) {
     for (int32_t j = 1; j <= gActiveRecordCount && record == 0; ++j) {
       if (!gBrushFlags.inRange(j) || gBrushFlags(j) == 0 || !gBrushedPointXs.inRange(j)) continue;
       const float dx = gBrushedPointXs(j) - x, dy = gBrushedPointYs(j) - y;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "shell/error_state.h"
 #include "shell/ui/window_parts.h"
@@ -68,10 +68,9 @@ std::unique_ptr<CheckBox> newSunflowerBrushedCheck(QWidget* container, int top) 
 void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy) {
   if (gSuppressEvents == 1) return;
   // One setting for the three sunflower SVs.
-  gSunflowerShowBrushed = int16_t(brushedCheck.Value() == 1 ? 1 : 0);
+  const int16_t show = int16_t(brushedCheck.Value() == 1 ? 1 : 0);
   dummy.SetFocus();
-  gCube.Header.SunflowerShowBrushed = gSunflowerShowBrushed;
-  saveCubeHeader();
+  setSunflowerShowBrushed(show);
   m018RedrawCurrentSV();
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "cube/cube_state.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "shell/error_state.h"
 #include "shell/ui/button_presets.h"
@@ -23,10 +25,10 @@ void Form086::redrawAfterSwitch() {
 
 void m020DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
   gCurrentProcName = "m020DrawMatrixDiagram";
-  const int16_t n = std::clamp<int16_t>(gSunflowerMatrixMeasureCount, 1, kMaxSunflowerMatrixMeasures);
+  const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount);
   // The sunflower diagram marks the red and the blue cell only while both measures are valid.
   drawMatrixMeasuresDiagram(target, baseVertical == 1,
-                            {.measures = std::span<const int16_t>(gSunflowerMatrixMeasures).subspan(1, size_t(n)),
+                            {.measures = std::span<const int16_t>(list.Measures).subspan(1, size_t(list.Count)),
                              .bandLength = gMatrixDiagramSize,
                              .marksNeedBoth = true});
 }

@@ -1,5 +1,6 @@
 #include "plots/sunflower/ui/form121_sunflower_petals.h"
 
+#include <array>
 #include <string>
 
 #include "cube/cube_state.h"
@@ -10,9 +11,8 @@
 #include "platform/controls/text_box.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/format.h"
-#include "plots/sunflower/sunflower_bins.h"
-#include "plots/sunflower/sunflower_defaults.h"
 #include "plots/sunflower/sunflower_petals.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
@@ -32,7 +32,9 @@ constexpr const char* kForm121Formats[6] = {"##0", "##0", "###0", "####0", "####
 constexpr int kForm121BoxTops[6] = {645, 975, 1635, 1965, 2295, 2625};
 
 void fillForm121Boxes(Form121& w) {
-  const int32_t values[6] = {gPetalLowerLimit, gMaxPetals, gObsPerPetal2, gObsPerPetal3, gObsPerPetal4, gObsPerPetal5};
+  const SunflowerBlock& s = sunflowerSettings();
+  const int32_t values[6] = {s.PetalLowerLimit, s.MaxPetals,    s.ObsPerPetal2,
+                             s.ObsPerPetal3,    s.ObsPerPetal4, s.ObsPerPetal5};
   SuppressEvents quiet;
   for (size_t i = 0; i < 6; ++i) w.Text[i]->setText(vbFormat(values[i], kForm121Formats[i]));
 }
@@ -116,7 +118,7 @@ void Form121::ProcessYellowBoxes() {
     ClearMessageBar();
     bool stored = false;
     // The two ranged boxes refuse; a refusal stops before the later boxes.
-    int16_t* ranged[2] = {&gPetalLowerLimit, &gMaxPetals};
+    void (*const storeRanged[2])(int16_t) = {&setPetalLowerLimit, &setMaxPetals};
     const int16_t lows[2] = {1, 6}, highs[2] = {5, 12};
     for (size_t i = 0; i < 2; ++i) {
       if (Pending[i] != 1) continue;
@@ -128,48 +130,40 @@ void Form121::ProcessYellowBoxes() {
         if (stored) m018RedrawCurrentSV();
         return;
       }
-      *ranged[i] = *n;
-      m016StorePetalParameters();
+      storeRanged[i](*n);
       stored = true;
       confirmBox(*this, i, *n);
     }
-    int32_t* obs[4] = {&gObsPerPetal2, &gObsPerPetal3, &gObsPerPetal4, &gObsPerPetal5};
+    const SunflowerBlock& s = sunflowerSettings();
+    std::array<int32_t, 4> obs{s.ObsPerPetal2, s.ObsPerPetal3, s.ObsPerPetal4, s.ObsPerPetal5};
     for (size_t k = 0; k < 4; ++k) {
       if (Pending[k + 2] != 1) continue;
-      const int32_t minimum = k == 0 ? 2 : 2 * *obs[k - 1];
-      *obs[k] = sunflowerObsBox(Text[k + 2]->Text(), minimum);
-      m016StorePetalParameters();
-      confirmBox(*this, k + 2, *obs[k]);
+      const int32_t minimum = k == 0 ? 2 : 2 * obs[k - 1];
+      obs[k] = sunflowerObsBox(Text[k + 2]->Text(), minimum);
+      setObsPerPetal(obs);
+      confirmBox(*this, k + 2, obs[k]);
     }
-    std::array<int32_t, 4> chain{gObsPerPetal2, gObsPerPetal3, gObsPerPetal4, gObsPerPetal5};
-    sunflowerChainObs(chain);
+    sunflowerChainObs(obs);
     for (size_t k = 1; k < 4; ++k) {
-      *obs[k] = chain[k];
       Text[k + 2]->setBackColor(0xFFFFFF);
       SuppressEvents quiet;
-      Text[k + 2]->setText(vbFormat(chain[k], "#####0"));
+      Text[k + 2]->setText(vbFormat(obs[k], "#####0"));
     }
-    m016StorePetalParameters();
+    setObsPerPetal(obs);
     m018RedrawCurrentSV();
   });
 }
 
 void Form121::FractionalCheck_Click() {
   if (gSuppressEvents == 1) return;
-  gFractionalFirstPetal = int16_t(FractionalCheck->Value() == 1 ? 1 : 0);
+  const int16_t fractional = int16_t(FractionalCheck->Value() == 1 ? 1 : 0);
   DummyButton->SetFocus();
-  m016StorePetalParameters();
+  setFractionalFirstPetal(fractional);
   m018RedrawCurrentSV();
 }
 
 void Form121::DefaultButton_Click() {
-  gPetalLowerLimit = 3;
-  gMaxPetals = 12;
-  gObsPerPetal2 = 6;
-  gObsPerPetal3 = 50;
-  gObsPerPetal4 = 300;
-  gObsPerPetal5 = 1200;
-  m016StorePetalParameters();
+  setDefaultPetals();
   fillForm121Boxes(*this);
   showNotice(*MessageBar, " Default parameters specified");
   m018RedrawCurrentSV();
@@ -195,5 +189,5 @@ void m016InitForm121() {
   m001StyleButton6(*w.HelpButton);
   fillForm121Boxes(w);
   SuppressEvents quiet;
-  w.FractionalCheck->setValue(gFractionalFirstPetal);
+  w.FractionalCheck->setValue(sunflowerSettings().FractionalFirstPetal);
 }

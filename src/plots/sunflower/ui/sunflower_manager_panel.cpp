@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "cube/cube_saving.h"
-#include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/form085_sv_manager.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -64,10 +63,8 @@ std::array<PushButton*, 6> SunflowerManagerPanel::binSizeRow() {
 void SunflowerManagerPanel::BX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Select Bin Size", [&] {
-    gSunflowerBinSizeOption = int16_t(index);
-    gSunflowerBinSize = kSunflowerBinSizes[size_t(index)];
-    gCube.Header.SunflowerBinSizeOption = int16_t(index);
-    saveCubeHeader();
+    setSunflowerBinSizeOption(int16_t(index));
+    gSunflowerBinSize = sunflowerBinSizePixels(sunflowerSettings());
     const std::array<PushButton*, 6> row = binSizeRow();
     for (PushButton* b : row) b->setEnabled(true);
     m017MarkButtonInRow(row, int16_t(index));
@@ -121,10 +118,11 @@ void SunflowerManagerPanel::fillFromCube() {
   const std::array<PushButton*, 6> row = binSizeRow();
   m017StyleButtonRow(row);
   SuppressEvents quiet;
-  // A stored option out of range (a damaged file) becomes the one of the button marked, so that
-  // the size in use is the size shown.
-  gSunflowerBinSizeOption = m017MarkButtonInRow(row, gSunflowerBinSizeOption);
-  gSunflowerBinSize = kSunflowerBinSizes[size_t(std::clamp<int16_t>(gSunflowerBinSizeOption, 0, 5))];
-  m017SetBrushedCheck(*BrushedCheck, gSunflowerShowBrushed);
+  // A stored option out of range (a damaged file or slide) marks the largest button, and the
+  // drawings use that size too (sunflowerBinSizeOptionInUse), so the size in use is the size shown.
+  const SunflowerBlock& settings = sunflowerSettings();
+  m017MarkButtonInRow(row, sunflowerBinSizeOptionInUse(settings));
+  gSunflowerBinSize = sunflowerBinSizePixels(settings);
+  m017SetBrushedCheck(*BrushedCheck, settings.SunflowerShowBrushed);
   m017MarkHeaderOption(*InsideOption, *OutsideOption, m_spec.headerInside ? *m_spec.headerInside : 0);
 }

@@ -1,0 +1,23 @@
+#include "brushing/separation_show.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+
+const SeparationShowBlock& separationShowSettings() { return gCube.Header.SeparationShow; }
+
+int16_t showSoloOption() { return gCube.Header.SeparationShow.ShowSoloOption; }
+
+int16_t showOthersOption() {
+  const SeparationShowBlock& s = gCube.Header.SeparationShow;
+  return s.ShowSoloOption == 0 ? int16_t(1) : s.ShowOthersOption;
+}
+
+void setShowSoloOption(int16_t option) {
+  gCube.Header.SeparationShow.ShowSoloOption = option;
+  saveCubeHeader();
+}
+
+void setShowOthersOption(int16_t option) {
+  gCube.Header.SeparationShow.ShowOthersOption = option;
+  saveCubeHeader();
+}

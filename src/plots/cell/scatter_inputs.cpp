@@ -1,0 +1,16 @@
+#include "plots/cell/scatter_inputs.h"
+
+#include "brushing/separation_show.h"
+#include "cube/cube_state.h"
+#include "plots/cell/scatter_display_settings.h"
+
+ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure) {
+  ScatterInputs in;
+  in.xMeasure = xMeasure;
+  in.yMeasure = yMeasure;
+  in.scaleMode = gScaleMode;
+  in.display = scatterDisplaySettings();
+  in.showSoloOption = showSoloOption();
+  in.showOthersOption = showOthersOption();
+  return in;
+}
