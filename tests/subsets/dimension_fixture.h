@@ -7,6 +7,7 @@
 #include "../cube/cube_test_support.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/arrays/array_defaults.h"
 
 constexpr int32_t kRemovalRecords = 40;
@@ -49,7 +50,8 @@ inline void installFourDimensionCube() {
   gCube.Header.DimensionArrayDimensions(3) = 4;
   gDimensionArrayCount = 3;
   gDimensionArrayDimensions = gCube.Header.DimensionArrayDimensions;
-  gCube.Header.SeparationDimension = gSeparationDimension = 1;
+  gCube.Header.Choices.SeparationDimension = 1;
+  useSeparationDimension(1);
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "plots/matrix/array_matrix_diagram.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/plot_array_state.h"
@@ -22,10 +23,10 @@ void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
   gCurrentProcName = "m028DrawBasedMatrixDiagram";
   const float s = gMatrixDiagramCellSize;
   const float side = float(gMeasureCount) * s;
-  const int16_t b = gBaseMeasure;
+  const int16_t b = measureChoices().BaseMeasure;
   const int16_t cell = gPlotArraySelectedCell >= 1 && gPlotArraySelectedCell <= 36 ? gPlotArraySelectedCell : 1;
   const int16_t f = gPlotArrayMeasures(cell);
-  const int16_t r = gRunningMeasure;
+  const int16_t r = measureChoices().RunningMeasure;
   t.Cls();
   m009SetFillColor(t, kMatrixYellow);
   if (arrayDiagramMeasure(b)) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
@@ -23,7 +24,9 @@ ZSpaceModeMeasures modeMeasures() {
   if (gZSpaceMeasureMode == 1)
     return {&gZSpaceLocalZMeasure, &gZSpaceLocalXMeasure, &gZSpaceLocalYMeasure,
             &h.ZSpaceLocalZMeasure, &h.ZSpaceLocalXMeasure, &h.ZSpaceLocalYMeasure};
-  return {&gRunningMeasure, &gBaseMeasure, &gFixedMeasure, &h.RunningMeasure, &h.BaseMeasure, &h.FixedMeasure};
+  // Based mode's own three are the shared choices, stored only in the header.
+  MeasureChoiceBlock& c = h.Choices;
+  return {&c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure, &c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure};
 }
 
 void storeInUse() {

@@ -3,6 +3,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -65,10 +66,8 @@ void Form171::RefreshButton_Click() {
 
 void Form171::SwitchButton_Click() {
   runHandler(this, "Switch Button", [&] {
-    gBaseVertical = gBaseVertical == 1 ? int16_t(0) : int16_t(1);
-    SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
-    gCube.Header.BaseVertical = gBaseVertical;
-    saveCubeHeader();
+    setBaseVertical(measureChoices().BaseVertical == 1 ? int16_t(0) : int16_t(1));
+    SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
     m034InitForm171();
   });
 }
@@ -101,11 +100,10 @@ void Form171::Pic1_MouseDown(int button, int, float x, float y) {
     m034PutDimArrayData(0);
     const int16_t d = gDimensionArrayDimensions(cell);
     if (d < 1 || d > gDimensionCount) return;
-    if (gSeparationDimension != d) {
-      gSeparationDimension = d;
+    if (separationDimensionInUse() != d) {
+      useSeparationDimension(d);
       m034ShowSelectedCellBox();
-      gCube.Header.SeparationDimension = d;
-      saveCubeHeader();
+      setSeparationDimension(d);
       m018GetSeparationData(d);
       if (dimArrayHeaderInside()) {
         m030DrawPlotHeader(*Pic1, 2, d, float(Pic1->ScaleWidth()));
@@ -151,13 +149,13 @@ void m034ShowSelectedCellBox() {
   if (!placeSelectedCellMarker()) return;
   // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
   const int16_t d = gDimensionArrayDimensions(gDimensionArraySelectedCell);
-  if (d >= 1 && d <= gDimensionCount) gSeparationDimension = d;
+  if (d >= 1 && d <= gDimensionCount) useSeparationDimension(d);
 }
 
 void m034SelectDimensionArrayCell() {
   gCurrentProcName = "m034SelectDimensionArrayCell";
   m034GetDimArrayData();
-  gDimensionArraySelectedCell = dimArrayCellOfDimension(gSeparationDimension);
+  gDimensionArraySelectedCell = dimArrayCellOfDimension(separationDimensionInUse());
   m034PutDimArrayData(0);
 }
 
@@ -170,7 +168,7 @@ void m034InitForm171() {
   m001StyleButton6(*w.HelpButton);
   w.StatusBar->setCaption("");
   w.Pic2->setVisible(false);
-  w.SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
+  w.SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
   m001ShowProcessing(opInitForm171);
 }
 
@@ -212,7 +210,7 @@ void installDimensionArrayWindows() {
     if (!w) return;
     w->Pic2->setVisible(true);
     w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, gSeparationDimension, float(w->Pic2->ScaleWidth()));
+    m030DrawPlotHeader(*w->Pic2, 0, separationDimensionInUse(), float(w->Pic2->ScaleWidth()));
   };
   gDimArrayWindow.ShowMarker = [] { m034ShowSelectedCellBox(); };
   gDimArrayWindow.HideMarker = [] {

@@ -5,6 +5,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -88,7 +89,7 @@ void drawForm137() {
     return;
   }
   showForm137Order(w);
-  if (gFreeMode == 0) {
+  if (freeMode() == 0) {
     m028MarkFixedPlotCell();
     m028MarkRunningPlotCell();
   }
@@ -99,11 +100,13 @@ void basedCellClick(int16_t k) {
   CubeHeaderRecord& h = gCube.Header;
   if (gPlotArrayClickRole == 0) {
     gPlotArraySelectedCell = k;
-    gFixedMeasure = gPlotArrayMeasures(k);
-    h.FixedMeasure = gFixedMeasure;
+    MeasureChoiceBlock choices = measureChoices();
+    choices.FixedMeasure = gPlotArrayMeasures(k);
+    changeMeasureChoices(choices);
   } else {
-    gRunningMeasure = gPlotArrayMeasures(k);
-    h.RunningMeasure = gRunningMeasure;
+    MeasureChoiceBlock choices = measureChoices();
+    choices.RunningMeasure = gPlotArrayMeasures(k);
+    changeMeasureChoices(choices);
   }
   h.PlotArraySelectedCell = k;
   saveCubeHeader();
@@ -118,10 +121,10 @@ void freeCellClick(int16_t k) {
   m028ShowVioletBox();
   gCurrentFreePlot = k;
   CubeHeaderRecord& h = gCube.Header;
-  gBaseMeasure = gFreePlotXMeasures(k);
-  h.BaseMeasure = gBaseMeasure;
-  gFixedMeasure = gFreePlotYMeasures(k);
-  h.FixedMeasure = gFixedMeasure;
+  MeasureChoiceBlock choices = measureChoices();
+  choices.BaseMeasure = gFreePlotXMeasures(k);
+  choices.FixedMeasure = gFreePlotYMeasures(k);
+  changeMeasureChoices(choices);
   h.CurrentFreePlot = k;
   saveCubeHeader();
   callSVProcedure("m028InitForm130");
@@ -129,7 +132,7 @@ void freeCellClick(int16_t k) {
 }
 
 void addCellToFreeArray(int16_t k) {
-  const int16_t x = gBaseMeasure, y = gPlotArrayMeasures(k);
+  const int16_t x = measureChoices().BaseMeasure, y = gPlotArrayMeasures(k);
   const bool added = plotArrayAddBasedCellToFree(k);
   if (added) {
     int16_t write = 0;
@@ -212,7 +215,7 @@ void Form137::Pic1_MouseDown(int button, int, float x, float y) {
             gPlotArraySelectedColumn = c;
           }
       gPlotArrayDrawSelectedCell = k;
-      if (gFreeMode != 0) freeCellClick(k);
+      if (freeMode() != 0) freeCellClick(k);
       else if (gSelectFreeModePlots == 1) addCellToFreeArray(k);
       else basedCellClick(k);
       return;
@@ -252,7 +255,7 @@ void m028MarkFixedPlotCell() {
   gPlotArrayFixedCell = 0;
   if (!w) return;
   w->LittleBlueSquare->setVisible(false);
-  const int16_t k = plotArrayCellOfMeasure(gFixedMeasure);
+  const int16_t k = plotArrayCellOfMeasure(measureChoices().FixedMeasure);
   if (k == 0) return;
   w->frameCell(*w->RedFrameBox, k);
   w->RedFrameBox->ZOrder(0);
@@ -267,13 +270,13 @@ void m028MarkFixedPlotCell() {
 
 void m028MarkRunningPlotCell() {
   gCurrentProcName = "m028MarkRunningPlotCell";
-  if (gFreeMode != 0) return;
+  if (freeMode() != 0) return;
   Form137* w = FormRegistry::findType<Form137>();
   gPlotArrayRunningCell = 0;
   if (!w) return;
   w->LittleBlueSquare->setVisible(false);
   w->BlueBox->setVisible(false);
-  const int16_t k = plotArrayCellOfMeasure(gRunningMeasure);
+  const int16_t k = plotArrayCellOfMeasure(measureChoices().RunningMeasure);
   if (k == 0) return;
   gPlotArrayRunningCell = k;
   if (gPlotArrayFixedCell == k) placeLittleBlueSquare(*w, k);
@@ -298,7 +301,7 @@ void m028SelectPlotArrayCell() {
   m028LoadArrayState();
   gPlotArraySelectedCell = 1;
   for (int16_t k = 1; k <= gPlotArrayMeasureCount; ++k)
-    if (gPlotArrayMeasures(k) == gFixedMeasure) {
+    if (gPlotArrayMeasures(k) == measureChoices().FixedMeasure) {
       gPlotArraySelectedCell = k;
       break;
     }
@@ -313,7 +316,7 @@ void m028InitForm137() {
   Form* w88 = FormRegistry::find(88);
   w.MetafileButton->setBackColor(w88 && w88->Visible() ? 0xFFFFFF : 0xE0E0E0);
   w.Pic2->setVisible(false);
-  const bool based = gFreeMode == 0;
+  const bool based = freeMode() == 0;
   w.OptionF->setVisible(based);
   w.OptionR->setVisible(based);
   if (based) {
@@ -372,7 +375,7 @@ void installForm137() {
   gPlotArrayWindow.GrowWindow = [] { growForm137(); };
   gPlotArrayWindow.OutsideHeader = [] {
     Form137* w = FormRegistry::findType<Form137>();
-    if (w) w->drawOutsideHeader(gSeparationDimension);
+    if (w) w->drawOutsideHeader(separationDimensionInUse());
   };
   MetafilePlot row;
   row.WindowNumber = 137;

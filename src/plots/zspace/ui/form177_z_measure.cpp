@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/measure_list_filler.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -53,7 +54,7 @@ void ZSpaceMeasureWindow::Form_Resize() {
 
 void ZSpaceMeasureWindow::fill() {
   setCaption(gZSpaceMeasureMode == 1 ? m_localCaption : m_basedCaption);
-  if (m_role == 0) gZMeasure = gZSpaceMeasureMode == 1 ? gZSpaceLocalZMeasure : gRunningMeasure;
+  if (m_role == 0) gZMeasure = gZSpaceMeasureMode == 1 ? gZSpaceLocalZMeasure : measureChoices().RunningMeasure;
   List1->setLocked(false);
   m019InitListMeasForm(*List1);
   const int row = zSpaceMeasureInUse(m_role) - 1;

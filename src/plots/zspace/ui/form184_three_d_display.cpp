@@ -6,6 +6,7 @@
 #include "brushing/colour_codes.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -186,10 +187,9 @@ void Form184::Check_Click(int face) {
 void Form184::MX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Scale Mode", [&] {
-    gScaleMode = int16_t(index);
+    setScaleMode(int16_t(index));
     for (int k = 0; k < 3; ++k) MX[size_t(k)]->setForeColor(k == index ? kForm184Blue : 0);
     DummyButton->SetFocus();
-    gCube.Header.ScaleMode = gScaleMode;
     form184StoreAndRedraw();
   });
 }
@@ -231,9 +231,9 @@ void m024InitForm184() {
   {
     SuppressEvents quiet;
     if (gThreeDSymbolSize >= 0 && gThreeDSymbolSize <= 3) w.SX[size_t(gThreeDSymbolSize)]->setValue(true);
-    if (gScaleMode >= 0 && gScaleMode <= 2) {
-      w.MX[size_t(gScaleMode)]->setValue(true);
-      w.MX[size_t(gScaleMode)]->setForeColor(kForm184Blue);
+    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) {
+      w.MX[size_t(scaleModeInUse())]->setValue(true);
+      w.MX[size_t(scaleModeInUse())]->setForeColor(kForm184Blue);
     }
   }
   w.MX[2]->setEnabled(false);
