@@ -401,7 +401,7 @@ bool m020LockedInitForm082(DrawingTarget& t) {
 }
 
 namespace {
-// The last cell (rows outer) whose pair is (base, other) in the orientation of gBaseVertical.
+// The last cell (rows outer) whose pair is (base, other) in the orientation of BaseVertical.
 void findSunflowerPairCell(int16_t other, int16_t& row, int16_t& column) {
   row = 0;
   column = 0;
