@@ -32,9 +32,9 @@ const int32_t kZPlotRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS")
 // The cell fixture's cube: Weight across, Height up and Height cut into ten Z slices.
 void makeZSpaceCube(int32_t n) {
   makeOneValueCellCube(n);
-  gZMeasure = 2;
-  gZSpaceXMeasure = 1;
-  gZSpaceYMeasure = 2;
+  gCube.Header.ZSpace.ZMeasure = 2;
+  gCube.Header.ZSpace.ZSpaceXMeasure = 1;
+  gCube.Header.ZSpace.ZSpaceYMeasure = 2;
   gZSliceCount = 10;
   gCurrentZSlice = 4;
 }
@@ -113,18 +113,21 @@ BENCHMARK(BM_XYPlaneHeaderOnlyRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_ThreeDPlotWithShadows(benchmark::State& state) {
   ZSpacePlotSetUp& s = zSpaceSetUp();
-  gThreeDBoxSize = 1;
-  gThreeDSymbolSize = int16_t(state.range(0));
-  gThreeDDataColour = 608;
-  gThreeDBorderColour = 101;
-  gThreeDShadowColour = 104;
-  gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
-  gThreeDCurrentSliceOnly = 0;
+  ThreeDInputs in;
+  in.settings = gCube.Header.ZSpace;
+  in.settings.ThreeDBoxSize = 1;
+  in.settings.ThreeDSymbolSize = int16_t(state.range(0));
+  in.settings.ThreeDDataColour = 608;
+  in.settings.ThreeDBorderColour = 101;
+  in.settings.ThreeDShadowColour = 104;
+  in.settings.ThreeDShadowsXZ = in.settings.ThreeDShadowsYZ = in.settings.ThreeDShadowsXY = 1;
+  in.settings.ThreeDCurrentSliceOnly = 0;
+  in.currentSlice = gCurrentZSlice;
   gThreeDPictureWidth = 6990;
   gThreeDPictureHeight = 8100;
-  m024LockedDrawThreeDScatterPlot(s.picture);
+  m024LockedDrawThreeDScatterPlot(s.picture, in);
   for (auto _ : state) {
-    m024LockedDrawThreeDScatterPlot(s.picture);
+    m024LockedDrawThreeDScatterPlot(s.picture, in);
     benchmark::DoNotOptimize(s.picture.image().constBits());
   }
   state.counters["points"] = double(gThreeDPointCount);

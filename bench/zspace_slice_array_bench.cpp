@@ -39,7 +39,7 @@ struct SliceArraySetUp {
     gCube.Header.ActiveSubset = 1;
     gCube.Header.ZSliceArrayHeaderInside = 1;
     setCurrentSV("ZSpaceSliceArray");
-    gZMeasure = 2;
+    gCube.Header.ZSpace.ZMeasure = 2;
     gSliceArrayXMeasure = 1;
     gSliceArrayYMeasure = 2;
     picture.setBorderStyle(0);

@@ -145,9 +145,9 @@ void takeStepSettings(const CubeHeaderRecord& h) {
 // The Z, X and Y measures of a cube of M measures: 1, 2, 3 as far as there are measures.
 void defaultZMeasures(CubeHeaderRecord& h) {
   const int16_t m = h.MeasureCount;
-  h.ZMeasure = 1;
-  h.ZSpaceXMeasure = m == 1 ? 1 : 2;
-  h.ZSpaceYMeasure = m == 1 ? 1 : m == 2 ? 2 : 3;
+  h.ZSpace.ZMeasure = 1;
+  h.ZSpace.ZSpaceXMeasure = m == 1 ? 1 : 2;
+  h.ZSpace.ZSpaceYMeasure = m == 1 ? 1 : m == 2 ? 2 : 3;
 }
 
 // Rows and columns of the grid that layout choice `choice` names for `cellCount` cells. A record
@@ -418,8 +418,8 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
   h.Reserved286(2) = 4;
   h.Reserved286(3) = 8;
   h.Reserved286(4) = 4;
-  h.ZSliceCount = 8;
-  h.CurrentZSlice = 4;
+  h.ZSpace.ZSliceCount = 8;
+  h.ZSpace.CurrentZSlice = 4;
   m028StoreDefaultBasedArray(h);
   h.PlotArraySelectedCell = 1;
 
@@ -506,22 +506,22 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.Quantile.UnivariateSymbolSize = 2;
   h.Quantile.UnivariateDataColour = 107;
   defaultZMeasures(h);
-  h.ZSliceCount = 4;
-  h.CurrentZSlice = 3;
+  h.ZSpace.ZSliceCount = 4;
+  h.ZSpace.CurrentZSlice = 3;
   h.SliceLayoutChoice = 1;
   h.SliceMode = 0;
   h.Reserved310(1) = 4;
   h.Reserved310(2) = 4;
   for (int16_t i = 1; i <= 4; ++i) h.SliceCells(i) = i;
-  h.ThreeDSymbolSize = 1;
-  h.ThreeDDataColour = 608;
-  h.ThreeDBorderColour = 101;
-  h.ThreeDShadowColour = 104;
-  h.ThreeDBoxSize = 1;
-  h.ThreeDCurrentSliceOnly = 0;
-  h.ThreeDShadowsXZ = 1;
-  h.ThreeDShadowsYZ = 1;
-  h.ThreeDShadowsXY = 1;
+  h.ZSpace.ThreeDSymbolSize = 1;
+  h.ZSpace.ThreeDDataColour = 608;
+  h.ZSpace.ThreeDBorderColour = 101;
+  h.ZSpace.ThreeDShadowColour = 104;
+  h.ZSpace.ThreeDBoxSize = 1;
+  h.ZSpace.ThreeDCurrentSliceOnly = 0;
+  h.ZSpace.ThreeDShadowsXZ = 1;
+  h.ZSpace.ThreeDShadowsYZ = 1;
+  h.ZSpace.ThreeDShadowsXY = 1;
   h.SelectedSubset = 1;
   h.PlotArrayLayout = 0;
   h.PlotArrayRows = 0;
@@ -594,14 +594,14 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
   h.SlideCount = 0;
   h.Quantile.QuantileLocalMeasure = 0;
-  h.ZSpaceMeasureMode = 1;
+  h.ZSpace.ZSpaceMeasureMode = 1;
   h.DoubleSunflowerLeftXMeasure = h.DoubleScatterLeftXMeasure;
   h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
   h.DoubleSunflowerRightXMeasure = h.DoubleScatterRightXMeasure;
   h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
-  h.ZSpaceLocalZMeasure = h.ZMeasure;
-  h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
-  h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
+  h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
+  h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
+  h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
   h.Setting422 = 0;
   gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
                h.DimensionArrayColumns, "DimensionArrayLayout");
@@ -651,9 +651,9 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
   h.Quantile.ShowAdjacentValues = 0;
   h.Quantile.ShowOutsideData = 0;
-  h.ZSpaceLocalZMeasure = h.ZMeasure;
-  h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
-  h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
+  h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
+  h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
+  h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
   h.Partition = PartitionBlock{};
   diagramsStartWithKind(h, 1);
   m046SetDefaults(h);

@@ -75,7 +75,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.Choices.ScaleMode = 0;
   h.Choices.FreeMode = 0;
   h.Quantile.QuantileLocalMeasure = 0;
-  h.ZSpaceMeasureMode = 0;
   h.SeparationShow.ShowOthersOption = 0;
   h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
@@ -119,24 +118,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.Quantile.UnivariateEdgeColour = 101;
   h.Quantile.UnivariateMarginColour = 107;
   h.Quantile.UnivariateMedianColour = 601;
-
-  h.ZMeasure = 1;
-  h.ZSpaceXMeasure = M == 1 ? 1 : 2;
-  h.ZSpaceYMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
-  h.ZSpaceLocalZMeasure = h.ZMeasure;
-  h.ZSpaceLocalXMeasure = h.ZSpaceXMeasure;
-  h.ZSpaceLocalYMeasure = h.ZSpaceYMeasure;
-  h.ZSliceCount = 4;
-  h.CurrentZSlice = 3;
-  h.ThreeDSymbolSize = 1;
-  h.ThreeDDataColour = 608;
-  h.ThreeDBorderColour = 101;
-  h.ThreeDShadowColour = 104;
-  h.ThreeDBoxSize = 1;
-  h.ThreeDCurrentSliceOnly = 0;
-  h.ThreeDShadowsXZ = 1;
-  h.ThreeDShadowsYZ = 1;
-  h.ThreeDShadowsXY = 1;
 
   h.SelectedSubset = 1;
   h.Setting422 = 0;

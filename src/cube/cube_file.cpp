@@ -102,9 +102,9 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
                     h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
                     h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
                     h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,
-                    h.DoubleSunflowerRightYMeasure, h.Quantile.QuantileMeasure, h.ZMeasure, h.ZSpaceXMeasure,
-                    h.ZSpaceYMeasure, h.ZSpaceLocalZMeasure, h.ZSpaceLocalXMeasure,
-                    h.ZSpaceLocalYMeasure})
+                    h.DoubleSunflowerRightYMeasure, h.Quantile.QuantileMeasure, h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure,
+                    h.ZSpace.ZSpaceYMeasure, h.ZSpace.ZSpaceLocalZMeasure, h.ZSpace.ZSpaceLocalXMeasure,
+                    h.ZSpace.ZSpaceLocalYMeasure})
     measure(v, "measure choice");
 
   expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
@@ -124,8 +124,8 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   expectRange(r, h.QuantileArrays.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
   for (int32_t i = 1; i <= h.QuantileArrays.QuantileArrayMeasureCount; ++i)
     measure(h.QuantileArrays.QuantileArrayMeasures(i), "QuantileArrayMeasures");
-  expectRange(r, h.ZSliceCount, 0, 100, "ZSliceCount");
-  expectRange(r, h.CurrentZSlice, 0, 100, "CurrentZSlice");
+  expectRange(r, h.ZSpace.ZSliceCount, 0, 100, "ZSliceCount");
+  expectRange(r, h.ZSpace.CurrentZSlice, 0, 100, "CurrentZSlice");
 
   expectRange(r, h.Diagrams.CurrentDiagram, 0, 4, "CurrentDiagram");
   expectRange(r, h.Diagrams.Diagram1PartCount, 0, 13, "Diagram1PartCount");

@@ -21,6 +21,31 @@ constexpr int16_t kCubeVersion = 3;
 constexpr int16_t kCubeRelease = 3;
 constexpr int16_t kCubeBuild = 66;
 
+// The Z-space and 3D scatter plot settings (the Z-space Exploration and Z Slice Array SVs). The
+// measure mode lies with the shared measure choices on disk; the visitors keep the file order.
+struct ZSpaceBlock {
+  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
+  int16_t ZMeasure = 0;                // measure numbers
+  int16_t ZSpaceXMeasure = 0;
+  int16_t ZSpaceYMeasure = 0;
+  int16_t ZSpaceLocalZMeasure = 0;
+  int16_t ZSpaceLocalXMeasure = 0;
+  int16_t ZSpaceLocalYMeasure = 0;
+  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
+  int16_t CurrentZSlice = 0;           // 0 is read as 1
+  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
+  int16_t ThreeDDataColour = 0;        // colour codes
+  int16_t ThreeDBorderColour = 0;
+  int16_t ThreeDShadowColour = 0;
+  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
+  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
+  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
+  int16_t ThreeDShadowsYZ = 0;
+  int16_t ThreeDShadowsXY = 0;
+
+  friend bool operator==(const ZSpaceBlock&, const ZSpaceBlock&) = default;
+};
+
 // The univariate plots' block: the measure they show, the look of the quantile plot and the
 // histogram, and the box plots' switches. Its fields lie in three places of the file.
 struct QuantileBlock {
@@ -238,7 +263,6 @@ struct CubeHeaderRecord {
   // Measure and dimension choices shared by many SVs
   MeasureChoiceBlock Choices;          // separation dimension, scale and free modes, base, fixed
                                        // and running measures, base vertical
-  int16_t ZSpaceMeasureMode = 0;       // 0 the shared Z/X/Y measures, 1 the local ones
   SeparationShowBlock SeparationShow;  // Show Others, Show Solo
   int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
   int16_t DoubleScatterLeftXMeasure = 0;
@@ -269,23 +293,7 @@ struct CubeHeaderRecord {
   QuantileBlock Quantile;
 
   // Z-space and 3D scatter plot
-  int16_t ZMeasure = 0;                // measure numbers
-  int16_t ZSpaceXMeasure = 0;
-  int16_t ZSpaceYMeasure = 0;
-  int16_t ZSpaceLocalZMeasure = 0;
-  int16_t ZSpaceLocalXMeasure = 0;
-  int16_t ZSpaceLocalYMeasure = 0;
-  int16_t ZSliceCount = 0;             // number of Z intervals, 1..100
-  int16_t CurrentZSlice = 0;           // 0 is read as 1
-  int16_t ThreeDSymbolSize = 0;        // 0 small, 1 medium, 2 large, 3 pixel
-  int16_t ThreeDDataColour = 0;        // colour codes
-  int16_t ThreeDBorderColour = 0;
-  int16_t ThreeDShadowColour = 0;
-  int16_t ThreeDBoxSize = 0;           // size choice 0 or 1
-  int16_t ThreeDCurrentSliceOnly = 0;  // 0 entire Z space, 1 current slice
-  int16_t ThreeDShadowsXZ = 0;         // 1 = shadows on the XZ back plane
-  int16_t ThreeDShadowsYZ = 0;
-  int16_t ThreeDShadowsXY = 0;
+  ZSpaceBlock ZSpace;
 
   // Subset lists and array windows
   int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
@@ -447,15 +455,15 @@ constexpr void visitMatrices(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitThreeD(Header& h, Visitor& v) {
-  v.i16(h.ThreeDSymbolSize, "ThreeDSymbolSize");
-  v.i16(h.ThreeDDataColour, "ThreeDDataColour");
-  v.i16(h.ThreeDBorderColour, "ThreeDBorderColour");
-  v.i16(h.ThreeDShadowColour, "ThreeDShadowColour");
-  v.i16(h.ThreeDBoxSize, "ThreeDBoxSize");
-  v.i16(h.ThreeDCurrentSliceOnly, "ThreeDCurrentSliceOnly");
-  v.i16(h.ThreeDShadowsXZ, "ThreeDShadowsXZ");
-  v.i16(h.ThreeDShadowsYZ, "ThreeDShadowsYZ");
-  v.i16(h.ThreeDShadowsXY, "ThreeDShadowsXY");
+  v.i16(h.ZSpace.ThreeDSymbolSize, "ThreeDSymbolSize");
+  v.i16(h.ZSpace.ThreeDDataColour, "ThreeDDataColour");
+  v.i16(h.ZSpace.ThreeDBorderColour, "ThreeDBorderColour");
+  v.i16(h.ZSpace.ThreeDShadowColour, "ThreeDShadowColour");
+  v.i16(h.ZSpace.ThreeDBoxSize, "ThreeDBoxSize");
+  v.i16(h.ZSpace.ThreeDCurrentSliceOnly, "ThreeDCurrentSliceOnly");
+  v.i16(h.ZSpace.ThreeDShadowsXZ, "ThreeDShadowsXZ");
+  v.i16(h.ZSpace.ThreeDShadowsYZ, "ThreeDShadowsYZ");
+  v.i16(h.ZSpace.ThreeDShadowsXY, "ThreeDShadowsXY");
 }
 
 // Scatter Plot Array (based and free) and Quantile Measure Array blocks, releases 31 on.
@@ -541,7 +549,7 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.Choices.ScaleMode, "ScaleMode");
   v.i16(h.Choices.FreeMode, "FreeMode");
   v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
-  v.i16(h.ZSpaceMeasureMode, "ZSpaceMeasureMode");
+  v.i16(h.ZSpace.ZSpaceMeasureMode, "ZSpaceMeasureMode");
   v.i16(h.SeparationShow.ShowOthersOption, "ShowOthersOption");
   v.i16(h.SeparationShow.ShowSoloOption, "ShowSoloOption");
   v.i16(h.SampleChoice, "SampleChoice");
@@ -561,14 +569,14 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
 // From the Z space measures to the array blocks, alike in releases 32 and 33.
 template <typename Header, typename Visitor>
 constexpr void visitZSpaceThroughArrays(Header& h, Visitor& v) {
-  v.i16(h.ZMeasure, "ZMeasure");
-  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
-  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
-  v.i16(h.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
-  v.i16(h.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
-  v.i16(h.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ZSpace.ZMeasure, "ZMeasure");
+  v.i16(h.ZSpace.ZSpaceXMeasure, "ZSpaceXMeasure");
+  v.i16(h.ZSpace.ZSpaceYMeasure, "ZSpaceYMeasure");
+  v.i16(h.ZSpace.ZSpaceLocalZMeasure, "ZSpaceLocalZMeasure");
+  v.i16(h.ZSpace.ZSpaceLocalXMeasure, "ZSpaceLocalXMeasure");
+  v.i16(h.ZSpace.ZSpaceLocalYMeasure, "ZSpaceLocalYMeasure");
+  v.i16(h.ZSpace.ZSliceCount, "ZSliceCount");
+  v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   visitThreeD(h, v);
   v.i16(h.SelectedSubset, "SelectedSubset");
   v.i16(h.Setting422, "Setting422");

@@ -135,8 +135,8 @@ constexpr void visitCubeHeader23(Header& h, Visitor& v) {
   visitBrushAndUnivariate(h, v);
   v.i16(h.Reserved284, "Reserved284");
   v.list(h.Reserved286, "Reserved286");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ZSpace.ZSliceCount, "ZSliceCount");
+  v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   v.list(h.Reserved298, "Reserved298");
   v.list(h.Reserved310, "Reserved310");
   v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
@@ -170,12 +170,12 @@ constexpr void visitCubeHeader31(Header& h, Visitor& v) {
   v.i16(h.Sunflower.SunflowerBinSizeOption, "SunflowerBinSizeOption");
   v.i16(h.BrushSubset, "BrushSubset");
   visitBrushAndUnivariate(h, v);
-  v.i16(h.ZMeasure, "ZMeasure");
-  v.i16(h.ZSpaceXMeasure, "ZSpaceXMeasure");
-  v.i16(h.ZSpaceYMeasure, "ZSpaceYMeasure");
+  v.i16(h.ZSpace.ZMeasure, "ZMeasure");
+  v.i16(h.ZSpace.ZSpaceXMeasure, "ZSpaceXMeasure");
+  v.i16(h.ZSpace.ZSpaceYMeasure, "ZSpaceYMeasure");
   v.list(h.Reserved296, "Reserved296");
-  v.i16(h.ZSliceCount, "ZSliceCount");
-  v.i16(h.CurrentZSlice, "CurrentZSlice");
+  v.i16(h.ZSpace.ZSliceCount, "ZSliceCount");
+  v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   v.i16(h.SliceLayoutChoice, "SliceLayoutChoice");
   v.i16(h.SliceMode, "SliceMode");
   v.list(h.Reserved310, "Reserved310");

@@ -83,8 +83,9 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
                         &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.Quantile.QuantileMeasure, &h.ZMeasure, &h.ZSpaceXMeasure, &h.ZSpaceYMeasure,
-                        &h.ZSpaceLocalZMeasure, &h.ZSpaceLocalXMeasure, &h.ZSpaceLocalYMeasure,
+                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
+                        &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
+                        &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
                         &h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
                         &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
                         &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
@@ -123,7 +124,7 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
   const int16_t singles[] = {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure,
                              h.DoubleScatterLeftXMeasure, h.DoubleScatterLeftYMeasure,
                              h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
-                             h.ZMeasure, h.ZSpaceXMeasure, h.ZSpaceYMeasure};
+                             h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
             removalListHas(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, m) ||

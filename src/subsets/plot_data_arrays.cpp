@@ -300,7 +300,7 @@ void m013BuildXXXDataArrays2() {
     zSliceSortedPositions(s, first, last);
     for (int32_t p = first; p <= last && !cancelled; ++p) take(gZSortedRecords(p));
   } else {
-    const float* zs = gCube.MeasureValues.column(gZMeasure);
+    const float* zs = gCube.MeasureValues.column(gCube.Header.ZSpace.ZMeasure);
     for (int32_t j = 1; j <= total && !cancelled; ++j) {
       const int32_t r = gActiveRecordNumbers(j);
       const float z = zs[r - 1];

@@ -4,7 +4,6 @@
 
 int16_t gSeparationArrayCell = 0;
 int32_t gSeparationArrayCellValue = 0;
-int16_t gZMeasure = 0;
 int16_t gZSliceCount = 0;
 int16_t gCurrentZSlice = 0;
 HeaderArray<float, 100> gZSliceLowerBounds;

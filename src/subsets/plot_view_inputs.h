@@ -15,8 +15,10 @@ extern int16_t gSeparationArrayCell;  // 1..36, the separation-array cell being 
 extern int32_t gSeparationArrayCellValue;
 
 // The Z interval table, built by the Z-space (plots/zspace) and read here by the record filters
-// of the current slice; the rest of the table lives with its builder.
-extern int16_t gZMeasure;
+// of the current slice; the rest of the table lives with its builder. It is cut along the Z
+// measure of the header's Z-space block (gCube.Header.ZSpace.ZMeasure). The slice count and the
+// current slice are the Z-space's working values beside their stored ones (see
+// plots/zspace/zspace_settings.h).
 extern int16_t gZSliceCount;        // K, 1..100
 extern int16_t gCurrentZSlice;      // 1..gZSliceCount
 extern HeaderArray<float, 100> gZSliceLowerBounds;

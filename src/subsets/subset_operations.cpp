@@ -144,7 +144,7 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
       if (gZSliceSameCount == 1) {
         if (inSlice.empty() || inSlice[size_t(r)] == 0) continue;
       } else {
-        const float z = gCube.MeasureValues(r, gZMeasure);
+        const float z = gCube.MeasureValues(r, gCube.Header.ZSpace.ZMeasure);
         if (!(isDataValue(z) && gZSliceLowerBounds(gCurrentZSlice) <= z &&
               z <= gZSliceUpperBounds(gCurrentZSlice)))
           continue;

@@ -40,7 +40,7 @@ constexpr std::array<SlideSV, 15> kSlideSVRows = {{
 bool slideNamesOneOf(int16_t number, int16_t count) { return number >= 1 && number <= count; }
 
 // The Z measure in force: the header's, which its working copy follows.
-int16_t slideZMeasure() { return gCube.Header.ZMeasure; }
+int16_t slideZMeasure() { return gCube.Header.ZSpace.ZMeasure; }
 
 // Puts back the live values of the fields a slide's header must not change: a number that names
 // none of the cube's dimensions, measures or subsets.
@@ -49,7 +49,7 @@ void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& befor
     live.Choices.SeparationDimension = before.Choices.SeparationDimension;
   if (!slideNamesOneOf(live.QuantileArrays.UniArrayDimension, before.DimensionCount))
     live.QuantileArrays.UniArrayDimension = before.QuantileArrays.UniArrayDimension;
-  if (!slideNamesOneOf(live.ZMeasure, before.MeasureCount)) live.ZMeasure = before.ZMeasure;
+  if (!slideNamesOneOf(live.ZSpace.ZMeasure, before.MeasureCount)) live.ZSpace.ZMeasure = before.ZSpace.ZMeasure;
   if (live.ActiveSubset > before.SubsetCount || live.ActiveSubset < 1) live.ActiveSubset = 1;
   if (live.BrushSubset > before.SubsetCount || live.BrushSubset < 0) live.BrushSubset = 0;
 }
@@ -100,9 +100,9 @@ void copyUnivariateGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
 }
 
 void copyZGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
-  using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::ZMeasure, &H::ZSpaceXMeasure, &H::ZSpaceYMeasure,
-                  &H::ZSliceCount, &H::CurrentZSlice);
+  using Z = ZSpaceBlock;
+  copySlideFields(to.ZSpace, from.ZSpace, &Z::ZMeasure, &Z::ZSpaceXMeasure, &Z::ZSpaceYMeasure,
+                  &Z::ZSliceCount, &Z::CurrentZSlice);
 }
 
 // The whole cube record goes to the file; the header copy of the slide already carries its
@@ -132,7 +132,7 @@ SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader,
   SlideRecordsFit fit;
   fit.separation = slideNamesOneOf(slideHeader.Choices.SeparationDimension, live.DimensionCount);
   fit.uniArray = slideNamesOneOf(slideHeader.QuantileArrays.UniArrayDimension, live.DimensionCount);
-  fit.slice = slideNamesOneOf(slideHeader.ZMeasure, live.MeasureCount);
+  fit.slice = slideNamesOneOf(slideHeader.ZSpace.ZMeasure, live.MeasureCount);
   return fit;
 }
 
@@ -210,7 +210,7 @@ void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideR
   // The slide's record belongs to the slide's dimension, which the fit has checked.
   const int16_t uniArrayDimension = slide.Header.QuantileArrays.UniArrayDimension;
   if (fit.uniArray && cube.UniArrays.inRange(uniArrayDimension)) cube.UniArrays(uniArrayDimension) = slide.UniArray;
-  const int16_t z = cube.Header.ZMeasure;
+  const int16_t z = cube.Header.ZSpace.ZMeasure;
   if (fit.slice && cube.SliceArrays.inRange(z)) cube.SliceArrays(z) = slide.SliceArray;
 }
 

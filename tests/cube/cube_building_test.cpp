@@ -86,7 +86,7 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   const CubeHeaderRecord& h = gCube.Header;
   EXPECT_EQ(h.Choices.FixedMeasure, p.fixed);
   EXPECT_EQ(h.Choices.RunningMeasure, p.running);
-  EXPECT_EQ(h.ZSpaceYMeasure, p.zy);
+  EXPECT_EQ(h.ZSpace.ZSpaceYMeasure, p.zy);
   EXPECT_EQ(h.MatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.QuantileArrays.QuantileArrayMeasureCount, p.matrixCount);

@@ -155,7 +155,7 @@ void layoutOf(SlideRecord& s, ElementFiller& f) {
   layoutOf(s.Head, f);
   s.Header.Magic = kCubeMagic;
   s.Header.DimensionCount = 4;
-  s.Header.ZSliceCount = 7;
+  s.Header.ZSpace.ZSliceCount = 7;
   s.Header.Partition.PartitionSelectedPartName = "Nord";
   // Its fixed-length texts as a read gives them back: blank-padded.
   const std::vector<uint8_t> header = cubeHeaderBytes(s.Header);

@@ -299,8 +299,8 @@ TEST(ReleaseConversion, Step22To23DropsSlidesOfTypes2And5) {
   EXPECT_EQ(c.Slides(2).Added.items, (std::array<int16_t, 3>{0, 0, 1}));
   EXPECT_EQ(c.Slides(2).List(17), 103);
   EXPECT_EQ(c.Header.OriginalDimensionCount, 2);
-  EXPECT_EQ(c.Header.ZSliceCount, 8);
-  EXPECT_EQ(c.Header.CurrentZSlice, 4);
+  EXPECT_EQ(c.Header.ZSpace.ZSliceCount, 8);
+  EXPECT_EQ(c.Header.ZSpace.CurrentZSlice, 4);
   EXPECT_EQ(c.Header.PlotArrayMeasureCount, 2);
   EXPECT_EQ(c.UniValues(1).CellValues(1), 2);
   EXPECT_EQ(c.UniValues(1).CellValues(26), 0);
@@ -354,8 +354,8 @@ TEST(ReleaseConversion, Step23To31MapsEverySubsetType) {
   EXPECT_EQ(n.UniArrays(2).CellCount, 1);
   EXPECT_EQ(n.UniArrays(2).CellValues(1), 1);
   EXPECT_EQ(n.SliceArrays(2).CellSlices(4), 4);
-  EXPECT_EQ(n.Header.ZMeasure, 1);
-  EXPECT_EQ(n.Header.ZSpaceYMeasure, 2);  // two measures
+  EXPECT_EQ(n.Header.ZSpace.ZMeasure, 1);
+  EXPECT_EQ(n.Header.ZSpace.ZSpaceYMeasure, 2);  // two measures
   EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayMeasureCount, 2);
   EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayColumns, 2);
   EXPECT_EQ(n.Header.FreePlotCount, 1);
@@ -380,7 +380,7 @@ TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
   EXPECT_EQ(n.SliceArrays(1).Rows, 1);  // 4 cells at choice 1
   EXPECT_EQ(n.SliceArrays(1).Columns, 4);
   EXPECT_EQ(n.Header.DoubleSunflowerLeftXMeasure, n.Header.DoubleScatterLeftXMeasure);
-  EXPECT_EQ(n.Header.ZSpaceLocalYMeasure, n.Header.ZSpaceYMeasure);
+  EXPECT_EQ(n.Header.ZSpace.ZSpaceLocalYMeasure, n.Header.ZSpace.ZSpaceYMeasure);
   EXPECT_EQ(n.Header.SubsetArraySubsets(1), 1);
   EXPECT_EQ(n.DimensionDescriptions(2), "");
 }

@@ -97,7 +97,7 @@ TEST(SliceCountEntry, NewCountResetsTheCellsAndClampsTheCurrentSlice) {
   EXPECT_EQ(gCurrentZSlice, 12);
   EXPECT_EQ(gSliceCellCount, 12);
   EXPECT_EQ(gSliceCellSlices(12), 12);
-  EXPECT_EQ(gCube.Header.ZSliceCount, 12);
+  EXPECT_EQ(gCube.Header.ZSpace.ZSliceCount, 12);
   zSetSliceCount(100);
   EXPECT_EQ(gSliceCellCount, 36);
   EXPECT_EQ(gSliceCellSlices(36), 36);

@@ -7,6 +7,7 @@
 
 #include "cube/cube_loading.h"
 #include "plots/zspace/slice_array_defaults.h"
+#include "plots/zspace/zspace_settings.h"
 #include "zspace_fixture.h"
 
 namespace {
@@ -58,44 +59,44 @@ TEST(SliceSettings, CurrentSliceAboveTheLoadedCountBecomesTheCount) {
   EXPECT_EQ(gCurrentZSlice, 2);
 }
 
-TEST(SliceSettings, AnOpenedCubeGivesItsZSpaceAndThreeDWorkingCopies) {
+TEST(SliceSettings, AnOpenedCubeGivesItsSliceWorkingValuesAndItsBlock) {
   installZCube({1, 2, 3}, 4, 0, 0);
-  gCube.Header.CurrentZSlice = 0;
-  gThreeDDataColour = 0;
-  gZMeasure = 0;
+  gCube.Header.ZSpace.CurrentZSlice = 0;
+  gZSliceCount = 0;
+  gCurrentZSlice = 0;
   m007CopyCubeSettings();
-  EXPECT_EQ(gZMeasure, gCube.Header.ZMeasure);
-  EXPECT_EQ(gZSliceCount, gCube.Header.ZSliceCount);
+  EXPECT_EQ(gZSliceCount, gCube.Header.ZSpace.ZSliceCount);
   EXPECT_EQ(gCurrentZSlice, 1);
-  EXPECT_EQ(gThreeDDataColour, 608);
-  EXPECT_EQ(gThreeDBoxSize, gCube.Header.ThreeDBoxSize);
+  // The rest is read where it is stored: there is no copy to fall behind.
+  EXPECT_EQ(&zSpaceSettings(), &gCube.Header.ZSpace);
+  EXPECT_EQ(zSpaceSettings().ThreeDDataColour, 608);
 }
 
-TEST(SliceSettings, HeaderGivesTheWorkingCopiesWithSliceZeroReadAsOne) {
+TEST(SliceSettings, HeaderGivesTheSliceWorkingValuesWithSliceZeroReadAsOne) {
   CubeHeaderRecord h;
-  h.ZMeasure = 3;
-  h.ZSpaceXMeasure = 1;
-  h.ZSpaceYMeasure = 2;
-  h.ZSliceCount = 6;
-  h.CurrentZSlice = 0;
-  h.ThreeDDataColour = 608;
-  h.ThreeDShadowsXY = 1;
-  h.ThreeDCurrentSliceOnly = 1;
+  h.ZSpace.ZSliceCount = 6;
+  h.ZSpace.CurrentZSlice = 0;
   zSpaceCopySettings(h);
-  EXPECT_EQ(gZMeasure, 3);
-  EXPECT_EQ(gZSpaceXMeasure, 1);
-  EXPECT_EQ(gZSpaceYMeasure, 2);
   EXPECT_EQ(gZSliceCount, 6);
   EXPECT_EQ(gCurrentZSlice, 1);
-  EXPECT_EQ(gThreeDDataColour, 608);
-  EXPECT_EQ(gThreeDShadowsXY, 1);
-  EXPECT_EQ(gThreeDCurrentSliceOnly, 1);
-  h.ThreeDCurrentSliceOnly = 7;  // a damaged file
+  h.ZSpace.CurrentZSlice = 4;
   zSpaceCopySettings(h);
-  EXPECT_EQ(gThreeDCurrentSliceOnly, 1);
-  h.ThreeDCurrentSliceOnly = 0;
-  zSpaceCopySettings(h);
-  EXPECT_EQ(gThreeDCurrentSliceOnly, 0);
+  EXPECT_EQ(gCurrentZSlice, 4);
+}
+
+// Some windows ask for 1 and others for "not 0": a damaged value shows the current slice only
+// in every one of them.
+TEST(SliceSettings, ThreeDSliceOnlyIsAnyStoredValueButZero) {
+  const struct {
+    int16_t stored;
+    bool sliceOnly;
+  } cases[] = {{0, false}, {1, true}, {7, true}, {-1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ZSpaceBlock b;
+    b.ThreeDCurrentSliceOnly = c.stored;
+    EXPECT_EQ(threeDCurrentSliceOnly(b), c.sliceOnly);
+  }
 }
 
 }  // namespace

@@ -102,13 +102,6 @@ protected:
     gdi::installQtGdiServices();
     m001InitColourTable();
     gTwipsPerPixel = 15;
-    gThreeDBoxSize = 1;
-    gThreeDSymbolSize = 1;
-    gThreeDDataColour = 608;
-    gThreeDBorderColour = 101;
-    gThreeDShadowColour = 104;
-    gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
-    gThreeDCurrentSliceOnly = 0;
     useScaleMode(0);
     gThreeDPictureWidth = 6990;
     gThreeDPictureHeight = 8100;
@@ -116,6 +109,24 @@ protected:
   void TearDown() override {
     clearProcessingPanelSink();
     gCancelRequested = 0;
+  }
+  // The small box, medium symbols, the default colours and every shadow, over the fixture's
+  // measures (Z 3, X 1, Y 2).
+  static ThreeDInputs inputs(int16_t sliceOnly = 0, int16_t slice = 1) {
+    ThreeDInputs in;
+    ZSpaceBlock& z = in.settings;
+    z.ZMeasure = 3;
+    z.ZSpaceXMeasure = 1;
+    z.ZSpaceYMeasure = 2;
+    z.ThreeDBoxSize = 1;
+    z.ThreeDSymbolSize = 1;
+    z.ThreeDDataColour = 608;
+    z.ThreeDBorderColour = 101;
+    z.ThreeDShadowColour = 104;
+    z.ThreeDShadowsXZ = z.ThreeDShadowsYZ = z.ThreeDShadowsXY = 1;
+    z.ThreeDCurrentSliceOnly = sliceOnly;
+    in.currentSlice = slice;
+    return in;
   }
   static int count(const std::vector<std::string>& calls, const std::string& prefix) {
     return int(std::count_if(calls.begin(), calls.end(),
@@ -131,7 +142,7 @@ TEST_F(ThreeDDrawing, EscEndsTheSymbolLoopsButTheBoxIsFinished) {
   sink.doEvents = [] { gCancelRequested = 1; };  // Esc pressed at the first chance
   setProcessingPanelSink(sink);
   RecordingPicture picture;
-  m024LockedDrawThreeDScatterPlot(picture);
+  m024LockedDrawThreeDScatterPlot(picture, inputs());
   EXPECT_EQ(gThreeDPointCount, 2500);
   // The XZ loop stops at its 1000th shadow and no other symbol loop runs.
   EXPECT_EQ(count(picture.calls, "Circle"), 1000);
@@ -144,10 +155,8 @@ TEST_F(ThreeDDrawing, CurrentSliceOnlyDrawsTheSlicesRecordsWithTheirShadows) {
   installZCube({1, 2, 3, 4, 5, 6}, 2, 0, 0);
   gZSliceLowerBounds(2) = 3;
   gZSliceUpperBounds(2) = 4;
-  gCurrentZSlice = 2;
-  gThreeDCurrentSliceOnly = 1;
   RecordingPicture picture;
-  m024LockedDrawThreeDScatterPlot(picture);
+  m024LockedDrawThreeDScatterPlot(picture, inputs(1, 2));
   EXPECT_EQ(gThreeDPointCount, 2);
   EXPECT_EQ(count(picture.calls, "Circle"), 2 * 4);  // three faces of shadows and the points
 }
@@ -158,7 +167,7 @@ TEST_F(ThreeDDrawing, MetafileHoldsPageFrameAndNineBlackLinesWithoutArrows) {
   gMetafileAspectRatio = 6990.0f / 8100.0f;
   ClassMetafile m;
   m009CreateMetafile(m, 0, 0, 6990, 8100, "");
-  m024LockedDrawThreeDScatterPlot(m);
+  m024LockedDrawThreeDScatterPlot(m, inputs());
   m009CloseMetafile(m);
   std::vector<char> bytes;
   ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));

@@ -22,9 +22,9 @@ inline void installZCube(const std::vector<float>& zs, int16_t slices, int16_t s
   f.install();
   m007BuildCCC(takeImportedTable());
   gCube.MeasureReversed(3) = reversed;
-  gZMeasure = 3;
-  gZSpaceXMeasure = 1;
-  gZSpaceYMeasure = 2;
+  gCube.Header.ZSpace.ZMeasure = 3;
+  gCube.Header.ZSpace.ZSpaceXMeasure = 1;
+  gCube.Header.ZSpace.ZSpaceYMeasure = 2;
   gZSliceCount = slices;
   gZSliceSameCount = sameCount;
   gActiveRecordCount = int32_t(zs.size());

@@ -18,7 +18,9 @@
 #include "brushing/ui/brushing_windows.h"
 #include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
+#include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "drawing/grid_shapes.h"
@@ -35,6 +37,8 @@
 #include "plots/zspace/slice_array.h"
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
+#include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form114_xy_plane.h"
 #include "plots/zspace/ui/form117_z_space.h"
 #include "plots/zspace/ui/form118_select_slice.h"
 #include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
@@ -42,10 +46,13 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "plots/zspace/ui/slice_count_controls.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
+#include "records/record_file.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -118,7 +125,7 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
   const QImage before = w.Pic1->image();
   w.Pic1_MouseDown(1, 0, x, y);
   EXPECT_EQ(gCurrentZSlice, 3);
-  EXPECT_EQ(gCube.Header.CurrentZSlice, 3);
+  EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, 3);
   EXPECT_EQ(gSelectedSliceCell, 3);
   EXPECT_EQ(form<Form176>().List1->ListIndex(), 2);
   EXPECT_EQ(w.RedFrameBox->Left(), int(gSliceCellLefts(2, 1) - 45));
@@ -210,7 +217,7 @@ TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
   l.PlotButton->click();
   EXPECT_EQ(gSliceCellCount, 1);
   EXPECT_EQ(gSliceCellSlices(1), 2);
-  EXPECT_EQ(gCube.SliceArrays(gZMeasure).CellCount, 1);
+  EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).CellCount, 1);
   EXPECT_EQ(form<Form176>().List1->ListCount(), 1);
   EXPECT_EQ(gSliceCellNumbers[1][1], 1);
 }
@@ -253,7 +260,7 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
   EXPECT_EQ(gZSliceCount, 2);
   EXPECT_EQ(gCurrentZSlice, 2);
   EXPECT_EQ(gSliceCellCount, 2);
-  EXPECT_EQ(gCube.SliceArrays(gZMeasure).SliceCount, 2);
+  EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 2);
   Form064& again = form<Form064>();
   EXPECT_EQ(again.Left(), left);
   EXPECT_EQ(again.Top(), top);
@@ -273,19 +280,19 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
 TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
   m003StartZSpaceSliceArraySV();
   const int16_t base = measureChoices().BaseMeasure, fixed = measureChoices().FixedMeasure;
-  ASSERT_EQ(gZSpaceMeasureMode, 0);
+  ASSERT_EQ(zSpaceSettings().ZSpaceMeasureMode, 0);
   form<Form168>().XYButton->click();
   EXPECT_EQ(measureChoices().BaseMeasure, fixed);
   EXPECT_EQ(measureChoices().FixedMeasure, base);
   EXPECT_EQ(gCube.Header.Choices.BaseMeasure, fixed);
-  EXPECT_EQ(gZSpaceXMeasure, fixed);
+  EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, fixed);
 
   form<Form168>().LocalButton->click();
-  EXPECT_EQ(gZSpaceMeasureMode, 1);
-  const int16_t localX = gZSpaceLocalXMeasure, localY = gZSpaceLocalYMeasure;
+  EXPECT_EQ(zSpaceSettings().ZSpaceMeasureMode, 1);
+  const int16_t localX = zSpaceSettings().ZSpaceLocalXMeasure, localY = zSpaceSettings().ZSpaceLocalYMeasure;
   form<Form168>().XYButton->click();
-  EXPECT_EQ(gZSpaceLocalXMeasure, localY);
-  EXPECT_EQ(gZSpaceLocalYMeasure, localX);
+  EXPECT_EQ(zSpaceSettings().ZSpaceLocalXMeasure, localY);
+  EXPECT_EQ(zSpaceSettings().ZSpaceLocalYMeasure, localX);
   EXPECT_EQ(measureChoices().BaseMeasure, fixed) << "Local leaves the cube's measures alone";
 }
 
@@ -321,16 +328,16 @@ TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
 
 TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {
   m003StartZSpaceSliceArraySV();
-  ASSERT_EQ(gZMeasure, 3);
-  ASSERT_EQ(gZSpaceXMeasure, 1);
+  ASSERT_EQ(zSpaceSettings().ZMeasure, 3);
+  ASSERT_EQ(zSpaceSettings().ZSpaceXMeasure, 1);
   SliceArrayRecord& a = gCube.SliceArrays(1);
   a.SliceCount = 2;
   a.CellCount = 2;
   a.LayoutChoice = 1;
   gCurrentZSlice = 4;
   form<Form168>().ZXButton->click();
-  EXPECT_EQ(gZMeasure, 1);
-  EXPECT_EQ(gZSpaceXMeasure, 3);
+  EXPECT_EQ(zSpaceSettings().ZMeasure, 1);
+  EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, 3);
   EXPECT_EQ(measureChoices().RunningMeasure, 1);
   EXPECT_EQ(measureChoices().BaseMeasure, 3);
   EXPECT_EQ(gZSliceCount, 2);
@@ -381,7 +388,111 @@ TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   EXPECT_EQ(form<Form118>().List1->ListCount(), gZSliceCount);
   EXPECT_EQ(form<Form117>().StatusBar->Caption().substr(0, 9), " Z Range ");
   form<Form118>().NextButton->click();
-  EXPECT_EQ(gCube.Header.CurrentZSlice, gCurrentZSlice);
+  EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, gCurrentZSlice);
+}
+
+// Each change a Z-space window makes to the cube's Z-space settings is in the cube file as soon as
+// the handler returns: the owner stores what it sets.
+struct ZSpaceStoredChangeRow {
+  const char* name;
+  bool sliceArraySV;
+  void (*change)();
+  bool (*stored)(const ZSpaceBlock& onDisk);
+};
+const ZSpaceStoredChangeRow kZSpaceStoredChanges[] = {
+    {"W118 Next slice", false, [] { form<Form118>().NextButton->click(); },
+     [](const ZSpaceBlock& z) { return z.CurrentZSlice == gCurrentZSlice && gCurrentZSlice == 4; }},
+    {"W177 Z measure", false,
+     [] {
+       Form177& w = form<Form177>();
+       {
+         SuppressEvents quiet;
+         w.List1->setListIndex(0);
+       }
+       w.List1_Click();
+     },
+     [](const ZSpaceBlock& z) { return z.ZMeasure == 1; }},
+    {"W112 current slice only", false,
+     [] {
+       m024ShowForm112();
+       form<Form112>().OptionX[1]->setValue(true);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDCurrentSliceOnly == 1; }},
+    {"W184 pixel symbols", false,
+     [] {
+       m024InitForm184();
+       form<Form184>().SX[3]->setValue(true);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDSymbolSize == 3; }},
+    {"W184 no XZ shadows", false,
+     [] {
+       m024InitForm184();
+       form<Form184>().CheckXZ->setValue(0);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDShadowsXZ == 0 && z.ThreeDShadowsYZ == 1; }},
+    {"W184 shadow colour", false,
+     [] {
+       m024InitForm184();
+       Form184& w = form<Form184>();
+       w.ShadowButton->click();
+       w.Pic2_MouseDown(1, 0, 1000, 2000);
+     },
+     [](const ZSpaceBlock& z) { return z.ThreeDShadowColour == 503 && z.ThreeDDataColour == 608; }},
+    {"W64 cell click", true,
+     [] {
+       Form064& w = form<Form064>();
+       w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
+     },
+     [](const ZSpaceBlock& z) { return z.CurrentZSlice == 4 && gCurrentZSlice == 4; }},
+};
+
+TEST_F(ZSpaceSVs, EveryWindowChangeOfTheZSpaceSettingsIsInTheCubeFileAtOnce) {
+  for (const ZSpaceStoredChangeRow& row : kZSpaceStoredChanges) {
+    SCOPED_TRACE(row.name);
+    if (row.sliceArraySV) m003StartZSpaceSliceArraySV();
+    else m003StartZSpaceExplorationSV();
+    gThreeDColourRole.clear();
+    row.change();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    CubeRecord onDisk;
+    readCubeFile(RecordFile::open(cube, RecordFile::Access::ReadOnly), onDisk);
+    EXPECT_EQ(onDisk.Header.ZSpace, zSpaceSettings());
+    EXPECT_TRUE(row.stored(onDisk.Header.ZSpace));
+    for (int n : {112, 184}) {
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    }
+    FormRegistry::collectGarbage();
+  }
+}
+
+// A cube whose Z-space block differs from a new cube's, opened as the program opens it: the
+// Exploration SV and its 3D plot draw what the cube stores.
+TEST_F(ZSpaceSVs, AnOpenedCubesStoredZSpaceBlockIsWhatTheSVDraws) {
+  ZSpaceBlock& stored = gCube.Header.ZSpace;
+  stored.ZSpaceMeasureMode = 1;
+  stored.ZSpaceLocalZMeasure = 1;
+  stored.ZSpaceLocalXMeasure = 3;
+  stored.ZSpaceLocalYMeasure = 2;
+  stored.CurrentZSlice = 2;
+  stored.ThreeDCurrentSliceOnly = 1;
+  stored.ThreeDSymbolSize = 3;
+  const ZSpaceBlock expected = stored;
+  saveCubeHeader();
+  m007CloseCube();
+  ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
+  m003StartZSpaceExplorationSV();
+  EXPECT_EQ(zSpaceSettings().ZSpaceMeasureMode, 1);
+  EXPECT_EQ(zSpaceSettings().ZMeasure, 1);
+  EXPECT_EQ(zSpaceSettings().ThreeDSymbolSize, expected.ThreeDSymbolSize);
+  EXPECT_EQ(form<Form177>().Caption(), " W177  Z-Measure");
+  EXPECT_EQ(form<Form087>().StatusBar1->Caption(), " Z = A");
+  EXPECT_EQ(form<Form087>().StatusBar2->Caption(), " X = C");
+  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(form<Form114>().StatusBar->Caption().substr(0, 9), " Slice 2 ");
+  m024ShowForm112();
+  Form112& w = form<Form112>();
+  EXPECT_TRUE(w.OptionX[1]->Value());
+  EXPECT_EQ(w.MessageBar->Caption().substr(0, 9), " Slice 2 ");
 }
 
 // The slice count box and the slice mode options of W118 (Exploration SV) and W175 (Slice Array
@@ -406,7 +517,7 @@ TEST_P(ZSpaceSliceCutWindows, ACountAndAModeTakeEffectAndABadTextIsPutBack) {
   row.countBox().KeyDown(enter, 0);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
   EXPECT_EQ(gZSliceCount, 3);
-  EXPECT_EQ(gCube.SliceArrays(gZMeasure).SliceCount, 3);
+  EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 3);
   EXPECT_EQ(row.countBox().Text(), "3");
   EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
 

@@ -38,6 +38,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
 #include "shell/locator.h"
@@ -63,13 +64,14 @@ protected:
     gBrushSubset = 0;
     useScaleMode(0);
     gXYPlaneScope = 0;
-    gThreeDBoxSize = 1;
-    gThreeDSymbolSize = 1;
-    gThreeDDataColour = 608;
-    gThreeDBorderColour = 101;
-    gThreeDShadowColour = 104;
-    gThreeDShadowsXZ = gThreeDShadowsYZ = gThreeDShadowsXY = 1;
-    gThreeDCurrentSliceOnly = 0;
+    ZSpaceBlock& z = gCube.Header.ZSpace;
+    z.ThreeDBoxSize = 1;
+    z.ThreeDSymbolSize = 1;
+    z.ThreeDDataColour = 608;
+    z.ThreeDBorderColour = 101;
+    z.ThreeDShadowColour = 104;
+    z.ThreeDShadowsXZ = z.ThreeDShadowsYZ = z.ThreeDShadowsXY = 1;
+    z.ThreeDCurrentSliceOnly = 0;
     gThreeDColourRole.clear();
     gThreeDPlotStale = 1;
     gControl.WindowHidden(112) = 0;
@@ -180,7 +182,7 @@ TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
 TEST_F(ZSpaceWindows, W112NamesTheCurrentSliceAndTheScaleLetter) {
   setCurrentSV("ZSpaceSliceArray");
   gCurrentZSlice = 2;
-  gThreeDCurrentSliceOnly = 1;
+  gCube.Header.ZSpace.ThreeDCurrentSliceOnly = 1;
   gThreeDPlotStale = 1;
   m024ShowForm112();
   Form112& w = form<Form112>();
@@ -263,9 +265,9 @@ TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {
   EXPECT_FALSE(w.MX[2]->Enabled());
   // Before any role: the header is written and the marker moves, no colour changes.
   w.Pic2_MouseDown(1, 0, 1000, 2000);
-  EXPECT_EQ(gThreeDDataColour, 608);
-  EXPECT_EQ(gThreeDBorderColour, 101);
-  EXPECT_EQ(gThreeDShadowColour, 104);
+  EXPECT_EQ(zSpaceSettings().ThreeDDataColour, 608);
+  EXPECT_EQ(zSpaceSettings().ThreeDBorderColour, 101);
+  EXPECT_EQ(zSpaceSettings().ThreeDShadowColour, 104);
   EXPECT_EQ(w.SBox->Left(), 840);
   EXPECT_EQ(w.SBox->Top(), 1680);
 
@@ -273,8 +275,8 @@ TEST_F(ZSpaceWindows, W184ColourCellRoundTrip) {
   EXPECT_EQ(gThreeDColourRole, "Data");
   EXPECT_FALSE(w.DataButton->Enabled());
   w.Pic2_MouseDown(1, 0, 1000, 2000);
-  EXPECT_EQ(gThreeDDataColour, 503);
-  EXPECT_EQ(gCube.Header.ThreeDDataColour, 503);
+  EXPECT_EQ(zSpaceSettings().ThreeDDataColour, 503);
+  EXPECT_EQ(gCube.Header.ZSpace.ThreeDDataColour, 503);
   EXPECT_EQ(w.SBox->Left(), 840);
   EXPECT_EQ(w.SBox->Top(), 1680);
   w.forceUnload();
@@ -290,12 +292,12 @@ TEST_F(ZSpaceWindows, W184ChangesGoToTheHeaderAndRedrawW112) {
   m024InitForm184();
   Form184& w = form<Form184>();
   w.CheckYZ->setValue(0);
-  EXPECT_EQ(gThreeDShadowsYZ, 0);
-  EXPECT_EQ(gCube.Header.ThreeDShadowsYZ, 0);
+  EXPECT_EQ(zSpaceSettings().ThreeDShadowsYZ, 0);
+  EXPECT_EQ(gCube.Header.ZSpace.ThreeDShadowsYZ, 0);
   EXPECT_EQ(gThreeDPlotStale, 0);  // W112 drew again
   w.SX[3]->setValue(true);
-  EXPECT_EQ(gThreeDSymbolSize, 3);
-  EXPECT_EQ(gCube.Header.ThreeDSymbolSize, 3);
+  EXPECT_EQ(zSpaceSettings().ThreeDSymbolSize, 3);
+  EXPECT_EQ(gCube.Header.ZSpace.ThreeDSymbolSize, 3);
   w.MX[1]->setValue(true);
   EXPECT_EQ(scaleModeInUse(), 1);
   EXPECT_EQ(form<Form112>().ScaleModePanel->Caption(), "S");

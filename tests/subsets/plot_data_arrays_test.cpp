@@ -88,7 +88,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
 }
 
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
-  gZMeasure = 2;
+  gCube.Header.ZSpace.ZMeasure = 2;
   gZSliceSameCount = 0;
   gCurrentZSlice = 1;
   gZSliceLowerBounds(1) = 3;

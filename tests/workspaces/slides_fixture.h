@@ -48,7 +48,7 @@ public:
     giveSubsets(subsets);
     gCube.Header.Choices.SeparationDimension = 1;
     gCube.Header.QuantileArrays.UniArrayDimension = 2;
-    gCube.Header.ZMeasure = 1;
+    gCube.Header.ZSpace.ZMeasure = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.BrushSubset = 0;
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });

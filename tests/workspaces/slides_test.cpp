@@ -175,7 +175,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
        [](const CubeHeaderRecord& h) { return h.Choices.SeparationDimension; }, -1},
       {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 9; },
        [](const CubeHeaderRecord& h) { return h.QuantileArrays.UniArrayDimension; }, -1},
-      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZMeasure; },
+      {"Z measure 2", [](CubeHeaderRecord& h) { h.ZSpace.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZSpace.ZMeasure; },
        -1},
       {"active subset 6", [](CubeHeaderRecord& h) { h.ActiveSubset = 6; },
        [](const CubeHeaderRecord& h) { return h.ActiveSubset; }, 1},
@@ -229,7 +229,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ScatterDisplay.ScatterForeColour = 305;
   slide.Sunflower.SunflowerBinSizeOption = 3;
   slide.Quantile.BarWidthOption = 4;
-  slide.ZSliceCount = 12;
+  slide.ZSpace.ZSliceCount = 12;
   slide.Choices.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
   slide.MatrixMeasureCount = 3;
@@ -241,7 +241,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.ScatterDisplay.ScatterForeColour = 101;
     live.Sunflower.SunflowerBinSizeOption = 5;
     live.Quantile.BarWidthOption = 1;
-    live.ZSliceCount = 5;
+    live.ZSpace.ZSliceCount = 5;
     live.Choices.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
     live.MatrixMeasureCount = 1;
@@ -252,7 +252,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
               c.scatter);
     EXPECT_EQ(live.Sunflower.SunflowerBinSizeOption == 3, c.sunflower);
     EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
-    EXPECT_EQ(live.ZSliceCount == 12, c.z);
+    EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.Choices.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
     EXPECT_EQ(live.MatrixMeasureCount == 3, c.matrix);

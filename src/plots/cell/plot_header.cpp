@@ -100,7 +100,8 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
   if (gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray) {
     const float y2 = y1 + kRow;
     m009SetForeColor(t, kWhite);
-    box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + quoted(nameAt(gCube.MeasureNames, gZMeasure)));
+    const int16_t zMeasure = gCube.Header.ZSpace.ZMeasure;
+    box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + quoted(nameAt(gCube.MeasureNames, zMeasure)));
     std::string low, high;
     const int16_t slice = gCurrentZSlice >= 1 && gCurrentZSlice <= 100 ? gCurrentZSlice : int16_t(1);
     m001FormatNumber(gZSliceLowerBounds(slice), low);

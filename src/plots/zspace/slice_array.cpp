@@ -17,6 +17,7 @@
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -285,11 +286,7 @@ bool zSliceCountFromText(const std::string& text, int16_t& count) {
 }
 
 void zSetSliceCount(int16_t n) {
-  gZSliceCount = n;
-  if (gCurrentZSlice < 1) gCurrentZSlice = 1;
-  if (gCurrentZSlice > n) gCurrentZSlice = n;
-  gCube.Header.ZSliceCount = gZSliceCount;
-  gCube.Header.CurrentZSlice = gCurrentZSlice;
+  setZSliceCount(n);
   const int16_t cells = n < 36 ? n : int16_t(36);
   gSliceListCount = cells;
   gSliceCellCount = cells;
@@ -362,11 +359,11 @@ std::string m036AddSliceSubset() {
   s.Id = id;
   s.Kind = 3;
   s.RegionType = 3;
-  s.RegionXMeasure = gZSpaceXMeasure;
-  sliceSubsetRange(gZSpaceXMeasure, s.RegionXLow, s.RegionXHigh);
-  s.RegionYMeasure = gZSpaceYMeasure;
-  sliceSubsetRange(gZSpaceYMeasure, s.RegionYLow, s.RegionYHigh);
-  s.RegionZMeasure = gZMeasure;
+  s.RegionXMeasure = zSpaceSettings().ZSpaceXMeasure;
+  sliceSubsetRange(zSpaceSettings().ZSpaceXMeasure, s.RegionXLow, s.RegionXHigh);
+  s.RegionYMeasure = zSpaceSettings().ZSpaceYMeasure;
+  sliceSubsetRange(zSpaceSettings().ZSpaceYMeasure, s.RegionYLow, s.RegionYHigh);
+  s.RegionZMeasure = zSpaceSettings().ZMeasure;
   const int16_t k = gCurrentZSlice < 1 ? int16_t(1) : gCurrentZSlice > 100 ? int16_t(100) : gCurrentZSlice;
   s.RegionZLow = gZSliceLowerBounds(k);
   s.RegionZHigh = gZSliceUpperBounds(k);

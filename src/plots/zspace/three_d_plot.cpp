@@ -13,6 +13,7 @@
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -59,7 +60,7 @@ ThreeDAxis threeDAxisOf(int16_t m) {
   return a;
 }
 
-int32_t threeDColour(int16_t& code, int16_t fallback) {
+int32_t threeDPaletteColour(int16_t code, int16_t fallback) {
   // A code read from a damaged file that names no cell draws in the default's colour instead of
   // failing every drawing of the plot.
   if (colourCodeNamesCell(code)) return m018GetPaletteColour(code);
@@ -178,7 +179,9 @@ void m024DrawArrowHead(DrawingTarget& picture, float x, float y, float angle, in
   gdi::DeleteObject(brush);
 }
 
-void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
+ThreeDInputs threeDInputs() { return {zSpaceSettings(), gCurrentZSlice}; }
+
+void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
   gCurrentProcName = "m024LockedDrawThreeDScatterPlot";
   const bool metafile = t.IsMetafile();
   PictureTarget* picture = metafile ? nullptr : &static_cast<PictureTarget&>(t);
@@ -193,7 +196,8 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
     m009DrawSolidBox(t, 0, 0, W, H, kThreeDLightGrey);
   }
   threeDFont(t, "Arial", 9);
-  const ThreeDBox b = threeDBox(gThreeDBoxSize);
+  const ZSpaceBlock& z = in.settings;
+  const ThreeDBox b = threeDBox(z.ThreeDBoxSize);
 
   m009SetDrawWidth(t, 2);
   m009DrawLine(t, b.Bx, b.Bby, b.Bx, b.Bty, kThreeDLightGrey, false);
@@ -202,17 +206,17 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
 
   m009SetDrawWidth(t, 1);
   const float tpp = gTwipsPerPixel;
-  const float radius = gThreeDSymbolSize == 0 ? 2 * tpp
-                     : gThreeDSymbolSize == 1 ? 3 * tpp
-                     : gThreeDSymbolSize == 2 ? 4 * tpp
+  const float radius = z.ThreeDSymbolSize == 0 ? 2 * tpp
+                     : z.ThreeDSymbolSize == 1 ? 3 * tpp
+                     : z.ThreeDSymbolSize == 2 ? 4 * tpp
                                               : 0.0f;
-  const int32_t dataColour = threeDColour(gThreeDDataColour, 608);
-  const int32_t borderColour = threeDColour(gThreeDBorderColour, 101);
-  const int32_t shadowColour = threeDColour(gThreeDShadowColour, 104);
+  const int32_t dataColour = threeDPaletteColour(z.ThreeDDataColour, 608);
+  const int32_t borderColour = threeDPaletteColour(z.ThreeDBorderColour, 101);
+  const int32_t shadowColour = threeDPaletteColour(z.ThreeDShadowColour, 104);
 
-  ThreeDAxis ax = threeDAxisOf(gZSpaceXMeasure);
-  ThreeDAxis ay = threeDAxisOf(gZSpaceYMeasure);
-  ThreeDAxis az = threeDAxisOf(gZMeasure);
+  ThreeDAxis ax = threeDAxisOf(z.ZSpaceXMeasure);
+  ThreeDAxis ay = threeDAxisOf(z.ZSpaceYMeasure);
+  ThreeDAxis az = threeDAxisOf(z.ZMeasure);
   const float* xs = gCube.MeasureValues.column(ax.measure);
   const float* ys = gCube.MeasureValues.column(ay.measure);
   const float* zs = gCube.MeasureValues.column(az.measure);
@@ -240,8 +244,8 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
       }
     }
   }
-  const bool sliceOnly = gThreeDCurrentSliceOnly != 0;
-  const int16_t slice = std::clamp<int16_t>(gCurrentZSlice, 1, 100);
+  const bool sliceOnly = threeDCurrentSliceOnly(z);
+  const int16_t slice = std::clamp<int16_t>(in.currentSlice, 1, 100);
   const float sliceLow = gZSliceLowerBounds(slice);
   const float sliceHigh = gZSliceUpperBounds(slice);
 
@@ -282,13 +286,13 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
     // never stays half made.
     bool going = true;
     m009SetFillColor(t, shadowColour);
-    if (going && gThreeDShadowsXZ == 1)
+    if (going && z.ThreeDShadowsXZ == 1)
       going = drawThreeDSymbols(t, n, radius, shadowColour, shadowColour,
                                 [](const ThreeDProjection& p, float& x, float& y) { x = p.xzX; y = p.xzY; });
-    if (going && gThreeDShadowsYZ == 1)
+    if (going && z.ThreeDShadowsYZ == 1)
       going = drawThreeDSymbols(t, n, radius, shadowColour, shadowColour,
                                 [](const ThreeDProjection& p, float& x, float& y) { x = p.yzX; y = p.yzY; });
-    if (going && gThreeDShadowsXY == 1)
+    if (going && z.ThreeDShadowsXY == 1)
       going = drawThreeDSymbols(t, n, radius, shadowColour, shadowColour,
                                 [](const ThreeDProjection& p, float& x, float& y) { x = p.xyX; y = p.xyY; });
     m009SetFillColor(t, dataColour);
@@ -332,13 +336,13 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t) {
   auto name = [](int16_t m) {
     return gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
   };
-  const std::string zText = " Z Meas \"" + name(gZMeasure) + "\" ";
+  const std::string zText = " Z Meas \"" + name(z.ZMeasure) + "\" ";
   const float zw = m009GetTextWidth(t, zText);
   threeDCaption(t, zText, kThreeDZCaptionColour, b.Bx - zw / 2, 30, b.Bx - zw / 2 + zw, 240);
-  const std::string yText = " Y Meas \"" + name(gZSpaceYMeasure) + "\" ";
+  const std::string yText = " Y Meas \"" + name(z.ZSpaceYMeasure) + "\" ";
   const float yw = m009GetTextWidth(t, yText);
   threeDCaption(t, yText, kThreeDYCaptionColour, 30, H - 480, 30 + yw, H - 270);
-  const std::string xText = " X Meas \"" + name(gZSpaceXMeasure) + "\" ";
+  const std::string xText = " X Meas \"" + name(z.ZSpaceXMeasure) + "\" ";
   const float xw = m009GetTextWidth(t, xText);
   threeDCaption(t, xText, kThreeDXAxisColour, W - 45 - xw, H - 255, W - 45, H - 45);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cube/cube_header_record.h"
 #include "platform/gdi/core/gdi.h"
 
 class DrawingTarget;
@@ -45,9 +46,19 @@ std::array<gdi::POINT, 3> arrowHeadPixels(float x, float y, float angle, float t
 // Draws the head filled in `colour` on the picture's device context.
 void m024DrawArrowHead(DrawingTarget& picture, float x, float y, float angle, int32_t colour);
 
+// What the 3D plot draws besides the record list and the Z interval table: the Z-space settings
+// (measures, box, symbols, colours, shadows, slice-only flag) and the slice whose bounds a
+// slice-only view keeps (1..100).
+struct ThreeDInputs {
+  ZSpaceBlock settings;
+  int16_t currentSlice = 1;
+};
+// The inputs of the open cube: its Z-space block and the current slice in use.
+ThreeDInputs threeDInputs();
+
 // The drawing; the target is W112's picture (its size in gThreeDPictureWidth and
 // gThreeDPictureHeight) or a metafile object (gMetafileBaseWidth and gMetafileAspectRatio).
-void m024LockedDrawThreeDScatterPlot(DrawingTarget& target);
+void m024LockedDrawThreeDScatterPlot(DrawingTarget& target, const ThreeDInputs& in);
 extern float gThreeDPictureWidth;   // twips, W112's picture as the window set it last
 extern float gThreeDPictureHeight;
 // The points the last drawing selected.

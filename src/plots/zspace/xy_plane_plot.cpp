@@ -10,6 +10,7 @@
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -63,8 +64,8 @@ bool drawXYPlane(DrawingTarget& target) {
       return false;
     }
   }
-  gPlotXMeasure = gZSpaceXMeasure;
-  gPlotYMeasure = gZSpaceYMeasure;
+  gPlotXMeasure = zSpaceSettings().ZSpaceXMeasure;
+  gPlotYMeasure = zSpaceSettings().ZSpaceYMeasure;
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   if (!headerOnly) {

@@ -7,6 +7,7 @@
 #include "cube/cube_record.h"
 #include "platform/runtime/errors.h"
 #include "cube/cube_state.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/processing_progress.h"
@@ -34,10 +35,11 @@ void collectZValues(VbArray<int32_t>* records) {
   gZSortedValues.ReDim(1, size);
   if (records) records->ReDim(1, size);
   gZValueCount = 0;
-  const float* zs = gCube.MeasureValues.column(gZMeasure);
-  const bool reduced = gCube.MeasureRangeReduced.at(gZMeasure) != 0;
-  const float low = reduced ? gCube.MeasureReducedMinimums.at(gZMeasure) : 0.0f;
-  const float high = reduced ? gCube.MeasureReducedMaximums.at(gZMeasure) : 0.0f;
+  const int16_t z = zSpaceSettings().ZMeasure;
+  const float* zs = gCube.MeasureValues.column(z);
+  const bool reduced = gCube.MeasureRangeReduced.at(z) != 0;
+  const float low = reduced ? gCube.MeasureReducedMinimums.at(z) : 0.0f;
+  const float high = reduced ? gCube.MeasureReducedMaximums.at(z) : 0.0f;
   float* values = gZSortedValues.data();
   int32_t* recs = records ? records->data() : nullptr;
   int32_t n = 0;
@@ -121,16 +123,17 @@ void m024BuildEqualWidthZIntervals() {
   gCurrentProcName = "m024BuildEqualWidthZIntervals";
   const int16_t k = zSliceCountInRange();
   float start = 0, end = 0;
-  m012GetMeasureMinMax(start, end, gZMeasure);
+  const int16_t z = zSpaceSettings().ZMeasure;
+  m012GetMeasureMinMax(start, end, z);
   gCurrentProcName = "m024BuildEqualWidthZIntervals";
-  if (gCube.MeasureRangeReduced.at(gZMeasure) != 0) {
-    const float low = gCube.MeasureReducedMinimums.at(gZMeasure);
-    const float high = gCube.MeasureReducedMaximums.at(gZMeasure);
+  if (gCube.MeasureRangeReduced.at(z) != 0) {
+    const float low = gCube.MeasureReducedMinimums.at(z);
+    const float high = gCube.MeasureReducedMaximums.at(z);
     if (end > high) end = high;
     if (start < low) start = low;
   }
   collectZValues(nullptr);
-  gZReversed = gCube.MeasureReversed.at(gZMeasure);
+  gZReversed = gCube.MeasureReversed.at(z);
   if (gZValueCount == 0) {
     emptyZTable(k);
     return;
@@ -205,7 +208,7 @@ void m024LockedBuildSameCountZIntervals() {
   collectZValues(&gZSortedRecords);
   sortZValuesWithRecords(gZValueCount, gZSortedValues, gZSortedRecords);
   gCurrentProcName = "m024LockedBuildSameCountZIntervals";
-  gZReversed = gCube.MeasureReversed.at(gZMeasure);
+  gZReversed = gCube.MeasureReversed.at(zSpaceSettings().ZMeasure);
   const int32_t n = gZValueCount;
   if (n == 0) {
     emptyZTable(k);
@@ -279,7 +282,7 @@ void m036BuildSliceIntervals() {
   const int16_t k = zSliceCountInRange();
   gSliceTexts.ReDim(1, k);
   gSliceListCount = gZSliceCount;
-  gZReversed = gCube.MeasureReversed.at(gZMeasure);
+  gZReversed = gCube.MeasureReversed.at(zSpaceSettings().ZMeasure);
   auto text = [](float a, float b) {
     std::string ta, tb;
     m001FormatNumber(a, ta);

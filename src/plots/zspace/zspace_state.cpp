@@ -5,6 +5,7 @@
 #include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
 #include "plots/zspace/slice_array_defaults.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
 
@@ -12,55 +13,20 @@
 int16_t gZIntervalsStale = 1;
 int16_t gThreeDPlotStale = 1;
 
-int16_t gZSpaceXMeasure = 0;
-int16_t gZSpaceYMeasure = 0;
-int16_t gZSpaceMeasureMode = 0;
-int16_t gZSpaceLocalZMeasure = 0;
-int16_t gZSpaceLocalXMeasure = 0;
-int16_t gZSpaceLocalYMeasure = 0;
-
 int16_t gSliceLayoutChoice = 0;
 int16_t gSliceRows = 0;
 int16_t gSliceColumns = 0;
 int16_t gSliceCellCount = 0;
 HeaderArray<int16_t, 36> gSliceCellSlices;
 
-int16_t gThreeDSymbolSize = 0;
-int16_t gThreeDDataColour = 0;
-int16_t gThreeDBorderColour = 0;
-int16_t gThreeDShadowColour = 0;
-int16_t gThreeDBoxSize = 0;
-int16_t gThreeDCurrentSliceOnly = 0;
-int16_t gThreeDShadowsXZ = 0;
-int16_t gThreeDShadowsYZ = 0;
-int16_t gThreeDShadowsXY = 0;
-
 void zSpaceCopySettings(const CubeHeaderRecord& h) {
-  gZMeasure = h.ZMeasure;
-  gZSpaceXMeasure = h.ZSpaceXMeasure;
-  gZSpaceYMeasure = h.ZSpaceYMeasure;
-  gZSpaceMeasureMode = h.ZSpaceMeasureMode;
-  gZSpaceLocalZMeasure = h.ZSpaceLocalZMeasure;
-  gZSpaceLocalXMeasure = h.ZSpaceLocalXMeasure;
-  gZSpaceLocalYMeasure = h.ZSpaceLocalYMeasure;
-  gZSliceCount = h.ZSliceCount;
-  gCurrentZSlice = h.CurrentZSlice == 0 ? int16_t(1) : h.CurrentZSlice;
-  gThreeDSymbolSize = h.ThreeDSymbolSize;
-  gThreeDDataColour = h.ThreeDDataColour;
-  gThreeDBorderColour = h.ThreeDBorderColour;
-  gThreeDShadowColour = h.ThreeDShadowColour;
-  gThreeDBoxSize = h.ThreeDBoxSize;
-  // Any value but 0 shows the current slice only; a damaged one (7, say) is read as 1, since some
-  // windows ask for 1 and others for "not 0".
-  gThreeDCurrentSliceOnly = h.ThreeDCurrentSliceOnly != 0 ? int16_t(1) : int16_t(0);
-  gThreeDShadowsXZ = h.ThreeDShadowsXZ;
-  gThreeDShadowsYZ = h.ThreeDShadowsYZ;
-  gThreeDShadowsXY = h.ThreeDShadowsXY;
+  gZSliceCount = h.ZSpace.ZSliceCount;
+  gCurrentZSlice = h.ZSpace.CurrentZSlice == 0 ? int16_t(1) : h.ZSpace.CurrentZSlice;
 }
 
 void m036GetSliceArrayData() {
   gCurrentProcName = "m036GetSliceArrayData";
-  const SliceArrayRecord& r = gCube.SliceArrays(gZMeasure);
+  const SliceArrayRecord& r = gCube.SliceArrays(zSpaceSettings().ZMeasure);
   gSliceLayoutChoice = r.LayoutChoice;
   gSliceRows = r.Rows;
   gSliceColumns = r.Columns;
@@ -100,13 +66,14 @@ void storeSliceArrayData(SliceArrayRecord& r) {
 
 void m036PutSliceArrayData() {
   gCurrentProcName = "m036PutSliceArrayData";
-  storeSliceArrayData(gCube.SliceArrays(gZMeasure));
+  storeSliceArrayData(gCube.SliceArrays(zSpaceSettings().ZMeasure));
   saveWholeCube();
 }
 
 namespace {
 
 void zSpaceNewCubeDefaults(CubeRecord& cube) {
+  m024SetZSpaceDefaults(cube.Header.ZSpace, cube.Header.MeasureCount);
   for (int32_t m = 1; m <= gMeasureCount; ++m) m036DefaultSliceArrayRecord(cube.SliceArrays(m));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The Z-space's working copies of its header fields and of the Z measure's slice settings, and
-// what the Z-space windows must rebuild before they next draw.
+// The Z-space's working copies of the Z measure's slice settings, and what the Z-space windows
+// must rebuild before they next draw. The Z-space block of the header has its owner in
+// zspace_settings.h.
 //
 // The Z interval table itself and the Z measure, the slice count, the current slice and the
 // X-Y plane's scope are declared with the record filters that read them
@@ -15,13 +16,6 @@
 extern int16_t gZIntervalsStale;  // 1: the Z measure intervals are computed again
 extern int16_t gThreeDPlotStale;  // 1: the 3D scatter plot is set up again
 
-extern int16_t gZSpaceXMeasure;     // the X-Y plane's measures (working copies of the header)
-extern int16_t gZSpaceYMeasure;
-extern int16_t gZSpaceMeasureMode;  // 0 based on the running, base and fixed measures, 1 local
-extern int16_t gZSpaceLocalZMeasure;
-extern int16_t gZSpaceLocalXMeasure;
-extern int16_t gZSpaceLocalYMeasure;
-
 // Working copies of the Z measure's SliceArrayRecord (gZSliceSameCount and gZSliceCount are the
 // mode and count fields).
 extern int16_t gSliceLayoutChoice;  // 1..6, the grid shape among those offered for the cells
@@ -30,19 +24,8 @@ extern int16_t gSliceColumns;
 extern int16_t gSliceCellCount;     // 1..36
 extern HeaderArray<int16_t, 36> gSliceCellSlices;  // slice shown by each cell, 1..gZSliceCount
 
-// The 3D scatter plot's working copies of the header fields of the same names.
-extern int16_t gThreeDSymbolSize;    // 0 small, 1 medium, 2 large, 3 pixel
-extern int16_t gThreeDDataColour;    // colour codes
-extern int16_t gThreeDBorderColour;
-extern int16_t gThreeDShadowColour;
-extern int16_t gThreeDBoxSize;       // 0 the large box, 1 the small one
-extern int16_t gThreeDCurrentSliceOnly;  // 0 every record, 1 the current slice
-extern int16_t gThreeDShadowsXZ;     // 1 = shadows on that face
-extern int16_t gThreeDShadowsYZ;
-extern int16_t gThreeDShadowsXY;
-
-// The working copies from a header: the Z-space measures, slice count and current slice (0 read
-// as 1), and the 3D settings.
+// The working values from a header: the slice count and the current slice (0 read as 1). The
+// rest of the block is read where it is stored (plots/zspace/zspace_settings.h).
 void zSpaceCopySettings(const CubeHeaderRecord& header);
 
 // Loads the Z measure's slice settings into the working copies; a current slice above the

@@ -1,7 +1,6 @@
 #include "plots/zspace/ui/form064_slice_array.h"
 
 #include "brushing/separation_defaults.h"
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
@@ -23,6 +22,7 @@
 #include "plots/zspace/ui/form173_z_space.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/zspace_windows.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -218,13 +218,11 @@ void Form064::Pic1_MouseDown(int button, int, float x, float y) {
       RedFrameBox->setVisible(false);
       RedFrameBox->Move(int(r.Left), int(r.Top), int(r.Width), int(r.Height));
       RedFrameBox->setVisible(true);
-      gCurrentZSlice = gSliceCellSlices(cell);
-      gCube.Header.CurrentZSlice = gCurrentZSlice;
-      saveCubeHeader();
+      setCurrentZSlice(gSliceCellSlices(cell));
       m036InitForm176();
       m036InitForm173();
       redrawForm064Header(*this);
-      if (gThreeDCurrentSliceOnly != 0) {
+      if (threeDCurrentSliceOnly()) {
         gThreeDPlotStale = 1;
         m024InitForm112();
       }

@@ -2,7 +2,6 @@
 #include "cube/measure_choices.h"
 #include "plots/zspace/ui/zspace_manager_panel.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "drawing/ui/form088_create_metafile.h"
@@ -16,6 +15,7 @@
 #include "plots/zspace/ui/form184_three_d_display.h"
 #include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -69,11 +69,8 @@ void Form112::ClearMessageBar() { clearMessageBar(*MessageBar); }
 void Form112::OptionX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Entire / Slice Option", [&] {
-    gThreeDCurrentSliceOnly = int16_t(index);
     DummyButton->SetFocus();
-    gCube.Header.ThreeDCurrentSliceOnly = gThreeDCurrentSliceOnly;
-    saveCubeHeader();
-    gThreeDPlotStale = 1;
+    setThreeDCurrentSliceOnly(int16_t(index));
     m024InitForm112();
   });
 }
@@ -110,7 +107,7 @@ void Form112::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 std::string m024Form112MessageText() {
-  if (gThreeDCurrentSliceOnly == 0) return " Entire Z Space";
+  if (!threeDCurrentSliceOnly()) return " Entire Z Space";
   // The slice drawn is always the current one, whichever cell of a slice array is selected.
   const std::string bounds = gSliceTexts.inRange(gCurrentZSlice) ? gSliceTexts(gCurrentZSlice) : std::string();
   return " Slice " + vbFormat(double(gCurrentZSlice), "##0") + "     (" + bounds + ")";
@@ -125,7 +122,7 @@ void m024InitForm112() {
   m001StyleButton6(*w->HelpButton);
   {
     SuppressEvents quiet;
-    w->OptionX[gThreeDCurrentSliceOnly != 0 ? 1 : 0]->setValue(true);
+    w->OptionX[threeDCurrentSliceOnly() ? 1 : 0]->setValue(true);
   }
   if (gThreeDPlotStale == 0) return;
   gThreeDPlotStale = 0;
@@ -155,13 +152,13 @@ void installForm112() {
     Form112& w = form<Form112>();
     gThreeDPictureWidth = w.Pic1->ScaleWidth();
     gThreeDPictureHeight = w.Pic1->ScaleHeight();
-    m024LockedDrawThreeDScatterPlot(*w.Pic1);
+    m024LockedDrawThreeDScatterPlot(*w.Pic1, threeDInputs());
   });
   MetafilePlot row;
   row.WindowNumber = 112;
   row.ClipboardCode = opForm112MetafileToClipboard;
   row.ClipboardProcedure = "m019Form112MetafileToClipboard";
-  row.Draw = [](DrawingTarget& t) { m024LockedDrawThreeDScatterPlot(t); };
+  row.Draw = [](DrawingTarget& t) { m024LockedDrawThreeDScatterPlot(t, threeDInputs()); };
   row.OwnPictureWidth = [] { return float(form<Form112>().Pic1->ScaleWidth()); };
   row.OwnPictureHeight = [] { return float(form<Form112>().Pic1->ScaleHeight()); };
   row.Refusal = [] {

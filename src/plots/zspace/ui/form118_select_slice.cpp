@@ -1,6 +1,5 @@
 #include "plots/zspace/ui/form118_select_slice.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -18,6 +17,7 @@
 #include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
@@ -72,10 +72,8 @@ void Form118::Form_Resize() {
 void Form118::sliceChosen(bool viaList) {
   if (viaList) m024InitForm117();
   else m024DrawForm117Picture();
-  gCube.Header.CurrentZSlice = gCurrentZSlice;
-  saveCubeHeader();
   m024RedrawForm114ForSlice();
-  if (gThreeDCurrentSliceOnly != 0) {
+  if (threeDCurrentSliceOnly()) {
     gThreeDPlotStale = 1;
     m024InitForm112();
   }
@@ -86,7 +84,7 @@ void Form118::List1_Click() {
   const int row = List1->ListIndex();
   if (row < 0) return;
   runHandler(this, "Click List", [&] {
-    gCurrentZSlice = int16_t(row + 1);
+    setCurrentZSlice(int16_t(row + 1));
     PrevButton->setEnabled(gCurrentZSlice != 1);
     NextButton->setEnabled(gCurrentZSlice != gZSliceCount);
     sliceChosen(true);
@@ -95,7 +93,7 @@ void Form118::List1_Click() {
 
 void Form118::NextButton_Click() {
   runHandler(this, "Next Button", [&] {
-    gCurrentZSlice = gCurrentZSlice >= gZSliceCount ? int16_t(1) : int16_t(gCurrentZSlice + 1);
+    setCurrentZSlice(gCurrentZSlice >= gZSliceCount ? int16_t(1) : int16_t(gCurrentZSlice + 1));
     PrevButton->setEnabled(true);
     {
       SuppressEvents quiet;
@@ -109,7 +107,7 @@ void Form118::NextButton_Click() {
 
 void Form118::PrevButton_Click() {
   runHandler(this, "Prev Button", [&] {
-    gCurrentZSlice = gCurrentZSlice <= 1 ? gZSliceCount : int16_t(gCurrentZSlice - 1);
+    setCurrentZSlice(gCurrentZSlice <= 1 ? gZSliceCount : int16_t(gCurrentZSlice - 1));
     NextButton->setEnabled(true);
     {
       SuppressEvents quiet;
@@ -130,7 +128,7 @@ void Form118::SX_Click(int index) {
     m024InitForm118();
     m024InitForm117();
     m024InitForm114();
-    if (gThreeDCurrentSliceOnly != 0) {
+    if (threeDCurrentSliceOnly()) {
       gThreeDPlotStale = 1;
       m024InitForm112();
     }

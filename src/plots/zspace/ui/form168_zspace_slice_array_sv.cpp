@@ -8,6 +8,7 @@
 #include "platform/runtime/format.h"
 #include "plots/zspace/slice_array.h"
 #include "plots/zspace/ui/form064_slice_array.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -51,8 +52,8 @@ void m036InitForm168() {
   gCurrentProcName = "m036InitForm168";
   Form168& w = form<Form168>();
   w.fillPanel();
-  gSliceArrayXMeasure = gZSpaceXMeasure;
-  gSliceArrayYMeasure = gZSpaceYMeasure;
+  gSliceArrayXMeasure = zSpaceSettings().ZSpaceXMeasure;
+  gSliceArrayYMeasure = zSpaceSettings().ZSpaceYMeasure;
   m036GetSliceArrayData();
   m040BuildArrayChoices(gSliceCellCount);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(double(gSliceCellCount), "#0") + " cells . . .");

@@ -21,6 +21,7 @@
 #include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/start_values.h"
@@ -113,7 +114,7 @@ void Form175::SX_Click(int index) {
     m036InitForm173();
     m036InitForm176();
     m036InitForm064();
-    if (gThreeDCurrentSliceOnly == 1) {
+    if (threeDCurrentSliceOnly()) {
       gThreeDPlotStale = 1;
       m024InitForm112();
     }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -16,6 +15,7 @@
 #include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -66,10 +66,8 @@ void Form176::Form_Resize() {
 void Form176::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form176::cellChosen() {
-  gCurrentZSlice = gSliceCellSlices(gSelectedSliceCell);
+  setCurrentZSlice(gSliceCellSlices(gSelectedSliceCell));
   m036DrawForm173Picture();
-  gCube.Header.CurrentZSlice = gCurrentZSlice;
-  saveCubeHeader();
 }
 
 // The frame in W64 follows the cell; W112 follows when it shows the current slice only.
@@ -79,7 +77,7 @@ void followSelectedCell() {
   m036FindSelectedCell(row, column);
   if (row == 0) return;
   m036ShowSelectedSliceCell();
-  if (gThreeDCurrentSliceOnly == 1) {
+  if (threeDCurrentSliceOnly()) {
     gThreeDPlotStale = 1;
     m024InitForm112();
   }

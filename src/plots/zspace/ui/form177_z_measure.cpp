@@ -1,8 +1,6 @@
 #include "plots/zspace/ui/form177_z_measure.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "cube/measure_choices.h"
 #include "cube/ui/measure_list_filler.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -14,7 +12,7 @@
 #include "plots/zspace/ui/form118_select_slice.h"
 #include "plots/zspace/ui/zspace_windows.h"
 #include "plots/zspace/z_intervals.h"
-#include "plots/zspace/zspace_measures.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -53,8 +51,8 @@ void ZSpaceMeasureWindow::Form_Resize() {
 }
 
 void ZSpaceMeasureWindow::fill() {
-  setCaption(gZSpaceMeasureMode == 1 ? m_localCaption : m_basedCaption);
-  if (m_role == 0) gZMeasure = gZSpaceMeasureMode == 1 ? gZSpaceLocalZMeasure : measureChoices().RunningMeasure;
+  setCaption(zSpaceSettings().ZSpaceMeasureMode == 1 ? m_localCaption : m_basedCaption);
+  if (m_role == 0) zSpaceTakeModeZMeasure();
   List1->setLocked(false);
   m019InitListMeasForm(*List1);
   const int row = zSpaceMeasureInUse(m_role) - 1;
@@ -72,7 +70,6 @@ void ZSpaceMeasureWindow::List1_Click() {
   if (index < 0 || index + 1 == zSpaceMeasureInUse(m_role)) return;
   runHandler(this, "Click List", [&] {
     zSpaceChooseMeasure(m_role, int16_t(index + 1));
-    saveCubeHeader();
     m036GetSliceArrayData();
     gZIntervalsStale = 1;
     m024BuildZIntervals();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "brushing/colour_codes.h"
 #include "cube/cube_saving.h"
@@ -15,6 +16,7 @@
 #include "platform/picture/shape_controls.h"
 #include "platform/runtime/numbers.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"
@@ -61,18 +63,12 @@ void form184StoreAndRedraw() {
   m024InitForm112();
 }
 
-int16_t* form184RoleSetting(const std::string& role) {
-  if (role == "Data") return &gThreeDDataColour;
-  if (role == "Border") return &gThreeDBorderColour;
-  if (role == "Shadow") return &gThreeDShadowColour;
-  return nullptr;
-}
-int16_t* form184RoleField(const std::string& role) {
-  CubeHeaderRecord& h = gCube.Header;
-  if (role == "Data") return &h.ThreeDDataColour;
-  if (role == "Border") return &h.ThreeDBorderColour;
-  if (role == "Shadow") return &h.ThreeDShadowColour;
-  return nullptr;
+// The colour role the buttons chose ("Data", "Border", "Shadow"); none before the first.
+std::optional<ThreeDColourRole> form184Role(const std::string& role) {
+  if (role == "Data") return ThreeDColourRole::Data;
+  if (role == "Border") return ThreeDColourRole::Border;
+  if (role == "Shadow") return ThreeDColourRole::Shadow;
+  return std::nullopt;
 }
 }  // namespace
 
@@ -156,15 +152,15 @@ void Form184::Pic2_MouseDown(int button, int, float x, float y) {
     const int a = std::clamp(int(std::floor(x / width * 8)) + 1, 1, 8);
     const int b = std::clamp(int(std::floor(y / height * 10)) + 1, 1, 10);
     int16_t code = int16_t(100 * b + a);
-    if (int16_t* setting = form184RoleSetting(gThreeDColourRole)) {
-      Panel3D& swatch = gThreeDColourRole == "Data"     ? *DataColorX
-                        : gThreeDColourRole == "Border" ? *BorderColorX
-                                                        : *ShadowColorX;
+    if (const std::optional<ThreeDColourRole> role = form184Role(gThreeDColourRole)) {
+      Panel3D& swatch = *role == ThreeDColourRole::Data     ? *DataColorX
+                        : *role == ThreeDColourRole::Border ? *BorderColorX
+                                                            : *ShadowColorX;
       swatch.setBackColor(m018GetPaletteColour(code));
-      *setting = code;
-      *form184RoleField(gThreeDColourRole) = code;
+      setThreeDColour(*role, code);
+    } else {
+      saveCubeHeader();  // no role chosen yet: the header is rewritten all the same
     }
-    saveCubeHeader();
     SBox->Move((a - 1) * 420, (b - 1) * 420, 420, 420);
     SBox->setVisible(true);
     gThreeDPlotStale = 1;
@@ -176,12 +172,9 @@ void Form184::Check_Click(int face) {
   if (gSuppressEvents == 1) return;
   CheckBox& box = face == 0 ? *CheckXZ : face == 1 ? *CheckYZ : *CheckXY;
   const int16_t value = int16_t(box.Value() == 1 ? 1 : 0);
-  CubeHeaderRecord& h = gCube.Header;
-  if (face == 0) gThreeDShadowsXZ = h.ThreeDShadowsXZ = value;
-  else if (face == 1) gThreeDShadowsYZ = h.ThreeDShadowsYZ = value;
-  else gThreeDShadowsXY = h.ThreeDShadowsXY = value;
   DummyButton->SetFocus();
-  form184StoreAndRedraw();
+  setThreeDShadows(face == 0 ? ThreeDFace::XZ : face == 1 ? ThreeDFace::YZ : ThreeDFace::XY, value);
+  m024InitForm112();
 }
 
 void Form184::MX_Click(int index) {
@@ -198,10 +191,9 @@ void Form184::SX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Symbol Size", [&] {
     ClearMessageBar();
-    gThreeDSymbolSize = int16_t(index);
     DummyButton->SetFocus();
-    gCube.Header.ThreeDSymbolSize = gThreeDSymbolSize;
-    form184StoreAndRedraw();
+    setThreeDSymbolSize(int16_t(index));
+    m024InitForm112();
   });
 }
 
@@ -221,28 +213,31 @@ void m024InitForm184() {
   for (PushButton* b : {w.DataButton.get(), w.BorderButton.get(), w.ShadowButton.get()}) m001StyleButton1(*b);
   w.ClearMessageBar();
   w.StatusBar->setCaption("");
+  const ZSpaceBlock& s = zSpaceSettings();
   {
     SuppressEvents quiet;
-    w.CheckXZ->setValue(gThreeDShadowsXZ != 0 ? 1 : 0);
-    w.CheckYZ->setValue(gThreeDShadowsYZ != 0 ? 1 : 0);
-    w.CheckXY->setValue(gThreeDShadowsXY != 0 ? 1 : 0);
+    w.CheckXZ->setValue(s.ThreeDShadowsXZ != 0 ? 1 : 0);
+    w.CheckYZ->setValue(s.ThreeDShadowsYZ != 0 ? 1 : 0);
+    w.CheckXY->setValue(s.ThreeDShadowsXY != 0 ? 1 : 0);
   }
   for (auto& o : w.MX) o->setForeColor(0);
   {
     SuppressEvents quiet;
-    if (gThreeDSymbolSize >= 0 && gThreeDSymbolSize <= 3) w.SX[size_t(gThreeDSymbolSize)]->setValue(true);
+    if (s.ThreeDSymbolSize >= 0 && s.ThreeDSymbolSize <= 3) w.SX[size_t(s.ThreeDSymbolSize)]->setValue(true);
     if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) {
       w.MX[size_t(scaleModeInUse())]->setValue(true);
       w.MX[size_t(scaleModeInUse())]->setForeColor(kForm184Blue);
     }
   }
   w.MX[2]->setEnabled(false);
-  w.DataColorX->setBackColor(m018GetPaletteColour(gThreeDDataColour));
-  w.BorderColorX->setBackColor(m018GetPaletteColour(gThreeDBorderColour));
-  w.ShadowColorX->setBackColor(m018GetPaletteColour(gThreeDShadowColour));
+  // The swatches show a code outside the grid clamped into it; the setting keeps what it holds.
+  int16_t data = s.ThreeDDataColour, border = s.ThreeDBorderColour, shadow = s.ThreeDShadowColour;
+  w.DataColorX->setBackColor(m018GetPaletteColour(data));
+  w.BorderColorX->setBackColor(m018GetPaletteColour(border));
+  w.ShadowColorX->setBackColor(m018GetPaletteColour(shadow));
   int16_t code = 0;
-  if (const int16_t* setting = form184RoleSetting(gThreeDColourRole)) {
-    code = *setting;
+  if (const std::optional<ThreeDColourRole> role = form184Role(gThreeDColourRole)) {
+    code = *role == ThreeDColourRole::Data ? data : *role == ThreeDColourRole::Border ? border : shadow;
     w.DataButton->setEnabled(gThreeDColourRole != "Data");
     w.BorderButton->setEnabled(gThreeDColourRole != "Border");
     w.ShadowButton->setEnabled(gThreeDColourRole != "Shadow");

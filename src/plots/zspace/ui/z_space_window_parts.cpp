@@ -6,13 +6,15 @@
 #include "platform/forms/form.h"
 #include "platform/picture/picture_box.h"
 #include "plots/zspace/z_intervals.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/number_formatting.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
 
 std::string zMeasureCaption() {
-  return " Z = " + (gCube.MeasureNames.inRange(gZMeasure) ? gCube.MeasureNames(gZMeasure) : "");
+  const int16_t z = zSpaceSettings().ZMeasure;
+  return " Z = " + (gCube.MeasureNames.inRange(z) ? gCube.MeasureNames(z) : "");
 }
 
 void zRangeTexts(std::string& start, std::string& end) {

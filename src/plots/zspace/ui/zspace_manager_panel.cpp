@@ -11,7 +11,7 @@
 #include "platform/runtime/colour_names.h"
 #include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
-#include "plots/zspace/zspace_measures.h"
+#include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -93,15 +93,15 @@ void ZSpaceManagerPanel::fillPanel() {
   m001StyleButton1(*LocalButton);
   m001StyleButton6(*HelpButton);
   m017ShowHeaderChoice(*InsideOption, *OutsideOption, headerInsideField() == 1);
-  BasedButton->setEnabled(gZSpaceMeasureMode == 1);
-  LocalButton->setEnabled(gZSpaceMeasureMode == 0);
+  BasedButton->setEnabled(zSpaceSettings().ZSpaceMeasureMode == 1);
+  LocalButton->setEnabled(zSpaceSettings().ZSpaceMeasureMode == 0);
   m001StyleButton5(*ZXButton);
   m001StyleButton5(*ZYButton);
   m001StyleButton5(*XYButton);
   ThreeDButton->setEnabled(!FormRegistry::isVisible(112));
-  StatusBar1->setCaption(" Z = " + zMeasureName(gZMeasure));
-  StatusBar2->setCaption(" X = " + zMeasureName(gZSpaceXMeasure));
-  StatusBar3->setCaption(" Y = " + zMeasureName(gZSpaceYMeasure));
+  StatusBar1->setCaption(" Z = " + zMeasureName(zSpaceSettings().ZMeasure));
+  StatusBar2->setCaption(" X = " + zMeasureName(zSpaceSettings().ZSpaceXMeasure));
+  StatusBar3->setCaption(" Y = " + zMeasureName(zSpaceSettings().ZSpaceYMeasure));
 }
 
 void ZSpaceManagerPanel::BasedButton_Click() {

@@ -15,7 +15,7 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
-#include "plots/zspace/zspace_measures.h"
+#include "plots/zspace/zspace_settings.h"
 #include "cube/cube_saving.h"
 #include "shell/start_values.h"
 #include "shell/ui/button_presets.h"

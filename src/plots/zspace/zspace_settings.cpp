@@ -1,0 +1,164 @@
+#include "plots/zspace/zspace_settings.h"
+
+#include <utility>
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "plots/zspace/zspace_state.h"
+#include "shell/error_state.h"
+#include "subsets/plot_view_inputs.h"
+
+namespace {
+ZSpaceBlock& block() { return gCube.Header.ZSpace; }
+
+// A 3D display change: stored at once, and the plot is set up again at its next redraw.
+void storeThreeD() {
+  saveCubeHeader();
+  gThreeDPlotStale = 1;
+}
+
+// The mode's own three: the local ones, or the cube's running, base and fixed measures of the
+// shared choices, which the other scatter SVs read.
+struct ZSpaceModeMeasures {
+  int16_t* z;
+  int16_t* x;
+  int16_t* y;
+  int16_t* headerZ;
+  int16_t* headerX;
+  int16_t* headerY;
+};
+
+ZSpaceModeMeasures modeMeasures() {
+  CubeHeaderRecord& h = gCube.Header;
+  ZSpaceBlock& b = h.ZSpace;
+  if (b.ZSpaceMeasureMode == 1)
+    return {&b.ZSpaceLocalZMeasure, &b.ZSpaceLocalXMeasure, &b.ZSpaceLocalYMeasure,
+            &b.ZSpaceLocalZMeasure, &b.ZSpaceLocalXMeasure, &b.ZSpaceLocalYMeasure};
+  MeasureChoiceBlock& c = h.Choices;
+  return {&c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure, &c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure};
+}
+
+void storeModeMeasures() {
+  const ZSpaceModeMeasures m = modeMeasures();
+  const ZSpaceBlock& b = block();
+  *m.z = *m.headerZ = b.ZMeasure;
+  *m.x = *m.headerX = b.ZSpaceXMeasure;
+  *m.y = *m.headerY = b.ZSpaceYMeasure;
+}
+}  // namespace
+
+const ZSpaceBlock& zSpaceSettings() { return gCube.Header.ZSpace; }
+
+void m024SetZSpaceDefaults(ZSpaceBlock& z, int16_t M) {
+  z.ZSpaceMeasureMode = 0;
+  z.ZMeasure = 1;
+  z.ZSpaceXMeasure = M == 1 ? 1 : 2;
+  z.ZSpaceYMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
+  z.ZSpaceLocalZMeasure = z.ZMeasure;
+  z.ZSpaceLocalXMeasure = z.ZSpaceXMeasure;
+  z.ZSpaceLocalYMeasure = z.ZSpaceYMeasure;
+  z.ZSliceCount = 4;
+  z.CurrentZSlice = 3;
+  z.ThreeDSymbolSize = 1;
+  z.ThreeDDataColour = 608;
+  z.ThreeDBorderColour = 101;
+  z.ThreeDShadowColour = 104;
+  z.ThreeDBoxSize = 1;
+  z.ThreeDCurrentSliceOnly = 0;
+  z.ThreeDShadowsXZ = 1;
+  z.ThreeDShadowsYZ = 1;
+  z.ThreeDShadowsXY = 1;
+}
+
+bool threeDCurrentSliceOnly(const ZSpaceBlock& s) { return s.ThreeDCurrentSliceOnly != 0; }
+bool threeDCurrentSliceOnly() { return threeDCurrentSliceOnly(zSpaceSettings()); }
+
+void setThreeDCurrentSliceOnly(int16_t sliceOnly) {
+  block().ThreeDCurrentSliceOnly = sliceOnly;
+  storeThreeD();
+}
+
+void setThreeDSymbolSize(int16_t size) {
+  block().ThreeDSymbolSize = size;
+  storeThreeD();
+}
+
+void setThreeDColour(ThreeDColourRole role, int16_t colourCode) {
+  ZSpaceBlock& b = block();
+  switch (role) {
+    case ThreeDColourRole::Data: b.ThreeDDataColour = colourCode; break;
+    case ThreeDColourRole::Border: b.ThreeDBorderColour = colourCode; break;
+    case ThreeDColourRole::Shadow: b.ThreeDShadowColour = colourCode; break;
+  }
+  storeThreeD();
+}
+
+void setThreeDShadows(ThreeDFace face, int16_t shown) {
+  ZSpaceBlock& b = block();
+  switch (face) {
+    case ThreeDFace::XZ: b.ThreeDShadowsXZ = shown; break;
+    case ThreeDFace::YZ: b.ThreeDShadowsYZ = shown; break;
+    case ThreeDFace::XY: b.ThreeDShadowsXY = shown; break;
+  }
+  storeThreeD();
+}
+
+void setCurrentZSlice(int16_t slice) {
+  gCurrentZSlice = slice;
+  block().CurrentZSlice = slice;
+  saveCubeHeader();
+}
+
+void setZSliceCount(int16_t n) {
+  gZSliceCount = n;
+  if (gCurrentZSlice < 1) gCurrentZSlice = 1;
+  if (gCurrentZSlice > n) gCurrentZSlice = n;
+  block().ZSliceCount = gZSliceCount;
+  block().CurrentZSlice = gCurrentZSlice;
+}
+
+void m024SetZMeasures() {
+  gCurrentProcName = "m024SetZMeasures";
+  const ZSpaceModeMeasures m = modeMeasures();
+  ZSpaceBlock& b = block();
+  b.ZMeasure = *m.z;
+  b.ZSpaceXMeasure = *m.x;
+  b.ZSpaceYMeasure = *m.y;
+}
+
+void zSpaceChooseMode(int16_t mode) {
+  block().ZSpaceMeasureMode = mode;
+  m024SetZMeasures();
+  // Based mode names the cube's own three: the shared choices take them.
+  storeModeMeasures();
+}
+
+void zSpaceInterchange(ZSpaceSwap swap) {
+  ZSpaceBlock& b = block();
+  switch (swap) {
+    case ZSpaceSwap::XY: std::swap(b.ZSpaceXMeasure, b.ZSpaceYMeasure); break;
+    case ZSpaceSwap::ZX: std::swap(b.ZMeasure, b.ZSpaceXMeasure); break;
+    case ZSpaceSwap::ZY: std::swap(b.ZMeasure, b.ZSpaceYMeasure); break;
+  }
+  storeModeMeasures();
+  if (swap != ZSpaceSwap::XY) m036GetSliceArrayData();
+}
+
+void zSpaceChooseMeasure(int role, int16_t measure) {
+  const ZSpaceModeMeasures m = modeMeasures();
+  ZSpaceBlock& b = block();
+  switch (role) {
+    case 0: b.ZMeasure = *m.z = *m.headerZ = measure; break;
+    case 1: b.ZSpaceXMeasure = *m.x = *m.headerX = measure; break;
+    default: b.ZSpaceYMeasure = *m.y = *m.headerY = measure; break;
+  }
+  saveCubeHeader();
+  if (role == 0) m036GetSliceArrayData();
+}
+
+int16_t zSpaceMeasureInUse(int role) {
+  const ZSpaceBlock& b = zSpaceSettings();
+  return role == 0 ? b.ZMeasure : role == 1 ? b.ZSpaceXMeasure : b.ZSpaceYMeasure;
+}
+
+void zSpaceTakeModeZMeasure() { block().ZMeasure = *modeMeasures().z; }
