@@ -56,13 +56,6 @@ std::unique_ptr<Panel3D> form184Swatch(QWidget* c, int left, int top) {
   return p;
 }
 
-// The three steps that end every change: the header in place, then W112 drawn again.
-void form184StoreAndRedraw() {
-  saveCubeHeader();
-  gThreeDPlotStale = 1;
-  m024InitForm112();
-}
-
 // The colour role the buttons chose ("Data", "Border", "Shadow"); none before the first.
 std::optional<ThreeDColourRole> form184Role(const std::string& role) {
   if (role == "Data") return ThreeDColourRole::Data;
@@ -180,10 +173,11 @@ void Form184::Check_Click(int face) {
 void Form184::MX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Scale Mode", [&] {
-    setScaleMode(int16_t(index));
+    setScaleMode(int16_t(index));  // stored at once
     for (int k = 0; k < 3; ++k) MX[size_t(k)]->setForeColor(k == index ? kForm184Blue : 0);
     DummyButton->SetFocus();
-    form184StoreAndRedraw();
+    gThreeDPlotStale = 1;
+    m024InitForm112();
   });
 }
 
