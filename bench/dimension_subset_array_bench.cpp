@@ -41,12 +41,12 @@ struct DimArrayBenchSetUp : BenchPicture {
     setCurrentSV("DimensionArray");
     CubeHeaderRecord& h = gCube.Header;
     h.DimensionArrayHeaderInside = 1;
-    h.DimensionArrayCount = 9;
-    for (int16_t i = 1; i <= 9; ++i) h.DimensionArrayDimensions(i) = i;
-    h.DimensionArrayLayout = 2;
-    h.DimensionArrayRows = 3;
-    h.DimensionArrayColumns = 3;
-    h.DimensionArraySelectedCell = 1;
+    h.DimensionArray.DimensionArrayCount = 9;
+    for (int16_t i = 1; i <= 9; ++i) h.DimensionArray.DimensionArrayDimensions(i) = i;
+    h.DimensionArray.DimensionArrayLayout = 2;
+    h.DimensionArray.DimensionArrayRows = 3;
+    h.DimensionArray.DimensionArrayColumns = 3;
+    h.DimensionArray.DimensionArraySelectedCell = 1;
     gDimensionArrayGeometry.PictureWidth = 9720;
     gDimensionArrayGeometry.PictureHeight = 9960;
   }
@@ -79,14 +79,14 @@ void addDimSubsetBenchSubsets() {
     gSubsetValues(1) = "V" + std::to_string((k - 1) % 8 + 1);
     m012PackSubsetValueString();
     gCube.SubsetValueStrings(k + 1) = gPackedValueString;
-    h.SubsetArraySubsets(k) = s.Id;
+    h.SubsetArray.SubsetArraySubsets(k) = s.Id;
   }
   h.SubsetCount = kCount + 1;
   h.LastSubsetId = kCount + 1;
-  h.SubsetArrayCount = kCount;
-  h.SubsetArrayLayout = 1;
-  h.SubsetArrayRows = 4;
-  h.SubsetArrayColumns = 4;
+  h.SubsetArray.SubsetArrayCount = kCount;
+  h.SubsetArray.SubsetArrayLayout = 1;
+  h.SubsetArray.SubsetArrayRows = 4;
+  h.SubsetArray.SubsetArrayColumns = 4;
   h.SubsetArrayHeaderInside = 1;
 }
 

@@ -29,10 +29,10 @@ void makeScatterArrayBenchCube(int32_t n, int16_t cells) {
   h.Choices.FreeMode = 0;
   gCube.Header.Choices.FreeMode = 0;
   gCube.Header.Choices.BaseMeasure = 1;
-  h.PlotArrayMeasureCount = cells;
-  for (int16_t k = 1; k <= cells; ++k) h.PlotArrayMeasures(k) = int16_t(k % (measures - 1) + 2);
-  m028GridForCellCount(cells, h.PlotArrayLayout, h.PlotArrayRows, h.PlotArrayColumns);
-  h.PlotArraySelectedCell = 1;
+  h.PlotArray.PlotArrayMeasureCount = cells;
+  for (int16_t k = 1; k <= cells; ++k) h.PlotArray.PlotArrayMeasures(k) = int16_t(k % (measures - 1) + 2);
+  m028GridForCellCount(cells, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);
+  h.PlotArray.PlotArraySelectedCell = 1;
   h.PlotArrayHeaderInside = 1;
   separateNoValue();
   setCurrentSV("ScatterPlotArray");

@@ -24,8 +24,8 @@ constexpr float kMatrixPictureHeight = 8520;
 // curve of the record number with a spread, so that every pair is a cloud.
 void makeMatrixCube(int32_t n, int16_t measures) {
   makeCurveMeasureCube(n, measures);
-  gMatrixMeasureCount = std::min<int16_t>(measures, 12);
-  for (int16_t k = 1; k <= gMatrixMeasureCount; ++k) gMatrixMeasures(k) = k;
+  gCube.Header.ScatterMatrix.MatrixMeasureCount = std::min<int16_t>(measures, 12);
+  for (int16_t k = 1; k <= gCube.Header.ScatterMatrix.MatrixMeasureCount; ++k) gCube.Header.ScatterMatrix.MatrixMeasures(k) = k;
   gCube.Header.ScatterMatrixHeaderInside = 1;
   separateNoValue();
   setCurrentSV("ScatterPlotMatrix");

@@ -300,7 +300,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
   h.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
-    if (i > h.MatrixMeasureCount) h.MatrixMeasures(i) = 0;
+    if (i > h.ScatterMatrix.MatrixMeasureCount) h.ScatterMatrix.MatrixMeasures(i) = 0;
   SunflowerBlock& sunflower = h.Sunflower;
   sunflower.SunflowerMatrixMeasureCount = M < 3 ? M : 3;
   for (int16_t i = 1; i <= 6; ++i)
@@ -421,7 +421,7 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
   h.ZSpace.ZSliceCount = 8;
   h.ZSpace.CurrentZSlice = 4;
   m028StoreDefaultBasedArray(h);
-  h.PlotArraySelectedCell = 1;
+  h.PlotArray.PlotArraySelectedCell = 1;
 
   c.Subsets = std::move(old.Subsets);
   c.SubsetValueStrings = std::move(old.SubsetValueStrings);
@@ -523,21 +523,19 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.ZSpace.ThreeDShadowsYZ = 1;
   h.ZSpace.ThreeDShadowsXY = 1;
   h.SelectedSubset = 1;
-  h.PlotArrayLayout = 0;
-  h.PlotArrayRows = 0;
-  h.PlotArrayColumns = 0;
-  m028GridForCellCount(h.PlotArrayMeasureCount, h.PlotArrayLayout, h.PlotArrayRows, h.PlotArrayColumns);
-  gFreePlotXMeasures.fill(0);
-  gFreePlotYMeasures.fill(0);
-  m028DefaultLayout();
-  h.FreeArrayLayout = gFreeArrayLayout;
-  h.FreeArrayRows = gFreeArrayRows;
-  h.FreeArrayColumns = gFreeArrayColumns;
-  h.FreePlotCount = gFreePlotCount;
-  h.FreePlotXMeasures = gFreePlotXMeasures;
-  h.FreePlotYMeasures = gFreePlotYMeasures;
-  h.CurrentFreePlot = 0;
-  gCurrentFreePlot = 1;
+  h.PlotArray.PlotArrayLayout = 0;
+  h.PlotArray.PlotArrayRows = 0;
+  h.PlotArray.PlotArrayColumns = 0;
+  m028GridForCellCount(h.PlotArray.PlotArrayMeasureCount, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);
+  PlotArrayBlock freePlots;  // lists cleared, so that entries after the count are 0
+  m028DefaultLayout(freePlots);
+  h.PlotArray.FreeArrayLayout = freePlots.FreeArrayLayout;
+  h.PlotArray.FreeArrayRows = freePlots.FreeArrayRows;
+  h.PlotArray.FreeArrayColumns = freePlots.FreeArrayColumns;
+  h.PlotArray.FreePlotCount = freePlots.FreePlotCount;
+  h.PlotArray.FreePlotXMeasures = freePlots.FreePlotXMeasures;
+  h.PlotArray.FreePlotYMeasures = freePlots.FreePlotYMeasures;
+  h.PlotArray.CurrentFreePlot = 0;  // read as 1
   m015SetMultiArrayDefaults(h);
   m034SetDimArrayDefaults(h);
   h.NameCount = o.NameCount;
@@ -603,15 +601,15 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
   h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
   h.Setting422 = 0;
-  gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
-               h.DimensionArrayColumns, "DimensionArrayLayout");
-  h.SubsetArrayLayout = 1;
-  h.SubsetArrayRows = 1;
-  h.SubsetArrayColumns = 1;
-  h.SubsetArrayCount = 1;
-  h.SubsetArraySubsets.fill(0);
-  h.SubsetArraySubsets(1) = 1;
-  h.Setting1280 = 1;
+  gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
+               h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
+  h.SubsetArray.SubsetArrayLayout = 1;
+  h.SubsetArray.SubsetArrayRows = 1;
+  h.SubsetArray.SubsetArrayColumns = 1;
+  h.SubsetArray.SubsetArrayCount = 1;
+  h.SubsetArray.SubsetArraySubsets.fill(0);
+  h.SubsetArray.SubsetArraySubsets(1) = 1;
+  h.SubsetArray.Setting1280 = 1;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader32(x, v); });
 
   c.Subsets = std::move(old.Subsets);
@@ -660,8 +658,8 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   m048SetDefaults(h);
   m045SetDefaults(h);
   m047SetDefaults(h);
-  gridOfRecord(h.DimensionArrayCount, h.DimensionArrayLayout, h.DimensionArrayRows,
-               h.DimensionArrayColumns, "DimensionArrayLayout");
+  gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
+               h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
 
   c.Subsets = std::move(old.Subsets);
   c.SubsetNames = std::move(old.SubsetNames);

@@ -89,8 +89,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.DoubleSunflowerLeftYMeasure = h.Choices.FixedMeasure;
   h.DoubleSunflowerRightXMeasure = h.Choices.BaseMeasure;
   h.DoubleSunflowerRightYMeasure = h.Choices.RunningMeasure;
-  h.MatrixMeasureCount = gMatrixMeasureCount;
-  h.MatrixMeasures = gMatrixMeasures;
+  // The matrix starts with the first three measures (fewer in a smaller cube).
+  h.ScatterMatrix = ScatterMatrixBlock{};
+  h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));
+  for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) h.ScatterMatrix.MatrixMeasures(i) = i;
 
   h.ScatterDisplay.ShowJitterMark = 0;
   h.ScatterDisplay.ShowUnits = 0;
@@ -325,9 +327,6 @@ void m007BuildCCC(ImportedTable table) {
   gMaxValueCount = table.MaxValueCount;
   useSeparationDimension(1);
   useScaleMode(0);
-  gMatrixMeasureCount = int16_t(std::min<int>(3, gMeasureCount));
-  gMatrixMeasures.fill(0);
-  for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) gMatrixMeasures(i) = i;
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};

@@ -107,20 +107,20 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
                     h.ZSpace.ZSpaceLocalYMeasure})
     measure(v, "measure choice");
 
-  expectRange(r, h.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
-  for (int32_t i = 1; i <= h.MatrixMeasureCount; ++i) measure(h.MatrixMeasures(i), "MatrixMeasures");
+  expectRange(r, h.ScatterMatrix.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
+  for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) measure(h.ScatterMatrix.MatrixMeasures(i), "MatrixMeasures");
   expectRange(r, h.Sunflower.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
   for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i)
     measure(h.Sunflower.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
-  expectRange(r, h.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
-  for (int32_t i = 1; i <= h.PlotArrayMeasureCount; ++i) measure(h.PlotArrayMeasures(i), "PlotArrayMeasures");
-  expectRange(r, h.FreePlotCount, 0, 36, "FreePlotCount");
-  for (int32_t i = 1; i <= h.FreePlotCount; ++i) {
-    measure(h.FreePlotXMeasures(i), "FreePlotXMeasures");
-    measure(h.FreePlotYMeasures(i), "FreePlotYMeasures");
+  expectRange(r, h.PlotArray.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
+  for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i) measure(h.PlotArray.PlotArrayMeasures(i), "PlotArrayMeasures");
+  expectRange(r, h.PlotArray.FreePlotCount, 0, 36, "FreePlotCount");
+  for (int32_t i = 1; i <= h.PlotArray.FreePlotCount; ++i) {
+    measure(h.PlotArray.FreePlotXMeasures(i), "FreePlotXMeasures");
+    measure(h.PlotArray.FreePlotYMeasures(i), "FreePlotYMeasures");
   }
-  expectRange(r, h.CurrentFreePlot, 0, 36, "CurrentFreePlot");
-  expectRange(r, h.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
+  expectRange(r, h.PlotArray.CurrentFreePlot, 0, 36, "CurrentFreePlot");
+  expectRange(r, h.PlotArray.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
   expectRange(r, h.QuantileArrays.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
   for (int32_t i = 1; i <= h.QuantileArrays.QuantileArrayMeasureCount; ++i)
     measure(h.QuantileArrays.QuantileArrayMeasures(i), "QuantileArrayMeasures");
@@ -143,12 +143,12 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
     measure(v, "previous measure of a diagram");
 
   expectRange(r, h.Partition.PartitionSelectedPart, 0, h.Partition.PartitionPartCount, "PartitionSelectedPart");
-  expectRange(r, h.DimensionArrayCount, 0, 9, "DimensionArrayCount");
-  for (int32_t i = 1; i <= h.DimensionArrayCount; ++i)
-    dimension(h.DimensionArrayDimensions(i), "DimensionArrayDimensions");
-  expectRange(r, h.DimensionArraySelectedCell, 0, 9, "DimensionArraySelectedCell");
-  expectRange(r, h.SubsetArrayCount, 0, 16, "SubsetArrayCount");
-  for (int32_t i = 1; i <= h.SubsetArrayCount; ++i) subset(h.SubsetArraySubsets(i), "SubsetArraySubsets");
+  expectRange(r, h.DimensionArray.DimensionArrayCount, 0, 9, "DimensionArrayCount");
+  for (int32_t i = 1; i <= h.DimensionArray.DimensionArrayCount; ++i)
+    dimension(h.DimensionArray.DimensionArrayDimensions(i), "DimensionArrayDimensions");
+  expectRange(r, h.DimensionArray.DimensionArraySelectedCell, 0, 9, "DimensionArraySelectedCell");
+  expectRange(r, h.SubsetArray.SubsetArrayCount, 0, 16, "SubsetArrayCount");
+  for (int32_t i = 1; i <= h.SubsetArray.SubsetArrayCount; ++i) subset(h.SubsetArray.SubsetArraySubsets(i), "SubsetArraySubsets");
 }
 
 void checkGridRecord(RecordReader& r, int16_t cellCount, const HeaderArray<int32_t, 36>& values,

@@ -122,6 +122,59 @@ struct SunflowerBlock {
   friend bool operator==(const SunflowerBlock&, const SunflowerBlock&) = default;
 };
 
+// The scatter plot matrix: which measures make its rows and columns.
+struct ScatterMatrixBlock {
+  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
+  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+
+  friend bool operator==(const ScatterMatrixBlock&, const ScatterMatrixBlock&) = default;
+};
+
+// The Scatter Plot Array: its based cells (the base measure against each measure of a list) and
+// its free plots (pairs of measures chosen freely), each with its grid.
+struct PlotArrayBlock {
+  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
+  int16_t PlotArrayRows = 0;
+  int16_t PlotArrayColumns = 0;
+  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
+  HeaderArray<int16_t, 36> PlotArrayMeasures;
+  int16_t PlotArraySelectedCell = 0;
+  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
+  int16_t FreeArrayRows = 0;
+  int16_t FreeArrayColumns = 0;
+  int16_t FreePlotCount = 0;           // at most 36
+  HeaderArray<int16_t, 36> FreePlotXMeasures;
+  HeaderArray<int16_t, 36> FreePlotYMeasures;
+  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+
+  friend bool operator==(const PlotArrayBlock&, const PlotArrayBlock&) = default;
+};
+
+// The Dimension Array: which dimensions its cells separate by, and its grid. On disk the rows and
+// columns lie apart from the rest, beside the subset lists.
+struct DimensionArrayBlock {
+  int16_t DimensionArrayRows = 0;
+  int16_t DimensionArrayColumns = 0;
+  int16_t DimensionArrayCount = 0;     // cells, at most 9
+  HeaderArray<int16_t, 9> DimensionArrayDimensions;
+  int16_t DimensionArrayLayout = 0;
+  int16_t DimensionArraySelectedCell = 0;
+
+  friend bool operator==(const DimensionArrayBlock&, const DimensionArrayBlock&) = default;
+};
+
+// The Subset Array: which subsets its cells show, and its grid.
+struct SubsetArrayBlock {
+  int16_t SubsetArrayLayout = 0;
+  int16_t SubsetArrayRows = 0;
+  int16_t SubsetArrayColumns = 0;
+  int16_t SubsetArrayCount = 0;        // cells, at most 16
+  HeaderArray<int16_t, 16> SubsetArraySubsets;  // subset identifiers
+  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+
+  friend bool operator==(const SubsetArrayBlock&, const SubsetArrayBlock&) = default;
+};
+
 // How a separated plot shows its groups (W41's Show Others and Show Solo); owned by
 // brushing/separation_show.h.
 struct SeparationShowBlock {
@@ -273,8 +326,7 @@ struct CubeHeaderRecord {
   int16_t DoubleSunflowerLeftYMeasure = 0;
   int16_t DoubleSunflowerRightXMeasure = 0;
   int16_t DoubleSunflowerRightYMeasure = 0;
-  int16_t MatrixMeasureCount = 0;               // cells of the scatter plot matrix, at most 12
-  HeaderArray<int16_t, 12> MatrixMeasures;      // in row order; beyond the count unused
+  ScatterMatrixBlock ScatterMatrix;             // the scatter plot matrix's measures
 
   // Scatter plot display
   ScatterDisplayBlock ScatterDisplay;
@@ -298,21 +350,7 @@ struct CubeHeaderRecord {
   // Subset lists and array windows
   int16_t SelectedSubset = 0;          // 0 or beyond SubsetCount is read as 1
   int16_t Setting422 = 0;              // carried along, read by nothing
-  int16_t DimensionArrayRows = 0;
-  int16_t DimensionArrayColumns = 0;
-  int16_t PlotArrayLayout = 0;         // Scatter Plot Array, based mode
-  int16_t PlotArrayRows = 0;
-  int16_t PlotArrayColumns = 0;
-  int16_t PlotArrayMeasureCount = 0;   // cells, at most 36
-  HeaderArray<int16_t, 36> PlotArrayMeasures;
-  int16_t PlotArraySelectedCell = 0;
-  int16_t FreeArrayLayout = 0;         // Scatter Plot Array, free mode
-  int16_t FreeArrayRows = 0;
-  int16_t FreeArrayColumns = 0;
-  int16_t FreePlotCount = 0;           // at most 36
-  HeaderArray<int16_t, 36> FreePlotXMeasures;
-  HeaderArray<int16_t, 36> FreePlotYMeasures;
-  int16_t CurrentFreePlot = 0;         // 0 is read as 1
+  PlotArrayBlock PlotArray;            // the Scatter Plot Array, based and free
   QuantileArrayBlock QuantileArrays;   // Q Separation Array dimension, Quantile Measure Array
 
   // Divider diagrams
@@ -320,16 +358,8 @@ struct CubeHeaderRecord {
 
   // Partitions, dimension and subset arrays, header flags and reserve
   PartitionBlock Partition;
-  int16_t DimensionArrayCount = 0;     // cells, at most 9
-  HeaderArray<int16_t, 9> DimensionArrayDimensions;
-  int16_t DimensionArrayLayout = 0;
-  int16_t DimensionArraySelectedCell = 0;
-  int16_t SubsetArrayLayout = 0;
-  int16_t SubsetArrayRows = 0;
-  int16_t SubsetArrayColumns = 0;
-  int16_t SubsetArrayCount = 0;        // cells, at most 16
-  HeaderArray<int16_t, 16> SubsetArraySubsets;
-  int16_t Setting1280 = 0;             // kept with the Subset Array settings only
+  DimensionArrayBlock DimensionArray;  // its rows and columns lie with the subset lists on disk
+  SubsetArrayBlock SubsetArray;
   int16_t SingleScatterHeaderInside = 0;  // 1 = plot header inside the plot, per plot window
   int16_t DoubleScatterHeaderInside = 0;
   int16_t ScatterMatrixHeaderInside = 0;
@@ -447,8 +477,8 @@ constexpr void visitMeasureChoices(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitMatrices(Header& h, Visitor& v) {
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
   v.i16(h.Sunflower.SunflowerMatrixMeasureCount, "SunflowerMatrixMeasureCount");
   v.list(h.Sunflower.SunflowerMatrixMeasures, "SunflowerMatrixMeasures");
 }
@@ -469,19 +499,19 @@ constexpr void visitThreeD(Header& h, Visitor& v) {
 // Scatter Plot Array (based and free) and Quantile Measure Array blocks, releases 31 on.
 template <typename Header, typename Visitor>
 constexpr void visitArrayBlocks(Header& h, Visitor& v) {
-  v.i16(h.PlotArrayLayout, "PlotArrayLayout");
-  v.i16(h.PlotArrayRows, "PlotArrayRows");
-  v.i16(h.PlotArrayColumns, "PlotArrayColumns");
-  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
-  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
-  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
-  v.i16(h.FreeArrayLayout, "FreeArrayLayout");
-  v.i16(h.FreeArrayRows, "FreeArrayRows");
-  v.i16(h.FreeArrayColumns, "FreeArrayColumns");
-  v.i16(h.FreePlotCount, "FreePlotCount");
-  v.list(h.FreePlotXMeasures, "FreePlotXMeasures");
-  v.list(h.FreePlotYMeasures, "FreePlotYMeasures");
-  v.i16(h.CurrentFreePlot, "CurrentFreePlot");
+  v.i16(h.PlotArray.PlotArrayLayout, "PlotArrayLayout");
+  v.i16(h.PlotArray.PlotArrayRows, "PlotArrayRows");
+  v.i16(h.PlotArray.PlotArrayColumns, "PlotArrayColumns");
+  v.i16(h.PlotArray.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArray.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArray.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.PlotArray.FreeArrayLayout, "FreeArrayLayout");
+  v.i16(h.PlotArray.FreeArrayRows, "FreeArrayRows");
+  v.i16(h.PlotArray.FreeArrayColumns, "FreeArrayColumns");
+  v.i16(h.PlotArray.FreePlotCount, "FreePlotCount");
+  v.list(h.PlotArray.FreePlotXMeasures, "FreePlotXMeasures");
+  v.list(h.PlotArray.FreePlotYMeasures, "FreePlotYMeasures");
+  v.i16(h.PlotArray.CurrentFreePlot, "CurrentFreePlot");
   v.i16(h.QuantileArrays.QuantileArrayLayout, "QuantileArrayLayout");
   v.i16(h.QuantileArrays.QuantileArrayRows, "QuantileArrayRows");
   v.i16(h.QuantileArrays.QuantileArrayColumns, "QuantileArrayColumns");
@@ -492,10 +522,10 @@ constexpr void visitArrayBlocks(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitDimensionArray(Header& h, Visitor& v) {
-  v.i16(h.DimensionArrayCount, "DimensionArrayCount");
-  v.list(h.DimensionArrayDimensions, "DimensionArrayDimensions");
-  v.i16(h.DimensionArrayLayout, "DimensionArrayLayout");
-  v.i16(h.DimensionArraySelectedCell, "DimensionArraySelectedCell");
+  v.i16(h.DimensionArray.DimensionArrayCount, "DimensionArrayCount");
+  v.list(h.DimensionArray.DimensionArrayDimensions, "DimensionArrayDimensions");
+  v.i16(h.DimensionArray.DimensionArrayLayout, "DimensionArrayLayout");
+  v.i16(h.DimensionArray.DimensionArraySelectedCell, "DimensionArraySelectedCell");
 }
 
 // The counts and identifiers at the head of releases 31 on up to SubsetCount.
@@ -580,20 +610,20 @@ constexpr void visitZSpaceThroughArrays(Header& h, Visitor& v) {
   visitThreeD(h, v);
   v.i16(h.SelectedSubset, "SelectedSubset");
   v.i16(h.Setting422, "Setting422");
-  v.i16(h.DimensionArrayRows, "DimensionArrayRows");
-  v.i16(h.DimensionArrayColumns, "DimensionArrayColumns");
+  v.i16(h.DimensionArray.DimensionArrayRows, "DimensionArrayRows");
+  v.i16(h.DimensionArray.DimensionArrayColumns, "DimensionArrayColumns");
   visitArrayBlocks(h, v);
 }
 
 // The Subset Array and where each plot keeps its header, alike in releases 32 and 33.
 template <typename Header, typename Visitor>
 constexpr void visitSubsetArrayAndHeaderPlaces(Header& h, Visitor& v) {
-  v.i16(h.SubsetArrayLayout, "SubsetArrayLayout");
-  v.i16(h.SubsetArrayRows, "SubsetArrayRows");
-  v.i16(h.SubsetArrayColumns, "SubsetArrayColumns");
-  v.i16(h.SubsetArrayCount, "SubsetArrayCount");
-  v.list(h.SubsetArraySubsets, "SubsetArraySubsets");
-  v.i16(h.Setting1280, "Setting1280");
+  v.i16(h.SubsetArray.SubsetArrayLayout, "SubsetArrayLayout");
+  v.i16(h.SubsetArray.SubsetArrayRows, "SubsetArrayRows");
+  v.i16(h.SubsetArray.SubsetArrayColumns, "SubsetArrayColumns");
+  v.i16(h.SubsetArray.SubsetArrayCount, "SubsetArrayCount");
+  v.list(h.SubsetArray.SubsetArraySubsets, "SubsetArraySubsets");
+  v.i16(h.SubsetArray.Setting1280, "Setting1280");
   v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
   v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
   v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");

@@ -281,8 +281,6 @@ void m007CopyCubeSettings() {
   takeStoredMeasureChoices();
   gActiveSubset = h.ActiveSubset;
   gBrushSubset = h.BrushSubset;
-  gMatrixMeasureCount = h.MatrixMeasureCount;
-  gMatrixMeasures = h.MatrixMeasures;
 
   runCopySettingsHooks(h);
   gCurrentProcName = "m007CopyCubeSettings";

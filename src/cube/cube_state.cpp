@@ -9,8 +9,6 @@ int32_t gMaxValueCount = 0;
 
 int16_t gActiveSubset = 0;
 int16_t gBrushSubset = 0;
-int16_t gMatrixMeasureCount = 0;
-HeaderArray<int16_t, 12> gMatrixMeasures;
 
 int16_t gSlideCount = 0;
 int16_t gSingleMeasureCube = 0;

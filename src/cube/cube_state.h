@@ -18,8 +18,6 @@ extern int32_t gMaxValueCount;   // V
 // choices that many SVs share have their owner in cube/measure_choices.h.
 extern int16_t gActiveSubset;
 extern int16_t gBrushSubset;       // 0 = none
-extern int16_t gMatrixMeasureCount;
-extern HeaderArray<int16_t, 12> gMatrixMeasures;
 
 extern int16_t gSlideCount;         // slides of the open cube
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

@@ -33,8 +33,8 @@ constexpr void visitCubeHeader21(Header& h, Visitor& v) {
   v.i16(h.Choices.FixedMeasure, "FixedMeasure");
   v.i16(h.Choices.RunningMeasure, "RunningMeasure");
   v.skip(8, "four settings");
-  v.i16(h.MatrixMeasureCount, "MatrixMeasureCount");
-  v.list(h.MatrixMeasures, "MatrixMeasures");
+  v.i16(h.ScatterMatrix.MatrixMeasureCount, "MatrixMeasureCount");
+  v.list(h.ScatterMatrix.MatrixMeasures, "MatrixMeasures");
   v.skip(4 + 96 + 54, "lists of settings");
   v.i16(h.ScatterDisplay.ScatterSymbolType, "ScatterSymbolType");
   v.i16(h.ScatterDisplay.ScatterSymbolSize, "ScatterSymbolSize");
@@ -139,9 +139,9 @@ constexpr void visitCubeHeader23(Header& h, Visitor& v) {
   v.i16(h.ZSpace.CurrentZSlice, "CurrentZSlice");
   v.list(h.Reserved298, "Reserved298");
   v.list(h.Reserved310, "Reserved310");
-  v.i16(h.PlotArraySelectedCell, "PlotArraySelectedCell");
-  v.i16(h.PlotArrayMeasureCount, "PlotArrayMeasureCount");
-  v.list(h.PlotArrayMeasures, "PlotArrayMeasures");
+  v.i16(h.PlotArray.PlotArraySelectedCell, "PlotArraySelectedCell");
+  v.i16(h.PlotArray.PlotArrayMeasureCount, "PlotArrayMeasureCount");
+  v.list(h.PlotArray.PlotArrayMeasures, "PlotArrayMeasures");
   visitNames(h, v);
 }
 

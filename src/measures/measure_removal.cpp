@@ -92,14 +92,14 @@ void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t ol
                         &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure};
   for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
   // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
-  const int32_t plots = std::clamp<int32_t>(h.FreePlotCount, 0, 36);
+  const int32_t plots = std::clamp<int32_t>(h.PlotArray.FreePlotCount, 0, 36);
   for (int32_t i = 1; i <= plots; ++i) {
-    m023RenumberMeasureReference(h.FreePlotXMeasures(i), removed, oldCount);
-    m023RenumberMeasureReference(h.FreePlotYMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.PlotArray.FreePlotXMeasures(i), removed, oldCount);
+    m023RenumberMeasureReference(h.PlotArray.FreePlotYMeasures(i), removed, oldCount);
   }
-  removalRenumberList(h.MatrixMeasures, h.MatrixMeasureCount, removed, oldCount);
+  removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
   removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.PlotArrayMeasures, h.PlotArrayMeasureCount, removed, oldCount);
+  removalRenumberList(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, removed, oldCount);
   removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
 }
 
@@ -126,11 +126,11 @@ void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std
                              h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
                              h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
-  depends = depends || removalListHas(h.MatrixMeasures, h.MatrixMeasureCount, m) ||
+  depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
             removalListHas(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, m) ||
-            removalListHas(h.PlotArrayMeasures, h.PlotArrayMeasureCount, m) ||
-            removalListHas(h.FreePlotXMeasures, h.FreePlotCount, m) ||
-            removalListHas(h.FreePlotYMeasures, h.FreePlotCount, m) ||
+            removalListHas(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, m) ||
+            removalListHas(h.PlotArray.FreePlotXMeasures, h.PlotArray.FreePlotCount, m) ||
+            removalListHas(h.PlotArray.FreePlotYMeasures, h.PlotArray.FreePlotCount, m) ||
             removalListHas(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, m);
   if (!depends) return;
   removalAppend(gDependencyTexts, gDependencyCount,

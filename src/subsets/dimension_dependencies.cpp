@@ -85,9 +85,9 @@ void m025BuildDependencyList() {
   if (separationDimensionInUse() == d)
     appendDependencyEntry(gDependencyTexts, gDependencyCount, std::string("Referenced by Separation"));
   const CubeHeaderRecord& h = gCube.Header;
-  const int32_t cells = std::clamp<int32_t>(h.DimensionArrayCount, 0, 9);
+  const int32_t cells = std::clamp<int32_t>(h.DimensionArray.DimensionArrayCount, 0, 9);
   for (int32_t i = 1; i <= cells; ++i) {
-    if (h.DimensionArrayDimensions(i) != d) continue;
+    if (h.DimensionArray.DimensionArrayDimensions(i) != d) continue;
     appendDependencyEntry(gDependencyTexts, gDependencyCount,
                           std::string("Referenced by Dimension Array"));
     break;

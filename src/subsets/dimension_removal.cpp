@@ -15,7 +15,6 @@
 #include "subsets/dimension_dependencies.h"
 
 void (*gShowDimensionDependencies)() = nullptr;
-void (*gDimensionNumbersLowered)(const CubeHeaderRecord&) = nullptr;
 
 namespace {
 
@@ -126,15 +125,14 @@ void removeDimensionInMemory(int16_t d) {
 
   // Dimension numbers kept outside the per-dimension arrays follow the renumbering, so that
   // each still names the dimension it named (or none, when that one went).
-  for (int32_t i = 1; i <= 9; ++i) followDimensionRemoval(h.DimensionArrayDimensions(i), d);
+  for (int32_t i = 1; i <= 9; ++i) followDimensionRemoval(h.DimensionArray.DimensionArrayDimensions(i), d);
   followDimensionRemoval(h.Partition.PartitionDimension, d);
   for (int32_t i = 1; i <= h.SlideCount && c.Slides.inRange(i); ++i) {
     CubeHeaderRecord& slide = c.Slides(i).Header;
     followDimensionRemoval(slide.Choices.SeparationDimension, d);
     followDimensionRemoval(slide.QuantileArrays.UniArrayDimension, d);
-    for (int32_t k = 1; k <= 9; ++k) followDimensionRemoval(slide.DimensionArrayDimensions(k), d);
+    for (int32_t k = 1; k <= 9; ++k) followDimensionRemoval(slide.DimensionArray.DimensionArrayDimensions(k), d);
   }
-  if (gDimensionNumbersLowered) gDimensionNumbersLowered(h);
   // The working separation settings belong to the new separation dimension.
   runDimensionSettingsHooks(c);
 }

@@ -12,11 +12,6 @@
 // subset windows set it at start-up; unset, nothing is removed.
 extern void (*gShowDimensionDependencies)();
 
-// Called by m025RemoveDimension once the header is renumbered, so that the working copies other
-// subsystems keep of the header's dimension numbers follow it (the dimension array's cells).
-// Unset, nothing.
-extern void (*gDimensionNumbersLowered)(const CubeHeaderRecord& header);
-
 // A dimension number kept outside the per-dimension arrays, after dimension `removed` went: one
 // above it moves down by one, one equal to it names none (0).
 int16_t dimensionNumberAfterRemoval(int16_t number, int16_t removed);

@@ -15,9 +15,9 @@ int16_t subsetNumberOfId(int16_t id) {
 
 namespace {
 bool cellsShow(const CubeHeaderRecord& h, int16_t subset) {
-  const int16_t cells = std::clamp<int16_t>(h.SubsetArrayCount, 0, 16);
+  const int16_t cells = std::clamp<int16_t>(h.SubsetArray.SubsetArrayCount, 0, 16);
   for (int16_t i = 1; i <= cells; ++i)
-    if (subsetNumberOfId(h.SubsetArraySubsets(i)) == subset) return true;
+    if (subsetNumberOfId(h.SubsetArray.SubsetArraySubsets(i)) == subset) return true;
   return false;
 }
 }  // namespace

@@ -233,22 +233,20 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
   } else if (svKey == "ScatterPlotArray") {
     copyScatterGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
-    copySlideFields(live, s, &H::PlotArrayLayout, &H::PlotArrayRows,
-                    &H::PlotArrayColumns, &H::PlotArrayMeasureCount, &H::PlotArrayMeasures,
-                    &H::PlotArraySelectedCell, &H::FreeArrayLayout, &H::FreeArrayRows,
-                    &H::FreeArrayColumns, &H::FreePlotCount, &H::FreePlotXMeasures,
-                    &H::FreePlotYMeasures, &H::CurrentFreePlot);
+    copySlideFields(live, s, &H::PlotArray);
   } else if (svKey == "ScatterPlotMatrix") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::MatrixMeasureCount, &H::MatrixMeasures);
+    copySlideFields(live, s, &H::ScatterMatrix);
   } else if (svKey == "DimensionArray") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::DimensionArrayCount, &H::DimensionArrayDimensions,
-                    &H::DimensionArrayLayout, &H::DimensionArraySelectedCell);
+    using DA = DimensionArrayBlock;
+    copySlideFields(live.DimensionArray, s.DimensionArray, &DA::DimensionArrayCount, &DA::DimensionArrayDimensions,
+                    &DA::DimensionArrayLayout, &DA::DimensionArraySelectedCell);
   } else if (svKey == "SubsetArray") {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::SubsetArrayCount, &H::SubsetArraySubsets,
-                    &H::SubsetArrayLayout, &H::SubsetArrayRows, &H::SubsetArrayColumns);
+    using SA = SubsetArrayBlock;
+    copySlideFields(live.SubsetArray, s.SubsetArray, &SA::SubsetArrayCount, &SA::SubsetArraySubsets,
+                    &SA::SubsetArrayLayout, &SA::SubsetArrayRows, &SA::SubsetArrayColumns);
   } else if (svKey == "SingleSunflowerPlot") {
     copySunflowerGroup(live, s);
   } else if (svKey == "DoubleSunflowerPlot") {

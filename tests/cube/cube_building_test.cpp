@@ -87,14 +87,14 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   EXPECT_EQ(h.Choices.FixedMeasure, p.fixed);
   EXPECT_EQ(h.Choices.RunningMeasure, p.running);
   EXPECT_EQ(h.ZSpace.ZSpaceYMeasure, p.zy);
-  EXPECT_EQ(h.MatrixMeasureCount, p.matrixCount);
+  EXPECT_EQ(h.ScatterMatrix.MatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.QuantileArrays.QuantileArrayMeasureCount, p.matrixCount);
-  EXPECT_EQ(h.FreePlotCount, p.freeCount);
-  EXPECT_EQ(h.FreePlotYMeasures(1), p.freeY1);
-  EXPECT_EQ(h.FreePlotYMeasures(2), p.freeY2);
-  EXPECT_EQ(h.PlotArrayRows, p.plotArrayRows);
-  EXPECT_EQ(gPlotArrayMeasureCount, p.matrixCount);
+  EXPECT_EQ(h.PlotArray.FreePlotCount, p.freeCount);
+  EXPECT_EQ(h.PlotArray.FreePlotYMeasures(1), p.freeY1);
+  EXPECT_EQ(h.PlotArray.FreePlotYMeasures(2), p.freeY2);
+  EXPECT_EQ(h.PlotArray.PlotArrayRows, p.plotArrayRows);
+  EXPECT_EQ(h.PlotArray.PlotArrayMeasureCount, p.matrixCount);
   EXPECT_EQ(h.Diagrams.Diagram1PartCount, 6);
   EXPECT_EQ(gCube.DimenRecordCounts(1, 1) + gCube.DimenRecordCounts(2, 1), 2);
 }

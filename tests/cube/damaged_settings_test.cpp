@@ -14,8 +14,10 @@
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/scatter_matrix_settings.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter/double_plot_state.h"
@@ -125,6 +127,12 @@ using Plain = std::remove_cvref_t<T>;
         [] { gCube.Header.block.field = int16_t(value + 1); },                             \
         [] { return owned == int16_t(value); }                                             \
   }
+#define OWNED_AT(block, field, k, owned, value)                                            \
+  StoredSetting {                                                                          \
+    #field "(" #k ")", [](CubeHeaderRecord& h) { h.block.field(k) = value; },              \
+        [] { gCube.Header.block.field(k) = int16_t(value + 1); },                          \
+        [] { return owned(k) == int16_t(value); }                                          \
+  }
 // A shared choice whose owner keeps a working value beside the stored one: `forget` changes the
 // working value.
 #define IN_USE(field, inUse, use, value)                                                   \
@@ -196,8 +204,8 @@ const StoredSetting kStoredSettings[] = {
     KEPT(DoubleSunflowerLeftYMeasure, gDoubleSunflowerLeftMeasure2, 3),
     KEPT(DoubleSunflowerRightXMeasure, gDoubleSunflowerRightMeasure1, 5),
     KEPT(DoubleSunflowerRightYMeasure, gDoubleSunflowerRightMeasure2, 2),
-    KEPT(MatrixMeasureCount, gMatrixMeasureCount, 4),
-    KEPT_AT(MatrixMeasures, 4, gMatrixMeasures, 5),
+    OWNED(ScatterMatrix, MatrixMeasureCount, scatterMatrixSettings().MatrixMeasureCount, 4),
+    OWNED_AT(ScatterMatrix, MatrixMeasures, 4, scatterMatrixSettings().MatrixMeasures, 5),
     SUNFLOWER(SunflowerMatrixMeasureCount, 4),
     {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(4) = 5; },
      [] { gCube.Header.Sunflower.SunflowerMatrixMeasures(4) = 6; },
@@ -277,25 +285,25 @@ const StoredSetting kStoredSettings[] = {
     OWNED(ZSpace, ThreeDShadowsYZ, zSpaceSettings().ThreeDShadowsYZ, 0),
     OWNED(ZSpace, ThreeDShadowsXY, zSpaceSettings().ThreeDShadowsXY, 0),
     KEPT(SelectedSubset, gSelectedSubset, 3),
-    KEPT(DimensionArrayCount, gDimensionArrayCount, 2),
-    KEPT_AT(DimensionArrayDimensions, 2, gDimensionArrayDimensions, 3),
-    KEPT(DimensionArrayLayout, gDimensionArrayLayout, 2),
-    KEPT(DimensionArrayRows, gDimensionArrayRows, 2),
-    KEPT(DimensionArrayColumns, gDimensionArrayColumns, 2),
-    KEPT(DimensionArraySelectedCell, gDimensionArraySelectedCell, 2),
-    KEPT(PlotArrayLayout, gPlotArrayLayout, 1),
-    KEPT(PlotArrayRows, gPlotArrayRows, 1),
-    KEPT(PlotArrayColumns, gPlotArrayColumns, 4),
-    KEPT(PlotArrayMeasureCount, gPlotArrayMeasureCount, 4),
-    KEPT_AT(PlotArrayMeasures, 4, gPlotArrayMeasures, 5),
-    KEPT(PlotArraySelectedCell, gPlotArraySelectedCell, 4),
-    KEPT(FreeArrayLayout, gFreeArrayLayout, 2),
-    KEPT(FreeArrayRows, gFreeArrayRows, 3),
-    KEPT(FreeArrayColumns, gFreeArrayColumns, 1),
-    KEPT(FreePlotCount, gFreePlotCount, 3),
-    KEPT_AT(FreePlotXMeasures, 3, gFreePlotXMeasures, 4),
-    KEPT_AT(FreePlotYMeasures, 3, gFreePlotYMeasures, 5),
-    KEPT(CurrentFreePlot, gCurrentFreePlot, 3),
+    OWNED(DimensionArray, DimensionArrayCount, dimensionArraySettings().DimensionArrayCount, 2),
+    OWNED_AT(DimensionArray, DimensionArrayDimensions, 2, dimensionArraySettings().DimensionArrayDimensions, 3),
+    OWNED(DimensionArray, DimensionArrayLayout, dimensionArraySettings().DimensionArrayLayout, 2),
+    OWNED(DimensionArray, DimensionArrayRows, dimensionArraySettings().DimensionArrayRows, 2),
+    OWNED(DimensionArray, DimensionArrayColumns, dimensionArraySettings().DimensionArrayColumns, 2),
+    OWNED(DimensionArray, DimensionArraySelectedCell, dimensionArraySettings().DimensionArraySelectedCell, 2),
+    OWNED(PlotArray, PlotArrayLayout, plotArraySettings().PlotArrayLayout, 1),
+    OWNED(PlotArray, PlotArrayRows, plotArraySettings().PlotArrayRows, 1),
+    OWNED(PlotArray, PlotArrayColumns, plotArraySettings().PlotArrayColumns, 4),
+    OWNED(PlotArray, PlotArrayMeasureCount, plotArraySettings().PlotArrayMeasureCount, 4),
+    OWNED_AT(PlotArray, PlotArrayMeasures, 4, plotArraySettings().PlotArrayMeasures, 5),
+    OWNED(PlotArray, PlotArraySelectedCell, plotArrayWorkingSelectedCell(), 4),
+    OWNED(PlotArray, FreeArrayLayout, plotArraySettings().FreeArrayLayout, 2),
+    OWNED(PlotArray, FreeArrayRows, plotArraySettings().FreeArrayRows, 3),
+    OWNED(PlotArray, FreeArrayColumns, plotArraySettings().FreeArrayColumns, 1),
+    OWNED(PlotArray, FreePlotCount, plotArraySettings().FreePlotCount, 3),
+    OWNED_AT(PlotArray, FreePlotXMeasures, 3, plotArraySettings().FreePlotXMeasures, 4),
+    OWNED_AT(PlotArray, FreePlotYMeasures, 3, plotArraySettings().FreePlotYMeasures, 5),
+    OWNED(PlotArray, CurrentFreePlot, plotArraySettings().CurrentFreePlot, 3),
     KEPT(QuantileArrays.QuantileArrayLayout, quantileMeasureArrayWorking().QuantileArrayLayout, 1),
     KEPT(QuantileArrays.QuantileArrayRows, quantileMeasureArrayWorking().QuantileArrayRows, 1),
     KEPT(QuantileArrays.QuantileArrayColumns, quantileMeasureArrayWorking().QuantileArrayColumns, 4),
@@ -358,12 +366,12 @@ const StoredSetting kStoredSettings[] = {
     {"PartitionSelectedPartName", [](CubeHeaderRecord& h) { h.Partition.PartitionSelectedPartName = "Big"; },
      [] { editWorkingPartition().PartitionSelectedPartName = "Small"; }, [] { return workingPartition().PartitionSelectedPartName == "Big"; }},
     KEPT(Partition.PartitionValueCount, editWorkingPartition().PartitionValueCount, 3),
-    KEPT(SubsetArrayLayout, gSubsetArrayLayout, 2),
-    KEPT(SubsetArrayRows, gSubsetArrayRows, 3),
-    KEPT(SubsetArrayColumns, gSubsetArrayColumns, 2),
-    KEPT(SubsetArrayCount, gSubsetArrayCount, 3),
-    KEPT_AT(SubsetArraySubsets, 1, gSubsetArraySubsets, 3),
-    KEPT(Setting1280, gSubsetArrayFlag, 0),
+    OWNED(SubsetArray, SubsetArrayLayout, subsetArraySettings().SubsetArrayLayout, 2),
+    OWNED(SubsetArray, SubsetArrayRows, subsetArraySettings().SubsetArrayRows, 3),
+    OWNED(SubsetArray, SubsetArrayColumns, subsetArraySettings().SubsetArrayColumns, 2),
+    OWNED(SubsetArray, SubsetArrayCount, subsetArraySettings().SubsetArrayCount, 3),
+    OWNED_AT(SubsetArray, SubsetArraySubsets, 1, subsetArraySettings().SubsetArraySubsets, 3),
+    OWNED(SubsetArray, Setting1280, subsetArraySettings().Setting1280, 0),
 };
 
 #undef KEPT

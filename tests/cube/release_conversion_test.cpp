@@ -40,10 +40,10 @@ CubeRecord21 cube21(int16_t subsets = 2) {
   h.Choices.BaseMeasure = 2;
   h.Choices.FixedMeasure = 1;
   h.Choices.RunningMeasure = 2;
-  h.MatrixMeasureCount = 2;
-  h.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
-  h.MatrixMeasures(1) = 2;
-  h.MatrixMeasures(2) = 1;
+  h.ScatterMatrix.MatrixMeasureCount = 2;
+  h.ScatterMatrix.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
+  h.ScatterMatrix.MatrixMeasures(1) = 2;
+  h.ScatterMatrix.MatrixMeasures(2) = 1;
   h.ScatterDisplay.ScatterSymbolType = 1;
   h.ScatterDisplay.ScatterSymbolSize = 2;
   h.SubsetCount = subsets;
@@ -235,7 +235,7 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.DoubleScatterLeftXMeasure, 2);
   EXPECT_EQ(h.DoubleScatterLeftYMeasure, 1);
   EXPECT_EQ(h.DoubleScatterRightYMeasure, 2);
-  EXPECT_EQ(h.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(h.ScatterMatrix.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, 2);
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(h.ScatterDisplay.ScatterEdgeColour, 104);
@@ -301,7 +301,7 @@ TEST(ReleaseConversion, Step22To23DropsSlidesOfTypes2And5) {
   EXPECT_EQ(c.Header.OriginalDimensionCount, 2);
   EXPECT_EQ(c.Header.ZSpace.ZSliceCount, 8);
   EXPECT_EQ(c.Header.ZSpace.CurrentZSlice, 4);
-  EXPECT_EQ(c.Header.PlotArrayMeasureCount, 2);
+  EXPECT_EQ(c.Header.PlotArray.PlotArrayMeasureCount, 2);
   EXPECT_EQ(c.UniValues(1).CellValues(1), 2);
   EXPECT_EQ(c.UniValues(1).CellValues(26), 0);
   EXPECT_EQ(c.UniValues(1).CellRecordCounts(36), 1);
@@ -358,9 +358,9 @@ TEST(ReleaseConversion, Step23To31MapsEverySubsetType) {
   EXPECT_EQ(n.Header.ZSpace.ZSpaceYMeasure, 2);  // two measures
   EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayMeasureCount, 2);
   EXPECT_EQ(n.Header.QuantileArrays.QuantileArrayColumns, 2);
-  EXPECT_EQ(n.Header.FreePlotCount, 1);
-  EXPECT_EQ(n.Header.FreePlotYMeasures(1), 2);
-  EXPECT_EQ(n.Header.DimensionArrayDimensions(1), 1);
+  EXPECT_EQ(n.Header.PlotArray.FreePlotCount, 1);
+  EXPECT_EQ(n.Header.PlotArray.FreePlotYMeasures(1), 2);
+  EXPECT_EQ(n.Header.DimensionArray.DimensionArrayDimensions(1), 1);
   EXPECT_EQ(n.Header.Quantile.UnivariateDataColour, 107);
 }
 
@@ -381,7 +381,7 @@ TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
   EXPECT_EQ(n.SliceArrays(1).Columns, 4);
   EXPECT_EQ(n.Header.DoubleSunflowerLeftXMeasure, n.Header.DoubleScatterLeftXMeasure);
   EXPECT_EQ(n.Header.ZSpace.ZSpaceLocalYMeasure, n.Header.ZSpace.ZSpaceYMeasure);
-  EXPECT_EQ(n.Header.SubsetArraySubsets(1), 1);
+  EXPECT_EQ(n.Header.SubsetArray.SubsetArraySubsets(1), 1);
   EXPECT_EQ(n.DimensionDescriptions(2), "");
 }
 

@@ -123,11 +123,11 @@ TEST(MeasureRenumbering, ListsDropTheRemovedMeasureAndSinglesFollow) {
   };
   for (const RenumberRow& row : rows) {
     CubeHeaderRecord h;
-    h.MatrixMeasureCount = int16_t(row.before.size());
-    for (size_t i = 0; i < row.before.size(); ++i) h.MatrixMeasures(int32_t(i + 1)) = row.before[i];
+    h.ScatterMatrix.MatrixMeasureCount = int16_t(row.before.size());
+    for (size_t i = 0; i < row.before.size(); ++i) h.ScatterMatrix.MatrixMeasures(int32_t(i + 1)) = row.before[i];
     m023RenumberHeaderMeasures(h, row.removed, row.oldCount);
-    ASSERT_EQ(h.MatrixMeasureCount, int16_t(row.after.size())) << row.name;
-    for (size_t i = 0; i < row.after.size(); ++i) EXPECT_EQ(h.MatrixMeasures(int32_t(i + 1)), row.after[i]) << row.name;
+    ASSERT_EQ(h.ScatterMatrix.MatrixMeasureCount, int16_t(row.after.size())) << row.name;
+    for (size_t i = 0; i < row.after.size(); ++i) EXPECT_EQ(h.ScatterMatrix.MatrixMeasures(int32_t(i + 1)), row.after[i]) << row.name;
   }
   struct SingleRow {
     const char* name;

@@ -148,18 +148,18 @@ TEST_F(MatrixDiagramDrawing, TheMarksOfAMeasuresDiagramWithOneMeasureUnset) {
 // ---- Free plots and matrix measures.
 
 void setFreePlots(std::initializer_list<std::pair<int16_t, int16_t>> pairs, int16_t current) {
-  gFreePlotCount = 0;
+  gCube.Header.PlotArray.FreePlotCount = 0;
   for (auto [x, y] : pairs) {
-    ++gFreePlotCount;
-    gFreePlotXMeasures(gFreePlotCount) = x;
-    gFreePlotYMeasures(gFreePlotCount) = y;
+    ++gCube.Header.PlotArray.FreePlotCount;
+    gCube.Header.PlotArray.FreePlotXMeasures(gCube.Header.PlotArray.FreePlotCount) = x;
+    gCube.Header.PlotArray.FreePlotYMeasures(gCube.Header.PlotArray.FreePlotCount) = y;
   }
-  gCurrentFreePlot = current;
+  gCube.Header.PlotArray.CurrentFreePlot = current;
 }
 
 std::vector<std::pair<int16_t, int16_t>> freePlots() {
   std::vector<std::pair<int16_t, int16_t>> out;
-  for (int16_t i = 1; i <= gFreePlotCount; ++i) out.emplace_back(gFreePlotXMeasures(i), gFreePlotYMeasures(i));
+  for (int16_t i = 1; i <= gCube.Header.PlotArray.FreePlotCount; ++i) out.emplace_back(gCube.Header.PlotArray.FreePlotXMeasures(i), gCube.Header.PlotArray.FreePlotYMeasures(i));
   return out;
 }
 
@@ -179,35 +179,35 @@ TEST(FreePlots, DeleteMovesTheLaterPlotsUpAndKeepsAPlotCurrent) {
   };
   for (const Case& c : cases) {
     setFreePlots({{1, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}}, c.current);
-    deleteCurrentFreePlot();
+    deleteCurrentFreePlot(gCube.Header.PlotArray);
     EXPECT_EQ(freePlots(), c.after) << c.name;
-    EXPECT_EQ(gCurrentFreePlot, c.currentAfter) << c.name;
+    EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, c.currentAfter) << c.name;
   }
   setFreePlots({{1, 2}}, 1);
-  deleteCurrentFreePlot();
+  deleteCurrentFreePlot(gCube.Header.PlotArray);
   EXPECT_EQ(freePlots(), (std::vector<P>{{1, 2}})) << "the last free plot stays";
 }
 
 TEST(FreePlots, ClearKeepsTheFirstPlotWithItsPair) {
   setFreePlots({{3, 1}, {1, 3}, {2, 3}, {2, 4}, {3, 4}}, 4);
-  clearFreePlots();
+  clearFreePlots(gCube.Header.PlotArray);
   EXPECT_EQ(freePlots(), (std::vector<P>{{3, 1}}));
-  EXPECT_EQ(gCurrentFreePlot, 1);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 1);
 }
 
 TEST(FreePlots, AddStopsAtThirtySixAndNeedsAWholePair) {
   gMeasureCount = 4;
-  gFreePlotCount = 35;
+  gCube.Header.PlotArray.FreePlotCount = 35;
   gPendingFreeXMeasure = 2;
   gPendingFreeYMeasure = 4;
   ASSERT_TRUE(pendingFreePairComplete());
-  EXPECT_TRUE(appendPendingFreePlot());
-  EXPECT_EQ(gFreePlotCount, 36);
-  EXPECT_EQ(gCurrentFreePlot, 36);
-  EXPECT_EQ(gFreePlotXMeasures(36), 2);
-  EXPECT_EQ(gFreePlotYMeasures(36), 4);
-  EXPECT_FALSE(appendPendingFreePlot());
-  EXPECT_EQ(gFreePlotCount, 36);
+  EXPECT_TRUE(appendPendingFreePlot(gCube.Header.PlotArray));
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotXMeasures(36), 2);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(36), 4);
+  EXPECT_FALSE(appendPendingFreePlot(gCube.Header.PlotArray));
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 36);
 
   gPendingFreeYMeasure = 0;
   EXPECT_FALSE(pendingFreePairComplete());
@@ -230,9 +230,9 @@ TEST(MatrixMeasures, TheChosenMeasuresInMeasureOrder) {
   for (const Case& c : cases) {
     gMeasureSelectedFlags.ReDim(1, 9);
     for (int16_t m : c.chosen) gMeasureSelectedFlags(m) = 1;
-    matrixMeasuresFromFlags();
+    const ScatterMatrixBlock matrix = matrixMeasuresFromFlags();
     std::vector<int16_t> got;
-    for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) got.push_back(gMatrixMeasures(i));
+    for (int16_t i = 1; i <= matrix.MatrixMeasureCount; ++i) got.push_back(matrix.MatrixMeasures(i));
     EXPECT_EQ(got, c.matrix) << c.name;
   }
 }

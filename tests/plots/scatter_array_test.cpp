@@ -100,13 +100,13 @@ TEST(ScatterArray, SevenCellsNumberedAcrossAndDown) {
         EXPECT_EQ(gPlotArrayCellNumbers(r, col), c.numbers[r - 1][col - 1]) << c.name << " " << r << "," << col;
     // The selected free cell is found where it was drawn.
     for (int16_t k = 1; k <= 7; ++k) {
-      gCurrentFreePlot = k;
+      gCube.Header.PlotArray.CurrentFreePlot = k;
       m028LocateSelectedCell();
       EXPECT_EQ(gPlotArrayCellNumbers(gPlotArraySelectedRow, gPlotArraySelectedColumn), k) << c.name << " " << k;
     }
     gPlotArraySelectedRow = 2;
     gPlotArraySelectedColumn = 2;
-    gCurrentFreePlot = 8;
+    gCube.Header.PlotArray.CurrentFreePlot = 8;
     m028LocateSelectedCell();
     EXPECT_EQ(gPlotArraySelectedRow, 2) << c.name;
     EXPECT_EQ(gPlotArraySelectedColumn, 2) << c.name;
@@ -139,28 +139,28 @@ TEST(ScatterArray, ClicksHitCellsWithTheirEdgesButNotGapsOrEmptyPlaces) {
 TEST(ScatterArray, ABasedCellJoinsTheFreeArrayUpToThirtySix) {
   gMeasureCount = 5;
   gCube.Header.Choices.BaseMeasure = 1;
-  gPlotArrayMeasures(3) = 4;
-  gFreePlotCount = 9;
-  gFreeArrayLayout = 2;
-  gFreeArrayRows = 3;
-  gFreeArrayColumns = 3;
-  gCurrentFreePlot = 2;
-  ASSERT_TRUE(plotArrayAddBasedCellToFree(3));
-  EXPECT_EQ(gFreePlotCount, 10);
-  EXPECT_EQ(gFreePlotXMeasures(10), 1);
-  EXPECT_EQ(gFreePlotYMeasures(10), 4);
-  EXPECT_EQ(gCurrentFreePlot, 10);
-  EXPECT_EQ(gFreeArrayRows, 4);
-  EXPECT_EQ(gFreeArrayColumns, 3);
-  EXPECT_EQ(gFreeArrayLayout, 3);
+  gCube.Header.PlotArray.PlotArrayMeasures(3) = 4;
+  gCube.Header.PlotArray.FreePlotCount = 9;
+  gCube.Header.PlotArray.FreeArrayLayout = 2;
+  gCube.Header.PlotArray.FreeArrayRows = 3;
+  gCube.Header.PlotArray.FreeArrayColumns = 3;
+  gCube.Header.PlotArray.CurrentFreePlot = 2;
+  ASSERT_TRUE(plotArrayAddBasedCellToFree(gCube.Header.PlotArray, 3));
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 10);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotXMeasures(10), 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(10), 4);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 10);
+  EXPECT_EQ(gCube.Header.PlotArray.FreeArrayRows, 4);
+  EXPECT_EQ(gCube.Header.PlotArray.FreeArrayColumns, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.FreeArrayLayout, 3);
   const std::string text = plotArrayAddedText(true);
   EXPECT_EQ(text.substr(text.size() - 17), "as cell number 10") << text;
 
-  gFreePlotCount = 36;
-  gFreePlotYMeasures(36) = 2;
-  EXPECT_FALSE(plotArrayAddBasedCellToFree(3));
-  EXPECT_EQ(gFreePlotCount, 36);
-  EXPECT_EQ(gFreePlotYMeasures(36), 2);
+  gCube.Header.PlotArray.FreePlotCount = 36;
+  gCube.Header.PlotArray.FreePlotYMeasures(36) = 2;
+  EXPECT_FALSE(plotArrayAddBasedCellToFree(gCube.Header.PlotArray, 3));
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(36), 2);
   EXPECT_EQ(plotArrayAddedText(false), " The selected plot was NOT added to the Free Mode Array since the maximum "
                                        "of 36 cells has been reached");
 }
@@ -184,35 +184,35 @@ TEST(ScatterArray, StoredFieldsAreCheckedOnLoad) {
   gMeasureCount = 5;
   for (const Case& c : cases) {
     CubeHeaderRecord h;
-    h.PlotArrayLayout = 2;
-    h.PlotArrayRows = c.rows;
-    h.PlotArrayColumns = c.columns;
-    h.PlotArrayMeasureCount = c.count;
-    h.PlotArrayMeasures.fill(2);
-    h.PlotArrayMeasures(1) = c.measure;
-    h.PlotArraySelectedCell = c.selected;
-    h.FreeArrayLayout = 1;
-    h.FreeArrayRows = 1;
-    h.FreeArrayColumns = 2;
-    h.FreePlotCount = c.freeCount;
-    h.FreePlotXMeasures.fill(1);
-    h.FreePlotYMeasures.fill(3);
-    h.FreePlotYMeasures(1) = c.measure;
-    h.CurrentFreePlot = c.current;
-    plotArrayStateFromHeader(h);
-    EXPECT_EQ(gPlotArrayMeasureCount, c.wantCount) << c.name;
-    EXPECT_EQ(gPlotArrayRows, c.wantRows) << c.name;
-    EXPECT_EQ(gPlotArrayColumns, c.wantColumns) << c.name;
-    EXPECT_EQ(gPlotArraySelectedCell, c.wantSelected) << c.name;
+    h.PlotArray.PlotArrayLayout = 2;
+    h.PlotArray.PlotArrayRows = c.rows;
+    h.PlotArray.PlotArrayColumns = c.columns;
+    h.PlotArray.PlotArrayMeasureCount = c.count;
+    h.PlotArray.PlotArrayMeasures.fill(2);
+    h.PlotArray.PlotArrayMeasures(1) = c.measure;
+    h.PlotArray.PlotArraySelectedCell = c.selected;
+    h.PlotArray.FreeArrayLayout = 1;
+    h.PlotArray.FreeArrayRows = 1;
+    h.PlotArray.FreeArrayColumns = 2;
+    h.PlotArray.FreePlotCount = c.freeCount;
+    h.PlotArray.FreePlotXMeasures.fill(1);
+    h.PlotArray.FreePlotYMeasures.fill(3);
+    h.PlotArray.FreePlotYMeasures(1) = c.measure;
+    h.PlotArray.CurrentFreePlot = c.current;
+    const PlotArrayBlock got = checkedPlotArray(h.PlotArray, gMeasureCount);
+    EXPECT_EQ(got.PlotArrayMeasureCount, c.wantCount) << c.name;
+    EXPECT_EQ(got.PlotArrayRows, c.wantRows) << c.name;
+    EXPECT_EQ(got.PlotArrayColumns, c.wantColumns) << c.name;
+    EXPECT_EQ(got.PlotArraySelectedCell, c.wantSelected) << c.name;
     if (c.wantCount >= 1) {
-      EXPECT_EQ(gPlotArrayMeasures(1), c.wantMeasure) << c.name;
+      EXPECT_EQ(got.PlotArrayMeasures(1), c.wantMeasure) << c.name;
     }
-    EXPECT_EQ(gFreePlotCount, c.wantFreeCount) << c.name;
-    EXPECT_EQ(gCurrentFreePlot, c.wantCurrent) << c.name;
+    EXPECT_EQ(got.FreePlotCount, c.wantFreeCount) << c.name;
+    EXPECT_EQ(got.CurrentFreePlot, c.wantCurrent) << c.name;
     if (c.wantFreeCount >= 1) {
-      EXPECT_EQ(gFreePlotYMeasures(1), c.wantMeasure) << c.name;
+      EXPECT_EQ(got.FreePlotYMeasures(1), c.wantMeasure) << c.name;
     }
-    EXPECT_GE(gFreeArrayRows * gFreeArrayColumns, gFreePlotCount) << c.name;
+    EXPECT_GE(got.FreeArrayRows * got.FreeArrayColumns, got.FreePlotCount) << c.name;
   }
 }
 
@@ -233,10 +233,11 @@ TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
     return head;
   };
   gCube.Header.Choices.BaseMeasure = 2;
-  gPlotArrayMeasureCount = 2;
-  gPlotArrayMeasures(1) = 3;
-  gPlotArrayMeasures(2) = 4;
-  gPlotArraySelectedCell = 1;
+  gCube.Header.PlotArray.PlotArrayMeasureCount = 2;
+  gCube.Header.PlotArray.PlotArrayMeasures(1) = 3;
+  gCube.Header.PlotArray.PlotArrayMeasures(2) = 4;
+  gCube.Header.PlotArray.PlotArraySelectedCell = 1;
+  holdPlotArray(gCube.Header.PlotArray);
   gCube.Header.Choices.RunningMeasure = 4;
   int16_t horizontal = 0;
   RecordingPicture pic;
@@ -250,7 +251,8 @@ TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
   // The fixed plot is the running plot: one cell drawn double; a stored selected cell of 0 reads
   // as cell 1 instead of outside the list.
   gCube.Header.Choices.RunningMeasure = 3;
-  gPlotArraySelectedCell = 0;
+  gCube.Header.PlotArray.PlotArraySelectedCell = 0;
+  holdPlotArray(gCube.Header.PlotArray);
   pic.calls.clear();
   int16_t vertical = 1;
   m028DrawBasedMatrixDiagram(pic, vertical);
@@ -259,12 +261,12 @@ TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
                              "FillColor 255", "Box 1800 900 2670 1770 c255", "FillColor 16711680",
                              "Box 1830 930 2640 1740 c16711680"}));
 
-  gFreePlotCount = 2;
-  gFreePlotXMeasures(1) = 1;
-  gFreePlotYMeasures(1) = 2;
-  gFreePlotXMeasures(2) = 4;
-  gFreePlotYMeasures(2) = 3;
-  gCurrentFreePlot = 2;
+  gCube.Header.PlotArray.FreePlotCount = 2;
+  gCube.Header.PlotArray.FreePlotXMeasures(1) = 1;
+  gCube.Header.PlotArray.FreePlotYMeasures(1) = 2;
+  gCube.Header.PlotArray.FreePlotXMeasures(2) = 4;
+  gCube.Header.PlotArray.FreePlotYMeasures(2) = 3;
+  gCube.Header.PlotArray.CurrentFreePlot = 2;
   pic.calls.clear();
   m028DrawFreeMatrixDiagram(pic, horizontal);
   EXPECT_EQ(pic.calls, with({"Cls", "FillColor 8454016", "Box 0 900 870 1770 c8454016", "FillColor 8454016",

@@ -71,8 +71,8 @@ TEST(ScatterMatrix, DiagonalNameFontFollowsTheDataWidth) {
 
 void matrixOfMeasures(int16_t n, int16_t cubeMeasures = 12) {
   gMeasureCount = cubeMeasures;
-  gMatrixMeasureCount = n;
-  for (int16_t k = 1; k <= 12; ++k) gMatrixMeasures(k) = k <= n ? k : 0;
+  gCube.Header.ScatterMatrix.MatrixMeasureCount = n;
+  for (int16_t k = 1; k <= 12; ++k) gCube.Header.ScatterMatrix.MatrixMeasures(k) = k <= n ? k : 0;
 }
 
 struct ClickCase {
@@ -166,7 +166,7 @@ TEST(ScatterMatrix, FixedPlotClicksInBothOrientations) {
       {"horizontal base", 0, 2, 4, 2, 4}, {"vertical base", 1, 2, 4, 4, 2}, {"diagonal", 0, 3, 3, 3, 3}};
   for (const FixedCase& c : cases) {
     matrixOfMeasures(4);
-    gMatrixMeasures(2) = 7;  // a list that is not 1..n: the cell names list entries
+    gCube.Header.ScatterMatrix.MatrixMeasures(2) = 7;  // a list that is not 1..n: the cell names list entries
     gCube.Header.Choices.BaseVertical = c.baseVertical;
     matrixFixedPlotClick(c.row, c.column);
     const int16_t base = c.base == 2 ? 7 : c.base;
@@ -213,12 +213,12 @@ TEST(ScatterMatrix, TheMatrixListFromTheCubeIsChecked) {
   };
   for (const ListCase& c : cases) {
     gMeasureCount = c.cubeMeasures;
-    gMatrixMeasures.fill(0);
-    for (size_t k = 0; k < c.entries.size(); ++k) gMatrixMeasures(int16_t(k + 1)) = c.entries[k];
-    gMatrixMeasureCount = c.count;
+    gCube.Header.ScatterMatrix.MatrixMeasures.fill(0);
+    for (size_t k = 0; k < c.entries.size(); ++k) gCube.Header.ScatterMatrix.MatrixMeasures(int16_t(k + 1)) = c.entries[k];
+    gCube.Header.ScatterMatrix.MatrixMeasureCount = c.count;
     m011CheckMatrixMeasures();
     std::vector<int16_t> kept;
-    for (int16_t k = 1; k <= gMatrixMeasureCount; ++k) kept.push_back(gMatrixMeasures(k));
+    for (int16_t k = 1; k <= gCube.Header.ScatterMatrix.MatrixMeasureCount; ++k) kept.push_back(gCube.Header.ScatterMatrix.MatrixMeasures(k));
     EXPECT_EQ(kept, c.kept) << c.name;
   }
 }
@@ -322,11 +322,11 @@ TEST(ScatterMatrix, CellPointPositionIsLinearAndMirrorsAReversedAxis) {
 TEST(ScatterMatrix, W39DiagramMarksBandPairsAndTheTwoCells) {
   // 12 measures, list 1, 2, 5, base 1 horizontal, fixed 2, running 5.
   gMeasureCount = 12;
-  gMatrixMeasureCount = 3;
-  gMatrixMeasures.fill(0);
-  gMatrixMeasures(1) = 1;
-  gMatrixMeasures(2) = 2;
-  gMatrixMeasures(3) = 5;
+  gCube.Header.ScatterMatrix.MatrixMeasureCount = 3;
+  gCube.Header.ScatterMatrix.MatrixMeasures.fill(0);
+  gCube.Header.ScatterMatrix.MatrixMeasures(1) = 1;
+  gCube.Header.ScatterMatrix.MatrixMeasures(2) = 2;
+  gCube.Header.ScatterMatrix.MatrixMeasures(3) = 5;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.RunningMeasure = 5;

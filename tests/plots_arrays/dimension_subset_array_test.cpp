@@ -15,6 +15,7 @@
 #include "drawing/array_grid.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/matrix/cell_symbol_size.h"
@@ -30,18 +31,18 @@ int16_t dimSubsetI16At(const std::vector<uint8_t>& b, size_t offset) {
 TEST(DimensionSubsetArrayHeader, FieldsLieBehindAPartNameOfFive) {
   CubeHeaderRecord h;
   h.Partition.PartitionSelectedPartName = "North";
-  h.DimensionArrayRows = 11;
-  h.DimensionArrayColumns = 12;
-  h.DimensionArrayCount = 13;
-  for (int16_t i = 1; i <= 9; ++i) h.DimensionArrayDimensions(i) = int16_t(20 + i);
-  h.DimensionArrayLayout = 14;
-  h.DimensionArraySelectedCell = 15;
-  h.SubsetArrayLayout = 31;
-  h.SubsetArrayRows = 32;
-  h.SubsetArrayColumns = 33;
-  h.SubsetArrayCount = 34;
-  for (int16_t i = 1; i <= 16; ++i) h.SubsetArraySubsets(i) = int16_t(40 + i);
-  h.Setting1280 = 35;
+  h.DimensionArray.DimensionArrayRows = 11;
+  h.DimensionArray.DimensionArrayColumns = 12;
+  h.DimensionArray.DimensionArrayCount = 13;
+  for (int16_t i = 1; i <= 9; ++i) h.DimensionArray.DimensionArrayDimensions(i) = int16_t(20 + i);
+  h.DimensionArray.DimensionArrayLayout = 14;
+  h.DimensionArray.DimensionArraySelectedCell = 15;
+  h.SubsetArray.SubsetArrayLayout = 31;
+  h.SubsetArray.SubsetArrayRows = 32;
+  h.SubsetArray.SubsetArrayColumns = 33;
+  h.SubsetArray.SubsetArrayCount = 34;
+  for (int16_t i = 1; i <= 16; ++i) h.SubsetArray.SubsetArraySubsets(i) = int16_t(40 + i);
+  h.SubsetArray.Setting1280 = 35;
   h.SubsetArrayHeaderInside = 36;
   h.DimensionArrayHeaderInside = 37;
   const std::vector<uint8_t> b = cubeHeaderBytes(h);
@@ -67,16 +68,15 @@ TEST(DimensionSubsetArrayHeader, ANewCubeShowsOneCellOfEach) {
   CubeHeaderRecord h;
   m034SetDimArrayDefaults(h);
   m040SetSubsetArrayDefaults(h);
-  EXPECT_EQ(h.DimensionArrayCount, 1);
-  EXPECT_EQ(h.DimensionArrayDimensions(1), 1);
-  EXPECT_EQ(h.DimensionArrayDimensions(2), 0);
-  EXPECT_EQ(h.DimensionArrayRows * h.DimensionArrayColumns, 1);
-  EXPECT_EQ(h.DimensionArraySelectedCell, 1);
-  EXPECT_EQ(h.SubsetArrayCount, 1);
-  EXPECT_EQ(h.SubsetArraySubsets(1), 1) << "the Universal Subset's ID";
-  EXPECT_EQ(h.SubsetArraySubsets(2), 0);
-  EXPECT_EQ(h.Setting1280, 1);
-  EXPECT_EQ(gSubsetArrayFlag, 1);
+  EXPECT_EQ(h.DimensionArray.DimensionArrayCount, 1);
+  EXPECT_EQ(h.DimensionArray.DimensionArrayDimensions(1), 1);
+  EXPECT_EQ(h.DimensionArray.DimensionArrayDimensions(2), 0);
+  EXPECT_EQ(h.DimensionArray.DimensionArrayRows * h.DimensionArray.DimensionArrayColumns, 1);
+  EXPECT_EQ(h.DimensionArray.DimensionArraySelectedCell, 1);
+  EXPECT_EQ(h.SubsetArray.SubsetArrayCount, 1);
+  EXPECT_EQ(h.SubsetArray.SubsetArraySubsets(1), 1) << "the Universal Subset's ID";
+  EXPECT_EQ(h.SubsetArray.SubsetArraySubsets(2), 0);
+  EXPECT_EQ(h.SubsetArray.Setting1280, 1);
 }
 
 // A stored shape the grid cannot draw gives choice 1's shape; a selected cell beyond the count
@@ -99,23 +99,23 @@ TEST(DimensionSubsetArrayHeader, AShapeTheGridCannotDrawBecomesChoiceOne) {
   };
   for (const Case& c : cases) {
     CubeHeaderRecord h;
-    h.DimensionArrayCount = c.count;
-    h.DimensionArrayLayout = c.layout;
-    h.DimensionArrayRows = c.rows;
-    h.DimensionArrayColumns = c.columns;
-    h.DimensionArraySelectedCell = c.selected;
-    dimArrayWorkingCopies(h);
-    EXPECT_EQ(gDimensionArrayLayout, c.wantLayout) << c.name;
-    EXPECT_EQ(gDimensionArrayRows, c.wantRows) << c.name;
-    EXPECT_EQ(gDimensionArrayColumns, c.wantColumns) << c.name;
-    EXPECT_EQ(gDimensionArraySelectedCell, c.wantSelected) << c.name;
-    h.SubsetArrayCount = c.count;
-    h.SubsetArrayLayout = c.layout;
-    h.SubsetArrayRows = c.rows;
-    h.SubsetArrayColumns = c.columns;
-    subsetArrayWorkingCopies(h);
-    EXPECT_EQ(gSubsetArrayLayout, c.wantLayout) << c.name;
-    EXPECT_EQ(gSubsetArrayRows * gSubsetArrayColumns, c.wantRows * c.wantColumns) << c.name;
+    h.DimensionArray.DimensionArrayCount = c.count;
+    h.DimensionArray.DimensionArrayLayout = c.layout;
+    h.DimensionArray.DimensionArrayRows = c.rows;
+    h.DimensionArray.DimensionArrayColumns = c.columns;
+    h.DimensionArray.DimensionArraySelectedCell = c.selected;
+    const DimensionArrayBlock dims = drawableDimensionArray(h.DimensionArray);
+    EXPECT_EQ(dims.DimensionArrayLayout, c.wantLayout) << c.name;
+    EXPECT_EQ(dims.DimensionArrayRows, c.wantRows) << c.name;
+    EXPECT_EQ(dims.DimensionArrayColumns, c.wantColumns) << c.name;
+    EXPECT_EQ(dims.DimensionArraySelectedCell, c.wantSelected) << c.name;
+    h.SubsetArray.SubsetArrayCount = c.count;
+    h.SubsetArray.SubsetArrayLayout = c.layout;
+    h.SubsetArray.SubsetArrayRows = c.rows;
+    h.SubsetArray.SubsetArrayColumns = c.columns;
+    const SubsetArrayBlock subsets = drawableSubsetArray(h.SubsetArray);
+    EXPECT_EQ(subsets.SubsetArrayLayout, c.wantLayout) << c.name;
+    EXPECT_EQ(subsets.SubsetArrayRows * subsets.SubsetArrayColumns, c.wantRows * c.wantColumns) << c.name;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "../drawing/emf_records.h"
 #include "brushing/separation_defaults.h"
 #include "brushing/ui/brushing_windows.h"
+#include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -28,6 +29,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/arrays_windows.h"
@@ -38,6 +40,7 @@
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form190_subset_array.h"
 #include "plots/scatter/separation_legend.h"
+#include "records/record_file.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -160,8 +163,8 @@ TEST_F(DimensionSubsetArrayWindows, DimensionArrayStartsWithItsWindowsAndTheSepa
   EXPECT_EQ(gCurrentSVName, "DimensionArray");
   for (int n : {125, 127, 167, 170, 171}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_NE(gDimensionArrayDrawnSubset, 0) << "W171 drawn";
-  EXPECT_EQ(gDimensionArraySelectedCell, 1) << "dimension 1 separates and cell 1 shows it";
-  EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, 1);
+  EXPECT_EQ(dimensionArraySettings().DimensionArraySelectedCell, 1) << "dimension 1 separates and cell 1 shows it";
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 1);
   EXPECT_TRUE(form<Form171>().RedCellBox->Visible());
   EXPECT_EQ(form<Form167>().StatusBar->Caption(), " Array choices for 1 cells . . .");
   EXPECT_TRUE(form<Form170>().List1->Selected(0));
@@ -174,7 +177,7 @@ TEST_F(DimensionSubsetArrayWindows, DimensionArrayStartsWithItsWindowsAndTheSepa
 TEST_F(DimensionSubsetArrayWindows, EnteringTheSVKeepsTheSeparationDimension) {
   m003StartDimensionArraySV();
   plotDimensions({0, 1});
-  ASSERT_EQ(gCube.Header.DimensionArraySelectedCell, 1);
+  ASSERT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 1);
   m003CloseDimensionArraySV();
   struct Case {
     const char* name;
@@ -188,8 +191,8 @@ TEST_F(DimensionSubsetArrayWindows, EnteringTheSVKeepsTheSeparationDimension) {
     m003StartDimensionArraySV();
     EXPECT_EQ(separationDimensionInUse(), c.separation);
     EXPECT_EQ(gCube.Header.Choices.SeparationDimension, c.separation);
-    EXPECT_EQ(gDimensionArraySelectedCell, c.cell);
-    EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, c.cell);
+    EXPECT_EQ(dimensionArraySettings().DimensionArraySelectedCell, c.cell);
+    EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, c.cell);
     EXPECT_EQ(form<Form171>().RedCellBox->Visible(), c.cell != 0);
     m003CloseDimensionArraySV();
   }
@@ -211,10 +214,10 @@ TEST_F(DimensionSubsetArrayWindows, W170KeepsNineDimensionsAndNeverNone) {
   EXPECT_TRUE(w.PlotButton->Enabled());
   w.PlotButton->click();
   EXPECT_FALSE(w.PlotButton->Enabled());
-  EXPECT_EQ(gCube.Header.DimensionArrayCount, 9);
-  EXPECT_EQ(gCube.Header.DimensionArrayDimensions(9), 9);
-  EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, 1) << "dimension 1 keeps its cell";
-  EXPECT_GE(gCube.Header.DimensionArrayRows * gCube.Header.DimensionArrayColumns, 9);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArrayCount, 9);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArrayDimensions(9), 9);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 1) << "dimension 1 keeps its cell";
+  EXPECT_GE(gCube.Header.DimensionArray.DimensionArrayRows * gCube.Header.DimensionArray.DimensionArrayColumns, 9);
   EXPECT_EQ(form<Form167>().StatusBar->Caption(), " Array choices for 9 cells . . .");
   EXPECT_NE(gDimensionArrayDrawnSubset, 0);
 
@@ -229,9 +232,9 @@ TEST_F(DimensionSubsetArrayWindows, W170KeepsNineDimensionsAndNeverNone) {
 
   // Plot without the selected dimension leaves no cell selected.
   plotDimensions({2, 3});
-  EXPECT_EQ(gCube.Header.DimensionArrayCount, 2);
-  EXPECT_EQ(gCube.Header.DimensionArrayDimensions(1), 3);
-  EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, 0);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArrayCount, 2);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArrayDimensions(1), 3);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 0);
   EXPECT_FALSE(form<Form171>().RedCellBox->Visible());
 }
 
@@ -240,21 +243,21 @@ TEST_F(DimensionSubsetArrayWindows, W171CellClickSeparatesByItsDimensionAndLegen
   m003StartDimensionArraySV();
   plotDimensions({0, 1});
   Form171& w = form<Form171>();
-  ASSERT_EQ(gDimensionArrayCount, 2);
+  ASSERT_EQ(dimensionArraySettings().DimensionArrayCount, 2);
   const float left1 = gDimensionArrayCellLefts(1), left2 = gDimensionArrayCellLefts(2);
   // Cell 2 shows dimension D02: a click on its title band makes D02 the separation dimension.
   w.Pic1_MouseDown(1, 0, left2 + 300, gDimensionArrayCellTops(2) + 10);
-  EXPECT_EQ(gDimensionArraySelectedCell, 2);
+  EXPECT_EQ(dimensionArraySettings().DimensionArraySelectedCell, 2);
   EXPECT_EQ(separationDimensionInUse(), 2);
   EXPECT_EQ(gCube.Header.Choices.SeparationDimension, 2);
-  EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, 2);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 2);
   EXPECT_TRUE(w.RedCellBox->Visible());
   EXPECT_EQ(gDimensionArrayCellLefts(1), left1) << "the cells were not redrawn";
   // What is in the file, not only in memory.
   m007CloseCube();
   openCube();
   EXPECT_EQ(gCube.Header.Choices.SeparationDimension, 2);
-  EXPECT_EQ(gCube.Header.DimensionArraySelectedCell, 2);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 2);
   m034InitForm171();
 
   // Cell 2 took cell 1's points and only worked their slots out again, from D02's values.
@@ -307,8 +310,8 @@ TEST_F(DimensionSubsetArrayWindows, W189KeepsSixteenSubsetsAndNeverNone) {
   EXPECT_FALSE(w.List1->Selected(19));
   EXPECT_EQ(w.MessageBar->Caption(), " 16 Subsets Selected");
   w.PlotButton->click();
-  EXPECT_EQ(gCube.Header.SubsetArrayCount, 16);
-  EXPECT_EQ(gCube.Header.SubsetArraySubsets(16), gCube.Subsets(16).Id);
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArrayCount, 16);
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArraySubsets(16), gCube.Subsets(16).Id);
   EXPECT_EQ(form<Form187>().StatusBar->Caption(), " Array choices for 16 cells . . .");
   EXPECT_FALSE(w.PlotButton->Enabled());
 
@@ -319,8 +322,8 @@ TEST_F(DimensionSubsetArrayWindows, W189KeepsSixteenSubsetsAndNeverNone) {
   w.List1_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " 1 Subsets Selected");
   w.PlotButton->click();
-  EXPECT_EQ(gCube.Header.SubsetArrayCount, 1);
-  EXPECT_EQ(gCube.Header.SubsetArraySubsets(1), 1) << "the Universal Subset";
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArrayCount, 1);
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArraySubsets(1), 1) << "the Universal Subset";
 }
 
 TEST_F(DimensionSubsetArrayWindows, W189ClicksChooseSubsetsOneByOneAndTheCountFollows) {
@@ -344,14 +347,14 @@ TEST_F(DimensionSubsetArrayWindows, W190MarksTheLastCellOfTheActiveSubsetAndName
   const int16_t r2 = addValueSubset(1, "R2");
   CubeHeaderRecord& h = gCube.Header;
   h.SubsetArrayHeaderInside = 1;
-  h.SubsetArrayCount = 4;
-  h.SubsetArrayLayout = 2;
-  h.SubsetArrayRows = 2;
-  h.SubsetArrayColumns = 2;
-  h.SubsetArraySubsets(1) = gCube.Subsets(r1).Id;
-  h.SubsetArraySubsets(2) = gCube.Subsets(r2).Id;
-  h.SubsetArraySubsets(3) = gCube.Subsets(r1).Id;
-  h.SubsetArraySubsets(4) = 7;
+  h.SubsetArray.SubsetArrayCount = 4;
+  h.SubsetArray.SubsetArrayLayout = 2;
+  h.SubsetArray.SubsetArrayRows = 2;
+  h.SubsetArray.SubsetArrayColumns = 2;
+  h.SubsetArray.SubsetArraySubsets(1) = gCube.Subsets(r1).Id;
+  h.SubsetArray.SubsetArraySubsets(2) = gCube.Subsets(r2).Id;
+  h.SubsetArray.SubsetArraySubsets(3) = gCube.Subsets(r1).Id;
+  h.SubsetArray.SubsetArraySubsets(4) = 7;
   gActiveSubset = r1;
   h.ActiveSubset = r1;
   m003StartSubsetArraySV();
@@ -408,8 +411,8 @@ TEST_F(DimensionSubsetArrayWindows, W171GrowsToCellsOf3000TwipsAndTheMetafileDoe
   gCube.Header.DimensionArrayHeaderInside = 1;
   m003StartDimensionArraySV();
   plotDimensions({0, 1, 2, 3});
-  ASSERT_EQ(gDimensionArrayRows, 2);
-  ASSERT_EQ(gDimensionArrayColumns, 2);
+  ASSERT_EQ(dimensionArraySettings().DimensionArrayRows, 2);
+  ASSERT_EQ(dimensionArraySettings().DimensionArrayColumns, 2);
   Form171& w = form<Form171>();
   w.Move(w.Left(), w.Top(), 7875, 7000);
   m034ResizeForm171();
@@ -443,11 +446,11 @@ TEST_F(DimensionSubsetArrayWindows, EscEndsACellsRecordListBuild) {
 // layout chosen in W187 is stored and drawn, the one already chosen does nothing.
 TEST_F(DimensionSubsetArrayWindows, W190ResizePreviewsTheCellAndW187StoresALayout) {
   for (int v = 1; v <= 3; ++v) addValueSubset(1, "R" + std::to_string(v));
-  gCube.Header.SubsetArrayCount = 4;
-  for (int16_t i = 1; i <= 4; ++i) gCube.Header.SubsetArraySubsets(i) = i;
-  gCube.Header.SubsetArrayLayout = 1;
-  gCube.Header.SubsetArrayRows = 1;
-  gCube.Header.SubsetArrayColumns = 4;
+  gCube.Header.SubsetArray.SubsetArrayCount = 4;
+  for (int16_t i = 1; i <= 4; ++i) gCube.Header.SubsetArray.SubsetArraySubsets(i) = i;
+  gCube.Header.SubsetArray.SubsetArrayLayout = 1;
+  gCube.Header.SubsetArray.SubsetArrayRows = 1;
+  gCube.Header.SubsetArray.SubsetArrayColumns = 4;
   m003StartSubsetArraySV();
   Form190& w = form<Form190>();
   ASSERT_TRUE(w.RedCellBox->Visible());
@@ -464,12 +467,50 @@ TEST_F(DimensionSubsetArrayWindows, W190ResizePreviewsTheCellAndW187StoresALayou
   Form187& manager = form<Form187>();
   ASSERT_EQ(manager.List1->ListIndex(), 0);
   manager.List1->setListIndex(1);  // 2 Rows 2 Cols
-  EXPECT_EQ(gCube.Header.SubsetArrayLayout, 2);
-  EXPECT_EQ(gCube.Header.SubsetArrayRows, 2);
-  EXPECT_EQ(gCube.Header.SubsetArrayColumns, 2);
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArrayLayout, 2);
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArrayRows, 2);
+  EXPECT_EQ(gCube.Header.SubsetArray.SubsetArrayColumns, 2);
   EXPECT_TRUE(gSubsetArrayDrawn);
   EXPECT_FALSE(w.GrayCellBox->Visible());
   EXPECT_FLOAT_EQ(gSubsetArrayCellTops(2), gSubsetArrayCellTops(1)) << "across: cell 2 beside cell 1";
+}
+
+// Every change of the two array blocks is in the cube file at once, so that a reopened cube and
+// the windows show the same array.
+TEST_F(DimensionSubsetArrayWindows, TheArraySettersStoreTheCubeAtOnce) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  };
+  const Case cases[] = {
+      {"Dimension Array layout", [] { setDimensionArrayLayout(2, 2, 1); }},
+      {"Dimension Array selected cell", [] { setDimensionArraySelectedCell(0); }},
+      {"Dimension Array cells",
+       [] {
+         DimensionArrayBlock a = dimensionArraySettings();
+         a.DimensionArrayCount = 2;
+         a.DimensionArrayDimensions(2) = 3;
+         setDimensionArray(a);
+       }},
+      {"Subset Array layout", [] { setSubsetArrayLayout(2, 1, 2); }},
+      {"Subset Array cells",
+       [] {
+         SubsetArrayBlock a = subsetArraySettings();
+         a.SubsetArrayCount = 2;
+         a.SubsetArraySubsets(2) = 1;
+         setSubsetArray(a);
+       }},
+  };
+  for (const Case& c : cases) {
+    const DimensionArrayBlock dimensionsBefore = dimensionArraySettings();
+    const SubsetArrayBlock subsetsBefore = subsetArraySettings();
+    c.change();
+    EXPECT_TRUE(dimensionArraySettings() != dimensionsBefore || subsetArraySettings() != subsetsBefore) << c.name;
+    CubeRecord stored;
+    readCubeFile(RecordFile::open(cube, RecordFile::Access::ReadOnly), stored);
+    EXPECT_EQ(stored.Header.DimensionArray, dimensionArraySettings()) << c.name;
+    EXPECT_EQ(stored.Header.SubsetArray, subsetArraySettings()) << c.name;
+  }
 }
 
 }  // namespace

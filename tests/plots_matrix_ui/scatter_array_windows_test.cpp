@@ -101,13 +101,13 @@ protected:
   }
   static void basedCells(std::initializer_list<int16_t> measures, int16_t rows, int16_t columns) {
     CubeHeaderRecord& h = gCube.Header;
-    h.PlotArrayMeasureCount = int16_t(measures.size());
+    h.PlotArray.PlotArrayMeasureCount = int16_t(measures.size());
     int16_t k = 0;
-    for (int16_t m : measures) h.PlotArrayMeasures(++k) = m;
-    h.PlotArrayRows = rows;
-    h.PlotArrayColumns = columns;
-    h.PlotArrayLayout = 1;
-    h.PlotArraySelectedCell = 1;
+    for (int16_t m : measures) h.PlotArray.PlotArrayMeasures(++k) = m;
+    h.PlotArray.PlotArrayRows = rows;
+    h.PlotArray.PlotArrayColumns = columns;
+    h.PlotArray.PlotArrayLayout = 1;
+    h.PlotArray.PlotArraySelectedCell = 1;
   }
   static void clickCell(Form137& w, int16_t k) {
     w.Pic1_MouseDown(1, 0, gPlotArrayCellLefts(k) + 100, gPlotArrayCellTops(k) + 100);
@@ -158,11 +158,11 @@ TEST_F(ScatterArrayWindows, ThreeBasedCellsMatchTheGoldenPicture) {
 
 TEST_F(ScatterArrayWindows, ThirtySixCellsGrowTheWindow) {
   CubeHeaderRecord& h = gCube.Header;
-  h.PlotArrayMeasureCount = 36;
-  for (int16_t k = 1; k <= 36; ++k) h.PlotArrayMeasures(k) = int16_t((k - 1) % gMeasureCount + 1);
-  h.PlotArrayRows = 6;
-  h.PlotArrayColumns = 6;
-  h.PlotArrayLayout = 1;
+  h.PlotArray.PlotArrayMeasureCount = 36;
+  for (int16_t k = 1; k <= 36; ++k) h.PlotArray.PlotArrayMeasures(k) = int16_t((k - 1) % gMeasureCount + 1);
+  h.PlotArray.PlotArrayRows = 6;
+  h.PlotArray.PlotArrayColumns = 6;
+  h.PlotArray.PlotArrayLayout = 1;
   Form137& w = showDrawnW137();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_FLOAT_EQ(gPlotArrayGeometry.CellWidth, 1200);
@@ -173,6 +173,26 @@ TEST_F(ScatterArrayWindows, ThirtySixCellsGrowTheWindow) {
   EXPECT_EQ(gPlotArrayCellCount, 36);
 }
 
+// A Running Plot click stores its cell as the selected one, while the fixed plot's cell (which
+// W130 marks red) keeps its place until the array is next loaded.
+TEST_F(ScatterArrayWindows, ARunningClickStoresItsCellAndTheFixedCellWaitsForTheNextLoad) {
+  basedCells({1, 2, 3}, 2, 2);
+  gCube.Header.Choices.FixedMeasure = 1;
+  gCube.Header.Choices.RunningMeasure = 1;
+  Form137& w = showDrawnW137();
+  clickCell(w, 2);
+  ASSERT_EQ(plotArrayWorkingSelectedCell(), 2);
+  w.OptionR->setValue(true);
+  clickCell(w, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArraySelectedCell, 3);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 2) << "the fixed plot's cell";
+  EXPECT_EQ(plotArrayWorkingCopy().PlotArraySelectedCell, 2);
+  m028LoadArrayState();
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 3) << "loaded from the stored block";
+  reloadCube();
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArraySelectedCell, 3) << "in the file";
+}
+
 TEST_F(ScatterArrayWindows, FixedAndRunningClicksMoveTheMarkersAndReachTheCube) {
   basedCells({1, 2, 3}, 2, 2);
   gCube.Header.Choices.FixedMeasure = 1;
@@ -181,9 +201,9 @@ TEST_F(ScatterArrayWindows, FixedAndRunningClicksMoveTheMarkersAndReachTheCube) 
   EXPECT_TRUE(w.LittleBlueSquare->Visible()) << "fixed and running plot in cell 1";
   clickCell(w, 3);
   EXPECT_EQ(measureChoices().FixedMeasure, 3);
-  EXPECT_EQ(gPlotArraySelectedCell, 3);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 3);
   EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 3);
-  EXPECT_EQ(gCube.Header.PlotArraySelectedCell, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArraySelectedCell, 3);
   EXPECT_NEAR(w.RedFrameBox->Top(), gPlotArrayCellTops(3) - 15, 15);
   EXPECT_FALSE(w.LittleBlueSquare->Visible());
   EXPECT_TRUE(w.BlueBox->Visible());
@@ -207,7 +227,7 @@ TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
   gCube.Header.Choices.BaseMeasure = 1;
   Form137& w = showDrawnW137();
   gSelectFreeModePlots = 1;
-  const int16_t before = gFreePlotCount;
+  const int16_t before = gCube.Header.PlotArray.FreePlotCount;
   std::string ack, name1, name2;
   ModalDriver::script<Form186>(186, [&](Form186& d) {
     ack = d.Ack->Caption();
@@ -217,9 +237,9 @@ TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
   });
   clickCell(w, 3);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(gFreePlotCount, before + 1);
-  EXPECT_EQ(gFreePlotXMeasures(gFreePlotCount), 1);
-  EXPECT_EQ(gFreePlotYMeasures(gFreePlotCount), 4);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, before + 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotXMeasures(gCube.Header.PlotArray.FreePlotCount), 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(gCube.Header.PlotArray.FreePlotCount), 4);
   EXPECT_EQ(ack, plotArrayAddedText(true));
   EXPECT_EQ(name1, " " + gCube.MeasureNames(1));
   EXPECT_EQ(name2, " " + gCube.MeasureNames(4));
@@ -227,33 +247,33 @@ TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
 
   // Written to the file: a new read finds the new cell.
   reloadCube();
-  EXPECT_EQ(gFreePlotCount, before + 1);
-  EXPECT_EQ(gFreePlotYMeasures(gFreePlotCount), 4);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, before + 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(gCube.Header.PlotArray.FreePlotCount), 4);
 }
 
 TEST_F(ScatterArrayWindows, FreeModeMarksAndSelectsAFreeCell) {
   CubeHeaderRecord& h = gCube.Header;
-  h.FreePlotCount = 3;
-  h.FreePlotXMeasures(1) = 1;
-  h.FreePlotYMeasures(1) = 2;
-  h.FreePlotXMeasures(2) = 3;
-  h.FreePlotYMeasures(2) = 4;
-  h.FreePlotXMeasures(3) = 2;
-  h.FreePlotYMeasures(3) = 5;
-  h.FreeArrayRows = 2;
-  h.FreeArrayColumns = 2;
-  h.FreeArrayLayout = 2;
-  h.CurrentFreePlot = 3;
+  h.PlotArray.FreePlotCount = 3;
+  h.PlotArray.FreePlotXMeasures(1) = 1;
+  h.PlotArray.FreePlotYMeasures(1) = 2;
+  h.PlotArray.FreePlotXMeasures(2) = 3;
+  h.PlotArray.FreePlotYMeasures(2) = 4;
+  h.PlotArray.FreePlotXMeasures(3) = 2;
+  h.PlotArray.FreePlotYMeasures(3) = 5;
+  h.PlotArray.FreeArrayRows = 2;
+  h.PlotArray.FreeArrayColumns = 2;
+  h.PlotArray.FreeArrayLayout = 2;
+  h.PlotArray.CurrentFreePlot = 3;
   gCube.Header.Choices.FreeMode = 1;
   Form137& w = showDrawnW137();
   EXPECT_FALSE(w.OptionF->Visible());
   EXPECT_TRUE(w.VioletBox->Visible());
   EXPECT_NEAR(w.VioletBox->Top(), gPlotArrayCellTops(3) - 15, 15);
   clickCell(w, 2);
-  EXPECT_EQ(gCurrentFreePlot, 2);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 2);
   EXPECT_EQ(measureChoices().BaseMeasure, 3);
   EXPECT_EQ(measureChoices().FixedMeasure, 4);
-  EXPECT_EQ(gCube.Header.CurrentFreePlot, 2);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 2);
   EXPECT_NEAR(w.VioletBox->Left(), gPlotArrayCellLefts(2) - 15, 15);
 }
 
@@ -288,7 +308,7 @@ TEST_F(ScatterArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
 
 TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
   basedCells({1, 2, 3, 4}, 2, 2);
-  gCube.Header.PlotArrayLayout = 2;
+  gCube.Header.PlotArray.PlotArrayLayout = 2;
   m028InitForm138();
   Form138& w = form<Form138>();
   EXPECT_EQ(w.StatusBar->Caption(), " Array choices for 4 cells . . .");
@@ -302,9 +322,9 @@ TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
   w.List1->setListIndex(1);
   EXPECT_EQ(fileBytes(), before);
   w.List1->setListIndex(0);
-  EXPECT_EQ(gPlotArrayLayout, 1);
-  EXPECT_EQ(gCube.Header.PlotArrayRows, gArrayChoiceRows(1));
-  EXPECT_EQ(gCube.Header.PlotArrayColumns, gArrayChoiceCols(1));
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayLayout, 1);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayRows, gArrayChoiceRows(1));
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayColumns, gArrayChoiceCols(1));
 
   w.SelectCheck->setValue(1);
   EXPECT_EQ(gSelectFreeModePlots, 1);
@@ -322,11 +342,11 @@ TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
   EXPECT_TRUE(FormRegistry::isVisible(73));
   EXPECT_FALSE(w.SelectCheck->Visible());
   EXPECT_FALSE(w.FreeButton->Enabled());
-  EXPECT_EQ(w.StatusBar->Caption(), " Array choices for " + std::to_string(gFreePlotCount) + " cells . . .");
+  EXPECT_EQ(w.StatusBar->Caption(), " Array choices for " + std::to_string(gCube.Header.PlotArray.FreePlotCount) + " cells . . .");
 
   w.BasedButton->click();
   EXPECT_EQ(freeMode(), 0);
-  EXPECT_EQ(gPlotArrayLayout, 1) << "each mode keeps its own layout";
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayLayout, 1) << "each mode keeps its own layout";
   EXPECT_TRUE(FormRegistry::isVisible(131));
   EXPECT_TRUE(FormRegistry::isVisible(134));
   EXPECT_EQ(FormRegistry::find(172), nullptr);
@@ -353,27 +373,27 @@ TEST_F(ScatterArrayWindows, W134KeepsFiftyAndPlotsThirtySix) {
   EXPECT_EQ(selected, 50);
   EXPECT_FALSE(w.List1->Selected(50));
   EXPECT_TRUE(w.PlotButton->Enabled());
-  gPlotArraySelectedCell = 3;
-  gCube.Header.PlotArraySelectedCell = 3;
+  gCube.Header.PlotArray.PlotArraySelectedCell = 3;
+  holdPlotArray(gCube.Header.PlotArray);
   w.PlotButton->click();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(gPlotArrayMeasureCount, 36);
-  EXPECT_EQ(gPlotArrayMeasures(36), 36);
-  EXPECT_EQ(gPlotArrayRows, 6);
-  EXPECT_EQ(gPlotArrayColumns, 6);
-  EXPECT_EQ(gPlotArraySelectedCell, 1);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasureCount, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasures(36), 36);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayRows, 6);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayColumns, 6);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 1);
   EXPECT_EQ(w.MessageBar->Caption(), " 36 Measures Selected");
   // Written: a new read finds the 36 cells.
   reloadCube(wideCube);
-  EXPECT_EQ(gPlotArrayMeasureCount, 36);
-  EXPECT_EQ(gPlotArraySelectedCell, 1);
-  EXPECT_EQ(gCube.Header.PlotArrayColumns, 6);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasureCount, 36);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 1);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayColumns, 6);
 }
 
 TEST_F(ScatterArrayWindows, W134ClicksChooseMeasuresOneByOneAndTheCountFollows) {
-  gPlotArrayMeasureCount = 2;
-  gPlotArrayMeasures(1) = 2;
-  gPlotArrayMeasures(2) = 3;
+  gCube.Header.PlotArray.PlotArrayMeasureCount = 2;
+  gCube.Header.PlotArray.PlotArrayMeasures(1) = 2;
+  gCube.Header.PlotArray.PlotArrayMeasures(2) = 3;
   m028InitForm134();
   Form134& w = form<Form134>();
   ASSERT_EQ(selectedListRows(*w.List1), (std::vector<int>{1, 2}));
@@ -382,7 +402,7 @@ TEST_F(ScatterArrayWindows, W134ClicksChooseMeasuresOneByOneAndTheCountFollows) 
                   {"one let go", 1, {0, 2}, " 2 Measures Selected"},
                   {"another let go", 0, {2}, " 1 Measures Selected"},
                   {"the last let go: measure 1 stands in", 2, {0}, " 1 Measures Selected"}});
-  EXPECT_EQ(gPlotArrayMeasureCount, 2) << "the array changes at Plot only";
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasureCount, 2) << "the array changes at Plot only";
 }
 
 TEST_F(ScatterArrayWindows, TheSVStartsOnTheFixedMeasuresCell) {
@@ -392,7 +412,7 @@ TEST_F(ScatterArrayWindows, TheSVStartsOnTheFixedMeasuresCell) {
   m003StartScatterPlotArraySV();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
   for (int n : {131, 134, 137, 138}) EXPECT_TRUE(FormRegistry::isVisible(n)) << "W" << n;
-  EXPECT_EQ(gPlotArraySelectedCell, 3);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 3);
   EXPECT_EQ(gPlotArrayCellCount, 3);
   EXPECT_EQ(form<Form134>().MessageBar->Caption(), " 3 Measures Selected");
   EXPECT_TRUE(form<Form137>().RedFrameBox->Visible());
@@ -426,27 +446,27 @@ TEST_F(ScatterArrayWindows, ALegendClickIsTestedWhereTheLegendWasDrawn) {
 TEST_F(ScatterArrayWindows, ArrayFieldsThroughTheCubeFile) {
   // Memory only: the file keeps its bytes.
   const std::vector<char> before = fileBytes();
-  gPlotArrayMeasureCount = 2;
-  int16_t memoryOnly = 1;
-  m028SaveArrayState(memoryOnly);
+  PlotArrayBlock fewer = plotArraySettings();
+  fewer.PlotArrayMeasureCount = 2;
+  holdPlotArray(fewer);
   EXPECT_EQ(fileBytes(), before);
 
   // Damaged fields written to the file come back checked (a measure outside 1..M the reader
   // refuses itself).
-  gPlotArraySelectedCell = 0;
-  gCurrentFreePlot = 0;
-  gPlotArrayMeasureCount = 7;
-  gPlotArrayRows = 2;
-  gPlotArrayColumns = 2;
-  int16_t write = 0;
-  m028SaveArrayState(write);
+  PlotArrayBlock damaged = plotArraySettings();
+  damaged.PlotArraySelectedCell = 0;
+  damaged.CurrentFreePlot = 0;
+  damaged.PlotArrayMeasureCount = 7;
+  damaged.PlotArrayRows = 2;
+  damaged.PlotArrayColumns = 2;
+  setPlotArray(damaged);
   EXPECT_NE(fileBytes(), before);
   reloadCube();
-  EXPECT_EQ(gPlotArraySelectedCell, 1);
-  EXPECT_EQ(gCurrentFreePlot, 1);
-  EXPECT_EQ(gPlotArrayMeasureCount, 7);
-  EXPECT_EQ(gPlotArrayRows, 3);
-  EXPECT_EQ(gPlotArrayColumns, 3);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), 1);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 1);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasureCount, 7);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayRows, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.PlotArrayColumns, 3);
 }
 
 // Refresh draws the array a resize cleared; Metafile offers W137's own picture for export.

@@ -74,9 +74,9 @@ protected:
     return w;
   }
   static void matrixList(std::initializer_list<int16_t> measures) {
-    gMatrixMeasureCount = int16_t(measures.size());
+    gCube.Header.ScatterMatrix.MatrixMeasureCount = int16_t(measures.size());
     int16_t k = 0;
-    for (int16_t m : measures) gMatrixMeasures(++k) = m;
+    for (int16_t m : measures) gCube.Header.ScatterMatrix.MatrixMeasures(++k) = m;
   }
 };
 
@@ -216,7 +216,7 @@ TEST_F(ScatterMatrixWindows, W36ClicksChooseMeasuresOneByOneAndTheCountFollows) 
                   {"another let go", 0, {2}, " 1 Measures Selected"},
                   {"the last let go", 2, {0}, " 1 Measures Selected"}});
   EXPECT_TRUE(w.PlotButton->Enabled());
-  EXPECT_EQ(gMatrixMeasureCount, 2) << "the matrix changes at Plot only";
+  EXPECT_EQ(gCube.Header.ScatterMatrix.MatrixMeasureCount, 2) << "the matrix changes at Plot only";
 }
 
 TEST_F(ScatterMatrixWindows, W72MovesTheHeaderAndStoresTheChoice) {

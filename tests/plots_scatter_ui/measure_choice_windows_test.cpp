@@ -606,9 +606,9 @@ TEST_F(MeasureChoice, W36KeepsTwelveMeasuresAndPlotsThemInOrder) {
   openCube(20);
   setCurrentSV("ScatterPlotMatrix");
   recordRedrawNames();
-  gMatrixMeasureCount = 2;
-  gMatrixMeasures(1) = 1;
-  gMatrixMeasures(2) = 3;
+  gCube.Header.ScatterMatrix.MatrixMeasureCount = 2;
+  gCube.Header.ScatterMatrix.MatrixMeasures(1) = 1;
+  gCube.Header.ScatterMatrix.MatrixMeasures(2) = 3;
   m011InitForm036();
   Form036& w = form<Form036>();
   EXPECT_EQ(w.MessageBar->Caption(), " 2 Measures Selected");
@@ -649,20 +649,20 @@ TEST_F(MeasureChoice, W36KeepsTwelveMeasuresAndPlotsThemInOrder) {
     EXPECT_EQ(w.MessageBar->Caption(), c.message) << c.name;
     std::vector<int16_t> matrix;
     const CubeHeaderRecord h = headerOnDisk();
-    for (int16_t i = 1; i <= h.MatrixMeasureCount; ++i) matrix.push_back(h.MatrixMeasures(i));
+    for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) matrix.push_back(h.ScatterMatrix.MatrixMeasures(i));
     EXPECT_EQ(matrix, c.matrix) << c.name;
     EXPECT_EQ(redraws, (std::vector<std::string>{"m011InitForm039", "m011InitForm038"})) << c.name;
   }
 }
 
 void setFreePlotPairs(std::initializer_list<std::pair<int16_t, int16_t>> pairs, int16_t current) {
-  gFreePlotCount = 0;
+  gCube.Header.PlotArray.FreePlotCount = 0;
   for (auto [x, y] : pairs) {
-    ++gFreePlotCount;
-    gFreePlotXMeasures(gFreePlotCount) = x;
-    gFreePlotYMeasures(gFreePlotCount) = y;
+    ++gCube.Header.PlotArray.FreePlotCount;
+    gCube.Header.PlotArray.FreePlotXMeasures(gCube.Header.PlotArray.FreePlotCount) = x;
+    gCube.Header.PlotArray.FreePlotYMeasures(gCube.Header.PlotArray.FreePlotCount) = y;
   }
-  gCurrentFreePlot = current;
+  gCube.Header.PlotArray.CurrentFreePlot = current;
 }
 
 TEST_F(MeasureChoice, W172DeleteRenumbersAndKeepsAPlotCurrent) {
@@ -676,26 +676,26 @@ TEST_F(MeasureChoice, W172DeleteRenumbersAndKeepsAPlotCurrent) {
   ASSERT_EQ(w.List1->ListCount(), 5);
   EXPECT_TRUE(w.DeleteButton->Enabled());
   w.List1->setListIndex(2);
-  EXPECT_EQ(gCurrentFreePlot, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 3);
   EXPECT_EQ(form<Form073>().List2->ListIndex(), 1) << "W73 shows the plot's pair";
   EXPECT_EQ(form<Form073>().List1->ListIndex(), 2);
   w.DeleteButton->click();
-  EXPECT_EQ(gFreePlotCount, 4);
-  EXPECT_EQ(gCurrentFreePlot, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 4);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 3);
   EXPECT_EQ(w.List1->CellText(2, 1), "M2");
   EXPECT_EQ(w.List1->CellText(2, 2), "M4");
   EXPECT_EQ(w.List1->ListIndex(), 2);
-  EXPECT_EQ(headerOnDisk().FreePlotCount, 4);
+  EXPECT_EQ(headerOnDisk().PlotArray.FreePlotCount, 4);
 
   w.List1->setListIndex(3);
   w.DeleteButton->click();
-  EXPECT_EQ(gFreePlotCount, 3);
-  EXPECT_EQ(gCurrentFreePlot, 3) << "the new last plot";
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 3);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 3) << "the new last plot";
 
   w.ClearButton->click();
-  EXPECT_EQ(gFreePlotCount, 1);
-  EXPECT_EQ(gFreePlotXMeasures(1), 1);
-  EXPECT_EQ(gFreePlotYMeasures(1), 2);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotXMeasures(1), 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(1), 2);
   EXPECT_FALSE(w.DeleteButton->Enabled());
   EXPECT_FALSE(w.ClearButton->Enabled());
 }
@@ -704,9 +704,9 @@ TEST_F(MeasureChoice, W73AddsUpToThirtySixPlots) {
   openCube(4);
   setCurrentSV("ScatterPlotArray");
   recordRedrawNames();
-  gFreePlotCount = 35;
-  for (int16_t i = 1; i <= 35; ++i) gFreePlotXMeasures(i) = gFreePlotYMeasures(i) = 1;
-  gCurrentFreePlot = 35;
+  gCube.Header.PlotArray.FreePlotCount = 35;
+  for (int16_t i = 1; i <= 35; ++i) gCube.Header.PlotArray.FreePlotXMeasures(i) = gCube.Header.PlotArray.FreePlotYMeasures(i) = 1;
+  gCube.Header.PlotArray.CurrentFreePlot = 35;
   m028InitForm073();
   m028InitForm172();
   Form073& w = form<Form073>();
@@ -716,19 +716,19 @@ TEST_F(MeasureChoice, W73AddsUpToThirtySixPlots) {
   EXPECT_TRUE(w.AddButton->Enabled());
   EXPECT_TRUE(w.UpdateButton->Enabled());
   w.AddButton->click();
-  EXPECT_EQ(gFreePlotCount, 36);
-  EXPECT_EQ(gCurrentFreePlot, 36);
-  EXPECT_EQ(gFreePlotXMeasures(36), 2);
-  EXPECT_EQ(gFreePlotYMeasures(36), 1);
-  EXPECT_EQ(headerOnDisk().FreePlotCount, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 36);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotXMeasures(36), 2);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(36), 1);
+  EXPECT_EQ(headerOnDisk().PlotArray.FreePlotCount, 36);
   EXPECT_EQ(form<Form172>().List1->ListCount(), 36);
   EXPECT_FALSE(w.AddButton->Enabled());
   w.List1->setListIndex(3);
   EXPECT_FALSE(w.AddButton->Enabled()) << "no room for a 37th";
   EXPECT_TRUE(w.UpdateButton->Enabled());
   w.UpdateButton->click();
-  EXPECT_EQ(gFreePlotYMeasures(36), 4);
-  EXPECT_EQ(headerOnDisk().FreePlotYMeasures(36), 4);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(36), 4);
+  EXPECT_EQ(headerOnDisk().PlotArray.FreePlotYMeasures(36), 4);
 }
 
 TEST_F(MeasureChoice, W73WaitsForBothMeasuresOfThePair) {
@@ -746,9 +746,9 @@ TEST_F(MeasureChoice, W73WaitsForBothMeasuresOfThePair) {
   w.List1->setListIndex(0);
   EXPECT_TRUE(w.AddButton->Enabled());
   w.AddButton->click();
-  EXPECT_EQ(gFreePlotCount, 2);
-  EXPECT_EQ(gFreePlotXMeasures(2), 3);
-  EXPECT_EQ(gFreePlotYMeasures(2), 1);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, 2);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotXMeasures(2), 3);
+  EXPECT_EQ(gCube.Header.PlotArray.FreePlotYMeasures(2), 1);
 }
 
 }  // namespace

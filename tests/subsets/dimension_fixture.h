@@ -43,13 +43,11 @@ inline void installFourDimensionCube() {
   }
   for (int32_t v = 1; v <= gCube.Header.MaxValueCount; ++v)
     for (int16_t d = 1; d <= 4; ++d) gCube.DimenActiveRecordCounts(v, d) = 1000 * d + v;
-  gCube.Header.DimensionArrayCount = 3;
-  gCube.Header.DimensionArrayDimensions.fill(0);
-  gCube.Header.DimensionArrayDimensions(1) = 1;
-  gCube.Header.DimensionArrayDimensions(2) = 3;
-  gCube.Header.DimensionArrayDimensions(3) = 4;
-  gDimensionArrayCount = 3;
-  gDimensionArrayDimensions = gCube.Header.DimensionArrayDimensions;
+  gCube.Header.DimensionArray.DimensionArrayCount = 3;
+  gCube.Header.DimensionArray.DimensionArrayDimensions.fill(0);
+  gCube.Header.DimensionArray.DimensionArrayDimensions(1) = 1;
+  gCube.Header.DimensionArray.DimensionArrayDimensions(2) = 3;
+  gCube.Header.DimensionArray.DimensionArrayDimensions(3) = 4;
   gCube.Header.Choices.SeparationDimension = 1;
   useSeparationDimension(1);
   gCube.Header.QuantileArrays.UniArrayDimension = 1;

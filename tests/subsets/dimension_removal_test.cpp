@@ -93,13 +93,13 @@ TEST_F(DimensionRemoval, DependencyListNamesEveryReferenceInOrder) {
        {}},
       {"dimension array, once",
        [] {
-         gCube.Header.DimensionArrayDimensions(2) = 2;
-         gCube.Header.DimensionArrayDimensions(3) = 2;
+         gCube.Header.DimensionArray.DimensionArrayDimensions(2) = 2;
+         gCube.Header.DimensionArray.DimensionArrayDimensions(3) = 2;
        },
        {"Referenced by Dimension Array"},
        {}},
       {"a cell beyond the dimension array's count is no reference",
-       [] { gCube.Header.DimensionArrayDimensions(4) = 2; }, {}, {}},
+       [] { gCube.Header.DimensionArray.DimensionArrayDimensions(4) = 2; }, {}, {}},
   };
   for (const Row& row : rows) {
     installFourDimensionCube();
@@ -197,9 +197,9 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   CubeHeaderRecord& first = gCube.Slides(1).Header;
   first.Choices.SeparationDimension = 2;
   first.QuantileArrays.UniArrayDimension = 3;
-  first.DimensionArrayDimensions(1) = 1;
-  first.DimensionArrayDimensions(2) = 2;
-  first.DimensionArrayDimensions(3) = 4;
+  first.DimensionArray.DimensionArrayDimensions(1) = 1;
+  first.DimensionArray.DimensionArrayDimensions(2) = 2;
+  first.DimensionArray.DimensionArrayDimensions(3) = 4;
   CubeHeaderRecord& second = gCube.Slides(2).Header;
   second.Choices.SeparationDimension = 1;
   second.QuantileArrays.UniArrayDimension = 4;
@@ -211,18 +211,18 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   EXPECT_EQ(c.Subsets(s2).AtomicDimension, 3);  // the same data under its new number
   EXPECT_EQ(c.Subsets(onMeasure).AtomicDimension, 0);
   EXPECT_EQ(c.Subsets(onFirst).AtomicDimension, 1);
-  EXPECT_EQ(c.Header.DimensionArrayCount, 3);
-  EXPECT_EQ(c.Header.DimensionArrayDimensions(1), 1);
-  EXPECT_EQ(c.Header.DimensionArrayDimensions(2), 2);
-  EXPECT_EQ(c.Header.DimensionArrayDimensions(3), 3);
-  EXPECT_EQ(gDimensionArrayDimensions, c.Header.DimensionArrayDimensions);
+  EXPECT_EQ(c.Header.DimensionArray.DimensionArrayCount, 3);
+  EXPECT_EQ(c.Header.DimensionArray.DimensionArrayDimensions(1), 1);
+  EXPECT_EQ(c.Header.DimensionArray.DimensionArrayDimensions(2), 2);
+  EXPECT_EQ(c.Header.DimensionArray.DimensionArrayDimensions(3), 3);
+  EXPECT_EQ(gCube.Header.DimensionArray.DimensionArrayDimensions, c.Header.DimensionArray.DimensionArrayDimensions);
   EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A slide's number of the removed dimension names none; those above it move down.
   EXPECT_EQ(c.Slides(1).Header.Choices.SeparationDimension, 0);
   EXPECT_EQ(c.Slides(1).Header.QuantileArrays.UniArrayDimension, 2);
-  EXPECT_EQ(c.Slides(1).Header.DimensionArrayDimensions(1), 1);
-  EXPECT_EQ(c.Slides(1).Header.DimensionArrayDimensions(2), 0);
-  EXPECT_EQ(c.Slides(1).Header.DimensionArrayDimensions(3), 3);
+  EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(1), 1);
+  EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(2), 0);
+  EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(3), 3);
   EXPECT_EQ(c.Slides(2).Header.Choices.SeparationDimension, 1);
   EXPECT_EQ(c.Slides(2).Header.QuantileArrays.UniArrayDimension, 3);
   // Separation and quantile separation take the selected dimension, and its settings are loaded.

@@ -33,16 +33,16 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
   CubeHeaderRecord& h = gCube.Header;
   h.ActiveSubset = gActiveSubset = 5;
   h.BrushSubset = gBrushSubset = 2;
-  h.SubsetArrayCount = 3;
-  h.SubsetArraySubsets(1) = 2;
-  h.SubsetArraySubsets(2) = three;
-  h.SubsetArraySubsets(3) = 6;
+  h.SubsetArray.SubsetArrayCount = 3;
+  h.SubsetArray.SubsetArraySubsets(1) = 2;
+  h.SubsetArray.SubsetArraySubsets(2) = three;
+  h.SubsetArray.SubsetArraySubsets(3) = 6;
   h.SlideCount = 1;
   gCube.Slides.ReDim(1, 1);
   gCube.Slides(1).Header.ActiveSubset = 7;
-  gCube.Slides(1).Header.SubsetArrayCount = 2;
-  gCube.Slides(1).Header.SubsetArraySubsets(1) = 1;
-  gCube.Slides(1).Header.SubsetArraySubsets(2) = three;
+  gCube.Slides(1).Header.SubsetArray.SubsetArrayCount = 2;
+  gCube.Slides(1).Header.SubsetArray.SubsetArraySubsets(1) = 1;
+  gCube.Slides(1).Header.SubsetArray.SubsetArraySubsets(2) = three;
   const int16_t idOfSix = gCube.Subsets(6).Id;
 
   gSelectedSubset = three;
@@ -61,12 +61,12 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
   EXPECT_EQ(gCube.Subsets(6).BooleanRight, 5);
   EXPECT_EQ(gCube.Subsets(5).Id, idOfSix);
   // The Subset Array cells hold IDs: a deletion renumbers positions, never the cells.
-  EXPECT_EQ(h.SubsetArrayCount, 3);
-  EXPECT_EQ(h.SubsetArraySubsets(1), 2);
-  EXPECT_EQ(h.SubsetArraySubsets(2), three);
-  EXPECT_EQ(h.SubsetArraySubsets(3), 6);
-  EXPECT_EQ(gCube.Slides(1).Header.SubsetArrayCount, 2);
-  EXPECT_EQ(gCube.Slides(1).Header.SubsetArraySubsets(2), three);
+  EXPECT_EQ(h.SubsetArray.SubsetArrayCount, 3);
+  EXPECT_EQ(h.SubsetArray.SubsetArraySubsets(1), 2);
+  EXPECT_EQ(h.SubsetArray.SubsetArraySubsets(2), three);
+  EXPECT_EQ(h.SubsetArray.SubsetArraySubsets(3), 6);
+  EXPECT_EQ(gCube.Slides(1).Header.SubsetArray.SubsetArrayCount, 2);
+  EXPECT_EQ(gCube.Slides(1).Header.SubsetArray.SubsetArraySubsets(2), three);
   EXPECT_EQ(gCube.Slides(1).Header.ActiveSubset, 6);
   EXPECT_EQ(gCube.SubsetValueStrings(2), "000210");  // subset 2 untouched
 }

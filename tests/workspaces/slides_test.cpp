@@ -114,12 +114,12 @@ TEST(SlideRecordTest, ReferencingSlidesByTheirStoredSubsets) {
     setCurrentSV(sv);
     gCube.Header.ActiveSubsetId = activeId;
     gCube.Header.BrushSubsetId = brushId;
-    gCube.Header.SubsetArrayCount = int16_t(cells.size());
-    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArraySubsets(i) = 0;
+    gCube.Header.SubsetArray.SubsetArrayCount = int16_t(cells.size());
+    for (int16_t i = 1; i <= 16; ++i) gCube.Header.SubsetArray.SubsetArraySubsets(i) = 0;
     for (size_t i = 0; i < cells.size(); ++i)
-      gCube.Header.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
+      gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
     // A cell beyond the count is never looked at.
-    gCube.Header.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
+    gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
     m022AddSlide(kSlideTestRect, sv);
   };
   addSlide("SubsetArray", 1, 0, {2, 3, 4});     // Id 1
@@ -232,7 +232,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ZSpace.ZSliceCount = 12;
   slide.Choices.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
-  slide.MatrixMeasureCount = 3;
+  slide.ScatterMatrix.MatrixMeasureCount = 3;
   slide.ActiveSubset = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sv);
@@ -244,7 +244,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.ZSpace.ZSliceCount = 5;
     live.Choices.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
-    live.MatrixMeasureCount = 1;
+    live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
     EXPECT_EQ(live.ScatterDisplay.ScatterSymbolSize == 2 && live.ScatterDisplay.ScatterForeColour == 305 &&
@@ -255,7 +255,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.Choices.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
-    EXPECT_EQ(live.MatrixMeasureCount == 3, c.matrix);
+    EXPECT_EQ(live.ScatterMatrix.MatrixMeasureCount == 3, c.matrix);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
@@ -9,23 +10,9 @@
 #include "plots/arrays/separation_array.h"
 #include "plots/arrays/subset_array.h"
 #include "shell/error_state.h"
-#include "subsets/dimension_removal.h"
 
-int16_t gDimensionArrayCount = 1;  // one cell until a cube's block is read
-HeaderArray<int16_t, 9> gDimensionArrayDimensions;
-int16_t gDimensionArrayLayout = 1;
-int16_t gDimensionArrayRows = 0;
-int16_t gDimensionArrayColumns = 0;
-int16_t gDimensionArraySelectedCell = 0;
 float gDimensionArrayCellWidth = 0;
 float gDimensionArrayCellHeight = 0;
-
-int16_t gSubsetArrayLayout = 0;
-int16_t gSubsetArrayRows = 0;
-int16_t gSubsetArrayColumns = 0;
-int16_t gSubsetArrayCount = 0;
-HeaderArray<int16_t, 16> gSubsetArraySubsets;
-int16_t gSubsetArrayFlag = 0;
 
 int16_t gSepArrayLayoutChoice = 0;
 int16_t gSepArrayRows = 0;
@@ -35,38 +22,28 @@ HeaderArray<int32_t, 36> gSepArrayCellValues;
 
 void m034SetDimArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m034SetDimArrayDefaults";
-  gDimensionArrayCount = 1;
-  gDimensionArrayDimensions.fill(0);
-  gDimensionArrayDimensions(1) = 1;
-  gDimensionArraySelectedCell = 1;
-  gDimensionArrayLayout = 1;
-  gDimensionArrayRows = 1;
-  gDimensionArrayColumns = 1;
   gDimensionArrayCellWidth = 3600;
   gDimensionArrayCellHeight = 3600;
-  h.DimensionArrayCount = gDimensionArrayCount;
-  h.DimensionArrayDimensions = gDimensionArrayDimensions;
-  h.DimensionArrayLayout = gDimensionArrayLayout;
-  h.DimensionArraySelectedCell = gDimensionArraySelectedCell;
-  h.DimensionArrayRows = gDimensionArrayRows;
-  h.DimensionArrayColumns = gDimensionArrayColumns;
+  DimensionArrayBlock& a = h.DimensionArray;
+  a.DimensionArrayCount = 1;
+  a.DimensionArrayDimensions.fill(0);
+  a.DimensionArrayDimensions(1) = 1;
+  a.DimensionArrayLayout = 1;
+  a.DimensionArraySelectedCell = 1;
+  a.DimensionArrayRows = 1;
+  a.DimensionArrayColumns = 1;
 }
 
 void m040SetSubsetArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m040SetSubsetArrayDefaults";
-  gSubsetArrayCount = 1;
-  gSubsetArraySubsets.fill(0);
-  gSubsetArraySubsets(1) = 1;
-  gSubsetArrayLayout = 1;
-  gSubsetArrayRows = 1;
-  gSubsetArrayColumns = 1;
-  gSubsetArrayFlag = 1;
-  h.SubsetArrayCount = gSubsetArrayCount;
-  h.SubsetArraySubsets = gSubsetArraySubsets;
-  h.SubsetArrayLayout = gSubsetArrayLayout;
-  h.SubsetArrayRows = gSubsetArrayRows;
-  h.SubsetArrayColumns = gSubsetArrayColumns;
-  h.Setting1280 = gSubsetArrayFlag;
+  SubsetArrayBlock& a = h.SubsetArray;
+  a.SubsetArrayCount = 1;
+  a.SubsetArraySubsets.fill(0);
+  a.SubsetArraySubsets(1) = 1;
+  a.SubsetArrayLayout = 1;
+  a.SubsetArrayRows = 1;
+  a.SubsetArrayColumns = 1;
+  a.Setting1280 = 1;
 }
 
 void m033GetSepArrayData(int16_t dimension) {
@@ -130,23 +107,17 @@ void arrayDimensionSettings(const CubeRecord&) {
     gSepArrayCellCount = 0;
 }
 
-// The Dimension and Subset Array blocks of a cube read, converted or built.
+// The Dimension and Subset Array blocks of a cube read, converted or built, brought into the
+// range the drawing can use.
 void arrayCopySettings(const CubeHeaderRecord& h) {
-  dimArrayWorkingCopies(h);
-  subsetArrayWorkingCopies(h);
-}
-
-// The Dimension Array's cells follow the header's renumbered dimensions.
-void dimensionArrayFollowsHeader(const CubeHeaderRecord& h) {
-  gDimensionArrayDimensions = h.DimensionArrayDimensions;
+  holdDrawableDimensionArray(h.DimensionArray);
+  holdDrawableSubsetArray(h.SubsetArray);
 }
 
 }  // namespace
 
 void installArrays() {
-  gDimensionArrayDimensions(1) = 1;  // the start's one cell shows dimension 1
   installSeparationArrayDrawing();
-  gDimensionNumbersLowered = &dimensionArrayFollowsHeader;
   CubeEventHooks row;
   row.newCubeDefaults = &arrayNewCubeDefaults;
   row.copySettings = &arrayCopySettings;

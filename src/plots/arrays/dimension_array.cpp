@@ -15,6 +15,7 @@
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/arrays/array_cells.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/separation_legend.h"
@@ -88,41 +89,12 @@ float dimArrayLegendSymbolSize(float cellHeight) { return cellHeight >= 3750 ? 6
 
 void m034GetDimArrayData() {
   gCurrentProcName = "m034GetDimArrayData";
-  dimArrayWorkingCopies(gCube.Header);
+  holdDrawableDimensionArray(dimensionArraySettings());
 }
 
-void dimArrayWorkingCopies(const CubeHeaderRecord& h) {
-  gDimensionArrayCount = std::clamp<int16_t>(h.DimensionArrayCount, 0, 9);
-  gDimensionArrayDimensions = h.DimensionArrayDimensions;
-  gDimensionArrayRows = h.DimensionArrayRows;
-  gDimensionArrayColumns = h.DimensionArrayColumns;
-  gDimensionArraySelectedCell = h.DimensionArraySelectedCell;
-  gDimensionArrayLayout = h.DimensionArrayLayout;
-  if (gDimensionArrayCount < 1) {
-    // A block never set shows dimension 1 in one cell, as a new cube's does.
-    gDimensionArrayCount = 1;
-    if (gDimensionArrayDimensions(1) < 1) gDimensionArrayDimensions(1) = 1;
-  }
-  arrayDrawableShape(gDimensionArrayCount, gDimensionArrayLayout, gDimensionArrayRows, gDimensionArrayColumns);
-  if (gDimensionArraySelectedCell < 0 || gDimensionArraySelectedCell > gDimensionArrayCount)
-    gDimensionArraySelectedCell = 0;
-}
-
-void m034PutDimArrayData(int16_t noWrite) {
-  gCurrentProcName = "m034PutDimArrayData";
-  CubeHeaderRecord& h = gCube.Header;
-  h.DimensionArrayCount = gDimensionArrayCount;
-  h.DimensionArrayDimensions = gDimensionArrayDimensions;
-  h.DimensionArrayRows = gDimensionArrayRows;
-  h.DimensionArrayColumns = gDimensionArrayColumns;
-  h.DimensionArraySelectedCell = gDimensionArraySelectedCell;
-  h.DimensionArrayLayout = gDimensionArrayLayout;
-  if (noWrite != 1) saveCubeHeader();
-}
-
-int16_t dimArrayCellOfDimension(int16_t dimension) {
-  for (int16_t i = 1; i <= gDimensionArrayCount && i <= 9; ++i)
-    if (gDimensionArrayDimensions(i) == dimension) return i;
+int16_t dimArrayCellOfDimension(const DimensionArrayBlock& array, int16_t dimension) {
+  for (int16_t i = 1; i <= array.DimensionArrayCount && i <= 9; ++i)
+    if (array.DimensionArrayDimensions(i) == dimension) return i;
   return 0;
 }
 
@@ -189,7 +161,8 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gCurrentProcName = "m034DrawArrayFrame";
   const ArrayGridParams& p = dimArrayGridParams();
   ArrayGridGeometry& g = gDimensionArrayGeometry;
-  const int16_t count = gDimensionArrayCount, rows = gDimensionArrayRows, columns = gDimensionArrayColumns;
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  const int16_t count = array.DimensionArrayCount, rows = array.DimensionArrayRows, columns = array.DimensionArrayColumns;
   const bool inside = gCube.Header.DimensionArrayHeaderInside == 1;
   arrayGridSetHeader(g, p, inside);
   arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
@@ -225,7 +198,7 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
     m034DrawCell(t, int16_t(k + 1), r.Left, r.Top, arrayCellRight(g, p, r.Left, gTwipsPerPixel), r.Top + r.Height);
     if (p.EscStopsWalk && gCancelRequested == 1) break;
   }
-  if (gDimensionArraySelectedCell != 0) callArrayWindow(gDimArrayWindow.ShowMarker);
+  if (array.DimensionArraySelectedCell != 0) callArrayWindow(gDimArrayWindow.ShowMarker);
 }
 
 void m034DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float right, float bottom) {
@@ -241,7 +214,7 @@ void m034DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   m009SetFillColor(t, kDimArrayDark);
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kDimArrayDark);
   m009SetForeColor(t, 0xFFFFFF);
-  const int16_t d = gDimensionArrayDimensions(cell);
+  const int16_t d = dimensionArraySettings().DimensionArrayDimensions(cell);
   if (d < 1 || d > gDimensionCount) {
     m009SetForeColor(t, 0);
     return;
@@ -255,7 +228,7 @@ void m034DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
 void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   gCurrentProcName = "m034DrawBox";
   const ArrayGridGeometry& g = gDimensionArrayGeometry;
-  const int16_t d = gDimensionArrayDimensions(cell);
+  const int16_t d = dimensionArraySettings().DimensionArrayDimensions(cell);
   m018GetSeparationData(d);
   gPlotWidth = g.CellWidth;
   gPlotHeight = g.CellHeight - g.TitleBandHeight;
@@ -315,11 +288,12 @@ bool m034ComputeSelectedCell(int16_t cell, float& left, float& top) {
   ArrayGridGeometry& g = gDimensionArrayGeometry;
   const ArrayGridParams& p = dimArrayGridParams();
   arrayGridSetHeader(g, p, gCube.Header.DimensionArrayHeaderInside == 1);
-  arrayGridFromPicture(g, p, gDimensionArrayRows, gDimensionArrayColumns, g.PictureWidth, g.PictureHeight,
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  arrayGridFromPicture(g, p, array.DimensionArrayRows, array.DimensionArrayColumns, g.PictureWidth, g.PictureHeight,
                        gTwipsPerPixel);
   gPlotMargin = 75;
-  const std::vector<ArrayCellPosition> cells =
-      arrayCellPositions(gDimensionArrayCount, gDimensionArrayRows, gDimensionArrayColumns, gDimensionArrayOrder);
+  const std::vector<ArrayCellPosition> cells = arrayCellPositions(
+      array.DimensionArrayCount, array.DimensionArrayRows, array.DimensionArrayColumns, gDimensionArrayOrder);
   if (cell < 1 || size_t(cell) > cells.size()) return false;
   const ArrayRect r = arrayCellRect(g, cells[size_t(cell - 1)]);
   left = gDimensionArrayCellLefts(cell) = r.Left;

@@ -41,13 +41,8 @@ const ArrayGridParams& dimArrayGridParams();
 float dimArrayLegendFontSize(float cellHeight);
 float dimArrayLegendSymbolSize(float cellHeight);
 
-// The block of the cube header into the working copies. A stored shape the grid cannot draw
-// (a layout not offered for the count, too few positions) gives choice 1's shape, and a selected
-// cell beyond the count none.
+// The cube's block brought into drawable range (holdDrawableDimensionArray), in memory only.
 void m034GetDimArrayData();
-void dimArrayWorkingCopies(const CubeHeaderRecord& header);
-// The working copies into the header; unless noWrite is 1, the header is rewritten in the file.
-void m034PutDimArrayData(int16_t noWrite);
 
 // Processing operation 43 and the metafile exports (44, 99). On the picture the record list of
 // the active subset is built first; an empty one clears the picture and says so. A metafile
@@ -66,4 +61,4 @@ std::string m034Form171ExportRefusal();
 // The first legend entry of `cell` whose rectangle holds (x, y), bounds included; 0 for none.
 int16_t dimArrayLegendEntryAt(int16_t cell, float x, float y);
 // The first cell (in cell order) showing `dimension`, 0 for none.
-int16_t dimArrayCellOfDimension(int16_t dimension);
+int16_t dimArrayCellOfDimension(const DimensionArrayBlock& array, int16_t dimension);

@@ -15,6 +15,7 @@
 #include "platform/runtime/format.h"
 #include "plots/arrays/array_cells.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
 #include "plots/scatter/separation_legend.h"
@@ -89,37 +90,9 @@ void subsetArrayGridFromPicture(ArrayGridGeometry& g, int16_t rows, int16_t colu
 
 void m040FindSubsetIndex(int16_t id, int16_t& position) { position = subsetNumberOfId(id); }
 
-void subsetArrayWorkingCopies(const CubeHeaderRecord& h) {
-  gSubsetArrayLayout = h.SubsetArrayLayout;
-  gSubsetArrayRows = h.SubsetArrayRows;
-  gSubsetArrayColumns = h.SubsetArrayColumns;
-  gSubsetArrayCount = h.SubsetArrayCount;
-  gSubsetArraySubsets = h.SubsetArraySubsets;
-  gSubsetArrayFlag = h.Setting1280;
-  if (gSubsetArrayCount < 1) {
-    // A block never set shows the Universal Subset in one cell, as a new cube's does.
-    gSubsetArrayCount = 1;
-    gSubsetArraySubsets(1) = 1;
-  }
-  if (gSubsetArrayCount > 16) gSubsetArrayCount = 16;
-  arrayDrawableShape(gSubsetArrayCount, gSubsetArrayLayout, gSubsetArrayRows, gSubsetArrayColumns);
-}
-
 void m040GetSubsetArrayData() {
   gCurrentProcName = "m040GetSubsetArrayData";
-  subsetArrayWorkingCopies(gCube.Header);
-}
-
-void m040PutSubsetArrayData() {
-  gCurrentProcName = "m040PutSubsetArrayData";
-  CubeHeaderRecord& h = gCube.Header;
-  h.SubsetArrayLayout = gSubsetArrayLayout;
-  h.SubsetArrayRows = gSubsetArrayRows;
-  h.SubsetArrayColumns = gSubsetArrayColumns;
-  h.SubsetArrayCount = gSubsetArrayCount;
-  h.SubsetArraySubsets = gSubsetArraySubsets;
-  h.Setting1280 = gSubsetArrayFlag;
-  saveCubeHeader();
+  holdDrawableSubsetArray(subsetArraySettings());
 }
 
 bool m040LockedInitForm190(DrawingTarget& target) {
@@ -172,7 +145,8 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gCurrentProcName = "m040DrawArrayFrame";
   const ArrayGridParams& p = subsetArrayGridParams();
   ArrayGridGeometry& g = gSubsetArrayGeometry;
-  const int16_t count = gSubsetArrayCount, rows = gSubsetArrayRows, columns = gSubsetArrayColumns;
+  const SubsetArrayBlock& array = subsetArraySettings();
+  const int16_t count = array.SubsetArrayCount, rows = array.SubsetArrayRows, columns = array.SubsetArrayColumns;
   setPlotFont(t, 8);
   if (isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
@@ -253,7 +227,7 @@ void m040DrawHeaderStrip(DrawingTarget& t, int16_t code, int16_t dimension, floa
 void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float right) {
   gCurrentProcName = "m040DrawCell";
   const ArrayGridGeometry& g = gSubsetArrayGeometry;
-  const int16_t id = gSubsetArraySubsets(cell);
+  const int16_t id = subsetArraySettings().SubsetArraySubsets(cell);
   int16_t position = 0;
   m040FindSubsetIndex(id, position);
   int32_t records = 0;

@@ -36,12 +36,8 @@ void subsetArrayGridFromPicture(ArrayGridGeometry& geometry, int16_t rows, int16
 
 // The position (1..SubsetCount) of the subset whose ID is `id`; 0 for none.
 void m040FindSubsetIndex(int16_t id, int16_t& position);
-// The six settings of the header into their working copies (a count outside 1..16 or a shape
-// the grid cannot draw is brought to one it can).
+// The cube's block brought into drawable range (holdDrawableSubsetArray), in memory only.
 void m040GetSubsetArrayData();
-void subsetArrayWorkingCopies(const CubeHeaderRecord& header);
-// The working copies into the header, and the header rewritten in the file.
-void m040PutSubsetArrayData();
 
 // Processing operation 2 and the metafile exports (54, 99): every cell rebuilds the record list
 // for its subset; at the end the list is the active subset's again, on the picture and in a

@@ -110,13 +110,17 @@ void restorePlotArrayScreen(const PlotArrayScreenState& s) {
 
 bool plotArrayFreeMode() { return freeMode() != 0; }
 
-int16_t plotArrayModeCount() { return plotArrayFreeMode() ? gFreePlotCount : gPlotArrayMeasureCount; }
+int16_t plotArrayModeCount() {
+  const PlotArrayBlock& array = plotArraySettings();
+  return plotArrayFreeMode() ? array.FreePlotCount : array.PlotArrayMeasureCount;
+}
 
 // The first cell in numbering order whose array measure is `measure` (based mode only).
 int16_t plotArrayFirstCellOf(int16_t measure) {
   if (plotArrayFreeMode() || measure == 0) return 0;
-  for (int16_t k = 1; k <= gPlotArrayCellCount && k <= gPlotArrayMeasureCount; ++k)
-    if (gPlotArrayMeasures(k) == measure) return k;
+  const PlotArrayBlock& array = plotArraySettings();
+  for (int16_t k = 1; k <= gPlotArrayCellCount && k <= array.PlotArrayMeasureCount; ++k)
+    if (array.PlotArrayMeasures(k) == measure) return k;
   return 0;
 }
 }  // namespace
@@ -144,12 +148,13 @@ void plotArrayForgetCells() {
 }
 
 void plotArrayCellPair(int16_t cell, int16_t& x, int16_t& y) {
+  const PlotArrayBlock& array = plotArraySettings();
   if (plotArrayFreeMode()) {
-    x = gFreePlotXMeasures(cell);
-    y = gFreePlotYMeasures(cell);
+    x = array.FreePlotXMeasures(cell);
+    y = array.FreePlotYMeasures(cell);
   } else {
     x = measureChoices().BaseMeasure;
-    y = gPlotArrayMeasures(cell);
+    y = array.PlotArrayMeasures(cell);
   }
 }
 
@@ -214,8 +219,9 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   g.LegendRoom = gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f;
 
   const bool free = plotArrayFreeMode();
-  const int16_t rows = free ? gFreeArrayRows : gPlotArrayRows;
-  const int16_t columns = free ? gFreeArrayColumns : gPlotArrayColumns;
+  const PlotArrayBlock& array = plotArraySettings();
+  const int16_t rows = free ? array.FreeArrayRows : array.PlotArrayRows;
+  const int16_t columns = free ? array.FreeArrayColumns : array.PlotArrayColumns;
   // A metafile keeps its size, so its cells may be smaller than the screen's smallest.
   if (plotArrayGridFor(g, rows, columns, gArrayPictureWidth, gArrayPictureHeight, !metafile)) {
     gArrayPictureWidth = g.PictureWidth;
@@ -240,7 +246,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   gPlotArrayGridRows = rows;
   gPlotArrayGridColumns = columns;
   gPlotArrayOrderDrawn = gPlotArrayOrderDown == 1 ? int16_t(1) : int16_t(0);
-  gPlotArrayDrawSelectedCell = free ? gCurrentFreePlot : gPlotArraySelectedCell;
+  gPlotArrayDrawSelectedCell = free ? array.CurrentFreePlot : plotArrayWorkingSelectedCell();
   gPlotArrayCellNumbers.ReDim(1, rows < 1 ? 1 : rows, 1, columns < 1 ? 1 : columns);
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gPlotArrayOrderDrawn);
   gPlotArrayCellCount = int16_t(cells.size());
@@ -285,7 +291,7 @@ void m028LocateSelectedCell() {
   gCurrentProcName = "m028LocateSelectedCell";
   const std::vector<ArrayCellPosition> cells =
       arrayCellPositions(gPlotArrayCellCount, gPlotArrayGridRows, gPlotArrayGridColumns, gPlotArrayOrderDrawn);
-  const int16_t k = gCurrentFreePlot;
+  const int16_t k = plotArraySettings().CurrentFreePlot;
   if (k < 1 || size_t(k) > cells.size()) return;
   gPlotArraySelectedRow = cells[size_t(k - 1)].Row;
   gPlotArraySelectedColumn = cells[size_t(k - 1)].Column;
@@ -299,14 +305,14 @@ int16_t plotArrayHitCell(float x, float y) {
 
 float plotArrayLegendTop() { return gPlotArrayGeometry.PictureHeight - 90 - gLegendHeight; }
 
-bool plotArrayAddBasedCellToFree(int16_t cell) {
-  if (gFreePlotCount >= 36 || gFreePlotCount < 0 || cell < 1 || cell > 36) return false;
-  ++gFreePlotCount;
+bool plotArrayAddBasedCellToFree(PlotArrayBlock& a, int16_t cell) {
+  if (a.FreePlotCount >= 36 || a.FreePlotCount < 0 || cell < 1 || cell > 36) return false;
+  ++a.FreePlotCount;
   // The base is always the x measure of the new pair, whichever axis it is drawn on.
-  gFreePlotXMeasures(gFreePlotCount) = measureChoices().BaseMeasure;
-  gFreePlotYMeasures(gFreePlotCount) = gPlotArrayMeasures(cell);
-  gCurrentFreePlot = gFreePlotCount;
-  m028GridForCellCount(gFreePlotCount, gFreeArrayLayout, gFreeArrayRows, gFreeArrayColumns);
+  a.FreePlotXMeasures(a.FreePlotCount) = measureChoices().BaseMeasure;
+  a.FreePlotYMeasures(a.FreePlotCount) = a.PlotArrayMeasures(cell);
+  a.CurrentFreePlot = a.FreePlotCount;
+  m028GridForCellCount(a.FreePlotCount, a.FreeArrayLayout, a.FreeArrayRows, a.FreeArrayColumns);
   return true;
 }
 
@@ -315,5 +321,5 @@ std::string plotArrayAddedText(bool added) {
     return std::string(" The selected plot was NOT added to the Free Mode Array") +
            " since the maximum of 36 cells has been reached";
   return std::string(" The selected plot has been added to the Free Mode Array") + " as cell number " +
-         vbFormat(gFreePlotCount, "#0");
+         vbFormat(plotArraySettings().FreePlotCount, "#0");
 }

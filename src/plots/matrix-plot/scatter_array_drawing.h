@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 #include "drawing/array_grid.h"
 #include "platform/runtime/vb_array.h"
@@ -72,7 +73,7 @@ void plotArrayCellPair(int16_t cell, int16_t& x, int16_t& y);
 // The first based cell of the last drawing, in numbering order, whose array measure is `measure`.
 int16_t plotArrayCellOfMeasure(int16_t measure);
 
-// The grid position of gCurrentFreePlot in the last drawn grid into gPlotArraySelectedRow/Column;
+// The grid position of the current free plot in the last drawn grid into gPlotArraySelectedRow/Column;
 // both keep their values when it is not there.
 void m028LocateSelectedCell();
 // The cell of the last drawing under (x, y), edges included, gaps and empty positions not: 0.
@@ -80,8 +81,8 @@ int16_t plotArrayHitCell(float x, float y);
 // The legend's top in the last screen drawing.
 float plotArrayLegendTop();
 
-// Adds the pair of based cell k (x base, y its measure) to the free array as its new last cell,
-// current, with the default shape for the new count; false (nothing changed) at 36 cells.
-bool plotArrayAddBasedCellToFree(int16_t cell);
+// Adds the pair of based cell k of `array` (x base, y its measure) to its free plots as the new
+// last one, current, with the default shape for the new count; false (nothing changed) at 36.
+bool plotArrayAddBasedCellToFree(PlotArrayBlock& array, int16_t cell);
 // The text W186's Ack shows after an add attempt.
 std::string plotArrayAddedText(bool added);

@@ -15,6 +15,7 @@
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/scatter_matrix.h"
+#include "plots/matrix/scatter_matrix_settings.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
@@ -35,7 +36,7 @@ int16_t gScatterMatrixDrawnSubset = 0;
 namespace {
 int32_t gScatterMatrixDrawnRecords = 0;  // the record list's length when W38 was drawn
 
-int16_t matrixCount() { return std::min(gMatrixMeasureCount, kMaxScatterMatrixMeasures); }
+int16_t matrixCount() { return std::min(scatterMatrixSettings().MatrixMeasureCount, kMaxScatterMatrixMeasures); }
 
 // The characters of a UTF-8 text, one string each.
 std::vector<std::string> matrixNameCharacters(const std::string& text) {
@@ -238,7 +239,7 @@ void m011ComputeScaleWidths(DrawingTarget& t) {
     a->ReDim(1, std::max<int16_t>(n, 1));
   float even = 0, odd = 0;
   for (int16_t k = 1; k <= n; ++k) {
-    const int16_t measure = gMatrixMeasures(k);
+    const int16_t measure = scatterMatrixSettings().MatrixMeasures(k);
     float lo = gCube.MeasureMinimums(measure), hi = gCube.MeasureMaximums(measure);
     if (gCube.MeasureRangeReduced(measure) == 1) {
       lo = gCube.MeasureReducedMinimums(measure);
@@ -334,7 +335,7 @@ void m011DrawDiagonalCells(DrawingTarget& t) {
   setPlotFont(t, font.Size, true);
   const float h = m009GetTextHeight(t, "A");
   for (int16_t k = 1; k <= matrixCount(); ++k) {
-    const int16_t measure = gMatrixMeasures(k);
+    const int16_t measure = scatterMatrixSettings().MatrixMeasures(k);
     const float x = gMatrixCellLefts(k, k) + font.Indent;
     float y = gMatrixCellTops(k, k) + font.Indent;
     drawWrappedMatrixName(t, x, y, h, gCube.MeasureNames(measure));
@@ -357,8 +358,8 @@ void m011DrawMatrixPlot(DrawingTarget& t) {
     for (int16_t i = 1; i <= n; ++i) {
       if (i == j) continue;
       const int16_t correlation = gMatrixCorrelationMode == 1 && i > j ? 1 : 0;
-      gPlotXMeasure = gMatrixMeasures(i);
-      gPlotYMeasure = gMatrixMeasures(j);
+      gPlotXMeasure = scatterMatrixSettings().MatrixMeasures(i);
+      gPlotYMeasure = scatterMatrixSettings().MatrixMeasures(j);
       gPlotXReversed = gCube.MeasureReversed(gPlotXMeasure);
       gPlotYReversed = gCube.MeasureReversed(gPlotYMeasure);
       m013BuildDataArrays(0);

@@ -24,8 +24,10 @@ void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
   const float s = gMatrixDiagramCellSize;
   const float side = float(gMeasureCount) * s;
   const int16_t b = measureChoices().BaseMeasure;
-  const int16_t cell = gPlotArraySelectedCell >= 1 && gPlotArraySelectedCell <= 36 ? gPlotArraySelectedCell : 1;
-  const int16_t f = gPlotArrayMeasures(cell);
+  const PlotArrayBlock& array = plotArraySettings();
+  const int16_t selected = plotArrayWorkingSelectedCell();
+  const int16_t cell = selected >= 1 && selected <= 36 ? selected : 1;
+  const int16_t f = array.PlotArrayMeasures(cell);
   const int16_t r = measureChoices().RunningMeasure;
   t.Cls();
   m009SetFillColor(t, kMatrixYellow);
@@ -34,8 +36,8 @@ void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
     if (baseVertical == 0) m009DrawSolidBox(t, at, 0, at + s - 30, side, kMatrixYellow);
     else m009DrawSolidBox(t, 0, at, side, at + s - 30, kMatrixYellow);
   }
-  for (int16_t i = 1; i <= gPlotArrayMeasureCount && i <= 36; ++i)
-    arrayDiagramCell(t, b, gPlotArrayMeasures(i), baseVertical, kMatrixOlive);
+  for (int16_t i = 1; i <= array.PlotArrayMeasureCount && i <= 36; ++i)
+    arrayDiagramCell(t, b, array.PlotArrayMeasures(i), baseVertical, kMatrixOlive);
   if (f == r && arrayDiagramMeasure(b) && arrayDiagramMeasure(f)) {
     if (baseVertical == 0) m008DrawDoubleCell(t, f, b, kMatrixRed, kMatrixBlue);
     else m008DrawDoubleCell(t, b, f, kMatrixRed, kMatrixBlue);
@@ -49,10 +51,12 @@ void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
 void m028DrawFreeMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
   gCurrentProcName = "m028DrawFreeMatrixDiagram";
   t.Cls();
-  for (int16_t i = 1; i <= gFreePlotCount && i <= 36; ++i)
-    arrayDiagramCell(t, gFreePlotXMeasures(i), gFreePlotYMeasures(i), baseVertical, kMatrixLightGreen);
-  if (gCurrentFreePlot >= 1 && gCurrentFreePlot <= gFreePlotCount && gCurrentFreePlot <= 36)
-    arrayDiagramCell(t, gFreePlotXMeasures(gCurrentFreePlot), gFreePlotYMeasures(gCurrentFreePlot), baseVertical,
+  const PlotArrayBlock& array = plotArraySettings();
+  const int16_t current = array.CurrentFreePlot;
+  for (int16_t i = 1; i <= array.FreePlotCount && i <= 36; ++i)
+    arrayDiagramCell(t, array.FreePlotXMeasures(i), array.FreePlotYMeasures(i), baseVertical, kMatrixLightGreen);
+  if (current >= 1 && current <= array.FreePlotCount && current <= 36)
+    arrayDiagramCell(t, array.FreePlotXMeasures(current), array.FreePlotYMeasures(current), baseVertical,
                      kMatrixPink);
   m008DrawMatrixGrid(t, gMeasureCount);
 }

@@ -1,70 +1,63 @@
 #include "plots/matrix/free_plots.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
-#include "plots/matrix/plot_array_state.h"
 #include "shell/error_state.h"
 
 int16_t gPendingFreeXMeasure = 0;
 int16_t gPendingFreeYMeasure = 0;
 VbArray<int16_t> gMeasureSelectedFlags;
 
-void m028SaveArrayState(int16_t& noWrite) {
-  gCurrentProcName = "m028SaveArrayState";
-  plotArrayStateToHeader(gCube.Header);
-  if (noWrite == 0) saveCubeHeader();
-}
-
 bool pendingFreePairComplete() {
   auto valid = [](int16_t m) { return m >= 1 && m <= gMeasureCount; };
   return valid(gPendingFreeXMeasure) && valid(gPendingFreeYMeasure);
 }
 
-bool appendPendingFreePlot() {
-  if (gFreePlotCount >= kMaxFreePlots || gFreePlotCount < 0) return false;
-  ++gFreePlotCount;
-  gFreePlotXMeasures(gFreePlotCount) = gPendingFreeXMeasure;
-  gFreePlotYMeasures(gFreePlotCount) = gPendingFreeYMeasure;
-  gCurrentFreePlot = gFreePlotCount;
+bool appendPendingFreePlot(PlotArrayBlock& a) {
+  if (a.FreePlotCount >= kMaxFreePlots || a.FreePlotCount < 0) return false;
+  ++a.FreePlotCount;
+  a.FreePlotXMeasures(a.FreePlotCount) = gPendingFreeXMeasure;
+  a.FreePlotYMeasures(a.FreePlotCount) = gPendingFreeYMeasure;
+  a.CurrentFreePlot = a.FreePlotCount;
   return true;
 }
 
-void updateCurrentFreePlot() {
-  if (gCurrentFreePlot < 1 || gCurrentFreePlot > kMaxFreePlots) return;
-  gFreePlotXMeasures(gCurrentFreePlot) = gPendingFreeXMeasure;
-  gFreePlotYMeasures(gCurrentFreePlot) = gPendingFreeYMeasure;
+void updateCurrentFreePlot(PlotArrayBlock& a) {
+  if (a.CurrentFreePlot < 1 || a.CurrentFreePlot > kMaxFreePlots) return;
+  a.FreePlotXMeasures(a.CurrentFreePlot) = gPendingFreeXMeasure;
+  a.FreePlotYMeasures(a.CurrentFreePlot) = gPendingFreeYMeasure;
 }
 
-void deleteCurrentFreePlot() {
-  if (gFreePlotCount < 2 || gFreePlotCount > kMaxFreePlots) return;
-  if (gCurrentFreePlot < 1 || gCurrentFreePlot > gFreePlotCount) return;
-  for (int16_t i = gCurrentFreePlot; i < gFreePlotCount; ++i) {
-    gFreePlotXMeasures(i) = gFreePlotXMeasures(i + 1);
-    gFreePlotYMeasures(i) = gFreePlotYMeasures(i + 1);
+void deleteCurrentFreePlot(PlotArrayBlock& a) {
+  if (a.FreePlotCount < 2 || a.FreePlotCount > kMaxFreePlots) return;
+  if (a.CurrentFreePlot < 1 || a.CurrentFreePlot > a.FreePlotCount) return;
+  for (int16_t i = a.CurrentFreePlot; i < a.FreePlotCount; ++i) {
+    a.FreePlotXMeasures(i) = a.FreePlotXMeasures(i + 1);
+    a.FreePlotYMeasures(i) = a.FreePlotYMeasures(i + 1);
   }
-  --gFreePlotCount;
-  if (gCurrentFreePlot > gFreePlotCount) gCurrentFreePlot = gFreePlotCount;
+  --a.FreePlotCount;
+  if (a.CurrentFreePlot > a.FreePlotCount) a.CurrentFreePlot = a.FreePlotCount;
 }
 
-void clearFreePlots() {
-  gFreePlotCount = 1;
-  gCurrentFreePlot = 1;
+void clearFreePlots(PlotArrayBlock& a) {
+  a.FreePlotCount = 1;
+  a.CurrentFreePlot = 1;
 }
 
-void matrixMeasuresFromFlags() {
-  gMatrixMeasureCount = 0;
-  for (int16_t i = 1; i <= gMeasureCount && gMatrixMeasureCount < kMaxMatrixMeasures; ++i) {
+ScatterMatrixBlock matrixMeasuresFromFlags() {
+  ScatterMatrixBlock matrix;
+  int16_t& count = matrix.MatrixMeasureCount;
+  for (int16_t i = 1; i <= gMeasureCount && count < kMaxMatrixMeasures; ++i) {
     if (!gMeasureSelectedFlags.inRange(i) || gMeasureSelectedFlags(i) != 1) continue;
-    ++gMatrixMeasureCount;
-    gMatrixMeasures(gMatrixMeasureCount) = i;
+    matrix.MatrixMeasures(++count) = i;
   }
   // The list never leaves nothing chosen, but flags made elsewhere might: measure 1 stands in.
-  if (gMatrixMeasureCount == 0) {
-    gMatrixMeasureCount = 1;
-    gMatrixMeasures(1) = 1;
+  if (count == 0) {
+    count = 1;
+    matrix.MatrixMeasures(1) = 1;
   }
-  if (gMatrixMeasureCount == 1) {
-    gMatrixMeasureCount = 2;
-    gMatrixMeasures(2) = gMatrixMeasures(1);
+  if (count == 1) {
+    count = 2;
+    matrix.MatrixMeasures(2) = matrix.MatrixMeasures(1);
   }
+  return matrix;
 }

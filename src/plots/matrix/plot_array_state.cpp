@@ -3,23 +3,44 @@
 #include <algorithm>
 
 #include "cube/cube_events.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
 #include "shell/error_state.h"
 
-int16_t gPlotArrayLayout = 0;
-int16_t gPlotArrayRows = 0;
-int16_t gPlotArrayColumns = 0;
-int16_t gPlotArrayMeasureCount = 0;
-HeaderArray<int16_t, 36> gPlotArrayMeasures;
-int16_t gPlotArraySelectedCell = 0;
-int16_t gFreeArrayLayout = 0;
-int16_t gFreeArrayRows = 0;
-int16_t gFreeArrayColumns = 0;
-int16_t gFreePlotCount = 0;
-HeaderArray<int16_t, 36> gFreePlotXMeasures;
-HeaderArray<int16_t, 36> gFreePlotYMeasures;
-int16_t gCurrentFreePlot = 0;
+namespace {
+int16_t workingSelectedCell = 0;  // see the header: apart from the stored one after a Running click
+}  // namespace
+
+const PlotArrayBlock& plotArraySettings() { return gCube.Header.PlotArray; }
+
+PlotArrayBlock plotArrayWorkingCopy() {
+  PlotArrayBlock a = gCube.Header.PlotArray;
+  a.PlotArraySelectedCell = workingSelectedCell;
+  return a;
+}
+
+int16_t plotArrayWorkingSelectedCell() { return workingSelectedCell; }
+
+void holdPlotArray(const PlotArrayBlock& array) {
+  gCube.Header.PlotArray = array;
+  workingSelectedCell = array.PlotArraySelectedCell;
+}
+
+void setPlotArray(const PlotArrayBlock& array) {
+  holdPlotArray(array);
+  saveCubeHeader();
+}
+
+void storePlotArraySelectedCell(int16_t cell) {
+  gCube.Header.PlotArray.PlotArraySelectedCell = cell;
+  saveCubeHeader();
+}
+
+void setCurrentFreePlot(int16_t plot) {
+  gCube.Header.PlotArray.CurrentFreePlot = plot;
+  saveCubeHeader();
+}
 
 void m028GridForCellCount(int16_t n, int16_t& layoutChoice, int16_t& rows, int16_t& columns) {
   gCurrentProcName = "m028GridForCellCount";
@@ -44,82 +65,63 @@ void m028GridForCellCount(int16_t n, int16_t& layoutChoice, int16_t& rows, int16
   }
 }
 
-void m028DefaultBasedArray() {
+void m028DefaultBasedArray(PlotArrayBlock& a) {
   gCurrentProcName = "m028DefaultBasedArray";
-  gPlotArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
-  for (int16_t i = 1; i <= gPlotArrayMeasureCount; ++i) gPlotArrayMeasures(i) = i;
-  m028GridForCellCount(gPlotArrayMeasureCount, gPlotArrayLayout, gPlotArrayRows, gPlotArrayColumns);
+  a.PlotArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
+  for (int16_t i = 1; i <= a.PlotArrayMeasureCount; ++i) a.PlotArrayMeasures(i) = i;
+  m028GridForCellCount(a.PlotArrayMeasureCount, a.PlotArrayLayout, a.PlotArrayRows, a.PlotArrayColumns);
 }
 
-void m028DefaultLayout() {
+void m028DefaultLayout(PlotArrayBlock& a) {
   gCurrentProcName = "m028DefaultLayout";
   if (gMeasureCount == 1) {
-    gFreePlotCount = 1;
-    gFreePlotXMeasures(1) = 1;
-    gFreePlotYMeasures(1) = 1;
+    a.FreePlotCount = 1;
+    a.FreePlotXMeasures(1) = 1;
+    a.FreePlotYMeasures(1) = 1;
   } else if (gMeasureCount == 2) {
-    gFreePlotCount = 1;
-    gFreePlotXMeasures(1) = 1;
-    gFreePlotYMeasures(1) = 2;
+    a.FreePlotCount = 1;
+    a.FreePlotXMeasures(1) = 1;
+    a.FreePlotYMeasures(1) = 2;
   } else {
-    gFreePlotCount = 2;
-    gFreePlotXMeasures(1) = 1;
-    gFreePlotYMeasures(1) = 2;
-    gFreePlotXMeasures(2) = 1;
-    gFreePlotYMeasures(2) = 3;
+    a.FreePlotCount = 2;
+    a.FreePlotXMeasures(1) = 1;
+    a.FreePlotYMeasures(1) = 2;
+    a.FreePlotXMeasures(2) = 1;
+    a.FreePlotYMeasures(2) = 3;
   }
-  m028GridForCellCount(gFreePlotCount, gFreeArrayLayout, gFreeArrayRows, gFreeArrayColumns);
-}
-
-void plotArrayStateToHeader(CubeHeaderRecord& h) {
-  h.PlotArrayLayout = gPlotArrayLayout;
-  h.PlotArrayRows = gPlotArrayRows;
-  h.PlotArrayColumns = gPlotArrayColumns;
-  h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
-  h.PlotArrayMeasures = gPlotArrayMeasures;
-  h.PlotArraySelectedCell = gPlotArraySelectedCell;
-  h.FreeArrayLayout = gFreeArrayLayout;
-  h.FreeArrayRows = gFreeArrayRows;
-  h.FreeArrayColumns = gFreeArrayColumns;
-  h.FreePlotCount = gFreePlotCount;
-  h.FreePlotXMeasures = gFreePlotXMeasures;
-  h.FreePlotYMeasures = gFreePlotYMeasures;
-  h.CurrentFreePlot = gCurrentFreePlot;
+  m028GridForCellCount(a.FreePlotCount, a.FreeArrayLayout, a.FreeArrayRows, a.FreeArrayColumns);
 }
 
 void m028ResetArrayState(CubeHeaderRecord& h) {
   gCurrentProcName = "m028ResetArrayState";
-  // The working lists are cleared with the header's, so that entries after the counts are 0.
-  h.PlotArrayMeasures.fill(0);
-  gPlotArrayMeasures.fill(0);
-  m028DefaultBasedArray();
-  gPlotArraySelectedCell = 1;
-  h.FreePlotXMeasures.fill(0);
-  h.FreePlotYMeasures.fill(0);
-  gFreePlotXMeasures.fill(0);
-  gFreePlotYMeasures.fill(0);
-  m028DefaultLayout();
-  gCurrentFreePlot = 1;
-  plotArrayStateToHeader(h);
+  // The lists start cleared, so that entries after the counts are 0.
+  PlotArrayBlock a;
+  m028DefaultBasedArray(a);
+  a.PlotArraySelectedCell = 1;
+  m028DefaultLayout(a);
+  a.CurrentFreePlot = 1;
+  h.PlotArray = a;
+  workingSelectedCell = 1;
 }
 
 void m028StoreDefaultBasedArray(CubeHeaderRecord& h) {
   gCurrentProcName = "m028StoreDefaultBasedArray";
-  gPlotArrayMeasures.fill(0);
-  m028DefaultBasedArray();
-  gPlotArraySelectedCell = 1;
-  h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
-  h.PlotArrayMeasures = gPlotArrayMeasures;
-  h.PlotArrayRows = gPlotArrayRows;
-  h.PlotArraySelectedCell = gPlotArraySelectedCell;
+  PlotArrayBlock a;
+  m028DefaultBasedArray(a);
+  // The layout and columns are left as the header holds them.
+  h.PlotArray.PlotArrayMeasureCount = a.PlotArrayMeasureCount;
+  h.PlotArray.PlotArrayMeasures = a.PlotArrayMeasures;
+  h.PlotArray.PlotArrayRows = a.PlotArrayRows;
+  h.PlotArray.PlotArraySelectedCell = 1;
+  workingSelectedCell = 1;
 }
 
 namespace {
 void plotArrayNewCubeDefaults(CubeRecord& cube) { m028ResetArrayState(cube.Header); }
 
-int16_t clampArrayMeasure(int16_t measure) {
+int16_t clampArrayMeasure(int16_t measure, int16_t measureCount) {
   if (measure < 1) return 1;
-  if (gMeasureCount >= 1 && measure > gMeasureCount) return gMeasureCount;
+  if (measureCount >= 1 && measure > measureCount) return measureCount;
   return measure;
 }
 
@@ -132,44 +134,34 @@ void clampArrayShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& col
 }
 }  // namespace
 
-void plotArrayStateFromHeader(const CubeHeaderRecord& h) {
-  gPlotArrayLayout = h.PlotArrayLayout;
-  gPlotArrayRows = h.PlotArrayRows;
-  gPlotArrayColumns = h.PlotArrayColumns;
-  gPlotArrayMeasureCount = h.PlotArrayMeasureCount;
-  gPlotArrayMeasures = h.PlotArrayMeasures;
-  gPlotArraySelectedCell = h.PlotArraySelectedCell;
-  gFreeArrayLayout = h.FreeArrayLayout;
-  gFreeArrayRows = h.FreeArrayRows;
-  gFreeArrayColumns = h.FreeArrayColumns;
-  gFreePlotCount = h.FreePlotCount;
-  gFreePlotXMeasures = h.FreePlotXMeasures;
-  gFreePlotYMeasures = h.FreePlotYMeasures;
-  gCurrentFreePlot = h.CurrentFreePlot;
+PlotArrayBlock checkedPlotArray(const PlotArrayBlock& array, int16_t measureCount) {
   // The file is not trusted: every count, cell and measure the drawing indexes with is brought
   // into its array's bounds, so that a damaged header draws something sensible instead of
   // reading or writing past the lists.
-  gPlotArrayMeasureCount = std::clamp<int16_t>(gPlotArrayMeasureCount, 0, 36);
-  gFreePlotCount = std::clamp<int16_t>(gFreePlotCount, 0, 36);
-  for (int16_t k = 1; k <= gPlotArrayMeasureCount; ++k) gPlotArrayMeasures(k) = clampArrayMeasure(gPlotArrayMeasures(k));
-  for (int16_t k = 1; k <= gFreePlotCount; ++k) {
-    gFreePlotXMeasures(k) = clampArrayMeasure(gFreePlotXMeasures(k));
-    gFreePlotYMeasures(k) = clampArrayMeasure(gFreePlotYMeasures(k));
+  PlotArrayBlock a = array;
+  a.PlotArrayMeasureCount = std::clamp<int16_t>(a.PlotArrayMeasureCount, 0, 36);
+  a.FreePlotCount = std::clamp<int16_t>(a.FreePlotCount, 0, 36);
+  for (int16_t k = 1; k <= a.PlotArrayMeasureCount; ++k)
+    a.PlotArrayMeasures(k) = clampArrayMeasure(a.PlotArrayMeasures(k), measureCount);
+  for (int16_t k = 1; k <= a.FreePlotCount; ++k) {
+    a.FreePlotXMeasures(k) = clampArrayMeasure(a.FreePlotXMeasures(k), measureCount);
+    a.FreePlotYMeasures(k) = clampArrayMeasure(a.FreePlotYMeasures(k), measureCount);
   }
-  gPlotArraySelectedCell = clampArrayCell(gPlotArraySelectedCell, gPlotArrayMeasureCount);
-  gCurrentFreePlot = clampArrayCell(gCurrentFreePlot, gFreePlotCount);
-  clampArrayShape(gPlotArrayMeasureCount, gPlotArrayLayout, gPlotArrayRows, gPlotArrayColumns);
-  clampArrayShape(gFreePlotCount, gFreeArrayLayout, gFreeArrayRows, gFreeArrayColumns);
+  a.PlotArraySelectedCell = clampArrayCell(a.PlotArraySelectedCell, a.PlotArrayMeasureCount);
+  a.CurrentFreePlot = clampArrayCell(a.CurrentFreePlot, a.FreePlotCount);
+  clampArrayShape(a.PlotArrayMeasureCount, a.PlotArrayLayout, a.PlotArrayRows, a.PlotArrayColumns);
+  clampArrayShape(a.FreePlotCount, a.FreeArrayLayout, a.FreeArrayRows, a.FreeArrayColumns);
+  return a;
 }
 
 void m028LoadArrayState() {
   gCurrentProcName = "m028LoadArrayState";
-  plotArrayStateFromHeader(gCube.Header);
+  holdPlotArray(checkedPlotArray(gCube.Header.PlotArray, gMeasureCount));
 }
 
 namespace {
-// Every cube read, converted or built gets its working copies through the same checks.
-void plotArrayCopySettings(const CubeHeaderRecord& h) { plotArrayStateFromHeader(h); }
+// Every cube read, converted or built gets its block through the same checks.
+void plotArrayCopySettings(const CubeHeaderRecord& h) { holdPlotArray(checkedPlotArray(h.PlotArray, gMeasureCount)); }
 }  // namespace
 
 void installPlotArrays() {

@@ -1,44 +1,48 @@
 #pragma once
-// Working copies of the Scatter Plot Array settings of the cube header, and the defaults of a
-// new cube.
+// The Scatter Plot Array block of the open cube's header has one owner: windows and the array
+// drawing read it here, and change it only through the setters, which store the header at once
+// (saveCubeHeader); the caller redraws. Loading the block brings it into range in memory only.
+//
+// One value is kept apart from the stored one on purpose: the working selected based cell. A
+// Running Plot click stores its cell as the selected cell, while the cell the windows mark as the
+// fixed plot keeps its value until the block is next loaded.
 
 #include <cstdint>
 
 #include "cube/cube_header_record.h"
-#include "cube/header_array.h"
 
-extern int16_t gPlotArrayLayout;          // based mode: layout choice, rows, columns
-extern int16_t gPlotArrayRows;
-extern int16_t gPlotArrayColumns;
-extern int16_t gPlotArrayMeasureCount;    // based cells
-extern HeaderArray<int16_t, 36> gPlotArrayMeasures;
-extern int16_t gPlotArraySelectedCell;
-extern int16_t gFreeArrayLayout;          // free mode: layout choice, rows, columns
-extern int16_t gFreeArrayRows;
-extern int16_t gFreeArrayColumns;
-extern int16_t gFreePlotCount;
-extern HeaderArray<int16_t, 36> gFreePlotXMeasures;
-extern HeaderArray<int16_t, 36> gFreePlotYMeasures;
-extern int16_t gCurrentFreePlot;
+const PlotArrayBlock& plotArraySettings();  // gCube.Header.PlotArray
+// The block as the windows see it: the stored block with the working selected based cell.
+PlotArrayBlock plotArrayWorkingCopy();
+int16_t plotArrayWorkingSelectedCell();
+// `array` into the header (its selected cell the working one too), which is stored.
+void setPlotArray(const PlotArrayBlock& array);
+// The same without writing the file.
+void holdPlotArray(const PlotArrayBlock& array);
+// A Running Plot click's cell as the stored selected cell, stored; the working one stays.
+void storePlotArraySelectedCell(int16_t cell);
+// The current free plot, stored.
+void setCurrentFreePlot(int16_t plot);
 
 // The default grid shape for a cell count, its layout choice being the shape's place among those
 // m040BuildArrayChoices offers; a count outside 1..36 leaves the outputs unchanged.
 void m028GridForCellCount(int16_t cellCount, int16_t& layoutChoice, int16_t& rows, int16_t& columns);
-void m028DefaultBasedArray();
-void m028DefaultLayout();
-// The default based array (working copies, selected cell 1) stored as count, measures, rows and
-// selected cell into `header`, without writing the file.
+// The based cells of a new array: the first three measures (fewer in a smaller cube) and their grid.
+void m028DefaultBasedArray(PlotArrayBlock& array);
+// The free plots of a new array: measure 1 against 2 and against 3 (fewer in a smaller cube).
+void m028DefaultLayout(PlotArrayBlock& array);
+// The default based array (selected cell 1) stored as count, measures, rows and selected cell
+// into `header`, without writing the file; the working selected cell becomes 1.
 void m028StoreDefaultBasedArray(CubeHeaderRecord& header);
-// Defaults of a newly built cube, into the working copies and `header` (memory only).
+// Defaults of a newly built cube into `header` (memory only).
 void m028ResetArrayState(CubeHeaderRecord& header);
 
-// The working copies from `header`, checked: counts 0..36, measures 1..M, the selected based cell
-// and the current free plot 1..count, and a grid that cannot hold its count takes the default shape.
-void plotArrayStateFromHeader(const CubeHeaderRecord& header);
-// The working copies, based and free, into `header`, without writing the file.
-void plotArrayStateToHeader(CubeHeaderRecord& header);
-// The working copies from the cube's header (plotArrayStateFromHeader).
+// `array` checked: counts 0..36, measures 1..measureCount, the selected based cell and the
+// current free plot 1..count, and a grid that cannot hold its count takes the default shape.
+PlotArrayBlock checkedPlotArray(const PlotArrayBlock& array, int16_t measureCount);
+// The cube's block checked (checkedPlotArray) in memory, and the working selected cell from it.
 void m028LoadArrayState();
 
-// The plot arrays' row of the cube events: a new cube's Scatter Plot Array defaults.
+// The plot arrays' row of the cube events: a new cube's Scatter Plot Array defaults, and the
+// block of an opened cube loaded.
 void installPlotArrays();

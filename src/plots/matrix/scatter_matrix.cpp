@@ -11,6 +11,7 @@
 #include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "plots/matrix/matrix_diagram.h"
+#include "plots/matrix/scatter_matrix_settings.h"
 #include "shell/error_state.h"
 #include "subsets/plot_data_arrays.h"
 
@@ -53,23 +54,11 @@ DiagonalNameFont matrixDiagonalNameFont(float dataWidth) {
 }
 
 void m011CheckMatrixMeasures() {
-  int16_t kept = 0;
-  const int16_t count = std::clamp<int16_t>(gMatrixMeasureCount, 0, kMaxScatterMatrixMeasures);
-  for (int16_t k = 1; k <= count; ++k) {
-    const int16_t m = gMatrixMeasures(k);
-    if (m < 1 || m > gMeasureCount) continue;
-    gMatrixMeasures(++kept) = m;
-  }
-  if (kept == 0) {
-    kept = std::min<int16_t>(3, gMeasureCount);
-    for (int16_t k = 1; k <= kept; ++k) gMatrixMeasures(k) = k;
-  }
-  for (int16_t k = kept + 1; k <= kMaxScatterMatrixMeasures; ++k) gMatrixMeasures(k) = 0;
-  gMatrixMeasureCount = kept;
+  holdScatterMatrixMeasures(checkedScatterMatrix(scatterMatrixSettings(), gMeasureCount));
 }
 
 bool matrixCellAt(float x, float y, int16_t& row, int16_t& column) {
-  const int16_t n = gMatrixMeasureCount;
+  const int16_t n = scatterMatrixSettings().MatrixMeasureCount;
   if (n < 1 || !(y >= gMatrixTop && y <= gMatrixBottom)) return false;
   if (x < gMatrixLeft || x > gMatrixRight) return false;
   const float rowPitch = gMatrixCellHeight + gMatrixCellGap;
@@ -87,11 +76,12 @@ namespace {
 void findMatrixPairCell(int16_t other, int16_t& row, int16_t& column) {
   row = 0;
   column = 0;
-  const int16_t n = std::min(gMatrixMeasureCount, kMaxScatterMatrixMeasures);
+  const ScatterMatrixBlock& matrix = scatterMatrixSettings();
+  const int16_t n = std::min(matrix.MatrixMeasureCount, kMaxScatterMatrixMeasures);
   for (int16_t j = 1; j <= n; ++j) {
     for (int16_t i = 1; i <= n; ++i) {
-      const int16_t columnMeasure = gMatrixMeasures(i);
-      const int16_t rowMeasure = gMatrixMeasures(j);
+      const int16_t columnMeasure = matrix.MatrixMeasures(i);
+      const int16_t rowMeasure = matrix.MatrixMeasures(j);
       const bool match = measureChoices().BaseVertical == 0 ? (measureChoices().BaseMeasure == columnMeasure && other == rowMeasure)
                                             : (measureChoices().BaseMeasure == rowMeasure && other == columnMeasure);
       if (match) {
@@ -108,8 +98,8 @@ void m011FindRedBoxCell() { findMatrixPairCell(measureChoices().FixedMeasure, gM
 void m011FindBlueBoxCell() { findMatrixPairCell(measureChoices().RunningMeasure, gMatrixBlueRow, gMatrixBlueColumn); }
 
 void matrixFixedPlotClick(int16_t row, int16_t column) {
-  const int16_t rowMeasure = gMatrixMeasures(row);
-  const int16_t columnMeasure = gMatrixMeasures(column);
+  const int16_t rowMeasure = scatterMatrixSettings().MatrixMeasures(row);
+  const int16_t columnMeasure = scatterMatrixSettings().MatrixMeasures(column);
   MeasureChoiceBlock choices = measureChoices();
   if (choices.BaseVertical == 0) {
     choices.FixedMeasure = rowMeasure;
@@ -127,8 +117,8 @@ bool matrixRunningPlotClick(int16_t row, int16_t column) {
   const int16_t R = gMatrixRedRow;
   const int16_t C = gMatrixRedColumn;
   if (R == 0 || C == 0) return false;
-  const int16_t rowMeasure = gMatrixMeasures(row);
-  const int16_t columnMeasure = gMatrixMeasures(column);
+  const int16_t rowMeasure = scatterMatrixSettings().MatrixMeasures(row);
+  const int16_t columnMeasure = scatterMatrixSettings().MatrixMeasures(column);
   // Along the base (the red cell's column for a horizontal base, its row for a vertical one) the
   // click names the running measure; across it, the click turns the plot over: the fixed measure
   // becomes the base, so the clicked cell again shares the base with the red cell.
@@ -197,9 +187,10 @@ void m008ComputeCellPointPosition(int32_t i, float left, float bottom, float rig
 
 void m011DrawMatrixDiagram(DrawingTarget& target, int16_t orientation) {
   gCurrentProcName = "m011DrawMatrixDiagram";
-  const int16_t n = std::min(gMatrixMeasureCount, kMaxScatterMatrixMeasures);
+  const ScatterMatrixBlock& matrix = scatterMatrixSettings();
+  const int16_t n = std::min(matrix.MatrixMeasureCount, kMaxScatterMatrixMeasures);
   std::vector<int16_t> measures;
-  for (int16_t i = 1; i <= n; ++i) measures.push_back(gMatrixMeasures(i));
+  for (int16_t i = 1; i <= n; ++i) measures.push_back(matrix.MatrixMeasures(i));
   drawMatrixMeasuresDiagram(target, orientation != 0,
                             {.measures = measures,
                              .bandLength = static_cast<float>(gMeasureCount) * gMatrixDiagramCellSize});

@@ -1,6 +1,7 @@
 #include "plots/scatter/double_scatter_plot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
@@ -70,7 +71,8 @@ void drawOnePlot(DrawingTarget& t, bool right) {
   drawScatterCell(t, scatterPlotInputs(measures.x, measures.y), f.left, f.top, f.right - f.left,
                   f.bottom - f.top);
   setPlotFont(t, 8);
-  fillHitList(hits);
+  // Only the screen's picture answers clicks; a metafile drawing's points would be thrown away.
+  if (!t.IsMetafile()) fillHitList(hits);
 }
 
 // Everything a click on the screen picture relies on, kept across a drawing into a metafile.
@@ -178,15 +180,21 @@ void m010LockedInitForm025(DrawingTarget& t) {
     drawDoublePlot(t, false);
     return;
   }
-  const DoubleClickState screen{captureScatterClickState(), gLeftPlotHits,    gRightPlotHits,
-                                gDoublePlotHalfWidth,       gRightPlotOffset, gDoublePlotLegendRoom,
-                                gPlotHeaderHeight,          gPlotHeaderGap};
+  // Moved aside rather than copied: the metafile drawing fills arrays of its own.
+  DoubleClickState screen{takeScatterClickState(),
+                          std::exchange(gLeftPlotHits, {}),
+                          std::exchange(gRightPlotHits, {}),
+                          gDoublePlotHalfWidth,
+                          gRightPlotOffset,
+                          gDoublePlotLegendRoom,
+                          gPlotHeaderHeight,
+                          gPlotHeaderGap};
   struct Restore {
-    const DoubleClickState& s;
+    DoubleClickState& s;
     ~Restore() {
-      restoreScatterClickState(s.cell);
-      gLeftPlotHits = s.left;
-      gRightPlotHits = s.right;
+      restoreScatterClickState(std::move(s.cell));
+      gLeftPlotHits = std::move(s.left);
+      gRightPlotHits = std::move(s.right);
       gDoublePlotHalfWidth = s.halfWidth;
       gRightPlotOffset = s.rightOffset;
       gDoublePlotLegendRoom = s.legendRoom;

@@ -1,5 +1,7 @@
 #include "plots/scatter/scatter_plot_frame.h"
 
+#include <utility>
+
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -113,6 +115,27 @@ void restoreScatterClickState(const ScatterClickState& s) {
   gLegendEntryWidths = s.LegendWidths;
 }
 
+ScatterClickState takeScatterClickState() {
+  VbArray<float> xs = std::exchange(gPlotPointXs, {});
+  VbArray<float> ys = std::exchange(gPlotPointYs, {});
+  VbArray<int32_t> records = std::exchange(gPlotRecordNumbers, {});
+  ScatterClickState s = captureScatterClickState();
+  s.PointXs = std::move(xs);
+  s.PointYs = std::move(ys);
+  s.RecordNumbers = std::move(records);
+  return s;
+}
+
+void restoreScatterClickState(ScatterClickState&& s) {
+  VbArray<float> xs = std::exchange(s.PointXs, {});
+  VbArray<float> ys = std::exchange(s.PointYs, {});
+  VbArray<int32_t> records = std::exchange(s.RecordNumbers, {});
+  restoreScatterClickState(static_cast<const ScatterClickState&>(s));
+  gPlotPointXs = std::move(xs);
+  gPlotPointYs = std::move(ys);
+  gPlotRecordNumbers = std::move(records);
+}
+
 namespace {
 // Nothing of an earlier plot may answer a click once the picture no longer shows it.
 void forgetDrawnPlot() {
@@ -161,10 +184,11 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
 bool m008LockedInitForm024(DrawingTarget& target) {
   gCurrentProcName = "m008LockedInitForm024";
   if (!target.IsMetafile()) return drawPlot(target, false);
-  const ScatterClickState screen = captureScatterClickState();
+  // Moved aside rather than copied: the metafile drawing builds its own points.
+  ScatterClickState screen = takeScatterClickState();
   struct Restore {
-    const ScatterClickState& s;
-    ~Restore() { restoreScatterClickState(s); }
+    ScatterClickState& s;
+    ~Restore() { restoreScatterClickState(std::move(s)); }
   } restore{screen};
   if (gActiveRecordCount == 0) return false;
   return drawPlot(target, true);

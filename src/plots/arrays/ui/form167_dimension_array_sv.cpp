@@ -6,6 +6,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/arrays/ui/form171_dimension_array.h"
 #include "shell/error_state.h"
@@ -35,12 +36,9 @@ void Form167::List1_Click() {
   runHandler(this, "Click List", [&] {
     const int k = List1->ListIndex() + 1;
     if (k < 1 || k > gDimensionArrayChoiceCount) return;
-    gDimensionArrayLayout = int16_t(k);
-    m040BuildArrayChoices(gDimensionArrayCount);
+    m040BuildArrayChoices(dimensionArraySettings().DimensionArrayCount);
     if (k > gArrayChoiceCount) return;
-    gDimensionArrayRows = gArrayChoiceRows(k);
-    gDimensionArrayColumns = gArrayChoiceCols(k);
-    m034PutDimArrayData(0);
+    setDimensionArrayLayout(int16_t(k), gArrayChoiceRows(k), gArrayChoiceCols(k));
     callArrayWindow(gDimArrayWindow.HideMarker);
     m034InitForm171();
     m034ShowSelectedCellBox();
@@ -51,6 +49,7 @@ void m034InitForm167() {
   gCurrentProcName = "m034InitForm167";
   Form167& w = form<Form167>();
   m034GetDimArrayData();
-  w.fill(gCube.Header.DimensionArrayHeaderInside == 1, gDimensionArrayCount, gDimensionArrayLayout);
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  w.fill(gCube.Header.DimensionArrayHeaderInside == 1, array.DimensionArrayCount, array.DimensionArrayLayout);
   gDimensionArrayChoiceCount = gArrayChoiceCount;
 }

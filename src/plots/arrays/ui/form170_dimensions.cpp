@@ -8,6 +8,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/arrays/ui/array_list_window.h"
 #include "plots/arrays/ui/form167_dimension_array_sv.h"
@@ -91,29 +92,31 @@ void Form170::PlotButton_Click() {
     dimArrayPictureSize(width, height);
     int16_t choice = 1;
     m040ChooseArrayLayout(gDimensionArraySelectionCount, choice, width, height);
-    gDimensionArrayLayout = choice;
-    gDimensionArrayRows = gArrayChoiceRows(choice);
-    gDimensionArrayColumns = gArrayChoiceCols(choice);
-    m034ApplyDimensionSelection();
+    DimensionArrayBlock array = dimensionArraySettings();
+    array.DimensionArrayLayout = choice;
+    array.DimensionArrayRows = gArrayChoiceRows(choice);
+    array.DimensionArrayColumns = gArrayChoiceCols(choice);
+    m034ApplyDimensionSelection(array);
   });
 }
 
-void m034ApplyDimensionSelection() {
+void m034ApplyDimensionSelection(DimensionArrayBlock array) {
   gCurrentProcName = "m034ApplyDimensionSelection";
-  const int16_t selected = gDimensionArraySelectedCell;
-  const int16_t previous = selected >= 1 && selected <= 9 ? gDimensionArrayDimensions(selected) : int16_t(0);
+  const int16_t selected = array.DimensionArraySelectedCell;
+  const int16_t previous = selected >= 1 && selected <= 9 ? array.DimensionArrayDimensions(selected) : int16_t(0);
   int16_t count = 0;
   for (int16_t d = 1; d <= gDimensionCount && count < kForm170MostDimensions; ++d)
     if (gDimensionArraySelectionFlags.inRange(d) && gDimensionArraySelectionFlags(d) == 1)
-      gDimensionArrayDimensions(++count) = d;
+      array.DimensionArrayDimensions(++count) = d;
+  // Nothing chosen changes nothing, not even the grid chosen for it.
   if (count == 0) return;
-  gDimensionArrayCount = count;
+  array.DimensionArrayCount = count;
   callArrayWindow(gDimArrayWindow.HideMarker);
-  gDimensionArraySelectedCell = previous == 0 ? int16_t(0) : dimArrayCellOfDimension(previous);
-  m034PutDimArrayData(0);
+  array.DimensionArraySelectedCell = previous == 0 ? int16_t(0) : dimArrayCellOfDimension(array, previous);
+  setDimensionArray(array);
   m034InitForm167();
   m034InitForm171();
-  if (gDimensionArraySelectedCell != 0) m034ShowSelectedCellBox();
+  if (dimensionArraySettings().DimensionArraySelectedCell != 0) m034ShowSelectedCellBox();
 }
 
 void m034InitForm170() {
@@ -127,8 +130,9 @@ void m034InitForm170() {
   gDimensionArraySelectionFlags.ReDim(1, dimensions < 1 ? 1 : dimensions);
   gDimensionArraySelectionCount = 0;
   SuppressEvents quiet;
-  for (int16_t i = 1; i <= gDimensionArrayCount && i <= 9; ++i) {
-    const int16_t d = gDimensionArrayDimensions(i);
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  for (int16_t i = 1; i <= array.DimensionArrayCount && i <= 9; ++i) {
+    const int16_t d = array.DimensionArrayDimensions(i);
     if (d < 1 || d > dimensions || gDimensionArraySelectionFlags(d) == 1) continue;
     w.List1->setSelected(d - 1, true);
     gDimensionArraySelectionFlags(d) = 1;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cube/cube_header_record.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/vb_array.h"
 
@@ -41,6 +42,7 @@ extern int16_t gDimensionArraySelectionCount;
 
 // Loads W170 if needed and fills it, the array's dimensions selected; does not show it.
 void m034InitForm170();
-// W170's choice becomes the array's dimensions: the cell of the previously selected dimension
-// stays selected (under its new number) or none is; the block is stored and the array redrawn.
-void m034ApplyDimensionSelection();
+// W170's choice becomes the dimensions of `array` (the cube's block with the grid chosen for
+// them): the cell of the previously selected dimension stays selected (under its new number) or
+// none is; the block is stored and the array redrawn.
+void m034ApplyDimensionSelection(DimensionArrayBlock array);

@@ -15,6 +15,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/cell/plot_header.h"
 #include "shell/error_state.h"
@@ -92,13 +93,13 @@ void Form171::Pic1_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Plot", [&] {
     if (gDimensionArrayDrawnSubset == 0) return;  // the picture shows no array
-    const int16_t count = gDimensionArrayCount < 9 ? gDimensionArrayCount : int16_t(9);
+    const int16_t shown = dimensionArraySettings().DimensionArrayCount;
+    const int16_t count = shown < 9 ? shown : int16_t(9);
     const int16_t cell = arrayHitCell(gDimensionArrayGeometry, &gDimensionArrayCellLefts(1),
                                       &gDimensionArrayCellTops(1), count, x, y);
     if (cell == 0) return;
-    gDimensionArraySelectedCell = cell;
-    m034PutDimArrayData(0);
-    const int16_t d = gDimensionArrayDimensions(cell);
+    setDimensionArraySelectedCell(cell);
+    const int16_t d = dimensionArraySettings().DimensionArrayDimensions(cell);
     if (d < 1 || d > gDimensionCount) return;
     if (separationDimensionInUse() != d) {
       useSeparationDimension(d);
@@ -137,8 +138,9 @@ namespace {
 bool placeSelectedCellMarker() {
   Form171* w = FormRegistry::findType<Form171>();
   if (w) w->RedCellBox->setVisible(false);
-  const int16_t cell = gDimensionArraySelectedCell;
-  if (cell < 1 || cell > 9 || cell > gDimensionArrayCount) return false;
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  const int16_t cell = array.DimensionArraySelectedCell;
+  if (cell < 1 || cell > 9 || cell > array.DimensionArrayCount) return false;
   if (w) w->placeMarker(gDimensionArrayCellLefts(cell), gDimensionArrayCellTops(cell));
   return true;
 }
@@ -148,15 +150,15 @@ void m034ShowSelectedCellBox() {
   gCurrentProcName = "m034ShowSelectedCellBox";
   if (!placeSelectedCellMarker()) return;
   // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
-  const int16_t d = gDimensionArrayDimensions(gDimensionArraySelectedCell);
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  const int16_t d = array.DimensionArrayDimensions(array.DimensionArraySelectedCell);
   if (d >= 1 && d <= gDimensionCount) useSeparationDimension(d);
 }
 
 void m034SelectDimensionArrayCell() {
   gCurrentProcName = "m034SelectDimensionArrayCell";
   m034GetDimArrayData();
-  gDimensionArraySelectedCell = dimArrayCellOfDimension(separationDimensionInUse());
-  m034PutDimArrayData(0);
+  setDimensionArraySelectedCell(dimArrayCellOfDimension(dimensionArraySettings(), separationDimensionInUse()));
 }
 
 void m034InitForm171() {
@@ -182,11 +184,13 @@ void m034ResizeForm171() {
   w->Pic1->Cls();
   // The picture no longer shows the array: nothing may answer a click or be exported until Refresh.
   gDimensionArrayDrawnSubset = 0;
-  if (dimArrayGridParams().MarkerFollowsResize && gDimensionArrayColumns > 0 && gDimensionArraySelectedCell != 0) {
+  const DimensionArrayBlock& array = dimensionArraySettings();
+  if (dimArrayGridParams().MarkerFollowsResize && array.DimensionArrayColumns > 0 &&
+      array.DimensionArraySelectedCell != 0) {
     float left = 0, top = 0;
     // Only the marker moves: the SV's start lays W171 out before it has chosen the cell of the
     // separation dimension, and a resize must not make the cell stored last separate instead.
-    if (m034ComputeSelectedCell(gDimensionArraySelectedCell, left, top)) placeSelectedCellMarker();
+    if (m034ComputeSelectedCell(array.DimensionArraySelectedCell, left, top)) placeSelectedCellMarker();
   }
   w->RefreshButton->setEnabled(true);
   if (w->Visible()) w->RefreshButton->SetFocus();

@@ -6,6 +6,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/form190_subset_array.h"
 #include "shell/error_state.h"
@@ -32,13 +33,10 @@ void Form187::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int a = List1->ListIndex() + 1;
-    if (a < 1 || a == gSubsetArrayLayout) return;
-    m040BuildArrayChoices(gSubsetArrayCount);
+    if (a < 1 || a == subsetArraySettings().SubsetArrayLayout) return;
+    m040BuildArrayChoices(subsetArraySettings().SubsetArrayCount);
     if (a > gArrayChoiceCount) return;
-    gSubsetArrayLayout = int16_t(a);
-    gSubsetArrayRows = gArrayChoiceRows(a);
-    gSubsetArrayColumns = gArrayChoiceCols(a);
-    m040PutSubsetArrayData();
+    setSubsetArrayLayout(int16_t(a), gArrayChoiceRows(a), gArrayChoiceCols(a));
     m040InitForm190();
     m040PlaceGrayCellBox();
   });
@@ -48,5 +46,6 @@ void m040InitForm187() {
   gCurrentProcName = "m040InitForm187";
   Form187& w = form<Form187>();
   m040GetSubsetArrayData();
-  w.fill(gCube.Header.SubsetArrayHeaderInside == 1, gSubsetArrayCount, gSubsetArrayLayout);
+  const SubsetArrayBlock& array = subsetArraySettings();
+  w.fill(gCube.Header.SubsetArrayHeaderInside == 1, array.SubsetArrayCount, array.SubsetArrayLayout);
 }

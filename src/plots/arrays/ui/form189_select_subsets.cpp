@@ -8,6 +8,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/format.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/form187_subset_array_sv.h"
 #include "plots/arrays/ui/form190_subset_array.h"
@@ -106,21 +107,22 @@ void Form189::List1_Click() {
 void Form189::PlotButton_Click() {
   runHandler(this, "Plot Button", [&] {
     const int16_t count = gSubsetArrayChosenCount < 1 ? int16_t(1) : gSubsetArrayChosenCount;
-    gSubsetArrayCount = count;
+    SubsetArrayBlock array = subsetArraySettings();
+    array.SubsetArrayCount = count;
     m040BuildArrayChoices(count);
     float width = 0, height = 0;
     subsetArrayPictureSize(width, height);
     int16_t choice = 1;
     m040ChooseArrayLayout(count, choice, width, height);
-    gSubsetArrayLayout = choice;
-    gSubsetArrayRows = gArrayChoiceRows(choice);
-    gSubsetArrayColumns = gArrayChoiceCols(choice);
+    array.SubsetArrayLayout = choice;
+    array.SubsetArrayRows = gArrayChoiceRows(choice);
+    array.SubsetArrayColumns = gArrayChoiceCols(choice);
     for (int16_t i = 1; i <= count; ++i) {
       const int16_t p = gSubsetArrayChosenPositions.inRange(i) ? gSubsetArrayChosenPositions(i) : int16_t(1);
-      gSubsetArraySubsets(i) = gCube.Subsets.inRange(p) ? gCube.Subsets(p).Id : int16_t(1);
+      array.SubsetArraySubsets(i) = gCube.Subsets.inRange(p) ? gCube.Subsets(p).Id : int16_t(1);
     }
-    gSubsetArrayFlag = 1;
-    m040PutSubsetArrayData();
+    array.Setting1280 = 1;
+    setSubsetArray(array);
     showForm189Count(*this, count);
     m040InitForm187();
     m040InitForm189();
@@ -134,16 +136,17 @@ void m040InitForm189() {
   Form189& w = form<Form189>();
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
-  showForm189Count(w, gSubsetArrayCount);
+  const SubsetArrayBlock& array = subsetArraySettings();
+  showForm189Count(w, array.SubsetArrayCount);
   w.PlotButton->setEnabled(false);
   w.List1->setLocked(false);
   m031BuildSubsetList(*w.List1);
   int16_t firstRow = -1;
   {
     SuppressEvents quiet;
-    for (int16_t i = 1; i <= gSubsetArrayCount && i <= 16; ++i) {
+    for (int16_t i = 1; i <= array.SubsetArrayCount && i <= 16; ++i) {
       int16_t p = 0;
-      m040FindSubsetIndex(gSubsetArraySubsets(i), p);
+      m040FindSubsetIndex(array.SubsetArraySubsets(i), p);
       if (p == 0) continue;
       w.List1->setSelected(p - 1, true);
       if (i == 1) firstRow = int16_t(p - 1);

@@ -15,6 +15,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/arrays/array_defaults.h"
+#include "plots/arrays/array_settings.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/scatter/separation_legend.h"
@@ -95,14 +96,15 @@ void Form190::Pic1_MouseDown(int button, int, float x, float y) {
         return;
       }
     }
-    const int16_t count = gSubsetArrayCount < 16 ? gSubsetArrayCount : int16_t(16);
+    const SubsetArrayBlock& array = subsetArraySettings();
+    const int16_t count = array.SubsetArrayCount < 16 ? array.SubsetArrayCount : int16_t(16);
     const int16_t cell =
         arrayHitCell(gSubsetArrayGeometry, &gSubsetArrayCellLefts(1), &gSubsetArrayCellTops(1), count, x, y);
     if (cell == 0) return;
     RedCellBox->setVisible(false);
     placeMarker(gSubsetArrayCellLefts(cell), gSubsetArrayCellTops(cell));
     int16_t position = 0;
-    m040FindSubsetIndex(gSubsetArraySubsets(cell), position);
+    m040FindSubsetIndex(array.SubsetArraySubsets(cell), position);
     if (position == 0) return;
     gSubsetArraySelectedCell = cell;
     gActiveSubset = position;
@@ -146,11 +148,12 @@ namespace {
 // The size one cell of the current layout would get in the picture as it is now.
 bool grayCellSize(float& width, float& height) {
   const ArrayGridGeometry& g = gSubsetArrayGeometry;
-  if (gSubsetArrayColumns < 1 || gSubsetArrayRows < 1) return false;
+  const SubsetArrayBlock& array = subsetArraySettings();
+  if (array.SubsetArrayColumns < 1 || array.SubsetArrayRows < 1) return false;
   const float room = gLegendHeight != 0 ? gLegendHeight + gPlotMargin : 0.0f;
-  width = (g.PictureWidth - 180 + 90) / float(gSubsetArrayColumns) - 90;
+  width = (g.PictureWidth - 180 + 90) / float(array.SubsetArrayColumns) - 90;
   height = (g.PictureHeight - g.HeaderBand - 180 - g.HeaderGap - room - gTwipsPerPixel + 90) /
-               float(gSubsetArrayRows) - 90;
+               float(array.SubsetArrayRows) - 90;
   return true;
 }
 }  // namespace
@@ -176,7 +179,7 @@ void m040ResizeForm190() {
   if (!subsetArrayGridParams().MarkerFollowsResize) w->RedCellBox->setVisible(false);
   // The picture no longer shows the array: nothing may answer a click or be exported until Refresh.
   gSubsetArrayDrawn = false;
-  if (gArrayWindowStarting != 1 && gSubsetArrayColumns != 0) {
+  if (gArrayWindowStarting != 1 && subsetArraySettings().SubsetArrayColumns != 0) {
     m040PlaceGrayCellBox();
     w->GrayCellBox->setVisible(true);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/format.h"
 #include "plots/matrix/free_plots.h"
 #include "plots/matrix/scatter_matrix.h"
+#include "plots/matrix/scatter_matrix_settings.h"
 #include "plots/matrix/ui/matrix_measure_lists.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -72,12 +72,8 @@ void Form036::List1_Click() {
 
 void Form036::PlotButton_Click() {
   runHandler(this, "Apply Button", [&] {
-    matrixMeasuresFromFlags();
-    CubeHeaderRecord& h = gCube.Header;
-    h.MatrixMeasureCount = gMatrixMeasureCount;
-    for (int16_t i = 1; i <= gMatrixMeasureCount; ++i) h.MatrixMeasures(i) = gMatrixMeasures(i);
-    saveCubeHeader();
-    MessageBar->setCaption(matrixMeasuresMessage(gMatrixMeasureCount));
+    setScatterMatrixMeasures(matrixMeasuresFromFlags());
+    MessageBar->setCaption(matrixMeasuresMessage(scatterMatrixSettings().MatrixMeasureCount));
     callSVProcedure("m011InitForm039");
     callSVProcedure("m011InitForm038");
   });
@@ -91,18 +87,19 @@ void m011InitForm036() {
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   m011CheckMatrixMeasures();
-  w.MessageBar->setCaption(matrixMeasuresMessage(gMatrixMeasureCount));
+  const ScatterMatrixBlock& matrix = scatterMatrixSettings();
+  w.MessageBar->setCaption(matrixMeasuresMessage(matrix.MatrixMeasureCount));
   w.PlotButton->setEnabled(false);
   w.List1->setLocked(false);
   {
     SuppressEvents quiet;
     fillMatrixMeasureList(*w.List1);
-    for (int16_t i = 1; i <= gMatrixMeasureCount && i <= kMaxMatrixMeasures; ++i) {
-      const int row = gMatrixMeasures(i) - 1;
+    for (int16_t i = 1; i <= matrix.MatrixMeasureCount && i <= kMaxMatrixMeasures; ++i) {
+      const int row = matrix.MatrixMeasures(i) - 1;
       if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
     }
   }
   // The first matrix measure's row at the top of the list.
-  if (gMatrixMeasureCount >= 1 && gMatrixMeasures(1) >= 1) w.List1->setTopIndex(gMatrixMeasures(1) - 1);
+  if (matrix.MatrixMeasureCount >= 1 && matrix.MatrixMeasures(1) >= 1) w.List1->setTopIndex(matrix.MatrixMeasures(1) - 1);
   if (gMeasureCount == 1) w.List1->setLocked(true);
 }

@@ -20,19 +20,19 @@
 namespace {
 // The free array's layout for the current count, chosen for the shape of the array window W137
 // (a square when it is not open).
-void chooseFreeArrayLayout() {
-  m040BuildArrayChoices(gFreePlotCount);
+void chooseFreeArrayLayout(PlotArrayBlock& a) {
+  m040BuildArrayChoices(a.FreePlotCount);
   float width = 0, height = 0;
   if (Form* array = FormRegistry::find(137)) {
     width = static_cast<float>(array->ScaleWidth());
     height = static_cast<float>(array->ScaleHeight());
   }
-  int16_t choice = gFreeArrayLayout;
-  m040ChooseArrayLayout(gFreePlotCount, choice, width, height);
+  int16_t choice = a.FreeArrayLayout;
+  m040ChooseArrayLayout(a.FreePlotCount, choice, width, height);
   if (choice < 1 || choice > gArrayChoiceCount) return;
-  gFreeArrayLayout = choice;
-  gFreeArrayRows = gArrayChoiceRows(choice);
-  gFreeArrayColumns = gArrayChoiceCols(choice);
+  a.FreeArrayLayout = choice;
+  a.FreeArrayRows = gArrayChoiceRows(choice);
+  a.FreeArrayColumns = gArrayChoiceCols(choice);
 }
 
 void selectW73Row(ListGrid& list, int16_t measure) {
@@ -91,8 +91,9 @@ void Form073::pick(ListGrid& list, int16_t& pending) {
   if (m == 0 || m == pending) return;
   pending = m;
   if (!pendingFreePairComplete()) return;
-  UpdateButton->setEnabled(gCurrentFreePlot >= 1 && gCurrentFreePlot <= gFreePlotCount);
-  AddButton->setEnabled(gFreePlotCount != kMaxFreePlots);
+  const PlotArrayBlock& array = plotArraySettings();
+  UpdateButton->setEnabled(array.CurrentFreePlot >= 1 && array.CurrentFreePlot <= array.FreePlotCount);
+  AddButton->setEnabled(array.FreePlotCount != kMaxFreePlots);
 }
 
 void Form073::List1_Click() {
@@ -109,10 +110,10 @@ void Form073::AddButton_Click() {
   runHandler(this, "Add Button", [&] {
     AddButton->setEnabled(false);
     UpdateButton->setEnabled(false);
-    if (!pendingFreePairComplete() || !appendPendingFreePlot()) return;
-    chooseFreeArrayLayout();
-    int16_t write = 0;
-    m028SaveArrayState(write);
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    if (!pendingFreePairComplete() || !appendPendingFreePlot(array)) return;
+    chooseFreeArrayLayout(array);
+    setPlotArray(array);
     callSVProcedure("m028InitForm138");
     callSVProcedure("m028InitForm130");
     m028InitForm172();
@@ -125,10 +126,10 @@ void Form073::UpdateButton_Click() {
     UpdateButton->setEnabled(false);
     AddButton->setEnabled(false);
     if (!pendingFreePairComplete()) return;
-    updateCurrentFreePlot();
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    updateCurrentFreePlot(array);
+    setPlotArray(array);
     m028InitForm172();
-    int16_t write = 0;
-    m028SaveArrayState(write);
     callSVProcedure("m028InitForm130");
     callSVProcedure("m028InitForm137");
   });
@@ -144,9 +145,10 @@ void m028InitForm073() {
   m001StyleButton6(*w.HelpButton);
   w.AddButton->setEnabled(false);
   w.UpdateButton->setEnabled(false);
-  if (gCurrentFreePlot >= 1 && gCurrentFreePlot <= kMaxFreePlots) {
-    gPendingFreeXMeasure = gFreePlotXMeasures(gCurrentFreePlot);
-    gPendingFreeYMeasure = gFreePlotYMeasures(gCurrentFreePlot);
+  const PlotArrayBlock& array = plotArraySettings();
+  if (array.CurrentFreePlot >= 1 && array.CurrentFreePlot <= kMaxFreePlots) {
+    gPendingFreeXMeasure = array.FreePlotXMeasures(array.CurrentFreePlot);
+    gPendingFreeYMeasure = array.FreePlotYMeasures(array.CurrentFreePlot);
   }
   {
     SuppressEvents quiet;
@@ -159,9 +161,9 @@ void m028InitForm073() {
 
 void m028RefreshFreeArray() {
   gCurrentProcName = "m028RefreshFreeArray";
-  chooseFreeArrayLayout();
-  int16_t write = 0;
-  m028SaveArrayState(write);
+  PlotArrayBlock array = plotArrayWorkingCopy();
+  chooseFreeArrayLayout(array);
+  setPlotArray(array);
   callSVProcedure("m028InitForm138");
   callSVProcedure("m028InitForm130");
   if (FormRegistry::isLoaded(172)) m028InitForm172();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/panel3d.h"
@@ -83,36 +82,32 @@ void Form134::List1_Click() {
 
 void Form134::PlotButton_Click() {
   runHandler(this, "Plot Button", [&] {
-    gPlotArrayMeasureCount = 0;
-    for (int16_t i = 1; i <= gMeasureCount && gPlotArrayMeasureCount < 36; ++i)
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    int16_t& count = array.PlotArrayMeasureCount;
+    count = 0;
+    for (int16_t i = 1; i <= gMeasureCount && count < 36; ++i)
       if (gArrayMeasureSelectedFlags.inRange(i) && gArrayMeasureSelectedFlags(i) == 1)
-        gPlotArrayMeasures(++gPlotArrayMeasureCount) = i;
-    if (gPlotArrayMeasureCount == 0) {
+        array.PlotArrayMeasures(++count) = i;
+    if (count == 0) {
       // Flags never built (no click since the fill): the first measure stands in.
-      gPlotArrayMeasureCount = 1;
-      gPlotArrayMeasures(1) = 1;
+      count = 1;
+      array.PlotArrayMeasures(1) = 1;
     }
-    CubeHeaderRecord& h = gCube.Header;
-    h.PlotArrayMeasureCount = gPlotArrayMeasureCount;
-    for (int16_t i = 1; i <= gPlotArrayMeasureCount; ++i) h.PlotArrayMeasures(i) = gPlotArrayMeasures(i);
-    gPlotArraySelectedCell = 1;
-    h.PlotArraySelectedCell = 1;
-    saveCubeHeader();
-    m040BuildArrayChoices(gPlotArrayMeasureCount);
+    array.PlotArraySelectedCell = 1;
+    m040BuildArrayChoices(count);
     int16_t choice = 1;
     Form* w137 = FormRegistry::find(137);
-    if (w137) m040ChooseArrayLayout(gPlotArrayMeasureCount, choice, float(w137->Width()), float(w137->Height()));
+    if (w137) m040ChooseArrayLayout(count, choice, float(w137->Width()), float(w137->Height()));
     else {
       int16_t rows = 0, columns = 0;
-      m028GridForCellCount(gPlotArrayMeasureCount, choice, rows, columns);
+      m028GridForCellCount(count, choice, rows, columns);
     }
     if (choice < 1 || choice > gArrayChoiceCount) choice = 1;
-    gPlotArrayLayout = choice;
-    gPlotArrayRows = gArrayChoiceRows(choice);
-    gPlotArrayColumns = gArrayChoiceCols(choice);
-    int16_t write = 0;
-    m028SaveArrayState(write);
-    MessageBar->setCaption(arrayMeasuresMessage(gPlotArrayMeasureCount));
+    array.PlotArrayLayout = choice;
+    array.PlotArrayRows = gArrayChoiceRows(choice);
+    array.PlotArrayColumns = gArrayChoiceCols(choice);
+    setPlotArray(array);
+    MessageBar->setCaption(arrayMeasuresMessage(count));
     callSVProcedure("m028InitForm130");
     m028InitForm138();
     if (Form137* plot = FormRegistry::findType<Form137>()) plot->RedFrameBox->setVisible(false);
@@ -127,7 +122,8 @@ void m028InitForm134() {
   Form134& w = form<Form134>();
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
-  w.MessageBar->setCaption(arrayMeasuresMessage(gPlotArrayMeasureCount));
+  const PlotArrayBlock& array = plotArraySettings();
+  w.MessageBar->setCaption(arrayMeasuresMessage(array.PlotArrayMeasureCount));
   w.MessageBar->setBackColor(0);
   w.MessageBar->setForeColor(0xFFFFFF);
   w.PlotButton->setEnabled(false);
@@ -135,11 +131,12 @@ void m028InitForm134() {
   {
     SuppressEvents quiet;
     fillMatrixMeasureList(*w.List1);
-    for (int16_t i = 1; i <= gPlotArrayMeasureCount && i <= 36; ++i) {
-      const int row = gPlotArrayMeasures(i) - 1;
+    for (int16_t i = 1; i <= array.PlotArrayMeasureCount && i <= 36; ++i) {
+      const int row = array.PlotArrayMeasures(i) - 1;
       if (row >= 0 && row < w.List1->ListCount()) w.List1->setSelected(row, true);
     }
   }
-  if (gPlotArrayMeasureCount >= 1 && gPlotArrayMeasures(1) >= 1) w.List1->setTopIndex(gPlotArrayMeasures(1) - 1);
+  if (array.PlotArrayMeasureCount >= 1 && array.PlotArrayMeasures(1) >= 1)
+    w.List1->setTopIndex(array.PlotArrayMeasures(1) - 1);
   if (gMeasureCount == 1) w.List1->setLocked(true);
 }

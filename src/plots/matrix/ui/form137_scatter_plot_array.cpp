@@ -97,19 +97,20 @@ void drawForm137() {
 
 // Based mode: the new fixed or running plot of a click on cell k.
 void basedCellClick(int16_t k) {
-  CubeHeaderRecord& h = gCube.Header;
   if (gPlotArrayClickRole == 0) {
-    gPlotArraySelectedCell = k;
     MeasureChoiceBlock choices = measureChoices();
-    choices.FixedMeasure = gPlotArrayMeasures(k);
-    changeMeasureChoices(choices);
+    choices.FixedMeasure = plotArraySettings().PlotArrayMeasures(k);
+    changeMeasureChoices(choices);  // stored with the selected cell
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    array.PlotArraySelectedCell = k;
+    setPlotArray(array);
   } else {
     MeasureChoiceBlock choices = measureChoices();
-    choices.RunningMeasure = gPlotArrayMeasures(k);
-    changeMeasureChoices(choices);
+    choices.RunningMeasure = plotArraySettings().PlotArrayMeasures(k);
+    changeMeasureChoices(choices);  // stored with the selected cell
+    // The cell is stored as the selected one; the fixed plot's cell stays marked until the next load.
+    storePlotArraySelectedCell(k);
   }
-  h.PlotArraySelectedCell = k;
-  saveCubeHeader();
   callSVProcedure("m028InitForm130");
   callSVProcedure("m028InitForm131");
   callSVProcedure("m028InitForm134");
@@ -119,25 +120,20 @@ void basedCellClick(int16_t k) {
 
 void freeCellClick(int16_t k) {
   m028ShowVioletBox();
-  gCurrentFreePlot = k;
-  CubeHeaderRecord& h = gCube.Header;
   MeasureChoiceBlock choices = measureChoices();
-  choices.BaseMeasure = gFreePlotXMeasures(k);
-  choices.FixedMeasure = gFreePlotYMeasures(k);
-  changeMeasureChoices(choices);
-  h.CurrentFreePlot = k;
-  saveCubeHeader();
+  choices.BaseMeasure = plotArraySettings().FreePlotXMeasures(k);
+  choices.FixedMeasure = plotArraySettings().FreePlotYMeasures(k);
+  changeMeasureChoices(choices);  // stored with the current free plot
+  setCurrentFreePlot(k);
   callSVProcedure("m028InitForm130");
   callSVProcedure("m028InitForm172");
 }
 
 void addCellToFreeArray(int16_t k) {
-  const int16_t x = measureChoices().BaseMeasure, y = gPlotArrayMeasures(k);
-  const bool added = plotArrayAddBasedCellToFree(k);
-  if (added) {
-    int16_t write = 0;
-    m028SaveArrayState(write);
-  }
+  const int16_t x = measureChoices().BaseMeasure, y = plotArraySettings().PlotArrayMeasures(k);
+  PlotArrayBlock array = plotArrayWorkingCopy();
+  const bool added = plotArrayAddBasedCellToFree(array, k);
+  if (added) setPlotArray(array);
   showForm186(added, x, y);
 }
 
@@ -299,14 +295,15 @@ void m028ShowVioletBox() {
 void m028SelectPlotArrayCell() {
   gCurrentProcName = "m028SelectPlotArrayCell";
   m028LoadArrayState();
-  gPlotArraySelectedCell = 1;
-  for (int16_t k = 1; k <= gPlotArrayMeasureCount; ++k)
-    if (gPlotArrayMeasures(k) == measureChoices().FixedMeasure) {
-      gPlotArraySelectedCell = k;
+  PlotArrayBlock array = plotArrayWorkingCopy();
+  array.PlotArraySelectedCell = 1;
+  for (int16_t k = 1; k <= array.PlotArrayMeasureCount; ++k)
+    if (array.PlotArrayMeasures(k) == measureChoices().FixedMeasure) {
+      array.PlotArraySelectedCell = k;
       break;
     }
   // Every drawing starts from the header: the choice goes there, in memory only.
-  gCube.Header.PlotArraySelectedCell = gPlotArraySelectedCell;
+  holdPlotArray(array);
 }
 
 void m028InitForm137() {
@@ -354,12 +351,13 @@ void m028ResizeForm137() {
   // The picture is blank now: nothing may answer a click or be exported until the next drawing.
   plotArrayForgetCells();
   // A preview of the first cell at the new size of the based grid.
-  if (gPlotArrayColumns > 0 && gPlotArrayRows > 0) {
+  const PlotArrayBlock& array = plotArraySettings();
+  if (array.PlotArrayColumns > 0 && array.PlotArrayRows > 0) {
     const ArrayGridGeometry& g = gPlotArrayGeometry;
     const float width = gArrayPictureWidth - 180;
     const float height = gArrayPictureHeight - g.HeaderBand - 180 - g.HeaderGap - gTwipsPerPixel;
-    const float cellWidth = (width + 90) / float(gPlotArrayColumns) - 90;
-    const float cellHeight = (height + 90) / float(gPlotArrayRows) - 90;
+    const float cellWidth = (width + 90) / float(array.PlotArrayColumns) - 90;
+    const float cellHeight = (height + 90) / float(array.PlotArrayRows) - 90;
     if (cellWidth > 0 && cellHeight > 0) {
       w->RedFrameBox->Move(60, int(std::lround(60 + g.HeaderBand + g.HeaderGap)), int(std::lround(cellWidth + 60)),
                            int(std::lround(cellHeight + 75)));

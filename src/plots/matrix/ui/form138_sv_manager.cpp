@@ -180,13 +180,14 @@ void Form138::List1_Click() {
   runHandler(this, "Click List", [&] {
     const int16_t row = int16_t(List1->ListIndex() + 1);
     if (row < 1 || row > gArrayChoiceCount) return;
-    int16_t& layout = freeMode() != 0 ? gFreeArrayLayout : gPlotArrayLayout;
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    const bool free = freeMode() != 0;
+    int16_t& layout = free ? array.FreeArrayLayout : array.PlotArrayLayout;
     if (row == layout) return;
     layout = row;
-    (freeMode() != 0 ? gFreeArrayRows : gPlotArrayRows) = gArrayChoiceRows(row);
-    (freeMode() != 0 ? gFreeArrayColumns : gPlotArrayColumns) = gArrayChoiceCols(row);
-    int16_t write = 0;
-    m028SaveArrayState(write);
+    (free ? array.FreeArrayRows : array.PlotArrayRows) = gArrayChoiceRows(row);
+    (free ? array.FreeArrayColumns : array.PlotArrayColumns) = gArrayChoiceCols(row);
+    setPlotArray(array);
     m028InitForm137();
   });
 }
@@ -203,7 +204,8 @@ void m028InitForm138() {
   const bool free = freeMode() != 0;
   w.BasedButton->setEnabled(free);
   w.FreeButton->setEnabled(!free);
-  const int16_t count = free ? gFreePlotCount : gPlotArrayMeasureCount;
+  PlotArrayBlock array = plotArrayWorkingCopy();
+  const int16_t count = free ? array.FreePlotCount : array.PlotArrayMeasureCount;
   m040BuildArrayChoices(count);
   w.SelectCheck->setVisible(!free);
   if (!free) {
@@ -214,8 +216,11 @@ void m028InitForm138() {
     markForm138Check(*w.SelectCheck);
   }
   w.StatusBar->setCaption(" Array choices for " + vbFormat(count, "#0") + " cells . . .");
-  int16_t& layout = free ? gFreeArrayLayout : gPlotArrayLayout;
-  if (layout > gArrayChoiceCount) layout = gArrayChoiceCount;
+  int16_t& layout = free ? array.FreeArrayLayout : array.PlotArrayLayout;
+  if (layout > gArrayChoiceCount) {
+    layout = gArrayChoiceCount;
+    holdPlotArray(array);
+  }
   SuppressEvents quiet;
   w.List1->Clear();
   w.List1->setColumns(1);

@@ -61,12 +61,12 @@ void Form172::List1_Click() {
   const int16_t r = static_cast<int16_t>(List1->ListIndex() + 1);
   if (r == 0) return;
   runHandler(this, "Click List", [&] {
-    gCurrentFreePlot = r;
-    int16_t write = 0;
-    m028SaveArrayState(write);
-    DeleteButton->setEnabled(gFreePlotCount > 1);
-    gPendingFreeXMeasure = gFreePlotXMeasures(r);
-    gPendingFreeYMeasure = gFreePlotYMeasures(r);
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    array.CurrentFreePlot = r;
+    setPlotArray(array);
+    DeleteButton->setEnabled(array.FreePlotCount > 1);
+    gPendingFreeXMeasure = array.FreePlotXMeasures(r);
+    gPendingFreeYMeasure = array.FreePlotYMeasures(r);
     if (Form073* pair = FormRegistry::findType<Form073>()) {
       {
         SuppressEvents quiet;
@@ -88,16 +88,20 @@ void Form172::List1_Click() {
 
 void Form172::DeleteButton_Click() {
   runHandler(this, "Delete Button", [&] {
-    if (gFreePlotCount < 2) return;
-    deleteCurrentFreePlot();
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    if (array.FreePlotCount < 2) return;
+    deleteCurrentFreePlot(array);
+    holdPlotArray(array);  // m028RefreshFreeArray lays it out and stores it
     m028RefreshFreeArray();
   });
 }
 
 void Form172::ClearButton_Click() {
   runHandler(this, "Clear Button", [&] {
-    if (gFreePlotCount < 2) return;
-    clearFreePlots();
+    PlotArrayBlock array = plotArrayWorkingCopy();
+    if (array.FreePlotCount < 2) return;
+    clearFreePlots(array);
+    holdPlotArray(array);  // m028RefreshFreeArray lays it out and stores it
     m028RefreshFreeArray();
   });
 }
@@ -110,8 +114,9 @@ void m028InitForm172() {
   m001StyleButton5(*w.DeleteButton);
   m001StyleButton5(*w.ClearButton);
   m001StyleButton6(*w.HelpButton);
-  w.DeleteButton->setEnabled(gFreePlotCount >= 2);
-  w.ClearButton->setEnabled(gFreePlotCount >= 2);
+  const PlotArrayBlock& array = plotArraySettings();
+  w.DeleteButton->setEnabled(array.FreePlotCount >= 2);
+  w.ClearButton->setEnabled(array.FreePlotCount >= 2);
   ListGrid& list = *w.List1;
   SuppressEvents quiet;
   const bool redraw = list.Redraw();
@@ -120,10 +125,11 @@ void m028InitForm172() {
   list.setColumns(3);
   list.setColHeaderText(1, "Measure 1");
   list.setColHeaderText(2, "Measure 2");
-  for (int16_t i = 1; i <= gFreePlotCount && i <= kMaxFreePlots; ++i)
-    list.AddItem(vbFormat(i, "##0") + "\t" + w172MeasureName(gFreePlotXMeasures(i)) + "\t" +
-                 w172MeasureName(gFreePlotYMeasures(i)));
+  for (int16_t i = 1; i <= array.FreePlotCount && i <= kMaxFreePlots; ++i)
+    list.AddItem(vbFormat(i, "##0") + "\t" + w172MeasureName(array.FreePlotXMeasures(i)) + "\t" +
+                 w172MeasureName(array.FreePlotYMeasures(i)));
   list.FitColumns(0);
-  if (gCurrentFreePlot >= 1 && gCurrentFreePlot <= list.ListCount()) list.setListIndex(gCurrentFreePlot - 1);
+  if (array.CurrentFreePlot >= 1 && array.CurrentFreePlot <= list.ListCount())
+    list.setListIndex(array.CurrentFreePlot - 1);
   list.setRedraw(redraw);
 }
