@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../subsets/subset_fixture.h"
+#include "cube/measure_choices.h"
 #include "plots/zspace/z_intervals.h"
 #include "shell/sorting.h"
 #include "subsets/plot_data_arrays.h"
@@ -149,7 +150,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   gXYPlaneScope = 0;
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;
-  gScaleMode = 0;
+  useScaleMode(0);
   gSeparatedValueCount = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gCube.Header.BrushSubset = 0;

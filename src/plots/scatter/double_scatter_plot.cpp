@@ -5,6 +5,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -102,8 +103,8 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
   gPlotHeaderHeight = inside ? 450.0f : 0.0f;
   gPlotHeaderGap = inside ? 120.0f : 0.0f;
   gPlotMargin = 90;
-  m018GetSeparationData(gSeparationDimension);
-  m008BuildLegend(t, gSeparationDimension, 0);
+  m018GetSeparationData(separationDimensionInUse());
+  m008BuildLegend(t, separationDimensionInUse(), 0);
   gDoublePlotLegendRoom = gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f;
   const DoublePlotHalves halves = m010DoublePlotHalves(gPlotWidth, gTwipsPerPixel);
   gDoublePlotHalfWidth = halves.halfWidth;
@@ -143,15 +144,15 @@ DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& h,
 
 PlotMeasures m010SetDoublePlotMeasures(bool right) {
   int16_t first = 0, second = 0;
-  if (gFreeMode == 0) {
-    first = gBaseMeasure;
-    second = right ? gRunningMeasure : gFixedMeasure;
+  if (freeMode() == 0) {
+    first = measureChoices().BaseMeasure;
+    second = right ? measureChoices().RunningMeasure : measureChoices().FixedMeasure;
   } else {
     first = right ? gDoubleScatterRightMeasure1 : gDoubleScatterLeftMeasure1;
     second = right ? gDoubleScatterRightMeasure2 : gDoubleScatterLeftMeasure2;
   }
-  gPlotXMeasure = gBaseVertical == 0 ? first : second;
-  gPlotYMeasure = gBaseVertical == 0 ? second : first;
+  gPlotXMeasure = measureChoices().BaseVertical == 0 ? first : second;
+  gPlotYMeasure = measureChoices().BaseVertical == 0 ? second : first;
   return {gPlotXMeasure, gPlotYMeasure};
 }
 
@@ -159,8 +160,8 @@ void m010DrawForm025Header(DrawingTarget& t) {
   gCurrentProcName = "m010DrawForm025Header";
   setPlotFont(t, 9);
   // With the header outside, the metafile carries no header block: the strip shows it.
-  if (doubleHeaderInside()) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (gForm025OutsideHeaderProcedure) gForm025OutsideHeaderProcedure(gSeparationDimension);
+  if (doubleHeaderInside()) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (gForm025OutsideHeaderProcedure) gForm025OutsideHeaderProcedure(separationDimensionInUse());
   setPlotFont(t, 8);
 }
 

@@ -4,6 +4,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -60,11 +61,11 @@ void m008DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
   gPlotMargin = 90;
 
   setPlotFont(t, 9);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (gOutsideHeaderProcedure) gOutsideHeaderProcedure(gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (gOutsideHeaderProcedure) gOutsideHeaderProcedure(separationDimensionInUse());
 
-  m018GetSeparationData(gSeparationDimension);
-  m008BuildLegend(t, gSeparationDimension, 0);
+  m018GetSeparationData(separationDimensionInUse());
+  m008BuildLegend(t, separationDimensionInUse(), 0);
   const float legendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + gPlotMargin;
   if (gHeaderOnlyRedraw == 1) {
     gHeaderOnlyRedraw = 0;
@@ -164,7 +165,7 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   // The points take their separation slots from the working copy: load it before the arrays.
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {
