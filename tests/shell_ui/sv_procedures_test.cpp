@@ -18,19 +18,19 @@ namespace {
 
 // The procedures one SV names, with the windows it shows, places or fronts.
 struct SVNames {
-  std::vector<std::string> procedures;
+  std::vector<SVProc> procedures;
   std::set<int> windows;
 };
 
 void addSteps(SVNames& names, std::span<const SVStep> steps) {
   for (const SVStep& step : steps) {
-    if (step.kind == SVStepKind::Call) names.procedures.emplace_back(step.procedure);
+    if (step.kind == SVStepKind::Call) names.procedures.push_back(step.procedure);
     if (step.window != 0) names.windows.insert(step.window);
   }
 }
 
-void addProcedure(SVNames& names, std::string_view procedure) {
-  if (!procedure.empty()) names.procedures.emplace_back(procedure);
+void addProcedure(SVNames& names, SVProc procedure) {
+  if (procedure != SVProc::None) names.procedures.push_back(procedure);
 }
 
 SVNames namesOf(const SVStartTable& start) {
@@ -62,9 +62,9 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
     for (int window : names.windows) allBuilt = allBuilt && windowIsBuilt(window);
     if (!allBuilt) continue;
     ++built;
-    for (const std::string& procedure : names.procedures)
-      EXPECT_TRUE(svProcedureRegistered(procedure))
-          << std::string(start.svKey) << " names " << procedure << ", which nobody registered";
+    for (SVProc procedure : names.procedures)
+      EXPECT_TRUE(svProcedureInstalled(procedure))
+          << std::string(start.svKey) << " names " << svProcedureName(procedure) << ", which nobody installed";
   }
   // Create Cube, Select Cube and Subsets are built whole.
   EXPECT_GE(built, 3);

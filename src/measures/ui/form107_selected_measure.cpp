@@ -24,13 +24,13 @@ void m023InitForm107() {
 }
 
 void installForm107() {
-  registerSVProcedure("m023InitForm107", [] { m023InitForm107(); });
+  installSVProcedure(SVProc::m023InitForm107, [] { m023InitForm107(); });
   registerSVRedraw("Functions", [] { m023InitForm107(); });
-  registerSVProcedure("m023InitForm108", [] { m023InitForm108(); });
-  registerSVProcedure("m023ResetForm108Caption", [] {
+  installSVProcedure(SVProc::m023InitForm108, [] { m023InitForm108(); });
+  installSVProcedure(SVProc::m023ResetForm108Caption, [] {
     if (Form108* w = FormRegistry::findType<Form108>()) w->setCaption(kForm108Caption);
   });
-  registerSVProcedure("m023BringForm107ToFront", [] {
+  installSVProcedure(SVProc::m023BringForm107ToFront, [] {
     if (Form107* w = FormRegistry::findType<Form107>()) w->ZOrder(0);
   });
   registerProcessingProcedure(opInitForm107, [] {

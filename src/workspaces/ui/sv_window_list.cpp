@@ -93,9 +93,9 @@ void m001BringWindowToFront(int16_t& row) {
     // The 3D plot is drawn afresh when it comes back; the Z-space windows register the redraw
     // and the switch-off of their 3D buttons.
     case 112:
-      callSVProcedure("m024InitForm112");
+      runSVProcedure(SVProc::m024InitForm112);
       window->Show();
-      callSVProcedure("m024Disable3DButtons");
+      runSVProcedure(SVProc::m024Disable3DButtons);
       break;
     default:
       break;

@@ -105,7 +105,7 @@ void Form038::Pic1_MouseDown(int button, int, float x, float y) {
         m011ShowRedBox();
         m011ShowBlueBox();
       }
-      callSVProcedure("m011InitForm039");
+      runSVProcedure(SVProc::m011InitForm039);
       return;
     }
     if (gLegendHeight == 0) return;

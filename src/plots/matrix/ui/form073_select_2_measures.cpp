@@ -114,10 +114,10 @@ void Form073::AddButton_Click() {
     if (!pendingFreePairComplete() || !appendPendingFreePlot(array)) return;
     chooseFreeArrayLayout(array);
     setPlotArray(array);
-    callSVProcedure("m028InitForm138");
-    callSVProcedure("m028InitForm130");
+    runSVProcedure(SVProc::m028InitForm138);
+    runSVProcedure(SVProc::m028InitForm130);
     m028InitForm172();
-    callSVProcedure("m028InitForm137");
+    runSVProcedure(SVProc::m028InitForm137);
   });
 }
 
@@ -130,8 +130,8 @@ void Form073::UpdateButton_Click() {
     updateCurrentFreePlot(array);
     setPlotArray(array);
     m028InitForm172();
-    callSVProcedure("m028InitForm130");
-    callSVProcedure("m028InitForm137");
+    runSVProcedure(SVProc::m028InitForm130);
+    runSVProcedure(SVProc::m028InitForm137);
   });
 }
 
@@ -164,9 +164,9 @@ void m028RefreshFreeArray() {
   PlotArrayBlock array = plotArrayWorkingCopy();
   chooseFreeArrayLayout(array);
   setPlotArray(array);
-  callSVProcedure("m028InitForm138");
-  callSVProcedure("m028InitForm130");
+  runSVProcedure(SVProc::m028InitForm138);
+  runSVProcedure(SVProc::m028InitForm130);
   if (FormRegistry::isLoaded(172)) m028InitForm172();
   if (FormRegistry::isLoaded(73)) m028InitForm073();
-  callSVProcedure("m028InitForm137");
+  runSVProcedure(SVProc::m028InitForm137);
 }

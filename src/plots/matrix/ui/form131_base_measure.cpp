@@ -20,7 +20,7 @@ namespace {
 void storeArrayBaseMeasure() {
   gCube.Header.BaseMeasure = gBaseMeasure;
   saveCubeHeader();
-  callSVProcedure("m028InitForm130");
+  runSVProcedure(SVProc::m028InitForm130);
   m028InitForm137();
 }
 }  // namespace

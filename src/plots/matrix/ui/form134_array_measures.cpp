@@ -108,7 +108,7 @@ void Form134::PlotButton_Click() {
     array.PlotArrayColumns = gArrayChoiceCols(choice);
     setPlotArray(array);
     MessageBar->setCaption(arrayMeasuresMessage(count));
-    callSVProcedure("m028InitForm130");
+    runSVProcedure(SVProc::m028InitForm130);
     m028InitForm138();
     if (Form137* plot = FormRegistry::findType<Form137>()) plot->RedFrameBox->setVisible(false);
     m028InitForm137();

@@ -109,9 +109,9 @@ void basedCellClick(int16_t k) {
     // The cell is stored as the selected one; the fixed plot's cell stays marked until the next load.
     storePlotArraySelectedCell(k);
   }
-  callSVProcedure("m028InitForm130");
-  callSVProcedure("m028InitForm131");
-  callSVProcedure("m028InitForm134");
+  runSVProcedure(SVProc::m028InitForm130);
+  runSVProcedure(SVProc::m028InitForm131);
+  runSVProcedure(SVProc::m028InitForm134);
   if (gPlotArrayClickRole == 0) m028MarkFixedPlotCell();
   else m028MarkRunningPlotCell();
 }
@@ -124,8 +124,8 @@ void freeCellClick(int16_t k) {
   gFixedMeasure = plotArraySettings().FreePlotYMeasures(k);
   h.FixedMeasure = gFixedMeasure;
   setCurrentFreePlot(k);
-  callSVProcedure("m028InitForm130");
-  callSVProcedure("m028InitForm172");
+  runSVProcedure(SVProc::m028InitForm130);
+  runSVProcedure(SVProc::m028InitForm172);
 }
 
 void addCellToFreeArray(int16_t k) {
@@ -398,8 +398,8 @@ void installForm137() {
     return {};
   };
   registerMetafilePlot(row);
-  registerSVProcedure("m028InitForm137", [] { m028InitForm137(); });
-  registerSVProcedure("m028SelectPlotArrayCell", [] { m028SelectPlotArrayCell(); });
-  registerSVProcedure("m028LocateSelectedCell", [] { m028LocateSelectedCell(); });
-  registerSVProcedure("m028ShowVioletBox", [] { m028ShowVioletBox(); });
+  installSVProcedure(SVProc::m028InitForm137, [] { m028InitForm137(); });
+  installSVProcedure(SVProc::m028SelectPlotArrayCell, [] { m028SelectPlotArrayCell(); });
+  installSVProcedure(SVProc::m028LocateSelectedCell, [] { m028LocateSelectedCell(); });
+  installSVProcedure(SVProc::m028ShowVioletBox, [] { m028ShowVioletBox(); });
 }

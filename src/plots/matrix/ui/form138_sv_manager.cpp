@@ -47,8 +47,8 @@ void storeAndUnloadForm138Windows(std::initializer_list<int> windows) {
 }
 
 // The filler loads the window, so it runs before the window is placed at its slot.
-void showForm138Window(int n, const char* filler) {
-  callSVProcedure(filler);
+void showForm138Window(int n, SVProc filler) {
+  runSVProcedure(filler);
   Form* w = FormRegistry::find(n);
   if (!w) return;
   placeFromSlot(*w, n);
@@ -60,7 +60,7 @@ void finishForm138Switch(int16_t freeMode) {
   gCube.Header.FreeMode = freeMode;
   saveCubeHeader();
   m028InitForm138();
-  callSVProcedure("m028InitForm130");
+  runSVProcedure(SVProc::m028InitForm130);
   m028InitForm137();
   if (Form* plot = FormRegistry::find(137)) plot->ZOrder(0);
   if (FormRegistry::isVisible(119)) {
@@ -132,8 +132,8 @@ void Form138::BasedButton_Click() {
     BasedButton->setEnabled(false);
     FreeButton->setEnabled(true);
     storeAndUnloadForm138Windows({172, 73});
-    showForm138Window(131, "m028InitForm131");
-    showForm138Window(134, "m028InitForm134");
+    showForm138Window(131, SVProc::m028InitForm131);
+    showForm138Window(134, SVProc::m028InitForm134);
     finishForm138Switch(0);
   });
 }
@@ -144,8 +144,8 @@ void Form138::FreeButton_Click() {
     BasedButton->setEnabled(true);
     FreeButton->setEnabled(false);
     storeAndUnloadForm138Windows({131, 134});
-    showForm138Window(172, "m028InitForm172");
-    showForm138Window(73, "m028InitForm073");
+    showForm138Window(172, SVProc::m028InitForm172);
+    showForm138Window(73, SVProc::m028InitForm073);
     finishForm138Switch(1);
   });
 }

@@ -80,9 +80,9 @@ void Form172::List1_Click() {
       pair->AddButton->setEnabled(false);
       pair->UpdateButton->setEnabled(false);
     }
-    callSVProcedure("m028LocateSelectedCell");
-    callSVProcedure("m028ShowVioletBox");
-    callSVProcedure("m028InitForm130");
+    runSVProcedure(SVProc::m028LocateSelectedCell);
+    runSVProcedure(SVProc::m028ShowVioletBox);
+    runSVProcedure(SVProc::m028InitForm130);
   });
 }
 

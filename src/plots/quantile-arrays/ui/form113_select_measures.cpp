@@ -108,8 +108,8 @@ void Form113::PlotButton_Click() {
       m015InitForm181();
     }
     if (gUnivariatePlotKind != 1) {
-      callSVProcedure("m037ResetSelectedCell");
-      if (gShowBoxPlots == 1) callSVProcedure("m037InitForm205");
+      runSVProcedure(SVProc::m037ResetSelectedCell);
+      if (gShowBoxPlots == 1) runSVProcedure(SVProc::m037InitForm205);
     }
   });
 }
@@ -133,4 +133,4 @@ void m015InitForm113() {
   if (quantileMeasureArrayWorking().QuantileArrayMeasureCount >= 1) w.List1->setTopIndex(std::max(0, quantileMeasureArrayWorking().QuantileArrayMeasures(1) - 1));
 }
 
-void installForm113() { registerSVProcedure("m015InitForm113", [] { m015InitForm113(); }); }
+void installForm113() { installSVProcedure(SVProc::m015InitForm113, [] { m015InitForm113(); }); }

@@ -57,7 +57,7 @@ void Form069::List1_Click() {
     m017InitForm148();
     if (FormRegistry::findType<Form017>()) m015InitForm017();
     if (FormRegistry::findType<Form174>()) m015InitForm174();
-    callSVProcedure("m037ResetSelectedCell");
+    runSVProcedure(SVProc::m037ResetSelectedCell);
   });
 }
 
@@ -142,10 +142,10 @@ void m017ApplyValueSelection() {
   m017ApplyValueSelectionCells(width, height);
   if (FormRegistry::findType<Form017>()) m015InitForm017();
   if (array) m015InitForm174();
-  callSVProcedure("m037ResetSelectedCell");
+  runSVProcedure(SVProc::m037ResetSelectedCell);
 }
 
 void installForm148() {
-  registerSVProcedure("m017InitForm069", [] { m017InitForm069(); });
-  registerSVProcedure("m017InitForm148", [] { m017InitForm148(); });
+  installSVProcedure(SVProc::m017InitForm069, [] { m017InitForm069(); });
+  installSVProcedure(SVProc::m017InitForm148, [] { m017InitForm148(); });
 }

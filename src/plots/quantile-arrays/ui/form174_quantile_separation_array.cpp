@@ -74,7 +74,7 @@ void Form174::RefreshButton_Click() {
     RedCellBox->setVisible(false);
     m015InitForm174();
     DummyButton->SetFocus();
-    callSVProcedure("m037ShowNameBox174");
+    runSVProcedure(SVProc::m037ShowNameBox174);
   });
 }
 
@@ -129,7 +129,7 @@ void installForm174() {
   setQuantileArrayCalls<Form174>(gForm174Calls, m015AdjustForm174Pictures);
   registerProcessingProcedure(opInitForm174,
                               [] { drawQuantileArrayOnScreen(form174Controls(form<Form174>()), m015LockedInitForm174); });
-  registerSVProcedure("m015InitForm174", [] { m015InitForm174(); });
+  installSVProcedure(SVProc::m015InitForm174, [] { m015InitForm174(); });
   registerSVRedraw("QuantileSeparationArray", [] { m015InitForm174(); });
   MetafilePlot row = quantileArrayMetafileRow(174, opForm174MetafileToClipboard, "m019Form174MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) { m015LockedInitForm174(t); };

@@ -102,7 +102,7 @@ void readyQuantileArrayRefresh(const QuantileArrayControls& c) {
 void setQuantileArrayOrder(int index, PushButton& dummy) {
   gArrayOrderDown = int16_t(index);
   dummy.SetFocus();
-  callSVProcedure("m037ResetSelectedCell");
+  runSVProcedure(SVProc::m037ResetSelectedCell);
 }
 
 void drawQuantileArrayOnScreen(const QuantileArrayControls& c, std::string (*draw)(DrawingTarget&)) {

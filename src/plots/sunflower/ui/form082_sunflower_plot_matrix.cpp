@@ -109,7 +109,7 @@ void Form082::Pic1_MouseDown(int button, int, float x, float y) {
       m020ShowRedBox();
       m020ShowBlueBox();
     }
-    callSVProcedure("m020InitForm086");
+    runSVProcedure(SVProc::m020InitForm086);
     if (Form* diagram = FormRegistry::find(86)) diagram->ZOrder(0);
   });
 }
@@ -191,9 +191,9 @@ void installForm082() {
   row.PictureHeight = &gPlotHeight;
   row.Refusal = [] { return m020Form082ExportRefusal(); };
   registerMetafilePlot(row);
-  registerSVProcedure("m020InitForm082", [] { m020InitForm082(); });
-  registerSVProcedure("m020ResizeForm082", [] { m020ResizeForm082(); });
-  registerSVProcedure("m020ShowRedBox", [] { m020ShowRedBox(); });
-  registerSVProcedure("m020ShowBlueBox", [] { m020ShowBlueBox(); });
+  installSVProcedure(SVProc::m020InitForm082, [] { m020InitForm082(); });
+  installSVProcedure(SVProc::m020ResizeForm082, [] { m020ResizeForm082(); });
+  installSVProcedure(SVProc::m020ShowRedBox, [] { m020ShowRedBox(); });
+  installSVProcedure(SVProc::m020ShowBlueBox, [] { m020ShowBlueBox(); });
   registerSVRedraw("SunflowerPlotMatrix", [] { m020InitForm082(); });
 }

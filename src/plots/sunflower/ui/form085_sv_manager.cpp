@@ -18,9 +18,9 @@
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
-  if (gCurrentSVName == "SingleSunflowerPlot") callSVProcedure("m016InitForm084");
-  else if (gCurrentSVName == "DoubleSunflowerPlot") callSVProcedure("m020InitForm089");
-  else if (gCurrentSVName == "SunflowerPlotMatrix") callSVProcedure("m020InitForm082");
+  if (gCurrentSVName == "SingleSunflowerPlot") runSVProcedure(SVProc::m016InitForm084);
+  else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
+  else if (gCurrentSVName == "SunflowerPlotMatrix") runSVProcedure(SVProc::m020InitForm082);
 }
 
 // Outside the sunflower SVs W80 opens where it was last.
@@ -74,9 +74,9 @@ void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy) {
   m018RedrawCurrentSV();
 }
 
-void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillProcedure) {
-  if (!svProcedureRegistered(fillProcedure)) return;
-  callSVProcedure(fillProcedure);
+void m016OpenSunflowerSettings(int16_t windowNumber, int slot, SVProc fillProcedure) {
+  if (!svProcedureInstalled(fillProcedure)) return;
+  runSVProcedure(fillProcedure);
   Form* w = FormRegistry::find(windowNumber);
   if (!w) return;
   if (slot != 0) placeFromSlot(*w, slot, false);

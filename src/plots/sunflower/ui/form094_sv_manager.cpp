@@ -68,7 +68,7 @@ void finishForm094Switch(int16_t freeMode) {
   gCube.Header.FreeMode = freeMode;
   saveCubeHeader();
   m010InitForm029();
-  if (gCurrentSVName == "DoubleScatterPlot") callSVProcedure("m010InitForm025");
+  if (gCurrentSVName == "DoubleScatterPlot") runSVProcedure(SVProc::m010InitForm025);
   else if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
   m008HideForm035();
   if (FormRegistry::isVisible(119)) m001ShowSVWindowList();

@@ -96,17 +96,17 @@ void SunflowerManagerPanel::BrushedCheck_Click() { sunflowerBrushedCheckClick(*B
 void SunflowerManagerPanel::DisplayButton_Click() {
   m001CloseHelpWindow2();
   m016OpenSunflowerSettings(80, m_spec.displaySlotNow ? m_spec.displaySlotNow() : m_spec.displaySlot,
-                            "m016InitForm080");
+                            SVProc::m016InitForm080);
 }
 
 void SunflowerManagerPanel::FlowersButton_Click() {
   runHandler(this, "Flowers Button", [&] {
     m001CloseHelpWindow2();
-    m016OpenSunflowerSettings(77, m_spec.flowersSlot, "m016InitForm077");
+    m016OpenSunflowerSettings(77, m_spec.flowersSlot, SVProc::m016InitForm077);
   });
 }
 
-void SunflowerManagerPanel::PetalsButton_Click() { m016OpenSunflowerSettings(121, m_spec.petalsSlot, "m016InitForm121"); }
+void SunflowerManagerPanel::PetalsButton_Click() { m016OpenSunflowerSettings(121, m_spec.petalsSlot, SVProc::m016InitForm121); }
 
 void SunflowerManagerPanel::HelpButton_Click() { m001ShowHelpWindow(int16_t(m_spec.windowNumber), m_spec.helpCaption); }
 
