@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <vector>
@@ -68,6 +69,23 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
   }
   // Create Cube, Select Cube and Subsets are built whole.
   EXPECT_GE(built, 3);
+}
+
+// Start-up installs every entry that a table or a window can run, m024Disable3DButtons among
+// them; an entry left out stops start-up with its name.
+TEST(SVProcedures, StartUpInstallsEveryEntryAndStopsOnAMissingOne) {
+  clearSVProcedures();
+  ASSERT_NO_THROW(installWindows());
+  EXPECT_TRUE(missingSVProcedures().empty()) << svProcedureName(missingSVProcedures().front());
+  EXPECT_TRUE(svProcedureInstalled(SVProc::m024Disable3DButtons));
+  installSVProcedure(SVProc::m043InitForm109, {});
+  try {
+    requireSVProcedures();
+    ADD_FAILURE() << "a missing entry passed";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("m043InitForm109"), std::string::npos) << e.what();
+  }
+  installWindows();
 }
 
 // A display option, palette or subset choice stores its setting and asks the current SV to draw

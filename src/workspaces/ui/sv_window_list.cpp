@@ -90,7 +90,7 @@ void m001BringWindowToFront(int16_t& row) {
     case 130:
       window->Show();
       break;
-    // The 3D plot is drawn afresh when it comes back; the Z-space windows register the redraw
+    // The 3D plot is drawn afresh when it comes back; the Z-space windows install the redraw
     // and the switch-off of their 3D buttons.
     case 112:
       runSVProcedure(SVProc::m024InitForm112);

@@ -15,6 +15,7 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/zspace_manager_panel.h"
 #include "plots/zspace/zspace_settings.h"
 #include "cube/cube_saving.h"
 #include "shell/start_values.h"
@@ -127,6 +128,7 @@ void installZSpaceWindows() {
   });
   installSVProcedure(SVProc::m024InitForm114, [] { m024InitForm114(); });
   installSVProcedure(SVProc::m024InitForm112, [] { m024InitForm112(); });
+  installSVProcedure(SVProc::m024Disable3DButtons, [] { m024Disable3DButtons(); });
   installSVProcedure(SVProc::m024PrepareZSpace, [] { m024PrepareZSpace(); });
   registerSVRedraw("ZSpaceExploration", [] {
     runSVProcedure(SVProc::m024InitForm087);
