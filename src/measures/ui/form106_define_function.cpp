@@ -22,6 +22,10 @@
 #include "shell/ui/help_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_starts.h"
+#include "measures/ui/form108_defined_measure.h"
+#include "measures/ui/form145_add_measure.h"
+#include "measures/ui/form144_functions_sv_manager.h"
+#include "measures/ui/form107_selected_measure.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ void w106ColourZeroLabel(Form106& w) {
 }
 
 // Brings a window of the SV to the front, when it is loaded.
-void w106RedrawPending() { runSVProcedure(SVProc::m023InitForm108); }
+void w106RedrawPending() { m023InitForm108(); }
 
 }  // namespace
 
@@ -117,7 +121,7 @@ void Form106::Text1_Change() {
   ClearMessageBar();
   VerifyButton->setEnabled(true);
   RestartButton->setEnabled(true);
-  runSVProcedure(SVProc::m023DisableForm144Transformations);
+  m023DisableForm144Transformations();
 }
 
 void Form106::ZX_Click(int index) {
@@ -150,11 +154,11 @@ void Form106::InvalidButton_Click() {
 
 void Form106::AddButton_Click() {
   m001CloseHelpWindow2();
-  runSVProcedure(SVProc::m023OpenForm145);
+  m023OpenForm145();
 }
 
 void Form106::RestartButton_Click() {
-  runSVProcedure(SVProc::m023ResetForm108Caption);
+  m023ResetForm108Caption();
   m003StartFunctionsSV();
 }
 
@@ -266,10 +270,10 @@ void m023LockForm106AfterGenerate() {
 void m023ClearDefinedMeasure() {
   gCurrentProcName = "m023ClearDefinedMeasure";
   gGeneratedValueCount = 0;
-  runSVProcedure(SVProc::m023ResetForm108Caption);
-  runSVProcedure(SVProc::m023InitForm108);
+  m023ResetForm108Caption();
+  m023InitForm108();
   m023InitForm106();
-  runSVProcedure(SVProc::m023BringForm107ToFront);
+  m023BringForm107ToFront();
 }
 
 void installForm106() {

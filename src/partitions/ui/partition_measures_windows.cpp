@@ -52,6 +52,10 @@
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
 
 namespace {
 
@@ -190,10 +194,10 @@ void m043InitForm109() {
   if (gErrorOccurred == 1 || !knownDiagramKind(kind)) return;
   if (gDiagramDrawStopped) showWarning(*w.MessageBar, " Drawing stopped: records not reached are in no part.");
   switch (kind) {
-    case 1: runSVProcedure(SVProc::m046InitForm206); break;
-    case 2: runSVProcedure(SVProc::m048InitForm208); break;
-    case 3: runSVProcedure(SVProc::m045InitForm209); break;
-    default: runSVProcedure(SVProc::m047InitForm210); break;
+    case 1: m046InitForm206(); break;
+    case 2: m048InitForm208(); break;
+    case 3: m045InitForm209(); break;
+    default: m047InitForm210(); break;
   }
   m043ShowPartsList();
   diagramSaveDiagram(kind);

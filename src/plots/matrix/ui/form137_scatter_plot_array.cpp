@@ -27,6 +27,9 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 
 namespace {
 constexpr int kForm137PanelTop = 855;
@@ -110,8 +113,8 @@ void basedCellClick(int16_t k) {
     storePlotArraySelectedCell(k);
   }
   runSVProcedure(SVProc::m028InitForm130);
-  runSVProcedure(SVProc::m028InitForm131);
-  runSVProcedure(SVProc::m028InitForm134);
+  m028InitForm131();
+  m028InitForm134();
   if (gPlotArrayClickRole == 0) m028MarkFixedPlotCell();
   else m028MarkRunningPlotCell();
 }
@@ -125,7 +128,7 @@ void freeCellClick(int16_t k) {
   h.FixedMeasure = gFixedMeasure;
   setCurrentFreePlot(k);
   runSVProcedure(SVProc::m028InitForm130);
-  runSVProcedure(SVProc::m028InitForm172);
+  m028InitForm172();
 }
 
 void addCellToFreeArray(int16_t k) {

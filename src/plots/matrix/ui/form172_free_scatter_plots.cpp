@@ -16,6 +16,8 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix-plot/scatter_array_drawing.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
 
 namespace {
 std::string w172MeasureName(int16_t m) {
@@ -80,8 +82,8 @@ void Form172::List1_Click() {
       pair->AddButton->setEnabled(false);
       pair->UpdateButton->setEnabled(false);
     }
-    runSVProcedure(SVProc::m028LocateSelectedCell);
-    runSVProcedure(SVProc::m028ShowVioletBox);
+    m028LocateSelectedCell();
+    m028ShowVioletBox();
     runSVProcedure(SVProc::m028InitForm130);
   });
 }

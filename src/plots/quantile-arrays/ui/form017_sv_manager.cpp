@@ -27,6 +27,7 @@
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 int16_t gShowBoxPlots = 0;
 
@@ -161,7 +162,7 @@ void QuantileArrayManagerForm::PlotKind_Click(int16_t kind) {
       hideBoxPlotWindow();
     } else if (gShowBoxPlots == 1) {
       showArrayNameBox();
-      runSVProcedure(SVProc::m037ShowBoxPlots);
+      m037ShowBoxPlots();
     }
   });
 }
@@ -175,7 +176,7 @@ void QuantileArrayManagerForm::BoxButton_Click() {
   } else {
     gShowBoxPlots = 1;
     BoxButton->setBackColor(0xFFFFFF);
-    runSVProcedure(SVProc::m037ShowBoxPlots);
+    m037ShowBoxPlots();
   }
 }
 
@@ -219,7 +220,7 @@ void Form017::hideArrayNameBox() {
   if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
 }
 
-void Form017::showArrayNameBox() { runSVProcedure(SVProc::m037ShowNameBox174); }
+void Form017::showArrayNameBox() { m037ShowNameBox174(); }
 
 // The measure list W65 stands beside the separation array: it follows the choice and stays on top.
 void Form017::showMeasureChoice(bool local) {
@@ -265,7 +266,7 @@ void Form169::hideArrayNameBox() {
   if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
 }
 
-void Form169::showArrayNameBox() { runSVProcedure(SVProc::m037ShowNameBox181); }
+void Form169::showArrayNameBox() { m037ShowNameBox181(); }
 
 void Form169::storeHeaderInside(int16_t inside) { gCube.Header.QMeasureArrayHeaderInside = inside; }
 

@@ -24,6 +24,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 namespace {
 constexpr int kForm174PanelTop = 855;      // the base panel under the buttons and the status bar
@@ -74,7 +75,7 @@ void Form174::RefreshButton_Click() {
     RedCellBox->setVisible(false);
     m015InitForm174();
     DummyButton->SetFocus();
-    runSVProcedure(SVProc::m037ShowNameBox174);
+    m037ShowNameBox174();
   });
 }
 

@@ -25,6 +25,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 namespace {
 constexpr int kForm181HeaderHeight = 225;  // the outside header
@@ -182,7 +183,7 @@ void Form181::RefreshButton_Click() {
     RedCellBox->setVisible(false);
     m015InitForm181();
     DummyButton->SetFocus();
-    runSVProcedure(SVProc::m037ShowNameBox181);
+    m037ShowNameBox181();
   });
 }
 

@@ -28,6 +28,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
 
 namespace {
 bool form082HeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
@@ -109,7 +110,7 @@ void Form082::Pic1_MouseDown(int button, int, float x, float y) {
       m020ShowRedBox();
       m020ShowBlueBox();
     }
-    runSVProcedure(SVProc::m020InitForm086);
+    m020InitForm086();
     if (Form* diagram = FormRegistry::find(86)) diagram->ZOrder(0);
   });
 }

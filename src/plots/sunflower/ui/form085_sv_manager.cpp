@@ -14,13 +14,14 @@
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
   if (gCurrentSVName == "SingleSunflowerPlot") runSVProcedure(SVProc::m016InitForm084);
   else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
-  else if (gCurrentSVName == "SunflowerPlotMatrix") runSVProcedure(SVProc::m020InitForm082);
+  else if (gCurrentSVName == "SunflowerPlotMatrix") m020InitForm082();
 }
 
 // Outside the sunflower SVs W80 opens where it was last.

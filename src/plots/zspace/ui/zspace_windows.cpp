@@ -131,13 +131,13 @@ void installZSpaceWindows() {
   installSVProcedure(SVProc::m024Disable3DButtons, [] { m024Disable3DButtons(); });
   installSVProcedure(SVProc::m024PrepareZSpace, [] { m024PrepareZSpace(); });
   registerSVRedraw("ZSpaceExploration", [] {
-    runSVProcedure(SVProc::m024InitForm087);
+    m024InitForm087();
     m024InitForm114();
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
   registerSVRedraw("ZSpaceSliceArray", [] {
-    runSVProcedure(SVProc::m036InitForm064);
+    m036InitForm064();
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
