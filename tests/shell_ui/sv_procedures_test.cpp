@@ -1,6 +1,5 @@
-// Every SV whose windows are all built finds, after start-up's installs, every procedure its
-// tables name: a name nobody registered would be skipped without a word, and the SV would start
-// or dock without a step.
+// Every SV finds, after start-up's installs, every procedure its tables name: an entry nobody
+// installed would be skipped without a word, and the SV would start or dock without a step.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "frame/startup.h"
+#include "shell/control_file.h"
+#include "shell/sv_catalogue.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -86,6 +87,26 @@ TEST(SVProcedures, StartUpInstallsEveryEntryAndStopsOnAMissingOne) {
     EXPECT_NE(std::string(e.what()).find("m043InitForm109"), std::string::npos) << e.what();
   }
   installWindows();
+}
+
+// A key read from the control file or a cube's LastSVName passes knownSVKeyOrSelectCube, so it is
+// one of the catalogue's keys or "SelectCube": each of those has its rows in the three tables, and
+// every step they name runs an installed procedure.
+TEST(SVProcedures, EveryKeyAStoredFileCanHoldStartsThroughInstalledSteps) {
+  installWindows();
+  m001BuildSVCatalogue();
+  ASSERT_EQ(gSVCount, 26);
+  const std::span<const std::string> keys(gSVKeys.data(), size_t(gSVCount));
+  std::vector<std::string> stored(keys.begin(), keys.end());
+  stored.push_back("NoSuchSV");
+  stored.push_back("");
+  for (const std::string& text : stored) {
+    const std::string key = knownSVKeyOrSelectCube(text, keys);
+    const SVStartTable* start = findSVStartTable(key);
+    ASSERT_TRUE(start && findSVLayoutTable(key) && findSVDockTable(key)) << "stored \"" << text << '"';
+    for (SVProc procedure : namesOf(*start).procedures)
+      EXPECT_TRUE(svProcedureInstalled(procedure)) << key << " runs " << svProcedureName(procedure);
+  }
 }
 
 // A display option, palette or subset choice stores its setting and asks the current SV to draw

@@ -171,7 +171,7 @@ TEST(SVTables, StoredOptionsOutsideTheirRowTakeTheDefault) {
   }
 }
 
-TEST(SVProcedures, RegisteredByNameCalledAndRemoved) {
+TEST(SVProcedures, InstalledRunAndRemoved) {
   clearSVProcedures();
   int calls = 0;
   EXPECT_FALSE(runSVProcedure(SVProc::m008InitForm024));
