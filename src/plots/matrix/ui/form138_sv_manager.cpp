@@ -27,6 +27,10 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_window_list.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 
 namespace {
 void markForm138Check(CheckBox& check) {
@@ -47,8 +51,8 @@ void storeAndUnloadForm138Windows(std::initializer_list<int> windows) {
 }
 
 // The filler loads the window, so it runs before the window is placed at its slot.
-void showForm138Window(int n, SVProc filler) {
-  runSVProcedure(filler);
+void showForm138Window(int n, void (*filler)()) {
+  filler();
   Form* w = FormRegistry::find(n);
   if (!w) return;
   placeFromSlot(*w, n);
@@ -132,8 +136,8 @@ void Form138::BasedButton_Click() {
     BasedButton->setEnabled(false);
     FreeButton->setEnabled(true);
     storeAndUnloadForm138Windows({172, 73});
-    showForm138Window(131, SVProc::m028InitForm131);
-    showForm138Window(134, SVProc::m028InitForm134);
+    showForm138Window(131, &m028InitForm131);
+    showForm138Window(134, &m028InitForm134);
     finishForm138Switch(0);
   });
 }
@@ -144,8 +148,8 @@ void Form138::FreeButton_Click() {
     BasedButton->setEnabled(true);
     FreeButton->setEnabled(false);
     storeAndUnloadForm138Windows({131, 134});
-    showForm138Window(172, SVProc::m028InitForm172);
-    showForm138Window(73, SVProc::m028InitForm073);
+    showForm138Window(172, &m028InitForm172);
+    showForm138Window(73, &m028InitForm073);
     finishForm138Switch(1);
   });
 }

@@ -75,9 +75,8 @@ void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy) {
   m018RedrawCurrentSV();
 }
 
-void m016OpenSunflowerSettings(int16_t windowNumber, int slot, SVProc fillProcedure) {
-  if (!svProcedureInstalled(fillProcedure)) return;
-  runSVProcedure(fillProcedure);
+void m016OpenSunflowerSettings(int16_t windowNumber, int slot, void (*fillProcedure)()) {
+  fillProcedure();
   Form* w = FormRegistry::find(windowNumber);
   if (!w) return;
   if (slot != 0) placeFromSlot(*w, slot, false);
