@@ -30,6 +30,7 @@
 #include "plots/matrix/ui/form131_base_measure.h"
 #include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 constexpr int kForm137PanelTop = 855;
@@ -112,7 +113,7 @@ void basedCellClick(int16_t k) {
     // The cell is stored as the selected one; the fixed plot's cell stays marked until the next load.
     storePlotArraySelectedCell(k);
   }
-  runSVProcedure(SVProc::m028InitForm130);
+  m028InitForm130();
   m028InitForm131();
   m028InitForm134();
   if (gPlotArrayClickRole == 0) m028MarkFixedPlotCell();
@@ -127,7 +128,7 @@ void freeCellClick(int16_t k) {
   gFixedMeasure = plotArraySettings().FreePlotYMeasures(k);
   h.FixedMeasure = gFixedMeasure;
   setCurrentFreePlot(k);
-  runSVProcedure(SVProc::m028InitForm130);
+  m028InitForm130();
   m028InitForm172();
 }
 

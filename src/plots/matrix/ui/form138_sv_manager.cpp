@@ -31,6 +31,7 @@
 #include "plots/matrix/ui/form131_base_measure.h"
 #include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 void markForm138Check(CheckBox& check) {
@@ -64,7 +65,7 @@ void finishForm138Switch(int16_t freeMode) {
   gCube.Header.FreeMode = freeMode;
   saveCubeHeader();
   m028InitForm138();
-  runSVProcedure(SVProc::m028InitForm130);
+  m028InitForm130();
   m028InitForm137();
   if (Form* plot = FormRegistry::find(137)) plot->ZOrder(0);
   if (FormRegistry::isVisible(119)) {

@@ -18,6 +18,7 @@
 #include "workspaces/sv_procedures.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 std::string w172MeasureName(int16_t m) {
@@ -84,7 +85,7 @@ void Form172::List1_Click() {
     }
     m028LocateSelectedCell();
     m028ShowVioletBox();
-    runSVProcedure(SVProc::m028InitForm130);
+    m028InitForm130();
   });
 }
 

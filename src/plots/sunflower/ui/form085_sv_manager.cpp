@@ -15,12 +15,13 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+#include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
-  if (gCurrentSVName == "SingleSunflowerPlot") runSVProcedure(SVProc::m016InitForm084);
-  else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
+  if (gCurrentSVName == "SingleSunflowerPlot") m016InitForm084();
+  else if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
   else if (gCurrentSVName == "SunflowerPlotMatrix") m020InitForm082();
 }
 
