@@ -285,9 +285,9 @@ TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
 
 TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
   installSixRecordCube();  // m007BuildCCC: measure 1 and dimension 1 chosen
-  ASSERT_TRUE(callSVProcedure("m012InitForm048"));
-  ASSERT_TRUE(callSVProcedure("m031InitForm046"));
-  ASSERT_TRUE(callSVProcedure("m031InitForm047"));
+  ASSERT_TRUE(runSVProcedure(SVProc::m012InitForm048));
+  ASSERT_TRUE(runSVProcedure(SVProc::m031InitForm046));
+  ASSERT_TRUE(runSVProcedure(SVProc::m031InitForm047));
   Form046& w46 = form<Form046>();
   Form047& w47 = form<Form047>();
   ASSERT_EQ(w46.List1->ListCount(), 2);

@@ -296,9 +296,9 @@ void m031LockedInitForm048() {
 
 void registerRecordDataSVProcedures() {
   registerProcessingProcedure(opInitForm048, &m031LockedInitForm048);
-  registerSVProcedure("m012InitForm048", &m012InitForm048);
-  registerSVProcedure("m031InitForm047", &m031InitForm047);
-  registerSVProcedure("m031InitForm046", &m031InitForm046);
+  installSVProcedure(SVProc::m012InitForm048, &m012InitForm048);
+  installSVProcedure(SVProc::m031InitForm047, &m031InitForm047);
+  installSVProcedure(SVProc::m031InitForm046, &m031InitForm046);
   // A subset created, changed, renamed or selected elsewhere refills W48 only where it is open.
   gInitForm048Procedure = [] {
     if (FormRegistry::findType<Form048>()) m012InitForm048();

@@ -80,8 +80,8 @@ void m013BuildRecordNoArray(int16_t subset) {
 }
 
 void registerSubsetsSVProcedures() {
-  registerSVProcedure("m031EnableSubsetButtons", &m031EnableSubsetButtons);
-  registerSVProcedure("m031InitForm153", [] {
+  installSVProcedure(SVProc::m031EnableSubsetButtons, &m031EnableSubsetButtons);
+  installSVProcedure(SVProc::m031InitForm153, [] {
     // The list opens on the active subset until the user picks another.
     if (selectedSubset() < 1) setSelectedSubset(activeSubset() < 1 ? int16_t(1) : activeSubset());
     m031InitForm153();

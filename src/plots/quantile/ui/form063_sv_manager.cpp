@@ -168,15 +168,15 @@ void m014RedrawQuantileSV() {
 void installQuantileWindows() {
   installForm067();
   installForm068();
-  registerSVProcedure("m017InitForm063", [] { m017InitForm063(); });
-  registerSVProcedure("m014InitForm065", [] { m014InitForm065(); });
-  registerSVProcedure("m014OpenForm018", [] { m014OpenForm018(); });
-  registerSVProcedure("m014InitForm067", [] { m014InitForm067(); });
-  registerSVProcedure("m014InitForm068", [] { m014InitForm068(); });
-  registerSVProcedure("m014InitForm018", [] {
+  installSVProcedure(SVProc::m017InitForm063, [] { m017InitForm063(); });
+  installSVProcedure(SVProc::m014InitForm065, [] { m014InitForm065(); });
+  installSVProcedure(SVProc::m014OpenForm018, [] { m014OpenForm018(); });
+  installSVProcedure(SVProc::m014InitForm067, [] { m014InitForm067(); });
+  installSVProcedure(SVProc::m014InitForm068, [] { m014InitForm068(); });
+  installSVProcedure(SVProc::m014InitForm018, [] {
     if (FormRegistry::isLoaded(18)) m014InitForm018();
   });
-  registerSVProcedure("m014ShowBarMarkersIfIntervals", [] {
+  installSVProcedure(SVProc::m014ShowBarMarkersIfIntervals, [] {
     if (gShowIntervals == -1) m014ShowBarMarkers();
   });
   registerSVRedraw("SingleQuantilePlot", [] { m014RedrawQuantileSV(); });

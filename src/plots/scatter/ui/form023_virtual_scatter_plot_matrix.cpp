@@ -28,9 +28,9 @@ VirtualMatrixLook lookForm023() {
 
 // The plot of the current SV that shows the base and fixed measure.
 void redrawForm023Plot() {
-  if (gCurrentSVName == "SingleScatterPlot") callSVProcedure("m008InitForm024");
-  else if (gCurrentSVName == "SingleSunflowerPlot") callSVProcedure("m016InitForm084");
-  else if (gCurrentSVName == "QuantileScatterPlot") callSVProcedure("m038InitForm194");
+  if (gCurrentSVName == "SingleScatterPlot") runSVProcedure(SVProc::m008InitForm024);
+  else if (gCurrentSVName == "SingleSunflowerPlot") runSVProcedure(SVProc::m016InitForm084);
+  else if (gCurrentSVName == "QuantileScatterPlot") runSVProcedure(SVProc::m038InitForm194);
 }
 }  // namespace
 

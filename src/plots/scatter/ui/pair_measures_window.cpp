@@ -164,7 +164,7 @@ void PairMeasuresWindow::chooseMeasure(bool second, int row) {
     fill();
     m010InitForm029();
     if (gCurrentSVName == "DoubleScatterPlot") m010InitForm025();
-    else if (gCurrentSVName == "DoubleSunflowerPlot") callSVProcedure("m020InitForm089");
+    else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
     m008HideForm035();
   });
 }

@@ -215,12 +215,12 @@ void installSunflowerWindows() {
   registerMetafilePlot(row);
 
   registerMarkerHider("SingleSunflowerPlot", &hideForm084Markers);
-  registerSVProcedure("m016InitForm084", [] { m016InitForm084(); });
-  registerSVProcedure("m016ClearSelectedBins", [] { m016ClearSelectedBins(); });
-  registerSVProcedure("m017InitForm085", [] { m017InitForm085(); });
-  registerSVProcedure("m016InitForm080", [] { m016InitForm080(); });
-  registerSVProcedure("m016InitForm077", [] { m016InitForm077(); });
-  registerSVProcedure("m016InitForm121", [] { m016InitForm121(); });
+  installSVProcedure(SVProc::m016InitForm084, [] { m016InitForm084(); });
+  installSVProcedure(SVProc::m016ClearSelectedBins, [] { m016ClearSelectedBins(); });
+  installSVProcedure(SVProc::m017InitForm085, [] { m017InitForm085(); });
+  installSVProcedure(SVProc::m016InitForm080, [] { m016InitForm080(); });
+  installSVProcedure(SVProc::m016InitForm077, [] { m016InitForm077(); });
+  installSVProcedure(SVProc::m016InitForm121, [] { m016InitForm121(); });
   registerSVRedraw("SingleSunflowerPlot", [] { m016InitForm084(); });
 
   gSunflowerBinSelection.selectedBins = [] { return gSelectedBins; };

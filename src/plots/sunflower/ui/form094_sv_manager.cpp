@@ -67,7 +67,7 @@ void showForm094Window(int n, void (*fill)()) {
 void finishForm094Switch(int16_t freeMode) {
   setFreeMode(freeMode);
   m010InitForm029();
-  if (gCurrentSVName == "DoubleScatterPlot") callSVProcedure("m010InitForm025");
+  if (gCurrentSVName == "DoubleScatterPlot") runSVProcedure(SVProc::m010InitForm025);
   else if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
   m008HideForm035();
   if (FormRegistry::isVisible(119)) m001ShowSVWindowList();
