@@ -40,7 +40,7 @@ struct DimArrayBenchSetUp : BenchPicture {
     makeDimSubsetBenchCube();
     setCurrentSV("DimensionArray");
     CubeHeaderRecord& h = gCube.Header;
-    h.DimensionArrayHeaderInside = 1;
+    h.HeaderPlaces.DimensionArrayHeaderInside = 1;
     h.DimensionArray.DimensionArrayCount = 9;
     for (int16_t i = 1; i <= 9; ++i) h.DimensionArray.DimensionArrayDimensions(i) = i;
     h.DimensionArray.DimensionArrayLayout = 2;
@@ -87,7 +87,7 @@ void addDimSubsetBenchSubsets() {
   h.SubsetArray.SubsetArrayLayout = 1;
   h.SubsetArray.SubsetArrayRows = 4;
   h.SubsetArray.SubsetArrayColumns = 4;
-  h.SubsetArrayHeaderInside = 1;
+  h.HeaderPlaces.SubsetArrayHeaderInside = 1;
 }
 
 struct SubsetArrayBenchSetUp : BenchPicture {

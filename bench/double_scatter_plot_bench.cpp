@@ -31,7 +31,7 @@ constexpr float kDoublePictureHeight = 6720;
 void makeDoubleScatterCube(int32_t records) {
   makeCellCube(records, kDoubleSeparated);
   addCellGroupValues(records, kDoubleGroups, kDoubleSeparated);
-  gCube.Header.DoubleScatterHeaderInside = 1;
+  gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = 1;
   gCube.Header.BrushSubset = 2;
   gCube.Header.BrushSubset = 2;
   setCurrentSV("DoubleScatterPlot");

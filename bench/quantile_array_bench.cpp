@@ -82,8 +82,8 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   for (int16_t k = 1; k <= 36; ++k) u.CellValues(k) = k;
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
-  gCube.Header.QSeparationArrayHeaderInside = 0;  // the header block is not what is measured
-  gCube.Header.QMeasureArrayHeaderInside = 0;
+  gCube.Header.HeaderPlaces.QSeparationArrayHeaderInside = 0;  // the header block is not what is measured
+  gCube.Header.HeaderPlaces.QMeasureArrayHeaderInside = 0;
   gCube.Header.Quantile.ShowAdjacentValues = 1;
   gCube.Header.Quantile.ShowOutsideData = 1;
   gCube.Header.Choices.BaseMeasure = gQuantileMeasure = 1;

@@ -33,7 +33,7 @@ void makeScatterArrayBenchCube(int32_t n, int16_t cells) {
   for (int16_t k = 1; k <= cells; ++k) h.PlotArray.PlotArrayMeasures(k) = int16_t(k % (measures - 1) + 2);
   m028GridForCellCount(cells, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);
   h.PlotArray.PlotArraySelectedCell = 1;
-  h.PlotArrayHeaderInside = 1;
+  h.HeaderPlaces.PlotArrayHeaderInside = 1;
   separateNoValue();
   setCurrentSV("ScatterPlotArray");
 }

@@ -26,7 +26,7 @@ void makeMatrixCube(int32_t n, int16_t measures) {
   makeCurveMeasureCube(n, measures);
   gCube.Header.ScatterMatrix.MatrixMeasureCount = std::min<int16_t>(measures, 12);
   for (int16_t k = 1; k <= gCube.Header.ScatterMatrix.MatrixMeasureCount; ++k) gCube.Header.ScatterMatrix.MatrixMeasures(k) = k;
-  gCube.Header.ScatterMatrixHeaderInside = 1;
+  gCube.Header.HeaderPlaces.ScatterMatrixHeaderInside = 1;
   separateNoValue();
   setCurrentSV("ScatterPlotMatrix");
   gPlotWidth = kMatrixPictureWidth;

@@ -28,7 +28,7 @@ constexpr float kPictureHeight = 6960;
 void makeScatterCube() {
   makeCellCube(kPlotRecords, kSeparated);
   addCellGroupValues(kPlotRecords, kGroups, kSeparated);
-  gCube.Header.SingleScatterHeaderInside = 1;
+  gCube.Header.HeaderPlaces.SingleScatterHeaderInside = 1;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;

@@ -41,7 +41,7 @@ void makeSepArrayBenchCube() {
   for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
   useSeparationDimension(1);
   gCube.Header.Choices.SeparationDimension = 1;
-  gCube.Header.SeparationArrayHeaderInside = 1;
+  gCube.Header.HeaderPlaces.SeparationArrayHeaderInside = 1;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;

@@ -66,7 +66,7 @@ struct ZSpacePlotSetUp {
     gTwipsPerPixel = 15.0f;
     makeZSpaceCube(kZPlotRecords);
     setCurrentSV("ZSpaceExploration");
-    gCube.Header.ZSpaceHeaderInside = 1;
+    gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     gZSliceSameCount = 0;
     m024BuildEqualWidthZIntervals();
     m036BuildSliceIntervals();

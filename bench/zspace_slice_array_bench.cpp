@@ -37,7 +37,7 @@ struct SliceArraySetUp {
     const int32_t n = kSliceArrayRecords;
     makeOneValueCellCube(n);
     gCube.Header.ActiveSubset = 1;
-    gCube.Header.ZSliceArrayHeaderInside = 1;
+    gCube.Header.HeaderPlaces.ZSliceArrayHeaderInside = 1;
     setCurrentSV("ZSpaceSliceArray");
     gCube.Header.ZSpace.ZMeasure = 2;
     gSliceArrayXMeasure = 1;

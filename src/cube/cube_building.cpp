@@ -124,20 +124,20 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.SelectedSubset = 1;
   h.Setting422 = 0;
 
-  h.SingleScatterHeaderInside = 0;
-  h.DoubleScatterHeaderInside = 0;
-  h.ScatterMatrixHeaderInside = 0;
-  h.PlotArrayHeaderInside = 0;
-  h.QSeparationArrayHeaderInside = 0;
-  h.QMeasureArrayHeaderInside = 0;
-  h.SingleSunflowerHeaderInside = 0;
-  h.DoubleSunflowerHeaderInside = 0;
-  h.SunflowerMatrixHeaderInside = 0;
-  h.SubsetArrayHeaderInside = 0;
-  h.DimensionArrayHeaderInside = 0;
-  h.SeparationArrayHeaderInside = 0;
-  h.ZSpaceHeaderInside = 0;
-  h.ZSliceArrayHeaderInside = 0;
+  h.HeaderPlaces.SingleScatterHeaderInside = 0;
+  h.HeaderPlaces.DoubleScatterHeaderInside = 0;
+  h.HeaderPlaces.ScatterMatrixHeaderInside = 0;
+  h.HeaderPlaces.PlotArrayHeaderInside = 0;
+  h.HeaderPlaces.QSeparationArrayHeaderInside = 0;
+  h.HeaderPlaces.QMeasureArrayHeaderInside = 0;
+  h.HeaderPlaces.SingleSunflowerHeaderInside = 0;
+  h.HeaderPlaces.DoubleSunflowerHeaderInside = 0;
+  h.HeaderPlaces.SunflowerMatrixHeaderInside = 0;
+  h.HeaderPlaces.SubsetArrayHeaderInside = 0;
+  h.HeaderPlaces.DimensionArrayHeaderInside = 0;
+  h.HeaderPlaces.SeparationArrayHeaderInside = 0;
+  h.HeaderPlaces.ZSpaceHeaderInside = 0;
+  h.HeaderPlaces.ZSliceArrayHeaderInside = 0;
   h.Reserved1310.fill(0);
 
   // Working copies of the shared choices.

@@ -286,6 +286,27 @@ struct PartitionBlock {
 // The measure and dimension choices that many SVs share (the base, fixed and running measures
 // and which axis the base is on, the separation dimension, the scale and free modes); owned by
 // cube/measure_choices.h.
+// Where each plot window draws its plot's header: 1 inside the plot, 0 outside it (a strip above).
+// The visitors keep the file order.
+struct HeaderPlaceBlock {
+  int16_t SingleScatterHeaderInside = 0;  // 1 = plot header inside the plot, per plot window
+  int16_t DoubleScatterHeaderInside = 0;
+  int16_t ScatterMatrixHeaderInside = 0;
+  int16_t PlotArrayHeaderInside = 0;
+  int16_t QSeparationArrayHeaderInside = 0;
+  int16_t QMeasureArrayHeaderInside = 0;
+  int16_t SingleSunflowerHeaderInside = 0;
+  int16_t DoubleSunflowerHeaderInside = 0;
+  int16_t SunflowerMatrixHeaderInside = 0;
+  int16_t SubsetArrayHeaderInside = 0;
+  int16_t DimensionArrayHeaderInside = 0;
+  int16_t SeparationArrayHeaderInside = 0;
+  int16_t ZSpaceHeaderInside = 0;
+  int16_t ZSliceArrayHeaderInside = 0;
+
+  friend bool operator==(const HeaderPlaceBlock&, const HeaderPlaceBlock&) = default;
+};
+
 struct MeasureChoiceBlock {
   int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
   int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
@@ -367,20 +388,7 @@ struct CubeHeaderRecord {
   PartitionBlock Partition;
   DimensionArrayBlock DimensionArray;  // its rows and columns lie with the subset lists on disk
   SubsetArrayBlock SubsetArray;
-  int16_t SingleScatterHeaderInside = 0;  // 1 = plot header inside the plot, per plot window
-  int16_t DoubleScatterHeaderInside = 0;
-  int16_t ScatterMatrixHeaderInside = 0;
-  int16_t PlotArrayHeaderInside = 0;
-  int16_t QSeparationArrayHeaderInside = 0;
-  int16_t QMeasureArrayHeaderInside = 0;
-  int16_t SingleSunflowerHeaderInside = 0;
-  int16_t DoubleSunflowerHeaderInside = 0;
-  int16_t SunflowerMatrixHeaderInside = 0;
-  int16_t SubsetArrayHeaderInside = 0;
-  int16_t DimensionArrayHeaderInside = 0;
-  int16_t SeparationArrayHeaderInside = 0;
-  int16_t ZSpaceHeaderInside = 0;
-  int16_t ZSliceArrayHeaderInside = 0;
+  HeaderPlaceBlock HeaderPlaces;       // where each plot window draws its header
   HeaderArray<int16_t, 10> Reserved1310;  // reserve; written back as read
 
   friend bool operator==(const CubeHeaderRecord&, const CubeHeaderRecord&) = default;
@@ -631,20 +639,20 @@ constexpr void visitSubsetArrayAndHeaderPlaces(Header& h, Visitor& v) {
   v.i16(h.SubsetArray.SubsetArrayCount, "SubsetArrayCount");
   v.list(h.SubsetArray.SubsetArraySubsets, "SubsetArraySubsets");
   v.i16(h.SubsetArray.Setting1280, "Setting1280");
-  v.i16(h.SingleScatterHeaderInside, "SingleScatterHeaderInside");
-  v.i16(h.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
-  v.i16(h.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");
-  v.i16(h.PlotArrayHeaderInside, "PlotArrayHeaderInside");
-  v.i16(h.QSeparationArrayHeaderInside, "QSeparationArrayHeaderInside");
-  v.i16(h.QMeasureArrayHeaderInside, "QMeasureArrayHeaderInside");
-  v.i16(h.SingleSunflowerHeaderInside, "SingleSunflowerHeaderInside");
-  v.i16(h.DoubleSunflowerHeaderInside, "DoubleSunflowerHeaderInside");
-  v.i16(h.SunflowerMatrixHeaderInside, "SunflowerMatrixHeaderInside");
-  v.i16(h.SubsetArrayHeaderInside, "SubsetArrayHeaderInside");
-  v.i16(h.DimensionArrayHeaderInside, "DimensionArrayHeaderInside");
-  v.i16(h.SeparationArrayHeaderInside, "SeparationArrayHeaderInside");
-  v.i16(h.ZSpaceHeaderInside, "ZSpaceHeaderInside");
-  v.i16(h.ZSliceArrayHeaderInside, "ZSliceArrayHeaderInside");
+  v.i16(h.HeaderPlaces.SingleScatterHeaderInside, "SingleScatterHeaderInside");
+  v.i16(h.HeaderPlaces.DoubleScatterHeaderInside, "DoubleScatterHeaderInside");
+  v.i16(h.HeaderPlaces.ScatterMatrixHeaderInside, "ScatterMatrixHeaderInside");
+  v.i16(h.HeaderPlaces.PlotArrayHeaderInside, "PlotArrayHeaderInside");
+  v.i16(h.HeaderPlaces.QSeparationArrayHeaderInside, "QSeparationArrayHeaderInside");
+  v.i16(h.HeaderPlaces.QMeasureArrayHeaderInside, "QMeasureArrayHeaderInside");
+  v.i16(h.HeaderPlaces.SingleSunflowerHeaderInside, "SingleSunflowerHeaderInside");
+  v.i16(h.HeaderPlaces.DoubleSunflowerHeaderInside, "DoubleSunflowerHeaderInside");
+  v.i16(h.HeaderPlaces.SunflowerMatrixHeaderInside, "SunflowerMatrixHeaderInside");
+  v.i16(h.HeaderPlaces.SubsetArrayHeaderInside, "SubsetArrayHeaderInside");
+  v.i16(h.HeaderPlaces.DimensionArrayHeaderInside, "DimensionArrayHeaderInside");
+  v.i16(h.HeaderPlaces.SeparationArrayHeaderInside, "SeparationArrayHeaderInside");
+  v.i16(h.HeaderPlaces.ZSpaceHeaderInside, "ZSpaceHeaderInside");
+  v.i16(h.HeaderPlaces.ZSliceArrayHeaderInside, "ZSliceArrayHeaderInside");
 }
 
 // Every field in file order, for the writer and the reader alike, so that the two cannot drift

@@ -43,8 +43,8 @@ TEST(DimensionSubsetArrayHeader, FieldsLieBehindAPartNameOfFive) {
   h.SubsetArray.SubsetArrayCount = 34;
   for (int16_t i = 1; i <= 16; ++i) h.SubsetArray.SubsetArraySubsets(i) = int16_t(40 + i);
   h.SubsetArray.Setting1280 = 35;
-  h.SubsetArrayHeaderInside = 36;
-  h.DimensionArrayHeaderInside = 37;
+  h.HeaderPlaces.SubsetArrayHeaderInside = 36;
+  h.HeaderPlaces.DimensionArrayHeaderInside = 37;
   const std::vector<uint8_t> b = cubeHeaderBytes(h);
   struct Row {
     const char* field;

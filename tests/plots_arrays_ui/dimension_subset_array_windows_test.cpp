@@ -346,7 +346,7 @@ TEST_F(DimensionSubsetArrayWindows, W190MarksTheLastCellOfTheActiveSubsetAndName
   const int16_t r1 = addValueSubset(1, "R1");
   const int16_t r2 = addValueSubset(1, "R2");
   CubeHeaderRecord& h = gCube.Header;
-  h.SubsetArrayHeaderInside = 1;
+  h.HeaderPlaces.SubsetArrayHeaderInside = 1;
   h.SubsetArray.SubsetArrayCount = 4;
   h.SubsetArray.SubsetArrayLayout = 2;
   h.SubsetArray.SubsetArrayRows = 2;
@@ -395,20 +395,20 @@ TEST_F(DimensionSubsetArrayWindows, W190MarksTheLastCellOfTheActiveSubsetAndName
 TEST_F(DimensionSubsetArrayWindows, TheStripOnTheHeaderPictureWhenOutside) {
   m003StartSubsetArraySV();
   Form190& w = form<Form190>();
-  EXPECT_EQ(gCube.Header.SubsetArrayHeaderInside, 0);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.SubsetArrayHeaderInside, 0);
   EXPECT_EQ(w.BasePanel->Top(), 1200);
   EXPECT_TRUE(w.Pic2->Visible());
   const std::vector<std::string> outside = dimSubsetMetafileTexts(folder + "/outside.emf", 190);
   EXPECT_FALSE(dimSubsetMentions(outside, " Dimension ")) << "no strip in the metafile";
   form<Form187>().InsideOption->setValue(true);
-  EXPECT_EQ(gCube.Header.SubsetArrayHeaderInside, 1);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.SubsetArrayHeaderInside, 1);
   EXPECT_EQ(w.BasePanel->Top(), 855);
   EXPECT_FLOAT_EQ(gSubsetArrayGeometry.ArrayTop, 435);
 }
 
 // Cells under 3000 twips grow W171 on the screen; a metafile of the same array grows nothing.
 TEST_F(DimensionSubsetArrayWindows, W171GrowsToCellsOf3000TwipsAndTheMetafileDoesNot) {
-  gCube.Header.DimensionArrayHeaderInside = 1;
+  gCube.Header.HeaderPlaces.DimensionArrayHeaderInside = 1;
   m003StartDimensionArraySV();
   plotDimensions({0, 1, 2, 3});
   ASSERT_EQ(dimensionArraySettings().DimensionArrayRows, 2);

@@ -303,7 +303,7 @@ TEST_F(SeparationArrayWindows, ACellOfNoValueIsEmptyAndUntitled) {
 
 // Cells under 1200 twips high grow the window until they fit; the width stays.
 TEST_F(SeparationArrayWindows, ASmallPictureGrowsTheWindow) {
-  gCube.Header.SeparationArrayHeaderInside = 1;
+  gCube.Header.HeaderPlaces.SeparationArrayHeaderInside = 1;
   Form162& w = startSV(7080, 3105 + 120 + 930);  // 207 pixels of picture
   ASSERT_FLOAT_EQ(gSepArrayGeometry.PictureHeight, 3105);
   const int width = w.Width(), height = w.Height();
@@ -334,11 +334,11 @@ TEST_F(SeparationArrayWindows, HeaderOutsideMovesThePanelDownAndLeavesTheMetafil
   Form162& w = startSV();
   const int insideTop = w.BasePanel->Top();
   const int insideHeight = w.BasePanel->Height();
-  EXPECT_EQ(gCube.Header.SeparationArrayHeaderInside, 0) << "a new cube draws the header outside";
+  EXPECT_EQ(gCube.Header.HeaderPlaces.SeparationArrayHeaderInside, 0) << "a new cube draws the header outside";
   EXPECT_EQ(insideTop, 1425);
   Form015& manager = form<Form015>();
   manager.InsideOption->setValue(true);
-  EXPECT_EQ(gCube.Header.SeparationArrayHeaderInside, 1);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.SeparationArrayHeaderInside, 1);
   EXPECT_EQ(w.BasePanel->Top(), 855);
   EXPECT_EQ(w.BasePanel->Height(), insideHeight + 570);
   EXPECT_FLOAT_EQ(gSepArrayGeometry.ArrayTop, 660);

@@ -137,7 +137,7 @@ TEST_F(ScatterMatrixWindows, FixedAndRunningClicksMoveTheFramesAndReachTheCube) 
 
 TEST_F(ScatterMatrixWindows, AnExportWithTheHeaderOutsideKeepsTheScreenCells) {
   matrixList({1, 2, 3});
-  gCube.Header.ScatterMatrixHeaderInside = 0;
+  gCube.Header.HeaderPlaces.ScatterMatrixHeaderInside = 0;
   Form038& w = showDrawnW38();
   const float screenLeft = gMatrixCellLefts(2, 3);
   const float screenTop = gMatrixCellTops(2, 3);
@@ -221,14 +221,14 @@ TEST_F(ScatterMatrixWindows, W36ClicksChooseMeasuresOneByOneAndTheCountFollows) 
 
 TEST_F(ScatterMatrixWindows, W72MovesTheHeaderAndStoresTheChoice) {
   matrixList({1, 2});
-  gCube.Header.ScatterMatrixHeaderInside = 0;
+  gCube.Header.HeaderPlaces.ScatterMatrixHeaderInside = 0;
   Form038& w = showDrawnW38();
   m017InitForm072();
   Form072& m = form<Form072>();
   EXPECT_TRUE(m.OutsideOption->Value());
   const int outsideTop = w.BasePanel->Top();
   m.InsideOption->setValue(true);
-  EXPECT_EQ(gCube.Header.ScatterMatrixHeaderInside, 1);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.ScatterMatrixHeaderInside, 1);
   EXPECT_EQ(w.BasePanel->Top(), 555);
   EXPECT_EQ(outsideTop, 1125);
   EXPECT_FALSE(w.Pic2->Visible());

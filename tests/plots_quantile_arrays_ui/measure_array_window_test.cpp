@@ -115,7 +115,7 @@ TEST_P(W181LegendRow, EveryControlShowsInsideTheWindowAndClearOfTheLegend) {
   const W181LegendCase& c = GetParam();
   openCube(measures(3, 40));
   gCube.Header.Quantile.QuantileLocalMeasure = c.local;
-  gCube.Header.QMeasureArrayHeaderInside = c.headerInside;
+  gCube.Header.HeaderPlaces.QMeasureArrayHeaderInside = c.headerInside;
   Form181& w = drawW181();
   QWidget* client = w.client();
   const auto rectOf = [&](const Control& k) { return QRect(k.widget()->mapTo(client, QPoint(0, 0)), k.widget()->size()); };

@@ -80,11 +80,11 @@ protected:
   ArrayWindowLayout resized(const ArrayWindowCase& c) {
     const int16_t inside = c.headerInside ? 1 : 0;
     if (c.window == 174) {
-      gCube.Header.QSeparationArrayHeaderInside = inside;
+      gCube.Header.HeaderPlaces.QSeparationArrayHeaderInside = inside;
       return resizedWindow<Form174>("QuantileSeparationArray", installForm174, m015ResizeForm174,
                                     c.noRows ? &gUniArrayRows : nullptr, &Form174::RedCellBox);
     }
-    gCube.Header.QMeasureArrayHeaderInside = inside;
+    gCube.Header.HeaderPlaces.QMeasureArrayHeaderInside = inside;
     return resizedWindow<Form181>("QuantileMeasureArray", installForm181, m015ResizeForm181,
                                   c.noRows ? &quantileMeasureArrayWorking().QuantileArrayRows : nullptr, &Form181::GrayCellBox);
   }

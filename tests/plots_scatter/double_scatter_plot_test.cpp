@@ -174,7 +174,7 @@ protected:
     makeCellCube(400, 3);
     separateGroup(3);
     setCurrentSV("DoubleScatterPlot");
-    gCube.Header.DoubleScatterHeaderInside = 1;
+    gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.Choices.FreeMode = 0;
     gCube.Header.Choices.BaseMeasure = 1;
@@ -270,7 +270,7 @@ TEST_F(DoubleScatterPlot, EmptySubsetBlanksThePictureAndSaysSo) {
 
 TEST_F(DoubleScatterPlot, AnExportKeepsTheScreensClickState) {
   for (int16_t inside : {1, 0}) {
-    gCube.Header.DoubleScatterHeaderInside = inside;
+    gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = inside;
     int outsideHeaders = 0;
     gForm025OutsideHeaderProcedure = [&](int16_t) { ++outsideHeaders; };
     gPlotWidth = 7320;

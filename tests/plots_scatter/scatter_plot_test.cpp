@@ -56,7 +56,7 @@ protected:
     makeCellCube(400, 3);
     separate(0, 1);
     setCurrentSV("SingleScatterPlot");
-    gCube.Header.SingleScatterHeaderInside = 1;
+    gCube.Header.HeaderPlaces.SingleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.Choices.BaseMeasure = 1;
     gCube.Header.Choices.FixedMeasure = 2;
@@ -90,7 +90,7 @@ TEST_F(ScatterPlot, HeaderInsideCellGeometryWithoutLegend) {
 }
 
 TEST_F(ScatterPlot, HeaderOutsideGivesTheHeaderRoomToTheCell) {
-  gCube.Header.SingleScatterHeaderInside = 0;
+  gCube.Header.HeaderPlaces.SingleScatterHeaderInside = 0;
   int16_t outsideCalls = 0;
   gOutsideHeaderProcedure = [&](int16_t) { ++outsideCalls; };
   m008DrawPlotFrame(*picture, cellCubeInputs());

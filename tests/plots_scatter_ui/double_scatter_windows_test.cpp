@@ -123,7 +123,7 @@ TEST_F(DoubleScatterWindows, W25DrawsBothPlotsThroughTheProcessingWindow) {
   const DoublePlotHalves halves = m010DoublePlotHalves(w.Pic1->ScaleWidth(), 15);
   EXPECT_EQ(gRightPlotOffset, halves.rightOffset);
   // A new cube has the header outside: on the strip.
-  EXPECT_EQ(gCube.Header.DoubleScatterHeaderInside, 0);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.DoubleScatterHeaderInside, 0);
   EXPECT_TRUE(w.Pic2->Visible());
   EXPECT_FLOAT_EQ(gCellFrameTop, 90);
   EXPECT_EQ(m019MetafileExportRefusal(25), "");
@@ -193,7 +193,7 @@ TEST_F(DoubleScatterWindows, ALegendClickSelectsTheValueAndRedraws) {
 TEST_F(DoubleScatterWindows, AClickAfterAnExportFindsTheRecordItFoundBefore) {
   openCube();
   for (int16_t inside : {0, 1}) {
-    gCube.Header.DoubleScatterHeaderInside = inside;
+    gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = inside;
     Form025& w = showDrawnW25();
     const float x = gRightPlotHits.PointX(9), y = gRightPlotHits.PointY(9);
     int32_t before = 0;
@@ -219,20 +219,20 @@ TEST_F(DoubleScatterWindows, W71HeaderOutsideMovesThePlotDownAndShowsTheStrip) {
   Form025& plot = showDrawnW25();
   m017InitForm071();
   Form071& w = form<Form071>();
-  gCube.Header.DoubleScatterHeaderInside = 1;
+  gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = 1;
   w.InsideOption->setValue(true);
   EXPECT_EQ(plot.BasePanel->Top(), 555);
   EXPECT_FALSE(plot.Pic2->Visible());
   EXPECT_FLOAT_EQ(gCellFrameTop, 660);
   const int insideHeight = plot.BasePanel->Height();
   w.OutsideOption->setValue(true);
-  EXPECT_EQ(headerOnDisk().DoubleScatterHeaderInside, 0);
+  EXPECT_EQ(headerOnDisk().HeaderPlaces.DoubleScatterHeaderInside, 0);
   EXPECT_EQ(plot.BasePanel->Top(), 1125);
   EXPECT_EQ(plot.BasePanel->Height(), insideHeight - 570);
   EXPECT_TRUE(plot.Pic2->Visible());
   EXPECT_FLOAT_EQ(gCellFrameTop, 90);
   w.InsideOption->setValue(true);
-  EXPECT_EQ(headerOnDisk().DoubleScatterHeaderInside, 1);
+  EXPECT_EQ(headerOnDisk().HeaderPlaces.DoubleScatterHeaderInside, 1);
   EXPECT_EQ(plot.BasePanel->Top(), 555);
 }
 
@@ -416,7 +416,7 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   gCube.Header.BrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {
     gCube.Header.Choices.FreeMode = c.freeMode;
-    gCube.Header.DoubleScatterHeaderInside = c.headerInside;
+    gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = c.headerInside;
     SeparationRecord& stations = gCube.Separations(1);
     stations.ValueCount = c.separatedStations;
     for (int16_t i = 1; i <= c.separatedStations; ++i) stations.ValueNumbers(i) = i;

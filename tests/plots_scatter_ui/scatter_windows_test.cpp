@@ -90,7 +90,7 @@ void makeCube() {
   useSeparationDimension(1);
   gCube.Header.Choices.SeparationDimension = 1;
   gCube.Header.ActiveSubset = 1;
-  gCube.Header.SingleScatterHeaderInside = 1;
+  gCube.Header.HeaderPlaces.SingleScatterHeaderInside = 1;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;
@@ -180,7 +180,7 @@ TEST_F(ScatterWindows, ResizeBlanksThePlotAndRefusesExport) {
 // a strip of its own above the panel.
 TEST_F(ScatterWindows, ResizeFitsThePanelBelowTheHeaderStrip) {
   Form024& w = form<Form024>();
-  const int16_t savedInside = gCube.Header.SingleScatterHeaderInside;
+  const int16_t savedInside = gCube.Header.HeaderPlaces.SingleScatterHeaderInside;
   struct Case {
     const char* name;
     int16_t inside;
@@ -188,7 +188,7 @@ TEST_F(ScatterWindows, ResizeFitsThePanelBelowTheHeaderStrip) {
   };
   for (const Case& c : {Case{"header inside", 1, 555}, Case{"header outside", 0, 1125}}) {
     SCOPED_TRACE(c.name);
-    gCube.Header.SingleScatterHeaderInside = c.inside;
+    gCube.Header.HeaderPlaces.SingleScatterHeaderInside = c.inside;
     w.Move(60, 348, 8000, 8000);
     m008ResizeForm024();
     const int panelWidth = w.Width() - gForm024Margins.Width;
@@ -201,7 +201,7 @@ TEST_F(ScatterWindows, ResizeFitsThePanelBelowTheHeaderStrip) {
     EXPECT_EQ(w.Pic2->Width(), panelWidth);
     EXPECT_EQ(w.HelpButton->Left(), panelWidth + 60 - 375);
   }
-  gCube.Header.SingleScatterHeaderInside = savedInside;
+  gCube.Header.HeaderPlaces.SingleScatterHeaderInside = savedInside;
 }
 
 TEST_F(ScatterWindows, MeasureListsStepAndChoose) {
@@ -271,7 +271,7 @@ TEST_F(ScatterWindows, HeaderOutsideMovesThePlotDown) {
   EXPECT_TRUE(w.InsideOption->Value());
   const int insideTop = form<Form024>().BasePanel->Top();
   w.OutsideOption->setValue(true);
-  EXPECT_EQ(gCube.Header.SingleScatterHeaderInside, 0);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.SingleScatterHeaderInside, 0);
   EXPECT_EQ(form<Form024>().BasePanel->Top(), insideTop + 570);
   EXPECT_TRUE(form<Form024>().Pic2->Visible());
   EXPECT_FLOAT_EQ(gCellFrameTop, 90);

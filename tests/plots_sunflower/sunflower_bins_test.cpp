@@ -240,7 +240,7 @@ protected:
     makeCellCube(400, 3);
     CubeHeaderRecord& h = gCube.Header;
     setSunflowerHeaderDefaults(h);
-    h.SingleSunflowerHeaderInside = 0;
+    h.HeaderPlaces.SingleSunflowerHeaderInside = 0;
     h.ActiveSubset = 1;
     h.Sunflower.SunflowerBinSizeOption = 5;
     gCube.Header.Choices.BaseMeasure = 1;

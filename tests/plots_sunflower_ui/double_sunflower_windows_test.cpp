@@ -42,7 +42,7 @@ protected:
     gCube.Separations.ReDim(1, 1);
     useSeparationDimension(1);
     gCube.Header.ActiveSubset = 1;
-    gCube.Header.DoubleSunflowerHeaderInside = 0;
+    gCube.Header.HeaderPlaces.DoubleSunflowerHeaderInside = 0;
     gCube.Header.Sunflower.PetalLowerLimit = 5;  // bins of up to four records draw single points
     gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
     gCube.Header.Choices.FreeMode = 0;
@@ -64,7 +64,7 @@ protected:
   // W89 sized so that its picture is width x height, then drawn.
   static Form089& drawAtPicture(float width, float height) {
     Form089& w = form<Form089>();
-    const bool inside = gCube.Header.DoubleSunflowerHeaderInside != 0;
+    const bool inside = gCube.Header.HeaderPlaces.DoubleSunflowerHeaderInside != 0;
     w.Move(60, 348, int(width + 120 + gForm089WidthAllowance),
            int(height + 120 + gForm089HeightAllowance + (inside ? 0 : 570)));
     m020ResizeForm089();
@@ -144,7 +144,7 @@ TEST_F(DoubleSunflowerWindows, W89SnapsToWholeBinsAtLeastTheMinimum) {
       {"narrow and tall", 8000, 9000, 0},
   };
   for (const Form089SizeCase& c : cases) {
-    gCube.Header.DoubleSunflowerHeaderInside = c.headerInside;
+    gCube.Header.HeaderPlaces.DoubleSunflowerHeaderInside = c.headerInside;
     Form089& w = form<Form089>();
     w.Move(60, 348, c.width, c.height);
     m020ResizeForm089();
@@ -255,7 +255,7 @@ TEST_F(DoubleSunflowerWindows, ClicksReachBothPlots) {
 
 // A clipboard export draws at its own size and gives the window its click state back.
 TEST_F(DoubleSunflowerWindows, ExportThenClick) {
-  gCube.Header.DoubleSunflowerHeaderInside = 1;
+  gCube.Header.HeaderPlaces.DoubleSunflowerHeaderInside = 1;
   Form089& w = drawAtPicture(12600, 8000);
   const float left = gDataAreaLeft, bottom = gDataAreaBottom, offset = gRightPlotOffset, hexW = gHexagonWidth;
   const int16_t rows = gBinRows, columns = gBinColumns;
@@ -284,7 +284,7 @@ TEST_F(DoubleSunflowerWindows, ExportThenClick) {
 // The clipboard geometry counts the header rows inside the picture: the lattice keeps the
 // screen's hexagon height instead of being squeezed by them.
 TEST_F(DoubleSunflowerWindows, ClipboardGeometryCountsTheHeaderRows) {
-  gCube.Header.DoubleSunflowerHeaderInside = 1;
+  gCube.Header.HeaderPlaces.DoubleSunflowerHeaderInside = 1;
   Form089& w = drawAtPicture(12600, 8000);
   gOnScreenPlotWidth = float(w.Pic1->ScaleWidth());
   gOnScreenPlotHeight = float(w.Pic1->ScaleHeight());

@@ -16,7 +16,7 @@ inline void makeSunflowerCellCube(int32_t records) {
   gCube.Separations.ReDim(1, 1);
   useSeparationDimension(1);
   gCube.Header.ActiveSubset = 1;
-  gCube.Header.SingleSunflowerHeaderInside = 1;
+  gCube.Header.HeaderPlaces.SingleSunflowerHeaderInside = 1;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;

@@ -81,7 +81,7 @@ protected:
     gCube.Separations.ReDim(1, 1);
     useSeparationDimension(1);
     gCube.Header.ActiveSubset = 1;
-    gCube.Header.SunflowerMatrixHeaderInside = 0;
+    gCube.Header.HeaderPlaces.SunflowerMatrixHeaderInside = 0;
     gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 3;
     for (int16_t i = 1; i <= 6; ++i) gCube.Header.Sunflower.SunflowerMatrixMeasures(i) = i <= 3 ? i : 0;
     gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
@@ -155,7 +155,7 @@ TEST_F(SunflowerMatrixWindows, W82SnapsToWholeBinsAtLeastTheMinimum) {
       {"wide", 12000, 5000, 0},
   };
   for (const Form082SizeCase& c : cases) {
-    gCube.Header.SunflowerMatrixHeaderInside = c.headerInside;
+    gCube.Header.HeaderPlaces.SunflowerMatrixHeaderInside = c.headerInside;
     Form082& w = drawMatrix(c.width, c.height);
     EXPECT_GE(w.Width(), int(kForm082MinWidth) - 15) << c.name;
     EXPECT_GE(w.Height(), int(kForm082MinHeight) - 15) << c.name;
@@ -318,7 +318,7 @@ TEST_F(SunflowerMatrixWindows, W95StoresTheHeaderPlace) {
   Form095& m = form<Form095>();
   EXPECT_TRUE(m.OutsideOption->Value());
   m.InsideOption_Click();
-  EXPECT_EQ(gCube.Header.SunflowerMatrixHeaderInside, 1);
+  EXPECT_EQ(gCube.Header.HeaderPlaces.SunflowerMatrixHeaderInside, 1);
   EXPECT_FALSE(form<Form082>().Pic2->Visible());
   EXPECT_EQ(gSunflowerMatrixDrawnCount, 3);
   EXPECT_TRUE(m.client()->grab().save(QDir::temp().filePath("morvane_w95.png")));

@@ -39,7 +39,7 @@ protected:
     m024BuildEqualWidthZIntervals();
     m036BuildSliceIntervals();
     setCurrentSV("ZSpaceExploration");
-    gCube.Header.ZSpaceHeaderInside = 1;
+    gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     useSeparationDimension(0);
     gSeparatedValueCount = 0;

@@ -141,7 +141,7 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
 }
 
 TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
-  gCube.Header.ZSliceArrayHeaderInside = 1;
+  gCube.Header.HeaderPlaces.ZSliceArrayHeaderInside = 1;
   m003StartZSpaceSliceArraySV();
   Form064& w = form<Form064>();
   EXPECT_EQ(w.BasePanel->Top(), 855);

@@ -61,7 +61,7 @@ protected:
     m001InitColourTable();
     installZCube({2, 3, 3, 7, 9}, 3, 0, 0);
     gCube.Header.ActiveSubset = 1;
-    gCube.Header.ZSpaceHeaderInside = 1;
+    gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     useSeparationDimension(0);
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
@@ -144,7 +144,7 @@ TEST_F(ZSpaceWindows, ClickShowsTheRecordAndResizeBlanksThePlot) {
 }
 
 TEST_F(ZSpaceWindows, HeaderOutsideGoesOnTheStripAboveThePlot) {
-  gCube.Header.ZSpaceHeaderInside = 0;
+  gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 0;
   Form114& w = showW114();
   EXPECT_EQ(w.BasePanel->Top(), 1650);
   EXPECT_TRUE(w.Pic2->Visible());

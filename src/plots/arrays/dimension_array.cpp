@@ -27,6 +27,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
+#include "drawing/header_places.h"
 
 int16_t gDimensionArrayOrder = 0;
 ArrayGridGeometry gDimensionArrayGeometry;
@@ -164,7 +165,7 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   ArrayGridGeometry& g = gDimensionArrayGeometry;
   const DimensionArrayBlock& array = dimensionArraySettings();
   const int16_t count = array.DimensionArrayCount, rows = array.DimensionArrayRows, columns = array.DimensionArrayColumns;
-  const bool inside = gCube.Header.DimensionArrayHeaderInside == 1;
+  const bool inside = headerInside(HeaderPlace::DimensionArray) == 1;
   arrayGridSetHeader(g, p, inside);
   arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
   if (!isMetafile && arrayGridGrowToMinimum(g, p, rows, columns, gTwipsPerPixel))
@@ -288,7 +289,7 @@ bool m034ComputeSelectedCell(int16_t cell, float& left, float& top) {
   gCurrentProcName = "m034ComputeSelectedCell";
   ArrayGridGeometry& g = gDimensionArrayGeometry;
   const ArrayGridParams& p = dimArrayGridParams();
-  arrayGridSetHeader(g, p, gCube.Header.DimensionArrayHeaderInside == 1);
+  arrayGridSetHeader(g, p, headerInside(HeaderPlace::DimensionArray) == 1);
   const DimensionArrayBlock& array = dimensionArraySettings();
   arrayGridFromPicture(g, p, array.DimensionArrayRows, array.DimensionArrayColumns, g.PictureWidth, g.PictureHeight,
                        gTwipsPerPixel);

@@ -29,6 +29,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
+#include "drawing/header_places.h"
 
 int16_t gSepArrayOrder = 0;
 int16_t gSepArraySelectedCell = 0;
@@ -271,7 +272,7 @@ void m033DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   ArrayGridGeometry& g = gSepArrayGeometry;
   int16_t count = 0, rows = 0, columns = 0;
   sepArrayDrawableShape(count, rows, columns);
-  const bool inside = gCube.Header.SeparationArrayHeaderInside == 1;
+  const bool inside = headerInside(HeaderPlace::SeparationArray) == 1;
   arrayGridSetHeader(g, p, inside);
   arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
   if (!isMetafile && arrayGridGrowToMinimum(g, p, rows, columns, gTwipsPerPixel) && gSepArrayGrowWindow)
@@ -401,7 +402,7 @@ bool m033ComputeSelectedCell(int16_t cell, float& left, float& top) {
   sepArrayDrawableShape(count, rows, columns);
   ArrayGridGeometry& g = gSepArrayGeometry;
   const ArrayGridParams& p = sepArrayGridParams();
-  arrayGridSetHeader(g, p, gCube.Header.SeparationArrayHeaderInside == 1);
+  arrayGridSetHeader(g, p, headerInside(HeaderPlace::SeparationArray) == 1);
   arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
   const std::vector<ArrayCellPosition> cells = arrayCellPositions(count, rows, columns, gSepArrayOrder);
   if (cell < 1 || size_t(cell) > cells.size()) return false;

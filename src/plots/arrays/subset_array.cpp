@@ -28,6 +28,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_references.h"
+#include "drawing/header_places.h"
 
 int16_t gSubsetArrayOrder = 0;
 int16_t gSubsetArraySelectedCell = 0;
@@ -153,7 +154,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
-  const bool inside = gCube.Header.SubsetArrayHeaderInside == 1;
+  const bool inside = headerInside(HeaderPlace::SubsetArray) == 1;
   arrayGridSetHeader(g, p, inside);
   gPlotMargin = 90;
   gPlotWidth = g.PictureWidth;

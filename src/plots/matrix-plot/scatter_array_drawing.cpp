@@ -25,6 +25,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
+#include "drawing/header_places.h"
 
 int16_t gPlotArrayOrderDown = 0;
 int16_t gSelectFreeModePlots = 0;
@@ -206,7 +207,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gArrayPictureWidth, gArrayPictureHeight, 0xC0C0C0);
   }
-  const bool inside = gCube.Header.PlotArrayHeaderInside == 1;
+  const bool inside = headerInside(HeaderPlace::PlotArray) == 1;
   arrayGridSetHeader(g, p, inside);
   g.CellGap = 90;
   gPlotMargin = 90;

@@ -28,6 +28,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "drawing/header_places.h"
 
 ScatterMatrixWindowCalls gScatterMatrixWindowCalls;
 VbArray<std::string> gMatrixStartLabels, gMatrixEndLabels, gMatrixMidLabels;
@@ -195,7 +196,7 @@ void m011DrawPlotFrame(DrawingTarget& t) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
-  const bool inside = gCube.Header.ScatterMatrixHeaderInside == 1;
+  const bool inside = headerInside(HeaderPlace::ScatterMatrix) == 1;
   gPlotHeaderHeight = inside ? 450.0f : 0.0f;
   gPlotHeaderGap = inside ? 120.0f : 0.0f;
   gPlotMargin = 90;

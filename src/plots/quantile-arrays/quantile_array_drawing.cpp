@@ -25,6 +25,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
+#include "drawing/header_places.h"
 
 int16_t gQuantileArrayCurrentCell = 0;
 int16_t gBoxPlotCellCount = 0;
@@ -250,7 +251,7 @@ void m015DrawArrayFrame(DrawingTarget& t, int16_t metafile) {
   gCurrentProcName = "m015DrawArrayFrame";
   m015ValidateUniArrayData();
   QuantileArrayTwin twin;
-  twin.headerInside = gCube.Header.QSeparationArrayHeaderInside != 0;
+  twin.headerInside = headerInside(HeaderPlace::QSeparationArray) != 0;
   twin.insideHeaderHeight = 450;
   twin.rows = gUniArrayRows;
   twin.columns = gUniArrayColumns;
@@ -263,7 +264,7 @@ void m015DrawQuantileMeasureArrayFrame(DrawingTarget& t, int16_t metafile) {
   gCurrentProcName = "m015DrawQuantileMeasureArrayFrame";
   m015ValidateMultiArrayData();
   QuantileArrayTwin twin;
-  twin.headerInside = gCube.Header.QMeasureArrayHeaderInside != 0;
+  twin.headerInside = headerInside(HeaderPlace::QMeasureArray) != 0;
   twin.insideHeaderHeight = 225;
   twin.rows = quantileMeasureArrayWorking().QuantileArrayRows;
   twin.columns = quantileMeasureArrayWorking().QuantileArrayColumns;

@@ -22,6 +22,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
+#include "drawing/header_places.h"
 
 PlotHitList gLeftPlotHits;
 PlotHitList gRightPlotHits;
@@ -34,7 +35,7 @@ int16_t gDoubleScatterDrawnSubset = 0;
 namespace {
 int32_t gDoubleDrawnRecordCount = 0;  // the record list's length when W25 was drawn
 
-bool doubleHeaderInside() { return gCube.Header.DoubleScatterHeaderInside != 0; }
+bool doubleHeaderInside() { return headerInside(HeaderPlace::DoubleScatter) != 0; }
 
 // Copies the points the plot just drew; the arrays grow only when a drawing has more points.
 void fillHitList(PlotHitList& hits) {

@@ -21,6 +21,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
+#include "drawing/header_places.h"
 
 float gPlotHeaderHeight = 450;
 float gPlotHeaderGap = 120;
@@ -48,11 +49,11 @@ void m008DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
   bool inside = true;
   if (gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray) {
     // The Z-space header has a third row, the Z measure and the current slice's bounds.
-    inside = (gPlotView == PlotView::ZSpaceExploration ? gCube.Header.ZSpaceHeaderInside
-                                                       : gCube.Header.ZSliceArrayHeaderInside) != 0;
+    inside = (gPlotView == PlotView::ZSpaceExploration ? headerInside(HeaderPlace::ZSpace)
+                                                       : headerInside(HeaderPlace::ZSliceArray)) != 0;
     gPlotHeaderHeight = inside ? 675.0f : 0.0f;
   } else if (gPlotView == PlotView::SingleScatterPlot) {
-    inside = gCube.Header.SingleScatterHeaderInside != 0;
+    inside = headerInside(HeaderPlace::SingleScatter) != 0;
     gPlotHeaderHeight = inside ? 450.0f : 0.0f;
   } else {
     gPlotHeaderHeight = 450;

@@ -36,6 +36,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "drawing/header_places.h"
 
 std::function<void()> gForm089LayoutProcedure;
 std::function<void(int16_t)> gForm089OutsideHeaderProcedure;
@@ -63,7 +64,7 @@ float doubleSunflowerInner() { return doubleSunflowerBand() - gPlotTextHeight / 
 float doubleSunflowerLegendRoom() { return gLegendHeight + gPlotMargin; }
 float doubleSunflowerHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
 
-bool doubleSunflowerHeaderInside() { return gCube.Header.DoubleSunflowerHeaderInside != 0; }
+bool doubleSunflowerHeaderInside() { return headerInside(HeaderPlace::DoubleSunflower) != 0; }
 
 int16_t doubleSunflowerMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount ? m : int16_t(1); }
 

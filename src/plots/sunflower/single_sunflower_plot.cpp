@@ -34,6 +34,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "drawing/header_places.h"
 
 std::function<void()> gForm084LayoutProcedure;
 std::function<void(int16_t)> gForm084OutsideHeaderProcedure;
@@ -90,7 +91,7 @@ void m016DrawPlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
-  const bool inside = gCube.Header.SingleSunflowerHeaderInside != 0;
+  const bool inside = headerInside(HeaderPlace::SingleSunflower) != 0;
   gPlotMargin = 90;
   m018GetSeparationData(separationDimensionInUse());
   gLegendHeight = 210;
@@ -138,7 +139,7 @@ void m016SnapSunflowerBins() {
   const float w = gHexagonWidth, h = gHexagonHeight;
   int32_t rows = binsAcross(gDataAreaHeight, h);
   int32_t columns = binsAcross(gDataAreaWidth, w);
-  const bool inside = gCube.Header.SingleSunflowerHeaderInside != 0;
+  const bool inside = headerInside(HeaderPlace::SingleSunflower) != 0;
   const float headerRoom = inside ? gPlotHeaderHeight + gPlotHeaderGap : 0.0f;
   for (;;) {
     gDataAreaWidth = float(columns - 1) * w;

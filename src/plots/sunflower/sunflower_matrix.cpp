@@ -29,6 +29,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
+#include "drawing/header_places.h"
 
 std::function<void()> gForm082LayoutProcedure;
 std::function<void(int16_t)> gForm082OutsideHeaderProcedure;
@@ -57,7 +58,7 @@ int32_t gSunflowerMatrixDrawnRecordCount = 0;
 SunflowerMatrixMeasureList matrixList() { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount); }
 int16_t matrixN() { return matrixList().Count; }
 int16_t matrixMeasure(int16_t i) { return matrixList().Measures[size_t(i)]; }
-bool matrixHeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
+bool matrixHeaderInside() { return headerInside(HeaderPlace::SunflowerMatrix) != 0; }
 float matrixHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
 
 // By value: the lookup clamps the code it is given, and the stored block must stay as it is.

@@ -30,6 +30,7 @@
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
+#include "drawing/header_places.h"
 
 int16_t gSliceCellOrder = 0;
 int16_t gSliceArrayXMeasure = 0;
@@ -130,7 +131,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, g.PictureWidth, g.PictureHeight, 0xC0C0C0);
   }
-  const bool inside = gCube.Header.ZSliceArrayHeaderInside != 0;
+  const bool inside = headerInside(HeaderPlace::ZSliceArray) != 0;
   arrayGridSetHeader(g, p, inside);
   int16_t count = 0, rows = 0, columns = 0;
   sliceArrayShape(count, rows, columns);

@@ -1,6 +1,5 @@
 #include "shell/ui/sv_manager_panels.h"
 
-#include "cube/cube_saving.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -11,6 +10,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/window_parts.h"
+#include "drawing/header_places.h"
 
 // The option not chosen always gets the system colours back: a panel filled again after the
 // stored choice went from inside to outside would otherwise show both options as chosen.
@@ -108,8 +108,7 @@ void m017HeaderOptionClick(const HeaderOptionHandler& handler, bool inside) {
     handler.dummyButton->SetFocus();
     if (inside) m017DrawHeaderChoice(*handler.insideOption, *handler.outsideOption);
     else m017DrawHeaderChoice(*handler.outsideOption, *handler.insideOption);
-    *handler.headerInside = inside ? 1 : 0;
-    saveCubeHeader();
+    setHeaderInside(handler.place, inside);
     handler.redraw();
   });
 }

@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "drawing/header_places.h"
+
 class CheckBox;
 class Form;
 class Label;
@@ -65,7 +67,7 @@ struct HeaderOptionHandler {
   PushButton* dummyButton = nullptr;
   Option3D* insideOption = nullptr;
   Option3D* outsideOption = nullptr;
-  int16_t* headerInside = nullptr;
+  HeaderPlace place = HeaderPlace::SingleScatter;  // whose header place the pair chooses
   std::function<void()> redraw;
 };
 // The click of a header option ("Header Button"): focus to the Dummy button, the pair drawn, the

@@ -24,6 +24,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
+#include "drawing/header_places.h"
 
 Form015::Form015()
     : Form(15, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
@@ -63,7 +64,7 @@ void Form015::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &gCube.Header.SeparationArrayHeaderInside,
+                         .place = HeaderPlace::SeparationArray,
                          .redraw = [] { m033LayoutForm162(); m033InitForm162(); }},
                         inside);
 }
@@ -90,7 +91,7 @@ void m033InitForm015() {
   m001StyleButton5(*w.DisplayButton);
   m001StyleButton6(*w.HelpButton);
   m017ShowHeaderChoice(*w.InsideOption, *w.OutsideOption,
-                       gCube.Header.SeparationArrayHeaderInside == 1);
+                       headerInside(HeaderPlace::SeparationArray) == 1);
   if (gDimensionCount > 0) m033GetSepArrayData(separationDimensionInUse());
   m040BuildArrayChoices(gSepArrayCellCount);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(gSepArrayCellCount, "#0") + " cells . . .");

@@ -29,12 +29,13 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "drawing/header_places.h"
 
 namespace {
 constexpr int kForm162TopInside = 855;    // the panel's top under the buttons and the status bar
 constexpr int kForm162HeaderStrip = 570;  // the outside header (450) and its gap (120)
 
-bool sepArrayHeaderInside() { return gCube.Header.SeparationArrayHeaderInside == 1; }
+bool sepArrayHeaderInside() { return headerInside(HeaderPlace::SeparationArray) == 1; }
 
 // Lays out panel, header strip and picture for the window's size; false when too small.
 bool layOutForm162Panel(Form162& w) {

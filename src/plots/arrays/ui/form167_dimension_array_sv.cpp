@@ -13,6 +13,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/sv_manager_panels.h"
+#include "drawing/header_places.h"
 
 int16_t gDimensionArrayChoiceCount = 0;
 
@@ -26,7 +27,7 @@ void Form167::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &gCube.Header.DimensionArrayHeaderInside,
+                         .place = HeaderPlace::DimensionArray,
                          .redraw = [] { m034ResizeForm171(); m034InitForm171(); }},
                         inside);
 }
@@ -50,6 +51,6 @@ void m034InitForm167() {
   Form167& w = form<Form167>();
   m034GetDimArrayData();
   const DimensionArrayBlock& array = dimensionArraySettings();
-  w.fill(gCube.Header.DimensionArrayHeaderInside == 1, array.DimensionArrayCount, array.DimensionArrayLayout);
+  w.fill(headerInside(HeaderPlace::DimensionArray) == 1, array.DimensionArrayCount, array.DimensionArrayLayout);
   gDimensionArrayChoiceCount = gArrayChoiceCount;
 }

@@ -28,9 +28,10 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
+#include "drawing/header_places.h"
 
 namespace {
-bool dimArrayHeaderInside() { return gCube.Header.DimensionArrayHeaderInside == 1; }
+bool dimArrayHeaderInside() { return headerInside(HeaderPlace::DimensionArray) == 1; }
 }  // namespace
 
 Form171::Form171()

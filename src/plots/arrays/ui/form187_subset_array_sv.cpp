@@ -13,6 +13,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/sv_manager_panels.h"
+#include "drawing/header_places.h"
 
 Form187::Form187() : ArraySVManager(187, " W187  Subset Array SVm", " W187  Subset Array SV") {}
 
@@ -24,7 +25,7 @@ void Form187::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &gCube.Header.SubsetArrayHeaderInside,
+                         .place = HeaderPlace::SubsetArray,
                          .redraw = [] { m040ResizeForm190(); m040InitForm190(); }},
                         inside);
 }
@@ -47,5 +48,5 @@ void m040InitForm187() {
   Form187& w = form<Form187>();
   m040GetSubsetArrayData();
   const SubsetArrayBlock& array = subsetArraySettings();
-  w.fill(gCube.Header.SubsetArrayHeaderInside == 1, array.SubsetArrayCount, array.SubsetArrayLayout);
+  w.fill(headerInside(HeaderPlace::SubsetArray) == 1, array.SubsetArrayCount, array.SubsetArrayLayout);
 }

@@ -32,9 +32,10 @@
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "drawing/header_places.h"
 
 namespace {
-bool subsetArrayHeaderInside() { return gCube.Header.SubsetArrayHeaderInside == 1; }
+bool subsetArrayHeaderInside() { return headerInside(HeaderPlace::SubsetArray) == 1; }
 }  // namespace
 
 Form190::Form190() : ArrayPlotWindow(190, kForm190Caption, gSubsetArrayGeometry, 225, 0x0000C0, 540) {

@@ -26,12 +26,13 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "plots/matrix/ui/form039_virtual_plot_matrix.h"
+#include "drawing/header_places.h"
 
 float gMatrixFormExtraWidth = 0;
 float gMatrixFormExtraHeight = 0;
 
 namespace {
-bool matrixHeaderInside() { return gCube.Header.ScatterMatrixHeaderInside == 1; }
+bool matrixHeaderInside() { return headerInside(HeaderPlace::ScatterMatrix) == 1; }
 
 // The outer rectangle of cell (column, row): its data area grown by the inset, one pixel more.
 void placeOnMatrixCell(ShapeControl& box, int16_t row, int16_t column, float grow) {

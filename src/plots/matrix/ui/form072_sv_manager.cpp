@@ -17,6 +17,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
+#include "drawing/header_places.h"
 
 Form072::Form072()
     : Form(72, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
@@ -50,7 +51,7 @@ void Form072::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &gCube.Header.ScatterMatrixHeaderInside,
+                         .place = HeaderPlace::ScatterMatrix,
                          .redraw = [] { m011ResizeForm038(); m011InitForm038(); }},
                         inside);
 }
@@ -59,5 +60,5 @@ void m017InitForm072() {
   Form072& w = form<Form072>();
   m001StyleButton5(*w.DisplayButton);
   m001StyleButton6(*w.HelpButton);
-  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.ScatterMatrixHeaderInside);
+  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, headerInside(HeaderPlace::ScatterMatrix));
 }

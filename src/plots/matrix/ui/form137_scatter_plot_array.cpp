@@ -32,12 +32,13 @@
 #include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "drawing/header_places.h"
 
 namespace {
 constexpr int kForm137PanelTop = 855;
 constexpr int kForm137HeaderStrip = 450 + 120;  // the outside header picture and its gap
 
-bool form137HeaderInside() { return gCube.Header.PlotArrayHeaderInside == 1; }
+bool form137HeaderInside() { return headerInside(HeaderPlace::PlotArray) == 1; }
 
 // The panel and the pictures for the window's size; false when it leaves no room for a picture.
 bool layOutForm137(Form137& w) {

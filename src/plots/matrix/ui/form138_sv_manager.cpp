@@ -1,6 +1,5 @@
 #include "plots/matrix/ui/form138_sv_manager.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
@@ -33,6 +32,7 @@
 #include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "drawing/header_places.h"
 
 namespace {
 void markForm138Check(CheckBox& check) {
@@ -173,8 +173,7 @@ void Form138::headerOption(bool inside) {
   runHandler(this, "Header Button", [&] {
     DummyButton->SetFocus();
     m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
-    gCube.Header.PlotArrayHeaderInside = inside ? 1 : 0;
-    saveCubeHeader();
+    setHeaderInside(HeaderPlace::PlotArray, inside);
     m028ResizeForm137();
     m028InitForm137();
   });
@@ -204,7 +203,7 @@ void m028InitForm138() {
   m001StyleButton1(*w.BasedButton);
   m001StyleButton1(*w.FreeButton);
   m001StyleButton6(*w.HelpButton);
-  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.PlotArrayHeaderInside != 0 ? 1 : 0);
+  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, headerInside(HeaderPlace::PlotArray) != 0 ? 1 : 0);
   m028LoadArrayState();
   const bool free = freeMode() != 0;
   w.BasedButton->setEnabled(free);

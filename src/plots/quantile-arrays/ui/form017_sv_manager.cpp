@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
@@ -29,6 +28,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
+#include "drawing/header_places.h"
 
 int16_t gShowBoxPlots = 0;
 
@@ -187,8 +187,7 @@ void QuantileArrayManagerForm::HeaderOption_Click(bool inside) {
     gErrorOccurred = 0;
     DummyButton->SetFocus();
     m017MarkHeaderOption(*InsideOption, *OutsideOption, inside ? 1 : 0);
-    storeHeaderInside(inside ? 1 : 0);
-    saveCubeHeader();
+    setHeaderInside(headerPlace(), inside);
     resizeArray();
     redrawArrayIfLoaded();
   });
@@ -233,7 +232,7 @@ void Form017::showMeasureChoice(bool local) {
   if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
 }
 
-void Form017::storeHeaderInside(int16_t inside) { gCube.Header.QSeparationArrayHeaderInside = inside; }
+HeaderPlace Form017::headerPlace() const { return HeaderPlace::QSeparationArray; }
 
 void Form017::resizeArray() { m015ResizeForm174(); }
 
@@ -269,7 +268,7 @@ void Form169::hideArrayNameBox() {
 
 void Form169::showArrayNameBox() { m037ShowNameBox181(); }
 
-void Form169::storeHeaderInside(int16_t inside) { gCube.Header.QMeasureArrayHeaderInside = inside; }
+HeaderPlace Form169::headerPlace() const { return HeaderPlace::QMeasureArray; }
 
 void Form169::resizeArray() { m015ResizeForm181(); }
 
@@ -355,12 +354,12 @@ void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool
 
 void m015InitForm017() {
   gCurrentProcName = "m015InitForm017";
-  setUpQuantileArrayManager(form<Form017>(), gCube.Header.QSeparationArrayHeaderInside, true);
+  setUpQuantileArrayManager(form<Form017>(), headerInside(HeaderPlace::QSeparationArray), true);
 }
 
 void m015InitForm169() {
   gCurrentProcName = "m015InitForm169";
-  setUpQuantileArrayManager(form<Form169>(), gCube.Header.QMeasureArrayHeaderInside, false);
+  setUpQuantileArrayManager(form<Form169>(), headerInside(HeaderPlace::QMeasureArray), false);
 }
 
 void installForm017() {

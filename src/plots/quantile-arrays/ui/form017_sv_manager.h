@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "drawing/header_places.h"
 #include "platform/forms/form.h"
 
 class Label;
@@ -59,7 +60,7 @@ protected:
   virtual void showArrayNameBox() = 0;
   // After Based or Local is stored and saved: the array drawn again with its name box.
   virtual void showMeasureChoice(bool local);
-  virtual void storeHeaderInside(int16_t inside) = 0;
+  virtual HeaderPlace headerPlace() const = 0;
   virtual void resizeArray() = 0;
   virtual int16_t layoutInForce() const = 0;
   // The layout's rows and columns stored and the cells laid out again, before the redraw.
@@ -82,7 +83,7 @@ private:
   void hideArrayNameBox() override;
   void showArrayNameBox() override;
   void showMeasureChoice(bool local) override;
-  void storeHeaderInside(int16_t inside) override;
+  HeaderPlace headerPlace() const override;
   void resizeArray() override;
   int16_t layoutInForce() const override;
   void storeLayout(int16_t choice) override;
@@ -100,7 +101,7 @@ private:
   void redrawArrayIfLoaded() override;
   void hideArrayNameBox() override;
   void showArrayNameBox() override;
-  void storeHeaderInside(int16_t inside) override;
+  HeaderPlace headerPlace() const override;
   void resizeArray() override;
   int16_t layoutInForce() const override;
   void storeLayout(int16_t choice) override;

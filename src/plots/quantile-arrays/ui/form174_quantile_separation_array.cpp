@@ -25,12 +25,13 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
+#include "drawing/header_places.h"
 
 namespace {
 constexpr int kForm174PanelTop = 855;      // the base panel under the buttons and the status bar
 constexpr int kForm174HeaderHeight = 450;  // the outside header
 
-bool form174HeaderInside() { return gCube.Header.QSeparationArrayHeaderInside != 0; }
+bool form174HeaderInside() { return headerInside(HeaderPlace::QSeparationArray) != 0; }
 
 QuantileArrayControls form174Controls(Form174& w) { return quantileArrayControls(w, kForm174HeaderHeight); }
 }  // namespace

@@ -26,6 +26,7 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
+#include "drawing/header_places.h"
 
 namespace {
 constexpr int kForm181HeaderHeight = 225;  // the outside header
@@ -37,7 +38,7 @@ constexpr int kForm181PanelTop = kForm181LegendTop + kForm181LegendBand;
 constexpr int32_t kForm181Green = 0x00C000, kForm181Red = 0x0000C0, kForm181Blue = 0xFF0000,
                   kForm181Violet = 0xC000C0, kForm181Gray = 0x808080;
 
-bool form181HeaderInside() { return gCube.Header.QMeasureArrayHeaderInside != 0; }
+bool form181HeaderInside() { return headerInside(HeaderPlace::QMeasureArray) != 0; }
 
 QuantileArrayControls form181Controls(Form181& w) {
   return quantileArrayControls(w, kForm181HeaderHeight, kForm181LegendBand);

@@ -30,13 +30,14 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
+#include "drawing/header_places.h"
 
 PlotPanelMargins gForm024Margins;
 float gBasePanelWidth = 0;
 float gBasePanelHeight = 0;
 
 namespace {
-bool headerInside() { return gCube.Header.SingleScatterHeaderInside != 0; }
+bool headerInside() { return headerInside(HeaderPlace::SingleScatter) != 0; }
 }  // namespace
 
 Form024::Form024()

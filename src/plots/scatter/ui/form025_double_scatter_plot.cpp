@@ -27,6 +27,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
+#include "drawing/header_places.h"
 
 PlotPanelMargins gForm025Margins;
 
@@ -157,7 +158,7 @@ void m010ResizeForm025() {
   // A window too small for a picture keeps its controls where they are.
   const PlotPanelSize panel =
       fitPlotPanel(*w, gForm025Margins, *w->BasePanel, *w->Pic1, *w->HelpButton,
-                   {*w->Pic2, 555, 450, gCube.Header.DoubleScatterHeaderInside == 0});
+                   {*w->Pic2, 555, 450, headerInside(HeaderPlace::DoubleScatter) == 0});
   if (panel.Width == 0) return;
   gPlotWidth = float(panel.Width - 120);
   gPlotHeight = float(panel.Height - 120);

@@ -17,6 +17,7 @@
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "platform/runtime/colour_names.h"
+#include "drawing/header_places.h"
 
 Form070::Form070()
     : Form(70, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,
@@ -50,7 +51,7 @@ void Form070::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &gCube.Header.SingleScatterHeaderInside,
+                         .place = HeaderPlace::SingleScatter,
                          .redraw = [] { m008ResizeForm024(); m008InitForm024(); }},
                         inside);
 }
@@ -60,5 +61,5 @@ void m017InitForm070() {
   m001StyleButton5(*w.DisplayButton);
   m001StyleButton6(*w.HelpButton);
   m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption,
-                       gCube.Header.SingleScatterHeaderInside);
+                       headerInside(HeaderPlace::SingleScatter));
 }

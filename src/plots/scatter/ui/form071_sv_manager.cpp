@@ -26,6 +26,7 @@
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/ui/sv_window_list.h"
+#include "drawing/header_places.h"
 
 namespace {
 // The windows of the mode that goes keep their rectangles in their own slots.
@@ -124,7 +125,7 @@ void Form071::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &gCube.Header.DoubleScatterHeaderInside,
+                         .place = HeaderPlace::DoubleScatter,
                          .redraw = [] { m010ResizeForm025(); m010InitForm025(); }},
                         inside);
 }
@@ -136,5 +137,5 @@ void m017InitForm071() {
   m001StyleButton1(*w.FreeButton);
   m001StyleButton6(*w.HelpButton);
   m017MarkBasedFree(*w.BasedButton, *w.FreeButton, freeMode());
-  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.DoubleScatterHeaderInside);
+  m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, headerInside(HeaderPlace::DoubleScatter));
 }

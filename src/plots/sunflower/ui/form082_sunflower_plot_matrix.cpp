@@ -29,9 +29,10 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
+#include "drawing/header_places.h"
 
 namespace {
-bool form082HeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
+bool form082HeaderInside() { return headerInside(HeaderPlace::SunflowerMatrix) != 0; }
 
 SunflowerWindowLayout form082Layout(Form082& w) {
   return {w, *w.Pic2, *w.BasePanel, *w.Pic1, *w.HelpButton, gSunflowerPanelWidth, gSunflowerPanelHeight,

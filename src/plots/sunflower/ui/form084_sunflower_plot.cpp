@@ -38,9 +38,10 @@
 #include "subsets/ui/form182_create_index_set.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "drawing/header_places.h"
 
 namespace {
-bool form084HeaderInside() { return gCube.Header.SingleSunflowerHeaderInside != 0; }
+bool form084HeaderInside() { return headerInside(HeaderPlace::SingleSunflower) != 0; }
 
 SunflowerWindowLayout form084Layout(Form084& w) {
   return {w, *w.Pic2, *w.BasePanel, *w.Pic1, *w.HelpButton, gSunflowerBasePanelWidth, gSunflowerBasePanelHeight,

@@ -16,6 +16,7 @@
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
+#include "drawing/header_places.h"
 
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
@@ -46,7 +47,7 @@ SunflowerManagerSpec specForm085() {
           .flowersSlot = 77,
           .petalsSlot = 121,
           .displaySlotNow = &form085DisplaySlot,
-          .headerInside = &gCube.Header.SingleSunflowerHeaderInside,
+          .place = HeaderPlace::SingleSunflower,
           .resizePlot = &m016ResizeForm084,
           .redrawPlot = &m016InitForm084,
           .redrawAfterBinSize = &redrawSunflowerSV};

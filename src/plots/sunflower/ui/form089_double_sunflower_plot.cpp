@@ -24,9 +24,10 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
+#include "drawing/header_places.h"
 
 namespace {
-bool form089HeaderInside() { return gCube.Header.DoubleSunflowerHeaderInside != 0; }
+bool form089HeaderInside() { return headerInside(HeaderPlace::DoubleSunflower) != 0; }
 
 SunflowerWindowLayout form089Layout(Form089& w) {
   return {w, *w.Pic2, *w.BasePanel, *w.Pic1, *w.HelpButton, gSunflowerPanelWidth, gSunflowerPanelHeight,

@@ -24,6 +24,7 @@
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_window_list.h"
+#include "drawing/header_places.h"
 
 namespace {
 void redrawForm094Plot() {
@@ -40,7 +41,7 @@ SunflowerManagerSpec specForm094() {
           .displaySlot = 428,
           .flowersSlot = 427,
           .petalsSlot = 448,
-          .headerInside = &gCube.Header.DoubleSunflowerHeaderInside,
+          .place = HeaderPlace::DoubleSunflower,
           .resizePlot = &m020ResizeForm089,
           .redrawPlot = &redrawForm094Plot};
 }

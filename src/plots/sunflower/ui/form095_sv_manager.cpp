@@ -5,6 +5,7 @@
 #include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
+#include "drawing/header_places.h"
 
 namespace {
 void redrawForm095Plot() {
@@ -21,7 +22,7 @@ SunflowerManagerSpec specForm095() {
           .displaySlot = 434,
           .flowersSlot = 433,
           .petalsSlot = 451,
-          .headerInside = &gCube.Header.SunflowerMatrixHeaderInside,
+          .place = HeaderPlace::SunflowerMatrix,
           .resizePlot = &m020ResizeForm082,
           .redrawPlot = &redrawForm095Plot};
 }

@@ -85,7 +85,7 @@ void SunflowerManagerPanel::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = s.headerInside,
+                         .place = s.place,
                          .redraw =
                              [s] {
                                if (s.resizePlot) s.resizePlot();
@@ -127,5 +127,5 @@ void SunflowerManagerPanel::fillFromCube() {
   m017MarkButtonInRow(row, sunflowerBinSizeOptionInUse(settings));
   gSunflowerBinSize = sunflowerBinSizePixels(settings);
   m017SetBrushedCheck(*BrushedCheck, settings.SunflowerShowBrushed);
-  m017MarkHeaderOption(*InsideOption, *OutsideOption, m_spec.headerInside ? *m_spec.headerInside : 0);
+  m017MarkHeaderOption(*InsideOption, *OutsideOption, headerInside(m_spec.place));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "drawing/header_places.h"
 #include "platform/forms/form.h"
 
 class CheckBox;
@@ -29,7 +30,7 @@ struct SunflowerManagerSpec {
   int brushedTop = 0;             // twips
   int displaySlot = 0, flowersSlot = 0, petalsSlot = 0;  // control-record slots of W80, W77, W121
   int (*displaySlotNow)() = nullptr;  // W80's slot when it depends on the current SV
-  int16_t* headerInside = nullptr;                       // the header field of the SV's plot
+  HeaderPlace place = HeaderPlace::SingleSunflower;     // the header place of the SV's plot
   void (*resizePlot)() = nullptr;                        // lays the plot window out again
   void (*redrawPlot)() = nullptr;                        // draws the SV's plot again
   void (*redrawAfterBinSize)() = nullptr;  // what a bin-size change draws, when not redrawPlot

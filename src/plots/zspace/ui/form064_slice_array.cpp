@@ -39,12 +39,13 @@
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "shell/ui/form053_please_confirm_delete.h"
+#include "drawing/header_places.h"
 
 namespace {
 constexpr int kForm064TopInside = 855;
 constexpr int kForm064HeaderStrip = 795;  // the outside header (675) and its gap (120)
 
-bool sliceHeaderInside() { return gCube.Header.ZSliceArrayHeaderInside != 0; }
+bool sliceHeaderInside() { return headerInside(HeaderPlace::ZSliceArray) != 0; }
 
 // Lays out panel, status bar, picture and Help for the window's size; false when too small.
 bool layOutForm064Panel(Form064& w, bool deductStrip) {

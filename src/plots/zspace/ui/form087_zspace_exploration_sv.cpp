@@ -4,10 +4,11 @@
 #include "platform/forms/form_registry.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
 #include "shell/error_state.h"
+#include "drawing/header_places.h"
 
 Form087::Form087() : ZSpaceManagerPanel(87, " W87  Z-Space Exploration SVm", 4230) {}
 
-int16_t& Form087::headerInsideField() { return gCube.Header.ZSpaceHeaderInside; }
+HeaderPlace Form087::headerPlace() const { return HeaderPlace::ZSpace; }
 
 void Form087::relayOutPlot() {
   m024ResizeForm114();

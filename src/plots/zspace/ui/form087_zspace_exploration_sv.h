@@ -9,7 +9,7 @@ public:
 
 protected:
   bool sliceArraySV() const override { return false; }
-  int16_t& headerInsideField() override;
+  HeaderPlace headerPlace() const override;
   void relayOutPlot() override;
   std::string helpCaption() const override { return " W87  Z-Space Exploration"; }
 };

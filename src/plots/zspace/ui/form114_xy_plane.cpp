@@ -33,11 +33,12 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view_inputs.h"
+#include "drawing/header_places.h"
 
 PlotPanelMargins gForm114Margins;
 
 namespace {
-bool form114HeaderInside() { return gCube.Header.ZSpaceHeaderInside != 0; }
+bool form114HeaderInside() { return headerInside(HeaderPlace::ZSpace) != 0; }
 }  // namespace
 
 Form114::Form114()

@@ -15,6 +15,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_view_inputs.h"
+#include "drawing/header_places.h"
 
 Form168::Form168() : ZSpaceManagerPanel(168, " W168  Z-Space Slice Array SVm", 6060) {
   QWidget* c = client();
@@ -26,7 +27,7 @@ Form168::Form168() : ZSpaceManagerPanel(168, " W168  Z-Space Slice Array SVm", 6
 
 Form168::~Form168() = default;
 
-int16_t& Form168::headerInsideField() { return gCube.Header.ZSliceArrayHeaderInside; }
+HeaderPlace Form168::headerPlace() const { return HeaderPlace::ZSliceArray; }
 
 void Form168::relayOutPlot() {
   m036ResizeForm064();

@@ -20,7 +20,7 @@ public:
 
 protected:
   bool sliceArraySV() const override { return true; }
-  int16_t& headerInsideField() override;
+  HeaderPlace headerPlace() const override;
   void relayOutPlot() override;
   std::string helpCaption() const override { return " W168  Z-Space Slice Array"; }
 };

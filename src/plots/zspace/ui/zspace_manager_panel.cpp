@@ -92,7 +92,7 @@ void ZSpaceManagerPanel::fillPanel() {
   m001StyleButton1(*BasedButton);
   m001StyleButton1(*LocalButton);
   m001StyleButton6(*HelpButton);
-  m017ShowHeaderChoice(*InsideOption, *OutsideOption, headerInsideField() == 1);
+  m017ShowHeaderChoice(*InsideOption, *OutsideOption, headerInside(headerPlace()) == 1);
   BasedButton->setEnabled(zSpaceSettings().ZSpaceMeasureMode == 1);
   LocalButton->setEnabled(zSpaceSettings().ZSpaceMeasureMode == 0);
   m001StyleButton5(*ZXButton);
@@ -165,7 +165,7 @@ void ZSpaceManagerPanel::headerOption(bool inside) {
                          .dummyButton = DummyButton.get(),
                          .insideOption = InsideOption.get(),
                          .outsideOption = OutsideOption.get(),
-                         .headerInside = &headerInsideField(),
+                         .place = headerPlace(),
                          .redraw = [this] { relayOutPlot(); }},
                         inside);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/header_places.h"
 #include "platform/forms/form.h"
 
 class Label;
@@ -41,7 +42,7 @@ protected:
   ~ZSpaceManagerPanel() override;
 
   virtual bool sliceArraySV() const = 0;
-  virtual int16_t& headerInsideField() = 0;
+  virtual HeaderPlace headerPlace() const = 0;
   virtual void relayOutPlot() = 0;  // after a header place change
   virtual std::string helpCaption() const = 0;
 
