@@ -1,7 +1,9 @@
 // Cell sizes follow the cell's shorter side, capped for large cells.
 #include <gtest/gtest.h>
 
+#include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
+#include "drawing/header_places.h"
 
 TEST(CellGeometry, SizesFollowTheShorterSide) {
   struct Row {
@@ -24,4 +26,34 @@ TEST(CellGeometry, SizesFollowTheShorterSide) {
   }
   // Below 262.5 twips the linear section has no room left: the log mappings then stay off.
   EXPECT_LE(cellSizesForShorterSide(262).LogLinearRoom, 0);
+}
+
+// Each plot window reads its own header place: a place read from a neighbour's field would move
+// one plot's header when another SV's option is clicked.
+TEST(HeaderPlaces, EachPlotReadsItsOwnField) {
+  struct Row {
+    const char* name;
+    HeaderPlace place;
+    int16_t HeaderPlaceBlock::*field;
+  } rows[] = {
+      {"SingleScatter", HeaderPlace::SingleScatter, &HeaderPlaceBlock::SingleScatterHeaderInside},
+      {"DoubleScatter", HeaderPlace::DoubleScatter, &HeaderPlaceBlock::DoubleScatterHeaderInside},
+      {"ScatterMatrix", HeaderPlace::ScatterMatrix, &HeaderPlaceBlock::ScatterMatrixHeaderInside},
+      {"PlotArray", HeaderPlace::PlotArray, &HeaderPlaceBlock::PlotArrayHeaderInside},
+      {"QSeparationArray", HeaderPlace::QSeparationArray, &HeaderPlaceBlock::QSeparationArrayHeaderInside},
+      {"QMeasureArray", HeaderPlace::QMeasureArray, &HeaderPlaceBlock::QMeasureArrayHeaderInside},
+      {"SingleSunflower", HeaderPlace::SingleSunflower, &HeaderPlaceBlock::SingleSunflowerHeaderInside},
+      {"DoubleSunflower", HeaderPlace::DoubleSunflower, &HeaderPlaceBlock::DoubleSunflowerHeaderInside},
+      {"SunflowerMatrix", HeaderPlace::SunflowerMatrix, &HeaderPlaceBlock::SunflowerMatrixHeaderInside},
+      {"SubsetArray", HeaderPlace::SubsetArray, &HeaderPlaceBlock::SubsetArrayHeaderInside},
+      {"DimensionArray", HeaderPlace::DimensionArray, &HeaderPlaceBlock::DimensionArrayHeaderInside},
+      {"SeparationArray", HeaderPlace::SeparationArray, &HeaderPlaceBlock::SeparationArrayHeaderInside},
+      {"ZSpace", HeaderPlace::ZSpace, &HeaderPlaceBlock::ZSpaceHeaderInside},
+      {"ZSliceArray", HeaderPlace::ZSliceArray, &HeaderPlaceBlock::ZSliceArrayHeaderInside},
+  };
+  const HeaderPlaceBlock saved = gCube.Header.HeaderPlaces;
+  int16_t value = 10;
+  for (const Row& r : rows) gCube.Header.HeaderPlaces.*r.field = value++;
+  for (const Row& r : rows) EXPECT_EQ(headerInside(r.place), headerPlaces().*r.field) << r.name;
+  gCube.Header.HeaderPlaces = saved;
 }
