@@ -87,8 +87,8 @@ void BM_SlidesAddDelete(benchmark::State& state) {
 
 void BM_SlidesDescription(benchmark::State& state) {
   slidesBenchCube(int32_t(state.range(0)));
-  if (gSlideCount == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
-  gCurrentSlide = gSlideCount;
+  if (slideCount() == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
+  gCurrentSlide = slideCount();
   for (auto _ : state) {
     gSlideBuffer.Head.Description = "Described";
     m022StoreCurrentSlide();
@@ -97,16 +97,16 @@ void BM_SlidesDescription(benchmark::State& state) {
 
 void BM_SlidesCommit(benchmark::State& state) {
   slidesBenchCube(int32_t(state.range(0)));
-  if (gSlideCount == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
-  gCurrentSlide = gSlideCount;
+  if (slideCount() == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
+  gCurrentSlide = slideCount();
   for (auto _ : state) m022RestoreStateAfterSlides();
 }
 
 void BM_SlidesApply(benchmark::State& state) {
   slidesBenchCube(int32_t(state.range(0)));
-  if (gSlideCount == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
+  if (slideCount() == 0) m022AddSlide(kSlidesBenchRect, "Enter Description");
   for (auto _ : state) {
-    gCurrentSlide = gSlideCount;
+    gCurrentSlide = slideCount();
     m022ApplySlide();
   }
 }

@@ -436,7 +436,6 @@ CubeRecord23 m026BuildSSAMoving22To23(CubeRecord22& old) {
       if (s.SlideType() != 2 && s.SlideType() != 5) c.Slides(++k) = m026ConvertSlideRecord22To23(s);
   }
   h.SlideCount = kept;
-  gSlideCount = kept;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader23(x, v); });
   c.Notes = std::move(old.Notes);
   return c;
@@ -543,7 +542,6 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.CodeCount = o.CodeCount;
   h.Codes = o.Codes;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader31(x, v); });
-  gSlideCount = 0;
 
   if (S > 0) {
     c.Subsets.ReDim(1, S);

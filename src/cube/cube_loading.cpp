@@ -260,7 +260,6 @@ void m007CopyCubeSettings() {
   gMeasureCount = h.MeasureCount;
   gDimensionCount = h.DimensionCount;
   gMaxValueCount = h.MaxValueCount;
-  gSlideCount = h.SlideCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
 
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as

@@ -8,5 +8,4 @@ int16_t gMeasureCount = 0;
 int32_t gMaxValueCount = 0;
 
 
-int16_t gSlideCount = 0;
 int16_t gSingleMeasureCube = 0;

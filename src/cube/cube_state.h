@@ -17,5 +17,8 @@ extern int32_t gMaxValueCount;   // V
 // The measure and dimension choices that many SVs share have their owner in
 // cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
 
-extern int16_t gSlideCount;         // slides of the open cube
+// The counts of the open cube, read from its header. Loops over records read a count once,
+// before the loop.
+inline int16_t slideCount() { return gCube.Header.SlideCount; }
+
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

@@ -243,7 +243,6 @@ void m023RemoveDependentSlides() {
   if (kept > 0) gCube.Slides.ReDimPreserve(1, kept);
   else gCube.Slides.Erase();
   h.SlideCount = kept;
-  gSlideCount = kept;
 }
 
 void m023RemoveMeasureDependents() {

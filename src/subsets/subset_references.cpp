@@ -70,7 +70,6 @@ void removeSlidesAt(const std::vector<int16_t>& positions) {
   gCube.Slides.ReDim(1, std::max<int16_t>(left, 1));
   for (int16_t i = 1; i <= left; ++i) gCube.Slides(i) = std::move(kept[size_t(i - 1)]);
   gCube.Header.SlideCount = left;
-  gSlideCount = left;
   gCurrentSlide = 0;
   saveWholeCube();
 }

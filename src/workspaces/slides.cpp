@@ -120,7 +120,7 @@ const SlideSV* findSlideSV(std::string_view svKey) {
 }
 
 std::string slideAddRefusal() {
-  if (gSlideCount >= kMaxSlideNumber)
+  if (slideCount() >= kMaxSlideNumber)
     return " This cube holds 32,767 slides, the most it can hold. Delete a slide first.";
   if (gCube.Header.LastSlideId >= kMaxSlideNumber)
     return " This cube has given out all 32,767 slide IDs. No further slide can be added.";
@@ -173,15 +173,15 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
 
 void m022AddSlide(const SlideRect& window, const std::string& description) {
   gCurrentProcName = "m022AddSlide";
-  if (gSlideCount >= kMaxSlideNumber) raiseError(ErrorNumber::Overflow, "Overflow", "m022AddSlide");
+  if (slideCount() >= kMaxSlideNumber) raiseError(ErrorNumber::Overflow, "Overflow", "m022AddSlide");
   // Built first and appended after, so that a failed build leaves no empty slide behind.
   m022BuildSlideRecord(gSlideBuffer, window, description);
-  gSlideCount = int16_t(gSlideCount + 1);
-  gCurrentSlide = gSlideCount;
-  gCube.Slides.ReDimPreserve(1, gSlideCount);
-  gCube.Header.SlideCount = gSlideCount;
+  const int16_t count = int16_t(slideCount() + 1);
+  gCurrentSlide = count;
+  gCube.Slides.ReDimPreserve(1, count);
+  gCube.Header.SlideCount = count;
   gSlideBuffer.Header = gCube.Header;
-  gCube.Slides(gSlideCount) = gSlideBuffer;
+  gCube.Slides(slideCount()) = gSlideBuffer;
   writeSlidesCube();
 }
 
@@ -291,12 +291,11 @@ void m022RestoreStateAfterSlides() {
 
 void m022DeleteCurrentSlide() {
   gCurrentProcName = "m022DeleteCurrentSlide";
-  if (gCurrentSlide < 1 || gCurrentSlide > gSlideCount) return;
-  for (int32_t i = gCurrentSlide; i < gSlideCount; ++i) gCube.Slides(i) = gCube.Slides(i + 1);
-  gSlideCount = int16_t(gSlideCount - 1);
-  gCube.Header.SlideCount = gSlideCount;
-  if (gSlideCount > 0) {
-    gCube.Slides.ReDimPreserve(1, gSlideCount);
+  if (gCurrentSlide < 1 || gCurrentSlide > slideCount()) return;
+  for (int32_t i = gCurrentSlide; i < slideCount(); ++i) gCube.Slides(i) = gCube.Slides(i + 1);
+  gCube.Header.SlideCount = int16_t(slideCount() - 1);
+  if (slideCount() > 0) {
+    gCube.Slides.ReDimPreserve(1, slideCount());
   } else {
     // The file keeps one element that no reader looks at while SlideCount is 0.
     gCube.Slides.ReDim(1, 1);
@@ -305,7 +304,7 @@ void m022DeleteCurrentSlide() {
   gCurrentSlide = 0;
   gSlidePicked = 0;
   // The header takes the view of the deleted slide, as when that slide was shown.
-  applySlideHeader(gCube.Header, gSlideBuffer.Header, gSlideCount);
+  applySlideHeader(gCube.Header, gSlideBuffer.Header, slideCount());
   m007CopyCubeSettings();
 }
 

@@ -52,7 +52,6 @@ protected:
     gCube.Slides.ReDimPreserve(1, k);
     gCube.Slides(k) = s;
     gCube.Header.SlideCount = k;
-    gSlideCount = k;
   }
   void removeSelected() {
     m023BuildDependencyList();

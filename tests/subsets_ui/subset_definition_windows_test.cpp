@@ -440,7 +440,6 @@ TEST_F(BooleanWindows, SlidePassListsTheSlidesAndDeletesThemOnConfirmation) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     gCube.Header.SlideCount = 2;
-    gSlideCount = 2;
     gCube.Slides.ReDim(1, 2);
     for (int16_t i = 1; i <= 2; ++i) {
       gCube.Slides(i).Head.Id = int16_t(10 + i);
@@ -470,7 +469,7 @@ TEST_F(BooleanWindows, SlidePassListsTheSlidesAndDeletesThemOnConfirmation) {
     EXPECT_EQ(gControl.WindowLeft(185), 1230.0f);
     const CubeRecord disk = onDisk();
     EXPECT_EQ(gCube.Header.SubsetCount, row.subsetsLeft);
-    EXPECT_EQ(gSlideCount, row.slidesLeft);
+    EXPECT_EQ(slideCount(), row.slidesLeft);
     if (row.confirm) {
       EXPECT_EQ(disk.Header.SlideCount, 1);
       EXPECT_EQ(disk.Slides(1).Head.Id, 12);

@@ -98,10 +98,10 @@ TEST(SlideRecordTest, LimitsRefuseWithoutATrailingSlide) {
     SlideCube cube(std::string("limit-") + c.name[0]);
     m022AddSlide(kSlideTestRect, "first");
     gCube.Header.LastSlideId = c.lastSlideId;
-    gSlideCount = c.slideCount;
+    gCube.Header.SlideCount = c.slideCount;
     EXPECT_FALSE(slideAddRefusal().empty());
     EXPECT_THROW(m022AddSlide(kSlideTestRect, "second"), RuntimeError);
-    gSlideCount = 1;
+    gCube.Header.SlideCount = 1;
     EXPECT_EQ(gCube.Slides.Count(), 1u);
     EXPECT_EQ(gCube.Header.SlideCount, 1);
   }
@@ -299,7 +299,7 @@ TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesAPlaceholder) {
   const CubeRecord disk = cube.onDisk();
   EXPECT_EQ(disk.Header.SlideCount, 0);
   EXPECT_EQ(disk.Slides.Count(), 1u);
-  EXPECT_EQ(gSlideCount, 0);
+  EXPECT_EQ(slideCount(), 0);
   EXPECT_EQ(disk.Header.LastSlideId, 3);
 }
 

@@ -196,7 +196,7 @@ void Form103::Text1_KeyDown(int& keyCode, int) {
 void Form103::List1_Click() {
   if (gSuppressEvents == 1) return;
   const int row = List1->ListIndex();
-  if (row < 0 || row >= gSlideCount) return;
+  if (row < 0 || row >= slideCount()) return;
   runHandler(this, "Click List", [&] {
     const int16_t picked = int16_t(row + 1);
     const bool another = picked != gCurrentSlide;
@@ -239,7 +239,7 @@ void m022InitForm103() {
   m022GetCurrentSVForm(window, found);
   // A slide lives in the cube: without one open there is nothing to take it into.
   w.AddButton->setEnabled(found == 1 && gNoCubeOpen == 0);
-  const bool current = gSlideCount > 0 && gCurrentSlide >= 1 && gCurrentSlide <= gSlideCount &&
+  const bool current = slideCount() > 0 && gCurrentSlide >= 1 && gCurrentSlide <= slideCount() &&
                        gCube.Slides.inRange(gCurrentSlide);
   w.DeleteButton->setEnabled(current);
   w.NotesButton->setEnabled(current);
@@ -258,10 +258,10 @@ void m022InitForm103() {
   }
 
   ListGrid& list = *w.List1;
-  int widths[4] = {list.TextWidth(vbFormat(gSlideCount, "###0"), true) + 60,
+  int widths[4] = {list.TextWidth(vbFormat(slideCount(), "###0"), true) + 60,
                    list.TextWidth("ID", true) + 120, list.TextWidth("Plot", true) + 120,
                    list.TextWidth("Description", true) + 120};
-  const int16_t count = std::min<int16_t>(gSlideCount, int16_t(gCube.Slides.Count()));
+  const int16_t count = std::min<int16_t>(slideCount(), int16_t(gCube.Slides.Count()));
   for (int16_t i = 1; i <= count; ++i) {
     const SlideHeadRecord& head = gCube.Slides(i).Head;
     widths[1] = std::max(widths[1], list.TextWidth(vbFormat(head.Id, "####0")) + 120);
