@@ -131,7 +131,6 @@ void setWorkingCounts(const CubeHeaderRecord& h) {
   gRecordCount = h.RecordCount;
   gDimensionCount = h.DimensionCount;
   gMeasureCount = h.MeasureCount;
-  gMaxValueCount = h.MaxValueCount;
 }
 
 // What a step from release 22 on takes from the old header before it builds the new record: the

@@ -69,7 +69,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.SlideCount = 0;
   h.LastSVName = "SingleScatterPlot";
   h.RecordCount = gRecordCount;
-  h.MaxValueCount = gMaxValueCount;
 
   h.Choices.SeparationDimension = 1;
   h.Choices.ScaleMode = 0;
@@ -239,7 +238,7 @@ void m007BuildCubeFileArrays(ImportedTable& table) {
   CubeRecord& c = gCube;
   const int32_t D = gDimensionCount;
   const int32_t M = gMeasureCount;
-  const int32_t V = gMaxValueCount;
+  const int32_t V = maxValueCount();
 
   if (D > 0) {
     c.ValueLabels.ReDim(1, V, 1, D);
@@ -321,19 +320,20 @@ void m007BuildCCC(ImportedTable table) {
   gRecordCount = table.RecordCount;
   gDimensionCount = table.DimensionCount;
   gMeasureCount = table.MeasureCount;
-  gMaxValueCount = table.MaxValueCount;
   useSeparationDimension(1);
   useScaleMode(0);
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};
+  // The arrays are sized by the header's counts, so they are set before the arrays are built.
+  gCube.Header.MaxValueCount = table.MaxValueCount;
   m007BuildCubeFileArrays(table);
   gCurrentProcName = "m007BuildCCC";
 
   CubeRecord& c = gCube;
   const int32_t N = gRecordCount;
   const int32_t D = gDimensionCount;
-  const int32_t V = gMaxValueCount;
+  const int32_t V = maxValueCount();
   for (int32_t d = 1; d <= D; ++d) {
     const int32_t* numbers = c.RecordValueNumbers.column(d);
     int32_t* counts = c.DimenRecordCounts.column(d);

@@ -259,7 +259,6 @@ void m007CopyCubeSettings() {
   gRecordCount = h.RecordCount;
   gMeasureCount = h.MeasureCount;
   gDimensionCount = h.DimensionCount;
-  gMaxValueCount = h.MaxValueCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
 
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as

@@ -5,7 +5,6 @@ CubeRecord gCube;
 int32_t gRecordCount = 0;
 int16_t gDimensionCount = 0;
 int16_t gMeasureCount = 0;
-int32_t gMaxValueCount = 0;
 
 
 int16_t gSingleMeasureCube = 0;

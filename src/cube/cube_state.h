@@ -12,13 +12,13 @@ extern CubeRecord gCube;  // the open cube: header, notes and all arrays
 extern int32_t gRecordCount;     // N of the open cube
 extern int16_t gDimensionCount;  // D
 extern int16_t gMeasureCount;    // M
-extern int32_t gMaxValueCount;   // V
 
 // The measure and dimension choices that many SVs share have their owner in
 // cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
 
 // The counts of the open cube, read from its header. Loops over records read a count once,
 // before the loop.
+inline int32_t maxValueCount() { return gCube.Header.MaxValueCount; }  // V
 inline int16_t slideCount() { return gCube.Header.SlideCount; }
 
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

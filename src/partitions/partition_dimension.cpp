@@ -79,7 +79,7 @@ void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& pa
     }
   }
   const int32_t values = unassigned > 0 ? P + 1 : P;
-  const int32_t oldMax = gMaxValueCount;
+  const int32_t oldMax = maxValueCount();
   const int32_t newMax = std::max({oldMax, values, int32_t(1)});
   const int32_t labelRows = int32_t(c.ValueLabels.Count(1));
   const bool widen = newMax > labelRows;
@@ -150,10 +150,9 @@ void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& pa
   appendPartitionDimensionEntry(c.SepArrays, D, sepArray);
 
   gDimensionCount = int16_t(D + 1);
-  gMaxValueCount = newMax;
   gSelectedDimension = int16_t(D + 1);
   h.DimensionCount = gDimensionCount;
-  h.MaxValueCount = gMaxValueCount;
+  h.MaxValueCount = newMax;
 }
 
 void addPartitionDimensionInMemory(int16_t partCount, const VbArray<std::string>& partNames,

@@ -115,11 +115,10 @@ void removeDimensionInMemory(int16_t d) {
   }
 
   gDimensionCount = int16_t(D - 1);
-  gMaxValueCount = newMax;
   if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
   useSeparationDimension(gSelectedDimension);
   h.DimensionCount = gDimensionCount;
-  h.MaxValueCount = gMaxValueCount;
+  h.MaxValueCount = newMax;
   h.Choices.SeparationDimension = gSelectedDimension;
   h.QuantileArrays.UniArrayDimension = gSelectedDimension;
 

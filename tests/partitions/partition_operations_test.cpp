@@ -276,7 +276,7 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
     EXPECT_EQ(gCube.DimensionDataTypes(3), 2);
     EXPECT_EQ(gCube.DimensionDescriptions(2), colourDescription);
     ASSERT_EQ(gCube.DimensionValueCounts(3), int32_t(c.labels.size()));
-    EXPECT_GE(gMaxValueCount, int32_t(c.labels.size()));
+    EXPECT_GE(maxValueCount(), int32_t(c.labels.size()));
     int32_t sum = 0;
     for (int32_t k = 1; k <= int32_t(c.labels.size()); ++k) {
       EXPECT_EQ(gCube.ValueLabels(k, 3), c.labels[size_t(k - 1)]);
@@ -297,7 +297,7 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
 // Seven Colour labels are the largest value count; eight parts with unassigned records need nine.
 TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
   startEmptyPartition(2);
-  const int32_t before = gMaxValueCount;
+  const int32_t before = maxValueCount();
   ASSERT_EQ(before, 7);
   const std::string label7 = gCube.ValueLabels(7, 2);
   VbArray<std::string> names(1, 8);
@@ -312,7 +312,7 @@ TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
   gCube.Header.Partition.PartitionPartCount = 2;
   gCube.PartitionPartNames.ReDim(1, 2);
   addPartitionDimensionInMemory(8, names, parts, counts, "Wide");
-  EXPECT_EQ(gMaxValueCount, 9);
+  EXPECT_EQ(maxValueCount(), 9);
   EXPECT_EQ(gCube.Header.MaxValueCount, 9);
   EXPECT_EQ(gCube.ValueLabels(7, 2), label7);
   EXPECT_EQ(gCube.ValueLabels(9, 3), "Unassigned");

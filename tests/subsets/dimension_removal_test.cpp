@@ -166,7 +166,7 @@ TEST_F(DimensionRemoval, RemovedFromEveryArrayAndTheFileReopens) {
     EXPECT_EQ(after.Header.DimensionCount, 3) << row.name;
     EXPECT_EQ(gDimensionCount, 3) << row.name;
     EXPECT_EQ(after.Header.MaxValueCount, row.maxValues) << row.name;
-    EXPECT_EQ(gMaxValueCount, row.maxValues) << row.name;
+    EXPECT_EQ(maxValueCount(), row.maxValues) << row.name;
     for (int16_t j = 1; j <= 3; ++j)
       EXPECT_EQ(after.DimensionValueCounts(j), row.valueCounts[size_t(j - 1)]) << row.name;
     EXPECT_EQ(after.ValueLabels.UBound(1), row.maxValues) << row.name;
