@@ -57,7 +57,6 @@ void timeMetafileExport(benchmark::State& state, int16_t window, std::function<v
 
 void addBenchDimensions(int32_t records, int16_t dimensions, int16_t values, const std::string& labelPrefix,
                         int32_t (*valueOf)(int32_t record, int16_t dimension)) {
-  gDimensionCount = dimensions;
   gCube.Header.DimensionCount = dimensions;
   gCube.DimensionNames.ReDim(1, dimensions);
   gCube.DimensionDataTypes.ReDim(1, dimensions);

@@ -79,7 +79,6 @@ void restoreEighthDimension() {
   c.Separations.ReDimPreserve(1, D);
   c.SepArrays.ReDimPreserve(1, D);
   c.UniArrays.ReDimPreserve(1, D);
-  gDimensionCount = D;
   c.Header.DimensionCount = D;
 }
 

@@ -38,7 +38,7 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   gCube = CubeRecord{};
   gRecordCount = n;
   gMeasureCount = m;
-  gDimensionCount = 1;
+  gCube.Header.DimensionCount = 1;
   gCube.Header.MeasureCount = m;
   gCube.Header.DimensionCount = 1;
   gCube.Header.ActiveSubset = 1;

@@ -35,7 +35,7 @@ void makeQuantileCube(int32_t n) {
   gCube = CubeRecord{};
   gRecordCount = n;
   gMeasureCount = 1;
-  gDimensionCount = 0;
+  gCube.Header.DimensionCount = 0;
   gCube.Header.MeasureCount = 1;
   gCube.Header.ActiveSubset = 1;
   gCube.MeasureNames.ReDim(1, 1);

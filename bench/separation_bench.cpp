@@ -64,7 +64,7 @@ struct SeparationCountCube {
   std::filesystem::path path = std::filesystem::temp_directory_path() / "morvane_bench_separation.cube";
   bool written = false;
   void make() {
-    if (gRecordCount != kSeparationCountRecords || gDimensionCount != kSeparationBenchDimensions)
+    if (gRecordCount != kSeparationCountRecords || dimensionCount() != kSeparationBenchDimensions)
       makeSeparationBenchCube(kSeparationCountRecords, kSeparationBenchDimensions);
   }
   void open() {
@@ -104,7 +104,7 @@ void BM_CountDimensionValues(benchmark::State& state) {
     benchmark::DoNotOptimize(gCube.DimenActiveRecordCounts.data());
   }
   state.counters["records"] = double(gActiveRecordCount);
-  state.counters["dimensions"] = double(gDimensionCount);
+  state.counters["dimensions"] = double(dimensionCount());
 }
 BENCHMARK(BM_CountDimensionValues)->Unit(benchmark::kMillisecond);
 

@@ -7,9 +7,9 @@
 
 void m018LockedBuildDimenActiveRecordCountArray(const int32_t* records, int32_t count) {
   const int32_t maxValues = std::max<int32_t>(gCube.Header.MaxValueCount, 1);
-  const int32_t dimensions = std::max<int32_t>(gDimensionCount, 1);
+  const int32_t dimensions = std::max<int32_t>(dimensionCount(), 1);
   gCube.DimenActiveRecordCounts.ReDim(1, maxValues, 1, dimensions);
-  for (int16_t d = 1; d <= gDimensionCount; ++d) {
+  for (int16_t d = 1; d <= dimensionCount(); ++d) {
     // One dimension at a time, straight down its column: the loop runs over every active record.
     const int32_t* values = gCube.RecordValueNumbers.column(d);
     int32_t* counts = gCube.DimenActiveRecordCounts.column(d) - 1;  // counts[v] for v = 1..

@@ -19,7 +19,7 @@ HeaderArray<int16_t, 9> gSeparationColourCodes;
 
 void m018GetSeparationData(int16_t dimension) {
   gCurrentProcName = "m018GetSeparationData";
-  if (gDimensionCount <= 0) {
+  if (dimensionCount() <= 0) {
     gSeparatedValueCount = 0;
     return;
   }
@@ -45,7 +45,7 @@ int16_t defaultSeparationColourCode(int32_t slot) {
 
 void m018PutSeparationData(int16_t dimension) {
   gCurrentProcName = "m018PutSeparationData";
-  if (gDimensionCount <= 0) return;
+  if (dimensionCount() <= 0) return;
   SeparationRecord& s = gCube.Separations.at(dimension);
   s.ValueCount = gSeparatedValueCount;
   s.SelectedSlot = gSelectedSeparationSlot;
@@ -77,15 +77,15 @@ void separationNewCubeDefaults(CubeRecord& cube) {
   separation.ValueCount = 0;
   separation.SelectedSlot = 1;
   separation.ColourCodes = gSeparationPaletteCodes;
-  for (int32_t d = 1; d <= gDimensionCount; ++d) cube.Separations(d) = separation;
-  if (gDimensionCount > 0)
+  for (int32_t d = 1; d <= dimensionCount(); ++d) cube.Separations(d) = separation;
+  if (dimensionCount() > 0)
     m018GetSeparationData(separationDimensionInUse());
   else
     gSeparatedValueCount = 0;
 }
 
 void separationDimensionSettings(const CubeRecord&) {
-  if (gDimensionCount > 0)
+  if (dimensionCount() > 0)
     m018GetSeparationData(separationDimensionInUse());
   else
     gSeparatedValueCount = 0;

@@ -129,7 +129,6 @@ void checkSeparationDimension(const CubeHeaderRecord& h) {
 
 void setWorkingCounts(const CubeHeaderRecord& h) {
   gRecordCount = h.RecordCount;
-  gDimensionCount = h.DimensionCount;
   gMeasureCount = h.MeasureCount;
 }
 

@@ -45,7 +45,7 @@ bool isMeasureData(float v) { return v != kMissingValue && v != kInvalidValue; }
 
 void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   const int16_t M = gMeasureCount;
-  const int16_t D = gDimensionCount;
+  const int16_t D = h.DimensionCount;  // set by the caller before the arrays were built
   h.Magic = kCubeMagic;
   h.Version = kCubeVersion;
   h.Release = kCubeRelease;
@@ -236,7 +236,7 @@ void m007NormalizeDates(ImportedTable& table) {
 void m007BuildCubeFileArrays(ImportedTable& table) {
   gCurrentProcName = "m007BuildCubeFileArrays";
   CubeRecord& c = gCube;
-  const int32_t D = gDimensionCount;
+  const int32_t D = dimensionCount();
   const int32_t M = gMeasureCount;
   const int32_t V = maxValueCount();
 
@@ -318,7 +318,6 @@ void m007BuildCCC(ImportedTable table) {
   gCurrentProcName = "m007BuildCCC";
 
   gRecordCount = table.RecordCount;
-  gDimensionCount = table.DimensionCount;
   gMeasureCount = table.MeasureCount;
   useSeparationDimension(1);
   useScaleMode(0);
@@ -326,13 +325,14 @@ void m007BuildCCC(ImportedTable table) {
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};
   // The arrays are sized by the header's counts, so they are set before the arrays are built.
+  gCube.Header.DimensionCount = table.DimensionCount;
   gCube.Header.MaxValueCount = table.MaxValueCount;
   m007BuildCubeFileArrays(table);
   gCurrentProcName = "m007BuildCCC";
 
   CubeRecord& c = gCube;
   const int32_t N = gRecordCount;
-  const int32_t D = gDimensionCount;
+  const int32_t D = dimensionCount();
   const int32_t V = maxValueCount();
   for (int32_t d = 1; d <= D; ++d) {
     const int32_t* numbers = c.RecordValueNumbers.column(d);

@@ -258,7 +258,6 @@ void m007CopyCubeSettings() {
   const int16_t S = h.SubsetCount;
   gRecordCount = h.RecordCount;
   gMeasureCount = h.MeasureCount;
-  gDimensionCount = h.DimensionCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
 
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as

@@ -44,7 +44,7 @@ void m044BuildRecordParts() {
   const WorkingPartition& partition = workingPartition();
   if (partition.PartitionPartCount == 0) return;
   const int16_t d = partition.PartitionDimension;
-  if (d < 1 || d > gDimensionCount) return;
+  if (d < 1 || d > dimensionCount()) return;
   const int32_t* values = gCube.RecordValueNumbers.column(d);
   const int32_t V = partition.PartitionValueCount;
   const int16_t* parts = partition.PartitionValueParts.IsAllocated() ? partition.PartitionValueParts.data() : nullptr;
@@ -61,7 +61,7 @@ void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& pa
                                const std::string& unassignedName) {
   CubeRecord& c = gCube;
   CubeHeaderRecord& h = c.Header;
-  const int32_t D = gDimensionCount;
+  const int32_t D = dimensionCount();
   const int32_t N = gRecordCount;
   const int32_t P = partCount;
   if (D >= INT16_MAX) raiseError(ErrorNumber::Overflow, "Overflow", gCurrentProcName);
@@ -149,9 +149,8 @@ void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& pa
   appendPartitionDimensionEntry(c.UniArrays, D, uni);
   appendPartitionDimensionEntry(c.SepArrays, D, sepArray);
 
-  gDimensionCount = int16_t(D + 1);
   gSelectedDimension = int16_t(D + 1);
-  h.DimensionCount = gDimensionCount;
+  h.DimensionCount = int16_t(D + 1);
   h.MaxValueCount = newMax;
 }
 

@@ -16,7 +16,7 @@ extern std::string gNewDimensionName;  // the name W202 accepted for the new dim
 // invalid or unassigned one.
 void m044BuildRecordParts();
 
-// Adds dimension gDimensionCount + 1 named `name` whose values are parts 1..partCount (labelled
+// Adds dimension dimensionCount() + 1 named `name` whose values are parts 1..partCount (labelled
 // `partNames`, record counts `partRecordCounts`) and, when any record's entry of `recordParts`
 // lies outside 1..partCount (0, a record no part reached), one more value `unassignedName`
 // counting those records. The new dimension becomes the selected one; nothing else of the cube

@@ -16,7 +16,7 @@ namespace {
 int32_t valueCountOfPartitionDimension() {
   const WorkingPartition& wp = workingPartition();
   const int16_t d = wp.PartitionDimension;
-  if (d < 1 || d > gDimensionCount || !gCube.DimensionValueCounts.inRange(d)) return 0;
+  if (d < 1 || d > dimensionCount() || !gCube.DimensionValueCounts.inRange(d)) return 0;
   return gCube.DimensionValueCounts(d);
 }
 

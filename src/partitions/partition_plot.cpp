@@ -23,7 +23,7 @@ void m044BuildActiveRecordParts(const WorkingPartition& partition) {
   const int32_t n = gActiveRecordCount;
   gActiveRecordParts.ReDim(1, std::max(n, 1));
   const int16_t d = partition.PartitionDimension;
-  if (partition.PartitionPartCount == 0 || d < 1 || d > gDimensionCount) return;
+  if (partition.PartitionPartCount == 0 || d < 1 || d > dimensionCount()) return;
   const int32_t* values = gCube.RecordValueNumbers.column(d);
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t v = values[gActiveRecordNumbers(j) - 1];

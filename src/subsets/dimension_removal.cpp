@@ -73,7 +73,7 @@ int16_t dimensionNumberAfterRemoval(int16_t number, int16_t removed) {
 void removeDimensionInMemory(int16_t d) {
   CubeRecord& c = gCube;
   CubeHeaderRecord& h = c.Header;
-  const int32_t D = gDimensionCount;
+  const int32_t D = dimensionCount();
   const int32_t N = gRecordCount;
   if (d < 1 || d > D) raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
 
@@ -114,10 +114,9 @@ void removeDimensionInMemory(int16_t d) {
     if (r.Kind == 1 && r.AtomicClass != 2 && r.AtomicDimension > d) r.AtomicDimension -= 1;
   }
 
-  gDimensionCount = int16_t(D - 1);
-  if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
+  h.DimensionCount = int16_t(D - 1);
+  if (gSelectedDimension > h.DimensionCount) gSelectedDimension = h.DimensionCount;
   useSeparationDimension(gSelectedDimension);
-  h.DimensionCount = gDimensionCount;
   h.MaxValueCount = newMax;
   h.Choices.SeparationDimension = gSelectedDimension;
   h.QuantileArrays.UniArrayDimension = gSelectedDimension;

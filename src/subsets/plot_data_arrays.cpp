@@ -78,7 +78,7 @@ struct PointFilter {
     xHigh = gCube.MeasureReducedMaximums(mx);
     yLow = gCube.MeasureReducedMinimums(my);
     yHigh = gCube.MeasureReducedMaximums(my);
-    if (gDimensionCount != 0 && gSeparatedValueCount != 0) {
+    if (dimensionCount() != 0 && gSeparatedValueCount != 0) {
       separationValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
       const int32_t labels = gCube.ValueLabels.UBound(1);
       slotOf.assign(size_t(labels) + 1, 0);
@@ -213,7 +213,7 @@ void m013BuildXXXDataArrays() {
   const bool soloOff = showSoloOption() == 1;
   const bool plotScale = scaleModeInUse() == 2;
   const bool othersNeverCount =
-      gDimensionCount != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
+      dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   const int32_t* records = gActiveRecordNumbers.data();
   PointSink points;
@@ -265,7 +265,7 @@ void m013BuildXXXDataArrays2() {
   const bool hideOthers = gSeparatedValueCount > 0 && showOthersOption() == 1;
   const bool soloOff = showSoloOption() == 1;
   const bool othersNeverCount =
-      gDimensionCount != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
+      dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   const int32_t total = gActiveRecordCount;
   int32_t seen = 0;

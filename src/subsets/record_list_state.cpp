@@ -42,7 +42,7 @@ namespace {
 
 void recordListNewCubeDefaults(CubeRecord&) {
   gRecordNoArraySample = 0;
-  resetRecordDataColumns(gDimensionCount);
+  resetRecordDataColumns(dimensionCount());
 }
 
 void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
@@ -52,7 +52,7 @@ void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
 // copy alone, so the header's would undo it whenever the working copies follow the header.
 void recordListCubeOpened() {
   gRecordNoArraySample = 0;
-  resetRecordDataColumns(gDimensionCount);
+  resetRecordDataColumns(dimensionCount());
   takeStoredSelectedSubset();
 }
 

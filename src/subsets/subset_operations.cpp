@@ -136,7 +136,7 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
   const bool soloIgnored = ignoreSolo == 1 || separationArray || showSoloOption() == 1;
-  const bool dropOthers = !separationArray && gDimensionCount != 0 && gSeparatedValueCount != 0 &&
+  const bool dropOthers = !separationArray && dimensionCount() != 0 && gSeparatedValueCount != 0 &&
                           showOthersOption() == 1;
   for (int32_t i = 1; i <= n; ++i) {
     if (candidates(i) == 0) continue;

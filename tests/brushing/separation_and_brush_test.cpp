@@ -12,7 +12,7 @@
 namespace {
 void oneDimensionCube() {
   gCube = CubeRecord{};
-  gDimensionCount = 1;
+  gCube.Header.DimensionCount = 1;
   gCube.Separations.ReDim(1, 1);
 }
 }  // namespace
@@ -66,7 +66,7 @@ TEST(SeparationSettings, StoringKeepsEveryField) {
 
 TEST(SeparationCounts, CountsTheRecordListPerValue) {
   gCube = CubeRecord{};
-  gDimensionCount = 2;
+  gCube.Header.DimensionCount = 2;
   gCube.Header.MaxValueCount = 3;
   gCube.RecordValueNumbers.ReDim(1, 4, 1, 2);
   const int32_t values[4][2] = {{1, 2}, {2, 0}, {1, -1}, {3, 2}};

@@ -285,7 +285,7 @@ struct OtherPaletteWindowCase {
 TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
   setCurrentSV("Subsets");
   gPaletteOpenerKind = "Uni";
-  gDimensionCount = 1;
+  gCube.Header.DimensionCount = 1;
   useSeparationDimension(1);
   gCube.Separations.ReDim(1, 1);
   const OtherPaletteWindowCase cases[] = {
@@ -315,7 +315,7 @@ TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
     w->forceUnload();
     deleteLibraryPalette(c.kind, 1);
   }
-  gDimensionCount = 0;
+  gCube.Header.DimensionCount = 0;
 }
 
 TEST_F(PaletteWindows, AScrolledListReachesItsBottom) {

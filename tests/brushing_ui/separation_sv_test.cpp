@@ -91,7 +91,7 @@ protected:
   void SetUp() override {
     m_folder = makeTestFolder("morvane-separation-");
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "sep.csv", separationCsv(), "Sep.CUBE"));
-    ASSERT_EQ(gDimensionCount, 2);
+    ASSERT_EQ(dimensionCount(), 2);
     setCurrentSV("Separation");
     installBrushingWindows();
     gCube.Header.Choices.BaseMeasure = 1;

@@ -166,7 +166,6 @@ TEST_F(ContentWindows, RemovingAnAddedDimension) {
     if (row.removed)
       gShowDimensionDependencies = [] {
         // What the dependencies window's Remove leaves behind: one dimension fewer.
-        gDimensionCount = 1;
         gCube.Header.DimensionCount = 1;
         gDialogResult = 0;
       };

@@ -43,7 +43,7 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   m001InitColourTable();
   gCube = CubeRecord{};
   gRecordCount = n;
-  gDimensionCount = 1;
+  gCube.Header.DimensionCount = 1;
   gMeasureCount = 2;
   gCube.Header.MeasureCount = 2;
   gCube.Header.DimensionCount = 1;

@@ -268,7 +268,7 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
     addPartitionDimensionInMemory(workingPartition().PartitionPartCount,
                                   workingPartition().PartitionPartNames, gRecordParts,
                                   gPartitionPartRecordCounts, "Group");
-    ASSERT_EQ(gDimensionCount, 3);
+    ASSERT_EQ(dimensionCount(), 3);
     EXPECT_EQ(gCube.Header.DimensionCount, 3);
     EXPECT_EQ(gSelectedDimension, 3);
     EXPECT_EQ(gCube.Header.OriginalDimensionCount, original);

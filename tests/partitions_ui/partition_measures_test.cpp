@@ -147,7 +147,7 @@ TEST_F(PartitionMeasuresSV, ThePartsBecomeANewDimension) {
       {"drawing stopped after 7 of 10", {1, 2, 2, 3, 4, 4, 1, 0, 0, 0}, 0, five, {2, 2, 1, 2, 3},
        {1, 2, 2, 3, 4, 4, 1, 5, 5, 5}},
   };
-  int16_t dimensions = gDimensionCount;
+  int16_t dimensions = dimensionCount();
   const int16_t original = gCube.Header.OriginalDimensionCount;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +155,7 @@ TEST_F(PartitionMeasuresSV, ThePartsBecomeANewDimension) {
     Form202& w = addThroughW202("Sectors " + std::to_string(dimensions));
     EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
     const int16_t d = ++dimensions;
-    ASSERT_EQ(gDimensionCount, d);
+    ASSERT_EQ(dimensionCount(), d);
     EXPECT_EQ(gSelectedDimension, d);
     EXPECT_EQ(separationDimensionInUse(), d);
     CubeRecord cube;
@@ -186,7 +186,7 @@ TEST_F(PartitionMeasuresSV, AddWithoutPartsOfThisCubeIsRefused) {
     Form202& w = addThroughW202("Sectors");
     EXPECT_EQ(w.MessageBar->BackColor(), gWarningBackColour);
     EXPECT_NE(w.MessageBar->Caption().find("No parts"), std::string::npos) << w.MessageBar->Caption();
-    EXPECT_EQ(gDimensionCount, 1);
+    EXPECT_EQ(dimensionCount(), 1);
     CubeRecord cube;
     readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
     EXPECT_EQ(cube.Header.DimensionCount, 1);

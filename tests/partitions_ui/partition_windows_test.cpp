@@ -136,7 +136,7 @@ TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {
   ASSERT_TRUE(w.AddButton->Enabled());
   w.AddButton_Click();
   EXPECT_EQ(w.MessageBar->Caption(), " New Dimension Added");
-  EXPECT_EQ(gDimensionCount, 3);
+  EXPECT_EQ(dimensionCount(), 3);
   EXPECT_EQ(workingPartition().PartitionDimension, 3);
   EXPECT_EQ(workingPartition().PartitionPartCount, 0);
   EXPECT_TRUE(form<Form196>().RemoveButton->Enabled());

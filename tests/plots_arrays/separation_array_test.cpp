@@ -24,7 +24,7 @@ std::string sepArrayHex(const SepArrayRecord& s) {
 
 void oneDimensionCube(int32_t values) {
   gCube = CubeRecord{};
-  gDimensionCount = 1;
+  gCube.Header.DimensionCount = 1;
   useSeparationDimension(1);
   gCube.SepArrays.ReDim(1, 1);
   gCube.DimensionValueCounts.ReDim(1, 1);

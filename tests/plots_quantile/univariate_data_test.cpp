@@ -167,7 +167,7 @@ void makeSeparatedCube() {
   std::vector<float> values;
   for (int r = 1; r <= 40; ++r) values.push_back(r % 7 == 0 ? -3.4e38f : (r % 11 == 0 ? 3.4e38f : float(r * 3 % 17)));
   makeUnivariateCube(values);
-  gDimensionCount = 1;
+  gCube.Header.DimensionCount = 1;
   gCube.DimensionValueCounts.ReDim(1, 1);
   gCube.DimensionValueCounts(1) = 4;
   gCube.ValueLabels.ReDim(1, 4, 1, 1);

@@ -224,7 +224,7 @@ TEST(ScatterPointLookup, LowestIndexWithinTheRadiusWins) {
 
 TEST(SelectedRecordRows, DimensionsFirstThenMeasures) {
   makeCellCube(3, 0);
-  gDimensionCount = 2;
+  gCube.Header.DimensionCount = 2;
   gCube.DimensionNames.ReDim(1, 2);
   gCube.DimensionNames(1) = "Group";
   gCube.DimensionNames(2) = "Day";

@@ -164,7 +164,7 @@ TEST_F(DimensionRemoval, RemovedFromEveryArrayAndTheFileReopens) {
     const CubeRecord after = onDisk();  // reads back: the file passes its own checks
     EXPECT_EQ(after, gCube) << row.name;
     EXPECT_EQ(after.Header.DimensionCount, 3) << row.name;
-    EXPECT_EQ(gDimensionCount, 3) << row.name;
+    EXPECT_EQ(dimensionCount(), 3) << row.name;
     EXPECT_EQ(after.Header.MaxValueCount, row.maxValues) << row.name;
     EXPECT_EQ(maxValueCount(), row.maxValues) << row.name;
     for (int16_t j = 1; j <= 3; ++j)
@@ -294,7 +294,7 @@ TEST_F(DimensionRemoval, TheLastDimensionGoesToo) {
     m025RemoveDimension();
     const CubeRecord c = onDisk();
     EXPECT_EQ(c.Header.DimensionCount, left);
-    EXPECT_EQ(gDimensionCount, left);
+    EXPECT_EQ(dimensionCount(), left);
     if (left == 1) {
       EXPECT_EQ(c.DimensionNames(1), "Size");
       EXPECT_EQ(c.Header.MaxValueCount, 2);

@@ -76,7 +76,7 @@ protected:
     m001SetSampleSize(gCube.Header.SampleChoice);
     gNoCubeOpen = 0;
     gCubeFileNumber = 0;
-    gDimensionCount = 2;
+    gCube.Header.DimensionCount = 2;
     gCube.Header.Choices.FreeMode = 0;
     gKeepSVLayout = 0;
     setCurrentSV("SelectCube");

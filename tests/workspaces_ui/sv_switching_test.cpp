@@ -127,7 +127,7 @@ TEST_F(SVWindowsTest, NoCubeShowsOnlyTheNoCubeNotice) {
 }
 
 TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
-  gDimensionCount = 0;
+  gCube.Header.DimensionCount = 0;
   gKeepSVLayout = 1;
   switchTo("PartitionDimensions");
   ASSERT_TRUE(FormRegistry::isVisible(12));

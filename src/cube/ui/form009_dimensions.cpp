@@ -110,7 +110,7 @@ void Form009::RemoveButton_Click() {
     gShowDimensionDependencies();
     if (gDialogResult == 1) return;
     partitionFollowsDimensionRemoval(removed);
-    if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
+    if (gSelectedDimension > dimensionCount()) gSelectedDimension = dimensionCount();
     m007InitForm009();
     refillValues();
     if (Form009* self = FormRegistry::findType<Form009>())
@@ -125,8 +125,8 @@ void m007InitForm009() {
   Form009& w = form<Form009>();
   m001StyleButton5(*w.RemoveButton);
   m001StyleButton6(*w.HelpButton);
-  const bool haveDimensions = !gCubeFilePath.empty() && gDimensionCount > 0;
-  if (haveDimensions && (gSelectedDimension < 1 || gSelectedDimension > gDimensionCount))
+  const bool haveDimensions = !gCubeFilePath.empty() && dimensionCount() > 0;
+  if (haveDimensions && (gSelectedDimension < 1 || gSelectedDimension > dimensionCount()))
     gSelectedDimension = 1;
   // Only dimensions added after building may go; without a cube nothing may.
   w.RemoveButton->setEnabled(haveDimensions &&

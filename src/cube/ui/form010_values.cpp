@@ -45,8 +45,8 @@ void Form010::Form_Resize() {
 void m007InitForm010() {
   gCurrentProcName = "m007InitForm010";
   Form010& w = form<Form010>();
-  if (!gCubeFilePath.empty() && gDimensionCount > 0 && gSelectedDimension >= 1 &&
-      gSelectedDimension <= gDimensionCount) {
+  if (!gCubeFilePath.empty() && dimensionCount() > 0 && gSelectedDimension >= 1 &&
+      gSelectedDimension <= dimensionCount()) {
     w.StatusBar->setCaption(" " + gCube.DimensionNames(gSelectedDimension));
     w.List1->setEnabled(true);
     showContentList(*w.List1, valueContentList(gCube, gSelectedDimension));

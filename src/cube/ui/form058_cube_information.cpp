@@ -62,6 +62,6 @@ void m007InitForm058() {
   w.setCaption(" W58  \"" + name + "\"");
   w.StatusBar1->setCaption(" " + vbFormat(gRecordCount, "##,###,##0") + " Records");
   w.StatusBar2->setCaption(" " + vbFormat(gMeasureCount, "##0") + " Measures");
-  w.StatusBar3->setCaption(" " + vbFormat(gDimensionCount, "##0") + " Dimensions");
+  w.StatusBar3->setCaption(" " + vbFormat(dimensionCount(), "##0") + " Dimensions");
   w.Notes->setCaption(gCube.Notes);
 }

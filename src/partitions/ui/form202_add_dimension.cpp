@@ -110,7 +110,7 @@ void Form202::Text1_KeyDown(int& keyCode, int) {
     clearMessageBar(*MessageBar);
     const std::string name = trimmedDimensionName(Text1->Text());
     const std::string upper = upperDimensionName(name);
-    for (int16_t d = 1; d <= gDimensionCount; ++d)
+    for (int16_t d = 1; d <= dimensionCount(); ++d)
       if (upperDimensionName(trimmedDimensionName(gCube.DimensionNames(d))) == upper) {
         showWarning(*MessageBar, " This name is already being used");
         gNewDimensionName.clear();
@@ -192,7 +192,7 @@ void m044AddNewDimension() {
       w.Text1->setText("");
     }
     w.Text1->setEnabled(false);
-    startEmptyPartition(gDimensionCount);
+    startEmptyPartition(dimensionCount());
     m044DisplayDimenValueList();
     m044BuildSelectedPartValueList();
     m044InitForm197();
@@ -217,7 +217,7 @@ void m044AddNewDimension() {
   {
     SuppressEvents quiet;
     w.List1->setLocked(false);
-    if (w.List1->ListCount() >= gDimensionCount) w.List1->setListIndex(gDimensionCount - 1);
+    if (w.List1->ListCount() >= dimensionCount()) w.List1->setListIndex(dimensionCount() - 1);
     w.List1->setLocked(true);
   }
   w.AddButton->setEnabled(false);

@@ -380,7 +380,7 @@ bool m043AddPartitionDimension(std::string& message) {
     if (p >= 1 && p <= regions) ++counts(p);
   }
   addPartsDimensionInMemory(regions, names, *parts, counts, gNewDimensionName, diagramPartNames(kind)(count));
-  changeSeparationDimension(gDimensionCount);
+  changeSeparationDimension(dimensionCount());
   // The separation's working copies follow the new dimension, which separates nothing yet.
   runDimensionSettingsHooks(gCube);
   writeCubeWithPartitionProgress();
@@ -408,7 +408,7 @@ void m043AddDimensionFromParts() {
     SuppressEvents quiet;
     w.List1->setLocked(false);
     w.Text1->setText("");
-    if (w.List1->ListCount() >= gDimensionCount) w.List1->setListIndex(gDimensionCount - 1);
+    if (w.List1->ListCount() >= dimensionCount()) w.List1->setListIndex(dimensionCount() - 1);
     w.List1->setLocked(true);
   }
   w.StatusBar->setCaption("");

@@ -180,10 +180,10 @@ void m044InitForm196() {
   m001StyleButton5(*w.RemoveButton);
   m001StyleButton6(*w.HelpButton);
   w.RemoveButton->setEnabled(partition.PartitionDimension > gCube.Header.OriginalDimensionCount &&
-                             partition.PartitionDimension <= gDimensionCount);
+                             partition.PartitionDimension <= dimensionCount());
   clearMessageBar(*w.MessageBar);
   SuppressEvents quiet;
-  if (gCubeFilePath.empty() || gDimensionCount == 0) {
+  if (gCubeFilePath.empty() || dimensionCount() == 0) {
     showWarning(*w.MessageBar, gCubeFilePath.empty() ? " No Cube currently selected" : " No Dimensions");
     w.List1->setColumns(0);
     w.List1->Clear();
@@ -202,7 +202,7 @@ void Form196::List1_Click() {
     const int row = List1->ListIndex() + 1;
     if (row < 1) return;
     clearMessageBar(*MessageBar);
-    gSelectedDimension = int16_t(std::min<int>(row, gDimensionCount));
+    gSelectedDimension = int16_t(std::min<int>(row, dimensionCount()));
     setWorkingPartitionDimension(0);
     m044RefreshPartitionDimension();
     m044InitForm196();
@@ -222,7 +222,7 @@ void Form196::RemoveButton_Click() {
     gShowDimensionDependencies();
     if (gDialogResult == 1) return;
     setWorkingPartitionDimension(0);
-    if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
+    if (gSelectedDimension > dimensionCount()) gSelectedDimension = dimensionCount();
     m044RefreshPartitionDimension();
     m044InitForm195();
     if (Form196* self = FormRegistry::findType<Form196>()) showNotice(*self->MessageBar, " Dimension Removed");
@@ -535,7 +535,7 @@ void m044RefreshPartitionDimension() {
   const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044RefreshPartitionDimension";
   if (partition.PartitionDimension != 0) {
-    if (partition.PartitionDimension > gDimensionCount) setWorkingPartitionDimension(gDimensionCount);
+    if (partition.PartitionDimension > dimensionCount()) setWorkingPartitionDimension(dimensionCount());
     // A partition whose value list no longer fits its dimension would give parts to other
     // values: it starts again, empty.
     const int16_t d = partition.PartitionDimension;

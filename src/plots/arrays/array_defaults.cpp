@@ -93,15 +93,15 @@ void arrayNewCubeDefaults(CubeRecord& cube) {
   sepArray.Columns = 1;
   sepArray.CellCount = 1;
   sepArray.CellValues(1) = 1;
-  for (int32_t d = 1; d <= gDimensionCount; ++d) cube.SepArrays(d) = sepArray;
-  if (gDimensionCount > 0)
+  for (int32_t d = 1; d <= dimensionCount(); ++d) cube.SepArrays(d) = sepArray;
+  if (dimensionCount() > 0)
     m033GetSepArrayData(separationDimensionInUse());
   else
     gSepArrayCellCount = 0;
 }
 
 void arrayDimensionSettings(const CubeRecord&) {
-  if (gDimensionCount > 0)
+  if (dimensionCount() > 0)
     m033GetSepArrayData(separationDimensionInUse());
   else
     gSepArrayCellCount = 0;

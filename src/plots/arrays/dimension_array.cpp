@@ -145,7 +145,7 @@ bool m034LockedInitForm171(DrawingTarget& target) {
     m034DrawArrayFrame(target, false);
     gDimensionArrayDrawnSubset = activeSubset();
   }
-  if (separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount)
+  if (separationDimensionInUse() >= 1 && separationDimensionInUse() <= dimensionCount())
     m018GetSeparationData(separationDimensionInUse());
   return true;
 }
@@ -217,7 +217,7 @@ void m034DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   m009DrawSolidBox(t, left, top, right, top + g.TitleBandHeight, kDimArrayDark);
   m009SetForeColor(t, 0xFFFFFF);
   const int16_t d = dimensionArraySettings().DimensionArrayDimensions(cell);
-  if (d < 1 || d > gDimensionCount) {
+  if (d < 1 || d > dimensionCount()) {
     m009SetForeColor(t, 0);
     return;
   }

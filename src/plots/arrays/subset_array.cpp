@@ -160,7 +160,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gPlotWidth = g.PictureWidth;
   gPlotHeight = g.PictureHeight;
 
-  const bool separates = separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount;
+  const bool separates = separationDimensionInUse() >= 1 && separationDimensionInUse() <= dimensionCount();
   if (separates) m018GetSeparationData(separationDimensionInUse());
   m008ForgetLegend();
   if (separates) m008BuildLegend(t, separationDimensionInUse(), 0);

@@ -214,7 +214,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   gPlotWidth = gArrayPictureWidth;
   gPlotHeight = gArrayPictureHeight;
 
-  const bool separates = separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount;
+  const bool separates = separationDimensionInUse() >= 1 && separationDimensionInUse() <= dimensionCount();
   if (separates) m018GetSeparationData(separationDimensionInUse());
   m008ForgetLegend();
   if (separates) m008BuildLegend(t, separationDimensionInUse(), 0);

@@ -134,15 +134,15 @@ void quantileArrayNewCubeDefaults(CubeRecord& cube) {
   uniArray.CellCount = 1;
   uniArray.CellValues(1) = 1;
   uniArray.CellRecordCounts.fill(1);
-  for (int32_t d = 1; d <= gDimensionCount; ++d) cube.UniArrays(d) = uniArray;
-  if (gDimensionCount > 0)
+  for (int32_t d = 1; d <= dimensionCount(); ++d) cube.UniArrays(d) = uniArray;
+  if (dimensionCount() > 0)
     m015GetUniArrayData(cube.Header.QuantileArrays.UniArrayDimension);
   else
     gUniArrayCellCount = 0;
 }
 
 void quantileArrayDimensionSettings(const CubeRecord& cube) {
-  if (gDimensionCount > 0)
+  if (dimensionCount() > 0)
     m015GetUniArrayData(cube.Header.QuantileArrays.UniArrayDimension);
   else
     gUniArrayCellCount = 0;

@@ -20,7 +20,7 @@ std::string trimmed(std::string s) {
 
 std::vector<SelectedRecordRow> selectedRecordRows(int32_t record) {
   std::vector<SelectedRecordRow> rows;
-  for (int16_t d = 1; d <= gDimensionCount; ++d) {
+  for (int16_t d = 1; d <= dimensionCount(); ++d) {
     SelectedRecordRow row;
     row.Dimension = true;
     row.Number = trimmed(vbFormat(int32_t(d), "##0"));

@@ -71,7 +71,7 @@ void m031InitForm155() {
   m001StyleButton6(*w.HelpButton);
   clearMessageBar(*w.MessageBar);
   w.StatusBar->setCaption("");
-  w.FTypeX[0]->setEnabled(gDimensionCount != 0);
+  w.FTypeX[0]->setEnabled(dimensionCount() != 0);
   {
     SuppressEvents quiet;
     w.FTypeX[gPredicateFieldKind == 1 ? 1 : 0]->setValue(true);
@@ -81,7 +81,7 @@ void m031InitForm155() {
     m007DisplayMeasList(*w.List1);
   } else {
     w.StatusBar->setCaption(" Select a Dimension");
-    if (gDimensionCount != 0) {
+    if (dimensionCount() != 0) {
       m007DisplayDimenList(*w.List1);
     } else {
       w.List1->Clear();

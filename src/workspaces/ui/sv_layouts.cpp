@@ -115,7 +115,7 @@ void applySVLayout(const SVLayoutTable& layout) {
 void closeSVWindows(const SVLayoutTable& layout) {
   // The refusals: the notice stood in place of the SV, so it is all there is to close.
   if (checksCube(layout.checks) && gNoCubeOpen == 1) return unloadIfLoaded(61);
-  if (layout.checks == SVChecks::CubeDimsAfter && gDimensionCount <= 0) return unloadIfLoaded(12);
+  if (layout.checks == SVChecks::CubeDimsAfter && dimensionCount() <= 0) return unloadIfLoaded(12);
   if (layout.checks == SVChecks::CubeDimsBefore && FormRegistry::isVisible(12))
     return unloadIfLoaded(12);
 

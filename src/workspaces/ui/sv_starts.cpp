@@ -74,12 +74,12 @@ void runSVSteps(std::span<const SVStep> steps) {
 void runSVStart(const SVStartTable& start) {
   gCurrentProcName = std::string(start.procedureName);
   if (start.checks != SVChecks::None && gNoCubeOpen != 0) return showNotice(61);
-  if (start.checks == SVChecks::CubeDimsBefore && gDimensionCount <= 0) return showNotice(12);
+  if (start.checks == SVChecks::CubeDimsBefore && dimensionCount() <= 0) return showNotice(12);
 
   if (start.keyBeforeLayout) setCurrentSVOfStart(start);
   if (gKeepSVLayout == 0) applySVLayout(*findSVLayoutTable(start.svKey));
   gKeepSVLayout = 0;
-  if (start.checks == SVChecks::CubeDimsAfter && gDimensionCount <= 0) return showNotice(12);
+  if (start.checks == SVChecks::CubeDimsAfter && dimensionCount() <= 0) return showNotice(12);
 
   runSVProcedure(start.beforeKey);
   setCurrentSVOfStart(start);

@@ -92,7 +92,7 @@ void m033InitForm015() {
   m001StyleButton6(*w.HelpButton);
   m017ShowHeaderChoice(*w.InsideOption, *w.OutsideOption,
                        headerInside(HeaderPlace::SeparationArray) == 1);
-  if (gDimensionCount > 0) m033GetSepArrayData(separationDimensionInUse());
+  if (dimensionCount() > 0) m033GetSepArrayData(separationDimensionInUse());
   m040BuildArrayChoices(gSepArrayCellCount);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(gSepArrayCellCount, "#0") + " cells . . .");
   w.List1->Clear();

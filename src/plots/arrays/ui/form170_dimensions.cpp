@@ -59,7 +59,7 @@ void Form170::HelpButton_Click() { m001ShowHelpWindow(170, Caption()); }
 void Form170::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
-    const int16_t dimensions = gDimensionCount;
+    const int16_t dimensions = dimensionCount();
     gDimensionArraySelectionFlags.ReDim(1, dimensions < 1 ? 1 : dimensions);
     gDimensionArraySelectionCount = 0;
     for (int16_t d = 1; d <= dimensions; ++d) {
@@ -105,7 +105,7 @@ void m034ApplyDimensionSelection(DimensionArrayBlock array) {
   const int16_t selected = array.DimensionArraySelectedCell;
   const int16_t previous = selected >= 1 && selected <= 9 ? array.DimensionArrayDimensions(selected) : int16_t(0);
   int16_t count = 0;
-  for (int16_t d = 1; d <= gDimensionCount && count < kForm170MostDimensions; ++d)
+  for (int16_t d = 1; d <= dimensionCount() && count < kForm170MostDimensions; ++d)
     if (gDimensionArraySelectionFlags.inRange(d) && gDimensionArraySelectionFlags(d) == 1)
       array.DimensionArrayDimensions(++count) = d;
   // Nothing chosen changes nothing, not even the grid chosen for it.
@@ -126,7 +126,7 @@ void m034InitForm170() {
   m001StyleButton6(*w.HelpButton);
   w.PlotButton->setEnabled(false);
   m007DisplayDimenList(*w.List1);
-  const int16_t dimensions = gDimensionCount;
+  const int16_t dimensions = dimensionCount();
   gDimensionArraySelectionFlags.ReDim(1, dimensions < 1 ? 1 : dimensions);
   gDimensionArraySelectionCount = 0;
   SuppressEvents quiet;

@@ -101,7 +101,7 @@ void Form171::Pic1_MouseDown(int button, int, float x, float y) {
     if (cell == 0) return;
     setDimensionArraySelectedCell(cell);
     const int16_t d = dimensionArraySettings().DimensionArrayDimensions(cell);
-    if (d < 1 || d > gDimensionCount) return;
+    if (d < 1 || d > dimensionCount()) return;
     if (separationDimensionInUse() != d) {
       useSeparationDimension(d);
       m034ShowSelectedCellBox();
@@ -153,7 +153,7 @@ void m034ShowSelectedCellBox() {
   // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
   const DimensionArrayBlock& array = dimensionArraySettings();
   const int16_t d = array.DimensionArrayDimensions(array.DimensionArraySelectedCell);
-  if (d >= 1 && d <= gDimensionCount) useSeparationDimension(d);
+  if (d >= 1 && d <= dimensionCount()) useSeparationDimension(d);
 }
 
 void m034SelectDimensionArrayCell() {

@@ -297,7 +297,7 @@ void m018InitForm041() {
     for (auto& o : w.MX) o->setEnabled(false);
     w.ScaleModeFrame->setEnabled(false);
   }
-  if (gCurrentSVName == "SeparationArray" || gDimensionCount == 0 || gSeparatedValueCount == 0) {
+  if (gCurrentSVName == "SeparationArray" || dimensionCount() == 0 || gSeparatedValueCount == 0) {
     m018DisableSoloOption();
     m018DisableOthersOption();
   } else if (showSoloOption() == 0) {
