@@ -67,7 +67,6 @@ std::filesystem::path makeBenchFolder(const char* prefix) {
 
 void makeCurveMeasureCube(int32_t n, int16_t measures) {
   makeCellCube(n, 0);
-  gMeasureCount = measures;
   gCube.Header.MeasureCount = measures;
   auto grow = [measures](auto& a, auto value) {
     a.ReDim(1, measures);

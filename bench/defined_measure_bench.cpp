@@ -19,7 +19,6 @@ const int32_t kDefinedRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS"
 void makeDefinedCube(int32_t n) {
   gCube = CubeRecord{};
   gRecordCount = n;
-  gMeasureCount = 5;
   gCube.Header.MeasureCount = 5;
   gCube.MeasureValues.ReDimForOverwrite(1, n, 1, 5);
   uint32_t seed = 777;

@@ -87,7 +87,7 @@ void BM_MeasureFlagWholeWrite(benchmark::State& state) {
 
 void BM_MatrixDiagram500(benchmark::State& state) {
   const int16_t measures = int16_t(state.range(0));
-  gMeasureCount = measures;
+  gCube.Header.MeasureCount = measures;
   gCube.Header.Choices.BaseMeasure = 250;
   gCube.Header.Choices.FixedMeasure = 251;
   gCube.Header.Choices.RunningMeasure = 252;

@@ -210,7 +210,7 @@ void CurrentPartitionDraw(benchmark::State& state) {
     across[r] = float((int64_t(r) * 7919) % 1000);
     up[r] = float((int64_t(r) * 104729) % 1000);
   }
-  gMeasureCount = 2;
+  gCube.Header.MeasureCount = 2;
   c.Header.MeasureCount = 2;
   gActiveRecordCount = records;
   gActiveRecordNumbers.ReDimForOverwrite(1, records);

@@ -37,7 +37,7 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   m001InitColourTable();
   gCube = CubeRecord{};
   gRecordCount = n;
-  gMeasureCount = m;
+  gCube.Header.MeasureCount = m;
   gCube.Header.DimensionCount = 1;
   gCube.Header.MeasureCount = m;
   gCube.Header.DimensionCount = 1;

@@ -34,7 +34,7 @@ void makeQuantileCube(int32_t n) {
   m001InitColourTable();
   gCube = CubeRecord{};
   gRecordCount = n;
-  gMeasureCount = 1;
+  gCube.Header.MeasureCount = 1;
   gCube.Header.DimensionCount = 0;
   gCube.Header.MeasureCount = 1;
   gCube.Header.ActiveSubset = 1;

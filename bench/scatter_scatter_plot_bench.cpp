@@ -24,7 +24,6 @@ constexpr float kSSBenchPictureHeight = 6720;
 // its region subset as the brush.
 void makeScatterScatterCube(int32_t n) {
   makeCellCube(n, kSSSeparated);
-  gMeasureCount = 3;
   gCube.Header.MeasureCount = 3;
   auto third = [](auto& a, auto value) {
     a.ReDimPreserve(1, 3);

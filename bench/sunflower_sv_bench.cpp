@@ -33,7 +33,6 @@ constexpr float kForm082PictureHeight = 9000;
 void makeSunflowerBenchCube(int32_t records) {
   makeCellCube(records, 3);
   constexpr int16_t measures = 6;
-  gMeasureCount = measures;
   gCube.Header.MeasureCount = measures;
   auto widen = [](auto& a, auto value) {
     a.ReDimPreserve(1, measures);

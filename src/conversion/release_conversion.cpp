@@ -129,7 +129,6 @@ void checkSeparationDimension(const CubeHeaderRecord& h) {
 
 void setWorkingCounts(const CubeHeaderRecord& h) {
   gRecordCount = h.RecordCount;
-  gMeasureCount = h.MeasureCount;
 }
 
 // What a step from release 22 on takes from the old header before it builds the new record: the
@@ -525,7 +524,7 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.PlotArray.PlotArrayColumns = 0;
   m028GridForCellCount(h.PlotArray.PlotArrayMeasureCount, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);
   PlotArrayBlock freePlots;  // lists cleared, so that entries after the count are 0
-  m028DefaultLayout(freePlots);
+  m028DefaultLayout(freePlots, h.MeasureCount);
   h.PlotArray.FreeArrayLayout = freePlots.FreeArrayLayout;
   h.PlotArray.FreeArrayRows = freePlots.FreeArrayRows;
   h.PlotArray.FreeArrayColumns = freePlots.FreeArrayColumns;

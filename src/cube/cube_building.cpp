@@ -44,7 +44,7 @@ float yearsSinceBase(const std::string& date, int32_t baseYear) {
 bool isMeasureData(float v) { return v != kMissingValue && v != kInvalidValue; }
 
 void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
-  const int16_t M = gMeasureCount;
+  const int16_t M = h.MeasureCount;
   const int16_t D = h.DimensionCount;  // set by the caller before the arrays were built
   h.Magic = kCubeMagic;
   h.Version = kCubeVersion;
@@ -237,7 +237,7 @@ void m007BuildCubeFileArrays(ImportedTable& table) {
   gCurrentProcName = "m007BuildCubeFileArrays";
   CubeRecord& c = gCube;
   const int32_t D = dimensionCount();
-  const int32_t M = gMeasureCount;
+  const int32_t M = measureCount();
   const int32_t V = maxValueCount();
 
   if (D > 0) {
@@ -318,7 +318,6 @@ void m007BuildCCC(ImportedTable table) {
   gCurrentProcName = "m007BuildCCC";
 
   gRecordCount = table.RecordCount;
-  gMeasureCount = table.MeasureCount;
   useSeparationDimension(1);
   useScaleMode(0);
 
@@ -326,6 +325,7 @@ void m007BuildCCC(ImportedTable table) {
   gCube = CubeRecord{};
   // The arrays are sized by the header's counts, so they are set before the arrays are built.
   gCube.Header.DimensionCount = table.DimensionCount;
+  gCube.Header.MeasureCount = table.MeasureCount;
   gCube.Header.MaxValueCount = table.MaxValueCount;
   m007BuildCubeFileArrays(table);
   gCurrentProcName = "m007BuildCCC";

@@ -143,13 +143,13 @@ void m007SetDimensionDescription(int16_t dimension, const std::string& typed) {
 
 void m007ApplyWorkingUnits() {
   gCurrentProcName = "m007ApplyWorkingUnits";
-  for (int16_t m = 1; m <= gMeasureCount; ++m) gCube.MeasureUnits(m) = gWorkingUnits(m);
+  for (int16_t m = 1; m <= measureCount(); ++m) gCube.MeasureUnits(m) = gWorkingUnits(m);
   saveWholeCube();
 }
 
 void m007StartUnitsEdit() {
-  gWorkingUnits.ReDim(0, gMeasureCount);
-  for (int16_t m = 1; m <= gMeasureCount; ++m) gWorkingUnits(m) = gCube.MeasureUnits(m);
+  gWorkingUnits.ReDim(0, measureCount());
+  for (int16_t m = 1; m <= measureCount(); ++m) gWorkingUnits(m) = gCube.MeasureUnits(m);
   gUnitsRepeat = 0;
   gUnitsSelectedRow = 0;
   gUnitRepeatText.clear();

@@ -257,7 +257,6 @@ void m007CopyCubeSettings() {
   const CubeHeaderRecord& h = gCube.Header;
   const int16_t S = h.SubsetCount;
   gRecordCount = h.RecordCount;
-  gMeasureCount = h.MeasureCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
 
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as
@@ -293,14 +292,14 @@ void m007GetSeparationSettings() {
 
 void m007GetMinMaxMeasures() {
   gCurrentProcName = "m007GetMinMaxMeasures";
-  if (gMeasureCount < 1) {
+  if (measureCount() < 1) {
     gMeasureMinimums.Erase();
     gMeasureMaximums.Erase();
     return;
   }
-  gMeasureMinimums.ReDim(1, gMeasureCount);
-  gMeasureMaximums.ReDim(1, gMeasureCount);
-  for (int16_t m = 1; m <= gMeasureCount; ++m) {
+  gMeasureMinimums.ReDim(1, measureCount());
+  gMeasureMaximums.ReDim(1, measureCount());
+  for (int16_t m = 1; m <= measureCount(); ++m) {
     gMeasureMinimums(m) = gCube.MeasureMinimums(m);
     gMeasureMaximums(m) = gCube.MeasureMaximums(m);
   }

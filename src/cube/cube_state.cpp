@@ -3,7 +3,6 @@
 CubeRecord gCube;
 
 int32_t gRecordCount = 0;
-int16_t gMeasureCount = 0;
 
 
 int16_t gSingleMeasureCube = 0;

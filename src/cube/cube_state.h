@@ -10,7 +10,6 @@
 extern CubeRecord gCube;  // the open cube: header, notes and all arrays
 
 extern int32_t gRecordCount;     // N of the open cube
-extern int16_t gMeasureCount;    // M
 
 // The measure and dimension choices that many SVs share have their owner in
 // cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
@@ -18,6 +17,7 @@ extern int16_t gMeasureCount;    // M
 // The counts of the open cube, read from its header. Loops over records read a count once,
 // before the loop.
 inline int16_t dimensionCount() { return gCube.Header.DimensionCount; }  // D
+inline int16_t measureCount() { return gCube.Header.MeasureCount; }  // M
 inline int32_t maxValueCount() { return gCube.Header.MaxValueCount; }  // V
 inline int16_t slideCount() { return gCube.Header.SlideCount; }
 

@@ -64,7 +64,7 @@ bool m023DrawSelectedMeasurePlot(DrawingTarget& t) {
   m013BuildRecordNoArrayDirect(universal);
   viewsSetSymbolDiameter();
   int16_t measure = gFunctionsSelectedMeasure;
-  if (measure < 1 || measure > gMeasureCount) return false;
+  if (measure < 1 || measure > measureCount()) return false;
   m014BuildQuantileData(measure);
   return viewsDrawCollected(t);
 }

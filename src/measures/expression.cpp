@@ -160,7 +160,7 @@ void m023ParseExponentNumber(const std::string& text, int16_t& kind, int16_t& co
 void m023ClassifyOperand(const std::string& text, int16_t& kind, int16_t& code) {
   m023ParseMeasureReference(text, kind, code);
   if (kind == 1 && code > 0) {
-    if (code > gMeasureCount) {
+    if (code > measureCount()) {
       kind = -1;
       code = -2;
     }

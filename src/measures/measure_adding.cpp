@@ -13,7 +13,7 @@ std::string gDefinedMeasureName;
 std::string m023NewMeasureNameRefusal(const std::string& name) {
   if (name.empty()) return " You must enter new measure name";
   const std::string upper = UCase(name);
-  for (int16_t m = 1; m <= gMeasureCount; ++m)
+  for (int16_t m = 1; m <= measureCount(); ++m)
     if (UCase(gCube.MeasureNames(m)) == upper) return " This is the name of an existing measure";
   return "";
 }
@@ -46,7 +46,7 @@ void m023LockedAddFMeasure() {
   m001SetProcessingStep(" Add values . . .");
   SliceArrayRecord slice;
   m036DefaultSliceArrayRecord(slice);
-  const int16_t m = gMeasureCount;
+  const int16_t m = measureCount();
   const int16_t k = int16_t(m + 1);
   const int32_t n = gRecordCount;
   CubeRecord& c = gCube;
@@ -72,13 +72,11 @@ void m023LockedAddFMeasure() {
   c.MeasureValues.ReDimPreserve(1, rows, 1, k);
   float* column = &c.MeasureValues(1, k);
   for (int32_t i = 1; i <= n; ++i) column[i - 1] = gGeneratedValues(i);
-  gMeasureCount = k;
   c.Header.MeasureCount = k;
   m001SetProcessingStep(" Write Cube . . .");
   try {
     saveWholeCube();
   } catch (...) {
-    gMeasureCount = m;
     c.Header.MeasureCount = m;
     c.MeasureValues.ReDimPreserve(1, rows, 1, m);
     addingResizeMeasureArrays(c, m);

@@ -164,7 +164,7 @@ void m023RemoveDependentAtomicSubsets() {
   gCurrentProcName = "m023RemoveDependentAtomicSubsets";
   CubeHeaderRecord& h = gCube.Header;
   const int16_t m = gFunctionsSelectedMeasure;
-  const int16_t oldCount = gMeasureCount;
+  const int16_t oldCount = measureCount();
   const int16_t count = h.SubsetCount;
   std::vector<int16_t> newNumber(size_t(count) + 1, 0);
   std::vector<bool> dropped(size_t(count) + 1, false);
@@ -230,7 +230,7 @@ void m023RemoveDependentSlides() {
   const int16_t n = h.SlideCount;
   if (n == 0) return;
   const int16_t m = gFunctionsSelectedMeasure;
-  const int16_t oldCount = gMeasureCount;
+  const int16_t oldCount = measureCount();
   int16_t kept = 0;
   for (int16_t j = 1; j <= n; ++j) {
     bool drop = false;
@@ -247,7 +247,7 @@ void m023RemoveDependentSlides() {
 
 void m023RemoveMeasureDependents() {
   gCurrentProcName = "m023RemoveMeasureDependents";
-  m023RenumberHeaderMeasures(gCube.Header, gFunctionsSelectedMeasure, gMeasureCount);
+  m023RenumberHeaderMeasures(gCube.Header, gFunctionsSelectedMeasure, measureCount());
   m023RemoveDependentAtomicSubsets();
   m023RemoveDependentSlides();
 }
@@ -258,7 +258,7 @@ void m023LockedRemoveFMeasure() {
   m001SetProcessingStep(" Remove values . . .");
   CubeRecord& c = gCube;
   const int16_t m = gFunctionsSelectedMeasure;
-  const int16_t l = gMeasureCount;
+  const int16_t l = measureCount();
   const int16_t k = int16_t(l - 1);
   auto shift = [&](auto& a) {
     for (int16_t i = m; i <= l - 1; ++i) a(i) = std::move(a(i + 1));
@@ -287,7 +287,6 @@ void m023LockedRemoveFMeasure() {
     std::memmove(to, from, size_t(n) * size_t(l - m) * sizeof(float));
   }
   c.MeasureValues.ReDimPreserve(1, n, 1, std::max<int16_t>(k, 1));
-  gMeasureCount = k;
   c.Header.MeasureCount = k;
   // The working copies of the renumbered header fields follow the header.
   runCopySettingsHooks(c.Header);

@@ -50,7 +50,7 @@ class AssignScale : public testing::Test {
 protected:
   void SetUp() override {
     gCube = CubeRecord{};
-    gMeasureCount = 2;
+    gCube.Header.MeasureCount = 2;
     auto two = [](auto& a, auto v1, auto v2) {
       a.ReDim(1, 2);
       a(1) = v1;

@@ -224,7 +224,7 @@ const StoredSetting kStoredSettings[] = {
     SUNFLOWER(SunflowerMatrixMeasureCount, 4),
     {"SunflowerMatrixMeasures(4)", [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(4) = 5; },
      [] { gCube.Header.Sunflower.SunflowerMatrixMeasures(4) = 6; },
-     [] { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount).Measures[4] == 5; }},
+     [] { return sunflowerMatrixMeasures(sunflowerSettings(), measureCount()).Measures[4] == 5; }},
     SUNFLOWER(SunflowerSymbolType, 1),
     SUNFLOWER(SunflowerSymbolSize, 2),
     SUNFLOWER(SunflowerMarginColour, 602),

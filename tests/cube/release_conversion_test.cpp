@@ -487,7 +487,7 @@ TEST_F(ReleaseChainTest, EveryReleaseOpensAsACurrentCubeAndStaysConverted) {
     EXPECT_EQ(gCube.ValueLabels(2, 1), "F") << row.name;
     EXPECT_EQ(gCube.Subsets(1).Kind, 0) << row.name;
     EXPECT_EQ(gCube.Notes, "old notes") << row.name;
-    EXPECT_EQ(gMeasureCount, 2) << row.name;
+    EXPECT_EQ(measureCount(), 2) << row.name;
     ASSERT_EQ(gMeasureMaximums.UBound(), 2) << row.name;
     EXPECT_EQ(gMeasureMaximums(2), 30.0f) << row.name;
     const CubeRecord converted = gCube;
@@ -584,7 +584,7 @@ TEST_F(ReleaseChainTest, AFailureAnywhereLeavesTheFileAsItWasAndThePreviousCubeO
     EXPECT_EQ(bytesOf(path), row.bytes) << row.name << ": the file is byte for byte as it was";
     EXPECT_EQ(gOpenCubeFilePath, good) << row.name;
     EXPECT_EQ(gCube, previous) << row.name;
-    EXPECT_EQ(gMeasureCount, 1) << row.name << ": the open cube's working settings are back";
+    EXPECT_EQ(measureCount(), 1) << row.name << ": the open cube's working settings are back";
   }
   EXPECT_NE(gErrorDescription.find("BrushSubset"), std::string::npos) << gErrorDescription;
   gErrorOccurred = 0;

@@ -44,7 +44,6 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gCube = CubeRecord{};
   gRecordCount = n;
   gCube.Header.DimensionCount = 1;
-  gMeasureCount = 2;
   gCube.Header.MeasureCount = 2;
   gCube.Header.DimensionCount = 1;
   auto measures = [](auto& a, auto v1, auto v2) {

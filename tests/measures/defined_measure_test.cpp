@@ -18,7 +18,6 @@ void makeColumnCube(const std::vector<float>& column) {
   gCube = CubeRecord{};
   const int32_t n = int32_t(column.size());
   gRecordCount = n;
-  gMeasureCount = 1;
   gCube.Header.MeasureCount = 1;
   gCube.MeasureValues.ReDim(1, n, 1, 1);
   gCube.MeasureMinimums.ReDim(1, 1);

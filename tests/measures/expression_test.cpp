@@ -19,7 +19,6 @@ void makeMeasureCube(const std::vector<std::vector<float>>& rows) {
   const int32_t n = int32_t(rows.size());
   const int16_t m = int16_t(rows.empty() ? 1 : rows[0].size());
   gRecordCount = n;
-  gMeasureCount = m;
   gCube.Header.MeasureCount = m;
   gCube.MeasureValues.ReDim(1, n < 1 ? 1 : n, 1, m);
   for (int32_t r = 1; r <= n; ++r)

@@ -59,7 +59,7 @@ TEST_F(MeasureAdding, AppendsPendingValuesAsLastMeasure) {
   m023LockedAddFMeasure();
   const CubeRecord c = onDisk();
   ASSERT_EQ(c.Header.MeasureCount, 3);
-  EXPECT_EQ(gMeasureCount, 3);
+  EXPECT_EQ(measureCount(), 3);
   EXPECT_EQ(c.MeasureNames(3), "Ratio");
   EXPECT_EQ(c.MeasureScaleSpecs(3), "0");
   EXPECT_EQ(c.MeasureUnits(3), "mm");

@@ -41,7 +41,7 @@ protected:
     cube = folder + "/F.CUBE";
     const std::string text = "Site,Rain,Rate,Wind\nA,2,3,4\nB,0.5,1,0\nC,999,2,1\n";
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "f.csv", text, "F.CUBE"));
-    ASSERT_EQ(gMeasureCount, 3);
+    ASSERT_EQ(measureCount(), 3);
     startSV();
   }
   void TearDown() override {
@@ -141,7 +141,7 @@ TEST_F(FunctionsWindows, AddThenRemoveTheDefinedMeasure) {
   });
   define().AddButton->click();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(gMeasureCount, 4);
+  EXPECT_EQ(measureCount(), 4);
   EXPECT_EQ(gCube.MeasureNames(4), "Ratio");
   EXPECT_EQ(gCube.MeasureValues(1, 4), 20.0f);  // (2 + 3) X 4
   EXPECT_EQ(gFunctionsSelectedMeasure, 4);
@@ -156,14 +156,14 @@ TEST_F(FunctionsWindows, AddThenRemoveTheDefinedMeasure) {
   });
   list.RemoveButton->click();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(gMeasureCount, 3);
+  EXPECT_EQ(measureCount(), 3);
   EXPECT_EQ(gFunctionsSelectedMeasure, 3);
   EXPECT_EQ(list.StatusBar->Caption(), " \"Ratio\" has been removed");
   EXPECT_FALSE(list.RemoveButton->Enabled());
 
   m007CloseCube();
   ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube)) << gErrorDescription;
-  EXPECT_EQ(gMeasureCount, 3);
+  EXPECT_EQ(measureCount(), 3);
 }
 
 }  // namespace

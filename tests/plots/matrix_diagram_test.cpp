@@ -51,7 +51,7 @@ TEST(MatrixDiagram, APressBelongsToTheCellBeforeItsGapAndBeyondTheSideToTheLast)
 class MatrixDiagramDrawing : public testing::Test {
 protected:
   void SetUp() override {
-    gMeasureCount = 4;
+    gCube.Header.MeasureCount = 4;
     gCube.Header.Choices.BaseMeasure = 2;
     gCube.Header.Choices.FixedMeasure = 3;
     gCube.Header.Choices.RunningMeasure = 1;
@@ -109,7 +109,7 @@ TEST_F(MatrixDiagramDrawing, FreePairsTakeTheFirstMeasureAsTheBase) {
 }
 
 TEST_F(MatrixDiagramDrawing, OneMeasureIsOneCellWithoutGrid) {
-  gMeasureCount = 1;
+  gCube.Header.MeasureCount = 1;
   gCube.Header.Choices.BaseMeasure = gCube.Header.Choices.FixedMeasure = 1;
   m008SetMatrixDiagramSize(1);
   m008DrawMatrixDiagram(pic, 1, 1, 1, 0);
@@ -196,7 +196,7 @@ TEST(FreePlots, ClearKeepsTheFirstPlotWithItsPair) {
 }
 
 TEST(FreePlots, AddStopsAtThirtySixAndNeedsAWholePair) {
-  gMeasureCount = 4;
+  gCube.Header.MeasureCount = 4;
   gCube.Header.PlotArray.FreePlotCount = 35;
   gPendingFreeXMeasure = 2;
   gPendingFreeYMeasure = 4;
@@ -226,7 +226,7 @@ TEST(MatrixMeasures, TheChosenMeasuresInMeasureOrder) {
       {"one measure: 2 x 2 of itself", {4}, {4, 4}},
       {"none: measure 1 stands in", {}, {1, 1}},
   };
-  gMeasureCount = 9;
+  gCube.Header.MeasureCount = 9;
   for (const Case& c : cases) {
     gMeasureSelectedFlags.ReDim(1, 9);
     for (int16_t m : c.chosen) gMeasureSelectedFlags(m) = 1;

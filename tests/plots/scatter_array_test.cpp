@@ -137,7 +137,7 @@ TEST(ScatterArray, ClicksHitCellsWithTheirEdgesButNotGapsOrEmptyPlaces) {
 }
 
 TEST(ScatterArray, ABasedCellJoinsTheFreeArrayUpToThirtySix) {
-  gMeasureCount = 5;
+  gCube.Header.MeasureCount = 5;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.PlotArray.PlotArrayMeasures(3) = 4;
   gCube.Header.PlotArray.FreePlotCount = 9;
@@ -181,7 +181,7 @@ TEST(ScatterArray, StoredFieldsAreCheckedOnLoad) {
       {"measure 0", 3, 2, 2, 1, 0, 2, 1, 3, 2, 2, 1, 1, 2, 1},
       {"negative counts", -4, 2, 2, 1, 4, -1, 1, 0, 2, 2, 1, 4, 0, 1},
   };
-  gMeasureCount = 5;
+  gCube.Header.MeasureCount = 5;
   for (const Case& c : cases) {
     CubeHeaderRecord h;
     h.PlotArray.PlotArrayLayout = 2;
@@ -199,7 +199,7 @@ TEST(ScatterArray, StoredFieldsAreCheckedOnLoad) {
     h.PlotArray.FreePlotYMeasures.fill(3);
     h.PlotArray.FreePlotYMeasures(1) = c.measure;
     h.PlotArray.CurrentFreePlot = c.current;
-    const PlotArrayBlock got = checkedPlotArray(h.PlotArray, gMeasureCount);
+    const PlotArrayBlock got = checkedPlotArray(h.PlotArray, measureCount());
     EXPECT_EQ(got.PlotArrayMeasureCount, c.wantCount) << c.name;
     EXPECT_EQ(got.PlotArrayRows, c.wantRows) << c.name;
     EXPECT_EQ(got.PlotArrayColumns, c.wantColumns) << c.name;
@@ -223,7 +223,7 @@ TEST(ScatterArray, DiagramCellSizeForThirtySixMeasures) {
 }
 
 TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
-  gMeasureCount = 4;
+  gCube.Header.MeasureCount = 4;
   m008SetMatrixDiagramSize(4);
   const std::vector<std::string> grid = {"Line 0 885 3600 885 c0",    "Line 0 1785 3600 1785 c0",
                                          "Line 0 2685 3600 2685 c0",  "Line 885 0 885 3600 c0",

@@ -70,7 +70,7 @@ TEST(ScatterMatrix, DiagonalNameFontFollowsTheDataWidth) {
 }
 
 void matrixOfMeasures(int16_t n, int16_t cubeMeasures = 12) {
-  gMeasureCount = cubeMeasures;
+  gCube.Header.MeasureCount = cubeMeasures;
   gCube.Header.ScatterMatrix.MatrixMeasureCount = n;
   for (int16_t k = 1; k <= 12; ++k) gCube.Header.ScatterMatrix.MatrixMeasures(k) = k <= n ? k : 0;
 }
@@ -212,7 +212,7 @@ TEST(ScatterMatrix, TheMatrixListFromTheCubeIsChecked) {
       {"negative count", -3, {}, 1, {1}},
   };
   for (const ListCase& c : cases) {
-    gMeasureCount = c.cubeMeasures;
+    gCube.Header.MeasureCount = c.cubeMeasures;
     gCube.Header.ScatterMatrix.MatrixMeasures.fill(0);
     for (size_t k = 0; k < c.entries.size(); ++k) gCube.Header.ScatterMatrix.MatrixMeasures(int16_t(k + 1)) = c.entries[k];
     gCube.Header.ScatterMatrix.MatrixMeasureCount = c.count;
@@ -321,7 +321,7 @@ TEST(ScatterMatrix, CellPointPositionIsLinearAndMirrorsAReversedAxis) {
 
 TEST(ScatterMatrix, W39DiagramMarksBandPairsAndTheTwoCells) {
   // 12 measures, list 1, 2, 5, base 1 horizontal, fixed 2, running 5.
-  gMeasureCount = 12;
+  gCube.Header.MeasureCount = 12;
   gCube.Header.ScatterMatrix.MatrixMeasureCount = 3;
   gCube.Header.ScatterMatrix.MatrixMeasures.fill(0);
   gCube.Header.ScatterMatrix.MatrixMeasures(1) = 1;

@@ -407,15 +407,16 @@ TEST_F(SeparationArrayWindows, MeasureListsStepWithoutJitterOrReverse) {
   form<Form127>().List1->setListIndex(0);
   EXPECT_EQ(measureChoices().FixedMeasure, 1);
 
-  gMeasureCount = 2;
+  gCube.Header.MeasureCount = 2;
+  gCube.Header.Choices.BaseMeasure = 1;  // a cube of two measures has no measure 3
   m033InitForm125();
   EXPECT_FALSE(base.NextButton->Enabled());
   EXPECT_FALSE(base.PrevButton->Enabled());
   EXPECT_TRUE(base.List1->Enabled());
-  gMeasureCount = 1;
+  gCube.Header.MeasureCount = 1;
   m033InitForm125();
   EXPECT_FALSE(base.List1->Enabled());
-  gMeasureCount = 3;
+  gCube.Header.MeasureCount = 3;
 }
 
 TEST_F(SeparationArrayWindows, TwoByTwoArrayWithTwoSeparatedValuesMatchesTheGoldenPicture) {

@@ -159,7 +159,7 @@ TEST_F(ScatterArrayWindows, ThreeBasedCellsMatchTheGoldenPicture) {
 TEST_F(ScatterArrayWindows, ThirtySixCellsGrowTheWindow) {
   CubeHeaderRecord& h = gCube.Header;
   h.PlotArray.PlotArrayMeasureCount = 36;
-  for (int16_t k = 1; k <= 36; ++k) h.PlotArray.PlotArrayMeasures(k) = int16_t((k - 1) % gMeasureCount + 1);
+  for (int16_t k = 1; k <= 36; ++k) h.PlotArray.PlotArrayMeasures(k) = int16_t((k - 1) % measureCount() + 1);
   h.PlotArray.PlotArrayRows = 6;
   h.PlotArray.PlotArrayColumns = 6;
   h.PlotArray.PlotArrayLayout = 1;
@@ -360,7 +360,7 @@ TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
 
 TEST_F(ScatterArrayWindows, W134KeepsFiftyAndPlotsThirtySix) {
   reloadCube(wideCube);
-  ASSERT_EQ(gMeasureCount, 60);
+  ASSERT_EQ(measureCount(), 60);
   m028InitForm134();
   Form134& w = form<Form134>();
   {

@@ -182,9 +182,9 @@ TEST_F(ScatterMatrixWindows, W39SizesItsDiagramAndNamesTheMeasures) {
   gCube.Header.Choices.RunningMeasure = 3;
   m011InitForm039();
   Form039& v = form<Form039>();
-  const float cell = matrixCellSizeFor(gMeasureCount);
+  const float cell = matrixCellSizeFor(measureCount());
   EXPECT_EQ(gMatrixDiagramCellSize, cell);
-  EXPECT_EQ(v.Pic1->Width(), int(cell) * gMeasureCount);
+  EXPECT_EQ(v.Pic1->Width(), int(cell) * measureCount());
   EXPECT_EQ(v.StatusBar1->Width(), v.Pic1->Width());
   EXPECT_EQ(v.StatusBar1->Caption(), " Base Meas \"" + gCube.MeasureNames(1) + "\"");
   EXPECT_EQ(v.StatusBar2->Caption(), " Fixed Meas \"" + gCube.MeasureNames(2) + "\"");

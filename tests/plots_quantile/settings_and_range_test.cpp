@@ -35,7 +35,7 @@ class StoredSettings : public testing::TestWithParam<StoredSettingsRow> {};
 TEST_P(StoredSettings, AreReadAsUsableOnes) {
   const StoredSettingsRow& row = GetParam();
   makeUnivariateCube({1, 2, 3});
-  gMeasureCount = 3;
+  gCube.Header.MeasureCount = 3;
   gCube.Header.Choices.BaseMeasure = 2;
   CubeHeaderRecord& h = gCube.Header;
   h.Quantile.QuantileLocalMeasure = row.local;

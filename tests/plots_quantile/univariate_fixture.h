@@ -19,7 +19,7 @@ inline void makeUnivariateCube(const std::vector<float>& values, const std::stri
   gCube = CubeRecord{};
   const int32_t n = int32_t(values.size());
   gRecordCount = n;
-  gMeasureCount = 1;
+  gCube.Header.MeasureCount = 1;
   gCube.Header.DimensionCount = 0;
   gCube.Header.MeasureCount = 1;
   gCube.MeasureNames.ReDim(1, 1);

@@ -264,7 +264,7 @@ TEST_F(ScatterScatterWindows, NoSeparationLeavesBarThreeBlackWithItsSAndNoLegend
 
 TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
   int16_t date = 0;
-  for (int16_t m = 1; m <= gMeasureCount && date == 0; ++m)
+  for (int16_t m = 1; m <= measureCount() && date == 0; ++m)
     if (gCube.MeasureDataTypes(m) == 1) date = m;
   ASSERT_NE(date, 0) << "the sample has a date measure";
   gCube.Header.Choices.BaseMeasure = date;  // across the left column

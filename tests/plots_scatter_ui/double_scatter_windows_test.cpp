@@ -423,10 +423,10 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
     useSeparationDimension(1);
     gCube.Header.Choices.SeparationDimension = 1;
     gCube.Header.SeparationShow.ShowSoloOption = 1;  // every station's points, not the selected one's alone
-    gCube.Header.Choices.RunningMeasure = gMeasureCount >= 3 ? 3 : 1;
+    gCube.Header.Choices.RunningMeasure = measureCount() >= 3 ? 3 : 1;
     gDoubleScatterLeftMeasure1 = 2;
     gDoubleScatterLeftMeasure2 = 1;
-    gDoubleScatterRightMeasure1 = gMeasureCount;
+    gDoubleScatterRightMeasure1 = measureCount();
     gDoubleScatterRightMeasure2 = 1;
     Form025& w = showDrawnW25();
     ASSERT_EQ(gErrorOccurred, 0) << c.name << gErrorDescription << " in " << gCurrentProcName;

@@ -124,7 +124,7 @@ protected:
   }
   void openCubeFile(const std::string& cube) {
     ASSERT_NO_FATAL_FAILURE(loadCubeOf(folder, cube));
-    ASSERT_EQ(gMeasureCount, gCube.Header.MeasureCount);
+    ASSERT_EQ(measureCount(), gCube.Header.MeasureCount);
   }
   // The header as the cube file holds it now.
   static CubeHeaderRecord headerOnDisk() {

@@ -43,7 +43,6 @@ namespace {
 // them separated.
 void makeCube() {
   makeCellCube(300, 3);
-  gMeasureCount = 3;
   gCube.Header.MeasureCount = 3;
   auto third = [](auto& a, auto v) {
     auto old = a;

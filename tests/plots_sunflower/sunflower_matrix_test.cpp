@@ -21,7 +21,7 @@ void storeSunflowerMatrixMeasures(std::initializer_list<int16_t> measures) {
   s.SunflowerMatrixMeasures.fill(0);
   int16_t i = 0;
   for (int16_t m : measures) s.SunflowerMatrixMeasures(++i) = m;
-  gMeasureCount = std::max<int16_t>(gMeasureCount, 6);
+  gCube.Header.MeasureCount = std::max<int16_t>(measureCount(), 6);
 }
 
 // Three measures in a room 6000 twips wide: cells of 1920, plot areas of 1830, which hold 5

@@ -43,7 +43,6 @@ namespace {
 
 // The cell cube with `measures` measures: measures past 2 repeat measure 1 shifted.
 void widenCellCube(int16_t measures) {
-  gMeasureCount = measures;
   gCube.Header.MeasureCount = measures;
   gCube.Header.OriginalMeasureCount = measures;
   auto widen = [measures](auto& a, auto value) {
@@ -245,16 +244,16 @@ struct DiagramSizeCase {
 TEST_F(SunflowerMatrixWindows, W86SizesItsCellsToTheMeasureCount) {
   const DiagramSizeCase cases[] = {{9, 360}, {10, 480}, {19, 240}, {20, 300}};
   for (const DiagramSizeCase& c : cases) {
-    gMeasureCount = c.measures;
+    gCube.Header.MeasureCount = c.measures;
     m020InitForm086();
     EXPECT_EQ(gMatrixDiagramCellSize, c.cell) << c.measures;
     EXPECT_EQ(form<Form086>().Pic1->ScaleWidth(), int(c.cell) * c.measures) << c.measures;
   }
-  gMeasureCount = 8;
+  gCube.Header.MeasureCount = 8;
 }
 
 TEST_F(SunflowerMatrixWindows, W86DiagramShowsTheMatrixPairsAndTheRedAndBlueCells) {
-  gMeasureCount = 4;
+  gCube.Header.MeasureCount = 4;
   m008SetMatrixDiagramSize(4);  // cells of 900
   gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 2;
   gCube.Header.Sunflower.SunflowerMatrixMeasures.items = {1, 3, 0, 0, 0, 0};

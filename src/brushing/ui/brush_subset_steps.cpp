@@ -150,7 +150,7 @@ void m018InitForm099() {
 void unlockBrushingMeasureLists() {
   for (MeasureRoleWindow* w : {static_cast<MeasureRoleWindow*>(FormRegistry::findType<Form098>()),
                                static_cast<MeasureRoleWindow*>(FormRegistry::findType<Form099>())})
-    if (w) w->List1->setEnabled(gMeasureCount != 1);
+    if (w) w->List1->setEnabled(measureCount() != 1);
 }
 
 void m018UnlockBrushingLists() {

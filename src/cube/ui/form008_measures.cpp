@@ -130,9 +130,9 @@ void m007InitForm008() {
   m001StyleButton5(*w.UnitsButton);
   m001StyleButton6(*w.HelpButton);
   w.ClearMessageBar();
-  if (!gCubeFilePath.empty() && gMeasureCount > 0) {
+  if (!gCubeFilePath.empty() && measureCount() > 0) {
     // A removed defined measure may have left the choice beyond the last measure.
-    if (gSelectedMeasure < 1 || gSelectedMeasure > gMeasureCount) gSelectedMeasure = 1;
+    if (gSelectedMeasure < 1 || gSelectedMeasure > measureCount()) gSelectedMeasure = 1;
     fillNameDescription(*w.Text1, *w.Text2, gCube.MeasureNames(gSelectedMeasure),
                         gCube.MeasureDescriptions(gSelectedMeasure));
     w.List1->setEnabled(true);

@@ -70,7 +70,7 @@ void Form105::RemoveButton_Click() {
   placeFromSlot(w, 120, false);
   w.ShowModal();
   // Beyond the count only after a failed removal has reset the workspace.
-  if (gFunctionsSelectedMeasure > gMeasureCount) {
+  if (gFunctionsSelectedMeasure > measureCount()) {
     --gFunctionsSelectedMeasure;
     if (gFunctionsSelectedMeasure <= gCube.Header.OriginalMeasureCount) {
       gFunctionsSelectedMeasure = 0;
@@ -101,7 +101,7 @@ void m023InitForm105() {
 void m023SelectForm105Measure() {
   if (Form105* w = FormRegistry::findType<Form105>()) {
     SuppressEvents quiet;
-    const int row = gMeasureCount - 1;
+    const int row = measureCount() - 1;
     w->List1->setListIndex(row);
     w->List1->setSelected(row, true);
   }
@@ -109,7 +109,7 @@ void m023SelectForm105Measure() {
 
 void m023ShowForm105Added() {
   if (Form105* w = FormRegistry::findType<Form105>())
-    w->StatusBar->setCaption(" Measure \"" + gCube.MeasureNames(gMeasureCount) + "\" added to Cube");
+    w->StatusBar->setCaption(" Measure \"" + gCube.MeasureNames(measureCount()) + "\" added to Cube");
 }
 
 void m023EnableForm105Remove() {

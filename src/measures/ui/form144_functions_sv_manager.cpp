@@ -23,7 +23,7 @@ enum class W144Transformation { ZScore, Log, Percent };
 
 void w144Transform(Form144& w, W144Transformation kind) {
   const int16_t m = gFunctionsSelectedMeasure;
-  if (m < 1 || m > gMeasureCount) return;
+  if (m < 1 || m > measureCount()) return;
   const std::string name = gCube.MeasureNames(m);
   Form108& plot = form<Form108>();
   switch (kind) {
@@ -134,6 +134,6 @@ void installForm144() {
   installSVProcedure(SVProc::m023DisableForm144Transformations, &m023DisableForm144Transformations);
   registerProcessingProcedure(opGenerateZScoreData, [] {
     int16_t m = gFunctionsSelectedMeasure;
-    if (m >= 1 && m <= gMeasureCount) m023LockedGenerateZScoreData(m);
+    if (m >= 1 && m <= measureCount()) m023LockedGenerateZScoreData(m);
   });
 }

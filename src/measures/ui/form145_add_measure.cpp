@@ -131,7 +131,7 @@ void Form145::AddButton_Click() {
   m001ShowProcessing(opAddFMeasure, true);
   // A failed write was reported and the workspace reset: nothing was added.
   if (gErrorOccurred == 1) return;
-  const int16_t added = gMeasureCount;
+  const int16_t added = measureCount();
   m023InitForm105();
   m023SelectForm105Measure();
   m023ShowForm105Added();

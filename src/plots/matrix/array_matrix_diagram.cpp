@@ -8,7 +8,7 @@
 #include "shell/error_state.h"
 
 namespace {
-bool arrayDiagramMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount; }
+bool arrayDiagramMeasure(int16_t m) { return m >= 1 && m <= measureCount(); }
 
 // The cell of the plot of `vertical` against `horizontal` measure in the orientation: with the
 // base vertical the roles of row and column swap.
@@ -22,7 +22,7 @@ void arrayDiagramCell(DrawingTarget& t, int16_t horizontal, int16_t vertical, in
 void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
   gCurrentProcName = "m028DrawBasedMatrixDiagram";
   const float s = gMatrixDiagramCellSize;
-  const float side = float(gMeasureCount) * s;
+  const float side = float(measureCount()) * s;
   const int16_t b = measureChoices().BaseMeasure;
   const PlotArrayBlock& array = plotArraySettings();
   const int16_t selected = plotArrayWorkingSelectedCell();
@@ -45,7 +45,7 @@ void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
     arrayDiagramCell(t, b, f, baseVertical, kMatrixRed);
     arrayDiagramCell(t, b, r, baseVertical, kMatrixBlue);
   }
-  m008DrawMatrixGrid(t, gMeasureCount);
+  m008DrawMatrixGrid(t, measureCount());
 }
 
 void m028DrawFreeMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
@@ -58,5 +58,5 @@ void m028DrawFreeMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
   if (current >= 1 && current <= array.FreePlotCount && current <= 36)
     arrayDiagramCell(t, array.FreePlotXMeasures(current), array.FreePlotYMeasures(current), baseVertical,
                      kMatrixPink);
-  m008DrawMatrixGrid(t, gMeasureCount);
+  m008DrawMatrixGrid(t, measureCount());
 }

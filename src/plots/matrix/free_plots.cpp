@@ -8,7 +8,7 @@ int16_t gPendingFreeYMeasure = 0;
 VbArray<int16_t> gMeasureSelectedFlags;
 
 bool pendingFreePairComplete() {
-  auto valid = [](int16_t m) { return m >= 1 && m <= gMeasureCount; };
+  auto valid = [](int16_t m) { return m >= 1 && m <= measureCount(); };
   return valid(gPendingFreeXMeasure) && valid(gPendingFreeYMeasure);
 }
 
@@ -46,7 +46,7 @@ void clearFreePlots(PlotArrayBlock& a) {
 ScatterMatrixBlock matrixMeasuresFromFlags() {
   ScatterMatrixBlock matrix;
   int16_t& count = matrix.MatrixMeasureCount;
-  for (int16_t i = 1; i <= gMeasureCount && count < kMaxMatrixMeasures; ++i) {
+  for (int16_t i = 1; i <= measureCount() && count < kMaxMatrixMeasures; ++i) {
     if (!gMeasureSelectedFlags.inRange(i) || gMeasureSelectedFlags(i) != 1) continue;
     matrix.MatrixMeasures(++count) = i;
   }

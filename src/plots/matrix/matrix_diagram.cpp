@@ -69,13 +69,13 @@ void m008DrawMatrixGrid(DrawingTarget& target, int16_t measureCount) {
 }
 
 namespace {
-bool isMatrixMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount; }
+bool isMatrixMeasure(int16_t m) { return m >= 1 && m <= measureCount(); }
 }  // namespace
 
 void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t band, int16_t fixedCell,
                            int16_t runningCell) {
   gCurrentProcName = "m008DrawMatrixDiagram";
-  const int16_t m = gMeasureCount;
+  const int16_t m = measureCount();
   const float cs = gMatrixDiagramCellSize;
   const int16_t b = measureChoices().BaseMeasure;
   target.Cls();
@@ -98,7 +98,7 @@ void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t 
 }
 
 void drawMatrixMeasuresDiagram(DrawingTarget& target, bool baseVertical, const MatrixMeasurePairs& pairs) {
-  const int16_t m = gMeasureCount;
+  const int16_t m = measureCount();
   const float s = gMatrixDiagramCellSize;
   const int16_t b = measureChoices().BaseMeasure;
   const auto valid = [m](int16_t measure) { return measure >= 1 && measure <= m; };
@@ -140,5 +140,5 @@ void drawFreeMatrixDiagram(DrawingTarget& target, int16_t baseVertical, const Fr
   };
   mark(pairs.leftFirst, pairs.leftSecond, kMatrixGreen);
   mark(pairs.rightFirst, pairs.rightSecond, kMatrixMagenta);
-  m008DrawMatrixGrid(target, gMeasureCount);
+  m008DrawMatrixGrid(target, measureCount());
 }

@@ -65,20 +65,20 @@ void m028GridForCellCount(int16_t n, int16_t& layoutChoice, int16_t& rows, int16
   }
 }
 
-void m028DefaultBasedArray(PlotArrayBlock& a) {
+void m028DefaultBasedArray(PlotArrayBlock& a, int16_t measureCount) {
   gCurrentProcName = "m028DefaultBasedArray";
-  a.PlotArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
+  a.PlotArrayMeasureCount = measureCount == 1 ? 1 : measureCount == 2 ? 2 : 3;
   for (int16_t i = 1; i <= a.PlotArrayMeasureCount; ++i) a.PlotArrayMeasures(i) = i;
   m028GridForCellCount(a.PlotArrayMeasureCount, a.PlotArrayLayout, a.PlotArrayRows, a.PlotArrayColumns);
 }
 
-void m028DefaultLayout(PlotArrayBlock& a) {
+void m028DefaultLayout(PlotArrayBlock& a, int16_t measureCount) {
   gCurrentProcName = "m028DefaultLayout";
-  if (gMeasureCount == 1) {
+  if (measureCount == 1) {
     a.FreePlotCount = 1;
     a.FreePlotXMeasures(1) = 1;
     a.FreePlotYMeasures(1) = 1;
-  } else if (gMeasureCount == 2) {
+  } else if (measureCount == 2) {
     a.FreePlotCount = 1;
     a.FreePlotXMeasures(1) = 1;
     a.FreePlotYMeasures(1) = 2;
@@ -96,9 +96,9 @@ void m028ResetArrayState(CubeHeaderRecord& h) {
   gCurrentProcName = "m028ResetArrayState";
   // The lists start cleared, so that entries after the counts are 0.
   PlotArrayBlock a;
-  m028DefaultBasedArray(a);
+  m028DefaultBasedArray(a, h.MeasureCount);
   a.PlotArraySelectedCell = 1;
-  m028DefaultLayout(a);
+  m028DefaultLayout(a, h.MeasureCount);
   a.CurrentFreePlot = 1;
   h.PlotArray = a;
   workingSelectedCell = 1;
@@ -107,7 +107,7 @@ void m028ResetArrayState(CubeHeaderRecord& h) {
 void m028StoreDefaultBasedArray(CubeHeaderRecord& h) {
   gCurrentProcName = "m028StoreDefaultBasedArray";
   PlotArrayBlock a;
-  m028DefaultBasedArray(a);
+  m028DefaultBasedArray(a, h.MeasureCount);
   // The layout and columns are left as the header holds them.
   h.PlotArray.PlotArrayMeasureCount = a.PlotArrayMeasureCount;
   h.PlotArray.PlotArrayMeasures = a.PlotArrayMeasures;
@@ -156,12 +156,12 @@ PlotArrayBlock checkedPlotArray(const PlotArrayBlock& array, int16_t measureCoun
 
 void m028LoadArrayState() {
   gCurrentProcName = "m028LoadArrayState";
-  holdPlotArray(checkedPlotArray(gCube.Header.PlotArray, gMeasureCount));
+  holdPlotArray(checkedPlotArray(gCube.Header.PlotArray, measureCount()));
 }
 
 namespace {
 // Every cube read, converted or built gets its block through the same checks.
-void plotArrayCopySettings(const CubeHeaderRecord& h) { holdPlotArray(checkedPlotArray(h.PlotArray, gMeasureCount)); }
+void plotArrayCopySettings(const CubeHeaderRecord& h) { holdPlotArray(checkedPlotArray(h.PlotArray, measureCount())); }
 }  // namespace
 
 void installPlotArrays() {

@@ -27,10 +27,12 @@ void setCurrentFreePlot(int16_t plot);
 // The default grid shape for a cell count, its layout choice being the shape's place among those
 // m040BuildArrayChoices offers; a count outside 1..36 leaves the outputs unchanged.
 void m028GridForCellCount(int16_t cellCount, int16_t& layoutChoice, int16_t& rows, int16_t& columns);
-// The based cells of a new array: the first three measures (fewer in a smaller cube) and their grid.
-void m028DefaultBasedArray(PlotArrayBlock& array);
+// The based cells of a new array: the first three measures (fewer in a cube of `measureCount`
+// measures) and their grid. The count is passed, since a conversion sets the defaults of a cube
+// that is not yet the open one.
+void m028DefaultBasedArray(PlotArrayBlock& array, int16_t measureCount);
 // The free plots of a new array: measure 1 against 2 and against 3 (fewer in a smaller cube).
-void m028DefaultLayout(PlotArrayBlock& array);
+void m028DefaultLayout(PlotArrayBlock& array, int16_t measureCount);
 // The default based array (selected cell 1) stored as count, measures, rows and selected cell
 // into `header`, without writing the file; the working selected cell becomes 1.
 void m028StoreDefaultBasedArray(CubeHeaderRecord& header);

@@ -54,7 +54,7 @@ DiagonalNameFont matrixDiagonalNameFont(float dataWidth) {
 }
 
 void m011CheckMatrixMeasures() {
-  holdScatterMatrixMeasures(checkedScatterMatrix(scatterMatrixSettings(), gMeasureCount));
+  holdScatterMatrixMeasures(checkedScatterMatrix(scatterMatrixSettings(), measureCount()));
 }
 
 bool matrixCellAt(float x, float y, int16_t& row, int16_t& column) {
@@ -193,5 +193,5 @@ void m011DrawMatrixDiagram(DrawingTarget& target, int16_t orientation) {
   for (int16_t i = 1; i <= n; ++i) measures.push_back(matrix.MatrixMeasures(i));
   drawMatrixMeasuresDiagram(target, orientation != 0,
                             {.measures = measures,
-                             .bandLength = static_cast<float>(gMeasureCount) * gMatrixDiagramCellSize});
+                             .bandLength = static_cast<float>(measureCount()) * gMatrixDiagramCellSize});
 }

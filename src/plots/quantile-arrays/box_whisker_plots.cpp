@@ -194,7 +194,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
   std::optional<UnivariateCellGather> gather;
   const QuantileBlock settings = quantileSettings();
   const bool reach = settings.ShowAdjacentValues == 1 || settings.ShowOutsideData == 1;
-  if (reach && boxPlotsOfSeparationArray() && cells >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= gMeasureCount)
+  if (reach && boxPlotsOfSeparationArray() && cells >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= measureCount())
     gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
   for (int16_t i = 1; i <= cells; ++i) {
     float top = kBoxFirstRowTop + kBoxRowStep * float(i - 1);

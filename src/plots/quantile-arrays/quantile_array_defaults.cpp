@@ -40,7 +40,8 @@ HeaderArray<int32_t, 36> gUniArrayRecordCounts;
 void m015SetMultiArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m015SetMultiArrayDefaults";
   QuantileArrayBlock& w = measureArrayWorking;
-  w.QuantileArrayMeasureCount = gMeasureCount == 1 ? 1 : gMeasureCount == 2 ? 2 : 3;
+  // The header's own count: a conversion sets the defaults of a cube that is not yet the open one.
+  w.QuantileArrayMeasureCount = h.MeasureCount == 1 ? 1 : h.MeasureCount == 2 ? 2 : 3;
   w.QuantileArrayMeasures.fill(0);
   for (int16_t i = 1; i <= w.QuantileArrayMeasureCount; ++i) w.QuantileArrayMeasures(i) = i;
   m028GridForCellCount(w.QuantileArrayMeasureCount, w.QuantileArrayLayout, w.QuantileArrayRows,
@@ -102,7 +103,7 @@ void m015ValidateMultiArrayData() {
   if (w.QuantileArrayMeasureCount < 1) w.QuantileArrayMeasureCount = 1;
   if (w.QuantileArrayMeasureCount > 36) w.QuantileArrayMeasureCount = 36;
   for (int16_t k = 1; k <= w.QuantileArrayMeasureCount; ++k)
-    if (w.QuantileArrayMeasures(k) < 1 || w.QuantileArrayMeasures(k) > gMeasureCount) w.QuantileArrayMeasures(k) = 1;
+    if (w.QuantileArrayMeasures(k) < 1 || w.QuantileArrayMeasures(k) > measureCount()) w.QuantileArrayMeasures(k) = 1;
   int16_t rows = 0, columns = 0;
   const bool offered = arrayChoiceShape(w.QuantileArrayMeasureCount, w.QuantileArrayLayout, rows, columns);
   if (offered && rows == w.QuantileArrayRows && columns == w.QuantileArrayColumns) return;

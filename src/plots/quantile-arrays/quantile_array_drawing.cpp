@@ -143,7 +143,7 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
   // The separation cells share one measure: its values are gathered by cell once, not looked
   // for among all records again for every cell.
   std::optional<UnivariateCellGather> gather;
-  if (!twin.measureArray && n >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= gMeasureCount)
+  if (!twin.measureArray && n >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= measureCount())
     gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
   for (size_t i = 0; i < places.size(); ++i) {
     int16_t k = int16_t(i + 1);
@@ -331,7 +331,7 @@ void m015DrawQuantileMeasureBox(DrawingTarget& t, int16_t& k, float& x, float& y
   }
   // A measure the cube lacks has no values: the cell keeps its empty boxes.
   int32_t count = 0;
-  if (measure >= 1 && measure <= gMeasureCount) count = drawQuantileCellPlot(t, k, measure, fore, true);
+  if (measure >= 1 && measure <= measureCount()) count = drawQuantileCellPlot(t, k, measure, fore, true);
   // Stored for every cell, constant ones too, so that W132 never lists an old count.
   if (k >= 1 && k <= 36) gMeasureCellRecordCounts(k) = count;
 }

@@ -79,7 +79,7 @@ std::vector<int32_t> m017StoredCellRows() {
 
 int32_t m015LimitMeasureSelection(const std::vector<bool>& selected) {
   gCurrentProcName = "m015LimitMeasureSelection";
-  gSelectedMeasures.ReDim(1, gMeasureCount < 1 ? 1 : gMeasureCount);
+  gSelectedMeasures.ReDim(1, measureCount() < 1 ? 1 : measureCount());
   gSelectedMeasureCount = 0;
   for (size_t i = 0; i < selected.size(); ++i) {
     if (!selected[i]) continue;

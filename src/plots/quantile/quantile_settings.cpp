@@ -23,7 +23,7 @@ float m014BarWidthPixels(int16_t option) {
 
 int16_t clampedQuantileMeasure(int16_t stored) {
   if (stored < 1) return 1;
-  if (gMeasureCount >= 1 && stored > gMeasureCount) return gMeasureCount;
+  if (measureCount() >= 1 && stored > measureCount()) return measureCount();
   return stored;
 }
 

@@ -44,7 +44,7 @@ extern std::string gUnivariateColourRole;  // the role W18's colour grid sets; "
 int32_t univariateColour(int16_t code);
 // The width in pixels of a bar-width choice (the start-up table, or its rule before start-up).
 float m014BarWidthPixels(int16_t option);
-// A stored measure number as a usable one: 1..gMeasureCount (0 and negatives give 1).
+// A stored measure number as a usable one: 1..measureCount() (0 and negatives give 1).
 int16_t clampedQuantileMeasure(int16_t stored);
 // The working values that follow the header of the cube just opened.
 void m014CopyQuantileSettings(const CubeHeaderRecord& header);

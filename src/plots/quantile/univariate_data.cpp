@@ -109,7 +109,7 @@ UnivariateCellGather::UnivariateCellGather(int16_t measure, bool reduced)
     m_values = &m_ownValues;
   }
   const int16_t d = gCube.Header.QuantileArrays.UniArrayDimension;
-  if (measure < 1 || measure > gMeasureCount || !gCube.DimensionValueCounts.inRange(d)) return;
+  if (measure < 1 || measure > measureCount() || !gCube.DimensionValueCounts.inRange(d)) return;
   const int32_t values = gCube.DimensionValueCounts(d);
   // Values of equal labels form one group: a cell keeps the records of its label, not of its
   // value number alone.

@@ -34,7 +34,7 @@ std::vector<SelectedRecordRow> selectedRecordRows(int32_t record) {
     }
     rows.push_back(std::move(row));
   }
-  for (int16_t m = 1; m <= gMeasureCount; ++m) {
+  for (int16_t m = 1; m <= measureCount(); ++m) {
     SelectedRecordRow row;
     row.Number = trimmed(vbFormat(int32_t(m), "##0"));
     row.Name = gCube.MeasureNames.at(m);

@@ -66,7 +66,7 @@ float doubleSunflowerHeaderRoom() { return gPlotHeaderHeight + gPlotHeaderGap; }
 
 bool doubleSunflowerHeaderInside() { return headerInside(HeaderPlace::DoubleSunflower) != 0; }
 
-int16_t doubleSunflowerMeasure(int16_t m) { return m >= 1 && m <= gMeasureCount ? m : int16_t(1); }
+int16_t doubleSunflowerMeasure(int16_t m) { return m >= 1 && m <= measureCount() ? m : int16_t(1); }
 
 // By value: the lookup clamps the code it is given, and the stored block must stay as it is.
 int32_t doubleSunflowerColour(int16_t code) { return m018GetPaletteColour(code); }

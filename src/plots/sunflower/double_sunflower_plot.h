@@ -41,7 +41,7 @@ struct LeftSunflowerCopies {
 extern LeftSunflowerCopies gLeftSunflowerCopies;
 
 // The measure pair of one plot for the free mode and BaseVertical (1 = first measure vertical);
-// a stored measure outside 1..gMeasureCount is read as measure 1.
+// a stored measure outside 1..measureCount() is read as measure 1.
 void m020SetDoubleSunflowerMeasures(bool rightPlot);
 
 void m020DrawForm089PlotFrame(DrawingTarget& target, const SunflowerBlock& settings);

@@ -55,7 +55,7 @@ constexpr float kSunflowerMatrixScaleFontSize = 8;  // points, the scale labels
 int32_t gSunflowerMatrixDrawnRecordCount = 0;
 
 // The matrix measures as the open cube stores them, held to what a drawing can use.
-SunflowerMatrixMeasureList matrixList() { return sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount); }
+SunflowerMatrixMeasureList matrixList() { return sunflowerMatrixMeasures(sunflowerSettings(), measureCount()); }
 int16_t matrixN() { return matrixList().Count; }
 int16_t matrixMeasure(int16_t i) { return matrixList().Measures[size_t(i)]; }
 bool matrixHeaderInside() { return headerInside(HeaderPlace::SunflowerMatrix) != 0; }

@@ -74,7 +74,7 @@ namespace {
 
 void zSpaceNewCubeDefaults(CubeRecord& cube) {
   m024SetZSpaceDefaults(cube.Header.ZSpace, cube.Header.MeasureCount);
-  for (int32_t m = 1; m <= gMeasureCount; ++m) m036DefaultSliceArrayRecord(cube.SliceArrays(m));
+  for (int32_t m = 1; m <= measureCount(); ++m) m036DefaultSliceArrayRecord(cube.SliceArrays(m));
 }
 
 void zSpaceCubeOpened() {

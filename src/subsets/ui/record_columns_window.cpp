@@ -39,7 +39,7 @@ RecordColumnsWindow::RecordColumnsWindow(int number, const char* caption, bool m
 RecordColumnsWindow::~RecordColumnsWindow() = default;
 
 int16_t RecordColumnsWindow::fieldCount() const {
-  return m_measures ? gMeasureCount : dimensionCount();
+  return m_measures ? measureCount() : dimensionCount();
 }
 
 std::string RecordColumnsWindow::fieldName(int16_t field) const {

@@ -54,7 +54,7 @@ void Form036::ClearMessageBar() { clearMessageBar(*MessageBar); }
 void Form036::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
-    gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
+    gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(measureCount(), 1));
     const int count = flagChosenRows(*List1, gMeasureSelectedFlags, kMaxMatrixMeasures).Count;
     // Nothing chosen counts as measure 1, and the list shows it so.
     if (count == 0) {
@@ -101,5 +101,5 @@ void m011InitForm036() {
   }
   // The first matrix measure's row at the top of the list.
   if (matrix.MatrixMeasureCount >= 1 && matrix.MatrixMeasures(1) >= 1) w.List1->setTopIndex(matrix.MatrixMeasures(1) - 1);
-  if (gMeasureCount == 1) w.List1->setLocked(true);
+  if (measureCount() == 1) w.List1->setLocked(true);
 }

@@ -66,7 +66,7 @@ void Form131::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int16_t measure = int16_t(List1->ListIndex() + 1);
-    if (measure < 1 || measure > gMeasureCount || measure == measureChoices().BaseMeasure) return;
+    if (measure < 1 || measure > measureCount() || measure == measureChoices().BaseMeasure) return;
     storeArrayBaseMeasure(measure);
   });
 }
@@ -80,11 +80,11 @@ void Form131::PrevButton_Click() {
 }
 
 void Form131::step(int16_t by, PushButton& focus) {
-  if (gMeasureCount < 1) return;
+  if (measureCount() < 1) return;
   const int16_t old = measureChoices().BaseMeasure;
   int16_t next = int16_t(old + by);
-  if (next > gMeasureCount) next = 1;
-  if (next < 1) next = gMeasureCount;
+  if (next > measureCount()) next = 1;
+  if (next < 1) next = measureCount();
   {
     SuppressEvents quiet;
     if (old >= 1 && old <= List1->ListCount()) List1->setSelected(old - 1, false);
@@ -102,8 +102,8 @@ void m028InitForm131() {
   m001StyleButton5(*w.PrevButton);
   m001StyleButton5(*w.NextButton);
   m001StyleButton6(*w.HelpButton);
-  w.PrevButton->setEnabled(gMeasureCount > 2);
-  w.NextButton->setEnabled(gMeasureCount > 2);
+  w.PrevButton->setEnabled(measureCount() > 2);
+  w.NextButton->setEnabled(measureCount() > 2);
   w.PicX->Cls();
   w.PicX->setDrawWidth(3);
   w.PicX->Line(-15, -15, 255, 255, 0);
@@ -116,5 +116,5 @@ void m028InitForm131() {
   }
   // The base measure shows as the fifth visible row.
   w.List1->setTopIndex(measureChoices().BaseMeasure - 5 < 0 ? 0 : measureChoices().BaseMeasure - 5);
-  if (gMeasureCount == 1) w.List1->setLocked(true);
+  if (measureCount() == 1) w.List1->setLocked(true);
 }

@@ -65,7 +65,7 @@ void Form134::ClearMessageBar() { clearMessageBar(*MessageBar); }
 void Form134::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
-    gArrayMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
+    gArrayMeasureSelectedFlags.ReDim(1, std::max<int16_t>(measureCount(), 1));
     const int count = flagChosenRows(*List1, gArrayMeasureSelectedFlags, kW134MaxSelected).Count;
     // Nothing chosen counts as measure 1, and the list shows it so.
     if (count == 0) {
@@ -86,7 +86,7 @@ void Form134::PlotButton_Click() {
     PlotArrayBlock array = plotArrayWorkingCopy();
     int16_t& count = array.PlotArrayMeasureCount;
     count = 0;
-    for (int16_t i = 1; i <= gMeasureCount && count < 36; ++i)
+    for (int16_t i = 1; i <= measureCount() && count < 36; ++i)
       if (gArrayMeasureSelectedFlags.inRange(i) && gArrayMeasureSelectedFlags(i) == 1)
         array.PlotArrayMeasures(++count) = i;
     if (count == 0) {
@@ -139,5 +139,5 @@ void m028InitForm134() {
   }
   if (array.PlotArrayMeasureCount >= 1 && array.PlotArrayMeasures(1) >= 1)
     w.List1->setTopIndex(array.PlotArrayMeasures(1) - 1);
-  if (gMeasureCount == 1) w.List1->setLocked(true);
+  if (measureCount() == 1) w.List1->setLocked(true);
 }

@@ -38,7 +38,7 @@ void showForm186(bool added, int16_t xMeasure, int16_t yMeasure) {
   w.Move(0, 0, w.Width() - w.ScaleWidth() + 3924, w.Height() - w.ScaleHeight() + 2160);
   m001StyleButton5(*w.CloseButton);
   auto name = [](int16_t m) {
-    return m >= 1 && m <= gMeasureCount ? gCube.MeasureNames.at(m) : std::string();
+    return m >= 1 && m <= measureCount() ? gCube.MeasureNames.at(m) : std::string();
   };
   w.MeasNo1->setCaption(" " + name(xMeasure));
   w.MeasNo2->setCaption(" " + name(yMeasure));

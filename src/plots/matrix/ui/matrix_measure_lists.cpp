@@ -12,7 +12,7 @@ void fillMatrixMeasureList(ListGrid& list) {
   list.Clear();
   list.setColumns(2);
   list.setColHeaderText(1, "Measure");
-  for (int16_t m = 1; m <= gMeasureCount; ++m) {
+  for (int16_t m = 1; m <= measureCount(); ++m) {
     const std::string name = gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string();
     list.AddItem(vbFormat(m, "##0") + "\t" + name);
   }

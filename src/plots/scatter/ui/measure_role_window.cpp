@@ -174,8 +174,8 @@ void MeasureRoleWindow::fill() {
   m001StyleButton6(*HelpButton);
   setJitterCheck();
   setKey();
-  PrevButton->setEnabled(gMeasureCount > 2);
-  NextButton->setEnabled(gMeasureCount > 2);
+  PrevButton->setEnabled(measureCount() > 2);
+  NextButton->setEnabled(measureCount() > 2);
   List1->setEnabled(true);
   m019InitListMeasForm(*List1);
   const int row = roleMeasure() - 1;
@@ -185,7 +185,7 @@ void MeasureRoleWindow::fill() {
   }
   List1->setTopIndex(row - 4 < 0 ? 0 : row - 4);
   // One measure: the list takes no clicks.
-  if (gMeasureCount == 1) List1->setEnabled(false);
+  if (measureCount() == 1) List1->setEnabled(false);
 }
 
 void MeasureRoleWindow::chooseMeasure(int16_t measure, bool viaList) {
@@ -229,7 +229,7 @@ void MeasureRoleWindow::List1_Click() {
 void MeasureRoleWindow::NextButton_Click() {
   runHandler(this, "Next Button", [&] {
     const int16_t old = roleMeasure();
-    const int16_t next = old + 1 > gMeasureCount ? int16_t(1) : int16_t(old + 1);
+    const int16_t next = old + 1 > measureCount() ? int16_t(1) : int16_t(old + 1);
     {
       SuppressEvents quiet;
       List1->setListIndex(next - 1);
@@ -243,7 +243,7 @@ void MeasureRoleWindow::NextButton_Click() {
 void MeasureRoleWindow::PrevButton_Click() {
   runHandler(this, "Prev Button", [&] {
     const int16_t old = roleMeasure();
-    const int16_t prev = old - 1 <= 0 ? gMeasureCount : int16_t(old - 1);
+    const int16_t prev = old - 1 <= 0 ? measureCount() : int16_t(old - 1);
     {
       SuppressEvents quiet;
       List1->setListIndex(prev - 1);

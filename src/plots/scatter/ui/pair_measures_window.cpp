@@ -118,10 +118,10 @@ void PairMeasuresWindow::eraseCross() { PicX->Cls(); }
 
 void PairMeasuresWindow::fillXList() {
   ListGrid& list = *List2;
-  const int numberWidth = list.TextWidth(vbFormat(gMeasureCount, "##0")) + 60;
+  const int numberWidth = list.TextWidth(vbFormat(measureCount(), "##0")) + 60;
   int nameWidth = list.TextWidth("Measure", true) + 120;
   list.Clear();
-  for (int32_t i = 1; i <= gMeasureCount; ++i) {
+  for (int32_t i = 1; i <= measureCount(); ++i) {
     const std::string& name = gCube.MeasureNames.at(i);
     list.AddItem(vbFormat(i, "##0") + "\t" + name);
     nameWidth = std::max(nameWidth, list.TextWidth(name) + 120);
@@ -147,7 +147,7 @@ void PairMeasuresWindow::fill() {
     if (const int16_t* second = pairMeasureOfSide(m_side, true)) List1->setListIndex(*second - 1);
     if (const int16_t* first = pairMeasureOfSide(m_side, false)) List2->setListIndex(*first - 1);
   }
-  if (gMeasureCount == 1) List1->setEnabled(false);
+  if (measureCount() == 1) List1->setEnabled(false);
 }
 
 void PairMeasuresWindow::chooseMeasure(bool second, int row) {

@@ -48,7 +48,7 @@ void VirtualMatrixWindow::Form_Load() {
 
 void VirtualMatrixWindow::sizeToDiagram() {
   paintSwitchFace(*SwitchButton);
-  m008SetMatrixDiagramSize(gMeasureCount);
+  m008SetMatrixDiagramSize(measureCount());
   const int side = static_cast<int>(gMatrixDiagramSize);
   Pic1->Move(Pic1->Left(), Pic1->Top(), side, side);
   HelpButton->setLeft(side + 60 - 375);
@@ -71,8 +71,8 @@ void VirtualMatrixWindow::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 void VirtualMatrixWindow::cellOfPress(float x, float y, int16_t& row, int16_t& column) {
-  column = matrixCellOfPress(x, gMatrixDiagramSize, gMeasureCount);
-  row = matrixCellOfPress(y, gMatrixDiagramSize, gMeasureCount);
+  column = matrixCellOfPress(x, gMatrixDiagramSize, measureCount());
+  row = matrixCellOfPress(y, gMatrixDiagramSize, measureCount());
 }
 
 void VirtualMatrixWindow::Pic1_MouseDown(int, int, float, float) {}

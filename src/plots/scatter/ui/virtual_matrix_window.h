@@ -28,7 +28,7 @@ public:
   void HelpButton_Click();
   virtual void Pic1_MouseDown(int button, int shift, float x, float y);
 
-  // The Switch face for BaseVertical, the cell size for gMeasureCount, and the picture and the
+  // The Switch face for BaseVertical, the cell size for measureCount(), and the picture and the
   // window sized to the diagram. Every filler of the family starts with it.
   void sizeToDiagram();
   int extraWidth() const { return m_extraWidth; }

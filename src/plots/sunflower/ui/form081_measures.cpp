@@ -56,7 +56,7 @@ void Form081::Form_Resize() { fitListAndMessageBar(*this, m_margins, *List1, *Me
 void Form081::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
-    gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(gMeasureCount, 1));
+    gMeasureSelectedFlags.ReDim(1, std::max<int16_t>(measureCount(), 1));
     const ListRowsChosen chosen = flagChosenRows(*List1, gMeasureSelectedFlags, kMaxSunflowerMatrixMeasures);
     // The user is told why a row chosen past the sixth lost its selection, rather than seeing it
     // vanish.
@@ -80,7 +80,7 @@ void Form081::PlotButton_Click() {
   runHandler(this, "Apply Button", [&] {
     SunflowerMatrixMeasureList chosen{.Count = 0, .Measures = {}};
     int16_t& n = chosen.Count;
-    for (int16_t m = 1; m <= gMeasureCount && n < kMaxSunflowerMatrixMeasures; ++m)
+    for (int16_t m = 1; m <= measureCount() && n < kMaxSunflowerMatrixMeasures; ++m)
       if (gMeasureSelectedFlags.inRange(m) && gMeasureSelectedFlags(m) == 1) chosen.Measures[size_t(++n)] = m;
     if (n == 0) chosen.Measures[size_t(++n)] = 1;
     // One measure makes the 2 x 2 matrix of that measure against itself.
@@ -99,7 +99,7 @@ void m020InitForm081() {
   Form081& w = form<Form081>();
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
-  const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount);
+  const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(sunflowerSettings(), measureCount());
   w.MessageBar->setCaption(form081CountText(list.Count));
   w.MessageBar->setBackColor(0);
   w.MessageBar->setForeColor(0xFFFFFF);

@@ -25,7 +25,7 @@ void Form086::redrawAfterSwitch() {
 
 void m020DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
   gCurrentProcName = "m020DrawMatrixDiagram";
-  const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(sunflowerSettings(), gMeasureCount);
+  const SunflowerMatrixMeasureList list = sunflowerMatrixMeasures(sunflowerSettings(), measureCount());
   // The sunflower diagram marks the red and the blue cell only while both measures are valid.
   drawMatrixMeasuresDiagram(target, baseVertical == 1,
                             {.measures = std::span<const int16_t>(list.Measures).subspan(1, size_t(list.Count)),

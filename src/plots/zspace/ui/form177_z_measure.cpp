@@ -61,7 +61,7 @@ void ZSpaceMeasureWindow::fill() {
     List1->setListIndex(row);
   }
   List1->setTopIndex(row - 4 < 0 ? 0 : row - 4);
-  if (gMeasureCount == 1) List1->setLocked(true);
+  if (measureCount() == 1) List1->setLocked(true);
 }
 
 void ZSpaceMeasureWindow::List1_Click() {
