@@ -18,7 +18,7 @@ const int32_t kDefinedRecords = qEnvironmentVariableIsSet("MORVANE_BENCH_POINTS"
 // Five measures; M4 equals M5 in every hundredth record, so that record divides by zero.
 void makeDefinedCube(int32_t n) {
   gCube = CubeRecord{};
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.MeasureCount = 5;
   gCube.MeasureValues.ReDimForOverwrite(1, n, 1, 5);
   uint32_t seed = 777;

@@ -107,7 +107,7 @@ void BM_SubsetArrayOperation(benchmark::State& state) {
     m040LockedInitForm190(s.picture);
     benchmark::DoNotOptimize(s.picture.image().constBits());
   }
-  state.counters["records"] = double(gRecordCount);
+  state.counters["records"] = double(recordCount());
 }
 BENCHMARK(BM_SubsetArrayOperation)->Unit(benchmark::kMillisecond);
 

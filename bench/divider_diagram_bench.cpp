@@ -41,7 +41,7 @@ void setUpDiagramBench(int32_t records) {
   gDataAreaLeft = gDataAreaTop = 500;
   gDataAreaWidth = gDataAreaHeight = 14000;
   gDataAreaRight = gDataAreaBottom = 14500;
-  gRecordCount = records;
+  gCube.Header.RecordCount = records;
   m043InitPartColors();
   m043InitRegionNames();
   m046SetDefaults(gCube.Header);

@@ -49,7 +49,6 @@ void buildIndexBenchCube() {
   gImportMeasureMaximums(1) = float(V);
   for (int32_t r = 1; r <= V; ++r) gImportMeasureValues(r, 1) = float(r);
   m007BuildCCC(takeImportedTable());
-  gRecordCount = kIndexBenchRecords;
   gCube.Header.RecordCount = kIndexBenchRecords;
   gCube.RecordValueNumbers.ReDimForOverwrite(1, kIndexBenchRecords, 1, D);
   for (int16_t d = 1; d <= D; ++d) {

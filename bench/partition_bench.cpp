@@ -62,7 +62,7 @@ void buildPartitionBenchCube(int32_t records, int32_t values) {
   gImportMeasureMaximums(1) = float(values);
   m007BuildCCC(takeImportedTable());
   CubeRecord& c = gCube;
-  gRecordCount = records;
+  gCube.Header.RecordCount = records;
   c.Header.RecordCount = records;
   c.RecordValueNumbers.ReDimForOverwrite(1, records, 1, 1);
   c.MeasureValues.ReDimForOverwrite(1, records, 1, 1);

@@ -36,7 +36,7 @@ int32_t quantileArrayBenchRecords(int32_t byDefault) {
 void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   m001InitColourTable();
   gCube = CubeRecord{};
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.MeasureCount = m;
   gCube.Header.DimensionCount = 1;
   gCube.Header.MeasureCount = m;

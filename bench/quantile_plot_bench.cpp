@@ -33,7 +33,7 @@ constexpr float kQuantilePicture = 5520;  // twips: W67's and W68's pictures as 
 void makeQuantileCube(int32_t n) {
   m001InitColourTable();
   gCube = CubeRecord{};
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.MeasureCount = 1;
   gCube.Header.DimensionCount = 0;
   gCube.Header.MeasureCount = 1;

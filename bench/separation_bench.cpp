@@ -64,7 +64,7 @@ struct SeparationCountCube {
   std::filesystem::path path = std::filesystem::temp_directory_path() / "morvane_bench_separation.cube";
   bool written = false;
   void make() {
-    if (gRecordCount != kSeparationCountRecords || dimensionCount() != kSeparationBenchDimensions)
+    if (recordCount() != kSeparationCountRecords || dimensionCount() != kSeparationBenchDimensions)
       makeSeparationBenchCube(kSeparationCountRecords, kSeparationBenchDimensions);
   }
   void open() {

@@ -88,7 +88,6 @@ struct BigCube {
     m007BuildCCC(takeImportedTable());
     // Whatever order the builder gave the labels, value number v is the text of (v - 1) / 100.
     for (int32_t v = 1; v <= kMeasureTextValues; ++v) gCube.ValueLabels(v, 3) = measureTextLabel(v);
-    gRecordCount = kSubsetRecords;
     gCube.Header.RecordCount = kSubsetRecords;
     gCube.RecordValueNumbers.ReDim(1, kSubsetRecords, 1, 3);
     gCube.MeasureValues.ReDim(1, kSubsetRecords, 1, 2);

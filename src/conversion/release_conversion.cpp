@@ -127,15 +127,11 @@ void checkSeparationDimension(const CubeHeaderRecord& h) {
                                       " lies outside 1.." + std::to_string(h.DimensionCount));
 }
 
-void setWorkingCounts(const CubeHeaderRecord& h) {
-  gRecordCount = h.RecordCount;
-}
-
 // What a step from release 22 on takes from the old header before it builds the new record: the
-// working counts and the dimensions whose settings it carries.
+// separation dimension whose settings it carries. (The defaults a step sets count the measures
+// of the header they fill, not of the open cube.)
 void takeStepSettings(const CubeHeaderRecord& h) {
   checkSeparationDimension(h);
-  setWorkingCounts(h);
   useSeparationDimension(h.Choices.SeparationDimension);
 }
 
@@ -267,7 +263,6 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   const int16_t D = o.DimensionCount;
   const int16_t M = o.MeasureCount;
   const int16_t S = o.SubsetCount;
-  setWorkingCounts(o);
   useSeparationDimension(1);
 
   CubeRecord22 c;

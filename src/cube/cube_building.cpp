@@ -43,9 +43,10 @@ float yearsSinceBase(const std::string& date, int32_t baseYear) {
 
 bool isMeasureData(float v) { return v != kMissingValue && v != kInvalidValue; }
 
+// The record, dimension, measure and value counts are in `h` already: the build sets them first.
 void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   const int16_t M = h.MeasureCount;
-  const int16_t D = h.DimensionCount;  // set by the caller before the arrays were built
+  const int16_t D = h.DimensionCount;
   h.Magic = kCubeMagic;
   h.Version = kCubeVersion;
   h.Release = kCubeRelease;
@@ -68,7 +69,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.BrushSubsetId = 0;
   h.SlideCount = 0;
   h.LastSVName = "SingleScatterPlot";
-  h.RecordCount = gRecordCount;
 
   h.Choices.SeparationDimension = 1;
   h.Choices.ScaleMode = 0;
@@ -317,13 +317,13 @@ void m007BuildCubeFileArrays(ImportedTable& table) {
 void m007BuildCCC(ImportedTable table) {
   gCurrentProcName = "m007BuildCCC";
 
-  gRecordCount = table.RecordCount;
   useSeparationDimension(1);
   useScaleMode(0);
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};
   // The arrays are sized by the header's counts, so they are set before the arrays are built.
+  gCube.Header.RecordCount = table.RecordCount;
   gCube.Header.DimensionCount = table.DimensionCount;
   gCube.Header.MeasureCount = table.MeasureCount;
   gCube.Header.MaxValueCount = table.MaxValueCount;
@@ -331,7 +331,7 @@ void m007BuildCCC(ImportedTable table) {
   gCurrentProcName = "m007BuildCCC";
 
   CubeRecord& c = gCube;
-  const int32_t N = gRecordCount;
+  const int32_t N = recordCount();
   const int32_t D = dimensionCount();
   const int32_t V = maxValueCount();
   for (int32_t d = 1; d <= D; ++d) {

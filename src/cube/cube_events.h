@@ -10,7 +10,7 @@
 struct CubeEventHooks {
   // A new cube is being built (m007BuildCCC): the subsystem's defaults into the header and the
   // element records of `cube`, and its working copies. Runs after the store's own defaults, with
-  // the counts (gRecordCount, measureCount() and the header's) already those of `cube`.
+  // the header's counts already those of `cube`.
   void (*newCubeDefaults)(CubeRecord& cube) = nullptr;
   // The working copies of the header's fields (m007CopyCubeSettings): after a cube is read,
   // converted or built, and when a failed conversion gives the open cube its own back.

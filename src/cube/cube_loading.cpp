@@ -256,7 +256,6 @@ void m007CopyCubeSettings() {
   gCurrentProcName = "m007CopyCubeSettings";
   const CubeHeaderRecord& h = gCube.Header;
   const int16_t S = h.SubsetCount;
-  gRecordCount = h.RecordCount;
   gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
 
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as

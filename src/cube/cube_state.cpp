@@ -2,7 +2,4 @@
 
 CubeRecord gCube;
 
-int32_t gRecordCount = 0;
-
-
 int16_t gSingleMeasureCube = 0;

@@ -9,16 +9,16 @@
 
 extern CubeRecord gCube;  // the open cube: header, notes and all arrays
 
-extern int32_t gRecordCount;     // N of the open cube
+// The counts of the open cube, read from its header: a build, a conversion or a change of the
+// dimensions, measures or slides sets them there. Loops over records read a count once, before
+// the loop.
+inline int32_t recordCount() { return gCube.Header.RecordCount; }        // N
+inline int16_t dimensionCount() { return gCube.Header.DimensionCount; }  // D
+inline int16_t measureCount() { return gCube.Header.MeasureCount; }      // M
+inline int32_t maxValueCount() { return gCube.Header.MaxValueCount; }    // V
+inline int16_t slideCount() { return gCube.Header.SlideCount; }
 
 // The measure and dimension choices that many SVs share have their owner in
 // cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
-
-// The counts of the open cube, read from its header. Loops over records read a count once,
-// before the loop.
-inline int16_t dimensionCount() { return gCube.Header.DimensionCount; }  // D
-inline int16_t measureCount() { return gCube.Header.MeasureCount; }  // M
-inline int32_t maxValueCount() { return gCube.Header.MaxValueCount; }  // V
-inline int16_t slideCount() { return gCube.Header.SlideCount; }
 
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

@@ -90,7 +90,7 @@ static void mainWindowRefreshSamplingOptions() {
     w->SampleButton->setCaption(sampleChoice() == 0 ? text : " Use random sample of" + text);
   for (int16_t i = 0; i < kSampleChoiceCount; ++i) options.CX(i).setEnabled(true);
   for (int16_t i = 1; i < kSampleChoiceCount; ++i)
-    if (!sampleChoiceOffered(i, gRecordCount)) options.CX(i).setEnabled(false);
+    if (!sampleChoiceOffered(i, recordCount())) options.CX(i).setEnabled(false);
 }
 
 void styleMainWindowButtons() {

@@ -84,7 +84,7 @@ void m023CompleteDefinedMeasure() {
 }
 
 bool m023LockedGenerateData() {
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   definedStartValues(n);
   int progress = 0;
   for (int32_t j = 1; j <= n; ++j) {
@@ -134,7 +134,7 @@ std::vector<InvalidReasonRow> m023CountInvalidReasons() {
 }
 
 void m023GenerateLogData(int16_t measure) {
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   definedStartValues(n);
   if (n < 1) return m023CompleteDefinedMeasure();
   const float* x = &gCube.MeasureValues(1, measure);
@@ -154,7 +154,7 @@ void m023GenerateLogData(int16_t measure) {
 }
 
 void m023GeneratePercentData(int16_t measure) {
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   const float lo = gCube.MeasureMinimums(measure);
   const float hi = gCube.MeasureMaximums(measure);
   const float d = hi - lo;
@@ -174,7 +174,7 @@ void m023GeneratePercentData(int16_t measure) {
 }
 
 bool m023LockedGenerateZScoreData(int16_t measure) {
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   gInvalidValueCount = 0;
   gInvalidReasons.ReDimForOverwrite(1, 1024);
   gGeneratedValues.ReDimForOverwrite(1, n < 1 ? 1 : n);

@@ -31,7 +31,7 @@ bool viewsDrawCollected(DrawingTarget& t) {
 
 void m023BuildQuantileData() {
   gCurrentProcName = "m023BuildQuantileData";
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   gUnivariateValues.ReDimForOverwrite(1, n < 1 ? 1 : n);
   gUnivariateValueCount = 0;
   float* out = gUnivariateValues.data();

@@ -48,7 +48,7 @@ void m023LockedAddFMeasure() {
   m036DefaultSliceArrayRecord(slice);
   const int16_t m = measureCount();
   const int16_t k = int16_t(m + 1);
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   CubeRecord& c = gCube;
   addingResizeMeasureArrays(c, k);
   c.MeasureNames(k) = gDefinedMeasureName;

@@ -280,7 +280,7 @@ void m023LockedRemoveFMeasure() {
   shift(c.MeasureFirstDates);
   shift(c.MeasureLastDates);
   // Records run fastest, so the columns after the removed one move down as one block.
-  const int32_t n = std::max<int32_t>(gRecordCount, 1);
+  const int32_t n = std::max<int32_t>(recordCount(), 1);
   if (m < l) {
     float* to = &c.MeasureValues(1, m);
     const float* from = &c.MeasureValues(1, int16_t(m + 1));

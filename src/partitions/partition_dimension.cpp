@@ -39,7 +39,7 @@ void appendPartitionDimensionEntry(VbArray<T>& a, int32_t D, T value) {
 
 void m044BuildRecordParts() {
   gCurrentProcName = "m044BuildRecordParts";
-  const int32_t N = gRecordCount;
+  const int32_t N = recordCount();
   gRecordParts.ReDim(1, std::max(N, 1));
   const WorkingPartition& partition = workingPartition();
   if (partition.PartitionPartCount == 0) return;
@@ -62,7 +62,7 @@ void addPartsDimensionInMemory(int16_t partCount, const VbArray<std::string>& pa
   CubeRecord& c = gCube;
   CubeHeaderRecord& h = c.Header;
   const int32_t D = dimensionCount();
-  const int32_t N = gRecordCount;
+  const int32_t N = recordCount();
   const int32_t P = partCount;
   if (D >= INT16_MAX) raiseError(ErrorNumber::Overflow, "Overflow", gCurrentProcName);
 

@@ -9,7 +9,7 @@
 
 #include "platform/runtime/vb_array.h"
 
-extern VbArray<int16_t> gRecordParts;  // 1..gRecordCount, part of each record, 0 = none
+extern VbArray<int16_t> gRecordParts;  // 1..recordCount(), part of each record, 0 = none
 extern std::string gNewDimensionName;  // the name W202 accepted for the new dimension
 
 // gRecordParts from the dimension partition: the part of each record's value, 0 for a missing,

@@ -81,7 +81,7 @@ void partitionPointsInDrawingOrder(int16_t current,
 
 bool m044BuildDataArrays() {
   gCurrentProcName = "m044BuildDataArrays";
-  const int32_t records = std::max(gRecordCount, 1);
+  const int32_t records = std::max(recordCount(), 1);
   // No jitter in this plot: the indexes stay empty for whatever reads them after it.
   gXJitterPointIndexes.ReDim(1, records);
   gYJitterPointIndexes.ReDim(1, records);

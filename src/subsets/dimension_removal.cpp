@@ -74,7 +74,7 @@ void removeDimensionInMemory(int16_t d) {
   CubeRecord& c = gCube;
   CubeHeaderRecord& h = c.Header;
   const int32_t D = dimensionCount();
-  const int32_t N = gRecordCount;
+  const int32_t N = recordCount();
   if (d < 1 || d > D) raiseError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
 
   int32_t newMax = 0;

@@ -59,14 +59,15 @@ void m037MarkIndexSetRecords(int16_t subset, VbArray<int16_t>& table, int32_t& c
   if (entries == 0) return;
   // Record number -> last list position; indexed by record, so no search per entry.
   std::vector<int32_t>& positionOf = indexSetPositionMap();
-  positionOf.assign(size_t(gRecordCount) + 1, 0);
+  const int32_t records = recordCount();
+  positionOf.assign(size_t(records) + 1, 0);
   for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
     const int32_t r = gActiveRecordNumbers(j);
-    if (r >= 1 && r <= gRecordCount) positionOf[size_t(r)] = j;
+    if (r >= 1 && r <= records) positionOf[size_t(r)] = j;
   }
   for (int32_t k = 0; k < entries; ++k) {
     const int32_t r = gCube.IndexSetRecordNumbers.at(first + k);
-    if (r < 1 || r > gRecordCount) continue;
+    if (r < 1 || r > records) continue;
     const int32_t j = positionOf[size_t(r)];
     if (j == 0) continue;
     table(j) = 1;

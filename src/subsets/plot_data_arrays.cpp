@@ -315,11 +315,11 @@ void m013BuildDataArrays(int16_t mode) {
   sizeForPoints(gPlotRecordNumbers, n);
   sizeForPoints(gPlotXValues, n);
   sizeForPoints(gPlotYValues, n);
-  sizeCleared(gRecordSeparationSlots, gRecordCount);
+  sizeCleared(gRecordSeparationSlots, recordCount());
   // The jitter clears these itself, and only for an axis it jitters: on a large cube clearing
   // both on every redraw costs more than building the points.
-  sizeOnly(gXJitterPointIndexes, gRecordCount);
-  sizeOnly(gYJitterPointIndexes, gRecordCount);
+  sizeOnly(gXJitterPointIndexes, recordCount());
+  sizeOnly(gYJitterPointIndexes, recordCount());
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
     m013BuildXXXDataArrays();  // finds the subset's range itself
   } else {

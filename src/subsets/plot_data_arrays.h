@@ -3,7 +3,7 @@
 // can draw, every record's separation slot, and the ranges of both axes.
 //
 // Per point (1..gPlotPointCount; arrays sized to the list): record number, horizontal and
-// vertical value. Per record number (1..gRecordCount, cleared by every build): separation slot
+// vertical value. Per record number (1..recordCount(), cleared by every build): separation slot
 // and the jitter indexes. Ranges that found no value keep +3.4E38 as minimum, -3.4E38 as maximum.
 
 #include <cstdint>

@@ -282,7 +282,7 @@ void writeListOfAllRecords() {
 // The base list: all records, or the kept sample (drawn anew when the choice changed). All
 // records are only sized here; positions stand for records until the list is written.
 void buildBaseList() {
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   if (gSamplingDisabled == 1 || sampleChoice() == 0) {
     gRecordNoArraySample = 0;
     if (!(gActiveRecordNumbers.IsAllocated() && gActiveRecordNumbers.LBound() == 1 &&

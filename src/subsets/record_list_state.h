@@ -1,7 +1,7 @@
 #pragma once
 // State of the record list that every plot draws, and the column choice of the records list.
 //
-// The record list holds record numbers (1..gRecordCount) at positions 1..gActiveRecordCount:
+// The record list holds record numbers (1..recordCount()) at positions 1..gActiveRecordCount:
 // ascending for all records and for every subset filtered from them, draw order for a sample
 // (a record may stand more than once), stored order for an index set. Readers go by the count
 // only: the array may be longer, and an empty result leaves it as it was.

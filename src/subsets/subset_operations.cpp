@@ -130,7 +130,7 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   // Same-count slices: the records of positions of the Z-sorted list, found by record number.
   std::vector<uint8_t> inSlice;
   if (zSlice && gZSliceSameCount == 1 && gZSliceCount > 0) {
-    inSlice.assign(size_t(gRecordCount) + 1, 0);
+    inSlice.assign(size_t(recordCount()) + 1, 0);
     int32_t first = 0, last = 0;
     zSliceSortedPositions(gCurrentZSlice, first, last);
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;

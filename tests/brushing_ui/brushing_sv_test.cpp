@@ -132,7 +132,7 @@ protected:
   // Records of the whole cube inside a subset's bounds.
   static int32_t recordsInside(const SubsetRecord& s) {
     int32_t n = 0;
-    for (int32_t r = 1; r <= gRecordCount; ++r) {
+    for (int32_t r = 1; r <= recordCount(); ++r) {
       const float x = gCube.MeasureValues(r, s.RegionXMeasure);
       const float y = gCube.MeasureValues(r, s.RegionYMeasure);
       n += x >= s.RegionXLow && x <= s.RegionXHigh && y >= s.RegionYLow && y <= s.RegionYHigh;

@@ -67,7 +67,7 @@ TEST_F(CubeLoadingTest, AGoodCubeOpensAndHandsOutItsSettings) {
   EXPECT_EQ(gCube.MeasureValues, written.MeasureValues);
   EXPECT_EQ(gCube.Header.Diagrams.Diagram1NewParts, 1);
   EXPECT_EQ(gCube.Header.Diagrams.Diagram4NewParts, 1);
-  EXPECT_EQ(gRecordCount, 3);
+  EXPECT_EQ(recordCount(), 3);
   EXPECT_EQ(dimensionCount(), 2);
   EXPECT_EQ(gSingleMeasureCube, 1);
   EXPECT_EQ(activeSubset(), 1);

@@ -44,7 +44,7 @@ TEST_F(SelectCubeTest, AClickOpensTheCubeAndW58ShowsIt) {
   EXPECT_EQ(info.Caption(), " W58  \"other.cube\"");
   EXPECT_EQ(info.Notes->Caption(), "second notes");
 
-  gRecordCount = 1234567;
+  gCube.Header.RecordCount = 1234567;
   m007InitForm058();
   EXPECT_EQ(info.StatusBar1->Caption(), " 1,234,567 Records");
 }

@@ -42,7 +42,7 @@ inline ScatterInputs cellCubeInputs() {
 inline void makeCellCube(int32_t n, int16_t slotCount) {
   m001InitColourTable();
   gCube = CubeRecord{};
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.DimensionCount = 1;
   gCube.Header.MeasureCount = 2;
   gCube.Header.DimensionCount = 1;

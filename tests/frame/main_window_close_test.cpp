@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(States, MainWindowCloseTest,
 
 TEST_F(MainWindowTest, Screenshot) {
   MDIForm1& w = startMainWindow();
-  gRecordCount = 250000;
+  gCube.Header.RecordCount = 250000;
   gCube.Header.SampleChoice = 4;
   m001SetSampleSize(gCube.Header.SampleChoice);
   setCurrentSV("SingleScatterPlot");

@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, OptionsOfferOnlySamplesSmallerThanTheCube) {
   startMainWindow();
   for (const OfferCase& c : cases) {
     SCOPED_TRACE(c.name);
-    gRecordCount = c.recordCount;
+    gCube.Header.RecordCount = c.recordCount;
     m001RefreshSamplingOptions();
     Form091& w = form<Form091>();
     EXPECT_TRUE(w.CX(0).Enabled());
@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, OptionsOfferOnlySamplesSmallerThanTheCube) {
 
 TEST_F(MainWindowTest, TextsFollowTheChoice) {
   MDIForm1& main = startMainWindow();
-  gRecordCount = 1000000;
+  gCube.Header.RecordCount = 1000000;
   gCube.Header.SampleChoice = 1;
   m001SetSampleSize(gCube.Header.SampleChoice);
   EXPECT_EQ(gSampleSize, 100);
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, ADamagedStoredChoiceTurnsSamplingOff) {
 
 TEST_F(MainWindowTest, RefreshingDoesNotChooseAnOption) {
   startMainWindow();
-  gRecordCount = 1000000;
+  gCube.Header.RecordCount = 1000000;
   gCube.Header.SampleChoice = 4;
   m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, RefreshingDoesNotChooseAnOption) {
 
 TEST_F(MainWindowTest, PressingThePanelOpensTheOptionsWhereAChoiceIsKept) {
   MDIForm1& main = startMainWindow();
-  gRecordCount = 1000000;
+  gCube.Header.RecordCount = 1000000;
   ModalDriver::script(91, [](Form& f) {
     auto& w = dynamic_cast<Form091&>(f);
     EXPECT_EQ(w.Left(), 12840);

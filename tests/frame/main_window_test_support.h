@@ -22,7 +22,7 @@ protected:
     ASSERT_EQ(gErrorOccurred, 0);
     ASSERT_TRUE(controlFileIsOpen());
     setCurrentSV("SelectCube");
-    gRecordCount = 0;
+    gCube.Header.RecordCount = 0;
     gCube.Header.SampleChoice = 0;
     m001SetSampleSize(gCube.Header.SampleChoice);
   }

@@ -119,7 +119,7 @@ TEST_F(StartupTest, FirstStartMakesTheSampleCubeFromTheDataBesideTheProgram) {
   EXPECT_EQ(gCubeFilePath, sample);
   EXPECT_EQ(Trim(gControl.CubeFilePath), sample);
   EXPECT_EQ(gNoCubeOpen, 0);
-  EXPECT_EQ(gRecordCount, 3);
+  EXPECT_EQ(recordCount(), 3);
   EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
   EXPECT_EQ(mainStatusText(), " Current Cube: \"" + sample + "\"");
   EXPECT_EQ(mainMessageText(), "");
@@ -174,7 +174,7 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     EXPECT_EQ(gCubeFilePath, good);
     EXPECT_EQ(gNoCubeOpen, 0);
     EXPECT_EQ(Trim(gControl.CubeFilePath), good);
-    EXPECT_EQ(gRecordCount, 3);
+    EXPECT_EQ(recordCount(), 3);
     EXPECT_EQ(mainMessageText(), commandLineRefusalText(row.path, row.reason));
     EXPECT_EQ(mainStatusText(), " Current Cube: \"" + good + "\"");
     EXPECT_FALSE(FormRegistry::isVisible(61));

@@ -276,7 +276,7 @@ TEST_F(CreateCubeRoad, CancelAfterAPauseLeavesNoCubeAndKeepsThePreviousOne) {
   EXPECT_FALSE(std::filesystem::exists(newCubePath()));
   EXPECT_EQ(gCubeFilePath, previousCube);
   EXPECT_EQ(gCube.Header.RecordCount, 2);
-  EXPECT_EQ(gRecordCount, 2);
+  EXPECT_EQ(recordCount(), 2);
 }
 
 // In W5 a plain click leaves one variable out or takes it back, and keeps every other choice:

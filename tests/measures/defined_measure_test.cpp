@@ -17,7 +17,7 @@ namespace {
 void makeColumnCube(const std::vector<float>& column) {
   gCube = CubeRecord{};
   const int32_t n = int32_t(column.size());
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.MeasureCount = 1;
   gCube.MeasureValues.ReDim(1, n, 1, 1);
   gCube.MeasureMinimums.ReDim(1, 1);
@@ -46,7 +46,7 @@ TEST(Generation, CountsInvalidRecordsAndKeepsRangeOfValidOnes) {
   makeColumnCube({4, -1, 9});
   verify("SQR(M1)");
   ASSERT_TRUE(m023LockedGenerateData());
-  EXPECT_EQ(generationResultText(gRecordCount, gInvalidValueCount), " 3 data values:  1 are invalid");
+  EXPECT_EQ(generationResultText(recordCount(), gInvalidValueCount), " 3 data values:  1 are invalid");
   EXPECT_EQ(gGeneratedValues(1), 2.0f);
   EXPECT_EQ(gGeneratedValues(2), kInvalidValue);
   EXPECT_EQ(gGeneratedValues(3), 3.0f);

@@ -21,10 +21,10 @@ void pendingValues(const std::vector<float>& values) {
   m001InitColourTable();
   gTwipsPerPixel = 15.0f;
   setCurrentSV("Functions");
-  gRecordCount = int32_t(values.size());
-  gGeneratedValues.ReDim(1, gRecordCount);
-  for (int32_t r = 1; r <= gRecordCount; ++r) gGeneratedValues(r) = values[size_t(r - 1)];
-  gGeneratedValueCount = gRecordCount;
+  gCube.Header.RecordCount = int32_t(values.size());
+  gGeneratedValues.ReDim(1, recordCount());
+  for (int32_t r = 1; r <= recordCount(); ++r) gGeneratedValues(r) = values[size_t(r - 1)];
+  gGeneratedValueCount = recordCount();
 }
 
 TEST(DefinedViews, DataAreaIsFixed) {

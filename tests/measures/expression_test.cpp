@@ -18,7 +18,7 @@ void makeMeasureCube(const std::vector<std::vector<float>>& rows) {
   gCube = CubeRecord{};
   const int32_t n = int32_t(rows.size());
   const int16_t m = int16_t(rows.empty() ? 1 : rows[0].size());
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.MeasureCount = m;
   gCube.MeasureValues.ReDim(1, n < 1 ? 1 : n, 1, m);
   for (int32_t r = 1; r <= n; ++r)

@@ -284,7 +284,7 @@ TEST_F(Partition, PartsBecomeACharacterDimension) {
       EXPECT_EQ(gCube.DimenActiveRecordCounts(k, 3), c.counts[size_t(k - 1)]);
       sum += gCube.DimenRecordCounts(k, 3);
     }
-    EXPECT_EQ(sum, gRecordCount);
+    EXPECT_EQ(sum, recordCount());
     // The records' values follow their parts; the other dimensions keep theirs.
     EXPECT_EQ(gCube.RecordValueNumbers(1, 3), 1);
     EXPECT_EQ(gCube.RecordValueNumbers(3, 3), 2);
@@ -302,7 +302,7 @@ TEST_F(Partition, ANewDimensionWidensTheValueArrays) {
   const std::string label7 = gCube.ValueLabels(7, 2);
   VbArray<std::string> names(1, 8);
   VbArray<int32_t> counts(1, 8);
-  VbArray<int16_t> parts(1, gRecordCount);
+  VbArray<int16_t> parts(1, recordCount());
   for (int16_t p = 1; p <= 8; ++p) {
     names(p) = "P" + std::to_string(p);
     counts(p) = 1;
@@ -358,9 +358,9 @@ TEST_F(Partition, PlotDrawsNoPartFirstAndTheCurrentPartLast) {
   addPartitionPart("B");
   chooseRows({"v2"});
   assignChosenRowsToCurrentPart();
-  gActiveRecordCount = gRecordCount;
-  gActiveRecordNumbers.ReDim(1, gRecordCount);
-  for (int32_t r = 1; r <= gRecordCount; ++r) gActiveRecordNumbers(r) = r;
+  gActiveRecordCount = recordCount();
+  gActiveRecordNumbers.ReDim(1, recordCount());
+  for (int32_t r = 1; r <= recordCount(); ++r) gActiveRecordNumbers(r) = r;
   gPlotXMeasure = gPlotYMeasure = 1;
   m044BuildActiveRecordParts(workingPartition());
   m044BuildXXXDataArrays({});

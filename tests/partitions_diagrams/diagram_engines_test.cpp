@@ -512,7 +512,7 @@ TEST_F(DiagramEngines, ASaveWritesTheKindsSharedFieldsAndALoadReadsThemBack) {
 
 // Six of ten records plotted around a centre in the middle of a 6000-twip square, value 5 each way.
 void plotSixOfTenRecords() {
-  gRecordCount = 10;
+  gCube.Header.RecordCount = 10;
   gLogAxesEnabled = 0;
   gPlotXReversed = gPlotYReversed = 0;
   gPlotXMin = gPlotYMin = 0;

@@ -65,9 +65,9 @@ protected:
   void fourSectors(const std::vector<int16_t>& parts, int32_t unassignedCounted) {
     setCurrentDiagram(4);
     m047BuildPartsList(4);
-    gDiagram4RecordParts.ReDim(1, gRecordCount);
+    gDiagram4RecordParts.ReDim(1, recordCount());
     diagramEdits().Diagram4PartRecordCounts.fill(0);
-    for (int32_t r = 1; r <= gRecordCount; ++r) {
+    for (int32_t r = 1; r <= recordCount(); ++r) {
       gDiagram4RecordParts(r) = parts[size_t(r - 1)];
       if (parts[size_t(r - 1)] >= 1) ++diagramEdits().Diagram4PartRecordCounts(parts[size_t(r - 1)]);
     }
@@ -182,7 +182,7 @@ TEST_F(PartitionMeasuresSV, AddWithoutPartsOfThisCubeIsRefused) {
   for (bool unsized : {true, false}) {
     SCOPED_TRACE(unsized ? "never drawn" : "drawn on a cube of another size");
     if (unsized) gDiagram4RecordParts.Erase();
-    else gDiagram4RecordParts.ReDim(1, gRecordCount + 5);
+    else gDiagram4RecordParts.ReDim(1, recordCount() + 5);
     Form202& w = addThroughW202("Sectors");
     EXPECT_EQ(w.MessageBar->BackColor(), gWarningBackColour);
     EXPECT_NE(w.MessageBar->Caption().find("No parts"), std::string::npos) << w.MessageBar->Caption();
@@ -232,9 +232,9 @@ TEST_F(PartitionMeasuresSV, W109AssignsEveryRecordAPart) {
   EXPECT_EQ(gPlotPointCount, 10);
   int32_t sum = 0;
   for (int16_t p = 1; p <= diagramEdits().Diagram4PartCount; ++p) sum += diagramEdits().Diagram4PartRecordCounts(p);
-  EXPECT_EQ(sum, gRecordCount);
+  EXPECT_EQ(sum, recordCount());
   ASSERT_TRUE(gDiagram4RecordParts.IsAllocated());
-  for (int32_t r = 1; r <= gRecordCount; ++r) EXPECT_GE(gDiagram4RecordParts(r), 1) << r;
+  for (int32_t r = 1; r <= recordCount(); ++r) EXPECT_GE(gDiagram4RecordParts(r), 1) << r;
   int circles = 0;
   for (const std::string& call : pic.calls)
     if (call.rfind("Circle", 0) == 0) ++circles;

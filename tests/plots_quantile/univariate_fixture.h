@@ -18,7 +18,7 @@ inline void makeUnivariateCube(const std::vector<float>& values, const std::stri
   gTwipsPerPixel = 15.0f;
   gCube = CubeRecord{};
   const int32_t n = int32_t(values.size());
-  gRecordCount = n;
+  gCube.Header.RecordCount = n;
   gCube.Header.MeasureCount = 1;
   gCube.Header.DimensionCount = 0;
   gCube.Header.MeasureCount = 1;

@@ -63,7 +63,7 @@ void widenCellCube(int16_t measures) {
   widen(gCube.MeasureNames, std::string(""));
   gCube.MeasureDescriptions.ReDim(1, measures);
   for (int16_t m = 3; m <= measures; ++m) gCube.MeasureNames(m) = "M" + std::to_string(m);
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   VbArray2<float> values = gCube.MeasureValues;
   gCube.MeasureValues.ReDim(1, n, 1, measures);
   for (int32_t r = 1; r <= n; ++r)

@@ -71,7 +71,7 @@ protected:
         const bool plotShown = FormRegistry::isVisible(24);
         callLog().push_back(std::string(svProcedureName(entry)) + (plotShown ? " (W24 shown)" : ""));
       });
-    gRecordCount = 0;
+    gCube.Header.RecordCount = 0;
     gCube.Header.SampleChoice = 0;
     m001SetSampleSize(gCube.Header.SampleChoice);
     gNoCubeOpen = 0;

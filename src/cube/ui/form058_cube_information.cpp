@@ -60,7 +60,7 @@ void m007InitForm058() {
   std::string name, folder;
   m004SplitPath(shown, name, folder);
   w.setCaption(" W58  \"" + name + "\"");
-  w.StatusBar1->setCaption(" " + vbFormat(gRecordCount, "##,###,##0") + " Records");
+  w.StatusBar1->setCaption(" " + vbFormat(recordCount(), "##,###,##0") + " Records");
   w.StatusBar2->setCaption(" " + vbFormat(measureCount(), "##0") + " Measures");
   w.StatusBar3->setCaption(" " + vbFormat(dimensionCount(), "##0") + " Dimensions");
   w.Notes->setCaption(gCube.Notes);

@@ -245,8 +245,8 @@ void m023VerifyDefinition(int16_t& status) {
   }
   status = 0;
   w.ClearMessageBar();
-  w.MessageBar->setCaption(generationResultText(gRecordCount, gInvalidValueCount));
-  gGeneratedValueCount = gRecordCount;
+  w.MessageBar->setCaption(generationResultText(recordCount(), gInvalidValueCount));
+  gGeneratedValueCount = recordCount();
   w106RedrawPending();
   w.InvalidButton->setEnabled(gInvalidValueCount > 0);
   w.VerifyButton->setEnabled(false);

@@ -43,11 +43,11 @@ void w144Transform(Form144& w, W144Transformation kind) {
   }
   if (gErrorOccurred == 1) return;
   Form106& define = form<Form106>();
-  define.MessageBar->setCaption(generationResultText(gRecordCount, gInvalidValueCount));
+  define.MessageBar->setCaption(generationResultText(recordCount(), gInvalidValueCount));
   define.InvalidButton->setEnabled(gInvalidValueCount != 0);
   define.StatusBar->setCaption(" ADD Transformation as New Measure . . .");
   if (kind != W144Transformation::ZScore) {
-    gGeneratedValueCount = gRecordCount;
+    gGeneratedValueCount = recordCount();
     m023InitForm108();
     define.AddButton->setEnabled(true);
     define.InvalidButton->setEnabled(gInvalidValueCount > 0);
@@ -115,7 +115,7 @@ void m023StartZScoreData() {
   gInvalidValueCount = 0;
   m001ShowProcessing(opGenerateZScoreData, false);
   if (gErrorOccurred == 1) return;
-  gGeneratedValueCount = gRecordCount;
+  gGeneratedValueCount = recordCount();
   m023InitForm108();
   Form106& define = form<Form106>();
   define.AddButton->setEnabled(true);

@@ -163,7 +163,7 @@ void drawDiagramData(int16_t kind, DrawingTarget& target) {
   selectedYs.reserve(size_t(gPlotPointCount));
   const bool newParts = k.newParts == 1;
   if (newParts) {
-    k.recordParts.ReDim(1, std::max<int32_t>(gRecordCount, 1));
+    k.recordParts.ReDim(1, std::max<int32_t>(recordCount(), 1));
     k.centreXTwips = toSingle(double(k.centreX) * gDataAreaWidth + gDataAreaLeft);
     k.centreYTwips = toSingle(double(k.centreY) * gDataAreaHeight + gDataAreaTop);
     k.counts.fill(0);

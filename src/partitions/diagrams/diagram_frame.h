@@ -27,7 +27,7 @@ extern DiagramPartNames gDiagram1PartNames, gDiagram2PartNames, gDiagram3PartNam
     gDiagram4PartNames;
 extern DiagramPartColours gDiagram1PartColors, gDiagram2PartColors, gDiagram3PartColors,
     gDiagram4PartColors;
-// 1..gRecordCount, the part of every record, 0 = none; made by the first draw with new parts.
+// 1..recordCount(), the part of every record, 0 = none; made by the first draw with new parts.
 extern VbArray<int16_t> gDiagram1RecordParts, gDiagram2RecordParts, gDiagram3RecordParts,
     gDiagram4RecordParts;
 // The part that W116 renames and the open Size Region window sizes.

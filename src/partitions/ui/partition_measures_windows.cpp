@@ -357,8 +357,8 @@ bool m043AddPartitionDimension(std::string& message) {
   const VbArray<int16_t>* parts = knownDiagramKind(kind) ? &diagramRecordParts(kind) : nullptr;
   // Parts exist only after a drawing of this cube with new parts: anything else would give the
   // records parts they never fell in.
-  if (!parts || !parts->IsAllocated() || parts->LBound() != 1 || parts->UBound() != std::max(gRecordCount, 1) ||
-      gRecordCount == 0) {
+  if (!parts || !parts->IsAllocated() || parts->LBound() != 1 || parts->UBound() != std::max(recordCount(), 1) ||
+      recordCount() == 0) {
     message = " No parts computed for this cube: draw W109 first";
     return false;
   }
@@ -375,7 +375,8 @@ bool m043AddPartitionDimension(std::string& message) {
   // The counts are those of the records, so that each value's count matches its records even
   // after a stopped drawing.
   const int16_t* partOf = parts->data();
-  for (int32_t r = 0; r < gRecordCount; ++r) {
+  const int32_t records = recordCount();
+  for (int32_t r = 0; r < records; ++r) {
     const int16_t p = partOf[r];
     if (p >= 1 && p <= regions) ++counts(p);
   }

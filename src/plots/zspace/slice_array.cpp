@@ -327,7 +327,7 @@ void sliceSubsetRange(int16_t m, float& low, float& high) {
 
 // The members of `subset` among all records, without a sample and without touching the list.
 int32_t countSliceSubsetRecords(const SubsetRecord& subset) {
-  const int32_t n = gRecordCount;
+  const int32_t n = recordCount();
   if (n <= 0) return 0;
   VbArray<int32_t> all;
   all.ReDimForOverwrite(1, n);

@@ -51,7 +51,7 @@ void installScatterWindows() {
   installSVProcedure(SVProc::m008HideForm035, [] { m008HideForm035(); });
   // The Subsets SV opens W35 on the record last chosen (record 1 of a cube just made current).
   installSVProcedure(SVProc::m008InitForm035, [] {
-    m008InitForm035(gSelectedRecordNo <= gRecordCount ? gSelectedRecordNo : 0);
+    m008InitForm035(gSelectedRecordNo <= recordCount() ? gSelectedRecordNo : 0);
   });
   registerSVRedraw("SingleScatterPlot", [] { m008InitForm024(); });
   // The Double Scatter Plot SV.
