@@ -33,7 +33,7 @@ void makeDoubleScatterCube(int32_t records) {
   gCube.Header.DoubleScatterHeaderInside = 1;
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   gFreeMode = 0;
   gBaseMeasure = 1;
   gFixedMeasure = 2;

@@ -28,7 +28,7 @@ void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
   addCellGroupDimension(n, 10, 8);
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
-  setCurrentSV("QuantileScatterPlot");
+  setCurrentSV(SV::QuantileScatterPlot);
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gRunningMeasure = 1;

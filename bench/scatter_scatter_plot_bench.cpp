@@ -46,7 +46,7 @@ void makeScatterScatterCube(int32_t n) {
   addCellGroupDimension(n, kSSGroups, kSSSeparated);
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
-  setCurrentSV("ScatterScatterPlot");
+  setCurrentSV(SV::ScatterScatterPlot);
   gBaseMeasure = 1;
   gFixedMeasure = 2;
   gRunningMeasure = 3;

@@ -263,7 +263,7 @@ void m001SetStartValues() {
 
 void installErrorRestart() {
   setRestartAfterErrorHook([] {
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     m003StartSelectCubeSV();
     SuppressEvents quiet;
     selectCurrentSVInList();
@@ -346,9 +346,9 @@ bool m001Main(const std::string& argumentText) {
   m018OpenPalettesFile(&m029GetPalettesFilePath);
   if (gErrorOccurred == 1) return stopWithErrorWindow();
   m001BuildSVCatalogue();
-  setCurrentSV(knownSVKeyOrSelectCube(
-      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
-  if (const SVStartTable* start = findSVStartTable(gCurrentSVName))
+  setCurrentSV(svOfKey(knownSVKeyOrSelectCube(
+      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)))));
+  if (const SVStartTable* start = findSVStartTable(currentSVKey()))
     gCurrentSVText = std::string(start->svText);  // for a failure before the SV has started
   m018LoadPaletteLibraries();
   m001OpenShellFile();
@@ -405,10 +405,10 @@ bool m001Main(const std::string& argumentText) {
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
     m006ShowCurrentCube();
     if (kind == kCubeFile && gNoCubeOpen == 0)
-      setCurrentSV(knownSVKeyOrSelectCube(
-          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
+      setCurrentSV(svOfKey(knownSVKeyOrSelectCube(
+          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)))));
     else if (kind == kTextFile)
-      setCurrentSV("CreateCube");
+      setCurrentSV(SV::CreateCube);
     m001SelectSVInList();
     m003StartCurrentSV();
     failed = gErrorOccurred != 0;

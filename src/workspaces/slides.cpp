@@ -150,7 +150,7 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
   built.Head.WindowWidth = window.Width;
   built.Head.WindowHeight = window.Height;
   built.Head.Description = fixedLengthText(description, SlideHeadRecord::kDescriptionBytes);
-  built.Head.SVName = fixedLengthText(gCurrentSVName, SlideHeadRecord::kSVNameBytes);
+  built.Head.SVName = fixedLengthText(currentSVKey(), SlideHeadRecord::kSVNameBytes);
   built.Header = gCube.Header;
   built.Notes = kSlideNotesAtCreation;
   // A cube without dimensions or measures has no record to copy; the slide keeps empty ones.
@@ -278,7 +278,7 @@ void m022RestoreStateAfterSlides() {
   gCurrentProcName = "m022RestoreStateAfterSlides";
   const CubeHeaderRecord slideHeader = gSlideBuffer.Header;
   const SlideRecordsFit fit = slideRecordsFit(slideHeader, gCube.Header);
-  copySlideSettingsOfSV(gCube.Header, slideHeader, gCurrentSVName);
+  copySlideSettingsOfSV(gCube.Header, slideHeader, currentSVKey());
   copySlideSettingsRecords(gCube, gSlideBuffer, fit);
   writeSlidesCube();
   m007CopyCubeSettings();

@@ -86,7 +86,7 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsAndOpensTheReadmeOnce) {
   EXPECT_EQ(main->Caption(), "  M O R V A N E          Build 3.3.66");
   // No cube anywhere yet, nor the sample data to make one: the user begins by making one, and
   // is not told that a cube he never asked for could not be opened.
-  EXPECT_EQ(gCurrentSVName, "CreateCube");
+  EXPECT_EQ(currentSVKey(), "CreateCube");
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_EQ(Trim(gControl.CubeFilePath), "");
@@ -120,7 +120,7 @@ TEST_F(StartupTest, FirstStartMakesTheSampleCubeFromTheDataBesideTheProgram) {
   EXPECT_EQ(Trim(gControl.CubeFilePath), sample);
   EXPECT_EQ(gNoCubeOpen, 0);
   EXPECT_EQ(gRecordCount, 3);
-  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
   EXPECT_EQ(mainStatusText(), " Current Cube: \"" + sample + "\"");
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(FormRegistry::isVisible(14));

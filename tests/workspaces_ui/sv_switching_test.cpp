@@ -30,7 +30,7 @@ void expectRect(int n, Rect r) {
 
 TEST_F(SVWindowsTest, StartPlacesShowsAndDrawsInOrder) {
   switchTo("SingleScatterPlot");
-  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
   EXPECT_EQ(gCurrentSVText, "Single Scatter Plot SV");
   EXPECT_EQ(gCube.Header.LastSVName, fixedLengthText("SingleScatterPlot", 50));
   for (int n : {70, 21, 22, 23, 24}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
@@ -173,7 +173,7 @@ TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   for (const SunflowerStart& start : starts) {
     SCOPED_TRACE(start.key);
     switchTo(start.key);
-    EXPECT_EQ(gCurrentSVName, start.key);
+    EXPECT_EQ(currentSVKey(), start.key);
     EXPECT_EQ(mainMessageText(), "");
     for (int n : start.windows) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
     EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
@@ -187,7 +187,7 @@ TEST_F(SVWindowsTest, DamagedKeyStartsSelectCubeAndSelectsItsRow) {
     main().List1->setListIndex(-1);
     setCurrentSV(key);
     m003StartCurrentSV();
-    EXPECT_EQ(gCurrentSVName, "SelectCube");
+    EXPECT_EQ(currentSVKey(), "SelectCube");
     EXPECT_EQ(main().List1->ListIndex(), 1);
     EXPECT_FALSE(main().SampleButton->Enabled());
     EXPECT_EQ(main().SampleButton->Caption(), " Sampling is disabled in this SV");

@@ -27,7 +27,7 @@ void (*gActiveSubsetStepBeforeSeparation)() = nullptr;
 // The values without records in the new subset drop out of the separation; the others stay.
 void separationStepAfterActiveSubset() {
   if (gActiveSubsetStepBeforeSeparation) gActiveSubsetStepBeforeSeparation();
-  if (gCurrentSVName != "Separation") return;
+  if (gCurrentSV != SV::Separation) return;
   m018InitForm147();
   m018ClickValuesList();
   m018PlotValuesButton();

@@ -125,7 +125,7 @@ void Form103::AddButton_Click() {
     }
     {
       SlidesBusyNotice busy;
-      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSVName)->plotWindow), "Enter Description");
+      m022AddSlide(slideWindowRect(findSlideSV(currentSVKey())->plotWindow), "Enter Description");
     }
     m022InitForm103();
     Text1->SetFocus();

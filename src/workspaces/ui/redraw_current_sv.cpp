@@ -65,7 +65,7 @@ bool svRedrawRegistered(std::string_view svKey) {
 }
 
 void m018RedrawCurrentSV() {
-  const RedrawRow* row = rowOf(gCurrentSVName);
+  const RedrawRow* row = rowOf(currentSVKey());
   if (!row) return;
   auto& p = procedures();
   auto it = p.find(row->SVKey);

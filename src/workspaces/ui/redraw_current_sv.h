@@ -28,6 +28,6 @@ void unregisterSVRedraw(std::string_view svKey);
 // True when the row of `svKey` has a procedure.
 bool svRedrawRegistered(std::string_view svKey);
 
-// Runs the procedure of the current SV's row (gCurrentSVName, compared exactly). Errors of the
+// Runs the procedure of the current SV's row (gCurrentSV). Errors of the
 // procedure rise to the caller's handler.
 void m018RedrawCurrentSV();

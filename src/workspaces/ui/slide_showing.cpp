@@ -17,7 +17,7 @@
 int16_t gSlideToShow = 0;
 
 void m022GetCurrentSVForm(Form*& window, int16_t& found) {
-  const SlideSV* sv = findSlideSV(gCurrentSVName);
+  const SlideSV* sv = findSlideSV(currentSVKey());
   found = sv ? 1 : 0;
   if (sv) window = FormRegistry::find(sv->plotWindow);
 }
@@ -53,7 +53,7 @@ void m022ShowSlide() {
     m001SelectSVInList();
     m003StartCurrentSV();
   }
-  gControl.CurrentSVName = fixedLengthText(gCurrentSVName, kControlSVNameLength);
+  gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
   writeControlRecord();
   gCurrentSlide = slide;
 }

@@ -98,12 +98,12 @@ void m003StartCurrentSV() {
   setSampleButtonEnabled(true);
   gSamplingDisabled = 0;
 
-  if (!findSVDispatchRow(gCurrentSVName)) {
+  if (!findSVDispatchRow(currentSVKey())) {
     // A stored key that names no SV would leave the user without any workspace.
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     m001SelectSVInList();
   }
-  const SVDispatchRow& row = *findSVDispatchRow(gCurrentSVName);
+  const SVDispatchRow& row = *findSVDispatchRow(currentSVKey());
   switch (row.group) {
     case G::NoSamplingNoSubsets:
       samplingOff();
@@ -131,7 +131,7 @@ void m003CloseCurrentSV() {
   gCurrentProcName = "m003CloseCurrentSV";
   m001CloseHelpWindow2();
   if (Form* list = FormRegistry::find(119)) list->Unload();
-  const std::string key = gCurrentSVName;
+  const std::string_view key = currentSVKey();
   if (const SVDispatchRow* row = findSVDispatchRow(key)) row->close();
   if (FormRegistry::isVisible(159)) {
     Form* w159 = FormRegistry::find(159);

@@ -1,6 +1,6 @@
 #pragma once
 // Starting and closing the SVs (analysis workspaces). Switching SVs is always the pair
-// m003CloseCurrentSV and m003StartCurrentSV, with the new key stored in gCurrentSVName between
+// m003CloseCurrentSV and m003StartCurrentSV, with the new SV stored in gCurrentSV between
 // the two. The dispatch table picks the SV's own start and close procedures (sv_starts.h,
 // sv_layouts.h) by key; Dock (sv_docking.h) uses the same keys.
 
@@ -39,7 +39,7 @@ std::span<const SVDispatchRow> svDispatchTable();
 // The row of a key compared whole and case-sensitively, nullptr for none.
 const SVDispatchRow* findSVDispatchRow(std::string_view svKey);
 
-// Starts the SV of gCurrentSVName: sampling and subset-window steps, then the SV's own start,
+// Starts the SV of gCurrentSV: sampling and subset-window steps, then the SV's own start,
 // then the sampling display. A key that names no SV (a damaged control file, cube header or
 // slide) starts the Select Cube SV and selects its row. Errors rise to the caller.
 void m003StartCurrentSV();

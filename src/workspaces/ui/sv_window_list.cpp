@@ -22,7 +22,7 @@ constexpr int32_t kHiddenRowColour = 0xC0C0C0;
 
 void m001BuildSVWindowList() {
   gCurrentProcName = "m001BuildSVWindowList";
-  buildSVWindowList(gCurrentSVName, gFreeMode);
+  buildSVWindowList(gCurrentSV, gFreeMode);
 }
 
 SVWindowListSize svWindowListSize(int rows, int columnsWidth) {

@@ -6,7 +6,7 @@
 
 #include "cube/cube_state.h"  // gFreeMode
 
-// gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSVName and gFreeMode.
+// gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSV and gFreeMode.
 void m001BuildSVWindowList();
 // Builds the list and fills and sizes W119 without showing it (loads W119 hidden).
 void m001ShowSVWindowList();

@@ -27,9 +27,9 @@ VirtualMatrixLook lookForm023() {
 
 // The plot of the current SV that shows the base and fixed measure.
 void redrawForm023Plot() {
-  if (gCurrentSVName == "SingleScatterPlot") callSVProcedure("m008InitForm024");
-  else if (gCurrentSVName == "SingleSunflowerPlot") callSVProcedure("m016InitForm084");
-  else if (gCurrentSVName == "QuantileScatterPlot") callSVProcedure("m038InitForm194");
+  if (gCurrentSV == SV::SingleScatterPlot) callSVProcedure("m008InitForm024");
+  else if (gCurrentSV == SV::SingleSunflowerPlot) callSVProcedure("m016InitForm084");
+  else if (gCurrentSV == SV::QuantileScatterPlot) callSVProcedure("m038InitForm194");
 }
 }  // namespace
 
@@ -55,10 +55,10 @@ void Form023::Pic1_MouseDown(int button, int, float x, float y) {
     gCube.Header.BaseMeasure = gBaseMeasure;
     gCube.Header.FixedMeasure = gFixedMeasure;
     saveCubeHeader();
-    if (gCurrentSVName == "SingleScatterPlot" || gCurrentSVName == "QuantileScatterPlot") {
+    if (gCurrentSV == SV::SingleScatterPlot || gCurrentSV == SV::QuantileScatterPlot) {
       m008InitForm021();
       m008InitForm022();
-    } else if (gCurrentSVName == "SingleSunflowerPlot") {
+    } else if (gCurrentSV == SV::SingleSunflowerPlot) {
       m008InitForm122();
       m008InitForm123();
     }

@@ -112,7 +112,7 @@ void m008HideForm035() {
     w->Unload();
   }
   auto& hiders = markerHiders();
-  if (auto it = hiders.find(gCurrentSVName); it != hiders.end() && it->second) it->second();
+  if (auto it = hiders.find(std::string(currentSVKey())); it != hiders.end() && it->second) it->second();
 }
 
 void m008ShowSelectedRecord(int32_t recordNumber) {

@@ -210,8 +210,8 @@ void MeasureRoleWindow::redrawAfterChoice(bool viaList) {
     case 27:
     case 28:
       callSVProcedure("m010InitForm029");
-      if (gCurrentSVName == "DoubleScatterPlot") callSVProcedure("m010InitForm025");
-      else if (gCurrentSVName == "DoubleSunflowerPlot") callSVProcedure("m020InitForm089");
+      if (gCurrentSV == SV::DoubleScatterPlot) callSVProcedure("m010InitForm025");
+      else if (gCurrentSV == SV::DoubleSunflowerPlot) callSVProcedure("m020InitForm089");
       callSVProcedure("m008HideForm035");
       break;
     default:
@@ -295,17 +295,17 @@ void MeasureRoleWindow::HelpButton_Click() { m001ShowHelpWindow(int16_t(Number()
 // The plots of another SV that show these lists are redrawn by their own procedures, when their
 // subsystem has registered them.
 void m008RedrawPlotAfterFlagChange() {
-  if (gCurrentSVName == "SingleScatterPlot") m008InitForm024();
-  else if (gCurrentSVName == "QuantileScatterPlot") callSVProcedure("m038InitForm194");
-  else if (gCurrentSVName == "ScatterScatterPlot") callSVProcedure("m041InitForm193");
+  if (gCurrentSV == SV::SingleScatterPlot) m008InitForm024();
+  else if (gCurrentSV == SV::QuantileScatterPlot) callSVProcedure("m038InitForm194");
+  else if (gCurrentSV == SV::ScatterScatterPlot) callSVProcedure("m041InitForm193");
 }
 
 void m008RedrawAfterMeasureChoice(bool fromFixedList) {
-  if (gCurrentSVName == "SingleScatterPlot") {
+  if (gCurrentSV == SV::SingleScatterPlot) {
     callSVProcedure("m008InitForm023");
     m008InitForm024();
     if (FormRegistry::isLoaded(146)) m049InitForm146();
-  } else if (gCurrentSVName == "QuantileScatterPlot") {
+  } else if (gCurrentSV == SV::QuantileScatterPlot) {
     if (fromFixedList) {
       callSVProcedure("m038InitForm194");
       callSVProcedure("m008InitForm023");
@@ -313,7 +313,7 @@ void m008RedrawAfterMeasureChoice(bool fromFixedList) {
       callSVProcedure("m008InitForm023");
       callSVProcedure("m038InitForm194");
     }
-  } else if (gCurrentSVName == "ScatterScatterPlot") {
+  } else if (gCurrentSV == SV::ScatterScatterPlot) {
     callSVProcedure("m010InitForm029");
     callSVProcedure("m041InitForm193");
   } else {

@@ -18,16 +18,16 @@
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
-  if (gCurrentSVName == "SingleSunflowerPlot") callSVProcedure("m016InitForm084");
-  else if (gCurrentSVName == "DoubleSunflowerPlot") callSVProcedure("m020InitForm089");
-  else if (gCurrentSVName == "SunflowerPlotMatrix") callSVProcedure("m020InitForm082");
+  if (gCurrentSV == SV::SingleSunflowerPlot) callSVProcedure("m016InitForm084");
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) callSVProcedure("m020InitForm089");
+  else if (gCurrentSV == SV::SunflowerPlotMatrix) callSVProcedure("m020InitForm082");
 }
 
 // Outside the sunflower SVs W80 opens where it was last.
 int form085DisplaySlot() {
-  if (gCurrentSVName == "SingleSunflowerPlot") return 80;
-  if (gCurrentSVName == "DoubleSunflowerPlot") return 428;
-  if (gCurrentSVName == "SunflowerPlotMatrix") return 434;
+  if (gCurrentSV == SV::SingleSunflowerPlot) return 80;
+  if (gCurrentSV == SV::DoubleSunflowerPlot) return 428;
+  if (gCurrentSV == SV::SunflowerPlotMatrix) return 434;
   return 0;
 }
 

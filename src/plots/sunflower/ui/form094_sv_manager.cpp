@@ -26,7 +26,7 @@
 
 namespace {
 void redrawForm094Plot() {
-  if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
+  if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
 }
 
 SunflowerManagerSpec specForm094() {
@@ -68,8 +68,8 @@ void finishForm094Switch(int16_t freeMode) {
   gCube.Header.FreeMode = freeMode;
   saveCubeHeader();
   m010InitForm029();
-  if (gCurrentSVName == "DoubleScatterPlot") callSVProcedure("m010InitForm025");
-  else if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
+  if (gCurrentSV == SV::DoubleScatterPlot) callSVProcedure("m010InitForm025");
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
   m008HideForm035();
   if (FormRegistry::isVisible(119)) m001ShowSVWindowList();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 void redrawForm095Plot() {
-  if (gCurrentSVName == "SunflowerPlotMatrix") m020InitForm082();
+  if (gCurrentSV == SV::SunflowerPlotMatrix) m020InitForm082();
 }
 
 SunflowerManagerSpec specForm095() {

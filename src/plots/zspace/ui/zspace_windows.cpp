@@ -63,11 +63,11 @@ void m024InitForm126() {
   Form126& w = form<Form126>();
   m001StyleButton1(*w.CreateButton);
   m001StyleButton1(*w.NoCreateButton);
-  if (gCurrentSVName == "ZSpaceSliceArray") {
+  if (gCurrentSV == SV::ZSpaceSliceArray) {
     w.StatusBar->setCaption(" Create Z-Slice Subset . . .");
     w.StatusBar->setForeColor(0);
     w.StatusBar->setBackColor(gZSliceColour);
-  } else if (gCurrentSVName == "SingleQuantilePlot") {
+  } else if (gCurrentSV == SV::SingleQuantilePlot) {
     w.StatusBar->setCaption(" Create Range Subset . . .");
     w.StatusBar->setForeColor(0xFFFFFF);
     w.StatusBar->setBackColor(0);
