@@ -4,6 +4,7 @@
 // short list of each SV's windows that the SV window list W119 offers to bring to the front.
 // Rows are numbered from 1 in list order; the catalogue never changes after start-up.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -47,6 +48,9 @@ enum class SV : uint8_t {
   DoubleSunflowerPlot,
   SunflowerPlotMatrix,
 };
+
+// The number of SV values, SV::None included: the size of a table indexed by the SV's value.
+constexpr size_t kSVValueCount = size_t(SV::SunflowerPlotMatrix) + 1;
 
 // The key of an SV ("SingleScatterPlot"); empty for SV::None.
 std::string_view svKeyText(SV sv);

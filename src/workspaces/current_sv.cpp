@@ -7,7 +7,7 @@ SV gCurrentSV = SV::None;
 std::string_view currentSVKey() { return svKeyText(gCurrentSV); }
 
 void setCurrentSV(SV sv) {
-  gPlotView = plotViewOfSV(svKeyText(sv));
+  gPlotView = plotViewOfSV(sv);
   gCurrentSV = sv;
 }
 

@@ -75,7 +75,7 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
 TEST(SVProcedures, EveryRowOfTheRedrawTableHasItsProcedure) {
   installWindows();
   for (const RedrawRow& row : redrawTable())
-    EXPECT_TRUE(svRedrawRegistered(row.SVKey)) << row.SVKey << " draws nothing again after a setting changes";
+    EXPECT_TRUE(svRedrawRegistered(row.sv)) << svKeyText(row.sv) << " draws nothing again after a setting changes";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(CurrentSVTest, EveryPlotViewIsTheViewOfAnSVOfTheCatalogue) {
   for (const SVWindowTable& sv : svCatalogue()) {
     setCurrentSV(std::string(sv.svKey));
     EXPECT_EQ(currentSVKey(), sv.svKey);
-    EXPECT_EQ(gPlotView, plotViewOfSV(sv.svKey)) << sv.svKey;
+    EXPECT_EQ(gPlotView, plotViewOfSV(svOfKey(sv.svKey))) << sv.svKey;
     reached.insert(gPlotView);
   }
   for (int v = int(PlotView::Other); v <= int(PlotView::Magnification); ++v)

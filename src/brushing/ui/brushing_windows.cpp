@@ -42,7 +42,7 @@ void installBrushingSVWindows() {
   registerSVProcedure("m018InitForm098", [] { m018InitForm098(); });
   registerSVProcedure("m018InitForm099", [] { m018InitForm099(); });
   registerSVProcedure("m018InitForm090", [] { m018InitForm090(); });
-  registerSVRedraw("Brushing", [] { m018InitForm090(); });
+  registerSVRedraw(SV::Brushing, [] { m018InitForm090(); });
   registerSVProcedure("m018InitForm150", [] { m018InitForm150(); });
   registerSVProcedure("m018DisableForm090Apply", [] { m018DisableForm090Apply(); });
   registerSVProcedure("m018UnlockBrushingLists", [] { m018UnlockBrushingLists(); });

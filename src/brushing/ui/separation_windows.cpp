@@ -41,7 +41,7 @@ void installSeparationWindows() {
     gPlotHeight = w.Pic1->ScaleHeight();
     m018LockedInitForm066(*w.Pic1);
   });
-  registerMarkerHider("Separation", [] {
+  registerMarkerHider(SV::Separation, [] {
     if (Form066* w = FormRegistry::findType<Form066>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -57,7 +57,7 @@ void installSeparationWindows() {
   registerSVProcedure("m018InitForm032", [] { m018InitForm032(); });
   registerSVProcedure("m018InitForm019", [] { m018InitForm019(); });
   registerSVProcedure("m018InitForm066", [] { m018InitForm066(); });
-  registerSVRedraw("Separation", [] { m018InitForm066(); });
+  registerSVRedraw(SV::Separation, [] { m018InitForm066(); });
   if (gActiveSubsetStepProcedure != &separationStepAfterActiveSubset) {
     gActiveSubsetStepBeforeSeparation = gActiveSubsetStepProcedure;
     gActiveSubsetStepProcedure = &separationStepAfterActiveSubset;

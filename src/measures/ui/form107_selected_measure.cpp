@@ -25,7 +25,7 @@ void m023InitForm107() {
 
 void installForm107() {
   registerSVProcedure("m023InitForm107", [] { m023InitForm107(); });
-  registerSVRedraw("Functions", [] { m023InitForm107(); });
+  registerSVRedraw(SV::Functions, [] { m023InitForm107(); });
   registerSVProcedure("m023InitForm108", [] { m023InitForm108(); });
   registerSVProcedure("m023ResetForm108Caption", [] {
     if (Form108* w = FormRegistry::findType<Form108>()) w->setCaption(kForm108Caption);

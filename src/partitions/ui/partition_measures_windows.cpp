@@ -414,7 +414,7 @@ void m043AddDimensionFromParts() {
 
 void installPartitionMeasuresWindows() {
   registerSVProcedure("m043InitForm109", &m043InitForm109);
-  registerSVRedraw("PartitionMeasures", &m043InitForm109);
+  registerSVRedraw(SV::PartitionMeasures, &m043InitForm109);
   registerSVProcedure("m043InitForm204", &m043InitForm204);
   registerSVProcedure("m043InitForm201", &m043InitForm201);
   registerSVProcedure("m043InitForm141", &m043InitForm141);

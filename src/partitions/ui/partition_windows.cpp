@@ -569,6 +569,6 @@ void installPartitionWindows() {
   registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
   registerSVProcedure("m044InitForm196", &m044InitForm196);
   registerSVProcedure("m044InitForm200", &m044InitForm200);
-  registerSVRedraw("PartitionDimensions", &m044InitForm200);
+  registerSVRedraw(SV::PartitionDimensions, &m044InitForm200);
   installPartitionPlots();
 }

@@ -27,17 +27,17 @@ enum class SVStartGroup {
   Sampling,             // the subset windows aside during the start, then back
 };
 
-// One row of the SV dispatch: the procedures of one SV key.
+// One row of the SV dispatch: the procedures of one SV.
 struct SVDispatchRow {
-  std::string_view svKey;
+  SV sv;
   SVStartGroup group;
   void (*start)();
   void (*close)();
 };
 // The 26 rows in dispatch order.
 std::span<const SVDispatchRow> svDispatchTable();
-// The row of a key compared whole and case-sensitively, nullptr for none.
-const SVDispatchRow* findSVDispatchRow(std::string_view svKey);
+// The row of an SV, nullptr for SV::None.
+const SVDispatchRow* findSVDispatchRow(SV sv);
 
 // Starts the SV of gCurrentSV: sampling and subset-window steps, then the SV's own start,
 // then the sampling display. A key that names no SV (a damaged control file, cube header or

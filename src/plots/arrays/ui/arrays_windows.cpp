@@ -36,8 +36,8 @@ void installArraysWindows() {
   });
   // The value counts of the active subset that the value lists show (operation 21).
   registerSVProcedure("m018CountDimensionValues", [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
-  registerSVRedraw("SeparationArray", [] { m033InitForm162(); });
-  registerMarkerHider("SeparationArray", [] {
+  registerSVRedraw(SV::SeparationArray, [] { m033InitForm162(); });
+  registerMarkerHider(SV::SeparationArray, [] {
     if (Form162* w = FormRegistry::findType<Form162>()) w->RedCellBox->setVisible(false);
   });
 
@@ -46,8 +46,8 @@ void installArraysWindows() {
   registerSVProcedure("m034InitForm170", [] { m034InitForm170(); });
   registerSVProcedure("m034InitForm171", [] { m034InitForm171(); });
   registerSVProcedure("m034SelectDimensionArrayCell", [] { m034SelectDimensionArrayCell(); });
-  registerSVRedraw("DimensionArray", [] { m034InitForm171(); });
-  registerMarkerHider("DimensionArray", [] {
+  registerSVRedraw(SV::DimensionArray, [] { m034InitForm171(); });
+  registerMarkerHider(SV::DimensionArray, [] {
     if (Form171* w = FormRegistry::findType<Form171>()) w->RedCellBox->setVisible(false);
   });
 
@@ -55,8 +55,8 @@ void installArraysWindows() {
   registerSVProcedure("m040InitForm187", [] { m040InitForm187(); });
   registerSVProcedure("m040InitForm189", [] { m040InitForm189(); });
   registerSVProcedure("m040InitForm190", [] { m040InitForm190(); });
-  registerSVRedraw("SubsetArray", [] { m040InitForm190(); });
-  registerMarkerHider("SubsetArray", [] {
+  registerSVRedraw(SV::SubsetArray, [] { m040InitForm190(); });
+  registerMarkerHider(SV::SubsetArray, [] {
     if (Form190* w = FormRegistry::findType<Form190>()) w->RedCellBox->setVisible(false);
   });
 }

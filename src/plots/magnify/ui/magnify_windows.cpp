@@ -14,5 +14,5 @@ void installMagnificationWindows() {
   registerSVProcedure("m019InitForm093", [] { m019InitForm093(); });
   registerSVProcedure("m019InitForm101", [] { m019InitForm101(); });
   registerSVProcedure("m019InitForm166", [] { m019InitForm166(); });
-  registerSVRedraw("Magnification", [] { m019InitForm101(); });
+  registerSVRedraw(SV::Magnification, [] { m019InitForm101(); });
 }

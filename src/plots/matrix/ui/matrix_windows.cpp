@@ -23,13 +23,13 @@ void installMatrixWindows() {
   registerSVProcedure("m011ShowRedBox", [] { m011ShowRedBox(); });
   registerSVProcedure("m011ShowBlueBox", [] { m011ShowBlueBox(); });
   registerSVProcedure("m017InitForm072", [] { m017InitForm072(); });
-  registerSVRedraw("ScatterPlotMatrix", [] { m011InitForm038(); });
+  registerSVRedraw(SV::ScatterPlotMatrix, [] { m011InitForm038(); });
   registerSVProcedure("m028InitForm073", [] { m028InitForm073(); });
   registerSVProcedure("m028InitForm172", [] { m028InitForm172(); });
   registerSVProcedure("m028RefreshFreeArray", [] { m028RefreshFreeArray(); });
   // The Scatter Plot Array SV: W137 and its operation.
   installForm137();
-  registerSVRedraw("ScatterPlotArray", [] { m028InitForm137(); });
+  registerSVRedraw(SV::ScatterPlotArray, [] { m028InitForm137(); });
   registerSVProcedure("m028InitForm138", [] { m028InitForm138(); });
   registerSVProcedure("m028InitForm130", [] { m028InitForm130(); });
   registerSVProcedure("m028InitForm131", [] { m028InitForm131(); });

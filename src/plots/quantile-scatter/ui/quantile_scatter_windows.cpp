@@ -11,5 +11,5 @@ void installQuantileScatterWindows() {
   installForm188();
   registerSVProcedure("m038InitForm183", [] { m038InitForm183(); });
   registerSVProcedure("m038InitForm194", [] { m038InitForm194(); });
-  registerSVRedraw("QuantileScatterPlot", [] { m038InitForm194(); });
+  registerSVRedraw(SV::QuantileScatterPlot, [] { m038InitForm194(); });
 }

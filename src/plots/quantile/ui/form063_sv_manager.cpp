@@ -178,5 +178,5 @@ void installQuantileWindows() {
   registerSVProcedure("m014ShowBarMarkersIfIntervals", [] {
     if (gShowIntervals == -1) m014ShowBarMarkers();
   });
-  registerSVRedraw("SingleQuantilePlot", [] { m014RedrawQuantileSV(); });
+  registerSVRedraw(SV::SingleQuantilePlot, [] { m014RedrawQuantileSV(); });
 }

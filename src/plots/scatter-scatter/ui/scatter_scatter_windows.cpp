@@ -9,5 +9,5 @@ void installScatterScatterWindows() {
   installForm193();
   registerSVProcedure("m041InitForm191", [] { m041InitForm191(); });
   registerSVProcedure("m041InitForm193", [] { m041InitForm193(); });
-  registerSVRedraw("ScatterScatterPlot", [] { m041InitForm193(); });
+  registerSVRedraw(SV::ScatterScatterPlot, [] { m041InitForm193(); });
 }

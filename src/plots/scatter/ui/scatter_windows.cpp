@@ -29,7 +29,7 @@
 void installScatterWindows() {
   gPlotJitterProcedure = &m008JitterData;
   installForm024();
-  registerMarkerHider("SingleScatterPlot", [] {
+  registerMarkerHider(SV::SingleScatterPlot, [] {
     if (Form024* w = FormRegistry::findType<Form024>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -53,10 +53,10 @@ void installScatterWindows() {
   registerSVProcedure("m008InitForm035", [] {
     m008InitForm035(gSelectedRecordNo <= gRecordCount ? gSelectedRecordNo : 0);
   });
-  registerSVRedraw("SingleScatterPlot", [] { m008InitForm024(); });
+  registerSVRedraw(SV::SingleScatterPlot, [] { m008InitForm024(); });
   // The Double Scatter Plot SV.
   installForm025();
-  registerMarkerHider("DoubleScatterPlot", [] {
+  registerMarkerHider(SV::DoubleScatterPlot, [] {
     if (Form025* w = FormRegistry::findType<Form025>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -67,5 +67,5 @@ void installScatterWindows() {
   registerSVProcedure("m010InitForm030", [] { m010InitForm030(); });
   registerSVProcedure("m010InitForm034", [] { m010InitForm034(); });
   registerSVProcedure("m017InitForm071", [] { m017InitForm071(); });
-  registerSVRedraw("DoubleScatterPlot", [] { m010InitForm025(); });
+  registerSVRedraw(SV::DoubleScatterPlot, [] { m010InitForm025(); });
 }

@@ -195,5 +195,5 @@ void installForm082() {
   registerSVProcedure("m020ResizeForm082", [] { m020ResizeForm082(); });
   registerSVProcedure("m020ShowRedBox", [] { m020ShowRedBox(); });
   registerSVProcedure("m020ShowBlueBox", [] { m020ShowBlueBox(); });
-  registerSVRedraw("SunflowerPlotMatrix", [] { m020InitForm082(); });
+  registerSVRedraw(SV::SunflowerPlotMatrix, [] { m020InitForm082(); });
 }

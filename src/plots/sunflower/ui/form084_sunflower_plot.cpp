@@ -213,14 +213,14 @@ void installSunflowerWindows() {
   row.Refusal = [] { return m016Form084ExportRefusal(); };
   registerMetafilePlot(row);
 
-  registerMarkerHider("SingleSunflowerPlot", &hideForm084Markers);
+  registerMarkerHider(SV::SingleSunflowerPlot, &hideForm084Markers);
   registerSVProcedure("m016InitForm084", [] { m016InitForm084(); });
   registerSVProcedure("m016ClearSelectedBins", [] { m016ClearSelectedBins(); });
   registerSVProcedure("m017InitForm085", [] { m017InitForm085(); });
   registerSVProcedure("m016InitForm080", [] { m016InitForm080(); });
   registerSVProcedure("m016InitForm077", [] { m016InitForm077(); });
   registerSVProcedure("m016InitForm121", [] { m016InitForm121(); });
-  registerSVRedraw("SingleSunflowerPlot", [] { m016InitForm084(); });
+  registerSVRedraw(SV::SingleSunflowerPlot, [] { m016InitForm084(); });
 
   gSunflowerBinSelection.selectedBins = [] { return gSelectedBins; };
   gSunflowerBinSelection.appendBinRecords = [](int32_t bin, std::vector<int32_t>& records) {

@@ -17,7 +17,7 @@ void installSunflowerSVWindows() {
   registerSVProcedure("m020InitForm089", [] { m020InitForm089(); });
   registerSVProcedure("m020ResizeForm089", [] { m020ResizeForm089(); });
   registerSVProcedure("m017InitForm094", [] { m017InitForm094(); });
-  registerSVRedraw("DoubleSunflowerPlot", [] { m020InitForm089(); });
+  registerSVRedraw(SV::DoubleSunflowerPlot, [] { m020InitForm089(); });
 
   installForm082();
   registerSVProcedure("m020InitForm081", [] { m020InitForm081(); });

@@ -115,11 +115,11 @@ void installZSpaceWindows() {
   registerSVProcedure("m036InitForm176", [] { m036InitForm176(); });
   registerSVProcedure("m036InitForm173", [] { m036InitForm173(); });
   registerSVProcedure("m036InitForm064", [] { m036InitForm064(); });
-  registerMarkerHider("ZSpaceSliceArray", [] {
+  registerMarkerHider(SV::ZSpaceSliceArray, [] {
     if (Form064* w = FormRegistry::findType<Form064>()) w->RedFrameBox->setVisible(false);
   });
   registerProcessingProcedure(opBuildSameCountZIntervals, [] { m024LockedBuildSameCountZIntervals(); });
-  registerMarkerHider("ZSpaceExploration", [] {
+  registerMarkerHider(SV::ZSpaceExploration, [] {
     if (Form114* w = FormRegistry::findType<Form114>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -128,13 +128,13 @@ void installZSpaceWindows() {
   registerSVProcedure("m024InitForm114", [] { m024InitForm114(); });
   registerSVProcedure("m024InitForm112", [] { m024InitForm112(); });
   registerSVProcedure("m024PrepareZSpace", [] { m024PrepareZSpace(); });
-  registerSVRedraw("ZSpaceExploration", [] {
+  registerSVRedraw(SV::ZSpaceExploration, [] {
     callSVProcedure("m024InitForm087");
     m024InitForm114();
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
-  registerSVRedraw("ZSpaceSliceArray", [] {
+  registerSVRedraw(SV::ZSpaceSliceArray, [] {
     callSVProcedure("m036InitForm064");
     gThreeDPlotStale = 1;
     m024InitForm112();
