@@ -348,7 +348,7 @@ bool m001Main(const std::string& argumentText) {
   m001BuildSVCatalogue();
   setCurrentSV(svOfKey(knownSVKeyOrSelectCube(
       gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)))));
-  if (const SVStartTable* start = findSVStartTable(currentSVKey()))
+  if (const SVStartTable* start = findSVStartTable(gCurrentSV))
     gCurrentSVText = std::string(start->svText);  // for a failure before the SV has started
   m018LoadPaletteLibraries();
   m001OpenShellFile();

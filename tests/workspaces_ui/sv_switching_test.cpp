@@ -161,6 +161,19 @@ TEST_F(SVWindowsTest, EveryLayoutWindowCanBeLoaded) {
       EXPECT_TRUE(windowIsBuilt(entry.window)) << layout.svKey << ": W" << entry.window;
 }
 
+// The dispatch finds each SV's own start and close, and none for SV::None, which a damaged key
+// becomes.
+TEST(SVDispatch, EverySVHasItsOwnRow) {
+  ASSERT_EQ(svDispatchTable().size(), size_t(kSVCatalogueCount));
+  for (int16_t row = 1; row <= kSVCatalogueCount; ++row) {
+    const SV sv = static_cast<SV>(row);
+    const SVDispatchRow* found = findSVDispatchRow(sv);
+    ASSERT_NE(found, nullptr) << svKeyText(sv);
+    EXPECT_EQ(found->sv, sv) << svKeyText(sv);
+  }
+  EXPECT_EQ(findSVDispatchRow(SV::None), nullptr);
+}
+
 // The last SVs to be built start with their windows shown, no message left, the cube line kept.
 TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   gCubeFilePath = "/cubes/a.CUBE";
