@@ -23,6 +23,7 @@
 #include "shell/locator.h"
 #include "shell/processing_codes.h"
 #include "shell/stamps.h"
+#include "shell/sv_catalogue.h"
 #include "subsets/subset_conversion.h"
 
 void (*gRunConversionOperation)(int16_t) = &runConversionWorker;
@@ -292,7 +293,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   CubeHeaderRecord22& h = c.Header;
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
-  h.LastSVName = "SingleScatterPlot";
+  h.LastSVName = svKeyText(SV::SingleScatterPlot);
   h.SeparationDimension = 1;
   h.DoubleScatterLeftXMeasure = h.BaseMeasure;
   h.DoubleScatterLeftYMeasure = h.FixedMeasure;

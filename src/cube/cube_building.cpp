@@ -11,6 +11,7 @@
 #include "shell/error_state.h"
 #include "shell/sampling.h"
 #include "shell/stamps.h"
+#include "shell/sv_catalogue.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.BrushSubset = 0;
   h.BrushSubsetId = 0;
   h.SlideCount = 0;
-  h.LastSVName = "SingleScatterPlot";
+  h.LastSVName = svKeyText(SV::SingleScatterPlot);
   h.RecordCount = gRecordCount;
   h.MaxValueCount = gMaxValueCount;
 

@@ -66,10 +66,10 @@ void selectCurrentSVInList() { m001SelectSVInList(); }
 void m001SwitchSV(int16_t& row) {
   gCurrentProcName = "m001SwitchSV";
   if (row < 1 || row > gSVCount) return;
-  const std::string key = gSVKeys(row);
+  const SV chosen = svOfKey(gSVKeys(row));
   m003CloseCurrentSV();
-  setCurrentSV(svOfKey(key));
-  gControl.CurrentSVName = fixedLengthText(key, kControlSVNameLength);
+  setCurrentSV(chosen);
+  gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
   writeControlRecord();
   m003StartCurrentSV();
 }

@@ -2,7 +2,7 @@
 // Starting and closing the SVs (analysis workspaces). Switching SVs is always the pair
 // m003CloseCurrentSV and m003StartCurrentSV, with the new SV stored in gCurrentSV between
 // the two. The dispatch table picks the SV's own start and close procedures (sv_starts.h,
-// sv_layouts.h) by key; Dock (sv_docking.h) uses the same keys.
+// sv_layouts.h) by SV; Dock (sv_docking.h) finds its rows the same way.
 
 #include <cstdint>
 #include <span>
