@@ -9,6 +9,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_building.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "import/import_arrays.h"
 
 void sizeBenchImport(int32_t records, int16_t dimensions, int16_t measures, int32_t maxValues) {
@@ -100,8 +101,8 @@ void separateNoValue() {
   gCube.Separations(1).ValueCount = 0;
   gCube.Separations(1).SelectedSlot = 1;
   for (int16_t i = 1; i <= 9; ++i) gCube.Separations(1).ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
 }
 
 void makeOneValueCellCube(int32_t n) {
@@ -115,6 +116,6 @@ void makeOneValueCellCube(int32_t n) {
   for (int32_t r = 1; r <= n; ++r) gCube.RecordValueNumbers(r, 1) = 1;
   gCube.Separations.ReDim(1, 1);
   for (int16_t i = 1; i <= 9; ++i) gCube.Separations(1).ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
 }

@@ -5,6 +5,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "shell/locator.h"
@@ -76,6 +77,6 @@ void addBenchDimensions(int32_t records, int16_t dimensions, int16_t values, con
     for (int16_t i = 1; i <= 8; ++i) s.ValueNumbers(i) = i;
     for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
   }
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
 }

@@ -11,6 +11,7 @@
 
 #include "../tests/drawing/cell_fixture.h"
 #include "brushing/brush_box.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "platform/controls/panel3d.h"
 #include "platform/gdi/qt_gdi_services.h"
@@ -35,11 +36,11 @@ void brushingCube(int32_t records) {
   makeCellCube(records, 0);
   gCube.Header.ActiveSubset = 1;
   gCube.Separations.ReDim(1, 1);  // nothing separated: the plot in one colour
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gPlotWidth = kBrushingPicture;
   gPlotHeight = kBrushingPicture;
 }

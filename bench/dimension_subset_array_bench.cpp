@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "platform/picture/picture_box.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/dimension_array.h"
@@ -27,9 +28,9 @@ void makeDimSubsetBenchCube() {
   makeCellCube(n, 8);
   addBenchDimensions(n, D, kDimSubsetBenchValues, "V",
                      [](int32_t r, int16_t d) { return (r / d) % kDimSubsetBenchValues + 1; });
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;  // every point drawn, as a new cube shows them
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "bench_support.h"
 #include "platform/picture/picture_box.h"
@@ -34,11 +35,11 @@ void makeDoubleScatterCube(int32_t records) {
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
   setCurrentSV(SV::DoubleScatterPlot);
-  gFreeMode = 0;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 1;
-  gBaseVertical = 0;
+  gCube.Header.Choices.FreeMode = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 1;
+  gCube.Header.Choices.BaseVertical = 0;
   gPlotWidth = kDoublePictureWidth;
   gPlotHeight = kDoublePictureHeight;
 }

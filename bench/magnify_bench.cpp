@@ -16,6 +16,7 @@
 
 #include "../tests/drawing/cell_fixture.h"
 #include "cube/cube_file.h"
+#include "cube/measure_choices.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/magnify/magnified_plot.h"
@@ -48,8 +49,8 @@ struct MagnifyPlotSetUp {
     gCube.RecordValueNumbers.ReDim(1, kMagnifyBenchRecords, 1, 1);
     for (int32_t r = 1; r <= kMagnifyBenchRecords; ++r) gCube.RecordValueNumbers(r, 1) = 1;
     gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
-    gCube.Header.SeparationDimension = 1;
+    useSeparationDimension(1);
+    gCube.Header.Choices.SeparationDimension = 1;
     setCurrentSV(SV::Magnification);
     // Both measures reduced to the middle of their ranges: the builders leave the rest out.
     gCube.MeasureRangeReduced(1) = 1;
@@ -58,10 +59,10 @@ struct MagnifyPlotSetUp {
     gCube.MeasureRangeReduced(2) = 1;
     gCube.MeasureReducedMinimums(2) = 40;
     gCube.MeasureReducedMaximums(2) = 160;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
-    gScaleMode = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
+    useScaleMode(0);
     gPlotWidth = kMagnifyBenchPicture;
     gPlotHeight = kMagnifyBenchPicture;
     picture.setBorderStyle(0);

@@ -15,6 +15,7 @@
 
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix/matrix_diagram.h"
 
@@ -87,9 +88,9 @@ void BM_MeasureFlagWholeWrite(benchmark::State& state) {
 void BM_MatrixDiagram500(benchmark::State& state) {
   const int16_t measures = int16_t(state.range(0));
   gMeasureCount = measures;
-  gBaseMeasure = 250;
-  gFixedMeasure = 251;
-  gRunningMeasure = 252;
+  gCube.Header.Choices.BaseMeasure = 250;
+  gCube.Header.Choices.FixedMeasure = 251;
+  gCube.Header.Choices.RunningMeasure = 252;
   m008SetMatrixDiagramSize(measures);
   PictureBox pic;
   pic.Move(0, 0, int(gMatrixDiagramSize), int(gMatrixDiagramSize));

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/matrix/plot_array_state.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
@@ -85,7 +86,7 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   gCube.Header.QMeasureArrayHeaderInside = 0;
   gCube.Header.Quantile.ShowAdjacentValues = 1;
   gCube.Header.Quantile.ShowOutsideData = 1;
-  gBaseMeasure = gQuantileMeasure = 1;
+  gCube.Header.Choices.BaseMeasure = gQuantileMeasure = 1;
   gCube.Header.Quantile.QuantileLocalMeasure = 0;
   gUnivariatePlotKind = 0;
 }

@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "platform/picture/picture_box.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-scatter/quantile_scatter_plot.h"
@@ -29,10 +30,10 @@ void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
   setCurrentSV(SV::QuantileScatterPlot);
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 1;
-  gCube.Header.BaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 1;
+  gCube.Header.Choices.BaseVertical = 0;
   gUnivariatePlotKind = plotKind;
   gBarWidthPixels = 8;
   gQSLayout.PicWidth = kQSBenchPictureWidth;

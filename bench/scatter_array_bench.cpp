@@ -9,6 +9,7 @@
 
 #include "../tests/drawing/cell_fixture.h"
 #include "bench_cube.h"
+#include "cube/measure_choices.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
@@ -25,9 +26,9 @@ void makeScatterArrayBenchCube(int32_t n, int16_t cells) {
   const int16_t measures = kArrayBenchMeasures;
   makeCurveMeasureCube(n, measures);
   CubeHeaderRecord& h = gCube.Header;
-  h.FreeMode = 0;
-  gFreeMode = 0;
-  gBaseMeasure = 1;
+  h.Choices.FreeMode = 0;
+  gCube.Header.Choices.FreeMode = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
   h.PlotArray.PlotArrayMeasureCount = cells;
   for (int16_t k = 1; k <= cells; ++k) h.PlotArray.PlotArrayMeasures(k) = int16_t(k % (measures - 1) + 2);
   m028GridForCellCount(cells, h.PlotArray.PlotArrayLayout, h.PlotArray.PlotArrayRows, h.PlotArray.PlotArrayColumns);

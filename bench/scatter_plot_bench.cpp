@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "bench_support.h"
 #include "platform/picture/picture_box.h"
@@ -28,9 +29,9 @@ void makeScatterCube() {
   makeCellCube(kPlotRecords, kSeparated);
   addCellGroupValues(kPlotRecords, kGroups, kSeparated);
   gCube.Header.SingleScatterHeaderInside = 1;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gPlotWidth = kPictureWidth;
   gPlotHeight = kPictureHeight;
 }

@@ -8,6 +8,7 @@
 
 #include "bench_support.h"
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter-scatter/scatter_scatter_plot.h"
 #include "shell/screen_metrics.h"
@@ -47,10 +48,10 @@ void makeScatterScatterCube(int32_t n) {
   gCube.Header.BrushSubset = 2;
   gBrushSubset = 2;
   setCurrentSV(SV::ScatterScatterPlot);
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 3;
-  gCube.Header.BaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 3;
+  gCube.Header.Choices.BaseVertical = 0;
   gSSPictureWidth = kSSBenchPictureWidth;
   gSSPictureHeight = kSSBenchPictureHeight;
 }

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/arrays/array_defaults.h"
@@ -38,12 +39,12 @@ void makeSepArrayBenchCube() {
   s.SelectedSlot = 1;
   for (int16_t i = 1; i <= 8; ++i) s.ValueNumbers(i) = 4 * i;
   for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
   gCube.Header.SeparationArrayHeaderInside = 1;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gSepArrayCellCount = 36;
   gSepArrayLayoutChoice = 1;
   gSepArrayRows = 6;

@@ -12,6 +12,7 @@
 #include "brushing/separation_counts.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_file.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter/brushing_plot.h"
@@ -37,9 +38,9 @@ void makeSeparationBenchCube(int32_t records, int16_t dimensions) {
   gCube.DimenRecordCounts.ReDim(1, kSeparationBenchValues, 1, dimensions);
   gCube.DimenActiveRecordCounts.ReDim(1, kSeparationBenchValues, 1, dimensions);
   gCube.Header.ActiveSubset = 1;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gPlotWidth = kSeparationBenchPicture;
   gPlotHeight = kSeparationBenchPicture;
 }
@@ -124,12 +125,12 @@ BENCHMARK(BM_CountDimensionValuesIntoTheFile)->Unit(benchmark::kMillisecond);
 void BM_SeparationColourClick(benchmark::State& state) {
   SeparationCountCube& c = separationCountCube();
   c.open();
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   int16_t code = 101;
   for (auto _ : state) {
     code = code == 101 ? 403 : 101;
     gSeparationColourCodes(1) = code;
-    m018PutSeparationData(gSeparationDimension);
+    m018PutSeparationData(separationDimensionInUse());
   }
   state.counters["file_bytes"] = double(openCubeFile().size());
   c.close();

@@ -15,6 +15,7 @@
 #include "bench_cube.h"
 #include "cube/cube_building.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "import/import_arrays.h"
 #include "platform/runtime/large_blocks.h"
 #include "platform/runtime/number_text.h"
@@ -215,7 +216,7 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
   m013LockedBuildRecordNoArray(all);
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;
-  gScaleMode = 1;
+  useScaleMode(1);
   // The first build touches the plot arrays' fresh memory; a redraw reuses them, and that is the
   // case measured.
   m013BuildDataArrays(0);

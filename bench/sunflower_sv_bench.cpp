@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "../tests/drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
 #include "plots/sunflower/double_sunflower_plot.h"
@@ -57,16 +58,16 @@ void makeSunflowerBenchCube(int32_t records) {
       gCube.MeasureValues(r, m) = m <= 2 ? values(r, m) : values(r, 1) + float((r * m) % 10);
   setSunflowerHeaderDefaults(gCube.Header);
   gCube.Separations.ReDim(1, 1);
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
   gCube.Header.ActiveSubset = 1;
   gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 6;
   for (int16_t i = 1; i <= 6; ++i) gCube.Header.Sunflower.SunflowerMatrixMeasures(i) = i;
   gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
-  gFreeMode = 0;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 3;
-  gBaseVertical = 0;
+  gCube.Header.Choices.FreeMode = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 3;
+  gCube.Header.Choices.BaseVertical = 0;
 }
 
 struct SunflowerSetUp {

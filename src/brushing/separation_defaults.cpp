@@ -7,6 +7,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "shell/error_state.h"
 
 HeaderArray<int16_t, 6> gDataAreaColourCodes{{101, 101, 107, 107, 101, 101}};
@@ -59,7 +60,7 @@ void m018ApplySeparationPalette() {
   gCurrentProcName = "m018ApplySeparationPalette";
   for (int32_t i = 1; i <= 9; ++i)
     if (gSeparationPalettes.CurrentCodes.inRange(i)) gSeparationColourCodes(i) = gSeparationPalettes.CurrentCodes(i);
-  m018PutSeparationData(gSeparationDimension);
+  m018PutSeparationData(separationDimensionInUse());
 }
 
 namespace {
@@ -79,7 +80,7 @@ void separationNewCubeDefaults(CubeRecord& cube) {
   separation.ColourCodes = gSeparationPaletteCodes;
   for (int32_t d = 1; d <= gDimensionCount; ++d) cube.Separations(d) = separation;
   if (gDimensionCount > 0)
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
   else
     gSeparatedValueCount = 0;
 }
@@ -94,7 +95,7 @@ void brushingCopySettings(const CubeHeaderRecord& h) {
 
 void separationDimensionSettings(const CubeRecord&) {
   if (gDimensionCount > 0)
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
   else
     gSeparatedValueCount = 0;
 }

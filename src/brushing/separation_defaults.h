@@ -11,7 +11,7 @@ extern HeaderArray<int16_t, 6> gDataAreaColourCodes;
 // Colour codes of the current separation palette: values 1..8 and Others.
 extern HeaderArray<int16_t, 9> gSeparationPaletteCodes;
 
-// Working copy of CubeRecord.Separations(gSeparationDimension).
+// Working copy of CubeRecord.Separations(separationDimensionInUse()).
 extern int16_t gSeparatedValueCount;            // 0 = not separated
 extern int16_t gSelectedSeparationSlot;         // 1..count, count + 1 = Others
 extern HeaderArray<int32_t, 9> gSeparationValues;      // value numbers

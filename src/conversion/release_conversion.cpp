@@ -10,6 +10,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/old_release_headers.h"
 #include "cube/record_visitors.h"
 #include "drawing/grid_shapes.h"
@@ -122,8 +123,8 @@ void moveMeasureArrays(New& c, Old& old) {
 // From release 22 on a step loads the separation settings of the separation dimension, which
 // must therefore name a dimension of a cube that has any.
 void checkSeparationDimension(const CubeHeaderRecord& h) {
-  if (h.DimensionCount > 0 && (h.SeparationDimension < 1 || h.SeparationDimension > h.DimensionCount))
-    refuse("SeparationDimension", "the dimension " + std::to_string(h.SeparationDimension) +
+  if (h.DimensionCount > 0 && (h.Choices.SeparationDimension < 1 || h.Choices.SeparationDimension > h.DimensionCount))
+    refuse("SeparationDimension", "the dimension " + std::to_string(h.Choices.SeparationDimension) +
                                       " lies outside 1.." + std::to_string(h.DimensionCount));
 }
 
@@ -139,7 +140,7 @@ void setWorkingCounts(const CubeHeaderRecord& h) {
 void takeStepSettings(const CubeHeaderRecord& h) {
   checkSeparationDimension(h);
   setWorkingCounts(h);
-  gSeparationDimension = h.SeparationDimension;
+  useSeparationDimension(h.Choices.SeparationDimension);
 }
 
 // The Z, X and Y measures of a cube of M measures: 1, 2, 3 as far as there are measures.
@@ -271,7 +272,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   const int16_t M = o.MeasureCount;
   const int16_t S = o.SubsetCount;
   setWorkingCounts(o);
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
 
   CubeRecord22 c;
   moveDimensionArrays(c, old, D > 0);
@@ -294,11 +295,11 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
   h.LastSVName = svKeyText(SV::SingleScatterPlot);
-  h.SeparationDimension = 1;
-  h.DoubleScatterLeftXMeasure = h.BaseMeasure;
-  h.DoubleScatterLeftYMeasure = h.FixedMeasure;
-  h.DoubleScatterRightXMeasure = h.BaseMeasure;
-  h.DoubleScatterRightYMeasure = h.RunningMeasure;
+  h.Choices.SeparationDimension = 1;
+  h.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
+  h.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
+  h.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
+  h.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
     if (i > h.ScatterMatrix.MatrixMeasureCount) h.ScatterMatrix.MatrixMeasures(i) = 0;
   SunflowerBlock& sunflower = h.Sunflower;
@@ -315,7 +316,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.SeparationShow.ShowSoloOption = 1;
   setSunflowerHeaderDefaults(h);
   h.Reserved180 = 0;
-  h.BaseVertical = 0;
+  h.Choices.BaseVertical = 0;
   h.LastSubsetId = 1;
   h.ActiveSubset = 1;
   h.SlideCount = 0;
@@ -498,7 +499,7 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
   h.SlideCount = 0;
-  h.ScaleMode = 0;
+  h.Choices.ScaleMode = 0;
   h.SampleChoice = 0;
   h.ScatterDisplay.ShowJitterMark = 0;
   h.ScatterDisplay.ShowUnits = 0;

@@ -7,6 +7,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
 #include "cube/imported_table.h"
+#include "cube/measure_choices.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/sampling.h"
@@ -56,7 +57,7 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.MeasureCount = M;
   h.OriginalDimensionCount = D;
   h.OriginalMeasureCount = M;
-  h.BaseVertical = 0;
+  h.Choices.BaseVertical = 0;
   h.SubsetCount = 1;
   h.IndexSetCount = 0;
   h.IndexSetEntryCount = 0;
@@ -71,24 +72,24 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.RecordCount = gRecordCount;
   h.MaxValueCount = gMaxValueCount;
 
-  h.SeparationDimension = 1;
-  h.ScaleMode = 0;
-  h.FreeMode = 0;
+  h.Choices.SeparationDimension = 1;
+  h.Choices.ScaleMode = 0;
+  h.Choices.FreeMode = 0;
   h.Quantile.QuantileLocalMeasure = 0;
   h.SeparationShow.ShowOthersOption = 0;
   h.SeparationShow.ShowSoloOption = 1;
   h.SampleChoice = 0;
-  h.BaseMeasure = 1;
-  h.FixedMeasure = M == 1 ? 1 : 2;
-  h.RunningMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
-  h.DoubleScatterLeftXMeasure = h.BaseMeasure;
-  h.DoubleScatterLeftYMeasure = h.FixedMeasure;
-  h.DoubleScatterRightXMeasure = h.BaseMeasure;
-  h.DoubleScatterRightYMeasure = h.RunningMeasure;
-  h.DoubleSunflowerLeftXMeasure = h.BaseMeasure;
-  h.DoubleSunflowerLeftYMeasure = h.FixedMeasure;
-  h.DoubleSunflowerRightXMeasure = h.BaseMeasure;
-  h.DoubleSunflowerRightYMeasure = h.RunningMeasure;
+  h.Choices.BaseMeasure = 1;
+  h.Choices.FixedMeasure = M == 1 ? 1 : 2;
+  h.Choices.RunningMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
+  h.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
+  h.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
+  h.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
+  h.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
+  h.DoubleSunflowerLeftXMeasure = h.Choices.BaseMeasure;
+  h.DoubleSunflowerLeftYMeasure = h.Choices.FixedMeasure;
+  h.DoubleSunflowerRightXMeasure = h.Choices.BaseMeasure;
+  h.DoubleSunflowerRightYMeasure = h.Choices.RunningMeasure;
   // The matrix starts with the first three measures (fewer in a smaller cube).
   h.ScatterMatrix = ScatterMatrixBlock{};
   h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));
@@ -141,14 +142,9 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.Reserved1310.fill(0);
 
   // Working copies of the shared choices.
-  gBaseVertical = h.BaseVertical;
-  gFreeMode = h.FreeMode;
   gActiveSubset = h.ActiveSubset;
   gBrushSubset = h.BrushSubset;
   gSampleChoice = h.SampleChoice;
-  gBaseMeasure = h.BaseMeasure;
-  gFixedMeasure = h.FixedMeasure;
-  gRunningMeasure = h.RunningMeasure;
 }
 
 }  // namespace
@@ -330,8 +326,8 @@ void m007BuildCCC(ImportedTable table) {
   gDimensionCount = table.DimensionCount;
   gMeasureCount = table.MeasureCount;
   gMaxValueCount = table.MaxValueCount;
-  gSeparationDimension = 1;
-  gScaleMode = 0;
+  useSeparationDimension(1);
+  useScaleMode(0);
 
   // A new cube starts from nothing: arrays without bounds stay so (slides, partitions, index sets).
   gCube = CubeRecord{};

@@ -92,13 +92,13 @@ void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
   // Subset numbers beyond the count are read as 1 (or 0 for the brush subset) by the loader.
   auto subset = [&](int64_t v, const char* what) { expectRange(r, v, 0, INT16_MAX, what); };
 
-  dimension(h.SeparationDimension, "SeparationDimension");
+  dimension(h.Choices.SeparationDimension, "SeparationDimension");
   dimension(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
   dimension(h.Partition.PartitionDimension, "PartitionDimension");
   subset(h.ActiveSubset, "ActiveSubset");
   subset(h.BrushSubset, "BrushSubset");
   subset(h.SelectedSubset, "SelectedSubset");
-  for (int16_t v : {h.BaseMeasure, h.FixedMeasure, h.RunningMeasure, h.DoubleScatterLeftXMeasure,
+  for (int16_t v : {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure, h.DoubleScatterLeftXMeasure,
                     h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
                     h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
                     h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,

@@ -273,6 +273,20 @@ struct PartitionBlock {
   friend bool operator==(const PartitionBlock&, const PartitionBlock&) = default;
 };
 
+// The measure and dimension choices that many SVs share (the base, fixed and running measures
+// and which axis the base is on, the separation dimension, the scale and free modes); owned by
+// cube/measure_choices.h.
+struct MeasureChoiceBlock {
+  int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
+  int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
+  int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
+  int16_t BaseMeasure = 0;             // measure number
+  int16_t FixedMeasure = 0;            // measure number
+  int16_t RunningMeasure = 0;          // measure number
+  int16_t BaseVertical = 0;            // 1 = base measure vertical, fixed measure horizontal
+  friend bool operator==(const MeasureChoiceBlock&, const MeasureChoiceBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -285,7 +299,6 @@ struct CubeHeaderRecord {
   int16_t MeasureCount = 0;            // M
   int16_t OriginalDimensionCount = 0;  // dimensions built with; later ones are partition dimensions
   int16_t OriginalMeasureCount = 0;    // measures built with; later ones are defined measures
-  int16_t BaseVertical = 0;            // 1 = base measure vertical, fixed measure horizontal
   int16_t SubsetCount = 0;             // S, the Universal Subset included
   int16_t IndexSetCount = 0;           // number of index sets
   int32_t IndexSetEntryCount = 0;      // record numbers held by all index sets together
@@ -301,14 +314,10 @@ struct CubeHeaderRecord {
   int32_t MaxValueCount = 0;           // V, largest number of distinct values of a dimension
 
   // Measure and dimension choices shared by many SVs
-  int16_t SeparationDimension = 0;     // dimension whose values colour the plotted records
-  int16_t ScaleMode = 0;               // 0 Cube, 1 Subset, 2 Plot
-  int16_t FreeMode = 0;                // 0 Based, 1 Free measure choice
+  MeasureChoiceBlock Choices;          // separation dimension, scale and free modes, base, fixed
+                                       // and running measures, base vertical
   SeparationShowBlock SeparationShow;  // Show Others, Show Solo
   int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
-  int16_t BaseMeasure = 0;             // measure number
-  int16_t FixedMeasure = 0;            // measure number
-  int16_t RunningMeasure = 0;          // measure number
   int16_t DoubleScatterLeftXMeasure = 0;
   int16_t DoubleScatterLeftYMeasure = 0;
   int16_t DoubleScatterRightXMeasure = 0;
@@ -457,9 +466,9 @@ constexpr void visitSunflowerBins(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitMeasureChoices(Header& h, Visitor& v) {
-  v.i16(h.BaseMeasure, "BaseMeasure");
-  v.i16(h.FixedMeasure, "FixedMeasure");
-  v.i16(h.RunningMeasure, "RunningMeasure");
+  v.i16(h.Choices.BaseMeasure, "BaseMeasure");
+  v.i16(h.Choices.FixedMeasure, "FixedMeasure");
+  v.i16(h.Choices.RunningMeasure, "RunningMeasure");
   v.i16(h.DoubleScatterLeftXMeasure, "DoubleScatterLeftXMeasure");
   v.i16(h.DoubleScatterLeftYMeasure, "DoubleScatterLeftYMeasure");
   v.i16(h.DoubleScatterRightXMeasure, "DoubleScatterRightXMeasure");
@@ -526,7 +535,7 @@ constexpr void visitCounts3x(Header& h, Visitor& v) {
   v.i16(h.MeasureCount, "MeasureCount");
   v.i16(h.OriginalDimensionCount, "OriginalDimensionCount");
   v.i16(h.OriginalMeasureCount, "OriginalMeasureCount");
-  v.i16(h.BaseVertical, "BaseVertical");
+  v.i16(h.Choices.BaseVertical, "BaseVertical");
   v.i16(h.SubsetCount, "SubsetCount");
 }
 
@@ -566,9 +575,9 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.text(h.LastSVName, 50, "LastSVName");
   v.i32(h.RecordCount, "RecordCount");
   v.i32(h.MaxValueCount, "MaxValueCount");
-  v.i16(h.SeparationDimension, "SeparationDimension");
-  v.i16(h.ScaleMode, "ScaleMode");
-  v.i16(h.FreeMode, "FreeMode");
+  v.i16(h.Choices.SeparationDimension, "SeparationDimension");
+  v.i16(h.Choices.ScaleMode, "ScaleMode");
+  v.i16(h.Choices.FreeMode, "FreeMode");
   v.i16(h.Quantile.QuantileLocalMeasure, "QuantileLocalMeasure");
   v.i16(h.ZSpace.ZSpaceMeasureMode, "ZSpaceMeasureMode");
   v.i16(h.SeparationShow.ShowOthersOption, "ShowOthersOption");

@@ -9,6 +9,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/temp_cube.h"
 #include "platform/runtime/errors.h"
 #include "records/record_file.h"
@@ -265,25 +266,19 @@ void m007CopyCubeSettings() {
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as
   // dimension 1 in a cube with dimensions: the separation and array records are indexed by it.
   if (gCube.Header.DimensionCount > 0) {
-    for (int16_t* choice : {&gCube.Header.SeparationDimension, &gCube.Header.QuantileArrays.UniArrayDimension})
+    for (int16_t* choice : {&gCube.Header.Choices.SeparationDimension, &gCube.Header.QuantileArrays.UniArrayDimension})
       if (*choice < 1) *choice = 1;
   }
-  gSeparationDimension = h.SeparationDimension;
-  gScaleMode = h.ScaleMode;
   // A role measure of 0 (which the reader admits) is read as measure 1: the lists and the
   // matrix diagrams index by it.
-  for (int16_t* role : {&gCube.Header.BaseMeasure, &gCube.Header.FixedMeasure, &gCube.Header.RunningMeasure})
+  for (int16_t* role : {&gCube.Header.Choices.BaseMeasure, &gCube.Header.Choices.FixedMeasure, &gCube.Header.Choices.RunningMeasure})
     if (*role < 1) *role = 1;
   // The plots build their record lists from the header's own subset numbers, so an active subset
   // of 0 or beyond the count (which the reader admits) becomes the Universal Subset there too, and
   // a brush subset beyond the count none.
   if (gCube.Header.ActiveSubset < 1 || gCube.Header.ActiveSubset > S) gCube.Header.ActiveSubset = 1;
   if (gCube.Header.BrushSubset > S) gCube.Header.BrushSubset = 0;
-  gBaseMeasure = h.BaseMeasure;
-  gFixedMeasure = h.FixedMeasure;
-  gRunningMeasure = h.RunningMeasure;
-  gBaseVertical = h.BaseVertical;
-  gFreeMode = h.FreeMode != 0 ? int16_t(1) : int16_t(0);
+  takeStoredMeasureChoices();
   gActiveSubset = h.ActiveSubset;
   gBrushSubset = h.BrushSubset;
 

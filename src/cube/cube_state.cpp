@@ -7,13 +7,6 @@ int16_t gDimensionCount = 0;
 int16_t gMeasureCount = 0;
 int32_t gMaxValueCount = 0;
 
-int16_t gSeparationDimension = 0;
-int16_t gScaleMode = 0;
-int16_t gBaseMeasure = 0;
-int16_t gFixedMeasure = 0;
-int16_t gRunningMeasure = 0;
-int16_t gBaseVertical = 0;
-int16_t gFreeMode = 0;
 int16_t gActiveSubset = 0;
 int16_t gBrushSubset = 0;
 

@@ -14,14 +14,8 @@ extern int16_t gDimensionCount;  // D
 extern int16_t gMeasureCount;    // M
 extern int32_t gMaxValueCount;   // V
 
-// Working copies of the measure and dimension choices that many SVs share.
-extern int16_t gSeparationDimension;
-extern int16_t gScaleMode;         // 0 Cube, 1 Subset, 2 Plot
-extern int16_t gBaseMeasure;
-extern int16_t gFixedMeasure;
-extern int16_t gRunningMeasure;
-extern int16_t gBaseVertical;      // 1 = base measure on the vertical axis
-extern int16_t gFreeMode;          // the double plots and the plot array: 0 Based, 1 Free
+// Working copies of the subset choices and the matrix measures. The measure and dimension
+// choices that many SVs share have their owner in cube/measure_choices.h.
 extern int16_t gActiveSubset;
 extern int16_t gBrushSubset;       // 0 = none
 

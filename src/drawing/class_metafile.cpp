@@ -1,5 +1,6 @@
 #include "drawing/class_metafile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/drawing_interface.h"
@@ -17,6 +18,7 @@ gdi::HGDIOBJ ClassMetafile::makePen(int32_t colour) {
 }
 
 void ClassMetafile::PutText(float X1, float Y1, const std::string& TextString, int16_t VerticalFlag) {
+  endPointRun();
   GDISetBkMode(m_hdc, gdi::TRANSPARENT);
   gLogFont.lfWeight = 700;
   gLogFont.lfItalic = 0;
@@ -43,7 +45,31 @@ void ClassMetafile::SetLineCap(int32_t lCap) {
 }
 
 void ClassMetafile::SetPixel(float pX1, float pY1, int32_t pColor) {
-  GDISetPixel(m_hdc, pixelX(pX1), pixelY(pY1), pColor);
+  const int32_t x = pixelX(pX1), y = pixelY(pY1);
+  if (drawnInRun(x, y, 1, pColor, 0)) return;
+  GDISetPixel(m_hdc, x, y, pColor);
+}
+
+bool ClassMetafile::drawnInRun(int32_t x, int32_t y, int kind, int32_t colour, int32_t radius) {
+  if (m_hdc == 0) return false;  // nothing is recorded; the call fails as it always did
+  if (!m_runOpen || kind != m_runKind || colour != m_runColour || radius != m_runRadius) {
+    // A new run. The stamps of earlier runs are told apart by number, so the grid is cleared
+    // only when the numbers wrap.
+    if (++m_run == 0) {
+      std::fill(m_unitRuns.begin(), m_unitRuns.end(), 0u);
+      m_run = 1;
+    }
+    m_runOpen = true;
+    m_runKind = kind;
+    m_runColour = colour;
+    m_runRadius = radius;
+  }
+  if (x < 0 || y < 0 || x >= m_unitsWide || y >= m_unitsHigh) return false;
+  if (m_unitRuns.empty()) m_unitRuns.assign(size_t(m_unitsWide) * size_t(m_unitsHigh), 0u);
+  uint32_t& stamp = m_unitRuns[size_t(y) * size_t(m_unitsWide) + size_t(x)];
+  if (stamp == m_run) return true;
+  stamp = m_run;
+  return false;
 }
 
 void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int32_t YMax, bool EMF,
@@ -68,6 +94,10 @@ void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int
   }
   m_hdc = hdc;
   gMetafileDC = hdc;
+  m_runOpen = false;
+  m_unitRuns.clear();
+  m_unitsWide = std::max(0, pixelX(float(std::abs(XMax - XMin)))) + 2;
+  m_unitsHigh = std::max(0, pixelY(float(std::abs(YMax - YMin)))) + 2;
 
   // One logical unit per display pixel, the origin at the top-left corner (for XMin = YMin = 0).
   gdi::SetMapMode(hdc, gdi::MM_ISOTROPIC);
@@ -81,6 +111,7 @@ void ClassMetafile::CreateMetafile(int32_t XMin, int32_t YMin, int32_t XMax, int
 void ClassMetafile::CloseMetafile() {
   if (m_hdc == 0) return;
   releasePointPen();
+  m_unitRuns = {};
   mhMeta = gdi::CloseEnhMetaFile(m_hdc);
   m_hdc = 0;
   // The pen, brush and font left selected are ours and nothing else uses them now.
@@ -117,6 +148,7 @@ void ClassMetafile::setFillColor(int32_t colour) {
 }
 
 void ClassMetafile::selectNewBrush() {
+  endPointRun();
   const gdi::HGDIOBJ brush = GDICreateBrushIndirect(m_brush);
   const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, brush);
   if (replaced == 0) {
@@ -152,6 +184,7 @@ void ClassMetafile::SetDrawWidth(int16_t pMultiple) {
 }
 
 void ClassMetafile::selectNewFont() {
+  endPointRun();
   const gdi::HGDIOBJ font = GDICreateFontIndirect(gLogFont);
   const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, font);
   if (replaced == 0) {
@@ -219,6 +252,7 @@ float ClassMetafile::GetTextWidth(const std::string& pText) {
 }
 
 void ClassMetafile::DrawSolidBox(float pX1, float pY1, float pX2, float pY2, int32_t pColor) {
+  endPointRun();
   const gdi::HGDIOBJ pen = makePen(pColor);
   const gdi::HGDIOBJ replaced = GDISelectObject(m_hdc, pen);
   // Floors are whole numbers already, so the saturating rounding only guards extreme values.
@@ -231,6 +265,7 @@ void ClassMetafile::DrawSolidBox(float pX1, float pY1, float pX2, float pY2, int
 }
 
 void ClassMetafile::DrawEmptyBox(float pX1, float pY1, float pX2, float pY2, int32_t pColor) {
+  endPointRun();
   // The whole-twip part first, then the nearest pixel.
   const int32_t x1 = pixelX(std::floor(pX1)), y1 = pixelY(std::floor(pY1));
   const int32_t x2 = pixelX(std::floor(pX2)), y2 = pixelY(std::floor(pY2));
@@ -260,10 +295,13 @@ void ClassMetafile::DrawCircle(float pX, float pY, float pRadius, int32_t pBorde
       m_pointPenColour = pBorderColor;
     }
   }
+  // After the pen: changing it ends the run.
+  if (drawnInRun(cx, cy, 2, pBorderColor, r)) return;
   GDIEllipse(m_hdc, cx - r, cy - r, cx + r + 1, cy + r + 1);
 }
 
 void ClassMetafile::releasePointPen() {
+  endPointRun();
   if (m_pointPen == 0) return;
   if (m_pointPenReplaced) GDISelectObject(m_hdc, m_pointPenReplaced);
   GDIDeleteObject(m_pointPen);
@@ -276,6 +314,7 @@ void ClassMetafile::DrawLine(float pX1, float pY1, float pX2, float pY2, int32_t
     DrawEmptyBox(pX1, pY1, pX2, pY2, pColor);
     return;
   }
+  endPointRun();
   const int32_t x1 = pixelX(std::floor(pX1)), y1 = pixelY(std::floor(pY1));
   const int32_t x2 = pixelX(std::floor(pX2)), y2 = pixelY(std::floor(pY2));
   const gdi::HGDIOBJ pen = makePen(pColor);
@@ -287,6 +326,7 @@ void ClassMetafile::DrawLine(float pX1, float pY1, float pX2, float pY2, int32_t
 }
 
 void ClassMetafile::drawText(float x, float y, const std::string& text, int16_t direction) {
+  endPointRun();
   GDISetBkMode(m_hdc, gdi::TRANSPARENT);
   gLogFont.lfWeight = m_fontBold ? 700 : 400;
   gLogFont.lfItalic = m_fontItalic ? 1 : 0;

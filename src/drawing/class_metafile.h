@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/core/drawing_target.h"
 #include "platform/gdi/core/gdi.h"
@@ -93,6 +94,13 @@ public:
   // 40. The end cap of pens made later.
   void SetLineCap(int32_t lCap);
 
+  // Data points are recorded in runs: points in a row with one pen, one brush and one radius
+  // (or pixels of one colour). Within a run every point looks the same, so a point that falls
+  // on a metafile unit already drawn in the run adds nothing to the picture and is not written
+  // again: the file grows with the picture, not with the records. Any other call ends the run;
+  // so must code that draws on the device context directly (m009GetDevContextHandle does).
+  void endPointRun() { m_runOpen = false; }
+
 private:
   gdi::HGDIOBJ makePen(int32_t colour);
   void selectNewBrush();
@@ -131,4 +139,17 @@ private:
   gdi::HGDIOBJ m_pointPenReplaced = 0;
   int32_t m_pointPenColour = 0;
   void releasePointPen();
+
+  // True when the point at (x, y) was drawn already in the run of `kind` (1 pixel, 2 circle),
+  // `colour` and `radius`; otherwise notes it and answers false. A new run begins when the kind,
+  // colour or radius differs from the open run's.
+  bool drawnInRun(int32_t x, int32_t y, int kind, int32_t colour, int32_t radius);
+  std::vector<uint32_t> m_unitRuns;  // per metafile unit of the picture: the last run drawn on it
+  int32_t m_unitsWide = 0;           // the picture in metafile units; points outside are
+  int32_t m_unitsHigh = 0;           // always written
+  uint32_t m_run = 0;                // the number of the open run (0: none yet)
+  bool m_runOpen = false;
+  int m_runKind = 0;
+  int32_t m_runColour = 0;
+  int32_t m_runRadius = 0;
 };

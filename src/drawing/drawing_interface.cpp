@@ -195,6 +195,26 @@ void m009SetForeColor(DrawingTarget& target, int32_t colour) {
   else pictureOf(target).setForeColor(colour);
 }
 
+void ColouredPoints::add(float x, float y, int32_t colour) {
+  if (colour != m_colour) {
+    m_batch.reset();  // painted with the fill colour it was made under
+    m009SetFillColor(m_target, colour);
+    m_colour = colour;
+    if (!m_target.IsMetafile()) {
+      const PointCircle symbol{m_radius, colour};
+      m_batch.emplace(pictureOf(m_target), std::span(&symbol, 1));
+    }
+  }
+  if (m_batch) m_batch->add(x, y);
+  else m009DrawPoint(m_target, x, y, m_radius, colour, colour);
+}
+
+void ColouredPoints::flush() {
+  if (m_batch) m_batch->flush();
+}
+
 void m009GetDevContextHandle(DrawingTarget& target, int32_t& hdc) {
+  // Whoever asks for the handle draws on it directly: the metafile's run of points ends here.
+  if (ClassMetafile* m = metafileOf(target)) m->endPointRun();
   hdc = target.IsMetafile() ? gMetafileDC : pictureOf(target).hDC();
 }

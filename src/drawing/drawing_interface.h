@@ -6,6 +6,7 @@
 // direction (0 horizontal, 1 reading upwards, 2 reading downwards) on both kinds.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/gdi/core/drawing_target.h"
@@ -44,6 +45,27 @@ void m009SetForeColor(DrawingTarget& target, int32_t colour);
 void m009GetDevContextHandle(DrawingTarget& target, int32_t& hdc);
 // Arial at `size` points, bold unless `bold` is false: the font of the plots' own texts.
 void setPlotFont(DrawingTarget& target, float size, bool bold = true);
+
+// Data points whose colour changes from point to point, in drawing order: each is a circle of
+// `radius` (a pixel for 0) in its colour, outline and interior alike. A picture box gets them in
+// batches, one batch per run of one colour, which paints the same pixels as a circle per point;
+// a metafile gets each point, with a brush only where the colour changes.
+class ColouredPoints {
+public:
+  ColouredPoints(DrawingTarget& target, float radius) : m_target(target), m_radius(radius) {}
+  ~ColouredPoints() { flush(); }
+  ColouredPoints(const ColouredPoints&) = delete;
+  ColouredPoints& operator=(const ColouredPoints&) = delete;
+  void add(float x, float y, int32_t colour);
+  // Paints what is waiting (before the event loop runs, so the picture shows the points so far).
+  void flush();
+
+private:
+  DrawingTarget& m_target;
+  float m_radius;
+  int32_t m_colour = -1;  // the fill colour set last; -1 none yet
+  std::optional<PointBatch> m_batch;
+};
 
 // Helpers shared by both kinds of target.
 // The nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -32,6 +32,7 @@ std::string gMetafileExportFailure;
 
 namespace {
 constexpr int32_t kSquareEnds = 256;
+constexpr const char* kNotMade = " The metafile was not made";
 
 // Function-local so that no global object needs a constructor at start-up.
 std::map<int16_t, MetafilePlot>& plots() {
@@ -175,7 +176,13 @@ void m019MetafileToClipboard(int16_t windowNumber) {
     }
     m009CreateMetafile(object, 0, 0, xMax, yMax, "");
     object.SetLineCap(kSquareEnds);
+    gCancelRequested = 0;
     plot.Draw(object);
+  }
+  // Esc during the drawing: a part of the picture is no picture; the clipboard keeps what it had.
+  if (gCancelRequested == 1) {
+    gMetafileExportFailure = kNotMade;
+    return;
   }
   m009CloseMetafile(object);
   if (object.mhMeta == 0) {
@@ -215,7 +222,15 @@ void m009SaveMetafile() {
     }
     try {
       object.SetLineCap(kSquareEnds);
+      gCancelRequested = 0;
       plot.Draw(object);
+      // Esc during the drawing: the hidden file goes, and the user's name is never written.
+      if (gCancelRequested == 1) {
+        object.DeleteMetafile();
+        deleteQuietly(partial);
+        gMetafileExportFailure = kNotMade;
+        return;
+      }
       m009CloseMetafile(object);
     } catch (...) {
       object.DeleteMetafile();

@@ -78,7 +78,7 @@ void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCo
 }
 
 void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t oldCount) {
-  int16_t* singles[] = {&h.BaseMeasure, &h.FixedMeasure, &h.RunningMeasure,
+  int16_t* singles[] = {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure,
                         &h.DoubleScatterLeftXMeasure, &h.DoubleScatterLeftYMeasure,
                         &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
                         &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
@@ -121,7 +121,7 @@ void m023GetDependentSubsets(int16_t& measure) {
 
 void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std::string& description) {
   const int16_t m = gFunctionsSelectedMeasure;
-  const int16_t singles[] = {h.BaseMeasure, h.FixedMeasure, h.RunningMeasure,
+  const int16_t singles[] = {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure,
                              h.DoubleScatterLeftXMeasure, h.DoubleScatterLeftYMeasure,
                              h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
                              h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};

@@ -128,18 +128,17 @@ void m044DrawData(DrawingTarget& target, int16_t currentPart) {
   m001SetProcessingStep(" Draw Data");
   ProcessingProgress progress(gPlotPointCount);
   bool cancelled = false;
-  int32_t fill = -1;
-  partitionPointsInDrawingOrder(currentPart, [&](int32_t k, int32_t colour) {
-    if (cancelled) return;
-    float x = 0, y = 0;
-    m051PlotPoint(k, x, y);
-    if (colour != fill) {
-      m009SetFillColor(target, colour);
-      fill = colour;
-    }
-    m009DrawPoint(target, x, y, gSymbolRadius, colour, colour);
-    cancelled = progress.step(k);
-  });
+  {
+    ColouredPoints points(target, gSymbolRadius);
+    partitionPointsInDrawingOrder(currentPart, [&](int32_t k, int32_t colour) {
+      if (cancelled) return;
+      float x = 0, y = 0;
+      m051PlotPoint(k, x, y);
+      points.add(x, y, colour);
+      if (k % 1000 == 0) points.flush();  // the progress point below may show the picture
+      cancelled = progress.step(k);
+    });
+  }
   m009SetFillStyle(target, 0);
   m009SetFillColor(target, 0);
 }

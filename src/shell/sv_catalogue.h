@@ -78,7 +78,7 @@ struct SVWindowRow {
 };
 
 // An SV's window rows. The double plots and the plot array have a Based and a Free variant
-// (gFreeMode 0 and 1); the rows of a variant sit between `head` and `tail`.
+// (free mode 0 and 1); the rows of a variant sit between `head` and `tail`.
 struct SVWindowTable {
   std::string_view svKey;
   std::string_view displayName;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/runtime/format.h"
 #include "shell/error_state.h"
 #include "subsets/subset_definitions.h"
@@ -81,7 +82,7 @@ void m025BuildDependencyList() {
   if (gCube.Header.QuantileArrays.UniArrayDimension == d)
     appendDependencyEntry(gDependencyTexts, gDependencyCount,
                           std::string("Referenced by Quantile Separation Array"));
-  if (gSeparationDimension == d)
+  if (separationDimensionInUse() == d)
     appendDependencyEntry(gDependencyTexts, gDependencyCount, std::string("Referenced by Separation"));
   const CubeHeaderRecord& h = gCube.Header;
   const int32_t cells = std::clamp<int32_t>(h.DimensionArray.DimensionArrayCount, 0, 9);

@@ -8,6 +8,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/runtime/errors.h"
 #include "shell/error_state.h"
 #include "shell/processing_progress.h"
@@ -116,10 +117,10 @@ void removeDimensionInMemory(int16_t d) {
   gDimensionCount = int16_t(D - 1);
   gMaxValueCount = newMax;
   if (gSelectedDimension > gDimensionCount) gSelectedDimension = gDimensionCount;
-  gSeparationDimension = gSelectedDimension;
+  useSeparationDimension(gSelectedDimension);
   h.DimensionCount = gDimensionCount;
   h.MaxValueCount = gMaxValueCount;
-  h.SeparationDimension = gSeparationDimension;
+  h.Choices.SeparationDimension = gSelectedDimension;
   h.QuantileArrays.UniArrayDimension = gSelectedDimension;
 
   // Dimension numbers kept outside the per-dimension arrays follow the renumbering, so that
@@ -128,7 +129,7 @@ void removeDimensionInMemory(int16_t d) {
   followDimensionRemoval(h.Partition.PartitionDimension, d);
   for (int32_t i = 1; i <= h.SlideCount && c.Slides.inRange(i); ++i) {
     CubeHeaderRecord& slide = c.Slides(i).Header;
-    followDimensionRemoval(slide.SeparationDimension, d);
+    followDimensionRemoval(slide.Choices.SeparationDimension, d);
     followDimensionRemoval(slide.QuantileArrays.UniArrayDimension, d);
     for (int32_t k = 1; k <= 9; ++k) followDimensionRemoval(slide.DimensionArray.DimensionArrayDimensions(k), d);
   }

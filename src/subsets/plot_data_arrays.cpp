@@ -6,6 +6,7 @@
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "shell/error_state.h"
 #include "shell/progress.h"
 #include "subsets/plot_view.h"
@@ -78,7 +79,7 @@ struct PointFilter {
     yLow = gCube.MeasureReducedMinimums(my);
     yHigh = gCube.MeasureReducedMaximums(my);
     if (gDimensionCount != 0 && gSeparatedValueCount != 0) {
-      separationValues = gCube.RecordValueNumbers.column(gSeparationDimension);
+      separationValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
       const int32_t labels = gCube.ValueLabels.UBound(1);
       slotOf.assign(size_t(labels) + 1, 0);
       for (int32_t v = 1; v <= labels; ++v) {
@@ -157,10 +158,10 @@ void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedM
   if (gCube.MeasureRangeReduced.at(measure) != 0) {
     low = gCube.MeasureReducedMinimums(measure);
     high = gCube.MeasureReducedMaximums(measure);
-  } else if (gScaleMode == 0) {
+  } else if (scaleModeInUse() == 0) {
     low = gCube.MeasureMinimums(measure);
     high = gCube.MeasureMaximums(measure);
-  } else if (gScaleMode == 1) {
+  } else if (scaleModeInUse() == 1) {
     low = subsetMin;
     high = subsetMax;
   } else {
@@ -205,12 +206,12 @@ void m013BuildXXXDataArrays() {
   const int32_t* cellValues = nullptr;
   int32_t cellValue = 0;
   if (separationArray) {
-    cellValues = gCube.RecordValueNumbers.column(gSeparationDimension);
+    cellValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
     cellValue = gSeparationArrayCellValue;
   }
   const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && showOthersOption() == 1;
   const bool soloOff = showSoloOption() == 1;
-  const bool plotScale = gScaleMode == 2;
+  const bool plotScale = scaleModeInUse() == 2;
   const bool othersNeverCount =
       gDimensionCount != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
@@ -281,7 +282,7 @@ void m013BuildXXXDataArrays2() {
       if (slot != 0) slots[r - 1] = slot;
       if (!(hideOthers && slot == 0)) {
         points.add(r, x, y);
-        if (gScaleMode == 2) {
+        if (scaleModeInUse() == 2) {
           bool counts = soloOff || slot == gSelectedSeparationSlot;
           if (othersNeverCount && slot == 0) counts = false;
           if (counts) widenPlottedRange(x, y);
@@ -322,7 +323,7 @@ void m013BuildDataArrays(int16_t mode) {
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
     m013BuildXXXDataArrays();  // finds the subset's range itself
   } else {
-    if (gScaleMode == 1) m013GetPlotMinMax();
+    if (scaleModeInUse() == 1) m013GetPlotMinMax();
     m013BuildXXXDataArrays2();
   }
   gCurrentProcName = "m013BuildDataArrays";

@@ -6,6 +6,7 @@
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
 #include "shell/error_state.h"
@@ -154,7 +155,7 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
     if (!(isDataValue(x) && x >= xLow && x <= xHigh)) continue;
     if (!(isDataValue(y) && y >= yLow && y <= yHigh)) continue;
     if (separationArray &&
-        gCube.RecordValueNumbers(r, gSeparationDimension) != gSeparationArrayCellValue)
+        gCube.RecordValueNumbers(r, separationDimensionInUse()) != gSeparationArrayCellValue)
       continue;
     const int16_t slot = gRecordSeparationSlots.inRange(r) ? gRecordSeparationSlots(r) : 0;
     if (soloIgnored) {

@@ -5,6 +5,7 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/slide_buffer.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
@@ -44,8 +45,8 @@ int16_t slideZMeasure() { return gCube.Header.ZSpace.ZMeasure; }
 // Puts back the live values of the fields a slide's header must not change: a number that names
 // none of the cube's dimensions, measures or subsets.
 void keepSlideNumbersValid(CubeHeaderRecord& live, const CubeHeaderRecord& before) {
-  if (!slideNamesOneOf(live.SeparationDimension, before.DimensionCount))
-    live.SeparationDimension = before.SeparationDimension;
+  if (!slideNamesOneOf(live.Choices.SeparationDimension, before.DimensionCount))
+    live.Choices.SeparationDimension = before.Choices.SeparationDimension;
   if (!slideNamesOneOf(live.QuantileArrays.UniArrayDimension, before.DimensionCount))
     live.QuantileArrays.UniArrayDimension = before.QuantileArrays.UniArrayDimension;
   if (!slideNamesOneOf(live.ZSpace.ZMeasure, before.MeasureCount)) live.ZSpace.ZMeasure = before.ZSpace.ZMeasure;
@@ -60,9 +61,10 @@ void copySlideFields(Record& to, const Record& from, Fields... fields) {
 
 void copyScatterGroup(CubeHeaderRecord& to, const CubeHeaderRecord& from) {
   using H = CubeHeaderRecord;
-  copySlideFields(to, from, &H::SeparationDimension, &H::ScaleMode, &H::BaseVertical,
-                  &H::BrushSubset, &H::ActiveSubset, &H::BaseMeasure, &H::FixedMeasure,
-                  &H::RunningMeasure);
+  using C = MeasureChoiceBlock;
+  copySlideFields(to.Choices, from.Choices, &C::SeparationDimension, &C::ScaleMode, &C::BaseVertical,
+                  &C::BaseMeasure, &C::FixedMeasure, &C::RunningMeasure);
+  copySlideFields(to, from, &H::BrushSubset, &H::ActiveSubset);
   // The scatter display travels with the slide, all but the Unit check box.
   const int16_t units = to.ScatterDisplay.ShowUnits;
   to.ScatterDisplay = from.ScatterDisplay;
@@ -128,7 +130,7 @@ std::string slideAddRefusal() {
 SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader,
                                 const CubeHeaderRecord& live) {
   SlideRecordsFit fit;
-  fit.separation = slideNamesOneOf(slideHeader.SeparationDimension, live.DimensionCount);
+  fit.separation = slideNamesOneOf(slideHeader.Choices.SeparationDimension, live.DimensionCount);
   fit.uniArray = slideNamesOneOf(slideHeader.QuantileArrays.UniArrayDimension, live.DimensionCount);
   fit.slice = slideNamesOneOf(slideHeader.ZSpace.ZMeasure, live.MeasureCount);
   return fit;
@@ -155,10 +157,10 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
   built.Notes = kSlideNotesAtCreation;
   // A cube without dimensions or measures has no record to copy; the slide keeps empty ones.
   const int16_t D = gCube.Header.DimensionCount;
-  if (slideNamesOneOf(gSeparationDimension, D) && gCube.Separations.inRange(gSeparationDimension) &&
-      gCube.SepArrays.inRange(gSeparationDimension)) {
-    built.Separation = gCube.Separations(gSeparationDimension);
-    built.SepArray = gCube.SepArrays(gSeparationDimension);
+  if (slideNamesOneOf(separationDimensionInUse(), D) && gCube.Separations.inRange(separationDimensionInUse()) &&
+      gCube.SepArrays.inRange(separationDimensionInUse())) {
+    built.Separation = gCube.Separations(separationDimensionInUse());
+    built.SepArray = gCube.SepArrays(separationDimensionInUse());
   }
   const int16_t uniArrayDimension = gCube.Header.QuantileArrays.UniArrayDimension;
   if (slideNamesOneOf(uniArrayDimension, D) && gCube.UniArrays.inRange(uniArrayDimension))
@@ -200,10 +202,10 @@ void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeade
 }
 
 void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideRecordsFit fit) {
-  if (fit.separation && cube.Separations.inRange(gSeparationDimension) &&
-      cube.SepArrays.inRange(gSeparationDimension)) {
-    cube.Separations(gSeparationDimension) = slide.Separation;
-    cube.SepArrays(gSeparationDimension) = slide.SepArray;
+  if (fit.separation && cube.Separations.inRange(separationDimensionInUse()) &&
+      cube.SepArrays.inRange(separationDimensionInUse())) {
+    cube.Separations(separationDimensionInUse()) = slide.Separation;
+    cube.SepArrays(separationDimensionInUse()) = slide.SepArray;
   }
   // The slide's record belongs to the slide's dimension, which the fit has checked.
   const int16_t uniArrayDimension = slide.Header.QuantileArrays.UniArrayDimension;
@@ -224,12 +226,14 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
     copyScatterGroup(live, s);
   } else if (sv == SV::DoubleScatterPlot) {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::FreeMode, &H::DoubleScatterLeftXMeasure,
+    live.Choices.FreeMode = s.Choices.FreeMode;
+    copySlideFields(live, s, &H::DoubleScatterLeftXMeasure,
                     &H::DoubleScatterLeftYMeasure, &H::DoubleScatterRightXMeasure,
                     &H::DoubleScatterRightYMeasure);
   } else if (sv == SV::ScatterPlotArray) {
     copyScatterGroup(live, s);
-    copySlideFields(live, s, &H::FreeMode, &H::PlotArray);
+    live.Choices.FreeMode = s.Choices.FreeMode;
+    copySlideFields(live, s, &H::PlotArray);
   } else if (sv == SV::ScatterPlotMatrix) {
     copyScatterGroup(live, s);
     copySlideFields(live, s, &H::ScatterMatrix);
@@ -247,7 +251,8 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
     copySunflowerGroup(live, s);
   } else if (sv == SV::DoubleSunflowerPlot) {
     copySunflowerGroup(live, s);
-    copySlideFields(live, s, &H::FreeMode, &H::DoubleSunflowerLeftXMeasure,
+    live.Choices.FreeMode = s.Choices.FreeMode;
+    copySlideFields(live, s, &H::DoubleSunflowerLeftXMeasure,
                     &H::DoubleSunflowerLeftYMeasure, &H::DoubleSunflowerRightXMeasure,
                     &H::DoubleSunflowerRightYMeasure);
   } else if (sv == SV::SunflowerPlotMatrix) {

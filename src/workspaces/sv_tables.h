@@ -34,7 +34,7 @@ enum class ApplyRule : uint8_t {
   NotPlaced,         // closed by the SV but never placed by it (W35 in Z-Space Exploration)
 };
 
-// The Based/Free measure choice (gFreeMode 0 / anything else) that a row depends on.
+// The Based/Free measure choice (free mode 0 / anything else) that a row depends on.
 enum class FreeModeVariant : uint8_t { Any, Based, Free };
 
 struct SVWindowSlot {

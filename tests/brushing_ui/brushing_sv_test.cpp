@@ -13,6 +13,7 @@
 
 #include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
+#include "cube/measure_choices.h"
 #include "display_option_clicks.h"
 #include "brushing/brush_box.h"
 #include "brushing/brushed_records.h"
@@ -95,9 +96,9 @@ protected:
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "brush.csv", brushingCsv(), "Brush.CUBE"));
     setCurrentSV("Brushing");
     installBrushingSVWindows();
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
     gBrushBoxMode = 0;
   }
   void TearDown() override {
@@ -193,9 +194,9 @@ TEST_F(BrushingSV, StartModesFollowTheRegionSubsets) {
 // The Brushing SV's measure lists stretch their list alone: Help is hidden and stays put.
 // Every option of W41 draws W90 again with the new setting.
 TEST_F(BrushingSV, DisplayOptionsRedrawThePlot) {
-  gCube.Separations(gSeparationDimension).ValueCount = 2;
-  gCube.Separations(gSeparationDimension).ValueNumbers(1) = 1;
-  gCube.Separations(gSeparationDimension).ValueNumbers(2) = 2;
+  gCube.Separations(separationDimensionInUse()).ValueCount = 2;
+  gCube.Separations(separationDimensionInUse()).ValueNumbers(1) = 1;
+  gCube.Separations(separationDimensionInUse()).ValueNumbers(2) = 2;
   startSV();
   expectEveryDisplayOptionRedraws(*form<Form090>().Pic1);
 }
@@ -430,7 +431,7 @@ TEST_F(BrushingSV, AMeasureWithALogScaleTurnsApplyOffUnderADraggedBox) {
   ASSERT_TRUE(w90.ApplyButton->Enabled());
   gCube.MeasureScaleSpecs(3) = "L";
   form<Form099>().List1->setListIndex(2);  // measure 3, with its logarithmic scale
-  EXPECT_EQ(gFixedMeasure, 3);
+  EXPECT_EQ(measureChoices().FixedMeasure, 3);
   EXPECT_TRUE(form<Form124>().LogLabel->Visible());
   EXPECT_FALSE(w90.ApplyButton->Enabled());
   const int16_t subsets = gCube.Header.SubsetCount;
@@ -451,8 +452,8 @@ TEST_F(BrushingSV, MeasureListClicks) {
 
   // Another measure: written, the drag disarmed, W150 in the new measures, the box kept.
   w98.List1->setListIndex(1);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(fileCube().Header.BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(fileCube().Header.Choices.BaseMeasure, 2);
   EXPECT_EQ(gBrushDragArmed, 0);
   EXPECT_EQ(form<Form150>().BaseMeasBar->Caption(), " \"Y\"");
   EXPECT_TRUE(form<Form090>().Brush->Visible());

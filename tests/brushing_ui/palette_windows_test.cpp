@@ -20,6 +20,7 @@
 #include "brushing/ui/palette_library_window.h"
 #include "brushing/ui/palette_store.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -284,7 +285,7 @@ TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
   setCurrentSV("Subsets");
   gPaletteOpenerKind = "Uni";
   gDimensionCount = 1;
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
   gCube.Separations.ReDim(1, 1);
   const OtherPaletteWindowCase cases[] = {
       {"W78 univariate", 78, &m018InitForm078, PaletteKind::Univariate, 1920,

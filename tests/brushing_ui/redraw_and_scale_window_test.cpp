@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/ui/form146_assign_scale.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -61,9 +62,9 @@ protected:
     two(gCube.MeasureMinimums, 0.5f, 18.0f);
     two(gCube.MeasureMaximums, 5000.0f, 90.0f);
     two(gCube.MeasureRangeReduced, int16_t(0), int16_t(1));
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
     gPendingEditColour = 0x80FFFF;
     setCurrentSV("SingleScatterPlot");
     registerSVRedraw(SV::SingleScatterPlot, [this] { ++redraws; });

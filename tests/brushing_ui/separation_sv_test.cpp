@@ -15,6 +15,7 @@
 
 #include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
+#include "cube/measure_choices.h"
 #include "display_option_clicks.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
@@ -92,11 +93,11 @@ protected:
     ASSERT_EQ(gDimensionCount, 2);
     setCurrentSV("Separation");
     installBrushingWindows();
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
-    gSeparationDimension = 1;
-    gCube.Header.SeparationDimension = 1;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
+    useSeparationDimension(1);
+    gCube.Header.Choices.SeparationDimension = 1;
     gCube.Header.SeparationShow.ShowOthersOption = 0;  // the Others shown, every group drawn
     gCube.Header.SeparationShow.ShowSoloOption = 1;
   }
@@ -249,8 +250,8 @@ TEST_F(SeparationSV, AnotherSubsetListsOnlyItsValuesAndDropsTheOthers) {
 }
 
 TEST_F(SeparationSV, OrderValuesMovesPicksToTheFrontWithTheirColours) {
-  gSeparationDimension = 2;
-  gCube.Header.SeparationDimension = 2;
+  useSeparationDimension(2);
+  gCube.Header.Choices.SeparationDimension = 2;
   SeparationRecord& s = gCube.Separations(2);
   s.ValueCount = 4;
   s.SelectedSlot = 3;
@@ -310,7 +311,7 @@ TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {
   Form076& w = form<Form076>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gSeparationDimension = c.dimension;
+    useSeparationDimension(c.dimension);
     SeparationRecord& s = gCube.Separations(c.dimension);
     s.ValueCount = int16_t(c.values.size());
     for (size_t k = 0; k < c.values.size(); ++k) s.ValueNumbers(int32_t(k + 1)) = c.values[k];
@@ -328,7 +329,7 @@ TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {
       }
   }
   // With nothing separated a colour is stored, and W66 is not drawn for it.
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
   m018ShowColourBox(2);
   EXPECT_FALSE(w.ButtonX[2]->Enabled());
   ASSERT_TRUE(w.SBox->Visible());
@@ -391,8 +392,8 @@ TEST_F(SeparationSV, DimensionsChooseAndClear) {
     for (int32_t k = 1; k <= 4; ++k) s.ValueNumbers(k) = k;
     gSelectedValueButton = c.button;
     w.List1->setListIndex(1);
-    EXPECT_EQ(gSeparationDimension, 2);
-    EXPECT_EQ(fileCube().Header.SeparationDimension, 2);
+    EXPECT_EQ(separationDimensionInUse(), 2);
+    EXPECT_EQ(fileCube().Header.Choices.SeparationDimension, 2);
     EXPECT_EQ(gSelectedValueButton, c.after);
     if (c.button == 9) {
       EXPECT_TRUE(form<Form076>().ButtonX[8]->Enabled());
@@ -401,13 +402,13 @@ TEST_F(SeparationSV, DimensionsChooseAndClear) {
   // A click on the current dimension writes nothing.
   const auto stamp = fs::last_write_time(m_folder + "/Sep.CUBE");
   const auto size = fs::file_size(m_folder + "/Sep.CUBE");
-  gCube.Header.SeparationDimension = 1;  // would show in the file if written
+  gCube.Header.Choices.SeparationDimension = 1;  // would show in the file if written
   w.List1->setListIndex(-1);
   w.List1->setListIndex(1);
   EXPECT_EQ(fs::last_write_time(m_folder + "/Sep.CUBE"), stamp);
   EXPECT_EQ(fs::file_size(m_folder + "/Sep.CUBE"), size);
-  EXPECT_EQ(fileCube().Header.SeparationDimension, 2);
-  gCube.Header.SeparationDimension = 2;
+  EXPECT_EQ(fileCube().Header.Choices.SeparationDimension, 2);
+  gCube.Header.Choices.SeparationDimension = 2;
   // Clear stores no values and W66 draws without separation.
   gCube.Separations(2).ValueCount = 2;
   m018GetSeparationData(2);

@@ -84,8 +84,8 @@ TEST_P(NewCubeDefaults, FollowTheMeasureCount) {
   for (int m = 1; m <= p.measures; ++m) f.measures.push_back({"M" + std::to_string(m), 0, {1, 2}});
   buildCube(f);
   const CubeHeaderRecord& h = gCube.Header;
-  EXPECT_EQ(h.FixedMeasure, p.fixed);
-  EXPECT_EQ(h.RunningMeasure, p.running);
+  EXPECT_EQ(h.Choices.FixedMeasure, p.fixed);
+  EXPECT_EQ(h.Choices.RunningMeasure, p.running);
   EXPECT_EQ(h.ZSpace.ZSpaceYMeasure, p.zy);
   EXPECT_EQ(h.ScatterMatrix.MatrixMeasureCount, p.matrixCount);
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, p.matrixCount);

@@ -75,7 +75,7 @@ TEST_F(CubeLoadingTest, AGoodCubeOpensAndHandsOutItsSettings) {
   EXPECT_EQ(gMeasureMaximums(1), 2.0f);
   EXPECT_EQ(gRecordDataDimensionCount, 1);
   // Later header rewrites go to the open file.
-  gCube.Header.BaseMeasure = 1;
+  gCube.Header.Choices.BaseMeasure = 1;
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
 }
 

@@ -29,7 +29,7 @@ TEST_F(CubeLoadingTest, PreviousCubeStaysOpenAfterARefusalOrADamagedFile) {
     EXPECT_EQ(openCubeFile().path(), good) << row.name;
     EXPECT_TRUE(gCube == before) << row.name;
 
-    gCube.Header.BaseMeasure = 1;
+    gCube.Header.Choices.BaseMeasure = 1;
     rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
     EXPECT_EQ(bytesOf(path), row.bytes) << row.name << ": the old header went to the refused file";
   }
@@ -37,7 +37,7 @@ TEST_F(CubeLoadingTest, PreviousCubeStaysOpenAfterARefusalOrADamagedFile) {
     RecordFile reopened = RecordFile::open(good, RecordFile::Access::ReadOnly);
     CubeRecord onDisk;
     readCubeFile(reopened, onDisk);
-    EXPECT_EQ(onDisk.Header.BaseMeasure, 1);
+    EXPECT_EQ(onDisk.Header.Choices.BaseMeasure, 1);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "brushing/separation_show.h"
+#include "cube/measure_choices.h"
 #include "cube_loading_support.h"
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
@@ -54,10 +55,10 @@ const DamagedSettingCase kDamagedSettingCases[] = {
      }},
     {"selected subset beyond the count is the Universal Subset",
      [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(gSelectedSubset, 1); }},
-    {"separation dimension 0 is dimension 1", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
+    {"separation dimension 0 is dimension 1", [](CubeHeaderRecord& h) { h.Choices.SeparationDimension = 0; },
      [](const CubeHeaderRecord& h) {
-       EXPECT_EQ(h.SeparationDimension, 1);
-       EXPECT_EQ(gSeparationDimension, 1);
+       EXPECT_EQ(h.Choices.SeparationDimension, 1);
+       EXPECT_EQ(separationDimensionInUse(), 1);
      }},
     {"Q Separation Array dimension 0 is dimension 1",
      [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 0; },
@@ -86,7 +87,7 @@ TEST_F(CubeLoadingTest, DamagedSettingsAreBroughtIntoRange) {
 // A sound cube keeps its settings as stored.
 TEST_F(CubeLoadingTest, SoundSettingsAreKept) {
   buildCube(threeRecordImport());
-  gCube.Header.SeparationDimension = 2;
+  gCube.Header.Choices.SeparationDimension = 2;
   gCube.Header.QuantileArrays.UniArrayDimension = 2;
   const CubeHeaderRecord stored = gCube.Header;
   const std::string path = folder + "Sound.CUBE";
@@ -132,6 +133,13 @@ using Plain = std::remove_cvref_t<T>;
         [] { gCube.Header.block.field(k) = int16_t(value + 1); },                          \
         [] { return owned(k) == int16_t(value); }                                          \
   }
+// A shared choice whose owner keeps a working value beside the stored one: `forget` changes the
+// working value.
+#define IN_USE(field, inUse, use, value)                                                   \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.Choices.field = value; },                          \
+        [] { use(int16_t(value + 1)); }, [] { return inUse == int16_t(value); }             \
+  }
 #define KEPT_AT(field, k, working, value)                                                  \
   StoredSetting {                                                                          \
     #field "(" #k ")", [](CubeHeaderRecord& h) { h.field(k) = value; },                    \
@@ -174,20 +182,20 @@ void buildSettingsCube() {
 }
 
 const StoredSetting kStoredSettings[] = {
-    KEPT(BaseVertical, gBaseVertical, 1),
+    OWNED(Choices, BaseVertical, measureChoices().BaseVertical, 1),
     KEPT(ActiveSubset, gActiveSubset, 2),
     KEPT(BrushSubset, gBrushSubset, 3),
-    KEPT(SeparationDimension, gSeparationDimension, 2),
-    KEPT(ScaleMode, gScaleMode, 2),
-    KEPT(FreeMode, gFreeMode, 1),
+    IN_USE(SeparationDimension, separationDimensionInUse(), useSeparationDimension, 2),
+    IN_USE(ScaleMode, scaleModeInUse(), useScaleMode, 2),
+    OWNED(Choices, FreeMode, freeMode(), 1),
     OWNED(Quantile, QuantileLocalMeasure, quantileSettings().QuantileLocalMeasure, 1),
     OWNED(ZSpace, ZSpaceMeasureMode, zSpaceSettings().ZSpaceMeasureMode, 1),
     OWNED(SeparationShow, ShowOthersOption, showOthersOption(), 1),
     OWNED(SeparationShow, ShowSoloOption, showSoloOption(), 0),
     KEPT(SampleChoice, gSampleChoice, 3),
-    KEPT(BaseMeasure, gBaseMeasure, 2),
-    KEPT(FixedMeasure, gFixedMeasure, 3),
-    KEPT(RunningMeasure, gRunningMeasure, 4),
+    OWNED(Choices, BaseMeasure, measureChoices().BaseMeasure, 2),
+    OWNED(Choices, FixedMeasure, measureChoices().FixedMeasure, 3),
+    OWNED(Choices, RunningMeasure, measureChoices().RunningMeasure, 4),
     KEPT(DoubleScatterLeftXMeasure, gDoubleScatterLeftMeasure1, 2),
     KEPT(DoubleScatterLeftYMeasure, gDoubleScatterLeftMeasure2, 4),
     KEPT(DoubleScatterRightXMeasure, gDoubleScatterRightMeasure1, 3),

@@ -35,11 +35,11 @@ CubeRecord21 cube21(int16_t subsets = 2) {
   h.RecordCount = 3;
   h.AuxiliaryCount = 2;
   h.MaxValueCount = 2;
-  h.SeparationDimension = 2;  // not carried
-  h.FreeMode = 1;
-  h.BaseMeasure = 2;
-  h.FixedMeasure = 1;
-  h.RunningMeasure = 2;
+  h.Choices.SeparationDimension = 2;  // not carried
+  h.Choices.FreeMode = 1;
+  h.Choices.BaseMeasure = 2;
+  h.Choices.FixedMeasure = 1;
+  h.Choices.RunningMeasure = 2;
   h.ScatterMatrix.MatrixMeasureCount = 2;
   h.ScatterMatrix.MatrixMeasures.fill(9);  // entries beyond the count are junk in the file
   h.ScatterMatrix.MatrixMeasures(1) = 2;
@@ -230,8 +230,8 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.Release, 3);
   EXPECT_EQ(h.Build, 66);
   EXPECT_EQ(h.LastSVName, "SingleScatterPlot" + std::string(33, ' '));
-  EXPECT_EQ(h.SeparationDimension, 1);
-  EXPECT_EQ(h.FreeMode, 1);
+  EXPECT_EQ(h.Choices.SeparationDimension, 1);
+  EXPECT_EQ(h.Choices.FreeMode, 1);
   EXPECT_EQ(h.DoubleScatterLeftXMeasure, 2);
   EXPECT_EQ(h.DoubleScatterLeftYMeasure, 1);
   EXPECT_EQ(h.DoubleScatterRightYMeasure, 2);

@@ -26,7 +26,7 @@ TEST_F(CubeLoadingTest, WriteProtectedCubeOpensThroughACopy) {
   EXPECT_EQ(gReadOnlyCubeFolder, folder);
   EXPECT_EQ(gCube.Header.RecordCount, 3);
 
-  gCube.Header.BaseMeasure = 1;  // a setting changed on the copy
+  gCube.Header.Choices.BaseMeasure = 1;  // a setting changed on the copy
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
   EXPECT_EQ(bytesOf(original), originalBytes);
 }

@@ -10,6 +10,7 @@
 #include "drawing/drawing_interface.h"
 #include "platform/gdi/core/device_context.h"
 #include "../support/image_compare.h"
+#include "emf_records.h"
 #include "recording_picture.h"
 #include "platform/core/colour.h"
 #include "platform/gdi/emf_player.h"
@@ -85,6 +86,49 @@ TEST_F(BothTargets, SameScriptGivesTheSamePixels) {
   EXPECT_EQ(screen.pixel(40, 40), qRgb(0, 0, 0));
   EXPECT_EQ(played.pixel(60, 50), qRgb(0, 255, 0));
   EXPECT_EQ(played.pixel(133, 40), qRgb(255, 255, 255));
+}
+
+// Points whose colour changes on the way paint as a fill colour and a circle per point do, on
+// both kinds; the metafile gets a brush only where the colour changes.
+TEST_F(BothTargets, ColouredPointsPaintAsOneCirclePerPoint) {
+  const int32_t colours[] = {kRed, kRed, kBlue, kBlue, kBlue, kRed, kGreen, kGreen};
+  auto eachPoint = [&](auto&& draw) {
+    for (int k = 0; k < 40; ++k) draw(300.0f + 45 * k, 600.0f + 30 * (k % 5), colours[k % 8]);
+  };
+  for (float radius : {45.0f, 0.0f}) {
+    SCOPED_TRACE(radius);
+    const auto expected = pictureBox(100, 100);
+    expected->Cls();
+    m009SetFillStyle(*expected, 0);
+    eachPoint([&](float x, float y, int32_t c) {
+      m009SetFillColor(*expected, c);
+      m009DrawPoint(*expected, x, y, radius, c, c);
+    });
+    const auto batched = pictureBox(100, 100);
+    batched->Cls();
+    m009SetFillStyle(*batched, 0);
+    {
+      ColouredPoints points(*batched, radius);
+      eachPoint([&](float x, float y, int32_t c) { points.add(x, y, c); });
+    }
+    EXPECT_EQ(differingPixels(expected->image(), batched->image()), 0);
+    EXPECT_EQ(batched->FillColor(), kGreen);
+
+    ClassMetafile metafile;
+    m009CreateMetafile(metafile, 0, 0, 1500, 1500, "");
+    m009SetFillStyle(metafile, 0);
+    {
+      ColouredPoints points(metafile, radius);
+      eachPoint([&](float x, float y, int32_t c) { points.add(x, y, c); });
+    }
+    m009CloseMetafile(metafile);
+    std::vector<char> bytes;
+    ASSERT_TRUE(gdi::GetEnhMetaFileBits(metafile.mhMeta, bytes));
+    m009DeleteMetafile(metafile);
+    EXPECT_EQ(differingPixels(expected->image(), gdi::renderEnhancedMetafile(bytes)), 0);
+    // One brush for the fill style, then one per run of one colour: 4 runs in each 8 points.
+    EXPECT_EQ(ofType(emfRecords(bytes), U_EMR_CREATEBRUSHINDIRECT).size(), 1u + 4u * 5u);
+  }
 }
 
 TEST_F(BothTargets, TextMeasuresTheSameOnBothKinds) {

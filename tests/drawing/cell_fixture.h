@@ -9,6 +9,7 @@
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/scatter_inputs.h"
 #include "shell/colour_table.h"
@@ -86,7 +87,7 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gCube.Header.SubsetCount = 2;
   gActiveSubset = 1;
   gBrushSubset = 0;
-  gScaleMode = 0;
+  useScaleMode(0);
   gSampleChoice = 0;
   setCurrentSV("SingleScatterPlot");
 
@@ -150,8 +151,8 @@ inline void addCellGroupValues(int32_t n, int16_t groups, int16_t separated) {
   s.SelectedSlot = 1;
   for (int16_t i = 1; i <= separated; ++i) s.ValueNumbers(i) = i;
   for (int16_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
 }
 
 // The same with the separation data taken into the working copies.

@@ -219,6 +219,24 @@ TEST_F(MetafileExport, FileThatCannotBeWrittenIsAFailureAndLeavesNothing) {
   }
 }
 
+// Esc during the drawing: neither the file nor the clipboard gets half a picture.
+TEST_F(MetafileExport, EscapeLeavesNoFileAndTheClipboardAsItWas) {
+  plot.escape = true;
+  gOutputFilePath = (folder / "rain.emf").string();
+  gMetafileDrawWindowNumber = 24;
+  m009SaveMetafile();
+  EXPECT_EQ(gMetafileExportFailure, " The metafile was not made");
+  EXPECT_TRUE(entries().empty());
+
+  QGuiApplication::clipboard()->setText("kept");
+  const size_t metafilesBefore = gdi::liveMetafileCount();
+  m019MetafileToClipboard(24);
+  EXPECT_EQ(gMetafileExportFailure, " The metafile was not made");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  EXPECT_EQ(gdi::liveMetafileCount(), metafilesBefore);
+  gCancelRequested = 0;
+}
+
 TEST(SaveNameCheck, VerifyRefusesOrGivesThePathWithTheExtension) {
   const fs::path folder = fs::temp_directory_path() / ("morvane-verify-" + std::to_string(::getpid()));
   fs::remove_all(folder);

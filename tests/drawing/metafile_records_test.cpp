@@ -218,6 +218,48 @@ TEST_F(MetafileTest, DataPointsOfOneColourShareOnePen) {
   EXPECT_EQ(gdi::liveObjectCount(), objectsBefore);
 }
 
+// Points of one run (one pen, brush and radius in a row) on one metafile unit look the same, so
+// only the first is written; whatever comes between two points ends the run.
+TEST_F(MetafileTest, PointsOnOneUnitOfARunAreWrittenOnce) {
+  struct Row {
+    const char* name;
+    void (*between)(ClassMetafile&);  // after the first point of a pair
+    size_t ellipses;                   // the pair on one unit and what came between
+  } rows[] = {
+      {"nothing", [](ClassMetafile&) {}, 1},
+      {"a point elsewhere", [](ClassMetafile& m) { m.DrawCircle(900, 900, 30, 0x00FF00); }, 2},
+      {"a line", [](ClassMetafile& m) { m.DrawLine(0, 0, 30, 30, 0); }, 2},
+      {"a brush", [](ClassMetafile& m) { m.SetFillColor(0x00FF00); }, 2},
+      {"a text", [](ClassMetafile& m) { m.DrawTextHorizontal(0, 0, "x"); }, 2},
+      {"a point of another colour", [](ClassMetafile& m) { m.DrawCircle(900, 900, 30, 0xFF); }, 3},
+      {"a point of another size", [](ClassMetafile& m) { m.DrawCircle(900, 900, 45, 0x00FF00); }, 3},
+      {"the device context handed out",
+       [](ClassMetafile& m) {
+         int32_t hdc = 0;
+         m009GetDevContextHandle(m, hdc);
+       },
+       2},
+  };
+  for (const Row& r : rows) {
+    ClassMetafile m;
+    m.CreateMetafile(0, 0, 3000, 3000);
+    m.SetFontName("Arial");
+    m.DrawCircle(300, 300, 30, 0x00FF00);
+    r.between(m);
+    m.DrawCircle(305, 297, 30, 0x00FF00);  // the same unit: pixel (20, 20)
+    EXPECT_EQ(ofType(finish(m), U_EMR_ELLIPSE).size(), r.ellipses) << r.name;
+  }
+  // Pixels the same way; a point outside the picture is always written.
+  ClassMetafile m;
+  m.CreateMetafile(0, 0, 3000, 3000);
+  for (int k = 0; k < 3; ++k) m.SetPixel(300 + k, 300, 0xFF);
+  m.SetPixel(300, 300, 0xFF00);
+  for (int k = 0; k < 2; ++k) m.DrawCircle(-600, 300, 30, 0xFF);
+  const auto records = finish(m);
+  EXPECT_EQ(ofType(records, U_EMR_SETPIXELV).size(), 2u);
+  EXPECT_EQ(ofType(records, U_EMR_ELLIPSE).size(), 2u);
+}
+
 TEST_F(MetafileTest, TextFontsCarryEscapementFaceAndAnchor) {
   ClassMetafile m;
   m.CreateMetafile(0, 0, 6000, 6000);

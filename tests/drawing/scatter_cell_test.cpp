@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/image_compare.h"
@@ -100,12 +102,18 @@ TEST_F(ScatterCell, MetafileRecordsReadBack) {
   EXPECT_TRUE(has(" Dimension \"Group\""));
   for (const char* label : {"200", "150", "100", "50.0", "0", "1.00K", "3.00K", "5.00K", "C"})
     EXPECT_TRUE(has(label)) << label;
-  // Every point is a circle; each brushed record adds two more.
+  // Every point is a circle, written once where points of one layer share a metafile unit;
+  // each brushed record adds two more.
   const size_t ellipses = ofType(records, U_EMR_ELLIPSE).size();
   int32_t brushed = 0;
   for (int32_t j = 1; j <= gActiveRecordCount; ++j) brushed += gBrushFlags(j) != 0;
   EXPECT_GT(brushed, 0);
-  EXPECT_EQ(ellipses, size_t(3000 + 2 * brushed));
+  std::set<std::tuple<int, int32_t, int32_t>> units;
+  for (int32_t j = 1; j <= gPlotPointCount; ++j)
+    units.insert({gRecordSeparationSlots(gPlotRecordNumbers(j)), m009Nearest(gPlotPointXs(j) / 15),
+                  m009Nearest(gPlotPointYs(j) / 15)});
+  EXPECT_LT(units.size(), 3000u);  // the curve puts some points of a slot on one unit
+  EXPECT_EQ(ellipses, units.size() + size_t(2 * brushed));
 }
 
 TEST_F(ScatterCell, LeavesPositionsForTheClickLookup) {

@@ -18,6 +18,7 @@ struct TestPlot {
   float drawnWidth = 0;  // the size pair as the drawing saw it
   float drawnHeight = 0;
   bool fail = false;  // the drawing raises an error half-way
+  bool escape = false;  // Esc arrives half-way (the drawing stops as a renderer does)
   std::string refusal;
 
   void draw(DrawingTarget& t) {
@@ -28,6 +29,10 @@ struct TestPlot {
     m009SetForeColor(t, 0);
     m009DrawEmptyBox(t, 90, 90, width - 90, height - 90, 0);
     if (fail) raiseError(9, "Subscript out of range", "TestPlot");
+    if (escape) {
+      gCancelRequested = 1;
+      return;
+    }
     for (int k = 1; k <= 3; ++k) m009DrawLine(t, 300, 300 + 900.0f * k, width - 300, 1200, 0x0000FF, false);
     m009SetFontName(t, "Arial");
     m009SetFontSize(t, 12);

@@ -43,7 +43,7 @@ protected:
                 int16_t brushSubset = 0) {
     // A header naming no measure but its base one, so that only that one makes it depend.
     SlideRecord s;
-    s.Header.BaseMeasure = base;
+    s.Header.Choices.BaseMeasure = base;
     s.Header.ActiveSubset = activeSubset;
     s.Header.BrushSubset = brushSubset;
     s.Head.Description = description;
@@ -98,7 +98,7 @@ TEST_F(MeasureRemoval, RemovesDependantsAndRenumbersWhatStays) {
   EXPECT_EQ(c.Header.ActiveSubset, 3);
   EXPECT_EQ(c.Header.BrushSubset, 0);
   ASSERT_EQ(c.Header.SlideCount, 2);
-  EXPECT_EQ(c.Slides(1).Header.BaseMeasure, 3);
+  EXPECT_EQ(c.Slides(1).Header.Choices.BaseMeasure, 3);
   // The slides kept name the same subsets under their new numbers; a removed one falls back to
   // the Universal Subset and no brush.
   EXPECT_EQ(c.Slides(1).Header.ActiveSubset, 3);
@@ -141,27 +141,27 @@ TEST(MeasureRenumbering, ListsDropTheRemovedMeasureAndSinglesFollow) {
   };
   for (const SingleRow& row : singles) {
     CubeHeaderRecord h;
-    h.BaseMeasure = row.before;
+    h.Choices.BaseMeasure = row.before;
     h.Quantile.QuantileMeasure = row.before;
     SlideRecord s;
     s.Header = h;
     m023RenumberHeaderMeasures(h, row.removed, row.oldCount);
     m023RenumberSlideMeasures(s, row.removed, row.oldCount);
-    EXPECT_EQ(h.BaseMeasure, row.after) << row.name;
+    EXPECT_EQ(h.Choices.BaseMeasure, row.after) << row.name;
     EXPECT_EQ(h.Quantile.QuantileMeasure, row.after) << row.name;
-    EXPECT_EQ(s.Header.BaseMeasure, row.after) << row.name;
+    EXPECT_EQ(s.Header.Choices.BaseMeasure, row.after) << row.name;
   }
 }
 
 TEST_F(MeasureRemoval, NoDependantsRemovesOnlyTheMeasure) {
   writeAndOpen();
   gFunctionsSelectedMeasure = 4;
-  gCube.Header.BaseMeasure = 4;
+  gCube.Header.Choices.BaseMeasure = 4;
   removeSelected();
   EXPECT_EQ(gDependencyCount, 0);
   const CubeRecord c = onDisk();
   EXPECT_EQ(c.Header.MeasureCount, 3);
-  EXPECT_EQ(c.Header.BaseMeasure, 3);
+  EXPECT_EQ(c.Header.Choices.BaseMeasure, 3);
   EXPECT_EQ(c.Header.SubsetCount, 1);
 }
 

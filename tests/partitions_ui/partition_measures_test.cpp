@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cube/measure_choices.h"
 #include "opened_cube_fixture.h"
 #include "../drawing/recording_picture.h"
 #include "cube/cube_contents.h"
@@ -156,11 +157,11 @@ TEST_F(PartitionMeasuresSV, ThePartsBecomeANewDimension) {
     const int16_t d = ++dimensions;
     ASSERT_EQ(gDimensionCount, d);
     EXPECT_EQ(gSelectedDimension, d);
-    EXPECT_EQ(gSeparationDimension, d);
+    EXPECT_EQ(separationDimensionInUse(), d);
     CubeRecord cube;
     readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
     ASSERT_EQ(cube.Header.DimensionCount, d);
-    EXPECT_EQ(cube.Header.SeparationDimension, d);
+    EXPECT_EQ(cube.Header.Choices.SeparationDimension, d);
     EXPECT_EQ(cube.Header.OriginalDimensionCount, original);
     EXPECT_EQ(cube.DimensionDataTypes(d), 2);
     ASSERT_EQ(cube.DimensionValueCounts(d), int32_t(c.labels.size()));

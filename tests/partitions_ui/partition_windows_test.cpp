@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cube/measure_choices.h"
 #include "opened_cube_fixture.h"
 #include "cube/cube_contents.h"
 #include "cube/cube_file.h"
@@ -309,9 +310,9 @@ TEST_F(PartitionWindows, W200OnAnEmptySubsetDrawsTheFrameAndSaysSo) {
   Form200& w = form<Form200>();
   w.Show();
   appendEmptySubsetAsActive();
-  gScaleMode = 2;
+  useScaleMode(2);
   m044InitForm200();
-  EXPECT_EQ(gScaleMode, 2);
+  EXPECT_EQ(scaleModeInUse(), 2);
   EXPECT_EQ(w.MessageBar->Caption(), " Subset is EMPTY: it contains no records.");
   EXPECT_EQ(w.MessageBar->BackColor(), gWarningBackColour);
   EXPECT_EQ(gPlotPointCount, 0);
@@ -342,7 +343,7 @@ TEST_F(PartitionWindows, MeasureListsRedrawThePlotOfTheirSV) {
     form<Form141>().NextButton_Click();
     EXPECT_EQ(w109, c.w109);
     EXPECT_EQ(w200, c.w200);
-    EXPECT_EQ(gCube.Header.BaseMeasure, gBaseMeasure);
+    EXPECT_EQ(gCube.Header.Choices.BaseMeasure, measureChoices().BaseMeasure);
   }
   registerSVProcedure("m043InitForm109", {});
   registerSVProcedure("m044InitForm200", {});

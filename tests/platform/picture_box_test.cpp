@@ -9,6 +9,7 @@
 
 #include "platform/core/colour.h"
 #include "platform/core/screen.h"
+#include "platform/forms/event_loop.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/colour_names.h"
@@ -323,6 +324,35 @@ TEST_F(PictureBoxTest, PaintIsRaisedOnlyWithoutAutoRedraw) {
   const QImage painted = pic->widget()->grab().toImage();
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(fromQColor(painted.pixelColor(3, 3)), kRed);
+}
+
+// A long operation draws a thousand steps and runs the event loop after each: the picture is not
+// repainted at each one, and what was drawn last is painted once the operation has ended.
+TEST_F(PictureBoxTest, ALongOperationRepaintsThePictureAtItsEnd) {
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } count;
+  host.show();
+  QApplication::processEvents();
+  pic->widget()->installEventFilter(&count);
+  {
+    LongOperation operation;
+    for (int step = 0; step < 1000; ++step) {
+      pic->PSet(tx(step % 200), ty(10), kRed);
+      QApplication::processEvents();
+    }
+    // Without the operation every step would have been painted; a very slow machine may reach
+    // the repaint interval once or twice.
+    EXPECT_LE(count.paints, 3);
+  }
+  const int during = count.paints;
+  QApplication::processEvents();
+  EXPECT_EQ(count.paints, during + 1);
+  host.hide();
 }
 
 TEST_F(PictureBoxTest, MouseEventsInTwipsOfTheInnerArea) {

@@ -7,6 +7,7 @@
 
 #include "../drawing/recording_picture.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/matrix/free_plots.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/plot_array_state.h"
@@ -51,9 +52,9 @@ class MatrixDiagramDrawing : public testing::Test {
 protected:
   void SetUp() override {
     gMeasureCount = 4;
-    gBaseMeasure = 2;
-    gFixedMeasure = 3;
-    gRunningMeasure = 1;
+    gCube.Header.Choices.BaseMeasure = 2;
+    gCube.Header.Choices.FixedMeasure = 3;
+    gCube.Header.Choices.RunningMeasure = 1;
     m008SetMatrixDiagramSize(4);
   }
   static std::vector<std::string> grid() {
@@ -83,7 +84,7 @@ TEST_F(MatrixDiagramDrawing, BaseHorizontalPutsTheBandOnTheBaseColumn) {
 }
 
 TEST_F(MatrixDiagramDrawing, RunningCellIsDrawnLastSoASharedCellIsBlue) {
-  gRunningMeasure = 3;
+  gCube.Header.Choices.RunningMeasure = 3;
   m008DrawMatrixDiagram(pic, 1, 0, 1, 1);
   EXPECT_EQ(pic.calls, with({"Cls", "FillColor 65535", "FillColor 255", "Box 1800 900 2670 1770 c255",
                              "FillColor 16711680", "Box 1800 900 2670 1770 c16711680"},
@@ -109,7 +110,7 @@ TEST_F(MatrixDiagramDrawing, FreePairsTakeTheFirstMeasureAsTheBase) {
 
 TEST_F(MatrixDiagramDrawing, OneMeasureIsOneCellWithoutGrid) {
   gMeasureCount = 1;
-  gBaseMeasure = gFixedMeasure = 1;
+  gCube.Header.Choices.BaseMeasure = gCube.Header.Choices.FixedMeasure = 1;
   m008SetMatrixDiagramSize(1);
   m008DrawMatrixDiagram(pic, 1, 1, 1, 0);
   EXPECT_EQ(pic.calls, (std::vector<std::string>{"Cls", "FillColor 65535", "Box 0 0 3600 3570 c65535",
@@ -119,7 +120,7 @@ TEST_F(MatrixDiagramDrawing, OneMeasureIsOneCellWithoutGrid) {
 // With the running measure unset (0), the scatter matrix's diagram still marks the fixed pair;
 // the sunflower matrix's, which asks for both measures, marks neither.
 TEST_F(MatrixDiagramDrawing, TheMarksOfAMeasuresDiagramWithOneMeasureUnset) {
-  gRunningMeasure = 0;
+  gCube.Header.Choices.RunningMeasure = 0;
   const int16_t measures[] = {2, 3};
   struct Row {
     const char* name;

@@ -8,6 +8,7 @@
 #include "../drawing/recording_picture.h"
 #include "cube/cube_header_record.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "plots/matrix-plot/scatter_array_drawing.h"
 #include "plots/matrix/array_matrix_diagram.h"
@@ -137,7 +138,7 @@ TEST(ScatterArray, ClicksHitCellsWithTheirEdgesButNotGapsOrEmptyPlaces) {
 
 TEST(ScatterArray, ABasedCellJoinsTheFreeArrayUpToThirtySix) {
   gMeasureCount = 5;
-  gBaseMeasure = 1;
+  gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.PlotArray.PlotArrayMeasures(3) = 4;
   gCube.Header.PlotArray.FreePlotCount = 9;
   gCube.Header.PlotArray.FreeArrayLayout = 2;
@@ -231,13 +232,13 @@ TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
     head.insert(head.end(), grid.begin(), grid.end());
     return head;
   };
-  gBaseMeasure = 2;
+  gCube.Header.Choices.BaseMeasure = 2;
   gCube.Header.PlotArray.PlotArrayMeasureCount = 2;
   gCube.Header.PlotArray.PlotArrayMeasures(1) = 3;
   gCube.Header.PlotArray.PlotArrayMeasures(2) = 4;
   gCube.Header.PlotArray.PlotArraySelectedCell = 1;
   holdPlotArray(gCube.Header.PlotArray);
-  gRunningMeasure = 4;
+  gCube.Header.Choices.RunningMeasure = 4;
   int16_t horizontal = 0;
   RecordingPicture pic;
   m028DrawBasedMatrixDiagram(pic, horizontal);
@@ -249,7 +250,7 @@ TEST(ScatterArray, BasedAndFreeDiagramsMarkTheArraysPairs) {
 
   // The fixed plot is the running plot: one cell drawn double; a stored selected cell of 0 reads
   // as cell 1 instead of outside the list.
-  gRunningMeasure = 3;
+  gCube.Header.Choices.RunningMeasure = 3;
   gCube.Header.PlotArray.PlotArraySelectedCell = 0;
   holdPlotArray(gCube.Header.PlotArray);
   pic.calls.clear();

@@ -13,6 +13,7 @@
 #include "../drawing/recording_picture.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/runtime/format.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/scatter_matrix.h"
@@ -130,18 +131,18 @@ TEST(ScatterMatrix, RunningPlotClicksInBothOrientations) {
   };
   for (const RunningCase& c : cases) {
     matrixOfMeasures(4);
-    gBaseVertical = c.baseVertical;
-    gBaseMeasure = c.baseVertical == 0 ? 1 : 2;
-    gFixedMeasure = c.baseVertical == 0 ? 2 : 1;
-    gRunningMeasure = 4;
+    gCube.Header.Choices.BaseVertical = c.baseVertical;
+    gCube.Header.Choices.BaseMeasure = c.baseVertical == 0 ? 1 : 2;
+    gCube.Header.Choices.FixedMeasure = c.baseVertical == 0 ? 2 : 1;
+    gCube.Header.Choices.RunningMeasure = 4;
     m011FindRedBoxCell();
     ASSERT_EQ(gMatrixRedRow, 2) << c.name;
     ASSERT_EQ(gMatrixRedColumn, 1) << c.name;
     EXPECT_EQ(matrixRunningPlotClick(c.row, c.column), c.accepted) << c.name;
-    EXPECT_EQ(gRunningMeasure, c.running) << c.name;
-    EXPECT_EQ(gBaseMeasure, c.base) << c.name;
-    EXPECT_EQ(gFixedMeasure, c.fixed) << c.name;
-    EXPECT_EQ(gBaseVertical, c.baseVerticalAfter) << c.name;
+    EXPECT_EQ(measureChoices().RunningMeasure, c.running) << c.name;
+    EXPECT_EQ(measureChoices().BaseMeasure, c.base) << c.name;
+    EXPECT_EQ(measureChoices().FixedMeasure, c.fixed) << c.name;
+    EXPECT_EQ(measureChoices().BaseVertical, c.baseVerticalAfter) << c.name;
     if (!c.accepted) continue;
     // The running cell is the clicked one, the red cell stays where it was.
     m011FindBlueBoxCell();
@@ -166,12 +167,12 @@ TEST(ScatterMatrix, FixedPlotClicksInBothOrientations) {
   for (const FixedCase& c : cases) {
     matrixOfMeasures(4);
     gCube.Header.ScatterMatrix.MatrixMeasures(2) = 7;  // a list that is not 1..n: the cell names list entries
-    gBaseVertical = c.baseVertical;
+    gCube.Header.Choices.BaseVertical = c.baseVertical;
     matrixFixedPlotClick(c.row, c.column);
     const int16_t base = c.base == 2 ? 7 : c.base;
     const int16_t fixed = c.fixed == 2 ? 7 : c.fixed;
-    EXPECT_EQ(gBaseMeasure, base) << c.name;
-    EXPECT_EQ(gFixedMeasure, fixed) << c.name;
+    EXPECT_EQ(measureChoices().BaseMeasure, base) << c.name;
+    EXPECT_EQ(measureChoices().FixedMeasure, fixed) << c.name;
     EXPECT_EQ(gMatrixRedRow, c.row) << c.name;
     EXPECT_EQ(gMatrixRedColumn, c.column) << c.name;
     m011FindRedBoxCell();
@@ -182,10 +183,10 @@ TEST(ScatterMatrix, FixedPlotClicksInBothOrientations) {
 
 TEST(ScatterMatrix, ABaseOutsideTheListShowsNoFrame) {
   matrixOfMeasures(3);
-  gBaseVertical = 0;
-  gBaseMeasure = 9;
-  gFixedMeasure = 1;
-  gRunningMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 9;
+  gCube.Header.Choices.FixedMeasure = 1;
+  gCube.Header.Choices.RunningMeasure = 2;
   m011FindRedBoxCell();
   m011FindBlueBoxCell();
   EXPECT_EQ(gMatrixRedRow, 0);
@@ -326,9 +327,9 @@ TEST(ScatterMatrix, W39DiagramMarksBandPairsAndTheTwoCells) {
   gCube.Header.ScatterMatrix.MatrixMeasures(1) = 1;
   gCube.Header.ScatterMatrix.MatrixMeasures(2) = 2;
   gCube.Header.ScatterMatrix.MatrixMeasures(3) = 5;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 5;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 5;
   m008SetMatrixDiagramSize(12);
   EXPECT_EQ(gMatrixDiagramCellSize, 360);
   EXPECT_EQ(gMatrixDiagramSize, 4320);
@@ -359,7 +360,7 @@ TEST(ScatterMatrix, W39DiagramMarksBandPairsAndTheTwoCells) {
             6);
 
   // Fixed equal to running: one double cell, blue outside, red inside.
-  gRunningMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 2;
   RecordingPicture same;
   m011DrawMatrixDiagram(same, 0);
   const auto outer = std::find(same.calls.begin(), same.calls.end(), "Box 0 360 330 690 c16711680");
@@ -369,7 +370,7 @@ TEST(ScatterMatrix, W39DiagramMarksBandPairsAndTheTwoCells) {
   EXPECT_LT(outer, inner);
 
   // Base vertical: the band is the base row and the marks are transposed.
-  gRunningMeasure = 5;
+  gCube.Header.Choices.RunningMeasure = 5;
   RecordingPicture turned;
   m011DrawMatrixDiagram(turned, 1);
   EXPECT_NE(std::find(turned.calls.begin(), turned.calls.end(), "Box 0 0 4320 330 c65535"), turned.calls.end());

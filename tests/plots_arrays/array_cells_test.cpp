@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/arrays/array_cells.h"
 #include "subsets/plot_data_arrays.h"
@@ -17,12 +18,12 @@ protected:
     gCube.MeasureReversed(1) = 0;
     gCube.MeasureReversed(2) = 1;  // only the fixed measure runs reversed
     gCube.MeasureReversed(3) = 0;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
   }
   void TearDown() override {
     gCube.MeasureReversed = saved;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseVertical = 0;
   }
   VbArray<int16_t> saved;
 };
@@ -38,7 +39,7 @@ TEST_F(ArrayCells, TheBaseIsAcrossUnlessItIsVertical) {
       {"base vertical", 1, 2, 1, 1, 0},
   };
   for (const Row& row : rows) {
-    gBaseVertical = row.baseVertical;
+    gCube.Header.Choices.BaseVertical = row.baseVertical;
     gPlotXMeasure = gPlotYMeasure = 0;
     gPlotXReversed = gPlotYReversed = -1;
     arrayCellPlotMeasures();

@@ -11,6 +11,7 @@
 #include "../drawing/recording_picture.h"
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/arrays/array_defaults.h"
@@ -206,19 +207,19 @@ TEST(SubsetArrayStrip, GreyAndBlackHalvesInsideTheMargin) {
   RecordingPicture picture;
   gPlotWidth = 6720;
   gPlotMargin = 90;
-  const int16_t scaleMode = gScaleMode;
-  gScaleMode = 3;
+  const int16_t scaleMode = scaleModeInUse();
+  useScaleMode(3);
   m040DrawHeaderStrip(picture, 1, 0);
-  gScaleMode = scaleMode;
+  useScaleMode(scaleMode);
   std::vector<std::string> boxes;
   for (const std::string& c : picture.calls)
     if (c.rfind("Box", 0) == 0) boxes.push_back(c);
   EXPECT_EQ(boxes, (std::vector<std::string>{"Box 90 90 3360 315 c8421504", "Box 3360 90 6630 315 c0"}));
 
   RecordingPicture header;
-  gScaleMode = 3;
+  useScaleMode(3);
   m040DrawHeaderStrip(header, 0, 0, 6840);
-  gScaleMode = scaleMode;
+  useScaleMode(scaleMode);
   EXPECT_NE(std::find(header.calls.begin(), header.calls.end(), "Box 0 0 3420 225 c8421504"), header.calls.end())
       << "on the header picture the strip starts at its corner and spans it";
 }

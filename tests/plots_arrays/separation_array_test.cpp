@@ -8,6 +8,7 @@
 #include "../support/hex_bytes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/record_visitors.h"
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/separation_array.h"
@@ -24,7 +25,7 @@ std::string sepArrayHex(const SepArrayRecord& s) {
 void oneDimensionCube(int32_t values) {
   gCube = CubeRecord{};
   gDimensionCount = 1;
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
   gCube.SepArrays.ReDim(1, 1);
   gCube.DimensionValueCounts.ReDim(1, 1);
   gCube.DimensionValueCounts(1) = values;

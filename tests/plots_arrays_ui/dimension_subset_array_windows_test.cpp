@@ -17,6 +17,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "drawing/metafile_export.h"
 #include "import/default_import.h"
@@ -185,11 +186,11 @@ TEST_F(DimensionSubsetArrayWindows, EnteringTheSVKeepsTheSeparationDimension) {
   } const cases[] = {{"shown in the second cell", 2, 2}, {"shown in no cell", 3, 0}, {"shown in the first cell", 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gSeparationDimension = c.separation;
-    gCube.Header.SeparationDimension = c.separation;
+    useSeparationDimension(c.separation);
+    gCube.Header.Choices.SeparationDimension = c.separation;
     m003StartDimensionArraySV();
-    EXPECT_EQ(gSeparationDimension, c.separation);
-    EXPECT_EQ(gCube.Header.SeparationDimension, c.separation);
+    EXPECT_EQ(separationDimensionInUse(), c.separation);
+    EXPECT_EQ(gCube.Header.Choices.SeparationDimension, c.separation);
     EXPECT_EQ(dimensionArraySettings().DimensionArraySelectedCell, c.cell);
     EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, c.cell);
     EXPECT_EQ(form<Form171>().RedCellBox->Visible(), c.cell != 0);
@@ -247,15 +248,15 @@ TEST_F(DimensionSubsetArrayWindows, W171CellClickSeparatesByItsDimensionAndLegen
   // Cell 2 shows dimension D02: a click on its title band makes D02 the separation dimension.
   w.Pic1_MouseDown(1, 0, left2 + 300, gDimensionArrayCellTops(2) + 10);
   EXPECT_EQ(dimensionArraySettings().DimensionArraySelectedCell, 2);
-  EXPECT_EQ(gSeparationDimension, 2);
-  EXPECT_EQ(gCube.Header.SeparationDimension, 2);
+  EXPECT_EQ(separationDimensionInUse(), 2);
+  EXPECT_EQ(gCube.Header.Choices.SeparationDimension, 2);
   EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 2);
   EXPECT_TRUE(w.RedCellBox->Visible());
   EXPECT_EQ(gDimensionArrayCellLefts(1), left1) << "the cells were not redrawn";
   // What is in the file, not only in memory.
   m007CloseCube();
   openCube();
-  EXPECT_EQ(gCube.Header.SeparationDimension, 2);
+  EXPECT_EQ(gCube.Header.Choices.SeparationDimension, 2);
   EXPECT_EQ(gCube.Header.DimensionArray.DimensionArraySelectedCell, 2);
   m034InitForm171();
 

@@ -20,6 +20,7 @@
 #include "brushing/ui/brushing_windows.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "cube/record_visitors.h"
 #include "drawing/metafile_export.h"
@@ -235,7 +236,7 @@ TEST_F(SeparationArrayWindows, SeparateAndUnSepFollowTheClickedCell) {
   // With 8 separated an Others cell offers nothing.
   gSeparatedValueCount = 8;
   for (int16_t i = 1; i <= 8; ++i) gSeparationValues(i) = 10 + i;
-  m018PutSeparationData(gSeparationDimension);
+  m018PutSeparationData(separationDimensionInUse());
   m033InitForm162();
   clickCell(w, 1);
   EXPECT_EQ(gSepArraySelectedCell, 1);
@@ -248,18 +249,18 @@ TEST_F(SeparationArrayWindows, SeparateAndUnSepFollowTheClickedCell) {
 // subset's: Y runs 0..100 over all records, less within one value's.
 TEST_F(SeparationArrayWindows, EveryCellSharesTheSubsetRange) {
   startSV();
-  const int16_t scaleMode = gScaleMode;
-  gScaleMode = 2;
+  const int16_t scaleMode = scaleModeInUse();
+  useScaleMode(2);
   plotRows({0, 1, 2});
   const float ownLow = gPlotYMin, ownHigh = gPlotYMax;
   EXPECT_TRUE(ownLow > 0 || ownHigh < 100) << "the last cell's own range is narrower";
-  gScaleMode = 1;
+  useScaleMode(1);
   m033InitForm162();
   EXPECT_FLOAT_EQ(gPlotYMin, 0);
   EXPECT_FLOAT_EQ(gPlotYMax, 100);
   EXPECT_EQ(gPlotPointCount, 10) << "the cell's ten records, not the range's";
   EXPECT_EQ(gActiveRecordCount, 450) << "the whole list is back after the drawing";
-  gScaleMode = scaleMode;
+  useScaleMode(scaleMode);
 }
 
 // An active subset without records must not leave the last array standing under it.
@@ -390,22 +391,22 @@ TEST_F(SeparationArrayWindows, MeasureListsStepWithoutJitterOrReverse) {
   EXPECT_FALSE(base.ReverseButton->Visible());
   EXPECT_FALSE(base.JitterCheck->Visible());
   EXPECT_TRUE(base.NextButton->Enabled());
-  gBaseMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 3;
   m033InitForm125();
   base.NextButton->click();
-  EXPECT_EQ(gBaseMeasure, 1);
-  EXPECT_EQ(gCube.Header.BaseMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 1);
+  EXPECT_EQ(gCube.Header.Choices.BaseMeasure, 1);
   base.PrevButton->click();
-  EXPECT_EQ(gBaseMeasure, 3);
+  EXPECT_EQ(measureChoices().BaseMeasure, 3);
   // The current row again: nothing is written.
   const auto stamp = std::filesystem::last_write_time(cube);
-  gCube.Header.BaseMeasure = 99;  // would reach the file with any write of the header
+  gCube.Header.Choices.BaseMeasure = 99;  // would reach the file with any write of the header
   base.List1->setListIndex(2);
-  EXPECT_EQ(gCube.Header.BaseMeasure, 99);
+  EXPECT_EQ(gCube.Header.Choices.BaseMeasure, 99);
   EXPECT_EQ(std::filesystem::last_write_time(cube), stamp);
-  gCube.Header.BaseMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 3;
   form<Form127>().List1->setListIndex(0);
-  EXPECT_EQ(gFixedMeasure, 1);
+  EXPECT_EQ(measureChoices().FixedMeasure, 1);
 
   gMeasureCount = 2;
   m033InitForm125();
@@ -426,7 +427,7 @@ TEST_F(SeparationArrayWindows, TwoByTwoArrayWithTwoSeparatedValuesMatchesTheGold
   gSeparatedValueCount = 0;
   m033SeparateValue(2);
   m033SeparateValue(3);
-  m018PutSeparationData(gSeparationDimension);
+  m018PutSeparationData(separationDimensionInUse());
   m033InitForm162();
   EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w162_two_separated.png"));
 }

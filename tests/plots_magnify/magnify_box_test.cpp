@@ -5,6 +5,7 @@
 
 #include "brushing/brush_box.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/magnify/magnify_box.h"
 
 namespace {
@@ -132,19 +133,19 @@ TEST(MagnifyDefinedRange, WithoutBoxTheCurrentRangesInAxisOrder) {
   gCube.MeasureRangeReduced(1) = 1;
   gCube.MeasureReducedMinimums(1) = 20;
   gCube.MeasureReducedMaximums(1) = 179.25f;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   m019ComputeDefinedRange(false);
   EXPECT_FLOAT_EQ(gDefinedRangeXMin, 20);
   EXPECT_FLOAT_EQ(gDefinedRangeXMax, 179.25f);
   EXPECT_FLOAT_EQ(gDefinedRangeYMin, 10);
   EXPECT_FLOAT_EQ(gDefinedRangeYMax, 30);
-  gBaseVertical = 1;
+  gCube.Header.Choices.BaseVertical = 1;
   m019ComputeDefinedRange(false);
   EXPECT_FLOAT_EQ(gDefinedRangeXMin, 10);
   EXPECT_FLOAT_EQ(gDefinedRangeYMax, 179.25f);
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseVertical = 0;
   gCube = saved;
 }
 

@@ -20,6 +20,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "import/default_import.h"
 #include "platform/controls/label.h"
@@ -77,10 +78,10 @@ protected:
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "magnify.csv", magnifyCsv(), "Magnify.CUBE"));
     setCurrentSV("Magnification");
     installMagnificationWindows();
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
-    gScaleMode = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
+    useScaleMode(0);
   }
   void TearDown() override {
     closeWindowsAndCube({35, 41, 92, 93, 100, 101, 166});
@@ -116,7 +117,7 @@ protected:
   void recordDrawings() {
     m_calls.clear();
     registerProcessingProcedure(opInitForm101, [this] {
-      m_calls.push_back({gScaleMode, fileCube().MeasureRangeReduced(1),
+      m_calls.push_back({scaleModeInUse(), fileCube().MeasureRangeReduced(1),
                          form<Form092>().ReducedRange->Caption()});
       Form101& w = form<Form101>();
       gPlotWidth = w.Pic1->ScaleWidth();
@@ -220,7 +221,7 @@ TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {
   EXPECT_EQ(w166.BaseMinBar->Caption(), " MIN = 20.0");
   EXPECT_TRUE(m_calls.empty()) << "a drag never redraws";
 
-  gScaleMode = 2;
+  useScaleMode(2);
   w100.MagnifyButton_Click();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   const CubeRecord stored = fileCube();
@@ -235,7 +236,7 @@ TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {
   EXPECT_EQ(m_calls[0].scaleMode, 0);
   EXPECT_EQ(m_calls[0].storedReduced, 1);
   EXPECT_EQ(m_calls[0].w92Reduced, " Reduced:   20.0 ==> 179");
-  EXPECT_EQ(gScaleMode, 2) << "the user's scale mode is back";
+  EXPECT_EQ(scaleModeInUse(), 2) << "the user's scale mode is back";
   expectButtons({true, false, false, true, false}, "after Magnify");
   EXPECT_TRUE(FormRegistry::isVisible(166)) << "W166 stays open";
   Form092& w92 = form<Form092>();
@@ -250,7 +251,7 @@ TEST_F(MagnificationSV, RangeDragAndMagnifyReduceBothMeasures) {
     inside += x >= 20 && x <= 179.25f && y >= 12.075f && y <= 28;
   }
   EXPECT_EQ(gPlotPointCount, inside);
-  gScaleMode = 0;
+  useScaleMode(0);
 }
 
 struct SpanRow {
@@ -290,7 +291,7 @@ TEST_F(MagnificationSV, ReversedAxesTakeTheOtherEdges) {
 }
 
 TEST_F(MagnificationSV, BaseVerticalSwapsCaptionsAndPairs) {
-  gBaseVertical = 1;
+  gCube.Header.Choices.BaseVertical = 1;
   startSV();
   exampleFrame();
   // X is the fixed measure now: its range is 0..200 in this frame, Y (the base) 10..30.
@@ -307,7 +308,7 @@ TEST_F(MagnificationSV, BaseVerticalSwapsCaptionsAndPairs) {
   EXPECT_EQ(refilled.BaseMinBar->Caption(), " MIN = 0");
   EXPECT_EQ(refilled.BaseMaxBar->Caption(), " MAX = 200");
   EXPECT_EQ(refilled.FixedMaxBar->Caption(), " MAX = 30.0");
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseVertical = 0;
 }
 
 TEST_F(MagnificationSV, ButtonsThroughCancelClearResizeAndRefresh) {
@@ -425,8 +426,8 @@ TEST_F(MagnificationSV, MeasureWindowsShowClearAndReverse) {
   // A click on the fixed list picks measure 1 there: stored in the header, the plot follows.
   w93.List1->setListIndex(0);
   w93.List1_Click();
-  EXPECT_EQ(gFixedMeasure, 1);
-  EXPECT_EQ(fileCube().Header.FixedMeasure, 1);
+  EXPECT_EQ(measureChoices().FixedMeasure, 1);
+  EXPECT_EQ(fileCube().Header.Choices.FixedMeasure, 1);
   EXPECT_EQ(gMagnifiedPlot.FixedMeasure, 1);
   EXPECT_TRUE(form<Form100>().RangeButton->Enabled());
 }

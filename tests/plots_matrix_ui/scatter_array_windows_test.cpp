@@ -17,6 +17,7 @@
 
 #include "../support/empty_subset.h"
 #include "../support/image_compare.h"
+#include "cube/measure_choices.h"
 #include "metafile_offer.h"
 #include "../support/weather_cube.h"
 #include "../support/saved_metafile.h"
@@ -82,12 +83,12 @@ protected:
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
-    gFreeMode = 0;
-    gBaseVertical = 0;
+    gCube.Header.Choices.FreeMode = 0;
+    gCube.Header.Choices.BaseVertical = 0;
     gPlotArrayOrderDown = 0;
     gPlotArrayClickRole = 0;
     gSelectFreeModePlots = 0;
-    gSeparationDimension = 0;
+    useSeparationDimension(0);
   }
 
   // W137 sized so that its picture is 7320 x 6720 twips (header outside), then drawn.
@@ -130,8 +131,8 @@ protected:
 
 TEST_F(ScatterArrayWindows, ThreeBasedCellsMatchTheGoldenPicture) {
   basedCells({1, 2, 3}, 2, 2);
-  gFixedMeasure = 2;
-  gRunningMeasure = 3;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 3;
   Form137& w = showDrawnW137();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
   EXPECT_FLOAT_EQ(gArrayPictureWidth, 7320);
@@ -176,8 +177,8 @@ TEST_F(ScatterArrayWindows, ThirtySixCellsGrowTheWindow) {
 // W130 marks red) keeps its place until the array is next loaded.
 TEST_F(ScatterArrayWindows, ARunningClickStoresItsCellAndTheFixedCellWaitsForTheNextLoad) {
   basedCells({1, 2, 3}, 2, 2);
-  gFixedMeasure = 1;
-  gRunningMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 1;
+  gCube.Header.Choices.RunningMeasure = 1;
   Form137& w = showDrawnW137();
   clickCell(w, 2);
   ASSERT_EQ(plotArrayWorkingSelectedCell(), 2);
@@ -194,14 +195,14 @@ TEST_F(ScatterArrayWindows, ARunningClickStoresItsCellAndTheFixedCellWaitsForThe
 
 TEST_F(ScatterArrayWindows, FixedAndRunningClicksMoveTheMarkersAndReachTheCube) {
   basedCells({1, 2, 3}, 2, 2);
-  gFixedMeasure = 1;
-  gRunningMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 1;
+  gCube.Header.Choices.RunningMeasure = 1;
   Form137& w = showDrawnW137();
   EXPECT_TRUE(w.LittleBlueSquare->Visible()) << "fixed and running plot in cell 1";
   clickCell(w, 3);
-  EXPECT_EQ(gFixedMeasure, 3);
+  EXPECT_EQ(measureChoices().FixedMeasure, 3);
   EXPECT_EQ(plotArrayWorkingSelectedCell(), 3);
-  EXPECT_EQ(gCube.Header.FixedMeasure, 3);
+  EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 3);
   EXPECT_EQ(gCube.Header.PlotArray.PlotArraySelectedCell, 3);
   EXPECT_NEAR(w.RedFrameBox->Top(), gPlotArrayCellTops(3) - 15, 15);
   EXPECT_FALSE(w.LittleBlueSquare->Visible());
@@ -210,20 +211,20 @@ TEST_F(ScatterArrayWindows, FixedAndRunningClicksMoveTheMarkersAndReachTheCube) 
   w.OptionR->setValue(true);
   EXPECT_EQ(gPlotArrayClickRole, 1);
   clickCell(w, 3);
-  EXPECT_EQ(gRunningMeasure, 3);
-  EXPECT_EQ(gCube.Header.RunningMeasure, 3);
+  EXPECT_EQ(measureChoices().RunningMeasure, 3);
+  EXPECT_EQ(gCube.Header.Choices.RunningMeasure, 3);
   EXPECT_TRUE(w.LittleBlueSquare->Visible());
   EXPECT_FALSE(w.BlueBox->Visible());
 
   // A right-button click and a click in a gap change nothing.
   w.Pic1_MouseDown(2, 0, gPlotArrayCellLefts(1) + 100, gPlotArrayCellTops(1) + 100);
   w.Pic1_MouseDown(1, 0, gPlotArrayCellLefts(2) - 45, gPlotArrayCellTops(2) + 100);
-  EXPECT_EQ(gRunningMeasure, 3);
+  EXPECT_EQ(measureChoices().RunningMeasure, 3);
 }
 
 TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
   basedCells({2, 3, 4}, 2, 2);
-  gBaseMeasure = 1;
+  gCube.Header.Choices.BaseMeasure = 1;
   Form137& w = showDrawnW137();
   gSelectFreeModePlots = 1;
   const int16_t before = gCube.Header.PlotArray.FreePlotCount;
@@ -242,7 +243,7 @@ TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
   EXPECT_EQ(ack, plotArrayAddedText(true));
   EXPECT_EQ(name1, " " + gCube.MeasureNames(1));
   EXPECT_EQ(name2, " " + gCube.MeasureNames(4));
-  EXPECT_EQ(gFixedMeasure, gCube.Header.FixedMeasure) << "the fixed plot stays";
+  EXPECT_EQ(measureChoices().FixedMeasure, gCube.Header.Choices.FixedMeasure) << "the fixed plot stays";
 
   // Written to the file: a new read finds the new cell.
   reloadCube();
@@ -263,15 +264,15 @@ TEST_F(ScatterArrayWindows, FreeModeMarksAndSelectsAFreeCell) {
   h.PlotArray.FreeArrayColumns = 2;
   h.PlotArray.FreeArrayLayout = 2;
   h.PlotArray.CurrentFreePlot = 3;
-  gFreeMode = 1;
+  gCube.Header.Choices.FreeMode = 1;
   Form137& w = showDrawnW137();
   EXPECT_FALSE(w.OptionF->Visible());
   EXPECT_TRUE(w.VioletBox->Visible());
   EXPECT_NEAR(w.VioletBox->Top(), gPlotArrayCellTops(3) - 15, 15);
   clickCell(w, 2);
   EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 2);
-  EXPECT_EQ(gBaseMeasure, 3);
-  EXPECT_EQ(gFixedMeasure, 4);
+  EXPECT_EQ(measureChoices().BaseMeasure, 3);
+  EXPECT_EQ(measureChoices().FixedMeasure, 4);
   EXPECT_EQ(gCube.Header.PlotArray.CurrentFreePlot, 2);
   EXPECT_NEAR(w.VioletBox->Left(), gPlotArrayCellLefts(2) - 15, 15);
 }
@@ -287,9 +288,9 @@ TEST_F(ScatterArrayWindows, AnExportOfAnotherSizeKeepsTheScreenCells) {
   EXPECT_FLOAT_EQ(gPlotArrayGeometry.CellWidth, cellWidth);
   EXPECT_FLOAT_EQ(gArrayPictureWidth, float(w.Pic1->ScaleWidth()));
   EXPECT_EQ(gPlotArrayCellCount, 7);
-  gFixedMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 1;
   clickCell(w, 7);
-  EXPECT_EQ(gFixedMeasure, 7);
+  EXPECT_EQ(measureChoices().FixedMeasure, 7);
 }
 
 TEST_F(ScatterArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
@@ -333,8 +334,8 @@ TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
   form<Form134>();
   w.FreeButton->click();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(gFreeMode, 1);
-  EXPECT_EQ(gCube.Header.FreeMode, 1);
+  EXPECT_EQ(freeMode(), 1);
+  EXPECT_EQ(gCube.Header.Choices.FreeMode, 1);
   EXPECT_EQ(FormRegistry::find(131), nullptr);
   EXPECT_EQ(FormRegistry::find(134), nullptr);
   EXPECT_TRUE(FormRegistry::isVisible(172));
@@ -344,7 +345,7 @@ TEST_F(ScatterArrayWindows, W138ListsTheShapesAndSwitchesMode) {
   EXPECT_EQ(w.StatusBar->Caption(), " Array choices for " + std::to_string(gCube.Header.PlotArray.FreePlotCount) + " cells . . .");
 
   w.BasedButton->click();
-  EXPECT_EQ(gFreeMode, 0);
+  EXPECT_EQ(freeMode(), 0);
   EXPECT_EQ(gCube.Header.PlotArray.PlotArrayLayout, 1) << "each mode keeps its own layout";
   EXPECT_TRUE(FormRegistry::isVisible(131));
   EXPECT_TRUE(FormRegistry::isVisible(134));
@@ -406,7 +407,7 @@ TEST_F(ScatterArrayWindows, W134ClicksChooseMeasuresOneByOneAndTheCountFollows) 
 
 TEST_F(ScatterArrayWindows, TheSVStartsOnTheFixedMeasuresCell) {
   basedCells({2, 3, 4}, 2, 2);
-  gFixedMeasure = 4;
+  gCube.Header.Choices.FixedMeasure = 4;
   gNoCubeOpen = 0;
   m003StartScatterPlotArraySV();
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
@@ -422,9 +423,9 @@ TEST_F(ScatterArrayWindows, ALegendClickIsTestedWhereTheLegendWasDrawn) {
   // Seven cells Down in 3 x 3: the last cell drawn sits in row 1, far above the legend.
   basedCells({1, 2, 3, 4, 5, 6, 7}, 3, 3);
   gPlotArrayOrderDown = 1;
-  gSeparationDimension = gCube.Header.SeparationDimension >= 1 ? gCube.Header.SeparationDimension : int16_t(1);
-  gCube.Header.SeparationDimension = gSeparationDimension;
-  SeparationRecord& sep = gCube.Separations(gSeparationDimension);
+  useSeparationDimension(gCube.Header.Choices.SeparationDimension >= 1 ? gCube.Header.Choices.SeparationDimension : int16_t(1));
+  gCube.Header.Choices.SeparationDimension = separationDimensionInUse();
+  SeparationRecord& sep = gCube.Separations(separationDimensionInUse());
   sep.ValueCount = 2;
   sep.ValueNumbers(1) = 1;
   sep.ValueNumbers(2) = 2;
@@ -438,7 +439,7 @@ TEST_F(ScatterArrayWindows, ALegendClickIsTestedWhereTheLegendWasDrawn) {
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 5, top + gLegendEntryTops(2) + 5);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(gSelectedSeparationSlot, 2);
-  EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, 2);
+  EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, 2);
   EXPECT_EQ(gPlotArrayCellCount, 7) << "drawn again";
 }
 

@@ -17,6 +17,7 @@
 #include "../drawing/emf_records.h"
 #include "../support/empty_subset.h"
 #include "../support/image_compare.h"
+#include "cube/measure_choices.h"
 #include "metafile_offer.h"
 #include "../support/weather_cube.h"
 #include "../support/saved_metafile.h"
@@ -100,13 +101,13 @@ void clickCell(Form038& w, int16_t column, int16_t row) {
 
 TEST_F(ScatterMatrixWindows, FixedAndRunningClicksMoveTheFramesAndReachTheCube) {
   matrixList({1, 2, 3, 4});
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseVertical = 0;
   Form038& w = showDrawnW38();
   clickCell(w, 2, 4);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(gFixedMeasure, 4);
-  EXPECT_EQ(gCube.Header.BaseMeasure, 2);
-  EXPECT_EQ(gCube.Header.FixedMeasure, 4);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().FixedMeasure, 4);
+  EXPECT_EQ(gCube.Header.Choices.BaseMeasure, 2);
+  EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 4);
   EXPECT_TRUE(w.RedBox->Visible());
   EXPECT_NEAR(w.RedBox->Left(), gMatrixCellLefts(2, 4) - gMatrixCellInset, 1);
 
@@ -114,17 +115,17 @@ TEST_F(ScatterMatrixWindows, FixedAndRunningClicksMoveTheFramesAndReachTheCube) 
   w.OptionR->setValue(true);
   EXPECT_EQ(gMatrixClickRole, 1);
   clickCell(w, 2, 4);
-  EXPECT_EQ(gRunningMeasure, 4);
+  EXPECT_EQ(measureChoices().RunningMeasure, 4);
   EXPECT_TRUE(w.BlueBox->Visible());
   EXPECT_EQ(w.BlueBox->Left(), w.RedBox->Left() - 45);
   EXPECT_EQ(w.BlueBox->Width(), w.RedBox->Width() + 90);
   // Across the base: the base turns vertical and both frames stay on the base's row.
   clickCell(w, 3, 4);
-  EXPECT_EQ(gRunningMeasure, 3);
-  EXPECT_EQ(gBaseVertical, 1);
-  EXPECT_EQ(gBaseMeasure, 4);
-  EXPECT_EQ(gFixedMeasure, 2);
-  EXPECT_EQ(gCube.Header.BaseVertical, 1);
+  EXPECT_EQ(measureChoices().RunningMeasure, 3);
+  EXPECT_EQ(measureChoices().BaseVertical, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 4);
+  EXPECT_EQ(measureChoices().FixedMeasure, 2);
+  EXPECT_EQ(gCube.Header.Choices.BaseVertical, 1);
   EXPECT_EQ(gMatrixRedRow, 4);
   EXPECT_EQ(gMatrixRedColumn, 2);
   EXPECT_EQ(gMatrixBlueRow, 4);
@@ -155,10 +156,10 @@ TEST_F(ScatterMatrixWindows, AnExportWithTheHeaderOutsideKeepsTheScreenCells) {
 
   EXPECT_EQ(gMatrixCellLefts(2, 3), screenLeft);
   EXPECT_EQ(gMatrixCellTops(2, 3), screenTop);
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseVertical = 0;
   clickCell(w, 2, 3);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(gFixedMeasure, 3);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().FixedMeasure, 3);
 }
 
 TEST_F(ScatterMatrixWindows, AnEmptySubsetClearsTheMatrix) {
@@ -176,9 +177,9 @@ TEST_F(ScatterMatrixWindows, AnEmptySubsetClearsTheMatrix) {
 }
 
 TEST_F(ScatterMatrixWindows, W39SizesItsDiagramAndNamesTheMeasures) {
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 3;
   m011InitForm039();
   Form039& v = form<Form039>();
   const float cell = matrixCellSizeFor(gMeasureCount);
@@ -236,8 +237,8 @@ TEST_F(ScatterMatrixWindows, W72MovesTheHeaderAndStoresTheChoice) {
 
 TEST_F(ScatterMatrixWindows, ALegendClickPutsThatValueOnTop) {
   matrixList({1, 2});
-  ASSERT_GE(gSeparationDimension, 1);
-  SeparationRecord& sep = gCube.Separations(gSeparationDimension);
+  ASSERT_GE(separationDimensionInUse(), 1);
+  SeparationRecord& sep = gCube.Separations(separationDimensionInUse());
   sep.ValueCount = 2;
   sep.ValueNumbers(1) = 1;
   sep.ValueNumbers(2) = 2;
@@ -247,7 +248,7 @@ TEST_F(ScatterMatrixWindows, ALegendClickPutsThatValueOnTop) {
   const float legendTop = 90 + gMatrixScaleTextHeight + gMatrixBottom;
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 10, legendTop + gLegendEntryTops(2) + 10);
   EXPECT_EQ(gSelectedSeparationSlot, 2);
-  EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, 2);
+  EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, 2);
   EXPECT_EQ(gScatterMatrixDrawnSubset, 1);  // drawn again
 }
 

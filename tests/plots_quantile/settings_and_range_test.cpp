@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cube/cube_header_record.h"
+#include "cube/measure_choices.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -35,7 +36,7 @@ TEST_P(StoredSettings, AreReadAsUsableOnes) {
   const StoredSettingsRow& row = GetParam();
   makeUnivariateCube({1, 2, 3});
   gMeasureCount = 3;
-  gBaseMeasure = 2;
+  gCube.Header.Choices.BaseMeasure = 2;
   CubeHeaderRecord& h = gCube.Header;
   h.Quantile.QuantileLocalMeasure = row.local;
   h.Quantile.QuantileMeasure = row.localMeasure;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 
 namespace {
@@ -44,9 +45,9 @@ TEST_P(RoleFrames, MarksOfOneCell) {
   gMeasureCellX2(1) = 2205;
   gMeasureCellY2(1) = 3367.5f;
   gMeasureCellMeasures(1) = 1;
-  gBaseMeasure = c.base;
-  gFixedMeasure = c.fixed;
-  gRunningMeasure = c.running;
+  gCube.Header.Choices.BaseMeasure = c.base;
+  gCube.Header.Choices.FixedMeasure = c.fixed;
+  gCube.Header.Choices.RunningMeasure = c.running;
   const std::vector<QuantileCellFrame> marks = m015RoleFrames();
   ASSERT_EQ(marks.size(), c.marks.size());
   for (size_t i = 0; i < marks.size(); ++i) {

@@ -13,6 +13,7 @@
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "shell/locator.h"
 #include "platform/controls/check_box.h"
@@ -259,9 +260,9 @@ TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
   EXPECT_EQ(gMeasureRoleToAssign, 1);
   middleOf(3, x, y);
   w.Pic1_MouseDown(2, 0, x, y);
-  EXPECT_NE(gFixedMeasure, gMeasureCellMeasures(3)) << "a right click does nothing";
+  EXPECT_NE(measureChoices().FixedMeasure, gMeasureCellMeasures(3)) << "a right click does nothing";
   w.Pic1_MouseDown(1, 0, x, y);
-  EXPECT_EQ(gFixedMeasure, gMeasureCellMeasures(3));
+  EXPECT_EQ(measureChoices().FixedMeasure, gMeasureCellMeasures(3));
   EXPECT_TRUE(w.RedCellBox->Visible());
   gCube.Header.Quantile.QuantileLocalMeasure = 1;
   middleOf(2, x, y);
@@ -270,7 +271,7 @@ TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
   EXPECT_TRUE(w.VioletCellBox->Visible());
   EXPECT_EQ(w.VioletCellBox->Left(), int(gMeasureCellX1(2) - 15));
   reopenCube();
-  EXPECT_EQ(gCube.Header.FixedMeasure, 3);
+  EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 3);
   EXPECT_EQ(gCube.Header.Quantile.QuantileMeasure, 2);
   gMeasureRoleToAssign = 0;
 }

@@ -7,6 +7,7 @@
 #include "../support/image_compare.h"
 #include "brushing/separation_counts.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/picture/picture_box.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
@@ -32,7 +33,7 @@ TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
   gCube.Header.Quantile.QuantileLocalMeasure = 0;
-  gBaseMeasure = 2;
+  gCube.Header.Choices.BaseMeasure = 2;
   gQuantileMeasure = 2;
   m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   int16_t subset = gCube.Header.ActiveSubset;

@@ -11,6 +11,7 @@
 
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -85,9 +86,9 @@ TEST_F(MeasureArrayTest, NewCubeDefaults) {
 
 TEST_F(MeasureArrayTest, BasedModeFramesTheRolesAndCountsConstantCells) {
   openCube(measures(3, 40));
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 3;
   gUnivariatePlotKind = 0;
   Form181& w = drawW181();
   EXPECT_EQ(w.Caption(), " W181  Quantile Measure Array: QUANTILE");

@@ -23,6 +23,7 @@
 #include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "records/record_file.h"
 #include "drawing/cell_geometry.h"
@@ -87,8 +88,8 @@ const AxesRow kAxesRows[] = {
 };
 
 TEST(QuantileScatterLayout, BaseVerticalChoosesTheAxesAndSoTheMarginalMeasures) {
-  gBaseMeasure = 2;
-  gFixedMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 2;
+  gCube.Header.Choices.FixedMeasure = 3;
   for (const AxesRow& row : kAxesRows) {
     const QSAxes a = qsAxes(row.baseVertical);
     EXPECT_EQ(a.XMeasure, row.across) << row.name;  // and the NW panel's
@@ -165,10 +166,10 @@ protected:
       : WeatherSVTest("QuantileScatterPlot", &installQuantileScatterWindows, {18, 21, 22, 23, 41, 183, 188, 194}) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
-    gBaseMeasure = 2;
-    gFixedMeasure = 3;
-    gRunningMeasure = 4;
-    gCube.Header.BaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 2;
+    gCube.Header.Choices.FixedMeasure = 3;
+    gCube.Header.Choices.RunningMeasure = 4;
+    gCube.Header.Choices.BaseVertical = 0;
     gUnivariatePlotKind = 0;
     gQSLayout = PanelLayout{};
   }
@@ -182,12 +183,12 @@ protected:
   }
 
   static void separateTwoValues(int16_t solo, int16_t othersHidden) {
-    SeparationRecord& sep = gCube.Separations(gSeparationDimension);
+    SeparationRecord& sep = gCube.Separations(separationDimensionInUse());
     sep.ValueCount = 2;
     sep.ValueNumbers(1) = 1;
     sep.ValueNumbers(2) = 2;
     sep.SelectedSlot = 1;
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
     gCube.Header.SeparationShow.ShowSoloOption = solo;
     gCube.Header.SeparationShow.ShowOthersOption = othersHidden;
   }
@@ -266,7 +267,7 @@ TEST_F(QuantileScatterWindows, TheHeaderBlockAndTheSoloLabel) {
   m030FormatSubsetLabel(gActiveSubset, true, subset);
   EXPECT_EQ(countOf(texts, " Subset " + subset), 1);
   EXPECT_EQ(countOf(texts, " Subset has 1,234,567 Records"), 1);
-  EXPECT_EQ(countOf(texts, " Dimension \"" + gCube.DimensionNames(gSeparationDimension) + "\""), 1);
+  EXPECT_EQ(countOf(texts, " Dimension \"" + gCube.DimensionNames(separationDimensionInUse()) + "\""), 1);
   EXPECT_EQ(countOf(texts, " Base Meas \"" + gCube.MeasureNames(2) + "\""), 1);
   EXPECT_EQ(countOf(texts, " Fixed Meas \"" + gCube.MeasureNames(3) + "\""), 1);
   EXPECT_EQ(countOf(texts, " Running Meas \"" + gCube.MeasureNames(4) + "\""), 1);
@@ -350,7 +351,7 @@ TEST_F(QuantileScatterWindows, LegendClicksOnW194StoreTheSlot) {
     const QSLegend& L = gForm194Legend;
     w.Pic1_MouseDown(c.button, 0, L.Lefts[c.entry - 1] + c.dx, L.Top + L.Tops[c.entry - 1] + c.dy);
     EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
-    EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, c.slot) << c.name;
+    EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, c.slot) << c.name;
   }
 }
 

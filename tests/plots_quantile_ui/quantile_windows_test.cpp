@@ -9,6 +9,7 @@
 #include "../support/image_compare.h"
 #include "../support/memory_clipboard.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "platform/gdi/core/device_context.h"
 #include "platform/gdi/qt_gdi_services.h"
@@ -54,7 +55,7 @@ CubeHeaderRecord storedHeader(const std::string& path) {
 
 TEST_F(QuantileCubeTest, SampleCubeMatchesTheGoldenPictures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
-  gBaseMeasure = 2;
+  gCube.Header.Choices.BaseMeasure = 2;
   startSV();
   ASSERT_EQ(gCube.MeasureNames(2), "Max Temp C");
   EXPECT_EQ(gActiveRecordCount, 2440);
@@ -156,8 +157,8 @@ TEST_F(QuantileCubeTest, NoMarkersWithoutAHistogram) {
 
 TEST_F(QuantileCubeTest, BasedAndLocalKeepTheirMeasures) {
   openCube(fourMeasures(12));
-  gBaseMeasure = 3;
-  gCube.Header.BaseMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 3;
   gCube.Header.Quantile.QuantileMeasure = 4;
   startSV();
   EXPECT_EQ(gQuantileMeasure, 3);
@@ -173,13 +174,13 @@ TEST_F(QuantileCubeTest, BasedAndLocalKeepTheirMeasures) {
 
 TEST_F(QuantileCubeTest, NextAndPrevWrapRound) {
   openCube(fourMeasures(12));
-  gBaseMeasure = 4;
+  gCube.Header.Choices.BaseMeasure = 4;
   startSV();
   Form065& list = form<Form065>();
   list.NextButton_Click();
-  EXPECT_EQ(gBaseMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 1);
   EXPECT_EQ(gQuantileMeasure, 1);
-  EXPECT_EQ(storedHeader(cube).BaseMeasure, 1);
+  EXPECT_EQ(storedHeader(cube).Choices.BaseMeasure, 1);
   list.PrevButton_Click();
   EXPECT_EQ(gQuantileMeasure, 4);
   EXPECT_EQ(gUnivariateValueCount, 12);

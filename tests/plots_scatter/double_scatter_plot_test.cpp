@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "../drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -90,9 +91,9 @@ constexpr MeasuresCase kMeasuresCases[] = {
 };
 
 TEST(DoubleScatterMeasures, ByModeAndAxes) {
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gRunningMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 3;
   gDoubleScatterLeftMeasure1 = 4;
   gDoubleScatterLeftMeasure2 = 5;
   gDoubleScatterRightMeasure1 = 6;
@@ -100,8 +101,8 @@ TEST(DoubleScatterMeasures, ByModeAndAxes) {
   // The sunflower pairs are another SV's: they must not leak into this plot.
   gDoubleSunflowerLeftMeasure1 = gDoubleSunflowerRightMeasure1 = 9;
   for (const MeasuresCase& c : kMeasuresCases) {
-    gFreeMode = c.freeMode;
-    gBaseVertical = c.baseVertical;
+    gCube.Header.Choices.FreeMode = c.freeMode;
+    gCube.Header.Choices.BaseVertical = c.baseVertical;
     m010SetDoublePlotMeasures(false);
     EXPECT_EQ(gPlotXMeasure, c.leftX) << c.name;
     EXPECT_EQ(gPlotYMeasure, c.leftY) << c.name;
@@ -109,8 +110,8 @@ TEST(DoubleScatterMeasures, ByModeAndAxes) {
     EXPECT_EQ(gPlotXMeasure, c.rightX) << c.name;
     EXPECT_EQ(gPlotYMeasure, c.rightY) << c.name;
   }
-  gFreeMode = 0;
-  gBaseVertical = 0;
+  gCube.Header.Choices.FreeMode = 0;
+  gCube.Header.Choices.BaseVertical = 0;
 }
 
 // ---- The lookup in a hit list.
@@ -175,11 +176,11 @@ protected:
     setCurrentSV("DoubleScatterPlot");
     gCube.Header.DoubleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
-    gFreeMode = 0;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gRunningMeasure = 1;
-    gBaseVertical = 0;
+    gCube.Header.Choices.FreeMode = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.RunningMeasure = 1;
+    gCube.Header.Choices.BaseVertical = 0;
     gPlotWidth = 7320;
     gPlotHeight = 6720;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
@@ -200,7 +201,7 @@ protected:
     s.SelectedSlot = 1;
     for (int32_t i = 1; i <= values; ++i) s.ValueNumbers(i) = i;
     for (int32_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-    gSeparationDimension = 1;
+    useSeparationDimension(1);
   }
   QWidget host;
   std::unique_ptr<PictureBox> picture;

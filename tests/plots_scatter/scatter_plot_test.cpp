@@ -10,6 +10,7 @@
 
 #include "../drawing/cell_fixture.h"
 #include "brushing/separation_show.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -40,7 +41,7 @@ void separate(int16_t values, int16_t selected) {
   s.SelectedSlot = selected;
   for (int32_t i = 1; i <= values; ++i) s.ValueNumbers(i) = i;
   for (int32_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
 }
 
 class ScatterPlot : public testing::Test {
@@ -57,9 +58,9 @@ protected:
     setCurrentSV("SingleScatterPlot");
     gCube.Header.SingleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
     gPlotWidth = 6720;
     gPlotHeight = 6720;
     gCube.Header.SeparationShow.ShowSoloOption = 1;

@@ -18,6 +18,7 @@
 #include "../support/weather_cube.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -124,10 +125,10 @@ protected:
       : WeatherSVTest("ScatterScatterPlot", &installScatterScatterWindows, {21, 22, 29, 41, 191, 192, 193}) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
-    gBaseMeasure = 2;
-    gFixedMeasure = 3;
-    gRunningMeasure = 4;
-    gCube.Header.BaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 2;
+    gCube.Header.Choices.FixedMeasure = 3;
+    gCube.Header.Choices.RunningMeasure = 4;
+    gCube.Header.Choices.BaseVertical = 0;
   }
 
   static Form193& shownW193() {
@@ -141,12 +142,12 @@ protected:
 
   // Two values of the separation dimension, the first on top.
   static void separateTwoValues(int16_t solo) {
-    SeparationRecord& sep = gCube.Separations(gSeparationDimension);
+    SeparationRecord& sep = gCube.Separations(separationDimensionInUse());
     sep.ValueCount = 2;
     sep.ValueNumbers(1) = 1;
     sep.ValueNumbers(2) = 2;
     sep.SelectedSlot = 1;
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
     gCube.Header.SeparationShow.ShowSoloOption = solo;
     gCube.Header.SeparationShow.ShowOthersOption = 0;
   }
@@ -218,7 +219,7 @@ TEST_F(ScatterScatterWindows, TheStatusBlockNamesSubsetMeasuresAndDimension) {
   m030FormatSubsetLabel(gActiveSubset, true, subset);
   EXPECT_EQ(countOf(texts, " Subset " + subset), 1);
   EXPECT_EQ(countOf(texts, " Subset has " + vbFormat(gCube.Subsets(gActiveSubset).RecordCount, "##,###,##0") + " Records"), 1);
-  EXPECT_EQ(countOf(texts, " Dimension \"" + gCube.DimensionNames(gSeparationDimension) + "\""), 1);
+  EXPECT_EQ(countOf(texts, " Dimension \"" + gCube.DimensionNames(separationDimensionInUse()) + "\""), 1);
   EXPECT_EQ(countOf(texts, "S"), 1);
   EXPECT_EQ(countOf(texts, " Base Meas \"" + gCube.MeasureNames(2) + "\""), 1);
   EXPECT_EQ(countOf(texts, " Fixed Meas \"" + gCube.MeasureNames(3) + "\""), 1);
@@ -246,7 +247,7 @@ TEST_F(ScatterScatterWindows, SoloCountsTheDrawnPointsAndShowsTheBadge) {
 }
 
 TEST_F(ScatterScatterWindows, NoSeparationLeavesBarThreeBlackWithItsSAndNoLegend) {
-  gSeparationDimension = 0;
+  useSeparationDimension(0);
   gSeparatedValueCount = 0;
   const std::vector<std::string> texts = drawnTexts();
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& s) { return s.rfind(" Dimension", 0) == 0; }),
@@ -265,7 +266,7 @@ TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
   for (int16_t m = 1; m <= gMeasureCount && date == 0; ++m)
     if (gCube.MeasureDataTypes(m) == 1) date = m;
   ASSERT_NE(date, 0) << "the sample has a date measure";
-  gBaseMeasure = date;  // across the left column
+  gCube.Header.Choices.BaseMeasure = date;  // across the left column
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   const std::vector<std::string> texts = drawnTexts();
   const long dates = std::count_if(texts.begin(), texts.end(), [](const std::string& s) {
@@ -286,7 +287,7 @@ TEST_F(ScatterScatterWindows, ALegendClickStoresTheSlotAndRedraws) {
   for (const LegendClick& c : kTwoValueLegendClicks) {
     w.Pic1_MouseDown(c.button, 0, gLegendEntryLefts(c.entry) + c.dx, gSSLegendTop + gLegendEntryTops(c.entry) + c.dy);
     EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
-    EXPECT_EQ(gCube.Separations(gSeparationDimension).SelectedSlot, c.slot) << c.name;
+    EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, c.slot) << c.name;
   }
 }
 
@@ -352,9 +353,9 @@ TEST_F(ScatterScatterWindows, TheSVStartsWithItsWindowsAndADrawnPlot) {
 // mode, it leaves W29 of this SV drawing the base, fixed and running cells and choosing them.
 TEST_F(ScatterScatterWindows, W29KeepsToTheBaseMeasuresWhateverModeADoublePlotLeft) {
   installScatterWindows();
-  gBaseVertical = 0;
-  gFreeMode = 1;
-  gCube.Header.FreeMode = 1;
+  gCube.Header.Choices.BaseVertical = 0;
+  gCube.Header.Choices.FreeMode = 1;
+  gCube.Header.Choices.FreeMode = 1;
   gDoubleScatterLeftMeasure1 = 5;
   gDoubleScatterLeftMeasure2 = 6;
   gDoubleScatterRightMeasure1 = 5;
@@ -384,12 +385,12 @@ TEST_F(ScatterScatterWindows, W29KeepsToTheBaseMeasuresWhateverModeADoublePlotLe
   gMatrixClickPair = 1;
   const float cs = gMatrixDiagramCellSize;
   w.Pic1_MouseDown(1, 0, 0.5f * cs, 4.5f * cs);
-  EXPECT_EQ(gBaseMeasure, 1);
-  EXPECT_EQ(gFixedMeasure, 5);
-  EXPECT_EQ(gCube.Header.BaseMeasure, 1);
-  EXPECT_EQ(gCube.Header.FixedMeasure, 5);
+  EXPECT_EQ(measureChoices().BaseMeasure, 1);
+  EXPECT_EQ(measureChoices().FixedMeasure, 5);
+  EXPECT_EQ(gCube.Header.Choices.BaseMeasure, 1);
+  EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 5);
   EXPECT_EQ(cell(5, 1), 0x0000FF);
-  EXPECT_EQ(gCube.Header.FreeMode, 1) << "the double plots keep their mode";
+  EXPECT_EQ(gCube.Header.Choices.FreeMode, 1) << "the double plots keep their mode";
 }
 
 TEST_F(ScatterScatterWindows, ScaleLabelsDoNotDependOnThePlotDrawnBefore) {

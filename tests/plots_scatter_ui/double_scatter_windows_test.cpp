@@ -18,6 +18,7 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -63,7 +64,7 @@ protected:
     gTwipsPerPixel = 15.0f;
     m001InitColourTable();
     installScatterWindows();
-    gFreeMode = 0;
+    gCube.Header.Choices.FreeMode = 0;
     gDoublePlotSelectedSide = 1;
     savedSolo = showSoloOption();
   }
@@ -72,7 +73,7 @@ protected:
     for (int n : {25, 26, 27, 28, 29, 30, 34, 35, 71})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     registerSVProcedure("m020InitForm089", {});
-    gFreeMode = 0;
+    gCube.Header.Choices.FreeMode = 0;
     gDoublePlotSelectedSide = 1;
     ScatterCubeTest::TearDown();
   }
@@ -178,8 +179,8 @@ TEST_F(DoubleScatterWindows, ALegendClickSelectsTheValueAndRedraws) {
   gCube.Separations(1).ValueCount = 2;
   gCube.Separations(1).ValueNumbers(1) = 1;
   gCube.Separations(1).ValueNumbers(2) = 2;
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
   Form025& w = showDrawnW25();
   ASSERT_GT(gLegendEntryCount, 1);
   const float top = gCellFrameBottom + gPlotMargin;
@@ -271,8 +272,8 @@ TEST_F(DoubleScatterWindows, W71SwitchesBetweenBasedAndFree) {
     for (int n : s.gone)
       if (Form* f = FormRegistry::find(n)) f->Move(100 * n + 15, 450, f->Width(), f->Height());
     s.button->click();
-    EXPECT_EQ(gFreeMode, s.freeMode) << s.name;
-    EXPECT_EQ(headerOnDisk().FreeMode, s.freeMode) << s.name;
+    EXPECT_EQ(freeMode(), s.freeMode) << s.name;
+    EXPECT_EQ(headerOnDisk().Choices.FreeMode, s.freeMode) << s.name;
     EXPECT_EQ(w.FreeButton->Enabled(), s.freeMode == 0) << s.name;
     EXPECT_EQ(w.BasedButton->Enabled(), s.freeMode == 1) << s.name;
     for (int n : s.shown) {
@@ -310,7 +311,7 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
   };
   for (const Case& c : cases) {
     setCurrentSV(c.sv);
-    gFreeMode = 1;
+    gCube.Header.Choices.FreeMode = 1;
     const int16_t before = *c.untouched;
     PairMeasuresWindow& w = c.window == 30 ? static_cast<PairMeasuresWindow&>(form<Form030>())
                                            : static_cast<PairMeasuresWindow&>(form<Form034>());
@@ -334,7 +335,7 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
 TEST_F(DoubleScatterWindows, TheSquareOfW34TakesTheCrossFromW30) {
   openCube();
   setCurrentSV("DoubleScatterPlot");
-  gFreeMode = 1;
+  gCube.Header.Choices.FreeMode = 1;
   m010InitForm030();
   m010InitForm034();
   Form030& left = form<Form030>();
@@ -350,18 +351,18 @@ TEST_F(DoubleScatterWindows, TheSquareOfW34TakesTheCrossFromW30) {
 
 TEST_F(DoubleScatterWindows, OpeningACubeLoadsTheModeAndReadsAZeroPairMeasureAsOne) {
   openCube();
-  gCube.Header.FreeMode = 1;
+  gCube.Header.Choices.FreeMode = 1;
   gCube.Header.DoubleScatterLeftXMeasure = 0;
   gCube.Header.DoubleSunflowerRightYMeasure = 0;
   gCube.Header.DoubleScatterRightYMeasure = 4;
   saveCubeHeader();
-  gFreeMode = 0;
+  gCube.Header.Choices.FreeMode = 0;
   gDoubleScatterRightMeasure2 = 0;
   int16_t status = -1;
   std::string message;
   m007LoadCube(status, message);
   ASSERT_EQ(status, 0) << message;
-  EXPECT_EQ(gFreeMode, 1);
+  EXPECT_EQ(freeMode(), 1);
   EXPECT_EQ(gDoubleScatterLeftMeasure1, 1);
   EXPECT_EQ(gDoubleSunflowerRightMeasure2, 1);
   EXPECT_EQ(gDoubleScatterRightMeasure2, 4);
@@ -414,15 +415,15 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   gCube.Header.SeparationShow.ShowOthersOption = 0;
   gBrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {
-    gFreeMode = c.freeMode;
+    gCube.Header.Choices.FreeMode = c.freeMode;
     gCube.Header.DoubleScatterHeaderInside = c.headerInside;
     SeparationRecord& stations = gCube.Separations(1);
     stations.ValueCount = c.separatedStations;
     for (int16_t i = 1; i <= c.separatedStations; ++i) stations.ValueNumbers(i) = i;
-    gSeparationDimension = 1;
-    gCube.Header.SeparationDimension = 1;
+    useSeparationDimension(1);
+    gCube.Header.Choices.SeparationDimension = 1;
     gCube.Header.SeparationShow.ShowSoloOption = 1;  // every station's points, not the selected one's alone
-    gRunningMeasure = gMeasureCount >= 3 ? 3 : 1;
+    gCube.Header.Choices.RunningMeasure = gMeasureCount >= 3 ? 3 : 1;
     gDoubleScatterLeftMeasure1 = 2;
     gDoubleScatterLeftMeasure2 = 1;
     gDoubleScatterRightMeasure1 = gMeasureCount;

@@ -16,6 +16,7 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "import/default_import.h"
 #include "platform/controls/check_box.h"
@@ -91,7 +92,7 @@ protected:
     installScatterWindows();
     installMatrixWindows();
     gMatrixClickPair = 1;
-    gFreeMode = 0;
+    gCube.Header.Choices.FreeMode = 0;
   }
   void TearDown() override {
     for (int n : {23, 26, 27, 28, 29, 36, 39, 73, 122, 123, 130, 172, 192})
@@ -99,7 +100,7 @@ protected:
     for (const char* name : kChoiceRedraws) registerSVProcedure(name, {});
     installScatterWindows();
     installMatrixWindows();
-    gFreeMode = 0;
+    gCube.Header.Choices.FreeMode = 0;
     gMatrixClickPair = 1;
     ScatterCubeTest::TearDown();
   }
@@ -196,29 +197,29 @@ protected:
   }
   static int16_t& role() {
     switch (GetParam().role) {
-      case MeasureRole::Fixed: return gFixedMeasure;
-      case MeasureRole::Running: return gRunningMeasure;
+      case MeasureRole::Fixed: return gCube.Header.Choices.FixedMeasure;
+      case MeasureRole::Running: return gCube.Header.Choices.RunningMeasure;
       case MeasureRole::Base: break;
     }
-    return gBaseMeasure;
+    return gCube.Header.Choices.BaseMeasure;
   }
   static int16_t roleOnDisk() {
     const CubeHeaderRecord h = headerOnDisk();
     switch (GetParam().role) {
-      case MeasureRole::Fixed: return h.FixedMeasure;
-      case MeasureRole::Running: return h.RunningMeasure;
+      case MeasureRole::Fixed: return h.Choices.FixedMeasure;
+      case MeasureRole::Running: return h.Choices.RunningMeasure;
       case MeasureRole::Base: break;
     }
-    return h.BaseMeasure;
+    return h.Choices.BaseMeasure;
   }
 };
 
 TEST_P(MeasureListMember, FillShowsTheRoleAndTheMembersExtras) {
   const MemberCase& c = GetParam();
   openCube(20);
-  gBaseMeasure = 12;
-  gFixedMeasure = 12;
-  gRunningMeasure = 12;
+  gCube.Header.Choices.BaseMeasure = 12;
+  gCube.Header.Choices.FixedMeasure = 12;
+  gCube.Header.Choices.RunningMeasure = 12;
   MeasureRoleWindow& w = fill();
   EXPECT_EQ(w.Caption(), c.caption);
   EXPECT_EQ(w.JitterCheck != nullptr, c.jitter);
@@ -334,9 +335,9 @@ TEST_F(MeasureChoice, JitterFromW192ShowsInEveryListOfTheMeasure) {
   openCube(3);
   setCurrentSV("ScatterScatterPlot");
   recordRedrawNames();
-  gBaseMeasure = 2;
-  gFixedMeasure = 1;
-  gRunningMeasure = 2;
+  gCube.Header.Choices.BaseMeasure = 2;
+  gCube.Header.Choices.FixedMeasure = 1;
+  gCube.Header.Choices.RunningMeasure = 2;
   m008InitForm021();
   m008InitForm022();
   m041InitForm192();
@@ -353,8 +354,8 @@ TEST_F(MeasureChoice, ColourKeysChooseThePairOfTheNextW29Click) {
   openCube(4);
   setCurrentSV("DoubleScatterPlot");
   recordRedrawNames();
-  gBaseVertical = 1;
-  gBaseMeasure = gFixedMeasure = gRunningMeasure = 1;
+  gCube.Header.Choices.BaseVertical = 1;
+  gCube.Header.Choices.BaseMeasure = gCube.Header.Choices.FixedMeasure = gCube.Header.Choices.RunningMeasure = 1;
   m010InitForm026();
   m010InitForm027();
   m010InitForm028();
@@ -371,9 +372,9 @@ TEST_F(MeasureChoice, ColourKeysChooseThePairOfTheNextW29Click) {
   EXPECT_EQ(running.PicX->Point(120, 120), white);
   EXPECT_EQ(fixed.PicX->Point(120, 120), 0x0000FF) << "the other key is erased";
   pressCell(form<Form029>(), 3, 1);
-  EXPECT_EQ(gBaseMeasure, 3);
-  EXPECT_EQ(gRunningMeasure, 1);
-  EXPECT_EQ(gFixedMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 3);
+  EXPECT_EQ(measureChoices().RunningMeasure, 1);
+  EXPECT_EQ(measureChoices().FixedMeasure, 1);
   EXPECT_EQ(form<Form026>().List1->ListIndex(), 2) << "the role lists follow the click";
   EXPECT_EQ(running.List1->ListIndex(), 0);
 
@@ -381,13 +382,13 @@ TEST_F(MeasureChoice, ColourKeysChooseThePairOfTheNextW29Click) {
   EXPECT_EQ(gMatrixClickPair, 1) << "any button";
   EXPECT_EQ(running.PicX->Point(120, 120), 0xFF0000);
   pressCell(form<Form029>(), 2, 4);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(gFixedMeasure, 4);
-  EXPECT_EQ(gRunningMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().FixedMeasure, 4);
+  EXPECT_EQ(measureChoices().RunningMeasure, 1);
   EXPECT_EQ(fixed.List1->ListIndex(), 3);
   const CubeHeaderRecord h = headerOnDisk();
-  EXPECT_EQ(h.BaseMeasure, 2);
-  EXPECT_EQ(h.FixedMeasure, 4);
+  EXPECT_EQ(h.Choices.BaseMeasure, 2);
+  EXPECT_EQ(h.Choices.FixedMeasure, 4);
 }
 
 // Jitter and Reverse rewrite the per-measure arrays in place (the file is not replaced) with the
@@ -411,8 +412,8 @@ TEST_F(MeasureChoice, FlagsAreRewrittenInPlaceAsAWholeWriteWouldWriteThem) {
     ::stat(gCubeFilePath.c_str(), &st);
     return st.st_ino;
   };
-  gBaseMeasure = 2;
-  gFixedMeasure = 3;
+  gCube.Header.Choices.BaseMeasure = 2;
+  gCube.Header.Choices.FixedMeasure = 3;
   m008InitForm021();
   m008InitForm022();
   const auto before = inode();
@@ -446,22 +447,22 @@ TEST_F(MeasureChoice, W23SizesItsDiagramToTheMeasures) {
 TEST_F(MeasureChoice, W23ClickChoosesBaseAndFixedAndStoresThemFirst) {
   openCube(4);
   setCurrentSV("SingleSunflowerPlot");
-  recordRedraws([] { return std::to_string(headerOnDisk().BaseMeasure); });
-  gBaseVertical = 0;
+  recordRedraws([] { return std::to_string(headerOnDisk().Choices.BaseMeasure); });
+  gCube.Header.Choices.BaseVertical = 0;
   m008InitForm122();
   m008InitForm123();
   m008InitForm023();
   pressCell(form<Form023>(), 2, 4);
-  EXPECT_EQ(gBaseMeasure, 4);
-  EXPECT_EQ(gFixedMeasure, 2);
-  EXPECT_EQ(headerOnDisk().FixedMeasure, 2);
+  EXPECT_EQ(measureChoices().BaseMeasure, 4);
+  EXPECT_EQ(measureChoices().FixedMeasure, 2);
+  EXPECT_EQ(headerOnDisk().Choices.FixedMeasure, 2);
   EXPECT_EQ(redraws, (std::vector<std::string>{"m016InitForm084:4"}));
   EXPECT_EQ(form<Form122>().List1->ListIndex(), 3);
   EXPECT_EQ(form<Form123>().List1->ListIndex(), 1);
 
   redraws.clear();
   pressCell(form<Form023>(), 1, 1, 2);  // right button
-  EXPECT_EQ(gBaseMeasure, 4);
+  EXPECT_EQ(measureChoices().BaseMeasure, 4);
   EXPECT_TRUE(redraws.empty());
 }
 
@@ -471,14 +472,14 @@ TEST_F(MeasureChoice, W23ClickRefillsTheBaseAndFixedListsOfTheScatterPlots) {
     setCurrentSV(sv);
     recordRedrawNames();
     redraws.clear();
-    gBaseVertical = 1;
-    gBaseMeasure = gFixedMeasure = 1;
+    gCube.Header.Choices.BaseVertical = 1;
+    gCube.Header.Choices.BaseMeasure = gCube.Header.Choices.FixedMeasure = 1;
     m008InitForm021();
     m008InitForm022();
     m008InitForm023();
     pressCell(form<Form023>(), 3, 2);
-    EXPECT_EQ(gBaseMeasure, 3) << sv;
-    EXPECT_EQ(gFixedMeasure, 2) << sv;
+    EXPECT_EQ(measureChoices().BaseMeasure, 3) << sv;
+    EXPECT_EQ(measureChoices().FixedMeasure, 2) << sv;
     EXPECT_EQ(form<Form021>().List1->ListIndex(), 2) << sv;
     EXPECT_EQ(form<Form022>().List1->ListIndex(), 1) << sv;
     EXPECT_EQ(redraws.size(), 1u) << sv;
@@ -489,9 +490,9 @@ TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
   openCube(4);
   setCurrentSV("DoubleScatterPlot");
   recordRedrawNames();
-  gFreeMode = 1;  // as W71's Free button leaves it, in the cube as well
-  gCube.Header.FreeMode = 1;
-  gBaseVertical = 0;
+  gCube.Header.Choices.FreeMode = 1;  // as W71's Free button leaves it, in the cube as well
+  gCube.Header.Choices.FreeMode = 1;
+  gCube.Header.Choices.BaseVertical = 0;
   gDoublePlotSelectedSide = 2;
   gDoubleScatterLeftMeasure1 = gDoubleScatterLeftMeasure2 = 1;
   m010InitForm029();
@@ -510,13 +511,13 @@ TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
 TEST_F(MeasureChoice, SwitchTurnsTheAxesOfEveryPlotAndIsStored) {
   openCube(4);
   setCurrentSV("SingleScatterPlot");
-  recordRedraws([] { return std::to_string(headerOnDisk().BaseVertical); });
-  gBaseVertical = 1;
+  recordRedraws([] { return std::to_string(headerOnDisk().Choices.BaseVertical); });
+  gCube.Header.Choices.BaseVertical = 1;
   m008InitForm023();
   Form023& w = form<Form023>();
   EXPECT_EQ(w.SwitchButton->BackColor(), 0xFFFFFF);
   w.SwitchButton->click();
-  EXPECT_EQ(gBaseVertical, 0);
+  EXPECT_EQ(measureChoices().BaseVertical, 0);
   EXPECT_EQ(w.SwitchButton->BackColor(), 0xE0E0E0);
   EXPECT_EQ(redraws, (std::vector<std::string>{"m008InitForm024:0"}));
 
@@ -524,7 +525,7 @@ TEST_F(MeasureChoice, SwitchTurnsTheAxesOfEveryPlotAndIsStored) {
   const std::string cube = gCubeFilePath;
   m007CloseCube();
   openCubeFile(cube);
-  EXPECT_EQ(gBaseVertical, 0);
+  EXPECT_EQ(measureChoices().BaseVertical, 0);
 }
 
 struct SwitchCase {
@@ -545,11 +546,11 @@ TEST_P(MatrixSwitch, StoresTheOrientationBeforeTheRedrawsOfItsWindow) {
   const SwitchCase& c = GetParam();
   openCube(4);
   setCurrentSV(c.sv);
-  recordRedraws([] { return std::to_string(headerOnDisk().BaseVertical); });
-  gBaseVertical = 0;
+  recordRedraws([] { return std::to_string(headerOnDisk().Choices.BaseVertical); });
+  gCube.Header.Choices.BaseVertical = 0;
   auto& w = *dynamic_cast<VirtualMatrixWindow*>(loadWindowForTest(c.window));
   w.SwitchButton->click();
-  EXPECT_EQ(gBaseVertical, 1);
+  EXPECT_EQ(measureChoices().BaseVertical, 1);
   EXPECT_EQ(w.SwitchButton->BackColor(), 0xFFFFFF);
   EXPECT_EQ(redraws, c.redraws);
 }
@@ -587,13 +588,13 @@ TEST_F(MeasureChoice, CloseBoxHidesUntilTheSVClosesIt) {
 TEST_F(MeasureChoice, ARoleMeasureOfZeroIsReadAsOne) {
   openCube(3);
   const std::string cube = gCubeFilePath;
-  gCube.Header.BaseMeasure = 0;
-  gCube.Header.RunningMeasure = 0;
+  gCube.Header.Choices.BaseMeasure = 0;
+  gCube.Header.Choices.RunningMeasure = 0;
   saveWholeCube();
   m007CloseCube();
   openCubeFile(cube);
-  EXPECT_EQ(gBaseMeasure, 1);
-  EXPECT_EQ(gRunningMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 1);
+  EXPECT_EQ(measureChoices().RunningMeasure, 1);
   m008InitForm023();
   m008InitForm021();
   EXPECT_EQ(form<Form021>().List1->ListIndex(), 0);

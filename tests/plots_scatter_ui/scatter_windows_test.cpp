@@ -11,6 +11,7 @@
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
 #include "cube/cube_loading.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
 #include "platform/controls/check_box.h"
@@ -86,13 +87,13 @@ void makeCube() {
   s.SelectedSlot = 1;
   for (int32_t i = 1; i <= 3; ++i) s.ValueNumbers(i) = i;
   for (int32_t i = 1; i <= 9; ++i) s.ColourCodes(i) = defaultSeparationColourCode(i);
-  gSeparationDimension = 1;
-  gCube.Header.SeparationDimension = 1;
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
   gCube.Header.ActiveSubset = 1;
   gCube.Header.SingleScatterHeaderInside = 1;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gCube.Header.SeparationShow.ShowOthersOption = 0;
   gBrushSubset = 0;
@@ -210,14 +211,14 @@ TEST_F(ScatterWindows, MeasureListsStepAndChoose) {
   EXPECT_EQ(base.List1->ListIndex(), 0);
   EXPECT_TRUE(base.NextButton->Enabled());
   base.PrevButton->click();  // measure 1 steps back to the last
-  EXPECT_EQ(gBaseMeasure, 3);
-  EXPECT_EQ(gCube.Header.BaseMeasure, 3);
+  EXPECT_EQ(measureChoices().BaseMeasure, 3);
+  EXPECT_EQ(gCube.Header.Choices.BaseMeasure, 3);
   base.NextButton->click();
-  EXPECT_EQ(gBaseMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 1);
   // Jitter of the base measure shows in W22 too when both hold it.
   Form022& fixed = form<Form022>();
   fixed.List1->setListIndex(0);
-  EXPECT_EQ(gFixedMeasure, 1);
+  EXPECT_EQ(measureChoices().FixedMeasure, 1);
   base.JitterCheck->setValue(1);
   EXPECT_EQ(gCube.MeasureJitter(1), 1);
   EXPECT_EQ(form<Form022>().JitterCheck->Value(), 1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
@@ -242,12 +243,12 @@ protected:
     h.SingleSunflowerHeaderInside = 0;
     h.ActiveSubset = 1;
     h.Sunflower.SunflowerBinSizeOption = 5;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
     gBrushSubset = 0;
     gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
+    useSeparationDimension(1);
     gPlotWidth = 8000;
     gPlotHeight = 8000;
     gForm084WidthAllowance = 0;

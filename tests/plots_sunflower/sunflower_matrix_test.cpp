@@ -7,6 +7,7 @@
 
 #include "cube/cube_header_record.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "shell/screen_metrics.h"
@@ -111,14 +112,14 @@ TEST(SunflowerMatrix, RightPressesChooseTheRunningMeasure) {
   };
   storeSunflowerMatrixMeasures({1, 2, 3});
   for (const RightPressCase& c : cases) {
-    gBaseVertical = c.baseVertical;
-    gRunningMeasure = 9;
+    gCube.Header.Choices.BaseVertical = c.baseVertical;
+    gCube.Header.Choices.RunningMeasure = 9;
     m020ChooseRedCell(2, 1);
     EXPECT_EQ(m020ChooseRunningCell(c.row, c.column), c.changed) << c.name;
-    EXPECT_EQ(gBaseMeasure, c.base) << c.name;
-    EXPECT_EQ(gFixedMeasure, c.fixed) << c.name;
-    EXPECT_EQ(gRunningMeasure, c.running) << c.name;
-    EXPECT_EQ(gBaseVertical, c.baseVerticalAfter) << c.name;
+    EXPECT_EQ(measureChoices().BaseMeasure, c.base) << c.name;
+    EXPECT_EQ(measureChoices().FixedMeasure, c.fixed) << c.name;
+    EXPECT_EQ(measureChoices().RunningMeasure, c.running) << c.name;
+    EXPECT_EQ(measureChoices().BaseVertical, c.baseVerticalAfter) << c.name;
     if (!c.changed) continue;
     m020FindRedBoxCell();
     m020FindBlueBoxCell();
@@ -131,15 +132,15 @@ TEST(SunflowerMatrix, RightPressesChooseTheRunningMeasure) {
 
 TEST(SunflowerMatrix, ALeftPressOnTheDiagonalMakesBaseAndFixedOne) {
   storeSunflowerMatrixMeasures({4, 5, 6});
-  gBaseVertical = 1;
+  gCube.Header.Choices.BaseVertical = 1;
   m020ChooseRedCell(2, 2);
-  EXPECT_EQ(gBaseMeasure, 5);
-  EXPECT_EQ(gFixedMeasure, 5);
+  EXPECT_EQ(measureChoices().BaseMeasure, 5);
+  EXPECT_EQ(measureChoices().FixedMeasure, 5);
   m020FindRedBoxCell();
   EXPECT_EQ(gRedBoxRow, 2);
   EXPECT_EQ(gRedBoxColumn, 2);
   // A pair that is not in the matrix finds no cell.
-  gFixedMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 1;
   m020FindRedBoxCell();
   EXPECT_EQ(gRedBoxRow, 0);
 }

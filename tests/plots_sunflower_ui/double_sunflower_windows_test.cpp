@@ -8,6 +8,7 @@
 
 #include "../drawing/cell_fixture.h"
 #include "cube/cube_loading.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/metafile_export.h"
 #include "platform/controls/push_button.h"
@@ -39,16 +40,16 @@ protected:
     gCube.MeasureDescriptions.ReDim(1, 2);  // the measure lists of W26 to W34 show them
     setSunflowerHeaderDefaults(gCube.Header);
     gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
+    useSeparationDimension(1);
     gCube.Header.ActiveSubset = 1;
     gCube.Header.DoubleSunflowerHeaderInside = 0;
     gCube.Header.Sunflower.PetalLowerLimit = 5;  // bins of up to four records draw single points
     gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
-    gFreeMode = 0;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gRunningMeasure = 2;
-    gBaseVertical = 0;
+    gCube.Header.Choices.FreeMode = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.RunningMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
     gBrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
     setCurrentSV("DoubleSunflowerPlot");
@@ -317,8 +318,8 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   gDoubleSunflowerLeftMeasure1 = 2;
   gDoubleSunflowerLeftMeasure2 = 1;
   m.FreeButton_Click();
-  EXPECT_EQ(gFreeMode, 1);
-  EXPECT_EQ(gCube.Header.FreeMode, 1);
+  EXPECT_EQ(freeMode(), 1);
+  EXPECT_EQ(gCube.Header.Choices.FreeMode, 1);
   EXPECT_TRUE(FormRegistry::isVisible(30));
   EXPECT_TRUE(FormRegistry::isVisible(34));
   EXPECT_EQ(FormRegistry::find(26), nullptr);
@@ -326,17 +327,17 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   EXPECT_EQ(gPlotXMeasure, 2);
   EXPECT_EQ(gPlotYMeasure, 1);
   m.BasedButton_Click();
-  EXPECT_EQ(gFreeMode, 0);
+  EXPECT_EQ(freeMode(), 0);
   EXPECT_TRUE(FormRegistry::isVisible(26));
   EXPECT_EQ(FormRegistry::find(30), nullptr);
   // A Free measure beyond the cube's measures is read as measure 1.
-  gFreeMode = 1;
+  gCube.Header.Choices.FreeMode = 1;
   gDoubleSunflowerRightMeasure1 = 9;
   gDoubleSunflowerRightMeasure2 = 2;
   m020SetDoubleSunflowerMeasures(true);
   EXPECT_EQ(gPlotXMeasure, 1);
   EXPECT_EQ(gPlotYMeasure, 2);
-  gFreeMode = 0;
+  gCube.Header.Choices.FreeMode = 0;
   m.BX_Click(2);
   EXPECT_EQ(gCube.Header.Sunflower.SunflowerBinSizeOption, 2);
   EXPECT_FALSE(m.BX[2]->Enabled());

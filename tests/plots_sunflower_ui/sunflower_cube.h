@@ -3,6 +3,7 @@
 // benchmark.
 
 #include "../drawing/cell_fixture.h"
+#include "cube/measure_choices.h"
 #include "plots/sunflower/sunflower_defaults.h"
 #include "workspaces/current_sv.h"
 
@@ -13,12 +14,12 @@ inline void makeSunflowerCellCube(int32_t records) {
   makeCellCube(records, 3);
   setSunflowerHeaderDefaults(gCube.Header);
   gCube.Separations.ReDim(1, 1);
-  gSeparationDimension = 1;
+  useSeparationDimension(1);
   gCube.Header.ActiveSubset = 1;
   gCube.Header.SingleSunflowerHeaderInside = 1;
-  gBaseMeasure = 1;
-  gFixedMeasure = 2;
-  gBaseVertical = 0;
+  gCube.Header.Choices.BaseMeasure = 1;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.BaseVertical = 0;
   gBrushSubset = 0;
   setCurrentSV("SingleSunflowerPlot");
 }

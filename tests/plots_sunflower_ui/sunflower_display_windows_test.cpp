@@ -15,6 +15,7 @@
 #include "../drawing/cell_fixture.h"
 #include "brushing/colour_codes.h"
 #include "cube/cube_file.h"
+#include "cube/measure_choices.h"
 #include "cube/open_cube.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -53,11 +54,11 @@ protected:
     gSunflowerDisplayColourRole = "Data";
     gSunflowerColourItem = 0;
     gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
+    useSeparationDimension(1);
     gCube.Header.ActiveSubset = 1;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.BaseVertical = 0;
     path = (std::filesystem::temp_directory_path() /
             ("sunflower-display-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
              ".cub"))
@@ -144,7 +145,7 @@ TEST_F(SunflowerDisplayWindows, W80GridSetsTheChosenRoleOnDisk) {
 TEST_F(SunflowerDisplayWindows, W80OpensOnTheLastRoleAndWritesItsOptions) {
   gCube.Header.Sunflower.SunflowerEdgeColour = 605;
   gSunflowerDisplayColourRole = "Edge";
-  gScaleMode = 2;
+  useScaleMode(2);
   m016InitForm080();
   Form080& w = form<Form080>();
   for (int i = 0; i < 6; ++i) EXPECT_EQ(w.RoleButtons[size_t(i)]->Enabled(), i != 5) << i;
@@ -155,11 +156,11 @@ TEST_F(SunflowerDisplayWindows, W80OpensOnTheLastRoleAndWritesItsOptions) {
   EXPECT_FALSE(w.MX[2]->Enabled());
   // Filling the window wrote and redrew nothing.
   EXPECT_EQ(gSunflowerTestRedraws, 0);
-  EXPECT_EQ(headerOnDisk().ScaleMode, gCube.Header.ScaleMode);
+  EXPECT_EQ(headerOnDisk().Choices.ScaleMode, gCube.Header.Choices.ScaleMode);
 
   w.MX[1]->setValue(true);
-  EXPECT_EQ(gScaleMode, 1);
-  EXPECT_EQ(headerOnDisk().ScaleMode, 1);
+  EXPECT_EQ(scaleModeInUse(), 1);
+  EXPECT_EQ(headerOnDisk().Choices.ScaleMode, 1);
   EXPECT_EQ(w.MX[1]->ForeColor(), 0xFF0000);
   EXPECT_EQ(w.MX[2]->ForeColor(), 0);
   w.TX[1]->setValue(true);

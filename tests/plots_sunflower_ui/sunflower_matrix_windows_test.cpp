@@ -11,6 +11,7 @@
 #include "../drawing/cell_fixture.h"
 #include "../drawing/recording_picture.h"
 #include "cube/cube_loading.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -78,16 +79,16 @@ protected:
     widenCellCube(8);
     setSunflowerHeaderDefaults(gCube.Header);
     gCube.Separations.ReDim(1, 1);
-    gSeparationDimension = 1;
+    useSeparationDimension(1);
     gCube.Header.ActiveSubset = 1;
     gCube.Header.SunflowerMatrixHeaderInside = 0;
     gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 3;
     for (int16_t i = 1; i <= 6; ++i) gCube.Header.Sunflower.SunflowerMatrixMeasures(i) = i <= 3 ? i : 0;
     gCube.Header.Sunflower.SunflowerBinSizeOption = 5;
-    gBaseMeasure = 1;
-    gFixedMeasure = 2;
-    gRunningMeasure = 3;
-    gBaseVertical = 0;
+    gCube.Header.Choices.BaseMeasure = 1;
+    gCube.Header.Choices.FixedMeasure = 2;
+    gCube.Header.Choices.RunningMeasure = 3;
+    gCube.Header.Choices.BaseVertical = 0;
     gBrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
     setCurrentSV("SunflowerPlotMatrix");
@@ -171,23 +172,23 @@ TEST_F(SunflowerMatrixWindows, ClicksAndSwitchMoveTheFrames) {
   m020InitForm086();
   const float x = gSunflowerCellPlotLefts(3, 2) + 100, y = gSunflowerCellPlotTops(3, 2) + 100;
   w.Pic1_MouseDown(1, 0, x, y);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(gFixedMeasure, 3);
-  EXPECT_EQ(gCube.Header.FixedMeasure, 3);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().FixedMeasure, 3);
+  EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 3);
   w.Pic1_MouseDown(2, 0, x, y);
-  EXPECT_EQ(gRunningMeasure, 3);
+  EXPECT_EQ(measureChoices().RunningMeasure, 3);
   EXPECT_EQ(w.BlueBox->Left(), w.RedBox->Left() - 45);
   EXPECT_EQ(w.BlueBox->Width(), w.RedBox->Width() + 90);
   const int redLeft = w.RedBox->Left(), redTop = w.RedBox->Top(), blueLeft = w.BlueBox->Left();
   Form086& d = form<Form086>();
   d.SwitchButton_Click();
-  EXPECT_EQ(gBaseVertical, 1);
+  EXPECT_EQ(measureChoices().BaseVertical, 1);
   EXPECT_EQ(gRedBoxRow, 2);
   EXPECT_EQ(gRedBoxColumn, 3);
   d.SwitchButton_Click();
-  EXPECT_EQ(gBaseVertical, 0);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(gFixedMeasure, 3);
+  EXPECT_EQ(measureChoices().BaseVertical, 0);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().FixedMeasure, 3);
   EXPECT_EQ(w.RedBox->Left(), redLeft);
   EXPECT_EQ(w.RedBox->Top(), redTop);
   EXPECT_EQ(w.BlueBox->Left(), blueLeft);
@@ -211,8 +212,8 @@ TEST_F(SunflowerMatrixWindows, ExportThenClick) {
   EXPECT_FLOAT_EQ(gHexagonWidth, hexW);
   EXPECT_EQ(gSunflowerMatrixToMetafile, 0);
   w.Pic1_MouseDown(1, 0, cellLeft + 10, gSunflowerCellPlotTops(2, 2) + 10);
-  EXPECT_EQ(gBaseMeasure, 2);
-  EXPECT_EQ(gFixedMeasure, 2);
+  EXPECT_EQ(measureChoices().BaseMeasure, 2);
+  EXPECT_EQ(measureChoices().FixedMeasure, 2);
 }
 
 TEST_F(SunflowerMatrixWindows, EmptySubsetSaysSo) {
@@ -257,9 +258,9 @@ TEST_F(SunflowerMatrixWindows, W86DiagramShowsTheMatrixPairsAndTheRedAndBlueCell
   m008SetMatrixDiagramSize(4);  // cells of 900
   gCube.Header.Sunflower.SunflowerMatrixMeasureCount = 2;
   gCube.Header.Sunflower.SunflowerMatrixMeasures.items = {1, 3, 0, 0, 0, 0};
-  gBaseMeasure = 3;
-  gFixedMeasure = 2;
-  gRunningMeasure = 2;
+  gCube.Header.Choices.BaseMeasure = 3;
+  gCube.Header.Choices.FixedMeasure = 2;
+  gCube.Header.Choices.RunningMeasure = 2;
   RecordingPicture pic;
   m020DrawMatrixDiagram(pic, 1);
   const std::vector<std::string> expected = {

@@ -8,6 +8,7 @@
 
 #include "../drawing/emf_records.h"
 #include "../drawing/recording_picture.h"
+#include "cube/measure_choices.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
@@ -101,7 +102,7 @@ protected:
     gdi::installQtGdiServices();
     m001InitColourTable();
     gTwipsPerPixel = 15;
-    gScaleMode = 0;
+    useScaleMode(0);
     gThreeDPictureWidth = 6990;
     gThreeDPictureHeight = 8100;
   }

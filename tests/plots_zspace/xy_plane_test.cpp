@@ -12,6 +12,7 @@
 #include "../drawing/recording_picture.h"
 #include "../subsets/subset_fixture.h"
 #include "brushing/separation_defaults.h"
+#include "cube/measure_choices.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -40,11 +41,11 @@ protected:
     setCurrentSV("ZSpaceExploration");
     gCube.Header.ZSpaceHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
-    gSeparationDimension = 0;
+    useSeparationDimension(0);
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
     gBrushSubset = 0;
-    gScaleMode = 0;
+    useScaleMode(0);
     gXYPlaneScope = 0;
     gCurrentZSlice = 3;
     gHeaderOnlyRedraw = 0;

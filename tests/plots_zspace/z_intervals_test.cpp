@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../subsets/subset_fixture.h"
+#include "cube/measure_choices.h"
 #include "plots/zspace/z_intervals.h"
 #include "shell/sorting.h"
 #include "subsets/plot_data_arrays.h"
@@ -71,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"( 10.0 , 5.00 )", "( 5.00 , 0 )"}},
         IntervalCase{"EqualWidthBoundaryValueInBothTests", {0, 5, 10}, 4, 0, 0,
                      {{0, 2.5f, 1}, {2.5f, 5, 1}, {5, 7.5f, 0}, {7.5f, 10, 1}}, {}},
+        IntervalCase{"EqualWidthDownwardEmptyMiddle", {9, 0, 10, 1, 8}, 3, 0, 1,
+                     {{6.667f, 10, 3}, {3.333f, 6.667f, 0}, {0, 1, 2}}, {}},
         IntervalCase{"EqualWidthAllEqual", {4, 4, 4}, 3, 0, 0, {{4, 4, 3}, {4, 4, 0}, {4, 4, 0}}, {}},
         IntervalCase{"SameCountUpward", kOneToTen, 3, 1, 0, {{1, 4, 4}, {5, 7, 3}, {7, 10, 3}}, {}},
         IntervalCase{"SameCountDownward", kOneToTen, 3, 1, 1, {{7, 10, 4}, {4, 6, 3}, {1, 3, 3}},
@@ -147,7 +150,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   gXYPlaneScope = 0;
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;
-  gScaleMode = 0;
+  useScaleMode(0);
   gSeparatedValueCount = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gBrushSubset = 0;

@@ -16,6 +16,7 @@
 #include "../support/text_cube.h"
 #include "../drawing/emf_records.h"
 #include "brushing/ui/brushing_windows.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
@@ -278,12 +279,12 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
 
 TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
   m003StartZSpaceSliceArraySV();
-  const int16_t base = gBaseMeasure, fixed = gFixedMeasure;
+  const int16_t base = measureChoices().BaseMeasure, fixed = measureChoices().FixedMeasure;
   ASSERT_EQ(zSpaceSettings().ZSpaceMeasureMode, 0);
   form<Form168>().XYButton->click();
-  EXPECT_EQ(gBaseMeasure, fixed);
-  EXPECT_EQ(gFixedMeasure, base);
-  EXPECT_EQ(gCube.Header.BaseMeasure, fixed);
+  EXPECT_EQ(measureChoices().BaseMeasure, fixed);
+  EXPECT_EQ(measureChoices().FixedMeasure, base);
+  EXPECT_EQ(gCube.Header.Choices.BaseMeasure, fixed);
   EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, fixed);
 
   form<Form168>().LocalButton->click();
@@ -292,7 +293,7 @@ TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
   form<Form168>().XYButton->click();
   EXPECT_EQ(zSpaceSettings().ZSpaceLocalXMeasure, localY);
   EXPECT_EQ(zSpaceSettings().ZSpaceLocalYMeasure, localX);
-  EXPECT_EQ(gBaseMeasure, fixed) << "Local leaves the cube's measures alone";
+  EXPECT_EQ(measureChoices().BaseMeasure, fixed) << "Local leaves the cube's measures alone";
 }
 
 TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
@@ -337,8 +338,8 @@ TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {
   form<Form168>().ZXButton->click();
   EXPECT_EQ(zSpaceSettings().ZMeasure, 1);
   EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, 3);
-  EXPECT_EQ(gRunningMeasure, 1);
-  EXPECT_EQ(gBaseMeasure, 3);
+  EXPECT_EQ(measureChoices().RunningMeasure, 1);
+  EXPECT_EQ(measureChoices().BaseMeasure, 3);
   EXPECT_EQ(gZSliceCount, 2);
   EXPECT_EQ(gCurrentZSlice, 2);
   EXPECT_EQ(form<Form175>().List1->ListCount(), 2);

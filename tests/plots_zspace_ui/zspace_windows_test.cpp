@@ -17,6 +17,7 @@
 #include "../drawing/emf_records.h"
 #include "../plots_zspace/zspace_fixture.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "drawing/metafile_export.h"
@@ -57,11 +58,11 @@ protected:
     installZCube({2, 3, 3, 7, 9}, 3, 0, 0);
     gCube.Header.ActiveSubset = 1;
     gCube.Header.ZSpaceHeaderInside = 1;
-    gSeparationDimension = 0;
+    useSeparationDimension(0);
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
     gBrushSubset = 0;
-    gScaleMode = 0;
+    useScaleMode(0);
     gXYPlaneScope = 0;
     ZSpaceBlock& z = gCube.Header.ZSpace;
     z.ThreeDBoxSize = 1;
@@ -194,7 +195,7 @@ TEST_F(ZSpaceWindows, W112NamesTheCurrentSliceAndTheScaleLetter) {
     const char* letter;
   };
   for (const ModeCase& c : {ModeCase{1, "S"}, ModeCase{2, "C"}, ModeCase{0, "C"}}) {
-    gScaleMode = c.mode;
+    useScaleMode(c.mode);
     gThreeDPlotStale = 1;
     m024InitForm112();
     EXPECT_EQ(w.ScaleModePanel->Caption(), c.letter) << "scale mode " << c.mode;
@@ -298,7 +299,7 @@ TEST_F(ZSpaceWindows, W184ChangesGoToTheHeaderAndRedrawW112) {
   EXPECT_EQ(zSpaceSettings().ThreeDSymbolSize, 3);
   EXPECT_EQ(gCube.Header.ZSpace.ThreeDSymbolSize, 3);
   w.MX[1]->setValue(true);
-  EXPECT_EQ(gScaleMode, 1);
+  EXPECT_EQ(scaleModeInUse(), 1);
   EXPECT_EQ(form<Form112>().ScaleModePanel->Caption(), "S");
 }
 

@@ -7,6 +7,7 @@
 #include "../cube/cube_test_support.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/arrays/array_defaults.h"
 
 constexpr int32_t kRemovalRecords = 40;
@@ -47,7 +48,8 @@ inline void installFourDimensionCube() {
   gCube.Header.DimensionArray.DimensionArrayDimensions(1) = 1;
   gCube.Header.DimensionArray.DimensionArrayDimensions(2) = 3;
   gCube.Header.DimensionArray.DimensionArrayDimensions(3) = 4;
-  gCube.Header.SeparationDimension = gSeparationDimension = 1;
+  gCube.Header.Choices.SeparationDimension = 1;
+  useSeparationDimension(1);
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
 }
 

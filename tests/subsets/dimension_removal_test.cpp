@@ -10,6 +10,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
+#include "cube/measure_choices.h"
 #include "plots/arrays/array_defaults.h"
 #include "records/record_file.h"
 #include "dimension_fixture.h"
@@ -80,12 +81,12 @@ TEST_F(DimensionRemoval, DependencyListNamesEveryReferenceInOrder) {
        },
        {},
        {}},
-      {"separation", [] { gSeparationDimension = 2; }, {"Referenced by Separation"}, {}},
+      {"separation", [] { useSeparationDimension(2); }, {"Referenced by Separation"}, {}},
       {"quantile separation", [] { gCube.Header.QuantileArrays.UniArrayDimension = 2; },
        {"Referenced by Quantile Separation Array"}, {}},
       {"quantile separation before separation",
        [] {
-         gSeparationDimension = 2;
+         useSeparationDimension(2);
          gCube.Header.QuantileArrays.UniArrayDimension = 2;
        },
        {"Referenced by Quantile Separation Array", "Referenced by Separation"},
@@ -114,7 +115,7 @@ TEST_F(DimensionRemoval, DependencyListNamesEveryReferenceInOrder) {
 
 TEST_F(DimensionRemoval, ListsGrowBeyondAHundredEntries) {
   for (int i = 0; i < 130; ++i) addSubset(dimensionPredicate(2, 0), {"r1"});
-  gSeparationDimension = 2;
+  useSeparationDimension(2);
   m025BuildDependencyList();
   ASSERT_EQ(gDependencyCount, 131);
   EXPECT_EQ(gDependencyTexts(130), "Atomic Subset \"S-131\"");
@@ -194,13 +195,13 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
     slide.Header = gCube.Header;
   }
   CubeHeaderRecord& first = gCube.Slides(1).Header;
-  first.SeparationDimension = 2;
+  first.Choices.SeparationDimension = 2;
   first.QuantileArrays.UniArrayDimension = 3;
   first.DimensionArray.DimensionArrayDimensions(1) = 1;
   first.DimensionArray.DimensionArrayDimensions(2) = 2;
   first.DimensionArray.DimensionArrayDimensions(3) = 4;
   CubeHeaderRecord& second = gCube.Slides(2).Header;
-  second.SeparationDimension = 1;
+  second.Choices.SeparationDimension = 1;
   second.QuantileArrays.UniArrayDimension = 4;
   openOnDisk();
   gSeparatedValueCount = 1;  // the first dimension's settings are the working ones
@@ -217,18 +218,18 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   EXPECT_EQ(gCube.Header.DimensionArray.DimensionArrayDimensions, c.Header.DimensionArray.DimensionArrayDimensions);
   EXPECT_EQ(c.Header.Partition.PartitionDimension, 3);
   // A slide's number of the removed dimension names none; those above it move down.
-  EXPECT_EQ(c.Slides(1).Header.SeparationDimension, 0);
+  EXPECT_EQ(c.Slides(1).Header.Choices.SeparationDimension, 0);
   EXPECT_EQ(c.Slides(1).Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(1), 1);
   EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(2), 0);
   EXPECT_EQ(c.Slides(1).Header.DimensionArray.DimensionArrayDimensions(3), 3);
-  EXPECT_EQ(c.Slides(2).Header.SeparationDimension, 1);
+  EXPECT_EQ(c.Slides(2).Header.Choices.SeparationDimension, 1);
   EXPECT_EQ(c.Slides(2).Header.QuantileArrays.UniArrayDimension, 3);
   // Separation and quantile separation take the selected dimension, and its settings are loaded.
   EXPECT_EQ(gSelectedDimension, 2);
-  EXPECT_EQ(gSeparationDimension, 2);
+  EXPECT_EQ(separationDimensionInUse(), 2);
   EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 2);
-  EXPECT_EQ(c.Header.SeparationDimension, 2);
+  EXPECT_EQ(c.Header.Choices.SeparationDimension, 2);
   EXPECT_EQ(c.Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(gSeparatedValueCount, 3);  // Colour's settings, formerly those of dimension 3
 }
@@ -240,9 +241,9 @@ TEST_F(DimensionRemoval, SelectedLastDimensionStaysWithinTheCount) {
   openOnDisk();
   m025RemoveDimension();
   EXPECT_EQ(gSelectedDimension, 3);
-  EXPECT_EQ(gSeparationDimension, 3);
+  EXPECT_EQ(separationDimensionInUse(), 3);
   const CubeRecord c = onDisk();
-  EXPECT_EQ(c.Header.SeparationDimension, 3);
+  EXPECT_EQ(c.Header.Choices.SeparationDimension, 3);
   EXPECT_EQ(c.Header.Partition.PartitionDimension, 0);  // the partitioned dimension went
 }
 
@@ -299,7 +300,7 @@ TEST_F(DimensionRemoval, TheLastDimensionGoesToo) {
       EXPECT_EQ(c.Header.MaxValueCount, 2);
     } else {
       EXPECT_EQ(c.Header.MaxValueCount, 0);
-      EXPECT_EQ(gSeparationDimension, 0);
+      EXPECT_EQ(separationDimensionInUse(), 0);
     }
   }
 }

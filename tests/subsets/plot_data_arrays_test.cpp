@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
+#include "cube/measure_choices.h"
 #include "subset_fixture.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view_inputs.h"
@@ -20,8 +21,8 @@ protected:
     setCurrentSV("SingleScatterPlot");
     gPlotXMeasure = 1;
     gPlotYMeasure = 2;
-    gScaleMode = 0;
-    gSeparationDimension = 2;
+    useScaleMode(0);
+    useSeparationDimension(2);
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowOthersOption = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_F(PlotDataArrays, MissingOrInvalidGivesNoPointButSubsetRangeCountsTheOther) {
-  gScaleMode = 1;
+  useScaleMode(1);
   gCube.MeasureValues(2, 2) = 100;  // record 2 has no W but its V counts for the Y range
   m013BuildDataArrays(0);
   EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
@@ -51,7 +52,7 @@ TEST_F(PlotDataArrays, ReducedRangeFiltersAndSetsTheScaleInEveryMode) {
   gCube.MeasureReducedMinimums(1) = 10;
   gCube.MeasureReducedMaximums(1) = 12.5f;
   for (int16_t mode : {0, 1, 2}) {
-    gScaleMode = mode;
+    useScaleMode(mode);
     m013BuildDataArrays(0);
     EXPECT_EQ(points(), (std::vector<int32_t>{3})) << "scale mode " << mode;
     EXPECT_EQ(gPlotXMin, 10.0f) << "scale mode " << mode;
@@ -64,7 +65,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   gSeparationValues(1) = 2;  // "F"
   gSelectedSeparationSlot = 1;
   gCube.Header.SeparationShow.ShowOthersOption = 1;
-  gScaleMode = 2;
+  useScaleMode(2);
   m013BuildDataArrays(0);
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
   EXPECT_EQ(gRecordSeparationSlots(3), 1);

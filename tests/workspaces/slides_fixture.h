@@ -46,7 +46,7 @@ public:
     path = (dir / "slides.CUBE").string();
     buildCube(threeRecordImport());
     giveSubsets(subsets);
-    gCube.Header.SeparationDimension = 1;
+    gCube.Header.Choices.SeparationDimension = 1;
     gCube.Header.QuantileArrays.UniArrayDimension = 2;
     gCube.Header.ZSpace.ZMeasure = 1;
     gCube.Header.ActiveSubset = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cube/measure_choices.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/text.h"
 #include "subsets/subset_references.h"
@@ -168,10 +169,10 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
     int16_t expected;  // -1: the live value
   };
   const Case cases[] = {
-      {"separation dimension 0", [](CubeHeaderRecord& h) { h.SeparationDimension = 0; },
-       [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
-      {"separation dimension 3", [](CubeHeaderRecord& h) { h.SeparationDimension = 3; },
-       [](const CubeHeaderRecord& h) { return h.SeparationDimension; }, -1},
+      {"separation dimension 0", [](CubeHeaderRecord& h) { h.Choices.SeparationDimension = 0; },
+       [](const CubeHeaderRecord& h) { return h.Choices.SeparationDimension; }, -1},
+      {"separation dimension 3", [](CubeHeaderRecord& h) { h.Choices.SeparationDimension = 3; },
+       [](const CubeHeaderRecord& h) { return h.Choices.SeparationDimension; }, -1},
       {"uni-array dimension 9", [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 9; },
        [](const CubeHeaderRecord& h) { return h.QuantileArrays.UniArrayDimension; }, -1},
       {"Z measure 2", [](CubeHeaderRecord& h) { h.ZSpace.ZMeasure = 2; }, [](const CubeHeaderRecord& h) { return h.ZSpace.ZMeasure; },
@@ -229,7 +230,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.Sunflower.SunflowerBinSizeOption = 3;
   slide.Quantile.BarWidthOption = 4;
   slide.ZSpace.ZSliceCount = 12;
-  slide.FreeMode = 1;
+  slide.Choices.FreeMode = 1;
   slide.DoubleScatterRightYMeasure = 3;
   slide.ScatterMatrix.MatrixMeasureCount = 3;
   slide.ActiveSubset = 2;
@@ -241,7 +242,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.Sunflower.SunflowerBinSizeOption = 5;
     live.Quantile.BarWidthOption = 1;
     live.ZSpace.ZSliceCount = 5;
-    live.FreeMode = 0;
+    live.Choices.FreeMode = 0;
     live.DoubleScatterRightYMeasure = 1;
     live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
@@ -252,7 +253,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     EXPECT_EQ(live.Sunflower.SunflowerBinSizeOption == 3, c.sunflower);
     EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
     EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
-    EXPECT_EQ(live.FreeMode == 1, c.freeMode);
+    EXPECT_EQ(live.Choices.FreeMode == 1, c.freeMode);
     EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
     EXPECT_EQ(live.ScatterMatrix.MatrixMeasureCount == 3, c.matrix);
   }
@@ -261,13 +262,13 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
 TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   SlideCube cube("commit");
   setCurrentSV("DoubleScatterPlot");
-  gCube.Header.FreeMode = 1;
+  gCube.Header.Choices.FreeMode = 1;
   gCube.Header.DoubleScatterLeftXMeasure = 1;
   gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
   gCube.Header.Sunflower.SunflowerBinSizeOption = 1;
   m007CopyCubeSettings();
   m022AddSlide(kSlideTestRect, "double");
-  gCube.Header.FreeMode = 0;
+  gCube.Header.Choices.FreeMode = 0;
   gCube.Header.ScatterDisplay.ScatterSymbolSize = 0;
   gCube.Header.Sunflower.SunflowerBinSizeOption = 4;
   gCube.Separations(1).ValueCount = 0;
@@ -275,11 +276,11 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   m022RestoreStateAfterSlides();
 
   const CubeRecord disk = cube.onDisk();
-  EXPECT_EQ(disk.Header.FreeMode, 1);
+  EXPECT_EQ(disk.Header.Choices.FreeMode, 1);
   EXPECT_EQ(disk.Header.ScatterDisplay.ScatterSymbolSize, 2);
   EXPECT_EQ(disk.Header.Sunflower.SunflowerBinSizeOption, 4);
   EXPECT_EQ(disk.Separations(1).ValueCount, 3);
-  EXPECT_EQ(gSeparationDimension, 1);
+  EXPECT_EQ(separationDimensionInUse(), 1);
 }
 
 TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesAPlaceholder) {

@@ -11,6 +11,7 @@
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "platform/forms/form_registry.h"
@@ -76,7 +77,7 @@ protected:
     gNoCubeOpen = 0;
     gCubeFileNumber = 0;
     gDimensionCount = 2;
-    gFreeMode = 0;
+    gCube.Header.Choices.FreeMode = 0;
     gKeepSVLayout = 0;
     setCurrentSV("SelectCube");
     MDIForm1& main = form<MDIForm1>();

@@ -7,6 +7,7 @@
 #include "brushing/ui/form124_brushing_svm.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -96,16 +97,16 @@ void m018ClickForm060List() {
   const int16_t n = gBrushListSubsets.at(gBrushListRow);
   const SubsetRecord subset = gCube.Subsets.at(n);
   CubeHeaderRecord& h = gCube.Header;
-  if (gBaseVertical == 0) {
-    gBaseMeasure = subset.RegionXMeasure;
-    gFixedMeasure = subset.RegionYMeasure;
+  MeasureChoiceBlock choices = measureChoices();
+  if (choices.BaseVertical == 0) {
+    choices.BaseMeasure = subset.RegionXMeasure;
+    choices.FixedMeasure = subset.RegionYMeasure;
   } else {
-    gFixedMeasure = subset.RegionXMeasure;
-    gBaseMeasure = subset.RegionYMeasure;
+    choices.FixedMeasure = subset.RegionXMeasure;
+    choices.BaseMeasure = subset.RegionYMeasure;
   }
-  h.BaseMeasure = gBaseMeasure;
-  h.FixedMeasure = gFixedMeasure;
-  saveCubeHeader();
+  changeMeasureChoices(choices);
+  storeMeasureChoices();
   gSelectedSubset = n;
   if (n != h.BrushSubset) {
     h.BrushSubset = n;
@@ -131,7 +132,7 @@ void m018InitForm124() {
   m001StyleButton5(*w.DisplayButton);
   w.LogLabel->setVisible(false);
   gBrushLogScale = 0;
-  if (measureHasLogScale(gBaseMeasure) || measureHasLogScale(gFixedMeasure)) {
+  if (measureHasLogScale(measureChoices().BaseMeasure) || measureHasLogScale(measureChoices().FixedMeasure)) {
     gBrushLogScale = 1;
     w.LogLabel->setVisible(true);
     // A box dragged before the change would be mapped linearly: Apply stays off.

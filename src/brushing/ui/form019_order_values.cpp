@@ -7,6 +7,7 @@
 #include "brushing/ui/form066_scatter_plot.h"
 #include "brushing/ui/form076_sv_manager.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -42,7 +43,7 @@ void form019FillList(ListGrid& list, const HeaderArray<int32_t, 8>& values) {
   list.setFont(boldFont("Arial", 8.4));
   int labelWidth = list.TextWidth("Value", true) + 120;
   for (int16_t k = 1; k <= gOrderValueCount; ++k) {
-    const std::string label = separationValueLabel(gCube, gSeparationDimension, values(k));
+    const std::string label = separationValueLabel(gCube, separationDimensionInUse(), values(k));
     labelWidth = std::max(labelWidth, list.TextWidth(label) + 120);
     list.AddItem(std::to_string(k) + "\t" + label);
   }
@@ -107,7 +108,7 @@ void Form019::CloseButton_Click() {
 void Form019::ApplyButton_Click() {
   runHandler(this, "Apply Button", [&] {
     m018ApplyValueOrder();
-    m018PutSeparationData(gSeparationDimension);
+    m018PutSeparationData(separationDimensionInUse());
     m018InitForm076();
     m018InitForm019();
     ResetButton->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "brushing/ui/form147_values.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/content_lists.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -52,11 +53,9 @@ void Form032::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click Dimension", helpWindowToUnload(), [&] {
     const int d = List1->ListIndex() + 1;
-    if (d < 1 || d == gSeparationDimension) return;
-    gSeparationDimension = int16_t(d);
-    gCube.Header.SeparationDimension = int16_t(d);
-    saveCubeHeader();
-    m018GetSeparationData(gSeparationDimension);
+    if (d < 1 || d == separationDimensionInUse()) return;
+    setSeparationDimension(int16_t(d));
+    m018GetSeparationData(separationDimensionInUse());
     const int16_t released = m018FitValueButtonToCount();
     if (released >= 1 && released <= 9)
       if (Form076* w = FormRegistry::findType<Form076>()) w->ButtonX[size_t(released - 1)]->setEnabled(true);
@@ -71,7 +70,7 @@ void Form032::ClearButton_Click() {
     gSeparatedValueCount = 0;
     gSelectedValueButton = 1;
     gSelectedSeparationSlot = 1;
-    m018PutSeparationData(gSeparationDimension);
+    m018PutSeparationData(separationDimensionInUse());
     m018InitForm032();
     m018InitForm147();
     DummyButton->SetFocus();
@@ -87,6 +86,6 @@ void m018InitForm032() {
   m001StyleButton6(*w.HelpButton);
   m007DisplayDimenList(*w.List1);
   SuppressEvents quiet;
-  if (gSeparationDimension >= 1 && gSeparationDimension <= w.List1->ListCount())
-    w.List1->setListIndex(gSeparationDimension - 1);
+  if (separationDimensionInUse() >= 1 && separationDimensionInUse() <= w.List1->ListCount())
+    w.List1->setListIndex(separationDimensionInUse() - 1);
 }

@@ -8,6 +8,7 @@
 #include "brushing/ui/form066_scatter_plot.h"
 #include "brushing/ui/palette_library_window.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -120,8 +121,8 @@ void m018InitForm076() {
   m001StyleButton5(*w.OrderButton);
   m001StyleButton6(*w.HelpButton);
   m001StyleButton5(*w.PalettesButton);
-  m018GetSeparationData(gSeparationDimension);
-  const ValueButtonsFill fill = separationButtonsFill(gCube, gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
+  const ValueButtonsFill fill = separationButtonsFill(gCube, separationDimensionInUse());
   if (gSeparatedValueCount > 8) gSeparatedValueCount = 8;
   for (int i = 0; i < 9; ++i) {
     const ValueButtonLook& look = fill.buttons[i];
@@ -154,6 +155,6 @@ void m018ClickColourGrid(float x, float y) {
   w.ColorX[size_t(gSelectedValueButton - 1)]->setBackColor(form076ColourOf(code));
   form076PlaceSBox(w, code);
   gSeparationColourCodes(gSelectedValueButton) = code;
-  m018PutSeparationData(gSeparationDimension);
+  m018PutSeparationData(separationDimensionInUse());
   if (gSeparatedValueCount != 0) m018InitForm066();
 }

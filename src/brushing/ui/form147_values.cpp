@@ -9,6 +9,7 @@
 #include "brushing/ui/form076_sv_manager.h"
 #include "brushing/ui/value_list_filler.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
@@ -66,8 +67,8 @@ void m018InitForm147() {
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   w.PlotButton->setEnabled(false);
-  m018GetSeparationData(gSeparationDimension);
-  const int16_t d = gSeparationDimension;
+  m018GetSeparationData(separationDimensionInUse());
+  const int16_t d = separationDimensionInUse();
   const int32_t values = gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
   m018ListDimenValues(*w.List1, d, values);
   const int rows = w.List1->ListCount();
@@ -101,8 +102,8 @@ void m018ClickValuesList() {
 
 void m018PlotValuesButton() {
   gCurrentProcName = "m018PlotValuesButton";
-  m018TakeChosenValues(&listedValueOfRow, gActiveSubset, gCube, gSeparationDimension);
-  m018PutSeparationData(gSeparationDimension);
+  m018TakeChosenValues(&listedValueOfRow, gActiveSubset, gCube, separationDimensionInUse());
+  m018PutSeparationData(separationDimensionInUse());
   m018InitForm076();
   form<Form147>().PlotButton->setEnabled(false);
   m018InitForm066();

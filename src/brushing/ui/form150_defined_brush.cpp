@@ -3,6 +3,7 @@
 #include "brushing/brush_box.h"
 #include "brushing/ui/form090_scatter_plot.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
 
@@ -14,14 +15,14 @@ void m018InitForm150() {
   gCurrentProcName = "m018InitForm150";
   Form150* w = FormRegistry::findType<Form150>();
   if (!w) return;
-  w->showDirections(gBaseVertical == 1);
-  w->showMeasureNames(gBaseMeasure, gFixedMeasure);
+  w->showDirections(measureChoices().BaseVertical == 1);
+  w->showMeasureNames(measureChoices().BaseMeasure, measureChoices().FixedMeasure);
   if (!brushBoxShown()) {
     w->clearBounds();
     return;
   }
   m018ComputeBrushBox();
-  const bool baseVertical = gBaseVertical != 0;
+  const bool baseVertical = measureChoices().BaseVertical != 0;
   const float baseLow = baseVertical ? gBrushYLow : gBrushXLow;
   const float baseHigh = baseVertical ? gBrushYHigh : gBrushXHigh;
   const float fixedLow = baseVertical ? gBrushXLow : gBrushYLow;

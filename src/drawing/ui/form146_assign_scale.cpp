@@ -5,6 +5,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/measure_scales.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -73,9 +74,9 @@ struct MeasureControls {
 
 MeasureControls controlsOf(Form146& f, bool base) {
   if (base)
-    return {gBaseMeasure, *f.BaseCheckLogarithmic, *f.BaseCheckLinear, *f.BaseStatusBar, *f.BaseMeasBar,
+    return {measureChoices().BaseMeasure, *f.BaseCheckLogarithmic, *f.BaseCheckLinear, *f.BaseStatusBar, *f.BaseMeasBar,
             *f.MinBase, *f.MaxBase, *f.Text1, *f.Text1Label};
-  return {gFixedMeasure, *f.FixedCheckLogarithmic, *f.FixedCheckLinear, *f.FixedStatusBar, *f.FixedMeasBar,
+  return {measureChoices().FixedMeasure, *f.FixedCheckLogarithmic, *f.FixedCheckLinear, *f.FixedStatusBar, *f.FixedMeasBar,
           *f.MinFixed, *f.MaxFixed, *f.Text2, *f.Text2Label};
 }
 
@@ -117,7 +118,7 @@ void fillMeasure(const MeasureControls& c) {
 
 void assignScale(Form146& f, bool base, bool logarithmic) {
   f.DummyButton->SetFocus();
-  const int16_t measure = base ? gBaseMeasure : gFixedMeasure;
+  const int16_t measure = base ? measureChoices().BaseMeasure : measureChoices().FixedMeasure;
   std::string spec = "0";
   if (logarithmic) m049BuildLogScaleSpec(measure, spec);
   gCube.MeasureScaleSpecs.at(measure) = spec;
@@ -132,7 +133,7 @@ void enterTicks(bool base) {
   TextBox& box = base ? *f.Text1 : *f.Text2;
   if (box.BackColor() != gPendingEditColour) return;
   gErrorOccurred = 0;
-  const int16_t measure = base ? gBaseMeasure : gFixedMeasure;
+  const int16_t measure = base ? measureChoices().BaseMeasure : measureChoices().FixedMeasure;
   int16_t a = 0, b = 1, c = 0;
   const bool log = m049ParseScaleSpec(measure, a, b, c);
   const std::string text = Trim(box.Text());
@@ -213,7 +214,7 @@ void m049InitForm146() {
   Form146& f = form<Form146>();
   m001StyleButton5(*f.CloseButton);
   m001StyleButton6(*f.HelpButton);
-  if (gBaseVertical == 1) {
+  if (measureChoices().BaseVertical == 1) {
     f.BaseLabel->setCaption("Base Measure (Vertical)");
     f.FixedLabel->setCaption("Fixed Measure (Horizontal)");
   } else {

@@ -177,6 +177,7 @@ void drawDiagramData(int16_t kind, DrawingTarget& target) {
   const bool show = k.showParts != 0;
   const int32_t recordBound = k.recordParts.IsAllocated() ? k.recordParts.UBound() : 0;
   int32_t drawn = 0;
+  ColouredPoints points(target, gSymbolRadius);
   for (int32_t j = 1; j <= gPlotPointCount; ++j) {
     const int32_t r = gPlotRecordNumbers(j);
     float x = 0, y = 0;
@@ -189,9 +190,9 @@ void drawDiagramData(int16_t kind, DrawingTarget& target) {
       continue;
     }
     if (k.showParts == 1) colour = p >= 1 && p <= 13 ? k.colours(p) : kUnassignedPartColour;
-    m009SetFillColor(target, colour);
-    m009DrawPoint(target, x, y, gSymbolRadius, colour, colour);
+    points.add(x, y, colour);
     if (++drawn % 1000 == 0) {
+      points.flush();
       m001SetProcessingPanel(2, processingProgressText(j, total));
       m001ProcessingDoEvents();
       if (gCancelRequested == 1) {
@@ -202,10 +203,9 @@ void drawDiagramData(int16_t kind, DrawingTarget& target) {
   }
   if (k.showParts == 1 && !selectedXs.empty()) {
     const int32_t c = selected >= 1 && selected <= 13 ? k.colours(selected) : kUnassignedPartColour;
-    m009SetFillColor(target, c);
-    for (size_t i = 0; i < selectedXs.size(); ++i)
-      m009DrawPoint(target, selectedXs[i], selectedYs[i], gSymbolRadius, c, c);
+    for (size_t i = 0; i < selectedXs.size(); ++i) points.add(selectedXs[i], selectedYs[i], c);
   }
+  points.flush();
   if (newParts) {
     const int16_t last = std::clamp<int16_t>(k.partCount, 1, 13);
     int32_t unassigned = 0;

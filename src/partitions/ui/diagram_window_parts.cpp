@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
@@ -209,7 +210,7 @@ void selectDiagramPartInW204(int16_t part) {
 
 void redrawDiagramPlot() { callSVProcedure("m043InitForm109"); }
 
-void recordDiagramPreviousMeasures(int16_t kind) { storeDiagramPreviousMeasures(kind, gBaseMeasure, gFixedMeasure); }
+void recordDiagramPreviousMeasures(int16_t kind) { storeDiagramPreviousMeasures(kind, measureChoices().BaseMeasure, measureChoices().FixedMeasure); }
 
 void diagramPreviousMeasures(int16_t kind, int16_t& base, int16_t& fixed) {
   storedDiagramPreviousMeasures(kind, base, fixed);

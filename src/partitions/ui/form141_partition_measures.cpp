@@ -1,6 +1,7 @@
 #include "partitions/ui/form141_partition_measures.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
@@ -14,12 +15,12 @@ void PartitionMeasureWindow::redrawAfterChoice(bool) {
 }
 
 Form141::Form141() : PartitionMeasureWindow(141, kForm141Caption) {}
-int16_t& Form141::roleMeasure() { return gBaseMeasure; }
-int16_t& Form141::roleHeaderField() { return gCube.Header.BaseMeasure; }
+int16_t Form141::roleMeasure() { return measureChoices().BaseMeasure; }
+void Form141::storeRoleMeasure(int16_t measure) { setBaseMeasure(measure); }
 
 Form142::Form142() : PartitionMeasureWindow(142, kForm142Caption) {}
-int16_t& Form142::roleMeasure() { return gFixedMeasure; }
-int16_t& Form142::roleHeaderField() { return gCube.Header.FixedMeasure; }
+int16_t Form142::roleMeasure() { return measureChoices().FixedMeasure; }
+void Form142::storeRoleMeasure(int16_t measure) { setFixedMeasure(measure); }
 
 void m043InitForm141() {
   gCurrentProcName = "m043InitForm141";

@@ -15,8 +15,8 @@ public:
   Form141();
 
 protected:
-  int16_t& roleMeasure() override;
-  int16_t& roleHeaderField() override;
+  int16_t roleMeasure() override;
+  void storeRoleMeasure(int16_t measure) override;
 };
 
 class Form142 : public PartitionMeasureWindow {
@@ -24,8 +24,8 @@ public:
   Form142();
 
 protected:
-  int16_t& roleMeasure() override;
-  int16_t& roleHeaderField() override;
+  int16_t roleMeasure() override;
+  void storeRoleMeasure(int16_t measure) override;
 };
 
 constexpr const char* kForm141Caption = " W141  Base Measure";

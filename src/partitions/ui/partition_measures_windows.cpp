@@ -5,6 +5,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/content_lists.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -375,8 +376,7 @@ bool m043AddPartitionDimension(std::string& message) {
     if (p >= 1 && p <= regions) ++counts(p);
   }
   addPartsDimensionInMemory(regions, names, *parts, counts, gNewDimensionName, diagramPartNames(kind)(count));
-  gSeparationDimension = gDimensionCount;
-  gCube.Header.SeparationDimension = gDimensionCount;
+  changeSeparationDimension(gDimensionCount);
   // The separation's working copies follow the new dimension, which separates nothing yet.
   runDimensionSettingsHooks(gCube);
   writeCubeWithPartitionProgress();

@@ -1,6 +1,7 @@
 #include "partitions/ui/partition_plots.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "partitions/partition_plot.h"
@@ -59,15 +60,8 @@ void m044InitForm200() {
   m001StyleButton6(*w->HelpButton);
   clearMessageBar(*w->MessageBar);
   // The partitions are seen against the whole cube's ranges, whatever the scatter plots use.
-  const int16_t scaleMode = gScaleMode;
-  gScaleMode = 0;
-  try {
-    m001ShowProcessing(opInitForm200);
-  } catch (...) {
-    gScaleMode = scaleMode;
-    throw;
-  }
-  gScaleMode = scaleMode;
+  const ScaleModeInUse cubeScale(0);
+  m001ShowProcessing(opInitForm200);
 }
 
 bool startPartitionPlot(DrawingTarget& target, Panel3D* messageBar) {

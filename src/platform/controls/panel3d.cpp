@@ -3,11 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 
 #include "platform/controls/caption_fit.h"
 #include "platform/controls/clickable_widget.h"
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
+#include "platform/forms/event_loop.h"
 
 namespace {
 Bevel bevelOf(int code) {
@@ -28,8 +31,36 @@ class Panel3DWidget : public ClickableWidget<Panel3D> {
 public:
   using ClickableWidget::ClickableWidget;
 
+  // A long operation writes its progress into panels every 1000 records and runs the event loop
+  // each time; laying the text out and painting it so often cost more than the records. While
+  // one runs, a panel that keeps changing is painted at most every kPaintInterval, the last
+  // change always.
+  void requestPaint() {
+    if (!LongOperation::running()) {
+      update();
+      return;
+    }
+    if (m_paintPending) return;
+    const auto since = std::chrono::steady_clock::now() - m_lastPaint;
+    if (since >= kPaintInterval) {
+      update();
+      return;
+    }
+    m_paintPending = true;
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kPaintInterval - since);
+    QTimer::singleShot(wait + std::chrono::milliseconds(1), this, [this] {
+      m_paintPending = false;
+      update();
+    });
+  }
+
 protected:
+  static constexpr std::chrono::milliseconds kPaintInterval{100};
+  std::chrono::steady_clock::time_point m_lastPaint{};
+  bool m_paintPending = false;
+
   void paintEvent(QPaintEvent*) override {
+    m_lastPaint = std::chrono::steady_clock::now();
     const Panel3D& o = *m_owner;
     QPainter p(this);
     QRect r = rect();
@@ -82,7 +113,7 @@ protected:
 Panel3D::Panel3D(QWidget* container) : Control(new Panel3DWidget(container, this)) {}
 
 void Panel3D::repaint() {
-  if (QWidget* w = widget()) w->update();
+  if (QWidget* w = widget()) static_cast<Panel3DWidget*>(w)->requestPaint();
 }
 
 QRect Panel3D::captionRoom() const {

@@ -2,11 +2,50 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
+#include <vector>
 
 #include "platform/core/events.h"
 
 void DoEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+namespace {
+struct LongOperationState {
+  int depth = 0;
+  std::chrono::steady_clock::time_point began{};
+  std::vector<QPointer<QWidget>> waiting;
+};
+LongOperationState& longOperation() {
+  static LongOperationState state;
+  return state;
+}
+}  // namespace
+
+LongOperation::LongOperation() {
+  LongOperationState& s = longOperation();
+  if (s.depth++ == 0) s.began = std::chrono::steady_clock::now();
+}
+
+LongOperation::~LongOperation() {
+  LongOperationState& s = longOperation();
+  if (--s.depth > 0) return;
+  std::vector<QPointer<QWidget>> waiting;
+  waiting.swap(s.waiting);
+  for (const QPointer<QWidget>& w : waiting)
+    if (w) w->update();
+}
+
+bool LongOperation::running() { return longOperation().depth > 0; }
+
+std::chrono::steady_clock::time_point LongOperation::began() { return longOperation().began; }
+
+void LongOperation::updateAtEnd(QWidget* widget) {
+  LongOperationState& s = longOperation();
+  for (const QPointer<QWidget>& w : s.waiting)
+    if (w == widget) return;
+  s.waiting.emplace_back(widget);
 }
 
 Timer::Timer(QObject* owner) : m_timer(new QTimer(owner)) {

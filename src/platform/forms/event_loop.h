@@ -2,15 +2,37 @@
 // The event loop as the program's code sees it: DoEvents and the Timer control.
 
 #include <QPointer>
+#include <chrono>
 #include <functional>
 #include <string>
 
 class QObject;
 class QTimer;
+class QWidget;
 
 // Runs the event loop once: pending paints, input and timers, then returns. Long operations
 // call it every 1000 records so that the window repaints and Esc arrives.
 void DoEvents();
+
+// While a long operation runs (the Processing window holds one for its operation), the event
+// loop runs a thousand times a second, but a picture being drawn is repainted only every
+// kLongOperationRepaint: each repaint of a large picture costs more than the records drawn in
+// between, and a picture painted at every step shows the user nothing more. The pictures that
+// waited are repainted when the outermost operation ends.
+class LongOperation {
+public:
+  LongOperation();
+  ~LongOperation();
+  LongOperation(const LongOperation&) = delete;
+  LongOperation& operator=(const LongOperation&) = delete;
+
+  static bool running();
+  // When the outermost running operation began.
+  static std::chrono::steady_clock::time_point began();
+  // `widget` is updated when the outermost operation ends (once, however often it is asked).
+  static void updateAtEnd(QWidget* widget);
+};
+constexpr std::chrono::milliseconds kLongOperationRepaint{500};
 
 // The Timer control: while Enabled and Interval > 0 it fires OnTimer (the Timer event) every
 // Interval milliseconds, through fireEvent. A tick that falls due while the handler is still

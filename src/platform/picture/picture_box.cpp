@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "platform/core/events.h"
 #include "platform/core/screen.h"
+#include "platform/forms/event_loop.h"
 #include "platform/gdi/image_device_context.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/point_stamp.h"
@@ -191,7 +193,23 @@ void PictureBox::imageChanged() {
   QWidget* w = widget();
   if (!w) return;
   m_repaintPending = true;
-  w->update();
+  if (!LongOperation::running()) {
+    w->update();
+    return;
+  }
+  // A long drawing runs the event loop every 1000 points; repainting the whole picture (and the
+  // shapes over it) each time cost more than drawing the points.
+  const auto last = std::max(m_lastPaint, LongOperation::began());
+  const auto since = std::chrono::steady_clock::now() - last;
+  if (since >= kLongOperationRepaint) {
+    w->update();
+    return;
+  }
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongOperationRepaint - since);
+  QTimer::singleShot(wait + std::chrono::milliseconds(1), w, [this, w] {
+    if (m_repaintPending) w->update();
+  });
+  LongOperation::updateAtEnd(w);
 }
 
 void PictureBox::Refresh() {
@@ -201,6 +219,7 @@ void PictureBox::Refresh() {
 
 void PictureBox::paintWidget(QPainter& painter, const QRect& exposed) {
   m_repaintPending = false;
+  m_lastPaint = std::chrono::steady_clock::now();
   if (!m_autoRedraw && onPaint) {
     m_inPaint = true;
     fireEvent(onPaint);
@@ -435,6 +454,17 @@ void PictureBox::PSet(float x, float y, int32_t colour) {
   imageChanged();
 }
 
+const picture::PointStamp& PictureBox::stampFor(std::span<const picture::StampLayer> layers) {
+  for (const auto& kept : m_stamps)
+    if (std::equal(layers.begin(), layers.end(), kept.layers.begin(), kept.layers.end())) return *kept.stamp;
+  // A plot whose points change colour from one to the next asks for a handful of symbols in
+  // turn; working each out again for every run of one colour cost more than painting the run.
+  if (m_stamps.size() >= 8) m_stamps.erase(m_stamps.begin());
+  m_stamps.push_back({std::vector<picture::StampLayer>(layers.begin(), layers.end()),
+                      std::make_unique<picture::PointStamp>(layers)});
+  return *m_stamps.back().stamp;
+}
+
 void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) {
   if (points.empty() || symbol.empty()) return;
   // A wide pen makes PSet a dot and Circle a painter's ellipse, broken pens and hatches go
@@ -470,7 +500,7 @@ void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const 
     l.fill = m_fillStyle == 0;
     l.fillColour = pen(m_fillColor);
   }
-  const picture::PointStamp stamp(std::span<const picture::StampLayer>(layers, count));
+  const picture::PointStamp& stamp = stampFor(std::span<const picture::StampLayer>(layers, count));
   const double tx = tppX();
   const double ty = tppY();
   stamp.paintEach(m_image, static_cast<qsizetype>(points.size()), m_drawMode, [&](qsizetype i) {

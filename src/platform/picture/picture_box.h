@@ -15,14 +15,18 @@
 // text colour and the box's font selected.
 
 #include <QImage>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/colour.h"
 #include "platform/core/control.h"
 #include "platform/core/fonts.h"
 #include "platform/gdi/core/drawing_target.h"
+#include "platform/picture/point_stamp.h"
 
 class QPainter;
 
@@ -181,12 +185,23 @@ private:
   gdi::LOGFONT logFont() const;
   float lineWidth(const QString& line) const;  // twips
 
+  // The symbols of the last DrawPoints calls, worked out once each.
+  struct KeptStamp {
+    std::vector<picture::StampLayer> layers;
+    std::unique_ptr<picture::PointStamp> stamp;
+  };
+  std::vector<KeptStamp> m_stamps;
+  const picture::PointStamp& stampFor(std::span<const picture::StampLayer> layers);
+
   QImage m_image;
   // Bound to m_image itself, so it follows every reallocation of the image on a resize.
   std::unique_ptr<gdi::ImageDeviceContext> m_dc;
   gdi::HGDIOBJ m_dcFont = 0;  // the box's font, selected into m_dc
   bool m_repaintPending = false;
   bool m_inPaint = false;
+  // When the widget was painted last: while a long operation draws, the picture is repainted
+  // at most every kLongOperationRepaint (event_loop.h), however often the event loop runs.
+  std::chrono::steady_clock::time_point m_lastPaint{};
 
   int32_t m_backColor = SystemColour::ButtonFace;
   int32_t m_foreColor = SystemColour::ButtonText;

@@ -24,6 +24,7 @@ struct StampLayer {
   QRgb outlineColour = 0;
   bool fill = false;
   QRgb fillColour = 0;
+  bool operator==(const StampLayer&) const = default;
 };
 
 class PointStamp {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/dates.h"
@@ -201,6 +203,140 @@ std::string fillFraction(const std::vector<Token>& tokens, std::string digits) {
   return result;
 }
 
+// A pattern split once into what formatting needs: the program formats millions of numbers
+// with a handful of patterns, and splitting the text again for each would cost more than the
+// number itself.
+struct CompiledPattern {
+  std::vector<Token> tokens;
+  std::vector<Token> whole;
+  std::vector<Token> fraction;
+  std::vector<Token> exponentPart;
+  std::string exponentMarker;
+  bool hasPoint = false;
+  bool grouping = false;
+  int placeholderCount = 0;
+  int fractionDigits = 0;
+  int wholePlaces = 1;            // mantissa digits of an exponent pattern (at least one)
+  int minimumExponentDigits = 0;
+  // Placeholders and at most a point only ("##0", "#,##0", "0.00", "#0.0"): the digits are the
+  // text, so they are written without placing them token by token.
+  bool plain = false;
+  int minimumWholeDigits = 0;     // "0" places of the whole part, counted from the first "0"
+  int minimumFractionDigits = 0;  // up to the last "0" place of the fraction
+};
+
+CompiledPattern compilePattern(std::string_view pattern) {
+  CompiledPattern c;
+  c.tokens = tokenize(pattern);
+  for (const Token& token : c.tokens) {
+    if (isPlaceholder(token)) ++c.placeholderCount;
+    if (token.kind == TokenKind::Point) {
+      c.hasPoint = true;
+    } else if (token.kind == TokenKind::Exponent) {
+      c.exponentMarker = token.text;
+    } else if (!c.exponentMarker.empty()) {
+      c.exponentPart.push_back(token);
+    } else if (c.hasPoint) {
+      c.fraction.push_back(token);
+    } else if (token.kind == TokenKind::Comma) {
+      c.grouping = true;
+    } else {
+      c.whole.push_back(token);
+    }
+  }
+  c.fractionDigits = static_cast<int>(std::count_if(c.fraction.begin(), c.fraction.end(), isPlaceholder));
+  c.wholePlaces = std::max<int>(1, static_cast<int>(std::count_if(c.whole.begin(), c.whole.end(), isPlaceholder)));
+  for (const Token& token : c.exponentPart)
+    if (token.kind == TokenKind::Zero) ++c.minimumExponentDigits;
+  c.plain = c.exponentMarker.empty() && c.placeholderCount > 0 &&
+            std::all_of(c.whole.begin(), c.whole.end(), isPlaceholder) &&
+            std::all_of(c.fraction.begin(), c.fraction.end(), isPlaceholder);
+  bool zeroSeen = false;
+  for (const Token& token : c.whole) {
+    zeroSeen = zeroSeen || token.kind == TokenKind::Zero;
+    if (zeroSeen) ++c.minimumWholeDigits;
+  }
+  for (size_t i = 0; i < c.fraction.size(); ++i)
+    if (c.fraction[i].kind == TokenKind::Zero) c.minimumFractionDigits = static_cast<int>(i) + 1;
+  return c;
+}
+
+// The compiled form of a pattern, kept for the patterns met so far (a few dozen at most; should a
+// caller build patterns without end, the oldest are simply compiled again).
+const CompiledPattern& compiledPattern(std::string_view pattern) {
+  struct Entry {
+    std::string pattern;
+    CompiledPattern compiled;
+  };
+  static std::vector<std::unique_ptr<Entry>> cache;
+  for (const auto& entry : cache)
+    if (entry->pattern == pattern) return entry->compiled;
+  if (cache.size() >= 64) cache.erase(cache.begin());
+  cache.push_back(std::make_unique<Entry>(Entry{std::string(pattern), compilePattern(pattern)}));
+  return cache.back()->compiled;
+}
+
+// A plain pattern: the same digits, rounding and zeros as the general way below (decimalDigits,
+// roundToDigits, fillWholePart, fillFraction), worked in a small buffer without a string per step.
+std::string formatPlain(double value, const CompiledPattern& c, int significantDigits) {
+  char digits[40];  // the significant digits, leading digit first; a carry may add one
+  int count = 0;
+  int exponent = 0;  // value = 0.digits x 10^exponent
+  const double magnitude = std::fabs(value);
+  if (magnitude != 0) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                       significantDigits - 1);
+    const char* p = buffer;
+    for (; p < written.ptr && *p != 'e'; ++p)
+      if (*p != '.') digits[count++] = *p;
+    int e = 0;
+    if (p < written.ptr) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, e);
+    exponent = e + 1;
+    while (count > 0 && digits[count - 1] == '0') --count;
+    // Rounding half away from zero on the first digit not kept.
+    const int keep = exponent + c.fractionDigits;
+    if (keep < count) {
+      if (keep < 0) {
+        count = 0;
+      } else {
+        const bool up = digits[keep] >= '5';
+        count = keep;
+        if (up) {
+          int i = count - 1;
+          while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+          if (i >= 0) {
+            ++digits[i];
+          } else {
+            digits[0] = '1';
+            count = 1;
+            ++exponent;
+          }
+        }
+        while (count > 0 && digits[count - 1] == '0') --count;
+      }
+    }
+    if (count == 0) exponent = 0;
+  }
+  auto digitAtIndex = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+
+  std::string result;
+  result.reserve(32);
+  if (value < 0 && count > 0) result += '-';
+  const int wholeCount = std::max(exponent, 0);
+  const int padded = std::max(wholeCount, c.minimumWholeDigits);
+  for (int i = 0; i < padded; ++i) {
+    // Placeholders alone: every digit in order, a comma before each group of three.
+    if (c.grouping && i > 0 && (padded - i) % 3 == 0) result += ',';
+    result += i < padded - wholeCount ? '0' : digitAtIndex(i - (padded - wholeCount));
+  }
+  if (c.hasPoint) result += '.';
+  int fractionKept = c.fractionDigits;
+  while (fractionKept > c.minimumFractionDigits && digitAtIndex(exponent + fractionKept - 1) == '0') --fractionKept;
+  for (int i = 0; i < fractionKept; ++i) result += digitAtIndex(exponent + i);
+  return result;
+}
+
 std::string formatNumber(double value, std::string_view pattern, int significantDigits) {
   if (pattern.empty()) {
     return significantDigits <= 7 ? singleToText(static_cast<float>(value))
@@ -209,33 +345,10 @@ std::string formatNumber(double value, std::string_view pattern, int significant
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
-  const std::vector<Token> tokens = tokenize(pattern);
-  std::vector<Token> whole;
-  std::vector<Token> fraction;
-  std::vector<Token> exponentPart;
-  std::string exponentMarker;
-  bool hasPoint = false;
-  bool grouping = false;
-  int placeholderCount = 0;
-  for (const Token& token : tokens) {
-    if (isPlaceholder(token)) ++placeholderCount;
-    if (token.kind == TokenKind::Point) {
-      hasPoint = true;
-    } else if (token.kind == TokenKind::Exponent) {
-      exponentMarker = token.text;
-    } else if (!exponentMarker.empty()) {
-      exponentPart.push_back(token);
-    } else if (hasPoint) {
-      fraction.push_back(token);
-    } else if (token.kind == TokenKind::Comma) {
-      grouping = true;
-    } else {
-      whole.push_back(token);
-    }
-  }
-  if (placeholderCount == 0) {
+  const CompiledPattern& c = compiledPattern(pattern);
+  if (c.placeholderCount == 0) {
     std::string result;
-    for (const Token& token : tokens) {
+    for (const Token& token : c.tokens) {
       if (token.kind == TokenKind::Literal) result += token.text;
       if (token.kind == TokenKind::Point) result += '.';
       if (token.kind == TokenKind::Comma) result += ',';
@@ -243,21 +356,19 @@ std::string formatNumber(double value, std::string_view pattern, int significant
     return result;
   }
 
-  const auto fractionDigits = static_cast<int>(
-      std::count_if(fraction.begin(), fraction.end(), isPlaceholder));
+  if (c.plain) return formatPlain(value, c, significantDigits);
+  const int fractionDigits = c.fractionDigits;
   DecimalDigits number = decimalDigits(std::fabs(value), significantDigits);
   std::string wholeDigits;
   std::string fractionText;
   std::string exponentText;
 
-  if (exponentMarker.empty()) {
+  if (c.exponentMarker.empty()) {
     roundToDigits(number, number.exponent + fractionDigits);
     for (int i = 0; i < number.exponent; ++i) wholeDigits += digitAt(number, i);
     for (int i = 0; i < fractionDigits; ++i) fractionText += digitAt(number, number.exponent + i);
   } else {
-    // The mantissa has as many whole digits as the pattern has places for them (at least one).
-    const int wholePlaces = std::max<int>(
-        1, static_cast<int>(std::count_if(whole.begin(), whole.end(), isPlaceholder)));
+    const int wholePlaces = c.wholePlaces;
     int exponent = 0;
     if (!number.digits.empty()) {
       roundToDigits(number, wholePlaces + fractionDigits);
@@ -267,28 +378,24 @@ std::string formatNumber(double value, std::string_view pattern, int significant
     for (int i = 0; i < fractionDigits; ++i) {
       fractionText += number.digits.empty() ? '0' : digitAt(number, wholePlaces + i);
     }
-    int minimumExponentDigits = 0;
-    for (const Token& token : exponentPart) {
-      if (token.kind == TokenKind::Zero) ++minimumExponentDigits;
-    }
     std::string digits = std::to_string(std::abs(exponent));
-    if (static_cast<int>(digits.size()) < minimumExponentDigits) {
-      digits.insert(0, static_cast<size_t>(minimumExponentDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < c.minimumExponentDigits) {
+      digits.insert(0, static_cast<size_t>(c.minimumExponentDigits) - digits.size(), '0');
     }
-    exponentText = exponentMarker.substr(0, 1);
+    exponentText = c.exponentMarker.substr(0, 1);
     if (exponent < 0) exponentText += '-';
-    else if (exponentMarker[1] == '+') exponentText += '+';
+    else if (c.exponentMarker[1] == '+') exponentText += '+';
     exponentText += digits;
-    for (const Token& token : exponentPart) {
+    for (const Token& token : c.exponentPart) {
       if (token.kind == TokenKind::Literal) exponentText += token.text;
     }
   }
 
   std::string result;
   if (value < 0 && !number.digits.empty()) result += '-';
-  result += fillWholePart(whole, wholeDigits, grouping);
-  if (hasPoint) result += '.';
-  result += fillFraction(fraction, fractionText);
+  result += fillWholePart(c.whole, wholeDigits, c.grouping);
+  if (c.hasPoint) result += '.';
+  result += fillFraction(c.fraction, fractionText);
   result += exponentText;
   return result;
 }

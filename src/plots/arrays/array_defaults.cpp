@@ -4,6 +4,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
 #include "plots/arrays/dimension_array.h"
 #include "plots/arrays/separation_array.h"
@@ -94,14 +95,14 @@ void arrayNewCubeDefaults(CubeRecord& cube) {
   sepArray.CellValues(1) = 1;
   for (int32_t d = 1; d <= gDimensionCount; ++d) cube.SepArrays(d) = sepArray;
   if (gDimensionCount > 0)
-    m033GetSepArrayData(gSeparationDimension);
+    m033GetSepArrayData(separationDimensionInUse());
   else
     gSepArrayCellCount = 0;
 }
 
 void arrayDimensionSettings(const CubeRecord&) {
   if (gDimensionCount > 0)
-    m033GetSepArrayData(gSeparationDimension);
+    m033GetSepArrayData(separationDimensionInUse());
   else
     gSepArrayCellCount = 0;
 }

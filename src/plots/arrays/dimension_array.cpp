@@ -8,6 +8,7 @@
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
@@ -49,7 +50,7 @@ constexpr float kDimArrayTitleFont = 8;
 // separates also decides which points are drawn (Others hidden) or the axes (the plotted range).
 bool gDimArrayPointsBuilt = false;
 
-bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && showOthersOption() != 1 && gScaleMode != 2; }
+bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && showOthersOption() != 1 && scaleModeInUse() != 2; }
 
 // The slot of each point's record among the separated values of `dimension` (0 = Others), as a
 // build would give them; the separation settings of the dimension are loaded.
@@ -142,8 +143,8 @@ bool m034LockedInitForm171(DrawingTarget& target) {
     m034DrawArrayFrame(target, false);
     gDimensionArrayDrawnSubset = gCube.Header.ActiveSubset;
   }
-  if (gSeparationDimension >= 1 && gSeparationDimension <= gDimensionCount)
-    m018GetSeparationData(gSeparationDimension);
+  if (separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount)
+    m018GetSeparationData(separationDimensionInUse());
   return true;
 }
 
@@ -176,7 +177,7 @@ void m034DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   }
   m034SetCellFont(t, 9);
   gPlotMargin = 90;
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
   else callArrayWindow(gDimArrayWindow.OutsideHeader);
   if (columns < 1) return;
 
@@ -242,10 +243,10 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   if (dimArrayPointsReusable()) {
     dimArraySlotsForDimension(d);
   } else {
-    const int16_t separation = gSeparationDimension;
-    gSeparationDimension = d;
+    const int16_t separation = separationDimensionInUse();
+    useSeparationDimension(d);
     m013BuildDataArrays(0);
-    gSeparationDimension = separation;
+    useSeparationDimension(separation);
     m018GetSeparationData(d);
     if (gCancelRequested == 1) return;
     gDimArrayPointsBuilt = true;

@@ -8,6 +8,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
@@ -56,8 +57,8 @@ void sepArrayDrawableShape(int16_t& count, int16_t& rows, int16_t& columns) {
 }
 
 std::string sepArrayValueLabel(int32_t value) {
-  if (!gCube.ValueLabels.inRange(value, gSeparationDimension)) return {};
-  return gCube.ValueLabels(value, gSeparationDimension);
+  if (!gCube.ValueLabels.inRange(value, separationDimensionInUse())) return {};
+  return gCube.ValueLabels(value, separationDimensionInUse());
 }
 
 int32_t sepArraySlotColour(int16_t slot, int16_t code) { return paletteColourOr(code, defaultSeparationColourCode(slot)); }
@@ -77,7 +78,7 @@ struct SepArrayBuckets {
 SepArrayBuckets sepArrayBucketRecords(int16_t count) {
   SepArrayBuckets b;
   b.owner.assign(size_t(count), -1);
-  const int16_t d = gSeparationDimension;
+  const int16_t d = separationDimensionInUse();
   if (!gCube.RecordValueNumbers.inRange(1, d) || gActiveRecordCount <= 0) return b;
   const int32_t values = gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
   std::vector<int16_t> cellOfValue(size_t(values) + 1, -1);
@@ -87,8 +88,8 @@ SepArrayBuckets sepArrayBucketRecords(int16_t count) {
     if (cellOfValue[size_t(v)] < 0) cellOfValue[size_t(v)] = k;
     b.owner[size_t(k)] = cellOfValue[size_t(v)];
   }
-  const int16_t xm = gBaseVertical == 0 ? gBaseMeasure : gFixedMeasure;
-  const int16_t ym = gBaseVertical == 0 ? gFixedMeasure : gBaseMeasure;
+  const int16_t xm = measureChoices().BaseVertical == 0 ? measureChoices().BaseMeasure : measureChoices().FixedMeasure;
+  const int16_t ym = measureChoices().BaseVertical == 0 ? measureChoices().FixedMeasure : measureChoices().BaseMeasure;
   const float* xs = gCube.MeasureValues.column(xm);
   const float* ys = gCube.MeasureValues.column(ym);
   const int32_t* cellValues = gCube.RecordValueNumbers.column(d);
@@ -230,7 +231,7 @@ bool m033LockedInitForm162(DrawingTarget& target) {
   } else if (gActiveRecordCount == 0) {
     return false;
   }
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   if (metafile) {
     // The screen's clicks and marker read the grid of the screen's drawing: an export keeps it.
     const float plotWidth = gPlotWidth, plotHeight = gPlotHeight, plotMargin = gPlotMargin;
@@ -282,7 +283,7 @@ void m033DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   }
   gPlotMargin = 90;
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
   else if (!isMetafile && gSepArrayOutsideHeader) gSepArrayOutsideHeader();
 
   const float m = arrayGridSmallerSide(g);
@@ -370,7 +371,7 @@ void m033DrawCubeData(DrawingTarget& t, const ScatterInputs& in, int16_t cell) {
   const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circle : pixel};
   std::optional<PointBatch> batch;
   if (!t.IsMetafile()) batch.emplace(static_cast<PictureTarget&>(t), std::span(&symbol, 1));
-  const int32_t* values = gCube.RecordValueNumbers.column(gSeparationDimension);
+  const int32_t* values = gCube.RecordValueNumbers.column(separationDimensionInUse());
   ProcessingProgress progress(gPlotPointCount);
   for (int32_t k = 1; k <= gPlotPointCount; ++k) {
     const int32_t r = gPlotRecordNumbers(k);

@@ -7,6 +7,7 @@
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
@@ -157,10 +158,10 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
   gPlotWidth = g.PictureWidth;
   gPlotHeight = g.PictureHeight;
 
-  const bool separates = gSeparationDimension >= 1 && gSeparationDimension <= gDimensionCount;
-  if (separates) m018GetSeparationData(gSeparationDimension);
+  const bool separates = separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount;
+  if (separates) m018GetSeparationData(separationDimensionInUse());
   m008ForgetLegend();
-  if (separates) m008BuildLegend(t, gSeparationDimension, 0);
+  if (separates) m008BuildLegend(t, separationDimensionInUse(), 0);
   const float room = subsetArrayLegendRoom();
 
   subsetArrayGridFromPicture(g, rows, columns, g.PictureWidth, g.PictureHeight, room, gTwipsPerPixel);
@@ -175,7 +176,7 @@ void m040DrawArrayFrame(DrawingTarget& t, bool isMetafile) {
 
   if (!isMetafile) t.Cls();
   setPlotFont(t, 9);
-  if (inside) m040DrawHeaderStrip(t, 1, gSeparationDimension);
+  if (inside) m040DrawHeaderStrip(t, 1, separationDimensionInUse());
   else callArrayWindow(gSubsetArrayWindow.OutsideHeader);
 
   const float m = arrayGridSmallerSide(g);
@@ -215,7 +216,7 @@ void m040DrawHeaderStrip(DrawingTarget& t, int16_t code, int16_t dimension, floa
   }
   m009SetFillColor(t, 0);
   m009DrawSolidBox(t, x0 + h, x0, x0 + w, x0 + kSubsetArrayStrip, 0);
-  const char* mark = gScaleMode == 0 ? "C" : gScaleMode == 1 ? "S" : gScaleMode == 2 ? "P" : "";
+  const char* mark = scaleModeInUse() == 0 ? "C" : scaleModeInUse() == 1 ? "S" : scaleModeInUse() == 2 ? "P" : "";
   if (*mark != '\0') {
     m009SetForeColor(t, 0xC0C0C0);
     m009DrawText(t, x0 + w - 135, x0, mark, 0);

@@ -1,6 +1,7 @@
 #include "plots/cell/plot_drawing_steps.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -15,8 +16,8 @@ void startPlotDrawing(const std::string& title) {
 }
 
 PlotMeasures chooseBaseFixedPlotMeasures() {
-  const PlotMeasures m = gBaseVertical != 0 ? PlotMeasures{gFixedMeasure, gBaseMeasure}
-                                            : PlotMeasures{gBaseMeasure, gFixedMeasure};
+  const PlotMeasures m = measureChoices().BaseVertical != 0 ? PlotMeasures{measureChoices().FixedMeasure, measureChoices().BaseMeasure}
+                                            : PlotMeasures{measureChoices().BaseMeasure, measureChoices().FixedMeasure};
   gPlotXMeasure = m.x;
   gPlotYMeasure = m.y;
   return m;

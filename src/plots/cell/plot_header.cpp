@@ -1,6 +1,7 @@
 #include "plots/cell/plot_header.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/quantile/quantile_settings.h"
@@ -92,7 +93,7 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
     m009SetFillColor(t, kBlack);
     m009DrawSolidBox(t, x0 + W - 195, y1, x0 + W, y1 + kRow, kBlack);
     m009SetForeColor(t, kSilver);
-    const char* mark = gScaleMode == 0 ? "C" : (gScaleMode == 1 ? "S" : "P");
+    const char* mark = scaleModeInUse() == 0 ? "C" : (scaleModeInUse() == 1 ? "S" : "P");
     m009DrawText(t, x0 + W - 195 + 60, y1, mark, 0);
   }
 

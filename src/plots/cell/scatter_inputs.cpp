@@ -2,13 +2,14 @@
 
 #include "brushing/separation_show.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "plots/cell/scatter_display_settings.h"
 
 ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure) {
   ScatterInputs in;
   in.xMeasure = xMeasure;
   in.yMeasure = yMeasure;
-  in.scaleMode = gScaleMode;
+  in.scaleMode = scaleModeInUse();
   in.display = scatterDisplaySettings();
   in.showSoloOption = showSoloOption();
   in.showOthersOption = showOthersOption();

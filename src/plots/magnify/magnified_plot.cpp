@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "plots/cell/plot_drawing_steps.h"
@@ -40,7 +41,7 @@ bool m019LockedInitForm101(DrawingTarget& target) {
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
   gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {
     // The picture keeps an older plot, whose ranges the new arrays no longer describe.
@@ -51,9 +52,9 @@ bool m019LockedInitForm101(DrawingTarget& target) {
   m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
   MagnifiedPlot& p = gMagnifiedPlot;
   p.Shown = true;
-  p.BaseMeasure = gBaseMeasure;
-  p.FixedMeasure = gFixedMeasure;
-  p.BaseVertical = gBaseVertical != 0 ? 1 : 0;
+  p.BaseMeasure = measureChoices().BaseMeasure;
+  p.FixedMeasure = measureChoices().FixedMeasure;
+  p.BaseVertical = measureChoices().BaseVertical != 0 ? 1 : 0;
   p.XMeasure = gPlotXMeasure;
   p.YMeasure = gPlotYMeasure;
   p.Area = {gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, gDataAreaWidth, gDataAreaHeight};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "shell/error_state.h"
 
 SelectionBox gMagnifyBox;
@@ -13,9 +14,9 @@ float gDefinedRangeYMax = 0;
 MagnifiedPlot gMagnifiedPlot;
 
 bool magnifiedPlotIsCurrent() {
-  return gMagnifiedPlot.Shown && gMagnifiedPlot.BaseMeasure == gBaseMeasure &&
-         gMagnifiedPlot.FixedMeasure == gFixedMeasure &&
-         gMagnifiedPlot.BaseVertical == (gBaseVertical != 0 ? 1 : 0);
+  return gMagnifiedPlot.Shown && gMagnifiedPlot.BaseMeasure == measureChoices().BaseMeasure &&
+         gMagnifiedPlot.FixedMeasure == measureChoices().FixedMeasure &&
+         gMagnifiedPlot.BaseVertical == (measureChoices().BaseVertical != 0 ? 1 : 0);
 }
 
 SelectionBox magnifyRangeBox(const BoxDataArea& area) {
@@ -91,15 +92,15 @@ void reduceMeasure(int16_t measure, float low, float high) {
 }  // namespace
 
 bool magnifyMeasureIsLogarithmic() {
-  return magnifyScaleIsLog(gBaseMeasure) || magnifyScaleIsLog(gFixedMeasure);
+  return magnifyScaleIsLog(measureChoices().BaseMeasure) || magnifyScaleIsLog(measureChoices().FixedMeasure);
 }
 
 void m019ComputeDefinedRange(bool boxShown) {
   gCurrentProcName = "m019ComputeDefinedRange";
   if (!boxShown) {
-    const bool baseVertical = gBaseVertical == 1;
-    currentRangeOf(baseVertical ? gFixedMeasure : gBaseMeasure, gDefinedRangeXMin, gDefinedRangeXMax);
-    currentRangeOf(baseVertical ? gBaseMeasure : gFixedMeasure, gDefinedRangeYMin, gDefinedRangeYMax);
+    const bool baseVertical = measureChoices().BaseVertical == 1;
+    currentRangeOf(baseVertical ? measureChoices().FixedMeasure : measureChoices().BaseMeasure, gDefinedRangeXMin, gDefinedRangeXMax);
+    currentRangeOf(baseVertical ? measureChoices().BaseMeasure : measureChoices().FixedMeasure, gDefinedRangeYMin, gDefinedRangeYMax);
     return;
   }
   const MagnifiedPlot& p = gMagnifiedPlot;

@@ -6,6 +6,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -107,7 +108,7 @@ void restorePlotArrayScreen(const PlotArrayScreenState& s) {
   gLegendEntryWidths = s.LegendWidths;
 }
 
-bool plotArrayFreeMode() { return gFreeMode != 0; }
+bool plotArrayFreeMode() { return freeMode() != 0; }
 
 int16_t plotArrayModeCount() {
   const PlotArrayBlock& array = plotArraySettings();
@@ -152,7 +153,7 @@ void plotArrayCellPair(int16_t cell, int16_t& x, int16_t& y) {
     x = array.FreePlotXMeasures(cell);
     y = array.FreePlotYMeasures(cell);
   } else {
-    x = gBaseMeasure;
+    x = measureChoices().BaseMeasure;
     y = array.PlotArrayMeasures(cell);
   }
 }
@@ -211,10 +212,10 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   gPlotWidth = gArrayPictureWidth;
   gPlotHeight = gArrayPictureHeight;
 
-  const bool separates = gSeparationDimension >= 1 && gSeparationDimension <= gDimensionCount;
-  if (separates) m018GetSeparationData(gSeparationDimension);
+  const bool separates = separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount;
+  if (separates) m018GetSeparationData(separationDimensionInUse());
   m008ForgetLegend();
-  if (separates) m008BuildLegend(t, gSeparationDimension, 0);
+  if (separates) m008BuildLegend(t, separationDimensionInUse(), 0);
   g.LegendRoom = gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f;
 
   const bool free = plotArrayFreeMode();
@@ -235,7 +236,7 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
   gPlotWidth = g.PictureWidth;
   gPlotHeight = g.PictureHeight;
   gPlotMargin = 90;
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
   else if (!metafile && gPlotArrayWindow.OutsideHeader) gPlotArrayWindow.OutsideHeader();
 
   const float side = arrayGridSmallerSide(g);
@@ -261,8 +262,8 @@ void m028DrawArrayFrame(DrawingTarget& t, int16_t& isMetafile) {
     }
     m028DrawCell(t, k, r.Left, r.Top);
   }
-  gPlotArrayFixedCell = plotArrayFirstCellOf(gFixedMeasure);
-  gPlotArrayRunningCell = plotArrayFirstCellOf(gRunningMeasure);
+  gPlotArrayFixedCell = plotArrayFirstCellOf(measureChoices().FixedMeasure);
+  gPlotArrayRunningCell = plotArrayFirstCellOf(measureChoices().RunningMeasure);
 
   setPlotFont(t, 8);
   m001ProcessingDoEvents();
@@ -273,7 +274,7 @@ void m028DrawCell(DrawingTarget& t, int16_t& cell, float& left, float& top) {
   gCurrentProcName = "m028DrawCell";
   int16_t x = 0, y = 0;
   plotArrayCellPair(cell, x, y);
-  if (gBaseVertical == 1) std::swap(x, y);
+  if (measureChoices().BaseVertical == 1) std::swap(x, y);
   gPlotXMeasure = x;
   gPlotYMeasure = y;
   gPlotXReversed = gCube.MeasureReversed.at(x);
@@ -308,7 +309,7 @@ bool plotArrayAddBasedCellToFree(PlotArrayBlock& a, int16_t cell) {
   if (a.FreePlotCount >= 36 || a.FreePlotCount < 0 || cell < 1 || cell > 36) return false;
   ++a.FreePlotCount;
   // The base is always the x measure of the new pair, whichever axis it is drawn on.
-  a.FreePlotXMeasures(a.FreePlotCount) = gBaseMeasure;
+  a.FreePlotXMeasures(a.FreePlotCount) = measureChoices().BaseMeasure;
   a.FreePlotYMeasures(a.FreePlotCount) = a.PlotArrayMeasures(cell);
   a.CurrentFreePlot = a.FreePlotCount;
   m028GridForCellCount(a.FreePlotCount, a.FreeArrayLayout, a.FreeArrayRows, a.FreeArrayColumns);

@@ -68,7 +68,7 @@ void m028DrawCell(DrawingTarget& target, int16_t& cell, float& left, float& top)
 // The picture no longer shows cells: clicks hit nothing, markers find nothing.
 void plotArrayForgetCells();
 
-// The measure pair of cell k in the current mode (x, y before any swap for gBaseVertical).
+// The measure pair of cell k in the current mode (x, y before any swap for BaseVertical).
 void plotArrayCellPair(int16_t cell, int16_t& x, int16_t& y);
 // The first based cell of the last drawing, in numbering order, whose array measure is `measure`.
 int16_t plotArrayCellOfMeasure(int16_t measure);

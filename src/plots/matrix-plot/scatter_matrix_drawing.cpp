@@ -6,6 +6,7 @@
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -199,8 +200,8 @@ void m011DrawPlotFrame(DrawingTarget& t) {
   gPlotMargin = 90;
   const float m = gPlotMargin;
 
-  m018GetSeparationData(gSeparationDimension);
-  m008BuildLegend(t, gSeparationDimension, 0);
+  m018GetSeparationData(separationDimensionInUse());
+  m008BuildLegend(t, separationDimensionInUse(), 0);
   const float legendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + 90;
 
   const int16_t n = matrixCount();
@@ -219,8 +220,8 @@ void m011DrawPlotFrame(DrawingTarget& t) {
   gMatrixRight = gMatrixLeft + gMatrixWidth;
 
   setPlotFont(t, 9, true);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (gScatterMatrixWindowCalls.outsideHeader) gScatterMatrixWindowCalls.outsideHeader(gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (gScatterMatrixWindowCalls.outsideHeader) gScatterMatrixWindowCalls.outsideHeader(separationDimensionInUse());
 
   setPlotFont(t, 8, true);
   m009SetFillColor(t, 0xE0E0E0);

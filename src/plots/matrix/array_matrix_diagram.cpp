@@ -1,6 +1,7 @@
 #include "plots/matrix/array_matrix_diagram.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/plot_array_state.h"
@@ -22,12 +23,12 @@ void m028DrawBasedMatrixDiagram(DrawingTarget& t, int16_t& baseVertical) {
   gCurrentProcName = "m028DrawBasedMatrixDiagram";
   const float s = gMatrixDiagramCellSize;
   const float side = float(gMeasureCount) * s;
-  const int16_t b = gBaseMeasure;
+  const int16_t b = measureChoices().BaseMeasure;
   const PlotArrayBlock& array = plotArraySettings();
   const int16_t selected = plotArrayWorkingSelectedCell();
   const int16_t cell = selected >= 1 && selected <= 36 ? selected : 1;
   const int16_t f = array.PlotArrayMeasures(cell);
-  const int16_t r = gRunningMeasure;
+  const int16_t r = measureChoices().RunningMeasure;
   t.Cls();
   m009SetFillColor(t, kMatrixYellow);
   if (arrayDiagramMeasure(b)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "shell/error_state.h"
 
@@ -76,7 +77,7 @@ void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t 
   gCurrentProcName = "m008DrawMatrixDiagram";
   const int16_t m = gMeasureCount;
   const float cs = gMatrixDiagramCellSize;
-  const int16_t b = gBaseMeasure;
+  const int16_t b = measureChoices().BaseMeasure;
   target.Cls();
   m009SetFillColor(target, kMatrixYellow);
   if (band != 0 && isMatrixMeasure(b)) {
@@ -85,12 +86,12 @@ void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t 
     if (baseVertical != 0) m009DrawSolidBox(target, 0, from, side, from + cs - 30, kMatrixYellow);
     else m009DrawSolidBox(target, from, 0, from + cs - 30, side, kMatrixYellow);
   }
-  if (fixedCell == 1 && isMatrixMeasure(b) && isMatrixMeasure(gFixedMeasure)) {
-    const MatrixCell c = matrixCellOfPair(b, gFixedMeasure, baseVertical);
+  if (fixedCell == 1 && isMatrixMeasure(b) && isMatrixMeasure(measureChoices().FixedMeasure)) {
+    const MatrixCell c = matrixCellOfPair(b, measureChoices().FixedMeasure, baseVertical);
     m008DrawCell(target, c.row, c.column, kMatrixRed);
   }
-  if (runningCell == 1 && isMatrixMeasure(b) && isMatrixMeasure(gRunningMeasure)) {
-    const MatrixCell c = matrixCellOfPair(b, gRunningMeasure, baseVertical);
+  if (runningCell == 1 && isMatrixMeasure(b) && isMatrixMeasure(measureChoices().RunningMeasure)) {
+    const MatrixCell c = matrixCellOfPair(b, measureChoices().RunningMeasure, baseVertical);
     m008DrawCell(target, c.row, c.column, kMatrixBlue);
   }
   m008DrawMatrixGrid(target, m);
@@ -99,7 +100,7 @@ void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t 
 void drawMatrixMeasuresDiagram(DrawingTarget& target, bool baseVertical, const MatrixMeasurePairs& pairs) {
   const int16_t m = gMeasureCount;
   const float s = gMatrixDiagramCellSize;
-  const int16_t b = gBaseMeasure;
+  const int16_t b = measureChoices().BaseMeasure;
   const auto valid = [m](int16_t measure) { return measure >= 1 && measure <= m; };
   target.Cls();
   m009SetFillColor(target, kMatrixYellow);
@@ -115,7 +116,7 @@ void drawMatrixMeasuresDiagram(DrawingTarget& target, bool baseVertical, const M
       const bool onBand = baseVertical ? a == b : c == b;
       m008DrawCell(target, a, c, onBand ? kMatrixOlive : kMatrixSilver);
     }
-  const int16_t fixedMeasure = gFixedMeasure, runningMeasure = gRunningMeasure;
+  const int16_t fixedMeasure = measureChoices().FixedMeasure, runningMeasure = measureChoices().RunningMeasure;
   if (valid(b) && (!pairs.marksNeedBoth || (valid(fixedMeasure) && valid(runningMeasure)))) {
     const int16_t vertical = baseVertical ? 1 : 0;
     const MatrixCell fixed = matrixCellOfPair(b, fixedMeasure, vertical);

@@ -52,8 +52,8 @@ void m008DrawCell(DrawingTarget& target, int16_t row, int16_t column, int32_t co
 void m008DrawDoubleCell(DrawingTarget& target, int16_t row, int16_t column, int32_t outer, int32_t inner);
 // The black grid through the gaps: the horizontal lines, then the vertical ones.
 void m008DrawMatrixGrid(DrawingTarget& target, int16_t measureCount);
-// Clears the target and draws the base-measure diagram for gBaseMeasure, gFixedMeasure and
-// gRunningMeasure: the yellow band when `band` is not 0, the red base-fixed cell when
+// Clears the target and draws the base-measure diagram for the base, fixed and running
+// measures: the yellow band when `band` is not 0, the red base-fixed cell when
 // `fixedCell` is 1, the blue base-running cell when `runningCell` is 1, then the grid.
 void m008DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical, int16_t band, int16_t fixedCell,
                            int16_t runningCell);
@@ -66,8 +66,8 @@ struct MatrixMeasurePairs {
   // measures of the cube; false: each for its own measure.
   bool marksNeedBoth = false;
 };
-// Clears the target and draws the diagram of the matrix measures for gBaseMeasure, gFixedMeasure
-// and gRunningMeasure: the yellow band of the base, a silver cell for each pair of the matrix
+// Clears the target and draws the diagram of the matrix measures for the base, fixed and
+// running measures: the yellow band of the base, a silver cell for each pair of the matrix
 // measures (olive on the band), the red base-fixed and the blue base-running cell (blue with red
 // inside when they are one), then the grid.
 void drawMatrixMeasuresDiagram(DrawingTarget& target, bool baseVertical, const MatrixMeasurePairs& pairs);

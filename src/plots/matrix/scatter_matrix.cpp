@@ -8,6 +8,7 @@
 #include "brushing/separation_show.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "plots/matrix/matrix_diagram.h"
 #include "plots/matrix/scatter_matrix_settings.h"
@@ -81,8 +82,8 @@ void findMatrixPairCell(int16_t other, int16_t& row, int16_t& column) {
     for (int16_t i = 1; i <= n; ++i) {
       const int16_t columnMeasure = matrix.MatrixMeasures(i);
       const int16_t rowMeasure = matrix.MatrixMeasures(j);
-      const bool match = gBaseVertical == 0 ? (gBaseMeasure == columnMeasure && other == rowMeasure)
-                                            : (gBaseMeasure == rowMeasure && other == columnMeasure);
+      const bool match = measureChoices().BaseVertical == 0 ? (measureChoices().BaseMeasure == columnMeasure && other == rowMeasure)
+                                            : (measureChoices().BaseMeasure == rowMeasure && other == columnMeasure);
       if (match) {
         row = j;
         column = i;
@@ -92,20 +93,22 @@ void findMatrixPairCell(int16_t other, int16_t& row, int16_t& column) {
 }
 }  // namespace
 
-void m011FindRedBoxCell() { findMatrixPairCell(gFixedMeasure, gMatrixRedRow, gMatrixRedColumn); }
+void m011FindRedBoxCell() { findMatrixPairCell(measureChoices().FixedMeasure, gMatrixRedRow, gMatrixRedColumn); }
 
-void m011FindBlueBoxCell() { findMatrixPairCell(gRunningMeasure, gMatrixBlueRow, gMatrixBlueColumn); }
+void m011FindBlueBoxCell() { findMatrixPairCell(measureChoices().RunningMeasure, gMatrixBlueRow, gMatrixBlueColumn); }
 
 void matrixFixedPlotClick(int16_t row, int16_t column) {
   const int16_t rowMeasure = scatterMatrixSettings().MatrixMeasures(row);
   const int16_t columnMeasure = scatterMatrixSettings().MatrixMeasures(column);
-  if (gBaseVertical == 0) {
-    gFixedMeasure = rowMeasure;
-    gBaseMeasure = columnMeasure;
+  MeasureChoiceBlock choices = measureChoices();
+  if (choices.BaseVertical == 0) {
+    choices.FixedMeasure = rowMeasure;
+    choices.BaseMeasure = columnMeasure;
   } else {
-    gBaseMeasure = rowMeasure;
-    gFixedMeasure = columnMeasure;
+    choices.BaseMeasure = rowMeasure;
+    choices.FixedMeasure = columnMeasure;
   }
+  changeMeasureChoices(choices);
   gMatrixRedRow = row;
   gMatrixRedColumn = column;
 }
@@ -119,34 +122,25 @@ bool matrixRunningPlotClick(int16_t row, int16_t column) {
   // Along the base (the red cell's column for a horizontal base, its row for a vertical one) the
   // click names the running measure; across it, the click turns the plot over: the fixed measure
   // becomes the base, so the clicked cell again shares the base with the red cell.
-  const bool along = gBaseVertical == 0 ? column == C : row == R;
-  const bool across = gBaseVertical == 0 ? row == R : column == C;
+  MeasureChoiceBlock choices = measureChoices();
+  const bool along = choices.BaseVertical == 0 ? column == C : row == R;
+  const bool across = choices.BaseVertical == 0 ? row == R : column == C;
   if (along) {
-    gRunningMeasure = gBaseVertical == 0 ? rowMeasure : columnMeasure;
+    choices.RunningMeasure = choices.BaseVertical == 0 ? rowMeasure : columnMeasure;
   } else if (across) {
-    gRunningMeasure = gBaseVertical == 0 ? columnMeasure : rowMeasure;
-    std::swap(gBaseMeasure, gFixedMeasure);
-    gBaseVertical = gBaseVertical == 0 ? int16_t(1) : int16_t(0);
+    choices.RunningMeasure = choices.BaseVertical == 0 ? columnMeasure : rowMeasure;
+    std::swap(choices.BaseMeasure, choices.FixedMeasure);
+    choices.BaseVertical = choices.BaseVertical == 0 ? int16_t(1) : int16_t(0);
   } else {
     return false;
   }
+  changeMeasureChoices(choices);
   return true;
 }
 
-void saveFixedPlotChoice() {
-  gCube.Header.BaseMeasure = gBaseMeasure;
-  gCube.Header.FixedMeasure = gFixedMeasure;
-  saveCubeHeader();
-}
+void saveFixedPlotChoice() { storeMeasureChoices(); }
 
-void saveRunningPlotChoice() {
-  CubeHeaderRecord& h = gCube.Header;
-  h.RunningMeasure = gRunningMeasure;
-  h.FixedMeasure = gFixedMeasure;
-  h.BaseMeasure = gBaseMeasure;
-  h.BaseVertical = gBaseVertical;
-  saveCubeHeader();
-}
+void saveRunningPlotChoice() { storeMeasureChoices(); }
 
 void m011ComputeCorCoef(float& r) {
   r = 0;

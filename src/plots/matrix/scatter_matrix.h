@@ -62,7 +62,7 @@ void m011FindRedBoxCell();
 void m011FindBlueBoxCell();
 
 // A click on cell (row, column) as "Fixed Plot": the pair becomes the base and fixed measures
-// (by gBaseVertical) and the cell the red one.
+// (by BaseVertical) and the cell the red one.
 void matrixFixedPlotClick(int16_t row, int16_t column);
 // A click as "Running Plot": accepted only in the red cell's row or column; a click across the
 // base turns the base over (base and fixed swap). False when refused; then nothing changed.

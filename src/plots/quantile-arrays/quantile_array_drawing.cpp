@@ -7,6 +7,7 @@
 #include "brushing/separation_counts.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/plot_header.h"
@@ -318,11 +319,11 @@ void m015DrawQuantileMeasureBox(DrawingTarget& t, int16_t& k, float& x, float& y
                                                       gMeasureCellTop + gArrayCellHeight);
     if (quantileSettings().QuantileLocalMeasure == 1) {
       if (measure == gQuantileMeasure) gForm181Calls.roleFrame(QuantileRoleShape::Violet, frame);
-    } else if (measure == gBaseMeasure) {
+    } else if (measure == measureChoices().BaseMeasure) {
       gForm181Calls.roleFrame(QuantileRoleShape::Green, frame);
-    } else if (measure == gFixedMeasure) {
+    } else if (measure == measureChoices().FixedMeasure) {
       gForm181Calls.roleFrame(QuantileRoleShape::Red, frame);
-    } else if (measure == gRunningMeasure) {
+    } else if (measure == measureChoices().RunningMeasure) {
       gForm181Calls.roleFrame(QuantileRoleShape::Blue, frame);
     }
   }
@@ -343,7 +344,7 @@ std::vector<QuantileCellFrame> m015RoleFrames() {
   for (int16_t i = 1; i <= gMeasureCellCount && i <= 36; ++i) {
     const float l = gMeasureCellX1(i), t = gMeasureCellY1(i), r = gMeasureCellX2(i), b = gMeasureCellY2(i);
     const int16_t m = gMeasureCellMeasures(i);
-    const bool fixed = m == gFixedMeasure, base = m == gBaseMeasure, running = m == gRunningMeasure;
+    const bool fixed = m == measureChoices().FixedMeasure, base = m == measureChoices().BaseMeasure, running = m == measureChoices().RunningMeasure;
     QuantileCellFrame frame = quantileCellFrame(l, t, r, b);
     if (fixed) {
       frame.shape = QuantileRoleShape::Red;
@@ -373,12 +374,11 @@ void m015SetMeasureFromCell(int16_t& cell) {
   if (cell < 1 || cell > gMeasureCellCount || cell > 36) return;
   const int16_t m = gMeasureCellMeasures(cell);
   switch (gMeasureRoleToAssign) {
-    case 0: gBaseMeasure = gCube.Header.BaseMeasure = m; break;
-    case 1: gFixedMeasure = gCube.Header.FixedMeasure = m; break;
-    case 2: gRunningMeasure = gCube.Header.RunningMeasure = m; break;
+    case 0: setBaseMeasure(m); break;
+    case 1: setFixedMeasure(m); break;
+    case 2: setRunningMeasure(m); break;
     default: return;
   }
-  saveCubeHeader();
 }
 
 QuantileCellFrame m015SelectForm181Cell(int16_t& cell) {

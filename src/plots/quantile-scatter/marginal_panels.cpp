@@ -5,6 +5,7 @@
 
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "platform/runtime/format.h"
@@ -30,7 +31,7 @@ std::string qsNumber(float value) {
 }
 
 int16_t qsMarginMeasure(QSSide side) {
-  const QSAxes axes = qsAxes(gBaseVertical);
+  const QSAxes axes = qsAxes(measureChoices().BaseVertical);
   return side == QSSide::NW ? axes.XMeasure : axes.YMeasure;
 }
 

@@ -5,6 +5,7 @@
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "plots/cell/cell_grid_scales.h"
@@ -90,13 +91,13 @@ bool qsLockedInit(DrawingTarget& t, QSWindow window, const char* procedure) {
 QSAxes qsAxes(int16_t baseVertical) {
   QSAxes a;
   if (baseVertical == 1) {
-    a.XMeasure = gBaseMeasure;
-    a.YMeasure = gFixedMeasure;
+    a.XMeasure = measureChoices().BaseMeasure;
+    a.YMeasure = measureChoices().FixedMeasure;
     a.XTitleKind = 0;
     a.YTitleKind = 1;
   } else {
-    a.XMeasure = gFixedMeasure;
-    a.YMeasure = gBaseMeasure;
+    a.XMeasure = measureChoices().FixedMeasure;
+    a.YMeasure = measureChoices().BaseMeasure;
     a.XTitleKind = 1;
     a.YTitleKind = 0;
   }
@@ -184,7 +185,6 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   m009SetFillStyle(t, 0);
   m038ComputeLayout();
   panelPlotFont(t, false);
-  gBaseVertical = gCube.Header.BaseVertical;
   qsPlaceButtons(window);
   const PanelLayout& L = gQSLayout;
   const int32_t uniBack = qsPaletteColour(quantileSettings().UnivariateBackColour);
@@ -194,7 +194,7 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   m038DrawPanelFrame(t, L.GridLeft, L.GridTop, uniBack, uniMargin);
   m038DrawNWPanel(t, gDataAreaLeft, gDataAreaTop);
 
-  const QSAxes axes = qsAxes(gBaseVertical);
+  const QSAxes axes = qsAxes(measureChoices().BaseVertical);
   gPlotXMeasure = axes.XMeasure;
   gPlotYMeasure = axes.YMeasure;
   gQSLayout.XTitleKind = axes.XTitleKind;

@@ -4,6 +4,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "shell/start_values.h"
 
 int16_t gQuantileMeasure = 1;
@@ -37,7 +38,7 @@ QuantileBlock quantileSettings() {
 
 void m014SetQuantileMeasure() {
   const QuantileBlock& q = gCube.Header.Quantile;
-  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : gBaseMeasure);
+  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : measureChoices().BaseMeasure);
 }
 
 void setQuantileLocalMeasure(int16_t local) {
@@ -96,7 +97,7 @@ void setShowOutsideData(bool on) {
 
 void m014CopyQuantileSettings(const CubeHeaderRecord& h) {
   const QuantileBlock& q = h.Quantile;
-  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : gBaseMeasure);
+  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : measureChoices().BaseMeasure);
   gBarWidthPixels = m014BarWidthPixels(q.BarWidthOption >= 0 && q.BarWidthOption <= 5 ? q.BarWidthOption : int16_t(5));
 }
 

@@ -7,6 +7,7 @@
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -130,9 +131,9 @@ SSPanelRoles ssPanelRoles(int16_t baseVertical, int panel) {
 
 int16_t ssRoleMeasure(int16_t role) {
   switch (role) {
-    case 0: return gBaseMeasure;
-    case 1: return gFixedMeasure;
-    default: return gRunningMeasure;
+    case 0: return measureChoices().BaseMeasure;
+    case 1: return measureChoices().FixedMeasure;
+    default: return measureChoices().RunningMeasure;
   }
 }
 
@@ -202,7 +203,7 @@ void m041DrawSSPlotFrame(DrawingTarget& t) {
   const float lowerTop = gSSFrameTop + gSSPanelHeight + gSSPanelGap;
   const float corners[3][2] = {{gSSFrameLeft, gSSFrameTop}, {gSSFrameLeft, lowerTop}, {ssQuadrantLeft(), lowerTop}};
   for (int panel = 0; panel < 3; ++panel) {
-    const SSPanelRoles roles = ssPanelRoles(gCube.Header.BaseVertical, panel);
+    const SSPanelRoles roles = ssPanelRoles(gCube.Header.Choices.BaseVertical, panel);
     gSSHorizontalRole = roles.Horizontal;
     gSSVerticalRole = roles.Vertical;
     gPlotXMeasure = ssRoleMeasure(roles.Horizontal);
@@ -417,9 +418,9 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   m041DrawSoloBadge(t);
   gPlotMargin = 90;
   gPlotWidth = L.PanelWidth;
-  if (gSeparationDimension > 0) {
-    m018GetSeparationData(gSeparationDimension);
-    m008BuildLegend(t, gSeparationDimension, 0);
+  if (separationDimensionInUse() > 0) {
+    m018GetSeparationData(separationDimensionInUse());
+    m008BuildLegend(t, separationDimensionInUse(), 0);
   } else {
     m008ForgetLegend();
   }
@@ -438,7 +439,7 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   bar(kSSGrey, " Subset has " + vbFormat(records, "##,###,##0") + " Records");
   y += kSSBarHeight;
   std::string dimension;
-  if (gSeparationDimension > 0) dimension = " Dimension " + ssQuoted(gCube.DimensionNames.at(gSeparationDimension));
+  if (separationDimensionInUse() > 0) dimension = " Dimension " + ssQuoted(gCube.DimensionNames.at(separationDimensionInUse()));
   bar(0, dimension);
   panelPlotBox(t, xR - 120, y, xR, y + kSSBarHeight, 0);
   m009SetForeColor(t, kSSYellow);
@@ -447,11 +448,11 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   y += kSSBarHeight;
   bar(kSSGrey, gBrushSubset != 0 ? " Brush is " + ssSubsetLabel(gBrushSubset) : std::string());
   y += kSSBarHeight;
-  bar(kSSNavy, " Base Meas " + ssQuoted(gCube.MeasureNames.at(gBaseMeasure)));
+  bar(kSSNavy, " Base Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().BaseMeasure)));
   y += kSSBarHeight;
-  bar(kSSNavy, " Fixed Meas " + ssQuoted(gCube.MeasureNames.at(gFixedMeasure)));
+  bar(kSSNavy, " Fixed Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().FixedMeasure)));
   y += kSSBarHeight;
-  bar(kSSNavy, " Running Meas " + ssQuoted(gCube.MeasureNames.at(gRunningMeasure)));
+  bar(kSSNavy, " Running Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().RunningMeasure)));
   y += kSSBarHeight;
   m009SetForeColor(t, 0);
 

@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -35,7 +36,7 @@ void drawBaseFixedPlot(DrawingTarget& target) {
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
   gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
   target.Cls();

@@ -1,9 +1,11 @@
 #include "plots/scatter/double_scatter_plot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -69,7 +71,8 @@ void drawOnePlot(DrawingTarget& t, bool right) {
   drawScatterCell(t, scatterPlotInputs(measures.x, measures.y), f.left, f.top, f.right - f.left,
                   f.bottom - f.top);
   setPlotFont(t, 8);
-  fillHitList(hits);
+  // Only the screen's picture answers clicks; a metafile drawing's points would be thrown away.
+  if (!t.IsMetafile()) fillHitList(hits);
 }
 
 // Everything a click on the screen picture relies on, kept across a drawing into a metafile.
@@ -99,8 +102,8 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
   gPlotHeaderHeight = inside ? 450.0f : 0.0f;
   gPlotHeaderGap = inside ? 120.0f : 0.0f;
   gPlotMargin = 90;
-  m018GetSeparationData(gSeparationDimension);
-  m008BuildLegend(t, gSeparationDimension, 0);
+  m018GetSeparationData(separationDimensionInUse());
+  m008BuildLegend(t, separationDimensionInUse(), 0);
   gDoublePlotLegendRoom = gLegendHeight != 0 ? gLegendHeight + 90 : 0.0f;
   const DoublePlotHalves halves = m010DoublePlotHalves(gPlotWidth, gTwipsPerPixel);
   gDoublePlotHalfWidth = halves.halfWidth;
@@ -140,15 +143,15 @@ DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& h,
 
 PlotMeasures m010SetDoublePlotMeasures(bool right) {
   int16_t first = 0, second = 0;
-  if (gFreeMode == 0) {
-    first = gBaseMeasure;
-    second = right ? gRunningMeasure : gFixedMeasure;
+  if (freeMode() == 0) {
+    first = measureChoices().BaseMeasure;
+    second = right ? measureChoices().RunningMeasure : measureChoices().FixedMeasure;
   } else {
     first = right ? gDoubleScatterRightMeasure1 : gDoubleScatterLeftMeasure1;
     second = right ? gDoubleScatterRightMeasure2 : gDoubleScatterLeftMeasure2;
   }
-  gPlotXMeasure = gBaseVertical == 0 ? first : second;
-  gPlotYMeasure = gBaseVertical == 0 ? second : first;
+  gPlotXMeasure = measureChoices().BaseVertical == 0 ? first : second;
+  gPlotYMeasure = measureChoices().BaseVertical == 0 ? second : first;
   return {gPlotXMeasure, gPlotYMeasure};
 }
 
@@ -156,8 +159,8 @@ void m010DrawForm025Header(DrawingTarget& t) {
   gCurrentProcName = "m010DrawForm025Header";
   setPlotFont(t, 9);
   // With the header outside, the metafile carries no header block: the strip shows it.
-  if (doubleHeaderInside()) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (gForm025OutsideHeaderProcedure) gForm025OutsideHeaderProcedure(gSeparationDimension);
+  if (doubleHeaderInside()) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (gForm025OutsideHeaderProcedure) gForm025OutsideHeaderProcedure(separationDimensionInUse());
   setPlotFont(t, 8);
 }
 
@@ -177,15 +180,21 @@ void m010LockedInitForm025(DrawingTarget& t) {
     drawDoublePlot(t, false);
     return;
   }
-  const DoubleClickState screen{captureScatterClickState(), gLeftPlotHits,    gRightPlotHits,
-                                gDoublePlotHalfWidth,       gRightPlotOffset, gDoublePlotLegendRoom,
-                                gPlotHeaderHeight,          gPlotHeaderGap};
+  // Moved aside rather than copied: the metafile drawing fills arrays of its own.
+  DoubleClickState screen{takeScatterClickState(),
+                          std::exchange(gLeftPlotHits, {}),
+                          std::exchange(gRightPlotHits, {}),
+                          gDoublePlotHalfWidth,
+                          gRightPlotOffset,
+                          gDoublePlotLegendRoom,
+                          gPlotHeaderHeight,
+                          gPlotHeaderGap};
   struct Restore {
-    const DoubleClickState& s;
+    DoubleClickState& s;
     ~Restore() {
-      restoreScatterClickState(s.cell);
-      gLeftPlotHits = s.left;
-      gRightPlotHits = s.right;
+      restoreScatterClickState(std::move(s.cell));
+      gLeftPlotHits = std::move(s.left);
+      gRightPlotHits = std::move(s.right);
       gDoublePlotHalfWidth = s.halfWidth;
       gRightPlotOffset = s.rightOffset;
       gDoublePlotLegendRoom = s.legendRoom;

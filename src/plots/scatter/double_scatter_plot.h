@@ -45,7 +45,7 @@ struct DoublePlotFrame {
 DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& halves, float plotHeight,
                                       float headerHeight, float headerGap, float legendRoom);
 
-// The two measures of one plot for gFreeMode and gBaseVertical; they become gPlotXMeasure and
+// The two measures of one plot for the free mode and BaseVertical; they become gPlotXMeasure and
 // gPlotYMeasure, for which the plot data arrays are built.
 PlotMeasures m010SetDoublePlotMeasures(bool rightPlot);
 

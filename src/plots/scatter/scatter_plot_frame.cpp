@@ -1,7 +1,10 @@
 #include "plots/scatter/scatter_plot_frame.h"
 
+#include <utility>
+
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -57,11 +60,11 @@ void m008DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
   gPlotMargin = 90;
 
   setPlotFont(t, 9);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (gOutsideHeaderProcedure) gOutsideHeaderProcedure(gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (gOutsideHeaderProcedure) gOutsideHeaderProcedure(separationDimensionInUse());
 
-  m018GetSeparationData(gSeparationDimension);
-  m008BuildLegend(t, gSeparationDimension, 0);
+  m018GetSeparationData(separationDimensionInUse());
+  m008BuildLegend(t, separationDimensionInUse(), 0);
   const float legendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + gPlotMargin;
   if (gHeaderOnlyRedraw == 1) {
     gHeaderOnlyRedraw = 0;
@@ -112,6 +115,27 @@ void restoreScatterClickState(const ScatterClickState& s) {
   gLegendEntryWidths = s.LegendWidths;
 }
 
+ScatterClickState takeScatterClickState() {
+  VbArray<float> xs = std::exchange(gPlotPointXs, {});
+  VbArray<float> ys = std::exchange(gPlotPointYs, {});
+  VbArray<int32_t> records = std::exchange(gPlotRecordNumbers, {});
+  ScatterClickState s = captureScatterClickState();
+  s.PointXs = std::move(xs);
+  s.PointYs = std::move(ys);
+  s.RecordNumbers = std::move(records);
+  return s;
+}
+
+void restoreScatterClickState(ScatterClickState&& s) {
+  VbArray<float> xs = std::exchange(s.PointXs, {});
+  VbArray<float> ys = std::exchange(s.PointYs, {});
+  VbArray<int32_t> records = std::exchange(s.RecordNumbers, {});
+  restoreScatterClickState(static_cast<const ScatterClickState&>(s));
+  gPlotPointXs = std::move(xs);
+  gPlotPointYs = std::move(ys);
+  gPlotRecordNumbers = std::move(records);
+}
+
 namespace {
 // Nothing of an earlier plot may answer a click once the picture no longer shows it.
 void forgetDrawnPlot() {
@@ -140,7 +164,7 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   // The points take their separation slots from the working copy: load it before the arrays.
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) {
@@ -160,10 +184,11 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
 bool m008LockedInitForm024(DrawingTarget& target) {
   gCurrentProcName = "m008LockedInitForm024";
   if (!target.IsMetafile()) return drawPlot(target, false);
-  const ScatterClickState screen = captureScatterClickState();
+  // Moved aside rather than copied: the metafile drawing builds its own points.
+  ScatterClickState screen = takeScatterClickState();
   struct Restore {
-    const ScatterClickState& s;
-    ~Restore() { restoreScatterClickState(s); }
+    ScatterClickState& s;
+    ~Restore() { restoreScatterClickState(std::move(s)); }
   } restore{screen};
   if (gActiveRecordCount == 0) return false;
   return drawPlot(target, true);

@@ -61,3 +61,8 @@ struct ScatterClickState {
 };
 ScatterClickState captureScatterClickState();
 void restoreScatterClickState(const ScatterClickState& state);
+// The same, moving the point arrays out and back instead of copying them: a metafile drawing
+// builds arrays of its own, and copying millions of points twice held the program still. The
+// arrays are empty in between.
+ScatterClickState takeScatterClickState();
+void restoreScatterClickState(ScatterClickState&& state);

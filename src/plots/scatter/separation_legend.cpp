@@ -4,6 +4,7 @@
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "subsets/plot_view.h"
@@ -116,7 +117,7 @@ int16_t m008ChooseLegendEntryAt(float x, float y, float legendTop) {
   const int16_t entry = m008LegendEntryAt(x, y, legendTop);
   if (entry == 0) return 0;
   gSelectedSeparationSlot = entry;
-  m018PutSeparationData(gSeparationDimension);
+  m018PutSeparationData(separationDimensionInUse());
   return entry;
 }
 

@@ -8,6 +8,7 @@
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
@@ -235,10 +236,10 @@ bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
 
 void m020SetDoubleSunflowerMeasures(bool rightPlot) {
   int16_t first = 0, second = 0;
-  if (gFreeMode == 0) {
-    first = gBaseMeasure;
-    second = rightPlot ? gRunningMeasure : gFixedMeasure;
-  } else if (gFreeMode == 1) {
+  if (freeMode() == 0) {
+    first = measureChoices().BaseMeasure;
+    second = rightPlot ? measureChoices().RunningMeasure : measureChoices().FixedMeasure;
+  } else if (freeMode() == 1) {
     first = rightPlot ? gDoubleSunflowerRightMeasure1 : gDoubleSunflowerLeftMeasure1;
     second = rightPlot ? gDoubleSunflowerRightMeasure2 : gDoubleSunflowerLeftMeasure2;
   } else {
@@ -246,8 +247,8 @@ void m020SetDoubleSunflowerMeasures(bool rightPlot) {
   }
   first = doubleSunflowerMeasure(first);
   second = doubleSunflowerMeasure(second);
-  gPlotXMeasure = gBaseVertical == 1 ? second : first;
-  gPlotYMeasure = gBaseVertical == 1 ? first : second;
+  gPlotXMeasure = measureChoices().BaseVertical == 1 ? second : first;
+  gPlotYMeasure = measureChoices().BaseVertical == 1 ? first : second;
 }
 
 void m020DrawForm089PlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {
@@ -261,7 +262,7 @@ void m020DrawForm089PlotFrame(DrawingTarget& t, const SunflowerBlock& settings) 
   gPlotHeaderHeight = inside ? 450.0f : 0.0f;
   gPlotHeaderGap = inside ? 120.0f : 0.0f;
   gPlotMargin = 90;
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   gLegendHeight = 210;
   gDoublePlotHalfWidth = gPlotWidth / 2;
   gRightPlotOffset = gPlotWidth - gDoublePlotHalfWidth - gTwipsPerPixel;
@@ -275,8 +276,8 @@ void m020DrawForm089PlotFrame(DrawingTarget& t, const SunflowerBlock& settings) 
   gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
 
   setPlotFont(t, 9);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (!t.IsMetafile() && gForm089OutsideHeaderProcedure) gForm089OutsideHeaderProcedure(gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (!t.IsMetafile() && gForm089OutsideHeaderProcedure) gForm089OutsideHeaderProcedure(separationDimensionInUse());
 
   setPlotFont(t, 8);
   drawDoubleSunflowerPanel(t, 0, settings);

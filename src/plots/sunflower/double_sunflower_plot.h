@@ -40,7 +40,7 @@ struct LeftSunflowerCopies {
 };
 extern LeftSunflowerCopies gLeftSunflowerCopies;
 
-// The measure pair of one plot for gFreeMode and gBaseVertical (1 = first measure vertical);
+// The measure pair of one plot for the free mode and BaseVertical (1 = first measure vertical);
 // a stored measure outside 1..gMeasureCount is read as measure 1.
 void m020SetDoubleSunflowerMeasures(bool rightPlot);
 

@@ -9,6 +9,7 @@
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
@@ -90,7 +91,7 @@ void m016DrawPlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {
   }
   const bool inside = gCube.Header.SingleSunflowerHeaderInside != 0;
   gPlotMargin = 90;
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   gLegendHeight = 210;
   gPlotTextHeight = m009GetTextHeight(t, "A");
   layDataArea(inside);
@@ -106,8 +107,8 @@ void m016DrawPlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {
   gPlotFrameHeight = gPlotFrameBottom - gPlotFrameTop;
 
   setPlotFont(t, 9);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (gForm084OutsideHeaderProcedure) gForm084OutsideHeaderProcedure(gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (gForm084OutsideHeaderProcedure) gForm084OutsideHeaderProcedure(separationDimensionInUse());
 
   setPlotFont(t, 8);
   const float tt = gPlotTextHeight;

@@ -7,6 +7,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_header_record.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -181,8 +182,8 @@ void m020DrawForm082PlotFrame(DrawingTarget& t) {
   gSunflowerMatrixLeft = 90 + gSunflowerLeftScaleWidth;
   gSunflowerMatrixRight = gSunflowerMatrixLeft + gSunflowerMatrixWidth;
   setPlotFont(t, 9, true);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
-  else if (!metafile && gForm082OutsideHeaderProcedure) gForm082OutsideHeaderProcedure(gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
+  else if (!metafile && gForm082OutsideHeaderProcedure) gForm082OutsideHeaderProcedure(separationDimensionInUse());
   setPlotFont(t, 8, true);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0xE0E0E0);
@@ -366,7 +367,7 @@ bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
       return false;
     }
   }
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   m020DrawForm082PlotFrame(t);
   m001ProcessingDoEvents();
   m020DrawScales(t);
@@ -400,7 +401,7 @@ bool m020LockedInitForm082(DrawingTarget& t) {
 }
 
 namespace {
-// The last cell (rows outer) whose pair is (base, other) in the orientation of gBaseVertical.
+// The last cell (rows outer) whose pair is (base, other) in the orientation of BaseVertical.
 void findSunflowerPairCell(int16_t other, int16_t& row, int16_t& column) {
   row = 0;
   column = 0;
@@ -408,8 +409,8 @@ void findSunflowerPairCell(int16_t other, int16_t& row, int16_t& column) {
   for (int16_t i = 1; i <= n; ++i)
     for (int16_t j = 1; j <= n; ++j) {
       const int16_t a = matrixMeasure(i), b = matrixMeasure(j);
-      if ((gBaseVertical == 0 && b == gBaseMeasure && a == other) ||
-          (gBaseVertical == 1 && a == gBaseMeasure && b == other)) {
+      if ((measureChoices().BaseVertical == 0 && b == measureChoices().BaseMeasure && a == other) ||
+          (measureChoices().BaseVertical == 1 && a == measureChoices().BaseMeasure && b == other)) {
         row = i;
         column = j;
       }
@@ -417,8 +418,8 @@ void findSunflowerPairCell(int16_t other, int16_t& row, int16_t& column) {
 }
 }  // namespace
 
-void m020FindRedBoxCell() { findSunflowerPairCell(gFixedMeasure, gRedBoxRow, gRedBoxColumn); }
-void m020FindBlueBoxCell() { findSunflowerPairCell(gRunningMeasure, gBlueBoxRow, gBlueBoxColumn); }
+void m020FindRedBoxCell() { findSunflowerPairCell(measureChoices().FixedMeasure, gRedBoxRow, gRedBoxColumn); }
+void m020FindBlueBoxCell() { findSunflowerPairCell(measureChoices().RunningMeasure, gBlueBoxRow, gBlueBoxColumn); }
 
 bool m020MatrixCellAt(float x, float y, int16_t& row, int16_t& column) {
   if (!(y >= gSunflowerMatrixTop && y <= gSunflowerMatrixBottom && x >= gSunflowerMatrixLeft &&
@@ -436,13 +437,15 @@ bool m020MatrixCellAt(float x, float y, int16_t& row, int16_t& column) {
 
 void m020ChooseRedCell(int16_t row, int16_t column) {
   const int16_t r = matrixMeasure(row), c = matrixMeasure(column);
-  if (gBaseVertical == 1) {
-    gBaseMeasure = r;
-    gFixedMeasure = c;
+  MeasureChoiceBlock choices = measureChoices();
+  if (choices.BaseVertical == 1) {
+    choices.BaseMeasure = r;
+    choices.FixedMeasure = c;
   } else {
-    gFixedMeasure = r;
-    gBaseMeasure = c;
+    choices.FixedMeasure = r;
+    choices.BaseMeasure = c;
   }
+  changeMeasureChoices(choices);
   gRedBoxRow = row;
   gRedBoxColumn = column;
 }
@@ -452,29 +455,31 @@ bool m020ChooseRunningCell(int16_t row, int16_t column) {
   const int16_t r = matrixMeasure(row), c = matrixMeasure(column);
   const bool red = row == gRedBoxRow && column == gRedBoxColumn;
   const bool sameRow = row == gRedBoxRow, sameColumn = column == gRedBoxColumn;
-  if (gBaseVertical == 1) {
+  MeasureChoiceBlock choices = measureChoices();
+  if (choices.BaseVertical == 1) {
     if (red || sameRow) {
-      gRunningMeasure = c;
+      choices.RunningMeasure = c;
     } else if (sameColumn) {
-      gRunningMeasure = r;
-      std::swap(gBaseMeasure, gFixedMeasure);
-      gBaseVertical = 0;
+      choices.RunningMeasure = r;
+      std::swap(choices.BaseMeasure, choices.FixedMeasure);
+      choices.BaseVertical = 0;
     } else {
       return false;
     }
-  } else if (gBaseVertical == 0) {
+  } else if (choices.BaseVertical == 0) {
     if (red || sameColumn) {
-      gRunningMeasure = r;
+      choices.RunningMeasure = r;
     } else if (sameRow) {
-      gRunningMeasure = c;
-      std::swap(gBaseMeasure, gFixedMeasure);
-      gBaseVertical = 1;
+      choices.RunningMeasure = c;
+      std::swap(choices.BaseMeasure, choices.FixedMeasure);
+      choices.BaseVertical = 1;
     } else {
       return false;
     }
   } else {
     return false;
   }
+  changeMeasureChoices(choices);
   return true;
 }
 

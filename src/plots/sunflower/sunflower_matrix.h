@@ -7,7 +7,7 @@
 // areas are whole hexagons; the window snaps to that grid.
 //
 // Two frames mark two cells: red the base against the fixed measure, blue the base against the
-// running measure; the base measure names the row when gBaseVertical is 1, the column when 0.
+// running measure; the base measure names the row when BaseVertical is 1, the column when 0.
 
 #include <array>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/grid_shapes.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -138,8 +139,8 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
   gPlotMargin = 90;
   gPlotWidth = g.PictureWidth;
   gPlotHeight = g.PictureHeight;
-  m018GetSeparationData(gSeparationDimension);
-  m008BuildLegend(t, gSeparationDimension, 0);
+  m018GetSeparationData(separationDimensionInUse());
+  m008BuildLegend(t, separationDimensionInUse(), 0);
   g.LegendRoom = gLegendHeight == 0 ? 0.0f : gLegendHeight + 90;
   arrayGridFromPicture(g, p, rows, columns, g.PictureWidth, g.PictureHeight, gTwipsPerPixel);
   if (!isMetafile && arrayGridGrowToMinimum(g, p, rows, columns, gTwipsPerPixel)) {
@@ -151,7 +152,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
 
   if (!isMetafile) t.Cls();
   setPlotFont(t, 9);
-  if (inside) m030DrawPlotHeader(t, 1, gSeparationDimension);
+  if (inside) m030DrawPlotHeader(t, 1, separationDimensionInUse());
   else if (!isMetafile && gSliceArrayOutsideHeader) gSliceArrayOutsideHeader();
 
   gSliceCellLefts.ReDim(1, columns, 1, rows);

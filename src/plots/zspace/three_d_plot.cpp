@@ -9,6 +9,7 @@
 #include "brushing/colour_codes.h"
 #include "cube/cube_record.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "plots/zspace/z_intervals.h"
@@ -220,7 +221,7 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
   const float* ys = gCube.MeasureValues.column(ay.measure);
   const float* zs = gCube.MeasureValues.column(az.measure);
   const int32_t listCount = gActiveRecordCount;
-  const bool subsetScale = gScaleMode == 1;
+  const bool subsetScale = scaleModeInUse() == 1;
   if (subsetScale) {
     // The list's own extent; a reduced range neither shortens an axis nor hides a record then.
     float lo[3] = {kInvalidValue, kInvalidValue, kInvalidValue};

@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -68,7 +69,7 @@ bool drawXYPlane(DrawingTarget& target) {
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
   if (!headerOnly) {
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
     m013BuildDataArrays(1);
     gCurrentProcName = "m024LockedInitForm114";
     if (gCancelRequested == 1) {

@@ -142,62 +142,63 @@ void m024BuildEqualWidthZIntervals() {
   gZRangeEnd = end;
   gZRangeWidth = end - start;
   const float w = gZRangeWidth / float(k);
-  // Only the values matter here, not which record each came from, so any ascending sort gives
-  // the same table; the heap sort is kept for the same-count cut, whose ties it decides.
-  std::sort(gZSortedValues.data(), gZSortedValues.data() + gZValueCount);
+  // Equal widths need no order of the values: the cuts between the slices follow from the range
+  // alone, so one pass finds each slice's count and its smallest and largest value, and from
+  // those the bounds that walking the sorted values gave (a sort of millions of values took
+  // longer than the rest of the SV).
+  //   ascending:  slice s < K holds cut(s-1) < v <= cut(s), cut(s) = start + s steps of w;
+  //               a slice's lower bound is its smallest value when that lies below its top;
+  //   descending: slice s < K holds cut(s) <= v < cut(s-1), cut(s) = end - s steps of w;
+  //               its upper bound is its largest value when that lies above its bottom.
+  // The last slice holds the rest, and its outer bound is the smallest or largest value of all.
+  const bool ascending = gZReversed != 1;
+  std::vector<float> cuts(size_t(k) + 1);  // cuts[s]: the far side of slice s (the near side of s + 1)
+  cuts[0] = ascending ? gZRangeStart : gZRangeEnd;
+  for (int16_t s = 1; s <= k; ++s) cuts[size_t(s)] = ascending ? cuts[size_t(s) - 1] + w : cuts[size_t(s) - 1] - w;
+  // A slice takes what no slice before it took: with a range that runs backwards (a reduced range
+  // outside the values) a cut can fall behind an earlier one, which then still decides.
+  std::vector<float> reach(cuts);
+  for (size_t s = 2; s < reach.size(); ++s)
+    reach[s] = ascending ? std::max(reach[s - 1], reach[s]) : std::min(reach[s - 1], reach[s]);
+  std::vector<int32_t> counts(size_t(k) + 1, 0);
+  std::vector<float> smallest(size_t(k) + 1, 0), largest(size_t(k) + 1, 0);
+  const float* values = gZSortedValues.data();
   const int32_t n = gZValueCount;
-  const VbArray<float>& v = gZSortedValues;
-
-  if (gZReversed != 1) {
-    float lo = gZRangeStart;
-    int32_t j = 1, c = 1;
-    for (int16_t s = 1; s <= k; ++s) {
-      const float hi = lo + w;
-      float lower = lo;
-      if (s >= 2) {
-        while (j <= n && v(j) <= lo) ++j;
-        if (j <= n && lo < v(j) && v(j) < hi) lower = v(j);
-      }
-      const float upper = s == k ? v(n) : hi;
-      int32_t count = 0;
-      if (s < k) {
-        while (c <= n && v(c) <= hi) {
-          ++c;
-          ++count;
-        }
-      } else {
-        count = n - c + 1;
-      }
-      gZSliceLowerBounds(s) = lower;
-      gZSliceUpperBounds(s) = upper;
-      gZSliceRecordCounts(s) = count;
-      lo = upper;
+  float least = values[0], most = values[0];
+  ProcessingProgress progress(n);
+  for (int32_t i = 0; i < n; ++i) {
+    const float z = values[i];
+    least = std::min(least, z);
+    most = std::max(most, z);
+    // The first slice before the last whose far cut takes z; the cuts run one way.
+    int16_t lo = 1, hi = k;
+    while (lo < hi) {
+      const int16_t mid = int16_t((lo + hi) / 2);
+      if (ascending ? z <= reach[size_t(mid)] : z >= reach[size_t(mid)]) hi = mid;
+      else lo = int16_t(mid + 1);
     }
-  } else {
-    float hi = gZRangeEnd;
-    int32_t j = n, c = n;
-    for (int16_t s = 1; s <= k; ++s) {
-      const float lo = hi - w;
-      float upper = hi;
-      if (s >= 2) {
-        while (j >= 1 && v(j) >= hi) --j;
-        if (j >= 1 && lo < v(j) && v(j) < hi) upper = v(j);
-      }
-      const float lower = s == k ? v(1) : lo;
-      int32_t count = 0;
-      if (s < k) {
-        while (c >= 1 && v(c) >= lo) {
-          --c;
-          ++count;
-        }
-      } else {
-        count = c;
-      }
-      gZSliceLowerBounds(s) = lower;
-      gZSliceUpperBounds(s) = upper;
-      gZSliceRecordCounts(s) = count;
-      hi = lower;
+    const size_t s = size_t(lo);
+    if (counts[s]++ == 0) smallest[s] = largest[s] = z;
+    else {
+      smallest[s] = std::min(smallest[s], z);
+      largest[s] = std::max(largest[s], z);
     }
+    progress.step(i + 1);
+  }
+  for (int16_t s = 1; s <= k; ++s) {
+    const size_t i = size_t(s);
+    const float nearCut = cuts[i - 1], farCut = cuts[i];
+    float lower = 0, upper = 0;
+    if (ascending) {
+      lower = s >= 2 && counts[i] > 0 && nearCut < smallest[i] && smallest[i] < farCut ? smallest[i] : nearCut;
+      upper = s == k ? most : farCut;
+    } else {
+      upper = s >= 2 && counts[i] > 0 && farCut < largest[i] && largest[i] < nearCut ? largest[i] : nearCut;
+      lower = s == k ? least : farCut;
+    }
+    gZSliceLowerBounds(s) = lower;
+    gZSliceUpperBounds(s) = upper;
+    gZSliceRecordCounts(s) = counts[i];
   }
 }
 

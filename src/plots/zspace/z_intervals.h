@@ -12,7 +12,7 @@
 
 #include "platform/runtime/vb_array.h"
 
-extern VbArray<float> gZSortedValues;  // positions 1..gZValueCount: the collected Z, ascending
+extern VbArray<float> gZSortedValues;  // positions 1..gZValueCount: the collected Z, ascending after a same-count cut
 extern float gZRangeStart;             // the Z range of the cut
 extern float gZRangeEnd;
 extern float gZRangeWidth;             // End - Start (equal width) or its absolute value

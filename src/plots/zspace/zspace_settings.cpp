@@ -17,8 +17,8 @@ void storeThreeD() {
   gThreeDPlotStale = 1;
 }
 
-// The mode's own three: the local ones, or the cube's running, base and fixed measures with
-// their working copies, which the other scatter SVs read.
+// The mode's own three: the local ones, or the cube's running, base and fixed measures of the
+// shared choices, which the other scatter SVs read.
 struct ZSpaceModeMeasures {
   int16_t* z;
   int16_t* x;
@@ -34,7 +34,8 @@ ZSpaceModeMeasures modeMeasures() {
   if (b.ZSpaceMeasureMode == 1)
     return {&b.ZSpaceLocalZMeasure, &b.ZSpaceLocalXMeasure, &b.ZSpaceLocalYMeasure,
             &b.ZSpaceLocalZMeasure, &b.ZSpaceLocalXMeasure, &b.ZSpaceLocalYMeasure};
-  return {&gRunningMeasure, &gBaseMeasure, &gFixedMeasure, &h.RunningMeasure, &h.BaseMeasure, &h.FixedMeasure};
+  MeasureChoiceBlock& c = h.Choices;
+  return {&c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure, &c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure};
 }
 
 void storeModeMeasures() {
@@ -128,7 +129,7 @@ void m024SetZMeasures() {
 void zSpaceChooseMode(int16_t mode) {
   block().ZSpaceMeasureMode = mode;
   m024SetZMeasures();
-  // Based mode names the cube's own three; their header fields follow their working copies.
+  // Based mode names the cube's own three: the shared choices take them.
   storeModeMeasures();
 }
 

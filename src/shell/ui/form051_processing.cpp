@@ -109,6 +109,7 @@ void Form051::runOperation() {
   std::string procedure;
   try {
     EscapeFilter escape;
+    LongOperation operation;
     PanelSinkScope panels(*this);
     showLockPanel(true);
     StatusBar0->setCaption("");

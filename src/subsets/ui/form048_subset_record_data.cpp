@@ -43,9 +43,11 @@ std::string positionText(int32_t position) { return Trim(vbFormat(position, "##,
 // chosen dimensions' value labels and the chosen measures' values, with the marks of missing and
 // invalid values. Measures read as they do on the plots' scales.
 std::string recordRowText(int32_t position, int32_t record) {
-  std::string row = Trim(vbFormat(position, "###,##0"));
+  // As Format(position, "###,##0") and Format(record, "#####0") write them, without going
+  // through the pattern: a subset lists millions of rows.
+  std::string row = processingCountText(position);
   row += '\t';
-  row += Trim(vbFormat(record, "#####0"));
+  row += std::to_string(record);
   for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c) {
     const int16_t d = gRecordDataDimensions(c);
     const int32_t v = gCube.RecordValueNumbers.at(record, d);

@@ -4,6 +4,7 @@
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "workspaces/sv_procedures.h"
@@ -93,7 +94,7 @@ bool checksCube(SVChecks checks) { return checks != SVChecks::None; }
 
 void applySVLayout(const SVLayoutTable& layout) {
   for (const SVWindowSlot& entry : layout.windows) {
-    if (entry.apply == ApplyRule::NotPlaced || !freeModeVariantChosen(entry.variant, gFreeMode)) continue;
+    if (entry.apply == ApplyRule::NotPlaced || !freeModeVariantChosen(entry.variant, freeMode())) continue;
     Form* w = loadWindow(entry.window);
     if (!w) continue;
     // One property at a time, as the window is moved and then resized.

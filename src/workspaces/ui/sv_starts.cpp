@@ -3,6 +3,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -45,7 +46,7 @@ void writeLastSVName(std::string_view svKey) {
 
 void runSVSteps(std::span<const SVStep> steps) {
   for (const SVStep& step : steps) {
-    if (!freeModeVariantChosen(step.variant, gFreeMode)) continue;
+    if (!freeModeVariantChosen(step.variant, freeMode())) continue;
     switch (step.kind) {
       case SVStepKind::Call:
         callSVProcedure(step.procedure);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
@@ -22,7 +23,7 @@ constexpr int32_t kHiddenRowColour = 0xC0C0C0;
 
 void m001BuildSVWindowList() {
   gCurrentProcName = "m001BuildSVWindowList";
-  buildSVWindowList(gCurrentSV, gFreeMode);
+  buildSVWindowList(gCurrentSV, freeMode());
 }
 
 SVWindowListSize svWindowListSize(int rows, int columnsWidth) {

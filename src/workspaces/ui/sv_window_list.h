@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "cube/cube_state.h"  // gFreeMode
+#include "cube/measure_choices.h"  // freeMode()
 
-// gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSV and gFreeMode.
+// gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSV and the free mode.
 void m001BuildSVWindowList();
 // Builds the list and fills and sizes W119 without showing it (loads W119 hidden).
 void m001ShowSVWindowList();

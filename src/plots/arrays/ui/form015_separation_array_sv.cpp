@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -78,7 +79,7 @@ void Form015::List1_Click() {
     gSepArrayLayoutChoice = int16_t(k);
     gSepArrayRows = gArrayChoiceRows(k);
     gSepArrayColumns = gArrayChoiceCols(k);
-    m033PutSepArrayData(gSeparationDimension);
+    m033PutSepArrayData(separationDimensionInUse());
     m033InitForm162();
   });
 }
@@ -90,7 +91,7 @@ void m033InitForm015() {
   m001StyleButton6(*w.HelpButton);
   m017ShowHeaderChoice(*w.InsideOption, *w.OutsideOption,
                        gCube.Header.SeparationArrayHeaderInside == 1);
-  if (gDimensionCount > 0) m033GetSepArrayData(gSeparationDimension);
+  if (gDimensionCount > 0) m033GetSepArrayData(separationDimensionInUse());
   m040BuildArrayChoices(gSepArrayCellCount);
   w.StatusBar->setCaption(" Array choices for " + vbFormat(gSepArrayCellCount, "#0") + " cells . . .");
   w.List1->Clear();

@@ -3,6 +3,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/content_lists.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -49,11 +50,9 @@ void Form042::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click Dimensio List", [&] {
     const int d = List1->ListIndex() + 1;
-    if (d < 1 || d == gSeparationDimension) return;
+    if (d < 1 || d == separationDimensionInUse()) return;
     gSepArraySelectedCell = 0;
-    gSeparationDimension = int16_t(d);
-    gCube.Header.SeparationDimension = int16_t(d);
-    saveCubeHeader();
+    setSeparationDimension(int16_t(d));
     m033InitForm015();
     m033InitForm049();
     m033InitForm162();
@@ -62,7 +61,7 @@ void Form042::List1_Click() {
 
 void Form042::SeparatedButton_Click() {
   runHandler(this, "Separated Button", [&] {
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
     if (gSeparatedValueCount == 0) return;
     gSepArrayCellCount = gSeparatedValueCount;
     gSepArrayCellValues.fill(0);
@@ -86,9 +85,9 @@ void m033InitForm042() {
   m007DisplayDimenList(*w.List1);
   {
     SuppressEvents quiet;
-    w.List1->setListIndex(gSeparationDimension - 1);
+    w.List1->setListIndex(separationDimensionInUse() - 1);
   }
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   bool differ = gSeparatedValueCount != gSepArrayCellCount;
   for (int16_t i = 1; !differ && i <= gSeparatedValueCount && i <= 8; ++i)
     differ = gSeparationValues(i) != gSepArrayCellValues(i);

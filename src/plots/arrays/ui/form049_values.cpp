@@ -3,6 +3,7 @@
 #include "brushing/listed_values.h"
 #include "brushing/ui/value_list_filler.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -69,7 +70,7 @@ void m033InitForm049() {
   m001StyleButton5(*w.PlotButton);
   m001StyleButton6(*w.HelpButton);
   w.PlotButton->setEnabled(false);
-  const int16_t d = gSeparationDimension;
+  const int16_t d = separationDimensionInUse();
   const int32_t values = gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
   m018ListDimenValues(*w.List1, d, values);
   const int rows = w.List1->ListCount();
@@ -149,7 +150,7 @@ void plotSepArrayCells() {
   gSepArrayLayoutChoice = choice;
   gSepArrayRows = gArrayChoiceRows(choice);
   gSepArrayColumns = gArrayChoiceCols(choice);
-  m033PutSepArrayData(gSeparationDimension);
+  m033PutSepArrayData(separationDimensionInUse());
   m033InitForm015();
   m033InitForm162();
 }

@@ -19,8 +19,8 @@ public:
   Form125();
 
 protected:
-  int16_t& roleMeasure() override;
-  int16_t& roleHeaderField() override;
+  int16_t roleMeasure() override;
+  void storeRoleMeasure(int16_t measure) override;
 };
 
 class Form127 : public ArrayMeasureWindow {
@@ -28,8 +28,8 @@ public:
   Form127();
 
 protected:
-  int16_t& roleMeasure() override;
-  int16_t& roleHeaderField() override;
+  int16_t roleMeasure() override;
+  void storeRoleMeasure(int16_t measure) override;
 };
 
 constexpr const char* kForm125Caption = " W125  Base Measure";

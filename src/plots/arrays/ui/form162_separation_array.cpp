@@ -3,6 +3,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -150,10 +151,8 @@ void Form162::RefreshButton_Click() {
 
 void Form162::SwitchButton_Click() {
   runHandler(this, "Switch Button", [&] {
-    gBaseVertical = gBaseVertical == 0 ? int16_t(1) : int16_t(0);
-    SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
-    gCube.Header.BaseVertical = gBaseVertical;
-    saveCubeHeader();
+    setBaseVertical(measureChoices().BaseVertical == 0 ? int16_t(1) : int16_t(0));
+    SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
     m033InitForm162();
   });
 }
@@ -170,17 +169,17 @@ void Form162::SeparateButton_Click() {
     int16_t slot = 0;
     int32_t value = 0;
     if (!form162SelectedCellShows(slot, value)) return;
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
     if (SeparateButton->Caption() == kSeparateCaption) {
       if (!m033SeparateValue(value)) return;
-      m018PutSeparationData(gSeparationDimension);
+      m018PutSeparationData(separationDimensionInUse());
       m033InitForm162();
       SeparateButton->setCaption(kUnSepCaption);
       SeparateButton->setEnabled(true);
       ClearButton->setEnabled(true);
     } else {
       if (!m033UnSeparateSlot(slot)) return;
-      m018PutSeparationData(gSeparationDimension);
+      m018PutSeparationData(separationDimensionInUse());
       m033InitForm162();
       SeparateButton->setCaption(kSeparateCaption);
       SeparateButton->setEnabled(true);
@@ -192,10 +191,10 @@ void Form162::SeparateButton_Click() {
 
 void Form162::ClearButton_Click() {
   runHandler(this, "Clear Button", [&] {
-    m018GetSeparationData(gSeparationDimension);
+    m018GetSeparationData(separationDimensionInUse());
     gSeparatedValueCount = 0;
     gSelectedSeparationSlot = 1;
-    m018PutSeparationData(gSeparationDimension);
+    m018PutSeparationData(separationDimensionInUse());
     hideForm162Marker(*this);
     m033InitForm162();
     ClearButton->setEnabled(false);
@@ -237,7 +236,7 @@ void Form162::Pic1_MouseDown(int button, int, float x, float y) {
     if (!form162SelectedCellShows(slot, value)) return;
     if (slot == 9) {
       // A value the dimension does not have (a stale stored cell) cannot be separated.
-      const int16_t d = gSeparationDimension;
+      const int16_t d = separationDimensionInUse();
       const bool known = gCube.DimensionValueCounts.inRange(d) && value >= 1 && value <= gCube.DimensionValueCounts(d);
       SeparateButton->setEnabled(known && gSeparatedValueCount < 8);
     } else {
@@ -275,7 +274,7 @@ void m033InitForm162() {
   m001StyleButton6(*w.HelpButton);
   w.SeparateButton->setEnabled(gSepArraySelectedCell != 0);
   w.Pic2->setVisible(false);
-  w.SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
+  w.SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
   hideForm162Marker(w);
   m001ShowProcessing(opInitForm162);
   w.ClearButton->setEnabled(gSeparatedValueCount > 0);
@@ -335,7 +334,7 @@ void drawForm162OutsideHeader() {
   if (!w) return;
   w->Pic2->setVisible(true);
   w->Pic2->Cls();
-  m030DrawPlotHeader(*w->Pic2, 0, gSeparationDimension, w->Pic2->ScaleWidth());
+  m030DrawPlotHeader(*w->Pic2, 0, separationDimensionInUse(), w->Pic2->ScaleWidth());
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -66,10 +67,8 @@ void Form171::RefreshButton_Click() {
 
 void Form171::SwitchButton_Click() {
   runHandler(this, "Switch Button", [&] {
-    gBaseVertical = gBaseVertical == 1 ? int16_t(0) : int16_t(1);
-    SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
-    gCube.Header.BaseVertical = gBaseVertical;
-    saveCubeHeader();
+    setBaseVertical(measureChoices().BaseVertical == 1 ? int16_t(0) : int16_t(1));
+    SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
     m034InitForm171();
   });
 }
@@ -102,11 +101,10 @@ void Form171::Pic1_MouseDown(int button, int, float x, float y) {
     setDimensionArraySelectedCell(cell);
     const int16_t d = dimensionArraySettings().DimensionArrayDimensions(cell);
     if (d < 1 || d > gDimensionCount) return;
-    if (gSeparationDimension != d) {
-      gSeparationDimension = d;
+    if (separationDimensionInUse() != d) {
+      useSeparationDimension(d);
       m034ShowSelectedCellBox();
-      gCube.Header.SeparationDimension = d;
-      saveCubeHeader();
+      setSeparationDimension(d);
       m018GetSeparationData(d);
       if (dimArrayHeaderInside()) {
         m030DrawPlotHeader(*Pic1, 2, d, float(Pic1->ScaleWidth()));
@@ -154,13 +152,13 @@ void m034ShowSelectedCellBox() {
   // A stored dimension the cube no longer has separates nothing: the separation dimension stays.
   const DimensionArrayBlock& array = dimensionArraySettings();
   const int16_t d = array.DimensionArrayDimensions(array.DimensionArraySelectedCell);
-  if (d >= 1 && d <= gDimensionCount) gSeparationDimension = d;
+  if (d >= 1 && d <= gDimensionCount) useSeparationDimension(d);
 }
 
 void m034SelectDimensionArrayCell() {
   gCurrentProcName = "m034SelectDimensionArrayCell";
   m034GetDimArrayData();
-  setDimensionArraySelectedCell(dimArrayCellOfDimension(dimensionArraySettings(), gSeparationDimension));
+  setDimensionArraySelectedCell(dimArrayCellOfDimension(dimensionArraySettings(), separationDimensionInUse()));
 }
 
 void m034InitForm171() {
@@ -172,7 +170,7 @@ void m034InitForm171() {
   m001StyleButton6(*w.HelpButton);
   w.StatusBar->setCaption("");
   w.Pic2->setVisible(false);
-  w.SwitchButton->setBackColor(gBaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
+  w.SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
   m001ShowProcessing(opInitForm171);
 }
 
@@ -216,7 +214,7 @@ void installDimensionArrayWindows() {
     if (!w) return;
     w->Pic2->setVisible(true);
     w->Pic2->Cls();
-    m030DrawPlotHeader(*w->Pic2, 0, gSeparationDimension, float(w->Pic2->ScaleWidth()));
+    m030DrawPlotHeader(*w->Pic2, 0, separationDimensionInUse(), float(w->Pic2->ScaleWidth()));
   };
   gDimArrayWindow.ShowMarker = [] { m034ShowSelectedCellBox(); };
   gDimArrayWindow.HideMarker = [] {

@@ -3,6 +3,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -204,7 +205,7 @@ void installSubsetArrayWindows() {
     if (!w) return;
     w->Pic2->setVisible(true);
     w->Pic2->Cls();
-    m040DrawHeaderStrip(*w->Pic2, 0, gSeparationDimension, float(w->Pic2->ScaleWidth()));
+    m040DrawHeaderStrip(*w->Pic2, 0, separationDimensionInUse(), float(w->Pic2->ScaleWidth()));
   };
   gSubsetArrayWindow.ShowMarker = [] { m040ShowSelectedCellBox(); };
   gSubsetArrayWindow.HideMarker = [] {

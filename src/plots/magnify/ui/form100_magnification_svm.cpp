@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -123,8 +124,8 @@ void Form100::ClearButton_Click() {
   runHandler(this, "Clear Button", helpWindowToUnload(), [&] {
     gErrorOccurred = 0;
     ClearButton->setEnabled(false);
-    m019ClearReducedRange(gFixedMeasure);
-    m019ClearReducedRange(gBaseMeasure);
+    m019ClearReducedRange(measureChoices().FixedMeasure);
+    m019ClearReducedRange(measureChoices().BaseMeasure);
     saveMeasureFlags();
     m019InitForm092();
     m019InitForm093();
@@ -145,7 +146,7 @@ void m019InitForm100() {
   w.MagnifyButton->setEnabled(false);
   w.CancelButton->setEnabled(false);
   if (magnifyMeasureIsLogarithmic()) w.LogLabel->setVisible(true);
-  w.ClearButton->setEnabled(magnifyMeasureReduced(gBaseMeasure) || magnifyMeasureReduced(gFixedMeasure));
+  w.ClearButton->setEnabled(magnifyMeasureReduced(measureChoices().BaseMeasure) || magnifyMeasureReduced(measureChoices().FixedMeasure));
   m019HideMagnifyBox();
 }
 

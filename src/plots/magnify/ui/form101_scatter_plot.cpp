@@ -3,6 +3,7 @@
 #include "brushing/brush_box.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/panel3d.h"
@@ -135,11 +136,7 @@ void m019InitForm101() {
   m001StyleButton6(*w.HelpButton);
   // The magnified plot runs over the cube's ranges (or the reduced ones), whatever the user chose
   // for the other plots.
-  struct CubeScaleMode {
-    int16_t saved = gScaleMode;
-    CubeScaleMode() { gScaleMode = 0; }
-    ~CubeScaleMode() { gScaleMode = saved; }
-  } cubeScale;
+  const ScaleModeInUse cubeScale(0);
   m001ShowProcessing(opInitForm101);
 }
 

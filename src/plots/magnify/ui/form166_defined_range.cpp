@@ -1,6 +1,7 @@
 #include "plots/magnify/ui/form166_defined_range.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/forms/form_registry.h"
 #include "plots/magnify/magnify_box.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
@@ -13,10 +14,10 @@ Form166::~Form166() = default;
 void m019InitForm166() {
   gCurrentProcName = "m019InitForm166";
   Form166& w = form<Form166>();
-  const bool baseVertical = gBaseVertical == 1;
+  const bool baseVertical = measureChoices().BaseVertical == 1;
   w.showDirections(baseVertical);
   m019ComputeDefinedRange(magnifyBoxShown());
-  w.showMeasureNames(gBaseMeasure, gFixedMeasure);
+  w.showMeasureNames(measureChoices().BaseMeasure, measureChoices().FixedMeasure);
   w.showBounds(baseVertical ? gDefinedRangeYMin : gDefinedRangeXMin,
                baseVertical ? gDefinedRangeYMax : gDefinedRangeXMax,
                baseVertical ? gDefinedRangeXMin : gDefinedRangeYMin,

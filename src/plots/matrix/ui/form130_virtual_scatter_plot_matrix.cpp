@@ -1,6 +1,7 @@
 #include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix/array_matrix_diagram.h"
@@ -31,7 +32,7 @@ void m028InitForm130() {
   m001StyleButton5(*w.SwitchButton);
   m001StyleButton6(*w.HelpButton);
   w.sizeToDiagram();
-  int16_t baseVertical = gBaseVertical;
-  if (gFreeMode != 0) m028DrawFreeMatrixDiagram(*w.Pic1, baseVertical);
+  int16_t baseVertical = measureChoices().BaseVertical;
+  if (freeMode() != 0) m028DrawFreeMatrixDiagram(*w.Pic1, baseVertical);
   else m028DrawBasedMatrixDiagram(*w.Pic1, baseVertical);
 }

@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
@@ -17,9 +18,8 @@
 
 namespace {
 // The new base measure into the cube, and the windows that show it.
-void storeArrayBaseMeasure() {
-  gCube.Header.BaseMeasure = gBaseMeasure;
-  saveCubeHeader();
+void storeArrayBaseMeasure(int16_t measure) {
+  setBaseMeasure(measure);
   callSVProcedure("m028InitForm130");
   m028InitForm137();
 }
@@ -65,9 +65,8 @@ void Form131::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int16_t measure = int16_t(List1->ListIndex() + 1);
-    if (measure < 1 || measure > gMeasureCount || measure == gBaseMeasure) return;
-    gBaseMeasure = measure;
-    storeArrayBaseMeasure();
+    if (measure < 1 || measure > gMeasureCount || measure == measureChoices().BaseMeasure) return;
+    storeArrayBaseMeasure(measure);
   });
 }
 
@@ -81,17 +80,16 @@ void Form131::PrevButton_Click() {
 
 void Form131::step(int16_t by, PushButton& focus) {
   if (gMeasureCount < 1) return;
-  const int16_t old = gBaseMeasure;
+  const int16_t old = measureChoices().BaseMeasure;
   int16_t next = int16_t(old + by);
   if (next > gMeasureCount) next = 1;
   if (next < 1) next = gMeasureCount;
-  gBaseMeasure = next;
   {
     SuppressEvents quiet;
     if (old >= 1 && old <= List1->ListCount()) List1->setSelected(old - 1, false);
     if (next <= List1->ListCount()) List1->setSelected(next - 1, true);
   }
-  storeArrayBaseMeasure();
+  storeArrayBaseMeasure(next);
   focus.SetFocus();
 }
 
@@ -113,9 +111,9 @@ void m028InitForm131() {
   {
     SuppressEvents quiet;
     fillMatrixMeasureList(*w.List1);
-    if (gBaseMeasure >= 1 && gBaseMeasure <= w.List1->ListCount()) w.List1->setListIndex(gBaseMeasure - 1);
+    if (measureChoices().BaseMeasure >= 1 && measureChoices().BaseMeasure <= w.List1->ListCount()) w.List1->setListIndex(measureChoices().BaseMeasure - 1);
   }
   // The base measure shows as the fifth visible row.
-  w.List1->setTopIndex(gBaseMeasure - 5 < 0 ? 0 : gBaseMeasure - 5);
+  w.List1->setTopIndex(measureChoices().BaseMeasure - 5 < 0 ? 0 : measureChoices().BaseMeasure - 5);
   if (gMeasureCount == 1) w.List1->setLocked(true);
 }

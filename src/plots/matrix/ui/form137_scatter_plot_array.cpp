@@ -5,6 +5,7 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/metafile_export.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -88,7 +89,7 @@ void drawForm137() {
     return;
   }
   showForm137Order(w);
-  if (gFreeMode == 0) {
+  if (freeMode() == 0) {
     m028MarkFixedPlotCell();
     m028MarkRunningPlotCell();
   }
@@ -96,16 +97,17 @@ void drawForm137() {
 
 // Based mode: the new fixed or running plot of a click on cell k.
 void basedCellClick(int16_t k) {
-  CubeHeaderRecord& h = gCube.Header;
   if (gPlotArrayClickRole == 0) {
-    gFixedMeasure = plotArraySettings().PlotArrayMeasures(k);
-    h.FixedMeasure = gFixedMeasure;
+    MeasureChoiceBlock choices = measureChoices();
+    choices.FixedMeasure = plotArraySettings().PlotArrayMeasures(k);
+    changeMeasureChoices(choices);  // stored with the selected cell
     PlotArrayBlock array = plotArrayWorkingCopy();
     array.PlotArraySelectedCell = k;
     setPlotArray(array);
   } else {
-    gRunningMeasure = plotArraySettings().PlotArrayMeasures(k);
-    h.RunningMeasure = gRunningMeasure;
+    MeasureChoiceBlock choices = measureChoices();
+    choices.RunningMeasure = plotArraySettings().PlotArrayMeasures(k);
+    changeMeasureChoices(choices);  // stored with the selected cell
     // The cell is stored as the selected one; the fixed plot's cell stays marked until the next load.
     storePlotArraySelectedCell(k);
   }
@@ -118,18 +120,17 @@ void basedCellClick(int16_t k) {
 
 void freeCellClick(int16_t k) {
   m028ShowVioletBox();
-  CubeHeaderRecord& h = gCube.Header;
-  gBaseMeasure = plotArraySettings().FreePlotXMeasures(k);
-  h.BaseMeasure = gBaseMeasure;
-  gFixedMeasure = plotArraySettings().FreePlotYMeasures(k);
-  h.FixedMeasure = gFixedMeasure;
+  MeasureChoiceBlock choices = measureChoices();
+  choices.BaseMeasure = plotArraySettings().FreePlotXMeasures(k);
+  choices.FixedMeasure = plotArraySettings().FreePlotYMeasures(k);
+  changeMeasureChoices(choices);  // stored with the current free plot
   setCurrentFreePlot(k);
   callSVProcedure("m028InitForm130");
   callSVProcedure("m028InitForm172");
 }
 
 void addCellToFreeArray(int16_t k) {
-  const int16_t x = gBaseMeasure, y = plotArraySettings().PlotArrayMeasures(k);
+  const int16_t x = measureChoices().BaseMeasure, y = plotArraySettings().PlotArrayMeasures(k);
   PlotArrayBlock array = plotArrayWorkingCopy();
   const bool added = plotArrayAddBasedCellToFree(array, k);
   if (added) setPlotArray(array);
@@ -210,7 +211,7 @@ void Form137::Pic1_MouseDown(int button, int, float x, float y) {
             gPlotArraySelectedColumn = c;
           }
       gPlotArrayDrawSelectedCell = k;
-      if (gFreeMode != 0) freeCellClick(k);
+      if (freeMode() != 0) freeCellClick(k);
       else if (gSelectFreeModePlots == 1) addCellToFreeArray(k);
       else basedCellClick(k);
       return;
@@ -250,7 +251,7 @@ void m028MarkFixedPlotCell() {
   gPlotArrayFixedCell = 0;
   if (!w) return;
   w->LittleBlueSquare->setVisible(false);
-  const int16_t k = plotArrayCellOfMeasure(gFixedMeasure);
+  const int16_t k = plotArrayCellOfMeasure(measureChoices().FixedMeasure);
   if (k == 0) return;
   w->frameCell(*w->RedFrameBox, k);
   w->RedFrameBox->ZOrder(0);
@@ -265,13 +266,13 @@ void m028MarkFixedPlotCell() {
 
 void m028MarkRunningPlotCell() {
   gCurrentProcName = "m028MarkRunningPlotCell";
-  if (gFreeMode != 0) return;
+  if (freeMode() != 0) return;
   Form137* w = FormRegistry::findType<Form137>();
   gPlotArrayRunningCell = 0;
   if (!w) return;
   w->LittleBlueSquare->setVisible(false);
   w->BlueBox->setVisible(false);
-  const int16_t k = plotArrayCellOfMeasure(gRunningMeasure);
+  const int16_t k = plotArrayCellOfMeasure(measureChoices().RunningMeasure);
   if (k == 0) return;
   gPlotArrayRunningCell = k;
   if (gPlotArrayFixedCell == k) placeLittleBlueSquare(*w, k);
@@ -297,7 +298,7 @@ void m028SelectPlotArrayCell() {
   PlotArrayBlock array = plotArrayWorkingCopy();
   array.PlotArraySelectedCell = 1;
   for (int16_t k = 1; k <= array.PlotArrayMeasureCount; ++k)
-    if (array.PlotArrayMeasures(k) == gFixedMeasure) {
+    if (array.PlotArrayMeasures(k) == measureChoices().FixedMeasure) {
       array.PlotArraySelectedCell = k;
       break;
     }
@@ -312,7 +313,7 @@ void m028InitForm137() {
   Form* w88 = FormRegistry::find(88);
   w.MetafileButton->setBackColor(w88 && w88->Visible() ? 0xFFFFFF : 0xE0E0E0);
   w.Pic2->setVisible(false);
-  const bool based = gFreeMode == 0;
+  const bool based = freeMode() == 0;
   w.OptionF->setVisible(based);
   w.OptionR->setVisible(based);
   if (based) {
@@ -372,7 +373,7 @@ void installForm137() {
   gPlotArrayWindow.GrowWindow = [] { growForm137(); };
   gPlotArrayWindow.OutsideHeader = [] {
     Form137* w = FormRegistry::findType<Form137>();
-    if (w) w->drawOutsideHeader(gSeparationDimension);
+    if (w) w->drawOutsideHeader(separationDimensionInUse());
   };
   MetafilePlot row;
   row.WindowNumber = 137;

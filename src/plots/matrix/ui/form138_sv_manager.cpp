@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -56,9 +57,7 @@ void showForm138Window(int n, const char* filler) {
 }
 
 void finishForm138Switch(int16_t freeMode) {
-  gFreeMode = freeMode;
-  gCube.Header.FreeMode = freeMode;
-  saveCubeHeader();
+  setFreeMode(freeMode);
   m028InitForm138();
   callSVProcedure("m028InitForm130");
   m028InitForm137();
@@ -182,7 +181,7 @@ void Form138::List1_Click() {
     const int16_t row = int16_t(List1->ListIndex() + 1);
     if (row < 1 || row > gArrayChoiceCount) return;
     PlotArrayBlock array = plotArrayWorkingCopy();
-    const bool free = gFreeMode != 0;
+    const bool free = freeMode() != 0;
     int16_t& layout = free ? array.FreeArrayLayout : array.PlotArrayLayout;
     if (row == layout) return;
     layout = row;
@@ -202,7 +201,7 @@ void m028InitForm138() {
   m001StyleButton6(*w.HelpButton);
   m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.PlotArrayHeaderInside != 0 ? 1 : 0);
   m028LoadArrayState();
-  const bool free = gFreeMode != 0;
+  const bool free = freeMode() != 0;
   w.BasedButton->setEnabled(free);
   w.FreeButton->setEnabled(!free);
   PlotArrayBlock array = plotArrayWorkingCopy();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/panel3d.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix/matrix_diagram.h"
@@ -32,8 +33,8 @@ void MeasureBarsMatrixWindow::showDiagram(void (*draw)(DrawingTarget&, int16_t b
   const int side = static_cast<int>(gMatrixDiagramSize);
   for (Panel3D* bar : {StatusBar1.get(), StatusBar2.get(), StatusBar3.get()})
     bar->Move(bar->Left(), bar->Top(), side, bar->Height());
-  draw(*Pic1, gBaseVertical);
-  StatusBar1->setCaption(" Base Meas \"" + measureBarName(gBaseMeasure) + "\"");
-  StatusBar2->setCaption(" Fixed Meas \"" + measureBarName(gFixedMeasure) + "\"");
-  StatusBar3->setCaption(" Running Meas \"" + measureBarName(gRunningMeasure) + "\"");
+  draw(*Pic1, measureChoices().BaseVertical);
+  StatusBar1->setCaption(" Base Meas \"" + measureBarName(measureChoices().BaseMeasure) + "\"");
+  StatusBar2->setCaption(" Fixed Meas \"" + measureBarName(measureChoices().FixedMeasure) + "\"");
+  StatusBar3->setCaption(" Running Meas \"" + measureBarName(measureChoices().RunningMeasure) + "\"");
 }

@@ -18,7 +18,7 @@ public:
   std::unique_ptr<Panel3D> StatusBar2;  // " Fixed Meas "
   std::unique_ptr<Panel3D> StatusBar3;  // " Running Meas "
 
-  // The window and its bars sized to the diagram, the diagram drawn by `draw` for gBaseVertical,
+  // The window and its bars sized to the diagram, the diagram drawn by `draw` for BaseVertical,
   // and the three measures named.
   void showDiagram(void (*draw)(DrawingTarget&, int16_t baseVertical));
 

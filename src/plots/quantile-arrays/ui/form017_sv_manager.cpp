@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -224,7 +225,7 @@ void Form017::showArrayNameBox() { callSVProcedure("m037ShowNameBox174"); }
 // The measure list W65 stands beside the separation array: it follows the choice and stays on top.
 void Form017::showMeasureChoice(bool local) {
   // While Based shows, every redraw draws the base measure; the local one waits in the header.
-  gQuantileMeasure = local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : gBaseMeasure;
+  gQuantileMeasure = local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : measureChoices().BaseMeasure;
   callSVProcedure("m014InitForm065");
   redrawArrayIfLoaded();
   showArrayNameBox();
@@ -320,7 +321,7 @@ void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool
   if (quantileSettings().QuantileLocalMeasure == 0) {
     w.BasedButton->setEnabled(false);
     w.LocalButton->setEnabled(true);
-    if (separation) gQuantileMeasure = gBaseMeasure;
+    if (separation) gQuantileMeasure = measureChoices().BaseMeasure;
   } else {
     w.BasedButton->setEnabled(true);
     w.LocalButton->setEnabled(false);

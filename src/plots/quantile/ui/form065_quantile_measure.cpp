@@ -1,6 +1,7 @@
 #include "plots/quantile/ui/form065_quantile_measure.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "plots/quantile/quantile_settings.h"
@@ -23,9 +24,13 @@ Form065::Form065() : MeasureRoleWindow(65, " W65  Q = Base Measure", quantileMea
   NextButton->Move(1140, 60, 975, 375);
 }
 
-int16_t& Form065::roleMeasure() { return quantileSettings().QuantileLocalMeasure == 0 ? gBaseMeasure : gQuantileMeasure; }
-int16_t& Form065::roleHeaderField() {
-  return quantileSettings().QuantileLocalMeasure == 0 ? gCube.Header.BaseMeasure : gCube.Header.Quantile.QuantileMeasure;
+int16_t Form065::roleMeasure() { return quantileSettings().QuantileLocalMeasure == 0 ? measureChoices().BaseMeasure : gQuantileMeasure; }
+void Form065::storeRoleMeasure(int16_t measure) {
+  if (quantileSettings().QuantileLocalMeasure == 0) {
+    setBaseMeasure(measure);
+    return;
+  }
+  setQuantileMeasure(measure);
 }
 
 void Form065::redrawAfterChoice(bool) { m014RedrawAfterQuantileMeasure(); }

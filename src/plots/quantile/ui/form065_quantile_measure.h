@@ -10,8 +10,8 @@ public:
   Form065();
 
 protected:
-  int16_t& roleMeasure() override;
-  int16_t& roleHeaderField() override;
+  int16_t roleMeasure() override;
+  void storeRoleMeasure(int16_t measure) override;
   void redrawAfterChoice(bool viaList) override;
 };
 

@@ -8,8 +8,8 @@ public:
   Form022();
 
 protected:
-  int16_t& roleMeasure() override;
-  int16_t& roleHeaderField() override;
+  int16_t roleMeasure() override;
+  void storeRoleMeasure(int16_t measure) override;
 };
 
 constexpr const char* kForm022Caption = " W22  Fixed Measure";

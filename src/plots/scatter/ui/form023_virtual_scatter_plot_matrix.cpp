@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
@@ -41,7 +42,7 @@ void m008InitForm023() {
   m001StyleButton1(*w.SwitchButton);
   m001StyleButton6(*w.HelpButton);
   w.sizeToDiagram();
-  m008DrawMatrixDiagram(*w.Pic1, gBaseVertical, 1, 1, 0);
+  m008DrawMatrixDiagram(*w.Pic1, measureChoices().BaseVertical, 1, 1, 0);
 }
 
 void Form023::Pic1_MouseDown(int button, int, float x, float y) {
@@ -49,12 +50,12 @@ void Form023::Pic1_MouseDown(int button, int, float x, float y) {
   runHandler(this, "Click Matrix", [&] {
     int16_t row = 1, column = 1;
     cellOfPress(x, y, row, column);
-    const bool vertical = gBaseVertical != 0;
-    gBaseMeasure = vertical ? row : column;
-    gFixedMeasure = vertical ? column : row;
-    gCube.Header.BaseMeasure = gBaseMeasure;
-    gCube.Header.FixedMeasure = gFixedMeasure;
-    saveCubeHeader();
+    const bool vertical = measureChoices().BaseVertical != 0;
+    MeasureChoiceBlock choices = measureChoices();
+    choices.BaseMeasure = vertical ? row : column;
+    choices.FixedMeasure = vertical ? column : row;
+    changeMeasureChoices(choices);
+    storeMeasureChoices();
     if (gCurrentSV == SV::SingleScatterPlot || gCurrentSV == SV::QuantileScatterPlot) {
       m008InitForm021();
       m008InitForm022();

@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
@@ -33,7 +34,7 @@ VirtualMatrixLook lookForm029() {
 // follows it only there: in the Scatter-Scatter Plot SV it always shows and chooses the base,
 // fixed and running measures, whatever mode a double plot SV was left in.
 bool w29ShowsFreePairs() {
-  return gCube.Header.FreeMode != 0 &&
+  return measureChoices().FreeMode != 0 &&
          (gCurrentSV == SV::DoubleScatterPlot || gCurrentSV == SV::DoubleSunflowerPlot);
 }
 
@@ -108,13 +109,12 @@ void m010InitForm029() {
   m001StyleButton5(*w.SwitchButton);
   m001StyleButton6(*w.HelpButton);
   w.sizeToDiagram();
-  if (w29ShowsFreePairs()) m010DrawFreeMatrixDiagram(*w.Pic1, gBaseVertical);
-  else m008DrawMatrixDiagram(*w.Pic1, gBaseVertical, 1, 1, 1);
+  if (w29ShowsFreePairs()) m010DrawFreeMatrixDiagram(*w.Pic1, measureChoices().BaseVertical);
+  else m008DrawMatrixDiagram(*w.Pic1, measureChoices().BaseVertical, 1, 1, 1);
 }
 
 bool m010AssignMatrixClick(int16_t row, int16_t column) {
-  const bool vertical = gBaseVertical != 0;
-  CubeHeaderRecord& h = gCube.Header;
+  const bool vertical = measureChoices().BaseVertical != 0;
   if (w29ShowsFreePairs()) {
     const W29FreePair pair = freePairOfSide(gDoublePlotSelectedSide);
     if (!pair.first) return false;
@@ -125,16 +125,15 @@ bool m010AssignMatrixClick(int16_t row, int16_t column) {
     return true;
   }
   if (gMatrixClickPair != 1 && gMatrixClickPair != 2) return false;
-  gBaseMeasure = vertical ? row : column;
-  h.BaseMeasure = gBaseMeasure;
+  MeasureChoiceBlock choices = measureChoices();
+  choices.BaseMeasure = vertical ? row : column;
   const int16_t other = vertical ? column : row;
   if (gMatrixClickPair == 1) {
-    gFixedMeasure = other;
-    h.FixedMeasure = other;
+    choices.FixedMeasure = other;
   } else {
-    gRunningMeasure = other;
-    h.RunningMeasure = other;
+    choices.RunningMeasure = other;
   }
+  changeMeasureChoices(choices);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "brushing/separation_show.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -53,12 +54,6 @@ std::unique_ptr<OptionButton> option(Frame3D& f, const std::string& caption, int
   o->setCaption(caption);
   o->Move(l, t, w, 225);
   return o;
-}
-
-// The steps that end the Scale Mode handler.
-void storeAndRedraw() {
-  saveCubeHeader();
-  m018RedrawCurrentSV();
 }
 
 constexpr std::pair<SV, int> kSlots[] = {
@@ -187,10 +182,9 @@ void Form041::SoloX_Click(int i) {
 void Form041::MX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Scale Mode", [&] {
-    gScaleMode = int16_t(i);
+    setScaleMode(int16_t(i));
     for (int k = 0; k < 3; ++k) MX[size_t(k)]->setForeColor(k == i ? kBlue : 0);
-    gCube.Header.ScaleMode = gScaleMode;
-    storeAndRedraw();
+    m018RedrawCurrentSV();
   });
 }
 
@@ -292,8 +286,8 @@ void m018InitForm041() {
     const ScatterDisplayBlock& display = scatterDisplaySettings();
     pick(w.TX, display.ScatterSymbolType);
     pick(w.SX, display.ScatterSymbolSize);
-    pick(w.MX, gScaleMode);
-    if (gScaleMode >= 0 && gScaleMode <= 2) w.MX[size_t(gScaleMode)]->setForeColor(kBlue);
+    pick(w.MX, scaleModeInUse());
+    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) w.MX[size_t(scaleModeInUse())]->setForeColor(kBlue);
     pick(w.OthersX, showOthersOption());
     pick(w.SoloX, showSoloOption());
     w.UnitCheck->setValue(display.ShowUnits != 0 ? 1 : 0);

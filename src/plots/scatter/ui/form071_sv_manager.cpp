@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -48,9 +49,7 @@ void showForm071Window(int n, void (*fill)()) {
 
 // What follows either switch: the mode into the cube, the matrix and the plot redrawn.
 void finishForm071Switch(int16_t freeMode) {
-  gFreeMode = freeMode;
-  gCube.Header.FreeMode = freeMode;
-  saveCubeHeader();
+  setFreeMode(freeMode);
   m010InitForm029();
   m010InitForm025();
   if (Form* plot = FormRegistry::find(25)) plot->ZOrder(0);
@@ -136,6 +135,6 @@ void m017InitForm071() {
   m001StyleButton1(*w.BasedButton);
   m001StyleButton1(*w.FreeButton);
   m001StyleButton6(*w.HelpButton);
-  m017MarkBasedFree(*w.BasedButton, *w.FreeButton, gFreeMode);
+  m017MarkBasedFree(*w.BasedButton, *w.FreeButton, freeMode());
   m017MarkHeaderOption(*w.InsideOption, *w.OutsideOption, gCube.Header.DoubleScatterHeaderInside);
 }

@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/measure_list_filler.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
@@ -93,22 +94,22 @@ void MeasureRoleWindow::build(const char* caption) {
 
 MeasureRoleWindow::~MeasureRoleWindow() = default;
 
-int16_t& MeasureRoleWindow::roleMeasure() {
+int16_t MeasureRoleWindow::roleMeasure() {
   switch (m_look.role) {
-    case MeasureRole::Fixed: return gFixedMeasure;
-    case MeasureRole::Running: return gRunningMeasure;
+    case MeasureRole::Fixed: return measureChoices().FixedMeasure;
+    case MeasureRole::Running: return measureChoices().RunningMeasure;
     case MeasureRole::Base: break;
   }
-  return gBaseMeasure;
+  return measureChoices().BaseMeasure;
 }
 
-int16_t& MeasureRoleWindow::roleHeaderField() {
+void MeasureRoleWindow::storeRoleMeasure(int16_t measure) {
   switch (m_look.role) {
-    case MeasureRole::Fixed: return gCube.Header.FixedMeasure;
-    case MeasureRole::Running: return gCube.Header.RunningMeasure;
+    case MeasureRole::Fixed: return setFixedMeasure(measure);
+    case MeasureRole::Running: return setRunningMeasure(measure);
     case MeasureRole::Base: break;
   }
-  return gCube.Header.BaseMeasure;
+  setBaseMeasure(measure);
 }
 
 void MeasureRoleWindow::Form_Load() {
@@ -188,9 +189,7 @@ void MeasureRoleWindow::fill() {
 }
 
 void MeasureRoleWindow::chooseMeasure(int16_t measure, bool viaList) {
-  roleMeasure() = measure;
-  roleHeaderField() = measure;
-  saveCubeHeader();
+  storeRoleMeasure(measure);
   setJitterCheck();
   redrawAfterChoice(viaList);
 }

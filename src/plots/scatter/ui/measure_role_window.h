@@ -82,8 +82,8 @@ protected:
   void Form_Load() override;
   void Form_Resize() override;
 
-  virtual int16_t& roleMeasure();      // the working global of the role
-  virtual int16_t& roleHeaderField();  // its cube header field
+  virtual int16_t roleMeasure();                    // the measure of the role
+  virtual void storeRoleMeasure(int16_t measure);  // changes it, stored at once
   // The redraws after a choice of measure (list click, Next, Prev).
   virtual void redrawAfterChoice(bool viaList);
   // A resize gave the list `width` twips: what else follows the width, before Help does.

@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/picture/picture_box.h"
 #include "plots/matrix/matrix_diagram.h"
@@ -14,7 +15,7 @@
 #include "workspaces/ui/sv_window_list.h"
 
 void paintSwitchFace(PushButton& button) {
-  button.setBackColor(gBaseVertical != 0 ? kSwitchFaceVertical : kSwitchFaceHorizontal);
+  button.setBackColor(measureChoices().BaseVertical != 0 ? kSwitchFaceVertical : kSwitchFaceHorizontal);
 }
 
 VirtualMatrixWindow::VirtualMatrixWindow(int windowNumber, const char* caption, const VirtualMatrixLook& look)
@@ -78,10 +79,8 @@ void VirtualMatrixWindow::Pic1_MouseDown(int, int, float, float) {}
 
 void VirtualMatrixWindow::SwitchButton_Click() {
   runHandler(this, "Switch Button", [&] {
-    gBaseVertical = gBaseVertical != 0 ? int16_t(0) : int16_t(1);
+    setBaseVertical(measureChoices().BaseVertical != 0 ? int16_t(0) : int16_t(1));
     paintSwitchFace(*SwitchButton);
-    gCube.Header.BaseVertical = gBaseVertical;
-    saveCubeHeader();
     redrawAfterSwitch();
   });
 }

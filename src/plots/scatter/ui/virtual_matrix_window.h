@@ -28,7 +28,7 @@ public:
   void HelpButton_Click();
   virtual void Pic1_MouseDown(int button, int shift, float x, float y);
 
-  // The Switch face for gBaseVertical, the cell size for gMeasureCount, and the picture and the
+  // The Switch face for BaseVertical, the cell size for gMeasureCount, and the picture and the
   // window sized to the diagram. Every filler of the family starts with it.
   void sizeToDiagram();
   int extraWidth() const { return m_extraWidth; }
@@ -51,5 +51,5 @@ private:
   int m_extraHeight = 0;  // twips: outer less inner height, plus the band
 };
 
-// The Switch face for gBaseVertical: white while the base measure is vertical, light grey else.
+// The Switch face for BaseVertical: white while the base measure is vertical, light grey else.
 void paintSwitchFace(PushButton& button);

@@ -7,6 +7,7 @@
 #include "brushing/ui/palette_library_window.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -129,11 +130,9 @@ void Form080::RoleButton_Click(int role) {
 void Form080::MX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Scale Mode", [&] {
-    gScaleMode = int16_t(i);
+    setScaleMode(int16_t(i));
     for (int k = 0; k < 3; ++k) MX[size_t(k)]->setForeColor(k == i ? kBlue : 0);
     DummyButton->SetFocus();
-    gCube.Header.ScaleMode = gScaleMode;
-    saveCubeHeader();
     m018RedrawCurrentSV();
   });
 }
@@ -189,9 +188,9 @@ void m016InitForm080() {
     SuppressEvents quiet;
     const int16_t type = sunflowerSettings().SunflowerSymbolType, size = sunflowerSettings().SunflowerSymbolSize;
     if (type >= 0 && type <= 1) w.TX[size_t(type)]->setValue(true);
-    if (gScaleMode >= 0 && gScaleMode <= 2) {
-      w.MX[size_t(gScaleMode)]->setValue(true);
-      w.MX[size_t(gScaleMode)]->setForeColor(kBlue);
+    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) {
+      w.MX[size_t(scaleModeInUse())]->setValue(true);
+      w.MX[size_t(scaleModeInUse())]->setForeColor(kBlue);
     }
     if (size >= 0 && size <= 2) w.SX[size_t(size)]->setValue(true);
   }

@@ -23,6 +23,6 @@ constexpr const char* kForm086Caption = " W86  Virtual Plot Matrix";
 
 // Sizes W86 to the cube's measures and draws its diagram and the three measure names.
 void m020InitForm086();
-// The diagram on `target` for the sunflower matrix measures and gBaseMeasure, gFixedMeasure,
-// gRunningMeasure; the red and blue pairs are drawn also when they are not matrix pairs.
+// The diagram on `target` for the sunflower matrix measures and the base, fixed and
+// running measures; the red and blue pairs are drawn also when they are not matrix pairs.
 void m020DrawMatrixDiagram(DrawingTarget& target, int16_t baseVertical);

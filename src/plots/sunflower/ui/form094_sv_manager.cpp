@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "plots/scatter/ui/form026_base_measure.h"
@@ -64,9 +65,7 @@ void showForm094Window(int n, void (*fill)()) {
 }
 
 void finishForm094Switch(int16_t freeMode) {
-  gFreeMode = freeMode;
-  gCube.Header.FreeMode = freeMode;
-  saveCubeHeader();
+  setFreeMode(freeMode);
   m010InitForm029();
   if (gCurrentSV == SV::DoubleScatterPlot) callSVProcedure("m010InitForm025");
   else if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
@@ -113,6 +112,6 @@ void m017InitForm094() {
   Form094& w = form<Form094>();
   m001StyleButton1(*w.BasedButton);
   m001StyleButton1(*w.FreeButton);
-  m017MarkBasedFree(*w.BasedButton, *w.FreeButton, gFreeMode);
+  m017MarkBasedFree(*w.BasedButton, *w.FreeButton, freeMode());
   w.fillFromCube();
 }

@@ -1,6 +1,7 @@
 #include "plots/sunflower/ui/sunflower_window_parts.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
@@ -79,12 +80,7 @@ void drawSunflowerOutsideHeader(PictureBox& strip, int16_t dimension) {
 }
 
 void showSunflowerProcessing(int16_t code) {
-  const int16_t scaleMode = gScaleMode;
-  if (gScaleMode == 2) gScaleMode = 1;
-  struct RestoreScaleMode {
-    int16_t mode;
-    ~RestoreScaleMode() { gScaleMode = mode; }
-  } restore{scaleMode};
+  const ScaleModeInUse noPlotScale(scaleModeInUse() == 2 ? int16_t(1) : scaleModeInUse());
   m001ShowProcessing(code);
 }
 

@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/array_grid.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
@@ -80,7 +81,7 @@ void drawForm064OutsideHeader() {
   if (!w) return;
   w->Pic2->setVisible(true);
   w->Pic2->Cls();
-  m030DrawPlotHeader(*w->Pic2, 0, gSeparationDimension, w->Pic2->ScaleWidth());
+  m030DrawPlotHeader(*w->Pic2, 0, separationDimensionInUse(), w->Pic2->ScaleWidth());
 }
 
 void hideForm064Marker() {
@@ -97,7 +98,7 @@ void redrawForm064Header(Form064& w) {
     gPlotHeight = gSliceArrayGeometry.PictureHeight;
     m009SetFillColor(*w.Pic1, 0xFFFFFF);
     m009DrawSolidBox(*w.Pic1, 0, 0, gPlotWidth, 90 + 675, 0xFFFFFF);
-    m030DrawPlotHeader(*w.Pic1, 1, gSeparationDimension);
+    m030DrawPlotHeader(*w.Pic1, 1, separationDimensionInUse());
     gPlotMargin = margin;
   } else {
     drawForm064OutsideHeader();

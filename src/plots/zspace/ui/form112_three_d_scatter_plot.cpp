@@ -1,4 +1,5 @@
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "cube/measure_choices.h"
 #include "plots/zspace/ui/zspace_manager_panel.h"
 
 #include "cube/cube_state.h"
@@ -128,7 +129,7 @@ void m024InitForm112() {
   w->MessageBar->setBackColor(0);
   w->MessageBar->setForeColor(0xFFFFFF);
   w->MessageBar->setCaption(m024Form112MessageText());
-  w->ScaleModePanel->setCaption(gScaleMode == 1 ? "S" : "C");
+  w->ScaleModePanel->setCaption(scaleModeInUse() == 1 ? "S" : "C");
   w->Move(w->Left(), w->Top(), 7335, 9535);
   w->MessageBar->setWidth(7110);
   w->ScaleModePanel->setLeft(6975);

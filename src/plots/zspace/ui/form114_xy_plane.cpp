@@ -2,6 +2,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
@@ -134,7 +135,7 @@ void m024InitForm114() {
   m001StyleButton5(*w.MetafileButton);
   m001StyleButton6(*w.HelpButton);
   m008HideForm035();
-  m018GetSeparationData(gSeparationDimension);
+  m018GetSeparationData(separationDimensionInUse());
   w.Pic2->setVisible(false);
   m001ShowProcessing(opInitForm114, gHeaderOnlyRedraw == 0);
 }

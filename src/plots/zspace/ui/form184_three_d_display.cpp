@@ -7,6 +7,7 @@
 #include "brushing/colour_codes.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -53,13 +54,6 @@ std::unique_ptr<Panel3D> form184Swatch(QWidget* c, int left, int top) {
   auto p = std::make_unique<Panel3D>(c);
   p->Move(left, top, 375, 375);
   return p;
-}
-
-// The three steps that end every change: the header in place, then W112 drawn again.
-void form184StoreAndRedraw() {
-  saveCubeHeader();
-  gThreeDPlotStale = 1;
-  m024InitForm112();
 }
 
 // The colour role the buttons chose ("Data", "Border", "Shadow"); none before the first.
@@ -179,11 +173,11 @@ void Form184::Check_Click(int face) {
 void Form184::MX_Click(int index) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Scale Mode", [&] {
-    gScaleMode = int16_t(index);
+    setScaleMode(int16_t(index));  // stored at once
     for (int k = 0; k < 3; ++k) MX[size_t(k)]->setForeColor(k == index ? kForm184Blue : 0);
     DummyButton->SetFocus();
-    gCube.Header.ScaleMode = gScaleMode;
-    form184StoreAndRedraw();
+    gThreeDPlotStale = 1;
+    m024InitForm112();
   });
 }
 
@@ -224,9 +218,9 @@ void m024InitForm184() {
   {
     SuppressEvents quiet;
     if (s.ThreeDSymbolSize >= 0 && s.ThreeDSymbolSize <= 3) w.SX[size_t(s.ThreeDSymbolSize)]->setValue(true);
-    if (gScaleMode >= 0 && gScaleMode <= 2) {
-      w.MX[size_t(gScaleMode)]->setValue(true);
-      w.MX[size_t(gScaleMode)]->setForeColor(kForm184Blue);
+    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) {
+      w.MX[size_t(scaleModeInUse())]->setValue(true);
+      w.MX[size_t(scaleModeInUse())]->setForeColor(kForm184Blue);
     }
   }
   w.MX[2]->setEnabled(false);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Measures the whole program on a big cube: makes a cube of RECORDS records (5,000,000 unless
+# given; 3 dimensions of 7, 500 and 12 values, 4 measures) with the program's own import, opens
+# it through the real start on the offscreen platform, switches through all SVs and exports each
+# shown plot as a metafile file. Prints one line per SV,
+#   sv=<key> draw_ms=<n> export_ms=<n> max_gap_ms=<n> peak_mb=<n>
+# then cube_mb=<n>. Lines starting "#" say more (the import, each exported window).
+# Not a test: it asserts nothing. Use a Release build; on a shared machine pin it, e.g.
+#   taskset -c 2 bench/big_cube.sh build
+# KEEP=1 keeps the work folder (the cube and the metafiles) and says where it is.
+set -euo pipefail
+build=${1:?usage: bench/big_cube.sh BUILD_DIR [RECORDS]}
+records=${2:-5000000}
+bin=$(cd "$build" && pwd)/bin
+for tool in morvane-big-cube morvane-make-cube; do
+  [ -x "$bin/$tool" ] || { echo "big_cube.sh: $bin/$tool is missing (build with MORVANE_BENCH=ON)" >&2; exit 1; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-big-cube.XXXXXX")
+if [ -z "${KEEP:-}" ]; then trap 'rm -rf "$work"' EXIT; else echo "# work folder $work"; fi
+# A throw-away account: the program's settings and cubes go into the work folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+unset XDG_DOCUMENTS_DIR
+mkdir -p "$HOME" "$work/emf"
+export QT_QPA_PLATFORM=offscreen
+
+"$bin/morvane-big-cube" --text "$work/big.csv" "$records"
+start=$(date +%s%N)
+"$bin/morvane-make-cube" "$work/big.csv" "$work/Big.CUBE"
+echo "# import_ms=$(( ($(date +%s%N) - start) / 1000000 )) records=$records"
+rm -f "$work/big.csv"
+# The offscreen platform warns at every window raised; that says nothing here.
+"$bin/morvane-big-cube" --run "$work/Big.CUBE" "$work/emf" 2> >(grep -v "does not support raise" >&2)
+echo "cube_mb=$(( $(stat -c %s "$work/Big.CUBE") / 1048576 ))"

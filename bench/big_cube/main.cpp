@@ -1,0 +1,337 @@
+// morvane-big-cube: the driver of bench/big_cube.sh. Not a test: it measures, it asserts nothing.
+//
+//   morvane-big-cube --text FILE RECORDS   writes the table of the big cube: three text columns
+//                                         of 7, 500 and 12 values and four numeric ones
+//   morvane-big-cube --compare A.emf B.emf plays both metafiles and counts the pixels that differ
+//   morvane-big-cube --run CUBE FOLDER     starts the program on CUBE as the command line does,
+//                                         switches through every SV, exports each shown plot as a
+//                                         metafile into FOLDER and prints one line per SV
+//
+// Per SV: draw_ms from the choice in the SV list until the events it posted are handled;
+// export_ms the metafile files of its shown plot windows together; max_gap_ms the longest
+// stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
+// since the SV was chosen. Lines starting "#" give the export of each window, the resident
+// memory after each SV, and the paints of the large widgets during the start.
+//
+// To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
+// perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
+// seconds (match them with `perf record -k CLOCK_MONOTONIC`); BIG_CUBE_PNG=1 keeps a picture of
+// each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+#include <time.h>
+
+#include "drawing/metafile_export.h"
+#include "frame/main_window.h"
+#include "frame/startup.h"
+#include "platform/core/fonts.h"
+#include "platform/gdi/core/emf_device_context.h"
+#include "platform/gdi/emf_player.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/forms/form_registry.h"
+#include "shell/error_state.h"
+#include "shell/locator.h"
+#include "shell/processing_codes.h"
+#include "shell/sv_catalogue.h"
+#include "shell/ui/form051_processing.h"
+
+namespace {
+
+int writeTable(const char* path, long records) {
+  std::FILE* out = std::fopen(path, "w");
+  if (!out) {
+    std::perror(path);
+    return 1;
+  }
+  static char buffer[1 << 20];
+  std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+  std::fputs("Region,Store,Month,Sales,Units,Price,Margin\n", out);
+  static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::mt19937_64 random(20261214);
+  std::normal_distribution<double> normal(0.0, 1.0);
+  std::uniform_int_distribution<int> region(0, 6), store(1, 500), month(0, 11);
+  for (long r = 0; r < records; ++r) {
+    const int g = region(random), s = store(random), m = month(random);
+    // Clouds with some structure: the measures depend on the region, the month and each other.
+    const double units = std::max(1.0, std::round(40 + 6 * g + 10 * std::sin(m * 0.52) + 12 * normal(random)));
+    const double price = std::max(0.5, 20 + 3 * g + 4 * normal(random));
+    const double sales = units * price * (1 + 0.1 * normal(random));
+    const double margin = 0.25 * sales - 0.8 * units + 30 * normal(random);
+    std::fprintf(out, "Region %c,Store %03d,%s,%.2f,%.0f,%.2f,%.2f\n", 'A' + g, s, months[m], sales, units,
+                 price, margin);
+  }
+  if (std::fclose(out) != 0) {
+    std::perror(path);
+    return 1;
+  }
+  return 0;
+}
+
+long statusKilobytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const size_t length = std::string(field).size();
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + length);
+  return 0;
+}
+long peakKilobytes() { return statusKilobytes("VmHWM:"); }
+
+// Starts the peak over from the memory in use now.
+void resetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
+// Handles what the last step posted (paints, deferred calls) until nothing is left.
+void drain() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+// The longest stretch without events: a 50 ms timer notes when it gets through.
+class GapWatch {
+public:
+  GapWatch() {
+    m_timer.setInterval(50);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { note(); });
+  }
+  void start() {
+    m_clock.start();
+    m_last = 0;
+    m_max = 0;
+    m_timer.start();
+  }
+  qint64 stop() {
+    note();
+    m_timer.stop();
+    return m_max;
+  }
+
+private:
+  void note() {
+    const qint64 now = m_clock.elapsed();
+    // BIG_CUBE_GAPS=1 says where the long stretches were, in CLOCK_MONOTONIC seconds, to be
+    // matched with the samples of `perf record -k CLOCK_MONOTONIC`.
+    if (now - m_last > 150 && std::getenv("BIG_CUBE_GAPS")) {
+      timespec t{};
+      clock_gettime(CLOCK_MONOTONIC, &t);
+      const double end = double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+      std::fprintf(stderr, "# gap %.3f %.3f\n", end - double(now - m_last) / 1000.0, end);
+    }
+    m_max = std::max(m_max, now - m_last);
+    m_last = now;
+  }
+  QTimer m_timer;
+  QElapsedTimer m_clock;
+  qint64 m_last = 0;
+  qint64 m_max = 0;
+};
+
+struct ExportResult {
+  qint64 ms = 0;
+  qint64 gap = 0;
+};
+
+ExportResult exportShownPlots(const std::string& folder, const std::string& key, GapWatch& watch) {
+  ExportResult result;
+  std::vector<int> windows;
+  std::string shown;
+  for (Form* f : FormRegistry::loaded()) {
+    if (f->Number() < 0 || !FormRegistry::isVisible(f->Number())) continue;
+    shown += " W" + std::to_string(f->Number());
+    // The Quantile Scatter Plot's window exports through the row of its plot window.
+    if (f->Number() == 194 && metafilePlot(188)) windows.push_back(188);
+    else if (metafilePlot(int16_t(f->Number()))) windows.push_back(f->Number());
+  }
+  if (std::getenv("BIG_CUBE_WINDOWS")) std::printf("# sv=%s shown:%s\n", key.c_str(), shown.c_str());
+  for (int n : windows) {
+    const MetafilePlot* row = metafilePlot(int16_t(n));
+    if (!row) continue;
+    if (!m019MetafileExportRefusal(int16_t(n)).empty()) {
+      std::printf("# sv=%s window=%d refused:%s\n", key.c_str(), n, m019MetafileExportRefusal(int16_t(n)).c_str());
+      continue;
+    }
+    float width = 0, height = 0;
+    if (row->PictureWidth && row->PictureHeight) {
+      width = *row->PictureWidth;
+      height = *row->PictureHeight;
+    } else if (row->OwnPictureWidth && row->OwnPictureHeight) {
+      width = row->OwnPictureWidth();
+      height = row->OwnPictureHeight();
+    } else if (Form* f = FormRegistry::find(n == 188 ? 194 : n)) {
+      // No size pair: the client area stands in for the plot picture the Metafile button gives.
+      width = float(f->ScaleWidth());
+      height = float(f->ScaleHeight());
+    }
+    if (width <= 0 || height <= 0) continue;
+    m019SetMetafileSource(int16_t(n), width, height);
+    m019ComputeMetafileSize();
+    gOutputFilePath = folder + "/" + key + "_W" + std::to_string(n) + ".emf";
+    QElapsedTimer clock;
+    watch.start();
+    clock.start();
+    gMetafileExportFailure.clear();
+    m001ShowProcessing(opSaveMetafile, false);
+    drain();
+    const qint64 ms = clock.elapsed();
+    const qint64 gap = watch.stop();
+    // BIG_CUBE_PNG=1 keeps the screen's picture beside the metafile, to hold the two side by side.
+    if (std::getenv("BIG_CUBE_PNG")) {
+      if (Form* f = FormRegistry::find(n == 188 ? 194 : n)) {
+        QWidget* largest = nullptr;
+        for (QWidget* w : f->window()->findChildren<QWidget*>())
+          if (!largest || w->width() * w->height() > largest->width() * largest->height()) largest = w;
+        if (largest) largest->grab().save(QString::fromStdString(folder + "/" + key + "_W" + std::to_string(n) + ".png"));
+      }
+    }
+    std::ifstream file(gOutputFilePath, std::ios::binary | std::ios::ate);
+    const long kb = file ? long(file.tellg() / 1024) : -1;
+    std::printf("# sv=%s window=%d export_ms=%lld max_gap_ms=%lld emf_kb=%ld%s\n", key.c_str(), n,
+                (long long)ms, (long long)gap, kb, gMetafileExportFailure.c_str());
+    std::fflush(stdout);
+    result.ms += ms;
+    result.gap = std::max(result.gap, gap);
+  }
+  return result;
+}
+
+// Counts the paint events of every large widget (the plot pictures among them) until the start
+// has settled.
+class PaintCounter : public QObject {
+public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const QWidget* w = static_cast<QWidget*>(watched);
+      if (w->width() >= 200 && w->height() >= 200 && !w->isWindow()) ++m_counts[watched];
+    }
+    return false;
+  }
+  int most() const {
+    int m = 0;
+    for (const auto& [w, n] : m_counts) m = std::max(m, n);
+    return m;
+  }
+  size_t pictures() const { return m_counts.size(); }
+  // "W24:3 W23:1": the paints of each window's large widgets.
+  std::string perWindow() const {
+    std::map<int, int> windows;
+    for (const auto& [w, n] : m_counts) {
+      const Form* f = FormRegistry::formOfWidget(static_cast<const QWidget*>(w));
+      int& most = windows[f ? f->Number() : -2];
+      most = std::max(most, n);
+    }
+    std::string text;
+    for (const auto& [number, n] : windows) text += " W" + std::to_string(number) + ":" + std::to_string(n);
+    return text;
+  }
+
+private:
+  std::map<QObject*, int> m_counts;
+};
+
+int run(const std::string& cube, const std::string& folder) {
+  QElapsedTimer startClock;
+  startClock.start();
+  PaintCounter paints;
+  qApp->installEventFilter(&paints);
+  if (!m001Main(cube)) {
+    std::fprintf(stderr, "morvane-big-cube: the program did not start\n");
+    return 1;
+  }
+  drain();
+  qApp->removeEventFilter(&paints);
+  std::printf("# start_ms=%lld peak_mb=%ld rss_mb=%ld large_widgets=%zu most_paints=%d\n", (long long)startClock.elapsed(),
+              peakKilobytes() / 1024, statusKilobytes("VmRSS:") / 1024, paints.pictures(), paints.most());
+  std::printf("# start paints:%s\n", paints.perWindow().c_str());
+  std::fflush(stdout);
+  GapWatch watch;
+  // BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those (to profile one).
+  const std::string only = std::getenv("BIG_CUBE_SVS") ? std::getenv("BIG_CUBE_SVS") : "";
+  for (int16_t row = 1; row <= gSVCount; ++row) {
+    const std::string key = gSVKeys(row);
+    if (!only.empty() && ("," + only + ",").find("," + key + ",") == std::string::npos) continue;
+    resetPeak();
+    QElapsedTimer clock;
+    watch.start();
+    clock.start();
+    int16_t chosen = row;
+    m001SwitchSV(chosen);
+    drain();
+    const qint64 drawMs = clock.elapsed();
+    const qint64 drawGap = watch.stop();
+    const ExportResult exported = exportShownPlots(folder, key, watch);
+    std::printf("sv=%s draw_ms=%lld export_ms=%lld max_gap_ms=%lld peak_mb=%ld\n", key.c_str(),
+                (long long)drawMs, (long long)exported.ms, (long long)std::max(drawGap, exported.gap),
+                peakKilobytes() / 1024);
+    std::printf("# sv=%s rss_mb=%ld\n", key.c_str(), statusKilobytes("VmRSS:") / 1024);
+    std::fflush(stdout);
+    if (gErrorOccurred != 0) {
+      std::printf("# sv=%s ended in an error\n", key.c_str());
+      gErrorOccurred = 0;
+    }
+  }
+  return 0;
+}
+
+// Plays two metafiles with the program's own player and counts the pixels that differ: a file
+// written before a change against one written after it.
+int compareMetafiles(const char* a, const char* b) {
+  std::vector<char> first, second;
+  if (!gdi::EmfDeviceContext::readFile(a, first) || !gdi::EmfDeviceContext::readFile(b, second)) {
+    std::fprintf(stderr, "morvane-big-cube: cannot read the metafiles\n");
+    return 1;
+  }
+  const QImage x = gdi::renderEnhancedMetafile(first).convertToFormat(QImage::Format_RGB32);
+  const QImage y = gdi::renderEnhancedMetafile(second).convertToFormat(QImage::Format_RGB32);
+  if (x.size() != y.size()) {
+    std::printf("sizes differ\n");
+    return 1;
+  }
+  long differing = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int column = 0; column < x.width(); ++column) differing += x.pixel(column, row) != y.pixel(column, row);
+  std::printf("%dx%d pixels, %ld differ\n", x.width(), x.height(), differing);
+  return differing == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--text") return writeTable(argv[2], std::atol(argv[3]));
+  if (argc == 4 && std::string(argv[1]) == "--compare") {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinFonts();
+    QApplication app(argc, argv);
+    gdi::installQtGdiServices();
+    return compareMetafiles(argv[2], argv[3]);
+  }
+  if (argc != 4 || std::string(argv[1]) != "--run") {
+    std::fputs("usage: morvane-big-cube --text FILE RECORDS | --run CUBE FOLDER\n", stderr);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  pinFonts();
+  QApplication app(argc, argv);
+  const int result = run(argv[2], argv[3]);
+  FormRegistry::unloadAll();
+  FormRegistry::collectGarbage();
+  return result;
+}
