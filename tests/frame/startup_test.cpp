@@ -30,6 +30,7 @@
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/sv_tables.h"
 #include "../shell_ui/shell_ui_fixture.h"
 
 namespace {
@@ -178,6 +179,42 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     EXPECT_EQ(mainMessageText(), commandLineRefusalText(row.path, row.reason));
     EXPECT_EQ(mainStatusText(), " Current Cube: \"" + good + "\"");
     EXPECT_FALSE(FormRegistry::isVisible(61));
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
+// The SV keys the control file and a cube on the command line hold are converted where start-up
+// reads them: trimmed and compared whole and case-sensitively, and any other text starts the
+// Select Cube SV rather than none.
+TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
+  startWithGoodCube();
+  struct Row {
+    const char* stored;
+    const char* started;
+  };
+  const Row rows[] = {{"Brushing", "Brushing"},       {"  Magnification", "Magnification"},
+                      {"brushing", "SelectCube"},     {"NoSuchSV", "SelectCube"},
+                      {"", "SelectCube"},             {"SingleScatterPlot2", "SelectCube"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stored);
+    m001OpenControlFile();
+    gControl.CurrentSVName = fixedLengthText(row.stored, kControlSVNameLength);
+    writeControlRecord();
+    closeControlFile();
+    ASSERT_TRUE(m001Main(""));
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(currentSVKey(), row.started) << "from the control file";
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+
+    buildCube(threeRecordImport());
+    gCube.Header.LastSVName = fixedLengthText(row.stored, kLastSVNameLength);
+    const std::string path = folder + "/stored-key.CUBE";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    ASSERT_TRUE(m001Main(path));
+    EXPECT_EQ(gCubeFilePath, path);
+    EXPECT_EQ(currentSVKey(), row.started) << "from the cube";
     m001Shutdown();
     FormRegistry::collectGarbage();
   }
