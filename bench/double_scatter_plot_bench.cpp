@@ -33,7 +33,7 @@ void makeDoubleScatterCube(int32_t records) {
   addCellGroupValues(records, kDoubleGroups, kDoubleSeparated);
   gCube.Header.DoubleScatterHeaderInside = 1;
   gCube.Header.BrushSubset = 2;
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   setCurrentSV(SV::DoubleScatterPlot);
   gCube.Header.Choices.FreeMode = 0;
   gCube.Header.Choices.BaseMeasure = 1;

@@ -28,7 +28,7 @@ void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
   makeCellCube(n, 8);
   addCellGroupDimension(n, 10, 8);
   gCube.Header.BrushSubset = 2;
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   setCurrentSV(SV::QuantileScatterPlot);
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;

@@ -24,7 +24,7 @@ void BM_ScatterCellOnPictureBox(benchmark::State& state) {
   gdi::installQtGdiServices();
   gTwipsPerPixel = 15.0f;
   makeCellCube(kCellPoints, 8);
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   ScatterInputs in = cellCubeInputs();
   in.display.ScatterSymbolSize = static_cast<int16_t>(state.range(0));
   QWidget host;

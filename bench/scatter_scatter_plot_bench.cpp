@@ -46,7 +46,7 @@ void makeScatterScatterCube(int32_t n) {
   for (int32_t r = 1; r <= n; ++r) gCube.MeasureValues(r, 3) = float(r % 100);
   addCellGroupDimension(n, kSSGroups, kSSSeparated);
   gCube.Header.BrushSubset = 2;
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   setCurrentSV(SV::ScatterScatterPlot);
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;

@@ -104,7 +104,7 @@ struct BigCube {
       gCube.MeasureValues(r, 2) = float((x >> 4) % 1000);
     }
     gSamplingDisabled = 1;
-    gSampleChoice = 0;
+    gCube.Header.SampleChoice = 0;
     SubsetRecord s;
     s.Kind = 1;
     s.AtomicClass = 1;

@@ -1,9 +1,5 @@
 #include "brushing/brushed_records.h"
 
-int16_t gBrushSymbol = 2;
-int16_t gBrushDataColour = 101;
-int16_t gBrushInsideColour = 708;
-int16_t gBrushBorderColour = 107;
 int16_t gSymbolSampleWhite = 1;
 std::string gBrushColourRole = "Data";
 

@@ -1,15 +1,12 @@
 #pragma once
 // The brush symbol: a small disc in the cube's three brush colours (Data fill, Inside ring,
 // Border outline), drawn on every record of the record list that also lies in the brush subset.
-// The scatter cell's brush layer (plots/cell/brush_layer.h) draws it from these settings.
+// The scatter cell's brush layer (plots/cell/brush_layer.h) draws it from the brush symbol block
+// (brushing/brush_symbol_settings.h).
 
 #include <cstdint>
 #include <string>
 
-extern int16_t gBrushSymbol;         // 0..6 (7 is a one-pixel disc); working copy of the header's
-extern int16_t gBrushDataColour;     // colour codes
-extern int16_t gBrushInsideColour;
-extern int16_t gBrushBorderColour;
 extern int16_t gSymbolSampleWhite;   // W31's samples on white (not 0) or black
 extern std::string gBrushColourRole; // "Data", "Border" or "Inside"
 

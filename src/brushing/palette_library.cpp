@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "brushing/brushed_records.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/colour_codes.h"
 #include "brushing/default_palettes.h"
 #include "brushing/palettes_file.h"
@@ -209,9 +209,10 @@ void m018DeleteUnivariatePalette(const int16_t& index) {
 
 void m018SetBrushColours() {
   gCurrentProcName = "m018SetBrushColours";
-  setCurrent(gBrushSymbolPalettes, 1, gBrushDataColour);
-  setCurrent(gBrushSymbolPalettes, 2, gBrushInsideColour);
-  setCurrent(gBrushSymbolPalettes, 3, gBrushBorderColour);
+  const BrushSymbolBlock& brush = brushSymbolSettings();
+  setCurrent(gBrushSymbolPalettes, 1, brush.BrushDataColour);
+  setCurrent(gBrushSymbolPalettes, 2, brush.BrushInsideColour);
+  setCurrent(gBrushSymbolPalettes, 3, brush.BrushBorderColour);
 }
 
 void setCurrentPaletteCode(PaletteKind kind, int32_t slot, int16_t code) {

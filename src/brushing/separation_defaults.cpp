@@ -1,6 +1,5 @@
 #include "brushing/separation_defaults.h"
 
-#include "brushing/brushed_records.h"
 #include "brushing/colour_codes.h"
 #include "brushing/default_palettes.h"
 #include "brushing/separation_show.h"
@@ -85,14 +84,6 @@ void separationNewCubeDefaults(CubeRecord& cube) {
     gSeparatedValueCount = 0;
 }
 
-// The brush symbol of an opened cube.
-void brushingCopySettings(const CubeHeaderRecord& h) {
-  gBrushSymbol = h.BrushSymbol;
-  gBrushDataColour = h.BrushDataColour;
-  gBrushInsideColour = h.BrushInsideColour;
-  gBrushBorderColour = h.BrushBorderColour;
-}
-
 void separationDimensionSettings(const CubeRecord&) {
   if (gDimensionCount > 0)
     m018GetSeparationData(separationDimensionInUse());
@@ -105,7 +96,6 @@ void separationDimensionSettings(const CubeRecord&) {
 void installSeparation() {
   CubeEventHooks row;
   row.newCubeDefaults = &separationNewCubeDefaults;
-  row.copySettings = &brushingCopySettings;
   row.dimensionSettings = &separationDimensionSettings;
   addCubeEventHooks(row);
 }

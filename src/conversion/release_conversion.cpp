@@ -324,10 +324,10 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.Reserved218 = 0;
   h.Reserved224 = 0;
   h.Reserved226 = 1;
-  h.BrushSymbol = 2;
-  h.BrushInsideColour = 708;
-  h.BrushDataColour = 101;
-  h.BrushBorderColour = 107;
+  h.Brush.BrushSymbol = 2;
+  h.Brush.BrushInsideColour = 708;
+  h.Brush.BrushDataColour = 101;
+  h.Brush.BrushBorderColour = 107;
   h.Quantile.UnivariateSymbolType = 1;
   h.Quantile.UnivariateSymbolSize = 0;
   h.Quantile.BarWidthOption = 0;

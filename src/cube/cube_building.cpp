@@ -100,10 +100,10 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.ScatterDisplay.ScatterSymbolType = 0;
   h.ScatterDisplay.ScatterSymbolSize = 1;
 
-  h.BrushSymbol = 2;
-  h.BrushInsideColour = 708;
-  h.BrushDataColour = 101;
-  h.BrushBorderColour = 107;
+  h.Brush.BrushSymbol = 2;
+  h.Brush.BrushInsideColour = 708;
+  h.Brush.BrushDataColour = 101;
+  h.Brush.BrushBorderColour = 107;
   h.Quantile.ShowAdjacentValues = 0;
   h.Quantile.ShowOutsideData = 0;
 
@@ -142,9 +142,6 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.Reserved1310.fill(0);
 
   // Working copies of the shared choices.
-  gActiveSubset = h.ActiveSubset;
-  gBrushSubset = h.BrushSubset;
-  gSampleChoice = h.SampleChoice;
 }
 
 }  // namespace

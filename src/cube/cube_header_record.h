@@ -183,6 +183,16 @@ struct SeparationShowBlock {
   friend bool operator==(const SeparationShowBlock&, const SeparationShowBlock&) = default;
 };
 
+// The symbol drawn on the brushed records and its three colours (W31, the brush symbol palettes);
+// owned by brushing/brush_symbol_settings.h.
+struct BrushSymbolBlock {
+  int16_t BrushSymbol = 0;             // 0..6
+  int16_t BrushInsideColour = 0;       // colour codes
+  int16_t BrushDataColour = 0;
+  int16_t BrushBorderColour = 0;
+  friend bool operator==(const BrushSymbolBlock&, const BrushSymbolBlock&) = default;
+};
+
 // How every scatter plot draws its points and titles (W41); owned by
 // plots/cell/scatter_display_settings.h.
 struct ScatterDisplayBlock {
@@ -335,11 +345,8 @@ struct CubeHeaderRecord {
   // measures
   SunflowerBlock Sunflower;
 
-  // Brushing and box plots
-  int16_t BrushSymbol = 0;             // 0..6
-  int16_t BrushInsideColour = 0;       // colour codes
-  int16_t BrushDataColour = 0;
-  int16_t BrushBorderColour = 0;
+  // Brushing: the brush symbol and its colours
+  BrushSymbolBlock Brush;
 
   // Univariate plots, quantile plots, histograms and box plots
   QuantileBlock Quantile;
@@ -541,10 +548,10 @@ constexpr void visitCounts3x(Header& h, Visitor& v) {
 
 template <typename Header, typename Visitor>
 constexpr void visitBrushSymbol(Header& h, Visitor& v) {
-  v.i16(h.BrushSymbol, "BrushSymbol");
-  v.i16(h.BrushInsideColour, "BrushInsideColour");
-  v.i16(h.BrushDataColour, "BrushDataColour");
-  v.i16(h.BrushBorderColour, "BrushBorderColour");
+  v.i16(h.Brush.BrushSymbol, "BrushSymbol");
+  v.i16(h.Brush.BrushInsideColour, "BrushInsideColour");
+  v.i16(h.Brush.BrushDataColour, "BrushDataColour");
+  v.i16(h.Brush.BrushBorderColour, "BrushBorderColour");
 }
 
 template <typename Header, typename Visitor>

@@ -279,8 +279,6 @@ void m007CopyCubeSettings() {
   if (gCube.Header.ActiveSubset < 1 || gCube.Header.ActiveSubset > S) gCube.Header.ActiveSubset = 1;
   if (gCube.Header.BrushSubset > S) gCube.Header.BrushSubset = 0;
   takeStoredMeasureChoices();
-  gActiveSubset = h.ActiveSubset;
-  gBrushSubset = h.BrushSubset;
 
   runCopySettingsHooks(h);
   gCurrentProcName = "m007CopyCubeSettings";

@@ -7,8 +7,6 @@ int16_t gDimensionCount = 0;
 int16_t gMeasureCount = 0;
 int32_t gMaxValueCount = 0;
 
-int16_t gActiveSubset = 0;
-int16_t gBrushSubset = 0;
 
 int16_t gSlideCount = 0;
 int16_t gSingleMeasureCube = 0;

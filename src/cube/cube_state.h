@@ -14,10 +14,8 @@ extern int16_t gDimensionCount;  // D
 extern int16_t gMeasureCount;    // M
 extern int32_t gMaxValueCount;   // V
 
-// Working copies of the subset choices and the matrix measures. The measure and dimension
-// choices that many SVs share have their owner in cube/measure_choices.h.
-extern int16_t gActiveSubset;
-extern int16_t gBrushSubset;       // 0 = none
+// The measure and dimension choices that many SVs share have their owner in
+// cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
 
 extern int16_t gSlideCount;         // slides of the open cube
 extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure

@@ -16,6 +16,7 @@
 #include "shell/suppress_events.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/button_presets.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/ui/form091_sampling_options.h"
 #include "workspaces/ui/sv_lifecycle.h"
 
@@ -79,14 +80,14 @@ static void mainWindowRefreshSamplingOptions() {
   Form091& options = form<Form091>();
   m001StyleButton5(*options.CloseButton);
   m001StyleButton6(*options.HelpButton);
-  if (options.CX.exists(gSampleChoice)) {
+  if (options.CX.exists(sampleChoice())) {
     SuppressEvents quiet;
-    options.CX(gSampleChoice).setValue(true);
+    options.CX(sampleChoice()).setValue(true);
   }
-  const std::string text = sampleChoiceText(gSampleChoice);
+  const std::string text = sampleChoiceText(sampleChoice());
   options.StatusBar1->setCaption(text);
   if (MDIForm1* w = mainWindowIfLoaded())
-    w->SampleButton->setCaption(gSampleChoice == 0 ? text : " Use random sample of" + text);
+    w->SampleButton->setCaption(sampleChoice() == 0 ? text : " Use random sample of" + text);
   for (int16_t i = 0; i < kSampleChoiceCount; ++i) options.CX(i).setEnabled(true);
   for (int16_t i = 1; i < kSampleChoiceCount; ++i)
     if (!sampleChoiceOffered(i, gRecordCount)) options.CX(i).setEnabled(false);

@@ -68,6 +68,7 @@
 #include "shell/ui/help_windows.h"
 #include "subsets/record_list.h"
 #include "subsets/ui/subset_windows.h"
+#include "workspaces/sv_procedures.h"
 #include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/sv_tables.h"
@@ -297,6 +298,8 @@ void installWindows() {
   installPartitionMeasuresWindows();
   installDiagramWindows();
   installHelpKey();
+  // An SV step whose procedure nobody installed would be skipped without a word: stop here.
+  requireSVProcedures();
 }
 
 bool m001Main(const std::string& argumentText) {

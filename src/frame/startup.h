@@ -12,7 +12,7 @@ bool m001Main(const std::string& argumentText);
 
 // Every subsystem's windows join the program: their hooks into the layers below, their
 // Processing operations and the SV procedures the SV tables name. m001Main runs it once, after
-// installSubsystems().
+// installSubsystems(). Throws std::logic_error when an SV procedure entry is left uninstalled.
 void installWindows();
 
 // Makes the error reporter's reset end in the Select Cube SV, its entry selected in the main

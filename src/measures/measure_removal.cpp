@@ -14,6 +14,7 @@
 #include "shell/processing_progress.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 VbArray<int16_t> gDependentSlides;
@@ -220,9 +221,7 @@ void m023RemoveDependentAtomicSubsets() {
   gCube.SubsetNames.ReDimPreserve(1, rows);
   gCube.SubsetValueStrings.ReDimPreserve(1, rows);
   h.SubsetCount = kept;
-  gActiveSubset = h.ActiveSubset;
-  gBrushSubset = h.BrushSubset;
-  if (gSelectedSubset > kept) gSelectedSubset = kept;
+  if (selectedSubset() > kept) setSelectedSubset(kept);
 }
 
 void m023RemoveDependentSlides() {

@@ -2,7 +2,6 @@
 
 #include "shell/error_state.h"
 
-int16_t gSampleChoice = 0;
 int32_t gSampleSize = 0;
 int16_t gSamplingDisabled = 0;
 
@@ -11,5 +10,4 @@ void m001SetSampleSize(int16_t storedChoice) {
   int16_t choice = storedChoice;
   if (choice < 0 || choice >= kSampleChoiceCount) choice = 0;
   gSampleSize = sampleSizeOfChoice(choice);
-  gSampleChoice = choice;
 }

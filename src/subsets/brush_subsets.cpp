@@ -8,6 +8,7 @@
 #include "shell/error_state.h"
 #include "shell/sampling.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -66,7 +67,7 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
   CubeHeaderRecord& h = gCube.Header;
   if (!brushSubsetCreationRefusal().empty()) raiseError(ErrorNumber::Overflow, "Overflow");
   const int16_t lastId = h.LastSubsetId;
-  const int16_t selected = gSelectedSubset;
+  const int16_t selected = selectedSubset();
   const int16_t id = int16_t(lastId + 1);
   gNewRegionSubset.Id = id;
   gNewRegionSubset.Kind = 3;
@@ -79,7 +80,7 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
   gCube.SubsetValueStrings.ReDimPreserve(1, n);
   h.SubsetCount = n;
   h.LastSubsetId = id;
-  gSelectedSubset = n;
+  setSelectedSubset(n);
   gPackedValueString.clear();
   gCube.Subsets(n) = gNewRegionSubset;
   gCube.SubsetNames(n) = "";
@@ -94,16 +95,14 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
       gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
       gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
       gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-      gSelectedSubset = selected;
+      setSelectedSubset(selected);
     }
     throw;
   }
   gNewRegionSubset = gCube.Subsets(n);
-  h.BrushSubset = n;
-  h.BrushSubsetId = id;
+  placeBrushSubset(n);
   saveWholeCube();
-  gSelectedSubset = n;
-  gBrushSubset = n;
+  setSelectedSubset(n);
   return n;
 }
 

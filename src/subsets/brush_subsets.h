@@ -19,8 +19,8 @@ bool isBrushSubsetRecord(const SubsetRecord& subset);
 std::string brushSubsetCreationRefusal();
 
 // Appends an XY region subset over the two measures with the given bounds, evaluates and counts
-// it over all records and writes the whole cube; it becomes gSelectedSubset and the brush subset
-// (header and gBrushSubset). Returns its number. An evaluation that fails or is cancelled takes
+// it over all records and writes the whole cube; it becomes the selected subset and the brush
+// subset (stored with the cube). Returns its number. An evaluation that fails or is cancelled takes
 // the subset back before the error rises; nothing is written then. The caller has checked
 // brushSubsetCreationRefusal().
 int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16_t yMeasure,

@@ -8,6 +8,7 @@
 #include "platform/runtime/format.h"
 #include "shell/error_state.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 
@@ -78,7 +79,7 @@ std::string m037AddIndexSetSubset() {
   gCube.SubsetNames.ReDimPreserve(1, n);
   gCube.SubsetValueStrings.ReDimPreserve(1, n);
   h.SubsetCount = n;
-  gSelectedSubset = n;
+  setSelectedSubset(n);
   gPackedValueString.clear();
   gCube.SubsetValueStrings(n) = "";
   gCube.Subsets(n) = gNewRegionSubset;
@@ -98,9 +99,6 @@ std::string m037AddIndexSetSubset() {
             &gCube.IndexSetRecordNumbers(first));
   saveWholeCube();
 
-  h.BrushSubset = n;
-  h.BrushSubsetId = id;
-  saveCubeHeader();
-  gBrushSubset = n;
+  setBrushSubset(n);
   return name;
 }

@@ -20,6 +20,7 @@
 #include "subsets/index_sets.h"
 #include "subsets/measure_in_set.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 namespace {
@@ -282,7 +283,7 @@ void writeListOfAllRecords() {
 // records are only sized here; positions stand for records until the list is written.
 void buildBaseList() {
   const int32_t n = gRecordCount;
-  if (gSamplingDisabled == 1 || gSampleChoice == 0) {
+  if (gSamplingDisabled == 1 || sampleChoice() == 0) {
     gRecordNoArraySample = 0;
     if (!(gActiveRecordNumbers.IsAllocated() && gActiveRecordNumbers.LBound() == 1 &&
           gActiveRecordNumbers.UBound() == n))
@@ -291,8 +292,8 @@ void buildBaseList() {
     gPositionsAreRecords = true;
     return;
   }
-  if (gSampleChoice != gRecordNoArraySample) {
-    gRecordNoArraySample = gSampleChoice;
+  if (sampleChoice() != gRecordNoArraySample) {
+    gRecordNoArraySample = sampleChoice();
     const int32_t size = n > 0 ? gSampleSize : 0;
     gKeptSampleRecords.ReDim(1, size);
     for (int32_t j = 1; j <= size; ++j) m001RandomIndex(n, gKeptSampleRecords(j));

@@ -2,6 +2,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 VbArray<int32_t> gActiveRecordNumbers;
@@ -52,8 +53,7 @@ void recordListCopySettings(const CubeHeaderRecord&) { gSelectedRecordNo = 1; }
 void recordListCubeOpened() {
   gRecordNoArraySample = 0;
   resetRecordDataColumns(gDimensionCount);
-  const CubeHeaderRecord& h = gCube.Header;
-  gSelectedSubset = h.SelectedSubset < 1 || h.SelectedSubset > h.SubsetCount ? int16_t(1) : h.SelectedSubset;
+  takeStoredSelectedSubset();
 }
 
 }  // namespace

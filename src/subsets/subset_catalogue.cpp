@@ -5,6 +5,7 @@
 #include "cube/cube_state.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -22,12 +23,11 @@ std::string subsetIdText(const SubsetRecord& subset) {
 }
 
 SubsetListRow subsetListRow(int16_t i) {
-  const CubeHeaderRecord& h = gCube.Header;
   const SubsetRecord& s = gCube.Subsets.at(i);
   SubsetListRow row;
   row.IdText = subsetIdText(s);
-  if (i == h.ActiveSubset) row.Mark = "ACTIVE";
-  if (i == h.BrushSubset) row.Mark = "BRUSH";
+  if (i == activeSubset()) row.Mark = "ACTIVE";
+  if (i == brushSubset()) row.Mark = "BRUSH";
   row.Name = gCube.SubsetNames.at(i);
   row.RecordCount = vbFormat(s.RecordCount, "#,###,###,##0");
   gPackedValueString = gCube.SubsetValueStrings.at(i);

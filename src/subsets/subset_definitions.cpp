@@ -9,7 +9,6 @@
 std::string gPackedValueString;
 int32_t gSubsetValueCount = 0;
 VbArray<std::string> gSubsetValues;
-int16_t gSelectedSubset = 0;
 
 void m012PackSubsetValueString() {
   gCurrentProcName = "m012PackSubsetValueString";

@@ -14,7 +14,6 @@
 extern std::string gPackedValueString;     // the packed list being built or read
 extern int32_t gSubsetValueCount;          // values in gSubsetValues
 extern VbArray<std::string> gSubsetValues; // 1..gSubsetValueCount, the unpacked values
-extern int16_t gSelectedSubset;            // subset selected in the subset lists
 
 // Longest value the four-digit length field can hold.
 constexpr int32_t kMaxSubsetValueLength = 9999;

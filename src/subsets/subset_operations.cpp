@@ -18,6 +18,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 VbArray<int16_t> gDependentSubsets;
@@ -59,7 +60,7 @@ void verifyPair(int16_t a, int16_t b, int16_t& found, int32_t depth) {
   for (int16_t x : {a, b}) {
     const SubsetRecord& s = gCube.Subsets.at(x);
     if (s.Kind != 2) continue;
-    if (s.BooleanLeft == gSelectedSubset || s.BooleanRight == gSelectedSubset) {
+    if (s.BooleanLeft == selectedSubset() || s.BooleanRight == selectedSubset()) {
       found = 1;
       return;
     }
@@ -84,15 +85,15 @@ void lowerHeaderSubsets(CubeHeaderRecord& h, int16_t deleted) {
 
 void m012BuildRecordFlagArray(VbArray<int16_t>& flags, int32_t& count) {
   gCurrentProcName = "m012BuildRecordFlagArray";
-  judgeSubsetOperand(gBrushSubset, flags, count);
+  judgeSubsetOperand(brushSubset(), flags, count);
 }
 
 void m012ProcessIntersection(VbArray<int16_t>& flags, int32_t& count) {
   gCurrentProcName = "m012ProcessIntersection";
   SubsetRecord both;
   both.Kind = 2;
-  both.BooleanLeft = gCube.Header.ActiveSubset;
-  both.BooleanRight = gBrushSubset;
+  both.BooleanLeft = activeSubset();
+  both.BooleanRight = brushSubset();
   both.BooleanOperator = 0;
   m013ProcessSubsetPair(both, flags, count);
 }
@@ -112,7 +113,7 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   VbArray<int16_t> candidates(1, n);
   int32_t count = 0;
   const bool separationArray = gPlotView == PlotView::SeparationArray;
-  if (gPlotView == PlotView::SubsetArray || gCube.Header.ActiveSubset == 1) {
+  if (gPlotView == PlotView::SubsetArray || activeSubset() == 1) {
     m012BuildRecordFlagArray(candidates, count);
   } else {
     m012ProcessIntersection(candidates, count);
@@ -185,7 +186,7 @@ void m012VerifyBooleanSubset(int16_t& refused, std::string& message) {
   refused = 0;
   const int16_t left = gNewBooleanLeft;
   const int16_t right = gNewBooleanRight;
-  if (gAddingSubset == 0 && (left == gSelectedSubset || right == gSelectedSubset)) {
+  if (gAddingSubset == 0 && (left == selectedSubset() || right == selectedSubset())) {
     refused = 1;
     message = " A boolean subset cannot reference itself";
     return;
@@ -236,8 +237,6 @@ void m012BuildDependentSubsetArray(int16_t subset) {
 void lowerSubsetNumbersAbove(int16_t deleted) {
   CubeHeaderRecord& h = gCube.Header;
   lowerHeaderSubsets(h, deleted);
-  lowerAbove(gActiveSubset, deleted);
-  lowerAbove(gBrushSubset, deleted);
   lowerAbove(gRecordListSubset, deleted);
   if (gSubsetNumbersLowered) gSubsetNumbersLowered(h);
   for (int16_t i = 2; i <= h.SubsetCount; ++i) {
@@ -252,7 +251,7 @@ void lowerSubsetNumbersAbove(int16_t deleted) {
 
 void m012DeleteSubset() {
   gCurrentProcName = "m012DeleteSubset";
-  const int16_t k = gSelectedSubset;
+  const int16_t k = selectedSubset();
   CubeHeaderRecord& h = gCube.Header;
   if (gCube.Subsets.at(k).Kind == 4) m037DeleteIndexSet(k);
   gCurrentProcName = "m012DeleteSubset";
@@ -268,7 +267,7 @@ void m012DeleteSubset() {
   gCube.Subsets.ReDimPreserve(1, s);
   h.SubsetCount = s;
   lowerSubsetNumbersAbove(k);
-  gSelectedSubset = s;
+  setSelectedSubset(s);
   if (gSubsetDeletedProcedure) gSubsetDeletedProcedure();
 }
 

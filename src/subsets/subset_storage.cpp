@@ -10,6 +10,7 @@
 #include "shell/error_state.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 
@@ -48,7 +49,7 @@ int16_t appendSubset(const SubsetRecord& subset, const std::string& values) {
   gCube.SubsetNames.ReDimPreserve(1, n);
   gCube.SubsetValueStrings.ReDimPreserve(1, n);
   h.SubsetCount = n;
-  gSelectedSubset = n;
+  setSelectedSubset(n);
   gCube.Subsets(n) = subset;
   gCube.SubsetNames(n) = "";
   gCube.SubsetValueStrings(n) = values;
@@ -79,7 +80,7 @@ void undoAppend(int16_t n, int16_t lastId, int16_t selected) {
   gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
   gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
   gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-  gSelectedSubset = selected;
+  setSelectedSubset(selected);
 }
 
 void undoChange(int16_t n, const SubsetRecord& old, const std::string& values) {
@@ -88,10 +89,6 @@ void undoChange(int16_t n, const SubsetRecord& old, const std::string& values) {
   gCube.SubsetValueStrings(n) = values;
 }
 
-void headerForSubset(int16_t subset, int16_t& number, int16_t& id) {
-  number = subset;
-  id = subset == 0 ? int16_t(0) : gCube.Subsets.at(subset).Id;
-}
 }  // namespace
 
 void (*gEvaluateSubsetProcedure)(int16_t subset) = &evaluateDirect;
@@ -121,7 +118,7 @@ void m031AddAtomicSubset() {
   gNewSubset.AtomicValueCount = gSubsetValueCount;
   m012PackSubsetValueString();
   const int16_t lastId = gCube.Header.LastSubsetId;
-  const int16_t selected = gSelectedSubset;
+  const int16_t selected = selectedSubset();
   const int16_t n = appendSubset(gNewSubset, gPackedValueString);
   evaluateAndCount(n, [&] { undoAppend(n, lastId, selected); });
   gNewSubset = gCube.Subsets(n);
@@ -139,7 +136,7 @@ void m012AddBooleanSubset() {
   gNewSubset.BooleanNot = gBooleanNot;
   gPackedValueString.clear();
   const int16_t lastId = gCube.Header.LastSubsetId;
-  const int16_t selected = gSelectedSubset;
+  const int16_t selected = selectedSubset();
   const int16_t n = appendSubset(gNewSubset, "");
   evaluateAndCount(n, [&] { undoAppend(n, lastId, selected); });
   gNewSubset = gCube.Subsets(n);
@@ -148,7 +145,7 @@ void m012AddBooleanSubset() {
 
 void m031ChangeAtomicSubset() {
   gCurrentProcName = "m031ChangeAtomicSubset";
-  const int16_t n = gSelectedSubset;
+  const int16_t n = selectedSubset();
   SubsetRecord s = gCube.Subsets.at(n);
   const SubsetRecord old = s;
   const std::string oldValues = gCube.SubsetValueStrings.at(n);
@@ -171,7 +168,7 @@ void m031ChangeAtomicSubset() {
 
 void m031ChangeBooleanSubset() {
   gCurrentProcName = "m031ChangeBooleanSubset";
-  const int16_t n = gSelectedSubset;
+  const int16_t n = selectedSubset();
   SubsetRecord s = gCube.Subsets.at(n);
   const SubsetRecord old = s;
   s.BooleanLeft = gNewBooleanLeft;
@@ -184,8 +181,8 @@ void m031ChangeBooleanSubset() {
 }
 
 bool canBecomeActiveSubset(int16_t subset) {
-  return subset >= 1 && subset <= gCube.Header.SubsetCount && subset != gActiveSubset &&
-         subset != gBrushSubset;
+  return subset >= 1 && subset <= gCube.Header.SubsetCount && subset != activeSubset() &&
+         subset != brushSubset();
 }
 
 bool canBecomeBrushSubset(int16_t subset) { return canBecomeActiveSubset(subset) && subset != 1; }
@@ -193,26 +190,16 @@ bool canBecomeBrushSubset(int16_t subset) { return canBecomeActiveSubset(subset)
 void m031SetActiveSubset(int16_t subset) {
   gCurrentProcName = "m031SetActiveSubset";
   if (!canBecomeActiveSubset(subset)) return;
-  CubeHeaderRecord& h = gCube.Header;
-  headerForSubset(subset, h.ActiveSubset, h.ActiveSubsetId);
-  saveCubeHeader();
-  gActiveSubset = subset;
+  setActiveSubsetAndId(subset);
 }
 
 void m031SetBrushSubset(int16_t subset) {
   gCurrentProcName = "m031SetBrushSubset";
   if (!canBecomeBrushSubset(subset)) return;
-  CubeHeaderRecord& h = gCube.Header;
-  headerForSubset(subset, h.BrushSubset, h.BrushSubsetId);
-  saveCubeHeader();
-  gBrushSubset = subset;
+  setBrushSubset(subset);
 }
 
 void m031ClearBrushSubset() {
   gCurrentProcName = "m031ClearBrushSubset";
-  CubeHeaderRecord& h = gCube.Header;
-  h.BrushSubset = 0;
-  h.BrushSubsetId = 0;
-  saveCubeHeader();
-  gBrushSubset = 0;
+  setBrushSubset(0);
 }

@@ -34,11 +34,11 @@ extern void (*gEvaluateSubsetProcedure)(int16_t subset);
 
 
 // Appends the pending atomic (boolean) subset with identifier gAssignedSubsetId, evaluates it,
-// stores its record count and writes the whole cube; it becomes gSelectedSubset. Raises error 6
+// stores its record count and writes the whole cube; it becomes selectedSubset(). Raises error 6
 // "Overflow" before anything changes when the cube holds 32,767 subsets.
 void m031AddAtomicSubset();
 void m012AddBooleanSubset();
-// Rewrite subset gSelectedSubset in place from the pending definition; evaluate; write.
+// Rewrite subset selectedSubset() in place from the pending definition; evaluate; write.
 void m031ChangeAtomicSubset();
 void m031ChangeBooleanSubset();
 

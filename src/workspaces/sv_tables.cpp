@@ -9,6 +9,7 @@ using F = SlotFields;
 using C = CloseRule;
 using V = FreeModeVariant;
 using K = SVStepKind;
+using P = SVProc;
 
 constexpr SVWindowSlot lt(int16_t w, C c = C::Store) { return {w, w, F::LeftTop, c}; }
 constexpr SVWindowSlot all(int16_t w, C c = C::Store) { return {w, w, F::All, c}; }
@@ -17,12 +18,12 @@ constexpr SVWindowSlot variant(SVWindowSlot s, V v) {
   s.variant = v;
   return s;
 }
-constexpr SVWindowSlot then(SVWindowSlot s, std::string_view procedure) {
+constexpr SVWindowSlot then(SVWindowSlot s, SVProc procedure) {
   s.procedure = procedure;
   return s;
 }
 // W35 in the plot SVs: its own close procedure stores slot 35 and writes the control record.
-constexpr SVWindowSlot selectedRecord(std::string_view hideProcedure, ApplyRule a = ApplyRule::FromSlot) {
+constexpr SVWindowSlot selectedRecord(SVProc hideProcedure, ApplyRule a = ApplyRule::FromSlot) {
   return {35, 35, F::All, C::SelectedRecord, V::Any, a, hideProcedure};
 }
 
@@ -40,11 +41,11 @@ constexpr SVWindowSlot kSubsetArrayW[] = {lt(187), role(125, 413, F::All), role(
                                           all(189), all(190)};
 constexpr SVWindowSlot kSingleScatterPlotW[] = {
     lt(70), all(21, C::StoreIfVisible), all(22, C::StoreIfVisible), lt(23, C::MatrixWindow),
-    all(24), selectedRecord("m008HideForm035")};
+    all(24), selectedRecord(P::m008HideForm035)};
 constexpr SVWindowSlot kDoubleScatterPlotW[] = {
     lt(71), all(26, C::StoreIfVisible), all(27, C::StoreIfVisible), all(28, C::StoreIfVisible),
     all(30, C::StoreIfVisible), all(34, C::StoreIfVisible), lt(29, C::MatrixWindow), all(25),
-    selectedRecord("m010HideForm035")};
+    selectedRecord(P::m010HideForm035)};
 constexpr SVWindowSlot kScatterPlotArrayW[] = {
     lt(138),
     variant(all(131, C::StoreIfVisible), V::Based), variant(all(134, C::StoreIfVisible), V::Based),
@@ -60,9 +61,9 @@ constexpr SVWindowSlot kPartitionDimensionsW[] = {
 // The diagram saves run after their window's step whether or not the window was open.
 constexpr SVWindowSlot kPartitionMeasuresW[] = {
     lt(201), all(141), all(142), all(204),
-    then(lt(206, C::StoreIfVisible), "m046SaveDiagram"), lt(208, C::StoreIfVisible),
-    then(lt(209, C::StoreIfVisible), "m045SaveDiagram"),
-    then(lt(210, C::StoreIfVisible), "m047SaveDiagram"), all(109)};
+    then(lt(206, C::StoreIfVisible), P::m046SaveDiagram), lt(208, C::StoreIfVisible),
+    then(lt(209, C::StoreIfVisible), P::m045SaveDiagram),
+    then(lt(210, C::StoreIfVisible), P::m047SaveDiagram), all(109)};
 constexpr SVWindowSlot kBrushingW[] = {lt(124), lt(150, C::StoreIfVisible), all(60), all(98),
                                        all(99), all(90)};
 constexpr SVWindowSlot kMagnificationW[] = {lt(100), lt(166, C::StoreIfVisible), all(92), all(93),
@@ -73,12 +74,12 @@ constexpr SVWindowSlot kSeparationArrayW[] = {lt(15), all(125), all(127), all(42
                                               all(162)};
 constexpr SVWindowSlot kZSpaceExplorationW[] = {
     lt(87), all(177), all(178), all(179), lt(117), all(118), all(114),
-    lt(112, C::HideIfVisible), selectedRecord("m008HideForm035", ApplyRule::NotPlaced)};
+    lt(112, C::HideIfVisible), selectedRecord(P::m008HideForm035, ApplyRule::NotPlaced)};
 constexpr SVWindowSlot kZSpaceSliceArrayW[] = {lt(168), lt(173), all(175), all(176), all(64),
                                                lt(112, C::HideIfVisible)};
 constexpr SVWindowSlot kSingleSunflowerPlotW[] = {
     lt(85), all(122, C::StoreIfVisible), all(123, C::StoreIfVisible),
-    role(23, 404, F::LeftTop, C::MatrixWindow), selectedRecord("m008HideForm035"), all(84)};
+    role(23, 404, F::LeftTop, C::MatrixWindow), selectedRecord(P::m008HideForm035), all(84)};
 constexpr SVWindowSlot kDoubleSunflowerPlotW[] = {
     lt(94), role(26, 417, F::All, C::StoreIfVisible), role(27, 418, F::All, C::StoreIfVisible),
     role(28, 419, F::All, C::StoreIfVisible), role(30, 421, F::All, C::StoreIfVisible),
@@ -112,13 +113,13 @@ constexpr std::array<SVLayoutTable, 26> kSVLayoutTables = {{
     {"PartitionDimensions", S::CubeDimsBefore, kPartitionDimensionsW, {}, {}},
     {"PartitionMeasures", S::Cube, kPartitionMeasuresW, {}, {}},
     // W159 outlives the SV, so the lock of its list must not.
-    {"Brushing", S::Cube, kBrushingW, "m018UnlockBrushingLists", {}},
+    {"Brushing", S::Cube, kBrushingW, P::m018UnlockBrushingLists, {}},
     {"Magnification", S::Cube, kMagnificationW, {}, {}},
     {"DimensionArray", S::CubeDimsAfter, kDimensionArrayW, {}, {}},
-    {"SeparationArray", S::CubeDimsAfter, kSeparationArrayW, {}, "m033ClearSelectedCell"},
+    {"SeparationArray", S::CubeDimsAfter, kSeparationArrayW, {}, P::m033ClearSelectedCell},
     {"ZSpaceExploration", S::Cube, kZSpaceExplorationW, {}, {}},
     {"ZSpaceSliceArray", S::Cube, kZSpaceSliceArrayW, {}, {}},
-    {"SingleSunflowerPlot", S::Cube, kSingleSunflowerPlotW, {}, "m016ClearSelectedBins"},
+    {"SingleSunflowerPlot", S::Cube, kSingleSunflowerPlotW, {}, P::m016ClearSelectedBins},
     {"DoubleSunflowerPlot", S::Cube, kDoubleSunflowerPlotW, {}, {}},
     {"SunflowerPlotMatrix", S::Cube, kSunflowerPlotMatrixW, {}, {}},
     {"SingleQuantilePlot", S::Cube, kSingleQuantilePlotW, {}, {}},
@@ -128,10 +129,10 @@ constexpr std::array<SVLayoutTable, 26> kSVLayoutTables = {{
     {"ScatterScatterPlot", S::Cube, kScatterScatterPlotW, {}, {}},
 }};
 
-// ---- Start sequences, after the key, the text and the last-SV step. A procedure name is looked
-// up in the SV procedure registry; one that no subsystem registered is skipped.
+// ---- Start sequences, after the key, the text and the last-SV step. Start-up makes sure that
+// every procedure entry is installed (requireSVProcedures).
 
-constexpr SVStep call(std::string_view p) { return {K::Call, 0, p}; }
+constexpr SVStep call(SVProc p) { return {K::Call, 0, p}; }
 constexpr SVStep show(int16_t w) { return {K::Show, w}; }
 constexpr SVStep showUnlessHidden(int16_t w) { return {K::ShowUnlessHidden, w}; }
 constexpr SVStep front(int16_t w) { return {K::Front, w}; }
@@ -143,127 +144,127 @@ constexpr SVStep kArrayStarting{K::ArrayStarting};
 constexpr SVStep kArrayStarted{K::ArrayStarted};
 
 constexpr SVStep kCreateCubeS[] = {
-    call("m002InitForm140Buttons"), show(140), call("m002StartUpForm001"), show(1),
-    call("m002SelectFirstVariable"), call("m002InitForm003"), show(3),
-    call("m002BuildVariableNameArray"), call("m002BuildVariableTypeArray"),
-    call("m002InitForm004"), show(4), call("m002RepeatVariableTypeOff"),
-    call("m007ProcessTempCube")};
+    call(P::m002InitForm140Buttons), show(140), call(P::m002StartUpForm001), show(1),
+    call(P::m002SelectFirstVariable), call(P::m002InitForm003), show(3),
+    call(P::m002BuildVariableNameArray), call(P::m002BuildVariableTypeArray),
+    call(P::m002InitForm004), show(4), call(P::m002RepeatVariableTypeOff),
+    call(P::m007ProcessTempCube)};
 constexpr SVStep kSelectCubeS[] = {
-    call("m007InitForm079"), show(79), call("m007StartUpForm013"), show(13),
-    call("m007InitForm009"), show(9), call("m007InitForm010"), show(10),
-    call("m007InitForm008"), show(8), call("m007InitForm058"), show(58)};
+    call(P::m007InitForm079), show(79), call(P::m007StartUpForm013), show(13),
+    call(P::m007InitForm009), show(9), call(P::m007InitForm010), show(10),
+    call(P::m007InitForm008), show(8), call(P::m007InitForm058), show(58)};
 constexpr SVStep kFunctionsS[] = {
-    call("m023ClearGeneratedValues"), call("m023InitForm144"), show(144),
-    call("m023InitForm105"), show(105), call("m023FocusForm105Dummy"),
-    call("m023InitForm106"), show(106), call("m023InitForm107"), show(107),
-    call("m023InitForm108"), show(108), call("m023FocusForm106Text")};
+    call(P::m023ClearGeneratedValues), call(P::m023InitForm144), show(144),
+    call(P::m023InitForm105), show(105), call(P::m023FocusForm105Dummy),
+    call(P::m023InitForm106), show(106), call(P::m023InitForm107), show(107),
+    call(P::m023InitForm108), show(108), call(P::m023FocusForm106Text)};
 constexpr SVStep kSubsetsS[] = {
-    call("m031EnableSubsetButtons"), show(152), call("m031InitForm153"), show(153),
-    call("m012InitForm048"), show(48), call("m031InitForm047"), show(47),
-    call("m031InitForm046"), show(46), call("m008InitForm035"), show(35)};
+    call(P::m031EnableSubsetButtons), show(152), call(P::m031InitForm153), show(153),
+    call(P::m012InitForm048), show(48), call(P::m031InitForm047), show(47),
+    call(P::m031InitForm046), show(46), call(P::m008InitForm035), show(35)};
 constexpr SVStep kSubsetArrayS[] = {
-    call("m040InitForm187"), show(187), call("m033InitForm127"), show(127),
-    call("m033InitForm125"), show(125), call("m040InitForm189"), show(189),
-    kArrayStarting, show(190), call("m040InitForm190"), kArrayStarted};
+    call(P::m040InitForm187), show(187), call(P::m033InitForm127), show(127),
+    call(P::m033InitForm125), show(125), call(P::m040InitForm189), show(189),
+    kArrayStarting, show(190), call(P::m040InitForm190), kArrayStarted};
 constexpr SVStep kSingleScatterPlotS[] = {
-    call("m008InitForm023"), showUnlessHidden(23), call("m017InitForm070"), show(70),
-    call("m008InitForm022"), show(22), call("m008InitForm021"), show(21),
-    show(24), call("m008InitForm024")};
+    call(P::m008InitForm023), showUnlessHidden(23), call(P::m017InitForm070), show(70),
+    call(P::m008InitForm022), show(22), call(P::m008InitForm021), show(21),
+    show(24), call(P::m008InitForm024)};
 constexpr SVStep kDoubleScatterPlotS[] = {
-    call("m010InitForm029"), showUnlessHidden(29), call("m017InitForm071"), show(71),
-    only(call("m010InitForm028"), V::Based), only(show(28), V::Based),
-    only(call("m010InitForm027"), V::Based), only(show(27), V::Based),
-    only(call("m010InitForm026"), V::Based), only(show(26), V::Based),
-    only(call("m010InitForm034"), V::Free), only(show(34), V::Free),
-    only(call("m010InitForm030"), V::Free), only(show(30), V::Free),
-    show(25), call("m010InitForm025")};
+    call(P::m010InitForm029), showUnlessHidden(29), call(P::m017InitForm071), show(71),
+    only(call(P::m010InitForm028), V::Based), only(show(28), V::Based),
+    only(call(P::m010InitForm027), V::Based), only(show(27), V::Based),
+    only(call(P::m010InitForm026), V::Based), only(show(26), V::Based),
+    only(call(P::m010InitForm034), V::Free), only(show(34), V::Free),
+    only(call(P::m010InitForm030), V::Free), only(show(30), V::Free),
+    show(25), call(P::m010InitForm025)};
 constexpr SVStep kScatterPlotArrayS[] = {
-    call("m028SelectPlotArrayCell"), call("m028InitForm130"), showUnlessHidden(130),
-    call("m028InitForm138"), show(138),
-    only(call("m028InitForm073"), V::Free), only(show(73), V::Free),
-    only(call("m028InitForm172"), V::Free), only(show(172), V::Free),
-    only(call("m028InitForm134"), V::Based), only(show(134), V::Based),
-    only(call("m028InitForm131"), V::Based), only(show(131), V::Based),
-    show(137), call("m028InitForm137")};
+    call(P::m028SelectPlotArrayCell), call(P::m028InitForm130), showUnlessHidden(130),
+    call(P::m028InitForm138), show(138),
+    only(call(P::m028InitForm073), V::Free), only(show(73), V::Free),
+    only(call(P::m028InitForm172), V::Free), only(show(172), V::Free),
+    only(call(P::m028InitForm134), V::Based), only(show(134), V::Based),
+    only(call(P::m028InitForm131), V::Based), only(show(131), V::Based),
+    show(137), call(P::m028InitForm137)};
 constexpr SVStep kScatterPlotMatrixS[] = {
-    call("m011InitForm039"), showUnlessHidden(39), call("m017InitForm072"), show(72),
-    call("m011InitForm036"), show(36), show(38), call("m011InitForm038")};
+    call(P::m011InitForm039), showUnlessHidden(39), call(P::m017InitForm072), show(72),
+    call(P::m011InitForm036), show(36), show(38), call(P::m011InitForm038)};
 constexpr SVStep kSeparationS[] = {
-    call("m018SelectFirstValueButton"), call("m018CountDimensionValues"),
-    call("m018InitForm076"), show(76), call("m033InitForm127"), show(127),
-    call("m033InitForm125"), show(125), call("m018InitForm032"), show(32),
-    call("m018InitForm147"), show(147), show(66), call("m018InitForm066")};
+    call(P::m018SelectFirstValueButton), call(P::m018CountDimensionValues),
+    call(P::m018InitForm076), show(76), call(P::m033InitForm127), show(127),
+    call(P::m033InitForm125), show(125), call(P::m018InitForm032), show(32),
+    call(P::m018InitForm147), show(147), show(66), call(P::m018InitForm066)};
 constexpr SVStep kPartitionDimensionsS[] = {
-    call("m044PreparePartitionValues"), call("m044InitForm195"), show(195),
-    call("m044RefreshPartitionDimension"), call("m044InitForm196"), show(196),
-    show(199), show(197), show(198), call("m043InitForm142"), show(142),
-    call("m043InitForm141"), show(141), show(200), call("m044InitForm200")};
+    call(P::m044PreparePartitionValues), call(P::m044InitForm195), show(195),
+    call(P::m044RefreshPartitionDimension), call(P::m044InitForm196), show(196),
+    show(199), show(197), show(198), call(P::m043InitForm142), show(142),
+    call(P::m043InitForm141), show(141), show(200), call(P::m044InitForm200)};
 constexpr SVStep kPartitionMeasuresS[] = {
-    call("m043InitForm201"), show(201), call("m043InitForm141"), show(141),
-    call("m043InitForm142"), show(142), call("m043ChooseFirstDiagram"),
-    call("m043InitForm204"), show(204), call("m043BuildAllPartsLists"),
-    show(109), call("m043InitForm109")};
+    call(P::m043InitForm201), show(201), call(P::m043InitForm141), show(141),
+    call(P::m043InitForm142), show(142), call(P::m043ChooseFirstDiagram),
+    call(P::m043InitForm204), show(204), call(P::m043BuildAllPartsLists),
+    show(109), call(P::m043InitForm109)};
 constexpr SVStep kBrushingS[] = {
-    call("m018SetBrushSubsetMode"), call("m018InitForm124"), show(124), show(60),
-    call("m018InitForm060"), call("m018InitForm099"), show(99), call("m018InitForm098"),
-    show(98), show(90), call("m018InitForm090"), call("m018DisableForm090Apply")};
+    call(P::m018SetBrushSubsetMode), call(P::m018InitForm124), show(124), show(60),
+    call(P::m018InitForm060), call(P::m018InitForm099), show(99), call(P::m018InitForm098),
+    show(98), show(90), call(P::m018InitForm090), call(P::m018DisableForm090Apply)};
 constexpr SVStep kMagnificationS[] = {
-    call("m019InitForm100"), show(100), call("m019InitForm093"), show(93),
-    call("m019InitForm092"), show(92), show(101), call("m019InitForm101")};
+    call(P::m019InitForm100), show(100), call(P::m019InitForm093), show(93),
+    call(P::m019InitForm092), show(92), show(101), call(P::m019InitForm101)};
 constexpr SVStep kDimensionArrayS[] = {
-    call("m034InitForm167"), show(167), call("m033InitForm127"), show(127),
-    call("m033InitForm125"), show(125), call("m034InitForm170"), show(170),
-    call("m034SelectDimensionArrayCell"), show(171), call("m034InitForm171")};
+    call(P::m034InitForm167), show(167), call(P::m033InitForm127), show(127),
+    call(P::m033InitForm125), show(125), call(P::m034InitForm170), show(170),
+    call(P::m034SelectDimensionArrayCell), show(171), call(P::m034InitForm171)};
 constexpr SVStep kSeparationArrayS[] = {
-    call("m018CountDimensionValues"), call("m033InitForm015"), show(15),
-    call("m033InitForm127"), show(127), call("m033InitForm125"), show(125),
-    call("m033InitForm049"), show(49), call("m033InitForm042"), show(42),
-    kArrayStarting, show(162), call("m033InitForm162"), kArrayStarted};
+    call(P::m018CountDimensionValues), call(P::m033InitForm015), show(15),
+    call(P::m033InitForm127), show(127), call(P::m033InitForm125), show(125),
+    call(P::m033InitForm049), show(49), call(P::m033InitForm042), show(42),
+    kArrayStarting, show(162), call(P::m033InitForm162), kArrayStarted};
 constexpr SVStep kZSpaceExplorationS[] = {
-    call("m024InitForm087"), show(87), call("m024InitForm177"), show(177),
-    call("m024InitForm178"), show(178), call("m024InitForm179"), show(179),
-    call("m024PrepareZSpace"), show(118), call("m024InitForm118"), call("m024InitForm117"),
-    show(117), show(114), call("m024InitForm114"),
+    call(P::m024InitForm087), show(87), call(P::m024InitForm177), show(177),
+    call(P::m024InitForm178), show(178), call(P::m024InitForm179), show(179),
+    call(P::m024PrepareZSpace), show(118), call(P::m024InitForm118), call(P::m024InitForm117),
+    show(117), show(114), call(P::m024InitForm114),
     front(178), front(179), front(118), front(177)};
 constexpr SVStep kZSpaceSliceArrayS[] = {
-    call("m024PrepareZSpace"), call("m036InitForm168"), show(168), call("m036InitForm175"),
-    show(175), call("m036InitForm176"), show(176), call("m036InitForm173"), show(173),
-    show(64), call("m036InitForm064")};
+    call(P::m024PrepareZSpace), call(P::m036InitForm168), show(168), call(P::m036InitForm175),
+    show(175), call(P::m036InitForm176), show(176), call(P::m036InitForm173), show(173),
+    show(64), call(P::m036InitForm064)};
 constexpr SVStep kSingleSunflowerPlotS[] = {
-    call("m008InitForm023"), showUnlessHidden(23), call("m017InitForm085"), show(85),
-    call("m008InitForm123"), show(123), call("m008InitForm122"), show(122),
-    show(84), call("m016InitForm084")};
+    call(P::m008InitForm023), showUnlessHidden(23), call(P::m017InitForm085), show(85),
+    call(P::m008InitForm123), show(123), call(P::m008InitForm122), show(122),
+    show(84), call(P::m016InitForm084)};
 constexpr SVStep kDoubleSunflowerPlotS[] = {
-    call("m010InitForm029"), showUnlessHidden(29), call("m017InitForm094"), show(94),
-    only(call("m010InitForm028"), V::Based), only(show(28), V::Based),
-    only(call("m010InitForm027"), V::Based), only(show(27), V::Based),
-    only(call("m010InitForm026"), V::Based), only(show(26), V::Based),
-    only(call("m010InitForm034"), V::Free), only(show(34), V::Free),
-    only(call("m010InitForm030"), V::Free), only(show(30), V::Free),
-    show(89), call("m020InitForm089")};
+    call(P::m010InitForm029), showUnlessHidden(29), call(P::m017InitForm094), show(94),
+    only(call(P::m010InitForm028), V::Based), only(show(28), V::Based),
+    only(call(P::m010InitForm027), V::Based), only(show(27), V::Based),
+    only(call(P::m010InitForm026), V::Based), only(show(26), V::Based),
+    only(call(P::m010InitForm034), V::Free), only(show(34), V::Free),
+    only(call(P::m010InitForm030), V::Free), only(show(30), V::Free),
+    show(89), call(P::m020InitForm089)};
 constexpr SVStep kSunflowerPlotMatrixS[] = {
-    call("m020InitForm086"), showUnlessHidden(86), call("m017InitForm095"), show(95),
-    call("m020InitForm081"), show(81), show(82), call("m020InitForm082")};
+    call(P::m020InitForm086), showUnlessHidden(86), call(P::m017InitForm095), show(95),
+    call(P::m020InitForm081), show(81), show(82), call(P::m020InitForm082)};
 constexpr SVStep kSingleQuantilePlotS[] = {
-    call("m017InitForm063"), show(63), call("m014InitForm065"), show(65),
-    show(68), call("m014InitForm068"), show(67), call("m014InitForm067"),
-    call("m014ShowBarMarkersIfIntervals")};
+    call(P::m017InitForm063), show(63), call(P::m014InitForm065), show(65),
+    show(68), call(P::m014InitForm068), show(67), call(P::m014InitForm067),
+    call(P::m014ShowBarMarkersIfIntervals)};
 constexpr SVStep kQuantileSeparationArrayS[] = {
-    call("m015InitForm017"), show(17), call("m014InitForm065"), show(65),
-    call("m017InitForm148"), show(148), call("m017InitForm069"), show(69),
-    show(174), call("m015InitForm174"), call("m037StartBoxPlots")};
+    call(P::m015InitForm017), show(17), call(P::m014InitForm065), show(65),
+    call(P::m017InitForm148), show(148), call(P::m017InitForm069), show(69),
+    show(174), call(P::m015InitForm174), call(P::m037StartBoxPlots)};
 constexpr SVStep kQuantileMeasureArrayS[] = {
-    call("m015InitForm169"), show(169), call("m015InitForm113"), show(113),
-    show(181), call("m015InitForm181"), call("m037StartBoxPlots")};
+    call(P::m015InitForm169), show(169), call(P::m015InitForm113), show(113),
+    show(181), call(P::m015InitForm181), call(P::m037StartBoxPlots)};
 // Here W23 and W29 stand in role slots whose hidden flags nothing sets: they are always shown.
 constexpr SVStep kQuantileScatterPlotS[] = {
-    call("m038InitForm183"), show(183), call("m008InitForm022"), show(22),
-    call("m008InitForm021"), show(21), call("m008InitForm023"), show(23),
-    show(194), call("m038InitForm194")};
+    call(P::m038InitForm183), show(183), call(P::m008InitForm022), show(22),
+    call(P::m008InitForm021), show(21), call(P::m008InitForm023), show(23),
+    show(194), call(P::m038InitForm194)};
 constexpr SVStep kScatterScatterPlotS[] = {
-    call("m041InitForm191"), show(191), call("m008InitForm021"), show(21),
-    call("m008InitForm022"), show(22), call("m041InitForm192"), show(192),
-    call("m010InitForm029"), show(29), show(193), call("m041InitForm193")};
+    call(P::m041InitForm191), show(191), call(P::m008InitForm021), show(21),
+    call(P::m008InitForm022), show(22), call(P::m041InitForm192), show(192),
+    call(P::m010InitForm029), show(29), show(193), call(P::m041InitForm193)};
 
 constexpr std::array<SVStartTable, 26> kStarts = {{
     {"CreateCube", "m003StartCreateCubeSV", "Create Cube SV", S::None, false, false, {},
@@ -297,9 +298,9 @@ constexpr std::array<SVStartTable, 26> kStarts = {{
     {"SeparationArray", "m003StartSeparationArraySV", "Separation Array SV", S::CubeDimsAfter,
      false, false, {}, kSeparationArrayS},
     {"ZSpaceExploration", "m003StartZSpaceExplorationSV", "Z-Space Exploration SV", S::Cube, true,
-     false, "m024SetZMeasures", kZSpaceExplorationS},
+     false, P::m024SetZMeasures, kZSpaceExplorationS},
     {"ZSpaceSliceArray", "m003StartZSpaceSliceArraySV", "ZSpace Slices SV", S::Cube, false, false,
-     "m024SetZMeasures", kZSpaceSliceArrayS},
+     P::m024SetZMeasures, kZSpaceSliceArrayS},
     {"SingleSunflowerPlot", "m003StartSingleSunflowerPlotSV", "Single Sunflower Plot SV", S::Cube,
      true, false, {}, kSingleSunflowerPlotS},
     {"DoubleSunflowerPlot", "m003StartDoubleSunflowerPlotSV", "Double Sunflower Plot SV", S::Cube,
@@ -321,36 +322,36 @@ constexpr std::array<SVStartTable, 26> kStarts = {{
 // ---- Dock: what is shown, redrawn and fronted once the windows are back at their defaults.
 
 constexpr SVStep kDockSelectCubeAlways[] = {front(10), front(8)};
-constexpr SVStep kDockSubsetArray[] = {call("m040InitForm190")};
+constexpr SVStep kDockSubsetArray[] = {call(P::m040InitForm190)};
 constexpr SVStep kDockSingleScatterPlot[] = {show(23), show(21), show(22),
-                                             call("m008InitForm024"), front(24)};
+                                             call(P::m008InitForm024), front(24)};
 constexpr SVStep kDockDoubleScatterPlot[] = {
     show(29), only(show(30), V::Free), only(show(34), V::Free), only(show(26), V::Based),
-    only(show(27), V::Based), only(show(28), V::Based), call("m010InitForm025"), front(25)};
+    only(show(27), V::Based), only(show(28), V::Based), call(P::m010InitForm025), front(25)};
 constexpr SVStep kDockScatterPlotArray[] = {
     show(130), only(show(172), V::Free), only(show(73), V::Free), only(show(131), V::Based),
-    only(show(134), V::Based), call("m028InitForm137"), front(137)};
-constexpr SVStep kDockScatterPlotMatrix[] = {show(36), show(39), call("m011InitForm038"),
+    only(show(134), V::Based), call(P::m028InitForm137), front(137)};
+constexpr SVStep kDockScatterPlotMatrix[] = {show(36), show(39), call(P::m011InitForm038),
                                              front(38)};
-constexpr SVStep kDockSeparation[] = {call("m018InitForm066")};
-constexpr SVStep kDockPartitionDimensions[] = {call("m044InitForm200")};
-constexpr SVStep kDockBrushing[] = {call("m018InitForm090")};
-constexpr SVStep kDockMagnification[] = {call("m019InitForm101")};
-constexpr SVStep kDockDimensionArray[] = {call("m034InitForm171")};
-constexpr SVStep kDockSeparationArray[] = {call("m033InitForm162")};
-constexpr SVStep kDockZSpaceExploration[] = {call("m024InitForm114")};
-constexpr SVStep kDockZSpaceSliceArray[] = {call("m036InitForm064")};
+constexpr SVStep kDockSeparation[] = {call(P::m018InitForm066)};
+constexpr SVStep kDockPartitionDimensions[] = {call(P::m044InitForm200)};
+constexpr SVStep kDockBrushing[] = {call(P::m018InitForm090)};
+constexpr SVStep kDockMagnification[] = {call(P::m019InitForm101)};
+constexpr SVStep kDockDimensionArray[] = {call(P::m034InitForm171)};
+constexpr SVStep kDockSeparationArray[] = {call(P::m033InitForm162)};
+constexpr SVStep kDockZSpaceExploration[] = {call(P::m024InitForm114)};
+constexpr SVStep kDockZSpaceSliceArray[] = {call(P::m036InitForm064)};
 constexpr SVStep kDockSingleSunflowerPlot[] = {show(122), show(123), show(23),
-                                               call("m016InitForm084"), front(84)};
+                                               call(P::m016InitForm084), front(84)};
 constexpr SVStep kDockDoubleSunflowerPlot[] = {
     show(29), only(show(30), V::Free), only(show(34), V::Free), only(show(26), V::Based),
-    only(show(27), V::Based), only(show(28), V::Based), call("m020InitForm089"), front(89)};
-constexpr SVStep kDockSunflowerPlotMatrix[] = {show(86), show(81), call("m020InitForm082"),
+    only(show(27), V::Based), only(show(28), V::Based), call(P::m020InitForm089), front(89)};
+constexpr SVStep kDockSunflowerPlotMatrix[] = {show(86), show(81), call(P::m020InitForm082),
                                                front(82)};
-constexpr SVStep kDockSingleQuantilePlot[] = {call("m014InitForm067"), call("m014InitForm068"),
-                                              call("m014ShowBarMarkersIfIntervals")};
-constexpr SVStep kDockQuantileSeparationArray[] = {call("m015InitForm174")};
-constexpr SVStep kDockQuantileMeasureArray[] = {call("m015InitForm181")};
+constexpr SVStep kDockSingleQuantilePlot[] = {call(P::m014InitForm067), call(P::m014InitForm068),
+                                              call(P::m014ShowBarMarkersIfIntervals)};
+constexpr SVStep kDockQuantileSeparationArray[] = {call(P::m015InitForm174)};
+constexpr SVStep kDockQuantileMeasureArray[] = {call(P::m015InitForm181)};
 
 constexpr std::array<SVDockTable, 26> kDocks = {{
     {"CreateCube", {}, {}},

@@ -2,13 +2,14 @@
 // What each of the 26 SVs does with its windows, as data: where every window is stored when the
 // SV closes and placed when it starts (the layout table), the order of init procedures and shows
 // of its start, and what a Dock shows and redraws. The window code in workspaces/ui runs these
-// tables; procedures of other subsystems are named here and found through the SV procedure
-// registry (sv_procedures.h), so a subsystem plugs its procedures in without touching a table.
+// tables; procedures of other subsystems are typed entries here (SVProc, sv_procedures.h) that
+// their subsystems install, so a subsystem plugs its procedures in without touching a table.
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "workspaces/sv_procedures.h"
 #include "shell/sv_catalogue.h"
 
 // Which fields of a window slot a window stores and is placed from.
@@ -44,9 +45,9 @@ struct SVWindowSlot {
   CloseRule close = CloseRule::Store;
   FreeModeVariant variant = FreeModeVariant::Any;  // placed only for this choice
   ApplyRule apply = ApplyRule::FromSlot;
-  // A registered procedure: for SelectedRecord the window's own close procedure, otherwise a
-  // step run right after the window's close step (the divider diagrams' saves).
-  std::string_view procedure = {};
+  // For SelectedRecord the window's own close procedure, otherwise a step run right after the
+  // window's close step (the divider diagrams' saves).
+  SVProc procedure = SVProc::None;
 };
 
 // Refusals a start (and the matching close) tests before it touches the SV's windows.
@@ -61,13 +62,13 @@ struct SVLayoutTable {
   std::string_view svKey;
   SVChecks checks;
   std::span<const SVWindowSlot> windows;  // in placing order, the SV Manager first
-  std::string_view beforeClose;  // registered step before any window step, or empty
-  std::string_view afterClose;   // registered step after the last window step, or empty
+  SVProc beforeClose;  // step before any window step, or None
+  SVProc afterClose;   // step after the last window step, or None
 };
 
 // One step of a start or of a Dock.
 enum class SVStepKind : uint8_t {
-  Call,              // a registered procedure
+  Call,              // an installed procedure
   Show,              // show the window (not modal)
   ShowUnlessHidden,  // show it only while its own hidden flag is 0
   Front,             // bring the window to the front
@@ -78,7 +79,7 @@ enum class SVStepKind : uint8_t {
 struct SVStep {
   SVStepKind kind;
   int16_t window = 0;
-  std::string_view procedure = {};
+  SVProc procedure = SVProc::None;
   FreeModeVariant variant = FreeModeVariant::Any;
 };
 
@@ -89,7 +90,7 @@ struct SVStartTable {
   SVChecks checks;
   bool writesLastSV;     // stores the key in CubeHeaderRecord.LastSVName and rewrites the header
   bool keyBeforeLayout;  // the key and text are set before the layout step (Select Cube)
-  std::string_view beforeKey;   // registered step after the layout step, before the key is set
+  SVProc beforeKey;  // step after the layout step, before the key is set, or None
   std::span<const SVStep> steps;  // after the key, text and last-SV step
 };
 

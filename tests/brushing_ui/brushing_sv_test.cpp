@@ -16,6 +16,7 @@
 #include "cube/measure_choices.h"
 #include "display_option_clicks.h"
 #include "brushing/brush_box.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/brushed_records.h"
 #include "brushing/ui/brush_subset_steps.h"
 #include "brushing/ui/brushing_windows.h"
@@ -50,6 +51,7 @@
 #include "shell/suppress_events.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/subset_windows.h"
 #include "subsets/subset_definitions.h"
@@ -254,8 +256,8 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
   EXPECT_EQ(stored.Header.LastSubsetId, 8);
   EXPECT_EQ(stored.Header.BrushSubset, n);
   EXPECT_EQ(stored.Header.BrushSubsetId, 8);
-  EXPECT_EQ(gBrushSubset, n);
-  EXPECT_EQ(gSelectedSubset, n);
+  EXPECT_EQ(brushSubset(), n);
+  EXPECT_EQ(selectedSubset(), n);
   EXPECT_EQ(gBrushBoxMode, 0);
   EXPECT_FALSE(w90.Brush->Visible());
   EXPECT_FALSE(w90.ApplyButton->Enabled());
@@ -296,7 +298,7 @@ TEST_F(BrushingSV, CreateFromADraggedBoxThenPickAndUpdate) {
 // sample drawn stays the one in force.
 TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
   gSamplingDisabled = 0;
-  gSampleChoice = 1;
+  gCube.Header.SampleChoice = 1;
   gSampleSize = 1;
   startSV();
   ASSERT_EQ(gActiveRecordCount, 1);
@@ -310,7 +312,7 @@ TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
   EXPECT_EQ(s.RecordCount, recordsInside(s));
   EXPECT_EQ(gRecordNoArraySample, drawnSample);
   EXPECT_EQ(gSamplingDisabled, 0);
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   gSampleSize = 0;
 }
 
@@ -390,13 +392,12 @@ TEST_F(BrushingSV, ThePickOfTheActiveSubsetIsRefused) {
   appendSubset(3, 2, 5);
   const int16_t n = gCube.Header.SubsetCount;
   gCube.Header.ActiveSubset = n;
-  gActiveSubset = n;
   startSV();
   Form060& w60 = form<Form060>();
   w60.UpdateButton_Click();
   w60.List1->setListIndex(0);
   EXPECT_EQ(gCube.Header.BrushSubset, 0);
-  EXPECT_EQ(gBrushSubset, 0);
+  EXPECT_EQ(brushSubset(), 0);
   EXPECT_FALSE(form<Form090>().Brush->Visible());
   EXPECT_EQ(w60.MessageBar->Caption(), " Brush Subset XY-5 is the Active Subset: it cannot be the Brush Subset");
   EXPECT_EQ(w60.List1->ListIndex(), -1);
@@ -462,21 +463,20 @@ TEST_F(BrushingSV, MeasureListClicks) {
   // A click on the current measure's row: no header write (a marker field in memory would reach
   // the file with one), the drag stays armed.
   gBrushDragArmed = 1;
-  gCube.Header.BrushSymbol = 6;
+  gCube.Header.Brush.BrushSymbol = 6;
   {
     SuppressEvents quiet;
     w98.List1->setListIndex(-1);
   }
   w98.List1->setListIndex(1);
-  EXPECT_NE(fileCube().Header.BrushSymbol, 6);
+  EXPECT_NE(fileCube().Header.Brush.BrushSymbol, 6);
   EXPECT_EQ(gBrushDragArmed, 1);
 }
 
 TEST_F(BrushingSV, W31GridAndBackgroundRules) {
   startSV();
   gBrushColourRole = "Data";
-  gBrushBorderColour = 101;
-  gCube.Header.BrushBorderColour = 101;
+  gCube.Header.Brush.BrushBorderColour = 101;
   gSymbolSampleWhite = 1;
   m018InitForm031();
   Form031& w = form<Form031>();
@@ -486,25 +486,25 @@ TEST_F(BrushingSV, W31GridAndBackgroundRules) {
   const float width = float(w.Pic2->ScaleWidth());
   const float height = float(w.Pic2->ScaleHeight());
   w.Pic2_MouseDown(1, 0, width - 1, height - 1);
-  EXPECT_EQ(gBrushDataColour, 1008);
-  EXPECT_EQ(fileCube().Header.BrushDataColour, 1008);
+  EXPECT_EQ(brushSymbolSettings().BrushDataColour, 1008);
+  EXPECT_EQ(fileCube().Header.Brush.BrushDataColour, 1008);
   EXPECT_EQ(w.SBox->Left(), 420 * 7);
   EXPECT_EQ(w.SBox->Top(), 420 * 9);
 
   w.Pic2_MouseDown(2, 0, 10, 10);  // a right click
-  EXPECT_EQ(gBrushDataColour, 1008);
+  EXPECT_EQ(brushSymbolSettings().BrushDataColour, 1008);
 
   w.RoleButton_Click("Border");
   EXPECT_FALSE(w.BorderButton->Enabled());
   w.Pic2_MouseDown(1, 0, 6 * width / 8 + 10, 10);  // row 1, column 7: white
-  EXPECT_EQ(gBrushBorderColour, 107);
+  EXPECT_EQ(brushSymbolSettings().BrushBorderColour, 107);
   EXPECT_EQ(gSymbolSampleWhite, 0);
   EXPECT_TRUE(w.BWX[0]->Value());
   EXPECT_EQ(QColor(w.SX[0]->image().pixel(1, 1)), QColor(Qt::black));
 
   w.SX_MouseDown(5);
-  EXPECT_EQ(gBrushSymbol, 5);
-  EXPECT_EQ(fileCube().Header.BrushSymbol, 5);
+  EXPECT_EQ(brushSymbolSettings().BrushSymbol, 5);
+  EXPECT_EQ(fileCube().Header.Brush.BrushSymbol, 5);
   EXPECT_EQ(w.Marker->Left(), w.SX[5]->Left() - 30);
   EXPECT_TRUE(saveScreenshot(w, QDir::temp().filePath("morvane_w31.png").toStdString()));
 }

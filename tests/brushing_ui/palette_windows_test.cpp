@@ -15,6 +15,7 @@
 #include "brushing/default_palettes.h"
 #include "brushing/palette_library.h"
 #include "brushing/palettes_file.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
 #include "brushing/ui/palette_library_window.h"
@@ -295,7 +296,7 @@ TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
       {"W97 separation", 97, &m018InitForm097, PaletteKind::Separation, 1920,
        [] { return gCube.Separations(1).ColourCodes(9); }},
       {"W102 brush symbol", 102, &m018InitForm102, PaletteKind::BrushSymbol, 1155,
-       [] { return int16_t(gBrushBorderColour == gCube.Header.BrushBorderColour ? gBrushBorderColour : -1); }},
+       [] { return brushSymbolSettings().BrushBorderColour; }},
   };
   for (const OtherPaletteWindowCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,6 +54,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/current_sv.h"
@@ -110,7 +111,7 @@ protected:
   // The SV's start steps after its layout, in their order (W125 and W127 left out).
   static void startSV() {
     gSelectedValueButton = 1;
-    int16_t active = gActiveSubset;
+    int16_t active = activeSubset();
     m013BuildRecordNoArrayDirect(active);
     m001ShowProcessing(opBuildDimenActiveRecordCountArray);
     m018InitForm076();
@@ -174,8 +175,8 @@ protected:
     h.SubsetCount = n;
     h.LastSubsetId = s.Id;
     m031SetActiveSubset(n);
-    ASSERT_EQ(gActiveSubset, n) << "brush " << gBrushSubset;
-    int16_t active = gActiveSubset;
+    ASSERT_EQ(activeSubset(), n) << "brush " << brushSubset();
+    int16_t active = activeSubset();
     m013BuildRecordNoArrayDirect(active);
     ASSERT_EQ(gActiveRecordCount, int32_t(high - low) / 5 + 1);
     m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);

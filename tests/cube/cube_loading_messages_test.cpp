@@ -1,4 +1,5 @@
 #include "cube_loading_support.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST_F(CubeLoadingTest, AGoodCubeOpensAndHandsOutItsSettings) {
   EXPECT_EQ(gRecordCount, 3);
   EXPECT_EQ(gDimensionCount, 2);
   EXPECT_EQ(gSingleMeasureCube, 1);
-  EXPECT_EQ(gActiveSubset, 1);
-  EXPECT_EQ(gBrushSubset, 0);
+  EXPECT_EQ(activeSubset(), 1);
+  EXPECT_EQ(brushSubset(), 0);
   ASSERT_EQ(gMeasureMaximums.UBound(), 1);
   EXPECT_EQ(gMeasureMaximums(1), 2.0f);
   EXPECT_EQ(gRecordDataDimensionCount, 1);

@@ -9,7 +9,7 @@
 #include "brushing/separation_show.h"
 #include "cube/measure_choices.h"
 #include "cube_loading_support.h"
-#include "brushing/brushed_records.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/separation_defaults.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/partition_state.h"
@@ -26,6 +26,7 @@
 #include "plots/zspace/zspace_state.h"
 #include "shell/sampling.h"
 #include "subsets/plot_view_inputs.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 namespace {
@@ -40,21 +41,21 @@ const DamagedSettingCase kDamagedSettingCases[] = {
     {"active subset 0 is the Universal Subset", [](CubeHeaderRecord& h) { h.ActiveSubset = 0; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.ActiveSubset, 1);
-       EXPECT_EQ(gActiveSubset, 1);
+       EXPECT_EQ(activeSubset(), 1);
      }},
     {"active subset beyond the count is the Universal Subset",
      [](CubeHeaderRecord& h) { h.ActiveSubset = 7; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.ActiveSubset, 1);
-       EXPECT_EQ(gActiveSubset, 1);
+       EXPECT_EQ(activeSubset(), 1);
      }},
     {"brush subset beyond the count is none", [](CubeHeaderRecord& h) { h.BrushSubset = 40; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.BrushSubset, 0);
-       EXPECT_EQ(gBrushSubset, 0);
+       EXPECT_EQ(brushSubset(), 0);
      }},
     {"selected subset beyond the count is the Universal Subset",
-     [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(gSelectedSubset, 1); }},
+     [](CubeHeaderRecord& h) { h.SelectedSubset = 9; }, [](const CubeHeaderRecord&) { EXPECT_EQ(selectedSubset(), 1); }},
     {"separation dimension 0 is dimension 1", [](CubeHeaderRecord& h) { h.Choices.SeparationDimension = 0; },
      [](const CubeHeaderRecord& h) {
        EXPECT_EQ(h.Choices.SeparationDimension, 1);
@@ -147,6 +148,20 @@ using Plain = std::remove_cvref_t<T>;
         [] { return working(k) == Plain<decltype(working(k))>(value); }                    \
   }
 
+// A header field that its owner reads where it is stored.
+#define HEADER(field, owned, value)                                                        \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; },                                  \
+        [] { gCube.Header.field = int16_t(value + 1); },                                   \
+        [] { return owned == int16_t(value); }                                             \
+  }
+// A working value its owner takes from the header when a cube is opened.
+#define TAKEN(field, working, set, value)                                                  \
+  StoredSetting {                                                                          \
+    #field, [](CubeHeaderRecord& h) { h.field = value; }, [] { set(int16_t(value + 1)); }, \
+        [] { return working == int16_t(value); }                                           \
+  }
+
 // A setting of the sunflower block, which has no working copy: its owner's value after the open.
 #define SUNFLOWER(field, value) OWNED(Sunflower, field, sunflowerSettings().field, value)
 
@@ -183,8 +198,8 @@ void buildSettingsCube() {
 
 const StoredSetting kStoredSettings[] = {
     OWNED(Choices, BaseVertical, measureChoices().BaseVertical, 1),
-    KEPT(ActiveSubset, gActiveSubset, 2),
-    KEPT(BrushSubset, gBrushSubset, 3),
+    HEADER(ActiveSubset, activeSubset(), 2),
+    HEADER(BrushSubset, brushSubset(), 3),
     IN_USE(SeparationDimension, separationDimensionInUse(), useSeparationDimension, 2),
     IN_USE(ScaleMode, scaleModeInUse(), useScaleMode, 2),
     OWNED(Choices, FreeMode, freeMode(), 1),
@@ -192,7 +207,7 @@ const StoredSetting kStoredSettings[] = {
     OWNED(ZSpace, ZSpaceMeasureMode, zSpaceSettings().ZSpaceMeasureMode, 1),
     OWNED(SeparationShow, ShowOthersOption, showOthersOption(), 1),
     OWNED(SeparationShow, ShowSoloOption, showSoloOption(), 0),
-    KEPT(SampleChoice, gSampleChoice, 3),
+    HEADER(SampleChoice, sampleChoice(), 3),
     OWNED(Choices, BaseMeasure, measureChoices().BaseMeasure, 2),
     OWNED(Choices, FixedMeasure, measureChoices().FixedMeasure, 3),
     OWNED(Choices, RunningMeasure, measureChoices().RunningMeasure, 4),
@@ -249,10 +264,10 @@ const StoredSetting kStoredSettings[] = {
     OWNED(ScatterDisplay, ScatterMarginColour, scatterDisplaySettings().ScatterMarginColour, 204),
     OWNED(ScatterDisplay, ScatterEdgeColour, scatterDisplaySettings().ScatterEdgeColour, 205),
     OWNED(ScatterDisplay, ScatterForeColour, scatterDisplaySettings().ScatterForeColour, 206),
-    KEPT(BrushSymbol, gBrushSymbol, 4),
-    KEPT(BrushInsideColour, gBrushInsideColour, 601),
-    KEPT(BrushDataColour, gBrushDataColour, 602),
-    KEPT(BrushBorderColour, gBrushBorderColour, 603),
+    OWNED(Brush, BrushSymbol, brushSymbolSettings().BrushSymbol, 4),
+    OWNED(Brush, BrushInsideColour, brushSymbolSettings().BrushInsideColour, 601),
+    OWNED(Brush, BrushDataColour, brushSymbolSettings().BrushDataColour, 602),
+    OWNED(Brush, BrushBorderColour, brushSymbolSettings().BrushBorderColour, 603),
     OWNED(Quantile, UnivariateSymbolType, quantileSettings().UnivariateSymbolType, 1),
     OWNED(Quantile, UnivariateSymbolSize, quantileSettings().UnivariateSymbolSize, 0),
     OWNED(Quantile, BarWidthOption, quantileSettings().BarWidthOption, 1),
@@ -284,7 +299,7 @@ const StoredSetting kStoredSettings[] = {
     OWNED(ZSpace, ThreeDShadowsXZ, zSpaceSettings().ThreeDShadowsXZ, 0),
     OWNED(ZSpace, ThreeDShadowsYZ, zSpaceSettings().ThreeDShadowsYZ, 0),
     OWNED(ZSpace, ThreeDShadowsXY, zSpaceSettings().ThreeDShadowsXY, 0),
-    KEPT(SelectedSubset, gSelectedSubset, 3),
+    TAKEN(SelectedSubset, selectedSubset(), setSelectedSubset, 3),
     OWNED(DimensionArray, DimensionArrayCount, dimensionArraySettings().DimensionArrayCount, 2),
     OWNED_AT(DimensionArray, DimensionArrayDimensions, 2, dimensionArraySettings().DimensionArrayDimensions, 3),
     OWNED(DimensionArray, DimensionArrayLayout, dimensionArraySettings().DimensionArrayLayout, 2),
@@ -378,6 +393,8 @@ const StoredSetting kStoredSettings[] = {
 #undef KEPT_AT
 #undef OWNED
 #undef SUNFLOWER
+#undef HEADER
+#undef TAKEN
 
 // A cube whose stored settings all differ from a new cube's, written by the program's writer and
 // opened through the program's open: every working copy holds what the cube stores.
@@ -422,6 +439,25 @@ TEST_F(CubeLoadingTest, ShowSoloAndShowOthersOpenAsStored) {
     EXPECT_EQ(showOthersOption(), c.openedOthers);
     forgetOpenCube();
   }
+}
+
+// The subset lists' selection is the user's working choice: the open takes the stored one, the
+// copy step that also runs after a measure is removed leaves it, and neither stores it.
+TEST_F(CubeLoadingTest, OnlyTheOpenTakesTheStoredSelectedSubset) {
+  buildSettingsCube();
+  for (const StoredSetting& s : kStoredSettings) s.store(gCube.Header);  // stores subset 3
+  const std::string path = folder + "Selected.CUBE";
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  forgetOpenCube();
+  setSelectedSubset(2);
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(selectedSubset(), 3);
+  setSelectedSubset(2);
+  m007CopyCubeSettings();
+  EXPECT_EQ(selectedSubset(), 2);
+  EXPECT_EQ(gCube.Header.SelectedSubset, 3);
 }
 
 }  // namespace

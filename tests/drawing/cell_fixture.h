@@ -33,6 +33,7 @@ inline ScatterInputs cellCubeInputs() {
                 .ScatterMarginColour = 105, .ScatterEdgeColour = 101, .ScatterForeColour = 103};
   in.showSoloOption = 1;
   in.showOthersOption = 0;
+  in.brush = {.BrushSymbol = 2, .BrushInsideColour = 708, .BrushDataColour = 101, .BrushBorderColour = 107};
   return in;
 }
 
@@ -85,10 +86,9 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   region.RegionYHigh = 120;
   gCube.Header.ActiveSubset = 1;
   gCube.Header.SubsetCount = 2;
-  gActiveSubset = 1;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   useScaleMode(0);
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   setCurrentSV("SingleScatterPlot");
 
   gPlotXMeasure = 1;
@@ -130,7 +130,7 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gSeparatedValueCount = slotCount;
   gSelectedSeparationSlot = 1;
   for (int32_t i = 1; i <= 9; ++i) gSeparationColourCodes(i) = defaultSeparationColourCode(i);
-  gBrushSymbol = 2;
+  gCube.Header.Brush = cellCubeInputs().brush;
   gCancelRequested = 0;
 }
 

@@ -35,7 +35,7 @@ constexpr int kWidth = 420, kHeight = 360;  // pixels
 // the header block above the cell.
 void drawCell(DrawingTarget& t) {
   makeCellCube(3000, 3);
-  gBrushSubset = 2;
+  gCube.Header.BrushSubset = 2;
   gSelectedSeparationSlot = 2;
   gPlotWidth = kWidth * 15.0f;
   gPlotMargin = 90;
@@ -153,6 +153,24 @@ TEST_F(ScatterCell, LayersDrawSelectedSlotOnTop) {
     const QRgb centre = picture->image().pixel(int(gPlotPointXs(1) / 15), int(gPlotPointYs(1) / 15));
     EXPECT_EQ(centre, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF)) << selected;
   }
+}
+
+TEST_F(ScatterCell, BrushLayerDrawsTheInputsBrushColours) {
+  // One brushed point: the centre of its symbol is filled with the data colour of the inputs,
+  // whatever the header holds.
+  makeCellCube(2, 0);
+  gCube.Header.BrushSubset = 2;
+  gBrushFlags(1) = 1;
+  gBrushFlags(2) = 0;
+  gCube.Header.Brush.BrushDataColour = 305;
+  ScatterInputs in = cellCubeInputs();
+  in.brush.BrushDataColour = 501;
+  picture->Cls();
+  drawScatterCell(*picture, in, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+  int16_t code = 501;
+  const int32_t colour = m018GetPaletteColour(code);
+  const QRgb centre = picture->image().pixel(int(gBrushedPointXs(1) / 15), int(gBrushedPointYs(1) / 15));
+  EXPECT_EQ(centre, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
 }
 
 TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {

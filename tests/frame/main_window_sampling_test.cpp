@@ -7,6 +7,7 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "main_window_test_support.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/ui/form091_sampling_options.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(MainWindowTest, TextsFollowTheChoice) {
 TEST_F(MainWindowTest, ADamagedStoredChoiceTurnsSamplingOff) {
   gCube.Header.SampleChoice = 23;
   m001SetSampleSize(gCube.Header.SampleChoice);
-  EXPECT_EQ(gSampleChoice, 0);
+  EXPECT_EQ(sampleChoice(), 0);
   EXPECT_EQ(gSampleSize, 0);
 }
 
@@ -65,7 +66,7 @@ TEST_F(MainWindowTest, RefreshingDoesNotChooseAnOption) {
   m001SetSampleSize(gCube.Header.SampleChoice);
   m001RefreshSamplingOptions();
   EXPECT_TRUE(form<Form091>().isLoaded());  // a choice would have unloaded it
-  EXPECT_EQ(gSampleChoice, 4);
+  EXPECT_EQ(sampleChoice(), 4);
 }
 
 TEST_F(MainWindowTest, PressingThePanelOpensTheOptionsWhereAChoiceIsKept) {
@@ -78,7 +79,7 @@ TEST_F(MainWindowTest, PressingThePanelOpensTheOptionsWhereAChoiceIsKept) {
     w.CX(3).setValue(true);  // the user's choice of 5,000 records
   });
   main.SampleButton->MouseDown(1, 0, 0, 0);
-  EXPECT_EQ(gSampleChoice, 3);
+  EXPECT_EQ(sampleChoice(), 3);
   EXPECT_EQ(gSampleSize, 5000);
   EXPECT_EQ(gCube.Header.SampleChoice, 3);
   EXPECT_EQ(main.SampleButton->Caption(), " Use random sample of 5,000 Records");

@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, SwitchSetsTheSamplingPanelPerSV) {
   const Case cases[] = {{2, false, false}, {11, true, true}, {5, false, true}, {24, false, true},
                         {4, false, false}, {22, true, true}};
   MDIForm1& w = startMainWindow();
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(gSVKeys(c.row));
     int16_t row = c.row;

@@ -16,6 +16,7 @@
 #include "measures/measure_removal.h"
 #include "records/record_file.h"
 #include "subsets/dimension_dependencies.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 
@@ -68,8 +69,6 @@ TEST_F(MeasureRemoval, RemovesDependantsAndRenumbersWhatStays) {
   addSubset(booleanOf(3, 2, 1));             // 5: S-5 = 3 OR 1
   gCube.Header.ActiveSubset = 5;
   gCube.Header.BrushSubset = 2;
-  gActiveSubset = 5;
-  gBrushSubset = 2;
   addSlide(3, "  on C  ");
   addSlide(4, "on D", 5, 3);
   addSlide(1, "on A, showing S-2", 2, 5);
@@ -105,7 +104,7 @@ TEST_F(MeasureRemoval, RemovesDependantsAndRenumbersWhatStays) {
   EXPECT_EQ(c.Slides(1).Header.BrushSubset, 2);
   EXPECT_EQ(c.Slides(2).Header.ActiveSubset, 1);
   EXPECT_EQ(c.Slides(2).Header.BrushSubset, 3);
-  EXPECT_EQ(gActiveSubset, 3);
+  EXPECT_EQ(activeSubset(), 3);
 }
 
 struct RenumberRow {

@@ -53,9 +53,9 @@ protected:
   void startSV() {
     setCurrentSV("Functions");
     installMeasuresWindows();
-    for (const char* step : {"m023ClearGeneratedValues", "m023InitForm144", "m023InitForm105",
-                             "m023InitForm106", "m023InitForm107", "m023InitForm108"})
-      ASSERT_TRUE(callSVProcedure(step)) << step;
+    for (SVProc step : {SVProc::m023ClearGeneratedValues, SVProc::m023InitForm144, SVProc::m023InitForm105,
+                        SVProc::m023InitForm106, SVProc::m023InitForm107, SVProc::m023InitForm108})
+      ASSERT_TRUE(runSVProcedure(step)) << svProcedureName(step);
     for (Form* f : {static_cast<Form*>(&form<Form144>()), static_cast<Form*>(&form<Form105>()),
                     static_cast<Form*>(&form<Form106>()), static_cast<Form*>(&form<Form107>()),
                     static_cast<Form*>(&form<Form108>())})

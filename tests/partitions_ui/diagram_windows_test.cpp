@@ -77,7 +77,7 @@ protected:
     gDataAreaRight = 5600;
     gDataAreaBottom = 5400;
     redraws = 0;
-    registerSVProcedure("m043InitForm109", [this] { ++redraws; });
+    installSVProcedure(SVProc::m043InitForm109, [this] { ++redraws; });
   }
   static void enter(TextBox& box, const std::string& text, void (*press)(int&)) {
     box.setText(text);

@@ -327,8 +327,8 @@ TEST_F(PartitionWindows, W200OnAnEmptySubsetDrawsTheFrameAndSaysSo) {
 // nothing in any other SV.
 TEST_F(PartitionWindows, MeasureListsRedrawThePlotOfTheirSV) {
   int w109 = 0, w200 = 0;
-  registerSVProcedure("m043InitForm109", [&] { ++w109; });
-  registerSVProcedure("m044InitForm200", [&] { ++w200; });
+  installSVProcedure(SVProc::m043InitForm109, [&] { ++w109; });
+  installSVProcedure(SVProc::m044InitForm200, [&] { ++w200; });
   struct Case {
     const char* sv;
     int w109;
@@ -345,8 +345,8 @@ TEST_F(PartitionWindows, MeasureListsRedrawThePlotOfTheirSV) {
     EXPECT_EQ(w200, c.w200);
     EXPECT_EQ(gCube.Header.Choices.BaseMeasure, measureChoices().BaseMeasure);
   }
-  registerSVProcedure("m043InitForm109", {});
-  registerSVProcedure("m044InitForm200", {});
+  installSVProcedure(SVProc::m043InitForm109, {});
+  installSVProcedure(SVProc::m044InitForm200, {});
 }
 
 // W198's rows are the current part's values: its click enables Remove and leaves W197's chosen

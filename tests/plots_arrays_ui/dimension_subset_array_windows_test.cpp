@@ -50,6 +50,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_layouts.h"
@@ -281,7 +282,6 @@ TEST_F(DimensionSubsetArrayWindows, W171CellClickSeparatesByItsDimensionAndLegen
 TEST_F(DimensionSubsetArrayWindows, W171WithAnEmptyActiveSubsetClearsAndSaysSo) {
   m003StartDimensionArraySV();
   const int16_t empty = addValueSubset(1, "nowhere");
-  gActiveSubset = empty;
   gCube.Header.ActiveSubset = empty;
   m034InitForm171();
   EXPECT_EQ(gDimensionArrayDrawnSubset, 0);
@@ -355,7 +355,7 @@ TEST_F(DimensionSubsetArrayWindows, W190MarksTheLastCellOfTheActiveSubsetAndName
   h.SubsetArray.SubsetArraySubsets(2) = gCube.Subsets(r2).Id;
   h.SubsetArray.SubsetArraySubsets(3) = gCube.Subsets(r1).Id;
   h.SubsetArray.SubsetArraySubsets(4) = 7;
-  gActiveSubset = r1;
+  gCube.Header.ActiveSubset = r1;
   h.ActiveSubset = r1;
   m003StartSubsetArraySV();
   Form190& w = form<Form190>();
@@ -382,14 +382,14 @@ TEST_F(DimensionSubsetArrayWindows, W190MarksTheLastCellOfTheActiveSubsetAndName
   // A click on cell 2 makes R2 the active subset; the cells are not redrawn.
   const float top3 = gSubsetArrayCellTops(3);
   w.Pic1_MouseDown(1, 0, gSubsetArrayCellLefts(2) + 100, gSubsetArrayCellTops(2) + 10);
-  EXPECT_EQ(gActiveSubset, r2);
+  EXPECT_EQ(activeSubset(), r2);
   EXPECT_EQ(gCube.Header.ActiveSubset, r2);
   EXPECT_EQ(gActiveRecordCount, 60);
   EXPECT_EQ(w.RedCellBox->Left(), int(gSubsetArrayCellLefts(2) - 45));
   EXPECT_EQ(gSubsetArrayCellTops(3), top3);
   // A click on the missing subset's cell moves the marker only.
   w.Pic1_MouseDown(1, 0, gSubsetArrayCellLefts(4) + 100, gSubsetArrayCellTops(4) + 10);
-  EXPECT_EQ(gActiveSubset, r2);
+  EXPECT_EQ(activeSubset(), r2);
 }
 
 TEST_F(DimensionSubsetArrayWindows, TheStripOnTheHeaderPictureWhenOutside) {

@@ -269,7 +269,7 @@ TEST_F(SeparationArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   const QPoint band(int(gSepArrayCellLefts(1) / 15) + 40, int(gSepArrayCellTops(1) / 15) + 3);
   ASSERT_EQ(w.Pic1->image().pixel(band) & 0xFFFFFF, 0x404040u) << "the title band is drawn";
   makeActiveSubsetEmpty();
-  gActiveSubset = 2;
+  gCube.Header.ActiveSubset = 2;
   m033InitForm162();
   EXPECT_EQ(gActiveRecordCount, 0);
   EXPECT_EQ(gSepArrayDrawnSubset, 0);
@@ -278,7 +278,6 @@ TEST_F(SeparationArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
   w.Pic1_MouseDown(1, 0, gSepArrayCellLefts(1) + 100, gSepArrayCellTops(1) + 100);
   EXPECT_EQ(gSepArraySelectedCell, 0) << "nothing to click";
   gCube.Header.ActiveSubset = 1;
-  gActiveSubset = 1;
 }
 
 // A stored record may name a value the dimension no longer has: that cell is drawn untitled and

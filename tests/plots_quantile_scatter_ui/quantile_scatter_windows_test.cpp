@@ -62,6 +62,7 @@
 #include "shell/screen_metrics.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_starts.h"
 
@@ -259,12 +260,12 @@ TEST_F(QuantileScatterWindows, TheDesignPictureGivesTheDataAreasAndGridOfThePane
 
 TEST_F(QuantileScatterWindows, TheHeaderBlockAndTheSoloLabel) {
   separateTwoValues(0, 1);  // Solo on with Others hidden: Solo wins
-  gCube.Subsets(gActiveSubset).RecordCount = 1234567;
+  gCube.Subsets(activeSubset()).RecordCount = 1234567;
   const std::vector<EmfRecord> records = drawnRecords();
   std::vector<std::string> texts;
   for (const EmfRecord& r : records) texts.push_back(textOf(r));
   std::string subset;
-  m030FormatSubsetLabel(gActiveSubset, true, subset);
+  m030FormatSubsetLabel(activeSubset(), true, subset);
   EXPECT_EQ(countOf(texts, " Subset " + subset), 1);
   EXPECT_EQ(countOf(texts, " Subset has 1,234,567 Records"), 1);
   EXPECT_EQ(countOf(texts, " Dimension \"" + gCube.DimensionNames(separationDimensionInUse()) + "\""), 1);

@@ -46,6 +46,7 @@
 #include "shell/screen_metrics.h"
 #include "subsets/record_list_state.h"
 #include "plots/scatter/ui/scatter_windows.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_starts.h"
 
@@ -216,9 +217,9 @@ TEST_F(ScatterScatterWindows, TheStatusBlockNamesSubsetMeasuresAndDimension) {
   separateTwoValues(1);
   const std::vector<std::string> texts = drawnTexts();
   std::string subset;
-  m030FormatSubsetLabel(gActiveSubset, true, subset);
+  m030FormatSubsetLabel(activeSubset(), true, subset);
   EXPECT_EQ(countOf(texts, " Subset " + subset), 1);
-  EXPECT_EQ(countOf(texts, " Subset has " + vbFormat(gCube.Subsets(gActiveSubset).RecordCount, "##,###,##0") + " Records"), 1);
+  EXPECT_EQ(countOf(texts, " Subset has " + vbFormat(gCube.Subsets(activeSubset()).RecordCount, "##,###,##0") + " Records"), 1);
   EXPECT_EQ(countOf(texts, " Dimension \"" + gCube.DimensionNames(separationDimensionInUse()) + "\""), 1);
   EXPECT_EQ(countOf(texts, "S"), 1);
   EXPECT_EQ(countOf(texts, " Base Meas \"" + gCube.MeasureNames(2) + "\""), 1);

@@ -72,7 +72,7 @@ protected:
     gCube.Header.SeparationShow.ShowSoloOption = savedSolo;
     for (int n : {25, 26, 27, 28, 29, 30, 34, 35, 71})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    registerSVProcedure("m020InitForm089", {});
+    installSVProcedure(SVProc::m020InitForm089, {});
     gCube.Header.Choices.FreeMode = 0;
     gDoublePlotSelectedSide = 1;
     ScatterCubeTest::TearDown();
@@ -291,7 +291,7 @@ TEST_F(DoubleScatterWindows, W71SwitchesBetweenBasedAndFree) {
 TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
   openCube();
   int sunflowerRedraws = 0;
-  registerSVProcedure("m020InitForm089", [&] { ++sunflowerRedraws; });
+  installSVProcedure(SVProc::m020InitForm089, [&] { ++sunflowerRedraws; });
   struct Case {
     const char* sv;
     int window;
@@ -413,7 +413,7 @@ constexpr GoldenCase kW25Goldens[] = {
 TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", folder + "/Weather Data.CUBE");
   gCube.Header.SeparationShow.ShowOthersOption = 0;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   for (const GoldenCase& c : kW25Goldens) {
     gCube.Header.Choices.FreeMode = c.freeMode;
     gCube.Header.DoubleScatterHeaderInside = c.headerInside;

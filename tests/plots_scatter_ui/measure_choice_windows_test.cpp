@@ -63,11 +63,11 @@ namespace {
 
 // The redraw entries of the plots these windows redraw; none of their plot windows is built
 // here, so each becomes a recorder.
-const char* const kChoiceRedraws[] = {
-    "m008InitForm023", "m008InitForm024", "m010InitForm029", "m016InitForm084", "m038InitForm194",
-    "m041InitForm193", "m010InitForm025", "m020InitForm089", "m008HideForm035", "m010InitForm030",
-    "m010InitForm034", "m028InitForm130", "m028InitForm137", "m028InitForm138", "m011InitForm038",
-    "m011InitForm039", "m011ShowRedBox", "m011ShowBlueBox"};
+constexpr SVProc kChoiceRedraws[] = {
+    SVProc::m008InitForm023, SVProc::m008InitForm024, SVProc::m010InitForm029, SVProc::m016InitForm084, SVProc::m038InitForm194,
+    SVProc::m041InitForm193, SVProc::m010InitForm025, SVProc::m020InitForm089, SVProc::m008HideForm035, SVProc::m010InitForm030,
+    SVProc::m010InitForm034, SVProc::m028InitForm130, SVProc::m028InitForm137, SVProc::m028InitForm138, SVProc::m011InitForm038,
+    SVProc::m011InitForm039, SVProc::m011ShowRedBox, SVProc::m011ShowBlueBox};
 
 Form* loadWindowForTest(int n) {
   switch (n) {
@@ -97,7 +97,7 @@ protected:
   void TearDown() override {
     for (int n : {23, 26, 27, 28, 29, 36, 39, 73, 122, 123, 130, 172, 192})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    for (const char* name : kChoiceRedraws) registerSVProcedure(name, {});
+    for (SVProc entry : kChoiceRedraws) installSVProcedure(entry, {});
     installScatterWindows();
     installMatrixWindows();
     gCube.Header.Choices.FreeMode = 0;
@@ -136,12 +136,14 @@ protected:
   // Every redraw entry records its name and, after a colon, what `probe` reads then.
   template <class Probe>
   void recordRedraws(Probe probe) {
-    for (const char* name : kChoiceRedraws)
-      registerSVProcedure(name, [this, name, probe] { redraws.push_back(std::string(name) + ":" + probe()); });
+    for (SVProc entry : kChoiceRedraws)
+      installSVProcedure(entry, [this, entry, probe] {
+        redraws.push_back(std::string(svProcedureName(entry)) + ":" + probe());
+      });
   }
   void recordRedrawNames() {
-    for (const char* name : kChoiceRedraws)
-      registerSVProcedure(name, [this, name] { redraws.push_back(name); });
+    for (SVProc entry : kChoiceRedraws)
+      installSVProcedure(entry, [this, entry] { redraws.emplace_back(svProcedureName(entry)); });
   }
   // A press in the middle of the cell.
   static void pressCell(VirtualMatrixWindow& w, int row, int column, int button = 1) {

@@ -96,7 +96,7 @@ void makeCube() {
   gCube.Header.Choices.BaseVertical = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gCube.Header.SeparationShow.ShowOthersOption = 0;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   gCubeFilePath = "/nonexistent/InMemory.cub";  // shown as selected; nothing is written
 }
 
@@ -283,10 +283,10 @@ TEST_F(ScatterWindows, HeaderOutsideMovesThePlotDown) {
 // The Subsets SV opens W35 on the record last chosen; a cube made current starts at record 1.
 TEST_F(ScatterWindows, W35OfAWorkspaceShowsTheChosenRecord) {
   gSelectedRecordNo = 7;
-  ASSERT_TRUE(callSVProcedure("m008InitForm035"));
+  ASSERT_TRUE(runSVProcedure(SVProc::m008InitForm035));
   EXPECT_EQ(form<Form035>().MessageBar->Caption(), " Record Number 7");
   gSelectedRecordNo = 301;  // beyond the cube: nothing to show
-  ASSERT_TRUE(callSVProcedure("m008InitForm035"));
+  ASSERT_TRUE(runSVProcedure(SVProc::m008InitForm035));
   EXPECT_EQ(form<Form035>().MessageBar->Caption(), " This subset has NO records");
   m007CopyCubeSettings();
   EXPECT_EQ(gSelectedRecordNo, 1);

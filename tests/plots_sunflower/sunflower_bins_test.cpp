@@ -246,7 +246,7 @@ protected:
     gCube.Header.Choices.BaseMeasure = 1;
     gCube.Header.Choices.FixedMeasure = 2;
     gCube.Header.Choices.BaseVertical = 0;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     gCube.Separations.ReDim(1, 1);
     useSeparationDimension(1);
     gPlotWidth = 8000;

@@ -50,7 +50,7 @@ protected:
     gCube.Header.Choices.FixedMeasure = 2;
     gCube.Header.Choices.RunningMeasure = 2;
     gCube.Header.Choices.BaseVertical = 0;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
     setCurrentSV("DoubleSunflowerPlot");
     installSunflowerSVWindows();
@@ -211,11 +211,11 @@ TEST_F(DoubleSunflowerWindows, SearchFindsSinglePointsBeforeBrushedOnes) {
       {"brushed while brushing is off", false, 2000, false, 0},
   };
   for (const DoubleClickCase& c : cases) {
-    gBrushSubset = c.brushing ? 2 : 0;
+    gCube.Header.BrushSubset = c.brushing ? 2 : 0;
     float px = 0, py = 0;
     EXPECT_EQ(m020SearchDoublePoint(c.right, 1000 + c.dx, 2000, px, py), c.record) << c.name;
   }
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
 }
 
 // Clicks on the drawn plot: a left point is found after the right plot was drawn, 30 twips off

@@ -20,6 +20,6 @@ inline void makeSunflowerCellCube(int32_t records) {
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   setCurrentSV("SingleSunflowerPlot");
 }

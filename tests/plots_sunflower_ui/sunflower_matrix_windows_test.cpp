@@ -89,7 +89,7 @@ protected:
     gCube.Header.Choices.FixedMeasure = 2;
     gCube.Header.Choices.RunningMeasure = 3;
     gCube.Header.Choices.BaseVertical = 0;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
     setCurrentSV("SunflowerPlotMatrix");
     installSunflowerSVWindows();

@@ -14,6 +14,7 @@
 #include "plots/zspace/z_intervals.h"
 #include "plots/zspace/z_space_picture.h"
 #include "shell/screen_metrics.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "zspace_fixture.h"
 
@@ -156,7 +157,7 @@ TEST(SliceSubset, CountsEveryRecordOfTheSliceWhileASampleIsDrawn) {
   const int16_t s = gCube.Header.SubsetCount;
   EXPECT_EQ(s, before + 1);
   EXPECT_EQ(gCube.Header.LastSubsetId, 12);
-  EXPECT_EQ(gSelectedSubset, s);
+  EXPECT_EQ(selectedSubset(), s);
   const SubsetRecord& r = gCube.Subsets(s);
   EXPECT_EQ(r.Id, 12);
   EXPECT_EQ(r.Kind, 3);

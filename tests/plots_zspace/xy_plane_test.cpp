@@ -44,7 +44,7 @@ protected:
     useSeparationDimension(0);
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     useScaleMode(0);
     gXYPlaneScope = 0;
     gCurrentZSlice = 3;

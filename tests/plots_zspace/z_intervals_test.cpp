@@ -153,7 +153,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   useScaleMode(0);
   gSeparatedValueCount = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
-  gBrushSubset = 0;
+  gCube.Header.BrushSubset = 0;
   gCube.Header.ActiveSubset = 1;
   const int16_t brushAll = addSubset(xRegion(1, 0, 100));
   const std::vector<std::vector<int32_t>> want = {{1, 3, 5}, {2, 4}};
@@ -173,7 +173,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
     EXPECT_EQ(points, want[size_t(s - 1)]) << "data arrays, slice " << s;
 
     // A brush subset of every record: the slice filter alone decides the flags.
-    gBrushSubset = brushAll;
+    gCube.Header.BrushSubset = brushAll;
     m012BuildBrushFlagArray(0, 1, "1");
     std::vector<int32_t> brushed;
     for (int32_t i = 1; i <= gActiveRecordCount; ++i)

@@ -30,7 +30,9 @@
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/zspace/three_d_plot.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
+#include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
 #include "plots/zspace/ui/form117_z_space.h"
 #include "plots/zspace/ui/form118_select_slice.h"
 #include "plots/zspace/ui/form173_z_space.h"
@@ -46,7 +48,9 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
+#include "shell/sv_catalogue.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_window_list.h"
 
 namespace {
 
@@ -61,7 +65,7 @@ protected:
     useSeparationDimension(0);
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     useScaleMode(0);
     gXYPlaneScope = 0;
     ZSpaceBlock& z = gCube.Header.ZSpace;
@@ -225,6 +229,27 @@ TEST_F(ZSpaceWindows, ClosingW112HidesItAndTheNext3DButtonDrawsIt) {
   EXPECT_EQ(gThreeDPlotStale, 0);
   EXPECT_EQ(gThreeDPointCount, 5);
   EXPECT_EQ(m019MetafileExportRefusal(112), "");
+}
+
+// W112 brought back from the SV window list switches off the 3D buttons of both SV managers, as a
+// press of one of them would: a button left on would offer to show a window already shown.
+TEST_F(ZSpaceWindows, W112ChosenInTheSVWindowListDisablesTheThreeDButtons) {
+  m024ShowForm112();
+  Form087& exploration = form<Form087>();
+  Form168& sliceArray = form<Form168>();
+  QCloseEvent closeBox;
+  QCoreApplication::sendEvent(form<Form112>().window(), &closeBox);
+  ASSERT_TRUE(exploration.ThreeDButton->Enabled());
+  ASSERT_TRUE(sliceArray.ThreeDButton->Enabled());
+  gSVWindowCount = 1;
+  gSVWindowNumbers(1) = 112;
+  int16_t row = 1;
+  m001BringWindowToFront(row);
+  EXPECT_TRUE(form<Form112>().Visible());
+  EXPECT_FALSE(exploration.ThreeDButton->Enabled());
+  EXPECT_FALSE(sliceArray.ThreeDButton->Enabled());
+  gSVWindowCount = 0;
+  for (int n : {87, 168}) FormRegistry::find(n)->forceUnload();
 }
 
 TEST_F(ZSpaceWindows, W112ExportsItsPlotToAnEmfFile) {

@@ -1,14 +1,16 @@
-// Every SV whose windows are all built finds, after start-up's installs, every procedure its
-// tables name: a name nobody registered would be skipped without a word, and the SV would start
-// or dock without a step.
+// Every SV finds, after start-up's installs, every procedure its tables name: an entry nobody
+// installed would be skipped without a word, and the SV would start or dock without a step.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "frame/startup.h"
+#include "shell/control_file.h"
+#include "shell/sv_catalogue.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -18,19 +20,19 @@ namespace {
 
 // The procedures one SV names, with the windows it shows, places or fronts.
 struct SVNames {
-  std::vector<std::string> procedures;
+  std::vector<SVProc> procedures;
   std::set<int> windows;
 };
 
 void addSteps(SVNames& names, std::span<const SVStep> steps) {
   for (const SVStep& step : steps) {
-    if (step.kind == SVStepKind::Call) names.procedures.emplace_back(step.procedure);
+    if (step.kind == SVStepKind::Call) names.procedures.push_back(step.procedure);
     if (step.window != 0) names.windows.insert(step.window);
   }
 }
 
-void addProcedure(SVNames& names, std::string_view procedure) {
-  if (!procedure.empty()) names.procedures.emplace_back(procedure);
+void addProcedure(SVNames& names, SVProc procedure) {
+  if (procedure != SVProc::None) names.procedures.push_back(procedure);
 }
 
 SVNames namesOf(const SVStartTable& start) {
@@ -62,12 +64,49 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
     for (int window : names.windows) allBuilt = allBuilt && windowIsBuilt(window);
     if (!allBuilt) continue;
     ++built;
-    for (const std::string& procedure : names.procedures)
-      EXPECT_TRUE(svProcedureRegistered(procedure))
-          << std::string(start.svKey) << " names " << procedure << ", which nobody registered";
+    for (SVProc procedure : names.procedures)
+      EXPECT_TRUE(svProcedureInstalled(procedure))
+          << std::string(start.svKey) << " names " << svProcedureName(procedure) << ", which nobody installed";
   }
   // Create Cube, Select Cube and Subsets are built whole.
   EXPECT_GE(built, 3);
+}
+
+// Start-up installs every entry that a table or a window can run, m024Disable3DButtons among
+// them; an entry left out stops start-up with its name.
+TEST(SVProcedures, StartUpInstallsEveryEntryAndStopsOnAMissingOne) {
+  clearSVProcedures();
+  ASSERT_NO_THROW(installWindows());
+  EXPECT_TRUE(missingSVProcedures().empty()) << svProcedureName(missingSVProcedures().front());
+  EXPECT_TRUE(svProcedureInstalled(SVProc::m024Disable3DButtons));
+  installSVProcedure(SVProc::m043InitForm109, {});
+  try {
+    requireSVProcedures();
+    ADD_FAILURE() << "a missing entry passed";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("m043InitForm109"), std::string::npos) << e.what();
+  }
+  installWindows();
+}
+
+// A key read from the control file or a cube's LastSVName passes knownSVKeyOrSelectCube, so it is
+// one of the catalogue's keys or "SelectCube": each of those has its rows in the three tables, and
+// every step they name runs an installed procedure.
+TEST(SVProcedures, EveryKeyAStoredFileCanHoldStartsThroughInstalledSteps) {
+  installWindows();
+  m001BuildSVCatalogue();
+  ASSERT_EQ(gSVCount, 26);
+  const std::span<const std::string> keys(gSVKeys.data(), size_t(gSVCount));
+  std::vector<std::string> stored(keys.begin(), keys.end());
+  stored.push_back("NoSuchSV");
+  stored.push_back("");
+  for (const std::string& text : stored) {
+    const std::string key = knownSVKeyOrSelectCube(text, keys);
+    const SVStartTable* start = findSVStartTable(key);
+    ASSERT_TRUE(start && findSVLayoutTable(key) && findSVDockTable(key)) << "stored \"" << text << '"';
+    for (SVProc procedure : namesOf(*start).procedures)
+      EXPECT_TRUE(svProcedureInstalled(procedure)) << key << " runs " << svProcedureName(procedure);
+  }
 }
 
 // A display option, palette or subset choice stores its setting and asks the current SV to draw

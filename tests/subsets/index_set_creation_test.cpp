@@ -16,6 +16,7 @@
 #include "subsets/index_set_creation.h"
 #include "subsets/index_sets.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 namespace {
@@ -46,8 +47,8 @@ protected:
     gFixtureChains = {{3, {4}}, {7, {11, 12}}, {9, {2, 2, 5}}};
     gFixtureClears = 0;
     gPlotPointCount = 12;
-    gBrushSubset = 0;
-    gActiveSubset = 1;
+    gCube.Header.BrushSubset = 0;
+    gCube.Header.ActiveSubset = 1;
     path = perTestCubePath("index-set-creation-");
   }
   void TearDown() override {
@@ -97,7 +98,7 @@ TEST_F(IndexSetCreation, SubsetAppendsTheSetAndMakesItTheBrush) {
   const CubeRecord c = onDisk();
   const int16_t n = c.Header.SubsetCount;
   EXPECT_EQ(n, 3);
-  EXPECT_EQ(gSelectedSubset, n);
+  EXPECT_EQ(selectedSubset(), n);
   EXPECT_EQ(c.Subsets(n).Id, 9);
   EXPECT_EQ(c.Subsets(n).Kind, 4);
   EXPECT_EQ(c.Subsets(n).RecordCount, 3);
@@ -114,7 +115,7 @@ TEST_F(IndexSetCreation, SubsetAppendsTheSetAndMakesItTheBrush) {
   EXPECT_EQ(c.Header.LastSubsetId, 9);
   EXPECT_EQ(c.Header.BrushSubset, n);
   EXPECT_EQ(c.Header.BrushSubsetId, 9);
-  EXPECT_EQ(gBrushSubset, n);
+  EXPECT_EQ(brushSubset(), n);
   // The stored run is what the subset's record list is built from.
   m037LoadIndexSetRecords(n);
   EXPECT_EQ(recordList(), (std::vector<int32_t>{11, 12, 4}));
@@ -180,9 +181,9 @@ TEST_F(IndexSetCreation, DeletingASetKeepsTheOthersIntact) {
     std::vector<int16_t> subsets;
     for (const auto& run : runs) subsets.push_back(addIndexSet(run));
     openOnDisk();
-    gActiveSubset = gCube.Header.ActiveSubset = 1;
-    gBrushSubset = gCube.Header.BrushSubset = 0;
-    gSelectedSubset = subsets[size_t(row.deleted)];
+    gCube.Header.ActiveSubset = 1;
+    gCube.Header.BrushSubset = 0;
+    setSelectedSubset(subsets[size_t(row.deleted)]);
     m012DeleteSubset();
     saveWholeCube();  // what the windows' after-deletion step does
     const CubeRecord c = onDisk();
@@ -211,7 +212,7 @@ TEST_F(IndexSetCreation, DeletingASetKeepsTheOthersIntact) {
 TEST_F(IndexSetCreation, DeletingTheOnlySetLeavesBothCountsZeroAndTheCubeReopens) {
   const int16_t only = addIndexSet({3, 1, 2});
   openOnDisk();
-  gSelectedSubset = only;
+  setSelectedSubset(only);
   m012DeleteSubset();
   saveWholeCube();
   const CubeRecord c = onDisk();

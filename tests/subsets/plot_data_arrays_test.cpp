@@ -26,7 +26,7 @@ protected:
     gSeparatedValueCount = 0;
     gCube.Header.SeparationShow.ShowOthersOption = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
-    gBrushSubset = 0;
+    gCube.Header.BrushSubset = 0;
     evaluate(1);
   }
   std::vector<int32_t> points() const {
@@ -100,7 +100,7 @@ TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
 TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
   const int16_t heavy = addSubset(measurePredicate(1, 3), {"10"});  // 3, 4, 6
   const int16_t light = addSubset(measurePredicate(2, 2), {"5"});   // V < 5: 1..4
-  gBrushSubset = heavy;
+  gCube.Header.BrushSubset = heavy;
   m013BuildDataArrays(0);
   m012BuildBrushFlagArray(0, 0, "0");
   std::vector<int16_t> flags;

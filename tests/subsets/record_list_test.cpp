@@ -117,7 +117,7 @@ TEST_F(SixRecords, KeptSampleIsReusedUntilTheChoiceChanges) {
   resetRandomGenerator();
   const int16_t sizeIn9 = addSubset(dimensionPredicate(kSize, IN), {"9"});
   const int16_t wBetween = addSubset(measurePredicate(kW, BETWEEN), {"30", "10"});
-  gSampleChoice = 1;
+  gCube.Header.SampleChoice = 1;
   gSampleSize = 100;
   const std::vector<int32_t> sample = evaluate(1);
   ASSERT_EQ(sample.size(), 100u);
@@ -141,17 +141,17 @@ TEST_F(SixRecords, KeptSampleIsReusedUntilTheChoiceChanges) {
   EXPECT_EQ(evaluate(indexSet), (std::vector<int32_t>{6, 6, 1}));
   EXPECT_EQ(evaluate(1), sample);
 
-  gSampleChoice = 2;
+  gCube.Header.SampleChoice = 2;
   gSampleSize = 1000;
   EXPECT_EQ(evaluate(1).size(), 1000u);
-  gSampleChoice = 1;
+  gCube.Header.SampleChoice = 1;
   gSampleSize = 100;
   EXPECT_NE(evaluate(1), sample);  // drawn anew, not the old one brought back
   EXPECT_EQ(gRecordNoArraySample, 1);
 }
 
 TEST_F(SixRecords, DisabledSamplingUsesAllRecordsAndForgetsTheSample) {
-  gSampleChoice = 1;
+  gCube.Header.SampleChoice = 1;
   gSampleSize = 100;
   evaluate(1);
   gSamplingDisabled = 1;
@@ -185,7 +185,7 @@ TEST(MeasureInPredicate, MatchesExactlyTheSinglesWithThatText) {
     f.measures = {{"X", 0, column}};
     f.install();
     m007BuildCCC(takeImportedTable());
-    gSampleChoice = 0;
+    gCube.Header.SampleChoice = 0;
     const std::string text = singleToText(target);
     const int16_t in = addSubset(measurePredicate(1, IN), {text});
     std::vector<int32_t> expected;

@@ -24,7 +24,7 @@ inline void installSixRecordCube() {
                 {"V", 0, {1, 2, 3, 4, 5, 6}}};
   f.install();
   m007BuildCCC(takeImportedTable());
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   gSampleSize = 0;
   gSamplingDisabled = 0;
   gRecordNoArraySample = 0;

@@ -5,6 +5,7 @@
 
 #include "plots/arrays/array_defaults.h"
 #include "subset_fixture.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 namespace {
@@ -31,8 +32,8 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
   (void)two;
   (void)five;
   CubeHeaderRecord& h = gCube.Header;
-  h.ActiveSubset = gActiveSubset = 5;
-  h.BrushSubset = gBrushSubset = 2;
+  h.ActiveSubset = 5;
+  h.BrushSubset = 2;
   h.SubsetArray.SubsetArrayCount = 3;
   h.SubsetArray.SubsetArraySubsets(1) = 2;
   h.SubsetArray.SubsetArraySubsets(2) = three;
@@ -45,18 +46,18 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
   gCube.Slides(1).Header.SubsetArray.SubsetArraySubsets(2) = three;
   const int16_t idOfSix = gCube.Subsets(6).Id;
 
-  gSelectedSubset = three;
+  setSelectedSubset(three);
   m012DeleteSubset();
 
   EXPECT_EQ(h.SubsetCount, 6);
   EXPECT_EQ(gCube.Subsets.UBound(), 6);
   EXPECT_EQ(gCube.SubsetNames.UBound(), 6);
   EXPECT_EQ(gCube.SubsetValueStrings.UBound(), 6);
-  EXPECT_EQ(gActiveSubset, 4);
+  EXPECT_EQ(activeSubset(), 4);
   EXPECT_EQ(h.ActiveSubset, 4);
-  EXPECT_EQ(gBrushSubset, 2);
+  EXPECT_EQ(brushSubset(), 2);
   EXPECT_EQ(h.BrushSubset, 2);
-  EXPECT_EQ(gSelectedSubset, 6);
+  EXPECT_EQ(selectedSubset(), 6);
   EXPECT_EQ(gCube.Subsets(6).BooleanLeft, 3);
   EXPECT_EQ(gCube.Subsets(6).BooleanRight, 5);
   EXPECT_EQ(gCube.Subsets(5).Id, idOfSix);
@@ -74,7 +75,7 @@ TEST_F(SubsetOperations, DeletingLowersEveryNumberAboveIt) {
 TEST_F(SubsetOperations, DeletingAnIndexSetRemovesItsRun) {
   const int16_t first = addIndexSet({1, 2});
   const int16_t second = addIndexSet({6, 5, 6});
-  gSelectedSubset = first;
+  setSelectedSubset(first);
   m012DeleteSubset();
   EXPECT_EQ(gCube.Header.IndexSetCount, 1);
   EXPECT_EQ(gCube.Header.IndexSetEntryCount, 3);
@@ -115,7 +116,7 @@ TEST_F(SubsetOperations, BooleanVerification) {
   };
   for (const Row& row : rows) {
     gAddingSubset = row.adding;
-    gSelectedSubset = row.selected;
+    setSelectedSubset(row.selected);
     gNewBooleanLeft = row.left;
     gNewBooleanRight = row.right;
     int16_t refused = -1;

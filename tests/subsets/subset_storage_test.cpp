@@ -11,6 +11,7 @@
 #include "records/record_file.h"
 #include "subset_fixture.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definition_layout.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -27,11 +28,9 @@ protected:
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
-    gActiveSubset = 1;
-    gBrushSubset = 0;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.BrushSubset = 0;
-    gSelectedSubset = 1;
+    setSelectedSubset(1);
   }
   void TearDown() override {
     openCubeFile().close();
@@ -62,7 +61,7 @@ TEST_F(SubsetStorage, AddedDimensionPredicateIsPackedCountedAndWritten) {
   m031AddAtomicSubset();
   const CubeRecord c = onDisk();
   const int16_t n = c.Header.SubsetCount;
-  EXPECT_EQ(n, gSelectedSubset);
+  EXPECT_EQ(n, selectedSubset());
   EXPECT_EQ(c.Subsets(n).Id, 8);
   EXPECT_EQ(c.Header.LastSubsetId, 8);
   EXPECT_EQ(c.SubsetValueStrings(n), "00010001FM");
@@ -78,7 +77,7 @@ TEST_F(SubsetStorage, NorthAndEastPackAsStored) {
 TEST_F(SubsetStorage, ChangeKeepsIdentityAndReplacesDefinition) {
   const int16_t k = addSubset(measurePredicate(2, 2), {"3"});  // V < 3
   gCube.SubsetNames(k) = "small";
-  gSelectedSubset = k;
+  setSelectedSubset(k);
   gPredicateMeasure = 2;
   gPredicateOperator = 3;  // GREATER THAN
   gPredicateNot = 0;
@@ -113,12 +112,12 @@ TEST_F(SubsetStorage, ActiveAndBrushInvariants) {
   const int16_t b = addSubset(measurePredicate(2, 3), {"4"});
   saveWholeCube();
   m031SetActiveSubset(a);
-  EXPECT_EQ(gActiveSubset, a);
+  EXPECT_EQ(activeSubset(), a);
   EXPECT_EQ(onDisk().Header.ActiveSubsetId, gCube.Subsets(a).Id);
   m031SetBrushSubset(a);  // the active subset is never the brush
-  EXPECT_EQ(gBrushSubset, 0);
+  EXPECT_EQ(brushSubset(), 0);
   m031SetBrushSubset(1);  // nor the Universal Subset
-  EXPECT_EQ(gBrushSubset, 0);
+  EXPECT_EQ(brushSubset(), 0);
   m031SetBrushSubset(b);
   EXPECT_EQ(onDisk().Header.BrushSubsetId, gCube.Subsets(b).Id);
   EXPECT_FALSE(canBecomeActiveSubset(b));  // the brush cannot become active either
@@ -163,7 +162,7 @@ TEST_F(SubsetStorage, BooleanRefusals) {
       {"unrelated", c, a, b, ""},
   };
   for (const Row& r : rows) {
-    gSelectedSubset = r.selected;
+    setSelectedSubset(r.selected);
     gNewBooleanLeft = r.left;
     gNewBooleanRight = r.right;
     int16_t refused = 0;

@@ -26,6 +26,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/form052_pending_changes.h"
 #include "subsets/index_set_creation.h"
+#include "subsets/subset_choices.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form149_dependencies.h"
 #include "subsets/ui/form152_subsets_svm.h"
@@ -86,7 +87,7 @@ protected:
     gCube.Header.LastSubsetId = 8;
     openAsCube("twelve.CUBE");
     setCurrentSV("SingleSunflowerPlot");
-    gSelectedSubset = 1;
+    setSelectedSubset(1);
   }
   std::string path;
 };
@@ -124,7 +125,7 @@ TEST_F(IndexSetAndDependencyWindows, W182MakesTheClickedBinsTheBrushSubset) {
   EXPECT_EQ(c.IndexSetRecordNumbers(8), 4);
   EXPECT_EQ(c.Header.BrushSubset, n);
   EXPECT_EQ(c.Header.BrushSubsetId, 9);
-  EXPECT_EQ(gBrushSubset, n);
+  EXPECT_EQ(brushSubset(), n);
   // A slide of the sunflower plot keeps the view with the new brush.
   ASSERT_EQ(c.Header.SlideCount, slidesBefore + 1);
   const SlideRecord& slide = c.Slides(c.Header.SlideCount);
@@ -220,9 +221,9 @@ TEST_F(IndexSetAndDependencyWindows, IndexSetSubsetIsDeletedThroughW44) {
   const int16_t middle = addIndexSet({4, 5, 6, 7});
   addIndexSet({8, 9, 10, 11, 12});
   openAsCube("sets.CUBE");
-  gActiveSubset = gCube.Header.ActiveSubset = 1;
-  gBrushSubset = gCube.Header.BrushSubset = 0;
-  gSelectedSubset = middle;
+  gCube.Header.ActiveSubset = 1;
+  gCube.Header.BrushSubset = 0;
+  setSelectedSubset(middle);
   form<Form152>();
   m031EnableSubsetButtons();
   ASSERT_TRUE(form<Form152>().DeleteButton->Enabled());

@@ -14,6 +14,7 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
+#include "subsets/subset_choices.h"
 #include "subsets/ui/form046_measures.h"
 #include "subsets/ui/form047_dimensions.h"
 #include "subsets/ui/form048_subset_record_data.h"
@@ -37,7 +38,7 @@ void installCountingCube(int32_t n) {
   f.install();
   m007BuildCCC(takeImportedTable());
   // Every record counts: no sample is drawn.
-  gSampleChoice = gSamplingDisabled = gRecordNoArraySample = 0;
+  gCube.Header.SampleChoice = gSamplingDisabled = gRecordNoArraySample = 0;
 }
 
 class RecordDataWindows : public ShellWindowTest {
@@ -48,7 +49,7 @@ protected:
     clearSVProcedures();
     registerRecordDataSVProcedures();
     gCubeFilePath = folder + "/records.cub";
-    gSelectedSubset = 1;
+    setSelectedSubset(1);
     gRecordDataFirst = 1;
     gRecordDataLast = 10000;
     gRecordDataTypedFirst = gRecordDataTypedLast = 0;
@@ -123,7 +124,7 @@ TEST_F(RecordDataWindows, RangeEntryBringsPositionsWithinTheList) {
 TEST_F(RecordDataWindows, ClickOnThirdRowShowsThatRecordInW35) {
   installCountingCube(150);
   // V > 20: the list holds records 21..150, so position 103 is record 123.
-  gSelectedSubset = addSubset(measurePredicate(1, 3), {"20"});
+  setSelectedSubset(addSubset(measurePredicate(1, 3), {"20"}));
   gRecordDataTypedFirst = 101;
   gRecordDataTypedLast = 110;
   m012InitForm048();
@@ -153,7 +154,7 @@ TEST_F(RecordDataWindows, RefillKeepsTheTypedRangeForAnotherSubset) {
   enter(*w.Text1, "11");
   ASSERT_EQ(w.List1->ListCount(), 10);
   // Another subset lists the same positions of its own list, never the whole list.
-  gSelectedSubset = over20;
+  setSelectedSubset(over20);
   gInitForm048Procedure();
   ASSERT_EQ(w.List1->ListCount(), 10);
   EXPECT_EQ(w.List1->CellText(0, 0), "11");
@@ -184,18 +185,18 @@ TEST_F(RecordDataWindows, RefillListsTheWholeListUnlessAnEndWasTyped) {
   for (const RefillRangeCase& c : kRefillRangeCases) {
     SCOPED_TRACE(c.name);
     gRecordDataTypedFirst = gRecordDataTypedLast = 0;
-    gSelectedSubset = 1;
+    setSelectedSubset(1);
     m012InitForm048();
     Form048& w = w48();
     if (c.typedLast) enter(*w.Text2, c.typedLast);
     if (c.typedFirst) enter(*w.Text1, c.typedFirst);
-    gSelectedSubset = over120;
+    setSelectedSubset(over120);
     gInitForm048Procedure();
     EXPECT_EQ(gRecordDataFirst, c.smallFirst);
     EXPECT_EQ(gRecordDataLast, c.smallLast);
     EXPECT_EQ(w.List1->ListCount(), c.smallLast - c.smallFirst + 1);
     EXPECT_EQ(w.Text2->Text(), std::to_string(c.smallLast));
-    gSelectedSubset = 1;
+    setSelectedSubset(1);
     gInitForm048Procedure();
     EXPECT_EQ(gRecordDataFirst, c.bigFirst);
     EXPECT_EQ(gRecordDataLast, c.bigLast);
@@ -207,7 +208,7 @@ TEST_F(RecordDataWindows, RefillListsTheWholeListUnlessAnEndWasTyped) {
 TEST_F(RecordDataWindows, RowsShowPositionRecordAndFormattedMeasures) {
   installCountingCube(1200);
   // V > 3: position p holds record p + 3.
-  gSelectedSubset = addSubset(measurePredicate(1, 3), {"3"});
+  setSelectedSubset(addSubset(measurePredicate(1, 3), {"3"}));
   gRecordDataMeasureCount = 2;
   gRecordDataMeasures.ReDim(1, 2);
   gRecordDataMeasures(1) = 1;
@@ -261,7 +262,7 @@ TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {
 
 TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
   installSixRecordCube();
-  gSelectedSubset = addSubset(measurePredicate(2, 2), {"0"});  // V < 0: none
+  setSelectedSubset(addSubset(measurePredicate(2, 2), {"0"}));  // V < 0: none
   gRecordDataTypedFirst = 2;
   gRecordDataTypedLast = 5;
   m012InitForm048();
@@ -276,7 +277,7 @@ TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
   // The chosen positions wait for the next subset with records.
   EXPECT_EQ(gRecordDataTypedFirst, 2);
   EXPECT_EQ(gRecordDataTypedLast, 5);
-  gSelectedSubset = 1;
+  setSelectedSubset(1);
   m012InitForm048();
   EXPECT_TRUE(w.Text1->Enabled());
   EXPECT_EQ(w.List1->ListCount(), 4);
@@ -284,9 +285,9 @@ TEST_F(RecordDataWindows, SubsetWithoutRecordsShowsZeroAndDisablesBoth) {
 
 TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
   installSixRecordCube();  // m007BuildCCC: measure 1 and dimension 1 chosen
-  ASSERT_TRUE(callSVProcedure("m012InitForm048"));
-  ASSERT_TRUE(callSVProcedure("m031InitForm046"));
-  ASSERT_TRUE(callSVProcedure("m031InitForm047"));
+  ASSERT_TRUE(runSVProcedure(SVProc::m012InitForm048));
+  ASSERT_TRUE(runSVProcedure(SVProc::m031InitForm046));
+  ASSERT_TRUE(runSVProcedure(SVProc::m031InitForm047));
   Form046& w46 = form<Form046>();
   Form047& w47 = form<Form047>();
   ASSERT_EQ(w46.List1->ListCount(), 2);
@@ -317,7 +318,7 @@ TEST_F(RecordDataWindows, ColumnChoosersRebuildTheColumnLists) {
 
 TEST_F(RecordDataWindows, ExtractOpensW59ForTheListedSubset) {
   installSixRecordCube();
-  gSelectedSubset = addSubset(dimensionPredicate(2, 0), {"F"});
+  setSelectedSubset(addSubset(dimensionPredicate(2, 0), {"F"}));
   m012InitForm048();
   Form048& w = w48();
   std::string subsetBar;
@@ -341,7 +342,7 @@ TEST_F(RecordDataWindows, SubsetWindowsRefillW48OnlyWhileItIsOpen) {
   gInitForm048Procedure();
   EXPECT_EQ(FormRegistry::findType<Form048>(), nullptr);
   m012InitForm048();
-  gSelectedSubset = addSubset(dimensionPredicate(2, 0), {"F"});
+  setSelectedSubset(addSubset(dimensionPredicate(2, 0), {"F"}));
   gInitForm048Procedure();
   EXPECT_EQ(w48().List1->ListCount(), 3);
 }

@@ -29,6 +29,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/form053_please_confirm_delete.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
@@ -57,7 +58,7 @@ void installRegionCube() {
   f.measures = {{"W", 0, {1, 2, 3, 4, 5, 6}}};
   f.install();
   m007BuildCCC(takeImportedTable());
-  gSampleChoice = 0;
+  gCube.Header.SampleChoice = 0;
   gSampleSize = 0;
   gSamplingDisabled = 0;
   gRecordNoArraySample = 0;
@@ -84,9 +85,9 @@ protected:
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
-    gCube.Header.ActiveSubset = gActiveSubset = 1;
-    gCube.Header.BrushSubset = gBrushSubset = 0;
-    gSelectedSubset = 1;
+    gCube.Header.ActiveSubset = 1;
+    gCube.Header.BrushSubset = 0;
+    setSelectedSubset(1);
     gPredicateFieldKind = 0;
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
     installSubsetWindows();
@@ -132,7 +133,7 @@ TEST_F(SubsetDefinitionWindows, DimensionValuesPickedInW156AreStoredInListOrder)
   EXPECT_FALSE(FormRegistry::findType<Form154>());
   const int16_t n = gCube.Header.SubsetCount;
   ASSERT_EQ(n, 2);
-  EXPECT_EQ(gSelectedSubset, n);
+  EXPECT_EQ(selectedSubset(), n);
   const CubeRecord disk = onDisk();
   EXPECT_EQ(disk.Subsets(n).Id, lastId + 1);
   EXPECT_EQ(disk.Header.LastSubsetId, lastId + 1);
@@ -223,7 +224,7 @@ TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
 
 TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   const int16_t north = addSubset(dimensionPredicate(1, 0), {"North"});
-  gSelectedSubset = north;
+  setSelectedSubset(north);
   gRecordDataDimensionCount = 1;
   gRecordDataDimensions.ReDim(1, 1);
   gRecordDataDimensions(1) = 1;
@@ -287,7 +288,7 @@ protected:
 };
 
 TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
-  gSelectedSubset = c;
+  setSelectedSubset(c);
   m031EnableSubsetButtons();
   scriptWindow<Form045>(45, [](Form045& w) { w.ReplaceButton->click(); });
   scriptWindow<Form165>(165, [this](Form165& w) {
@@ -325,7 +326,7 @@ TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
 }
 
 TEST_F(BooleanWindows, ChangeDimensionPredicateInW164) {
-  gSelectedSubset = a;
+  setSelectedSubset(a);
   scriptWindow<Form045>(45, [](Form045& w) { w.ReplaceButton->click(); });
   scriptWindow<Form164>(164, [](Form164& w) {
     EXPECT_EQ(w.List1->SelCount(), 1);
@@ -348,7 +349,7 @@ TEST_F(BooleanWindows, ChangeDimensionPredicateInW164) {
 
 TEST_F(BooleanWindows, ChangeMeasurePredicateInW163) {
   const int16_t m = addSubset(measurePredicate(1, 1), {"2", "4"});
-  gSelectedSubset = m;
+  setSelectedSubset(m);
   scriptWindow<Form163>(163, [](Form163& w) {
     EXPECT_EQ(w.Text1->Text(), "2");
     EXPECT_EQ(w.Text2->Text(), "4");
@@ -367,7 +368,7 @@ TEST_F(BooleanWindows, ChangeMeasurePredicateInW163) {
 }
 
 TEST_F(BooleanWindows, DefineBooleanThroughW154) {
-  gSelectedSubset = d;  // whatever is selected in W153, an addition refuses nothing
+  setSelectedSubset(d);  // whatever is selected in W153, an addition refuses nothing
   scriptWindow<Form154>(154, [](Form154& w) {
     EXPECT_TRUE(w.BooleanButton->Enabled());
     w.BooleanButton->click();
@@ -394,7 +395,7 @@ TEST_F(BooleanWindows, DefineBooleanThroughW154) {
 }
 
 TEST_F(BooleanWindows, DeleteIsRefusedWhileABooleanSubsetUsesIt) {
-  gSelectedSubset = b;  // used by c directly and by d through c
+  setSelectedSubset(b);  // used by c directly and by d through c
   m031EnableSubsetButtons();
   scriptWindow<Form044>(44, [](Form044& w) {
     EXPECT_FALSE(w.DeleteButton->Enabled());
@@ -409,8 +410,8 @@ TEST_F(BooleanWindows, DeleteIsRefusedWhileABooleanSubsetUsesIt) {
 }
 
 TEST_F(BooleanWindows, DeleteRenumbersAndWritesTheCube) {
-  gSelectedSubset = d;
-  gBrushSubset = gCube.Header.BrushSubset = 0;
+  setSelectedSubset(d);
+  gCube.Header.BrushSubset = 0;
   m031EnableSubsetButtons();
   scriptWindow<Form044>(44, [](Form044& w) {
     EXPECT_TRUE(w.DeleteButton->Enabled());
@@ -421,7 +422,7 @@ TEST_F(BooleanWindows, DeleteRenumbersAndWritesTheCube) {
   const CubeRecord disk = onDisk();
   EXPECT_EQ(disk.Header.SubsetCount, 4);
   EXPECT_EQ(disk.Header.LastSubsetId, 5);
-  EXPECT_EQ(gSelectedSubset, 4);
+  EXPECT_EQ(selectedSubset(), 4);
 }
 
 // W44's slide pass: slides whose stored active or brush subset is the one being deleted are
@@ -447,8 +448,8 @@ TEST_F(BooleanWindows, SlidePassListsTheSlidesAndDeletesThemOnConfirmation) {
     }
     gCube.Slides(1).Header.ActiveSubsetId = gCube.Subsets(d).Id;
     gControl.WindowLeft(185) = 1230;
-    gSelectedSubset = d;
-    gBrushSubset = gCube.Header.BrushSubset = 0;
+    setSelectedSubset(d);
+    gCube.Header.BrushSubset = 0;
     m031EnableSubsetButtons();
     scriptWindow<Form044>(44, [&row](Form044& w) {
       scriptWindow<Form185>(185, [&row](Form185& confirm) {
@@ -478,7 +479,7 @@ TEST_F(BooleanWindows, SlidePassListsTheSlidesAndDeletesThemOnConfirmation) {
 }
 
 TEST_F(BooleanWindows, ChangeWarningCloseCancelsTheChange) {
-  gSelectedSubset = c;  // d is built on c
+  setSelectedSubset(c);  // d is built on c
   scriptWindow<Form045>(45, [](Form045& w) {
     EXPECT_EQ(w.MessageBar->Caption(), " 1 other subsets reference subset \"S-4\"");
     EXPECT_EQ(w.ReplaceButton->Caption(), "Ch&ange");
@@ -504,9 +505,9 @@ TEST_F(BooleanWindows, ManagerButtonsFollowTheSelection) {
   Form152& w = form<Form152>();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    gSelectedSubset = row.selected;
-    gActiveSubset = row.active;
-    gBrushSubset = row.brush;
+    setSelectedSubset(row.selected);
+    gCube.Header.ActiveSubset = row.active;
+    gCube.Header.BrushSubset = row.brush;
     m031EnableSubsetButtons();
     EXPECT_TRUE(w.AddButton->Enabled());
     EXPECT_EQ(w.ChangeButton->Enabled(), row.change);

@@ -13,6 +13,7 @@
 #include "platform/picture/picture_box.h"
 #include "records/record_file.h"
 #include "shell/control_file.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form158_subset_definition.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
@@ -35,9 +36,9 @@ protected:
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
-    gCube.Header.ActiveSubset = gActiveSubset = 1;
-    gCube.Header.BrushSubset = gBrushSubset = 0;
-    gSelectedSubset = 1;
+    gCube.Header.ActiveSubset = 1;
+    gCube.Header.BrushSubset = 0;
+    setSelectedSubset(1);
     gSubsetWindowShown = 0;
     gSubsetDefinitionShown = 0;
     gRedraws = 0;
@@ -60,10 +61,10 @@ TEST_F(SubsetWindows, ActiveFromW159RedrawsWritesHeaderAndRecounts) {
   Form159& w = form<Form159>();
   ASSERT_EQ(w.List1->ListCount(), 4);
   w.List1->setListIndex(a - 1);  // the user's click
-  EXPECT_EQ(gSelectedSubset, a);
+  EXPECT_EQ(selectedSubset(), a);
   EXPECT_TRUE(w.ActiveSubsetButton->Enabled());
   w.ActiveSubsetButton->click();
-  EXPECT_EQ(gActiveSubset, a);
+  EXPECT_EQ(activeSubset(), a);
   EXPECT_EQ(gRedraws, 1);
   CubeRecord disk;
   readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), disk);
@@ -77,7 +78,7 @@ TEST_F(SubsetWindows, ActiveFromW159RedrawsWritesHeaderAndRecounts) {
 }
 
 TEST_F(SubsetWindows, DefinitionPictureRendersToPng) {
-  gSelectedSubset = c;
+  setSelectedSubset(c);
   m031InitForm158();
   Form158& w = form<Form158>();
   EXPECT_EQ(w.Caption(), " W158-M  Subset \"S-" + std::to_string(gCube.Subsets(c).Id) +

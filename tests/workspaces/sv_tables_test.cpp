@@ -202,16 +202,16 @@ TEST(SVTables, StoredOptionsOutsideTheirRowTakeTheDefault) {
   }
 }
 
-TEST(SVProcedures, RegisteredByNameCalledAndRemoved) {
+TEST(SVProcedures, InstalledRunAndRemoved) {
   clearSVProcedures();
   int calls = 0;
-  EXPECT_FALSE(callSVProcedure("m008InitForm024"));
-  registerSVProcedure("m008InitForm024", [&] { ++calls; });
-  EXPECT_TRUE(svProcedureRegistered("m008InitForm024"));
-  EXPECT_TRUE(callSVProcedure("m008InitForm024"));
+  EXPECT_FALSE(runSVProcedure(SVProc::m008InitForm024));
+  installSVProcedure(SVProc::m008InitForm024, [&] { ++calls; });
+  EXPECT_TRUE(svProcedureInstalled(SVProc::m008InitForm024));
+  EXPECT_TRUE(runSVProcedure(SVProc::m008InitForm024));
   EXPECT_EQ(calls, 1);
-  registerSVProcedure("m008InitForm024", {});
-  EXPECT_FALSE(callSVProcedure("m008InitForm024"));
+  installSVProcedure(SVProc::m008InitForm024, {});
+  EXPECT_FALSE(runSVProcedure(SVProc::m008InitForm024));
   EXPECT_EQ(calls, 1);
 }
 

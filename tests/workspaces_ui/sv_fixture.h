@@ -65,11 +65,11 @@ protected:
     setExtraWindows({&hasStandIn, &loadStandIn});
     clearSVProcedures();
     callLog().clear();
-    for (const char* name : {"m008InitForm023", "m017InitForm070", "m008InitForm022",
-                             "m008InitForm021", "m008InitForm024"})
-      registerSVProcedure(name, [name] {
+    for (SVProc entry : {SVProc::m008InitForm023, SVProc::m017InitForm070, SVProc::m008InitForm022,
+                         SVProc::m008InitForm021, SVProc::m008InitForm024})
+      installSVProcedure(entry, [entry] {
         const bool plotShown = FormRegistry::isVisible(24);
-        callLog().push_back(std::string(name) + (plotShown ? " (W24 shown)" : ""));
+        callLog().push_back(std::string(svProcedureName(entry)) + (plotShown ? " (W24 shown)" : ""));
       });
     gRecordCount = 0;
     gCube.Header.SampleChoice = 0;

@@ -20,6 +20,7 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/brush_subsets.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form158_subset_definition.h"
@@ -75,7 +76,7 @@ void m018CreateBrushSubset() {
 void m018UpdateBrushSubset() {
   m018DisableForm090Apply();
   Form060& w60 = form<Form060>();
-  const int16_t n = gBrushSubset;
+  const int16_t n = brushSubset();
   if (!gCube.Subsets.inRange(n) || !isBrushSubsetRecord(gCube.Subsets(n))) {
     showWarning(*w60.MessageBar, " Select a Brush Subset . . .");
     return;
@@ -96,7 +97,6 @@ void m018ClickForm060List() {
   gCurrentProcName = "m018ClickForm060List";
   const int16_t n = gBrushListSubsets.at(gBrushListRow);
   const SubsetRecord subset = gCube.Subsets.at(n);
-  CubeHeaderRecord& h = gCube.Header;
   MeasureChoiceBlock choices = measureChoices();
   if (choices.BaseVertical == 0) {
     choices.BaseMeasure = subset.RegionXMeasure;
@@ -107,12 +107,9 @@ void m018ClickForm060List() {
   }
   changeMeasureChoices(choices);
   storeMeasureChoices();
-  gSelectedSubset = n;
-  if (n != h.BrushSubset) {
-    h.BrushSubset = n;
-    h.BrushSubsetId = subset.Id;
-    saveCubeHeader();
-    gBrushSubset = n;
+  setSelectedSubset(n);
+  if (n != brushSubset()) {
+    setBrushSubset(n);
     refillSubsetWindowsAfterPick();
     m018InitForm060();
     SuppressEvents quiet;

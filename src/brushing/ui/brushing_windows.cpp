@@ -36,17 +36,17 @@ void installBrushingWindows() {
 
 void installBrushingSVWindows() {
   installForm090();
-  registerSVProcedure("m018SetBrushSubsetMode", [] { m018SetBrushSubsetMode(); });
-  registerSVProcedure("m018InitForm124", [] { m018InitForm124(); });
-  registerSVProcedure("m018InitForm060", [] { m018InitForm060(); });
-  registerSVProcedure("m018InitForm098", [] { m018InitForm098(); });
-  registerSVProcedure("m018InitForm099", [] { m018InitForm099(); });
-  registerSVProcedure("m018InitForm090", [] { m018InitForm090(); });
+  installSVProcedure(SVProc::m018SetBrushSubsetMode, [] { m018SetBrushSubsetMode(); });
+  installSVProcedure(SVProc::m018InitForm124, [] { m018InitForm124(); });
+  installSVProcedure(SVProc::m018InitForm060, [] { m018InitForm060(); });
+  installSVProcedure(SVProc::m018InitForm098, [] { m018InitForm098(); });
+  installSVProcedure(SVProc::m018InitForm099, [] { m018InitForm099(); });
+  installSVProcedure(SVProc::m018InitForm090, [] { m018InitForm090(); });
   registerSVRedraw(SV::Brushing, [] { m018InitForm090(); });
-  registerSVProcedure("m018InitForm150", [] { m018InitForm150(); });
-  registerSVProcedure("m018DisableForm090Apply", [] { m018DisableForm090Apply(); });
-  registerSVProcedure("m018UnlockBrushingLists", [] { m018UnlockBrushingLists(); });
-  registerSVProcedure("m018InitForm031", [] { m018InitForm031(); });
+  installSVProcedure(SVProc::m018InitForm150, [] { m018InitForm150(); });
+  installSVProcedure(SVProc::m018DisableForm090Apply, [] { m018DisableForm090Apply(); });
+  installSVProcedure(SVProc::m018UnlockBrushingLists, [] { m018UnlockBrushingLists(); });
+  installSVProcedure(SVProc::m018InitForm031, [] { m018InitForm031(); });
   if (gBrushChangedProcedure != &refillForm060AfterBrushChange) {
     gBrushChangedBeforeW60 = gBrushChangedProcedure;
     gBrushChangedProcedure = &refillForm060AfterBrushChange;

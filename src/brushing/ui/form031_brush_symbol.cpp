@@ -4,11 +4,10 @@
 #include <string>
 
 #include "brushing/brush_box.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/brushed_records.h"
 #include "brushing/colour_codes.h"
 #include "brushing/ui/palette_library_window.h"
-#include "cube/cube_saving.h"
-#include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -37,17 +36,18 @@ std::unique_ptr<Panel3D> form031ColourPanel(QWidget* c, int left, int top) {
   return p;
 }
 
-int16_t& form031RoleCode() {
-  if (gBrushColourRole == "Border") return gBrushBorderColour;
-  if (gBrushColourRole == "Inside") return gBrushInsideColour;
-  return gBrushDataColour;
+int16_t form031RoleCode() {
+  const BrushSymbolBlock& b = brushSymbolSettings();
+  if (gBrushColourRole == "Border") return b.BrushBorderColour;
+  if (gBrushColourRole == "Inside") return b.BrushInsideColour;
+  return b.BrushDataColour;
 }
 
-int16_t& form031RoleHeaderField() {
-  CubeHeaderRecord& h = gCube.Header;
-  if (gBrushColourRole == "Border") return h.BrushBorderColour;
-  if (gBrushColourRole == "Inside") return h.BrushInsideColour;
-  return h.BrushDataColour;
+// Stores the header at once.
+void setForm031RoleCode(int16_t code) {
+  if (gBrushColourRole == "Border") setBrushBorderColour(code);
+  else if (gBrushColourRole == "Inside") setBrushInsideColour(code);
+  else setBrushDataColour(code);
 }
 
 int32_t form031ColourOfCode(int16_t code) { return m018GetPaletteColour(code); }
@@ -68,7 +68,7 @@ void form031PlaceSBox(Form031& w, int16_t code) {
 
 // White borders disappear on white samples: a white border always shows them on black.
 void form031BlackBehindWhiteBorder(Form031& w) {
-  if (gBrushBorderColour != 107) return;
+  if (brushSymbolSettings().BrushBorderColour != 107) return;
   gSymbolSampleWhite = 0;
   SuppressEvents quiet;
   w.BWX[0]->setValue(true);
@@ -144,10 +144,8 @@ void Form031::SX_MouseDown(int index) {
   runHandler(this, "Symbol Size", [&] {
     form031PlaceMarker(*this, index);
     DoEvents();
-    gBrushSymbol = int16_t(index);
     DummyButton->SetFocus();
-    gCube.Header.BrushSymbol = int16_t(index);
-    saveCubeHeader();
+    setBrushSymbol(int16_t(index));
     m018RedrawCurrentSV();
   });
 }
@@ -168,13 +166,11 @@ void Form031::Pic2_MouseDown(int button, int, float x, float y) {
   if (button != 1) return;
   runHandler(this, "Click Color Cell", [&] {
     const int16_t code = brushGridCodeAt(x, y, float(Pic2->ScaleWidth()), float(Pic2->ScaleHeight()));
-    form031RoleCode() = code;
-    form031RoleHeaderField() = code;
     Panel3D& panel = gBrushColourRole == "Border"   ? *BorderColorX
                      : gBrushColourRole == "Inside" ? *InsideColorX
                                                     : *DataColorX;
     panel.setBackColor(form031ColourOfCode(code));
-    saveCubeHeader();
+    setForm031RoleCode(code);
     form031PlaceSBox(*this, code);
     form031BlackBehindWhiteBorder(*this);
     m018DrawSymbolSizes();
@@ -198,7 +194,7 @@ void m018DrawSymbolSizes() {
     PictureBox& p = *w->SX[size_t(k)];
     p.setBackColor(gSymbolSampleWhite != 0 ? 0xFFFFFF : 0x000000);
     p.Cls();
-    m018DrawBrushSymbol(p, 165, 165, k, 4000);
+    m018DrawBrushSymbol(p, 165, 165, brushSymbolSettings(), k, 4000);
   }
 }
 
@@ -211,16 +207,17 @@ void m018InitForm031() {
   m001StyleButton1(*w.DataButton);
   m001StyleButton1(*w.BorderButton);
   m001StyleButton1(*w.InsideButton);
-  if (gBrushBorderColour == 107) gSymbolSampleWhite = 0;
+  const BrushSymbolBlock& brush = brushSymbolSettings();
+  if (brush.BrushBorderColour == 107) gSymbolSampleWhite = 0;
   {
     SuppressEvents quiet;
     w.BWX[gSymbolSampleWhite != 0 ? 1 : 0]->setValue(true);
   }
   m018DrawSymbolSizes();
-  form031PlaceMarker(w, gBrushSymbol);
-  w.DataColorX->setBackColor(form031ColourOfCode(gBrushDataColour));
-  w.BorderColorX->setBackColor(form031ColourOfCode(gBrushBorderColour));
-  w.InsideColorX->setBackColor(form031ColourOfCode(gBrushInsideColour));
+  form031PlaceMarker(w, brush.BrushSymbol);
+  w.DataColorX->setBackColor(form031ColourOfCode(brush.BrushDataColour));
+  w.BorderColorX->setBackColor(form031ColourOfCode(brush.BrushBorderColour));
+  w.InsideColorX->setBackColor(form031ColourOfCode(brush.BrushInsideColour));
   w.DataButton->setEnabled(gBrushColourRole != "Data");
   w.BorderButton->setEnabled(gBrushColourRole != "Border");
   w.InsideButton->setEnabled(gBrushColourRole != "Inside");

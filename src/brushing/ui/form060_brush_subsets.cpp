@@ -20,6 +20,7 @@
 #include "shell/ui/help_windows.h"
 #include "subsets/brush_subsets.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 namespace {
@@ -142,7 +143,7 @@ void Form060::List1_Click() {
     if (!gBrushListSubsets.inRange(row + 1)) return;
     const int16_t subset = gBrushListSubsets(row + 1);
     // The brush subset highlights records within the active one: the two are never the same.
-    if (subset == gCube.Header.ActiveSubset) {
+    if (subset == activeSubset()) {
       form060UnselectAllRows(*List1);
       showWarning(*MessageBar, " Brush Subset " + brushSubsetLabel(subset) +
                                    " is the Active Subset: it cannot be the Brush Subset");
@@ -224,7 +225,7 @@ void m018BuildForm060SubsetList() {
     gBrushListSubsets(gRegionSubsetCount) = i;
     const SubsetListRow row = subsetListRow(i);
     const std::string cells[5] = {m031GetSubsetPrefix(s) + vbFormat(s.Id, "###0"),
-                                  i == gCube.Header.BrushSubset ? "BRUSH" : "", row.Name,
+                                  i == brushSubset() ? "BRUSH" : "", row.Name,
                                   row.RecordCount, row.Description};
     std::string text;
     for (int c = 0; c < 5; ++c) {

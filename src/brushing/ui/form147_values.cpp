@@ -20,6 +20,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 Form147::Form147()
     : Form(147, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
@@ -102,7 +103,7 @@ void m018ClickValuesList() {
 
 void m018PlotValuesButton() {
   gCurrentProcName = "m018PlotValuesButton";
-  m018TakeChosenValues(&listedValueOfRow, gActiveSubset, gCube, separationDimensionInUse());
+  m018TakeChosenValues(&listedValueOfRow, activeSubset(), gCube, separationDimensionInUse());
   m018PutSeparationData(separationDimensionInUse());
   m018InitForm076();
   form<Form147>().PlotButton->setEnabled(false);

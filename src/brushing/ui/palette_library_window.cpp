@@ -79,8 +79,8 @@ private:
   float m_sx, m_sy;
 };
 
-void refreshIfShowing(int windowNumber, const char* procedure) {
-  if (FormRegistry::isVisible(windowNumber)) callSVProcedure(procedure);
+void refreshIfShowing(int windowNumber, SVProc procedure) {
+  if (FormRegistry::isVisible(windowNumber)) runSVProcedure(procedure);
 }
 
 // Beside the display window that opens the library, moved back onto the screen near its edges.
@@ -192,28 +192,28 @@ void PaletteLibraryWindow::storeAndRefresh() {
       // The display window that opened the library is the one showing; a hidden one is not
       // loaded for this, since its fill would store settings of its own.
       if (FormRegistry::isVisible(41)) m018InitForm041();
-      else if (FormRegistry::isVisible(18)) callSVProcedure("m014InitForm018");
-      else refreshIfShowing(80, "m016InitForm080");
+      else if (FormRegistry::isVisible(18)) runSVProcedure(SVProc::m014InitForm018);
+      else refreshIfShowing(80, SVProc::m016InitForm080);
       break;
     case PaletteKind::Univariate:
       m018SaveUnivariatePalette();
       m018RedrawCurrentSV();
-      refreshIfShowing(18, "m014InitForm018");
+      refreshIfShowing(18, SVProc::m014InitForm018);
       break;
     case PaletteKind::Sunflower:
       m018SaveSunflowerPalette();
       m018RedrawCurrentSV();
-      refreshIfShowing(77, "m016InitForm077");
+      refreshIfShowing(77, SVProc::m016InitForm077);
       break;
     case PaletteKind::Separation:
       m018ApplySeparationPalette();
-      refreshIfShowing(66, "m018InitForm066");
-      refreshIfShowing(76, "m018InitForm076");
+      refreshIfShowing(66, SVProc::m018InitForm066);
+      refreshIfShowing(76, SVProc::m018InitForm076);
       break;
     case PaletteKind::BrushSymbol:
       m018SaveBrushSymbolPalette();
       m018RedrawCurrentSV();
-      refreshIfShowing(31, "m018InitForm031");
+      refreshIfShowing(31, SVProc::m018InitForm031);
       break;
   }
 }
@@ -422,12 +422,12 @@ void m018OpenForm102() {
 }
 
 void installPaletteWindows() {
-  registerSVProcedure("m018OpenForm054", [] {
+  installSVProcedure(SVProc::m018OpenForm054, [] {
     if (Form041* opener = FormRegistry::findType<Form041>()) m018OpenForm054(*opener, "Sca");
   });
-  registerSVProcedure("m018InitForm054", [] { m018InitForm054(); });
-  registerSVProcedure("m018InitForm078", [] { m018InitForm078(); });
-  registerSVProcedure("m018InitForm096", [] { m018InitForm096(); });
-  registerSVProcedure("m018InitForm097", [] { m018InitForm097(); });
-  registerSVProcedure("m018InitForm102", [] { m018InitForm102(); });
+  installSVProcedure(SVProc::m018InitForm054, [] { m018InitForm054(); });
+  installSVProcedure(SVProc::m018InitForm078, [] { m018InitForm078(); });
+  installSVProcedure(SVProc::m018InitForm096, [] { m018InitForm096(); });
+  installSVProcedure(SVProc::m018InitForm097, [] { m018InitForm097(); });
+  installSVProcedure(SVProc::m018InitForm102, [] { m018InitForm102(); });
 }

@@ -1,14 +1,12 @@
 #include "brushing/ui/palette_store.h"
 
 #include <array>
-#include <span>
 
-#include "brushing/brushed_records.h"
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/colour_codes.h"
 #include "brushing/palette_library.h"
 #include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
-#include "cube/cube_state.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/sunflower/sunflower_settings.h"
@@ -19,12 +17,6 @@ std::string gPaletteOpenerKind;
 
 namespace {
 
-// A colour setting: its header field and its working copy (none where the plots read the header).
-struct PaletteColourField {
-  int16_t CubeHeaderRecord::*header;
-  int16_t* working;
-};
-
 // The univariate nine, which their owner stores; their first six are the data area roles.
 constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
     &QuantileBlock::UnivariateDataColour,   &QuantileBlock::UnivariateBorderColour,
@@ -33,21 +25,6 @@ constexpr int16_t QuantileBlock::*kUnivariatePaletteFields[] = {
     &QuantileBlock::UnivariateOddBarColour, &QuantileBlock::UnivariateEvenBarColour,
     &QuantileBlock::UnivariateMedianColour};
 constexpr size_t kUnivariateDataAreaRoles = 6;
-const PaletteColourField kBrushPaletteFields[] = {
-    {&CubeHeaderRecord::BrushDataColour, &gBrushDataColour},
-    {&CubeHeaderRecord::BrushInsideColour, &gBrushInsideColour},
-    {&CubeHeaderRecord::BrushBorderColour, &gBrushBorderColour}};
-
-void storeInto(PaletteKind kind, std::span<const PaletteColourField> fields) {
-  const PaletteKindState& state = paletteKindState(kind);
-  int32_t slot = 1;
-  for (const PaletteColourField& field : fields) {
-    const int16_t code = state.CurrentCodes(slot++);
-    gCube.Header.*field.header = code;
-    if (field.working) *field.working = code;
-  }
-}
-
 void loadUnivariate(PaletteKind kind, size_t count) {
   const QuantileBlock settings = quantileSettings();
   for (size_t i = 0; i < count; ++i) setCurrentPaletteCode(kind, int32_t(i + 1), settings.*kUnivariatePaletteFields[i]);
@@ -148,6 +125,7 @@ void m018SaveSunflowerPalette() {
 
 void m018SaveBrushSymbolPalette() {
   gCurrentProcName = "m018SaveBrushSymbolPalette";
-  storeInto(PaletteKind::BrushSymbol, kBrushPaletteFields);
-  saveCubeHeader();
+  // The palette's slots in order: Data, Inside, Border.
+  const PaletteKindState& state = paletteKindState(PaletteKind::BrushSymbol);
+  setBrushColours(state.CurrentCodes(1), state.CurrentCodes(2), state.CurrentCodes(3));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Between the palette libraries and the cube: the current palette of a kind loaded from the
-// cube's colours, and stored back into them (the working colour globals and their header
-// fields, then the header written).
+// cube's colours, and stored back into them through the owners of their header blocks, then the
+// header written.
 //
 // The data area and univariate palettes stand for the colours of a palette kind: "Sca" the
 // scatter plots, "Den" the sunflower plots, "Uni" the univariate plots. An SV with a kind of its

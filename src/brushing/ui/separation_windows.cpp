@@ -47,16 +47,16 @@ void installSeparationWindows() {
       w->InnerMarker->setVisible(false);
     }
   });
-  registerSVProcedure("m018SelectFirstValueButton", [] { gSelectedValueButton = 1; });
-  registerSVProcedure("m018CountDimensionValues",
+  installSVProcedure(SVProc::m018SelectFirstValueButton, [] { gSelectedValueButton = 1; });
+  installSVProcedure(SVProc::m018CountDimensionValues,
                       [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
-  registerSVProcedure("m018InitForm076", [] { m018InitForm076(); });
-  registerSVProcedure("m018InitForm147", [] { m018InitForm147(); });
-  registerSVProcedure("m018ClickValuesList", [] { m018ClickValuesList(); });
-  registerSVProcedure("m018PlotValuesButton", [] { m018PlotValuesButton(); });
-  registerSVProcedure("m018InitForm032", [] { m018InitForm032(); });
-  registerSVProcedure("m018InitForm019", [] { m018InitForm019(); });
-  registerSVProcedure("m018InitForm066", [] { m018InitForm066(); });
+  installSVProcedure(SVProc::m018InitForm076, [] { m018InitForm076(); });
+  installSVProcedure(SVProc::m018InitForm147, [] { m018InitForm147(); });
+  installSVProcedure(SVProc::m018ClickValuesList, [] { m018ClickValuesList(); });
+  installSVProcedure(SVProc::m018PlotValuesButton, [] { m018PlotValuesButton(); });
+  installSVProcedure(SVProc::m018InitForm032, [] { m018InitForm032(); });
+  installSVProcedure(SVProc::m018InitForm019, [] { m018InitForm019(); });
+  installSVProcedure(SVProc::m018InitForm066, [] { m018InitForm066(); });
   registerSVRedraw(SV::Separation, [] { m018InitForm066(); });
   if (gActiveSubsetStepProcedure != &separationStepAfterActiveSubset) {
     gActiveSubsetStepBeforeSeparation = gActiveSubsetStepProcedure;

@@ -5,8 +5,9 @@
 #include "cube/cube_state.h"
 #include "cube/ui/content_lists.h"
 #include "shell/error_state.h"
+#include "subsets/subset_choices.h"
 
 void m018ListDimenValues(ListGrid& list, int16_t dimension, int32_t valueCount) {
   gCurrentProcName = "m018ListDimenValues";
-  showContentList(list, listedValueContent(gCube, dimension, valueCount, gActiveSubset));
+  showContentList(list, listedValueContent(gCube, dimension, valueCount, activeSubset()));
 }

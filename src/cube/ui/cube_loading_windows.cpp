@@ -48,13 +48,13 @@ void m007StartConversionStep(int16_t operation) {
 
 void registerSelectCubeSVProcedures() {
   // Every SV switch runs the read-only check of the open cube.
-  registerSVProcedure("m007ProcessTempCube", &m007ProcessTempCube);
-  registerSVProcedure("m007InitForm079", &m007InitForm079);
-  registerSVProcedure("m007StartUpForm013", &m007StartUpForm013);
-  registerSVProcedure("m007InitForm009", &m007InitForm009);
-  registerSVProcedure("m007InitForm010", &m007InitForm010);
-  registerSVProcedure("m007InitForm008", &m007InitForm008);
-  registerSVProcedure("m007InitForm058", &m007InitForm058);
+  installSVProcedure(SVProc::m007ProcessTempCube, &m007ProcessTempCube);
+  installSVProcedure(SVProc::m007InitForm079, &m007InitForm079);
+  installSVProcedure(SVProc::m007StartUpForm013, &m007StartUpForm013);
+  installSVProcedure(SVProc::m007InitForm009, &m007InitForm009);
+  installSVProcedure(SVProc::m007InitForm010, &m007InitForm010);
+  installSVProcedure(SVProc::m007InitForm008, &m007InitForm008);
+  installSVProcedure(SVProc::m007InitForm058, &m007InitForm058);
 }
 
 void installCubeLoadingWindows() {

@@ -10,15 +10,15 @@
 
 void registerCreateCubeSVProcedures() {
   // The first variable is selected before the Create Cube SV's windows exist.
-  registerSVProcedure("m002SelectFirstVariable", [] { gSelectedVariable = 1; });
-  registerSVProcedure("m002InitForm140Buttons", &m002InitForm140Buttons);
-  registerSVProcedure("m002StartUpForm001", &m002StartUpForm001);
+  installSVProcedure(SVProc::m002SelectFirstVariable, [] { gSelectedVariable = 1; });
+  installSVProcedure(SVProc::m002InitForm140Buttons, &m002InitForm140Buttons);
+  installSVProcedure(SVProc::m002StartUpForm001, &m002StartUpForm001);
   // A new SV start guesses the delimiter of the text file afresh.
-  registerSVProcedure("m002InitForm003", [] { m002InitForm003(true); });
-  registerSVProcedure("m002BuildVariableNameArray", &m002BuildVariableNameArray);
-  registerSVProcedure("m002BuildVariableTypeArray", &m002BuildVariableTypeArray);
-  registerSVProcedure("m002InitForm004", &m002InitForm004);
-  registerSVProcedure("m002RepeatVariableTypeOff", [] { gRepeatMode = 0; });
+  installSVProcedure(SVProc::m002InitForm003, [] { m002InitForm003(true); });
+  installSVProcedure(SVProc::m002BuildVariableNameArray, &m002BuildVariableNameArray);
+  installSVProcedure(SVProc::m002BuildVariableTypeArray, &m002BuildVariableTypeArray);
+  installSVProcedure(SVProc::m002InitForm004, &m002InitForm004);
+  installSVProcedure(SVProc::m002RepeatVariableTypeOff, [] { gRepeatMode = 0; });
 }
 
 void installImportWindows() { registerCreateCubeSVProcedures(); }

@@ -98,24 +98,30 @@ void m023InitForm105() {
   w.selectMeasureRow();
 }
 
+void m023SelectForm105Measure() {
+  if (Form105* w = FormRegistry::findType<Form105>()) {
+    SuppressEvents quiet;
+    const int row = gMeasureCount - 1;
+    w->List1->setListIndex(row);
+    w->List1->setSelected(row, true);
+  }
+}
+
+void m023ShowForm105Added() {
+  if (Form105* w = FormRegistry::findType<Form105>())
+    w->StatusBar->setCaption(" Measure \"" + gCube.MeasureNames(gMeasureCount) + "\" added to Cube");
+}
+
+void m023EnableForm105Remove() {
+  if (Form105* w = FormRegistry::findType<Form105>()) w->RemoveButton->setEnabled(true);
+}
+
 void installForm105() {
-  registerSVProcedure("m023InitForm105", [] { m023InitForm105(); });
-  registerSVProcedure("m023FocusForm105Dummy", [] {
+  installSVProcedure(SVProc::m023InitForm105, [] { m023InitForm105(); });
+  installSVProcedure(SVProc::m023FocusForm105Dummy, [] {
     if (Form105* w = FormRegistry::findType<Form105>(); w && w->Visible()) w->DummyButton->SetFocus();
   });
-  registerSVProcedure("m023SelectForm105Measure", [] {
-    if (Form105* w = FormRegistry::findType<Form105>()) {
-      SuppressEvents quiet;
-      const int row = gMeasureCount - 1;
-      w->List1->setListIndex(row);
-      w->List1->setSelected(row, true);
-    }
-  });
-  registerSVProcedure("m023ShowForm105Added", [] {
-    if (Form105* w = FormRegistry::findType<Form105>())
-      w->StatusBar->setCaption(" Measure \"" + gCube.MeasureNames(gMeasureCount) + "\" added to Cube");
-  });
-  registerSVProcedure("m023EnableForm105Remove", [] {
-    if (Form105* w = FormRegistry::findType<Form105>()) w->RemoveButton->setEnabled(true);
-  });
+  installSVProcedure(SVProc::m023SelectForm105Measure, &m023SelectForm105Measure);
+  installSVProcedure(SVProc::m023ShowForm105Added, &m023ShowForm105Added);
+  installSVProcedure(SVProc::m023EnableForm105Remove, &m023EnableForm105Remove);
 }

@@ -34,4 +34,9 @@ protected:
 constexpr const char* kForm105Caption = " W105  Measures";
 
 void m023InitForm105();
+// After a measure is added: the new last row selected (no click event), the status bar naming it,
+// Remove enabled.
+void m023SelectForm105Measure();
+void m023ShowForm105Added();
+void m023EnableForm105Remove();
 void installForm105();

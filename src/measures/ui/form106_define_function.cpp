@@ -22,6 +22,10 @@
 #include "shell/ui/help_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_starts.h"
+#include "measures/ui/form108_defined_measure.h"
+#include "measures/ui/form145_add_measure.h"
+#include "measures/ui/form144_functions_sv_manager.h"
+#include "measures/ui/form107_selected_measure.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ void w106ColourZeroLabel(Form106& w) {
 }
 
 // Brings a window of the SV to the front, when it is loaded.
-void w106RedrawPending() { callSVProcedure("m023InitForm108"); }
+void w106RedrawPending() { m023InitForm108(); }
 
 }  // namespace
 
@@ -117,7 +121,7 @@ void Form106::Text1_Change() {
   ClearMessageBar();
   VerifyButton->setEnabled(true);
   RestartButton->setEnabled(true);
-  callSVProcedure("m023DisableForm144Transformations");
+  m023DisableForm144Transformations();
 }
 
 void Form106::ZX_Click(int index) {
@@ -150,11 +154,11 @@ void Form106::InvalidButton_Click() {
 
 void Form106::AddButton_Click() {
   m001CloseHelpWindow2();
-  callSVProcedure("m023OpenForm145");
+  m023OpenForm145();
 }
 
 void Form106::RestartButton_Click() {
-  callSVProcedure("m023ResetForm108Caption");
+  m023ResetForm108Caption();
   m003StartFunctionsSV();
 }
 
@@ -266,16 +270,16 @@ void m023LockForm106AfterGenerate() {
 void m023ClearDefinedMeasure() {
   gCurrentProcName = "m023ClearDefinedMeasure";
   gGeneratedValueCount = 0;
-  callSVProcedure("m023ResetForm108Caption");
-  callSVProcedure("m023InitForm108");
+  m023ResetForm108Caption();
+  m023InitForm108();
   m023InitForm106();
-  callSVProcedure("m023BringForm107ToFront");
+  m023BringForm107ToFront();
 }
 
 void installForm106() {
-  registerSVProcedure("m023ClearGeneratedValues", [] { m023ClearGeneratedValues(); });
-  registerSVProcedure("m023InitForm106", [] { m023InitForm106(); });
-  registerSVProcedure("m023FocusForm106Text", [] { m023FocusForm106Text(); });
+  installSVProcedure(SVProc::m023ClearGeneratedValues, [] { m023ClearGeneratedValues(); });
+  installSVProcedure(SVProc::m023InitForm106, [] { m023InitForm106(); });
+  installSVProcedure(SVProc::m023FocusForm106Text, [] { m023FocusForm106Text(); });
   registerProcessingProcedure(opGenerateData, [] {
     gW106GenerationDone = m023LockedGenerateData();
   });

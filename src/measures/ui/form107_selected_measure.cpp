@@ -23,16 +23,20 @@ void m023InitForm107() {
   m001ShowProcessing(opInitForm107, false);
 }
 
+void m023ResetForm108Caption() {
+  if (Form108* w = FormRegistry::findType<Form108>()) w->setCaption(kForm108Caption);
+}
+
+void m023BringForm107ToFront() {
+  if (Form107* w = FormRegistry::findType<Form107>()) w->ZOrder(0);
+}
+
 void installForm107() {
-  registerSVProcedure("m023InitForm107", [] { m023InitForm107(); });
+  installSVProcedure(SVProc::m023InitForm107, [] { m023InitForm107(); });
   registerSVRedraw(SV::Functions, [] { m023InitForm107(); });
-  registerSVProcedure("m023InitForm108", [] { m023InitForm108(); });
-  registerSVProcedure("m023ResetForm108Caption", [] {
-    if (Form108* w = FormRegistry::findType<Form108>()) w->setCaption(kForm108Caption);
-  });
-  registerSVProcedure("m023BringForm107ToFront", [] {
-    if (Form107* w = FormRegistry::findType<Form107>()) w->ZOrder(0);
-  });
+  installSVProcedure(SVProc::m023InitForm108, [] { m023InitForm108(); });
+  installSVProcedure(SVProc::m023ResetForm108Caption, &m023ResetForm108Caption);
+  installSVProcedure(SVProc::m023BringForm107ToFront, &m023BringForm107ToFront);
   registerProcessingProcedure(opInitForm107, [] {
     PictureBox& pic = *form<Form107>().Pic1;
     pic.Cls();

@@ -48,7 +48,7 @@ void w144Transform(Form144& w, W144Transformation kind) {
   define.StatusBar->setCaption(" ADD Transformation as New Measure . . .");
   if (kind != W144Transformation::ZScore) {
     gGeneratedValueCount = gRecordCount;
-    callSVProcedure("m023InitForm108");
+    m023InitForm108();
     define.AddButton->setEnabled(true);
     define.InvalidButton->setEnabled(gInvalidValueCount > 0);
   }
@@ -116,20 +116,22 @@ void m023StartZScoreData() {
   m001ShowProcessing(opGenerateZScoreData, false);
   if (gErrorOccurred == 1) return;
   gGeneratedValueCount = gRecordCount;
-  callSVProcedure("m023InitForm108");
+  m023InitForm108();
   Form106& define = form<Form106>();
   define.AddButton->setEnabled(true);
   define.InvalidButton->setEnabled(gInvalidValueCount > 0);
 }
 
+void m023DisableForm144Transformations() {
+  if (Form144* w = FormRegistry::findType<Form144>()) {
+    w->ZScoreButton->setEnabled(false);
+    w->LogButton->setEnabled(false);
+  }
+}
+
 void installForm144() {
-  registerSVProcedure("m023InitForm144", [] { m023InitForm144(); });
-  registerSVProcedure("m023DisableForm144Transformations", [] {
-    if (Form144* w = FormRegistry::findType<Form144>()) {
-      w->ZScoreButton->setEnabled(false);
-      w->LogButton->setEnabled(false);
-    }
-  });
+  installSVProcedure(SVProc::m023InitForm144, [] { m023InitForm144(); });
+  installSVProcedure(SVProc::m023DisableForm144Transformations, &m023DisableForm144Transformations);
   registerProcessingProcedure(opGenerateZScoreData, [] {
     int16_t m = gFunctionsSelectedMeasure;
     if (m >= 1 && m <= gMeasureCount) m023LockedGenerateZScoreData(m);

@@ -28,6 +28,8 @@ public:
 constexpr const char* kForm144Caption = " W55  SV Manager";
 
 void m023InitForm144();
+// While a defined measure is pending, the z-score and log transformations are off.
+void m023DisableForm144Transformations();
 // Operation 34 under the Processing window, then the pending measure completed.
 void m023StartZScoreData();
 void installForm144();

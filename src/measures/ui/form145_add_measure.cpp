@@ -21,6 +21,9 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form107_selected_measure.h"
+#include "measures/ui/form144_functions_sv_manager.h"
 
 namespace {
 
@@ -129,23 +132,23 @@ void Form145::AddButton_Click() {
   // A failed write was reported and the workspace reset: nothing was added.
   if (gErrorOccurred == 1) return;
   const int16_t added = gMeasureCount;
-  callSVProcedure("m023InitForm105");
-  callSVProcedure("m023SelectForm105Measure");
-  callSVProcedure("m023ShowForm105Added");
+  m023InitForm105();
+  m023SelectForm105Measure();
+  m023ShowForm105Added();
   storeToSlot(*this, 145, false);
   Unload();
   m023ClearDefinedMeasure();
-  callSVProcedure("m023InitForm144");
+  m023InitForm144();
   gFunctionsSelectedMeasure = added;
-  callSVProcedure("m023EnableForm105Remove");
-  callSVProcedure("m023InitForm107");
+  m023EnableForm105Remove();
+  m023InitForm107();
 }
 
 void Form145::CloseButton_Click() {
   storeToSlot(*this, 145, false);
   Unload();
   m023ClearDefinedMeasure();
-  callSVProcedure("m023InitForm144");
+  m023InitForm144();
 }
 
 void Form145::HelpButton_Click() { m001ShowShellHelp(145, Caption()); }
@@ -176,6 +179,6 @@ void m023OpenForm145() {
 }
 
 void installForm145() {
-  registerSVProcedure("m023OpenForm145", [] { m023OpenForm145(); });
+  installSVProcedure(SVProc::m023OpenForm145, [] { m023OpenForm145(); });
   registerProcessingProcedure(opAddFMeasure, [] { m023LockedAddFMeasure(); });
 }

@@ -208,7 +208,7 @@ void selectDiagramPartInW204(int16_t part) {
   gW204SelectPartRow(part);
 }
 
-void redrawDiagramPlot() { callSVProcedure("m043InitForm109"); }
+void redrawDiagramPlot() { runSVProcedure(SVProc::m043InitForm109); }
 
 void recordDiagramPreviousMeasures(int16_t kind) { storeDiagramPreviousMeasures(kind, measureChoices().BaseMeasure, measureChoices().FixedMeasure); }
 

@@ -68,25 +68,25 @@ void selectW204PartRow(int16_t part) {
 void installDiagramWindows() {
   gDiagramShapesChanged = &applyDiagramShapesToW109;
   gW204SelectPartRow = &selectW204PartRow;
-  registerSVProcedure("m046SaveDiagram", [] { m046SaveDiagram(); });
-  registerSVProcedure("m048SaveDiagram", [] { m048SaveDiagram(); });
-  registerSVProcedure("m045SaveDiagram", [] { m045SaveDiagram(); });
-  registerSVProcedure("m047SaveDiagram", [] { m047SaveDiagram(); });
-  registerSVProcedure("m046InitForm206", [] { m046InitForm206(); });
-  registerSVProcedure("m048InitForm208", [] { m048InitForm208(); });
-  registerSVProcedure("m045InitForm209", [] { m045InitForm209(); });
-  registerSVProcedure("m047InitForm210", [] { m047InitForm210(); });
-  registerSVProcedure("m046DrawDividers", [] { m046DrawDividers(); });
-  registerSVProcedure("m048DrawBands", [] { m048DrawBands(); });
-  registerSVProcedure("m045DrawRings", [] { m045DrawRings(); });
-  registerSVProcedure("m047DrawSectors", [] { m047DrawSectors(); });
+  installSVProcedure(SVProc::m046SaveDiagram, [] { m046SaveDiagram(); });
+  installSVProcedure(SVProc::m048SaveDiagram, [] { m048SaveDiagram(); });
+  installSVProcedure(SVProc::m045SaveDiagram, [] { m045SaveDiagram(); });
+  installSVProcedure(SVProc::m047SaveDiagram, [] { m047SaveDiagram(); });
+  installSVProcedure(SVProc::m046InitForm206, [] { m046InitForm206(); });
+  installSVProcedure(SVProc::m048InitForm208, [] { m048InitForm208(); });
+  installSVProcedure(SVProc::m045InitForm209, [] { m045InitForm209(); });
+  installSVProcedure(SVProc::m047InitForm210, [] { m047InitForm210(); });
+  installSVProcedure(SVProc::m046DrawDividers, [] { m046DrawDividers(); });
+  installSVProcedure(SVProc::m048DrawBands, [] { m048DrawBands(); });
+  installSVProcedure(SVProc::m045DrawRings, [] { m045DrawRings(); });
+  installSVProcedure(SVProc::m047DrawSectors, [] { m047DrawSectors(); });
   // The start of the Partition Measures SV, unless the SV's own windows registered them.
-  if (!svProcedureRegistered("m043ChooseFirstDiagram"))
-    registerSVProcedure("m043ChooseFirstDiagram", [] {
+  if (!svProcedureInstalled(SVProc::m043ChooseFirstDiagram))
+    installSVProcedure(SVProc::m043ChooseFirstDiagram, [] {
       if (diagramEdits().CurrentDiagram < 1 || diagramEdits().CurrentDiagram > 4) setCurrentDiagram(1);
     });
-  if (!svProcedureRegistered("m043BuildAllPartsLists"))
-    registerSVProcedure("m043BuildAllPartsLists", [] {
+  if (!svProcedureInstalled(SVProc::m043BuildAllPartsLists))
+    installSVProcedure(SVProc::m043BuildAllPartsLists, [] {
       m046BuildPartsList(diagramEdits().Diagram1DividerCount);
       m046SplitDividerCount();
       m045BuildPartsList(diagramEdits().Diagram3RingCount);

@@ -53,6 +53,10 @@
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
 
 namespace {
 
@@ -191,10 +195,10 @@ void m043InitForm109() {
   if (gErrorOccurred == 1 || !knownDiagramKind(kind)) return;
   if (gDiagramDrawStopped) showWarning(*w.MessageBar, " Drawing stopped: records not reached are in no part.");
   switch (kind) {
-    case 1: callSVProcedure("m046InitForm206"); break;
-    case 2: callSVProcedure("m048InitForm208"); break;
-    case 3: callSVProcedure("m045InitForm209"); break;
-    default: callSVProcedure("m047InitForm210"); break;
+    case 1: m046InitForm206(); break;
+    case 2: m048InitForm208(); break;
+    case 3: m045InitForm209(); break;
+    default: m047InitForm210(); break;
   }
   m043ShowPartsList();
   diagramSaveDiagram(kind);
@@ -413,14 +417,14 @@ void m043AddDimensionFromParts() {
 }
 
 void installPartitionMeasuresWindows() {
-  registerSVProcedure("m043InitForm109", &m043InitForm109);
+  installSVProcedure(SVProc::m043InitForm109, &m043InitForm109);
   registerSVRedraw(SV::PartitionMeasures, &m043InitForm109);
-  registerSVProcedure("m043InitForm204", &m043InitForm204);
-  registerSVProcedure("m043InitForm201", &m043InitForm201);
-  registerSVProcedure("m043InitForm141", &m043InitForm141);
-  registerSVProcedure("m043InitForm142", &m043InitForm142);
-  registerSVProcedure("m043ChooseFirstDiagram", &m043ChooseFirstDiagram);
-  registerSVProcedure("m043BuildAllPartsLists", &m043BuildAllPartsLists);
+  installSVProcedure(SVProc::m043InitForm204, &m043InitForm204);
+  installSVProcedure(SVProc::m043InitForm201, &m043InitForm201);
+  installSVProcedure(SVProc::m043InitForm141, &m043InitForm141);
+  installSVProcedure(SVProc::m043InitForm142, &m043InitForm142);
+  installSVProcedure(SVProc::m043ChooseFirstDiagram, &m043ChooseFirstDiagram);
+  installSVProcedure(SVProc::m043BuildAllPartsLists, &m043BuildAllPartsLists);
   gAddMeasurePartitionDimension = &m043AddDimensionFromParts;
   registerProcessingProcedure(opInitForm109, [] {
     Form109& w = form<Form109>();

@@ -27,6 +27,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void m044InitForm200() {
 bool startPartitionPlot(DrawingTarget& target, Panel3D* messageBar) {
   target.Cls();
   m043DrawPlotFrame(target);
-  int16_t subset = gCube.Header.ActiveSubset;
+  int16_t subset = activeSubset();
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount != 0) return true;
   gPlotPointCount = 0;

@@ -561,14 +561,14 @@ void m044RefreshPartitionDimension() {
 }
 
 void installPartitionWindows() {
-  registerSVProcedure("m044PreparePartitionValues", [] {
+  installSVProcedure(SVProc::m044PreparePartitionValues, [] {
     if (workingPartition().PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
     m044CountPartRecords();
   });
-  registerSVProcedure("m044InitForm195", &m044InitForm195);
-  registerSVProcedure("m044RefreshPartitionDimension", &m044RefreshPartitionDimension);
-  registerSVProcedure("m044InitForm196", &m044InitForm196);
-  registerSVProcedure("m044InitForm200", &m044InitForm200);
+  installSVProcedure(SVProc::m044InitForm195, &m044InitForm195);
+  installSVProcedure(SVProc::m044RefreshPartitionDimension, &m044RefreshPartitionDimension);
+  installSVProcedure(SVProc::m044InitForm196, &m044InitForm196);
+  installSVProcedure(SVProc::m044InitForm200, &m044InitForm200);
   registerSVRedraw(SV::PartitionDimensions, &m044InitForm200);
   installPartitionPlots();
 }

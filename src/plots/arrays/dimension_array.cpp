@@ -26,6 +26,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 int16_t gDimensionArrayOrder = 0;
 ArrayGridGeometry gDimensionArrayGeometry;
@@ -104,7 +105,7 @@ bool m034LockedInitForm171(DrawingTarget& target) {
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Dimension Array");
   if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     callArrayWindow(gDimArrayWindow.HideMarker);
     target.Cls();
@@ -141,7 +142,7 @@ bool m034LockedInitForm171(DrawingTarget& target) {
     gDimensionArrayLegendHeights = lh;
   } else {
     m034DrawArrayFrame(target, false);
-    gDimensionArrayDrawnSubset = gCube.Header.ActiveSubset;
+    gDimensionArrayDrawnSubset = activeSubset();
   }
   if (separationDimensionInUse() >= 1 && separationDimensionInUse() <= gDimensionCount)
     m018GetSeparationData(separationDimensionInUse());
@@ -150,7 +151,7 @@ bool m034LockedInitForm171(DrawingTarget& target) {
 
 std::string m034Form171ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
-  if (gDimensionArrayDrawnSubset == 0 || gDimensionArrayDrawnSubset != gCube.Header.ActiveSubset)
+  if (gDimensionArrayDrawnSubset == 0 || gDimensionArrayDrawnSubset != activeSubset())
     return " The plot is out of date: press Refresh first";
   return {};
 }

@@ -28,6 +28,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 int16_t gSepArrayOrder = 0;
 int16_t gSepArraySelectedCell = 0;
@@ -218,7 +219,7 @@ bool m033LockedInitForm162(DrawingTarget& target) {
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Separation Array");
   if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       // An empty subset must not leave the last array standing under a changed subset.
@@ -251,14 +252,14 @@ bool m033LockedInitForm162(DrawingTarget& target) {
     return gCancelRequested != 1;
   }
   m033DrawArrayFrame(target, false);
-  gSepArrayDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+  gSepArrayDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
   gSepArrayDrawnRecordCount = gActiveRecordCount;
   return gCancelRequested != 1;
 }
 
 std::string m033Form162ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
-  if (gSepArrayDrawnSubset == 0 || gSepArrayDrawnSubset != gCube.Header.ActiveSubset ||
+  if (gSepArrayDrawnSubset == 0 || gSepArrayDrawnSubset != activeSubset() ||
       gSepArrayDrawnRecordCount != gActiveRecordCount)
     return " The plot is out of date: press Refresh first";
   return {};
@@ -349,7 +350,7 @@ void m033DrawData(DrawingTarget& t, const ScatterInputs& in) {
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");
   m033DrawCubeData(t, in, gSeparationArrayCell);
-  if (gCancelRequested != 1 && gBrushSubset != 0) m051DrawBrush(t, in);
+  if (gCancelRequested != 1 && brushSubset() != 0) m051DrawBrush(t, in);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0);
 }

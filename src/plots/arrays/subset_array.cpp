@@ -26,6 +26,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_references.h"
 
 int16_t gSubsetArrayOrder = 0;
@@ -60,7 +61,7 @@ public:
       m_kept = false;
       return;
     }
-    int16_t active = gCube.Header.ActiveSubset;
+    int16_t active = activeSubset();
     m013BuildRecordNoArrayDirect(active);
   }
 
@@ -233,12 +234,12 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   int32_t records = 0;
   if (position != 0) {
     // With the same subset in several cells the last of them is the active subset's.
-    if (position == gActiveSubset) gSubsetArraySelectedCell = cell;
+    if (position == activeSubset()) gSubsetArraySelectedCell = cell;
     int16_t subset = position;
     m013BuildRecordNoArrayWatched(subset);
     gCurrentProcName = "m040DrawCell";
     records = gActiveRecordCount;
-    if (position == gCube.Header.ActiveSubset && gCancelRequested != 1 && gSubsetArrayActiveList)
+    if (position == activeSubset() && gCancelRequested != 1 && gSubsetArrayActiveList)
       gSubsetArrayActiveList->keep();
   }
   gSubsetArrayCellLefts(cell) = left;

@@ -18,6 +18,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 namespace {
@@ -31,10 +32,11 @@ bool inBrushLayerView(std::initializer_list<PlotView> views) {
 }
 }  // namespace
 
-void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, int16_t symbol, float plotSize) {
-  const int32_t data = paletteColourOr(gBrushDataColour, 101);
-  const int32_t inside = paletteColourOr(gBrushInsideColour, 708);
-  const int32_t border = paletteColourOr(gBrushBorderColour, 107);
+void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, const BrushSymbolBlock& brush, int16_t symbol,
+                         float plotSize) {
+  const int32_t data = paletteColourOr(brush.BrushDataColour, 101);
+  const int32_t inside = paletteColourOr(brush.BrushInsideColour, 708);
+  const int32_t border = paletteColourOr(brush.BrushBorderColour, 107);
   int16_t outer, inner;
   brushSymbolRadii(brushSymbolForPlotSize(symbol, plotSize), outer, inner);
   if (outer == 0) return;
@@ -46,7 +48,7 @@ void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, int16_t symbol
 
 void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   gCurrentProcName = "m018DrawBrush";
-  if (gBrushSubset == 0) return;
+  if (brushSubset() == 0) return;
   m009SetFillStyle(target, 0);
   const float plotSize = std::min(gDataAreaWidth, gDataAreaHeight);
   showProcessingStatus1(" Draw Brush");
@@ -77,7 +79,7 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
   const float ySpan = drawableSpan(yLow, yHigh);
 
   const bool jitterApplies =
-      gSampleChoice <= 0 &&
+      sampleChoice() <= 0 &&
       !inBrushLayerView({PlotView::ScatterPlotMatrix, PlotView::SunflowerPlotMatrix, PlotView::ZSpaceExploration,
                          PlotView::ZSpaceSliceArray});
   const bool storePositions =
@@ -90,12 +92,12 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
   std::optional<PointBatch> batch;
   if (!target.IsMetafile()) {
     int16_t outer, inner;
-    brushSymbolRadii(brushSymbolForPlotSize(gBrushSymbol, plotSize), outer, inner);
+    brushSymbolRadii(brushSymbolForPlotSize(in.brush.BrushSymbol, plotSize), outer, inner);
     const float p = gTwipsPerPixel;
-    const PointCircle symbol[2] = {{outer * p, paletteColourOr(gBrushBorderColour, 107)},
-                                   {inner * p, paletteColourOr(gBrushInsideColour, 708)}};
+    const PointCircle symbol[2] = {{outer * p, paletteColourOr(in.brush.BrushBorderColour, 107)},
+                                   {inner * p, paletteColourOr(in.brush.BrushInsideColour, 708)}};
     if (outer > 0) {
-      m009SetFillColor(target, paletteColourOr(gBrushDataColour, 101));
+      m009SetFillColor(target, paletteColourOr(in.brush.BrushDataColour, 101));
       batch.emplace(static_cast<PictureTarget&>(target), std::span(symbol, inner > 0 ? 2 : 1));
     }
   }
@@ -125,7 +127,7 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
       ys(j) = py;
     }
     if (batch) batch->add(px, py);
-    else if (target.IsMetafile()) m018DrawBrushSymbol(target, px, py, gBrushSymbol, plotSize);
+    else if (target.IsMetafile()) m018DrawBrushSymbol(target, px, py, in.brush, in.brush.BrushSymbol, plotSize);
     if (progress.step(j)) break;
   }
 }

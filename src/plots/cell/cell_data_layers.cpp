@@ -20,6 +20,7 @@
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view_inputs.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 // Default separation colours, used when a stored code names no colour.
@@ -189,7 +190,7 @@ void m051DrawDataLayers(DrawingTarget& target, const ScatterInputs& in, const Da
     else drawOnTop(pass);
   }
   if (gCancelRequested == 1) return;
-  if (gBrushSubset != 0) m018DrawBrush(target, in, xOffset);
+  if (brushSubset() != 0) m018DrawBrush(target, in, xOffset);
   m009SetFillStyle(target, 0);
   m009SetFillColor(target, 0);
 }

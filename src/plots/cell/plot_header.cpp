@@ -12,6 +12,7 @@
 #include "shell/number_formatting.h"
 #include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
 namespace {
@@ -64,10 +65,10 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
   const float rest = W - half;
 
   std::string label;
-  m030FormatSubsetLabel(gActiveSubset, true, label);
+  m030FormatSubsetLabel(activeSubset(), true, label);
   const std::string line1 = " Subset " + label;
   const std::string line2 =
-      " Subset has " + vbFormat(gCube.Subsets.at(gActiveSubset).RecordCount, "##,###,##0") + " Records";
+      " Subset has " + vbFormat(gCube.Subsets.at(activeSubset()).RecordCount, "##,###,##0") + " Records";
 
   m009SetForeColor(t, kWhite);
   box(t, x0, y0, x0 + half, y0 + kRow, kBlack, line1);
@@ -81,9 +82,9 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
   if (gPlotView == PlotView::QuantileSeparationArray) {
     m009SetForeColor(t, kYellow);
     right = " Measure " + quoted(nameAt(gCube.MeasureNames, gQuantileMeasure));
-  } else if (gBrushSubset != 0) {
+  } else if (brushSubset() != 0) {
     std::string brush;
-    m030FormatSubsetLabel(gBrushSubset, true, brush);
+    m030FormatSubsetLabel(brushSubset(), true, brush);
     right = " Brush is " + brush;
   }
   box(t, x0 + half, y1, x0 + half + rest, y1 + kRow, kBlack, right);

@@ -18,6 +18,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view.h"
 #include "subsets/plot_view_inputs.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 void (*gSeparationArrayDataProcedure)(DrawingTarget& target, const ScatterInputs& in) = nullptr;
@@ -106,7 +107,7 @@ void m051DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
   if (yDate) m051PrintExactVerDateScale(t, in);
   m009SetForeColor(t, kBlack);
 
-  if (gBrushSubset != 0) {
+  if (brushSubset() != 0) {
     const bool zView = gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray;
     // The cell's own Show Solo decides which brushed records it shows.
     m012BuildBrushFlagArray(0, in.showSoloOption == 1 ? 1 : 0, zView ? "Z" : "0");

@@ -7,11 +7,11 @@
 //
 // It is the building block of the single, double and magnified scatter plots and of every cell of
 // the plot arrays. What it draws comes as one value, ScatterInputs (scatter_inputs.h): the two
-// measures, the scale mode, the display options and Show Solo / Show Others. Before a cell is
-// drawn the caller builds the plot data arrays for the inputs' measures (m013BuildDataArrays:
-// points, slots, axis ranges, with gPlotXReversed and gPlotYReversed), loads the separation
-// working copies (m018GetSeparationData), and sets gBrushSubset and the brush symbol settings when
-// brushed records are shown. After the call the cell geometry (cell_geometry.h), gPlotPointXs/Ys
+// measures, the scale mode, the display options, Show Solo / Show Others and the brush symbol.
+// Before a cell is drawn the caller builds the plot data arrays for the inputs' measures
+// (m013BuildDataArrays: points, slots, axis ranges, with gPlotXReversed and gPlotYReversed),
+// loads the separation working copies (m018GetSeparationData), and the brush flags when a brush
+// subset is chosen. After the call the cell geometry (cell_geometry.h), gPlotPointXs/Ys
 // and gBrushedPointXs/Ys describe the cell just drawn, for the click lookup.
 
 #include <cstdint>

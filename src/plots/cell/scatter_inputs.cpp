@@ -1,5 +1,6 @@
 #include "plots/cell/scatter_inputs.h"
 
+#include "brushing/brush_symbol_settings.h"
 #include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -13,5 +14,6 @@ ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure) {
   in.display = scatterDisplaySettings();
   in.showSoloOption = showSoloOption();
   in.showOthersOption = showOthersOption();
+  in.brush = brushSymbolSettings();
   return in;
 }

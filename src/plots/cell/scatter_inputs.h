@@ -1,6 +1,7 @@
 #pragma once
 // What a scatter cell draws, as one value. The caller builds it from the owners' settings (the
-// measure choice, the scale mode, the scatter display block, Show Solo and Show Others) and hands
+// measure choice, the scale mode, the scatter display block, Show Solo and Show Others, the brush
+// symbol block) and hands
 // it to drawScatterCell, which passes it on to every step; no step reads those settings itself.
 // The points come from the plot data arrays, which the caller builds for the same two measures
 // (m013BuildDataArrays) before the cell is drawn.
@@ -16,6 +17,7 @@ struct ScatterInputs {
   ScatterDisplayBlock display;   // symbol, colour codes, the Unit and Jitter title marks
   int16_t showSoloOption = 1;    // 0: only the selected separated value is drawn
   int16_t showOthersOption = 0;  // 1: the records of no separated value are not drawn
+  BrushSymbolBlock brush;        // the symbol and colours drawn on the brushed records
 };
 
 // The inputs of a cell of the two measures from the owners' current settings.

@@ -16,6 +16,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 // Nothing of an earlier plot may answer a click or map a box once the picture no longer shows it.
@@ -29,7 +30,7 @@ void forgetMagnifiedPlot() {
 bool m019LockedInitForm101(DrawingTarget& target) {
   gCurrentProcName = "m019LockedInitForm101";
   startPlotDrawing(" Draw Scatter Plot");
-  int16_t subset = gCube.Header.ActiveSubset;
+  int16_t subset = activeSubset();
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount == 0) {
     // The last plot must not stand under the header of a subset that has no records.

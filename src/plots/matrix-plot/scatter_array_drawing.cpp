@@ -24,6 +24,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 int16_t gPlotArrayOrderDown = 0;
 int16_t gSelectFreeModePlots = 0;
@@ -181,7 +182,7 @@ bool m028LockedInitForm137(DrawingTarget& target) {
     m028DrawArrayFrame(target, metafile);
     return true;
   }
-  int16_t subset = gCube.Header.ActiveSubset;
+  int16_t subset = activeSubset();
   m013BuildRecordNoArrayDirect(subset);
   gCurrentProcName = "m028LockedInitForm137";
   // An empty subset must not leave the last array standing under the new subset.

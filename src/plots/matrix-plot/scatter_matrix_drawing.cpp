@@ -26,6 +26,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 ScatterMatrixWindowCalls gScatterMatrixWindowCalls;
@@ -126,7 +127,7 @@ bool drawScatterMatrix(DrawingTarget& target, bool metafile) {
   gCancelRequested = 0;
   m011CheckMatrixMeasures();
   if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       // An empty subset must not leave the last matrix standing under the new subset.
@@ -150,7 +151,7 @@ bool drawScatterMatrix(DrawingTarget& target, bool metafile) {
   m011DrawScales(target);
   m011DrawCellMatrix(target);
   if (!metafile) {
-    gScatterMatrixDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gScatterMatrixDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gScatterMatrixDrawnRecords = gActiveRecordCount;
     if (gScatterMatrixWindowCalls.showFrames) gScatterMatrixWindowCalls.showFrames();
   }
@@ -180,7 +181,7 @@ bool m011LockedInitForm038(DrawingTarget& target) {
 
 std::string m011Form038ExportRefusal() {
   if (gActiveRecordCount == 0) return " Subset is EMPTY: it contains no records.";
-  if (gScatterMatrixDrawnSubset == 0 || gScatterMatrixDrawnSubset != gCube.Header.ActiveSubset ||
+  if (gScatterMatrixDrawnSubset == 0 || gScatterMatrixDrawnSubset != activeSubset() ||
       gScatterMatrixDrawnRecords != gActiveRecordCount)
     return " The plot is out of date: press Refresh first";
   return {};
@@ -364,7 +365,7 @@ void m011DrawMatrixPlot(DrawingTarget& t) {
       gPlotYReversed = gCube.MeasureReversed(gPlotYMeasure);
       m013BuildDataArrays(0);
       if (gCancelRequested != 1) {
-        if (correlation == 0 && gBrushSubset != 0) m012BuildBrushFlagArray(0, 0, "0");
+        if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, 0, "0");
         m011DrawCell(t, j, i, correlation);
       }
       m001ProcessingDoEvents();

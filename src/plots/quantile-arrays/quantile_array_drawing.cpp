@@ -24,6 +24,7 @@
 #include "shell/screen_metrics.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 int16_t gQuantileArrayCurrentCell = 0;
 int16_t gBoxPlotCellCount = 0;
@@ -403,7 +404,7 @@ bool startQuantileArrayDrawing(DrawingTarget& t, const char* title, bool countVa
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
   if (t.IsMetafile()) return true;
-  int16_t subset = gCube.Header.ActiveSubset;
+  int16_t subset = activeSubset();
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount == 0) {
     t.Cls();

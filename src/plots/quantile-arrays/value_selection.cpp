@@ -5,6 +5,7 @@
 #include "drawing/grid_shapes.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "shell/error_state.h"
+#include "subsets/subset_choices.h"
 
 VbArray<int16_t> gChosenValueFlags;
 VbArray<int16_t> gSelectedMeasures;
@@ -42,11 +43,11 @@ int32_t m017LimitForm148Selection(const std::vector<bool>& selected) {
 void m017ApplyValueSelectionCells(float pictureWidth, float pictureHeight) {
   gCurrentProcName = "m017ApplyValueSelection";
   const int16_t d = quantileArraySettings().UniArrayDimension;
-  const int32_t rows = gActiveSubset == 1 ? separationValueCount() : gListedValueCount;
+  const int32_t rows = activeSubset() == 1 ? separationValueCount() : gListedValueCount;
   int16_t count = 0;
   for (int32_t r = 1; r <= rows && count < 36; ++r) {
     if (!gChosenValueFlags.inRange(r) || gChosenValueFlags(r) != 1) continue;
-    const int32_t value = gActiveSubset == 1 ? r : listedValueOfRow(r, gActiveSubset);
+    const int32_t value = activeSubset() == 1 ? r : listedValueOfRow(r, activeSubset());
     if (value < 1) continue;
     ++count;
     gUniArrayValues(count) = value;
@@ -70,7 +71,7 @@ std::vector<int32_t> m017StoredCellRows() {
   for (int16_t k = 1; k <= gUniArrayCellCount && k <= 36; ++k) {
     const int32_t v = gUniArrayValues(k);
     if (v < 1 || v > n) continue;
-    const int32_t row = gActiveSubset == 1 ? v : (gListedValueRows.inRange(v) ? gListedValueRows(v) : 0);
+    const int32_t row = activeSubset() == 1 ? v : (gListedValueRows.inRange(v) ? gListedValueRows(v) : 0);
     if (row > 0) rows.push_back(row);
   }
   return rows;

@@ -20,6 +20,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 PanelLayout gQSLayout;
@@ -73,7 +74,8 @@ bool qsLockedInit(DrawingTarget& t, QSWindow window, const char* procedure) {
   // A picture too small for the panels is left as it is rather than drawn with negative sizes.
   if (qsPictureTooSmall()) return false;
   if (!metafile) {
-    m013BuildRecordNoArrayDirect(gCube.Header.ActiveSubset);
+    int16_t subset = activeSubset();
+    m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       // An empty subset must not leave the last subset's plot standing as if it were current.
       qsDrawEmptySubset(t, window);

@@ -20,6 +20,7 @@
 #include "subsets/plot_view.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 int16_t gHistogramBinCount = 1;
 VbArray<float> gHistogramValues;
@@ -239,7 +240,7 @@ void m014LockedInitForm068(DrawingTarget& t) {
   const QuantileBlock settings = quantileSettings();
   m014DrawForm068Frame(t, settings);
   if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       histogramMessage(kUnivariateEmptySubsetText, gWarningBackColour, gWarningForeColour);

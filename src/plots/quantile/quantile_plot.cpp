@@ -17,6 +17,7 @@
 #include "subsets/plot_view.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 float gUnivariatePicWidth = 0, gUnivariatePicHeight = 0;
 float gUnivariateGap = 90;
@@ -344,7 +345,7 @@ void m014LockedInitForm067(DrawingTarget& t) {
   m014DrawForm067Frame(t, settings);
   if (!metafile) {
     gQuantilePlotNeedsRedraw = 0;
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       quantileMessage(kUnivariateEmptySubsetText, gWarningBackColour, gWarningForeColour);

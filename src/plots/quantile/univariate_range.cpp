@@ -13,6 +13,7 @@
 #include "shell/error_state.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 
@@ -178,7 +179,7 @@ std::string m014AppendRangeSubset() {
   gCube.SubsetNames.ReDimPreserve(1, s);
   gCube.SubsetValueStrings.ReDimPreserve(1, s);
   h.SubsetCount = s;
-  gSelectedSubset = s;
+  setSelectedSubset(s);
   gCube.Subsets(s) = region;
   gCube.SubsetNames(s) = "";
   gCube.SubsetValueStrings(s) = "";
@@ -196,7 +197,7 @@ std::string m014AppendRangeSubset() {
   gCube.Subsets(s).RecordCount = gActiveRecordCount;
   // The evaluation left the new subset's records as the record list: the plots need the active
   // subset's again.
-  int16_t active = h.ActiveSubset;
+  int16_t active = activeSubset();
   m013BuildRecordNoArrayDirect(active);
   return "X-" + vbFormat(int32_t(id), "###0");
 }

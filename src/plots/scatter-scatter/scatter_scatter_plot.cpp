@@ -26,6 +26,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 float gSSPictureWidth = 0, gSSPictureHeight = 0;
@@ -176,7 +177,7 @@ bool m041LockedInitForm193(DrawingTarget& target) {
   m001SetProcessingPanel(1, "");
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
-  int16_t subset = gCube.Header.ActiveSubset;
+  int16_t subset = activeSubset();
   m013BuildRecordNoArrayDirect(subset);
   if (gActiveRecordCount == 0) {
     // An empty subset must not leave the last subset's plot standing as if it were current.
@@ -254,7 +255,7 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   if (gCancelRequested == 1) return;
   const bool dateAcross = ssIsDate(gPlotXMeasure);
   if (!dateAcross && showSoloOption() != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
-  if (gBrushSubset != 0) m012BuildBrushFlagArray(0, 0, "0");
+  if (brushSubset() != 0) m012BuildBrushFlagArray(0, 0, "0");
   m041DrawTitles(t);
   if (dateAcross) m041PrintExactHorDateScale(t);
   if (ssIsDate(gPlotYMeasure)) m041PrintExactVerDateScale(t);
@@ -433,9 +434,9 @@ void m041DrawStatusBlock(DrawingTarget& t) {
     m009SetForeColor(t, kSSWhite);
     if (!text.empty()) m009DrawText(t, xL, y, text, 0);
   };
-  bar(0, " Subset " + ssSubsetLabel(gActiveSubset));
+  bar(0, " Subset " + ssSubsetLabel(activeSubset()));
   y += kSSBarHeight;
-  const int32_t records = gCube.Subsets.inRange(gActiveSubset) ? gCube.Subsets(gActiveSubset).RecordCount : 0;
+  const int32_t records = gCube.Subsets.inRange(activeSubset()) ? gCube.Subsets(activeSubset()).RecordCount : 0;
   bar(kSSGrey, " Subset has " + vbFormat(records, "##,###,##0") + " Records");
   y += kSSBarHeight;
   std::string dimension;
@@ -446,7 +447,7 @@ void m041DrawStatusBlock(DrawingTarget& t) {
   m009DrawText(t, xR - 120, y, "S", 0);
   m009SetForeColor(t, kSSWhite);
   y += kSSBarHeight;
-  bar(kSSGrey, gBrushSubset != 0 ? " Brush is " + ssSubsetLabel(gBrushSubset) : std::string());
+  bar(kSSGrey, brushSubset() != 0 ? " Brush is " + ssSubsetLabel(brushSubset()) : std::string());
   y += kSSBarHeight;
   bar(kSSNavy, " Base Meas " + ssQuoted(gCube.MeasureNames.at(measureChoices().BaseMeasure)));
   y += kSSBarHeight;

@@ -15,13 +15,14 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 // The steps of operation 3 on the plot of the Brushing or the Separation SV.
 void drawBaseFixedPlot(DrawingTarget& target) {
   startPlotDrawing(" Draw Scatter Plot");
   if (!target.IsMetafile()) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       gPlotPointCount = 0;

@@ -21,6 +21,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 PlotHitList gLeftPlotHits;
 PlotHitList gRightPlotHits;
@@ -90,7 +91,7 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   } else {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       m010ForgetDoublePlot();
@@ -122,7 +123,7 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
     m008DrawLegend(t, f.bottom + 90);
   }
   if (!metafile) {
-    gDoubleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gDoubleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gDoubleDrawnRecordCount = gActiveRecordCount;
   }
 }
@@ -229,7 +230,7 @@ void m010ForgetDoublePlot() {
 
 std::string m010Form025ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
-  if (gDoubleScatterDrawnSubset == 0 || gDoubleScatterDrawnSubset != gCube.Header.ActiveSubset ||
+  if (gDoubleScatterDrawnSubset == 0 || gDoubleScatterDrawnSubset != activeSubset() ||
       gDoubleDrawnRecordCount != gActiveRecordCount)
     return " The plot is out of date: press Refresh first";
   return {};

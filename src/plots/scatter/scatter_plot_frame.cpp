@@ -20,6 +20,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 float gPlotHeaderHeight = 450;
 float gPlotHeaderGap = 120;
@@ -149,7 +150,7 @@ void forgetDrawnPlot() {
 bool drawPlot(DrawingTarget& target, bool metafile) {
   startPlotDrawing(" Draw Scatter Plot");
   if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       // An empty subset must not leave the last plot standing under the new header.
@@ -174,7 +175,7 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
   target.Cls();
   m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
   if (!metafile) {
-    gSingleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gSingleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gDrawnRecordCount = gActiveRecordCount;
   }
   return true;
@@ -196,7 +197,7 @@ bool m008LockedInitForm024(DrawingTarget& target) {
 
 std::string m008Form024ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
-  if (gSingleScatterDrawnSubset == 0 || gSingleScatterDrawnSubset != gCube.Header.ActiveSubset ||
+  if (gSingleScatterDrawnSubset == 0 || gSingleScatterDrawnSubset != activeSubset() ||
       gDrawnRecordCount != gActiveRecordCount)
     return " The plot is out of date: press Refresh first";
   return {};

@@ -34,6 +34,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 std::function<void()> gForm089LayoutProcedure;
@@ -138,7 +139,7 @@ void buildDoubleSunflowerLegend(DrawingTarget& t, float offset, const SunflowerB
 }
 
 bool doubleSunflowerBrushed(const SunflowerBlock& settings) {
-  return gBrushSubset != 0 && settings.SunflowerShowBrushed != 0;
+  return brushSubset() != 0 && settings.SunflowerShowBrushed != 0;
 }
 
 void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlock& settings) {
@@ -210,7 +211,7 @@ bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
     if (gForm089LayoutProcedure) gForm089LayoutProcedure();
     t.Cls();
     m020DrawForm089PlotFrame(t, settings);
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       gPlotPointCount = 0;

@@ -32,6 +32,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 std::function<void()> gForm084LayoutProcedure;
@@ -177,7 +178,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
     if (gForm084LayoutProcedure) gForm084LayoutProcedure();
     t.Cls();
     m016DrawPlotFrame(t, settings);
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {
       gSingleSunflowerDrawn = 0;
@@ -204,7 +205,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
     m009DrawText(t, (gPlotWidth - m009GetTextWidth(t, count)) / 2, gPlotMargin + gPlotHeaderHeight + gPlotHeaderGap,
                  count, 0);
   }
-  const bool brushed = gBrushSubset != 0 && settings.SunflowerShowBrushed != 0;
+  const bool brushed = brushSubset() != 0 && settings.SunflowerShowBrushed != 0;
   if (brushed) m012BuildBrushFlagArray(0, 1, "0");
   drawTitlesAndScales(t);
   m001SetProcessingPanel(1, " Accumulate Bin Counts");

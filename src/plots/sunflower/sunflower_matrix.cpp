@@ -27,6 +27,7 @@
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 
 std::function<void()> gForm082LayoutProcedure;
@@ -300,7 +301,7 @@ void m020DrawDiagonalCells(DrawingTarget& t, int32_t colour) {
 void m020DrawMatrixPlot(DrawingTarget& t, const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawMatrixPlot";
   const int16_t n = matrixN();
-  const bool brushed = gBrushSubset != 0 && settings.SunflowerShowBrushed != 0;
+  const bool brushed = brushSubset() != 0 && settings.SunflowerShowBrushed != 0;
   for (int16_t r = 1; r <= n; ++r) {
     for (int16_t c = 1; c <= n; ++c) {
       if (c == r) continue;
@@ -344,7 +345,7 @@ void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column, const Sunflower
   gHexagonHeight = fittedH;
   gSunflowerMatrixMaxDegree = std::max(gSunflowerMatrixMaxDegree, gSunflowerMaxDegree);
   m001ProcessingDoEvents();
-  if (gBrushSubset != 0 && settings.SunflowerShowBrushed != 0) m018DrawBrush(t, 0);
+  if (brushSubset() != 0 && settings.SunflowerShowBrushed != 0) m018DrawBrush(t, 0);
 }
 
 namespace {
@@ -358,7 +359,7 @@ bool drawSunflowerMatrix(DrawingTarget& t, bool metafile) {
     gSunflowerMatrixDrawnCount = 0;
     gRedBoxRow = gRedBoxColumn = gBlueBoxRow = gBlueBoxColumn = 0;
     gSinglePointCount = 0;
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     t.Cls();
     if (gActiveRecordCount == 0) {

@@ -27,6 +27,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 
@@ -80,14 +81,14 @@ bool m036LockedInitForm064(DrawingTarget& target) {
   gCancelRequested = 0;
   m001SetProcessingTitle(" Draw Z-Space Slice Array");
   if (!metafile) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     gCurrentProcName = "m036LockedInitForm064";
     if (gActiveRecordCount == 0) return false;
     target.Cls();
     if (gSliceArrayHideMarker) gSliceArrayHideMarker();
     m036DrawSliceArrayFrame(target, false);
-    gSliceArrayDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gSliceArrayDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gSliceArrayDrawnCount = gActiveRecordCount;
     return gCancelRequested != 1;
   }
@@ -114,7 +115,7 @@ bool m036LockedInitForm064(DrawingTarget& target) {
 
 std::string m036Form064ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
-  if (gSliceArrayDrawnSubset == 0 || gSliceArrayDrawnSubset != gCube.Header.ActiveSubset ||
+  if (gSliceArrayDrawnSubset == 0 || gSliceArrayDrawnSubset != activeSubset() ||
       gSliceArrayDrawnCount != gActiveRecordCount)
     return " The plot is out of date: press Refresh first";
   return {};
@@ -369,13 +370,13 @@ std::string m036AddSliceSubset() {
   s.RegionZHigh = gZSliceUpperBounds(k);
   s.RecordCount = countSliceSubsetRecords(s);
 
-  const int16_t lastId = h.LastSubsetId, selected = gSelectedSubset, n = int16_t(h.SubsetCount + 1);
+  const int16_t lastId = h.LastSubsetId, selected = selectedSubset(), n = int16_t(h.SubsetCount + 1);
   h.LastSubsetId = id;
   gCube.Subsets.ReDimPreserve(1, n);
   gCube.SubsetNames.ReDimPreserve(1, n);
   gCube.SubsetValueStrings.ReDimPreserve(1, n);
   h.SubsetCount = n;
-  gSelectedSubset = n;
+  setSelectedSubset(n);
   gPackedValueString.clear();
   gCube.Subsets(n) = s;
   gCube.SubsetNames(n) = "";
@@ -389,7 +390,7 @@ std::string m036AddSliceSubset() {
     gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
     gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
     gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-    gSelectedSubset = selected;
+    setSelectedSubset(selected);
     throw;
   }
   return "XYZ-" + vbFormat(double(id), "###0");

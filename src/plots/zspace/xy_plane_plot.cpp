@@ -19,6 +19,7 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 
 namespace {
 // What W114's picture shows: 0 no plot (never drawn, cleared, empty, cancelled), else the subset.
@@ -52,7 +53,7 @@ bool drawXYPlane(DrawingTarget& target) {
     target.Cls();
   }
   if (!metafile && !headerOnly) {
-    int16_t subset = gCube.Header.ActiveSubset;
+    int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     gCurrentProcName = "m024LockedInitForm114";
     if (gActiveRecordCount == 0) {
@@ -80,7 +81,7 @@ bool drawXYPlane(DrawingTarget& target) {
   if (metafile) gHeaderOnlyRedraw = 0;
   m008DrawPlotFrame(target, scatterPlotInputs(gPlotXMeasure, gPlotYMeasure));
   if (!metafile && !headerOnly) {
-    gXYPlaneDrawnSubset = gCancelRequested == 1 ? int16_t(0) : gCube.Header.ActiveSubset;
+    gXYPlaneDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gXYPlaneDrawnCount = gActiveRecordCount;
   }
   return true;
@@ -101,7 +102,7 @@ bool m024LockedInitForm114(DrawingTarget& target) {
 
 std::string m024Form114ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
-  if (gXYPlaneDrawnSubset == 0 || gXYPlaneDrawnSubset != gCube.Header.ActiveSubset ||
+  if (gXYPlaneDrawnSubset == 0 || gXYPlaneDrawnSubset != activeSubset() ||
       gXYPlaneDrawnCount != gActiveRecordCount)
     return " The plot is out of date: press Refresh first";
   return {};

@@ -32,7 +32,7 @@ void m006ShowCurrentCube();
 // Selects the row of gCurrentSV in the SV list (row 1 for SV::None) without switching
 // SV.
 void m001SelectSVInList();
-// Brings W91 and the main window's SampleButton up to date with gSampleChoice and the cube's
+// Brings W91 and the main window's SampleButton up to date with the sampling choice and the cube's
 // record count. Loads W91 (hidden) when it is not loaded.
 void m001RefreshSamplingOptions();
 void setSampleButtonEnabled(bool enabled);

@@ -11,6 +11,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form152_subsets_svm.h"
@@ -85,7 +86,7 @@ void finishAddRoad(Form& window) {
 void announceStoredSubset(const std::string& kindWord, bool created, bool refreshRecords) {
   m031InitForm153();
   m031ShowTimedMessage(" " + kindWord + " Subset " +
-                       m031GetSubsetDisplayName(gCube.Subsets(gSelectedSubset)) +
+                       m031GetSubsetDisplayName(gCube.Subsets(selectedSubset())) +
                        (created ? " has been created" : " has been changed"));
   m031EnableSubsetButtons();
   if (refreshRecords && gInitForm048Procedure) gInitForm048Procedure();

@@ -16,6 +16,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_references.h"
@@ -83,11 +84,11 @@ void m031InitForm044() {
   clearMessageBar(*w.MessageBar);
   w.DeleteButton->setEnabled(true);
   for (Panel3D* p : {w.StatusBar.get(), w.StatusBar1.get(), w.StatusBar2.get()}) p->setCaption("");
-  const std::string name = subsetIdText(gCube.Subsets(gSelectedSubset));
+  const std::string name = subsetIdText(gCube.Subsets(selectedSubset()));
   w.MessageBar->setCaption(" Delete Subset \"" + name + "\"");
   gDialogResult = 0;
 
-  m012BuildDependentSubsetArray(gSelectedSubset);
+  m012BuildDependentSubsetArray(selectedSubset());
   w.StatusBar1->setCaption(gDependentSubsetCount == 0
                                ? " No other subsets reference this subset"
                                : " " + std::to_string(gDependentSubsetCount) +
@@ -102,7 +103,7 @@ void m031InitForm044() {
   }
   fillTwoColumns(*w.List1, "ID", "Description", rows);
 
-  m022GetSlidesReferencingSubset(gSelectedSubset);
+  m022GetSlidesReferencingSubset(selectedSubset());
   w.StatusBar2->setCaption(gReferencingSlideCount == 0
                                ? " No slides reference this subset"
                                : " " + std::to_string(gReferencingSlideCount) +
@@ -112,7 +113,7 @@ void m031InitForm044() {
     rows.emplace_back(vbFormat(gReferencingSlideIds(i), "###0"), gReferencingSlideSVNames(i));
   fillTwoColumns(*w.List2, "ID", "Slide SVName", rows);
 
-  const bool inArray = subsetArrayShows(gSelectedSubset);
+  const bool inArray = subsetArrayShows(selectedSubset());
   if (inArray) w.StatusBar->setCaption(" The Subset Array SV includes this subset");
   if (inArray || gDependentSubsetCount > 0 || gReferencingSlideCount > 0) {
     w.DeleteButton->setEnabled(false);
@@ -133,11 +134,11 @@ void Form044::leave(int16_t result) {
 // pass guards against a header whose identifiers and the check disagree.
 void Form044::DeleteButton_Click() {
   runHandler(this, "Delete Button", [&] {
-    const std::vector<int16_t> slides = slidesNamingSubsetId(gCube.Subsets(gSelectedSubset).Id);
+    const std::vector<int16_t> slides = slidesNamingSubsetId(gCube.Subsets(selectedSubset()).Id);
     if (!slides.empty()) {
       m001CloseHelpWindow2();
       DeleteButton->setBackColor(0xFFFFFF);
-      m031InitForm185(slides, subsetIdText(gCube.Subsets(gSelectedSubset)));
+      m031InitForm185(slides, subsetIdText(gCube.Subsets(selectedSubset())));
       Form185& confirm = form<Form185>();
       placeFromSlot(confirm, 185);
       confirm.ShowModal();

@@ -36,5 +36,5 @@ private:
   void leave(int16_t result);
 };
 
-// Fills W44 for gSelectedSubset; gDialogResult 0 when the deletion is allowed, 1 when refused.
+// Fills W44 for selectedSubset(); gDialogResult 0 when the deletion is allowed, 1 when refused.
 void m031InitForm044();

@@ -14,6 +14,7 @@
 #include "shell/ui/form052_pending_changes.h"
 #include "shell/ui/help_windows.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -61,7 +62,7 @@ void m031InitForm045(const std::string& mode) {
   m001StyleButton6(*w.HelpButton);
   showNotice(*w.MessageBar, " " + std::to_string(gDependentSubsetCount) +
                                       " other subsets reference subset \"" +
-                                      subsetIdText(gCube.Subsets(gSelectedSubset)) + "\"");
+                                      subsetIdText(gCube.Subsets(selectedSubset())) + "\"");
   w.StatusBar->setCaption(" Do you still want to change it?");
   ListGrid& list = *w.List1;
   list.setRedraw(false);

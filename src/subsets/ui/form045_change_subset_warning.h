@@ -30,5 +30,5 @@ private:
   void leave(int16_t result);
 };
 
-// Fills W45 for gSelectedSubset from gDependentSubsets; the only mode is "Change".
+// Fills W45 for selectedSubset() from gDependentSubsets; the only mode is "Change".
 void m031InitForm045(const std::string& mode);

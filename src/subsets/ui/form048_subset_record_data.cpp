@@ -26,6 +26,7 @@
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/ui/form046_measures.h"
 #include "subsets/ui/form047_dimensions.h"
@@ -243,15 +244,15 @@ void m031LockedInitForm048() {
   gCurrentProcName = "m031LockedInitForm048";
   gCancelRequested = 0;
   Form048& w = form<Form048>();
-  if (gSelectedSubset < 1 || gSelectedSubset > gCube.Header.SubsetCount) gSelectedSubset = 1;
-  int16_t subset = gSelectedSubset;
+  if (selectedSubset() < 1 || selectedSubset() > gCube.Header.SubsetCount) setSelectedSubset(1);
+  int16_t subset = selectedSubset();
   m013BuildRecordNoArrayDirect(subset);
   const int32_t total = gActiveRecordCount;
   gRecordDataTotal = total;
   clearMessageBar(*w.MessageBar);
   w.MessageBar->setCaption(" Selected Subset has " + Trim(vbFormat(total, "#,###,###,##0")) +
                            " Records");
-  w.StatusBar->setCaption(" Subset " + quotedSubsetLabel(gSelectedSubset));
+  w.StatusBar->setCaption(" Subset " + quotedSubsetLabel(selectedSubset()));
   ListGrid& list = *w.List1;
   list.setRedraw(false);
   list.Clear();
@@ -295,9 +296,9 @@ void m031LockedInitForm048() {
 
 void registerRecordDataSVProcedures() {
   registerProcessingProcedure(opInitForm048, &m031LockedInitForm048);
-  registerSVProcedure("m012InitForm048", &m012InitForm048);
-  registerSVProcedure("m031InitForm047", &m031InitForm047);
-  registerSVProcedure("m031InitForm046", &m031InitForm046);
+  installSVProcedure(SVProc::m012InitForm048, &m012InitForm048);
+  installSVProcedure(SVProc::m031InitForm047, &m031InitForm047);
+  installSVProcedure(SVProc::m031InitForm046, &m031InitForm046);
   // A subset created, changed, renamed or selected elsewhere refills W48 only where it is open.
   gInitForm048Procedure = [] {
     if (FormRegistry::findType<Form048>()) m012InitForm048();

@@ -55,7 +55,7 @@ constexpr const char* kForm048Caption = " W48  Subset Record Data";
 // Styles W48, enables its entries and lists the selected subset's records under the Processing
 // window (operation 12).
 void m012InitForm048();
-// Operation 12: the record list of gSelectedSubset, the positions brought within it, and the
+// Operation 12: the record list of selectedSubset(), the positions brought within it, and the
 // rows of the range gRecordDataFirst..gRecordDataLast listed with the chosen columns.
 void m031LockedInitForm048();
 // The operation, the SV steps of W48, W47 and W46, and the refresh that the subset windows ask

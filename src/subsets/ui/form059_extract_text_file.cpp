@@ -23,6 +23,7 @@
 #include "shell/ui/locator_window_steps.h"
 #include "shell/ui/new_file_window.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_extraction.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -263,7 +264,7 @@ void m013ExtractTextFile() {
   gCurrentProcName = "m013ExtractTextFile";
   const std::string path = gOutputFilePath;
   // The record list holds whichever subset was evaluated last; the file is of the selected one.
-  m013BuildRecordNoArray(gSelectedSubset);
+  m013BuildRecordNoArray(selectedSubset());
   m013BuildExtractLines();
   m013WriteTextFile(path);
   gControl.TextFilePath = controlPathField(path);

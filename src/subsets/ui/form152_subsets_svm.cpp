@@ -9,6 +9,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -62,11 +63,11 @@ void m031EnableSubsetButtons() {
     m001StyleButton5(*b);
   m001StyleButton6(*w.HelpButton);
   w.AddButton->setEnabled(true);
-  const int16_t s = gSelectedSubset;
+  const int16_t s = selectedSubset();
   const bool exists = s >= 1 && s <= gCube.Header.SubsetCount;
-  w.ChangeButton->setEnabled(exists && s != 1 && s != gActiveSubset &&
+  w.ChangeButton->setEnabled(exists && s != 1 && s != activeSubset() &&
                              gCube.Subsets(s).Kind != 3);
-  w.DeleteButton->setEnabled(exists && s != 1 && s != gActiveSubset && s != gBrushSubset);
+  w.DeleteButton->setEnabled(exists && s != 1 && s != activeSubset() && s != brushSubset());
 }
 
 void Form152::AddButton_Click() {
@@ -82,7 +83,7 @@ void Form152::AddButton_Click() {
     m001StyleButton5(*AddButton);
     AddButton->SetFocus();
     // The name box is ready for the subset just created.
-    if (gSelectedSubset > 1) {
+    if (selectedSubset() > 1) {
       if (auto* w153 = FormRegistry::findType<Form153>()) {
         w153->Text1->setEnabled(true);
         w153->Text1->SetFocus();
@@ -95,7 +96,7 @@ void Form152::AddButton_Click() {
 void Form152::ChangeButton_Click() {
   runHandler(this, "Change Button", [this] {
     m001CloseHelpWindow();
-    const int16_t s = gSelectedSubset;
+    const int16_t s = selectedSubset();
     if (s < 2 || s > gCube.Header.SubsetCount) return;
     m012BuildDependentSubsetArray(s);
     if (gDependentSubsetCount != 0) {

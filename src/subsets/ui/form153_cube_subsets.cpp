@@ -22,6 +22,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form158_subset_definition.h"
@@ -92,17 +93,17 @@ void Form153::Form_Resize() {
 
 void m031ShowActiveSubsetStatus() {
   Form153& w = form<Form153>();
-  w.StatusBar->setCaption(" Active Subset is " + quotedSubsetLabel(gActiveSubset));
+  w.StatusBar->setCaption(" Active Subset is " + quotedSubsetLabel(activeSubset()));
   w.StatusBar2->setCaption(" Active Subset has " +
-                           vbFormat(gCube.Subsets.at(gActiveSubset).RecordCount, "##,###,##0") +
+                           vbFormat(gCube.Subsets.at(activeSubset()).RecordCount, "##,###,##0") +
                            " Records");
 }
 
 void m031EnableForm153Buttons() {
   Form153& w = form<Form153>();
-  w.ActiveButton->setEnabled(canBecomeActiveSubset(gSelectedSubset));
-  w.BrushButton->setEnabled(canBecomeBrushSubset(gSelectedSubset));
-  w.ClearButton->setEnabled(gBrushSubset != 0);
+  w.ActiveButton->setEnabled(canBecomeActiveSubset(selectedSubset()));
+  w.BrushButton->setEnabled(canBecomeBrushSubset(selectedSubset()));
+  w.ClearButton->setEnabled(brushSubset() != 0);
 }
 
 void m031InitForm153() {
@@ -115,22 +116,22 @@ void m031InitForm153() {
   clearMessageBar(*w.MessageBar);
   m031ShowActiveSubsetStatus();
   const int16_t count = gCube.Header.SubsetCount;
-  if (gSelectedSubset > count) gSelectedSubset = count;
-  if (gSelectedSubset < 1) gSelectedSubset = 1;
+  if (selectedSubset() > count) setSelectedSubset(count);
+  if (selectedSubset() < 1) setSelectedSubset(1);
   if (count >= 2) {
-    gNewRegionSubset = gCube.Subsets(gSelectedSubset);
-    gPackedValueString = gCube.SubsetValueStrings(gSelectedSubset);
+    gNewRegionSubset = gCube.Subsets(selectedSubset());
+    gPackedValueString = gCube.SubsetValueStrings(selectedSubset());
   }
   {
     SuppressEvents quiet;
-    w.Text1->setText(gCube.SubsetNames(gSelectedSubset));
+    w.Text1->setText(gCube.SubsetNames(selectedSubset()));
     w.Text1->setBackColor(0xFFFFFF);
-    w.Text1->setEnabled(gSelectedSubset != 1);
+    w.Text1->setEnabled(selectedSubset() != 1);
   }
   m031EnableForm153Buttons();
   m031BuildSubsetList(*w.List1);
-  markSubsetRow(*w.List1, gSelectedSubset);
-  w.List1->setTopIndex(std::max(gSelectedSubset - 4, 0));
+  markSubsetRow(*w.List1, selectedSubset());
+  w.List1->setTopIndex(std::max(selectedSubset() - 4, 0));
   if (gSubsetDefinitionShown == 1) {
     w.ShowButton->setBackColor(kButtonBusyColour);
     m031ShowForm158();
@@ -152,7 +153,7 @@ void Form153::Timer1_Timer() {
 
 void Form153::afterChoice() {
   m031BuildSubsetList(*List1);
-  markSubsetRow(*List1, gSelectedSubset);
+  markSubsetRow(*List1, selectedSubset());
   m031ShowActiveSubsetStatus();
   m031EnableForm153Buttons();
   enableManager();
@@ -160,19 +161,19 @@ void Form153::afterChoice() {
 
 void Form153::ActiveButton_Click() {
   runHandler(this, "Active Button", [this] {
-    if (!canBecomeActiveSubset(gSelectedSubset)) return;
-    m031SetActiveSubset(gSelectedSubset);
+    if (!canBecomeActiveSubset(selectedSubset())) return;
+    m031SetActiveSubset(selectedSubset());
     afterChoice();
     // The Subsets SV has no plot: the recount needs the active subset's own record list.
-    m013BuildRecordNoArray(gActiveSubset);
+    m013BuildRecordNoArray(activeSubset());
     m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
   });
 }
 
 void Form153::BrushButton_Click() {
   runHandler(this, "Brush Button", [this] {
-    if (!canBecomeBrushSubset(gSelectedSubset)) return;
-    m031SetBrushSubset(gSelectedSubset);
+    if (!canBecomeBrushSubset(selectedSubset())) return;
+    m031SetBrushSubset(selectedSubset());
     afterChoice();
   });
 }
@@ -189,7 +190,7 @@ void Form153::List1_Click() {
   runHandler(this, "Click List", [this] {
     const int n = List1->ListIndex() + 1;
     if (n == 0) return;
-    gSelectedSubset = int16_t(n);
+    setSelectedSubset(int16_t(n));
     {
       SuppressEvents quiet;
       Text1->setBackColor(0xFFFFFF);
@@ -198,7 +199,7 @@ void Form153::List1_Click() {
         Text1->setEnabled(false);
       } else {
         Text1->setEnabled(true);
-        Text1->setText(gCube.SubsetNames(gSelectedSubset));
+        Text1->setText(gCube.SubsetNames(selectedSubset()));
       }
     }
     if (n != 1) Text1->SetFocus();
@@ -223,7 +224,7 @@ void Form153::Text1_KeyDown(int& keyCode, int) {
       Text1->setText(name);
       Text1->setBackColor(0xFFFFFF);
     }
-    gCube.SubsetNames(gSelectedSubset) = name;
+    gCube.SubsetNames(selectedSubset()) = name;
     saveWholeCube();
     m031InitForm153();
     if (gInitForm048Procedure) gInitForm048Procedure();
@@ -232,7 +233,7 @@ void Form153::Text1_KeyDown(int& keyCode, int) {
 
 void m031StartSubsetsSVWindows() {
   m031HideSubsetWindows();
-  if (gSelectedSubset < 1) gSelectedSubset = gActiveSubset < 1 ? int16_t(1) : gActiveSubset;
+  if (selectedSubset() < 1) setSelectedSubset(activeSubset() < 1 ? int16_t(1) : activeSubset());
   Form153& w = form<Form153>();
   placeFromSlot(w, 153);
   m031InitForm153();

@@ -15,6 +15,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definition_layout.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/ui/form153_cube_subsets.h"
@@ -157,7 +158,7 @@ void m031DisplaySubsetDefinition() {
   w.HScroll->setEnabled(false);
   w.VScroll->setEnabled(false);
   const DefinitionPicture p = layoutSubsetDefinition(
-      gSelectedSubset, [&pic](const std::string& t) { return pic.TextWidth(t); }, lineHeight);
+      selectedSubset(), [&pic](const std::string& t) { return pic.TextWidth(t); }, lineHeight);
   gDefinitionExtentWidth = p.MaxRight;
   gDefinitionExtentHeight = p.MaxBottom;
   if (p.Drawn) {
@@ -191,13 +192,13 @@ void m031DisplaySubsetDefinition() {
 
 void m031InitForm158() {
   gCurrentProcName = "m031InitForm158";
-  if (gSelectedSubset < 1 || gSelectedSubset > gCube.Header.SubsetCount) return;
+  if (selectedSubset() < 1 || selectedSubset() > gCube.Header.SubsetCount) return;
   Form158& w = form<Form158>();
   m001StyleButton5(*w.CloseButton);
   m001StyleButton6(*w.HelpButton);
   m031DisplaySubsetDefinition();
   const std::string name =
-      gSelectedSubset == 1 ? std::string("S-1") : subsetIdText(gCube.Subsets(gSelectedSubset));
+      selectedSubset() == 1 ? std::string("S-1") : subsetIdText(gCube.Subsets(selectedSubset()));
   w.setCaption(" W158-M  Subset \"" + name + "\" Definition");
 }
 

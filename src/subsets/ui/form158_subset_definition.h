@@ -36,7 +36,7 @@ private:
   SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
-// Draws the definition of gSelectedSubset and sets the caption; neither places nor shows.
+// Draws the definition of selectedSubset() and sets the caption; neither places nor shows.
 void m031InitForm158();
 void m031DisplaySubsetDefinition();
 // Places W158 at its stored rectangle, draws and shows it.

@@ -14,6 +14,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/form158_subset_definition.h"
@@ -97,9 +98,9 @@ void Form159::Form_Resize() {
 
 void m031EnableForm159Buttons() {
   Form159& w = form<Form159>();
-  w.ActiveSubsetButton->setEnabled(canBecomeActiveSubset(gSelectedSubset));
-  w.BrushSubsetButton->setEnabled(canBecomeBrushSubset(gSelectedSubset));
-  w.ClearButton->setEnabled(gBrushSubset != 0);
+  w.ActiveSubsetButton->setEnabled(canBecomeActiveSubset(selectedSubset()));
+  w.BrushSubsetButton->setEnabled(canBecomeBrushSubset(selectedSubset()));
+  w.ClearButton->setEnabled(brushSubset() != 0);
 }
 
 void m031InitForm159() {
@@ -113,22 +114,22 @@ void m031InitForm159() {
   w.ShowButton->setBackColor(showColour);
   m001StyleButton6(*w.HelpButton);
   m031BuildSubsetList(*w.List1);
-  markSubsetRow(*w.List1, gSelectedSubset);
+  markSubsetRow(*w.List1, selectedSubset());
   m031EnableForm159Buttons();
 }
 
 void Form159::ActiveSubsetButton_Click() {
   runHandler(this, "Active Button", [this] {
-    if (!canBecomeActiveSubset(gSelectedSubset)) return;
-    m031SetActiveSubset(gSelectedSubset);
+    if (!canBecomeActiveSubset(selectedSubset())) return;
+    m031SetActiveSubset(selectedSubset());
     m031BuildSubsetList(*List1);
-    markSubsetRow(*List1, gSelectedSubset);
+    markSubsetRow(*List1, selectedSubset());
     m031EnableForm159Buttons();
     const bool restarts = svRestartsOnActive();
     if (!restarts) m018RedrawCurrentSV();
     // The recount works on the record list as it stands, and a plot may not have rebuilt it
     // (no plot yet, or an SV without one): it is rebuilt for the new active subset first.
-    m013BuildRecordNoArray(gActiveSubset);
+    m013BuildRecordNoArray(activeSubset());
     m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
     if (gActiveSubsetStepProcedure) gActiveSubsetStepProcedure();
   });
@@ -136,10 +137,10 @@ void Form159::ActiveSubsetButton_Click() {
 
 void Form159::BrushSubsetButton_Click() {
   runHandler(this, "Brush Button", [this] {
-    if (!canBecomeBrushSubset(gSelectedSubset)) return;
-    m031SetBrushSubset(gSelectedSubset);
+    if (!canBecomeBrushSubset(selectedSubset())) return;
+    m031SetBrushSubset(selectedSubset());
     m031BuildSubsetList(*List1);
-    markSubsetRow(*List1, gSelectedSubset);
+    markSubsetRow(*List1, selectedSubset());
     m031EnableForm159Buttons();
     m018RedrawCurrentSV();
     if (gBrushChangedProcedure) gBrushChangedProcedure();
@@ -150,7 +151,7 @@ void Form159::ClearButton_Click() {
   runHandler(this, "Clear Button", [this] {
     m031ClearBrushSubset();
     m031BuildSubsetList(*List1);
-    markSubsetRow(*List1, gSelectedSubset);
+    markSubsetRow(*List1, selectedSubset());
     m031EnableForm159Buttons();
     m018RedrawCurrentSV();
     if (gBrushChangedProcedure) gBrushChangedProcedure();
@@ -179,7 +180,7 @@ void Form159::List1_Click() {
   runHandler(this, "Click List", [this] {
     const int n = List1->ListIndex() + 1;
     if (n == 0) return;
-    gSelectedSubset = int16_t(n);
+    setSelectedSubset(int16_t(n));
     m031InitForm159();
     m031InitForm158();
   });

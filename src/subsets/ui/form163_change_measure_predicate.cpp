@@ -15,6 +15,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 #include "subsets/ui/definition_window_parts.h"
@@ -54,8 +55,8 @@ void m031InitForm163() {
     w.Text1->setText("");
     w.Text2->setText("");
   }
-  gPackedValueString = gCube.SubsetValueStrings(gSelectedSubset);
-  gSubsetValueCount = gCube.Subsets(gSelectedSubset).AtomicValueCount;
+  gPackedValueString = gCube.SubsetValueStrings(selectedSubset());
+  gSubsetValueCount = gCube.Subsets(selectedSubset()).AtomicValueCount;
   m012UnPackSubsetValueString();
   if (gSubsetValueCount >= 1) gPredicateBoundA = storedBound(1);
   if (gSubsetValueCount >= 2) gPredicateBoundB = storedBound(2);

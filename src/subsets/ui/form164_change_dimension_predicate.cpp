@@ -11,6 +11,7 @@
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
 
@@ -30,8 +31,8 @@ void m031InitForm164() {
   w.VerifyButton->setEnabled(false);
   gPredicateVerified = 0;
   w.MessageBar->setCaption("");
-  gPackedValueString = gCube.SubsetValueStrings(gSelectedSubset);
-  gSubsetValueCount = gCube.Subsets(gSelectedSubset).AtomicValueCount;
+  gPackedValueString = gCube.SubsetValueStrings(selectedSubset());
+  gSubsetValueCount = gCube.Subsets(selectedSubset()).AtomicValueCount;
   m012UnPackSubsetValueString();
   {
     SuppressEvents quiet;

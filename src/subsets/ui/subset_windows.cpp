@@ -17,6 +17,7 @@
 #include "shell/ui/form051_processing.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
@@ -79,10 +80,10 @@ void m013BuildRecordNoArray(int16_t subset) {
 }
 
 void registerSubsetsSVProcedures() {
-  registerSVProcedure("m031EnableSubsetButtons", &m031EnableSubsetButtons);
-  registerSVProcedure("m031InitForm153", [] {
+  installSVProcedure(SVProc::m031EnableSubsetButtons, &m031EnableSubsetButtons);
+  installSVProcedure(SVProc::m031InitForm153, [] {
     // The list opens on the active subset until the user picks another.
-    if (gSelectedSubset < 1) gSelectedSubset = gActiveSubset < 1 ? int16_t(1) : gActiveSubset;
+    if (selectedSubset() < 1) setSelectedSubset(activeSubset() < 1 ? int16_t(1) : activeSubset());
     m031InitForm153();
   });
   registerRecordDataSVProcedures();

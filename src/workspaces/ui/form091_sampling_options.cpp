@@ -1,4 +1,5 @@
 #include "cube/cube_state.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/ui/form091_sampling_options.h"
 
 #include "cube/cube_loading.h"
@@ -59,10 +60,7 @@ Form091::~Form091() = default;
 
 void Form091::CX_Click(int index) {
   if (gSuppressEvents) return;
-  gSampleChoice = static_cast<int16_t>(index);
-  gCube.Header.SampleChoice = gSampleChoice;
-  saveCubeHeader();
-  m001SetSampleSize(gCube.Header.SampleChoice);
+  setSampleChoice(static_cast<int16_t>(index));
   m001RefreshSamplingOptions();
   Unload();
   // The plots of the current SV draw their new sample. The Z-space SVs rebuild their slices and

@@ -49,7 +49,7 @@ void closeMatrixWindow(Form& w) {
 // control record and closes it; until that procedure is built the same is done here.
 void closeSelectedRecord(const SVWindowSlot& entry) {
   if (!FormRegistry::isVisible(entry.window)) return;
-  if (callSVProcedure(entry.procedure)) return;
+  if (runSVProcedure(entry.procedure)) return;
   Form& w = *FormRegistry::find(entry.window);
   storeRectangle(w, entry.slot, entry.fields);
   writeControlRecord();
@@ -119,13 +119,13 @@ void closeSVWindows(const SVLayoutTable& layout) {
   if (layout.checks == SVChecks::CubeDimsBefore && FormRegistry::isVisible(12))
     return unloadIfLoaded(12);
 
-  if (!layout.beforeClose.empty()) callSVProcedure(layout.beforeClose);
+  runSVProcedure(layout.beforeClose);
   for (const SVWindowSlot& entry : layout.windows) {
     closeWindowStep(entry);
-    if (entry.close != CloseRule::SelectedRecord && !entry.procedure.empty())
-      callSVProcedure(entry.procedure);
+    if (entry.close != CloseRule::SelectedRecord && entry.procedure != SVProc::None)
+      runSVProcedure(entry.procedure);
   }
-  if (!layout.afterClose.empty()) callSVProcedure(layout.afterClose);
+  runSVProcedure(layout.afterClose);
   // A notice left from a start refused under other conditions never outlives its SV.
   unloadIfLoaded(61);
   unloadIfLoaded(12);

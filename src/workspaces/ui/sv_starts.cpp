@@ -49,7 +49,7 @@ void runSVSteps(std::span<const SVStep> steps) {
     if (!freeModeVariantChosen(step.variant, freeMode())) continue;
     switch (step.kind) {
       case SVStepKind::Call:
-        callSVProcedure(step.procedure);
+        runSVProcedure(step.procedure);
         break;
       case SVStepKind::Show:
         if (Form* w = loadWindow(step.window)) w->Show();
@@ -81,7 +81,7 @@ void runSVStart(const SVStartTable& start) {
   gKeepSVLayout = 0;
   if (start.checks == SVChecks::CubeDimsAfter && gDimensionCount <= 0) return showNotice(12);
 
-  if (!start.beforeKey.empty()) callSVProcedure(start.beforeKey);
+  runSVProcedure(start.beforeKey);
   setCurrentSVOfStart(start);
   if (start.writesLastSV) writeLastSVName(currentSVKey());
   runSVSteps(start.steps);

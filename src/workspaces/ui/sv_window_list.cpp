@@ -91,12 +91,12 @@ void m001BringWindowToFront(int16_t& row) {
     case 130:
       window->Show();
       break;
-    // The 3D plot is drawn afresh when it comes back; the Z-space windows register the redraw
+    // The 3D plot is drawn afresh when it comes back; the Z-space windows install the redraw
     // and the switch-off of their 3D buttons.
     case 112:
-      callSVProcedure("m024InitForm112");
+      runSVProcedure(SVProc::m024InitForm112);
       window->Show();
-      callSVProcedure("m024Disable3DButtons");
+      runSVProcedure(SVProc::m024Disable3DButtons);
       break;
     default:
       break;

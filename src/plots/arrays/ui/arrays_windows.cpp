@@ -23,38 +23,38 @@
 
 void installArraysWindows() {
   installForm162();
-  registerSVProcedure("m033InitForm015", [] { m033InitForm015(); });
-  registerSVProcedure("m033InitForm042", [] { m033InitForm042(); });
-  registerSVProcedure("m033InitForm049", [] { m033InitForm049(); });
-  registerSVProcedure("m033InitForm125", [] { m033InitForm125(); });
-  registerSVProcedure("m033InitForm127", [] { m033InitForm127(); });
-  registerSVProcedure("m033InitForm162", [] { m033InitForm162(); });
+  installSVProcedure(SVProc::m033InitForm015, [] { m033InitForm015(); });
+  installSVProcedure(SVProc::m033InitForm042, [] { m033InitForm042(); });
+  installSVProcedure(SVProc::m033InitForm049, [] { m033InitForm049(); });
+  installSVProcedure(SVProc::m033InitForm125, [] { m033InitForm125(); });
+  installSVProcedure(SVProc::m033InitForm127, [] { m033InitForm127(); });
+  installSVProcedure(SVProc::m033InitForm162, [] { m033InitForm162(); });
   // Closing the SV: no cell stays selected, and W49's list goes with the window.
-  registerSVProcedure("m033ClearSelectedCell", [] {
+  installSVProcedure(SVProc::m033ClearSelectedCell, [] {
     gSepArraySelectedCell = 0;
     if (Form049* w = FormRegistry::findType<Form049>()) w->List1->Clear();
   });
   // The value counts of the active subset that the value lists show (operation 21).
-  registerSVProcedure("m018CountDimensionValues", [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
+  installSVProcedure(SVProc::m018CountDimensionValues, [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
   registerSVRedraw(SV::SeparationArray, [] { m033InitForm162(); });
   registerMarkerHider(SV::SeparationArray, [] {
     if (Form162* w = FormRegistry::findType<Form162>()) w->RedCellBox->setVisible(false);
   });
 
   installDimensionArrayWindows();
-  registerSVProcedure("m034InitForm167", [] { m034InitForm167(); });
-  registerSVProcedure("m034InitForm170", [] { m034InitForm170(); });
-  registerSVProcedure("m034InitForm171", [] { m034InitForm171(); });
-  registerSVProcedure("m034SelectDimensionArrayCell", [] { m034SelectDimensionArrayCell(); });
+  installSVProcedure(SVProc::m034InitForm167, [] { m034InitForm167(); });
+  installSVProcedure(SVProc::m034InitForm170, [] { m034InitForm170(); });
+  installSVProcedure(SVProc::m034InitForm171, [] { m034InitForm171(); });
+  installSVProcedure(SVProc::m034SelectDimensionArrayCell, [] { m034SelectDimensionArrayCell(); });
   registerSVRedraw(SV::DimensionArray, [] { m034InitForm171(); });
   registerMarkerHider(SV::DimensionArray, [] {
     if (Form171* w = FormRegistry::findType<Form171>()) w->RedCellBox->setVisible(false);
   });
 
   installSubsetArrayWindows();
-  registerSVProcedure("m040InitForm187", [] { m040InitForm187(); });
-  registerSVProcedure("m040InitForm189", [] { m040InitForm189(); });
-  registerSVProcedure("m040InitForm190", [] { m040InitForm190(); });
+  installSVProcedure(SVProc::m040InitForm187, [] { m040InitForm187(); });
+  installSVProcedure(SVProc::m040InitForm189, [] { m040InitForm189(); });
+  installSVProcedure(SVProc::m040InitForm190, [] { m040InitForm190(); });
   registerSVRedraw(SV::SubsetArray, [] { m040InitForm190(); });
   registerMarkerHider(SV::SubsetArray, [] {
     if (Form190* w = FormRegistry::findType<Form190>()) w->RedCellBox->setVisible(false);

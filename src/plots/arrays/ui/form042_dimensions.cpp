@@ -20,6 +20,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 
 Form042::Form042()
     : Form(42, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
@@ -67,7 +68,7 @@ void Form042::SeparatedButton_Click() {
     gSepArrayCellValues.fill(0);
     for (int16_t i = 1; i <= gSeparatedValueCount; ++i) gSepArrayCellValues(i) = gSeparationValues(i);
     m033InitForm049();
-    if (gActiveSubset == 1) {
+    if (activeSubset() == 1) {
       m033PlotValues();
     } else {
       gSepArraySelectedCell = 0;

@@ -20,6 +20,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 
 VbArray<int16_t> gSepArrayValueFlags;
 
@@ -130,7 +131,7 @@ void m033PlotSeparationArray() {
   const int32_t rows = gSepArrayValueFlags.inRange(1) ? gSepArrayValueFlags.UBound() : 0;
   for (int32_t row = 1; row <= rows && count < 36; ++row) {
     if (gSepArrayValueFlags(row) != 1) continue;
-    const int32_t v = listedValueOfRow(row, gActiveSubset);
+    const int32_t v = listedValueOfRow(row, activeSubset());
     if (v == 0) continue;
     cells(++count) = v;
   }

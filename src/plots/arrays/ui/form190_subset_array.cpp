@@ -28,6 +28,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/ui/sv_lifecycle.h"
@@ -107,9 +108,7 @@ void Form190::Pic1_MouseDown(int button, int, float x, float y) {
     m040FindSubsetIndex(array.SubsetArraySubsets(cell), position);
     if (position == 0) return;
     gSubsetArraySelectedCell = cell;
-    gActiveSubset = position;
-    gCube.Header.ActiveSubset = position;
-    saveCubeHeader();
+    setActiveSubset(position);
     m040InitForm189();
     m013BuildRecordNoArray(position);
     Form159* w159 = FormRegistry::findType<Form159>();

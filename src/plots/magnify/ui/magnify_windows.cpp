@@ -9,10 +9,10 @@
 
 void installMagnificationWindows() {
   installForm101();
-  registerSVProcedure("m019InitForm100", [] { m019InitForm100(); });
-  registerSVProcedure("m019InitForm092", [] { m019InitForm092(); });
-  registerSVProcedure("m019InitForm093", [] { m019InitForm093(); });
-  registerSVProcedure("m019InitForm101", [] { m019InitForm101(); });
-  registerSVProcedure("m019InitForm166", [] { m019InitForm166(); });
+  installSVProcedure(SVProc::m019InitForm100, [] { m019InitForm100(); });
+  installSVProcedure(SVProc::m019InitForm092, [] { m019InitForm092(); });
+  installSVProcedure(SVProc::m019InitForm093, [] { m019InitForm093(); });
+  installSVProcedure(SVProc::m019InitForm101, [] { m019InitForm101(); });
+  installSVProcedure(SVProc::m019InitForm166, [] { m019InitForm166(); });
   registerSVRedraw(SV::Magnification, [] { m019InitForm101(); });
 }

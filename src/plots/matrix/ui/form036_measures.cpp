@@ -74,8 +74,8 @@ void Form036::PlotButton_Click() {
   runHandler(this, "Apply Button", [&] {
     setScatterMatrixMeasures(matrixMeasuresFromFlags());
     MessageBar->setCaption(matrixMeasuresMessage(scatterMatrixSettings().MatrixMeasureCount));
-    callSVProcedure("m011InitForm039");
-    callSVProcedure("m011InitForm038");
+    runSVProcedure(SVProc::m011InitForm039);
+    runSVProcedure(SVProc::m011InitForm038);
   });
 }
 

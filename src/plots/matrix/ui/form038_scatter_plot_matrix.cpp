@@ -25,6 +25,7 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
 
 float gMatrixFormExtraWidth = 0;
 float gMatrixFormExtraHeight = 0;
@@ -105,7 +106,7 @@ void Form038::Pic1_MouseDown(int button, int, float x, float y) {
         m011ShowRedBox();
         m011ShowBlueBox();
       }
-      callSVProcedure("m011InitForm039");
+      m011InitForm039();
       return;
     }
     if (gLegendHeight == 0) return;

@@ -14,9 +14,9 @@ Form039::~Form039() = default;
 // The scatter plot matrix itself is not redrawn: only its marks of the base-fixed and the
 // current cell move.
 void Form039::redrawAfterSwitch() {
-  callSVProcedure("m011InitForm039");
-  callSVProcedure("m011ShowRedBox");
-  callSVProcedure("m011ShowBlueBox");
+  runSVProcedure(SVProc::m011InitForm039);
+  runSVProcedure(SVProc::m011ShowRedBox);
+  runSVProcedure(SVProc::m011ShowBlueBox);
 }
 
 void m011InitForm039() {

@@ -16,6 +16,9 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form138_sv_manager.h"
 
 namespace {
 // The free array's layout for the current count, chosen for the shape of the array window W137
@@ -114,10 +117,10 @@ void Form073::AddButton_Click() {
     if (!pendingFreePairComplete() || !appendPendingFreePlot(array)) return;
     chooseFreeArrayLayout(array);
     setPlotArray(array);
-    callSVProcedure("m028InitForm138");
-    callSVProcedure("m028InitForm130");
+    m028InitForm138();
+    m028InitForm130();
     m028InitForm172();
-    callSVProcedure("m028InitForm137");
+    m028InitForm137();
   });
 }
 
@@ -130,8 +133,8 @@ void Form073::UpdateButton_Click() {
     updateCurrentFreePlot(array);
     setPlotArray(array);
     m028InitForm172();
-    callSVProcedure("m028InitForm130");
-    callSVProcedure("m028InitForm137");
+    m028InitForm130();
+    m028InitForm137();
   });
 }
 
@@ -164,9 +167,9 @@ void m028RefreshFreeArray() {
   PlotArrayBlock array = plotArrayWorkingCopy();
   chooseFreeArrayLayout(array);
   setPlotArray(array);
-  callSVProcedure("m028InitForm138");
-  callSVProcedure("m028InitForm130");
+  m028InitForm138();
+  m028InitForm130();
   if (FormRegistry::isLoaded(172)) m028InitForm172();
   if (FormRegistry::isLoaded(73)) m028InitForm073();
-  callSVProcedure("m028InitForm137");
+  m028InitForm137();
 }

@@ -22,8 +22,8 @@ VirtualMatrixLook lookForm130() {
 Form130::Form130() : VirtualMatrixWindow(130, kForm130Caption, lookForm130()) {}
 
 void Form130::redrawAfterSwitch() {
-  callSVProcedure("m028InitForm130");
-  callSVProcedure("m028InitForm137");
+  runSVProcedure(SVProc::m028InitForm130);
+  runSVProcedure(SVProc::m028InitForm137);
 }
 
 void m028InitForm130() {

@@ -15,12 +15,13 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 // The new base measure into the cube, and the windows that show it.
 void storeArrayBaseMeasure(int16_t measure) {
   setBaseMeasure(measure);
-  callSVProcedure("m028InitForm130");
+  m028InitForm130();
   m028InitForm137();
 }
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/list_window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 VbArray<int16_t> gArrayMeasureSelectedFlags;
 
@@ -108,7 +109,7 @@ void Form134::PlotButton_Click() {
     array.PlotArrayColumns = gArrayChoiceCols(choice);
     setPlotArray(array);
     MessageBar->setCaption(arrayMeasuresMessage(count));
-    callSVProcedure("m028InitForm130");
+    m028InitForm130();
     m028InitForm138();
     if (Form137* plot = FormRegistry::findType<Form137>()) plot->RedFrameBox->setVisible(false);
     m028InitForm137();

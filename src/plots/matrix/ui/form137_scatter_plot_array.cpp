@@ -28,6 +28,10 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 constexpr int kForm137PanelTop = 855;
@@ -111,9 +115,9 @@ void basedCellClick(int16_t k) {
     // The cell is stored as the selected one; the fixed plot's cell stays marked until the next load.
     storePlotArraySelectedCell(k);
   }
-  callSVProcedure("m028InitForm130");
-  callSVProcedure("m028InitForm131");
-  callSVProcedure("m028InitForm134");
+  m028InitForm130();
+  m028InitForm131();
+  m028InitForm134();
   if (gPlotArrayClickRole == 0) m028MarkFixedPlotCell();
   else m028MarkRunningPlotCell();
 }
@@ -125,8 +129,8 @@ void freeCellClick(int16_t k) {
   choices.FixedMeasure = plotArraySettings().FreePlotYMeasures(k);
   changeMeasureChoices(choices);  // stored with the current free plot
   setCurrentFreePlot(k);
-  callSVProcedure("m028InitForm130");
-  callSVProcedure("m028InitForm172");
+  m028InitForm130();
+  m028InitForm172();
 }
 
 void addCellToFreeArray(int16_t k) {
@@ -399,8 +403,8 @@ void installForm137() {
     return {};
   };
   registerMetafilePlot(row);
-  registerSVProcedure("m028InitForm137", [] { m028InitForm137(); });
-  registerSVProcedure("m028SelectPlotArrayCell", [] { m028SelectPlotArrayCell(); });
-  registerSVProcedure("m028LocateSelectedCell", [] { m028LocateSelectedCell(); });
-  registerSVProcedure("m028ShowVioletBox", [] { m028ShowVioletBox(); });
+  installSVProcedure(SVProc::m028InitForm137, [] { m028InitForm137(); });
+  installSVProcedure(SVProc::m028SelectPlotArrayCell, [] { m028SelectPlotArrayCell(); });
+  installSVProcedure(SVProc::m028LocateSelectedCell, [] { m028LocateSelectedCell(); });
+  installSVProcedure(SVProc::m028ShowVioletBox, [] { m028ShowVioletBox(); });
 }

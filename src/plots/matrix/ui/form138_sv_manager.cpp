@@ -28,6 +28,11 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_window_list.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 void markForm138Check(CheckBox& check) {
@@ -48,8 +53,8 @@ void storeAndUnloadForm138Windows(std::initializer_list<int> windows) {
 }
 
 // The filler loads the window, so it runs before the window is placed at its slot.
-void showForm138Window(int n, const char* filler) {
-  callSVProcedure(filler);
+void showForm138Window(int n, void (*filler)()) {
+  filler();
   Form* w = FormRegistry::find(n);
   if (!w) return;
   placeFromSlot(*w, n);
@@ -59,7 +64,7 @@ void showForm138Window(int n, const char* filler) {
 void finishForm138Switch(int16_t freeMode) {
   setFreeMode(freeMode);
   m028InitForm138();
-  callSVProcedure("m028InitForm130");
+  m028InitForm130();
   m028InitForm137();
   if (Form* plot = FormRegistry::find(137)) plot->ZOrder(0);
   if (FormRegistry::isVisible(119)) {
@@ -131,8 +136,8 @@ void Form138::BasedButton_Click() {
     BasedButton->setEnabled(false);
     FreeButton->setEnabled(true);
     storeAndUnloadForm138Windows({172, 73});
-    showForm138Window(131, "m028InitForm131");
-    showForm138Window(134, "m028InitForm134");
+    showForm138Window(131, &m028InitForm131);
+    showForm138Window(134, &m028InitForm134);
     finishForm138Switch(0);
   });
 }
@@ -143,8 +148,8 @@ void Form138::FreeButton_Click() {
     BasedButton->setEnabled(true);
     FreeButton->setEnabled(false);
     storeAndUnloadForm138Windows({131, 134});
-    showForm138Window(172, "m028InitForm172");
-    showForm138Window(73, "m028InitForm073");
+    showForm138Window(172, &m028InitForm172);
+    showForm138Window(73, &m028InitForm073);
     finishForm138Switch(1);
   });
 }

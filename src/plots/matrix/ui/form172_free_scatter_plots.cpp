@@ -16,6 +16,9 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/matrix-plot/scatter_array_drawing.h"
+#include "plots/matrix/ui/form137_scatter_plot_array.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
 
 namespace {
 std::string w172MeasureName(int16_t m) {
@@ -80,9 +83,9 @@ void Form172::List1_Click() {
       pair->AddButton->setEnabled(false);
       pair->UpdateButton->setEnabled(false);
     }
-    callSVProcedure("m028LocateSelectedCell");
-    callSVProcedure("m028ShowVioletBox");
-    callSVProcedure("m028InitForm130");
+    m028LocateSelectedCell();
+    m028ShowVioletBox();
+    m028InitForm130();
   });
 }
 

@@ -15,23 +15,23 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 void installMatrixWindows() {
-  registerSVProcedure("m011InitForm036", [] { m011InitForm036(); });
+  installSVProcedure(SVProc::m011InitForm036, [] { m011InitForm036(); });
   // The Scatter Plot Matrix SV: W38, its frames, W39's filler and the manager W72.
   installForm038();
-  registerSVProcedure("m011InitForm038", [] { m011InitForm038(); });
-  registerSVProcedure("m011InitForm039", [] { m011InitForm039(); });
-  registerSVProcedure("m011ShowRedBox", [] { m011ShowRedBox(); });
-  registerSVProcedure("m011ShowBlueBox", [] { m011ShowBlueBox(); });
-  registerSVProcedure("m017InitForm072", [] { m017InitForm072(); });
+  installSVProcedure(SVProc::m011InitForm038, [] { m011InitForm038(); });
+  installSVProcedure(SVProc::m011InitForm039, [] { m011InitForm039(); });
+  installSVProcedure(SVProc::m011ShowRedBox, [] { m011ShowRedBox(); });
+  installSVProcedure(SVProc::m011ShowBlueBox, [] { m011ShowBlueBox(); });
+  installSVProcedure(SVProc::m017InitForm072, [] { m017InitForm072(); });
   registerSVRedraw(SV::ScatterPlotMatrix, [] { m011InitForm038(); });
-  registerSVProcedure("m028InitForm073", [] { m028InitForm073(); });
-  registerSVProcedure("m028InitForm172", [] { m028InitForm172(); });
-  registerSVProcedure("m028RefreshFreeArray", [] { m028RefreshFreeArray(); });
+  installSVProcedure(SVProc::m028InitForm073, [] { m028InitForm073(); });
+  installSVProcedure(SVProc::m028InitForm172, [] { m028InitForm172(); });
+  installSVProcedure(SVProc::m028RefreshFreeArray, [] { m028RefreshFreeArray(); });
   // The Scatter Plot Array SV: W137 and its operation.
   installForm137();
   registerSVRedraw(SV::ScatterPlotArray, [] { m028InitForm137(); });
-  registerSVProcedure("m028InitForm138", [] { m028InitForm138(); });
-  registerSVProcedure("m028InitForm130", [] { m028InitForm130(); });
-  registerSVProcedure("m028InitForm131", [] { m028InitForm131(); });
-  registerSVProcedure("m028InitForm134", [] { m028InitForm134(); });
+  installSVProcedure(SVProc::m028InitForm138, [] { m028InitForm138(); });
+  installSVProcedure(SVProc::m028InitForm130, [] { m028InitForm130(); });
+  installSVProcedure(SVProc::m028InitForm131, [] { m028InitForm131(); });
+  installSVProcedure(SVProc::m028InitForm134, [] { m028InitForm134(); });
 }

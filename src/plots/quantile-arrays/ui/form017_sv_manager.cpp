@@ -28,6 +28,7 @@
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 int16_t gShowBoxPlots = 0;
 
@@ -162,7 +163,7 @@ void QuantileArrayManagerForm::PlotKind_Click(int16_t kind) {
       hideBoxPlotWindow();
     } else if (gShowBoxPlots == 1) {
       showArrayNameBox();
-      callSVProcedure("m037ShowBoxPlots");
+      m037ShowBoxPlots();
     }
   });
 }
@@ -176,7 +177,7 @@ void QuantileArrayManagerForm::BoxButton_Click() {
   } else {
     gShowBoxPlots = 1;
     BoxButton->setBackColor(0xFFFFFF);
-    callSVProcedure("m037ShowBoxPlots");
+    m037ShowBoxPlots();
   }
 }
 
@@ -207,7 +208,7 @@ void QuantileArrayManagerForm::List1_Click() {
 
 void QuantileArrayManagerForm::DisplayButton_Click() {
   m001CloseHelpWindow2();
-  callSVProcedure("m014OpenForm018");
+  runSVProcedure(SVProc::m014OpenForm018);
 }
 
 Form017::Form017() : QuantileArrayManagerForm(17, " W17  Q Separation Array SVm") {}
@@ -220,13 +221,13 @@ void Form017::hideArrayNameBox() {
   if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
 }
 
-void Form017::showArrayNameBox() { callSVProcedure("m037ShowNameBox174"); }
+void Form017::showArrayNameBox() { m037ShowNameBox174(); }
 
 // The measure list W65 stands beside the separation array: it follows the choice and stays on top.
 void Form017::showMeasureChoice(bool local) {
   // While Based shows, every redraw draws the base measure; the local one waits in the header.
   gQuantileMeasure = local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : measureChoices().BaseMeasure;
-  callSVProcedure("m014InitForm065");
+  runSVProcedure(SVProc::m014InitForm065);
   redrawArrayIfLoaded();
   showArrayNameBox();
   if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
@@ -266,7 +267,7 @@ void Form169::hideArrayNameBox() {
   if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
 }
 
-void Form169::showArrayNameBox() { callSVProcedure("m037ShowNameBox181"); }
+void Form169::showArrayNameBox() { m037ShowNameBox181(); }
 
 void Form169::storeHeaderInside(int16_t inside) { gCube.Header.QMeasureArrayHeaderInside = inside; }
 
@@ -363,6 +364,6 @@ void m015InitForm169() {
 }
 
 void installForm017() {
-  registerSVProcedure("m015InitForm017", [] { m015InitForm017(); });
-  registerSVProcedure("m015InitForm169", [] { m015InitForm169(); });
+  installSVProcedure(SVProc::m015InitForm017, [] { m015InitForm017(); });
+  installSVProcedure(SVProc::m015InitForm169, [] { m015InitForm169(); });
 }

@@ -23,6 +23,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 namespace {
 void showForm113Count(Form113& w, int16_t count) {
@@ -108,8 +109,8 @@ void Form113::PlotButton_Click() {
       m015InitForm181();
     }
     if (gUnivariatePlotKind != 1) {
-      callSVProcedure("m037ResetSelectedCell");
-      if (gShowBoxPlots == 1) callSVProcedure("m037InitForm205");
+      m037ResetSelectedCell();
+      if (gShowBoxPlots == 1) m037InitForm205();
     }
   });
 }
@@ -133,4 +134,4 @@ void m015InitForm113() {
   if (quantileMeasureArrayWorking().QuantileArrayMeasureCount >= 1) w.List1->setTopIndex(std::max(0, quantileMeasureArrayWorking().QuantileArrayMeasures(1) - 1));
 }
 
-void installForm113() { registerSVProcedure("m015InitForm113", [] { m015InitForm113(); }); }
+void installForm113() { installSVProcedure(SVProc::m015InitForm113, [] { m015InitForm113(); }); }

@@ -21,6 +21,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 Form069::Form069()
     : Form(69, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
@@ -57,7 +58,7 @@ void Form069::List1_Click() {
     m017InitForm148();
     if (FormRegistry::findType<Form017>()) m015InitForm017();
     if (FormRegistry::findType<Form174>()) m015InitForm174();
-    callSVProcedure("m037ResetSelectedCell");
+    m037ResetSelectedCell();
   });
 }
 
@@ -142,10 +143,10 @@ void m017ApplyValueSelection() {
   m017ApplyValueSelectionCells(width, height);
   if (FormRegistry::findType<Form017>()) m015InitForm017();
   if (array) m015InitForm174();
-  callSVProcedure("m037ResetSelectedCell");
+  m037ResetSelectedCell();
 }
 
 void installForm148() {
-  registerSVProcedure("m017InitForm069", [] { m017InitForm069(); });
-  registerSVProcedure("m017InitForm148", [] { m017InitForm148(); });
+  installSVProcedure(SVProc::m017InitForm069, [] { m017InitForm069(); });
+  installSVProcedure(SVProc::m017InitForm148, [] { m017InitForm148(); });
 }

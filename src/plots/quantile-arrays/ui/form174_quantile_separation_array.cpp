@@ -24,6 +24,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 namespace {
 constexpr int kForm174PanelTop = 855;      // the base panel under the buttons and the status bar
@@ -74,7 +75,7 @@ void Form174::RefreshButton_Click() {
     RedCellBox->setVisible(false);
     m015InitForm174();
     DummyButton->SetFocus();
-    callSVProcedure("m037ShowNameBox174");
+    m037ShowNameBox174();
   });
 }
 
@@ -129,7 +130,7 @@ void installForm174() {
   setQuantileArrayCalls<Form174>(gForm174Calls, m015AdjustForm174Pictures);
   registerProcessingProcedure(opInitForm174,
                               [] { drawQuantileArrayOnScreen(form174Controls(form<Form174>()), m015LockedInitForm174); });
-  registerSVProcedure("m015InitForm174", [] { m015InitForm174(); });
+  installSVProcedure(SVProc::m015InitForm174, [] { m015InitForm174(); });
   registerSVRedraw(SV::QuantileSeparationArray, [] { m015InitForm174(); });
   MetafilePlot row = quantileArrayMetafileRow(174, opForm174MetafileToClipboard, "m019Form174MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) { m015LockedInitForm174(t); };

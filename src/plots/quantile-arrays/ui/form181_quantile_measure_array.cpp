@@ -25,6 +25,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 namespace {
 constexpr int kForm181HeaderHeight = 225;  // the outside header
@@ -182,7 +183,7 @@ void Form181::RefreshButton_Click() {
     RedCellBox->setVisible(false);
     m015InitForm181();
     DummyButton->SetFocus();
-    callSVProcedure("m037ShowNameBox181");
+    m037ShowNameBox181();
   });
 }
 
@@ -275,7 +276,7 @@ void installForm181() {
   // Marks are placed only for the picture on the screen, never for an export.
   registerProcessingProcedure(opInitForm181,
                               [] { drawQuantileArrayOnScreen(form181Controls(form<Form181>()), m015LockedInitForm181); });
-  registerSVProcedure("m015InitForm181", [] { m015InitForm181(); });
+  installSVProcedure(SVProc::m015InitForm181, [] { m015InitForm181(); });
   registerSVRedraw(SV::QuantileMeasureArray, [] { m015InitForm181(); });
   MetafilePlot row = quantileArrayMetafileRow(181, opForm181MetafileToClipboard, "m019Form181MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) {

@@ -259,12 +259,12 @@ void installForm205() {
       w->Pic2->Move(w->Pic2->Left(), w->Pic2->Top(), int(std::ceil(width)), int(std::ceil(height)));
   };
   registerProcessingProcedure(opInitForm205, [] { m037LockedInitForm205(*form<Form205>().Pic2); });
-  registerSVProcedure("m037InitForm205", [] { m037InitForm205(); });
-  registerSVProcedure("m037ResetSelectedCell", [] { m037ResetSelectedCell(); });
-  registerSVProcedure("m037ShowNameBox174", [] { m037ShowNameBox174(); });
-  registerSVProcedure("m037ShowNameBox181", [] { m037ShowNameBox181(); });
-  registerSVProcedure("m037ShowBoxPlots", [] { m037ShowBoxPlots(); });
-  registerSVProcedure("m037StartBoxPlots", [] {
+  installSVProcedure(SVProc::m037InitForm205, [] { m037InitForm205(); });
+  installSVProcedure(SVProc::m037ResetSelectedCell, [] { m037ResetSelectedCell(); });
+  installSVProcedure(SVProc::m037ShowNameBox174, [] { m037ShowNameBox174(); });
+  installSVProcedure(SVProc::m037ShowNameBox181, [] { m037ShowNameBox181(); });
+  installSVProcedure(SVProc::m037ShowBoxPlots, [] { m037ShowBoxPlots(); });
+  installSVProcedure(SVProc::m037StartBoxPlots, [] {
     gSelectedArrayCell = 1;
     m037ShowBoxPlots();
   });

@@ -9,7 +9,7 @@
 #include "shell/screen_metrics.h"
 #include "shell/ui/button_presets.h"
 #include "subsets/record_list_state.h"
-#include "workspaces/sv_procedures.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 namespace {
 constexpr int kQuantileArrayHeaderGap = 120;  // between the outside header and the base panel
@@ -102,7 +102,7 @@ void readyQuantileArrayRefresh(const QuantileArrayControls& c) {
 void setQuantileArrayOrder(int index, PushButton& dummy) {
   gArrayOrderDown = int16_t(index);
   dummy.SetFocus();
-  callSVProcedure("m037ResetSelectedCell");
+  m037ResetSelectedCell();
 }
 
 void drawQuantileArrayOnScreen(const QuantileArrayControls& c, std::string (*draw)(DrawingTarget&)) {

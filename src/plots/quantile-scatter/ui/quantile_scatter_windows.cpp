@@ -9,7 +9,7 @@
 void installQuantileScatterWindows() {
   installForm194();
   installForm188();
-  registerSVProcedure("m038InitForm183", [] { m038InitForm183(); });
-  registerSVProcedure("m038InitForm194", [] { m038InitForm194(); });
+  installSVProcedure(SVProc::m038InitForm183, [] { m038InitForm183(); });
+  installSVProcedure(SVProc::m038InitForm194, [] { m038InitForm194(); });
   registerSVRedraw(SV::QuantileScatterPlot, [] { m038InitForm194(); });
 }

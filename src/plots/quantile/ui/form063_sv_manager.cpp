@@ -22,6 +22,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "workspaces/ui/sv_starts.h"
@@ -152,7 +153,7 @@ void m017InitForm063() {
   m014SetQuantileMeasure();
   markBarWidth(w, settings.BarWidthOption);
   gBarWidthPixels = m014BarWidthPixels(settings.BarWidthOption);
-  w.RangeButton->setEnabled(gSampleChoice == 0);
+  w.RangeButton->setEnabled(sampleChoice() == 0);
   const bool scaled = gCube.MeasureScaleSpecs.inRange(gQuantileMeasure) && gCube.MeasureScaleSpecs(gQuantileMeasure) != "0";
   if (scaled) w.RangeButton->setEnabled(false);
   w.LogLabel->setVisible(scaled);
@@ -167,15 +168,15 @@ void m014RedrawQuantileSV() {
 void installQuantileWindows() {
   installForm067();
   installForm068();
-  registerSVProcedure("m017InitForm063", [] { m017InitForm063(); });
-  registerSVProcedure("m014InitForm065", [] { m014InitForm065(); });
-  registerSVProcedure("m014OpenForm018", [] { m014OpenForm018(); });
-  registerSVProcedure("m014InitForm067", [] { m014InitForm067(); });
-  registerSVProcedure("m014InitForm068", [] { m014InitForm068(); });
-  registerSVProcedure("m014InitForm018", [] {
+  installSVProcedure(SVProc::m017InitForm063, [] { m017InitForm063(); });
+  installSVProcedure(SVProc::m014InitForm065, [] { m014InitForm065(); });
+  installSVProcedure(SVProc::m014OpenForm018, [] { m014OpenForm018(); });
+  installSVProcedure(SVProc::m014InitForm067, [] { m014InitForm067(); });
+  installSVProcedure(SVProc::m014InitForm068, [] { m014InitForm068(); });
+  installSVProcedure(SVProc::m014InitForm018, [] {
     if (FormRegistry::isLoaded(18)) m014InitForm018();
   });
-  registerSVProcedure("m014ShowBarMarkersIfIntervals", [] {
+  installSVProcedure(SVProc::m014ShowBarMarkersIfIntervals, [] {
     if (gShowIntervals == -1) m014ShowBarMarkers();
   });
   registerSVRedraw(SV::SingleQuantilePlot, [] { m014RedrawQuantileSV(); });

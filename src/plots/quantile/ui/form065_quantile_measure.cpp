@@ -50,6 +50,6 @@ void m014RedrawAfterQuantileMeasure() {
     m017InitForm063();
     m014RedrawQuantileSV();
   } else if (gCurrentSV == SV::QuantileSeparationArray) {
-    callSVProcedure("m015InitForm174");
+    runSVProcedure(SVProc::m015InitForm174);
   }
 }

@@ -7,7 +7,7 @@
 
 void installScatterScatterWindows() {
   installForm193();
-  registerSVProcedure("m041InitForm191", [] { m041InitForm191(); });
-  registerSVProcedure("m041InitForm193", [] { m041InitForm193(); });
+  installSVProcedure(SVProc::m041InitForm191, [] { m041InitForm191(); });
+  installSVProcedure(SVProc::m041InitForm193, [] { m041InitForm193(); });
   registerSVRedraw(SV::ScatterScatterPlot, [] { m041InitForm193(); });
 }

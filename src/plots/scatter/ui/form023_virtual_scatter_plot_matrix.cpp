@@ -28,9 +28,9 @@ VirtualMatrixLook lookForm023() {
 
 // The plot of the current SV that shows the base and fixed measure.
 void redrawForm023Plot() {
-  if (gCurrentSV == SV::SingleScatterPlot) callSVProcedure("m008InitForm024");
-  else if (gCurrentSV == SV::SingleSunflowerPlot) callSVProcedure("m016InitForm084");
-  else if (gCurrentSV == SV::QuantileScatterPlot) callSVProcedure("m038InitForm194");
+  if (gCurrentSV == SV::SingleScatterPlot) runSVProcedure(SVProc::m008InitForm024);
+  else if (gCurrentSV == SV::SingleSunflowerPlot) runSVProcedure(SVProc::m016InitForm084);
+  else if (gCurrentSV == SV::QuantileScatterPlot) runSVProcedure(SVProc::m038InitForm194);
 }
 }  // namespace
 

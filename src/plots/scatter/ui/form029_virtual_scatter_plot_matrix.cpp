@@ -40,9 +40,9 @@ bool w29ShowsFreePairs() {
 
 // The plot of the current SV that W29 marks the pairs of.
 void redrawForm029Plot() {
-  if (gCurrentSV == SV::DoubleScatterPlot) callSVProcedure("m010InitForm025");
-  else if (gCurrentSV == SV::DoubleSunflowerPlot) callSVProcedure("m020InitForm089");
-  else if (gCurrentSV == SV::ScatterScatterPlot) callSVProcedure("m041InitForm193");
+  if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
+  else if (gCurrentSV == SV::ScatterScatterPlot) runSVProcedure(SVProc::m041InitForm193);
 }
 
 // The free pair of the current SV's plot on `side`, or nullptrs in any other SV or side.
@@ -145,8 +145,8 @@ void Form029::Pic1_MouseDown(int button, int, float x, float y) {
     m010AssignMatrixClick(row, column);
     saveCubeHeader();
     if (w29ShowsFreePairs()) {
-      if (gDoublePlotSelectedSide == 1) callSVProcedure("m010InitForm030");
-      else if (gDoublePlotSelectedSide == 2) callSVProcedure("m010InitForm034");
+      if (gDoublePlotSelectedSide == 1) runSVProcedure(SVProc::m010InitForm030);
+      else if (gDoublePlotSelectedSide == 2) runSVProcedure(SVProc::m010InitForm034);
     } else {
       refillRoleListsAfterW29Click();
     }

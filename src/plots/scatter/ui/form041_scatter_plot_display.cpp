@@ -229,7 +229,7 @@ void Form041::Pic2_MouseDown(int button, int, float x, float y) {
 }
 
 void Form041::PalettesButton_Click() {
-  if (!callSVProcedure("m018OpenForm054")) showWarning(*MessageBar, " The palette library is not available");
+  if (!runSVProcedure(SVProc::m018OpenForm054)) showWarning(*MessageBar, " The palette library is not available");
 }
 
 void Form041::CloseButton_Click() {

@@ -197,21 +197,21 @@ void MeasureRoleWindow::chooseMeasure(int16_t measure, bool viaList) {
 void MeasureRoleWindow::redrawAfterChoice(bool viaList) {
   switch (Number()) {
     case 192:
-      callSVProcedure("m010InitForm029");
-      callSVProcedure("m041InitForm193");
+      runSVProcedure(SVProc::m010InitForm029);
+      runSVProcedure(SVProc::m041InitForm193);
       break;
     case 122:
     case 123:
-      callSVProcedure("m008InitForm023");
-      callSVProcedure("m016InitForm084");
+      runSVProcedure(SVProc::m008InitForm023);
+      runSVProcedure(SVProc::m016InitForm084);
       break;
     case 26:
     case 27:
     case 28:
-      callSVProcedure("m010InitForm029");
-      if (gCurrentSV == SV::DoubleScatterPlot) callSVProcedure("m010InitForm025");
-      else if (gCurrentSV == SV::DoubleSunflowerPlot) callSVProcedure("m020InitForm089");
-      callSVProcedure("m008HideForm035");
+      runSVProcedure(SVProc::m010InitForm029);
+      if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
+      else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
+      runSVProcedure(SVProc::m008HideForm035);
       break;
     default:
       m008RedrawAfterMeasureChoice(viaList && Number() == 22);
@@ -263,7 +263,7 @@ void MeasureRoleWindow::JitterCheck_Click() {
     m008InitForm022();
     if (Number() == 192) m041InitForm192();
     DummyButton->SetFocus();
-    if (Number() == 192) callSVProcedure("m041InitForm193");
+    if (Number() == 192) runSVProcedure(SVProc::m041InitForm193);
     else m008RedrawPlotAfterFlagChange();
   });
 }
@@ -295,26 +295,26 @@ void MeasureRoleWindow::HelpButton_Click() { m001ShowHelpWindow(int16_t(Number()
 // subsystem has registered them.
 void m008RedrawPlotAfterFlagChange() {
   if (gCurrentSV == SV::SingleScatterPlot) m008InitForm024();
-  else if (gCurrentSV == SV::QuantileScatterPlot) callSVProcedure("m038InitForm194");
-  else if (gCurrentSV == SV::ScatterScatterPlot) callSVProcedure("m041InitForm193");
+  else if (gCurrentSV == SV::QuantileScatterPlot) runSVProcedure(SVProc::m038InitForm194);
+  else if (gCurrentSV == SV::ScatterScatterPlot) runSVProcedure(SVProc::m041InitForm193);
 }
 
 void m008RedrawAfterMeasureChoice(bool fromFixedList) {
   if (gCurrentSV == SV::SingleScatterPlot) {
-    callSVProcedure("m008InitForm023");
+    runSVProcedure(SVProc::m008InitForm023);
     m008InitForm024();
     if (FormRegistry::isLoaded(146)) m049InitForm146();
   } else if (gCurrentSV == SV::QuantileScatterPlot) {
     if (fromFixedList) {
-      callSVProcedure("m038InitForm194");
-      callSVProcedure("m008InitForm023");
+      runSVProcedure(SVProc::m038InitForm194);
+      runSVProcedure(SVProc::m008InitForm023);
     } else {
-      callSVProcedure("m008InitForm023");
-      callSVProcedure("m038InitForm194");
+      runSVProcedure(SVProc::m008InitForm023);
+      runSVProcedure(SVProc::m038InitForm194);
     }
   } else if (gCurrentSV == SV::ScatterScatterPlot) {
-    callSVProcedure("m010InitForm029");
-    callSVProcedure("m041InitForm193");
+    runSVProcedure(SVProc::m010InitForm029);
+    runSVProcedure(SVProc::m041InitForm193);
   } else {
     m018RedrawCurrentSV();
   }

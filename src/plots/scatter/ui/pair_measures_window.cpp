@@ -164,7 +164,7 @@ void PairMeasuresWindow::chooseMeasure(bool second, int row) {
     fill();
     m010InitForm029();
     if (gCurrentSV == SV::DoubleScatterPlot) m010InitForm025();
-    else if (gCurrentSV == SV::DoubleSunflowerPlot) callSVProcedure("m020InitForm089");
+    else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
     m008HideForm035();
   });
 }

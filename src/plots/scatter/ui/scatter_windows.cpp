@@ -35,22 +35,22 @@ void installScatterWindows() {
       w->InnerMarker->setVisible(false);
     }
   });
-  registerSVProcedure("m008InitForm021", [] { m008InitForm021(); });
-  registerSVProcedure("m008InitForm022", [] { m008InitForm022(); });
-  registerSVProcedure("m008InitForm024", [] { m008InitForm024(); });
+  installSVProcedure(SVProc::m008InitForm021, [] { m008InitForm021(); });
+  installSVProcedure(SVProc::m008InitForm022, [] { m008InitForm022(); });
+  installSVProcedure(SVProc::m008InitForm024, [] { m008InitForm024(); });
   // The measure lists and the virtual scatter plot matrices of the two-measure SVs.
-  registerSVProcedure("m008InitForm023", [] { m008InitForm023(); });
-  registerSVProcedure("m010InitForm029", [] { m010InitForm029(); });
-  registerSVProcedure("m008InitForm122", [] { m008InitForm122(); });
-  registerSVProcedure("m008InitForm123", [] { m008InitForm123(); });
-  registerSVProcedure("m010InitForm026", [] { m010InitForm026(); });
-  registerSVProcedure("m010InitForm027", [] { m010InitForm027(); });
-  registerSVProcedure("m010InitForm028", [] { m010InitForm028(); });
-  registerSVProcedure("m041InitForm192", [] { m041InitForm192(); });
-  registerSVProcedure("m017InitForm070", [] { m017InitForm070(); });
-  registerSVProcedure("m008HideForm035", [] { m008HideForm035(); });
+  installSVProcedure(SVProc::m008InitForm023, [] { m008InitForm023(); });
+  installSVProcedure(SVProc::m010InitForm029, [] { m010InitForm029(); });
+  installSVProcedure(SVProc::m008InitForm122, [] { m008InitForm122(); });
+  installSVProcedure(SVProc::m008InitForm123, [] { m008InitForm123(); });
+  installSVProcedure(SVProc::m010InitForm026, [] { m010InitForm026(); });
+  installSVProcedure(SVProc::m010InitForm027, [] { m010InitForm027(); });
+  installSVProcedure(SVProc::m010InitForm028, [] { m010InitForm028(); });
+  installSVProcedure(SVProc::m041InitForm192, [] { m041InitForm192(); });
+  installSVProcedure(SVProc::m017InitForm070, [] { m017InitForm070(); });
+  installSVProcedure(SVProc::m008HideForm035, [] { m008HideForm035(); });
   // The Subsets SV opens W35 on the record last chosen (record 1 of a cube just made current).
-  registerSVProcedure("m008InitForm035", [] {
+  installSVProcedure(SVProc::m008InitForm035, [] {
     m008InitForm035(gSelectedRecordNo <= gRecordCount ? gSelectedRecordNo : 0);
   });
   registerSVRedraw(SV::SingleScatterPlot, [] { m008InitForm024(); });
@@ -62,10 +62,10 @@ void installScatterWindows() {
       w->InnerMarker->setVisible(false);
     }
   });
-  registerSVProcedure("m010InitForm025", [] { m010InitForm025(); });
-  registerSVProcedure("m010HideForm035", [] { m010HideForm035(); });
-  registerSVProcedure("m010InitForm030", [] { m010InitForm030(); });
-  registerSVProcedure("m010InitForm034", [] { m010InitForm034(); });
-  registerSVProcedure("m017InitForm071", [] { m017InitForm071(); });
+  installSVProcedure(SVProc::m010InitForm025, [] { m010InitForm025(); });
+  installSVProcedure(SVProc::m010HideForm035, [] { m010HideForm035(); });
+  installSVProcedure(SVProc::m010InitForm030, [] { m010InitForm030(); });
+  installSVProcedure(SVProc::m010InitForm034, [] { m010InitForm034(); });
+  installSVProcedure(SVProc::m017InitForm071, [] { m017InitForm071(); });
   registerSVRedraw(SV::DoubleScatterPlot, [] { m010InitForm025(); });
 }

@@ -28,6 +28,7 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/sunflower/ui/form086_virtual_plot_matrix.h"
 
 namespace {
 bool form082HeaderInside() { return gCube.Header.SunflowerMatrixHeaderInside != 0; }
@@ -109,7 +110,7 @@ void Form082::Pic1_MouseDown(int button, int, float x, float y) {
       m020ShowRedBox();
       m020ShowBlueBox();
     }
-    callSVProcedure("m020InitForm086");
+    m020InitForm086();
     if (Form* diagram = FormRegistry::find(86)) diagram->ZOrder(0);
   });
 }
@@ -191,9 +192,9 @@ void installForm082() {
   row.PictureHeight = &gPlotHeight;
   row.Refusal = [] { return m020Form082ExportRefusal(); };
   registerMetafilePlot(row);
-  registerSVProcedure("m020InitForm082", [] { m020InitForm082(); });
-  registerSVProcedure("m020ResizeForm082", [] { m020ResizeForm082(); });
-  registerSVProcedure("m020ShowRedBox", [] { m020ShowRedBox(); });
-  registerSVProcedure("m020ShowBlueBox", [] { m020ShowBlueBox(); });
+  installSVProcedure(SVProc::m020InitForm082, [] { m020InitForm082(); });
+  installSVProcedure(SVProc::m020ResizeForm082, [] { m020ResizeForm082(); });
+  installSVProcedure(SVProc::m020ShowRedBox, [] { m020ShowRedBox(); });
+  installSVProcedure(SVProc::m020ShowBlueBox, [] { m020ShowBlueBox(); });
   registerSVRedraw(SV::SunflowerPlotMatrix, [] { m020InitForm082(); });
 }

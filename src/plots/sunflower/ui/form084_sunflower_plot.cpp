@@ -33,6 +33,7 @@
 #include "subsets/index_set_creation.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
 #include "subsets/subset_operations.h"
 #include "subsets/ui/form182_create_index_set.h"
 #include "workspaces/sv_procedures.h"
@@ -129,7 +130,7 @@ void m016FindDataPoint(Form084& window, float x, float y, int32_t& record) {
   record = 0;
   const float tolerance = gSymbolRadius * gSymbolRadius;
   float px = 0, py = 0;
-  if (gBrushSubset != 0 && sunflowerSettings().SunflowerShowBrushed != 0) {
+  if (brushSubset() != 0 && sunflowerSettings().SunflowerShowBrushed != 0) {
     for (int32_t j = 1; j <= gActiveRecordCount && record == 0; ++j) {
       if (!gBrushFlags.inRange(j) || gBrushFlags(j) == 0 || !gBrushedPointXs.inRange(j)) continue;
       const float dx = gBrushedPointXs(j) - x, dy = gBrushedPointYs(j) - y;
@@ -214,12 +215,12 @@ void installSunflowerWindows() {
   registerMetafilePlot(row);
 
   registerMarkerHider(SV::SingleSunflowerPlot, &hideForm084Markers);
-  registerSVProcedure("m016InitForm084", [] { m016InitForm084(); });
-  registerSVProcedure("m016ClearSelectedBins", [] { m016ClearSelectedBins(); });
-  registerSVProcedure("m017InitForm085", [] { m017InitForm085(); });
-  registerSVProcedure("m016InitForm080", [] { m016InitForm080(); });
-  registerSVProcedure("m016InitForm077", [] { m016InitForm077(); });
-  registerSVProcedure("m016InitForm121", [] { m016InitForm121(); });
+  installSVProcedure(SVProc::m016InitForm084, [] { m016InitForm084(); });
+  installSVProcedure(SVProc::m016ClearSelectedBins, [] { m016ClearSelectedBins(); });
+  installSVProcedure(SVProc::m017InitForm085, [] { m017InitForm085(); });
+  installSVProcedure(SVProc::m016InitForm080, [] { m016InitForm080(); });
+  installSVProcedure(SVProc::m016InitForm077, [] { m016InitForm077(); });
+  installSVProcedure(SVProc::m016InitForm121, [] { m016InitForm121(); });
   registerSVRedraw(SV::SingleSunflowerPlot, [] { m016InitForm084(); });
 
   gSunflowerBinSelection.selectedBins = [] { return gSelectedBins; };

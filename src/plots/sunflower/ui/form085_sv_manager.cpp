@@ -14,13 +14,15 @@
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
+#include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
-  if (gCurrentSV == SV::SingleSunflowerPlot) callSVProcedure("m016InitForm084");
-  else if (gCurrentSV == SV::DoubleSunflowerPlot) callSVProcedure("m020InitForm089");
-  else if (gCurrentSV == SV::SunflowerPlotMatrix) callSVProcedure("m020InitForm082");
+  if (gCurrentSV == SV::SingleSunflowerPlot) m016InitForm084();
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
+  else if (gCurrentSV == SV::SunflowerPlotMatrix) m020InitForm082();
 }
 
 // Outside the sunflower SVs W80 opens where it was last.
@@ -74,9 +76,8 @@ void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy) {
   m018RedrawCurrentSV();
 }
 
-void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillProcedure) {
-  if (!svProcedureRegistered(fillProcedure)) return;
-  callSVProcedure(fillProcedure);
+void m016OpenSunflowerSettings(int16_t windowNumber, int slot, void (*fillProcedure)()) {
+  fillProcedure();
   Form* w = FormRegistry::find(windowNumber);
   if (!w) return;
   if (slot != 0) placeFromSlot(*w, slot, false);

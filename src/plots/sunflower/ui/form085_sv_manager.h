@@ -28,4 +28,4 @@ std::unique_ptr<CheckBox> newSunflowerBrushedCheck(QWidget* container, int top);
 void sunflowerBrushedCheckClick(CheckBox& brushedCheck, PushButton& dummy);
 // Opens a sunflower settings window at its place (slot 0: where it is), filled by the procedure
 // the palette library refreshes it with; nothing when the window is not built.
-void m016OpenSunflowerSettings(int16_t windowNumber, int slot, const char* fillProcedure);
+void m016OpenSunflowerSettings(int16_t windowNumber, int slot, void (*fillProcedure)());

@@ -67,7 +67,7 @@ void showForm094Window(int n, void (*fill)()) {
 void finishForm094Switch(int16_t freeMode) {
   setFreeMode(freeMode);
   m010InitForm029();
-  if (gCurrentSV == SV::DoubleScatterPlot) callSVProcedure("m010InitForm025");
+  if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
   else if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
   m008HideForm035();
   if (FormRegistry::isVisible(119)) m001ShowSVWindowList();

@@ -17,6 +17,9 @@
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "plots/sunflower/ui/form077_sunflower_display.h"
+#include "plots/sunflower/ui/form080_sunflower_plot_display.h"
+#include "plots/sunflower/ui/form121_sunflower_petals.h"
 
 namespace {
 constexpr int kSunflowerManagerBinLefts[6] = {60, 480, 900, 1320, 1740, 2160};
@@ -96,17 +99,17 @@ void SunflowerManagerPanel::BrushedCheck_Click() { sunflowerBrushedCheckClick(*B
 void SunflowerManagerPanel::DisplayButton_Click() {
   m001CloseHelpWindow2();
   m016OpenSunflowerSettings(80, m_spec.displaySlotNow ? m_spec.displaySlotNow() : m_spec.displaySlot,
-                            "m016InitForm080");
+                            &m016InitForm080);
 }
 
 void SunflowerManagerPanel::FlowersButton_Click() {
   runHandler(this, "Flowers Button", [&] {
     m001CloseHelpWindow2();
-    m016OpenSunflowerSettings(77, m_spec.flowersSlot, "m016InitForm077");
+    m016OpenSunflowerSettings(77, m_spec.flowersSlot, &m016InitForm077);
   });
 }
 
-void SunflowerManagerPanel::PetalsButton_Click() { m016OpenSunflowerSettings(121, m_spec.petalsSlot, "m016InitForm121"); }
+void SunflowerManagerPanel::PetalsButton_Click() { m016OpenSunflowerSettings(121, m_spec.petalsSlot, &m016InitForm121); }
 
 void SunflowerManagerPanel::HelpButton_Click() { m001ShowHelpWindow(int16_t(m_spec.windowNumber), m_spec.helpCaption); }
 

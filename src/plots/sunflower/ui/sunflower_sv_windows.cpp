@@ -14,13 +14,13 @@
 void installSunflowerSVWindows() {
   gSunflowerEscNoticesProcedure = [] { showEscapeNotices(true); };
   installForm089();
-  registerSVProcedure("m020InitForm089", [] { m020InitForm089(); });
-  registerSVProcedure("m020ResizeForm089", [] { m020ResizeForm089(); });
-  registerSVProcedure("m017InitForm094", [] { m017InitForm094(); });
+  installSVProcedure(SVProc::m020InitForm089, [] { m020InitForm089(); });
+  installSVProcedure(SVProc::m020ResizeForm089, [] { m020ResizeForm089(); });
+  installSVProcedure(SVProc::m017InitForm094, [] { m017InitForm094(); });
   registerSVRedraw(SV::DoubleSunflowerPlot, [] { m020InitForm089(); });
 
   installForm082();
-  registerSVProcedure("m020InitForm081", [] { m020InitForm081(); });
-  registerSVProcedure("m020InitForm086", [] { m020InitForm086(); });
-  registerSVProcedure("m017InitForm095", [] { m017InitForm095(); });
+  installSVProcedure(SVProc::m020InitForm081, [] { m020InitForm081(); });
+  installSVProcedure(SVProc::m020InitForm086, [] { m020InitForm086(); });
+  installSVProcedure(SVProc::m017InitForm095, [] { m017InitForm095(); });
 }

@@ -170,7 +170,13 @@ void ZSpaceManagerPanel::headerOption(bool inside) {
                         inside);
 }
 
-void zSpaceEnableThreeDButtons() {
+namespace {
+void enableThreeDButtons(bool enabled) {
   for (int n : {87, 168})
-    if (auto* w = dynamic_cast<ZSpaceManagerPanel*>(FormRegistry::find(n))) w->ThreeDButton->setEnabled(true);
+    if (auto* w = dynamic_cast<ZSpaceManagerPanel*>(FormRegistry::find(n))) w->ThreeDButton->setEnabled(enabled);
 }
+}  // namespace
+
+void zSpaceEnableThreeDButtons() { enableThreeDButtons(true); }
+
+void m024Disable3DButtons() { enableThreeDButtons(false); }

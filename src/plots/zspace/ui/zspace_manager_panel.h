@@ -54,3 +54,6 @@ private:
 void zSpaceRestartInPlace(bool sliceArraySV);
 // W112 was closed: its 3D buttons may open it again.
 void zSpaceEnableThreeDButtons();
+// W112 is shown again by another way than a 3D button (the SV window list): the buttons of the
+// loaded SV managers W87 and W168 are switched off, as a press would have done.
+void m024Disable3DButtons();

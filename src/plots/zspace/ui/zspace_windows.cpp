@@ -15,10 +15,12 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/zspace_manager_panel.h"
 #include "plots/zspace/zspace_settings.h"
 #include "cube/cube_saving.h"
 #include "shell/start_values.h"
 #include "shell/ui/button_presets.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/current_sv.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "platform/forms/form_registry.h"
@@ -52,7 +54,7 @@ void m024BuildZIntervals() {
 
 void m024PrepareZSpace() {
   gCurrentProcName = "m024PrepareZSpace";
-  m013BuildRecordNoArray(gCube.Header.ActiveSubset);
+  m013BuildRecordNoArray(activeSubset());
   gZIntervalsStale = 1;
   m036GetSliceArrayData();
   m024BuildZIntervals();
@@ -99,22 +101,22 @@ void installZSpaceWindows() {
   installForm114();
   installForm112();
   installForm064();
-  registerSVProcedure("m024SetZMeasures", [] {
+  installSVProcedure(SVProc::m024SetZMeasures, [] {
     m024SetZMeasures();
     saveCubeHeader();
   });
-  registerSVProcedure("m024InitForm087", [] { m024InitForm087(); });
-  registerSVProcedure("m024InitForm177", [] { m024InitForm177(); });
-  registerSVProcedure("m024InitForm178", [] { m024InitForm178(); });
-  registerSVProcedure("m024InitForm179", [] { m024InitForm179(); });
-  registerSVProcedure("m024InitForm117", [] { m024InitForm117(); });
-  registerSVProcedure("m024InitForm118", [] { m024InitForm118(); });
-  registerSVProcedure("m024InitForm126", [] { m024InitForm126(); });
-  registerSVProcedure("m036InitForm168", [] { m036InitForm168(); });
-  registerSVProcedure("m036InitForm175", [] { m036InitForm175(); });
-  registerSVProcedure("m036InitForm176", [] { m036InitForm176(); });
-  registerSVProcedure("m036InitForm173", [] { m036InitForm173(); });
-  registerSVProcedure("m036InitForm064", [] { m036InitForm064(); });
+  installSVProcedure(SVProc::m024InitForm087, [] { m024InitForm087(); });
+  installSVProcedure(SVProc::m024InitForm177, [] { m024InitForm177(); });
+  installSVProcedure(SVProc::m024InitForm178, [] { m024InitForm178(); });
+  installSVProcedure(SVProc::m024InitForm179, [] { m024InitForm179(); });
+  installSVProcedure(SVProc::m024InitForm117, [] { m024InitForm117(); });
+  installSVProcedure(SVProc::m024InitForm118, [] { m024InitForm118(); });
+  installSVProcedure(SVProc::m024InitForm126, [] { m024InitForm126(); });
+  installSVProcedure(SVProc::m036InitForm168, [] { m036InitForm168(); });
+  installSVProcedure(SVProc::m036InitForm175, [] { m036InitForm175(); });
+  installSVProcedure(SVProc::m036InitForm176, [] { m036InitForm176(); });
+  installSVProcedure(SVProc::m036InitForm173, [] { m036InitForm173(); });
+  installSVProcedure(SVProc::m036InitForm064, [] { m036InitForm064(); });
   registerMarkerHider(SV::ZSpaceSliceArray, [] {
     if (Form064* w = FormRegistry::findType<Form064>()) w->RedFrameBox->setVisible(false);
   });
@@ -125,17 +127,18 @@ void installZSpaceWindows() {
       w->InnerMarker->setVisible(false);
     }
   });
-  registerSVProcedure("m024InitForm114", [] { m024InitForm114(); });
-  registerSVProcedure("m024InitForm112", [] { m024InitForm112(); });
-  registerSVProcedure("m024PrepareZSpace", [] { m024PrepareZSpace(); });
+  installSVProcedure(SVProc::m024InitForm114, [] { m024InitForm114(); });
+  installSVProcedure(SVProc::m024InitForm112, [] { m024InitForm112(); });
+  installSVProcedure(SVProc::m024Disable3DButtons, [] { m024Disable3DButtons(); });
+  installSVProcedure(SVProc::m024PrepareZSpace, [] { m024PrepareZSpace(); });
   registerSVRedraw(SV::ZSpaceExploration, [] {
-    callSVProcedure("m024InitForm087");
+    m024InitForm087();
     m024InitForm114();
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
   registerSVRedraw(SV::ZSpaceSliceArray, [] {
-    callSVProcedure("m036InitForm064");
+    m036InitForm064();
     gThreeDPlotStale = 1;
     m024InitForm112();
   });

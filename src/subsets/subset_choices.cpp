@@ -1,0 +1,59 @@
+#include "subsets/subset_choices.h"
+
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "shell/sampling.h"
+
+namespace {
+int16_t gWorkingSelectedSubset = 0;
+
+int16_t idOfSubset(int16_t subset) { return subset == 0 ? int16_t(0) : gCube.Subsets.at(subset).Id; }
+}  // namespace
+
+int16_t activeSubset() { return gCube.Header.ActiveSubset; }
+
+int16_t brushSubset() { return gCube.Header.BrushSubset; }
+
+void setActiveSubset(int16_t subset) {
+  gCube.Header.ActiveSubset = subset;
+  saveCubeHeader();
+}
+
+void setActiveSubsetAndId(int16_t subset) {
+  CubeHeaderRecord& h = gCube.Header;
+  h.ActiveSubset = subset;
+  h.ActiveSubsetId = idOfSubset(subset);
+  saveCubeHeader();
+}
+
+void placeBrushSubset(int16_t subset) {
+  CubeHeaderRecord& h = gCube.Header;
+  h.BrushSubset = subset;
+  h.BrushSubsetId = idOfSubset(subset);
+}
+
+void setBrushSubset(int16_t subset) {
+  placeBrushSubset(subset);
+  saveCubeHeader();
+}
+
+int16_t selectedSubset() { return gWorkingSelectedSubset; }
+
+void setSelectedSubset(int16_t subset) { gWorkingSelectedSubset = subset; }
+
+void takeStoredSelectedSubset() {
+  const CubeHeaderRecord& h = gCube.Header;
+  gWorkingSelectedSubset =
+      h.SelectedSubset < 1 || h.SelectedSubset > h.SubsetCount ? int16_t(1) : h.SelectedSubset;
+}
+
+int16_t sampleChoice() {
+  const int16_t stored = gCube.Header.SampleChoice;
+  return stored < 0 || stored >= kSampleChoiceCount ? int16_t(0) : stored;
+}
+
+void setSampleChoice(int16_t choice) {
+  gCube.Header.SampleChoice = choice;
+  saveCubeHeader();
+  m001SetSampleSize(choice);
+}
