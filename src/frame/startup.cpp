@@ -14,6 +14,7 @@
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
+#include "drawing/ui/drawing_windows.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "import/default_import.h"
@@ -44,6 +45,7 @@
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile-arrays/ui/quantile_array_windows.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
@@ -71,6 +73,7 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/workspace_windows.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/window_roles.h"
 #include "platform/runtime/errors.h"
@@ -272,6 +275,8 @@ void installErrorRestart() {
 }
 
 void installWindows() {
+  installWorkspaceWindows();
+  installDrawingWindows();
   installCubeLoadingWindows();
   installImportWindows();
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
@@ -284,12 +289,7 @@ void installWindows() {
   installScatterScatterWindows();
   installQuantileScatterWindows();
   installQuantileWindows();
-  installForm174();
-  installForm017();
-  installForm181();
-  installForm113();
-  installForm148();
-  installForm205();
+  installQuantileArrayWindows();
   installMagnificationWindows();
   installSunflowerWindows();
   installSunflowerSVWindows();

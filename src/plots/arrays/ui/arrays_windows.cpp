@@ -1,5 +1,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 
+#include <array>
+
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
@@ -20,8 +22,28 @@
 #include "shell/ui/form051_processing.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
+
+std::span<const WindowCatalogueRow> arraysWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{15, &loadWindowForm<Form015>},
+      WindowCatalogueRow{42, &loadWindowForm<Form042>},
+      WindowCatalogueRow{49, &loadWindowForm<Form049>},
+      WindowCatalogueRow{125, &loadWindowForm<Form125>},
+      WindowCatalogueRow{127, &loadWindowForm<Form127>},
+      WindowCatalogueRow{162, &loadWindowForm<Form162>},
+      WindowCatalogueRow{167, &loadWindowForm<Form167>},
+      WindowCatalogueRow{170, &loadWindowForm<Form170>},
+      WindowCatalogueRow{171, &loadWindowForm<Form171>},
+      WindowCatalogueRow{187, &loadWindowForm<Form187>},
+      WindowCatalogueRow{189, &loadWindowForm<Form189>},
+      WindowCatalogueRow{190, &loadWindowForm<Form190>},
+  };
+  return kRows;
+}
 
 void installArraysWindows() {
+  addWindows(arraysWindowRows());
   installForm162();
   installSVProcedure(SVProc::m033InitForm015, [] { m033InitForm015(); });
   installSVProcedure(SVProc::m033InitForm042, [] { m033InitForm042(); });

@@ -1,6 +1,7 @@
 #include "plots/zspace/ui/zspace_windows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
@@ -15,6 +16,7 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "plots/zspace/ui/zspace_manager_panel.h"
 #include "plots/zspace/zspace_settings.h"
 #include "cube/cube_saving.h"
@@ -37,6 +39,7 @@
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
 
 void m024BuildSameCountZIntervals() {
   gCurrentProcName = "m024BuildSameCountZIntervals";
@@ -97,7 +100,28 @@ void fillZSliceList(ListGrid& list, const std::vector<ZSliceListRow>& rows, cons
   list.setColHeaderText(2, "Count");
 }
 
+std::span<const WindowCatalogueRow> zspaceWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{64, &loadWindowForm<Form064>},
+      WindowCatalogueRow{87, &loadWindowForm<Form087>},
+      WindowCatalogueRow{112, &loadWindowForm<Form112>},
+      WindowCatalogueRow{114, &loadWindowForm<Form114>},
+      WindowCatalogueRow{117, &loadWindowForm<Form117>},
+      WindowCatalogueRow{118, &loadWindowForm<Form118>},
+      WindowCatalogueRow{168, &loadWindowForm<Form168>},
+      WindowCatalogueRow{173, &loadWindowForm<Form173>},
+      WindowCatalogueRow{175, &loadWindowForm<Form175>},
+      WindowCatalogueRow{176, &loadWindowForm<Form176>},
+      WindowCatalogueRow{177, &loadWindowForm<Form177>},
+      WindowCatalogueRow{178, &loadWindowForm<Form178>},
+      WindowCatalogueRow{179, &loadWindowForm<Form179>},
+      WindowCatalogueRow{184, &loadWindowForm<Form184>},
+  };
+  return kRows;
+}
+
 void installZSpaceWindows() {
+  addWindows(zspaceWindowRows());
   installForm114();
   installForm112();
   installForm064();
