@@ -38,7 +38,7 @@ struct DimArrayBenchSetUp : BenchPicture {
   DimArrayBenchSetUp() : BenchPicture(9720, 9960) {
     gTwipsPerPixel = 15.0f;
     makeDimSubsetBenchCube();
-    setCurrentSV("DimensionArray");
+    setCurrentSV(SV::DimensionArray);
     CubeHeaderRecord& h = gCube.Header;
     h.HeaderPlaces.DimensionArrayHeaderInside = 1;
     h.DimensionArray.DimensionArrayCount = 9;
@@ -94,7 +94,7 @@ struct SubsetArrayBenchSetUp : BenchPicture {
   SubsetArrayBenchSetUp() : BenchPicture(6720, 6720) {
     gTwipsPerPixel = 15.0f;
     makeDimSubsetBenchCube();
-    setCurrentSV("SubsetArray");
+    setCurrentSV(SV::SubsetArray);
     addDimSubsetBenchSubsets();
     gSubsetArrayGeometry.PictureWidth = 6720;
     gSubsetArrayGeometry.PictureHeight = 6720;

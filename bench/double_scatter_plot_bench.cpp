@@ -34,7 +34,7 @@ void makeDoubleScatterCube(int32_t records) {
   gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = 1;
   gCube.Header.BrushSubset = 2;
   gCube.Header.BrushSubset = 2;
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   gCube.Header.Choices.FreeMode = 0;
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;

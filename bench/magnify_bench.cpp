@@ -51,7 +51,7 @@ struct MagnifyPlotSetUp {
     gCube.Separations.ReDim(1, 1);
     useSeparationDimension(1);
     gCube.Header.Choices.SeparationDimension = 1;
-    setCurrentSV("Magnification");
+    setCurrentSV(SV::Magnification);
     // Both measures reduced to the middle of their ranges: the builders leave the rest out.
     gCube.MeasureRangeReduced(1) = 1;
     gCube.MeasureReducedMinimums(1) = 1800;

@@ -115,7 +115,7 @@ struct QuantileArrayBenchPictures {
 void BM_QuantileSeparationArrayOperation(benchmark::State& state) {
   QuantileArrayBenchPictures p;
   makeQuantileArrayCube(quantileArrayBenchRecords(10000000), 1, 40);
-  setCurrentSV("QuantileSeparationArray");
+  setCurrentSV(SV::QuantileSeparationArray);
   for (auto _ : state) {
     p.sizeArray();
     m015LockedInitForm174(p.array);
@@ -129,7 +129,7 @@ BENCHMARK(BM_QuantileSeparationArrayOperation)->Unit(benchmark::kMillisecond)->I
 void BM_QuantileSeparationBoxPlots(benchmark::State& state) {
   QuantileArrayBenchPictures p;
   makeQuantileArrayCube(quantileArrayBenchRecords(10000000), 1, 40);
-  setCurrentSV("QuantileSeparationArray");
+  setCurrentSV(SV::QuantileSeparationArray);
   p.sizeArray();
   m015LockedInitForm174(p.array);
   for (auto _ : state) {
@@ -152,7 +152,7 @@ void BM_QuantileMeasureArrayOperation(benchmark::State& state) {
   QuantileArrayBenchPictures p;
   makeQuantileArrayCube(quantileArrayBenchRecords(2000000), 9, 40);
   setMeasureArrayCells(9);
-  setCurrentSV("QuantileMeasureArray");
+  setCurrentSV(SV::QuantileMeasureArray);
   for (auto _ : state) {
     p.sizeArray();
     m015LockedInitForm181(p.array);
@@ -166,7 +166,7 @@ void BM_QuantileMeasureBoxPlots(benchmark::State& state) {
   QuantileArrayBenchPictures p;
   makeQuantileArrayCube(quantileArrayBenchRecords(10000000), 36, 40);
   setMeasureArrayCells(36);
-  setCurrentSV("QuantileMeasureArray");
+  setCurrentSV(SV::QuantileMeasureArray);
   p.sizeArray();
   m015LockedInitForm181(p.array);
   for (auto _ : state) {

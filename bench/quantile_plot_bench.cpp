@@ -57,7 +57,7 @@ void makeQuantileCube(int32_t n) {
   gCube.Subsets(1).RecordCount = n;
   gCube.Header.SubsetCount = 1;
   gQuantileMeasure = 1;
-  setCurrentSV("SingleQuantilePlot");
+  setCurrentSV(SV::SingleQuantilePlot);
 }
 
 struct QuantileSetUp : BenchPicture {

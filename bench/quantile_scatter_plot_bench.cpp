@@ -29,7 +29,7 @@ void runQuantileScatterBench(benchmark::State& state, int16_t plotKind) {
   addCellGroupDimension(n, 10, 8);
   gCube.Header.BrushSubset = 2;
   gCube.Header.BrushSubset = 2;
-  setCurrentSV("QuantileScatterPlot");
+  setCurrentSV(SV::QuantileScatterPlot);
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.RunningMeasure = 1;

@@ -35,7 +35,7 @@ void makeScatterArrayBenchCube(int32_t n, int16_t cells) {
   h.PlotArray.PlotArraySelectedCell = 1;
   h.HeaderPlaces.PlotArrayHeaderInside = 1;
   separateNoValue();
-  setCurrentSV("ScatterPlotArray");
+  setCurrentSV(SV::ScatterPlotArray);
 }
 
 void runScatterArrayOperation(benchmark::State& state, int32_t records, int16_t cells) {

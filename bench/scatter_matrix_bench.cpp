@@ -28,7 +28,7 @@ void makeMatrixCube(int32_t n, int16_t measures) {
   for (int16_t k = 1; k <= gCube.Header.ScatterMatrix.MatrixMeasureCount; ++k) gCube.Header.ScatterMatrix.MatrixMeasures(k) = k;
   gCube.Header.HeaderPlaces.ScatterMatrixHeaderInside = 1;
   separateNoValue();
-  setCurrentSV("ScatterPlotMatrix");
+  setCurrentSV(SV::ScatterPlotMatrix);
   gPlotWidth = kMatrixPictureWidth;
   gPlotHeight = kMatrixPictureHeight;
 }

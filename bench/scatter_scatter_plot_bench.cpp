@@ -46,7 +46,7 @@ void makeScatterScatterCube(int32_t n) {
   addCellGroupDimension(n, kSSGroups, kSSSeparated);
   gCube.Header.BrushSubset = 2;
   gCube.Header.BrushSubset = 2;
-  setCurrentSV("ScatterScatterPlot");
+  setCurrentSV(SV::ScatterScatterPlot);
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.RunningMeasure = 3;

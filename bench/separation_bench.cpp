@@ -31,7 +31,7 @@ constexpr float kSeparationBenchPicture = 6720;  // twips: W66's picture at its 
 // first separated.
 void makeSeparationBenchCube(int32_t records, int16_t dimensions) {
   makeCellCube(records, 8);
-  setCurrentSV("Separation");
+  setCurrentSV(SV::Separation);
   gCube.Header.MaxValueCount = kSeparationBenchValues;
   addBenchDimensions(records, dimensions, kSeparationBenchValues, "Value ",
                      [](int32_t r, int16_t d) { return int32_t((r - 1) / (d + 1)) % kSeparationBenchValues + 1; });

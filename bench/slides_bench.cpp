@@ -46,7 +46,7 @@ public:
     gNoCubeOpen = 0;
     saveWholeCube();
     m007CopyCubeSettings();
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
     gCurrentSlide = 0;
   }
   ~SlidesBenchCube() {

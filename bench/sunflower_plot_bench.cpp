@@ -27,7 +27,7 @@ struct SunflowerBenchSetUp : BenchPicture {
   // The cube again when another benchmark has put its own in its place.
   void cube(int16_t binSizeOption) {
     gTwipsPerPixel = 15.0f;
-    if (recordCount() != kSunflowerBenchRecords || gCurrentSVName != "SingleSunflowerPlot") {
+    if (recordCount() != kSunflowerBenchRecords || gCurrentSV != SV::SingleSunflowerPlot) {
       makeSunflowerCellCube(kSunflowerBenchRecords);
       gEdgeBins = 0;
       gForm084LayoutProcedure = nullptr;

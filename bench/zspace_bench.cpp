@@ -65,7 +65,7 @@ struct ZSpacePlotSetUp {
     gdi::installQtGdiServices();
     gTwipsPerPixel = 15.0f;
     makeZSpaceCube(kZPlotRecords);
-    setCurrentSV("ZSpaceExploration");
+    setCurrentSV(SV::ZSpaceExploration);
     gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     gZSliceSameCount = 0;
     m024BuildEqualWidthZIntervals();

@@ -38,7 +38,7 @@ struct SliceArraySetUp {
     makeOneValueCellCube(n);
     gCube.Header.ActiveSubset = 1;
     gCube.Header.HeaderPlaces.ZSliceArrayHeaderInside = 1;
-    setCurrentSV("ZSpaceSliceArray");
+    setCurrentSV(SV::ZSpaceSliceArray);
     gCube.Header.ZSpace.ZMeasure = 2;
     gSliceArrayXMeasure = 1;
     gSliceArrayYMeasure = 2;

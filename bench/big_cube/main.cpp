@@ -16,10 +16,12 @@
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
 // perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
 // seconds (match them with `perf record -k CLOCK_MONOTONIC`); BIG_CUBE_PNG=1 keeps a picture of
-// each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows.
+// each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows;
+// BIG_CUBE_PAINTS=1 prints every paint of a large widget during the start, with its region.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -220,7 +222,16 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
       const QWidget* w = static_cast<QWidget*>(watched);
-      if (w->width() >= 200 && w->height() >= 200 && !w->isWindow()) ++m_counts[watched];
+      if (w->width() >= 200 && w->height() >= 200 && !w->isWindow()) {
+        ++m_counts[watched];
+        // BIG_CUBE_PAINTS=1 says which widget painted what, to find the paints that are too many.
+        if (std::getenv("BIG_CUBE_PAINTS")) {
+          const QRect r = static_cast<QPaintEvent*>(event)->rect();
+          const Form* f = FormRegistry::formOfWidget(w);
+          std::fprintf(stderr, "# paint W%d %s %dx%d: %d,%d %dx%d\n", f ? f->Number() : -2, w->metaObject()->className(),
+                       w->width(), w->height(), r.x(), r.y(), r.width(), r.height());
+        }
+      }
     }
     return false;
   }

@@ -30,28 +30,28 @@ int32_t paletteColourOr(int16_t code, int16_t fallback) {
   return m018GetPaletteColour(c);
 }
 
-std::string paletteKindOfSV(std::string_view svKey) {
+std::string paletteKindOfSV(SV sv) {
   struct KindOfSV {
-    std::string_view key;
+    SV sv;
     const char* kind;
   };
   static constexpr std::array<KindOfSV, 14> kKinds = {{
-      {"SingleScatterPlot", "Sca"},
-      {"DoubleScatterPlot", "Sca"},
-      {"ScatterPlotArray", "Sca"},
-      {"ScatterPlotMatrix", "Sca"},
-      {"Separation", "Sca"},
-      {"Magnification", "Sca"},
-      {"Brushing", "Sca"},
-      {"ZSpaceExploration", "Sca"},
-      {"SingleQuantilePlot", "Uni"},
-      {"QuantileSeparationArray", "Uni"},
-      {"Functions", "Uni"},
-      {"SingleSunflowerPlot", "Den"},
-      {"DoubleSunflowerPlot", "Den"},
-      {"SunflowerPlotMatrix", "Den"},
+      {SV::SingleScatterPlot, "Sca"},
+      {SV::DoubleScatterPlot, "Sca"},
+      {SV::ScatterPlotArray, "Sca"},
+      {SV::ScatterPlotMatrix, "Sca"},
+      {SV::Separation, "Sca"},
+      {SV::Magnification, "Sca"},
+      {SV::Brushing, "Sca"},
+      {SV::ZSpaceExploration, "Sca"},
+      {SV::SingleQuantilePlot, "Uni"},
+      {SV::QuantileSeparationArray, "Uni"},
+      {SV::Functions, "Uni"},
+      {SV::SingleSunflowerPlot, "Den"},
+      {SV::DoubleSunflowerPlot, "Den"},
+      {SV::SunflowerPlotMatrix, "Den"},
   }};
   for (const KindOfSV& k : kKinds)
-    if (k.key == svKey) return k.kind;
+    if (k.sv == sv) return k.kind;
   return {};
 }

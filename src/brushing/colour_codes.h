@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/sv_catalogue.h"
+
 // The colour of a code. A code below 101 or above 1008 is first clamped into that range, in the
 // caller's variable too (callers pass working colour globals, which are corrected with it). A code
 // that still names no cell (109, 150, 1000) raises error 9.
@@ -19,5 +21,5 @@ int32_t paletteColourOr(int16_t code, int16_t fallback);
 
 // The palette kind that the data area and univariate palettes stand for in an SV: "Sca" for the
 // scatter plot SVs, "Uni" for the univariate ones, "Den" for the sunflower ones, and an empty
-// text for any other SV key.
-std::string paletteKindOfSV(std::string_view svKey);
+// text for any other SV.
+std::string paletteKindOfSV(SV sv);

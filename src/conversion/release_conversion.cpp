@@ -24,6 +24,7 @@
 #include "shell/locator.h"
 #include "shell/processing_codes.h"
 #include "shell/stamps.h"
+#include "shell/sv_catalogue.h"
 #include "subsets/subset_conversion.h"
 
 void (*gRunConversionOperation)(int16_t) = &runConversionWorker;
@@ -285,7 +286,7 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   CubeHeaderRecord22& h = c.Header;
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
-  h.LastSVName = "SingleScatterPlot";
+  h.LastSVName = svKeyText(SV::SingleScatterPlot);
   h.Choices.SeparationDimension = 1;
   h.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
   h.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;

@@ -12,6 +12,7 @@
 #include "shell/error_state.h"
 #include "shell/sampling.h"
 #include "shell/stamps.h"
+#include "shell/sv_catalogue.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.BrushSubset = 0;
   h.BrushSubsetId = 0;
   h.SlideCount = 0;
-  h.LastSVName = "SingleScatterPlot";
+  h.LastSVName = svKeyText(SV::SingleScatterPlot);
 
   h.Choices.SeparationDimension = 1;
   h.Choices.ScaleMode = 0;

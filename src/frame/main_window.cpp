@@ -33,7 +33,7 @@ void m001FillSVList() {
   int currentRow = -1;
   for (int16_t row = 1; row <= gSVCount; ++row) {
     list.AddItem(gSVDisplayNames(row));
-    if (gSVKeys(row) == gCurrentSVName) currentRow = row - 1;
+    if (row == svCatalogueRow(gCurrentSV)) currentRow = row - 1;
   }
   list.setColumns(1);
   list.setColWidth(0, 1860);
@@ -52,7 +52,7 @@ static void mainWindowSelectSVInList() {
   gCurrentProcName = "m001SelectSVInList";
   MDIForm1* w = mainWindowIfLoaded();
   if (!w) return;
-  const int16_t row = svCatalogueRow(gCurrentSVName);
+  const int16_t row = svCatalogueRow(gCurrentSV);
   const int index = row == 0 ? 0 : row - 1;
   if (index >= w->List1->ListCount()) return;
   {
@@ -67,10 +67,10 @@ void selectCurrentSVInList() { m001SelectSVInList(); }
 void m001SwitchSV(int16_t& row) {
   gCurrentProcName = "m001SwitchSV";
   if (row < 1 || row > gSVCount) return;
-  const std::string key = gSVKeys(row);
+  const SV chosen = svOfKey(gSVKeys(row));
   m003CloseCurrentSV();
-  setCurrentSV(key);
-  gControl.CurrentSVName = fixedLengthText(key, kControlSVNameLength);
+  setCurrentSV(chosen);
+  gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
   writeControlRecord();
   m003StartCurrentSV();
 }

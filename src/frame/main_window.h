@@ -24,7 +24,7 @@ std::string webPageNotOpenedText(const std::string& address);
 // The main window when it is loaded, else nullptr (never loads it).
 MDIForm1* mainWindowIfLoaded();
 
-// Builds the SV catalogue and fills the SV list, selecting the row of gCurrentSVName without
+// Builds the SV catalogue and fills the SV list, selecting the row of gCurrentSV without
 // switching SV. Start-up calls it once.
 void m001FillSVList();
 // Closes the current SV and starts the one of catalogue row `row` (1..26), storing its key in

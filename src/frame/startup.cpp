@@ -14,6 +14,7 @@
 #include "cube/cube_state.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_loading_windows.h"
+#include "drawing/ui/drawing_windows.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "import/default_import.h"
@@ -44,6 +45,7 @@
 #include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
 #include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile-arrays/ui/quantile_array_windows.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
@@ -71,6 +73,7 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/subsystem_install.h"
 #include "workspaces/ui/sv_lifecycle.h"
+#include "workspaces/ui/workspace_windows.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/window_roles.h"
 #include "platform/runtime/errors.h"
@@ -264,7 +267,7 @@ void m001SetStartValues() {
 
 void installErrorRestart() {
   setRestartAfterErrorHook([] {
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     m003StartSelectCubeSV();
     SuppressEvents quiet;
     selectCurrentSVInList();
@@ -272,6 +275,8 @@ void installErrorRestart() {
 }
 
 void installWindows() {
+  installWorkspaceWindows();
+  installDrawingWindows();
   installCubeLoadingWindows();
   installImportWindows();
   registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
@@ -284,12 +289,7 @@ void installWindows() {
   installScatterScatterWindows();
   installQuantileScatterWindows();
   installQuantileWindows();
-  installForm174();
-  installForm017();
-  installForm181();
-  installForm113();
-  installForm148();
-  installForm205();
+  installQuantileArrayWindows();
   installMagnificationWindows();
   installSunflowerWindows();
   installSunflowerSVWindows();
@@ -349,9 +349,9 @@ bool m001Main(const std::string& argumentText) {
   m018OpenPalettesFile(&m029GetPalettesFilePath);
   if (gErrorOccurred == 1) return stopWithErrorWindow();
   m001BuildSVCatalogue();
-  setCurrentSV(knownSVKeyOrSelectCube(
-      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
-  if (const SVStartTable* start = findSVStartTable(gCurrentSVName))
+  setCurrentSV(svOfKey(knownSVKeyOrSelectCube(
+      gControl.CurrentSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)))));
+  if (const SVStartTable* start = findSVStartTable(gCurrentSV))
     gCurrentSVText = std::string(start->svText);  // for a failure before the SV has started
   m018LoadPaletteLibraries();
   m001OpenShellFile();
@@ -408,10 +408,10 @@ bool m001Main(const std::string& argumentText) {
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
     m006ShowCurrentCube();
     if (kind == kCubeFile && gNoCubeOpen == 0)
-      setCurrentSV(knownSVKeyOrSelectCube(
-          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount))));
+      setCurrentSV(svOfKey(knownSVKeyOrSelectCube(
+          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)))));
     else if (kind == kTextFile)
-      setCurrentSV("CreateCube");
+      setCurrentSV(SV::CreateCube);
     m001SelectSVInList();
     m003StartCurrentSV();
     failed = gErrorOccurred != 0;

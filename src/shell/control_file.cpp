@@ -17,6 +17,7 @@
 #include "records/record_writer.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
+#include "shell/sv_catalogue.h"
 
 ControlRecord gControl;
 std::string gControlFilePath;
@@ -280,7 +281,8 @@ void setNewControlRecord() {
   c.Build = kControlBuild;
   stampsNow(c.CreationDate, c.CreationTime);
   c.CurrentSVName = fixedLengthText(
-      FileSystem::fileExists(sampleCube) ? "SingleScatterPlot" : "CreateCube", kControlSVNameLength);
+      svKeyText(FileSystem::fileExists(sampleCube) ? SV::SingleScatterPlot : SV::CreateCube),
+      kControlSVNameLength);
   c.MainWindowState = 2;
   c.MainWindowLeft = 240;
   c.MainWindowTop = 240;

@@ -150,6 +150,16 @@ const std::array<SVWindowTable, kSVCatalogueCount> kCatalogue = {{
 
 std::span<const SVWindowTable> svCatalogue() { return kCatalogue; }
 
+// The catalogue is the one table of keys: an SV's value is its row.
+static_assert(kCatalogue.size() == size_t(SV::SunflowerPlotMatrix));
+
+std::string_view svKeyText(SV sv) {
+  const auto row = size_t(sv);
+  return row >= 1 && row <= kCatalogue.size() ? kCatalogue[row - 1].svKey : std::string_view{};
+}
+
+SV svOfKey(std::string_view svKey) { return static_cast<SV>(svCatalogueRow(svKey)); }
+
 int16_t svCatalogueRow(std::string_view svKey) {
   for (size_t i = 0; i < kCatalogue.size(); ++i)
     if (kCatalogue[i].svKey == svKey) return static_cast<int16_t>(i + 1);
@@ -165,8 +175,12 @@ void m001BuildSVCatalogue() {
 }
 
 void buildSVWindowList(std::string_view svKey, int16_t freeMode) {
+  buildSVWindowList(svOfKey(svKey), freeMode);
+}
+
+void buildSVWindowList(SV which, int16_t freeMode) {
   gSVWindowCount = 0;
-  const int16_t row = svCatalogueRow(svKey);
+  const int16_t row = svCatalogueRow(which);
   if (row == 0) return;
   const SVWindowTable& sv = kCatalogue[size_t(row - 1)];
   auto append = [](std::span<const SVWindowRow> rows) {

@@ -4,6 +4,7 @@
 // short list of each SV's windows that the SV window list W119 offers to bring to the front.
 // Rows are numbered from 1 in list order; the catalogue never changes after start-up.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +15,48 @@
 constexpr int16_t kSVCatalogueCount = 26;
 constexpr int32_t kSVCatalogueCapacity = 40;
 constexpr int32_t kSVWindowListCapacity = 20;
+
+// The 26 SVs, numbered as their catalogue rows. Code tells the SVs apart by this value; the key
+// text is only what files hold (the control record's CurrentSVName, the cube header's LastSVName,
+// a slide's SVName), converted by svKeyText and svOfKey where it is written or read.
+enum class SV : uint8_t {
+  None = 0,  // no SV yet, or a key that is none of the 26
+  CreateCube,
+  SelectCube,
+  Functions,
+  Subsets,
+  SubsetArray,
+  SingleQuantilePlot,
+  QuantileSeparationArray,
+  QuantileMeasureArray,
+  QuantileScatterPlot,
+  ScatterScatterPlot,
+  SingleScatterPlot,
+  DoubleScatterPlot,
+  ScatterPlotArray,
+  ScatterPlotMatrix,
+  PartitionDimensions,
+  PartitionMeasures,
+  Brushing,
+  Magnification,
+  Separation,
+  DimensionArray,
+  SeparationArray,
+  ZSpaceExploration,
+  ZSpaceSliceArray,
+  SingleSunflowerPlot,
+  DoubleSunflowerPlot,
+  SunflowerPlotMatrix,
+};
+
+// The number of SV values, SV::None included: the size of a table indexed by the SV's value.
+constexpr size_t kSVValueCount = size_t(SV::SunflowerPlotMatrix) + 1;
+
+// The key of an SV ("SingleScatterPlot"); empty for SV::None.
+std::string_view svKeyText(SV sv);
+// The SV of a key, compared whole and case-sensitively (a stored, blank-padded key is trimmed by
+// its reader first); SV::None for any other text.
+SV svOfKey(std::string_view svKey);
 
 extern int16_t gSVCount;  // 26 once m001BuildSVCatalogue has run
 extern FixedArray<std::string, 1, kSVCatalogueCapacity> gSVKeys;          // "CreateCube", ...
@@ -49,10 +92,12 @@ struct SVWindowTable {
 std::span<const SVWindowTable> svCatalogue();
 // Catalogue row (1..26) of a key, compared whole and case-sensitively; 0 when unknown.
 int16_t svCatalogueRow(std::string_view svKey);
+constexpr int16_t svCatalogueRow(SV sv) { return static_cast<int16_t>(sv); }
 
 // Fills gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for an SV key; a key not in the
 // catalogue leaves the count at 0. freeMode chooses the Based (0) or Free (1) rows.
 void buildSVWindowList(std::string_view svKey, int16_t freeMode);
+void buildSVWindowList(SV sv, int16_t freeMode);
 
 // The back colour of a row of the main window's SV list (row 1..26): the SVs are grouped into
 // bands of related work. White for a row outside the catalogue.

@@ -44,12 +44,6 @@ void sizeCleared(VbArray<T>& a, int32_t n) {
   }
 }
 
-// 1..n, zero when newly made; a block of that size keeps what it holds.
-template <typename T>
-void sizeOnly(VbArray<T>& a, int32_t n) {
-  if (!(a.IsAllocated() && a.LBound() == 1 && a.UBound() == n)) a.ReDim(1, n);
-}
-
 // 1..n for arrays read only up to a count that the build sets.
 template <typename T>
 void sizeForPoints(VbArray<T>& a, int32_t n) {
@@ -316,10 +310,8 @@ void m013BuildDataArrays(int16_t mode) {
   sizeForPoints(gPlotXValues, n);
   sizeForPoints(gPlotYValues, n);
   sizeCleared(gRecordSeparationSlots, recordCount());
-  // The jitter clears these itself, and only for an axis it jitters: on a large cube clearing
-  // both on every redraw costs more than building the points.
-  sizeOnly(gXJitterPointIndexes, recordCount());
-  sizeOnly(gYJitterPointIndexes, recordCount());
+  // The jitter indexes are made by the jitter, only for an axis it jitters: a record-sized array
+  // for each axis of every plot would hold memory that nothing reads.
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
     m013BuildXXXDataArrays();  // finds the subset's range itself
   } else {

@@ -6,26 +6,26 @@
 PlotView gPlotView = PlotView::Other;
 
 namespace {
-constexpr std::array<std::pair<std::string_view, PlotView>, 14> kPlotViewOfSVKey{{
-    {"SingleScatterPlot", PlotView::SingleScatterPlot},
-    {"ScatterPlotMatrix", PlotView::ScatterPlotMatrix},
-    {"SunflowerPlotMatrix", PlotView::SunflowerPlotMatrix},
-    {"SeparationArray", PlotView::SeparationArray},
-    {"SubsetArray", PlotView::SubsetArray},
-    {"DimensionArray", PlotView::DimensionArray},
-    {"ZSpaceExploration", PlotView::ZSpaceExploration},
-    {"ZSpaceSliceArray", PlotView::ZSpaceSliceArray},
-    {"PartitionMeasures", PlotView::PartitionMeasures},
-    {"QuantileMeasureArray", PlotView::QuantileMeasureArray},
-    {"QuantileSeparationArray", PlotView::QuantileSeparationArray},
-    {"Magnification", PlotView::Magnification},
-    {"SingleQuantilePlot", PlotView::SingleQuantilePlot},
-    {"Functions", PlotView::Functions},
+constexpr std::array<std::pair<SV, PlotView>, 14> kPlotViewOfSV{{
+    {SV::SingleScatterPlot, PlotView::SingleScatterPlot},
+    {SV::ScatterPlotMatrix, PlotView::ScatterPlotMatrix},
+    {SV::SunflowerPlotMatrix, PlotView::SunflowerPlotMatrix},
+    {SV::SeparationArray, PlotView::SeparationArray},
+    {SV::SubsetArray, PlotView::SubsetArray},
+    {SV::DimensionArray, PlotView::DimensionArray},
+    {SV::ZSpaceExploration, PlotView::ZSpaceExploration},
+    {SV::ZSpaceSliceArray, PlotView::ZSpaceSliceArray},
+    {SV::PartitionMeasures, PlotView::PartitionMeasures},
+    {SV::QuantileMeasureArray, PlotView::QuantileMeasureArray},
+    {SV::QuantileSeparationArray, PlotView::QuantileSeparationArray},
+    {SV::Magnification, PlotView::Magnification},
+    {SV::SingleQuantilePlot, PlotView::SingleQuantilePlot},
+    {SV::Functions, PlotView::Functions},
 }};
 }  // namespace
 
-PlotView plotViewOfSV(std::string_view svKey) {
-  for (const auto& [key, view] : kPlotViewOfSVKey)
-    if (key == svKey) return view;
+PlotView plotViewOfSV(SV sv) {
+  for (const auto& [of, view] : kPlotViewOfSV)
+    if (of == sv) return view;
   return PlotView::Other;
 }

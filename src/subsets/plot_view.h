@@ -1,11 +1,12 @@
 #pragma once
 // The kind of view the plots are drawn for. A few SVs draw their plots differently (the plot data
 // of a separation array, the header of a quantile array, the brush layer of a matrix), and the
-// plot code below the workspaces tests this value rather than the SV key: the workspaces set it,
+// plot code below the workspaces tests this value rather than the SV: the workspaces set it,
 // through setCurrentSV, whenever the current SV changes.
 
 #include <cstdint>
-#include <string_view>
+
+#include "shell/sv_catalogue.h"
 
 enum class PlotView : uint8_t {
   Other,  // every SV whose plots draw the common way
@@ -27,5 +28,5 @@ enum class PlotView : uint8_t {
 
 extern PlotView gPlotView;  // the view of the current SV; Other until an SV is set
 
-// The view of an SV key, compared whole and case-sensitively; Other for any other key.
-PlotView plotViewOfSV(std::string_view svKey);
+// The view of an SV; Other for an SV whose plots draw the common way, and for SV::None.
+PlotView plotViewOfSV(SV sv);

@@ -38,7 +38,7 @@ void m022GetSlidesReferencingSubset(int16_t subset) {
     const std::string svName = Trim(slide.Head.SVName);
     bool refers = subsetNumberOfId(h.ActiveSubsetId) == subset ||
                   (h.BrushSubsetId != 0 && subsetNumberOfId(h.BrushSubsetId) == subset);
-    if (!refers && svName == "SubsetArray") refers = cellsShow(h, subset);
+    if (!refers && svOfKey(svName) == SV::SubsetArray) refers = cellsShow(h, subset);
     if (!refers) continue;
     gReferencingSlideCount = int16_t(gReferencingSlideCount + 1);
     gReferencingSlideIds(gReferencingSlideCount) = slide.Head.Id;

@@ -1,12 +1,14 @@
 #include "workspaces/current_sv.h"
 
-#include <utility>
-
 #include "subsets/plot_view.h"
 
-std::string gCurrentSVName;
+SV gCurrentSV = SV::None;
 
-void setCurrentSV(std::string svKey) {
-  gPlotView = plotViewOfSV(svKey);
-  gCurrentSVName = std::move(svKey);
+std::string_view currentSVKey() { return svKeyText(gCurrentSV); }
+
+void setCurrentSV(SV sv) {
+  gPlotView = plotViewOfSV(sv);
+  gCurrentSV = sv;
 }
+
+void setCurrentSV(std::string_view svKey) { setCurrentSV(svOfKey(svKey)); }

@@ -401,7 +401,7 @@ constexpr DefaultLayout kDefaultLayouts[] = {
     {"ScatterScatterPlot", "m003DefaultLayoutScatterScatterPlotSV", kScatterScatterPlot, 0},
 };
 
-void writeDefaultLayoutOf(std::string_view svKey) { writeDefaultLayout(*findDefaultLayout(svKey)); }
+void writeDefaultLayoutOf(SV sv) { writeDefaultLayout(*findDefaultLayout(sv)); }
 
 }  // namespace
 
@@ -412,6 +412,9 @@ const DefaultLayout* findDefaultLayout(std::string_view svKey) {
     if (layout.svKey == svKey) return &layout;
   return nullptr;
 }
+
+// The rows name their SV by its key text; SV::None has the empty text, which no row has.
+const DefaultLayout* findDefaultLayout(SV sv) { return findDefaultLayout(svKeyText(sv)); }
 
 void writeDefaultLayout(const DefaultLayout& layout) {
   gCurrentProcName = std::string(layout.procedureName);
@@ -431,29 +434,29 @@ void m003SetAllDefaultLayouts() {
   }
 }
 
-void m003DefaultLayoutCreateCubeSV() { writeDefaultLayoutOf("CreateCube"); }
-void m003DefaultLayoutSelectCubeSV() { writeDefaultLayoutOf("SelectCube"); }
-void m003DefaultLayoutFunctionsSV() { writeDefaultLayoutOf("Functions"); }
-void m003DefaultLayoutSubsetsSV() { writeDefaultLayoutOf("Subsets"); }
-void m003DefaultLayoutSubsetArraySV() { writeDefaultLayoutOf("SubsetArray"); }
-void m003DefaultLayoutSingleScatterPlotSV() { writeDefaultLayoutOf("SingleScatterPlot"); }
-void m003DefaultLayoutDoubleScatterPlotSV() { writeDefaultLayoutOf("DoubleScatterPlot"); }
-void m003DefaultLayoutScatterPlotArraySV() { writeDefaultLayoutOf("ScatterPlotArray"); }
-void m003DefaultLayoutScatterPlotMatrixSV() { writeDefaultLayoutOf("ScatterPlotMatrix"); }
-void m003DefaultLayoutSeparationSV() { writeDefaultLayoutOf("Separation"); }
-void m003DefaultLayoutPartitionDimensionsSV() { writeDefaultLayoutOf("PartitionDimensions"); }
-void m003DefaultLayoutPartitionMeasuresSV() { writeDefaultLayoutOf("PartitionMeasures"); }
-void m003DefaultLayoutBrushingSV() { writeDefaultLayoutOf("Brushing"); }
-void m003DefaultLayoutMagnificationSV() { writeDefaultLayoutOf("Magnification"); }
-void m003DefaultLayoutDimensionArraySV() { writeDefaultLayoutOf("DimensionArray"); }
-void m003DefaultLayoutSeparationArraySV() { writeDefaultLayoutOf("SeparationArray"); }
-void m003DefaultLayoutZSpaceExplorationSV() { writeDefaultLayoutOf("ZSpaceExploration"); }
-void m003DefaultLayoutZSpaceSliceArraySV() { writeDefaultLayoutOf("ZSpaceSliceArray"); }
-void m003DefaultLayoutSingleSunflowerPlotSV() { writeDefaultLayoutOf("SingleSunflowerPlot"); }
-void m003DefaultLayoutDoubleSunflowerPlotSV() { writeDefaultLayoutOf("DoubleSunflowerPlot"); }
-void m003DefaultLayoutSunflowerPlotMatrixSV() { writeDefaultLayoutOf("SunflowerPlotMatrix"); }
-void m003DefaultLayoutSingleQuantilePlotSV() { writeDefaultLayoutOf("SingleQuantilePlot"); }
-void m003DefaultLayoutQuantileSeparationArraySV() { writeDefaultLayoutOf("QuantileSeparationArray"); }
-void m003DefaultLayoutQuantileMeasureArraySV() { writeDefaultLayoutOf("QuantileMeasureArray"); }
-void m003DefaultLayoutQuantileScatterPlotSV() { writeDefaultLayoutOf("QuantileScatterPlot"); }
-void m003DefaultLayoutScatterScatterPlotSV() { writeDefaultLayoutOf("ScatterScatterPlot"); }
+void m003DefaultLayoutCreateCubeSV() { writeDefaultLayoutOf(SV::CreateCube); }
+void m003DefaultLayoutSelectCubeSV() { writeDefaultLayoutOf(SV::SelectCube); }
+void m003DefaultLayoutFunctionsSV() { writeDefaultLayoutOf(SV::Functions); }
+void m003DefaultLayoutSubsetsSV() { writeDefaultLayoutOf(SV::Subsets); }
+void m003DefaultLayoutSubsetArraySV() { writeDefaultLayoutOf(SV::SubsetArray); }
+void m003DefaultLayoutSingleScatterPlotSV() { writeDefaultLayoutOf(SV::SingleScatterPlot); }
+void m003DefaultLayoutDoubleScatterPlotSV() { writeDefaultLayoutOf(SV::DoubleScatterPlot); }
+void m003DefaultLayoutScatterPlotArraySV() { writeDefaultLayoutOf(SV::ScatterPlotArray); }
+void m003DefaultLayoutScatterPlotMatrixSV() { writeDefaultLayoutOf(SV::ScatterPlotMatrix); }
+void m003DefaultLayoutSeparationSV() { writeDefaultLayoutOf(SV::Separation); }
+void m003DefaultLayoutPartitionDimensionsSV() { writeDefaultLayoutOf(SV::PartitionDimensions); }
+void m003DefaultLayoutPartitionMeasuresSV() { writeDefaultLayoutOf(SV::PartitionMeasures); }
+void m003DefaultLayoutBrushingSV() { writeDefaultLayoutOf(SV::Brushing); }
+void m003DefaultLayoutMagnificationSV() { writeDefaultLayoutOf(SV::Magnification); }
+void m003DefaultLayoutDimensionArraySV() { writeDefaultLayoutOf(SV::DimensionArray); }
+void m003DefaultLayoutSeparationArraySV() { writeDefaultLayoutOf(SV::SeparationArray); }
+void m003DefaultLayoutZSpaceExplorationSV() { writeDefaultLayoutOf(SV::ZSpaceExploration); }
+void m003DefaultLayoutZSpaceSliceArraySV() { writeDefaultLayoutOf(SV::ZSpaceSliceArray); }
+void m003DefaultLayoutSingleSunflowerPlotSV() { writeDefaultLayoutOf(SV::SingleSunflowerPlot); }
+void m003DefaultLayoutDoubleSunflowerPlotSV() { writeDefaultLayoutOf(SV::DoubleSunflowerPlot); }
+void m003DefaultLayoutSunflowerPlotMatrixSV() { writeDefaultLayoutOf(SV::SunflowerPlotMatrix); }
+void m003DefaultLayoutSingleQuantilePlotSV() { writeDefaultLayoutOf(SV::SingleQuantilePlot); }
+void m003DefaultLayoutQuantileSeparationArraySV() { writeDefaultLayoutOf(SV::QuantileSeparationArray); }
+void m003DefaultLayoutQuantileMeasureArraySV() { writeDefaultLayoutOf(SV::QuantileMeasureArray); }
+void m003DefaultLayoutQuantileScatterPlotSV() { writeDefaultLayoutOf(SV::QuantileScatterPlot); }
+void m003DefaultLayoutScatterScatterPlotSV() { writeDefaultLayoutOf(SV::ScatterScatterPlot); }

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "shell/sv_catalogue.h"
+
 // One slot's default rectangle. kKeep marks a field the layout leaves as it is: the size of the
 // SV Managers, of the dialogs placed by Left and Top only and of the fixed-size windows, which a
 // size the user gave them survives a Dock.
@@ -35,6 +37,8 @@ struct DefaultLayout {
 std::span<const DefaultLayout> defaultLayouts();
 // The layout of an SV key (whole, case-sensitive), or nullptr.
 const DefaultLayout* findDefaultLayout(std::string_view svKey);
+// The layout of an SV, nullptr for SV::None.
+const DefaultLayout* findDefaultLayout(SV sv);
 // Writes one layout's rectangles into gControl's slots.
 void writeDefaultLayout(const DefaultLayout& layout);
 

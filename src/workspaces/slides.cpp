@@ -20,21 +20,21 @@ namespace {
 
 // The Quantile-Scatter Plot SV shows its plot in W194; its slides keep and place that window.
 constexpr std::array<SlideSV, 15> kSlideSVRows = {{
-    {"QuantileScatterPlot", 194},
-    {"SingleScatterPlot", 24},
-    {"DoubleScatterPlot", 25},
-    {"ScatterPlotMatrix", 38},
-    {"ScatterPlotArray", 137},
-    {"DimensionArray", 171},
-    {"SubsetArray", 190},
-    {"SingleQuantilePlot", 67},
-    {"QuantileSeparationArray", 174},
-    {"QuantileMeasureArray", 181},
-    {"SingleSunflowerPlot", 84},
-    {"DoubleSunflowerPlot", 89},
-    {"SunflowerPlotMatrix", 82},
-    {"ZSpaceExploration", 114},
-    {"ZSpaceSliceArray", 64},
+    {SV::QuantileScatterPlot, 194},
+    {SV::SingleScatterPlot, 24},
+    {SV::DoubleScatterPlot, 25},
+    {SV::ScatterPlotMatrix, 38},
+    {SV::ScatterPlotArray, 137},
+    {SV::DimensionArray, 171},
+    {SV::SubsetArray, 190},
+    {SV::SingleQuantilePlot, 67},
+    {SV::QuantileSeparationArray, 174},
+    {SV::QuantileMeasureArray, 181},
+    {SV::SingleSunflowerPlot, 84},
+    {SV::DoubleSunflowerPlot, 89},
+    {SV::SunflowerPlotMatrix, 82},
+    {SV::ZSpaceExploration, 114},
+    {SV::ZSpaceSliceArray, 64},
 }};
 
 bool slideNamesOneOf(int16_t number, int16_t count) { return number >= 1 && number <= count; }
@@ -113,9 +113,9 @@ void writeSlidesCube() { saveWholeCube(); }
 
 std::span<const SlideSV> slideSVs() { return kSlideSVRows; }
 
-const SlideSV* findSlideSV(std::string_view svKey) {
+const SlideSV* findSlideSV(SV sv) {
   for (const SlideSV& row : kSlideSVRows)
-    if (row.svKey == svKey) return &row;
+    if (row.sv == sv) return &row;
   return nullptr;
 }
 
@@ -152,7 +152,7 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
   built.Head.WindowWidth = window.Width;
   built.Head.WindowHeight = window.Height;
   built.Head.Description = fixedLengthText(description, SlideHeadRecord::kDescriptionBytes);
-  built.Head.SVName = fixedLengthText(gCurrentSVName, SlideHeadRecord::kSVNameBytes);
+  built.Head.SVName = fixedLengthText(currentSVKey(), SlideHeadRecord::kSVNameBytes);
   built.Header = gCube.Header;
   built.Notes = kSlideNotesAtCreation;
   // A cube without dimensions or measures has no record to copy; the slide keeps empty ones.
@@ -215,53 +215,53 @@ void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideR
 }
 
 void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
-                           std::string_view svKey) {
+                           SV sv) {
   using H = CubeHeaderRecord;
   const CubeHeaderRecord before = live;
   const H& s = slideHeader;
-  if (svKey == "QuantileScatterPlot") {
+  if (sv == SV::QuantileScatterPlot) {
     copyScatterGroup(live, s);
     copyUnivariateGroup(live, s);
-  } else if (svKey == "SingleScatterPlot" || svKey == "SeparationArray") {
+  } else if (sv == SV::SingleScatterPlot || sv == SV::SeparationArray) {
     copyScatterGroup(live, s);
-  } else if (svKey == "DoubleScatterPlot") {
+  } else if (sv == SV::DoubleScatterPlot) {
     copyScatterGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
     copySlideFields(live, s, &H::DoubleScatterLeftXMeasure,
                     &H::DoubleScatterLeftYMeasure, &H::DoubleScatterRightXMeasure,
                     &H::DoubleScatterRightYMeasure);
-  } else if (svKey == "ScatterPlotArray") {
+  } else if (sv == SV::ScatterPlotArray) {
     copyScatterGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
     copySlideFields(live, s, &H::PlotArray);
-  } else if (svKey == "ScatterPlotMatrix") {
+  } else if (sv == SV::ScatterPlotMatrix) {
     copyScatterGroup(live, s);
     copySlideFields(live, s, &H::ScatterMatrix);
-  } else if (svKey == "DimensionArray") {
+  } else if (sv == SV::DimensionArray) {
     copyScatterGroup(live, s);
     using DA = DimensionArrayBlock;
     copySlideFields(live.DimensionArray, s.DimensionArray, &DA::DimensionArrayCount, &DA::DimensionArrayDimensions,
                     &DA::DimensionArrayLayout, &DA::DimensionArraySelectedCell);
-  } else if (svKey == "SubsetArray") {
+  } else if (sv == SV::SubsetArray) {
     copyScatterGroup(live, s);
     using SA = SubsetArrayBlock;
     copySlideFields(live.SubsetArray, s.SubsetArray, &SA::SubsetArrayCount, &SA::SubsetArraySubsets,
                     &SA::SubsetArrayLayout, &SA::SubsetArrayRows, &SA::SubsetArrayColumns);
-  } else if (svKey == "SingleSunflowerPlot") {
+  } else if (sv == SV::SingleSunflowerPlot) {
     copySunflowerGroup(live, s);
-  } else if (svKey == "DoubleSunflowerPlot") {
+  } else if (sv == SV::DoubleSunflowerPlot) {
     copySunflowerGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
     copySlideFields(live, s, &H::DoubleSunflowerLeftXMeasure,
                     &H::DoubleSunflowerLeftYMeasure, &H::DoubleSunflowerRightXMeasure,
                     &H::DoubleSunflowerRightYMeasure);
-  } else if (svKey == "SunflowerPlotMatrix") {
+  } else if (sv == SV::SunflowerPlotMatrix) {
     copySunflowerGroup(live, s);
     copySlideFields(live.Sunflower, s.Sunflower, &SunflowerBlock::SunflowerMatrixMeasureCount,
                     &SunflowerBlock::SunflowerMatrixMeasures);
-  } else if (svKey == "SingleQuantilePlot" || svKey == "QuantileSeparationArray") {
+  } else if (sv == SV::SingleQuantilePlot || sv == SV::QuantileSeparationArray) {
     copyUnivariateGroup(live, s);
-  } else if (svKey == "ZSpaceExploration" || svKey == "ZSpaceSliceArray") {
+  } else if (sv == SV::ZSpaceExploration || sv == SV::ZSpaceSliceArray) {
     copyZGroup(live, s);
   }
   keepSlideNumbersValid(live, before);
@@ -283,7 +283,7 @@ void m022RestoreStateAfterSlides() {
   gCurrentProcName = "m022RestoreStateAfterSlides";
   const CubeHeaderRecord slideHeader = gSlideBuffer.Header;
   const SlideRecordsFit fit = slideRecordsFit(slideHeader, gCube.Header);
-  copySlideSettingsOfSV(gCube.Header, slideHeader, gCurrentSVName);
+  copySlideSettingsOfSV(gCube.Header, slideHeader, gCurrentSV);
   copySlideSettingsRecords(gCube, gSlideBuffer, fit);
   writeSlidesCube();
   m007CopyCubeSettings();

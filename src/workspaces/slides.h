@@ -14,17 +14,19 @@
 #include <string_view>
 
 #include "cube/cube_record.h"
+#include "shell/sv_catalogue.h"
 
 // One SV whose view a slide can hold, and the window whose rectangle the slide keeps: the
 // rectangle is taken from that window and given back to its window slot when the slide is shown.
 struct SlideSV {
-  std::string_view svKey;
+  SV sv;
   int plotWindow;  // window number, also its window slot
 };
 // The fifteen plot SVs, in the order of the capture table.
 std::span<const SlideSV> slideSVs();
-// The row of a key compared whole and case-sensitively, nullptr for none.
-const SlideSV* findSlideSV(std::string_view svKey);
+// The row of an SV, nullptr for an SV without slides. A slide's stored key is converted with
+// svOfKey (after trimming), so a key that is not exactly one of these SVs finds no row.
+const SlideSV* findSlideSV(SV sv);
 
 extern int16_t gSlidePicked;                // 1 once a W103 row was clicked since it opened
 extern CubeHeaderRecord gHeaderBeforeSlide;  // the live header when a slide was last shown
@@ -76,7 +78,7 @@ void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideR
 // Copies the settings groups that belong to the SV `svKey` from a slide's header into `live`,
 // with the same guards as applySlideHeader. A key with no groups copies nothing.
 void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
-                           std::string_view svKey);
+                           SV sv);
 
 // Steps 1 to 8 of showing slide gCurrentSlide once the SV on screen is closed: loads it into
 // gSlideBuffer, keeps the live header in gHeaderBeforeSlide, applies the slide's header and

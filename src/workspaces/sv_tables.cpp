@@ -400,6 +400,10 @@ std::span<const SVDockTable> svDockTables() { return kDocks; }
 const SVLayoutTable* findSVLayoutTable(std::string_view svKey) { return findByKey(kSVLayoutTables, svKey); }
 const SVStartTable* findSVStartTable(std::string_view svKey) { return findByKey(kStarts, svKey); }
 const SVDockTable* findSVDockTable(std::string_view svKey) { return findByKey(kDocks, svKey); }
+// The rows name their SV by its key text; SV::None has the empty text, which no row has.
+const SVLayoutTable* findSVLayoutTable(SV sv) { return findSVLayoutTable(svKeyText(sv)); }
+const SVStartTable* findSVStartTable(SV sv) { return findSVStartTable(svKeyText(sv)); }
+const SVDockTable* findSVDockTable(SV sv) { return findSVDockTable(svKeyText(sv)); }
 
 bool freeModeVariantChosen(FreeModeVariant variant, int16_t freeMode) {
   switch (variant) {

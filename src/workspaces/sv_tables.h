@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "workspaces/sv_procedures.h"
+#include "shell/sv_catalogue.h"
 
 // Which fields of a window slot a window stores and is placed from.
 enum class SlotFields : uint8_t {
@@ -103,7 +104,12 @@ struct SVDockTable {
 std::span<const SVLayoutTable> svLayoutTables();
 std::span<const SVStartTable> svStartTables();
 std::span<const SVDockTable> svDockTables();
-// By key, compared whole and case-sensitively; nullptr for a key that is none of the 26.
+// By SV; nullptr for SV::None.
+const SVLayoutTable* findSVLayoutTable(SV sv);
+const SVStartTable* findSVStartTable(SV sv);
+const SVDockTable* findSVDockTable(SV sv);
+// By a row's key text, compared whole and case-sensitively; nullptr for a key that is none of
+// the 26.
 const SVLayoutTable* findSVLayoutTable(std::string_view svKey);
 const SVStartTable* findSVStartTable(std::string_view svKey);
 const SVDockTable* findSVDockTable(std::string_view svKey);

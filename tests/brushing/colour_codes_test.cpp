@@ -98,7 +98,7 @@ TEST(PaletteKind, FromTheSVKey) {
       {"QuantileMeasureArray", ""},   {"SeparationArray", ""},
       {"Subsets", ""},                {"SelectCube", ""},
   };
-  for (const KindCase& c : cases) EXPECT_EQ(paletteKindOfSV(c.key), c.kind) << c.key;
+  for (const KindCase& c : cases) EXPECT_EQ(paletteKindOfSV(svOfKey(c.key)), c.kind) << c.key;
 }
 
 }  // namespace

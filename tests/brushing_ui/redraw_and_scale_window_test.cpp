@@ -19,10 +19,11 @@ TEST(RedrawCurrentSV, RunsOnlyTheCurrentSVsRow) {
   EXPECT_EQ(redrawTable().size(), 23u);
   std::vector<std::string> calls;
   for (const RedrawRow& row : redrawTable()) {
-    const std::string key = row.SVKey;
-    ASSERT_TRUE(registerSVRedraw(key, [&calls, key] { calls.push_back(key); }));
+    const std::string key(svKeyText(row.sv));
+    ASSERT_TRUE(registerSVRedraw(row.sv, [&calls, key] { calls.push_back(key); }));
   }
-  EXPECT_FALSE(registerSVRedraw("Subsets", [] {}));
+  EXPECT_FALSE(registerSVRedraw(SV::Subsets, [] {}));
+  EXPECT_FALSE(registerSVRedraw(SV::None, [] {}));
   struct Row {
     const char* current;
     std::vector<std::string> expected;
@@ -39,7 +40,7 @@ TEST(RedrawCurrentSV, RunsOnlyTheCurrentSVsRow) {
     m018RedrawCurrentSV();
     EXPECT_EQ(calls, r.expected) << r.current;
   }
-  for (const RedrawRow& row : redrawTable()) unregisterSVRedraw(row.SVKey);
+  for (const RedrawRow& row : redrawTable()) unregisterSVRedraw(row.sv);
   calls.clear();
   setCurrentSV("SingleScatterPlot");
   m018RedrawCurrentSV();  // a row nobody registered yet draws nothing
@@ -66,11 +67,11 @@ protected:
     gCube.Header.Choices.BaseVertical = 0;
     gPendingEditColour = 0x80FFFF;
     setCurrentSV("SingleScatterPlot");
-    registerSVRedraw("SingleScatterPlot", [this] { ++redraws; });
+    registerSVRedraw(SV::SingleScatterPlot, [this] { ++redraws; });
     m049InitForm146();
   }
   void TearDown() override {
-    unregisterSVRedraw("SingleScatterPlot");
+    unregisterSVRedraw(SV::SingleScatterPlot);
     form<Form146>().Unload();
   }
   int redraws = 0;

@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, AReportedFailureEndsInTheSelectCubeSV) {
   m005ReportError("Apply Button", nullptr, RuntimeError(9, "Subscript out of range"));
 
   EXPECT_EQ(gErrorOccurred, 1);
-  EXPECT_EQ(gCurrentSVName, "SelectCube");
+  EXPECT_EQ(currentSVKey(), "SelectCube");
   EXPECT_EQ(gPlotView, PlotView::Other);  // no view of the failed SV is left behind
   EXPECT_EQ(w.List1->ListIndex(), svCatalogueRow("SelectCube") - 1);
   EXPECT_EQ(gSuppressEvents, 0);

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, FillingSelectsTheCurrentSVWithoutSwitching) {
   const std::string storedBefore = gControl.CurrentSVName;
   MDIForm1& w = startMainWindow();
   EXPECT_EQ(w.List1->ListIndex(), 16);
-  EXPECT_EQ(gCurrentSVName, "Brushing");
+  EXPECT_EQ(currentSVKey(), "Brushing");
   EXPECT_EQ(gControl.CurrentSVName, storedBefore);
   EXPECT_EQ(gSuppressEvents, 0);
 }
@@ -53,13 +53,13 @@ TEST_F(MainWindowTest, SelectingAnUnknownKeyMarksTheFirstRow) {
   setCurrentSV("NoSuchSV");
   m001SelectSVInList();
   EXPECT_EQ(w.List1->ListIndex(), 0);
-  EXPECT_EQ(gCurrentSVName, "NoSuchSV");
+  EXPECT_EQ(gCurrentSV, SV::None);
 }
 
 TEST_F(MainWindowTest, ClickStoresTheKeyPaddedAndWritesIt) {
   MDIForm1& w = startMainWindow();
   w.List1->setListIndex(10);  // fires Click as the user's click does
-  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
   const std::string padded = "SingleScatterPlot" + std::string(40 - 17, ' ');
   EXPECT_EQ(gControl.CurrentSVName, padded);
   EXPECT_EQ(recordOnDisk().CurrentSVName, padded);
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, ChoosingAnSVClearsTheMessageBar) {
   m006ShowCurrentCube();
   showMainMessage(" an earlier SV's message");
   w.List1->setListIndex(svCatalogueRow("Subsets") - 1);
-  EXPECT_EQ(gCurrentSVName, "Subsets");
+  EXPECT_EQ(currentSVKey(), "Subsets");
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(w.MessageBar->Visible());
   EXPECT_TRUE(w.List1->Enabled());

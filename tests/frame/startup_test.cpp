@@ -7,9 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <sstream>
+#include <span>
 #include <vector>
 
 #include "../cube/cube_test_support.h"
+#include "../support/text_cube.h"
 #include "cube/cube_file.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
@@ -23,6 +27,9 @@
 #include "platform/system/single_instance.h"
 #include "platform/system/special_folders.h"
 #include "records/record_file.h"
+#include "records/record_reader.h"
+#include "cube/record_visitors.h"
+#include "cube/measure_choices.h"
 #include "shell/control_file.h"
 #include "shell/settings_folders.h"
 #include "shell/stale_temporary_files.h"
@@ -30,6 +37,7 @@
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/sv_tables.h"
 #include "../shell_ui/shell_ui_fixture.h"
 
 namespace {
@@ -86,7 +94,7 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsAndOpensTheReadmeOnce) {
   EXPECT_EQ(main->Caption(), "  M O R V A N E          Build 3.3.66");
   // No cube anywhere yet, nor the sample data to make one: the user begins by making one, and
   // is not told that a cube he never asked for could not be opened.
-  EXPECT_EQ(gCurrentSVName, "CreateCube");
+  EXPECT_EQ(currentSVKey(), "CreateCube");
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_EQ(Trim(gControl.CubeFilePath), "");
@@ -120,7 +128,7 @@ TEST_F(StartupTest, FirstStartMakesTheSampleCubeFromTheDataBesideTheProgram) {
   EXPECT_EQ(Trim(gControl.CubeFilePath), sample);
   EXPECT_EQ(gNoCubeOpen, 0);
   EXPECT_EQ(recordCount(), 3);
-  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
   EXPECT_EQ(mainStatusText(), " Current Cube: \"" + sample + "\"");
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(FormRegistry::isVisible(14));
@@ -178,6 +186,42 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     EXPECT_EQ(mainMessageText(), commandLineRefusalText(row.path, row.reason));
     EXPECT_EQ(mainStatusText(), " Current Cube: \"" + good + "\"");
     EXPECT_FALSE(FormRegistry::isVisible(61));
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
+// The SV keys the control file and a cube on the command line hold are converted where start-up
+// reads them: trimmed and compared whole and case-sensitively, and any other text starts the
+// Select Cube SV rather than none.
+TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
+  startWithGoodCube();
+  struct Row {
+    const char* stored;
+    const char* started;
+  };
+  const Row rows[] = {{"Brushing", "Brushing"},       {"  Magnification", "Magnification"},
+                      {"brushing", "SelectCube"},     {"NoSuchSV", "SelectCube"},
+                      {"", "SelectCube"},             {"SingleScatterPlot2", "SelectCube"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stored);
+    m001OpenControlFile();
+    gControl.CurrentSVName = fixedLengthText(row.stored, kControlSVNameLength);
+    writeControlRecord();
+    closeControlFile();
+    ASSERT_TRUE(m001Main(""));
+    EXPECT_EQ(gNoCubeOpen, 0);
+    EXPECT_EQ(currentSVKey(), row.started) << "from the control file";
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+
+    buildCube(threeRecordImport());
+    gCube.Header.LastSVName = fixedLengthText(row.stored, kLastSVNameLength);
+    const std::string path = folder + "/stored-key.CUBE";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    ASSERT_TRUE(m001Main(path));
+    EXPECT_EQ(gCubeFilePath, path);
+    EXPECT_EQ(currentSVKey(), row.started) << "from the cube";
     m001Shutdown();
     FormRegistry::collectGarbage();
   }
@@ -375,6 +419,165 @@ TEST_F(StartupTest, AForeignCubeOnTheCommandLineSaysWhy) {
   ASSERT_TRUE(m001Main("\"" + foreign + "\""));
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(mainMessageText(), commandLineRefusalText(foreign, " NOT a Cube File"));
+  m001Shutdown();
+}
+
+// What a cube stores, as named texts: every header field, each element of a list a field of its
+// own, and the per-dimension and per-measure records, so that a difference names the setting.
+struct StoredFieldTexts {
+  std::map<std::string, std::string>* out;
+  std::string prefix;
+  template <typename T>
+  void put(const std::string& name, const T& value) {
+    std::ostringstream text;
+    text << +value;
+    (*out)[prefix + name] = text.str();
+  }
+  void i16(const int16_t& f, const char* n) { put(n, f); }
+  void i32(const int32_t& f, const char* n) { put(n, f); }
+  void f32(const float& f, const char* n) { put(n, f); }
+  void text(const std::string& f, size_t, const char* n) { (*out)[prefix + n] = f; }
+  void str16(const std::string& f, const char* n) { (*out)[prefix + n] = f; }
+  template <typename A>
+  void list(const A& a, const char* n) {
+    for (int32_t i = 1; i <= A::Count; ++i) put(std::string(n) + "(" + std::to_string(i) + ")", a(i));
+  }
+};
+
+template <typename R>
+void storedRecordTexts(const VbArray<R>& records, const char* kind, std::map<std::string, std::string>& out) {
+  if (!records.IsAllocated()) return;
+  for (int32_t i = records.LBound(); i <= records.UBound(); ++i) {
+    StoredFieldTexts v{&out, std::string(kind) + "(" + std::to_string(i) + ")."};
+    if constexpr (std::is_arithmetic_v<R>)
+      v.put("", records(i));
+    else if constexpr (std::is_same_v<R, std::string>)
+      out[v.prefix] = records(i);
+    else
+      visitElement(records(i), v);
+  }
+}
+
+std::map<std::string, std::string> storedSettingTexts(const CubeRecord& c) {
+  std::map<std::string, std::string> out;
+  StoredFieldTexts header{&out, ""};
+  visitCubeHeader(c.Header, header);
+  storedRecordTexts(c.Separations, "Separations", out);
+  storedRecordTexts(c.SepArrays, "SepArrays", out);
+  storedRecordTexts(c.UniArrays, "UniArrays", out);
+  storedRecordTexts(c.SliceArrays, "SliceArrays", out);
+  storedRecordTexts(c.MeasureReversed, "MeasureReversed", out);
+  storedRecordTexts(c.MeasureRangeReduced, "MeasureRangeReduced", out);
+  storedRecordTexts(c.MeasureReducedMinimums, "MeasureReducedMinimums", out);
+  storedRecordTexts(c.MeasureReducedMaximums, "MeasureReducedMaximums", out);
+  storedRecordTexts(c.MeasureJitter, "MeasureJitter", out);
+  storedRecordTexts(c.MeasureScaleSpecs, "MeasureScaleSpecs", out);
+  storedRecordTexts(c.PartitionValueParts, "PartitionValueParts", out);
+  storedRecordTexts(c.PartitionPartNames, "PartitionPartNames", out);
+  return out;
+}
+
+// The open cube's settings, with the working values beside the stored choices: an SV that draws
+// with another value gives the stored one back, or the next SV draws with it.
+std::map<std::string, std::string> settingsInMemory() {
+  std::map<std::string, std::string> out = storedSettingTexts(gCube);
+  out["separation dimension in use"] = std::to_string(separationDimensionInUse());
+  out["scale mode in use"] = std::to_string(scaleModeInUse());
+  return out;
+}
+
+CubeRecord cubeOnDisk(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  RecordReader reader(std::span<const uint8_t>(bytes), path);
+  CubeRecord cube;
+  readCubeRecord(reader, cube);
+  return cube;
+}
+
+// The settings that starting or leaving an SV stores on purpose; any other change of a stored
+// setting by a switch of SV is one SV changing a setting of another.
+struct AllowedSVChange {
+  SV sv;
+  bool onLeave;  // stored when the SV is left, else when it starts
+  const char* field;
+};
+const AllowedSVChange kAllowedSVChanges[] = {
+    // The array selects the cell of the fixed measure in force, held in memory for its drawing...
+    {SV::ScatterPlotArray, false, "PlotArraySelectedCell"},
+    // ...and the next save of the header, after the array is left, stores that choice.
+    {SV::ScatterPlotArray, true, "PlotArraySelectedCell"},
+    // The array marks the cell of the separation dimension in force, none when no cell holds it.
+    {SV::DimensionArray, false, "DimensionArraySelectedCell"},
+    // The diagram is drawn at start and stores how many records each of its parts holds.
+    {SV::PartitionMeasures, false, "Diagram1PartRecordCounts"},
+    // In the based mode the Z-space plots the shared running, base and fixed measures.
+    {SV::ZSpaceExploration, false, "ZMeasure"},
+    {SV::ZSpaceExploration, false, "ZSpaceXMeasure"},
+    {SV::ZSpaceExploration, false, "ZSpaceYMeasure"},
+};
+
+bool svChangeAllowed(SV left, SV started, std::string field, const std::string& value) {
+  // The plot SVs store themselves at start, so that the cube reopens in them; never another SV.
+  if (field == "LastSVName") return Trim(value) == svKeyText(started);
+  field = field.substr(0, field.find('('));  // a list element is allowed by the name of its list
+  for (const AllowedSVChange& a : kAllowedSVChanges)
+    if (a.field == field && a.sv == (a.onLeave ? left : started)) return true;
+  return false;
+}
+
+// Every SV of the list is chosen in turn by a click in the SV list, then the first again, over a
+// cube opened by the program's start: no switch changes a stored setting beyond what the SVs
+// started and left store on purpose, in memory or in the file.
+TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
+  std::string text = "Kind,Site,Day,A,B,C,D\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
+            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
+            std::to_string((r * r) % 17) + "\n";
+  const std::string path = folder + "/switches.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/switches.csv", text, path));
+  {
+    // Shared choices apart from a new cube's, so that an SV that puts back a default shows.
+    CubeRecord cube = cubeOnDisk(path);
+    cube.Header.Choices.SeparationDimension = 3;
+    cube.Header.Choices.BaseMeasure = 4;
+    cube.Header.Choices.FixedMeasure = 3;
+    cube.Header.Choices.RunningMeasure = 2;
+    saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
+  }
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  MDIForm1& main = form<MDIForm1>();
+  auto click = [&](int16_t row) {
+    main.List1->setListIndex(row - 1);  // fires Click as the user's click does
+    QCoreApplication::processEvents();
+  };
+  click(1);
+  ASSERT_EQ(gSVKeys(1), currentSVKey());
+  using Settings = std::map<std::string, std::string>;
+  Settings inMemory = settingsInMemory(), onDisk = storedSettingTexts(cubeOnDisk(path));
+  // Checks the changes from `was` to `now`, and keeps `now` as the next step's `was`.
+  auto expectOnlyAllowedChanges = [](SV left, Settings& was, const Settings& now, const char* where) {
+    for (const auto& [name, value] : now)
+      if (!was.contains(name) || was.at(name) != value) {
+        EXPECT_TRUE(svChangeAllowed(left, gCurrentSV, name, value))
+            << where << name << " was " << (was.contains(name) ? was.at(name) : "-") << ", now " << value;
+      }
+    for (const auto& [name, value] : was)
+      EXPECT_TRUE(now.contains(name)) << where << name << " is gone";
+    was = now;
+  };
+  for (int16_t step = 2; step <= gSVCount + 1; ++step) {
+    const int16_t row = step > gSVCount ? 1 : step;
+    const SV left = gCurrentSV;
+    click(row);
+    SCOPED_TRACE(std::string(svKeyText(left)) + " -> " + gSVKeys(row));
+    ASSERT_EQ(currentSVKey(), gSVKeys(row));
+    EXPECT_EQ(gErrorOccurred, 0);
+    expectOnlyAllowedChanges(left, inMemory, settingsInMemory(), "in memory: ");
+    expectOnlyAllowedChanges(left, onDisk, storedSettingTexts(cubeOnDisk(path)), "in the file: ");
+  }
   m001Shutdown();
 }
 

@@ -411,7 +411,7 @@ TEST_F(ScatterScatterWindows, W191OpensTheDisplayWhereItWasLastPlacedForThisSV) 
   EXPECT_EQ(w.DisplayButton->Left(), 60);
   EXPECT_EQ(w.HelpButton->Left(), 2430);
   // W41 keeps its place for this SV in role slot 425.
-  EXPECT_EQ(scatterDisplaySlot(), 425) << gCurrentSVName;
+  EXPECT_EQ(scatterDisplaySlot(), 425) << currentSVKey();
   int32_t colourWhileOpen = 0;
   bool opened = false;
   ModalDriver::script(41, [&](Form& display) {

@@ -5,7 +5,9 @@
 
 #include <QWidget>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <optional>
 #include <string>
 
@@ -157,6 +159,74 @@ TEST(SunflowerBins, ChainsKeepTheRecordsOfEachBinInOrder) {
   std::vector<int32_t> records;
   for (int32_t n = gLatticeB.First[b11]; n != 0; n = gBinEntryNext[size_t(n)]) records.push_back(gBinEntryRecords[size_t(n)]);
   EXPECT_EQ(records, (std::vector<int32_t>{101, 103, 104}));
+}
+
+struct FillCase {
+  const char* name;
+  int16_t xReversed, yReversed;
+  bool zeroXSpan;
+  int16_t lowerLimit;
+};
+
+// The block-wise fill against the one-point rule: every point in the bin that sunflowerBinOf
+// gives its mapped position, the chains in point order, the first points kept. The points sit on
+// centres, corners and the lines between them (where ties and strict comparisons decide), beyond
+// the area, and at scattered places; their count leaves a partial block and a partial lane.
+TEST(SunflowerBins, FillPutsEveryPointWhereTheOnePointRuleDoes) {
+  gCube = CubeRecord{};
+  const FillCase cases[] = {
+      {"plain", 0, 0, false, 3},
+      {"reversed axes", 1, 1, false, 3},
+      {"one axis reversed, every point charted", 0, 1, false, 1},
+      {"zero horizontal span", 0, 0, true, 5},
+  };
+  std::vector<std::pair<float, float>> at;
+  for (int k = -2; k <= 42; ++k)
+    for (int m = -2; m <= 22; ++m) at.emplace_back(float(k) * kW / 2, float(m) * kH / 2);
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return float((seed = seed * 1103515245u + 12345u) >> 8) / float(1 << 24); };
+  while (at.size() < 2 * 1024 + 3) at.emplace_back(next() * 19 * kW, next() * 10 * kH);
+  for (const FillCase& c : cases) {
+    placePoints(at);
+    gPlotXReversed = c.xReversed;
+    gPlotYReversed = c.yReversed;
+    if (c.zeroXSpan) gPlotXSpan = 0;
+    SunflowerBlock settings;
+    settings.PetalLowerLimit = c.lowerLimit;
+    m016FillHexagonBins(settings);
+    ASSERT_EQ(gBinEntryCount, gPlotPointCount) << c.name;
+    std::map<std::tuple<int, int, int>, std::vector<int32_t>> expected;
+    for (int32_t j = 1; j <= gPlotPointCount; ++j) {
+      float px = 0, py = 0;
+      sunflowerDataPosition(gPlotXValues(j), gPlotYValues(j), px, py);
+      const BinPlace b = sunflowerBinOf(px, py, kW, kH, gBinRows, gBinColumns);
+      expected[{b.Lattice, b.Row, b.Column}].push_back(100 + j);
+    }
+    size_t bins = 0;
+    for (int lattice : {1, 0}) {
+      const SunflowerLattice& l = lattice == 1 ? gLatticeA : gLatticeB;
+      for (int32_t r = 1; r <= l.Rows; ++r)
+        for (int32_t col = 1; col <= l.Columns; ++col) {
+          const size_t i = l.at(r, col);
+          std::vector<int32_t> records;
+          for (int32_t n = l.First[i]; n != 0; n = gBinEntryNext[size_t(n)]) records.push_back(gBinEntryRecords[size_t(n)]);
+          const auto e = expected.find({lattice, r, col});
+          const std::vector<int32_t> want = e == expected.end() ? std::vector<int32_t>{} : e->second;
+          ASSERT_EQ(records, want) << c.name << ": lattice " << lattice << " bin " << r << "," << col;
+          ASSERT_EQ(l.Counts[i], int32_t(want.size())) << c.name;
+          for (int32_t k = 0; k < 4; ++k) {
+            const bool kept = c.lowerLimit != 1 && k + 1 < c.lowerLimit && k < int32_t(want.size());
+            EXPECT_EQ(l.Points[i][size_t(k)], kept ? want[size_t(k)] - 100 : 0) << c.name;
+          }
+          if (!want.empty()) {
+            ++bins;
+            EXPECT_EQ(l.Last[i], want.back() - 100) << c.name;
+          }
+        }
+    }
+    EXPECT_EQ(bins, expected.size()) << c.name;
+  }
+  gPlotXReversed = gPlotYReversed = 0;
 }
 
 TEST(SunflowerBins, SelectionTogglesInClickOrderAndIsBounded) {

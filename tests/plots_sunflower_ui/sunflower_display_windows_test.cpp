@@ -73,15 +73,14 @@ protected:
     form<Form084>().Move(60, 348, 8000, 8500);
     m016ResizeForm084();
     // The plots are not what these windows are tested for: count the redraws instead.
-    for (const char* key : kSunflowerKeys)
-      ASSERT_TRUE(registerSVRedraw(key, [] { ++gSunflowerTestRedraws; }));
+    for (SV sv : kSunflowerSVs) ASSERT_TRUE(registerSVRedraw(sv, [] { ++gSunflowerTestRedraws; }));
     gSunflowerTestRedraws = 0;
   }
   void TearDown() override {
     for (int n : {77, 80, 84, 85})
       if (Form* f = FormRegistry::find(n)) f->forceUnload();
     FormRegistry::collectGarbage();
-    for (const char* key : kSunflowerKeys) unregisterSVRedraw(key);
+    for (SV sv : kSunflowerSVs) unregisterSVRedraw(sv);
     ModalDriver::clear();
     openCubeFile().close();
     gCubeFileNumber = 0;
@@ -98,8 +97,8 @@ protected:
     return readCubeHeader(r);
   }
 
-  static constexpr const char* kSunflowerKeys[3] = {"SingleSunflowerPlot", "DoubleSunflowerPlot",
-                                                    "SunflowerPlotMatrix"};
+  static constexpr SV kSunflowerSVs[3] = {SV::SingleSunflowerPlot, SV::DoubleSunflowerPlot,
+                                          SV::SunflowerPlotMatrix};
   std::string path;
 };
 

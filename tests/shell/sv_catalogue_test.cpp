@@ -62,6 +62,58 @@ TEST(SVCatalogue, KeysMatchWholeAndCaseSensitively) {
   EXPECT_EQ(svCatalogueRow(""), 0);
 }
 
+// Every SV converts to the key files hold and back, and every key the catalogue lists names its
+// SV; a reordered enum or a renamed key fails its row here.
+TEST(SVCatalogue, EverySVRoundTripsThroughItsKey) {
+  struct KeyRow {
+    SV sv;
+    const char* key;
+  };
+  constexpr KeyRow kKeys[] = {
+      {SV::CreateCube, "CreateCube"},
+      {SV::SelectCube, "SelectCube"},
+      {SV::Functions, "Functions"},
+      {SV::Subsets, "Subsets"},
+      {SV::SubsetArray, "SubsetArray"},
+      {SV::SingleQuantilePlot, "SingleQuantilePlot"},
+      {SV::QuantileSeparationArray, "QuantileSeparationArray"},
+      {SV::QuantileMeasureArray, "QuantileMeasureArray"},
+      {SV::QuantileScatterPlot, "QuantileScatterPlot"},
+      {SV::ScatterScatterPlot, "ScatterScatterPlot"},
+      {SV::SingleScatterPlot, "SingleScatterPlot"},
+      {SV::DoubleScatterPlot, "DoubleScatterPlot"},
+      {SV::ScatterPlotArray, "ScatterPlotArray"},
+      {SV::ScatterPlotMatrix, "ScatterPlotMatrix"},
+      {SV::PartitionDimensions, "PartitionDimensions"},
+      {SV::PartitionMeasures, "PartitionMeasures"},
+      {SV::Brushing, "Brushing"},
+      {SV::Magnification, "Magnification"},
+      {SV::Separation, "Separation"},
+      {SV::DimensionArray, "DimensionArray"},
+      {SV::SeparationArray, "SeparationArray"},
+      {SV::ZSpaceExploration, "ZSpaceExploration"},
+      {SV::ZSpaceSliceArray, "ZSpaceSliceArray"},
+      {SV::SingleSunflowerPlot, "SingleSunflowerPlot"},
+      {SV::DoubleSunflowerPlot, "DoubleSunflowerPlot"},
+      {SV::SunflowerPlotMatrix, "SunflowerPlotMatrix"},
+  };
+  static_assert(std::size(kKeys) == kSVCatalogueCount);
+  for (const KeyRow& r : kKeys) {
+    SCOPED_TRACE(r.key);
+    EXPECT_EQ(svKeyText(r.sv), r.key);
+    EXPECT_EQ(svOfKey(svKeyText(r.sv)), r.sv);
+    EXPECT_EQ(svOfKey(r.key), r.sv);
+  }
+  for (const SVWindowTable& row : svCatalogue()) {
+    SCOPED_TRACE(row.svKey);
+    EXPECT_NE(svOfKey(row.svKey), SV::None);
+    EXPECT_EQ(svKeyText(svOfKey(row.svKey)), row.svKey);
+  }
+  EXPECT_EQ(svKeyText(SV::None), "");
+  for (const char* other : {"", "selectcube", "SelectCube ", "NoSuchSV"})
+    EXPECT_EQ(svOfKey(other), SV::None) << '"' << other << '"';
+}
+
 struct WindowListCase {
   const char* name;
   const char* key;

@@ -140,7 +140,7 @@ TEST_F(ProcessingWindow, FailureShowsErrorNotificationAndResets) {
   EXPECT_EQ(gModalFormCount, 0);
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(gCubeFileNumber, 0);
-  EXPECT_EQ(gCurrentSVName, "SelectCube");
+  EXPECT_EQ(currentSVKey(), "SelectCube");
   EXPECT_EQ(gCurrentSVText, "Select Cube SV");
 }
 

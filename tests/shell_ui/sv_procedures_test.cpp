@@ -2,6 +2,7 @@
 // installed would be skipped without a word, and the SV would start or dock without a step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <span>
@@ -11,6 +12,7 @@
 #include "frame/startup.h"
 #include "shell/control_file.h"
 #include "shell/sv_catalogue.h"
+#include "workspaces/default_layouts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/ui/redraw_current_sv.h"
@@ -114,7 +116,48 @@ TEST(SVProcedures, EveryKeyAStoredFileCanHoldStartsThroughInstalledSteps) {
 TEST(SVProcedures, EveryRowOfTheRedrawTableHasItsProcedure) {
   installWindows();
   for (const RedrawRow& row : redrawTable())
-    EXPECT_TRUE(svRedrawRegistered(row.SVKey)) << row.SVKey << " draws nothing again after a setting changes";
+    EXPECT_TRUE(svRedrawRegistered(row.sv)) << svKeyText(row.sv) << " draws nothing again after a setting changes";
+}
+
+// Each window folder adds its own windows to the catalogue from its install routine. A window
+// whose folder forgot its row would be skipped without a word when an SV starts, docks, lays
+// out or lists it: after the real installs, every window the SV tables, the default layouts and
+// the SV window lists name has a row, and those rows are the ones the window tests use.
+TEST(SVProcedures, StartUpAddsARowForEveryWindowTheTablesName) {
+  std::vector<int> testRows;
+  for (const WindowCatalogueRow& row : windowCatalogue()) testRows.push_back(row.windowNumber);
+  clearWindowCatalogue();
+  installWindows();
+
+  std::set<int> named;
+  for (const SVStartTable& start : svStartTables()) {
+    const SVNames names = namesOf(start);
+    named.insert(names.windows.begin(), names.windows.end());
+  }
+  for (const DefaultLayout& layout : defaultLayouts())
+    for (const DefaultSlotRect& rect : layout.rows)
+      if (rect.slot <= 214) named.insert(rect.slot);
+  for (const SVWindowTable& table : svCatalogue())
+    for (std::span<const SVWindowRow> rows : {table.head, table.based, table.free, table.tail})
+      for (const SVWindowRow& row : rows) named.insert(row.windowNumber);
+  ASSERT_GT(named.size(), 150u);
+
+  std::vector<int> installed;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    installed.push_back(row.windowNumber);
+    EXPECT_NE(row.load, nullptr) << "W" << row.windowNumber;
+  }
+  // Windows that no folder builds yet: W11 and W40 are offered by the SV window lists, the rest
+  // only keep a default rectangle in the control record. Once one is built it leaves the list.
+  const std::set<int> notBuilt = {11, 40, 129, 135, 139, 143, 160, 161, 180};
+  for (int window : named) {
+    const bool hasRow = std::binary_search(installed.begin(), installed.end(), window);
+    if (notBuilt.contains(window))
+      EXPECT_FALSE(hasRow) << "W" << window << " has a row now: take it off the list of windows not built";
+    else
+      EXPECT_TRUE(hasRow) << "W" << window << " is named by the SV tables, but no window folder installs it";
+  }
+  EXPECT_EQ(installed, testRows);
 }
 
 }  // namespace

@@ -44,11 +44,11 @@ protected:
     gRedraws = 0;
     // The current SV's plot stands in for a plot window: the test counts its redraws.
     setCurrentSV("SingleScatterPlot");
-    registerSVRedraw("SingleScatterPlot", [] { ++gRedraws; });
+    registerSVRedraw(SV::SingleScatterPlot, [] { ++gRedraws; });
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   }
   void TearDown() override {
-    unregisterSVRedraw("SingleScatterPlot");
+    unregisterSVRedraw(SV::SingleScatterPlot);
     openCubeFile().close();
     ShellWindowTest::TearDown();
   }

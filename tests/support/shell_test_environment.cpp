@@ -9,16 +9,49 @@
 #include <string>
 #include <system_error>
 
+#include "brushing/ui/brushing_windows.h"
+#include "cube/ui/cube_loading_windows.h"
+#include "drawing/ui/drawing_windows.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
+#include "import/ui/import_windows.h"
+#include "measures/ui/measures_windows.h"
+#include "partitions/ui/partition_windows.h"
+#include "plots/arrays/ui/arrays_windows.h"
+#include "plots/magnify/ui/magnify_windows.h"
+#include "plots/matrix/ui/matrix_windows.h"
+#include "plots/quantile-arrays/ui/quantile_array_windows.h"
+#include "plots/quantile-scatter/ui/quantile_scatter_windows.h"
+#include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/scatter-scatter/ui/scatter_scatter_windows.h"
+#include "plots/scatter/ui/scatter_windows.h"
+#include "plots/sunflower/ui/sunflower_sv_windows.h"
+#include "plots/zspace/ui/zspace_windows.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
+#include "subsets/ui/subset_windows.h"
 #include "workspaces/subsystem_install.h"
+#include "workspaces/ui/window_catalogue.h"
+#include "workspaces/ui/workspace_windows.h"
 
 namespace {
 
 std::string gAccountFolder;
+
+// The rows of every window folder, as start-up's installs add them (the test SVProcedures
+// StartUpAddsARowForEveryWindowTheTablesName holds the two the same), without the rest of those
+// installs: the window tests install the procedures they drive themselves.
+void addEveryWindowRow() {
+  for (std::span<const WindowCatalogueRow> rows :
+       {workspaceWindowRows(), drawingWindowRows(), cubeWindowRows(), importWindowRows(),
+        subsetWindowRows(), brushingWindowRows(), scatterWindowRows(), arraysWindowRows(),
+        zspaceWindowRows(), matrixWindowRows(), scatterScatterWindowRows(),
+        quantileScatterWindowRows(), quantileWindowRows(), quantileArrayWindowRows(),
+        magnificationWindowRows(), sunflowerWindowRows(), measuresWindowRows(),
+        partitionWindowRows()})
+    addWindows(rows);
+}
 
 std::string dataFolder() { return gAccountFolder + "/.local/share"; }
 std::string documentsFolder() { return gAccountFolder + "/Documents"; }
@@ -39,6 +72,7 @@ public:
     installErrorRestart();
     // The windows' calls on the main window reach it, as at a real start.
     installFrameCalls();
+    addEveryWindowRow();
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   }

@@ -15,8 +15,8 @@ TEST(CurrentSVTest, EveryPlotViewIsTheViewOfAnSVOfTheCatalogue) {
   std::set<PlotView> reached;
   for (const SVWindowTable& sv : svCatalogue()) {
     setCurrentSV(std::string(sv.svKey));
-    EXPECT_EQ(gCurrentSVName, sv.svKey);
-    EXPECT_EQ(gPlotView, plotViewOfSV(sv.svKey)) << sv.svKey;
+    EXPECT_EQ(currentSVKey(), sv.svKey);
+    EXPECT_EQ(gPlotView, plotViewOfSV(svOfKey(sv.svKey))) << sv.svKey;
     reached.insert(gPlotView);
   }
   for (int v = int(PlotView::Other); v <= int(PlotView::Magnification); ++v)
@@ -30,21 +30,22 @@ TEST(CurrentSVTest, OnlyTheWholeKeyGivesAView) {
     const char* name;
     const char* key;
     PlotView view;
+    const char* heldKey;  // what the current SV's key reads after: empty for no SV of the 26
   };
   const Case cases[] = {
-      {"exact", "SeparationArray", PlotView::SeparationArray},
-      {"other case", "separationarray", PlotView::Other},
-      {"longer", "SeparationArrays", PlotView::Other},
-      {"prefix", "Separation", PlotView::Other},
-      {"empty", "", PlotView::Other},
-      {"no view of its own", "Brushing", PlotView::Other},
-      {"unknown", "NoSuchSV", PlotView::Other},
+      {"exact", "SeparationArray", PlotView::SeparationArray, "SeparationArray"},
+      {"other case", "separationarray", PlotView::Other, ""},
+      {"longer", "SeparationArrays", PlotView::Other, ""},
+      {"prefix", "Separation", PlotView::Other, "Separation"},
+      {"empty", "", PlotView::Other, ""},
+      {"no view of its own", "Brushing", PlotView::Other, "Brushing"},
+      {"unknown", "NoSuchSV", PlotView::Other, ""},
   };
   for (const Case& c : cases) {
     setCurrentSV("ZSpaceExploration");
     ASSERT_EQ(gPlotView, PlotView::ZSpaceExploration);
     setCurrentSV(c.key);
-    EXPECT_EQ(gCurrentSVName, c.key) << c.name;
+    EXPECT_EQ(currentSVKey(), c.heldKey) << c.name;
     EXPECT_EQ(gPlotView, c.view) << c.name;
   }
   setCurrentSV("SelectCube");

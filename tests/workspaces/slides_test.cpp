@@ -246,7 +246,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.DoubleScatterRightYMeasure = 1;
     live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
-    copySlideSettingsOfSV(live, slide, c.sv);
+    copySlideSettingsOfSV(live, slide, svOfKey(c.sv));
     EXPECT_EQ(live.ScatterDisplay.ScatterSymbolSize == 2 && live.ScatterDisplay.ScatterForeColour == 305 &&
                   live.ActiveSubset == 2,
               c.scatter);

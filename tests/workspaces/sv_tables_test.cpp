@@ -6,6 +6,7 @@
 #include <string>
 
 #include "workspaces/default_layouts.h"
+#include "workspaces/slides.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/sv_tables.h"
 #include "workspaces/window_roles.h"
@@ -92,6 +93,36 @@ TEST(SVTables, TwentySixSVsInTheDefaultLayoutsOrder) {
   EXPECT_EQ(findSVLayoutTable("singleScatterPlot"), nullptr);
   EXPECT_EQ(findSVStartTable("SingleScatterPlot "), nullptr);
   EXPECT_EQ(findSVDockTable(""), nullptr);
+}
+
+// The tables name their SVs by key text and are looked up by the SV: each of the 26 finds its
+// own row in every table, no row names a key the catalogue lacks, and no SV finds a row.
+TEST(SVTables, EverySVFindsItsOwnRowByItsValue) {
+  for (int16_t row = 1; row <= kSVCatalogueCount; ++row) {
+    const SV sv = static_cast<SV>(row);
+    SCOPED_TRACE(std::string(svKeyText(sv)));
+    ASSERT_NE(findSVLayoutTable(sv), nullptr);
+    ASSERT_NE(findSVStartTable(sv), nullptr);
+    ASSERT_NE(findSVDockTable(sv), nullptr);
+    ASSERT_NE(findDefaultLayout(sv), nullptr);
+    EXPECT_EQ(findSVLayoutTable(sv)->svKey, svKeyText(sv));
+    EXPECT_EQ(findSVStartTable(sv)->svKey, svKeyText(sv));
+    EXPECT_EQ(findSVDockTable(sv)->svKey, svKeyText(sv));
+    EXPECT_EQ(findDefaultLayout(sv)->svKey, svKeyText(sv));
+  }
+  EXPECT_EQ(findSVLayoutTable(SV::None), nullptr);
+  EXPECT_EQ(findSVStartTable(SV::None), nullptr);
+  EXPECT_EQ(findSVDockTable(SV::None), nullptr);
+  EXPECT_EQ(findDefaultLayout(SV::None), nullptr);
+  std::set<SV> slideSVsSeen;
+  for (const SlideSV& s : slideSVs()) {
+    EXPECT_NE(s.sv, SV::None);
+    EXPECT_EQ(findSlideSV(s.sv), &s);
+    slideSVsSeen.insert(s.sv);
+  }
+  EXPECT_EQ(slideSVsSeen.size(), 15u);
+  EXPECT_EQ(findSlideSV(SV::None), nullptr);
+  EXPECT_EQ(findSlideSV(SV::Subsets), nullptr);
 }
 
 // Every slot an SV places its windows from is one its default layout writes, so a Dock puts

@@ -148,7 +148,7 @@ TEST_F(CubeSlidesTest, UnknownSVKeyIsRefusedInTheStatusBar) {
     w.CloseButton->click();
   });
   main().SlidesButton_Click();
-  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
 }
 
 TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {

@@ -30,7 +30,7 @@ void expectRect(int n, Rect r) {
 
 TEST_F(SVWindowsTest, StartPlacesShowsAndDrawsInOrder) {
   switchTo("SingleScatterPlot");
-  EXPECT_EQ(gCurrentSVName, "SingleScatterPlot");
+  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
   EXPECT_EQ(gCurrentSVText, "Single Scatter Plot SV");
   EXPECT_EQ(gCube.Header.LastSVName, fixedLengthText("SingleScatterPlot", 50));
   for (int n : {70, 21, 22, 23, 24}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
@@ -161,6 +161,19 @@ TEST_F(SVWindowsTest, EveryLayoutWindowCanBeLoaded) {
       EXPECT_TRUE(windowIsBuilt(entry.window)) << layout.svKey << ": W" << entry.window;
 }
 
+// The dispatch finds each SV's own start and close, and none for SV::None, which a damaged key
+// becomes.
+TEST(SVDispatch, EverySVHasItsOwnRow) {
+  ASSERT_EQ(svDispatchTable().size(), size_t(kSVCatalogueCount));
+  for (int16_t row = 1; row <= kSVCatalogueCount; ++row) {
+    const SV sv = static_cast<SV>(row);
+    const SVDispatchRow* found = findSVDispatchRow(sv);
+    ASSERT_NE(found, nullptr) << svKeyText(sv);
+    EXPECT_EQ(found->sv, sv) << svKeyText(sv);
+  }
+  EXPECT_EQ(findSVDispatchRow(SV::None), nullptr);
+}
+
 // The last SVs to be built start with their windows shown, no message left, the cube line kept.
 TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   gCubeFilePath = "/cubes/a.CUBE";
@@ -173,7 +186,7 @@ TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   for (const SunflowerStart& start : starts) {
     SCOPED_TRACE(start.key);
     switchTo(start.key);
-    EXPECT_EQ(gCurrentSVName, start.key);
+    EXPECT_EQ(currentSVKey(), start.key);
     EXPECT_EQ(mainMessageText(), "");
     for (int n : start.windows) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
     EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
@@ -187,7 +200,7 @@ TEST_F(SVWindowsTest, DamagedKeyStartsSelectCubeAndSelectsItsRow) {
     main().List1->setListIndex(-1);
     setCurrentSV(key);
     m003StartCurrentSV();
-    EXPECT_EQ(gCurrentSVName, "SelectCube");
+    EXPECT_EQ(currentSVKey(), "SelectCube");
     EXPECT_EQ(main().List1->ListIndex(), 1);
     EXPECT_FALSE(main().SampleButton->Enabled());
     EXPECT_EQ(main().SampleButton->Caption(), " Sampling is disabled in this SV");

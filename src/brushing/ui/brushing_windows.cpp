@@ -1,10 +1,19 @@
 #include "brushing/ui/brushing_windows.h"
 
+#include <array>
+
 #include "brushing/separation_counts.h"
 #include "brushing/ui/brush_subset_steps.h"
+#include "brushing/ui/form019_order_values.h"
 #include "brushing/ui/form031_brush_symbol.h"
+#include "brushing/ui/form032_dimensions.h"
 #include "brushing/ui/form060_brush_subsets.h"
+#include "brushing/ui/form066_scatter_plot.h"
+#include "brushing/ui/form076_sv_manager.h"
 #include "brushing/ui/form090_scatter_plot.h"
+#include "brushing/ui/form098_base_measure.h"
+#include "brushing/ui/form124_brushing_svm.h"
+#include "brushing/ui/form147_values.h"
 #include "brushing/ui/form150_defined_brush.h"
 #include "brushing/ui/palette_library_window.h"
 #include "brushing/ui/separation_windows.h"
@@ -14,6 +23,7 @@
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace {
 // Whoever else follows brush changes keeps doing so: W60 is one more follower.
@@ -25,7 +35,31 @@ void refillForm060AfterBrushChange() {
 }
 }  // namespace
 
+std::span<const WindowCatalogueRow> brushingWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{19, &loadWindowForm<Form019>},
+      WindowCatalogueRow{31, &loadWindowForm<Form031>},
+      WindowCatalogueRow{32, &loadWindowForm<Form032>},
+      WindowCatalogueRow{54, &loadWindowForm<Form054>},
+      WindowCatalogueRow{60, &loadWindowForm<Form060>},
+      WindowCatalogueRow{66, &loadWindowForm<Form066>},
+      WindowCatalogueRow{76, &loadWindowForm<Form076>},
+      WindowCatalogueRow{78, &loadWindowForm<Form078>},
+      WindowCatalogueRow{90, &loadWindowForm<Form090>},
+      WindowCatalogueRow{96, &loadWindowForm<Form096>},
+      WindowCatalogueRow{97, &loadWindowForm<Form097>},
+      WindowCatalogueRow{98, &loadWindowForm<Form098>},
+      WindowCatalogueRow{99, &loadWindowForm<Form099>},
+      WindowCatalogueRow{102, &loadWindowForm<Form102>},
+      WindowCatalogueRow{124, &loadWindowForm<Form124>},
+      WindowCatalogueRow{147, &loadWindowForm<Form147>},
+      WindowCatalogueRow{150, &loadWindowForm<Form150>},
+  };
+  return kRows;
+}
+
 void installBrushingWindows() {
+  addWindows(brushingWindowRows());
   registerProcessingProcedure(opBuildDimenActiveRecordCountArray, [] {
     m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
   });
@@ -42,7 +76,7 @@ void installBrushingSVWindows() {
   installSVProcedure(SVProc::m018InitForm098, [] { m018InitForm098(); });
   installSVProcedure(SVProc::m018InitForm099, [] { m018InitForm099(); });
   installSVProcedure(SVProc::m018InitForm090, [] { m018InitForm090(); });
-  registerSVRedraw("Brushing", [] { m018InitForm090(); });
+  registerSVRedraw(SV::Brushing, [] { m018InitForm090(); });
   installSVProcedure(SVProc::m018InitForm150, [] { m018InitForm150(); });
   installSVProcedure(SVProc::m018DisableForm090Apply, [] { m018DisableForm090Apply(); });
   installSVProcedure(SVProc::m018UnlockBrushingLists, [] { m018UnlockBrushingLists(); });

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <span>
+
 // The window side of brushing and separation: the operations they run under the Processing
 // window, the palette library windows and the Brushing SV.
 
@@ -7,3 +10,7 @@
 void installBrushingWindows();
 // The Brushing SV's part of it: operation 27 and the procedures its tables name.
 void installBrushingSVWindows();
+
+struct WindowCatalogueRow;
+// The rows of this folder's windows in the window catalogue, which installBrushingWindows() adds.
+std::span<const WindowCatalogueRow> brushingWindowRows();

@@ -230,7 +230,7 @@ void installForm090() {
       gForm090BoxFollowsDrawing = false;
     }
   });
-  registerMarkerHider("Brushing", [] {
+  registerMarkerHider(SV::Brushing, [] {
     if (Form090* w = FormRegistry::findType<Form090>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);

@@ -72,7 +72,7 @@ void storeDataAreaOfKind(const std::string& kind) {
 }  // namespace
 
 void m018GetPaletteKind(std::string& kind) {
-  const std::string ofSV = paletteKindOfSV(gCurrentSVName);
+  const std::string ofSV = paletteKindOfSV(gCurrentSV);
   if (!ofSV.empty()) kind = ofSV;
 }
 

@@ -27,7 +27,7 @@ void (*gActiveSubsetStepBeforeSeparation)() = nullptr;
 // The values without records in the new subset drop out of the separation; the others stay.
 void separationStepAfterActiveSubset() {
   if (gActiveSubsetStepBeforeSeparation) gActiveSubsetStepBeforeSeparation();
-  if (gCurrentSVName != "Separation") return;
+  if (gCurrentSV != SV::Separation) return;
   m018InitForm147();
   m018ClickValuesList();
   m018PlotValuesButton();
@@ -41,7 +41,7 @@ void installSeparationWindows() {
     gPlotHeight = w.Pic1->ScaleHeight();
     m018LockedInitForm066(*w.Pic1);
   });
-  registerMarkerHider("Separation", [] {
+  registerMarkerHider(SV::Separation, [] {
     if (Form066* w = FormRegistry::findType<Form066>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -57,7 +57,7 @@ void installSeparationWindows() {
   installSVProcedure(SVProc::m018InitForm032, [] { m018InitForm032(); });
   installSVProcedure(SVProc::m018InitForm019, [] { m018InitForm019(); });
   installSVProcedure(SVProc::m018InitForm066, [] { m018InitForm066(); });
-  registerSVRedraw("Separation", [] { m018InitForm066(); });
+  registerSVRedraw(SV::Separation, [] { m018InitForm066(); });
   if (gActiveSubsetStepProcedure != &separationStepAfterActiveSubset) {
     gActiveSubsetStepBeforeSeparation = gActiveSubsetStepProcedure;
     gActiveSubsetStepProcedure = &separationStepAfterActiveSubset;

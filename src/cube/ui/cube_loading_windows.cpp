@@ -1,16 +1,25 @@
 #include "cube/ui/cube_loading_windows.h"
 
+#include <array>
+
 #include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_windows.h"
+#include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
 #include "cube/ui/form008_measures.h"
 #include "cube/ui/form009_dimensions.h"
 #include "cube/ui/form010_values.h"
 #include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form016_cube_notes.h"
+#include "cube/ui/form055_select_subsets_for_import.h"
+#include "cube/ui/form057_units.h"
 #include "cube/ui/form058_cube_information.h"
+#include "cube/ui/form074_slide_notes.h"
 #include "cube/ui/form079_select_cube_sv_manager.h"
+#include "cube/ui/form083_save_read_only_cube.h"
 #include "cube/ui/form111_save_read_only_copy.h"
+#include "cube/ui/form128_slide_notes.h"
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -18,6 +27,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/frame_calls.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace {
 // After the cube was closed: W13 shows no cube selected, the cube windows and the main window's
@@ -57,7 +67,28 @@ void registerSelectCubeSVProcedures() {
   installSVProcedure(SVProc::m007InitForm058, &m007InitForm058);
 }
 
+std::span<const WindowCatalogueRow> cubeWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{2, &loadWindowForm<Form002>},
+      WindowCatalogueRow{8, &loadWindowForm<Form008>},
+      WindowCatalogueRow{9, &loadWindowForm<Form009>},
+      WindowCatalogueRow{10, &loadWindowForm<Form010>},
+      WindowCatalogueRow{13, &loadWindowForm<Form013>},
+      WindowCatalogueRow{16, &loadWindowForm<Form016>},
+      WindowCatalogueRow{55, &loadWindowForm<Form055>},
+      WindowCatalogueRow{57, &loadWindowForm<Form057>},
+      WindowCatalogueRow{58, &loadWindowForm<Form058>},
+      WindowCatalogueRow{74, &loadWindowForm<Form074>},
+      WindowCatalogueRow{79, &loadWindowForm<Form079>},
+      WindowCatalogueRow{83, &loadWindowForm<Form083>},
+      WindowCatalogueRow{111, &loadWindowForm<Form111>},
+      WindowCatalogueRow{128, &loadWindowForm<Form128>},
+  };
+  return kRows;
+}
+
 void installCubeLoadingWindows() {
+  addWindows(cubeWindowRows());
   registerProcessingProcedure(opReadCube, [] { m007LockedReadCube(); });
   gStartReadCube = &m007StartReadCube;
   registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });

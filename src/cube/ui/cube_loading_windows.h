@@ -1,4 +1,7 @@
 #pragma once
+
+#include <span>
+
 // The window side of opening a cube: operation 38 (the read) and the release conversion steps
 // 37, 40, 50 and 56 under the Processing window.
 
@@ -17,3 +20,7 @@ void registerSelectCubeSVProcedures();
 // Puts the window procedures into the cube loader's hooks and registers the Select Cube SV's
 // procedures (start-up calls it once).
 void installCubeLoadingWindows();
+
+struct WindowCatalogueRow;
+// The rows of this folder's windows in the window catalogue, which installCubeLoadingWindows() adds.
+std::span<const WindowCatalogueRow> cubeWindowRows();

@@ -91,7 +91,7 @@ void m007FillForm111() {
   std::string opening = "Before another cube can be selected, ";
   if (gClosingProgram == 1)
     opening = "Before Morvane can be closed, ";
-  else if (gCurrentSVName == "CreateCube")
+  else if (gCurrentSV == SV::CreateCube)
     opening = "Before a new cube can be created, ";
   w.InfoBar->setCaption(" " + opening + "changes made to this read-only cube must be saved or dismissed.");
   m001StyleButton1(*w.SaveButton);

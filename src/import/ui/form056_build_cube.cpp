@@ -237,9 +237,9 @@ void Form056::DoneButton_Click() {
   gErrorOccurred = 0;
   try {
     m003CloseCurrentSV();
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     m001SelectSVInList();
-    gControl.CurrentSVName = fixedLengthText(gCurrentSVName, kControlSVNameLength);
+    gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
     writeControlRecord();
     m003StartCurrentSV();
   } catch (const RuntimeError& e) {

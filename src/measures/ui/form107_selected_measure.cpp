@@ -33,7 +33,7 @@ void m023BringForm107ToFront() {
 
 void installForm107() {
   installSVProcedure(SVProc::m023InitForm107, [] { m023InitForm107(); });
-  registerSVRedraw("Functions", [] { m023InitForm107(); });
+  registerSVRedraw(SV::Functions, [] { m023InitForm107(); });
   installSVProcedure(SVProc::m023InitForm108, [] { m023InitForm108(); });
   installSVProcedure(SVProc::m023ResetForm108Caption, &m023ResetForm108Caption);
   installSVProcedure(SVProc::m023BringForm107ToFront, &m023BringForm107ToFront);

@@ -10,8 +10,8 @@
 // Only the two partition SVs show these lists; each redraws its own plot by name, since the
 // general redraw of the current SV would also redraw what a measure change leaves alone.
 void PartitionMeasureWindow::redrawAfterChoice(bool) {
-  if (gCurrentSVName == "PartitionMeasures") runSVProcedure(SVProc::m043InitForm109);
-  else if (gCurrentSVName == "PartitionDimensions") runSVProcedure(SVProc::m044InitForm200);
+  if (gCurrentSV == SV::PartitionMeasures) runSVProcedure(SVProc::m043InitForm109);
+  else if (gCurrentSV == SV::PartitionDimensions) runSVProcedure(SVProc::m044InitForm200);
 }
 
 Form141::Form141() : PartitionMeasureWindow(141, kForm141Caption) {}

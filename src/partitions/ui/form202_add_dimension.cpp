@@ -127,9 +127,9 @@ void Form202::Text1_KeyDown(int& keyCode, int) {
 
 void Form202::AddButton_Click() {
   runHandler(this, "Add Dimension", [&] {
-    if (gCurrentSVName == "PartitionDimensions")
+    if (gCurrentSV == SV::PartitionDimensions)
       m044AddNewDimension();
-    else if (gCurrentSVName == "PartitionMeasures" && gAddMeasurePartitionDimension)
+    else if (gCurrentSV == SV::PartitionMeasures && gAddMeasurePartitionDimension)
       gAddMeasurePartitionDimension();
   });
 }

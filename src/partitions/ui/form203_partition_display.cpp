@@ -72,8 +72,8 @@ void Form203::CloseButton_Click() {
 }
 
 int partitionDisplaySlot() {
-  if (gCurrentSVName == "PartitionDimensions") return 203;
-  if (gCurrentSVName == "PartitionMeasures") return 455;
+  if (gCurrentSV == SV::PartitionDimensions) return 203;
+  if (gCurrentSV == SV::PartitionMeasures) return 455;
   return 0;
 }
 

@@ -419,7 +419,7 @@ void m043AddDimensionFromParts() {
 
 void installPartitionMeasuresWindows() {
   installSVProcedure(SVProc::m043InitForm109, &m043InitForm109);
-  registerSVRedraw("PartitionMeasures", &m043InitForm109);
+  registerSVRedraw(SV::PartitionMeasures, &m043InitForm109);
   installSVProcedure(SVProc::m043InitForm204, &m043InitForm204);
   installSVProcedure(SVProc::m043InitForm201, &m043InitForm201);
   installSVProcedure(SVProc::m043InitForm141, &m043InitForm141);

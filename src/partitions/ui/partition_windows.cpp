@@ -1,6 +1,7 @@
 #include "partitions/ui/partition_windows.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "cube/cube_contents.h"
@@ -9,9 +10,22 @@
 #include "cube/ui/content_lists.h"
 #include "partitions/partition_operations.h"
 #include "partitions/partition_state.h"
+#include "partitions/ui/form109_current_partition.h"
+#include "partitions/ui/form115_size_region.h"
+#include "partitions/ui/form116_name_regions.h"
+#include "partitions/ui/form141_partition_measures.h"
 #include "partitions/ui/form200_current_partition.h"
+#include "partitions/ui/form201_partition_measures_svm.h"
 #include "partitions/ui/form202_add_dimension.h"
 #include "partitions/ui/form203_partition_display.h"
+#include "partitions/ui/form204_divider_diagrams.h"
+#include "partitions/ui/form206_diagram_1.h"
+#include "partitions/ui/form208_diagram_2.h"
+#include "partitions/ui/form209_diagram_3.h"
+#include "partitions/ui/form210_diagram_4.h"
+#include "partitions/ui/form211_size_region.h"
+#include "partitions/ui/form212_size_region.h"
+#include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -34,6 +48,7 @@
 #include "subsets/dimension_removal.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace {
 
@@ -560,7 +575,36 @@ void m044RefreshPartitionDimension() {
   makeValueListSelectable(false);
 }
 
+std::span<const WindowCatalogueRow> partitionWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{109, &loadWindowForm<Form109>},
+      WindowCatalogueRow{115, &loadWindowForm<Form115>},
+      WindowCatalogueRow{116, &loadWindowForm<Form116>},
+      WindowCatalogueRow{141, &loadWindowForm<Form141>},
+      WindowCatalogueRow{142, &loadWindowForm<Form142>},
+      WindowCatalogueRow{195, &loadWindowForm<Form195>},
+      WindowCatalogueRow{196, &loadWindowForm<Form196>},
+      WindowCatalogueRow{197, &loadWindowForm<Form197>},
+      WindowCatalogueRow{198, &loadWindowForm<Form198>},
+      WindowCatalogueRow{199, &loadWindowForm<Form199>},
+      WindowCatalogueRow{200, &loadWindowForm<Form200>},
+      WindowCatalogueRow{201, &loadWindowForm<Form201>},
+      WindowCatalogueRow{202, &loadWindowForm<Form202>},
+      WindowCatalogueRow{203, &loadWindowForm<Form203>},
+      WindowCatalogueRow{204, &loadWindowForm<Form204>},
+      WindowCatalogueRow{206, &loadWindowForm<Form206>},
+      WindowCatalogueRow{208, &loadWindowForm<Form208>},
+      WindowCatalogueRow{209, &loadWindowForm<Form209>},
+      WindowCatalogueRow{210, &loadWindowForm<Form210>},
+      WindowCatalogueRow{211, &loadWindowForm<Form211>},
+      WindowCatalogueRow{212, &loadWindowForm<Form212>},
+      WindowCatalogueRow{213, &loadWindowForm<Form213>},
+  };
+  return kRows;
+}
+
 void installPartitionWindows() {
+  addWindows(partitionWindowRows());
   installSVProcedure(SVProc::m044PreparePartitionValues, [] {
     if (workingPartition().PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
     m044CountPartRecords();
@@ -569,6 +613,6 @@ void installPartitionWindows() {
   installSVProcedure(SVProc::m044RefreshPartitionDimension, &m044RefreshPartitionDimension);
   installSVProcedure(SVProc::m044InitForm196, &m044InitForm196);
   installSVProcedure(SVProc::m044InitForm200, &m044InitForm200);
-  registerSVRedraw("PartitionDimensions", &m044InitForm200);
+  registerSVRedraw(SV::PartitionDimensions, &m044InitForm200);
   installPartitionPlots();
 }

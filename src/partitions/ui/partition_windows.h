@@ -1,4 +1,7 @@
 #pragma once
+
+#include <span>
+
 // The windows of the Partition Dimensions SV: the manager panel W195, the dimension list W196,
 // the value list W197, the part's values W198 and the parts W199. Each change of the partition
 // refreshes them and stores the partition at once.
@@ -119,3 +122,7 @@ void m044AddPart();
 
 // The SV's procedures by name, for its start steps.
 void installPartitionWindows();
+
+struct WindowCatalogueRow;
+// The rows of this folder's windows in the window catalogue, which installPartitionWindows() adds.
+std::span<const WindowCatalogueRow> partitionWindowRows();

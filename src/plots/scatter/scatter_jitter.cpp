@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/runtime/random.h"
 #include "shell/error_state.h"
@@ -19,7 +20,10 @@ void jitterAxis(VbArray<float>& values, VbArray<float>& jittered, VbArray<int32_
                 float minimum, float maximum) {
   jittered.ReDim(1, gPlotPointCount);
   // Records not plotted this time must not keep an index of an earlier plot.
-  std::fill(pointIndexes.begin(), pointIndexes.end(), 0);
+  if (pointIndexes.IsAllocated() && pointIndexes.LBound() == 1 && pointIndexes.UBound() == recordCount())
+    std::fill(pointIndexes.begin(), pointIndexes.end(), 0);
+  else
+    pointIndexes.ReDim(1, recordCount());
   const float amplitude = (maximum - minimum) * 0.005f;
   for (int32_t i = 1; i <= gPlotPointCount; ++i) {
     const float v = m008JitterValue(values(i), Rnd(), minimum, maximum, amplitude);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
@@ -161,50 +163,147 @@ void m016BuildBinCentres() {
     }
 }
 
+namespace {
+// Points are binned a block at a time: first the bin of every point of the block, four points
+// at once and without branches (a hexagon edge falls between any two points, so the branches of
+// the one-point routine miss half the time), then the counts and chains in point order. Each
+// lane does the arithmetic of sunflowerBinOfInline in the same order and precision, so every
+// point lands in the same bin.
+constexpr int32_t kBinBlock = 1024;  // points, a multiple of the lanes
+typedef float BinFloats __attribute__((vector_size(16)));
+typedef int32_t BinInts __attribute__((vector_size(16)));
+
+// One axis of a block: each point's squared distances to the nearest centre line (b2) and to
+// the nearest corner line (q2), and its part of the bin number in lattice A (corner) and in
+// lattice B (centre), the lattices numbered as one. A point exactly on a centre row compares
+// with the corner above it (`vertical`); B's last column lies outside the data area, so its
+// points go one column left.
+struct AxisBins {
+  BinFloats b2[kBinBlock / 4], q2[kBinBlock / 4];
+  BinInts corner[kBinBlock / 4], centre[kBinBlock / 4];
+};
+
+struct AxisMapping {
+  bool reversed = false, vertical = false;
+  float low = 0, high = 0, span = 0, extent = 0;  // value range and data-area length (twips)
+  float w = 0;                                     // bin spacing along the axis (twips)
+  int32_t bins = 0;                                // centre bins along the axis
+  int32_t cornerStride = 0, centreStride = 0, centreBase = 0;
+};
+
+void binAxis(const float* values, int32_t count, const AxisMapping& m, AxisBins& out) {
+  // Read once: the stores into `out` would otherwise make the compiler read them at every step.
+  const bool reversed = m.reversed, vertical = m.vertical;
+  const float low = m.low, high = m.high, span = m.span, extent = m.extent, w = m.w, half = w / 2;
+  const BinInts one = {1, 1, 1, 1}, bins = one * m.bins;
+  const int32_t cornerStride = m.cornerStride, centreStride = m.centreStride, centreBase = m.centreBase;
+  for (int32_t g = 0; g * 4 < count; ++g) {
+    BinFloats v = {};
+    if (count - 4 * g >= 4) std::memcpy(&v, values + 4 * g, sizeof v);
+    else std::memcpy(&v, values + 4 * g, sizeof(float) * size_t(count - 4 * g));
+    BinFloats p = {};
+    if (span != 0) {
+      BinFloats u = reversed ? high - v : v - low;
+      if (vertical) u = span - u;
+      p = u / span * extent;
+    }
+    // floor(p / w) + 1 as sunflowerFloor has it, then held to 1..bins.
+    const BinFloats r = p / w;
+    BinInts i = __builtin_convertvector(r, BinInts);
+    i += __builtin_convertvector(i, BinFloats) > r;  // a true comparison is -1
+    i += one;
+    i = i < one ? one : i;
+    i = i > bins ? bins : i;
+    const BinFloats c = half + w * __builtin_convertvector(i - one, BinFloats);
+    const BinFloats b = p - c;
+    const BinInts beyond = vertical ? BinInts(p > c) : BinInts(p >= c);
+    // c + half past the centre, c - half before it: multiplying by 1 or -1 is exact.
+    const BinFloats a = c + half * __builtin_convertvector(-2 * beyond - one, BinFloats);
+    const BinFloats q = p - a;
+    out.b2[g] = b * b;
+    out.q2[g] = q * q;
+    out.corner[g] = (i - beyond - one) * cornerStride;
+    const BinInts centre = vertical ? i : (i == bins ? bins - one : i);
+    out.centre[g] = centreBase + (centre - one) * centreStride;
+  }
+}
+}  // namespace
+
 void m016FillHexagonBins(const SunflowerBlock& settings) {
   gCurrentProcName = "m016FillHexagonBins";
   if (gPlotPointCount == 0) return;
   m016BuildBinCentres();
-  gBinEntryRecords.assign(size_t(gPlotPointCount) + 1, 0);
-  gBinEntryNext.assign(size_t(gPlotPointCount) + 1, 0);
+  const int32_t points = gPlotPointCount;
+  // Every entry up to the count reached is written below: no need to clear the chains first.
+  gBinEntryRecords.resize(size_t(points) + 1);
+  gBinEntryNext.resize(size_t(points) + 1);
   gBinEntryCount = 0;
   gMaxBinCount = 0;
   m001SetProcessingPanel(1, " Fill Hexagon Bins . . .");
-  ProcessingProgress progress(gPlotPointCount);
-  const float w = gHexagonWidth, h = gHexagonHeight;
+  ProcessingProgress progress(points);
   const int16_t lowerLimit = settings.PetalLowerLimit;
-  const int32_t rows = gBinRows, columns = gBinColumns;
-  // The mapping of sunflowerDataPosition, written out so that the loop calls nothing per point.
-  const bool xReversed = gPlotXReversed == 1, yReversed = gPlotYReversed == 1;
-  const float xMin = gPlotXMin, xMax = gPlotXMax, xSpan = gPlotXSpan;
-  const float yMin = gPlotYMin, yMax = gPlotYMax, ySpan = gPlotYSpan;
-  const float width = gDataAreaWidth, height = gDataAreaHeight;
+  const bool keepPoints = lowerLimit != 1;
+  // Both lattices' bins numbered as one: A's (rows + 1 by columns + 1) first, then B's.
+  const int32_t aBins = int32_t(gLatticeA.Counts.size());
+  const size_t bins = size_t(aBins) + gLatticeB.Counts.size();
+  std::vector<int32_t> counts(bins, 0), first(bins, 0), last(bins, 0);
+  std::vector<std::array<int32_t, 4>> kept(keepPoints ? bins : 0, {0, 0, 0, 0});
+  const AxisMapping across{gPlotXReversed == 1, false, gPlotXMin, gPlotXMax, gPlotXSpan, gDataAreaWidth,
+                           gHexagonWidth, gBinColumns, 1, 1, 0};
+  const AxisMapping down{gPlotYReversed == 1, true, gPlotYMin, gPlotYMax, gPlotYSpan, gDataAreaHeight,
+                         gHexagonHeight, gBinRows, gLatticeA.Columns, gBinColumns, aBins};
   const float* xs = &gPlotXValues(1);
   const float* ys = &gPlotYValues(1);
-  const int32_t* recordNumbers = &gPlotRecordNumbers(1);
-  int32_t* entryRecords = gBinEntryRecords.data();
   int32_t* entryNext = gBinEntryNext.data();
-  for (int32_t j = 1; j <= gPlotPointCount; ++j) {
-    const float x = xs[j - 1], y = ys[j - 1];
-    const float u = xReversed ? xMax - x : x - xMin;
-    float v = yReversed ? yMax - y : y - yMin;
-    v = ySpan - v;
-    const float px = xSpan == 0 ? 0.0f : u / xSpan * width;
-    const float py = ySpan == 0 ? 0.0f : v / ySpan * height;
-    const BinPlace b = sunflowerBinOfInline(px, py, w, h, rows, columns);
-    SunflowerLattice& l = b.Lattice == 1 ? gLatticeA : gLatticeB;
-    const size_t i = l.at(b.Row, b.Column);
-    const int32_t count = ++l.Counts[i];
-    if (count > gMaxBinCount) gMaxBinCount = count;
-    if (lowerLimit != 1 && count < lowerLimit && count <= 4) l.Points[i][size_t(count - 1)] = j;
-    const int32_t n = ++gBinEntryCount;
-    if (l.First[i] == 0) l.First[i] = n;
-    else entryNext[size_t(l.Last[i])] = n;
-    l.Last[i] = n;
-    entryRecords[size_t(n)] = recordNumbers[j - 1];
-    entryNext[size_t(n)] = 0;
-    if (progress.step(j)) break;
+  auto x = std::make_unique<AxisBins>();
+  auto y = std::make_unique<AxisBins>();
+  std::vector<BinInts> block(size_t(kBinBlock / 4));
+  int32_t done = 0;
+  bool cancelled = false;
+  for (int32_t start = 0; start < points && !cancelled; start += kBinBlock) {
+    const int32_t n = std::min(kBinBlock, points - start);
+    binAxis(xs + start, n, across, *x);
+    binAxis(ys + start, n, down, *y);
+    // The tie between a centre and a corner goes to lattice A.
+    for (int32_t g = 0; g * 4 < n; ++g)
+      block[size_t(g)] = x->b2[g] + y->b2[g] >= x->q2[g] + y->q2[g] ? x->corner[g] + y->corner[g]
+                                                                        : x->centre[g] + y->centre[g];
+    const int32_t* bin = reinterpret_cast<const int32_t*>(block.data());
+    for (int32_t k = 0; k < n; ++k) {
+      const int32_t j = start + k + 1;
+      const size_t i = size_t(bin[k]);
+      const int32_t count = ++counts[i];
+      if (keepPoints && count < lowerLimit && count <= 4) kept[i][size_t(count - 1)] = j;
+      // A bin's first entry writes the unused entry 0, which is cleared after the loop.
+      entryNext[size_t(last[i])] = j;
+      if (first[i] == 0) first[i] = j;
+      last[i] = j;
+      done = j;
+      if (progress.step(j)) {
+        cancelled = true;
+        break;
+      }
+    }
   }
+  // The entries are the points in order: entry j is point j's record.
+  std::copy(&gPlotRecordNumbers(1), &gPlotRecordNumbers(1) + done, gBinEntryRecords.begin() + 1);
+  gBinEntryRecords[0] = 0;
+  entryNext[0] = 0;
+  for (size_t i = 0; i < bins; ++i) {
+    if (last[i] != 0) entryNext[size_t(last[i])] = 0;
+    gMaxBinCount = std::max(gMaxBinCount, counts[i]);
+  }
+  gBinEntryCount = done;
+  // Back into the two lattices.
+  auto unpack = [&](SunflowerLattice& l, size_t from) {
+    const auto begin = std::ptrdiff_t(from), end = std::ptrdiff_t(from + l.Counts.size());
+    l.Counts.assign(counts.begin() + begin, counts.begin() + end);
+    l.First.assign(first.begin() + begin, first.begin() + end);
+    l.Last.assign(last.begin() + begin, last.begin() + end);
+    if (keepPoints) std::copy(kept.begin() + begin, kept.begin() + end, l.Points.begin());
+  };
+  unpack(gLatticeA, 0);
+  unpack(gLatticeB, size_t(aBins));
 }
 
 void m016ResolveSunflowerColours(const SunflowerBlock& settings) {

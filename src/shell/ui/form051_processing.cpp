@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <optional>
 
 #include "platform/controls/panel3d.h"
 #include "platform/forms/event_loop.h"
@@ -109,7 +110,7 @@ void Form051::runOperation() {
   std::string procedure;
   try {
     EscapeFilter escape;
-    LongOperation operation;
+    std::optional<LongOperation> operation(std::in_place);
     PanelSinkScope panels(*this);
     showLockPanel(true);
     StatusBar0->setCaption("");
@@ -121,6 +122,12 @@ void Form051::runOperation() {
       procedure = row->Procedure;
       if (const ProcessingProcedure* run = processingProcedure(gProcessingOperation)) (*run)();
     }
+    // A picture that waited for the end of the operation is painted once, together with the
+    // frames placed over it at the end: the frames' deferred updates are taken first (Qt paints
+    // an opaque picture on its own when nothing over it is known to need painting yet, and then
+    // again beneath the frames), and the operation ends before the last run of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    operation.reset();
     showLockPanel(false);
     showEscapeNotices(false);
     DoEvents();

@@ -29,7 +29,7 @@ void showLockPanel(bool visible);
 void showEscapeNotices(bool visible);
 // The status bar's cube line: the current cube, or the read-only cube behind its copy.
 void m006ShowCurrentCube();
-// Selects the row of gCurrentSVName in the SV list (row 1 for an unknown key) without switching
+// Selects the row of gCurrentSV in the SV list (row 1 for SV::None) without switching
 // SV.
 void m001SelectSVInList();
 // Brings W91 and the main window's SampleButton up to date with the sampling choice and the cube's

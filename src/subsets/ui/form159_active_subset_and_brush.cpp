@@ -42,8 +42,8 @@ PushButton* makeButton(std::unique_ptr<PushButton>& b, QWidget* parent, const ch
 
 // The SVs whose own procedure follows a new active subset instead of a plain redraw.
 bool svRestartsOnActive() {
-  return gCurrentSVName == "ZSpaceExploration" || gCurrentSVName == "ZSpaceSliceArray" ||
-         gCurrentSVName == "QuantileSeparationArray" || gCurrentSVName == "SubsetArray";
+  return gCurrentSV == SV::ZSpaceExploration || gCurrentSV == SV::ZSpaceSliceArray ||
+         gCurrentSV == SV::QuantileSeparationArray || gCurrentSV == SV::SubsetArray;
 }
 
 Form159* shownForm159() {

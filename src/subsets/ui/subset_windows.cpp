@@ -1,6 +1,7 @@
 #include "subsets/ui/subset_windows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -22,11 +23,30 @@
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
 #include "subsets/dimension_removal.h"
+#include "subsets/ui/form043_define_boolean_subset.h"
+#include "subsets/ui/form044_confirm_delete_subset.h"
+#include "subsets/ui/form045_change_subset_warning.h"
+#include "subsets/ui/form046_measures.h"
+#include "subsets/ui/form047_dimensions.h"
 #include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form149_dependencies.h"
 #include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form154_subset_type.h"
+#include "subsets/ui/form155_select_left_field.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "subsets/ui/form157_define_measure_predicate.h"
+#include "subsets/ui/form158_subset_definition.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
+#include "subsets/ui/form163_change_measure_predicate.h"
+#include "subsets/ui/form164_change_dimension_predicate.h"
+#include "subsets/ui/form165_change_boolean_subset.h"
+#include "subsets/ui/form182_create_index_set.h"
+#include "subsets/ui/form185_confirm_delete_slides.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/window_catalogue.h"
 
 void (*gInitForm048Procedure)() = nullptr;
 void (*gActiveSubsetStepProcedure)() = nullptr;
@@ -89,7 +109,36 @@ void registerSubsetsSVProcedures() {
   registerRecordDataSVProcedures();
 }
 
+std::span<const WindowCatalogueRow> subsetWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{43, &loadWindowForm<Form043>},
+      WindowCatalogueRow{44, &loadWindowForm<Form044>},
+      WindowCatalogueRow{45, &loadWindowForm<Form045>},
+      WindowCatalogueRow{46, &loadWindowForm<Form046>},
+      WindowCatalogueRow{47, &loadWindowForm<Form047>},
+      WindowCatalogueRow{48, &loadWindowForm<Form048>},
+      WindowCatalogueRow{59, &loadWindowForm<Form059>},
+      WindowCatalogueRow{126, &loadWindowForm<Form126>},
+      WindowCatalogueRow{149, &loadWindowForm<Form149>},
+      WindowCatalogueRow{152, &loadWindowForm<Form152>},
+      WindowCatalogueRow{153, &loadWindowForm<Form153>},
+      WindowCatalogueRow{154, &loadWindowForm<Form154>},
+      WindowCatalogueRow{155, &loadWindowForm<Form155>},
+      WindowCatalogueRow{156, &loadWindowForm<Form156>},
+      WindowCatalogueRow{157, &loadWindowForm<Form157>},
+      WindowCatalogueRow{158, &loadWindowForm<Form158>},
+      WindowCatalogueRow{159, &loadWindowForm<Form159>},
+      WindowCatalogueRow{163, &loadWindowForm<Form163>},
+      WindowCatalogueRow{164, &loadWindowForm<Form164>},
+      WindowCatalogueRow{165, &loadWindowForm<Form165>},
+      WindowCatalogueRow{182, &loadWindowForm<Form182>},
+      WindowCatalogueRow{185, &loadWindowForm<Form185>},
+  };
+  return kRows;
+}
+
 void installSubsetWindows() {
+  addWindows(subsetWindowRows());
   gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
   gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
   gSubsetDeletedProcedure = &m031AfterSubsetDeleted;

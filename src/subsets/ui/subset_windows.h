@@ -1,4 +1,7 @@
 #pragma once
+
+#include <span>
+
 // What the subset windows share: the subset list grid, the message bar colours, the evaluation
 // of a subset under the Processing window, and the seams to the windows of other subsystems.
 
@@ -40,3 +43,7 @@ extern void (*gBrushChangedProcedure)();
 // Light a button while its action runs (white), grey again afterwards.
 constexpr int32_t kButtonBusyColour = 0xFFFFFF;
 constexpr int32_t kButtonIdleColour = 0xE0E0E0;
+
+struct WindowCatalogueRow;
+// The rows of this folder's windows in the window catalogue, which installSubsetWindows() adds.
+std::span<const WindowCatalogueRow> subsetWindowRows();

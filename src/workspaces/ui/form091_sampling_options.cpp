@@ -65,7 +65,7 @@ void Form091::CX_Click(int index) {
   Unload();
   // The plots of the current SV draw their new sample. The Z-space SVs rebuild their slices and
   // start again instead, which their own windows do.
-  if (gCurrentSVName != "ZSpaceExploration" && gCurrentSVName != "ZSpaceSliceArray")
+  if (gCurrentSV != SV::ZSpaceExploration && gCurrentSV != SV::ZSpaceSliceArray)
     m018RedrawCurrentSV();
 }
 

@@ -125,7 +125,7 @@ void Form103::AddButton_Click() {
     }
     {
       SlidesBusyNotice busy;
-      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSVName)->plotWindow), "Enter Description");
+      m022AddSlide(slideWindowRect(findSlideSV(gCurrentSV)->plotWindow), "Enter Description");
     }
     m022InitForm103();
     Text1->SetFocus();
@@ -203,7 +203,7 @@ void Form103::List1_Click() {
     if (another) {
       // Refused before anything is closed: the SV on screen and this window stay as they are.
       const SlideHeadRecord& head = gCube.Slides(picked).Head;
-      if (!findSlideSV(Trim(head.SVName))) {
+      if (!findSlideSV(svOfKey(Trim(head.SVName)))) {
         showWarning(*StatusBar, " Slide " + vbFormat(head.Id, "####0") + " was taken in \"" +
                                     Trim(head.SVName) + "\", which has no slides.");
         return;

@@ -1,76 +1,66 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 #include <array>
-#include <map>
 
 #include "workspaces/current_sv.h"
 
 namespace {
 constexpr std::array kRows = {
-    RedrawRow{"SubsetArray", "m040InitForm190"},
-    RedrawRow{"SingleScatterPlot", "m008InitForm024"},
-    RedrawRow{"DoubleScatterPlot", "m010InitForm025"},
-    RedrawRow{"ScatterPlotMatrix", "m011InitForm038"},
-    RedrawRow{"Separation", "m018InitForm066"},
-    RedrawRow{"SeparationArray", "m033InitForm162"},
-    RedrawRow{"DimensionArray", "m034InitForm171"},
-    RedrawRow{"PartitionMeasures", "m043InitForm109"},
-    RedrawRow{"Brushing", "m018InitForm090"},
-    RedrawRow{"SingleQuantilePlot", "m014InitForm067, m014InitForm068, bar markers when gShowIntervals is -1"},
-    RedrawRow{"QuantileSeparationArray", "m015InitForm174"},
-    RedrawRow{"SingleSunflowerPlot", "m016InitForm084"},
-    RedrawRow{"DoubleSunflowerPlot", "m020InitForm089"},
-    RedrawRow{"SunflowerPlotMatrix", "m020InitForm082"},
-    RedrawRow{"Magnification", "m019InitForm101"},
-    RedrawRow{"Functions", "m023InitForm107"},
-    RedrawRow{"ScatterPlotArray", "m028InitForm137"},
-    RedrawRow{"ZSpaceExploration", "m024InitForm087, m024InitForm114, gThreeDPlotStale = 1, m024InitForm112"},
-    RedrawRow{"ZSpaceSliceArray", "m036InitForm064, gThreeDPlotStale = 1, m024InitForm112"},
-    RedrawRow{"PartitionDimensions", "m044InitForm200"},
-    RedrawRow{"QuantileMeasureArray", "m015InitForm181"},
-    RedrawRow{"QuantileScatterPlot", "m038InitForm194"},
-    RedrawRow{"ScatterScatterPlot", "m041InitForm193"},
+    RedrawRow{SV::SubsetArray, "m040InitForm190"},
+    RedrawRow{SV::SingleScatterPlot, "m008InitForm024"},
+    RedrawRow{SV::DoubleScatterPlot, "m010InitForm025"},
+    RedrawRow{SV::ScatterPlotMatrix, "m011InitForm038"},
+    RedrawRow{SV::Separation, "m018InitForm066"},
+    RedrawRow{SV::SeparationArray, "m033InitForm162"},
+    RedrawRow{SV::DimensionArray, "m034InitForm171"},
+    RedrawRow{SV::PartitionMeasures, "m043InitForm109"},
+    RedrawRow{SV::Brushing, "m018InitForm090"},
+    RedrawRow{SV::SingleQuantilePlot, "m014InitForm067, m014InitForm068, bar markers when gShowIntervals is -1"},
+    RedrawRow{SV::QuantileSeparationArray, "m015InitForm174"},
+    RedrawRow{SV::SingleSunflowerPlot, "m016InitForm084"},
+    RedrawRow{SV::DoubleSunflowerPlot, "m020InitForm089"},
+    RedrawRow{SV::SunflowerPlotMatrix, "m020InitForm082"},
+    RedrawRow{SV::Magnification, "m019InitForm101"},
+    RedrawRow{SV::Functions, "m023InitForm107"},
+    RedrawRow{SV::ScatterPlotArray, "m028InitForm137"},
+    RedrawRow{SV::ZSpaceExploration, "m024InitForm087, m024InitForm114, gThreeDPlotStale = 1, m024InitForm112"},
+    RedrawRow{SV::ZSpaceSliceArray, "m036InitForm064, gThreeDPlotStale = 1, m024InitForm112"},
+    RedrawRow{SV::PartitionDimensions, "m044InitForm200"},
+    RedrawRow{SV::QuantileMeasureArray, "m015InitForm181"},
+    RedrawRow{SV::QuantileScatterPlot, "m038InitForm194"},
+    RedrawRow{SV::ScatterScatterPlot, "m041InitForm193"},
 };
 
-std::map<std::string, std::function<void()>, std::less<>>& procedures() {
-  static std::map<std::string, std::function<void()>, std::less<>> registered;
+// Indexed by the SV's value; the slot of an SV without a row stays empty.
+std::array<std::function<void()>, kSVValueCount>& procedures() {
+  static std::array<std::function<void()>, kSVValueCount> registered;
   return registered;
 }
 
-const RedrawRow* rowOf(std::string_view key) {
+const RedrawRow* rowOf(SV sv) {
   for (const RedrawRow& row : kRows)
-    if (key == row.SVKey) return &row;
+    if (sv == row.sv) return &row;
   return nullptr;
 }
 }  // namespace
 
 std::span<const RedrawRow> redrawTable() { return kRows; }
 
-bool registerSVRedraw(std::string_view svKey, std::function<void()> procedure) {
-  const RedrawRow* row = rowOf(svKey);
-  if (!row) return false;
-  procedures()[row->SVKey] = std::move(procedure);
+bool registerSVRedraw(SV sv, std::function<void()> procedure) {
+  if (!rowOf(sv)) return false;
+  procedures()[size_t(sv)] = std::move(procedure);
   return true;
 }
 
-void unregisterSVRedraw(std::string_view svKey) {
-  auto& p = procedures();
-  if (auto it = p.find(svKey); it != p.end()) p.erase(it);
-}
+void unregisterSVRedraw(SV sv) { procedures()[size_t(sv)] = nullptr; }
 
-bool svRedrawRegistered(std::string_view svKey) {
-  auto& p = procedures();
-  const auto it = p.find(svKey);
-  return it != p.end() && it->second;
-}
+bool svRedrawRegistered(SV sv) { return bool(procedures()[size_t(sv)]); }
 
 void m018RedrawCurrentSV() {
-  const RedrawRow* row = rowOf(gCurrentSVName);
-  if (!row) return;
-  auto& p = procedures();
-  auto it = p.find(row->SVKey);
-  if (it == p.end() || !it->second) return;
+  if (!rowOf(gCurrentSV)) return;
+  const std::function<void()>& registered = procedures()[size_t(gCurrentSV)];
+  if (!registered) return;
   // A copy: the procedure may register or unregister rows while it runs.
-  const std::function<void()> procedure = it->second;
+  const std::function<void()> procedure = registered;
   procedure();
 }

@@ -6,28 +6,28 @@
 //
 // The table holds one row per SV that has a plot window, in a fixed order; each plot registers
 // the procedure that re-initialises its window(s) when its subsystem starts. A row without a
-// procedure, an SV without a plot window ("CreateCube", "SelectCube", "Subsets") and any other
-// key redraw nothing.
+// procedure, an SV without a plot window (Create Cube, Select Cube, Subsets) and SV::None
+// redraw nothing.
 
 #include <functional>
 #include <span>
-#include <string>
-#include <string_view>
+
+#include "shell/sv_catalogue.h"
 
 struct RedrawRow {
-  const char* SVKey;
+  SV sv;
   const char* Procedures;  // what the row runs, for the reader of the table
 };
 
 // The 23 rows in their order.
 std::span<const RedrawRow> redrawTable();
 
-// Sets the procedure of an SV's row; false for a key that has no row.
-bool registerSVRedraw(std::string_view svKey, std::function<void()> procedure);
-void unregisterSVRedraw(std::string_view svKey);
-// True when the row of `svKey` has a procedure.
-bool svRedrawRegistered(std::string_view svKey);
+// Sets the procedure of an SV's row; false for an SV that has no row.
+bool registerSVRedraw(SV sv, std::function<void()> procedure);
+void unregisterSVRedraw(SV sv);
+// True when the row of `sv` has a procedure.
+bool svRedrawRegistered(SV sv);
 
-// Runs the procedure of the current SV's row (gCurrentSVName, compared exactly). Errors of the
+// Runs the procedure of the current SV's row (gCurrentSV). Errors of the
 // procedure rise to the caller's handler.
 void m018RedrawCurrentSV();

@@ -17,7 +17,7 @@
 int16_t gSlideToShow = 0;
 
 void m022GetCurrentSVForm(Form*& window, int16_t& found) {
-  const SlideSV* sv = findSlideSV(gCurrentSVName);
+  const SlideSV* sv = findSlideSV(gCurrentSV);
   found = sv ? 1 : 0;
   if (sv) window = FormRegistry::find(sv->plotWindow);
 }
@@ -41,7 +41,7 @@ void m022ShowSlide() {
   // opens no window of as many pixels.
   fitRectangleToArea(head.WindowLeft, head.WindowTop, head.WindowWidth, head.WindowHeight,
                      Screen::FrameInsideArea());
-  if (const SlideSV* sv = findSlideSV(Trim(head.SVName))) {
+  if (const SlideSV* sv = findSlideSV(svOfKey(Trim(head.SVName)))) {
     const int n = sv->plotWindow;
     gControl.WindowLeft(n) = head.WindowLeft;
     gControl.WindowTop(n) = head.WindowTop;
@@ -49,11 +49,11 @@ void m022ShowSlide() {
     gControl.WindowHeight(n) = head.WindowHeight;
     writeControlRecord();
     if (Form* w = loadWindow(n)) placeFromSlot(*w, n);
-    setCurrentSV(std::string(sv->svKey));
+    setCurrentSV(sv->sv);
     m001SelectSVInList();
     m003StartCurrentSV();
   }
-  gControl.CurrentSVName = fixedLengthText(gCurrentSVName, kControlSVNameLength);
+  gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
   writeControlRecord();
   gCurrentSlide = slide;
 }

@@ -11,9 +11,9 @@
 
 void m003DockCurrentSV() {
   gCurrentProcName = "m003DockCurrentSV";
-  const DefaultLayout* defaults = findDefaultLayout(gCurrentSVName);
-  const SVLayoutTable* layout = findSVLayoutTable(gCurrentSVName);
-  const SVDockTable* dock = findSVDockTable(gCurrentSVName);
+  const DefaultLayout* defaults = findDefaultLayout(gCurrentSV);
+  const SVLayoutTable* layout = findSVLayoutTable(gCurrentSV);
+  const SVDockTable* dock = findSVDockTable(gCurrentSV);
   if (defaults && layout && dock) {
     if (defaults->closableMatrixWindow != 0)
       gControl.WindowHidden(defaults->closableMatrixWindow) = 0;

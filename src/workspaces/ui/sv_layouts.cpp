@@ -132,60 +132,60 @@ void closeSVWindows(const SVLayoutTable& layout) {
 }
 
 namespace {
-void applyLayoutOf(std::string_view svKey) { applySVLayout(*findSVLayoutTable(svKey)); }
-void closeOf(std::string_view svKey) { closeSVWindows(*findSVLayoutTable(svKey)); }
+void applyLayoutOf(SV sv) { applySVLayout(*findSVLayoutTable(sv)); }
+void closeOf(SV sv) { closeSVWindows(*findSVLayoutTable(sv)); }
 }  // namespace
 
-void m003ApplyLayoutCreateCubeSV() { applyLayoutOf("CreateCube"); }
-void m003ApplyLayoutSelectCubeSV() { applyLayoutOf("SelectCube"); }
-void m003ApplyLayoutFunctionsSV() { applyLayoutOf("Functions"); }
-void m003ApplyLayoutSubsetsSV() { applyLayoutOf("Subsets"); }
-void m003ApplyLayoutSubsetArraySV() { applyLayoutOf("SubsetArray"); }
-void m003ApplyLayoutSingleScatterPlotSV() { applyLayoutOf("SingleScatterPlot"); }
-void m003ApplyLayoutDoubleScatterPlotSV() { applyLayoutOf("DoubleScatterPlot"); }
-void m003ApplyLayoutScatterPlotArraySV() { applyLayoutOf("ScatterPlotArray"); }
-void m003ApplyLayoutScatterPlotMatrixSV() { applyLayoutOf("ScatterPlotMatrix"); }
-void m003ApplyLayoutSeparationSV() { applyLayoutOf("Separation"); }
-void m003ApplyLayoutPartitionDimensionsSV() { applyLayoutOf("PartitionDimensions"); }
-void m003ApplyLayoutPartitionMeasuresSV() { applyLayoutOf("PartitionMeasures"); }
-void m003ApplyLayoutBrushingSV() { applyLayoutOf("Brushing"); }
-void m003ApplyLayoutMagnificationSV() { applyLayoutOf("Magnification"); }
-void m003ApplyLayoutDimensionArraySV() { applyLayoutOf("DimensionArray"); }
-void m003ApplyLayoutSeparationArraySV() { applyLayoutOf("SeparationArray"); }
-void m003ApplyLayoutZSpaceExplorationSV() { applyLayoutOf("ZSpaceExploration"); }
-void m003ApplyLayoutZSpaceSliceArraySV() { applyLayoutOf("ZSpaceSliceArray"); }
-void m003ApplyLayoutSingleSunflowerPlotSV() { applyLayoutOf("SingleSunflowerPlot"); }
-void m003ApplyLayoutDoubleSunflowerPlotSV() { applyLayoutOf("DoubleSunflowerPlot"); }
-void m003ApplyLayoutSunflowerPlotMatrixSV() { applyLayoutOf("SunflowerPlotMatrix"); }
-void m003ApplyLayoutSingleQuantilePlotSV() { applyLayoutOf("SingleQuantilePlot"); }
-void m003ApplyLayoutQuantileSeparationArraySV() { applyLayoutOf("QuantileSeparationArray"); }
-void m003ApplyLayoutQuantileMeasureArraySV() { applyLayoutOf("QuantileMeasureArray"); }
-void m003ApplyLayoutQuantileScatterPlotSV() { applyLayoutOf("QuantileScatterPlot"); }
-void m003ApplyLayoutScatterScatterPlotSV() { applyLayoutOf("ScatterScatterPlot"); }
+void m003ApplyLayoutCreateCubeSV() { applyLayoutOf(SV::CreateCube); }
+void m003ApplyLayoutSelectCubeSV() { applyLayoutOf(SV::SelectCube); }
+void m003ApplyLayoutFunctionsSV() { applyLayoutOf(SV::Functions); }
+void m003ApplyLayoutSubsetsSV() { applyLayoutOf(SV::Subsets); }
+void m003ApplyLayoutSubsetArraySV() { applyLayoutOf(SV::SubsetArray); }
+void m003ApplyLayoutSingleScatterPlotSV() { applyLayoutOf(SV::SingleScatterPlot); }
+void m003ApplyLayoutDoubleScatterPlotSV() { applyLayoutOf(SV::DoubleScatterPlot); }
+void m003ApplyLayoutScatterPlotArraySV() { applyLayoutOf(SV::ScatterPlotArray); }
+void m003ApplyLayoutScatterPlotMatrixSV() { applyLayoutOf(SV::ScatterPlotMatrix); }
+void m003ApplyLayoutSeparationSV() { applyLayoutOf(SV::Separation); }
+void m003ApplyLayoutPartitionDimensionsSV() { applyLayoutOf(SV::PartitionDimensions); }
+void m003ApplyLayoutPartitionMeasuresSV() { applyLayoutOf(SV::PartitionMeasures); }
+void m003ApplyLayoutBrushingSV() { applyLayoutOf(SV::Brushing); }
+void m003ApplyLayoutMagnificationSV() { applyLayoutOf(SV::Magnification); }
+void m003ApplyLayoutDimensionArraySV() { applyLayoutOf(SV::DimensionArray); }
+void m003ApplyLayoutSeparationArraySV() { applyLayoutOf(SV::SeparationArray); }
+void m003ApplyLayoutZSpaceExplorationSV() { applyLayoutOf(SV::ZSpaceExploration); }
+void m003ApplyLayoutZSpaceSliceArraySV() { applyLayoutOf(SV::ZSpaceSliceArray); }
+void m003ApplyLayoutSingleSunflowerPlotSV() { applyLayoutOf(SV::SingleSunflowerPlot); }
+void m003ApplyLayoutDoubleSunflowerPlotSV() { applyLayoutOf(SV::DoubleSunflowerPlot); }
+void m003ApplyLayoutSunflowerPlotMatrixSV() { applyLayoutOf(SV::SunflowerPlotMatrix); }
+void m003ApplyLayoutSingleQuantilePlotSV() { applyLayoutOf(SV::SingleQuantilePlot); }
+void m003ApplyLayoutQuantileSeparationArraySV() { applyLayoutOf(SV::QuantileSeparationArray); }
+void m003ApplyLayoutQuantileMeasureArraySV() { applyLayoutOf(SV::QuantileMeasureArray); }
+void m003ApplyLayoutQuantileScatterPlotSV() { applyLayoutOf(SV::QuantileScatterPlot); }
+void m003ApplyLayoutScatterScatterPlotSV() { applyLayoutOf(SV::ScatterScatterPlot); }
 
-void m003CloseCreateCubeSV() { closeOf("CreateCube"); }
-void m003CloseSelectCubeSV() { closeOf("SelectCube"); }
-void m003CloseFunctionsSV() { closeOf("Functions"); }
-void m003CloseSubsetsSV() { closeOf("Subsets"); }
-void m003CloseSubsetArraySV() { closeOf("SubsetArray"); }
-void m003CloseSingleScatterPlotSV() { closeOf("SingleScatterPlot"); }
-void m003CloseDoubleScatterPlotSV() { closeOf("DoubleScatterPlot"); }
-void m003CloseScatterPlotArraySV() { closeOf("ScatterPlotArray"); }
-void m003CloseScatterPlotMatrixSV() { closeOf("ScatterPlotMatrix"); }
-void m003CloseSeparationSV() { closeOf("Separation"); }
-void m003ClosePartitionDimensionsSV() { closeOf("PartitionDimensions"); }
-void m003ClosePartitionMeasuresSV() { closeOf("PartitionMeasures"); }
-void m003CloseBrushingSV() { closeOf("Brushing"); }
-void m003CloseMagnificationSV() { closeOf("Magnification"); }
-void m003CloseDimensionArraySV() { closeOf("DimensionArray"); }
-void m003CloseSeparationArraySV() { closeOf("SeparationArray"); }
-void m003CloseZSpaceExplorationSV() { closeOf("ZSpaceExploration"); }
-void m003CloseZSpaceSliceArraySV() { closeOf("ZSpaceSliceArray"); }
-void m003CloseSingleSunflowerPlotSV() { closeOf("SingleSunflowerPlot"); }
-void m003CloseDoubleSunflowerPlotSV() { closeOf("DoubleSunflowerPlot"); }
-void m003CloseSunflowerPlotMatrixSV() { closeOf("SunflowerPlotMatrix"); }
-void m003CloseSingleQuantilePlotSV() { closeOf("SingleQuantilePlot"); }
-void m003CloseQuantileSeparationArraySV() { closeOf("QuantileSeparationArray"); }
-void m003CloseQuantileMeasureArraySV() { closeOf("QuantileMeasureArray"); }
-void m003CloseQuantileScatterPlotSV() { closeOf("QuantileScatterPlot"); }
-void m003CloseScatterScatterPlotSV() { closeOf("ScatterScatterPlot"); }
+void m003CloseCreateCubeSV() { closeOf(SV::CreateCube); }
+void m003CloseSelectCubeSV() { closeOf(SV::SelectCube); }
+void m003CloseFunctionsSV() { closeOf(SV::Functions); }
+void m003CloseSubsetsSV() { closeOf(SV::Subsets); }
+void m003CloseSubsetArraySV() { closeOf(SV::SubsetArray); }
+void m003CloseSingleScatterPlotSV() { closeOf(SV::SingleScatterPlot); }
+void m003CloseDoubleScatterPlotSV() { closeOf(SV::DoubleScatterPlot); }
+void m003CloseScatterPlotArraySV() { closeOf(SV::ScatterPlotArray); }
+void m003CloseScatterPlotMatrixSV() { closeOf(SV::ScatterPlotMatrix); }
+void m003CloseSeparationSV() { closeOf(SV::Separation); }
+void m003ClosePartitionDimensionsSV() { closeOf(SV::PartitionDimensions); }
+void m003ClosePartitionMeasuresSV() { closeOf(SV::PartitionMeasures); }
+void m003CloseBrushingSV() { closeOf(SV::Brushing); }
+void m003CloseMagnificationSV() { closeOf(SV::Magnification); }
+void m003CloseDimensionArraySV() { closeOf(SV::DimensionArray); }
+void m003CloseSeparationArraySV() { closeOf(SV::SeparationArray); }
+void m003CloseZSpaceExplorationSV() { closeOf(SV::ZSpaceExploration); }
+void m003CloseZSpaceSliceArraySV() { closeOf(SV::ZSpaceSliceArray); }
+void m003CloseSingleSunflowerPlotSV() { closeOf(SV::SingleSunflowerPlot); }
+void m003CloseDoubleSunflowerPlotSV() { closeOf(SV::DoubleSunflowerPlot); }
+void m003CloseSunflowerPlotMatrixSV() { closeOf(SV::SunflowerPlotMatrix); }
+void m003CloseSingleQuantilePlotSV() { closeOf(SV::SingleQuantilePlot); }
+void m003CloseQuantileSeparationArraySV() { closeOf(SV::QuantileSeparationArray); }
+void m003CloseQuantileMeasureArraySV() { closeOf(SV::QuantileMeasureArray); }
+void m003CloseQuantileScatterPlotSV() { closeOf(SV::QuantileScatterPlot); }
+void m003CloseScatterScatterPlotSV() { closeOf(SV::ScatterScatterPlot); }

@@ -22,7 +22,7 @@ int16_t gUnloadAllowed = 0;
 namespace {
 using G = SVStartGroup;
 
-#define SV_ROW(key, group) {#key, group, &m003Start##key##SV, &m003Close##key##SV}
+#define SV_ROW(key, group) {SV::key, group, &m003Start##key##SV, &m003Close##key##SV}
 const std::array<SVDispatchRow, 26> kDispatch = {{
     SV_ROW(CreateCube, G::NoSamplingNoSubsets),
     SV_ROW(SelectCube, G::NoSamplingNoSubsets),
@@ -80,9 +80,9 @@ void subsetWindowsBack() {
 
 std::span<const SVDispatchRow> svDispatchTable() { return kDispatch; }
 
-const SVDispatchRow* findSVDispatchRow(std::string_view svKey) {
+const SVDispatchRow* findSVDispatchRow(SV sv) {
   for (const SVDispatchRow& row : kDispatch)
-    if (row.svKey == svKey) return &row;
+    if (row.sv == sv) return &row;
   return nullptr;
 }
 
@@ -98,12 +98,12 @@ void m003StartCurrentSV() {
   setSampleButtonEnabled(true);
   gSamplingDisabled = 0;
 
-  if (!findSVDispatchRow(gCurrentSVName)) {
+  if (!findSVDispatchRow(gCurrentSV)) {
     // A stored key that names no SV would leave the user without any workspace.
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     m001SelectSVInList();
   }
-  const SVDispatchRow& row = *findSVDispatchRow(gCurrentSVName);
+  const SVDispatchRow& row = *findSVDispatchRow(gCurrentSV);
   switch (row.group) {
     case G::NoSamplingNoSubsets:
       samplingOff();
@@ -131,8 +131,7 @@ void m003CloseCurrentSV() {
   gCurrentProcName = "m003CloseCurrentSV";
   m001CloseHelpWindow2();
   if (Form* list = FormRegistry::find(119)) list->Unload();
-  const std::string key = gCurrentSVName;
-  if (const SVDispatchRow* row = findSVDispatchRow(key)) row->close();
+  if (const SVDispatchRow* row = findSVDispatchRow(gCurrentSV)) row->close();
   if (FormRegistry::isVisible(159)) {
     Form* w159 = FormRegistry::find(159);
     gControl.ActiveSubsetWindowLeft = static_cast<float>(w159->Left());

@@ -1,8 +1,8 @@
 #pragma once
 // Starting and closing the SVs (analysis workspaces). Switching SVs is always the pair
-// m003CloseCurrentSV and m003StartCurrentSV, with the new key stored in gCurrentSVName between
+// m003CloseCurrentSV and m003StartCurrentSV, with the new SV stored in gCurrentSV between
 // the two. The dispatch table picks the SV's own start and close procedures (sv_starts.h,
-// sv_layouts.h) by key; Dock (sv_docking.h) uses the same keys.
+// sv_layouts.h) by SV; Dock (sv_docking.h) finds its rows the same way.
 
 #include <cstdint>
 #include <span>
@@ -27,19 +27,19 @@ enum class SVStartGroup {
   Sampling,             // the subset windows aside during the start, then back
 };
 
-// One row of the SV dispatch: the procedures of one SV key.
+// One row of the SV dispatch: the procedures of one SV.
 struct SVDispatchRow {
-  std::string_view svKey;
+  SV sv;
   SVStartGroup group;
   void (*start)();
   void (*close)();
 };
 // The 26 rows in dispatch order.
 std::span<const SVDispatchRow> svDispatchTable();
-// The row of a key compared whole and case-sensitively, nullptr for none.
-const SVDispatchRow* findSVDispatchRow(std::string_view svKey);
+// The row of an SV, nullptr for SV::None.
+const SVDispatchRow* findSVDispatchRow(SV sv);
 
-// Starts the SV of gCurrentSVName: sampling and subset-window steps, then the SV's own start,
+// Starts the SV of gCurrentSV: sampling and subset-window steps, then the SV's own start,
 // then the sampling display. A key that names no SV (a damaged control file, cube header or
 // slide) starts the Select Cube SV and selects its row. Errors rise to the caller.
 void m003StartCurrentSV();

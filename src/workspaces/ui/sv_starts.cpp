@@ -25,7 +25,7 @@ void showNotice(int windowNumber) {
 }
 
 void setCurrentSVOfStart(const SVStartTable& start) {
-  setCurrentSV(std::string(start.svKey));
+  setCurrentSV(svOfKey(start.svKey));
   gCurrentSVText = std::string(start.svText);
 }
 
@@ -83,37 +83,37 @@ void runSVStart(const SVStartTable& start) {
 
   runSVProcedure(start.beforeKey);
   setCurrentSVOfStart(start);
-  if (start.writesLastSV) writeLastSVName(start.svKey);
+  if (start.writesLastSV) writeLastSVName(currentSVKey());
   runSVSteps(start.steps);
 }
 
 namespace {
-void startOf(std::string_view svKey) { runSVStart(*findSVStartTable(svKey)); }
+void startOf(SV sv) { runSVStart(*findSVStartTable(sv)); }
 }  // namespace
 
-void m003StartCreateCubeSV() { startOf("CreateCube"); }
-void m003StartSelectCubeSV() { startOf("SelectCube"); }
-void m003StartFunctionsSV() { startOf("Functions"); }
-void m003StartSubsetsSV() { startOf("Subsets"); }
-void m003StartSubsetArraySV() { startOf("SubsetArray"); }
-void m003StartSingleScatterPlotSV() { startOf("SingleScatterPlot"); }
-void m003StartDoubleScatterPlotSV() { startOf("DoubleScatterPlot"); }
-void m003StartScatterPlotArraySV() { startOf("ScatterPlotArray"); }
-void m003StartScatterPlotMatrixSV() { startOf("ScatterPlotMatrix"); }
-void m003StartSeparationSV() { startOf("Separation"); }
-void m003StartPartitionDimensionsSV() { startOf("PartitionDimensions"); }
-void m003StartPartitionMeasuresSV() { startOf("PartitionMeasures"); }
-void m003StartBrushingSV() { startOf("Brushing"); }
-void m003StartMagnificationSV() { startOf("Magnification"); }
-void m003StartDimensionArraySV() { startOf("DimensionArray"); }
-void m003StartSeparationArraySV() { startOf("SeparationArray"); }
-void m003StartZSpaceExplorationSV() { startOf("ZSpaceExploration"); }
-void m003StartZSpaceSliceArraySV() { startOf("ZSpaceSliceArray"); }
-void m003StartSingleSunflowerPlotSV() { startOf("SingleSunflowerPlot"); }
-void m003StartDoubleSunflowerPlotSV() { startOf("DoubleSunflowerPlot"); }
-void m003StartSunflowerPlotMatrixSV() { startOf("SunflowerPlotMatrix"); }
-void m003StartSingleQuantilePlotSV() { startOf("SingleQuantilePlot"); }
-void m003StartQuantileSeparationArraySV() { startOf("QuantileSeparationArray"); }
-void m003StartQuantileMeasureArraySV() { startOf("QuantileMeasureArray"); }
-void m003StartQuantileScatterPlotSV() { startOf("QuantileScatterPlot"); }
-void m003StartScatterScatterPlotSV() { startOf("ScatterScatterPlot"); }
+void m003StartCreateCubeSV() { startOf(SV::CreateCube); }
+void m003StartSelectCubeSV() { startOf(SV::SelectCube); }
+void m003StartFunctionsSV() { startOf(SV::Functions); }
+void m003StartSubsetsSV() { startOf(SV::Subsets); }
+void m003StartSubsetArraySV() { startOf(SV::SubsetArray); }
+void m003StartSingleScatterPlotSV() { startOf(SV::SingleScatterPlot); }
+void m003StartDoubleScatterPlotSV() { startOf(SV::DoubleScatterPlot); }
+void m003StartScatterPlotArraySV() { startOf(SV::ScatterPlotArray); }
+void m003StartScatterPlotMatrixSV() { startOf(SV::ScatterPlotMatrix); }
+void m003StartSeparationSV() { startOf(SV::Separation); }
+void m003StartPartitionDimensionsSV() { startOf(SV::PartitionDimensions); }
+void m003StartPartitionMeasuresSV() { startOf(SV::PartitionMeasures); }
+void m003StartBrushingSV() { startOf(SV::Brushing); }
+void m003StartMagnificationSV() { startOf(SV::Magnification); }
+void m003StartDimensionArraySV() { startOf(SV::DimensionArray); }
+void m003StartSeparationArraySV() { startOf(SV::SeparationArray); }
+void m003StartZSpaceExplorationSV() { startOf(SV::ZSpaceExploration); }
+void m003StartZSpaceSliceArraySV() { startOf(SV::ZSpaceSliceArray); }
+void m003StartSingleSunflowerPlotSV() { startOf(SV::SingleSunflowerPlot); }
+void m003StartDoubleSunflowerPlotSV() { startOf(SV::DoubleSunflowerPlot); }
+void m003StartSunflowerPlotMatrixSV() { startOf(SV::SunflowerPlotMatrix); }
+void m003StartSingleQuantilePlotSV() { startOf(SV::SingleQuantilePlot); }
+void m003StartQuantileSeparationArraySV() { startOf(SV::QuantileSeparationArray); }
+void m003StartQuantileMeasureArraySV() { startOf(SV::QuantileMeasureArray); }
+void m003StartQuantileScatterPlotSV() { startOf(SV::QuantileScatterPlot); }
+void m003StartScatterScatterPlotSV() { startOf(SV::ScatterScatterPlot); }

@@ -23,7 +23,7 @@ constexpr int32_t kHiddenRowColour = 0xC0C0C0;
 
 void m001BuildSVWindowList() {
   gCurrentProcName = "m001BuildSVWindowList";
-  buildSVWindowList(gCurrentSVName, freeMode());
+  buildSVWindowList(gCurrentSV, freeMode());
 }
 
 SVWindowListSize svWindowListSize(int rows, int columnsWidth) {

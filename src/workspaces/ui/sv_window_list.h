@@ -6,7 +6,7 @@
 
 #include "cube/measure_choices.h"  // freeMode()
 
-// gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSVName and the free mode.
+// gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for gCurrentSV and the free mode.
 void m001BuildSVWindowList();
 // Builds the list and fills and sizes W119 without showing it (loads W119 hidden).
 void m001ShowSVWindowList();

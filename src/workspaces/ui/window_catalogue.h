@@ -1,10 +1,13 @@
 #pragma once
 // Every window of the program by its number. The SV tables name windows by number; this
 // catalogue turns a number into the loaded form, so that a workspace can start and close its
-// windows from data alone. A window that is not built yet has no row: the workspace code skips
-// it. Each window joins with one row in window_catalogue.cpp.
+// windows from data alone. The catalogue knows no window: each window folder adds the rows of
+// its own windows from its install routine (`addWindows(scatterWindowRows())`), which start-up
+// calls once. A window that is not built yet has no row: the workspace code skips it.
 
 #include <span>
+
+#include "platform/forms/form_registry.h"
 
 class Form;
 
@@ -13,6 +16,19 @@ struct WindowCatalogueRow {
   Form& (*load)();  // the loaded instance, loading it on first use
 };
 
+// The load entry of a row: `WindowCatalogueRow{24, &loadWindowForm<Form024>}`.
+template <class F>
+Form& loadWindowForm() {
+  return form<F>();
+}
+
+// Adds a folder's rows; a row for a number already present takes its place, so an install
+// routine may run again.
+void addWindows(std::span<const WindowCatalogueRow> rows);
+// Empties the catalogue (tests that install it again).
+void clearWindowCatalogue();
+
+// The rows added so far, sorted by window number.
 std::span<const WindowCatalogueRow> windowCatalogue();
 // True when the window exists in this build.
 bool windowIsBuilt(int windowNumber);

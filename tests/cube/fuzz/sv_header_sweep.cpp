@@ -307,15 +307,15 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
   if (!opened) std::printf("  cube not opened\n");
   for (const SlideSV& sv : slideSVs()) {
     if (!opened || !gSweepSlides || gCube.Header.SlideCount < 1) break;
-    std::printf("  slide in %s\n", std::string(sv.svKey).c_str());
+    std::printf("  slide in %s\n", std::string(svKeyText(sv.sv)).c_str());
     std::fflush(stdout);
-    gCube.Slides(1).Head.SVName = fixedLengthText(std::string(sv.svKey), SlideHeadRecord::kSVNameBytes);
+    gCube.Slides(1).Head.SVName = fixedLengthText(std::string(svKeyText(sv.sv)), SlideHeadRecord::kSVNameBytes);
     gCurrentSlide = 1;
     m022ShowSlide();
-    reportState(std::string(sv.svKey) + " slide");
+    reportState(std::string(svKeyText(sv.sv)) + " slide");
     QCoreApplication::processEvents();
     exportShownPlots();
-    reportState(std::string(sv.svKey) + " slide metafile");
+    reportState(std::string(svKeyText(sv.sv)) + " slide metafile");
   }
   for (int16_t row = 1; opened && !gSweepSlides && row <= gSVCount; ++row) {
     const std::string key = gSVKeys(row);

@@ -1,5 +1,7 @@
 #include "plots/arrays/ui/arrays_windows.h"
 
+#include <array>
+
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
@@ -20,8 +22,28 @@
 #include "shell/ui/form051_processing.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
+
+std::span<const WindowCatalogueRow> arraysWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{15, &loadWindowForm<Form015>},
+      WindowCatalogueRow{42, &loadWindowForm<Form042>},
+      WindowCatalogueRow{49, &loadWindowForm<Form049>},
+      WindowCatalogueRow{125, &loadWindowForm<Form125>},
+      WindowCatalogueRow{127, &loadWindowForm<Form127>},
+      WindowCatalogueRow{162, &loadWindowForm<Form162>},
+      WindowCatalogueRow{167, &loadWindowForm<Form167>},
+      WindowCatalogueRow{170, &loadWindowForm<Form170>},
+      WindowCatalogueRow{171, &loadWindowForm<Form171>},
+      WindowCatalogueRow{187, &loadWindowForm<Form187>},
+      WindowCatalogueRow{189, &loadWindowForm<Form189>},
+      WindowCatalogueRow{190, &loadWindowForm<Form190>},
+  };
+  return kRows;
+}
 
 void installArraysWindows() {
+  addWindows(arraysWindowRows());
   installForm162();
   installSVProcedure(SVProc::m033InitForm015, [] { m033InitForm015(); });
   installSVProcedure(SVProc::m033InitForm042, [] { m033InitForm042(); });
@@ -36,8 +58,8 @@ void installArraysWindows() {
   });
   // The value counts of the active subset that the value lists show (operation 21).
   installSVProcedure(SVProc::m018CountDimensionValues, [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
-  registerSVRedraw("SeparationArray", [] { m033InitForm162(); });
-  registerMarkerHider("SeparationArray", [] {
+  registerSVRedraw(SV::SeparationArray, [] { m033InitForm162(); });
+  registerMarkerHider(SV::SeparationArray, [] {
     if (Form162* w = FormRegistry::findType<Form162>()) w->RedCellBox->setVisible(false);
   });
 
@@ -46,8 +68,8 @@ void installArraysWindows() {
   installSVProcedure(SVProc::m034InitForm170, [] { m034InitForm170(); });
   installSVProcedure(SVProc::m034InitForm171, [] { m034InitForm171(); });
   installSVProcedure(SVProc::m034SelectDimensionArrayCell, [] { m034SelectDimensionArrayCell(); });
-  registerSVRedraw("DimensionArray", [] { m034InitForm171(); });
-  registerMarkerHider("DimensionArray", [] {
+  registerSVRedraw(SV::DimensionArray, [] { m034InitForm171(); });
+  registerMarkerHider(SV::DimensionArray, [] {
     if (Form171* w = FormRegistry::findType<Form171>()) w->RedCellBox->setVisible(false);
   });
 
@@ -55,8 +77,8 @@ void installArraysWindows() {
   installSVProcedure(SVProc::m040InitForm187, [] { m040InitForm187(); });
   installSVProcedure(SVProc::m040InitForm189, [] { m040InitForm189(); });
   installSVProcedure(SVProc::m040InitForm190, [] { m040InitForm190(); });
-  registerSVRedraw("SubsetArray", [] { m040InitForm190(); });
-  registerMarkerHider("SubsetArray", [] {
+  registerSVRedraw(SV::SubsetArray, [] { m040InitForm190(); });
+  registerMarkerHider(SV::SubsetArray, [] {
     if (Form190* w = FormRegistry::findType<Form190>()) w->RedCellBox->setVisible(false);
   });
 }

@@ -164,7 +164,7 @@ void installForm101() {
     m019LockedInitForm101(*w.Pic1);
     m019FollowMagnifiedPlot();
   });
-  registerMarkerHider("Magnification", [] {
+  registerMarkerHider(SV::Magnification, [] {
     if (Form101* w = FormRegistry::findType<Form101>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);

@@ -132,7 +132,7 @@ void installForm174() {
   registerProcessingProcedure(opInitForm174,
                               [] { drawQuantileArrayOnScreen(form174Controls(form<Form174>()), m015LockedInitForm174); });
   installSVProcedure(SVProc::m015InitForm174, [] { m015InitForm174(); });
-  registerSVRedraw("QuantileSeparationArray", [] { m015InitForm174(); });
+  registerSVRedraw(SV::QuantileSeparationArray, [] { m015InitForm174(); });
   MetafilePlot row = quantileArrayMetafileRow(174, opForm174MetafileToClipboard, "m019Form174MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) { m015LockedInitForm174(t); };
   registerMetafilePlot(row);

@@ -278,7 +278,7 @@ void installForm181() {
   registerProcessingProcedure(opInitForm181,
                               [] { drawQuantileArrayOnScreen(form181Controls(form<Form181>()), m015LockedInitForm181); });
   installSVProcedure(SVProc::m015InitForm181, [] { m015InitForm181(); });
-  registerSVRedraw("QuantileMeasureArray", [] { m015InitForm181(); });
+  registerSVRedraw(SV::QuantileMeasureArray, [] { m015InitForm181(); });
   MetafilePlot row = quantileArrayMetafileRow(181, opForm181MetafileToClipboard, "m019Form181MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) {
     // The marks over the screen picture stay where the screen drawing put them.

@@ -55,10 +55,10 @@ int univariateRoleIndex() {
 
 // Where W18 is kept in the current SV, 0 where it is not kept.
 int univariateDisplaySlot() {
-  if (gCurrentSVName == "SingleQuantilePlot") return 18;
-  if (gCurrentSVName == "QuantileSeparationArray") return 442;
-  if (gCurrentSVName == "Functions") return 423;
-  if (gCurrentSVName == "QuantileScatterPlot") return 405;
+  if (gCurrentSV == SV::SingleQuantilePlot) return 18;
+  if (gCurrentSV == SV::QuantileSeparationArray) return 442;
+  if (gCurrentSV == SV::Functions) return 423;
+  if (gCurrentSV == SV::QuantileScatterPlot) return 405;
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "plots/quantile/ui/form063_sv_manager.h"
 
+#include <array>
+
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/label.h"
@@ -26,6 +28,7 @@
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "workspaces/ui/sv_starts.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace {
 constexpr int kBarWidthLefts[6] = {60, 480, 900, 1320, 1740, 2160};
@@ -165,7 +168,21 @@ void m014RedrawQuantileSV() {
   if (gShowIntervals == -1) m014ShowBarMarkers();
 }
 
+std::span<const WindowCatalogueRow> quantileWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{18, &loadWindowForm<Form018>},
+      WindowCatalogueRow{63, &loadWindowForm<Form063>},
+      WindowCatalogueRow{65, &loadWindowForm<Form065>},
+      WindowCatalogueRow{67, &loadWindowForm<Form067>},
+      WindowCatalogueRow{68, &loadWindowForm<Form068>},
+      WindowCatalogueRow{104, &loadWindowForm<Form104>},
+      WindowCatalogueRow{151, &loadWindowForm<Form151>},
+  };
+  return kRows;
+}
+
 void installQuantileWindows() {
+  addWindows(quantileWindowRows());
   installForm067();
   installForm068();
   installSVProcedure(SVProc::m017InitForm063, [] { m017InitForm063(); });
@@ -179,5 +196,5 @@ void installQuantileWindows() {
   installSVProcedure(SVProc::m014ShowBarMarkersIfIntervals, [] {
     if (gShowIntervals == -1) m014ShowBarMarkers();
   });
-  registerSVRedraw("SingleQuantilePlot", [] { m014RedrawQuantileSV(); });
+  registerSVRedraw(SV::SingleQuantilePlot, [] { m014RedrawQuantileSV(); });
 }

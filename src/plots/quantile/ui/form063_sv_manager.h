@@ -1,4 +1,7 @@
 #pragma once
+
+#include <span>
+
 // W63 SV Manager of the Single Quantile Plot SV: the measure the plots show (the base measure or
 // one of their own), the histogram bar width, the Intervals switch that marks the selected bar on
 // the quantile plot, and the doors to W18 Univariate Plot Display and W104 Univariate Range.
@@ -48,3 +51,7 @@ void m017InitForm063();
 void m014RedrawQuantileSV();
 // The SV's procedures and its redraw, registered once at start-up.
 void installQuantileWindows();
+
+struct WindowCatalogueRow;
+// The rows of this folder's windows in the window catalogue, which installQuantileWindows() adds.
+std::span<const WindowCatalogueRow> quantileWindowRows();

@@ -45,11 +45,11 @@ void m014InitForm065() {
 
 void m014RedrawAfterQuantileMeasure() {
   m014SetQuantileMeasure();
-  if (gCurrentSVName == "SingleQuantilePlot") {
+  if (gCurrentSV == SV::SingleQuantilePlot) {
     // The manager follows the measure (its magnification state) on every choice.
     m017InitForm063();
     m014RedrawQuantileSV();
-  } else if (gCurrentSVName == "QuantileSeparationArray") {
+  } else if (gCurrentSV == SV::QuantileSeparationArray) {
     runSVProcedure(SVProc::m015InitForm174);
   }
 }

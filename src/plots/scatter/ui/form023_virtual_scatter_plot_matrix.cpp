@@ -28,9 +28,9 @@ VirtualMatrixLook lookForm023() {
 
 // The plot of the current SV that shows the base and fixed measure.
 void redrawForm023Plot() {
-  if (gCurrentSVName == "SingleScatterPlot") runSVProcedure(SVProc::m008InitForm024);
-  else if (gCurrentSVName == "SingleSunflowerPlot") runSVProcedure(SVProc::m016InitForm084);
-  else if (gCurrentSVName == "QuantileScatterPlot") runSVProcedure(SVProc::m038InitForm194);
+  if (gCurrentSV == SV::SingleScatterPlot) runSVProcedure(SVProc::m008InitForm024);
+  else if (gCurrentSV == SV::SingleSunflowerPlot) runSVProcedure(SVProc::m016InitForm084);
+  else if (gCurrentSV == SV::QuantileScatterPlot) runSVProcedure(SVProc::m038InitForm194);
 }
 }  // namespace
 
@@ -56,10 +56,10 @@ void Form023::Pic1_MouseDown(int button, int, float x, float y) {
     choices.FixedMeasure = vertical ? column : row;
     changeMeasureChoices(choices);
     storeMeasureChoices();
-    if (gCurrentSVName == "SingleScatterPlot" || gCurrentSVName == "QuantileScatterPlot") {
+    if (gCurrentSV == SV::SingleScatterPlot || gCurrentSV == SV::QuantileScatterPlot) {
       m008InitForm021();
       m008InitForm022();
-    } else if (gCurrentSVName == "SingleSunflowerPlot") {
+    } else if (gCurrentSV == SV::SingleSunflowerPlot) {
       m008InitForm122();
       m008InitForm123();
     }

@@ -35,14 +35,14 @@ VirtualMatrixLook lookForm029() {
 // fixed and running measures, whatever mode a double plot SV was left in.
 bool w29ShowsFreePairs() {
   return measureChoices().FreeMode != 0 &&
-         (gCurrentSVName == "DoubleScatterPlot" || gCurrentSVName == "DoubleSunflowerPlot");
+         (gCurrentSV == SV::DoubleScatterPlot || gCurrentSV == SV::DoubleSunflowerPlot);
 }
 
 // The plot of the current SV that W29 marks the pairs of.
 void redrawForm029Plot() {
-  if (gCurrentSVName == "DoubleScatterPlot") runSVProcedure(SVProc::m010InitForm025);
-  else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
-  else if (gCurrentSVName == "ScatterScatterPlot") runSVProcedure(SVProc::m041InitForm193);
+  if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
+  else if (gCurrentSV == SV::ScatterScatterPlot) runSVProcedure(SVProc::m041InitForm193);
 }
 
 // The free pair of the current SV's plot on `side`, or nullptrs in any other SV or side.
@@ -54,14 +54,14 @@ struct W29FreePair {
 };
 W29FreePair freePairOfSide(int16_t side) {
   CubeHeaderRecord& h = gCube.Header;
-  if (gCurrentSVName == "DoubleScatterPlot") {
+  if (gCurrentSV == SV::DoubleScatterPlot) {
     if (side == 1)
       return {&gDoubleScatterLeftMeasure1, &gDoubleScatterLeftMeasure2, &h.DoubleScatterLeftXMeasure,
               &h.DoubleScatterLeftYMeasure};
     if (side == 2)
       return {&gDoubleScatterRightMeasure1, &gDoubleScatterRightMeasure2, &h.DoubleScatterRightXMeasure,
               &h.DoubleScatterRightYMeasure};
-  } else if (gCurrentSVName == "DoubleSunflowerPlot") {
+  } else if (gCurrentSV == SV::DoubleSunflowerPlot) {
     if (side == 1)
       return {&gDoubleSunflowerLeftMeasure1, &gDoubleSunflowerLeftMeasure2, &h.DoubleSunflowerLeftXMeasure,
               &h.DoubleSunflowerLeftYMeasure};
@@ -77,7 +77,7 @@ void refillRoleListsAfterW29Click() {
   auto refill = [](int window, void (*filler)()) {
     if (FormRegistry::isLoaded(window)) filler();
   };
-  if (gCurrentSVName == "ScatterScatterPlot") {
+  if (gCurrentSV == SV::ScatterScatterPlot) {
     refill(21, &m008InitForm021);
     refill(22, &m008InitForm022);
     refill(192, &m041InitForm192);
@@ -94,10 +94,10 @@ Form029::Form029() : VirtualMatrixWindow(29, kForm029Caption, lookForm029()) {}
 void m010DrawFreeMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
   gCurrentProcName = "m010DrawFreeMatrixDiagram";
   FreeMatrixPairs pairs;
-  if (gCurrentSVName == "DoubleScatterPlot")
+  if (gCurrentSV == SV::DoubleScatterPlot)
     pairs = {gDoubleScatterLeftMeasure1, gDoubleScatterLeftMeasure2, gDoubleScatterRightMeasure1,
              gDoubleScatterRightMeasure2};
-  else if (gCurrentSVName == "DoubleSunflowerPlot")
+  else if (gCurrentSV == SV::DoubleSunflowerPlot)
     pairs = {gDoubleSunflowerLeftMeasure1, gDoubleSunflowerLeftMeasure2, gDoubleSunflowerRightMeasure1,
              gDoubleSunflowerRightMeasure2};
   drawFreeMatrixDiagram(target, baseVertical, pairs);

@@ -1,7 +1,7 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <string>
 
 #include "cube/cube_loading.h"
@@ -20,8 +20,9 @@
 namespace {
 constexpr int32_t kDarkRed = 0x0000C0;
 
-std::map<std::string, void (*)()>& markerHiders() {
-  static std::map<std::string, void (*)()> hiders;
+// Indexed by the SV's value.
+std::array<void (*)(), kSVValueCount>& markerHiders() {
+  static std::array<void (*)(), kSVValueCount> hiders{};
   return hiders;
 }
 
@@ -111,8 +112,7 @@ void m008HideForm035() {
     storeToSlot(*w, 35);
     w->Unload();
   }
-  auto& hiders = markerHiders();
-  if (auto it = hiders.find(gCurrentSVName); it != hiders.end() && it->second) it->second();
+  if (void (*hide)() = markerHiders()[size_t(gCurrentSV)]) hide();
 }
 
 void m008ShowSelectedRecord(int32_t recordNumber) {
@@ -125,4 +125,4 @@ void m008ShowSelectedRecord(int32_t recordNumber) {
   w.ZOrder(0);
 }
 
-void registerMarkerHider(const char* svKey, void (*hide)()) { markerHiders()[svKey] = hide; }
+void registerMarkerHider(SV sv, void (*hide)()) { markerHiders()[size_t(sv)] = hide; }

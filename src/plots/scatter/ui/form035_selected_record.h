@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
+#include "shell/sv_catalogue.h"
 #include "shell/ui/window_parts.h"
 
 class ListGrid;
@@ -39,4 +40,4 @@ void m008HideForm035();
 // The caller protocol after a hit: fill W35, show it at slot 35 unless visible, bring it forward.
 void m008ShowSelectedRecord(int32_t recordNumber);
 // The markers of one SV's plot window are hidden through the hook its window registers.
-void registerMarkerHider(const char* svKey, void (*hide)());
+void registerMarkerHider(SV sv, void (*hide)());

@@ -56,17 +56,17 @@ std::unique_ptr<OptionButton> option(Frame3D& f, const std::string& caption, int
   return o;
 }
 
-constexpr std::pair<const char*, int> kSlots[] = {
-    {"PartitionMeasures", 402}, {"ZSpaceExploration", 406}, {"ScatterPlotArray", 407},
-    {"ZSpaceSliceArray", 408},  {"SubsetArray", 415},       {"Brushing", 430},
-    {"DimensionArray", 432},    {"SingleScatterPlot", 435}, {"DoubleScatterPlot", 436},
-    {"ScatterPlotMatrix", 437}, {"SeparationArray", 445},   {"Magnification", 447},
-    {"ScatterScatterPlot", 425}, {"QuantileScatterPlot", 409}};
+constexpr std::pair<SV, int> kSlots[] = {
+    {SV::PartitionMeasures, 402}, {SV::ZSpaceExploration, 406}, {SV::ScatterPlotArray, 407},
+    {SV::ZSpaceSliceArray, 408},  {SV::SubsetArray, 415},       {SV::Brushing, 430},
+    {SV::DimensionArray, 432},    {SV::SingleScatterPlot, 435}, {SV::DoubleScatterPlot, 436},
+    {SV::ScatterPlotMatrix, 437}, {SV::SeparationArray, 445},   {SV::Magnification, 447},
+    {SV::ScatterScatterPlot, 425}, {SV::QuantileScatterPlot, 409}};
 }  // namespace
 
 int scatterDisplaySlot() {
-  for (const auto& [key, slot] : kSlots)
-    if (gCurrentSVName == key) return slot;
+  for (const auto& [sv, slot] : kSlots)
+    if (gCurrentSV == sv) return slot;
   return 0;
 }
 
@@ -293,11 +293,11 @@ void m018InitForm041() {
     w.UnitCheck->setValue(display.ShowUnits != 0 ? 1 : 0);
     w.JitterCheck->setValue(display.ShowJitterMark != 0 ? 1 : 0);
   }
-  if (gCurrentSVName == "Magnification") {
+  if (gCurrentSV == SV::Magnification) {
     for (auto& o : w.MX) o->setEnabled(false);
     w.ScaleModeFrame->setEnabled(false);
   }
-  if (gCurrentSVName == "SeparationArray" || dimensionCount() == 0 || gSeparatedValueCount == 0) {
+  if (gCurrentSV == SV::SeparationArray || dimensionCount() == 0 || gSeparatedValueCount == 0) {
     m018DisableSoloOption();
     m018DisableOthersOption();
   } else if (showSoloOption() == 0) {

@@ -209,8 +209,8 @@ void MeasureRoleWindow::redrawAfterChoice(bool viaList) {
     case 27:
     case 28:
       runSVProcedure(SVProc::m010InitForm029);
-      if (gCurrentSVName == "DoubleScatterPlot") runSVProcedure(SVProc::m010InitForm025);
-      else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
+      if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
+      else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
       runSVProcedure(SVProc::m008HideForm035);
       break;
     default:
@@ -294,17 +294,17 @@ void MeasureRoleWindow::HelpButton_Click() { m001ShowHelpWindow(int16_t(Number()
 // The plots of another SV that show these lists are redrawn by their own procedures, when their
 // subsystem has registered them.
 void m008RedrawPlotAfterFlagChange() {
-  if (gCurrentSVName == "SingleScatterPlot") m008InitForm024();
-  else if (gCurrentSVName == "QuantileScatterPlot") runSVProcedure(SVProc::m038InitForm194);
-  else if (gCurrentSVName == "ScatterScatterPlot") runSVProcedure(SVProc::m041InitForm193);
+  if (gCurrentSV == SV::SingleScatterPlot) m008InitForm024();
+  else if (gCurrentSV == SV::QuantileScatterPlot) runSVProcedure(SVProc::m038InitForm194);
+  else if (gCurrentSV == SV::ScatterScatterPlot) runSVProcedure(SVProc::m041InitForm193);
 }
 
 void m008RedrawAfterMeasureChoice(bool fromFixedList) {
-  if (gCurrentSVName == "SingleScatterPlot") {
+  if (gCurrentSV == SV::SingleScatterPlot) {
     runSVProcedure(SVProc::m008InitForm023);
     m008InitForm024();
     if (FormRegistry::isLoaded(146)) m049InitForm146();
-  } else if (gCurrentSVName == "QuantileScatterPlot") {
+  } else if (gCurrentSV == SV::QuantileScatterPlot) {
     if (fromFixedList) {
       runSVProcedure(SVProc::m038InitForm194);
       runSVProcedure(SVProc::m008InitForm023);
@@ -312,7 +312,7 @@ void m008RedrawAfterMeasureChoice(bool fromFixedList) {
       runSVProcedure(SVProc::m008InitForm023);
       runSVProcedure(SVProc::m038InitForm194);
     }
-  } else if (gCurrentSVName == "ScatterScatterPlot") {
+  } else if (gCurrentSV == SV::ScatterScatterPlot) {
     runSVProcedure(SVProc::m010InitForm029);
     runSVProcedure(SVProc::m041InitForm193);
   } else {

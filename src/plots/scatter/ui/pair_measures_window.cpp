@@ -37,10 +37,10 @@ const char* pairActionName(int16_t side, bool second) {
 }  // namespace
 
 int16_t* pairMeasureOfSide(int16_t side, bool second) {
-  if (gCurrentSVName == "DoubleScatterPlot") {
+  if (gCurrentSV == SV::DoubleScatterPlot) {
     if (side == 1) return second ? &gDoubleScatterLeftMeasure2 : &gDoubleScatterLeftMeasure1;
     if (side == 2) return second ? &gDoubleScatterRightMeasure2 : &gDoubleScatterRightMeasure1;
-  } else if (gCurrentSVName == "DoubleSunflowerPlot") {
+  } else if (gCurrentSV == SV::DoubleSunflowerPlot) {
     if (side == 1) return second ? &gDoubleSunflowerLeftMeasure2 : &gDoubleSunflowerLeftMeasure1;
     if (side == 2) return second ? &gDoubleSunflowerRightMeasure2 : &gDoubleSunflowerRightMeasure1;
   }
@@ -49,10 +49,10 @@ int16_t* pairMeasureOfSide(int16_t side, bool second) {
 
 int16_t* pairHeaderFieldOfSide(int16_t side, bool second) {
   CubeHeaderRecord& h = gCube.Header;
-  if (gCurrentSVName == "DoubleScatterPlot") {
+  if (gCurrentSV == SV::DoubleScatterPlot) {
     if (side == 1) return second ? &h.DoubleScatterLeftYMeasure : &h.DoubleScatterLeftXMeasure;
     if (side == 2) return second ? &h.DoubleScatterRightYMeasure : &h.DoubleScatterRightXMeasure;
-  } else if (gCurrentSVName == "DoubleSunflowerPlot") {
+  } else if (gCurrentSV == SV::DoubleSunflowerPlot) {
     if (side == 1) return second ? &h.DoubleSunflowerLeftYMeasure : &h.DoubleSunflowerLeftXMeasure;
     if (side == 2) return second ? &h.DoubleSunflowerRightYMeasure : &h.DoubleSunflowerRightXMeasure;
   }
@@ -163,8 +163,8 @@ void PairMeasuresWindow::chooseMeasure(bool second, int row) {
     saveCubeHeader();
     fill();
     m010InitForm029();
-    if (gCurrentSVName == "DoubleScatterPlot") m010InitForm025();
-    else if (gCurrentSVName == "DoubleSunflowerPlot") runSVProcedure(SVProc::m020InitForm089);
+    if (gCurrentSV == SV::DoubleScatterPlot) m010InitForm025();
+    else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
     m008HideForm035();
   });
 }

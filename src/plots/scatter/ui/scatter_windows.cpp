@@ -1,5 +1,7 @@
 #include "plots/scatter/ui/scatter_windows.h"
 
+#include <array>
+
 #include "cube/cube_state.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/shape_controls.h"
@@ -16,6 +18,7 @@
 #include "plots/scatter/ui/form030_left_measures.h"
 #include "plots/scatter/ui/form034_right_measures.h"
 #include "plots/scatter/ui/form035_selected_record.h"
+#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
 #include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form122_base_measure.h"
@@ -25,11 +28,37 @@
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
+
+std::span<const WindowCatalogueRow> scatterWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{21, &loadWindowForm<Form021>},
+      WindowCatalogueRow{22, &loadWindowForm<Form022>},
+      WindowCatalogueRow{23, &loadWindowForm<Form023>},
+      WindowCatalogueRow{24, &loadWindowForm<Form024>},
+      WindowCatalogueRow{25, &loadWindowForm<Form025>},
+      WindowCatalogueRow{26, &loadWindowForm<Form026>},
+      WindowCatalogueRow{27, &loadWindowForm<Form027>},
+      WindowCatalogueRow{28, &loadWindowForm<Form028>},
+      WindowCatalogueRow{29, &loadWindowForm<Form029>},
+      WindowCatalogueRow{30, &loadWindowForm<Form030>},
+      WindowCatalogueRow{34, &loadWindowForm<Form034>},
+      WindowCatalogueRow{35, &loadWindowForm<Form035>},
+      WindowCatalogueRow{41, &loadWindowForm<Form041>},
+      WindowCatalogueRow{70, &loadWindowForm<Form070>},
+      WindowCatalogueRow{71, &loadWindowForm<Form071>},
+      WindowCatalogueRow{122, &loadWindowForm<Form122>},
+      WindowCatalogueRow{123, &loadWindowForm<Form123>},
+      WindowCatalogueRow{192, &loadWindowForm<Form192>},
+  };
+  return kRows;
+}
 
 void installScatterWindows() {
+  addWindows(scatterWindowRows());
   gPlotJitterProcedure = &m008JitterData;
   installForm024();
-  registerMarkerHider("SingleScatterPlot", [] {
+  registerMarkerHider(SV::SingleScatterPlot, [] {
     if (Form024* w = FormRegistry::findType<Form024>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -53,10 +82,10 @@ void installScatterWindows() {
   installSVProcedure(SVProc::m008InitForm035, [] {
     m008InitForm035(gSelectedRecordNo <= recordCount() ? gSelectedRecordNo : 0);
   });
-  registerSVRedraw("SingleScatterPlot", [] { m008InitForm024(); });
+  registerSVRedraw(SV::SingleScatterPlot, [] { m008InitForm024(); });
   // The Double Scatter Plot SV.
   installForm025();
-  registerMarkerHider("DoubleScatterPlot", [] {
+  registerMarkerHider(SV::DoubleScatterPlot, [] {
     if (Form025* w = FormRegistry::findType<Form025>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -67,5 +96,5 @@ void installScatterWindows() {
   installSVProcedure(SVProc::m010InitForm030, [] { m010InitForm030(); });
   installSVProcedure(SVProc::m010InitForm034, [] { m010InitForm034(); });
   installSVProcedure(SVProc::m017InitForm071, [] { m017InitForm071(); });
-  registerSVRedraw("DoubleScatterPlot", [] { m010InitForm025(); });
+  registerSVRedraw(SV::DoubleScatterPlot, [] { m010InitForm025(); });
 }

@@ -42,9 +42,9 @@ int16_t form077ItemCode(int item) {
 int form077Item() { return gSunflowerColourItem >= 0 && gSunflowerColourItem <= 10 ? gSunflowerColourItem : 0; }
 
 int form077Slot() {
-  if (gCurrentSVName == "SingleSunflowerPlot") return 77;
-  if (gCurrentSVName == "DoubleSunflowerPlot") return 427;
-  if (gCurrentSVName == "SunflowerPlotMatrix") return 433;
+  if (gCurrentSV == SV::SingleSunflowerPlot) return 77;
+  if (gCurrentSV == SV::DoubleSunflowerPlot) return 427;
+  if (gCurrentSV == SV::SunflowerPlotMatrix) return 433;
   return 0;
 }
 }  // namespace

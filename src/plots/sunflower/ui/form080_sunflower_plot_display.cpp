@@ -63,9 +63,9 @@ std::unique_ptr<OptionButton> form080Option(Frame3D& f, const char* caption, int
 
 // The slot that keeps W80's place in the current SV, 0 for an SV without one.
 int form080Slot() {
-  if (gCurrentSVName == "SingleSunflowerPlot") return 80;
-  if (gCurrentSVName == "DoubleSunflowerPlot") return 428;
-  if (gCurrentSVName == "SunflowerPlotMatrix") return 434;
+  if (gCurrentSV == SV::SingleSunflowerPlot) return 80;
+  if (gCurrentSV == SV::DoubleSunflowerPlot) return 428;
+  if (gCurrentSV == SV::SunflowerPlotMatrix) return 434;
   return 0;
 }
 }  // namespace

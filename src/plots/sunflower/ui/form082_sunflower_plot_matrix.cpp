@@ -197,5 +197,5 @@ void installForm082() {
   installSVProcedure(SVProc::m020ResizeForm082, [] { m020ResizeForm082(); });
   installSVProcedure(SVProc::m020ShowRedBox, [] { m020ShowRedBox(); });
   installSVProcedure(SVProc::m020ShowBlueBox, [] { m020ShowBlueBox(); });
-  registerSVRedraw("SunflowerPlotMatrix", [] { m020InitForm082(); });
+  registerSVRedraw(SV::SunflowerPlotMatrix, [] { m020InitForm082(); });
 }

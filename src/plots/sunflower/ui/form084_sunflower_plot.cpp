@@ -215,14 +215,14 @@ void installSunflowerWindows() {
   row.Refusal = [] { return m016Form084ExportRefusal(); };
   registerMetafilePlot(row);
 
-  registerMarkerHider("SingleSunflowerPlot", &hideForm084Markers);
+  registerMarkerHider(SV::SingleSunflowerPlot, &hideForm084Markers);
   installSVProcedure(SVProc::m016InitForm084, [] { m016InitForm084(); });
   installSVProcedure(SVProc::m016ClearSelectedBins, [] { m016ClearSelectedBins(); });
   installSVProcedure(SVProc::m017InitForm085, [] { m017InitForm085(); });
   installSVProcedure(SVProc::m016InitForm080, [] { m016InitForm080(); });
   installSVProcedure(SVProc::m016InitForm077, [] { m016InitForm077(); });
   installSVProcedure(SVProc::m016InitForm121, [] { m016InitForm121(); });
-  registerSVRedraw("SingleSunflowerPlot", [] { m016InitForm084(); });
+  registerSVRedraw(SV::SingleSunflowerPlot, [] { m016InitForm084(); });
 
   gSunflowerBinSelection.selectedBins = [] { return gSelectedBins; };
   gSunflowerBinSelection.appendBinRecords = [](int32_t bin, std::vector<int32_t>& records) {

@@ -21,16 +21,16 @@
 namespace {
 // The plot of the current SV after a bin-size change; other SVs store the size only.
 void redrawSunflowerSV() {
-  if (gCurrentSVName == "SingleSunflowerPlot") m016InitForm084();
-  else if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
-  else if (gCurrentSVName == "SunflowerPlotMatrix") m020InitForm082();
+  if (gCurrentSV == SV::SingleSunflowerPlot) m016InitForm084();
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
+  else if (gCurrentSV == SV::SunflowerPlotMatrix) m020InitForm082();
 }
 
 // Outside the sunflower SVs W80 opens where it was last.
 int form085DisplaySlot() {
-  if (gCurrentSVName == "SingleSunflowerPlot") return 80;
-  if (gCurrentSVName == "DoubleSunflowerPlot") return 428;
-  if (gCurrentSVName == "SunflowerPlotMatrix") return 434;
+  if (gCurrentSV == SV::SingleSunflowerPlot) return 80;
+  if (gCurrentSV == SV::DoubleSunflowerPlot) return 428;
+  if (gCurrentSV == SV::SunflowerPlotMatrix) return 434;
   return 0;
 }
 

@@ -153,5 +153,5 @@ void installForm089() {
   row.StepBefore = [] { m020PrepareForm089ClipboardExport(); };
   row.Refusal = [] { return m020Form089ExportRefusal(); };
   registerMetafilePlot(row);
-  registerMarkerHider("DoubleSunflowerPlot", &hideForm089Markers);
+  registerMarkerHider(SV::DoubleSunflowerPlot, &hideForm089Markers);
 }

@@ -28,7 +28,7 @@
 
 namespace {
 void redrawForm094Plot() {
-  if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
+  if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
 }
 
 SunflowerManagerSpec specForm094() {
@@ -68,8 +68,8 @@ void showForm094Window(int n, void (*fill)()) {
 void finishForm094Switch(int16_t freeMode) {
   setFreeMode(freeMode);
   m010InitForm029();
-  if (gCurrentSVName == "DoubleScatterPlot") runSVProcedure(SVProc::m010InitForm025);
-  else if (gCurrentSVName == "DoubleSunflowerPlot") m020InitForm089();
+  if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) m020InitForm089();
   m008HideForm035();
   if (FormRegistry::isVisible(119)) m001ShowSVWindowList();
 }

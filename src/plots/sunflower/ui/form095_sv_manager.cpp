@@ -9,7 +9,7 @@
 
 namespace {
 void redrawForm095Plot() {
-  if (gCurrentSVName == "SunflowerPlotMatrix") m020InitForm082();
+  if (gCurrentSV == SV::SunflowerPlotMatrix) m020InitForm082();
 }
 
 SunflowerManagerSpec specForm095() {

@@ -171,9 +171,9 @@ void Form121::DefaultButton_Click() {
 
 void Form121::CloseButton_Click() {
   int slot = 0;
-  if (gCurrentSVName == "SingleSunflowerPlot") slot = 121;
-  else if (gCurrentSVName == "DoubleSunflowerPlot") slot = 448;
-  else if (gCurrentSVName == "SunflowerPlotMatrix") slot = 451;
+  if (gCurrentSV == SV::SingleSunflowerPlot) slot = 121;
+  else if (gCurrentSV == SV::DoubleSunflowerPlot) slot = 448;
+  else if (gCurrentSV == SV::SunflowerPlotMatrix) slot = 451;
   if (slot != 0) storeToSlot(*this, slot, false);
   Unload();
 }

@@ -1,6 +1,7 @@
 #include "plots/zspace/ui/zspace_windows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
@@ -15,6 +16,7 @@
 #include "plots/zspace/ui/form175_intervals.h"
 #include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
+#include "plots/zspace/ui/form184_three_d_display.h"
 #include "plots/zspace/ui/zspace_manager_panel.h"
 #include "plots/zspace/zspace_settings.h"
 #include "cube/cube_saving.h"
@@ -37,6 +39,7 @@
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
+#include "workspaces/ui/window_catalogue.h"
 
 void m024BuildSameCountZIntervals() {
   gCurrentProcName = "m024BuildSameCountZIntervals";
@@ -65,11 +68,11 @@ void m024InitForm126() {
   Form126& w = form<Form126>();
   m001StyleButton1(*w.CreateButton);
   m001StyleButton1(*w.NoCreateButton);
-  if (gCurrentSVName == "ZSpaceSliceArray") {
+  if (gCurrentSV == SV::ZSpaceSliceArray) {
     w.StatusBar->setCaption(" Create Z-Slice Subset . . .");
     w.StatusBar->setForeColor(0);
     w.StatusBar->setBackColor(gZSliceColour);
-  } else if (gCurrentSVName == "SingleQuantilePlot") {
+  } else if (gCurrentSV == SV::SingleQuantilePlot) {
     w.StatusBar->setCaption(" Create Range Subset . . .");
     w.StatusBar->setForeColor(0xFFFFFF);
     w.StatusBar->setBackColor(0);
@@ -97,7 +100,28 @@ void fillZSliceList(ListGrid& list, const std::vector<ZSliceListRow>& rows, cons
   list.setColHeaderText(2, "Count");
 }
 
+std::span<const WindowCatalogueRow> zspaceWindowRows() {
+  static constexpr std::array kRows = {
+      WindowCatalogueRow{64, &loadWindowForm<Form064>},
+      WindowCatalogueRow{87, &loadWindowForm<Form087>},
+      WindowCatalogueRow{112, &loadWindowForm<Form112>},
+      WindowCatalogueRow{114, &loadWindowForm<Form114>},
+      WindowCatalogueRow{117, &loadWindowForm<Form117>},
+      WindowCatalogueRow{118, &loadWindowForm<Form118>},
+      WindowCatalogueRow{168, &loadWindowForm<Form168>},
+      WindowCatalogueRow{173, &loadWindowForm<Form173>},
+      WindowCatalogueRow{175, &loadWindowForm<Form175>},
+      WindowCatalogueRow{176, &loadWindowForm<Form176>},
+      WindowCatalogueRow{177, &loadWindowForm<Form177>},
+      WindowCatalogueRow{178, &loadWindowForm<Form178>},
+      WindowCatalogueRow{179, &loadWindowForm<Form179>},
+      WindowCatalogueRow{184, &loadWindowForm<Form184>},
+  };
+  return kRows;
+}
+
 void installZSpaceWindows() {
+  addWindows(zspaceWindowRows());
   installForm114();
   installForm112();
   installForm064();
@@ -117,11 +141,11 @@ void installZSpaceWindows() {
   installSVProcedure(SVProc::m036InitForm176, [] { m036InitForm176(); });
   installSVProcedure(SVProc::m036InitForm173, [] { m036InitForm173(); });
   installSVProcedure(SVProc::m036InitForm064, [] { m036InitForm064(); });
-  registerMarkerHider("ZSpaceSliceArray", [] {
+  registerMarkerHider(SV::ZSpaceSliceArray, [] {
     if (Form064* w = FormRegistry::findType<Form064>()) w->RedFrameBox->setVisible(false);
   });
   registerProcessingProcedure(opBuildSameCountZIntervals, [] { m024LockedBuildSameCountZIntervals(); });
-  registerMarkerHider("ZSpaceExploration", [] {
+  registerMarkerHider(SV::ZSpaceExploration, [] {
     if (Form114* w = FormRegistry::findType<Form114>()) {
       w->Marker->setVisible(false);
       w->InnerMarker->setVisible(false);
@@ -131,13 +155,13 @@ void installZSpaceWindows() {
   installSVProcedure(SVProc::m024InitForm112, [] { m024InitForm112(); });
   installSVProcedure(SVProc::m024Disable3DButtons, [] { m024Disable3DButtons(); });
   installSVProcedure(SVProc::m024PrepareZSpace, [] { m024PrepareZSpace(); });
-  registerSVRedraw("ZSpaceExploration", [] {
+  registerSVRedraw(SV::ZSpaceExploration, [] {
     m024InitForm087();
     m024InitForm114();
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
-  registerSVRedraw("ZSpaceSliceArray", [] {
+  registerSVRedraw(SV::ZSpaceSliceArray, [] {
     m036InitForm064();
     gThreeDPlotStale = 1;
     m024InitForm112();

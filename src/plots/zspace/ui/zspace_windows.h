@@ -1,4 +1,7 @@
 #pragma once
+
+#include <span>
+
 // The Z-space's windows at start-up: their Processing operations, metafile rows and the SV
 // procedures the SV tables name.
 
@@ -25,3 +28,7 @@ class ListGrid;
 void fillZSliceList(ListGrid& list, const std::vector<ZSliceListRow>& rows, const std::string& widestNumber);
 
 void installZSpaceWindows();
+
+struct WindowCatalogueRow;
+// The rows of this folder's windows in the window catalogue, which installZSpaceWindows() adds.
+std::span<const WindowCatalogueRow> zspaceWindowRows();
