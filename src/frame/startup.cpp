@@ -20,6 +20,7 @@
 #include "import/text_sample.h"
 #include "import/ui/import_windows.h"
 #include "partitions/partition_defaults.h"
+#include "platform/core/events.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/message_box.h"
@@ -203,6 +204,22 @@ std::vector<std::string> removeLeftoversOfKilledRuns() {
   std::string notice = " Could not remove a temporary file left by an earlier run: " + failures.front();
   if (failures.size() > 1) notice += " (and " + std::to_string(failures.size() - 1) + " more)";
   return {notice};
+}
+
+// Starts the current SV as a click in the SV list does: an error it raises reaches the error
+// reporter, which shows it and resets the program to the Select Cube SV, instead of ending the
+// program. False when the start failed and was reported so.
+bool startCurrentSVAsAnEvent() {
+  bool started = false;
+  try {
+    fireEvent(std::function<void()>([&] {
+      m003StartCurrentSV();
+      started = true;
+    }));
+  } catch (const OperationAbandoned&) {
+    // The step that gave up has reported its failure itself.
+  }
+  return started;
 }
 
 }  // namespace
@@ -410,7 +427,10 @@ bool m001Main(const std::string& argumentText) {
     else if (kind == kTextFile)
       setCurrentSV("CreateCube");
     m001SelectSVInList();
-    m003StartCurrentSV();
+    if (!startCurrentSVAsAnEvent()) {
+      gErrorOccurred = 0;
+      return true;
+    }
     failed = gErrorOccurred != 0;
     if (!failed && !startNotices.empty()) showMainMessage(startNotices.front());
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../cube/cube_test_support.h"
+#include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
@@ -214,6 +215,53 @@ TEST_F(StartupTest, ErrorReportOfAFailedStartNamesTheSVAndCopiesTheCube) {
   EXPECT_NE(html.find("<b>Current SV:</b></td><td>" + currentSV), std::string::npos) << html;
   EXPECT_NE(html.find("<b>Send Cube:</b></td><td>Yes"), std::string::npos) << html;
   EXPECT_EQ(copies, 1);
+  m001Shutdown();
+}
+
+// Armed by the test below: damages the atomic class of the active subset, a dimension predicate,
+// once the cube is open, as a file could before the reader checked it; the subset list of the
+// SV's start then reads measure 0 and raises an error.
+bool gDamageActiveSubsetWhenOpened = false;
+void damageActiveSubset() {
+  if (gDamageActiveSubsetWhenOpened) gCube.Subsets(gCube.Header.ActiveSubset).AtomicClass = 3;
+}
+
+// An error raised while the cube's SV starts at program start reaches the error reporter, as it
+// does when the SV is started from the SV list: the Error Notification, then the reset to the
+// Select Cube SV without the cube, and the program goes on.
+TEST_F(StartupTest, AnErrorWhileTheCubesSVStartsIsReported) {
+  buildCube(threeRecordImport());
+  gCube.Header.LastSVName = "Subsets";
+  gCube.Header.SubsetCount = 2;
+  gCube.Subsets.ReDimPreserve(1, 2);
+  gCube.SubsetNames.ReDimPreserve(1, 2);
+  gCube.SubsetValueStrings.ReDimPreserve(1, 2);
+  SubsetRecord& predicate = gCube.Subsets(2);
+  predicate.Id = 2;
+  predicate.Kind = 1;
+  predicate.AtomicClass = 1;
+  predicate.AtomicDimension = 1;
+  predicate.AtomicOperator = 0;
+  predicate.AtomicValueCount = 1;
+  gCube.SubsetValueStrings(2) = "0001A";
+  gCube.Header.ActiveSubset = 2;
+  gCube.Header.ActiveSubsetId = 2;
+  const std::string path = folder + "/plot.CUBE";
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  addCubeEventHooks({.cubeOpened = &damageActiveSubset});
+  gDamageActiveSubsetWhenOpened = true;
+  std::string reported;
+  ModalDriver::script<Form014>(14, [&](Form014& w) {
+    reported = gErrorDescription;
+    w.CloseButton->click();
+  });
+  ASSERT_TRUE(m001Main(path));
+  gDamageActiveSubsetWhenOpened = false;
+  EXPECT_EQ(reported, "Subscript out of range");
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_EQ(gCurrentSVName, "SelectCube");
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(Trim(gControl.CubeFilePath), "");
   m001Shutdown();
 }
 
