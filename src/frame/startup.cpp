@@ -208,8 +208,11 @@ std::vector<std::string> removeLeftoversOfKilledRuns() {
 
 // Starts the current SV as a click in the SV list does: an error it raises reaches the error
 // reporter, which shows it and resets the program to the Select Cube SV, instead of ending the
-// program. False when the start failed and was reported so.
+// program. False when the start failed and was reported so, by the error it raised or by one of
+// its operations (a drawing under the Processing window reports its own failure): the error exit
+// of the start would only report it a second time.
 bool startCurrentSVAsAnEvent() {
+  const int reportedBefore = m005ReportedErrorCount();
   bool started = false;
   try {
     fireEvent(std::function<void()>([&] {
@@ -219,7 +222,7 @@ bool startCurrentSVAsAnEvent() {
   } catch (const OperationAbandoned&) {
     // The step that gave up has reported its failure itself.
   }
-  return started;
+  return started && m005ReportedErrorCount() == reportedBefore;
 }
 
 }  // namespace
