@@ -120,6 +120,13 @@ struct BlockChecks {
   }
 };
 
+// The checks of element i of an array of element records of fixed length (lower bound 1, as the
+// reader makes sure) whose element 1 lies at `firstAt`.
+template <typename R>
+BlockChecks<R> elementChecks(RecordReader& r, const VbArray<R>& a, int32_t i, uint64_t firstAt) {
+  return {r, a(i), firstAt + uint64_t(i - 1) * R::kDiskBytes};
+}
+
 // An element of an array of numbers, by its index from 0.
 template <typename T>
 [[noreturn]] void refuseElement(RecordReader& r, uint64_t firstAt, size_t index, const char* what,
@@ -131,7 +138,8 @@ void checkHeaderCounts(const BlockChecks<CubeHeaderRecord>& f) {
   const CubeHeaderRecord& h = f.block;
   if (h.Magic != kCubeMagic) f.refuse(h.Magic, "this is not a cube file");
   if (10 * h.Version + h.Release != 33)
-    f.refuse(h.Release, "the cube is of release " + std::to_string(10 * h.Version + h.Release) + ", not 33");
+    f.refuse(h.Release,
+             "the cube is of release " + std::to_string(10 * h.Version + h.Release) + ", not 33");
   f.range(h.DimensionCount, 0, INT16_MAX);
   f.range(h.MeasureCount, 0, INT16_MAX);
   f.range(h.SubsetCount, 1, INT16_MAX);
@@ -162,21 +170,24 @@ void checkHeaderNumbers(const BlockChecks<CubeHeaderRecord>& f) {
   subset(h.ActiveSubset);
   subset(h.BrushSubset);
   subset(h.SelectedSubset);
-  for (const int16_t* v : {&h.BaseMeasure, &h.FixedMeasure, &h.RunningMeasure, &h.DoubleScatterLeftXMeasure,
-                           &h.DoubleScatterLeftYMeasure, &h.DoubleScatterRightXMeasure,
-                           &h.DoubleScatterRightYMeasure, &h.DoubleSunflowerLeftXMeasure,
-                           &h.DoubleSunflowerLeftYMeasure, &h.DoubleSunflowerRightXMeasure,
-                           &h.DoubleSunflowerRightYMeasure, &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure,
-                           &h.ZSpace.ZSpaceXMeasure, &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
-                           &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure})
+  for (const int16_t* v :
+       {&h.BaseMeasure, &h.FixedMeasure, &h.RunningMeasure, &h.DoubleScatterLeftXMeasure,
+        &h.DoubleScatterLeftYMeasure, &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
+        &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
+        &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure, &h.Quantile.QuantileMeasure,
+        &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure, &h.ZSpace.ZSpaceYMeasure,
+        &h.ZSpace.ZSpaceLocalZMeasure, &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure})
     measure(*v);
 
   f.range(h.ScatterMatrix.MatrixMeasureCount, 0, 12);
-  for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) measure(h.ScatterMatrix.MatrixMeasures(i));
+  for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i)
+    measure(h.ScatterMatrix.MatrixMeasures(i));
   f.range(h.Sunflower.SunflowerMatrixMeasureCount, 0, 6);
-  for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i) measure(h.Sunflower.SunflowerMatrixMeasures(i));
+  for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i)
+    measure(h.Sunflower.SunflowerMatrixMeasures(i));
   f.range(h.PlotArray.PlotArrayMeasureCount, 0, 36);
-  for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i) measure(h.PlotArray.PlotArrayMeasures(i));
+  for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i)
+    measure(h.PlotArray.PlotArrayMeasures(i));
   f.range(h.PlotArray.FreePlotCount, 0, 36);
   for (int32_t i = 1; i <= h.PlotArray.FreePlotCount; ++i) {
     measure(h.PlotArray.FreePlotXMeasures(i));
@@ -199,18 +210,21 @@ void checkHeaderNumbers(const BlockChecks<CubeHeaderRecord>& f) {
   f.range(h.Diagrams.Diagram3RingCount, 0, 11);
   f.range(h.Diagrams.Diagram4PartCount, 0, 13);
   f.range(h.Diagrams.Diagram4SectorCount, 0, 12);
-  for (const int16_t* v : {&h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
-                           &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
-                           &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
-                           &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure})
+  const DividerDiagramsBlock& d = h.Diagrams;
+  for (const int16_t* v :
+       {&d.Diagram1PreviousBaseMeasure, &d.Diagram1PreviousFixedMeasure, &d.Diagram2PreviousBaseMeasure,
+        &d.Diagram2PreviousFixedMeasure, &d.Diagram3PreviousBaseMeasure, &d.Diagram3PreviousFixedMeasure,
+        &d.Diagram4PreviousBaseMeasure, &d.Diagram4PreviousFixedMeasure})
     measure(*v);
 
   f.range(h.Partition.PartitionSelectedPart, 0, h.Partition.PartitionPartCount);
   f.range(h.DimensionArray.DimensionArrayCount, 0, 9);
-  for (int32_t i = 1; i <= h.DimensionArray.DimensionArrayCount; ++i) dimension(h.DimensionArray.DimensionArrayDimensions(i));
+  for (int32_t i = 1; i <= h.DimensionArray.DimensionArrayCount; ++i)
+    dimension(h.DimensionArray.DimensionArrayDimensions(i));
   f.range(h.DimensionArray.DimensionArraySelectedCell, 0, 9);
   f.range(h.SubsetArray.SubsetArrayCount, 0, 16);
-  for (int32_t i = 1; i <= h.SubsetArray.SubsetArrayCount; ++i) subset(h.SubsetArray.SubsetArraySubsets(i));
+  for (int32_t i = 1; i <= h.SubsetArray.SubsetArrayCount; ++i)
+    subset(h.SubsetArray.SubsetArraySubsets(i));
 }
 
 template <typename GridRecord>
@@ -230,10 +244,18 @@ void checkAtomicValues(const BlockChecks<SubsetRecord>& f, RecordReader& r, cons
   const SubsetRecord& s = f.block;
   const std::string& packed = c.SubsetValueStrings(i);
   const int32_t needed = s.AtomicOperator == 0 ? 0 : s.AtomicOperator == 1 ? 2 : 1;
-  f.range(s.AtomicValueCount, needed, Len(packed) / 4);
+  const int32_t room = Len(packed) / 4;
+  auto valueCount = [](int64_t n) { return std::to_string(n) + (n == 1 ? " value" : " values"); };
+  if (s.AtomicValueCount < needed)
+    f.refuse(s.AtomicValueCount, "the operator " + std::to_string(s.AtomicOperator) + " reads " +
+                                     valueCount(needed) + ", the subset has " +
+                                     valueCount(s.AtomicValueCount));
+  if (s.AtomicValueCount > room)
+    f.refuse(s.AtomicValueCount, "the value list has room for " + valueCount(room) + ", not " +
+                                     std::to_string(s.AtomicValueCount));
   auto refuseList = [&](const std::string& problem) {
-    r.failAt(stringElementAt(c.SubsetValueStrings, i, places.subsetValueStringsEnd), "SubsetValueStrings",
-             problem + " (the value list of subset " + std::to_string(i) + ")");
+    r.failAt(stringElementAt(c.SubsetValueStrings, i, places.subsetValueStringsEnd),
+             "SubsetValueStrings", problem + " (the value list of subset " + std::to_string(i) + ")");
   };
   // The length fields lead the text; being digits, each is one byte.
   const int32_t n = s.AtomicValueCount;
@@ -241,7 +263,8 @@ void checkAtomicValues(const BlockChecks<SubsetRecord>& f, RecordReader& r, cons
   for (int32_t k = 1; k <= n; ++k) {
     const std::string_view field = std::string_view(packed).substr(size_t(4 * (k - 1)), 4);
     if (!std::all_of(field.begin(), field.end(), isDigit))
-      refuseList("the length of value " + std::to_string(k) + " is \"" + std::string(field) + "\", not four digits");
+      refuseList("the length of value " + std::to_string(k) + " is \"" + std::string(field) +
+                 "\", not four digits");
   }
   if (s.AtomicClass != 2 || needed == 0) return;
   std::string_view values = std::string_view(packed).substr(size_t(4 * n));
@@ -327,7 +350,7 @@ void checkBooleanRings(RecordReader& r, const CubeRecord& c, const ElementPlaces
       path.back().operand += 1;
       const int16_t& operand = step.operand == 0 ? s.BooleanLeft : s.BooleanRight;
       if (state[size_t(operand)] == kOnPath) {
-        const BlockChecks<SubsetRecord> f{r, s, places.subsets + uint64_t(step.subset - 1) * SubsetRecord::kDiskBytes};
+        const BlockChecks<SubsetRecord> f = elementChecks(r, c.Subsets, step.subset, places.subsets);
         if (operand == step.subset)
           f.refuse(operand, "subset " + std::to_string(step.subset) + " names itself as its operand");
         f.refuse(operand, "the operand " + std::to_string(operand) + " of subset " +
@@ -344,7 +367,8 @@ void checkBooleanRings(RecordReader& r, const CubeRecord& c, const ElementPlaces
 
 // Numbers inside the arrays that later code uses as indexes. `valueNumbersInRange`: the record
 // value numbers were all found in range as they arrived, and need no second look.
-void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRange, const ElementPlaces& places) {
+void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRange,
+                   const ElementPlaces& places) {
   const CubeHeaderRecord& h = c.Header;
   const int32_t D = h.DimensionCount;
   const int32_t M = h.MeasureCount;
@@ -362,42 +386,41 @@ void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRang
         if (column[k] < -1 || column[k] > count)
           refuseElement<int32_t>(r, places.recordValueNumbers, size_t(d - 1) * size_t(N) + size_t(k),
                                  "RecordValueNumbers", rangeProblem(column[k], -1, count));
-      const uint64_t d0 = uint64_t(d - 1);
-      const BlockChecks<SeparationRecord> sep{r, c.Separations(d), places.separations + d0 * SeparationRecord::kDiskBytes};
+      const BlockChecks<SeparationRecord> sep = elementChecks(r, c.Separations, d, places.separations);
       sep.range(sep.block.ValueCount, 0, 9);
       sep.range(sep.block.SelectedSlot, 0, 10);
       for (int32_t i = 1; i <= sep.block.ValueCount; ++i) sep.range(sep.block.ValueNumbers(i), 0, V);
-      checkGridRecord(BlockChecks<SepArrayRecord>{r, c.SepArrays(d), places.sepArrays + d0 * SepArrayRecord::kDiskBytes}, V);
-      checkGridRecord(BlockChecks<UniArrayRecord>{r, c.UniArrays(d), places.uniArrays + d0 * UniArrayRecord::kDiskBytes}, V);
+      checkGridRecord(elementChecks(r, c.SepArrays, d, places.sepArrays), V);
+      checkGridRecord(elementChecks(r, c.UniArrays, d, places.uniArrays), V);
     }
   }
   for (int32_t m = 1; m <= M; ++m) {
-    const BlockChecks<SliceArrayRecord> f{r, c.SliceArrays(m), places.sliceArrays + uint64_t(m - 1) * SliceArrayRecord::kDiskBytes};
+    const BlockChecks<SliceArrayRecord> f = elementChecks(r, c.SliceArrays, m, places.sliceArrays);
     f.range(f.block.CellCount, 0, 36);
     f.range(f.block.SliceCount, 0, 100);
     for (int32_t i = 1; i <= f.block.CellCount; ++i) f.range(f.block.CellSlices(i), 0, 100);
   }
   for (int32_t i = 1; i <= S; ++i)
-    checkSubset(BlockChecks<SubsetRecord>{r, c.Subsets(i), places.subsets + uint64_t(i - 1) * SubsetRecord::kDiskBytes},
-                r, c, i, places);
+    checkSubset(elementChecks(r, c.Subsets, i, places.subsets), r, c, i, places);
   checkBooleanRings(r, c, places);
   const int64_t entries = h.IndexSetEntryCount;
   for (int32_t i = 1; i <= h.IndexSetCount; ++i) {
-    const BlockChecks<IndexSetRecord> f{r, c.IndexSets(i), places.indexSets + uint64_t(i - 1) * IndexSetRecord::kDiskBytes};
+    const BlockChecks<IndexSetRecord> f = elementChecks(r, c.IndexSets, i, places.indexSets);
     f.range(f.block.EntryCount, 0, entries);
     f.range(f.block.FirstEntry, 1, entries + 1);
     const int64_t last = int64_t(f.block.FirstEntry) + f.block.EntryCount - 1;
     if (last > entries)
-      f.refuse(f.block.EntryCount, "the set's last entry " + std::to_string(last) + " lies beyond the " +
-                                       std::to_string(entries) + " entries of IndexSetRecordNumbers");
+      f.refuse(f.block.EntryCount, "the set's last entry " + std::to_string(last) +
+                                       " lies beyond the " + std::to_string(entries) +
+                                       " entries of IndexSetRecordNumbers");
   }
   const int32_t* records = c.IndexSetRecordNumbers.data();
-  for (size_t k = 0, n = c.IndexSetRecordNumbers.IsAllocated() ? c.IndexSetRecordNumbers.Count() : 0; k < n; ++k)
+  for (size_t k = 0, n = c.IndexSetRecordNumbers.Count(); k < n; ++k)
     if (records[k] < 1 || records[k] > N)
       refuseElement<int32_t>(r, places.indexSetRecordNumbers, k, "IndexSetRecordNumbers",
                              rangeProblem(records[k], 1, N));
   const int16_t* parts = c.PartitionValueParts.data();
-  for (size_t k = 0, n = c.PartitionValueParts.IsAllocated() ? c.PartitionValueParts.Count() : 0; k < n; ++k)
+  for (size_t k = 0, n = c.PartitionValueParts.Count(); k < n; ++k)
     if (parts[k] < 0 || parts[k] > h.Partition.PartitionPartCount)
       refuseElement<int16_t>(r, places.partitionValueParts, k, "PartitionValueParts",
                              rangeProblem(parts[k], 0, h.Partition.PartitionPartCount));

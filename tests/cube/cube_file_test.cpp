@@ -543,16 +543,16 @@ TEST(CubeHostileFiles, DamagedSubsetRecordsAreRefusedByField) {
        },
        "SubsetRecord.BooleanRight", "the operand 4 of subset 6 leads back to it", 2, 4},
       {"BETWEEN with one value", [](CubeRecord& c) { c.Subsets(3).AtomicValueCount = 1; },
-       "SubsetRecord.AtomicValueCount", "the number 1 lies outside 2..2", 4, 1},
+       "SubsetRecord.AtomicValueCount", "the operator 1 reads 2 values, the subset has 1 value", 4, 1},
       {"a comparison without a value",
        [](CubeRecord& c) {
          c.Subsets(2).AtomicOperator = 2;
          c.Subsets(2).AtomicValueCount = 0;
        },
-       "SubsetRecord.AtomicValueCount", "the number 0 lies outside 1..1", 4, 0},
+       "SubsetRecord.AtomicValueCount", "the operator 2 reads 1 value, the subset has 0 values", 4, 0},
       {"more values than the value list holds",
        [](CubeRecord& c) { c.Subsets(2).AtomicValueCount = 0x7FFFFFFF; },
-       "SubsetRecord.AtomicValueCount", "the number 2147483647 lies outside 0..1", 4, 0x7FFFFFFF},
+       "SubsetRecord.AtomicValueCount", "the value list has room for 1 value, not 2147483647", 4, 0x7FFFFFFF},
       {"a value length that is no number", [](CubeRecord& c) { c.SubsetValueStrings(2) = "00-3red"; },
        "SubsetValueStrings", "the length of value 1 is \"00-3\", not four digits", 2, 7},
       {"a measure bound that is no number", [](CubeRecord& c) { c.SubsetValueStrings(3) = "00010001x2"; },
