@@ -3,10 +3,12 @@
 // beyond an array, NaN for a real), is written, opened through the program's start with the cube
 // named on the command line, and then every SV of the SV list is started in turn, its plots drawn
 // on the screen and exported as metafiles. Built with the address and undefined-behaviour checks
-// (MORVANE_FUZZ), a fault shows as a sanitizer report; a modal window that nobody expected (the
-// error report of W14, a question) is printed as "MODAL", an error left recorded as "ERROR"; a
-// case that runs longer than two minutes aborts as a hang. Each case is printed before it runs,
-// so that a crash names it; a run stops there, and the next run starts at the case after it.
+// (MORVANE_FUZZ), a fault shows as a sanitizer report; an error report in W14 is "REFUSED" when
+// it is the cube reader's refusal naming the file and a field, else a "FAULT"; any other modal
+// window that nobody expected (a question) is printed as "MODAL", an error left recorded as
+// "ERROR"; a case that runs longer than two minutes aborts as a hang. Each case is printed before
+// it runs, so that a crash names it; a run stops there, and the next run starts at the case after
+// it.
 //
 // Build (clang, the checks on) and run for a bounded time:
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
@@ -750,8 +752,8 @@ void runElementCase(size_t number, const ElementCase& c) {
   gSweepElementSlide = false;
 }
 
-// The Error Notification of the elements mode: a reader's refusal that names the cube file and a
-// field is the expected end of a damaged record; any other report is a fault.
+// The Error Notification: a reader's refusal that names the cube file and a field is the expected
+// end of a damaged record; any other report is a fault.
 void classifyErrorReport(Form& w) {
   const std::string named = "Damaged record file \"" + gSweepCubePath + "\": ";
   const std::string& d = gErrorDescription;
@@ -846,8 +848,10 @@ int main(int argc, char** argv) {
     gSweepSlides = true;
     mode = "run";
   }
+  // A group of settings that the reader refuses together (though it admits each alone) is
+  // refused by name, as a damaged element record is.
+  ModalDriver::scriptAlways(14, &classifyErrorReport);
   if (mode == "elements" && argc == 4) {
-    ModalDriver::scriptAlways(14, &classifyErrorReport);
     const size_t first = std::stoul(argv[2]);
     const size_t last = std::min(std::stoul(argv[3]), elements.size() - 1);
     // The clean start above is no case of the run.
