@@ -1,12 +1,16 @@
 #include "cube/cube_file.h"
 
 #include "cube/record_visitors.h"
+#include "platform/runtime/number_parsing.h"
+#include "platform/runtime/text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,103 +68,307 @@ namespace {
 
 // ---- checks of a record read from a file ----
 
-void checkHeaderCounts(RecordReader& r, const CubeHeaderRecord& h) {
-  if (h.Magic != kCubeMagic) r.fail("Magic", "this is not a cube file");
+// Most of the checks run once the whole record is read, when the reader stands at its end; so
+// that a refusal names the field at fault and not the end of the file, each checked array's first
+// element is placed here as it is read.
+struct ElementPlaces {
+  uint64_t header = 0;
+  uint64_t separations = 0;
+  uint64_t sepArrays = 0;
+  uint64_t uniArrays = 0;
+  uint64_t dimensionValueCounts = 0;
+  uint64_t recordValueNumbers = 0;
+  uint64_t sliceArrays = 0;
+  uint64_t subsets = 0;
+  uint64_t subsetValueStringsEnd = 0;  // string elements vary in length: placed back from the end
+  uint64_t partitionValueParts = 0;
+  uint64_t indexSets = 0;
+  uint64_t indexSetRecordNumbers = 0;
+};
+
+// Where element 1 of an array of fixed-length elements lies that the reader has just passed.
+template <typename A>
+uint64_t firstElementAt(const RecordReader& r, const A& a, uint64_t elementBytes) {
+  return r.offset() - (a.IsAllocated() ? uint64_t(a.Count()) * elementBytes : 0);
+}
+
+// Where string element i of an array lies, from the end of the array: the elements from i on are
+// measured as they are stored.
+uint64_t stringElementAt(const VbArray<std::string>& a, int32_t i, uint64_t arrayEnd) {
+  RecordWriter w;
+  for (int32_t k = i; k <= a.UBound(); ++k) w.writeString(a(k));
+  return arrayEnd - w.size();
+}
+
+// The numbers of one block of the file (the header, one element record) that begins at byte `at`;
+// a refusal names the field by the block's field list, and its own offset.
+template <typename Block>
+struct BlockChecks {
+  RecordReader& r;
+  const Block& block;
+  uint64_t at;
+
+  template <typename T>
+  void range(const T& field, int64_t low, int64_t high) const {
+    const int64_t v = int64_t(field);
+    if (v < low || v > high) refuse(field, rangeProblem(v, low, high));
+  }
+  template <typename T>
+  [[noreturn]] void refuse(const T& field, const std::string& problem) const {
+    const FieldFinder place = findField(block, &field);
+    r.failAt(at + place.offset, place.name, problem);
+  }
+};
+
+// The checks of element i of an array of element records of fixed length (lower bound 1, as the
+// reader makes sure) whose element 1 lies at `firstAt`.
+template <typename R>
+BlockChecks<R> elementChecks(RecordReader& r, const VbArray<R>& a, int32_t i, uint64_t firstAt) {
+  return {r, a(i), firstAt + uint64_t(i - 1) * R::kDiskBytes};
+}
+
+// An element of an array of numbers, by its index from 0.
+template <typename T>
+[[noreturn]] void refuseElement(RecordReader& r, uint64_t firstAt, size_t index, const char* what,
+                                const std::string& problem) {
+  r.failAt(firstAt + index * sizeof(T), what, problem);
+}
+
+void checkHeaderCounts(const BlockChecks<CubeHeaderRecord>& f) {
+  const CubeHeaderRecord& h = f.block;
+  if (h.Magic != kCubeMagic) f.refuse(h.Magic, "this is not a cube file");
   if (10 * h.Version + h.Release != 33)
-    r.fail("Release", "the cube is of release " + std::to_string(10 * h.Version + h.Release) +
-                          ", not 33");
-  expectRange(r, h.DimensionCount, 0, INT16_MAX, "DimensionCount");
-  expectRange(r, h.MeasureCount, 0, INT16_MAX, "MeasureCount");
-  expectRange(r, h.SubsetCount, 1, INT16_MAX, "SubsetCount");
-  expectRange(r, h.IndexSetCount, 0, INT16_MAX, "IndexSetCount");
-  expectRange(r, h.IndexSetEntryCount, 0, INT32_MAX, "IndexSetEntryCount");
-  expectRange(r, h.SlideCount, 0, INT16_MAX, "SlideCount");
-  expectRange(r, h.RecordCount, 0, INT32_MAX, "RecordCount");
-  expectRange(r, h.MaxValueCount, 0, INT32_MAX, "MaxValueCount");
-  expectRange(r, h.Partition.PartitionPartCount, 0, INT16_MAX, "PartitionPartCount");
-  expectRange(r, h.Partition.PartitionValueCount, 0, INT32_MAX, "PartitionValueCount");
+    f.refuse(h.Release,
+             "the cube is of release " + std::to_string(10 * h.Version + h.Release) + ", not 33");
+  f.range(h.DimensionCount, 0, INT16_MAX);
+  f.range(h.MeasureCount, 0, INT16_MAX);
+  f.range(h.SubsetCount, 1, INT16_MAX);
+  f.range(h.IndexSetCount, 0, INT16_MAX);
+  f.range(h.IndexSetEntryCount, 0, INT32_MAX);
+  f.range(h.SlideCount, 0, INT16_MAX);
+  f.range(h.RecordCount, 0, INT32_MAX);
+  f.range(h.MaxValueCount, 0, INT32_MAX);
+  f.range(h.Partition.PartitionPartCount, 0, INT16_MAX);
+  f.range(h.Partition.PartitionValueCount, 0, INT32_MAX);
 }
 
 // The header's own numbers that the program uses as indexes or loop limits. A cube without
 // dimensions still names dimension 1 in its defaults (nothing indexes it then), and a cube
 // without measures keeps the new-cube measure defaults.
-void checkHeaderNumbers(RecordReader& r, const CubeHeaderRecord& h) {
+void checkHeaderNumbers(const BlockChecks<CubeHeaderRecord>& f) {
+  const CubeHeaderRecord& h = f.block;
   const int64_t dims = std::max<int64_t>(h.DimensionCount, 1);
   const int64_t measures = h.MeasureCount > 0 ? h.MeasureCount : 3;
-  auto measure = [&](int64_t v, const char* what) { expectRange(r, v, 0, measures, what); };
-  auto dimension = [&](int64_t v, const char* what) { expectRange(r, v, 0, dims, what); };
+  auto measure = [&](const int16_t& v) { f.range(v, 0, measures); };
+  auto dimension = [&](const int16_t& v) { f.range(v, 0, dims); };
   // Subset numbers beyond the count are read as 1 (or 0 for the brush subset) by the loader.
-  auto subset = [&](int64_t v, const char* what) { expectRange(r, v, 0, INT16_MAX, what); };
+  auto subset = [&](const int16_t& v) { f.range(v, 0, INT16_MAX); };
 
-  dimension(h.Choices.SeparationDimension, "SeparationDimension");
-  dimension(h.QuantileArrays.UniArrayDimension, "UniArrayDimension");
-  dimension(h.Partition.PartitionDimension, "PartitionDimension");
-  subset(h.ActiveSubset, "ActiveSubset");
-  subset(h.BrushSubset, "BrushSubset");
-  subset(h.SelectedSubset, "SelectedSubset");
-  for (int16_t v : {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure, h.DoubleScatterLeftXMeasure,
-                    h.DoubleScatterLeftYMeasure, h.DoubleScatterRightXMeasure,
-                    h.DoubleScatterRightYMeasure, h.DoubleSunflowerLeftXMeasure,
-                    h.DoubleSunflowerLeftYMeasure, h.DoubleSunflowerRightXMeasure,
-                    h.DoubleSunflowerRightYMeasure, h.Quantile.QuantileMeasure, h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure,
-                    h.ZSpace.ZSpaceYMeasure, h.ZSpace.ZSpaceLocalZMeasure, h.ZSpace.ZSpaceLocalXMeasure,
-                    h.ZSpace.ZSpaceLocalYMeasure})
-    measure(v, "measure choice");
+  dimension(h.Choices.SeparationDimension);
+  dimension(h.QuantileArrays.UniArrayDimension);
+  dimension(h.Partition.PartitionDimension);
+  subset(h.ActiveSubset);
+  subset(h.BrushSubset);
+  subset(h.SelectedSubset);
+  for (const int16_t* v :
+       {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure, &h.DoubleScatterLeftXMeasure,
+        &h.DoubleScatterLeftYMeasure, &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
+        &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
+        &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure, &h.Quantile.QuantileMeasure,
+        &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure, &h.ZSpace.ZSpaceYMeasure,
+        &h.ZSpace.ZSpaceLocalZMeasure, &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure})
+    measure(*v);
 
-  expectRange(r, h.ScatterMatrix.MatrixMeasureCount, 0, 12, "MatrixMeasureCount");
-  for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) measure(h.ScatterMatrix.MatrixMeasures(i), "MatrixMeasures");
-  expectRange(r, h.Sunflower.SunflowerMatrixMeasureCount, 0, 6, "SunflowerMatrixMeasureCount");
+  f.range(h.ScatterMatrix.MatrixMeasureCount, 0, 12);
+  for (int32_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i)
+    measure(h.ScatterMatrix.MatrixMeasures(i));
+  f.range(h.Sunflower.SunflowerMatrixMeasureCount, 0, 6);
   for (int32_t i = 1; i <= h.Sunflower.SunflowerMatrixMeasureCount; ++i)
-    measure(h.Sunflower.SunflowerMatrixMeasures(i), "SunflowerMatrixMeasures");
-  expectRange(r, h.PlotArray.PlotArrayMeasureCount, 0, 36, "PlotArrayMeasureCount");
-  for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i) measure(h.PlotArray.PlotArrayMeasures(i), "PlotArrayMeasures");
-  expectRange(r, h.PlotArray.FreePlotCount, 0, 36, "FreePlotCount");
+    measure(h.Sunflower.SunflowerMatrixMeasures(i));
+  f.range(h.PlotArray.PlotArrayMeasureCount, 0, 36);
+  for (int32_t i = 1; i <= h.PlotArray.PlotArrayMeasureCount; ++i)
+    measure(h.PlotArray.PlotArrayMeasures(i));
+  f.range(h.PlotArray.FreePlotCount, 0, 36);
   for (int32_t i = 1; i <= h.PlotArray.FreePlotCount; ++i) {
-    measure(h.PlotArray.FreePlotXMeasures(i), "FreePlotXMeasures");
-    measure(h.PlotArray.FreePlotYMeasures(i), "FreePlotYMeasures");
+    measure(h.PlotArray.FreePlotXMeasures(i));
+    measure(h.PlotArray.FreePlotYMeasures(i));
   }
-  expectRange(r, h.PlotArray.CurrentFreePlot, 0, 36, "CurrentFreePlot");
-  expectRange(r, h.PlotArray.PlotArraySelectedCell, 0, 36, "PlotArraySelectedCell");
-  expectRange(r, h.QuantileArrays.QuantileArrayMeasureCount, 0, 36, "QuantileArrayMeasureCount");
+  f.range(h.PlotArray.CurrentFreePlot, 0, 36);
+  f.range(h.PlotArray.PlotArraySelectedCell, 0, 36);
+  f.range(h.QuantileArrays.QuantileArrayMeasureCount, 0, 36);
   for (int32_t i = 1; i <= h.QuantileArrays.QuantileArrayMeasureCount; ++i)
-    measure(h.QuantileArrays.QuantileArrayMeasures(i), "QuantileArrayMeasures");
-  expectRange(r, h.ZSpace.ZSliceCount, 0, 100, "ZSliceCount");
-  expectRange(r, h.ZSpace.CurrentZSlice, 0, 100, "CurrentZSlice");
+    measure(h.QuantileArrays.QuantileArrayMeasures(i));
+  f.range(h.ZSpace.ZSliceCount, 0, 100);
+  f.range(h.ZSpace.CurrentZSlice, 0, 100);
 
-  expectRange(r, h.Diagrams.CurrentDiagram, 0, 4, "CurrentDiagram");
-  expectRange(r, h.Diagrams.Diagram1PartCount, 0, 13, "Diagram1PartCount");
-  expectRange(r, h.Diagrams.Diagram1DividerCount, 0, 11, "Diagram1DividerCount");
-  expectRange(r, h.Diagrams.Diagram2PartCount, 0, 13, "Diagram2PartCount");
-  expectRange(r, h.Diagrams.Diagram2DividerCount, 0, 11, "Diagram2DividerCount");
-  expectRange(r, h.Diagrams.Diagram3PartCount, 0, 13, "Diagram3PartCount");
-  expectRange(r, h.Diagrams.Diagram3RingCount, 0, 11, "Diagram3RingCount");
-  expectRange(r, h.Diagrams.Diagram4PartCount, 0, 13, "Diagram4PartCount");
-  expectRange(r, h.Diagrams.Diagram4SectorCount, 0, 12, "Diagram4SectorCount");
-  for (int16_t v : {h.Diagrams.Diagram1PreviousBaseMeasure, h.Diagrams.Diagram1PreviousFixedMeasure,
-                    h.Diagrams.Diagram2PreviousBaseMeasure, h.Diagrams.Diagram2PreviousFixedMeasure,
-                    h.Diagrams.Diagram3PreviousBaseMeasure, h.Diagrams.Diagram3PreviousFixedMeasure,
-                    h.Diagrams.Diagram4PreviousBaseMeasure, h.Diagrams.Diagram4PreviousFixedMeasure})
-    measure(v, "previous measure of a diagram");
+  f.range(h.Diagrams.CurrentDiagram, 0, 4);
+  f.range(h.Diagrams.Diagram1PartCount, 0, 13);
+  f.range(h.Diagrams.Diagram1DividerCount, 0, 11);
+  f.range(h.Diagrams.Diagram2PartCount, 0, 13);
+  f.range(h.Diagrams.Diagram2DividerCount, 0, 11);
+  f.range(h.Diagrams.Diagram3PartCount, 0, 13);
+  f.range(h.Diagrams.Diagram3RingCount, 0, 11);
+  f.range(h.Diagrams.Diagram4PartCount, 0, 13);
+  f.range(h.Diagrams.Diagram4SectorCount, 0, 12);
+  const DividerDiagramsBlock& d = h.Diagrams;
+  for (const int16_t* v :
+       {&d.Diagram1PreviousBaseMeasure, &d.Diagram1PreviousFixedMeasure, &d.Diagram2PreviousBaseMeasure,
+        &d.Diagram2PreviousFixedMeasure, &d.Diagram3PreviousBaseMeasure, &d.Diagram3PreviousFixedMeasure,
+        &d.Diagram4PreviousBaseMeasure, &d.Diagram4PreviousFixedMeasure})
+    measure(*v);
 
-  expectRange(r, h.Partition.PartitionSelectedPart, 0, h.Partition.PartitionPartCount, "PartitionSelectedPart");
-  expectRange(r, h.DimensionArray.DimensionArrayCount, 0, 9, "DimensionArrayCount");
+  f.range(h.Partition.PartitionSelectedPart, 0, h.Partition.PartitionPartCount);
+  f.range(h.DimensionArray.DimensionArrayCount, 0, 9);
   for (int32_t i = 1; i <= h.DimensionArray.DimensionArrayCount; ++i)
-    dimension(h.DimensionArray.DimensionArrayDimensions(i), "DimensionArrayDimensions");
-  expectRange(r, h.DimensionArray.DimensionArraySelectedCell, 0, 9, "DimensionArraySelectedCell");
-  expectRange(r, h.SubsetArray.SubsetArrayCount, 0, 16, "SubsetArrayCount");
-  for (int32_t i = 1; i <= h.SubsetArray.SubsetArrayCount; ++i) subset(h.SubsetArray.SubsetArraySubsets(i), "SubsetArraySubsets");
+    dimension(h.DimensionArray.DimensionArrayDimensions(i));
+  f.range(h.DimensionArray.DimensionArraySelectedCell, 0, 9);
+  f.range(h.SubsetArray.SubsetArrayCount, 0, 16);
+  for (int32_t i = 1; i <= h.SubsetArray.SubsetArrayCount; ++i)
+    subset(h.SubsetArray.SubsetArraySubsets(i));
 }
 
-void checkGridRecord(RecordReader& r, int16_t cellCount, const HeaderArray<int32_t, 36>& values,
-                     int64_t maxValue, const char* what) {
-  expectRange(r, cellCount, 0, 36, std::string(what) + ".CellCount");
-  for (int32_t i = 1; i <= cellCount; ++i)
-    expectRange(r, values(i), 0, maxValue, std::string(what) + ".CellValues");
+template <typename GridRecord>
+void checkGridRecord(const BlockChecks<GridRecord>& f, int64_t maxValue) {
+  const GridRecord& g = f.block;
+  f.range(g.CellCount, 0, 36);
+  for (int32_t i = 1; i <= g.CellCount; ++i) f.range(g.CellValues(i), 0, maxValue);
+}
+
+// An atomic subset's packed value list (for every value its length as four digits, then the
+// values run together) must hold the values its operator reads: BETWEEN two, the comparisons
+// one. The count is bounded by the text, so that no list larger than the file is made of it; a
+// length that is no four digits would be read as a negative or enormous length, and a bound of a
+// measure predicate that is no number fits no comparison.
+void checkAtomicValues(const BlockChecks<SubsetRecord>& f, RecordReader& r, const CubeRecord& c,
+                       int32_t i, const ElementPlaces& places) {
+  const SubsetRecord& s = f.block;
+  const std::string& packed = c.SubsetValueStrings(i);
+  const int32_t needed = s.AtomicOperator == 0 ? 0 : s.AtomicOperator == 1 ? 2 : 1;
+  const int32_t room = Len(packed) / 4;
+  auto valueCount = [](int64_t n) { return std::to_string(n) + (n == 1 ? " value" : " values"); };
+  if (s.AtomicValueCount < needed)
+    f.refuse(s.AtomicValueCount, "the operator " + std::to_string(s.AtomicOperator) + " reads " +
+                                     valueCount(needed) + ", the subset has " +
+                                     valueCount(s.AtomicValueCount));
+  if (s.AtomicValueCount > room)
+    f.refuse(s.AtomicValueCount, "the value list has room for " + valueCount(room) + ", not " +
+                                     std::to_string(s.AtomicValueCount));
+  auto refuseList = [&](const std::string& problem) {
+    r.failAt(stringElementAt(c.SubsetValueStrings, i, places.subsetValueStringsEnd),
+             "SubsetValueStrings", problem + " (the value list of subset " + std::to_string(i) + ")");
+  };
+  // The length fields lead the text; being digits, each is one byte.
+  const int32_t n = s.AtomicValueCount;
+  auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  for (int32_t k = 1; k <= n; ++k) {
+    const std::string_view field = std::string_view(packed).substr(size_t(4 * (k - 1)), 4);
+    if (!std::all_of(field.begin(), field.end(), isDigit))
+      refuseList("the length of value " + std::to_string(k) + " is \"" + std::string(field) +
+                 "\", not four digits");
+  }
+  if (s.AtomicClass != 2 || needed == 0) return;
+  std::string_view values = std::string_view(packed).substr(size_t(4 * n));
+  for (int32_t k = 1; k <= needed; ++k) {
+    const int32_t length = std::stoi(packed.substr(size_t(4 * (k - 1)), 4));
+    const std::string value = Mid(values, 1, length);
+    values.remove_prefix(value.size());
+    try {
+      (void)CSng(value);
+    } catch (const RuntimeError&) {
+      refuseList("the bound \"" + value + "\" of a measure predicate is no single-precision number");
+    }
+  }
+}
+
+// What the record-list builder and the subset texts and windows read of each definition, by its
+// kind: the dimension or measure of a predicate or region, the values of a predicate, the
+// operands of a boolean subset. A number outside the cube's counts would be a column outside the
+// arrays.
+void checkSubset(const BlockChecks<SubsetRecord>& f, RecordReader& r, const CubeRecord& c, int32_t i,
+                 const ElementPlaces& places) {
+  const SubsetRecord& s = f.block;
+  const int32_t D = c.Header.DimensionCount;
+  const int32_t M = c.Header.MeasureCount;
+  const int32_t S = c.Header.SubsetCount;
+  f.range(s.Kind, 0, 4);
+  f.range(s.AtomicDimension, 0, std::max(D, 0));
+  f.range(s.AtomicMeasure, 0, M);
+  f.range(s.AtomicValueCount, 0, INT32_MAX);
+  f.range(s.BooleanLeft, 0, S);
+  f.range(s.BooleanRight, 0, S);
+  f.range(s.RegionXMeasure, 0, M);
+  f.range(s.RegionYMeasure, 0, M);
+  f.range(s.RegionZMeasure, 0, M);
+  switch (s.Kind) {
+    case 1:
+      f.range(s.AtomicClass, 1, 2);
+      if (s.AtomicClass == 1) f.range(s.AtomicDimension, 1, D);
+      else f.range(s.AtomicMeasure, 1, M);
+      checkAtomicValues(f, r, c, i, places);
+      break;
+    case 2:
+      f.range(s.BooleanLeft, 1, S);
+      f.range(s.BooleanRight, 1, S);
+      break;
+    case 3:
+      // Another region type marks no record and reads no measure.
+      if (s.RegionType < 1 || s.RegionType > 3) break;
+      f.range(s.RegionXMeasure, 1, M);
+      if (s.RegionType >= 2) f.range(s.RegionYMeasure, 1, M);
+      if (s.RegionType == 3) f.range(s.RegionZMeasure, 1, M);
+      break;
+    default:
+      break;
+  }
+}
+
+// Boolean operands may name any subset, an earlier or a later one (a changed boolean subset may
+// be built on subsets made after it), but never lead back to the subset itself: judging a subset
+// on a ring would call itself without end. A walk from every boolean subset, without recursion,
+// marks the subsets on the current path.
+void checkBooleanRings(RecordReader& r, const CubeRecord& c, const ElementPlaces& places) {
+  const int32_t S = c.Header.SubsetCount;
+  enum : uint8_t { kUnseen, kOnPath, kDone };
+  std::vector<uint8_t> state(size_t(S) + 1, kUnseen);
+  struct Step {
+    int32_t subset;
+    int operand;  // the next operand to follow: 0 left, 1 right, 2 none left
+  };
+  std::vector<Step> path;
+  for (int32_t first = 1; first <= S; ++first) {
+    if (state[size_t(first)] != kUnseen) continue;
+    state[size_t(first)] = kOnPath;
+    path.push_back({first, 0});
+    while (!path.empty()) {
+      const Step step = path.back();
+      const SubsetRecord& s = c.Subsets(step.subset);
+      if (s.Kind != 2 || step.operand == 2) {
+        state[size_t(step.subset)] = kDone;
+        path.pop_back();
+        continue;
+      }
+      path.back().operand += 1;
+      const int16_t& operand = step.operand == 0 ? s.BooleanLeft : s.BooleanRight;
+      if (state[size_t(operand)] == kOnPath) {
+        const BlockChecks<SubsetRecord> f = elementChecks(r, c.Subsets, step.subset, places.subsets);
+        if (operand == step.subset)
+          f.refuse(operand, "subset " + std::to_string(step.subset) + " names itself as its operand");
+        f.refuse(operand, "the operand " + std::to_string(operand) + " of subset " +
+                              std::to_string(step.subset) +
+                              " leads back to it through the operands of boolean subsets");
+      }
+      if (state[size_t(operand)] == kUnseen) {
+        state[size_t(operand)] = kOnPath;
+        path.push_back({operand, 0});
+      }
+    }
+  }
 }
 
 // Numbers inside the arrays that later code uses as indexes. `valueNumbersInRange`: the record
 // value numbers were all found in range as they arrived, and need no second look.
-void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRange) {
+void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRange,
+                   const ElementPlaces& places) {
   const CubeHeaderRecord& h = c.Header;
   const int32_t D = h.DimensionCount;
   const int32_t M = h.MeasureCount;
@@ -170,47 +378,52 @@ void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRang
   if (D > 0) {
     for (int32_t d = 1; d <= D; ++d) {
       const int32_t count = c.DimensionValueCounts(d);
-      expectRange(r, count, 0, V, "DimensionValueCounts");
+      if (count < 0 || count > V)
+        refuseElement<int32_t>(r, places.dimensionValueCounts, size_t(d - 1), "DimensionValueCounts",
+                               rangeProblem(count, 0, V));
       const int32_t* column = c.RecordValueNumbers.column(d);
       for (int32_t k = 0; k < N && !valueNumbersInRange; ++k)
-        if (column[k] < -1 || column[k] > count) expectRange(r, column[k], -1, count, "RecordValueNumbers");
-      const SeparationRecord& sep = c.Separations(d);
-      expectRange(r, sep.ValueCount, 0, 9, "SeparationRecord.ValueCount");
-      expectRange(r, sep.SelectedSlot, 0, 10, "SeparationRecord.SelectedSlot");
-      for (int32_t i = 1; i <= sep.ValueCount; ++i)
-        expectRange(r, sep.ValueNumbers(i), 0, V, "SeparationRecord.ValueNumbers");
-      checkGridRecord(r, c.SepArrays(d).CellCount, c.SepArrays(d).CellValues, V, "SepArrayRecord");
-      checkGridRecord(r, c.UniArrays(d).CellCount, c.UniArrays(d).CellValues, V, "UniArrayRecord");
+        if (column[k] < -1 || column[k] > count)
+          refuseElement<int32_t>(r, places.recordValueNumbers, size_t(d - 1) * size_t(N) + size_t(k),
+                                 "RecordValueNumbers", rangeProblem(column[k], -1, count));
+      const BlockChecks<SeparationRecord> sep = elementChecks(r, c.Separations, d, places.separations);
+      sep.range(sep.block.ValueCount, 0, 9);
+      sep.range(sep.block.SelectedSlot, 0, 10);
+      for (int32_t i = 1; i <= sep.block.ValueCount; ++i) sep.range(sep.block.ValueNumbers(i), 0, V);
+      checkGridRecord(elementChecks(r, c.SepArrays, d, places.sepArrays), V);
+      checkGridRecord(elementChecks(r, c.UniArrays, d, places.uniArrays), V);
     }
   }
   for (int32_t m = 1; m <= M; ++m) {
-    const SliceArrayRecord& s = c.SliceArrays(m);
-    expectRange(r, s.CellCount, 0, 36, "SliceArrayRecord.CellCount");
-    expectRange(r, s.SliceCount, 0, 100, "SliceArrayRecord.SliceCount");
-    for (int32_t i = 1; i <= s.CellCount; ++i)
-      expectRange(r, s.CellSlices(i), 0, 100, "SliceArrayRecord.CellSlices");
+    const BlockChecks<SliceArrayRecord> f = elementChecks(r, c.SliceArrays, m, places.sliceArrays);
+    f.range(f.block.CellCount, 0, 36);
+    f.range(f.block.SliceCount, 0, 100);
+    for (int32_t i = 1; i <= f.block.CellCount; ++i) f.range(f.block.CellSlices(i), 0, 100);
   }
-  for (int32_t i = 1; i <= S; ++i) {
-    const SubsetRecord& s = c.Subsets(i);
-    expectRange(r, s.Kind, 0, 4, "SubsetRecord.Kind");
-    expectRange(r, s.AtomicDimension, 0, std::max(D, 0), "SubsetRecord.AtomicDimension");
-    expectRange(r, s.AtomicMeasure, 0, M, "SubsetRecord.AtomicMeasure");
-    expectRange(r, s.AtomicValueCount, 0, INT32_MAX, "SubsetRecord.AtomicValueCount");
-    expectRange(r, s.BooleanLeft, 0, S, "SubsetRecord.BooleanLeft");
-    expectRange(r, s.BooleanRight, 0, S, "SubsetRecord.BooleanRight");
-    expectRange(r, s.RegionXMeasure, 0, M, "SubsetRecord.RegionXMeasure");
-    expectRange(r, s.RegionYMeasure, 0, M, "SubsetRecord.RegionYMeasure");
-    expectRange(r, s.RegionZMeasure, 0, M, "SubsetRecord.RegionZMeasure");
-  }
+  for (int32_t i = 1; i <= S; ++i)
+    checkSubset(elementChecks(r, c.Subsets, i, places.subsets), r, c, i, places);
+  checkBooleanRings(r, c, places);
   const int64_t entries = h.IndexSetEntryCount;
   for (int32_t i = 1; i <= h.IndexSetCount; ++i) {
-    const IndexSetRecord& s = c.IndexSets(i);
-    expectRange(r, s.EntryCount, 0, entries, "IndexSetRecord.EntryCount");
-    expectRange(r, s.FirstEntry, 1, entries + 1, "IndexSetRecord.FirstEntry");
-    expectRange(r, int64_t(s.FirstEntry) + s.EntryCount - 1, 0, entries, "IndexSetRecord run");
+    const BlockChecks<IndexSetRecord> f = elementChecks(r, c.IndexSets, i, places.indexSets);
+    f.range(f.block.EntryCount, 0, entries);
+    f.range(f.block.FirstEntry, 1, entries + 1);
+    const int64_t last = int64_t(f.block.FirstEntry) + f.block.EntryCount - 1;
+    if (last > entries)
+      f.refuse(f.block.EntryCount, "the set's last entry " + std::to_string(last) +
+                                       " lies beyond the " + std::to_string(entries) +
+                                       " entries of IndexSetRecordNumbers");
   }
-  for (int32_t record : c.IndexSetRecordNumbers) expectRange(r, record, 1, N, "IndexSetRecordNumbers");
-  for (int16_t part : c.PartitionValueParts) expectRange(r, part, 0, h.Partition.PartitionPartCount, "PartitionValueParts");
+  const int32_t* records = c.IndexSetRecordNumbers.data();
+  for (size_t k = 0, n = c.IndexSetRecordNumbers.Count(); k < n; ++k)
+    if (records[k] < 1 || records[k] > N)
+      refuseElement<int32_t>(r, places.indexSetRecordNumbers, k, "IndexSetRecordNumbers",
+                             rangeProblem(records[k], 1, N));
+  const int16_t* parts = c.PartitionValueParts.data();
+  for (size_t k = 0, n = c.PartitionValueParts.Count(); k < n; ++k)
+    if (parts[k] < 0 || parts[k] > h.Partition.PartitionPartCount)
+      refuseElement<int16_t>(r, places.partitionValueParts, k, "PartitionValueParts",
+                             rangeProblem(parts[k], 0, h.Partition.PartitionPartCount));
 }
 
 }  // namespace
@@ -429,10 +642,13 @@ void invalidateNonFiniteMeasures(CubeRecord& c) {
 
 void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   CubeRecord c;
+  ElementPlaces places;
+  places.header = r.offset();
   c.Header = readCubeHeader(r);
   const CubeHeaderRecord& h = c.Header;
-  checkHeaderCounts(r, h);
-  checkHeaderNumbers(r, h);
+  const BlockChecks<CubeHeaderRecord> header{r, h, places.header};
+  checkHeaderCounts(header);
+  checkHeaderNumbers(header);
 
   const int64_t D = h.DimensionCount;
   const int64_t M = h.MeasureCount;
@@ -447,12 +663,16 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
 
   c.Notes = r.readString("Notes");
   r.readRecordArray(c.Separations, SeparationRecord::kDiskBytes, readSeparation, "Separations", limitOf(D));
+  places.separations = firstElementAt(r, c.Separations, SeparationRecord::kDiskBytes);
   expectBounds(r, c.Separations, D, noDims, "Separations");
   r.readRecordArray(c.SepArrays, SepArrayRecord::kDiskBytes, readSepArray, "SepArrays", limitOf(D));
+  places.sepArrays = firstElementAt(r, c.SepArrays, SepArrayRecord::kDiskBytes);
   expectBounds(r, c.SepArrays, D, noDims, "SepArrays");
   r.readRecordArray(c.UniArrays, UniArrayRecord::kDiskBytes, readUniArray, "UniArrays", limitOf(D));
+  places.uniArrays = firstElementAt(r, c.UniArrays, UniArrayRecord::kDiskBytes);
   expectBounds(r, c.UniArrays, D, noDims, "UniArrays");
   r.readArray(c.DimensionValueCounts, "DimensionValueCounts", limitOf(dimCount));
+  places.dimensionValueCounts = firstElementAt(r, c.DimensionValueCounts, sizeof(int32_t));
   expectBounds(r, c.DimensionValueCounts, dimCount, noDims, "DimensionValueCounts");
   // The bulk arrays are checked and mended piece by piece as they land, while in the cache.
   bool valueNumbersChecked = D > 0 && N > 0;
@@ -462,6 +682,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
                           valueNumbersChecked = valueNumbersInRange(
                               c.RecordValueNumbers.data(), first, count, size_t(N), c.DimensionValueCounts);
                       });
+  places.recordValueNumbers = firstElementAt(r, c.RecordValueNumbers, sizeof(int32_t));
   expectBounds2(r, c.RecordValueNumbers, recordRows, dimCount, noDims, "RecordValueNumbers");
   r.readArray(c.ValueLabels, "ValueLabels", limitOf(valueRows * dimCount));
   expectBounds2(r, c.ValueLabels, valueRows, dimCount, noDims, "ValueLabels");
@@ -508,6 +729,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   r.readArray(c.MeasureDataTypes, "MeasureDataTypes", limitOf(M));
   expectBounds(r, c.MeasureDataTypes, M, noMeasures, "MeasureDataTypes");
   r.readRecordArray(c.SliceArrays, SliceArrayRecord::kDiskBytes, readSliceArray, "SliceArrays", limitOf(M));
+  places.sliceArrays = firstElementAt(r, c.SliceArrays, SliceArrayRecord::kDiskBytes);
   expectBounds(r, c.SliceArrays, M, noMeasures, "SliceArrays");
   r.readArray(c.MeasureFirstDates, "MeasureFirstDates", limitOf(M));
   expectBounds(r, c.MeasureFirstDates, M, noMeasures, "MeasureFirstDates");
@@ -515,10 +737,12 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   expectBounds(r, c.MeasureLastDates, M, noMeasures, "MeasureLastDates");
 
   r.readRecordArray(c.Subsets, SubsetRecord::kDiskBytes, readSubset, "Subsets", limitOf(S));
+  places.subsets = firstElementAt(r, c.Subsets, SubsetRecord::kDiskBytes);
   expectBounds(r, c.Subsets, S, false, "Subsets");
   r.readArray(c.SubsetNames, "SubsetNames", limitOf(S));
   expectBounds(r, c.SubsetNames, S, false, "SubsetNames");
   r.readArray(c.SubsetValueStrings, "SubsetValueStrings", limitOf(S));
+  places.subsetValueStringsEnd = r.offset();
   expectBounds(r, c.SubsetValueStrings, S, false, "SubsetValueStrings");
   r.readRecordArray(c.Slides, SlideRecord::kFixedDiskBytes, readSlide, "Slides", limitOf(h.SlideCount));
   // Once its last slide is deleted a cube keeps one placeholder element, which no reader uses.
@@ -526,6 +750,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
       h.SlideCount == 0 && c.Slides.IsAllocated() && c.Slides.Count() == 1;
   if (!slidePlaceholder) expectBounds(r, c.Slides, h.SlideCount, h.SlideCount == 0, "Slides");
   r.readArray(c.PartitionValueParts, "PartitionValueParts", limitOf(h.Partition.PartitionValueCount));
+  places.partitionValueParts = firstElementAt(r, c.PartitionValueParts, sizeof(int16_t));
   expectBounds(r, c.PartitionValueParts, h.Partition.PartitionValueCount, h.Partition.PartitionValueCount == 0,
                "PartitionValueParts");
   r.readArray(c.PartitionPartNames, "PartitionPartNames", limitOf(h.Partition.PartitionPartCount));
@@ -533,12 +758,14 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
                "PartitionPartNames");
   r.readRecordArray(c.IndexSets, IndexSetRecord::kDiskBytes, readIndexSet, "IndexSets",
                     limitOf(h.IndexSetCount));
+  places.indexSets = firstElementAt(r, c.IndexSets, IndexSetRecord::kDiskBytes);
   expectBounds(r, c.IndexSets, h.IndexSetCount, h.IndexSetCount == 0, "IndexSets");
   r.readArray(c.IndexSetRecordNumbers, "IndexSetRecordNumbers", limitOf(h.IndexSetEntryCount));
+  places.indexSetRecordNumbers = firstElementAt(r, c.IndexSetRecordNumbers, sizeof(int32_t));
   expectBounds(r, c.IndexSetRecordNumbers, h.IndexSetEntryCount, h.IndexSetEntryCount == 0,
                "IndexSetRecordNumbers");
 
-  checkContents(r, c, valueNumbersChecked);
+  checkContents(r, c, valueNumbersChecked, places);
   invalidateNonFiniteMeasures(c);
   cube = std::move(c);
 }

@@ -59,6 +59,51 @@ struct HeaderSizeCounter {
   constexpr void skip(size_t n, const char*) { bytes += n; }
 };
 
+// The place of one field in a block of the file (the header, an element record): its offset from
+// the block's start and its name, found by walking the block's fields in file order up to the
+// field's address. Used only to name the field of a refusal.
+struct FieldFinder {
+  const void* target = nullptr;
+  uint64_t offset = 0;
+  std::string name;
+  bool found = false;
+
+  void at(const void* field, uint64_t bytes, const char* n) {
+    if (found) return;
+    if (field == target) {
+      found = true;
+      name = n;
+      return;
+    }
+    offset += bytes;
+  }
+  void i16(const int16_t& v, const char* n) { at(&v, 2, n); }
+  void i32(const int32_t& v, const char* n) { at(&v, 4, n); }
+  void f32(const float& v, const char* n) { at(&v, 4, n); }
+  void text(const std::string& v, size_t length, const char* n) { at(&v, length, n); }
+  void str16(const std::string& v, const char* n) {
+    // Its bytes on disk are those of its ANSI text, not of the UTF-8 in memory.
+    RecordWriter w;
+    w.writeString(v);
+    at(&v, w.size(), n);
+  }
+  template <typename T, size_t N>
+  void list(const HeaderArray<T, N>& a, const char* n) {
+    if (found) return;
+    for (size_t i = 0; i < N; ++i) {
+      if (static_cast<const void*>(a.data() + i) != target) continue;
+      found = true;
+      offset += i * sizeof(T);
+      name = std::string(n) + "(" + std::to_string(i + 1) + ")";
+      return;
+    }
+    offset += N * sizeof(T);
+  }
+  void skip(size_t n, const char*) {
+    if (!found) offset += n;
+  }
+};
+
 // ---- element records of the current layout (also those of the older layouts that kept them) ----
 // One list of fields a record serves its reader, its writer and its length; the names are what a
 // damaged file's message says was being read.
@@ -184,6 +229,18 @@ constexpr uint64_t elementDiskBytes() {
   return counter.bytes;
 }
 
+// Where `field` lies in `block` (the header or an element record) and what it is called.
+template <typename Block>
+FieldFinder findField(const Block& block, const void* field) {
+  FieldFinder finder;
+  finder.target = field;
+  if constexpr (std::is_same_v<Block, CubeHeaderRecord>)
+    visitCubeHeader(block, finder);
+  else
+    visitElement(block, finder);
+  return finder;
+}
+
 void writeSeparation(RecordWriter& w, const SeparationRecord& s);
 void readSeparation(RecordReader& r, SeparationRecord& s);
 void writeSepArray(RecordWriter& w, const SepArrayRecord& s);
@@ -224,9 +281,12 @@ void expectBounds2(RecordReader& r, const VbArray2<T>& a, int64_t count1, int64_
 // Most elements the reader may allocate for an array of `count` elements.
 inline size_t limitOf(int64_t count) { return size_t(std::max<int64_t>(count, 1)); }
 
+inline std::string rangeProblem(int64_t value, int64_t low, int64_t high) {
+  return "the number " + std::to_string(value) + " lies outside " + std::to_string(low) + ".." +
+         std::to_string(high);
+}
+
 inline void expectRange(RecordReader& r, int64_t value, int64_t low, int64_t high,
                         const std::string& what) {
-  if (value < low || value > high)
-    r.fail(what, "the number " + std::to_string(value) + " lies outside " + std::to_string(low) +
-                     ".." + std::to_string(high));
+  if (value < low || value > high) r.fail(what, rangeProblem(value, low, high));
 }

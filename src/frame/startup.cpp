@@ -21,6 +21,7 @@
 #include "import/text_sample.h"
 #include "import/ui/import_windows.h"
 #include "partitions/partition_defaults.h"
+#include "platform/core/events.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/message_box.h"
@@ -207,6 +208,25 @@ std::vector<std::string> removeLeftoversOfKilledRuns() {
   std::string notice = " Could not remove a temporary file left by an earlier run: " + failures.front();
   if (failures.size() > 1) notice += " (and " + std::to_string(failures.size() - 1) + " more)";
   return {notice};
+}
+
+// Starts the current SV as a click in the SV list does: an error it raises reaches the error
+// reporter, which shows it and resets the program to the Select Cube SV, instead of ending the
+// program. False when the start failed and was reported so, by the error it raised or by one of
+// its operations (a drawing under the Processing window reports its own failure): the error exit
+// of the start would only report it a second time.
+bool startCurrentSVAsAnEvent() {
+  const int reportedBefore = m005ReportedErrorCount();
+  bool started = false;
+  try {
+    fireEvent(std::function<void()>([&] {
+      m003StartCurrentSV();
+      started = true;
+    }));
+  } catch (const OperationAbandoned&) {
+    // The step that gave up has reported its failure itself.
+  }
+  return started && m005ReportedErrorCount() == reportedBefore;
 }
 
 }  // namespace
@@ -413,7 +433,10 @@ bool m001Main(const std::string& argumentText) {
     else if (kind == kTextFile)
       setCurrentSV(SV::CreateCube);
     m001SelectSVInList();
-    m003StartCurrentSV();
+    if (!startCurrentSVAsAnEvent()) {
+      gErrorOccurred = 0;
+      return true;
+    }
     failed = gErrorOccurred != 0;
     if (!failed && !startNotices.empty()) showMainMessage(startNotices.front());
   }

@@ -18,9 +18,13 @@ RecordReader::RecordReader(ByteSource& source, uint64_t size, std::string name, 
       m_blockSize(std::max<size_t>(blockSize, 16)) {}
 
 void RecordReader::fail(std::string_view what, const std::string& problem) const {
+  failAt(m_offset, what, problem);
+}
+
+void RecordReader::failAt(uint64_t offset, std::string_view what, const std::string& problem) const {
   std::string text = "Damaged record file \"" + m_name + "\": ";
   if (!what.empty()) text += std::string(what) + ": ";
-  text += problem + " (at byte offset " + std::to_string(m_offset) + ")";
+  text += problem + " (at byte offset " + std::to_string(offset) + ")";
   throw DamagedRecordError(ErrorNumber::InputPastEnd, text, m_name);
 }
 

@@ -120,8 +120,11 @@ public:
   const std::string& name() const { return m_name; }
 
   // Raises the DamagedRecordError for a value the caller found impossible (a count that
-  // disagrees with the header, a number out of its range).
+  // disagrees with the header, a number out of its range), at the reader's place.
   [[noreturn]] void fail(std::string_view what, const std::string& problem) const;
+  // The same for a value read earlier, named by its own byte offset in the record: a number that
+  // is checked once the whole record is read would otherwise be placed at the record's end.
+  [[noreturn]] void failAt(uint64_t offset, std::string_view what, const std::string& problem) const;
 
 private:
   // Dimension 1 first, as the program indexes; the file holds the last dimension's pair first.

@@ -234,12 +234,16 @@ auto markInto(VbArray<int16_t>& table, int32_t& count) {
   };
 }
 
-// Boolean subsets nest; a damaged file could make them refer to each other in a ring.
+// Boolean subsets nest, each level a call of the pair and operand steps and a membership table.
+// A ring is refused when the cube is read, but a file may still nest thousands of them: beyond
+// this depth the evaluation gives up with error 28, as the program's stack would, while that
+// stack still has room (a nesting of 32,000 overran it).
+constexpr int32_t kMaxPairDepth = 1000;
 int32_t gPairDepth = 0;
 
 struct PairDepthGuard {
   PairDepthGuard() {
-    if (++gPairDepth > 32767) {
+    if (++gPairDepth > kMaxPairDepth) {
       gPairDepth = 0;
       raiseError(28, "Out of stack space");
     }

@@ -434,6 +434,183 @@ TEST(CubeHostileFiles, ValueNumbersBeyondTheirDimensionAreRefused) {
   EXPECT_THROW(readBytes(cubeBytes(c)), DamagedRecordError);
 }
 
+// ---- damaged element records ----
+
+// The cube of three records with a subset of every kind: 2 Colour IN "red", 3 Weight BETWEEN 1
+// AND 2, 4 the boolean 2 AND 5 (built on a later subset, as a changed boolean subset may be),
+// 5 an X-Y region of Weight, 6 an index set.
+CubeRecord cubeWithEverySubsetKind() {
+  buildCube(threeRecordImport());
+  CubeRecord c = gCube;
+  CubeHeaderRecord& h = c.Header;
+  h.SubsetCount = 6;
+  h.LastSubsetId = 6;
+  c.Subsets.ReDimPreserve(1, 6);
+  c.SubsetNames.ReDimPreserve(1, 6);
+  c.SubsetValueStrings.ReDimPreserve(1, 6);
+  for (int16_t i = 2; i <= 6; ++i) c.Subsets(i).Id = i;
+  SubsetRecord& colour = c.Subsets(2);
+  colour.Kind = 1;
+  colour.AtomicClass = 1;
+  colour.AtomicDimension = 1;
+  colour.AtomicValueCount = 1;
+  c.SubsetValueStrings(2) = "0003red";
+  SubsetRecord& weight = c.Subsets(3);
+  weight.Kind = 1;
+  weight.AtomicClass = 2;
+  weight.AtomicMeasure = 1;
+  weight.AtomicOperator = 1;
+  weight.AtomicValueCount = 2;
+  c.SubsetValueStrings(3) = "0001000112";
+  SubsetRecord& both = c.Subsets(4);
+  both.Kind = 2;
+  both.BooleanLeft = 2;
+  both.BooleanRight = 5;
+  SubsetRecord& region = c.Subsets(5);
+  region.Kind = 3;
+  region.RegionType = 2;
+  region.RegionXMeasure = 1;
+  region.RegionYMeasure = 1;
+  c.Subsets(6).Kind = 4;
+  h.IndexSetCount = 1;
+  h.IndexSetEntryCount = 2;
+  c.IndexSets.ReDim(1, 1);
+  c.IndexSets(1).Name = "INDEX-    6 ";
+  c.IndexSets(1).FirstEntry = 1;
+  c.IndexSets(1).EntryCount = 2;
+  c.IndexSetRecordNumbers.ReDim(1, 2);
+  c.IndexSetRecordNumbers(1) = 3;
+  c.IndexSetRecordNumbers(2) = 1;
+  return c;
+}
+
+// The offset a refusal names: "(at byte offset N)".
+size_t refusalOffset(const std::string& message) {
+  const std::string mark = "(at byte offset ";
+  const size_t at = message.rfind(mark);
+  return at == std::string::npos ? 0 : size_t(std::stoull(message.substr(at + mark.size())));
+}
+
+// Every dimension, measure and subset number of a subset, by its kind, and the values its
+// operator reads are checked when the cube is read; a refusal names the file, the field and the
+// field's own offset, where the damaged number stands.
+TEST(CubeHostileFiles, DamagedSubsetRecordsAreRefusedByField) {
+  ASSERT_NO_THROW(readBytes(cubeBytes(cubeWithEverySubsetKind())));
+  struct Row {
+    const char* name;
+    void (*damage)(CubeRecord&);
+    const char* field;
+    const char* problem;
+    int width;         // of the number at the offset named: 2 or 4 bytes
+    int32_t atOffset;  // the number found there (of a string, its stored length)
+  };
+  const Row rows[] = {
+      {"atomic class neither dimension nor measure", [](CubeRecord& c) { c.Subsets(2).AtomicClass = 3; },
+       "SubsetRecord.AtomicClass", "the number 3 lies outside 1..2", 2, 3},
+      {"dimension predicate on dimension 0", [](CubeRecord& c) { c.Subsets(2).AtomicDimension = 0; },
+       "SubsetRecord.AtomicDimension", "the number 0 lies outside 1..2", 2, 0},
+      {"measure predicate on measure 0", [](CubeRecord& c) { c.Subsets(3).AtomicMeasure = 0; },
+       "SubsetRecord.AtomicMeasure", "the number 0 lies outside 1..1", 2, 0},
+      {"measure predicate turned into a dimension predicate", [](CubeRecord& c) { c.Subsets(3).AtomicClass = 1; },
+       "SubsetRecord.AtomicDimension", "the number 0 lies outside 1..2", 2, 0},
+      {"region X measure 0", [](CubeRecord& c) { c.Subsets(5).RegionXMeasure = 0; },
+       "SubsetRecord.RegionXMeasure", "the number 0 lies outside 1..1", 2, 0},
+      {"region Y measure 0", [](CubeRecord& c) { c.Subsets(5).RegionYMeasure = 0; },
+       "SubsetRecord.RegionYMeasure", "the number 0 lies outside 1..1", 2, 0},
+      {"XYZ region without a Z measure", [](CubeRecord& c) { c.Subsets(5).RegionType = 3; },
+       "SubsetRecord.RegionZMeasure", "the number 0 lies outside 1..1", 2, 0},
+      {"boolean operand 0", [](CubeRecord& c) { c.Subsets(4).BooleanLeft = 0; },
+       "SubsetRecord.BooleanLeft", "the number 0 lies outside 1..6", 2, 0},
+      {"boolean operand beyond the subsets", [](CubeRecord& c) { c.Subsets(4).BooleanRight = 7; },
+       "SubsetRecord.BooleanRight", "the number 7 lies outside 0..6", 2, 7},
+      {"boolean subset that names itself", [](CubeRecord& c) { c.Subsets(4).BooleanRight = 4; },
+       "SubsetRecord.BooleanRight", "subset 4 names itself as its operand", 2, 4},
+      {"two boolean subsets in a ring",
+       [](CubeRecord& c) {
+         c.Subsets(5).Kind = 2;
+         c.Subsets(5).BooleanLeft = 4;
+         c.Subsets(5).BooleanRight = 3;
+       },
+       "SubsetRecord.BooleanLeft", "the operand 4 of subset 5 leads back to it", 2, 4},
+      {"three boolean subsets in a ring",
+       [](CubeRecord& c) {
+         c.Subsets(5).Kind = 2;
+         c.Subsets(5).BooleanLeft = 3;
+         c.Subsets(5).BooleanRight = 6;
+         c.Subsets(6).Kind = 2;
+         c.Subsets(6).BooleanLeft = 2;
+         c.Subsets(6).BooleanRight = 4;
+       },
+       "SubsetRecord.BooleanRight", "the operand 4 of subset 6 leads back to it", 2, 4},
+      {"BETWEEN with one value", [](CubeRecord& c) { c.Subsets(3).AtomicValueCount = 1; },
+       "SubsetRecord.AtomicValueCount", "the operator 1 reads 2 values, the subset has 1 value", 4, 1},
+      {"a comparison without a value",
+       [](CubeRecord& c) {
+         c.Subsets(2).AtomicOperator = 2;
+         c.Subsets(2).AtomicValueCount = 0;
+       },
+       "SubsetRecord.AtomicValueCount", "the operator 2 reads 1 value, the subset has 0 values", 4, 0},
+      {"more values than the value list holds",
+       [](CubeRecord& c) { c.Subsets(2).AtomicValueCount = 0x7FFFFFFF; },
+       "SubsetRecord.AtomicValueCount", "the value list has room for 1 value, not 2147483647", 4, 0x7FFFFFFF},
+      {"a value length that is no number", [](CubeRecord& c) { c.SubsetValueStrings(2) = "00-3red"; },
+       "SubsetValueStrings", "the length of value 1 is \"00-3\", not four digits", 2, 7},
+      {"a measure bound that is no number", [](CubeRecord& c) { c.SubsetValueStrings(3) = "00010001x2"; },
+       "SubsetValueStrings", "the bound \"x\" of a measure predicate is no single-precision number", 2, 10},
+      {"a measure bound beyond the single", [](CubeRecord& c) { c.SubsetValueStrings(3) = "000500011e3992"; },
+       "SubsetValueStrings", "the bound \"1e399\"", 2, 14},
+      {"an index set past the end of its entries", [](CubeRecord& c) { c.IndexSets(1).FirstEntry = 2; },
+       "IndexSetRecord.EntryCount", "the set's last entry 3 lies beyond the 2 entries", 4, 2},
+      {"an index set entry that is no record", [](CubeRecord& c) { c.IndexSetRecordNumbers(2) = 4; },
+       "IndexSetRecordNumbers", "the number 4 lies outside 1..3", 4, 4},
+      {"a measure choice of the header", [](CubeRecord& c) { c.Header.ZSpace.ZSpaceYMeasure = 2; },
+       "ZSpaceYMeasure", "the number 2 lies outside 0..1", 2, 2},
+      {"a matrix measure of the header", [](CubeRecord& c) {
+         c.Header.ScatterMatrix.MatrixMeasureCount = 2;
+         c.Header.ScatterMatrix.MatrixMeasures(2) = 9;
+       },
+       "MatrixMeasures(2)", "the number 9 lies outside 0..1", 2, 9},
+      {"a separation value", [](CubeRecord& c) { c.Separations(2).ValueCount = 12; },
+       "SeparationRecord.ValueCount", "the number 12 lies outside 0..9", 2, 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CubeRecord c = cubeWithEverySubsetKind();
+    row.damage(c);
+    const std::vector<uint8_t> bytes = cubeBytes(c);
+    RecordReader r(bytes, "Subsets.CUBE");
+    CubeRecord untouched;
+    try {
+      readCubeRecord(r, untouched);
+      ADD_FAILURE() << "accepted";
+      continue;
+    } catch (const DamagedRecordError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind(std::string("Damaged record file \"Subsets.CUBE\": ") + row.field + ": ", 0), 0u)
+          << message;
+      EXPECT_NE(message.find(row.problem), std::string::npos) << message;
+      const size_t offset = refusalOffset(message);
+      ASSERT_LE(offset + size_t(row.width), bytes.size()) << message;
+      const int32_t found = row.width == 4 ? i32At(bytes, offset) : i16At(bytes, offset);
+      EXPECT_EQ(found, row.atOffset) << message;
+    }
+    EXPECT_EQ(untouched, CubeRecord{});
+  }
+}
+
+// What the program writes itself is read: a boolean subset built on a later subset, and a region
+// of a type the record list does not know (it marks no record and reads no measure).
+TEST(CubeHostileFiles, SubsetsTheProgramWritesAreRead) {
+  CubeRecord c = cubeWithEverySubsetKind();
+  c.Subsets(2).Kind = 2;
+  c.Subsets(2).BooleanLeft = 5;
+  c.Subsets(2).BooleanRight = 6;
+  c.Subsets(5).RegionType = 0;
+  c.Subsets(5).RegionXMeasure = 0;
+  c.Subsets(5).RegionYMeasure = 0;
+  EXPECT_EQ(readBytes(cubeBytes(c)), c);
+}
+
 // NaN and the infinities are no data: a file that holds them (damaged or foreign) reads as one
 // holding invalid values, and a measure range of that kind is worked out again from the data.
 TEST(CubeHostileFiles, NonFiniteMeasureValuesReadAsInvalid) {

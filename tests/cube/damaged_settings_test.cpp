@@ -85,6 +85,34 @@ TEST_F(CubeLoadingTest, DamagedSettingsAreBroughtIntoRange) {
   }
 }
 
+// A boolean subset that names itself, made the active subset, is refused when the cube is read,
+// with the reader's message naming the file and the field: its record list, which would judge
+// the subset within itself without end, is never built, and the cube is not opened.
+TEST_F(CubeLoadingTest, AnActiveSubsetThatNamesItselfIsRefusedWhenRead) {
+  buildCube(threeRecordImport());
+  gCube.Header.SubsetCount = 2;
+  gCube.Subsets.ReDimPreserve(1, 2);
+  gCube.SubsetNames.ReDimPreserve(1, 2);
+  gCube.SubsetValueStrings.ReDimPreserve(1, 2);
+  gCube.Subsets(2).Id = 2;
+  gCube.Subsets(2).Kind = 2;
+  gCube.Subsets(2).BooleanLeft = 2;
+  gCube.Subsets(2).BooleanRight = 2;
+  gCube.Header.ActiveSubset = 2;
+  const std::string path = folder + "Ring.CUBE";
+  saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  forgetOpenCube();
+  std::string message;
+  load(path, message);
+  EXPECT_EQ(gErrorOccurred, 1);
+  EXPECT_EQ(gErrorDescription.rfind("Damaged record file \"" + path +
+                                        "\": SubsetRecord.BooleanLeft: subset 2 names itself as its operand",
+                                    0),
+            0u)
+      << gErrorDescription;
+  EXPECT_EQ(gCubeFileNumber, 0);
+}
+
 // A sound cube keeps its settings as stored.
 TEST_F(CubeLoadingTest, SoundSettingsAreKept) {
   buildCube(threeRecordImport());

@@ -14,6 +14,7 @@
 
 #include "../cube/cube_test_support.h"
 #include "../support/text_cube.h"
+#include "cube/cube_events.h"
 #include "cube/cube_file.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
@@ -259,6 +260,78 @@ TEST_F(StartupTest, ErrorReportOfAFailedStartNamesTheSVAndCopiesTheCube) {
   EXPECT_NE(html.find("<b>Send Cube:</b></td><td>Yes"), std::string::npos) << html;
   EXPECT_EQ(copies, 1);
   m001Shutdown();
+}
+
+// Armed by the test below: damages the open cube once it is read, as a file could before the
+// reader checked it, so that the start of the cube's SV fails.
+void (*gDamageWhenOpened)() = nullptr;
+void damageOpenedCube() {
+  if (gDamageWhenOpened) gDamageWhenOpened();
+}
+
+// An error while the cube's SV starts at program start reaches the error reporter once, as it
+// does when the SV is started from the SV list: the Error Notification, then the reset to the
+// Select Cube SV without the cube, and the program goes on. Either the start raises it itself,
+// or an operation under the Processing window reports its own failure.
+TEST_F(StartupTest, AnErrorWhileTheCubesSVStartsIsReportedOnce) {
+  struct Row {
+    const char* name;
+    const char* sv;
+    void (*damage)();
+  };
+  const Row rows[] = {
+      // The subset list of the Subsets SV reads measure 0 for a dimension predicate turned
+      // into neither kind.
+      {"raised by the start", "Subsets", [] { gCube.Subsets(gCube.Header.ActiveSubset).AtomicClass = 3; }},
+      // The plot drawn under the Processing window builds the record list of an index set whose
+      // records lie beyond its entries.
+      {"reported by its operation", "SingleScatterPlot",
+       [] {
+         gCube.Subsets(2).Kind = 4;
+         gCube.Header.IndexSetCount = 1;
+         gCube.IndexSets.ReDim(1, 1);
+         gCube.IndexSets(1).Name = "INDEX-2";
+         gCube.IndexSets(1).FirstEntry = 5;
+         gCube.IndexSets(1).EntryCount = 1;
+       }},
+  };
+  addCubeEventHooks({.cubeOpened = &damageOpenedCube});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    buildCube(threeRecordImport());
+    gCube.Header.LastSVName = row.sv;
+    gCube.Header.SubsetCount = 2;
+    gCube.Subsets.ReDimPreserve(1, 2);
+    gCube.SubsetNames.ReDimPreserve(1, 2);
+    gCube.SubsetValueStrings.ReDimPreserve(1, 2);
+    SubsetRecord& colour = gCube.Subsets(2);  // Colour IN "red"
+    colour.Id = 2;
+    colour.Kind = 1;
+    colour.AtomicClass = 1;
+    colour.AtomicDimension = 1;
+    colour.AtomicValueCount = 1;
+    gCube.SubsetValueStrings(2) = "0003red";
+    gCube.Header.ActiveSubset = 2;
+    gCube.Header.ActiveSubsetId = 2;
+    const std::string path = folder + "/plot.CUBE";
+    saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+    gDamageWhenOpened = row.damage;
+    std::string reported;
+    // One script: a second report would be a modal window without one, a failure.
+    ModalDriver::script<Form014>(14, [&](Form014& w) {
+      reported = gErrorDescription;
+      w.CloseButton->click();
+    });
+    ASSERT_TRUE(m001Main(path));
+    gDamageWhenOpened = nullptr;
+    EXPECT_EQ(reported, "Subscript out of range");
+    EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_EQ(currentSVKey(), "SelectCube");
+    EXPECT_EQ(gNoCubeOpen, 1);
+    EXPECT_EQ(Trim(gControl.CubeFilePath), "");
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
 }
 
 // A control file that asks for a main window of 800 million twips (53 million pixels): the start

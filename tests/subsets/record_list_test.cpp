@@ -167,6 +167,24 @@ TEST_F(SixRecords, MissingIndexSetGivesAnEmptyList) {
   EXPECT_EQ(gActiveRecordCount, 0);
 }
 
+// Boolean subsets nested a thousand deep are judged; deeper than that the evaluation gives up
+// with error 28 instead of running the stack out (a nesting of 32,000 overran it).
+TEST_F(SixRecords, DeepNestingIsJudgedUpToItsLimitAndRefusedBeyond) {
+  const int16_t w = addSubset(measurePredicate(kW, GREATER), {"10"});
+  int16_t top = w;
+  for (int i = 0; i < 1000; ++i) top = addSubset(booleanOf(top, OR, w));
+  EXPECT_EQ(evaluate(top), (std::vector<int32_t>{3, 4, 6}));
+  top = addSubset(booleanOf(top, AND, w));
+  try {
+    evaluate(top);
+    ADD_FAILURE() << "a nesting of 1001 was judged";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number, 28);
+    EXPECT_EQ(e.Description, "Out of stack space");
+  }
+  EXPECT_EQ(evaluate(w), (std::vector<int32_t>{3, 4, 6})) << "the next evaluation starts afresh";
+}
+
 // Per value number and per record must agree with the plain text conversion for every single.
 TEST(MeasureInPredicate, MatchesExactlyTheSinglesWithThatText) {
   const float values[] = {12.5f, 12.50001f, 12.500011f, 0.1f, 1e7f, 12345678.0f, 1e-5f, -3.25f, 0.0f,

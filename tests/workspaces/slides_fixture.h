@@ -30,8 +30,15 @@ inline void giveSubsets(int16_t count) {
   gCube.SubsetValueStrings.ReDimPreserve(1, count);
   for (int16_t i = 1; i <= count; ++i) {
     gCube.Subsets(i).Id = i;
-    gCube.Subsets(i).Kind = i == 1 ? 0 : 1;
     gCube.SubsetNames(i) = "Subset " + std::to_string(i);
+    if (i == 1) continue;
+    // Colour IN "red": a sound atomic subset, as the reader admits it.
+    SubsetRecord& s = gCube.Subsets(i);
+    s.Kind = 1;
+    s.AtomicClass = 1;
+    s.AtomicDimension = 1;
+    s.AtomicValueCount = 1;
+    gCube.SubsetValueStrings(i) = "0003red";
   }
 }
 

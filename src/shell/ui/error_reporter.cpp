@@ -14,6 +14,7 @@ std::string gCurrentSVText;
 
 namespace {
 void (*gErrorReporterRestart)() = nullptr;
+int gReportedErrors = 0;
 
 void blankTextPathsInControlRecord() {
   gControl.TextFilePath = controlPathField("");
@@ -24,7 +25,10 @@ void blankTextPathsInControlRecord() {
 
 Form* helpWindowToUnload() { return FormRegistry::find(0); }
 
+int m005ReportedErrorCount() { return gReportedErrors; }
+
 void m005ReportError(const std::string& actionText, Form* window, const RuntimeError& error) {
+  ++gReportedErrors;
   gErrorOccurred = 1;
   gErrorAction = actionText;
   gErrorDescription = error.Description;

@@ -20,6 +20,10 @@ class Form;
 
 // `window` may be nullptr or an unloaded form (nothing to unload then).
 void m005ReportError(const std::string& actionText, Form* window, const RuntimeError& error);
+// How many failures m005ReportError has reported in this run: a caller that runs a whole step
+// (the start of the cube's SV at program start) tells by it whether the step's failure has been
+// reported and the program reset already.
+int m005ReportedErrorCount();
 // Fills W14 from the error globals and shows it modally unless it is visible already.
 void m005ShowForm014();
 void m005InitForm014();

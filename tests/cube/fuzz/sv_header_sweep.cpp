@@ -3,10 +3,12 @@
 // beyond an array, NaN for a real), is written, opened through the program's start with the cube
 // named on the command line, and then every SV of the SV list is started in turn, its plots drawn
 // on the screen and exported as metafiles. Built with the address and undefined-behaviour checks
-// (MORVANE_FUZZ), a fault shows as a sanitizer report; a modal window that nobody expected (the
-// error report of W14, a question) is printed as "MODAL", an error left recorded as "ERROR"; a
-// case that runs longer than two minutes aborts as a hang. Each case is printed before it runs,
-// so that a crash names it; a run stops there, and the next run starts at the case after it.
+// (MORVANE_FUZZ), a fault shows as a sanitizer report; an error report in W14 is "REFUSED" when
+// it is the cube reader's refusal naming the file and a field, else a "FAULT"; any other modal
+// window that nobody expected (a question) is printed as "MODAL", an error left recorded as
+// "ERROR"; a case that runs longer than two minutes aborts as a hang. Each case is printed before
+// it runs, so that a crash names it; a run stops there, and the next run starts at the case after
+// it.
 //
 // Build (clang, the checks on) and run for a bounded time:
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMORVANE_FUZZ=ON
@@ -18,7 +20,16 @@
 //   sv_header_sweep slides FIRST LAST          the same damage in a slide, shown in each slide SV
 //   sv_header_sweep field NAME VALUE           one field (or "Name[3]" of a list; records too)
 //   sv_header_sweep random SEED COUNT          COUNT cubes with 1..5 random settings damaged
+//   sv_header_sweep elements list              the cases of damaged element records, numbered
+//   sv_header_sweep elements FIRST LAST        those cases; ends with a summary of the counts
 // MORVANE_SWEEP_CUBE=small starts from a cube of one dimension, one measure and two records.
+//
+// The elements mode damages the element records instead (subsets of every kind, their value
+// lists, rings of boolean operands, the index set, a slide), each case with the damaged subset
+// active and the cube's last SV started through the real start; a reader's refusal must reach
+// the Error Notification naming the file and a field ("REFUSED"), anything else reported there
+// is a "FAULT". Run it with UBSAN_OPTIONS=halt_on_error=1 so that undefined behaviour stops the
+// run at its case; the cases are independent, so ranges may run side by side.
 //
 // Case numbers: each value of the value table applied to one group of settings at a time (a few
 // neighbouring header fields, or one record field for every record of its kind); a group that
@@ -30,6 +41,7 @@
 #include <QApplication>
 #include <QUrl>
 #include <QtGlobal>
+#include <algorithm>
 #include <csignal>
 #include <cmath>
 #include <cstdio>
@@ -46,11 +58,13 @@
 
 #include "../../support/memory_clipboard.h"
 #include "cube/cube_file.h"
+#include "cube/record_visitors.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "drawing/metafile_export.h"
 #include "frame/startup.h"
 #include "import/default_import.h"
+#include "platform/controls/push_button.h"
 #include "platform/core/fonts.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
@@ -63,6 +77,7 @@
 #include "shell/error_state.h"
 #include "shell/start_values.h"
 #include "shell/sv_catalogue.h"
+#include "shell/ui/form014_error_notification.h"
 #include "workspaces/current_sv.h"
 #include "frame/main_window.h"
 #include "workspaces/subsystem_install.h"
@@ -222,6 +237,15 @@ CubeRecord gSweepCleanCube;
 // In the slides mode the damage goes into a slide of the cube instead of its header, and every
 // slide SV is shown from it as a pick in the Slides window shows it.
 bool gSweepSlides = false;
+// In the elements mode the damage is in the element records of a cube that holds them all; a
+// case that damages the slide shows it in every slide SV as the slides mode does.
+bool gSweepElementSlide = false;
+std::string gSweepCubePath;
+// Faults of the running case (sanitizer reports end the run instead), and the run's counts.
+int gSweepCaseFaults = 0;
+int gSweepCaseCount = 0;
+int gSweepCleanCount = 0;
+int gSweepRefusedCount = 0;
 
 // Whether the cube reader refuses the clean cube with this one damage: such a field is left out of
 // the groups, so that its refusal does not hide the faults of the others.
@@ -258,9 +282,11 @@ void exportShownPlots() {
 }
 
 void reportState(const std::string& where) {
-  if (gErrorOccurred != 0 || gErrorNumber != 0)
+  if (gErrorOccurred != 0 || gErrorNumber != 0) {
+    ++gSweepCaseFaults;
     std::printf("  ERROR %s: %d %s (%s)\n", where.c_str(), int(gErrorNumber), gErrorDescription.c_str(),
                 gErrorSource.c_str());
+  }
   gErrorOccurred = 0;
   gErrorNumber = 0;
   gErrorDescription.clear();
@@ -271,6 +297,7 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
   std::printf("CASE %s\n", label.c_str());
   std::fflush(stdout);
   ::alarm(120);
+  gSweepCaseFaults = 0;
   CubeRecord cube = gSweepCleanCube;
   damage(cube);
   if (gSweepSlides) {
@@ -294,19 +321,34 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
     cube.Slides(1) = slide;
   }
   const std::string path = gSweepFolder + "/Damaged.CUBE";
+  gSweepCubePath = path;
   std::filesystem::remove(path);
   saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
   gClosingProgram = 0;
   gErrorOccurred = 0;
   if (!m001Main(path)) {
     std::printf("  start refused\n");
+    ::alarm(0);
+    ++gSweepCaseCount;
     return;
   }
   reportState("start");
   const bool opened = gNoCubeOpen == 0 && gCubeFileNumber > 0;
   if (!opened) std::printf("  cube not opened\n");
+  const bool showSlides = gSweepSlides || gSweepElementSlide;
+  if (opened && gSweepElementSlide && gCube.Header.SlideCount >= 1) {
+    // The slide as the file holds it, before each slide SV is named in it.
+    std::printf("  slide as stored\n");
+    std::fflush(stdout);
+    gCurrentSlide = 1;
+    m022ShowSlide();
+    reportState("stored slide");
+    QCoreApplication::processEvents();
+    exportShownPlots();
+    reportState("stored slide metafile");
+  }
   for (const SlideSV& sv : slideSVs()) {
-    if (!opened || !gSweepSlides || gCube.Header.SlideCount < 1) break;
+    if (!opened || !showSlides || gCube.Header.SlideCount < 1) break;
     std::printf("  slide in %s\n", std::string(svKeyText(sv.sv)).c_str());
     std::fflush(stdout);
     gCube.Slides(1).Head.SVName = fixedLengthText(std::string(svKeyText(sv.sv)), SlideHeadRecord::kSVNameBytes);
@@ -317,7 +359,7 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
     exportShownPlots();
     reportState(std::string(svKeyText(sv.sv)) + " slide metafile");
   }
-  for (int16_t row = 1; opened && !gSweepSlides && row <= gSVCount; ++row) {
+  for (int16_t row = 1; opened && !showSlides && row <= gSVCount; ++row) {
     const std::string key = gSVKeys(row);
     std::printf("  SV %s\n", key.c_str());
     std::fflush(stdout);
@@ -332,6 +374,8 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
   FormRegistry::collectGarbage();
   gErrorOccurred = 0;
   ::alarm(0);
+  ++gSweepCaseCount;
+  if (gSweepCaseFaults == 0) ++gSweepCleanCount;
 }
 
 struct SweepCase {
@@ -370,11 +414,371 @@ std::vector<SweepCase> sweepCases(const std::vector<SweepField>& fields) {
   return cases;
 }
 
+// ---- element records (mode "elements") ----
+// The clean cube gets a subset of every kind, an index set and a slide. A case damages one field
+// of one of them, a subset's value list, or the boolean operands (a subset that names itself, a
+// ring, a deep chain); the damaged subset becomes the active and the selected subset and a cell
+// of the Subset Array, every other case the brush subset too; the cube names one SV after
+// another as its last. The program then starts with the cube: either the reader refuses it, and
+// the Error Notification must name the file and a field, or the cube's SV starts, and every SV
+// (or, for a damaged slide, every slide SV) is shown and exported as in "run".
+
+// The subsets, by number: 2 Kind IN (K1, K2); 3 Site BETWEEN S2 AND S4; 4 A < 50; 5 NOT B > 3;
+// 6 C IN (7, 8); 7 S-2 AND S-4; 8 NOT (S-3 OR S-9), on a later subset; 9 X region of A;
+// 10 X-Y region of A, B; 11 X-Y-Z region of A, B, C; 12 an index set; 13 S-7 OR S-12.
+constexpr int16_t kElementSubsets = 13;
+constexpr int16_t kIndexSetSubset = 12;
+
+CubeRecord gSweepElementCube;
+
+CubeRecord elementCube(const CubeRecord& clean) {
+  CubeRecord c = clean;
+  CubeHeaderRecord& h = c.Header;
+  const int16_t D = std::max<int16_t>(h.DimensionCount, 1);
+  const int16_t M = std::max<int16_t>(h.MeasureCount, 1);
+  auto dimension = [D](int16_t d) { return int16_t(1 + (d - 1) % D); };
+  auto measure = [M](int16_t m) { return int16_t(1 + (m - 1) % M); };
+  h.SubsetCount = kElementSubsets;
+  h.LastSubsetId = kElementSubsets;
+  c.Subsets.ReDimPreserve(1, kElementSubsets);
+  c.SubsetNames.ReDimPreserve(1, kElementSubsets);
+  c.SubsetValueStrings.ReDimPreserve(1, kElementSubsets);
+  for (int16_t i = 2; i <= kElementSubsets; ++i) {
+    c.Subsets(i) = SubsetRecord{};
+    c.Subsets(i).Id = i;
+    c.Subsets(i).RecordCount = 1;
+    c.SubsetNames(i) = "Subset " + std::to_string(i);
+    c.SubsetValueStrings(i).clear();
+  }
+  auto atomic = [&](int16_t i, int16_t cls, int16_t number, int16_t op, int16_t notFlag,
+                    int32_t count, const char* packed) {
+    SubsetRecord& s = c.Subsets(i);
+    s.Kind = 1;
+    s.AtomicClass = cls;
+    (cls == 1 ? s.AtomicDimension : s.AtomicMeasure) = cls == 1 ? dimension(number) : measure(number);
+    s.AtomicOperator = op;
+    s.AtomicNot = notFlag;
+    s.AtomicValueCount = count;
+    c.SubsetValueStrings(i) = packed;
+  };
+  atomic(2, 1, 1, 0, 0, 2, "00020002K1K2");
+  atomic(3, 1, 2, 1, 0, 2, "00020002S2S4");
+  atomic(4, 2, 1, 2, 0, 1, "000250");
+  atomic(5, 2, 2, 3, 1, 1, "00013");
+  atomic(6, 2, 3, 0, 0, 2, "0001000178");
+  auto boolean = [&](int16_t i, int16_t left, int16_t right, int16_t op, int16_t notFlag) {
+    SubsetRecord& s = c.Subsets(i);
+    s.Kind = 2;
+    s.BooleanLeft = left;
+    s.BooleanRight = right;
+    s.BooleanOperator = op;
+    s.BooleanNot = notFlag;
+  };
+  boolean(7, 2, 4, 0, 0);
+  boolean(8, 3, 9, 1, 1);
+  boolean(13, 7, 12, 1, 0);
+  auto region = [&](int16_t i, int16_t type) {
+    SubsetRecord& s = c.Subsets(i);
+    s.Kind = 3;
+    s.RegionType = type;
+    s.RegionXMeasure = measure(1);
+    s.RegionXLow = 10;
+    s.RegionXHigh = 60;
+    if (type >= 2) {
+      s.RegionYMeasure = measure(2);
+      s.RegionYLow = 0;
+      s.RegionYHigh = 8;
+    }
+    if (type == 3) {
+      s.RegionZMeasure = measure(3);
+      s.RegionZLow = 5;
+      s.RegionZHigh = 30;
+    }
+  };
+  region(9, 1);
+  region(10, 2);
+  region(11, 3);
+  c.Subsets(kIndexSetSubset).Kind = 4;
+  const int32_t N = h.RecordCount;
+  h.IndexSetCount = 1;
+  h.IndexSetEntryCount = 4;
+  c.IndexSets.ReDim(1, 1);
+  c.IndexSets(1).Name = fixedLengthText("INDEX-   12", IndexSetRecord::kNameBytes);
+  c.IndexSets(1).FirstEntry = 1;
+  c.IndexSets(1).EntryCount = 4;
+  c.IndexSetRecordNumbers.ReDim(1, 4);
+  const int32_t picked[] = {1, 5, 9, 40};
+  for (int32_t k = 1; k <= 4; ++k) c.IndexSetRecordNumbers(k) = std::min(picked[k - 1], N);
+
+  SlideRecord slide;
+  slide.Head.Id = 1;
+  slide.Head.Description = fixedLengthText("Element slide", SlideHeadRecord::kDescriptionBytes);
+  slide.Head.SVName = fixedLengthText("SingleScatterPlot", SlideHeadRecord::kSVNameBytes);
+  slide.Head.WindowWidth = 6000;
+  slide.Head.WindowHeight = 4500;
+  h.SlideCount = 1;
+  h.LastSlideId = 1;
+  slide.Header = h;
+  slide.Separation = c.Separations(1);
+  slide.SepArray = c.SepArrays(1);
+  slide.UniArray = c.UniArrays(1);
+  slide.SliceArray = c.SliceArrays(1);
+  c.Slides.ReDim(1, 1);
+  c.Slides(1) = slide;
+  return c;
+}
+
+// One damage of the element cube; `target` is the subset made active (and, every other case,
+// the brush subset).
+struct ElementCase {
+  std::string label;
+  int16_t target;
+  bool slide;
+  std::function<void(CubeRecord&)> damage;
+  std::string expectedReport = {};  // an error report that is the designed end of a sound cube
+};
+
+// A setter for each number field of an element record, collected through its field list.
+template <typename R>
+struct ElementFieldCollector {
+  std::vector<std::pair<std::string, std::function<void(R&, double)>>>* out;
+  std::vector<int>* kinds;  // 0 whole number, 1 real
+  R probe{};
+  template <typename T>
+  void number(T& field, const char* name, int kind) {
+    const ptrdiff_t offset = reinterpret_cast<char*>(&field) - reinterpret_cast<char*>(&probe);
+    out->push_back({name, [offset](R& r, double v) {
+                      *reinterpret_cast<T*>(reinterpret_cast<char*>(&r) + offset) = sweepCast<T>(v);
+                    }});
+    kinds->push_back(kind);
+  }
+  void i16(int16_t& f, const char* n) { number(f, n, 0); }
+  void i32(int32_t& f, const char* n) { number(f, n, 0); }
+  void f32(float& f, const char* n) { number(f, n, 1); }
+  void text(std::string& f, size_t length, const char* n) {
+    const ptrdiff_t offset = reinterpret_cast<char*>(&f) - reinterpret_cast<char*>(&probe);
+    out->push_back({n, [offset, length](R& r, double v) {
+                      std::string& t = *reinterpret_cast<std::string*>(reinterpret_cast<char*>(&r) + offset);
+                      t = v < 0 ? std::string(length, '\xff') : v == 0 ? std::string(length, ' ') : "NoSuchName";
+                    }});
+    kinds->push_back(2);
+  }
+  void str16(std::string&, const char*) {}
+  template <typename A>
+  void list(A& a, const char* n) {
+    using T = std::remove_reference_t<decltype(a(1))>;
+    if constexpr (!std::is_same_v<T, uint8_t>) {
+      const ptrdiff_t offset = reinterpret_cast<char*>(&a) - reinterpret_cast<char*>(&probe);
+      out->push_back({std::string(n) + "[*]", [offset](R& r, double v) {
+                        A& arr = *reinterpret_cast<A*>(reinterpret_cast<char*>(&r) + offset);
+                        for (int i = 1; i <= A::Count; ++i) arr(i) = sweepCast<T>(v);
+                      }});
+      kinds->push_back(std::is_floating_point_v<T> ? 1 : 0);
+    }
+  }
+  void skip(size_t, const char*) {}
+};
+
+template <typename R>
+void collectElementFields(std::vector<std::pair<std::string, std::function<void(R&, double)>>>& out,
+                          std::vector<int>& kinds) {
+  ElementFieldCollector<R> collector{&out, &kinds};
+  visitElement(collector.probe, collector);
+}
+
+// The fields each kind of subset is read by, besides Id, Kind and RecordCount.
+bool subsetFieldMatters(const std::string& name, int16_t kind) {
+  if (name == "SubsetRecord.Id" || name == "SubsetRecord.Kind" || name == "SubsetRecord.RecordCount")
+    return true;
+  if (name.starts_with("SubsetRecord.Atomic")) return kind == 1;
+  if (name.starts_with("SubsetRecord.Boolean")) return kind == 2;
+  if (name.starts_with("SubsetRecord.Region")) return kind == 3;
+  return false;
+}
+
+std::vector<ElementCase> elementCases() {
+  const double wholeValues[] = {-1, 0, 1, 2, 3, 4, 40, 32767, -32768, 2147483647.0};
+  // 1e9 twips is a slide window of millions of pixels, were it not fitted to the screen.
+  const double realValues[] = {std::nan(""), INFINITY, -INFINITY, 1e30, -1e30, 1e9, 0};
+  const double textValues[] = {-1, 0, 1};
+  auto valuesOf = [&](int kind) {
+    return kind == 1 ? std::span<const double>(realValues)
+                     : kind == 2 ? std::span<const double>(textValues) : std::span<const double>(wholeValues);
+  };
+  std::vector<ElementCase> cases;
+
+  std::vector<std::pair<std::string, std::function<void(SubsetRecord&, double)>>> subsetFields;
+  std::vector<int> subsetKinds;
+  collectElementFields<SubsetRecord>(subsetFields, subsetKinds);
+  for (int16_t t = 2; t <= kElementSubsets; ++t) {
+    const int16_t kind = gSweepElementCube.Subsets(t).Kind;
+    for (size_t f = 0; f < subsetFields.size(); ++f) {
+      if (!subsetFieldMatters(subsetFields[f].first, kind)) continue;
+      std::vector<double> values(valuesOf(subsetKinds[f]).begin(), valuesOf(subsetKinds[f]).end());
+      if (subsetKinds[f] == 0) values.push_back(t);  // the subset's own number: a self-reference
+      for (double v : values) {
+        const auto set = subsetFields[f].second;
+        cases.push_back({"S" + std::to_string(t) + " " + subsetFields[f].first + " = " + std::to_string(v), t, false,
+                         [set, t, v](CubeRecord& c) { set(c.Subsets(t), v); }});
+      }
+    }
+    if (kind != 1) continue;
+    const char* const lists[] = {"", "0", "000", "0003", "00020002K1", "-001x", "00-1K1K2", "9999x",
+                                 "0003\xff\xfe\xfd", "0001000x", "00100001", "00021e40"};
+    for (const char* packed : lists) {
+      cases.push_back({"S" + std::to_string(t) + " SubsetValueStrings = \"" + packed + "\"", t, false,
+                       [t, packed](CubeRecord& c) { c.SubsetValueStrings(t) = packed; }});
+    }
+    // As long a list as a record field holds.
+    cases.push_back({"S" + std::to_string(t) + " SubsetValueStrings of 10000 values", t, false, [t](CubeRecord& c) {
+                       std::string lengths, values;
+                       for (int k = 0; k < 10000; ++k) {
+                         lengths += "0002";
+                         values += "K1";
+                       }
+                       c.SubsetValueStrings(t) = lengths + values;
+                       c.Subsets(t).AtomicValueCount = 10000;
+                     }});
+  }
+
+  // Rings of boolean operands, and what the program may write itself.
+  auto operands = [](int16_t i, int16_t left, int16_t right) {
+    return [i, left, right](CubeRecord& c) {
+      c.Subsets(i).BooleanLeft = left;
+      c.Subsets(i).BooleanRight = right;
+    };
+  };
+  cases.push_back({"ring S7 -> S7 (names itself)", 7, false, operands(7, 7, 4)});
+  cases.push_back({"ring S7 -> S8 -> S7", 7, false, [=](CubeRecord& c) {
+                     operands(7, 2, 8)(c);
+                     operands(8, 7, 9)(c);
+                   }});
+  cases.push_back({"ring S13 -> S8 -> S7 -> S13", 13, false, [=](CubeRecord& c) {
+                     operands(13, 8, 12)(c);
+                     operands(8, 3, 7)(c);
+                     operands(7, 13, 4)(c);
+                   }});
+  cases.push_back({"S7 on the later S11 (sound)", 7, false, operands(7, 2, 11)});
+  // A nesting deeper than the evaluation follows ends in its error 28, reported.
+  for (int16_t depth : {int16_t(1000), int16_t(32000)}) {
+    cases.push_back({"chain of " + std::to_string(depth) + " boolean subsets (sound)", depth, false,
+                     [depth](CubeRecord& c) {
+                       const int16_t first = int16_t(kElementSubsets + 1);
+                       const int16_t last = depth;
+                       c.Header.SubsetCount = last;
+                       c.Header.LastSubsetId = last;
+                       c.Subsets.ReDimPreserve(1, last);
+                       c.SubsetNames.ReDimPreserve(1, last);
+                       c.SubsetValueStrings.ReDimPreserve(1, last);
+                       for (int16_t i = first; i <= last; ++i) {
+                         SubsetRecord& s = c.Subsets(i);
+                         s = SubsetRecord{};
+                         s.Id = i;
+                         s.Kind = 2;
+                         s.BooleanLeft = int16_t(i - 1);
+                         s.BooleanRight = 4;
+                         s.BooleanOperator = 1;
+                       }
+                       c.Header.LastSubsetId = last;
+                     },
+                     depth > 1000 ? "Out of stack space" : ""});
+  }
+
+  // The index set and its entries.
+  std::vector<std::pair<std::string, std::function<void(IndexSetRecord&, double)>>> setFields;
+  std::vector<int> setKinds;
+  collectElementFields<IndexSetRecord>(setFields, setKinds);
+  for (size_t f = 0; f < setFields.size(); ++f)
+    for (double v : valuesOf(setKinds[f])) {
+      const auto set = setFields[f].second;
+      cases.push_back({"IndexSets(1) " + setFields[f].first + " = " + std::to_string(v), kIndexSetSubset, false,
+                       [set, v](CubeRecord& c) { set(c.IndexSets(1), v); }});
+    }
+  for (double v : wholeValues)
+    cases.push_back({"IndexSetRecordNumbers(2) = " + std::to_string(v), kIndexSetSubset, false,
+                     [v](CubeRecord& c) { c.IndexSetRecordNumbers(2) = sweepCast<int32_t>(v); }});
+
+  // The slide: its head, its settings records, and the subsets its copied header names.
+  auto slideCases = [&](auto recordOf, auto probeTag, const std::string& prefix) {
+    using R = decltype(probeTag);
+    std::vector<std::pair<std::string, std::function<void(R&, double)>>> fields;
+    std::vector<int> kinds;
+    collectElementFields<R>(fields, kinds);
+    for (size_t f = 0; f < fields.size(); ++f)
+      for (double v : valuesOf(kinds[f])) {
+        const auto set = fields[f].second;
+        cases.push_back({prefix + fields[f].first + " = " + std::to_string(v), 7, true,
+                         [set, v, recordOf](CubeRecord& c) { set(recordOf(c.Slides(1)), v); }});
+      }
+  };
+  slideCases([](SlideRecord& s) -> SlideHeadRecord& { return s.Head; }, SlideHeadRecord{}, "Slides(1) ");
+  slideCases([](SlideRecord& s) -> SeparationRecord& { return s.Separation; }, SeparationRecord{}, "Slides(1) ");
+  slideCases([](SlideRecord& s) -> SepArrayRecord& { return s.SepArray; }, SepArrayRecord{}, "Slides(1) ");
+  slideCases([](SlideRecord& s) -> UniArrayRecord& { return s.UniArray; }, UniArrayRecord{}, "Slides(1) ");
+  slideCases([](SlideRecord& s) -> SliceArrayRecord& { return s.SliceArray; }, SliceArrayRecord{}, "Slides(1) ");
+  for (int16_t t = 2; t <= kElementSubsets; ++t)
+    cases.push_back({"Slides(1) shows S" + std::to_string(t) + " active and brushed", t, true, [t](CubeRecord& c) {
+                       CubeHeaderRecord& h = c.Slides(1).Header;
+                       h.ActiveSubset = t;
+                       h.ActiveSubsetId = c.Subsets(t).Id;
+                       h.BrushSubset = t;
+                       h.BrushSubsetId = c.Subsets(t).Id;
+                     }});
+  return cases;
+}
+
+std::string gSweepExpectedReport;
+
+void runElementCase(size_t number, const ElementCase& c) {
+  gSweepElementSlide = c.slide;
+  gSweepExpectedReport = c.expectedReport;
+  const std::string lastSV = gSVKeys(int16_t(1 + number % size_t(std::max<int16_t>(gSVCount, 1))));
+  runSweepCube(std::to_string(number) + " " + c.label + " (last SV " + lastSV + ")", [&](CubeRecord& cube) {
+    cube = gSweepElementCube;
+    c.damage(cube);
+    CubeHeaderRecord& h = cube.Header;
+    const int16_t t = std::min<int16_t>(c.target, h.SubsetCount);
+    h.ActiveSubset = t;
+    h.ActiveSubsetId = cube.Subsets(t).Id;
+    h.SelectedSubset = t;
+    h.BrushSubset = number % 2 == 0 ? t : int16_t(0);
+    h.BrushSubsetId = number % 2 == 0 ? cube.Subsets(t).Id : int16_t(0);
+    h.SubsetArray.SubsetArrayCount = 2;
+    h.SubsetArray.SubsetArraySubsets(1) = 1;
+    // A cell holds an identifier: one that no file may hold would only make the reader refuse.
+    h.SubsetArray.SubsetArraySubsets(2) = std::max<int16_t>(cube.Subsets(t).Id, 0);
+    h.LastSVName = lastSV;
+  });
+  gSweepElementSlide = false;
+}
+
+// The Error Notification: a reader's refusal that names the cube file and a field is the expected
+// end of a damaged record; any other report is a fault.
+void classifyErrorReport(Form& w) {
+  const std::string named = "Damaged record file \"" + gSweepCubePath + "\": ";
+  const std::string& d = gErrorDescription;
+  const size_t field = named.size();
+  if (d.rfind(named, 0) == 0 && d.find(": ", field) != std::string::npos && d.find(": ", field) > field) {
+    std::printf("  REFUSED %s\n", d.substr(field).c_str());
+    ++gSweepRefusedCount;
+  } else if (!gSweepExpectedReport.empty() && d == gSweepExpectedReport) {
+    std::printf("  REPORTED as designed: %s\n", d.c_str());
+  } else {
+    std::printf("  FAULT error report: %d %s (%s) in %s\n", int(gErrorNumber), d.c_str(), gErrorSource.c_str(),
+                gErrorAction.c_str());
+    ++gSweepCaseFaults;
+  }
+  gErrorNumber = 0;
+  gErrorDescription.clear();
+  static_cast<Form014&>(w).CloseButton->click();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s list | run FIRST LAST | field NAME VALUE | random SEED COUNT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s list | run FIRST LAST | slides FIRST LAST | field NAME VALUE | random SEED COUNT"
+                         " | elements list | elements FIRST LAST\n", argv[0]);
     return 2;
   }
   std::string mode = argv[1];
@@ -395,7 +799,10 @@ int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
   ModalDriver::setUnderTest(true);
-  ModalDriver::setFailureHandler([](const std::string& m) { std::printf("  MODAL %s\n", m.c_str()); });
+  ModalDriver::setFailureHandler([](const std::string& m) {
+    std::printf("  MODAL %s\n", m.c_str());
+    ++gSweepCaseFaults;
+  });
   Launch::setOpenHandlerForTests([](const QUrl&) { return true; });
   MemoryClipboard clipboard;
   gdi::setClipboardSink(&clipboard);
@@ -413,9 +820,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     gSweepCleanCube = gCube;
+    gSweepElementCube = elementCube(gSweepCleanCube);
   }
   const std::vector<SweepCase> cases =
       mode == "list" || mode == "run" || mode == "slides" ? sweepCases(fields) : std::vector<SweepCase>{};
+  const std::vector<ElementCase> elements = mode == "elements" ? elementCases() : std::vector<ElementCase>{};
+  if (mode == "elements" && argc == 3 && std::string(argv[2]) == "list") {
+    for (size_t i = 0; i < elements.size(); ++i) std::printf("%zu %s\n", i, elements[i].label.c_str());
+    std::filesystem::remove_all(gSweepFolder);
+    return 0;
+  }
   if (mode == "list") {
     for (size_t i = 0; i < cases.size(); ++i) std::printf("%zu %s\n", i, cases[i].label.c_str());
     std::filesystem::remove_all(gSweepFolder);
@@ -434,7 +848,18 @@ int main(int argc, char** argv) {
     gSweepSlides = true;
     mode = "run";
   }
-  if (mode == "run" && argc == 4) {
+  // A group of settings that the reader refuses together (though it admits each alone) is
+  // refused by name, as a damaged element record is.
+  ModalDriver::scriptAlways(14, &classifyErrorReport);
+  if (mode == "elements" && argc == 4) {
+    const size_t first = std::stoul(argv[2]);
+    const size_t last = std::min(std::stoul(argv[3]), elements.size() - 1);
+    // The clean start above is no case of the run.
+    gSweepCaseCount = gSweepCleanCount = 0;
+    for (size_t i = first; i <= last; ++i) runElementCase(i, elements[i]);
+    std::printf("SUMMARY %d cases, %d clean (%d refused by the reader naming the file and a field), %d with faults\n",
+                gSweepCaseCount, gSweepCleanCount, gSweepRefusedCount, gSweepCaseCount - gSweepCleanCount);
+  } else if (mode == "run" && argc == 4) {
     const size_t first = std::stoul(argv[2]);
     const size_t last = std::min(std::stoul(argv[3]), cases.size() - 1);
     for (size_t i = first; i <= last; ++i)
