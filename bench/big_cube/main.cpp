@@ -11,7 +11,8 @@
 // export_ms the metafile files of its shown plot windows together; max_gap_ms the longest
 // stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
 // since the SV was chosen. Lines starting "#" give the export of each window, the resident
-// memory after each SV (and the spare large blocks in it), and the paints of the large widgets during the start.
+// memory after each SV (and the spare large blocks in it), and the paints of the large widgets
+// during the start.
 //
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
 // perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
