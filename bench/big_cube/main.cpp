@@ -11,7 +11,8 @@
 // export_ms the metafile files of its shown plot windows together; max_gap_ms the longest
 // stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
 // since the SV was chosen. Lines starting "#" give the export of each window, the resident
-// memory after each SV, and the paints of the large widgets during the start.
+// memory after each SV (and the spare large blocks in it), and the paints of the large widgets
+// during the start.
 //
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
 // perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
@@ -44,6 +45,7 @@
 #include "platform/gdi/core/emf_device_context.h"
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
+#include "platform/runtime/large_blocks.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -292,7 +294,9 @@ int run(const std::string& cube, const std::string& folder) {
     std::printf("sv=%s draw_ms=%lld export_ms=%lld max_gap_ms=%lld peak_mb=%ld\n", key.c_str(),
                 (long long)drawMs, (long long)exported.ms, (long long)std::max(drawGap, exported.gap),
                 peakKilobytes() / 1024);
-    std::printf("# sv=%s rss_mb=%ld\n", key.c_str(), statusKilobytes("VmRSS:") / 1024);
+    // Spares: large blocks let go and kept for the next array (resident until reused).
+    std::printf("# sv=%s rss_mb=%ld spare_mb=%zu\n", key.c_str(), statusKilobytes("VmRSS:") / 1024,
+                largeBlockCounts().spareBytes >> 20);
     std::fflush(stdout);
     if (gErrorOccurred != 0) {
       std::printf("# sv=%s ended in an error\n", key.c_str());

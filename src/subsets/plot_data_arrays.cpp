@@ -333,3 +333,13 @@ void m013BuildDataArrays(int16_t mode) {
     if (gPlotJitterProcedure) gPlotJitterProcedure();
   }
 }
+
+void releasePlotDataArrays() {
+  gPlotRecordNumbers.Erase();
+  gPlotXValues.Erase();
+  gPlotYValues.Erase();
+  gPlotPointCount = 0;
+  gRecordSeparationSlots.Erase();
+  gXJitterPointIndexes.Erase();
+  gYJitterPointIndexes.Erase();
+}

@@ -41,3 +41,6 @@ void m013BuildXXXDataArrays();
 void m013BuildXXXDataArrays2();
 void m013GetPlotMinMax();
 void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot);
+// Hands back the per-point and per-record arrays (no points afterwards): every plot builds them
+// anew, and an SV left should not keep millions of points that only its plots read.
+void releasePlotDataArrays();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <string>
 
 #include "platform/core/colour.h"
 #include "platform/core/screen.h"
@@ -63,6 +64,47 @@ TEST(ListGridRows, QuarterMillionRowsAppendAndClear) {
   list.AddItem("again");
   EXPECT_EQ(list.RowBackColor(0), ListGrid::kNoColour);
   EXPECT_FALSE(list.Selected(0));
+}
+
+// Rows given by their count and a maker: the list holds none of their texts, asks only for the
+// rows it paints, and reads, measures and paints them as it does rows added as texts.
+TEST(ListGridRows, MadeRowsKeepNoTextsAndMatchAddedRows) {
+  const auto text = [](int r) { return std::to_string(r) + "\tname " + std::to_string(r * 7) + "\t\xE2\x82\xAC"; };
+  ListGrid made;
+  made.setColumns(3);
+  made.Move(0, 0, 4000, 3000);
+  int calls = 0;
+  constexpr int kRows = 1000000;
+  made.setRows(kRows, [&](int r) { ++calls; return text(r); });
+  EXPECT_EQ(made.ListCount(), kRows);
+  EXPECT_EQ(made.StoredTextBytes(), 0u);
+  made.setTopIndex(500000);
+  EXPECT_FALSE(made.view()->grab().isNull());
+  EXPECT_GT(calls, 0);
+  EXPECT_LE(calls, made.VisibleRows() + 2);
+  EXPECT_EQ(made.List(999999), text(999999));
+  EXPECT_EQ(made.CellText(123456, 1), "name 864192");
+  made.setListIndex(kRows - 1);
+  EXPECT_TRUE(made.Selected(kRows - 1));
+
+  // A short list both ways: the same texts, widths and picture.
+  constexpr int kFew = 40;
+  ListGrid added;
+  made.setRows(kFew, text);
+  for (ListGrid* list : {&added, &made}) {
+    list->setColumns(3);
+    list->setColHeaderText(1, "A much wider header");
+    list->Move(0, 0, 6000, 3000);
+  }
+  for (int r = 0; r < kFew; ++r) added.AddItem(text(r));
+  added.FitColumns(0);
+  made.FitColumns(0);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(made.ColWidth(c), added.ColWidth(c)) << "column " << c;
+  EXPECT_EQ(made.List(kFew - 1), added.List(kFew - 1));
+  EXPECT_EQ(made.view()->grab().toImage(), added.view()->grab().toImage());
+  made.Clear();
+  EXPECT_EQ(made.ListCount(), 0);
+  EXPECT_EQ(made.List(0), "");
 }
 
 TEST(ListGridRows, RowBackColourShowsInTheGrab) {

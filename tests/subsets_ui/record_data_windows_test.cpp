@@ -14,6 +14,8 @@
 #include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/control_file.h"
 #include "shell/start_values.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/ui/form046_measures.h"
 #include "subsets/ui/form047_dimensions.h"
@@ -240,6 +242,24 @@ TEST_F(RecordDataWindows, RowsShowPositionRecordAndFormattedMeasures) {
   EXPECT_LT(list.ColWidth(0), list.TextWidth("1,197") + 120);
   list.setListIndex(996);
   EXPECT_EQ(gSelectedRecordNo, 1000);
+}
+
+// The list keeps the listed record numbers, not the row texts, and a record list rebuilt later
+// (every SV builds its own) leaves the rows already listed as they were.
+TEST_F(RecordDataWindows, ListedRowsKeepNoTextsAndOutliveALaterRecordList) {
+  installCountingCube(1200);
+  setSelectedSubset(addSubset(measurePredicate(1, 3), {"3"}));
+  m012InitForm048();
+  ListGrid& list = *w48().List1;
+  ASSERT_EQ(list.ListCount(), 1197);
+  EXPECT_EQ(list.StoredTextBytes(), 0u);
+  int16_t all = 1;
+  m013BuildRecordNoArrayDirect(all);
+  ASSERT_EQ(gActiveRecordNumbers(2), 2);
+  EXPECT_EQ(list.CellText(1, 0), "2");
+  EXPECT_EQ(list.CellText(1, 1), "5");
+  list.setListIndex(1);
+  EXPECT_EQ(gSelectedRecordNo, 5);
 }
 
 TEST_F(RecordDataWindows, RowsMarkMissingAndInvalidValues) {

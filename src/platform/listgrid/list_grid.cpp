@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "platform/core/colour.h"
@@ -102,7 +103,9 @@ protected:
     p.setFont(g.m_qfont);
     const int first = g.m_top;
     const int last = std::min(g.ListCount(), first + (area.height() - headerPx) / std::max(1, rowPx) + 1);
+    std::string made;
     for (int r = first; r < last; ++r) {
+      const std::string_view text = g.rowText(r, made);
       const int y = headerPx + (r - first) * rowPx;
       const QRect rowRect(area.left(), y, area.width(), rowPx);
       const bool sel = g.m_selected[static_cast<std::size_t>(r)] != 0;
@@ -112,7 +115,7 @@ protected:
         p.fillRect(QRect(dx, y, edges.back(), rowPx), toQColor(g.m_rowBack[static_cast<std::size_t>(r)]));
       }
       for (int c = 0; c < cols; ++c) {
-        const ListGrid::CellRange cr = g.cell(r, c);
+        const ListGrid::CellRange cr = ListGrid::cell(text, c);
         if (cr.length == 0) continue;
         const QRect cellRect(edges[c] + dx, y, edges[c + 1] - edges[c], rowPx);
         if (!cellRect.intersects(rowRect)) continue;
@@ -129,7 +132,7 @@ protected:
         p.save();
         p.setClipRect(cellRect);
         p.drawText(cellRect.adjusted(kTextPaddingPx, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(g.m_text.data() + cr.begin, static_cast<qsizetype>(cr.length)));
+                   QString::fromUtf8(text.data() + cr.begin, static_cast<qsizetype>(cr.length)));
         p.restore();
       }
       p.setPen(kGridLine);
@@ -267,10 +270,20 @@ QAbstractScrollArea* ListGrid::view() const { return m_view; }
 // --- rows ---
 
 void ListGrid::AddItem(const std::string& text) {
+  assert(!m_rowText && "AddItem on a list whose rows are made: Clear it first");
   m_text += text;
   m_offsets.push_back(m_text.size());
+  ++m_count;
   m_selected.push_back(0);
   if (!m_rowBack.empty()) m_rowBack.push_back(kNoColour);
+  schedule();
+}
+
+void ListGrid::setRows(int count, RowText text) {
+  Clear();
+  m_count = std::max(0, count);
+  m_rowText = std::move(text);
+  m_selected.assign(static_cast<std::size_t>(m_count), 0);
   schedule();
 }
 
@@ -278,8 +291,13 @@ void ListGrid::Clear() {
   m_text.clear();
   m_text.shrink_to_fit();
   m_offsets.assign(1, 0);
+  m_offsets.shrink_to_fit();
+  m_count = 0;
+  m_rowText = nullptr;
   m_selected.clear();
+  m_selected.shrink_to_fit();
   m_rowBack.clear();
+  m_rowBack.shrink_to_fit();
   m_cellFore.clear();
   m_listIndex = -1;
   m_anchor = -1;
@@ -288,30 +306,39 @@ void ListGrid::Clear() {
   schedule();
 }
 
-std::string ListGrid::List(int row) const {
-  if (!validRow(row)) return {};
+std::string_view ListGrid::rowText(int row, std::string& made) const {
+  if (m_rowText) {
+    made = m_rowText(row);
+    return made;
+  }
   const auto r = static_cast<std::size_t>(row);
-  return m_text.substr(m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
+  return std::string_view(m_text).substr(m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
 }
 
-ListGrid::CellRange ListGrid::cell(int row, int col) const {
-  const auto r = static_cast<std::size_t>(row);
-  std::size_t begin = m_offsets[r];
-  const std::size_t end = m_offsets[r + 1];
+std::string ListGrid::List(int row) const {
+  if (!validRow(row)) return {};
+  std::string made;
+  return std::string(rowText(row, made));
+}
+
+ListGrid::CellRange ListGrid::cell(std::string_view row, int col) {
+  std::size_t begin = 0;
   for (int c = 0; c < col; ++c) {
-    const std::size_t tab = m_text.find('\t', begin);
-    if (tab == std::string::npos || tab >= end) return {};
+    const std::size_t tab = row.find('\t', begin);
+    if (tab == std::string_view::npos) return {};
     begin = tab + 1;
   }
-  std::size_t stop = m_text.find('\t', begin);
-  if (stop == std::string::npos || stop > end) stop = end;
+  std::size_t stop = row.find('\t', begin);
+  if (stop == std::string_view::npos) stop = row.size();
   return {begin, stop - begin};
 }
 
 std::string ListGrid::CellText(int row, int col) const {
   if (!validRow(row) || col < 0) return {};
-  const CellRange cr = cell(row, col);
-  return m_text.substr(cr.begin, cr.length);
+  std::string made;
+  const std::string_view text = rowText(row, made);
+  const CellRange cr = cell(text, col);
+  return std::string(text.substr(cr.begin, cr.length));
 }
 
 // --- columns ---
@@ -632,35 +659,41 @@ int ListGrid::TextWidth(const std::string& text, bool bold) const {
   return static_cast<int>(std::lround(textWidthPixels(QString::fromStdString(text), bold) * Screen::TwipsPerPixelX()));
 }
 
-void ListGrid::FitColumns(int rowNumberColumn) {
-  const int cols = displayColumns();
-  std::vector<double> widest(static_cast<std::size_t>(cols), 0.0);
-  const int count = ListCount();
-  for (int r = 0; r < count; ++r) {
-    const auto row = static_cast<std::size_t>(r);
-    std::size_t begin = m_offsets[row];
-    const std::size_t end = m_offsets[row + 1];
-    for (int c = 0; c < cols && begin <= end; ++c) {
-      std::size_t stop = m_text.find('\t', begin);
-      if (stop == std::string::npos || stop > end) stop = end;
-      // Plain ASCII cells are summed here without building a QString.
-      double w = 0;
-      bool ascii = true;
-      for (std::size_t i = begin; i < stop; ++i) {
-        const auto b = static_cast<unsigned char>(m_text[i]);
-        if (b >= 128) {
-          ascii = false;
-          break;
-        }
-        w += m_asciiAdvance[b];
-      }
-      if (!ascii) w = textWidthPixels(QString::fromUtf8(m_text.data() + begin, static_cast<qsizetype>(stop - begin)), false);
-      widest[static_cast<std::size_t>(c)] = std::max(widest[static_cast<std::size_t>(c)], w);
-      begin = stop + 1;
-    }
+double ListGrid::cellWidthPixels(std::string_view cell) const {
+  // Plain ASCII cells are summed here without building a QString.
+  double w = 0;
+  for (const char ch : cell) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 128) return textWidthPixels(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())), false);
+    w += m_asciiAdvance[b];
   }
+  return w;
+}
+
+ListGrid::ColumnFit::ColumnFit(const ListGrid& list)
+    : m_list(&list), m_widest(static_cast<std::size_t>(list.displayColumns()), 0.0) {}
+
+void ListGrid::ColumnFit::add(std::string_view rowText) {
+  std::size_t begin = 0;
+  for (std::size_t c = 0; c < m_widest.size() && begin <= rowText.size(); ++c) {
+    std::size_t stop = rowText.find('\t', begin);
+    if (stop == std::string_view::npos) stop = rowText.size();
+    m_widest[c] = std::max(m_widest[c], m_list->cellWidthPixels(rowText.substr(begin, stop - begin)));
+    begin = stop + 1;
+  }
+}
+
+void ListGrid::FitColumns(int rowNumberColumn) {
+  ColumnFit fit(*this);
+  std::string made;
+  for (int r = 0; r < m_count; ++r) fit.add(rowText(r, made));
+  FitColumns(fit, rowNumberColumn);
+}
+
+void ListGrid::FitColumns(const ColumnFit& fit, int rowNumberColumn) {
+  const int cols = std::min(displayColumns(), static_cast<int>(fit.m_widest.size()));
   for (int c = 0; c < cols; ++c) {
-    int twips = static_cast<int>(std::lround(widest[static_cast<std::size_t>(c)] * Screen::TwipsPerPixelX()));
+    int twips = static_cast<int>(std::lround(fit.m_widest[static_cast<std::size_t>(c)] * Screen::TwipsPerPixelX()));
     if (m_headers) twips = std::max(twips, TextWidth(ColHeaderText(c), true));
     m_colWidths[static_cast<std::size_t>(c)] = twips + (c == rowNumberColumn ? 60 : 120);
   }

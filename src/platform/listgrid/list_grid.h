@@ -5,7 +5,9 @@
 //
 // It lists hundreds of thousands of rows: the texts live in one buffer with an offset per row,
 // cells are split only when a row is painted, and all rows have the same height, so a scroll is
-// a row number and painting touches only the visible rows.
+// a row number and painting touches only the visible rows. A list of millions of rows need not
+// hold their texts at all: given the row count and a function that makes a row's text
+// (setRows), it makes only the texts it paints or is asked for.
 //
 // Events follow the original list: selecting or deselecting a row from code (ListIndex,
 // Selected) fires Click exactly as a user's click does; handlers that must not react test the
@@ -17,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,9 +38,16 @@ public:
   // --- rows ---
   // Appends one row; TAB characters separate its cells.
   void AddItem(const std::string& text);
+  // Makes a row's TAB-separated text on demand, from its number (from 0).
+  using RowText = std::function<std::string(int row)>;
+  // Replaces every row with `count` rows whose texts `text` makes when they are painted, measured
+  // or read; the list keeps none of them. AddItem is not for such a list (Clear first).
+  void setRows(int count, RowText text);
   // Removes every row, the selection and the row and cell colours; columns stay as they are.
   void Clear();
-  int ListCount() const { return static_cast<int>(m_offsets.size()) - 1; }
+  int ListCount() const { return m_count; }
+  // Bytes of row text the list holds (0 for rows given by setRows).
+  std::size_t StoredTextBytes() const { return m_text.size(); }
   // The whole TAB-separated text of a row; empty for a row that does not exist.
   std::string List(int row) const;
   std::string CellText(int row, int col) const;
@@ -102,6 +112,20 @@ public:
   // Makes every column as wide as its widest cell or its bold header text, plus 120 twips; the
   // row-number column (if any, -1 for none) gets 60 twips instead.
   void FitColumns(int rowNumberColumn = -1);
+  // The widest cell of each column, gathered row by row where the rows are made (a long listing
+  // measures each row as it makes it, between its progress steps), then applied as FitColumns
+  // applies its own.
+  class ColumnFit {
+  public:
+    void add(std::string_view rowText);
+  private:
+    friend class ListGrid;
+    explicit ColumnFit(const ListGrid& list);
+    const ListGrid* m_list;
+    std::vector<double> m_widest;  // pixels
+  };
+  ColumnFit columnFit() const { return ColumnFit(*this); }
+  void FitColumns(const ColumnFit& fit, int rowNumberColumn = -1);
 
   // The row under a point of the list in twips, -1 for the header or below the last row.
   int RowAt(float yTwips) const;
@@ -121,7 +145,11 @@ private:
     std::size_t begin = 0;
     std::size_t length = 0;
   };
-  CellRange cell(int row, int col) const;
+  // A row's text: a view of the stored texts, or the made text, kept in `made`.
+  std::string_view rowText(int row, std::string& made) const;
+  // A cell of a row's text, as offsets into that text.
+  static CellRange cell(std::string_view row, int col);
+  double cellWidthPixels(std::string_view cell) const;
   bool validRow(int row) const { return row >= 0 && row < ListCount(); }
   // Column edges in pixels from the left edge of the first column (Columns() + 1 values).
   std::vector<int> columnEdges() const;
@@ -144,6 +172,8 @@ private:
   // Row texts, UTF-8, back to back; row r is m_text[m_offsets[r], m_offsets[r + 1]).
   std::string m_text;
   std::vector<std::size_t> m_offsets{0};
+  int m_count = 0;
+  RowText m_rowText;                   // set: the rows are made by it, m_text stays empty
   std::vector<uint8_t> m_selected;     // one flag per row
   std::vector<int32_t> m_rowBack;      // empty until a row gets a colour
   std::map<std::pair<int, int>, int32_t> m_cellFore;

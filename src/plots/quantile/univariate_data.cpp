@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cube/cube_state.h"
+#include "plots/quantile/histogram.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -266,4 +267,15 @@ void m014ComputeOctiles() {
     if (k == 6) gUpperQuartileIndex = i;
   }
   gOctileLastIndex(8) = n;
+}
+
+void releaseUnivariateArrays() {
+  gUnivariateValues.Erase();
+  gUnivariateValueCount = 0;
+  gQuantileValues.Erase();
+  gQuantileFractions.Erase();
+  gQuantileCount = 0;
+  if (!gUnivariateGatherBlockTaken) std::vector<float>().swap(gUnivariateGatherBlock);
+  gHistogramValues.Erase();
+  gHistogramValueCount = 0;
 }

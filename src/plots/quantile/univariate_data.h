@@ -43,6 +43,9 @@ extern int32_t gUnivariateCellValue;
 void m014BuildQuantileData(int16_t& measure);
 // Copies the sorted values into the quantile arrays and sets the plotting positions.
 void m014ComputeQuantileData();
+// Hands back the values and quantiles of the last build, and the histogram's values (none
+// afterwards): every univariate plot builds them anew for its measure.
+void releaseUnivariateArrays();
 // Interpolates the octiles and sets the quartile indexes and the band index ranges.
 void m014ComputeOctiles();
 

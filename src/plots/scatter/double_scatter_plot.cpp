@@ -229,6 +229,12 @@ void m010ForgetDoublePlot() {
   m008ForgetLegend();
 }
 
+void m010ReleaseDoublePlot() {
+  m010ForgetDoublePlot();
+  gLeftPlotHits = {};
+  gRightPlotHits = {};
+}
+
 std::string m010Form025ExportRefusal() {
   if (gActiveRecordCount == 0) return " This subset has NO records";
   if (gDoubleScatterDrawnSubset == 0 || gDoubleScatterDrawnSubset != activeSubset() ||

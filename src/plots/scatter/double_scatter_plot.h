@@ -67,5 +67,7 @@ int32_t m010FindHitIndex(const PlotHitList& hits, float x, float y);
 extern int16_t gDoubleScatterDrawnSubset;
 // Nothing of an earlier drawing may answer a click once the picture no longer shows it.
 void m010ForgetDoublePlot();
+// The same, and the two plots' point arrays handed back: for the SV left.
+void m010ReleaseDoublePlot();
 // Why W25's plot cannot be exported now (" ..." for a message bar), "" when it can.
 std::string m010Form025ExportRefusal();

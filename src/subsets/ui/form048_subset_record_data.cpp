@@ -1,6 +1,8 @@
 #include "subsets/ui/form048_subset_record_data.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "cube/cube_state.h"
 #include "platform/controls/panel3d.h"
@@ -40,17 +42,28 @@ constexpr int kListTop = 1920;
 
 std::string positionText(int32_t position) { return Trim(vbFormat(position, "##,###,##0")); }
 
+// What one listing shows: the record numbers of the listed positions and the chosen columns as
+// they were when it was made. The list makes each row's text from it when the row is painted or
+// read, so a subset of millions of records costs the list its record numbers, not its texts; and
+// a record list rebuilt later (every SV builds its own) changes no row already listed.
+struct RecordListing {
+  int32_t firstPosition = 1;     // the position of row 0 in the subset's record list
+  std::vector<int32_t> records;  // record numbers, one per row
+  std::vector<int16_t> dimensions;
+  std::vector<int16_t> measures;
+};
+
 // One row of the list: the position in the subset's record list, the record number, then the
 // chosen dimensions' value labels and the chosen measures' values, with the marks of missing and
 // invalid values. Measures read as they do on the plots' scales.
-std::string recordRowText(int32_t position, int32_t record) {
+std::string recordRowText(const RecordListing& listing, int index) {
+  const int32_t record = listing.records[static_cast<std::size_t>(index)];
   // As Format(position, "###,##0") and Format(record, "#####0") write them, without going
   // through the pattern: a subset lists millions of rows.
-  std::string row = processingCountText(position);
+  std::string row = processingCountText(listing.firstPosition + index);
   row += '\t';
   row += std::to_string(record);
-  for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c) {
-    const int16_t d = gRecordDataDimensions(c);
+  for (const int16_t d : listing.dimensions) {
     const int32_t v = gCube.RecordValueNumbers.at(record, d);
     row += '\t';
     if (v == 0) row += gMissingMark;
@@ -58,8 +71,8 @@ std::string recordRowText(int32_t position, int32_t record) {
     else row += gCube.ValueLabels.at(v, d);
   }
   std::string number;
-  for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c) {
-    float x = gCube.MeasureValues.at(record, gRecordDataMeasures(c));
+  for (const int16_t m : listing.measures) {
+    float x = gCube.MeasureValues.at(record, m);
     row += '\t';
     if (x == kMissingValue) row += gMissingMark;
     else if (x == kInvalidValue) row += gInvalidMark;
@@ -85,8 +98,8 @@ void setHeaders(ListGrid& list) {
 }
 
 // Both number columns get the narrow margin; the value columns the wide one.
-void fitRecordColumns(ListGrid& list) {
-  list.FitColumns(1);
+void fitRecordColumns(ListGrid& list, const ListGrid::ColumnFit& fit) {
+  list.FitColumns(fit, 1);
   list.setColWidth(0, list.ColWidth(0) - 60);
 }
 
@@ -267,7 +280,7 @@ void m031LockedInitForm048() {
     w.Text1->setEnabled(false);
     w.Text2->setEnabled(false);
     w.StatusBar2->setCaption(" No Records to list");
-    fitRecordColumns(list);
+    fitRecordColumns(list, list.columnFit());
     list.setRedraw(true);
     return;
   }
@@ -280,12 +293,23 @@ void m031LockedInitForm048() {
   w.StatusBar2->setCaption(" Positions " + positionText(gRecordDataFirst) + " to " +
                            positionText(gRecordDataLast));
   m001SetProcessingStep(" Records Processed");
+  auto listing = std::make_shared<RecordListing>();
+  listing->firstPosition = gRecordDataFirst;
+  for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c) listing->dimensions.push_back(gRecordDataDimensions(c));
+  for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c) listing->measures.push_back(gRecordDataMeasures(c));
+  listing->records.reserve(static_cast<std::size_t>(gRecordDataShown));
+  // Each row is made once here to measure its cells, and is made again only when it is shown.
+  ListGrid::ColumnFit fit = list.columnFit();
   ProcessingProgress progress(gRecordDataShown);
   for (int32_t p = gRecordDataFirst; p <= gRecordDataLast; ++p) {
-    list.AddItem(recordRowText(p, gActiveRecordNumbers(p)));
+    listing->records.push_back(gActiveRecordNumbers(p));
+    fit.add(recordRowText(*listing, p - gRecordDataFirst));
     if (progress.step(p - gRecordDataFirst + 1)) break;
   }
-  fitRecordColumns(list);
+  listing->records.shrink_to_fit();
+  list.setRows(static_cast<int>(listing->records.size()),
+               [listing](int row) { return recordRowText(*listing, row); });
+  fitRecordColumns(list, fit);
   if (gRecordDataRow >= 1 && gRecordDataRow <= list.ListCount()) {
     SuppressEvents quiet;
     list.setListIndex(gRecordDataRow - 1);

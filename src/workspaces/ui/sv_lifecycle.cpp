@@ -6,16 +6,32 @@
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/large_blocks.h"
+#include "plots/quantile/univariate_data.h"
+#include "plots/scatter/double_scatter_plot.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
+#include "subsets/plot_data_arrays.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/window_catalogue.h"
 
 int16_t gKeepSVLayout = 0;
+
+namespace {
+// The arrays of millions of points that the plots of an SV build for themselves are handed back
+// when the SV closes, with the memory kept for reuse: the next SV builds its own, of other sizes,
+// and an SV's arrays left behind would add up over a session.
+void releaseClosedSVArrays() {
+  releasePlotDataArrays();
+  releaseUnivariateArrays();
+  m010ReleaseDoublePlot();
+  releaseSpareLargeBlocks();
+}
+}  // namespace
 int16_t gArrayWindowStarting = 0;
 int16_t gUnloadAllowed = 0;
 
@@ -140,4 +156,5 @@ void m003CloseCurrentSV() {
     gControl.ActiveSubsetWindowHeight = static_cast<float>(w159->Height());
   }
   writeControlRecord();
+  releaseClosedSVArrays();
 }
