@@ -235,6 +235,7 @@ TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
     name2 = d.MeasNo2->Caption();
     d.CloseButton->click();
   });
+  const int16_t fixedBefore = measureChoices().FixedMeasure;
   clickCell(w, 3);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
   EXPECT_EQ(gCube.Header.PlotArray.FreePlotCount, before + 1);
@@ -243,7 +244,7 @@ TEST_F(ScatterArrayWindows, ABasedCellClickAddsItsPlotToTheFreeArray) {
   EXPECT_EQ(ack, plotArrayAddedText(true));
   EXPECT_EQ(name1, " " + gCube.MeasureNames(1));
   EXPECT_EQ(name2, " " + gCube.MeasureNames(4));
-  EXPECT_EQ(measureChoices().FixedMeasure, gCube.Header.Choices.FixedMeasure) << "the fixed plot stays";
+  EXPECT_EQ(measureChoices().FixedMeasure, fixedBefore) << "the fixed plot stays";
 
   // Written to the file: a new read finds the new cell.
   reloadCube();
