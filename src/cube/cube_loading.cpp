@@ -256,7 +256,6 @@ void m007CopyCubeSettings() {
   gCurrentProcName = "m007CopyCubeSettings";
   const CubeHeaderRecord& h = gCube.Header;
   const int16_t S = h.SubsetCount;
-  gSingleMeasureCube = h.MeasureCount == 1 ? 1 : 0;
 
   // A separation or Q Separation Array dimension of 0 (which the reader admits) is read as
   // dimension 1 in a cube with dimensions: the separation and array records are indexed by it.

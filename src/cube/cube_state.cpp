@@ -2,4 +2,3 @@
 
 CubeRecord gCube;
 
-int16_t gSingleMeasureCube = 0;

@@ -21,4 +21,4 @@ inline int16_t slideCount() { return gCube.Header.SlideCount; }
 // The measure and dimension choices that many SVs share have their owner in
 // cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
 
-extern int16_t gSingleMeasureCube;  // 1 when the cube has exactly one measure
+inline bool singleMeasureCube() { return measureCount() == 1; }

@@ -69,7 +69,7 @@ TEST_F(CubeLoadingTest, AGoodCubeOpensAndHandsOutItsSettings) {
   EXPECT_EQ(gCube.Header.Diagrams.Diagram4NewParts, 1);
   EXPECT_EQ(recordCount(), 3);
   EXPECT_EQ(dimensionCount(), 2);
-  EXPECT_EQ(gSingleMeasureCube, 1);
+  EXPECT_TRUE(singleMeasureCube());
   EXPECT_EQ(activeSubset(), 1);
   EXPECT_EQ(brushSubset(), 0);
   ASSERT_EQ(gMeasureMaximums.UBound(), 1);

@@ -204,7 +204,6 @@ void Form056::createCube() {
   m007GetMinMaxMeasures();
   m006ShowCurrentCube();
   gNoCubeOpen = 0;
-  gSingleMeasureCube = measureCount() == 1 ? 1 : 0;
   gBuildStarted = 0;
   gBuildPaused = 0;
 
