@@ -17,8 +17,7 @@ inline int16_t dimensionCount() { return gCube.Header.DimensionCount; }  // D
 inline int16_t measureCount() { return gCube.Header.MeasureCount; }      // M
 inline int32_t maxValueCount() { return gCube.Header.MaxValueCount; }    // V
 inline int16_t slideCount() { return gCube.Header.SlideCount; }
+inline bool singleMeasureCube() { return measureCount() == 1; }
 
 // The measure and dimension choices that many SVs share have their owner in
 // cube/measure_choices.h, the subset choices theirs in subsets/subset_choices.h.
-
-inline bool singleMeasureCube() { return measureCount() == 1; }
