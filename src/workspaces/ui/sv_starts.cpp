@@ -1,7 +1,7 @@
 #include "workspaces/ui/sv_starts.h"
 
-#include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "platform/forms/form_registry.h"
@@ -27,19 +27,6 @@ void showNotice(int windowNumber) {
 void setCurrentSVOfStart(const SVStartTable& start) {
   setCurrentSV(svOfKey(start.svKey));
   gCurrentSVText = std::string(start.svText);
-}
-
-// The header-only write keeps the cube file consistent only while the header's length on disk
-// is unchanged; otherwise the whole record goes out.
-void writeLastSVName(std::string_view svKey) {
-  gCube.Header.LastSVName = fixedLengthText(svKey, kLastSVNameLength);
-  if (gCubeFileNumber == 0) return;
-  if (cubeHeaderLength(gCube.Header) == gCubeHeaderLengthOnDisk) {
-    rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
-  } else {
-    writeWholeCube(openCubeFile(), gCube);
-    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
-  }
 }
 
 }  // namespace
@@ -83,7 +70,7 @@ void runSVStart(const SVStartTable& start) {
 
   runSVProcedure(start.beforeKey);
   setCurrentSVOfStart(start);
-  if (start.writesLastSV) writeLastSVName(currentSVKey());
+  if (start.writesLastSV) storeLastSVName(fixedLengthText(currentSVKey(), kLastSVNameLength));
   runSVSteps(start.steps);
 }
 
