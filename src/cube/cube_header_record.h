@@ -409,9 +409,10 @@ constexpr void visitIdentity(Header& h, Visitor& v) {
   v.text(h.CreationTime, 6, "CreationTime");
 }
 
-// Scatter, sunflower symbol and role colours, in the order every release from 23 on keeps them.
+// Scatter symbol and role colours, then the sunflower ones; release 22 keeps the show options
+// between the two, every release from 23 on keeps them side by side.
 template <typename Header, typename Visitor>
-constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
+constexpr void visitScatterRoles(Header& h, Visitor& v) {
   v.i16(h.ScatterDisplay.ScatterSymbolType, "ScatterSymbolType");
   v.i16(h.ScatterDisplay.ScatterSymbolSize, "ScatterSymbolSize");
   v.i16(h.ScatterDisplay.ScatterDataColour, "ScatterDataColour");
@@ -420,6 +421,10 @@ constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
   v.i16(h.ScatterDisplay.ScatterMarginColour, "ScatterMarginColour");
   v.i16(h.ScatterDisplay.ScatterEdgeColour, "ScatterEdgeColour");
   v.i16(h.ScatterDisplay.ScatterForeColour, "ScatterForeColour");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitSunflowerRoles(Header& h, Visitor& v) {
   v.i16(h.Sunflower.SunflowerSymbolType, "SunflowerSymbolType");
   v.i16(h.Sunflower.SunflowerSymbolSize, "SunflowerSymbolSize");
   v.i16(h.Sunflower.SunflowerMarginColour, "SunflowerMarginColour");
@@ -428,6 +433,12 @@ constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
   v.i16(h.Sunflower.SunflowerBorderColour, "SunflowerBorderColour");
   v.i16(h.Sunflower.SunflowerBackColour, "SunflowerBackColour");
   v.i16(h.Sunflower.SunflowerForeColour, "SunflowerForeColour");
+}
+
+template <typename Header, typename Visitor>
+constexpr void visitScatterAndSunflowerRoles(Header& h, Visitor& v) {
+  visitScatterRoles(h, v);
+  visitSunflowerRoles(h, v);
 }
 
 template <typename Header, typename Visitor>
