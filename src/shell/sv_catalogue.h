@@ -4,6 +4,7 @@
 // short list of each SV's windows that the SV window list W119 offers to bring to the front.
 // Rows are numbered from 1 in list order; the catalogue never changes after start-up.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -51,6 +52,26 @@ enum class SV : uint8_t {
 
 // The number of SV values, SV::None included: the size of a table indexed by the SV's value.
 constexpr size_t kSVValueCount = size_t(SV::SunflowerPlotMatrix) + 1;
+
+// Whether a table keyed by SV (rows with a member `sv`) has exactly one row for each of the 26
+// SVs and none for SV::None, so that a lookup by SV always finds its row.
+template <class Row, size_t N>
+constexpr bool hasOneRowPerSV(const std::array<Row, N>& rows) {
+  std::array<int, kSVValueCount> seen{};
+  for (const Row& row : rows) ++seen.at(size_t(row.sv));
+  if (seen[0] != 0) return false;
+  for (size_t value = 1; value < kSVValueCount; ++value)
+    if (seen[value] != 1) return false;
+  return true;
+}
+
+// The row of an SV in a table keyed by SV; nullptr when the table has none.
+template <class Row, size_t N>
+constexpr const Row* findSVRow(const std::array<Row, N>& rows, SV sv) {
+  for (const Row& row : rows)
+    if (row.sv == sv) return &row;
+  return nullptr;
+}
 
 // The key of an SV ("SingleScatterPlot"); empty for SV::None.
 std::string_view svKeyText(SV sv);
