@@ -111,13 +111,14 @@ struct SVWindowTable {
 
 // The 26 SVs in catalogue order.
 std::span<const SVWindowTable> svCatalogue();
-// Catalogue row (1..26) of a key, compared whole and case-sensitively; 0 when unknown.
-int16_t svCatalogueRow(std::string_view svKey);
+// Catalogue row (1..26) of an SV, 0 for SV::None; and the SV of a row, SV::None outside 1..26.
 constexpr int16_t svCatalogueRow(SV sv) { return static_cast<int16_t>(sv); }
+constexpr SV svOfCatalogueRow(int32_t row) {
+  return row >= 1 && row <= kSVCatalogueCount ? static_cast<SV>(row) : SV::None;
+}
 
-// Fills gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for an SV key; a key not in the
-// catalogue leaves the count at 0. freeMode chooses the Based (0) or Free (1) rows.
-void buildSVWindowList(std::string_view svKey, int16_t freeMode);
+// Fills gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for an SV; SV::None leaves the
+// count at 0. freeMode chooses the Based (0) or Free (1) rows.
 void buildSVWindowList(SV sv, int16_t freeMode);
 
 // The back colour of a row of the main window's SV list (row 1..26): the SVs are grouped into

@@ -10,5 +10,3 @@ void setCurrentSV(SV sv) {
   gPlotView = plotViewOfSV(sv);
   gCurrentSV = sv;
 }
-
-void setCurrentSV(std::string_view svKey) { setCurrentSV(svOfKey(svKey)); }

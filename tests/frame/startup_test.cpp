@@ -95,7 +95,7 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsAndOpensTheReadmeOnce) {
   EXPECT_EQ(main->Caption(), "  M O R V A N E          Build 3.3.66");
   // No cube anywhere yet, nor the sample data to make one: the user begins by making one, and
   // is not told that a cube he never asked for could not be opened.
-  EXPECT_EQ(currentSVKey(), "CreateCube");
+  EXPECT_EQ(gCurrentSV, SV::CreateCube);
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_EQ(Trim(gControl.CubeFilePath), "");
@@ -129,7 +129,7 @@ TEST_F(StartupTest, FirstStartMakesTheSampleCubeFromTheDataBesideTheProgram) {
   EXPECT_EQ(Trim(gControl.CubeFilePath), sample);
   EXPECT_EQ(gNoCubeOpen, 0);
   EXPECT_EQ(recordCount(), 3);
-  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
   EXPECT_EQ(mainStatusText(), " Current Cube: \"" + sample + "\"");
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(FormRegistry::isVisible(14));
@@ -199,11 +199,11 @@ TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
   startWithGoodCube();
   struct Row {
     const char* stored;
-    const char* started;
+    SV started;
   };
-  const Row rows[] = {{"Brushing", "Brushing"},       {"  Magnification", "Magnification"},
-                      {"brushing", "SelectCube"},     {"NoSuchSV", "SelectCube"},
-                      {"", "SelectCube"},             {"SingleScatterPlot2", "SelectCube"}};
+  const Row rows[] = {{"Brushing", SV::Brushing},   {"  Magnification", SV::Magnification},
+                      {"brushing", SV::SelectCube}, {"NoSuchSV", SV::SelectCube},
+                      {"", SV::SelectCube},         {"SingleScatterPlot2", SV::SelectCube}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.stored);
     m001OpenControlFile();
@@ -212,7 +212,7 @@ TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
     closeControlFile();
     ASSERT_TRUE(m001Main(""));
     EXPECT_EQ(gNoCubeOpen, 0);
-    EXPECT_EQ(currentSVKey(), row.started) << "from the control file";
+    EXPECT_EQ(gCurrentSV, row.started) << "from the control file";
     m001Shutdown();
     FormRegistry::collectGarbage();
 
@@ -222,7 +222,7 @@ TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     ASSERT_TRUE(m001Main(path));
     EXPECT_EQ(gCubeFilePath, path);
-    EXPECT_EQ(currentSVKey(), row.started) << "from the cube";
+    EXPECT_EQ(gCurrentSV, row.started) << "from the cube";
     m001Shutdown();
     FormRegistry::collectGarbage();
   }
@@ -326,7 +326,7 @@ TEST_F(StartupTest, AnErrorWhileTheCubesSVStartsIsReportedOnce) {
     gDamageWhenOpened = nullptr;
     EXPECT_EQ(reported, "Subscript out of range");
     EXPECT_EQ(gErrorOccurred, 0);
-    EXPECT_EQ(currentSVKey(), "SelectCube");
+    EXPECT_EQ(gCurrentSV, SV::SelectCube);
     EXPECT_EQ(gNoCubeOpen, 1);
     EXPECT_EQ(Trim(gControl.CubeFilePath), "");
     m001Shutdown();
@@ -627,7 +627,7 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
     QCoreApplication::processEvents();
   };
   click(1);
-  ASSERT_EQ(gSVKeys(1), currentSVKey());
+  ASSERT_EQ(gCurrentSV, svOfKey(gSVKeys(1)));
   using Settings = std::map<std::string, std::string>;
   Settings inMemory = settingsInMemory(), onDisk = storedSettingTexts(cubeOnDisk(path));
   // Checks the changes from `was` to `now`, and keeps `now` as the next step's `was`.
@@ -646,7 +646,7 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
     const SV left = gCurrentSV;
     click(row);
     SCOPED_TRACE(std::string(svKeyText(left)) + " -> " + gSVKeys(row));
-    ASSERT_EQ(currentSVKey(), gSVKeys(row));
+    ASSERT_EQ(gCurrentSV, svOfKey(gSVKeys(row)));
     EXPECT_EQ(gErrorOccurred, 0);
     expectOnlyAllowedChanges(left, inMemory, settingsInMemory(), "in memory: ");
     expectOnlyAllowedChanges(left, onDisk, storedSettingTexts(cubeOnDisk(path)), "in the file: ");
