@@ -23,6 +23,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
 #include "platform/runtime/text.h"
 #include "platform/system/launch.h"
 #include "platform/system/single_instance.h"
@@ -31,6 +32,18 @@
 #include "records/record_reader.h"
 #include "cube/record_visitors.h"
 #include "cube/measure_choices.h"
+#include "brushing/brush_symbol_settings.h"
+#include "brushing/separation_show.h"
+#include "drawing/header_places.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "plots/arrays/array_settings.h"
+#include "plots/cell/scatter_display_settings.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/scatter_matrix_settings.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/sunflower/sunflower_settings.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/control_file.h"
 #include "shell/settings_folders.h"
 #include "shell/stale_temporary_files.h"
@@ -39,6 +52,14 @@
 #include "shell/ui/help_windows.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_tables.h"
+#include "workspaces/ui/redraw_current_sv.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/slice_array.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/controls/check_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
 
 namespace {
@@ -568,6 +589,17 @@ CubeRecord cubeOnDisk(const std::string& path) {
   return cube;
 }
 
+// Three dimensions of 3, 5 and 4 values and four measures over 60 records: enough for every SV
+// to draw a plot that its settings change.
+std::string sixtyRecordCubeText() {
+  std::string text = "Kind,Site,Day,A,B,C,D\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
+            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
+            std::to_string((r * r) % 17) + "\n";
+  return text;
+}
+
 // The settings that starting or leaving an SV stores on purpose; any other change of a stored
 // setting by a switch of SV is one SV changing a setting of another.
 struct AllowedSVChange {
@@ -603,13 +635,8 @@ bool svChangeAllowed(SV left, SV started, std::string field, const std::string& 
 // cube opened by the program's start: no switch changes a stored setting beyond what the SVs
 // started and left store on purpose, in memory or in the file.
 TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
-  std::string text = "Kind,Site,Day,A,B,C,D\n";
-  for (int r = 1; r <= 60; ++r)
-    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
-            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
-            std::to_string((r * r) % 17) + "\n";
   const std::string path = folder + "/switches.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/switches.csv", text, path));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/switches.csv", sixtyRecordCubeText(), path));
   {
     // Shared choices apart from a new cube's, so that an SV that puts back a default shows.
     CubeRecord cube = cubeOnDisk(path);
@@ -652,6 +679,226 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
     expectOnlyAllowedChanges(left, onDisk, storedSettingTexts(cubeOnDisk(path)), "in the file: ");
   }
   m001Shutdown();
+}
+
+// One stored setting (or two) per SV that draws a plot, and the windows whose pictures show it.
+// `store` writes a value apart from a new cube's into the header; `set` makes the same change as
+// a window does, through the setting's owner or the window's own control, given the header that
+// `store` wrote, and redraws what that window redraws. `both`, when given, prepares both cubes
+// alike so that the setting has something to show.
+struct StoredLookRow {
+  const char* name;
+  SV sv;
+  std::vector<int> windows;
+  void (*store)(CubeHeaderRecord&);
+  void (*set)(const CubeHeaderRecord&);
+  void (*both)(CubeRecord&) = nullptr;
+};
+
+// Kinds K1 and K2 separated, K2 drawn on top, or alone under Show Solo.
+void separateTheFirstDimension(CubeRecord& c) {
+  SeparationRecord& s = c.Separations(1);
+  s.ValueCount = 2;
+  s.SelectedSlot = 2;
+  s.ValueNumbers(1) = 1;
+  s.ValueNumbers(2) = 2;
+}
+
+const StoredLookRow kStoredLookRows[] = {
+    {"Functions: symbol type", SV::Functions, {107},
+     [](CubeHeaderRecord& h) { h.Quantile.UnivariateSymbolType = 1; },
+     [](const CubeHeaderRecord& h) {
+       setUnivariateSymbolType(h.Quantile.UnivariateSymbolType);
+       m018RedrawCurrentSV();
+     }},
+    {"Subset Array: header inside", SV::SubsetArray, {190},
+     [](CubeHeaderRecord& h) { h.HeaderPlaces.SubsetArrayHeaderInside = 1; },
+     [](const CubeHeaderRecord&) { form<Form187>().InsideOption->setValue(true); }},
+    {"Single Quantile Plot: bar width and symbol size", SV::SingleQuantilePlot, {67, 68},
+     [](CubeHeaderRecord& h) {
+       h.Quantile.BarWidthOption = 2;
+       h.Quantile.UnivariateSymbolSize = 0;
+     },
+     [](const CubeHeaderRecord& h) {
+       setBarWidthOption(h.Quantile.BarWidthOption);
+       setUnivariateSymbolSize(h.Quantile.UnivariateSymbolSize);
+       m018RedrawCurrentSV();
+     }},
+    {"Q Separation Array: dimension", SV::QuantileSeparationArray, {174},
+     [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 2; },
+     [](const CubeHeaderRecord& h) {
+       setUniArrayDimension(h.QuantileArrays.UniArrayDimension);
+       m018RedrawCurrentSV();
+     }},
+    {"Q Measure Array: first measure", SV::QuantileMeasureArray, {181},
+     [](CubeHeaderRecord& h) { h.QuantileArrays.QuantileArrayMeasures(1) = 4; },
+     [](const CubeHeaderRecord& h) {
+       quantileMeasureArrayWorking().QuantileArrayMeasures(1) = h.QuantileArrays.QuantileArrayMeasures(1);
+       m015PutMultiArrayData(0);
+       m018RedrawCurrentSV();
+     }},
+    {"Quantile-Scatter Plot: fixed measure", SV::QuantileScatterPlot, {194},
+     [](CubeHeaderRecord& h) { h.Choices.FixedMeasure = 4; },
+     [](const CubeHeaderRecord& h) {
+       setFixedMeasure(h.Choices.FixedMeasure);
+       m018RedrawCurrentSV();
+     }},
+    {"Scatter-Scatter Plot: running measure", SV::ScatterScatterPlot, {193, 29},
+     [](CubeHeaderRecord& h) { h.Choices.RunningMeasure = 4; },
+     [](const CubeHeaderRecord& h) { form<Form192>().List1->setListIndex(h.Choices.RunningMeasure - 1); }},
+    {"Single Scatter Plot: symbol size and data colour", SV::SingleScatterPlot, {24},
+     [](CubeHeaderRecord& h) {
+       h.ScatterDisplay.ScatterSymbolSize = 3;
+       h.ScatterDisplay.ScatterDataColour = 601;
+     },
+     [](const CubeHeaderRecord& h) {
+       setScatterSymbolSize(h.ScatterDisplay.ScatterSymbolSize);
+       setScatterRoleColour(ScatterColourRole::Data, h.ScatterDisplay.ScatterDataColour);
+       m018RedrawCurrentSV();
+     }},
+    {"Double Scatter Plot: base measure", SV::DoubleScatterPlot, {25},
+     [](CubeHeaderRecord& h) { h.Choices.BaseMeasure = 3; },
+     [](const CubeHeaderRecord& h) {
+       setBaseMeasure(h.Choices.BaseMeasure);
+       m018RedrawCurrentSV();
+     }},
+    {"Scatter Plot Array: first cell's measure", SV::ScatterPlotArray, {137},
+     [](CubeHeaderRecord& h) { h.PlotArray.PlotArrayMeasures(1) = 4; },
+     [](const CubeHeaderRecord& h) {
+       setPlotArray(h.PlotArray);
+       m018RedrawCurrentSV();
+     }},
+    {"Scatter Plot Matrix: first measure", SV::ScatterPlotMatrix, {38},
+     [](CubeHeaderRecord& h) { h.ScatterMatrix.MatrixMeasures(1) = 4; },
+     [](const CubeHeaderRecord& h) {
+       setScatterMatrixMeasures(h.ScatterMatrix);
+       m018RedrawCurrentSV();
+     }},
+    {"Partition Dimensions: base vertical", SV::PartitionDimensions, {200},
+     [](CubeHeaderRecord& h) { h.Choices.BaseVertical = 1; },
+     [](const CubeHeaderRecord& h) {
+       setBaseVertical(h.Choices.BaseVertical);
+       m018RedrawCurrentSV();
+     }},
+    {"Partition Measures: diagram kind", SV::PartitionMeasures, {109},
+     [](CubeHeaderRecord& h) { h.Diagrams.CurrentDiagram = 2; },
+     [](const CubeHeaderRecord& h) {
+       setCurrentDiagram(h.Diagrams.CurrentDiagram);
+       m018RedrawCurrentSV();
+     }},
+    {"Brushing: back colour", SV::Brushing, {90},
+     [](CubeHeaderRecord& h) { h.ScatterDisplay.ScatterBackColour = 803; },
+     [](const CubeHeaderRecord& h) {
+       setScatterRoleColour(ScatterColourRole::Back, h.ScatterDisplay.ScatterBackColour);
+       m018RedrawCurrentSV();
+     }},
+    {"Magnification: symbol type", SV::Magnification, {101},
+     [](CubeHeaderRecord& h) { h.ScatterDisplay.ScatterSymbolType = 1; },
+     [](const CubeHeaderRecord& h) {
+       setScatterSymbolType(h.ScatterDisplay.ScatterSymbolType);
+       m018RedrawCurrentSV();
+     }},
+    {"Separation: Show Solo", SV::Separation, {66},
+     [](CubeHeaderRecord& h) { h.SeparationShow.ShowSoloOption = 0; },
+     [](const CubeHeaderRecord& h) {
+       setShowSoloOption(h.SeparationShow.ShowSoloOption);
+       m018RedrawCurrentSV();
+     },
+     separateTheFirstDimension},
+    {"Dimension Array: first dimension", SV::DimensionArray, {171},
+     [](CubeHeaderRecord& h) { h.DimensionArray.DimensionArrayDimensions(1) = 2; },
+     [](const CubeHeaderRecord& h) {
+       setDimensionArray(h.DimensionArray);
+       m018RedrawCurrentSV();
+     }},
+    {"Separation Array: separation dimension", SV::SeparationArray, {162},
+     [](CubeHeaderRecord& h) { h.Choices.SeparationDimension = 2; },
+     [](const CubeHeaderRecord& h) {
+       setSeparationDimension(h.Choices.SeparationDimension);
+       m018RedrawCurrentSV();
+     }},
+    {"Z-Space Exploration: current slice", SV::ZSpaceExploration, {117, 114},
+     [](CubeHeaderRecord& h) { h.ZSpace.CurrentZSlice = 2; },
+     [](const CubeHeaderRecord& h) { form<Form118>().List1->setListIndex(h.ZSpace.CurrentZSlice - 1); }},
+    {"Z-Space Slice Array: current slice", SV::ZSpaceSliceArray, {173, 64},
+     [](CubeHeaderRecord& h) { h.ZSpace.CurrentZSlice = 2; },
+     // A click on the second cell of the 2 x 2 grid, where slice 2 is.
+     [](const CubeHeaderRecord&) { form<Form064>().Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100); }},
+    {"Single Sunflower Plot: symbol type", SV::SingleSunflowerPlot, {84},
+     [](CubeHeaderRecord& h) { h.Sunflower.SunflowerSymbolType = 1; },
+     [](const CubeHeaderRecord& h) {
+       setSunflowerSymbolType(h.Sunflower.SunflowerSymbolType);
+       m018RedrawCurrentSV();
+     }},
+    {"Double Sunflower Plot: symbol size", SV::DoubleSunflowerPlot, {89},
+     [](CubeHeaderRecord& h) { h.Sunflower.SunflowerSymbolSize = 2; },
+     [](const CubeHeaderRecord& h) {
+       setSunflowerSymbolSize(h.Sunflower.SunflowerSymbolSize);
+       m018RedrawCurrentSV();
+     }},
+    {"Sunflower Plot Matrix: first measure", SV::SunflowerPlotMatrix, {82},
+     [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(1) = 4; },
+     [](const CubeHeaderRecord& h) {
+       setSunflowerMatrixMeasures(sunflowerMatrixMeasures(h.Sunflower, 4));
+       m018RedrawCurrentSV();
+     }},
+};
+
+// The pictures of the windows, each as its picture boxes hold it (the plot, not the screen).
+std::vector<QImage> windowPictures(const std::vector<int>& windows) {
+  std::vector<QImage> pictures;
+  for (int n : windows) {
+    Form* f = FormRegistry::find(n);
+    EXPECT_TRUE(f && f->Visible()) << "W" << n << " is not shown";
+    if (!f) continue;
+    for (QWidget* w : f->window()->findChildren<QWidget*>())
+      if (const PictureBox* box = PictureBox::fromWidget(w)) pictures.push_back(box->image());
+  }
+  return pictures;
+}
+
+// Every SV that draws a plot, started by the program's start over a cube that stores one of its
+// settings apart from a new cube's, draws it, and draws it as it draws the same value chosen
+// through the setting's owner after a cube with a new cube's settings opened. Create Cube,
+// Select Cube and Subsets draw no plot.
+TEST_F(StartupTest, EverySVDrawsTheSettingsTheOpenedCubeStores) {
+  const std::string path = folder + "/stored-look.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/stored-look.csv", sixtyRecordCubeText(), path));
+  const CubeRecord newCube = cubeOnDisk(path);
+  for (const StoredLookRow& row : kStoredLookRows) {
+    SCOPED_TRACE(row.name);
+    // Opens the cube as a start of the program does, in the row's SV, with the setting stored
+    // or not: the same file each time, so that nothing but the setting tells the two apart.
+    auto start = [&](bool stored) {
+      CubeRecord cube = newCube;
+      if (row.both) row.both(cube);
+      cube.Header.LastSVName = fixedLengthText(std::string(svKeyText(row.sv)), kLastSVNameLength);
+      if (stored) row.store(cube.Header);
+      saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
+      EXPECT_TRUE(m001Main(path));
+      EXPECT_EQ(gCurrentSV, row.sv);
+      EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      return cube.Header;
+    };
+    const CubeHeaderRecord stored = start(true);
+    const std::vector<QImage> drawnStored = windowPictures(row.windows);
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+
+    start(false);
+    const std::vector<QImage> drawnNew = windowPictures(row.windows);
+    row.set(stored);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    const std::vector<QImage> drawnSet = windowPictures(row.windows);
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+
+    EXPECT_FALSE(drawnStored == drawnNew) << "the stored setting does not show";
+    ASSERT_EQ(drawnStored.size(), drawnSet.size());
+    for (size_t i = 0; i < drawnStored.size(); ++i)
+      EXPECT_TRUE(drawnStored[i] == drawnSet[i]) << "picture " << i << " is drawn otherwise than the value set";
+  }
 }
 
 }  // namespace
