@@ -36,6 +36,8 @@
 #include "brushing/separation_show.h"
 #include "drawing/header_places.h"
 #include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/partition_operations.h"
+#include "partitions/partition_state.h"
 #include "plots/arrays/array_settings.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/matrix/plot_array_state.h"
@@ -690,8 +692,8 @@ struct StoredLookRow {
   const char* name;
   SV sv;
   std::vector<int> windows;
-  void (*store)(CubeHeaderRecord&);
-  void (*set)(const CubeHeaderRecord&);
+  void (*store)(CubeRecord&);
+  void (*set)(const CubeRecord&);
   void (*both)(CubeRecord&) = nullptr;
 };
 
@@ -704,142 +706,193 @@ void separateTheFirstDimension(CubeRecord& c) {
   s.ValueNumbers(2) = 2;
 }
 
+// A region of A and B made the brush subset.
+void brushARegion(CubeRecord& c) {
+  CubeHeaderRecord& h = c.Header;
+  const int16_t n = int16_t(h.SubsetCount + 1);
+  c.Subsets.ReDimPreserve(1, n);
+  c.SubsetNames.ReDimPreserve(1, n);
+  c.SubsetValueStrings.ReDimPreserve(1, n);
+  SubsetRecord& s = c.Subsets(n);
+  s = SubsetRecord{};
+  s.Id = int16_t(h.LastSubsetId + 1);
+  s.Kind = 3;
+  s.RegionType = 2;
+  s.RegionXMeasure = 1;
+  s.RegionYMeasure = 2;
+  s.RegionXLow = 20;
+  s.RegionXHigh = 60;
+  s.RegionYLow = 3;
+  s.RegionYHigh = 9;
+  c.SubsetNames(n) = "Middle";
+  h.SubsetCount = n;
+  h.LastSubsetId = s.Id;
+  h.BrushSubset = n;
+  h.BrushSubsetId = s.Id;
+}
+
 const StoredLookRow kStoredLookRows[] = {
     {"Functions: symbol type", SV::Functions, {107},
-     [](CubeHeaderRecord& h) { h.Quantile.UnivariateSymbolType = 1; },
-     [](const CubeHeaderRecord& h) {
-       setUnivariateSymbolType(h.Quantile.UnivariateSymbolType);
+     [](CubeRecord& c) { c.Header.Quantile.UnivariateSymbolType = 1; },
+     [](const CubeRecord& c) {
+       setUnivariateSymbolType(c.Header.Quantile.UnivariateSymbolType);
        m018RedrawCurrentSV();
      }},
     {"Subset Array: header inside", SV::SubsetArray, {190},
-     [](CubeHeaderRecord& h) { h.HeaderPlaces.SubsetArrayHeaderInside = 1; },
-     [](const CubeHeaderRecord&) { form<Form187>().InsideOption->setValue(true); }},
+     [](CubeRecord& c) { c.Header.HeaderPlaces.SubsetArrayHeaderInside = 1; },
+     [](const CubeRecord&) { form<Form187>().InsideOption->setValue(true); }},
     {"Single Quantile Plot: bar width and symbol size", SV::SingleQuantilePlot, {67, 68},
-     [](CubeHeaderRecord& h) {
-       h.Quantile.BarWidthOption = 2;
-       h.Quantile.UnivariateSymbolSize = 0;
+     [](CubeRecord& c) {
+       c.Header.Quantile.BarWidthOption = 2;
+       c.Header.Quantile.UnivariateSymbolSize = 0;
      },
-     [](const CubeHeaderRecord& h) {
-       setBarWidthOption(h.Quantile.BarWidthOption);
-       setUnivariateSymbolSize(h.Quantile.UnivariateSymbolSize);
+     [](const CubeRecord& c) {
+       setBarWidthOption(c.Header.Quantile.BarWidthOption);
+       setUnivariateSymbolSize(c.Header.Quantile.UnivariateSymbolSize);
        m018RedrawCurrentSV();
      }},
     {"Q Separation Array: dimension", SV::QuantileSeparationArray, {174},
-     [](CubeHeaderRecord& h) { h.QuantileArrays.UniArrayDimension = 2; },
-     [](const CubeHeaderRecord& h) {
-       setUniArrayDimension(h.QuantileArrays.UniArrayDimension);
+     [](CubeRecord& c) { c.Header.QuantileArrays.UniArrayDimension = 2; },
+     [](const CubeRecord& c) {
+       setUniArrayDimension(c.Header.QuantileArrays.UniArrayDimension);
        m018RedrawCurrentSV();
      }},
     {"Q Measure Array: first measure", SV::QuantileMeasureArray, {181},
-     [](CubeHeaderRecord& h) { h.QuantileArrays.QuantileArrayMeasures(1) = 4; },
-     [](const CubeHeaderRecord& h) {
-       quantileMeasureArrayWorking().QuantileArrayMeasures(1) = h.QuantileArrays.QuantileArrayMeasures(1);
+     [](CubeRecord& c) { c.Header.QuantileArrays.QuantileArrayMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       quantileMeasureArrayWorking().QuantileArrayMeasures(1) = c.Header.QuantileArrays.QuantileArrayMeasures(1);
        m015PutMultiArrayData(0);
        m018RedrawCurrentSV();
      }},
     {"Quantile-Scatter Plot: fixed measure", SV::QuantileScatterPlot, {194},
-     [](CubeHeaderRecord& h) { h.Choices.FixedMeasure = 4; },
-     [](const CubeHeaderRecord& h) {
-       setFixedMeasure(h.Choices.FixedMeasure);
+     [](CubeRecord& c) { c.Header.Choices.FixedMeasure = 4; },
+     [](const CubeRecord& c) {
+       setFixedMeasure(c.Header.Choices.FixedMeasure);
        m018RedrawCurrentSV();
      }},
     {"Scatter-Scatter Plot: running measure", SV::ScatterScatterPlot, {193, 29},
-     [](CubeHeaderRecord& h) { h.Choices.RunningMeasure = 4; },
-     [](const CubeHeaderRecord& h) { form<Form192>().List1->setListIndex(h.Choices.RunningMeasure - 1); }},
+     [](CubeRecord& c) { c.Header.Choices.RunningMeasure = 4; },
+     [](const CubeRecord& c) { form<Form192>().List1->setListIndex(c.Header.Choices.RunningMeasure - 1); }},
     {"Single Scatter Plot: symbol size and data colour", SV::SingleScatterPlot, {24},
-     [](CubeHeaderRecord& h) {
-       h.ScatterDisplay.ScatterSymbolSize = 3;
-       h.ScatterDisplay.ScatterDataColour = 601;
+     [](CubeRecord& c) {
+       c.Header.ScatterDisplay.ScatterSymbolSize = 3;
+       c.Header.ScatterDisplay.ScatterDataColour = 601;
      },
-     [](const CubeHeaderRecord& h) {
-       setScatterSymbolSize(h.ScatterDisplay.ScatterSymbolSize);
-       setScatterRoleColour(ScatterColourRole::Data, h.ScatterDisplay.ScatterDataColour);
+     [](const CubeRecord& c) {
+       setScatterSymbolSize(c.Header.ScatterDisplay.ScatterSymbolSize);
+       setScatterRoleColour(ScatterColourRole::Data, c.Header.ScatterDisplay.ScatterDataColour);
        m018RedrawCurrentSV();
      }},
     {"Double Scatter Plot: base measure", SV::DoubleScatterPlot, {25},
-     [](CubeHeaderRecord& h) { h.Choices.BaseMeasure = 3; },
-     [](const CubeHeaderRecord& h) {
-       setBaseMeasure(h.Choices.BaseMeasure);
+     [](CubeRecord& c) { c.Header.Choices.BaseMeasure = 3; },
+     [](const CubeRecord& c) {
+       setBaseMeasure(c.Header.Choices.BaseMeasure);
        m018RedrawCurrentSV();
      }},
     {"Scatter Plot Array: first cell's measure", SV::ScatterPlotArray, {137},
-     [](CubeHeaderRecord& h) { h.PlotArray.PlotArrayMeasures(1) = 4; },
-     [](const CubeHeaderRecord& h) {
-       setPlotArray(h.PlotArray);
+     [](CubeRecord& c) { c.Header.PlotArray.PlotArrayMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       setPlotArray(c.Header.PlotArray);
        m018RedrawCurrentSV();
      }},
     {"Scatter Plot Matrix: first measure", SV::ScatterPlotMatrix, {38},
-     [](CubeHeaderRecord& h) { h.ScatterMatrix.MatrixMeasures(1) = 4; },
-     [](const CubeHeaderRecord& h) {
-       setScatterMatrixMeasures(h.ScatterMatrix);
+     [](CubeRecord& c) { c.Header.ScatterMatrix.MatrixMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       setScatterMatrixMeasures(c.Header.ScatterMatrix);
        m018RedrawCurrentSV();
      }},
-    {"Partition Dimensions: base vertical", SV::PartitionDimensions, {200},
-     [](CubeHeaderRecord& h) { h.Choices.BaseVertical = 1; },
-     [](const CubeHeaderRecord& h) {
-       setBaseVertical(h.Choices.BaseVertical);
+    {"Partition Dimensions: partition", SV::PartitionDimensions, {200},
+     [](CubeRecord& c) {
+       PartitionBlock& p = c.Header.Partition;
+       p.PartitionDimension = 2;
+       p.PartitionValueCount = 5;
+       p.PartitionPartCount = 2;
+       p.PartitionSelectedPart = 2;
+       p.PartitionSelectedPartName = "High";
+       c.PartitionValueParts.ReDim(1, 5);
+       for (int32_t v = 1; v <= 5; ++v) c.PartitionValueParts(v) = v <= 2 ? 1 : 2;
+       c.PartitionPartNames.ReDim(1, 2);
+       c.PartitionPartNames(1) = "Low";
+       c.PartitionPartNames(2) = "High";
+     },
+     [](const CubeRecord& c) {
+       WorkingPartition& w = editWorkingPartition();
+       const PartitionBlock& p = c.Header.Partition;
+       w.PartitionDimension = p.PartitionDimension;
+       w.PartitionValueCount = p.PartitionValueCount;
+       w.PartitionPartCount = p.PartitionPartCount;
+       w.PartitionSelectedPart = p.PartitionSelectedPart;
+       w.PartitionSelectedPartName = p.PartitionSelectedPartName;
+       w.PartitionValueParts = c.PartitionValueParts;
+       w.PartitionPartNames = c.PartitionPartNames;
+       m044PutPartitionData();
        m018RedrawCurrentSV();
      }},
     {"Partition Measures: diagram kind", SV::PartitionMeasures, {109},
-     [](CubeHeaderRecord& h) { h.Diagrams.CurrentDiagram = 2; },
-     [](const CubeHeaderRecord& h) {
-       setCurrentDiagram(h.Diagrams.CurrentDiagram);
+     [](CubeRecord& c) { c.Header.Diagrams.CurrentDiagram = 2; },
+     [](const CubeRecord& c) {
+       setCurrentDiagram(c.Header.Diagrams.CurrentDiagram);
        m018RedrawCurrentSV();
      }},
-    {"Brushing: back colour", SV::Brushing, {90},
-     [](CubeHeaderRecord& h) { h.ScatterDisplay.ScatterBackColour = 803; },
-     [](const CubeHeaderRecord& h) {
-       setScatterRoleColour(ScatterColourRole::Back, h.ScatterDisplay.ScatterBackColour);
+    {"Brushing: brush symbol and colour", SV::Brushing, {90},
+     [](CubeRecord& c) {
+       c.Header.Brush.BrushSymbol = 5;
+       c.Header.Brush.BrushInsideColour = 601;
+     },
+     [](const CubeRecord& c) {
+       setBrushSymbol(c.Header.Brush.BrushSymbol);
+       setBrushInsideColour(c.Header.Brush.BrushInsideColour);
        m018RedrawCurrentSV();
-     }},
+     },
+     brushARegion},
     {"Magnification: symbol type", SV::Magnification, {101},
-     [](CubeHeaderRecord& h) { h.ScatterDisplay.ScatterSymbolType = 1; },
-     [](const CubeHeaderRecord& h) {
-       setScatterSymbolType(h.ScatterDisplay.ScatterSymbolType);
+     [](CubeRecord& c) { c.Header.ScatterDisplay.ScatterSymbolType = 1; },
+     [](const CubeRecord& c) {
+       setScatterSymbolType(c.Header.ScatterDisplay.ScatterSymbolType);
        m018RedrawCurrentSV();
      }},
     {"Separation: Show Solo", SV::Separation, {66},
-     [](CubeHeaderRecord& h) { h.SeparationShow.ShowSoloOption = 0; },
-     [](const CubeHeaderRecord& h) {
-       setShowSoloOption(h.SeparationShow.ShowSoloOption);
+     [](CubeRecord& c) { c.Header.SeparationShow.ShowSoloOption = 0; },
+     [](const CubeRecord& c) {
+       setShowSoloOption(c.Header.SeparationShow.ShowSoloOption);
        m018RedrawCurrentSV();
      },
      separateTheFirstDimension},
     {"Dimension Array: first dimension", SV::DimensionArray, {171},
-     [](CubeHeaderRecord& h) { h.DimensionArray.DimensionArrayDimensions(1) = 2; },
-     [](const CubeHeaderRecord& h) {
-       setDimensionArray(h.DimensionArray);
+     [](CubeRecord& c) { c.Header.DimensionArray.DimensionArrayDimensions(1) = 2; },
+     [](const CubeRecord& c) {
+       setDimensionArray(c.Header.DimensionArray);
        m018RedrawCurrentSV();
      }},
     {"Separation Array: separation dimension", SV::SeparationArray, {162},
-     [](CubeHeaderRecord& h) { h.Choices.SeparationDimension = 2; },
-     [](const CubeHeaderRecord& h) {
-       setSeparationDimension(h.Choices.SeparationDimension);
+     [](CubeRecord& c) { c.Header.Choices.SeparationDimension = 2; },
+     [](const CubeRecord& c) {
+       setSeparationDimension(c.Header.Choices.SeparationDimension);
        m018RedrawCurrentSV();
      }},
     {"Z-Space Exploration: current slice", SV::ZSpaceExploration, {117, 114},
-     [](CubeHeaderRecord& h) { h.ZSpace.CurrentZSlice = 2; },
-     [](const CubeHeaderRecord& h) { form<Form118>().List1->setListIndex(h.ZSpace.CurrentZSlice - 1); }},
+     [](CubeRecord& c) { c.Header.ZSpace.CurrentZSlice = 2; },
+     [](const CubeRecord& c) { form<Form118>().List1->setListIndex(c.Header.ZSpace.CurrentZSlice - 1); }},
     {"Z-Space Slice Array: current slice", SV::ZSpaceSliceArray, {173, 64},
-     [](CubeHeaderRecord& h) { h.ZSpace.CurrentZSlice = 2; },
+     [](CubeRecord& c) { c.Header.ZSpace.CurrentZSlice = 2; },
      // A click on the second cell of the 2 x 2 grid, where slice 2 is.
-     [](const CubeHeaderRecord&) { form<Form064>().Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100); }},
+     [](const CubeRecord&) { form<Form064>().Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100); }},
     {"Single Sunflower Plot: symbol type", SV::SingleSunflowerPlot, {84},
-     [](CubeHeaderRecord& h) { h.Sunflower.SunflowerSymbolType = 1; },
-     [](const CubeHeaderRecord& h) {
-       setSunflowerSymbolType(h.Sunflower.SunflowerSymbolType);
+     [](CubeRecord& c) { c.Header.Sunflower.SunflowerSymbolType = 1; },
+     [](const CubeRecord& c) {
+       setSunflowerSymbolType(c.Header.Sunflower.SunflowerSymbolType);
        m018RedrawCurrentSV();
      }},
     {"Double Sunflower Plot: symbol size", SV::DoubleSunflowerPlot, {89},
-     [](CubeHeaderRecord& h) { h.Sunflower.SunflowerSymbolSize = 2; },
-     [](const CubeHeaderRecord& h) {
-       setSunflowerSymbolSize(h.Sunflower.SunflowerSymbolSize);
+     [](CubeRecord& c) { c.Header.Sunflower.SunflowerSymbolSize = 2; },
+     [](const CubeRecord& c) {
+       setSunflowerSymbolSize(c.Header.Sunflower.SunflowerSymbolSize);
        m018RedrawCurrentSV();
      }},
     {"Sunflower Plot Matrix: first measure", SV::SunflowerPlotMatrix, {82},
-     [](CubeHeaderRecord& h) { h.Sunflower.SunflowerMatrixMeasures(1) = 4; },
-     [](const CubeHeaderRecord& h) {
-       setSunflowerMatrixMeasures(sunflowerMatrixMeasures(h.Sunflower, 4));
+     [](CubeRecord& c) { c.Header.Sunflower.SunflowerMatrixMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       setSunflowerMatrixMeasures(sunflowerMatrixMeasures(c.Header.Sunflower, 4));
        m018RedrawCurrentSV();
      }},
 };
@@ -873,14 +926,14 @@ TEST_F(StartupTest, EverySVDrawsTheSettingsTheOpenedCubeStores) {
       CubeRecord cube = newCube;
       if (row.both) row.both(cube);
       cube.Header.LastSVName = fixedLengthText(std::string(svKeyText(row.sv)), kLastSVNameLength);
-      if (stored) row.store(cube.Header);
+      if (stored) row.store(cube);
       saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
       EXPECT_TRUE(m001Main(path));
       EXPECT_EQ(gCurrentSV, row.sv);
       EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
-      return cube.Header;
+      return cube;
     };
-    const CubeHeaderRecord stored = start(true);
+    const CubeRecord stored = start(true);
     const std::vector<QImage> drawnStored = windowPictures(row.windows);
     m001Shutdown();
     FormRegistry::collectGarbage();
