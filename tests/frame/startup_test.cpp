@@ -684,8 +684,8 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
 }
 
 // One stored setting (or two) per SV that draws a plot, and the windows whose pictures show it.
-// `store` writes a value apart from a new cube's into the header; `set` makes the same change as
-// a window does, through the setting's owner or the window's own control, given the header that
+// `store` writes a value apart from a new cube's into the cube; `set` makes the same change as a
+// window does, through the setting's owner or the window's own control, given the cube that
 // `store` wrote, and redraws what that window redraws. `both`, when given, prepares both cubes
 // alike so that the setting has something to show.
 struct StoredLookRow {
@@ -876,7 +876,9 @@ const StoredLookRow kStoredLookRows[] = {
     {"Z-Space Slice Array: current slice", SV::ZSpaceSliceArray, {173, 64},
      [](CubeRecord& c) { c.Header.ZSpace.CurrentZSlice = 2; },
      // A click on the second cell of the 2 x 2 grid, where slice 2 is.
-     [](const CubeRecord&) { form<Form064>().Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100); }},
+     [](const CubeRecord&) {
+       form<Form064>().Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100);
+     }},
     {"Single Sunflower Plot: symbol type", SV::SingleSunflowerPlot, {84},
      [](CubeRecord& c) { c.Header.Sunflower.SunflowerSymbolType = 1; },
      [](const CubeRecord& c) {
@@ -892,7 +894,7 @@ const StoredLookRow kStoredLookRows[] = {
     {"Sunflower Plot Matrix: first measure", SV::SunflowerPlotMatrix, {82},
      [](CubeRecord& c) { c.Header.Sunflower.SunflowerMatrixMeasures(1) = 4; },
      [](const CubeRecord& c) {
-       setSunflowerMatrixMeasures(sunflowerMatrixMeasures(c.Header.Sunflower, 4));
+       setSunflowerMatrixMeasures(sunflowerMatrixMeasures(c.Header.Sunflower, measureCount()));
        m018RedrawCurrentSV();
      }},
 };
