@@ -16,8 +16,8 @@
   X(m002BuildVariableNameArray) X(m002BuildVariableTypeArray) X(m002InitForm003) \
   X(m002InitForm004) X(m002InitForm140Buttons) X(m002RepeatVariableTypeOff) \
   X(m002SelectFirstVariable) X(m002StartUpForm001) \
-  X(m007InitForm008) X(m007InitForm009) X(m007InitForm010) X(m007InitForm058) X(m007InitForm079) \
-  X(m007ProcessTempCube) X(m007StartUpForm013) \
+  X(m007InitForm008) X(m007InitForm009) X(m007InitForm010) X(m007InitForm058) X(m007InitForm074) \
+  X(m007InitForm079) X(m007ProcessTempCube) X(m007StartUpForm013) \
   X(m008HideForm035) X(m008InitForm021) X(m008InitForm022) X(m008InitForm023) X(m008InitForm024) \
   X(m008InitForm035) X(m008InitForm122) X(m008InitForm123) \
   X(m010HideForm035) X(m010InitForm025) X(m010InitForm026) X(m010InitForm027) X(m010InitForm028) \
@@ -51,6 +51,8 @@
   X(m028InitForm138) X(m028InitForm172) X(m028LocateSelectedCell) X(m028RefreshFreeArray) \
   X(m028SelectPlotArrayCell) X(m028ShowVioletBox) \
   X(m031EnableSubsetButtons) X(m031InitForm046) X(m031InitForm047) X(m031InitForm153) \
+  X(m031HideSubsetWindows) X(m031InitForm158) X(m031InitForm159) \
+  X(m031ShowSubsetWindowsAfterSVStart) X(m031UnlockForm159List) \
   X(m033ClearSelectedCell) X(m033InitForm015) X(m033InitForm042) X(m033InitForm049) \
   X(m033InitForm125) X(m033InitForm127) X(m033InitForm162) \
   X(m034InitForm167) X(m034InitForm170) X(m034InitForm171) X(m034SelectDimensionArrayCell) \

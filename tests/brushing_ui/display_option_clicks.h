@@ -6,10 +6,10 @@
 
 #include <QImage>
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "platform/controls/check_box.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 
 // True when some pixel of `picture` differs from its first one (a cleared picture is one colour).
 inline bool pictureHoldsADrawing(const PictureBox& picture) {

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "brushing/brush_symbol_settings.h"
+#include "brushing/brushed_records.h"
 #include "brushing/default_palettes.h"
 #include "brushing/palette_library.h"
 #include "brushing/palettes_file.h"
-#include "brushing/brush_symbol_settings.h"
-#include "brushing/brushed_records.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "brushing/ui/palette_library_window.h"
 #include "brushing/ui/palette_store.h"
 #include "cube/cube_state.h"
@@ -32,7 +33,6 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/sunflower/sunflower_settings.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "records/record_file.h"
 #include "shell/colour_table.h"
 #include "shell/control_file.h"

@@ -15,8 +15,6 @@
 
 #include "../cube/cube_on_disk.h"
 #include "../support/text_cube.h"
-#include "cube/measure_choices.h"
-#include "display_option_clicks.h"
 #include "brushing/colour_codes.h"
 #include "brushing/separation_choice.h"
 #include "brushing/separation_defaults.h"
@@ -29,8 +27,10 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
-#include "cube/open_cube.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
+#include "cube/open_cube.h"
+#include "display_option_clicks.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "import/default_import.h"
@@ -58,6 +58,7 @@
 #include "subsets/subset_storage.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
 
 namespace fs = std::filesystem;
 

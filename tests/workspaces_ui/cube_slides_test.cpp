@@ -29,6 +29,8 @@ class CubeSlidesTest : public SVWindowsTest {
 protected:
   void SetUp() override {
     SVWindowsTest::SetUp();
+    // Notes opens W74 through the cube windows' entry, as start-up installs it.
+    installSVProcedure(SVProc::m007InitForm074, [] { m007InitForm074(); });
     cube = std::make_unique<slides_test::SlideCube>(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     switchTo(SV::SingleScatterPlot);

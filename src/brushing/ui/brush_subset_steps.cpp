@@ -23,13 +23,12 @@
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_storage.h"
-#include "subsets/ui/form158_subset_definition.h"
-#include "subsets/ui/form159_active_subset_and_brush.h"
+#include "workspaces/sv_procedures.h"
 
 namespace {
 void refillSubsetWindowsAfterPick() {
-  if (FormRegistry::isLoaded(159)) m031InitForm159();
-  if (FormRegistry::isLoaded(158)) m031InitForm158();
+  if (FormRegistry::isLoaded(159)) runSVProcedure(SVProc::m031InitForm159);
+  if (FormRegistry::isLoaded(158)) runSVProcedure(SVProc::m031InitForm158);
 }
 
 void afterBrushApply() {
@@ -61,7 +60,7 @@ void m018CreateBrushSubset() {
   const int16_t n = m018StoreNewBrushSubset(gPlotXMeasure, gBrushXLow, gBrushXHigh, gPlotYMeasure,
                                             gBrushYLow, gBrushYHigh);
   m018HideBrushBox();
-  if (FormRegistry::isLoaded(159)) m031InitForm159();
+  if (FormRegistry::isLoaded(159)) runSVProcedure(SVProc::m031InitForm159);
   m018CountRegionSubsets();
   gBrushBoxMode = gRegionSubsetCount == 0 ? 1 : 0;
   m018InitForm060();
@@ -155,5 +154,5 @@ void unlockBrushingMeasureLists() {
 
 void m018UnlockBrushingLists() {
   unlockBrushingMeasureLists();
-  if (Form159* w = FormRegistry::findType<Form159>()) w->List1->setLocked(false);
+  runSVProcedure(SVProc::m031UnlockForm159List);
 }

@@ -7,6 +7,7 @@
 #include "brushing/ui/form019_order_values.h"
 #include "brushing/ui/form031_brush_symbol.h"
 #include "brushing/ui/form032_dimensions.h"
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "brushing/ui/form060_brush_subsets.h"
 #include "brushing/ui/form066_scatter_plot.h"
 #include "brushing/ui/form076_sv_manager.h"
@@ -20,7 +21,6 @@
 #include "platform/forms/form_registry.h"
 #include "shell/processing_codes.h"
 #include "subsets/record_list_state.h"
-#include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "workspaces/ui/window_catalogue.h"
@@ -40,6 +40,7 @@ std::span<const WindowCatalogueRow> brushingWindowRows() {
       WindowCatalogueRow{19, &loadWindowForm<Form019>},
       WindowCatalogueRow{31, &loadWindowForm<Form031>},
       WindowCatalogueRow{32, &loadWindowForm<Form032>},
+      WindowCatalogueRow{41, &loadWindowForm<Form041>},
       WindowCatalogueRow{54, &loadWindowForm<Form054>},
       WindowCatalogueRow{60, &loadWindowForm<Form060>},
       WindowCatalogueRow{66, &loadWindowForm<Form066>},

@@ -3,7 +3,7 @@
 // separation colours. A legend click chooses the group drawn on top (and W76's button follows);
 // a click on a point shows that record in W35.
 
-#include "plots/scatter/ui/scatter_plot_window.h"
+#include "brushing/ui/scatter_plot_window.h"
 
 class Form066 : public ScatterPlotWindow {
 public:

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "plots/scatter/ui/scatter_plot_window.h"
+#include "brushing/ui/scatter_plot_window.h"
 
 struct SubsetRecord;
 

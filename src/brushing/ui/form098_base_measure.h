@@ -4,7 +4,7 @@
 // file; then W124, W60, W90 and W150 follow, and a brush drag does not continue across the
 // change. The lists stand alone: no Prev, Next or Help.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class BrushingMeasureWindow : public MeasureRoleWindow {
 protected:

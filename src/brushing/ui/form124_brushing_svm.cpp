@@ -1,10 +1,10 @@
 #include "brushing/ui/form124_brushing_svm.h"
 
 #include "brushing/ui/form031_brush_symbol.h"
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"

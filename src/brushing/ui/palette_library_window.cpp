@@ -5,6 +5,7 @@
 
 #include "brushing/palette_drawers.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "brushing/ui/palette_store.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -15,7 +16,6 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "platform/runtime/errors.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"

@@ -12,6 +12,7 @@
 #include "cube/ui/form010_values.h"
 #include "cube/ui/form013_select_cube_file.h"
 #include "cube/ui/form016_cube_notes.h"
+#include "cube/ui/form035_selected_record.h"
 #include "cube/ui/form055_select_subsets_for_import.h"
 #include "cube/ui/form057_units.h"
 #include "cube/ui/form058_cube_information.h"
@@ -75,6 +76,7 @@ std::span<const WindowCatalogueRow> cubeWindowRows() {
       WindowCatalogueRow{10, &loadWindowForm<Form010>},
       WindowCatalogueRow{13, &loadWindowForm<Form013>},
       WindowCatalogueRow{16, &loadWindowForm<Form016>},
+      WindowCatalogueRow{35, &loadWindowForm<Form035>},
       WindowCatalogueRow{55, &loadWindowForm<Form055>},
       WindowCatalogueRow{57, &loadWindowForm<Form057>},
       WindowCatalogueRow{58, &loadWindowForm<Form058>},
@@ -99,4 +101,5 @@ void installCubeLoadingWindows() {
   gAskSaveReadOnlyCube = &m007AskSaveReadOnlyCube;
   gAfterCloseCube = &afterCloseCube;
   registerSelectCubeSVProcedures();
+  installSVProcedure(SVProc::m007InitForm074, [] { m007InitForm074(); });
 }

@@ -2,7 +2,7 @@
 // W141 Base Measure and W142 Fixed Measure of the partition SVs: the array SVs' measure lists,
 // which after a choice redraw the plot of the current partition SV.
 
-#include "plots/arrays/ui/form125_base_measure.h"
+#include "cube/ui/array_measure_window.h"
 
 class PartitionMeasureWindow : public ArrayMeasureWindow {
 protected:

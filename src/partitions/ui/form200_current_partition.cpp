@@ -7,7 +7,6 @@
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"

@@ -8,6 +8,9 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 
+float gBasePanelWidth = 0;
+float gBasePanelHeight = 0;
+
 void newPlotPicture(QWidget* container, int top, int width, int height,
                     std::unique_ptr<Panel3D>& basePanel, std::unique_ptr<PictureBox>& picture) {
   basePanel = std::make_unique<Panel3D>(container);

@@ -44,6 +44,9 @@ struct PlotPanelSize {
 // nothing, when the panel would be too small to hold a plot.
 PlotPanelSize fitPlotPanel(const Form& window, const PlotPanelMargins& margins,
                            Panel3D& basePanel, PictureBox& picture, PushButton& help);
+// The base panel's size in twips that the last layout of a plot window (W24, W38, W101, W114, the
+// partition plots) gave it.
+extern float gBasePanelWidth, gBasePanelHeight;
 
 // The header strip of a plot whose header may stand outside the picture: `Picture` at
 // (60, `Top`), `Height` twips high, across the panel's width. While the header stands outside,

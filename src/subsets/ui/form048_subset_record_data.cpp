@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
+#include "platform/core/input_codes.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/error_state.h"
 #include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
@@ -35,7 +36,6 @@
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
-#include "platform/core/input_codes.h"
 
 namespace {
 constexpr int kListTop = 1920;

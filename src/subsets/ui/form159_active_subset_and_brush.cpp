@@ -244,3 +244,7 @@ void m031ToggleForm158(PushButton& showButton) {
   showButton.setBackColor(kButtonBusyColour);
   m031ShowForm158();
 }
+
+void m031UnlockForm159List() {
+  if (Form159* w = FormRegistry::findType<Form159>()) w->List1->setLocked(false);
+}

@@ -45,6 +45,8 @@ private:
 
 void m031InitForm159();
 void m031EnableForm159Buttons();
+// Lets W159's list take clicks again, when W159 is loaded.
+void m031UnlockForm159List();
 // The main window's Subset button: shows W159 (and W158 when it was on) or hides both.
 void m031ToggleForm159();
 // After an SV start in an SV that uses subsets: W159 and W158 back when they were on.

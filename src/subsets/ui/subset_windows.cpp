@@ -16,13 +16,13 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
+#include "subsets/dimension_removal.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_operations.h"
 #include "subsets/subset_storage.h"
-#include "subsets/dimension_removal.h"
 #include "subsets/ui/form043_define_boolean_subset.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form045_change_subset_warning.h"
@@ -31,8 +31,8 @@
 #include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form059_extract_text_file.h"
 #include "subsets/ui/form126_confirm_create.h"
-#include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form149_dependencies.h"
+#include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form154_subset_type.h"
 #include "subsets/ui/form155_select_left_field.h"
@@ -49,8 +49,6 @@
 #include "workspaces/ui/window_catalogue.h"
 
 void (*gInitForm048Procedure)() = nullptr;
-void (*gActiveSubsetStepProcedure)() = nullptr;
-void (*gBrushChangedProcedure)() = nullptr;
 
 void m031BuildSubsetList(ListGrid& list) {
   gCurrentProcName = "m031BuildSubsetList";
@@ -101,6 +99,13 @@ void m013BuildRecordNoArray(int16_t subset) {
 
 void registerSubsetsSVProcedures() {
   installSVProcedure(SVProc::m031EnableSubsetButtons, &m031EnableSubsetButtons);
+  // W159 and W158 go with the SV: hidden when an SV starts, back after its start when the user
+  // had them shown. The brushing windows refill them after a brush pick, and free W159's list.
+  installSVProcedure(SVProc::m031HideSubsetWindows, &m031HideSubsetWindows);
+  installSVProcedure(SVProc::m031ShowSubsetWindowsAfterSVStart, &m031ShowSubsetWindowsAfterSVStart);
+  installSVProcedure(SVProc::m031InitForm158, &m031InitForm158);
+  installSVProcedure(SVProc::m031InitForm159, &m031InitForm159);
+  installSVProcedure(SVProc::m031UnlockForm159List, &m031UnlockForm159List);
   installSVProcedure(SVProc::m031InitForm153, [] {
     // The list opens on the active subset until the user picks another.
     if (selectedSubset() < 1) setSelectedSubset(activeSubset() < 1 ? int16_t(1) : activeSubset());

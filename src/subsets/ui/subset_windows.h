@@ -33,13 +33,8 @@ void registerSubsetsSVProcedures();
 void m031AfterSubsetDeleted();
 
 
-// Seams to other subsystems: the redraw of the current SV, the record data window W48, and
-// operation 21 (the recount of the active records per dimension value). Unset, nothing happens.
+// The seam to the record data window W48 (the subset windows' own). Unset, nothing happens.
 extern void (*gInitForm048Procedure)();
-// After the recount of a new active subset: the step of the current SV (restart of the Z-space
-// SVs, refill of the value windows). After a brush change: W60 and W87 refilled where shown.
-extern void (*gActiveSubsetStepProcedure)();
-extern void (*gBrushChangedProcedure)();
 // Light a button while its action runs (white), grey again afterwards.
 constexpr int32_t kButtonBusyColour = 0xFFFFFF;
 constexpr int32_t kButtonIdleColour = 0xE0E0E0;

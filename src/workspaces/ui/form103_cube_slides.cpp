@@ -7,7 +7,6 @@
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
 #include "cube/slide_buffer.h"
-#include "cube/ui/form074_slide_notes.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -27,7 +26,9 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
 #include "workspaces/ui/slide_showing.h"
+#include "workspaces/ui/window_catalogue.h"
 
 namespace {
 
@@ -147,15 +148,17 @@ void Form103::DeleteButton_Click() {
 void Form103::NotesButton_Click() {
   runHandler(this, "Notes Button", [&] {
     if (gCurrentSlide == 0) return;
-    m007InitForm074();
+    // W74 belongs to the cube windows: it is filled by their entry and found by its number.
+    runSVProcedure(SVProc::m007InitForm074);
+    Form* notes = loadWindow(74);
+    if (!notes) return;
     const int left = Left();
     // A window manager pulls a window placed off the screen back to its edge, where a strip of
     // this window would stay beside the notes: it is taken out of sight first.
     setOutOfSight(true);
     setLeft(kForm103AwayLeft);
-    Form074& notes = form<Form074>();
-    notes.Move(left, Top(), 6015, 3495);
-    notes.ShowModal();
+    notes->Move(left, Top(), 6015, 3495);
+    notes->ShowModal();
     if (isLoaded()) {
       setLeft(left);
       setOutOfSight(false);

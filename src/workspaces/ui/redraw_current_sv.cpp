@@ -4,6 +4,9 @@
 
 #include "workspaces/current_sv.h"
 
+void (*gActiveSubsetStepProcedure)() = nullptr;
+void (*gBrushChangedProcedure)() = nullptr;
+
 namespace {
 constexpr std::array kRows = {
     RedrawRow{SV::SubsetArray, "m040InitForm190"},

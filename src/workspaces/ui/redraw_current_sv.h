@@ -31,3 +31,10 @@ bool svRedrawRegistered(SV sv);
 // Runs the procedure of the current SV's row (gCurrentSV). Errors of the
 // procedure rise to the caller's handler.
 void m018RedrawCurrentSV();
+
+// What the subset windows (W159) run for the current SV beyond its redraw, installed by the windows
+// of the SVs that need it; unset, nothing happens. After the recount of a new active subset: the
+// step of the current SV (restart of the Z-space SVs, refill of the value windows). After a brush
+// change: W60 and W87 refilled where shown.
+extern void (*gActiveSubsetStepProcedure)();
+extern void (*gBrushChangedProcedure)();

@@ -15,7 +15,6 @@
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "subsets/plot_data_arrays.h"
-#include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/window_catalogue.h"
 
@@ -78,19 +77,19 @@ void samplingOff() {
 }
 
 void subsetWindowsOff() {
-  m031HideSubsetWindows();
+  runSVProcedure(SVProc::m031HideSubsetWindows);
   setSubsetButtonEnabled(false);
 }
 
 void subsetWindowsAside() {
-  m031HideSubsetWindows();
+  runSVProcedure(SVProc::m031HideSubsetWindows);
   setSubsetButtonEnabled(true);
 }
 
 // W159 (and W158 with it) come back when the user had them shown.
 void subsetWindowsBack() {
   setSubsetButtonEnabled(true);
-  m031ShowSubsetWindowsAfterSVStart();
+  runSVProcedure(SVProc::m031ShowSubsetWindowsAfterSVStart);
 }
 }  // namespace
 

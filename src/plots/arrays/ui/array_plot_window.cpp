@@ -6,9 +6,9 @@
 #include "platform/controls/push_button.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/arrays/ui/array_header_picture.h"
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/array_header_picture.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 

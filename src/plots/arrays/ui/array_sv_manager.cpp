@@ -1,5 +1,6 @@
 #include "plots/arrays/ui/array_sv_manager.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -9,7 +10,6 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/colour_names.h"
 #include "platform/runtime/format.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"

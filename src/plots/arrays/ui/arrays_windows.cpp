@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cube/ui/form035_selected_record.h"
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/shape_controls.h"
@@ -17,7 +18,6 @@
 #include "plots/arrays/ui/form187_subset_array_sv.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form190_subset_array.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/processing_codes.h"
 #include "shell/ui/form051_processing.h"
 #include "workspaces/sv_procedures.h"

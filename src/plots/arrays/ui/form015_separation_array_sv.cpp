@@ -1,9 +1,11 @@
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
+#include "drawing/header_places.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -16,7 +18,6 @@
 #include "plots/arrays/array_defaults.h"
 #include "plots/arrays/separation_array.h"
 #include "plots/arrays/ui/form162_separation_array.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -24,7 +25,6 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
-#include "drawing/header_places.h"
 
 Form015::Form015()
     : Form(15, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,

@@ -2,17 +2,7 @@
 // W125 Base Measure and W127 Fixed Measure of the array SVs: the measure lists of W21 and W22
 // with Prev and Next, without jitter and reverse, in a smaller window.
 
-#include "plots/scatter/ui/measure_role_window.h"
-
-class ArrayMeasureWindow : public MeasureRoleWindow {
-protected:
-  ArrayMeasureWindow(int windowNumber, const char* caption);
-  void Form_Load() override;
-  void Form_Resize() override;
-
-private:
-  SizeMargins m_arrayMargins;  // taken at load: the border then plus the fixed band
-};
+#include "cube/ui/array_measure_window.h"
 
 class Form125 : public ArrayMeasureWindow {
 public:

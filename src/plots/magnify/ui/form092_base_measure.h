@@ -4,7 +4,7 @@
 // off (Clear) or runs its axis the other way (Reverse); W100, W101 and W166 follow. No Prev, Next
 // or jitter check.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Panel3D;
 

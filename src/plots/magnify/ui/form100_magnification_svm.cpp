@@ -1,5 +1,6 @@
 #include "plots/magnify/ui/form100_magnification_svm.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -10,7 +11,6 @@
 #include "plots/magnify/ui/form092_base_measure.h"
 #include "plots/magnify/ui/form101_scatter_plot.h"
 #include "plots/magnify/ui/form166_defined_range.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/error_state.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"

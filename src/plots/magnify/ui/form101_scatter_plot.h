@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "plots/scatter/ui/scatter_plot_window.h"
+#include "brushing/ui/scatter_plot_window.h"
 
 class Form101 : public ScatterPlotWindow {
 public:

@@ -4,6 +4,7 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/check_box.h"
@@ -14,8 +15,8 @@
 #include "platform/picture/shape_controls.h"
 #include "plots/matrix-plot/scatter_matrix_drawing.h"
 #include "plots/matrix/scatter_matrix.h"
+#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
 #include "plots/scatter/separation_legend.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/screen_metrics.h"
@@ -25,8 +26,6 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
-#include "plots/matrix/ui/form039_virtual_plot_matrix.h"
-#include "drawing/header_places.h"
 
 float gMatrixFormExtraWidth = 0;
 float gMatrixFormExtraHeight = 0;

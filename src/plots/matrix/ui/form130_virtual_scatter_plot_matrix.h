@@ -2,7 +2,7 @@
 // W130 Virtual Scatter Plot Matrix of the Scatter Plot Array SV: the array's cells, or in Free mode
 // the free plots. Its filler, m028InitForm130, belongs to the scatter plot array.
 
-#include "plots/scatter/ui/virtual_matrix_window.h"
+#include "plots/matrix/ui/virtual_matrix_window.h"
 
 class Form130 : public VirtualMatrixWindow {
 public:

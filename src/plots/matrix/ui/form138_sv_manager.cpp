@@ -1,8 +1,10 @@
 #include "plots/matrix/ui/form138_sv_manager.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
+#include "drawing/header_places.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -15,8 +17,12 @@
 #include "plots/matrix-plot/scatter_array_drawing.h"
 #include "plots/matrix/free_plots.h"
 #include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/ui/form073_select_2_measures.h"
+#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
+#include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form137_scatter_plot_array.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
+#include "plots/matrix/ui/form172_free_scatter_plots.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
@@ -27,12 +33,6 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_window_list.h"
-#include "plots/matrix/ui/form073_select_2_measures.h"
-#include "plots/matrix/ui/form131_base_measure.h"
-#include "plots/matrix/ui/form134_array_measures.h"
-#include "plots/matrix/ui/form172_free_scatter_plots.h"
-#include "plots/matrix/ui/form130_virtual_scatter_plot_matrix.h"
-#include "drawing/header_places.h"
 
 namespace {
 void markForm138Check(CheckBox& check) {

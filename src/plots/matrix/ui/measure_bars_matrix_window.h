@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "plots/scatter/ui/virtual_matrix_window.h"
+#include "plots/matrix/ui/virtual_matrix_window.h"
 
 class DrawingTarget;
 class Panel3D;

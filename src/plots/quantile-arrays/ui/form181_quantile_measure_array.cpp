@@ -1,6 +1,7 @@
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 
 #include "cube/cube_state.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/ui/form088_create_metafile.h"
 #include "platform/controls/check_box.h"
@@ -9,15 +10,16 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/arrays/ui/array_header_picture.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
 #include "plots/quantile-arrays/quantile_array_drawing.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "plots/quantile-arrays/ui/quantile_array_window.h"
 #include "plots/quantile/quantile_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
 #include "shell/suppress_events.h"
+#include "shell/ui/array_header_picture.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
@@ -25,8 +27,6 @@
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
-#include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
-#include "drawing/header_places.h"
 
 namespace {
 constexpr int kForm181HeaderHeight = 225;  // the outside header

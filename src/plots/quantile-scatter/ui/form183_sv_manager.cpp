@@ -1,5 +1,6 @@
 #include "plots/quantile-scatter/ui/form183_sv_manager.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/label.h"
@@ -10,7 +11,6 @@
 #include "plots/quantile-scatter/ui/form194_quantile_scatter_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/ui/form018_univariate_plot_display.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"

@@ -3,7 +3,7 @@
 // theirs, with Prev and Next; a member of the measure-list family without jitter or reversal.
 // Based, the choice is the base measure; Local, the quantile plots' own measure.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form065 : public MeasureRoleWindow {
 public:

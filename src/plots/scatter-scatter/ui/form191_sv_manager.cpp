@@ -1,9 +1,9 @@
 #include "plots/scatter-scatter/ui/form191_sv_manager.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/error_state.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"

@@ -1,7 +1,7 @@
 #pragma once
 // W21 Base Measure: the measure list of the base role.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form021 : public MeasureRoleWindow {
 public:

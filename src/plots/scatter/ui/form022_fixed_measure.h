@@ -1,7 +1,7 @@
 #pragma once
 // W22 Fixed Measure: the measure list of the fixed role.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form022 : public MeasureRoleWindow {
 public:

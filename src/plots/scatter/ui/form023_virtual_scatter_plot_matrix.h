@@ -2,7 +2,7 @@
 // W23 Virtual Scatter Plot Matrix of the Single Scatter, Single Sunflower and Quantile Scatter
 // Plot SVs: the base band and the base-fixed cell; a click on a cell chooses base and fixed.
 
-#include "plots/scatter/ui/virtual_matrix_window.h"
+#include "plots/matrix/ui/virtual_matrix_window.h"
 
 class Form023 : public VirtualMatrixWindow {
 public:

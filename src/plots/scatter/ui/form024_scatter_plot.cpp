@@ -1,9 +1,12 @@
 #include "plots/scatter/ui/form024_scatter_plot.h"
 
 #include "brushing/separation_defaults.h"
+#include "brushing/ui/scatter_plot_window.h"
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "drawing/ui/form088_create_metafile.h"
@@ -17,8 +20,6 @@
 #include "plots/scatter/point_lookup.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
-#include "plots/scatter/ui/form035_selected_record.h"
-#include "plots/scatter/ui/scatter_plot_window.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -30,11 +31,8 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
-#include "drawing/header_places.h"
 
 PlotPanelMargins gForm024Margins;
-float gBasePanelWidth = 0;
-float gBasePanelHeight = 0;
 
 namespace {
 bool headerInside() { return headerInside(HeaderPlace::SingleScatter) != 0; }
@@ -114,19 +112,6 @@ void Form024::Pic1_MouseDown(int button, int, float x, float y) {
 
 void m008FindDataPoint(Form024& window, float x, float y, int32_t& record) {
   m008FindDataPoint(*window.Marker, *window.InnerMarker, x, y, record);
-}
-
-void m008FindDataPoint(ShapeControl& marker, ShapeControl& innerMarker, float x, float y,
-                       int32_t& record) {
-  gCurrentProcName = "m008FindDataPoint";
-  record = 0;
-  const int32_t i = m008FindPointIndex(x, y);
-  if (i == 0) return;
-  record = gPlotRecordNumbers(i);
-  for (ShapeControl* m : {&marker, &innerMarker}) {
-    m->Move(int(gPlotPointXs(i) - 150), int(gPlotPointYs(i) - 150), 300, 300);
-    m->setVisible(true);
-  }
 }
 
 void m008InitForm024() {

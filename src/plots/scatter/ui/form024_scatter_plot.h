@@ -43,7 +43,6 @@ protected:
 constexpr const char* kForm024Caption = " W24  Scatter Plot";
 
 extern PlotPanelMargins gForm024Margins;  // taken at load
-extern float gBasePanelWidth, gBasePanelHeight;
 
 // Prepares W24 and draws it under the Processing window (operation 3).
 void m008InitForm024();
@@ -51,9 +50,5 @@ void m008InitForm024();
 void m008ResizeForm024();
 // Shows the record of the point under (x, y) of the window's picture, rings it with the markers.
 void m008FindDataPoint(Form024& window, float x, float y, int32_t& record);
-// The same for any plot window whose picture the last drawing's point arrays describe (W90, W66):
-// the two markers ring the point found.
-void m008FindDataPoint(ShapeControl& marker, ShapeControl& innerMarker, float x, float y,
-                       int32_t& record);
 // Operation 3's procedure and W24's metafile row (called at start-up).
 void installForm024();

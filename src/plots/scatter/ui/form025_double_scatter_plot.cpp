@@ -2,8 +2,10 @@
 
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "drawing/ui/form088_create_metafile.h"
@@ -16,7 +18,6 @@
 #include "plots/scatter/double_scatter_plot.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -27,7 +28,6 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
-#include "drawing/header_places.h"
 
 PlotPanelMargins gForm025Margins;
 

@@ -1,7 +1,7 @@
 #pragma once
 // W26 Base Measure: the base role of the double plots in Based mode; its yellow key is always crossed.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form026 : public MeasureRoleWindow {
 public:

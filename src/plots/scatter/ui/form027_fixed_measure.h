@@ -2,7 +2,7 @@
 // W27 Fixed Measure: the fixed role of the double plots in Based mode; a click on its red key
 // makes the next W29 click set the base and fixed measure.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form027 : public MeasureRoleWindow {
 public:

@@ -2,7 +2,7 @@
 // W28 Running Measure: the running role of the double plots in Based mode; a click on its blue
 // key makes the next W29 click set the base and running measure.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form028 : public MeasureRoleWindow {
 public:

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "plots/scatter/ui/virtual_matrix_window.h"
+#include "plots/matrix/ui/virtual_matrix_window.h"
 
 class Form029 : public VirtualMatrixWindow {
 public:

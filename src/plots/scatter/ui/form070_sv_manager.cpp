@@ -1,23 +1,23 @@
 #include "plots/scatter/ui/form070_sv_manager.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "drawing/header_places.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/core/colour.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/colour_names.h"
 #include "plots/scatter/ui/form024_scatter_plot.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
-#include "platform/runtime/colour_names.h"
-#include "drawing/header_places.h"
 
 Form070::Form070()
     : Form(70, FormStyle{.Kind = FormKind::Borderless, .MdiChild = true, .ControlBox = false,

@@ -1,8 +1,10 @@
 #include "plots/scatter/ui/form071_sv_manager.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "drawing/header_places.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -17,7 +19,6 @@
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form030_left_measures.h"
 #include "plots/scatter/ui/form034_right_measures.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "shell/control_file.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -26,7 +27,6 @@
 #include "shell/ui/sv_manager_panels.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/ui/sv_window_list.h"
-#include "drawing/header_places.h"
 
 namespace {
 // The windows of the mode that goes keep their rectangles in their own slots.

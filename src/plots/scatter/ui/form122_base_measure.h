@@ -1,7 +1,7 @@
 #pragma once
 // W122 Base Measure: the base role of the Single Sunflower Plot SV, with a yellow colour key.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form122 : public MeasureRoleWindow {
 public:

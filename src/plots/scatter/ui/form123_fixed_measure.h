@@ -1,7 +1,7 @@
 #pragma once
 // W123 Fixed Measure: the fixed role of the Single Sunflower Plot SV, with a red colour key.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form123 : public MeasureRoleWindow {
 public:

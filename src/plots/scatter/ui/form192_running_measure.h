@@ -1,7 +1,7 @@
 #pragma once
 // W192 Running Measure: the measure list of the running role, with the jitter check.
 
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 class Form192 : public MeasureRoleWindow {
 public:

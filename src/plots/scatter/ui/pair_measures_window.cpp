@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
 #include "cube/ui/measure_list_filler.h"
 #include "platform/controls/label.h"
 #include "platform/controls/push_button.h"
@@ -16,7 +17,6 @@
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form030_left_measures.h"
 #include "plots/scatter/ui/form034_right_measures.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"

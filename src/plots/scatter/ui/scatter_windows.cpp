@@ -3,6 +3,8 @@
 #include <array>
 
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
+#include "cube/ui/measure_role_window.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/scatter/scatter_jitter.h"
@@ -17,13 +19,12 @@
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form030_left_measures.h"
 #include "plots/scatter/ui/form034_right_measures.h"
-#include "plots/scatter/ui/form035_selected_record.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
 #include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/scatter/ui/form122_base_measure.h"
 #include "plots/scatter/ui/form123_fixed_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/scatter/ui/measure_list_redraws.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/sv_procedures.h"
@@ -43,8 +44,6 @@ std::span<const WindowCatalogueRow> scatterWindowRows() {
       WindowCatalogueRow{29, &loadWindowForm<Form029>},
       WindowCatalogueRow{30, &loadWindowForm<Form030>},
       WindowCatalogueRow{34, &loadWindowForm<Form034>},
-      WindowCatalogueRow{35, &loadWindowForm<Form035>},
-      WindowCatalogueRow{41, &loadWindowForm<Form041>},
       WindowCatalogueRow{70, &loadWindowForm<Form070>},
       WindowCatalogueRow{71, &loadWindowForm<Form071>},
       WindowCatalogueRow{122, &loadWindowForm<Form122>},
@@ -67,6 +66,8 @@ void installScatterWindows() {
   installSVProcedure(SVProc::m008InitForm021, [] { m008InitForm021(); });
   installSVProcedure(SVProc::m008InitForm022, [] { m008InitForm022(); });
   installSVProcedure(SVProc::m008InitForm024, [] { m008InitForm024(); });
+  installMeasureListFollowUps(
+      {&redrawAfterScatterMeasureChoice, &refillScatterFlagLists, &redrawScatterPlotAfterFlagChange});
   // The measure lists and the virtual scatter plot matrices of the two-measure SVs.
   installSVProcedure(SVProc::m008InitForm023, [] { m008InitForm023(); });
   installSVProcedure(SVProc::m010InitForm029, [] { m010InitForm029(); });

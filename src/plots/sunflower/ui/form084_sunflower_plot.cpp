@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/check_box.h"
@@ -13,7 +15,6 @@
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/single_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_settings.h"
@@ -38,7 +39,6 @@
 #include "subsets/ui/form182_create_index_set.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
-#include "drawing/header_places.h"
 
 namespace {
 bool form084HeaderInside() { return headerInside(HeaderPlace::SingleSunflower) != 0; }

@@ -1,8 +1,10 @@
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 
 #include "cube/cube_state.h"
+#include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/check_box.h"
@@ -12,7 +14,6 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/scatter/double_scatter_plot.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/ui/sunflower_window_parts.h"
@@ -24,7 +25,6 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
-#include "drawing/header_places.h"
 
 namespace {
 bool form089HeaderInside() { return headerInside(HeaderPlace::DoubleSunflower) != 0; }

@@ -5,6 +5,8 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "cube/ui/form035_selected_record.h"
+#include "drawing/header_places.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "plots/scatter/ui/form026_base_measure.h"
@@ -13,7 +15,6 @@
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 #include "plots/scatter/ui/form030_left_measures.h"
 #include "plots/scatter/ui/form034_right_measures.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
@@ -24,7 +25,6 @@
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/ui/sv_window_list.h"
-#include "drawing/header_places.h"
 
 namespace {
 void redrawForm094Plot() {

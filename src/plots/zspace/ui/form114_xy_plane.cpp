@@ -3,8 +3,10 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/header_places.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "drawing/ui/form088_create_metafile.h"
@@ -18,8 +20,6 @@
 #include "plots/scatter/point_lookup.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
-#include "plots/scatter/ui/form035_selected_record.h"
 #include "plots/zspace/ui/z_space_window_parts.h"
 #include "plots/zspace/xy_plane_plot.h"
 #include "shell/error_state.h"
@@ -33,7 +33,6 @@
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/plot_view_inputs.h"
-#include "drawing/header_places.h"
 
 PlotPanelMargins gForm114Margins;
 

@@ -1,5 +1,6 @@
 #include "plots/zspace/ui/zspace_manager_panel.h"
 
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
@@ -9,7 +10,6 @@
 #include "platform/core/colour.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/colour_names.h"
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/zspace_settings.h"
 #include "plots/zspace/zspace_state.h"

@@ -1,4 +1,4 @@
-#include "plots/scatter/ui/virtual_matrix_window.h"
+#include "plots/matrix/ui/virtual_matrix_window.h"
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"

@@ -84,7 +84,8 @@ protected:
 
   virtual int16_t roleMeasure();                    // the measure of the role
   virtual void storeRoleMeasure(int16_t measure);  // changes it, stored at once
-  // The redraws after a choice of measure (list click, Next, Prev).
+  // The redraws after a choice of measure (list click, Next, Prev); by default the installed
+  // follow-ups' (MeasureListFollowUps).
   virtual void redrawAfterChoice(bool viaList);
   // A resize gave the list `width` twips: what else follows the width, before Help does.
   virtual void listResized(int width);
@@ -98,7 +99,16 @@ private:
   SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
-// After a choice of measure: the redraws of the current SV for W21 (or W22).
-void m008RedrawAfterMeasureChoice(bool fromFixedList);
-// The plot of the current SV after a jitter or Reverse change in W21, W22 or W192.
-void m008RedrawPlotAfterFlagChange();
+// What a measure list does beyond itself: the lists and plots of the scatter-type SVs that a
+// choice or a flag change redraws belong to the scatter windows, which install these once
+// (installScatterWindows). Until then a list only stores what it changes.
+struct MeasureListFollowUps {
+  // After a choice of measure (list click, Next, Prev) in a list that keeps the default redraws.
+  void (*afterChoice)(MeasureRoleWindow& list, bool viaList) = nullptr;
+  // After a Jitter or Reverse change: first the lists that show the flags are filled again, then
+  // the plots that draw them.
+  void (*refillFlagLists)(MeasureRoleWindow& list) = nullptr;
+  void (*redrawAfterFlagChange)(MeasureRoleWindow& list) = nullptr;
+};
+void installMeasureListFollowUps(MeasureListFollowUps followUps);
+bool measureListFollowUpsInstalled();

@@ -51,6 +51,11 @@ private:
 // on any colour, gone when hidden.
 std::unique_ptr<ShapeControl> newSelectionBoxShape(QWidget* picture);
 
+// The record of the point under (`x`, `y`) of a plot whose picture the last drawing's point arrays
+// describe (W24, W66, W90), 0 for none; the two markers ring the point found.
+void m008FindDataPoint(ShapeControl& marker, ShapeControl& innerMarker, float x, float y,
+                       int32_t& record);
+
 // A press at (`x`, `y`) twips on the plot: the point there gets the markers and its record is
 // shown in the selected-record window; a press on no point hides that window.
 void showRecordOfPointAt(ShapeControl& marker, ShapeControl& innerMarker, float x, float y);

@@ -1,13 +1,14 @@
-#include "plots/scatter/ui/scatter_plot_window.h"
+#include "brushing/ui/scatter_plot_window.h"
 
+#include "cube/ui/form035_selected_record.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
+#include "plots/scatter/point_lookup.h"
 #include "plots/scatter/separation_legend.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
-#include "plots/scatter/ui/form035_selected_record.h"
+#include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "subsets/plot_data_arrays.h"
 
@@ -56,6 +57,19 @@ std::unique_ptr<ShapeControl> newSelectionBoxShape(QWidget* picture) {
   box->setDrawMode(6);  // inverts the plot beneath: visible on any colour, gone when hidden
   box->setVisible(false);
   return box;
+}
+
+void m008FindDataPoint(ShapeControl& marker, ShapeControl& innerMarker, float x, float y,
+                       int32_t& record) {
+  gCurrentProcName = "m008FindDataPoint";
+  record = 0;
+  const int32_t i = m008FindPointIndex(x, y);
+  if (i == 0) return;
+  record = gPlotRecordNumbers(i);
+  for (ShapeControl* m : {&marker, &innerMarker}) {
+    m->Move(int(gPlotPointXs(i) - 150), int(gPlotPointYs(i) - 150), 300, 300);
+    m->setVisible(true);
+  }
 }
 
 void showRecordOfPointAt(ShapeControl& marker, ShapeControl& innerMarker, float x, float y) {

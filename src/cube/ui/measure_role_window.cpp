@@ -1,4 +1,4 @@
-#include "plots/scatter/ui/measure_role_window.h"
+#include "cube/ui/measure_role_window.h"
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -10,22 +10,16 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "plots/scatter/double_plot_state.h"
-#include "plots/scatter/ui/form021_base_measure.h"
-#include "plots/scatter/ui/form022_fixed_measure.h"
-#include "plots/scatter/ui/form024_scatter_plot.h"
-#include "plots/scatter/ui/form192_running_measure.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
-#include "workspaces/current_sv.h"
-#include "workspaces/sv_procedures.h"
-#include "workspaces/ui/redraw_current_sv.h"
-#include "drawing/ui/form146_assign_scale.h"
 
 namespace {
+MeasureListFollowUps gFollowUps;
+
 constexpr int32_t kMeasureKeyWhite = 0xFFFFFF;
 constexpr int32_t kMeasureKeyBlack = 0x000000;
 
@@ -195,28 +189,7 @@ void MeasureRoleWindow::chooseMeasure(int16_t measure, bool viaList) {
 }
 
 void MeasureRoleWindow::redrawAfterChoice(bool viaList) {
-  switch (Number()) {
-    case 192:
-      runSVProcedure(SVProc::m010InitForm029);
-      runSVProcedure(SVProc::m041InitForm193);
-      break;
-    case 122:
-    case 123:
-      runSVProcedure(SVProc::m008InitForm023);
-      runSVProcedure(SVProc::m016InitForm084);
-      break;
-    case 26:
-    case 27:
-    case 28:
-      runSVProcedure(SVProc::m010InitForm029);
-      if (gCurrentSV == SV::DoubleScatterPlot) runSVProcedure(SVProc::m010InitForm025);
-      else if (gCurrentSV == SV::DoubleSunflowerPlot) runSVProcedure(SVProc::m020InitForm089);
-      runSVProcedure(SVProc::m008HideForm035);
-      break;
-    default:
-      m008RedrawAfterMeasureChoice(viaList && Number() == 22);
-      break;
-  }
+  if (gFollowUps.afterChoice) gFollowUps.afterChoice(*this, viaList);
 }
 
 void MeasureRoleWindow::List1_Click() {
@@ -259,12 +232,9 @@ void MeasureRoleWindow::JitterCheck_Click() {
   runHandler(this, "Jitter Check Box", [&] {
     gCube.MeasureJitter.at(roleMeasure()) = int16_t(JitterCheck->Value() == 1 ? 1 : 0);
     saveMeasureFlags();
-    m008InitForm021();
-    m008InitForm022();
-    if (Number() == 192) m041InitForm192();
+    if (gFollowUps.refillFlagLists) gFollowUps.refillFlagLists(*this);
     DummyButton->SetFocus();
-    if (Number() == 192) runSVProcedure(SVProc::m041InitForm193);
-    else m008RedrawPlotAfterFlagChange();
+    if (gFollowUps.redrawAfterFlagChange) gFollowUps.redrawAfterFlagChange(*this);
   });
 }
 
@@ -274,9 +244,8 @@ void MeasureRoleWindow::ReverseButton_Click() {
     int16_t& flag = gCube.MeasureReversed.at(roleMeasure());
     flag = flag == 0 ? int16_t(1) : int16_t(0);
     saveMeasureFlags();
-    m008InitForm021();
-    m008InitForm022();
-    m008RedrawPlotAfterFlagChange();
+    if (gFollowUps.refillFlagLists) gFollowUps.refillFlagLists(*this);
+    if (gFollowUps.redrawAfterFlagChange) gFollowUps.redrawAfterFlagChange(*this);
   });
 }
 
@@ -291,31 +260,8 @@ void MeasureRoleWindow::PicX_MouseDown(int, int, float, float) {
 
 void MeasureRoleWindow::HelpButton_Click() { m001ShowHelpWindow(int16_t(Number()), Caption()); }
 
-// The plots of another SV that show these lists are redrawn by their own procedures, when their
-// subsystem has registered them.
-void m008RedrawPlotAfterFlagChange() {
-  if (gCurrentSV == SV::SingleScatterPlot) m008InitForm024();
-  else if (gCurrentSV == SV::QuantileScatterPlot) runSVProcedure(SVProc::m038InitForm194);
-  else if (gCurrentSV == SV::ScatterScatterPlot) runSVProcedure(SVProc::m041InitForm193);
-}
+void installMeasureListFollowUps(MeasureListFollowUps followUps) { gFollowUps = followUps; }
 
-void m008RedrawAfterMeasureChoice(bool fromFixedList) {
-  if (gCurrentSV == SV::SingleScatterPlot) {
-    runSVProcedure(SVProc::m008InitForm023);
-    m008InitForm024();
-    if (FormRegistry::isLoaded(146)) m049InitForm146();
-  } else if (gCurrentSV == SV::QuantileScatterPlot) {
-    if (fromFixedList) {
-      runSVProcedure(SVProc::m038InitForm194);
-      runSVProcedure(SVProc::m008InitForm023);
-    } else {
-      runSVProcedure(SVProc::m008InitForm023);
-      runSVProcedure(SVProc::m038InitForm194);
-    }
-  } else if (gCurrentSV == SV::ScatterScatterPlot) {
-    runSVProcedure(SVProc::m010InitForm029);
-    runSVProcedure(SVProc::m041InitForm193);
-  } else {
-    m018RedrawCurrentSV();
-  }
+bool measureListFollowUpsInstalled() {
+  return gFollowUps.afterChoice && gFollowUps.refillFlagLists && gFollowUps.redrawAfterFlagChange;
 }

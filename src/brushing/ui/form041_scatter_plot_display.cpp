@@ -1,4 +1,4 @@
-#include "plots/scatter/ui/form041_scatter_plot_display.h"
+#include "brushing/ui/form041_scatter_plot_display.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "plots/arrays/ui/array_header_picture.h"
+#include "shell/ui/array_header_picture.h"
 
 #include "platform/picture/picture_box.h"
 

@@ -1,4 +1,4 @@
-#include "plots/scatter/ui/form035_selected_record.h"
+#include "cube/ui/form035_selected_record.h"
 
 #include <algorithm>
 #include <array>
