@@ -6,14 +6,17 @@
 # A folder of src/ may include its own headers and those of folders in lower layers. An include
 # of a folder in a higher layer, or of another folder in the same layer, fails, unless the pair
 # "from -> to" is one of the known exceptions; an exception that no longer occurs fails as well,
-# so that the list only shrinks. Every ui/ folder counts as the one folder "ui", except a ui/
-# folder that has a layer of its own (the window kit, shell/ui). A folder below the layer "ui"
+# so that the list only shrinks. Every ui/ folder (a window folder) has a layer of its own. The
+# window folders of the subsystems are ranked as their cores are (X/ui below Y/ui exactly when the
+# core X lies below Y, and in one layer when the cores share one), so a window folder includes the
+# windows of lower subsystems only; the kit (shell/ui) and the window services (workspaces/ui) lie
+# below them. A folder that is not a window folder and lies below the highest window layer
 # includes no window at all, not even one of a window folder placed below it.
 
 cmake_policy(VERSION 3.25)
 
-# The folder a path of src/ belongs to for the check: the longest layer folder it lies in, or
-# "ui" for a window folder without a layer of its own.
+# The folder a path of src/ belongs to for the check: the longest layer folder it lies in. A path
+# in a window folder without a layer of its own belongs to none.
 function(_morvane_layer_folder path folders out)
   set(best "")
   foreach(folder IN LISTS folders)
@@ -24,9 +27,37 @@ function(_morvane_layer_folder path folders out)
     endif()
   endforeach()
   if(path MATCHES "(^|/)ui/" AND NOT best MATCHES "(^|/)ui$")
-    set(best "ui")
+    set(best "")
   endif()
   set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# The window folders of the subsystems must be ranked as their cores are: appends to `problems_var`
+# each window folder without a core in the list, and each pair ranked otherwise.
+function(_morvane_check_window_order folders problems_var)
+  set(problems "${${problems_var}}")
+  set(windows "")
+  foreach(folder IN LISTS folders)
+    if(folder MATCHES "^(.+)/ui$" AND NOT folder STREQUAL "shell/ui" AND NOT folder STREQUAL "workspaces/ui")
+      if(DEFINED rank_of_${CMAKE_MATCH_1})
+        list(APPEND windows "${folder}")
+      else()
+        string(APPEND problems "\n  the window folder ${folder} has no core folder in the layers")
+      endif()
+    endif()
+  endforeach()
+  foreach(a IN LISTS windows)
+    string(REGEX REPLACE "/ui$" "" core_a "${a}")
+    foreach(b IN LISTS windows)
+      string(REGEX REPLACE "/ui$" "" core_b "${b}")
+      if(rank_of_${a} LESS rank_of_${b} AND NOT rank_of_${core_a} LESS rank_of_${core_b})
+        string(APPEND problems "\n  ${a} lies below ${b}, but its core does not lie below ${core_b}")
+      elseif(rank_of_${a} EQUAL rank_of_${b} AND NOT rank_of_${core_a} EQUAL rank_of_${core_b})
+        string(APPEND problems "\n  ${a} shares a layer with ${b}, but its core does not share one with ${core_b}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${problems_var} "${problems}" PARENT_SCOPE)
 endfunction()
 
 function(_morvane_run_layer_check src_dir layers exceptions)
@@ -41,10 +72,18 @@ function(_morvane_run_layer_check src_dir layers exceptions)
     endforeach()
     math(EXPR rank "${rank} + 1")
   endforeach()
+  # The highest window layer: a folder below it that is no window folder includes no window.
+  set(windows_top -1)
+  foreach(folder IN LISTS folders)
+    if(folder MATCHES "(^|/)ui$" AND rank_of_${folder} GREATER windows_top)
+      set(windows_top ${rank_of_${folder}})
+    endif()
+  endforeach()
 
   file(GLOB_RECURSE files RELATIVE "${src_dir}" "${src_dir}/*.h" "${src_dir}/*.cpp")
   set(found "")
   set(problems "")
+  _morvane_check_window_order("${folders}" problems)
   foreach(file IN LISTS files)
     _morvane_layer_folder("${file}" "${folders}" from)
     if(from STREQUAL "")
@@ -64,7 +103,7 @@ function(_morvane_run_layer_check src_dir layers exceptions)
       # A folder below the windows includes no window, whatever the window folder's layer.
       set(windows_from_below FALSE)
       if(included MATCHES "(^|/)ui/" AND NOT from MATCHES "(^|/)ui$"
-         AND rank_of_${from} LESS rank_of_ui)
+         AND rank_of_${from} LESS windows_top)
         set(windows_from_below TRUE)
       endif()
       if(rank_of_${to} LESS rank_of_${from} AND NOT windows_from_below)
