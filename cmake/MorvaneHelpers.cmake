@@ -42,12 +42,13 @@ function(morvane_core_library name)
 endfunction()
 
 # The windows of a subsystem (its ui/ folder): forms and the module procedures that drive their
-# controls. Windows open each other in cycles, so all of them end up in one library (see
-# src/CMakeLists.txt) that the program and the window tests link.
+# controls. A window folder uses the window folders of lower layers only, so each is a library of
+# its own; the program and the window tests link all of them from the top down (morvane_windows in
+# src/CMakeLists.txt).
 function(morvane_window_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} OBJECT ${sources})
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC morvane_platform ${ARG_DEPENDS})
   morvane_use_qt_pch(${name})
