@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cube/ui/measure_role_window.h"
 #include "frame/startup.h"
 #include "shell/control_file.h"
 #include "shell/sv_catalogue.h"
@@ -75,11 +76,13 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
 }
 
 // Start-up installs every entry that a table or a window can run, m024Disable3DButtons among
-// them; an entry left out stops start-up with its name.
+// them, and the measure lists' follow-ups; an entry left out stops start-up with its name.
 TEST(SVProcedures, StartUpInstallsEveryEntryAndStopsOnAMissingOne) {
   clearSVProcedures();
+  installMeasureListFollowUps({});
   ASSERT_NO_THROW(installWindows());
   EXPECT_TRUE(missingSVProcedures().empty()) << svProcedureName(missingSVProcedures().front());
+  EXPECT_TRUE(measureListFollowUpsInstalled()) << "a measure choice would redraw no plot";
   EXPECT_TRUE(svProcedureInstalled(SVProc::m024Disable3DButtons));
   installSVProcedure(SVProc::m043InitForm109, {});
   try {
