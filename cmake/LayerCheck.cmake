@@ -1,7 +1,8 @@
 # The include check of the layers of src/ (the order and the known exceptions are set at the top of
-# src/CMakeLists.txt). Used in two ways:
+# src/CMakeLists.txt). Used in three ways:
 #   include(): morvane_check_layers() checks at configure time and writes the lists for the test;
-#   cmake -DMORVANE_LAYER_FILE=<lists> -P LayerCheck.cmake: the same check, run by the tests.
+#   cmake -DMORVANE_LAYER_FILE=<lists> -P LayerCheck.cmake: the same check, run by the tests;
+#   cmake -DMORVANE_LAYER_CASES=<folder> -P LayerCheck.cmake: the check's own cases on small trees.
 #
 # A folder of src/ may include its own headers and those of folders in lower layers. An include
 # of a folder in a higher layer, or of another folder in the same layer, fails, unless the pair
@@ -139,6 +140,67 @@ function(morvane_check_layers)
     "set(MORVANE_LAYERS [==[${MORVANE_LAYERS}]==])\n"
     "set(MORVANE_LAYER_EXCEPTIONS [==[${MORVANE_LAYER_EXCEPTIONS}]==])\n")
 endfunction()
+
+# The check's own cases (cmake -DMORVANE_LAYER_CASES=<folder of the build> -P LayerCheck.cmake):
+# each writes a small src/ tree of "file>included file" pairs, runs the check on it with `layers`,
+# and fails unless the check reports `expected` ("": unless it passes).
+function(_morvane_layer_case name expected layers)
+  set(dir "${MORVANE_LAYER_CASES}/${name}")
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}/src")
+  set(included_files "")
+  foreach(pair IN LISTS ARGN)
+    string(REPLACE ">" ";" parts "${pair}")
+    list(GET parts 0 from)
+    list(GET parts 1 to)
+    file(APPEND "${dir}/src/${from}" "#include \"${to}\"\n")
+    list(APPEND included_files "${to}")
+  endforeach()
+  foreach(to IN LISTS included_files)
+    if(NOT EXISTS "${dir}/src/${to}")
+      file(WRITE "${dir}/src/${to}" "#pragma once\n")
+    endif()
+  endforeach()
+  file(WRITE "${dir}/layers.cmake" "set(MORVANE_LAYER_SRC [==[${dir}/src]==])\n"
+    "set(MORVANE_LAYERS [==[${layers}]==])\nset(MORVANE_LAYER_EXCEPTIONS \"\")\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DMORVANE_LAYER_FILE=${dir}/layers.cmake -P ${CMAKE_SCRIPT_MODE_FILE}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX REPLACE "[ \n]+" " " err "${err}")
+  if(expected STREQUAL "" AND NOT rc EQUAL 0)
+    set(failed "${name}: the check refused a sound tree:${err}")
+  elseif(NOT expected STREQUAL "" AND (rc EQUAL 0 OR NOT err MATCHES "${expected}"))
+    set(failed "${name}: the check did not report \"${expected}\":${err}")
+  endif()
+  if(failed)
+    set_property(GLOBAL APPEND PROPERTY MORVANE_LAYER_CASE_FAILURES "${failed}")
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND MORVANE_LAYER_CASES)
+  set(layers "a" "b c" "shell/ui" "workspaces" "workspaces/ui" "a/ui" "b/ui c/ui" "frame")
+  set(misranked "a" "b c" "shell/ui" "workspaces" "workspaces/ui" "a/ui" "b/ui" "c/ui" "frame")
+  _morvane_layer_case(WindowsOfALowerCoreTheKitAndTheServices "" "${layers}"
+    "b/ui/w.cpp>a/ui/v.h" "a/ui/v.h>workspaces/ui/s.h" "workspaces/ui/s.h>shell/ui/k.h"
+    "frame/f.cpp>b/ui/w.h" "a/ui/v.h>c/core.h")
+  _morvane_layer_case(WindowsOfTheSameCoreLayer "b/ui -> c/ui: not a lower layer" "${layers}"
+    "b/ui/w.cpp>c/ui/x.h")
+  _morvane_layer_case(WindowsOfAHigherCore "a/ui -> b/ui: not a lower layer" "${layers}"
+    "a/ui/v.cpp>b/ui/w.h")
+  _morvane_layer_case(ServicesIncludeASubsystemsWindows "workspaces/ui -> a/ui: not a lower layer"
+    "${layers}" "workspaces/ui/s.cpp>a/ui/v.h")
+  _morvane_layer_case(ACoreIncludesTheKit "workspaces -> shell/ui: a window, below the windows"
+    "${layers}" "workspaces/t.cpp>shell/ui/k.h")
+  _morvane_layer_case(WindowFolderRankedOtherwiseThanItsCore
+    "b/ui lies below c/ui, but its core does not lie below c" "${misranked}" "a/x.cpp>a/y.h")
+  _morvane_layer_case(WindowFolderWithoutALayer "d/ui/y.cpp: its folder has no layer" "${layers}"
+    "d/ui/y.cpp>a/v.h")
+  get_property(failures GLOBAL PROPERTY MORVANE_LAYER_CASE_FAILURES)
+  if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "Cases of the layer check failed:\n  ${text}")
+  endif()
+  message(STATUS "Cases of the layer check: each reports what it must")
+endif()
 
 if(CMAKE_SCRIPT_MODE_FILE AND MORVANE_LAYER_FILE)
   include("${MORVANE_LAYER_FILE}")
