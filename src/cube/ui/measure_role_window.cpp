@@ -18,7 +18,7 @@
 #include "shell/ui/window_parts.h"
 
 namespace {
-MeasureListFollowUps gFollowUps;
+MeasureListFollowUps gMeasureListFollowUps;
 
 constexpr int32_t kMeasureKeyWhite = 0xFFFFFF;
 constexpr int32_t kMeasureKeyBlack = 0x000000;
@@ -189,7 +189,7 @@ void MeasureRoleWindow::chooseMeasure(int16_t measure, bool viaList) {
 }
 
 void MeasureRoleWindow::redrawAfterChoice(bool viaList) {
-  if (gFollowUps.afterChoice) gFollowUps.afterChoice(*this, viaList);
+  if (auto redraw = gMeasureListFollowUps.afterChoice) redraw(*this, viaList);
 }
 
 void MeasureRoleWindow::List1_Click() {
@@ -232,9 +232,9 @@ void MeasureRoleWindow::JitterCheck_Click() {
   runHandler(this, "Jitter Check Box", [&] {
     gCube.MeasureJitter.at(roleMeasure()) = int16_t(JitterCheck->Value() == 1 ? 1 : 0);
     saveMeasureFlags();
-    if (gFollowUps.refillFlagLists) gFollowUps.refillFlagLists(*this);
+    if (auto refill = gMeasureListFollowUps.refillFlagLists) refill(*this);
     DummyButton->SetFocus();
-    if (gFollowUps.redrawAfterFlagChange) gFollowUps.redrawAfterFlagChange(*this);
+    if (auto redraw = gMeasureListFollowUps.redrawAfterFlagChange) redraw(*this);
   });
 }
 
@@ -244,8 +244,8 @@ void MeasureRoleWindow::ReverseButton_Click() {
     int16_t& flag = gCube.MeasureReversed.at(roleMeasure());
     flag = flag == 0 ? int16_t(1) : int16_t(0);
     saveMeasureFlags();
-    if (gFollowUps.refillFlagLists) gFollowUps.refillFlagLists(*this);
-    if (gFollowUps.redrawAfterFlagChange) gFollowUps.redrawAfterFlagChange(*this);
+    if (auto refill = gMeasureListFollowUps.refillFlagLists) refill(*this);
+    if (auto redraw = gMeasureListFollowUps.redrawAfterFlagChange) redraw(*this);
   });
 }
 
@@ -260,8 +260,9 @@ void MeasureRoleWindow::PicX_MouseDown(int, int, float, float) {
 
 void MeasureRoleWindow::HelpButton_Click() { m001ShowHelpWindow(int16_t(Number()), Caption()); }
 
-void installMeasureListFollowUps(MeasureListFollowUps followUps) { gFollowUps = followUps; }
+void installMeasureListFollowUps(MeasureListFollowUps followUps) { gMeasureListFollowUps = followUps; }
 
 bool measureListFollowUpsInstalled() {
-  return gFollowUps.afterChoice && gFollowUps.refillFlagLists && gFollowUps.redrawAfterFlagChange;
+  const MeasureListFollowUps& f = gMeasureListFollowUps;
+  return f.afterChoice && f.refillFlagLists && f.redrawAfterFlagChange;
 }
