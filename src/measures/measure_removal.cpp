@@ -80,10 +80,10 @@ void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCo
 
 void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t oldCount) {
   int16_t* singles[] = {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure,
-                        &h.DoubleScatterLeftXMeasure, &h.DoubleScatterLeftYMeasure,
-                        &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
-                        &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
-                        &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
+                        &h.DoublePlotMeasures.DoubleScatterLeftXMeasure, &h.DoublePlotMeasures.DoubleScatterLeftYMeasure,
+                        &h.DoublePlotMeasures.DoubleScatterRightXMeasure, &h.DoublePlotMeasures.DoubleScatterRightYMeasure,
+                        &h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure, &h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure,
+                        &h.DoublePlotMeasures.DoubleSunflowerRightXMeasure, &h.DoublePlotMeasures.DoubleSunflowerRightYMeasure,
                         &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
                         &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
                         &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
@@ -123,8 +123,8 @@ void m023GetDependentSubsets(int16_t& measure) {
 void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std::string& description) {
   const int16_t m = gFunctionsSelectedMeasure;
   const int16_t singles[] = {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure,
-                             h.DoubleScatterLeftXMeasure, h.DoubleScatterLeftYMeasure,
-                             h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
+                             h.DoublePlotMeasures.DoubleScatterLeftXMeasure, h.DoublePlotMeasures.DoubleScatterLeftYMeasure,
+                             h.DoublePlotMeasures.DoubleScatterRightXMeasure, h.DoublePlotMeasures.DoubleScatterRightYMeasure,
                              h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
