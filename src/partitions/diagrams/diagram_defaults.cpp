@@ -123,6 +123,16 @@ void m047SetDefaults(CubeHeaderRecord& h) {
   b.Diagram4Setting1198 = 2;
 }
 
+void restoreDiagramDefaults(int16_t kind) {
+  switch (kind) {
+    case 1: m046SetDefaults(gCube.Header); break;
+    case 2: m048SetDefaults(gCube.Header); break;
+    case 3: m045SetDefaults(gCube.Header); break;
+    case 4: m047SetDefaults(gCube.Header); break;
+    default: break;
+  }
+}
+
 void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind) {
   header.Diagrams.CurrentDiagram = kind;
   diagramEdits().CurrentDiagram = kind;

@@ -94,6 +94,10 @@ void m048SetDefaults(CubeHeaderRecord& header);
 void m045SetDefaults(CubeHeaderRecord& header);
 void m047SetDefaults(CubeHeaderRecord& header);
 
+// The Default button of a kind's window (1..4): the kind's defaults set in the open cube's block
+// in memory and in the edits, as its m04xSetDefaults does; no write.
+void restoreDiagramDefaults(int16_t kind);
+
 // A converted cube's diagrams: `kind` current in `header`'s block and in the edits.
 void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind);
 
