@@ -18,3 +18,11 @@ void setCurrentSV(SV sv);
 // The same for a key text: a key that is none of the 26 makes SV::None current, which no SV
 // table has a row for. Files' keys are checked where they are read (knownSVKeyOrSelectCube).
 void setCurrentSV(std::string_view svKey);
+
+// The SV the open cube was last started in is its header's LastSVName (the key, blank-padded),
+// owned here: the start of an SV that records it stores the current SV's key at once (a header
+// write), and a cube opened at start-up starts that SV again.
+void storeCurrentSVAsLastOfCube();
+// The SV the open cube's LastSVName names, trimmed; SelectCube when it names none of the
+// catalogue's.
+SV lastSVOfCube();
