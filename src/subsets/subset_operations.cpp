@@ -129,10 +129,10 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   const bool zSlice = zFilter != "0";
   // Same-count slices: the records of positions of the Z-sorted list, found by record number.
   std::vector<uint8_t> inSlice;
-  if (zSlice && gZSliceSameCount == 1 && gZSliceCount > 0) {
+  if (zSlice && gZSliceSameCount == 1 && zSliceCountInUse() > 0) {
     inSlice.assign(size_t(recordCount()) + 1, 0);
     int32_t first = 0, last = 0;
-    zSliceSortedPositions(gCurrentZSlice, first, last);
+    zSliceSortedPositions(currentZSliceInUse(), first, last);
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
   const bool soloIgnored = ignoreSolo == 1 || separationArray || showSoloOption() == 1;
@@ -146,8 +146,8 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
         if (inSlice.empty() || inSlice[size_t(r)] == 0) continue;
       } else {
         const float z = gCube.MeasureValues(r, gCube.Header.ZSpace.ZMeasure);
-        if (!(isDataValue(z) && gZSliceLowerBounds(gCurrentZSlice) <= z &&
-              z <= gZSliceUpperBounds(gCurrentZSlice)))
+        if (!(isDataValue(z) && gZSliceLowerBounds(currentZSliceInUse()) <= z &&
+              z <= gZSliceUpperBounds(currentZSliceInUse())))
           continue;
       }
     }

@@ -161,14 +161,14 @@ TEST_F(QuantileCubeTest, BasedAndLocalKeepTheirMeasures) {
   gCube.Header.Choices.BaseMeasure = 3;
   gCube.Header.Quantile.QuantileMeasure = 4;
   startSV();
-  EXPECT_EQ(gQuantileMeasure, 3);
+  EXPECT_EQ(quantileMeasureInUse(), 3);
   form<Form063>().LocalButton->click();
   EXPECT_EQ(quantileSettings().QuantileLocalMeasure, 1);
-  EXPECT_EQ(gQuantileMeasure, 4);
+  EXPECT_EQ(quantileMeasureInUse(), 4);
   EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
   EXPECT_EQ(storedHeader(cube).Quantile.QuantileLocalMeasure, 1);
   form<Form063>().BasedButton->click();
-  EXPECT_EQ(gQuantileMeasure, 3);
+  EXPECT_EQ(quantileMeasureInUse(), 3);
   EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
 }
 
@@ -179,10 +179,10 @@ TEST_F(QuantileCubeTest, NextAndPrevWrapRound) {
   Form065& list = form<Form065>();
   list.NextButton_Click();
   EXPECT_EQ(measureChoices().BaseMeasure, 1);
-  EXPECT_EQ(gQuantileMeasure, 1);
+  EXPECT_EQ(quantileMeasureInUse(), 1);
   EXPECT_EQ(storedHeader(cube).Choices.BaseMeasure, 1);
   list.PrevButton_Click();
-  EXPECT_EQ(gQuantileMeasure, 4);
+  EXPECT_EQ(quantileMeasureInUse(), 4);
   EXPECT_EQ(gUnivariateValueCount, 12);
   EXPECT_FLOAT_EQ(gUnivariateMax, 4);  // measure 4 holds i mod 5
 }

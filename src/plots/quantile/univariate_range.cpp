@@ -142,7 +142,7 @@ std::string m014MagnifyRefusal() {
 }
 
 void m014MagnifyQuantileMeasure() {
-  const int16_t q = gQuantileMeasure;
+  const int16_t q = quantileMeasureInUse();
   const float high = gRangeValues(gRangeMaxRow + 1);
   const float low = gRangeValues(gRangeMinRow + 1);
   gCube.MeasureRangeReduced.at(q) = 1;
@@ -152,7 +152,7 @@ void m014MagnifyQuantileMeasure() {
 }
 
 void m014ClearQuantileMeasureRange() {
-  const int16_t q = gQuantileMeasure;
+  const int16_t q = quantileMeasureInUse();
   gCube.MeasureRangeReduced.at(q) = 0;
   gCube.MeasureReducedMinimums.at(q) = 0;
   gCube.MeasureReducedMaximums.at(q) = 0;
@@ -162,7 +162,7 @@ std::string m014AppendRangeSubset() {
   gCurrentProcName = "m014AppendRangeSubset";
   CubeHeaderRecord& h = gCube.Header;
   if (h.LastSubsetId >= 32767 || h.SubsetCount >= 32767) raiseError(6, "Overflow");
-  const int16_t q = gQuantileMeasure;
+  const int16_t q = quantileMeasureInUse();
   const int16_t id = int16_t(h.LastSubsetId + 1);
   SubsetRecord region{};
   region.Id = id;

@@ -104,17 +104,17 @@ void setThreeDShadows(ThreeDFace face, int16_t shown) {
 }
 
 void setCurrentZSlice(int16_t slice) {
-  gCurrentZSlice = slice;
+  useCurrentZSlice(slice);
   block().CurrentZSlice = slice;
   saveCubeHeader();
 }
 
 void setZSliceCount(int16_t n) {
-  gZSliceCount = n;
-  if (gCurrentZSlice < 1) gCurrentZSlice = 1;
-  if (gCurrentZSlice > n) gCurrentZSlice = n;
-  block().ZSliceCount = gZSliceCount;
-  block().CurrentZSlice = gCurrentZSlice;
+  useZSliceCount(n);
+  if (currentZSliceInUse() < 1) useCurrentZSlice(1);
+  if (currentZSliceInUse() > n) useCurrentZSlice(n);
+  block().ZSliceCount = zSliceCountInUse();
+  block().CurrentZSlice = currentZSliceInUse();
 }
 
 void m024SetZMeasures() {
