@@ -354,7 +354,7 @@ int32_t countSliceSubsetRecords(const SubsetRecord& subset) {
 
 std::string m036AddSliceSubset() {
   gCurrentProcName = "m036AddSliceSubset";
-  CubeHeaderRecord& h = gCube.Header;
+  const CubeHeaderRecord& h = gCube.Header;
   if (h.LastSubsetId >= 32767 || h.SubsetCount >= 32767) raiseError(ErrorNumber::Overflow, "Overflow");
   const int16_t id = int16_t(h.LastSubsetId + 1);
   gNewRegionSubset = SubsetRecord{};
@@ -372,27 +372,14 @@ std::string m036AddSliceSubset() {
   s.RegionZHigh = gZSliceUpperBounds(k);
   s.RecordCount = countSliceSubsetRecords(s);
 
-  const int16_t lastId = h.LastSubsetId, selected = selectedSubset(), n = int16_t(h.SubsetCount + 1);
-  h.LastSubsetId = id;
-  gCube.Subsets.ReDimPreserve(1, n);
-  gCube.SubsetNames.ReDimPreserve(1, n);
-  gCube.SubsetValueStrings.ReDimPreserve(1, n);
-  h.SubsetCount = n;
-  setSelectedSubset(n);
+  const int16_t lastId = h.LastSubsetId, selected = selectedSubset();
+  const int16_t n = appendCubeSubset(s, "");
   gPackedValueString.clear();
-  gCube.Subsets(n) = s;
-  gCube.SubsetNames(n) = "";
-  gCube.SubsetValueStrings(n) = "";
   try {
     saveWholeCube();
   } catch (...) {
     // What the file does not hold must not stay in memory either.
-    h.SubsetCount = int16_t(n - 1);
-    h.LastSubsetId = lastId;
-    gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
-    gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
-    gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-    setSelectedSubset(selected);
+    takeBackSubsetAppend(n, lastId, selected);
     throw;
   }
   return "XYZ-" + vbFormat(double(id), "###0");
