@@ -7,9 +7,19 @@
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
+#include "cube/measure_renumbering.h"
 #include "measures/defined_measure.h"
+#include "partitions/diagrams/diagram_defaults.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/scatter_matrix_settings.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/scatter/double_plot_state.h"
+#include "plots/sunflower/sunflower_settings.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_progress.h"
 #include "subsets/dimension_dependencies.h"
@@ -52,56 +62,23 @@ bool removalListHas(const HeaderArray<int16_t, N>& list, int16_t count, int16_t 
   return false;
 }
 
-// Entries naming the removed measure go; later ones move down; an emptied list holds measure 1.
-template <size_t N>
-void removalRenumberList(HeaderArray<int16_t, N>& list, int16_t& count, int16_t removed, int16_t oldCount) {
-  const int32_t n = std::clamp<int32_t>(count, 0, int32_t(N));
-  int32_t kept = 0;
-  for (int32_t i = 1; i <= n; ++i) {
-    int16_t v = list(i);
-    if (v == removed) continue;
-    m023RenumberMeasureReference(v, removed, oldCount);
-    list(++kept) = v;
-  }
-  for (int32_t i = kept + 1; i <= n; ++i) list(i) = 0;
-  if (kept == 0 && n > 0) {
-    list(1) = 1;
-    kept = 1;
-  }
-  if (n > 0) count = int16_t(kept);
-}
-
 }  // namespace
 
 void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCount) {
-  if (value > removed) --value;
-  else if (value == removed && removed == oldCount) value = int16_t(removed - 1);
+  renumberMeasureAfterRemoval(value, removed, oldCount);
 }
 
+// Each block's owner renumbers its own measures.
 void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t oldCount) {
-  int16_t* singles[] = {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure,
-                        &h.DoublePlotMeasures.DoubleScatterLeftXMeasure, &h.DoublePlotMeasures.DoubleScatterLeftYMeasure,
-                        &h.DoublePlotMeasures.DoubleScatterRightXMeasure, &h.DoublePlotMeasures.DoubleScatterRightYMeasure,
-                        &h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure, &h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure,
-                        &h.DoublePlotMeasures.DoubleSunflowerRightXMeasure, &h.DoublePlotMeasures.DoubleSunflowerRightYMeasure,
-                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
-                        &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
-                        &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
-                        &h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
-                        &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
-                        &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
-                        &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure};
-  for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
-  // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
-  const int32_t plots = std::clamp<int32_t>(h.PlotArray.FreePlotCount, 0, 36);
-  for (int32_t i = 1; i <= plots; ++i) {
-    m023RenumberMeasureReference(h.PlotArray.FreePlotXMeasures(i), removed, oldCount);
-    m023RenumberMeasureReference(h.PlotArray.FreePlotYMeasures(i), removed, oldCount);
-  }
-  removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, removed, oldCount);
-  removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
+  renumberMeasureChoices(h.Choices, removed, oldCount);
+  renumberDoublePlotMeasures(h.DoublePlotMeasures, removed, oldCount);
+  renumberQuantileMeasure(h.Quantile, removed, oldCount);
+  renumberZSpaceMeasures(h.ZSpace, removed, oldCount);
+  renumberDiagramPreviousMeasures(h.Diagrams, removed, oldCount);
+  renumberPlotArrayMeasures(h.PlotArray, removed, oldCount);
+  renumberScatterMatrixMeasures(h.ScatterMatrix, removed, oldCount);
+  renumberSunflowerMatrixMeasures(h.Sunflower, removed, oldCount);
+  renumberQuantileArrayMeasures(h.QuantileArrays, removed, oldCount);
 }
 
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {

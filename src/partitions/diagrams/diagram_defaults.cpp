@@ -4,6 +4,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "partitions/diagrams/curved_dividers.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "platform/runtime/numbers.h"
@@ -175,4 +176,12 @@ void installDiagrams() {
   row.copySettings = &diagramCopySettings;
   row.cubeRead = &diagramCubeRead;
   addCubeEventHooks(row);
+}
+
+void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, int16_t removed, int16_t oldCount) {
+  DividerDiagramsBlock& d = diagrams;
+  for (int16_t* m : {&d.Diagram1PreviousBaseMeasure, &d.Diagram1PreviousFixedMeasure, &d.Diagram2PreviousBaseMeasure,
+                     &d.Diagram2PreviousFixedMeasure, &d.Diagram3PreviousBaseMeasure, &d.Diagram3PreviousFixedMeasure,
+                     &d.Diagram4PreviousBaseMeasure, &d.Diagram4PreviousFixedMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
 }

@@ -104,3 +104,7 @@ void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind);
 // The divider diagrams' row of the cube events: a new cube's diagram blocks, the current diagram
 // of an opened cube, and new parts for every diagram of a cube just read.
 void installDiagrams();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, int16_t removed, int16_t oldCount);

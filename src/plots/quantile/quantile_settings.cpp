@@ -5,6 +5,7 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "cube/measure_renumbering.h"
 #include "shell/start_values.h"
 
 namespace {
@@ -114,4 +115,8 @@ void installQuantilePlots() {
   CubeEventHooks row;
   row.copySettings = &m014CopyQuantileSettings;
   addCubeEventHooks(row);
+}
+
+void renumberQuantileMeasure(QuantileBlock& settings, int16_t removed, int16_t oldCount) {
+  renumberMeasureAfterRemoval(settings.QuantileMeasure, removed, oldCount);
 }

@@ -3,6 +3,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 
 int16_t gDoublePlotSelectedSide = 1;
 int16_t gMatrixClickPair = 1;
@@ -62,4 +63,12 @@ void installDoublePlots() {
   CubeEventHooks row;
   row.cubeRead = &doublePlotCubeRead;
   addCubeEventHooks(row);
+}
+
+void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, int16_t removed, int16_t oldCount) {
+  for (int16_t* m : {&pairs.DoubleScatterLeftXMeasure, &pairs.DoubleScatterLeftYMeasure, &pairs.DoubleScatterRightXMeasure,
+                     &pairs.DoubleScatterRightYMeasure, &pairs.DoubleSunflowerLeftXMeasure,
+                     &pairs.DoubleSunflowerLeftYMeasure, &pairs.DoubleSunflowerRightXMeasure,
+                     &pairs.DoubleSunflowerRightYMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
 }

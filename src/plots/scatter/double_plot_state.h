@@ -39,3 +39,7 @@ extern int16_t gMatrixClickPair;
 // The double plots' row of the cube events: a cube read has the zeros of its pairs set to 1, so
 // that the next header write stores the measure the plots use.
 void installDoublePlots();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, int16_t removed, int16_t oldCount);

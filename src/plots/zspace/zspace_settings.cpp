@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
@@ -162,3 +163,9 @@ int16_t zSpaceMeasureInUse(int role) {
 }
 
 void zSpaceTakeModeZMeasure() { block().ZMeasure = *modeMeasures().z; }
+
+void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount) {
+  for (int16_t* m : {&settings.ZMeasure, &settings.ZSpaceXMeasure, &settings.ZSpaceYMeasure, &settings.ZSpaceLocalZMeasure,
+                     &settings.ZSpaceLocalXMeasure, &settings.ZSpaceLocalYMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
+}
