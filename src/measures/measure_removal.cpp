@@ -26,6 +26,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
+#include "subsets/subset_operations.h"
 
 VbArray<int16_t> gDependentSlides;
 int16_t gDependentSlideCount = 0;
@@ -139,66 +140,26 @@ void m023BuildDependencyList() {
 
 void m023RemoveDependentAtomicSubsets() {
   gCurrentProcName = "m023RemoveDependentAtomicSubsets";
-  CubeHeaderRecord& h = gCube.Header;
   const int16_t m = gFunctionsSelectedMeasure;
   const int16_t oldCount = measureCount();
-  const int16_t count = h.SubsetCount;
-  std::vector<int16_t> newNumber(size_t(count) + 1, 0);
+  const int16_t count = gCube.Header.SubsetCount;
   std::vector<bool> dropped(size_t(count) + 1, false);
   for (int16_t i = 1; i <= gRemovalSubsetCount; ++i) {
     const int16_t s = gRemovalSubsets(i);
     if (s >= 1 && s <= count) dropped[size_t(s)] = true;
   }
-  int16_t kept = 0;
+  // The subsets kept name measures by number too.
   for (int16_t j = 1; j <= count; ++j) {
-    if (dropped[size_t(j)]) {
-      if (j == h.ActiveSubset) h.ActiveSubset = 1;
-      if (j == h.BrushSubset) h.BrushSubset = 0;
-      continue;
-    }
-    newNumber[size_t(j)] = ++kept;
-    SubsetRecord s = gCube.Subsets(j);
+    if (dropped[size_t(j)]) continue;
+    SubsetRecord& s = gCube.Subsets(j);
     if (s.Kind == 1 && s.AtomicMeasure != 0) m023RenumberMeasureReference(s.AtomicMeasure, m, oldCount);
     if (s.Kind == 3) {
       m023RenumberMeasureReference(s.RegionXMeasure, m, oldCount);
       if (s.RegionType >= 2) m023RenumberMeasureReference(s.RegionYMeasure, m, oldCount);
       if (s.RegionType >= 3) m023RenumberMeasureReference(s.RegionZMeasure, m, oldCount);
     }
-    gCube.Subsets(kept) = s;
-    gCube.SubsetNames(kept) = gCube.SubsetNames(j);
-    gCube.SubsetValueStrings(kept) = gCube.SubsetValueStrings(j);
   }
-  auto follow = [&](int16_t& n) {
-    if (n >= 1 && n <= count && newNumber[size_t(n)] != 0) n = newNumber[size_t(n)];
-  };
-  // A number naming a removed subset falls back as the cube's own active and brush subsets do.
-  auto followOr = [&](int16_t& n, int16_t fallback) {
-    if (n >= 1 && n <= count) n = newNumber[size_t(n)] != 0 ? newNumber[size_t(n)] : fallback;
-  };
-  for (int16_t k = 1; k <= kept; ++k) {
-    SubsetRecord& s = gCube.Subsets(k);
-    if (s.Kind != 2) continue;
-    follow(s.BooleanLeft);
-    follow(s.BooleanRight);
-  }
-  follow(h.ActiveSubset);
-  follow(h.BrushSubset);
-  followOr(h.SelectedSubset, 1);
-  followOr(gRecordListSubset, 1);
-  // A slide shown later puts its stored subset numbers back in force: they must name the same
-  // subsets they named when it was made.
-  for (int16_t j = 1; j <= h.SlideCount && gCube.Slides.inRange(j); ++j) {
-    CubeHeaderRecord& slide = gCube.Slides(j).Header;
-    followOr(slide.ActiveSubset, 1);
-    followOr(slide.BrushSubset, 0);
-    followOr(slide.SelectedSubset, 1);
-  }
-  const int16_t rows = std::max<int16_t>(kept, 1);
-  gCube.Subsets.ReDimPreserve(1, rows);
-  gCube.SubsetNames.ReDimPreserve(1, rows);
-  gCube.SubsetValueStrings.ReDimPreserve(1, rows);
-  h.SubsetCount = kept;
-  if (selectedSubset() > kept) setSelectedSubset(kept);
+  removeCubeSubsets(dropped);
 }
 
 void m023RemoveDependentSlides() {
