@@ -67,7 +67,7 @@ void selectCurrentSVInList() { m001SelectSVInList(); }
 void m001SwitchSV(int16_t& row) {
   gCurrentProcName = "m001SwitchSV";
   if (row < 1 || row > gSVCount) return;
-  const SV chosen = svOfKey(gSVKeys(row));
+  const SV chosen = svOfCatalogueRow(row);
   m003CloseCurrentSV();
   setCurrentSV(chosen);
   gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);

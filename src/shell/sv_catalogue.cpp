@@ -158,12 +158,10 @@ std::string_view svKeyText(SV sv) {
   return row >= 1 && row <= kCatalogue.size() ? kCatalogue[row - 1].svKey : std::string_view{};
 }
 
-SV svOfKey(std::string_view svKey) { return static_cast<SV>(svCatalogueRow(svKey)); }
-
-int16_t svCatalogueRow(std::string_view svKey) {
+SV svOfKey(std::string_view svKey) {
   for (size_t i = 0; i < kCatalogue.size(); ++i)
-    if (kCatalogue[i].svKey == svKey) return static_cast<int16_t>(i + 1);
-  return 0;
+    if (kCatalogue[i].svKey == svKey) return svOfCatalogueRow(int32_t(i + 1));
+  return SV::None;
 }
 
 void m001BuildSVCatalogue() {
@@ -172,10 +170,6 @@ void m001BuildSVCatalogue() {
     gSVKeys(row) = std::string(kCatalogue[size_t(row - 1)].svKey);
     gSVDisplayNames(row) = std::string(kCatalogue[size_t(row - 1)].displayName);
   }
-}
-
-void buildSVWindowList(std::string_view svKey, int16_t freeMode) {
-  buildSVWindowList(svOfKey(svKey), freeMode);
 }
 
 void buildSVWindowList(SV which, int16_t freeMode) {

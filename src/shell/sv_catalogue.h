@@ -4,6 +4,7 @@
 // short list of each SV's windows that the SV window list W119 offers to bring to the front.
 // Rows are numbered from 1 in list order; the catalogue never changes after start-up.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,6 +53,26 @@ enum class SV : uint8_t {
 // The number of SV values, SV::None included: the size of a table indexed by the SV's value.
 constexpr size_t kSVValueCount = size_t(SV::SunflowerPlotMatrix) + 1;
 
+// Whether a table keyed by SV (rows with a member `sv`) has exactly one row for each of the 26
+// SVs and none for SV::None, so that a lookup by SV always finds its row.
+template <class Row, size_t N>
+constexpr bool hasOneRowPerSV(const std::array<Row, N>& rows) {
+  std::array<int, kSVValueCount> seen{};
+  for (const Row& row : rows) ++seen.at(size_t(row.sv));
+  if (seen[0] != 0) return false;
+  for (size_t value = 1; value < kSVValueCount; ++value)
+    if (seen[value] != 1) return false;
+  return true;
+}
+
+// The row of an SV in a table keyed by SV; nullptr when the table has none.
+template <class Row, size_t N>
+constexpr const Row* findSVRow(const std::array<Row, N>& rows, SV sv) {
+  for (const Row& row : rows)
+    if (row.sv == sv) return &row;
+  return nullptr;
+}
+
 // The key of an SV ("SingleScatterPlot"); empty for SV::None.
 std::string_view svKeyText(SV sv);
 // The SV of a key, compared whole and case-sensitively (a stored, blank-padded key is trimmed by
@@ -90,13 +111,14 @@ struct SVWindowTable {
 
 // The 26 SVs in catalogue order.
 std::span<const SVWindowTable> svCatalogue();
-// Catalogue row (1..26) of a key, compared whole and case-sensitively; 0 when unknown.
-int16_t svCatalogueRow(std::string_view svKey);
+// Catalogue row (1..26) of an SV, 0 for SV::None; and the SV of a row, SV::None outside 1..26.
 constexpr int16_t svCatalogueRow(SV sv) { return static_cast<int16_t>(sv); }
+constexpr SV svOfCatalogueRow(int32_t row) {
+  return row >= 1 && row <= kSVCatalogueCount ? static_cast<SV>(row) : SV::None;
+}
 
-// Fills gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for an SV key; a key not in the
-// catalogue leaves the count at 0. freeMode chooses the Based (0) or Free (1) rows.
-void buildSVWindowList(std::string_view svKey, int16_t freeMode);
+// Fills gSVWindowCount, gSVWindowNumbers and gSVWindowCaptions for an SV; SV::None leaves the
+// count at 0. freeMode chooses the Based (0) or Free (1) rows.
 void buildSVWindowList(SV sv, int16_t freeMode);
 
 // The back colour of a row of the main window's SV list (row 1..26): the SVs are grouped into

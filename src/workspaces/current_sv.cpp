@@ -18,8 +18,6 @@ void setCurrentSV(SV sv) {
   gCurrentSV = sv;
 }
 
-void setCurrentSV(std::string_view svKey) { setCurrentSV(svOfKey(svKey)); }
-
 void storeCurrentSVAsLastOfCube() {
   gCube.Header.LastSVName = fixedLengthText(currentSVKey(), kLastSVNameLength);
   saveCubeHeader();

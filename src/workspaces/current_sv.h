@@ -14,10 +14,8 @@ std::string_view currentSVKey();
 
 // Makes sv the current SV: sets gCurrentSV and the plots' view (gPlotView). Every change of the
 // current SV goes through here, so that the two never disagree.
+// A key read from a file is turned into its SV where it is read (svOfKey).
 void setCurrentSV(SV sv);
-// The same for a key text: a key that is none of the 26 makes SV::None current, which no SV
-// table has a row for. Files' keys are checked where they are read (knownSVKeyOrSelectCube).
-void setCurrentSV(std::string_view svKey);
 
 // The SV the open cube was last started in is its header's LastSVName (the key, blank-padded),
 // owned here: the start of an SV that records it stores the current SV's key at once (a header

@@ -1,5 +1,7 @@
 #include "workspaces/default_layouts.h"
 
+#include <array>
+
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 
@@ -372,34 +374,36 @@ constexpr DefaultSlotRect kScatterScatterPlot[] = {
     {425, 330, 2190, kKeep, kKeep},  // W41-M Scatter Plot Display (role)
 };
 
-constexpr DefaultLayout kDefaultLayouts[] = {
-    {"CreateCube", "m003DefaultLayoutCreateCubeSV", kCreateCube, 0},
-    {"SelectCube", "m003DefaultLayoutSelectCubeSV", kSelectCube, 0},
-    {"Functions", "m003DefaultLayoutFunctionsSV", kFunctions, 0},
-    {"Subsets", "m003DefaultLayoutSubsetsSV", kSubsets, 0},
-    {"SubsetArray", "m003DefaultLayoutSubsetArraySV", kSubsetArray, 0},
-    {"SingleScatterPlot", "m003DefaultLayoutSingleScatterPlotSV", kSingleScatterPlot, 23},
-    {"DoubleScatterPlot", "m003DefaultLayoutDoubleScatterPlotSV", kDoubleScatterPlot, 29},
-    {"ScatterPlotArray", "m003DefaultLayoutScatterPlotArraySV", kScatterPlotArray, 130},
-    {"ScatterPlotMatrix", "m003DefaultLayoutScatterPlotMatrixSV", kScatterPlotMatrix, 39},
-    {"Separation", "m003DefaultLayoutSeparationSV", kSeparation, 0},
-    {"PartitionDimensions", "m003DefaultLayoutPartitionDimensionsSV", kPartitionDimensions, 0},
-    {"PartitionMeasures", "m003DefaultLayoutPartitionMeasuresSV", kPartitionMeasures, 0},
-    {"Brushing", "m003DefaultLayoutBrushingSV", kBrushing, 0},
-    {"Magnification", "m003DefaultLayoutMagnificationSV", kMagnification, 0},
-    {"DimensionArray", "m003DefaultLayoutDimensionArraySV", kDimensionArray, 0},
-    {"SeparationArray", "m003DefaultLayoutSeparationArraySV", kSeparationArray, 0},
-    {"ZSpaceExploration", "m003DefaultLayoutZSpaceExplorationSV", kZSpaceExploration, 0},
-    {"ZSpaceSliceArray", "m003DefaultLayoutZSpaceSliceArraySV", kZSpaceSliceArray, 0},
-    {"SingleSunflowerPlot", "m003DefaultLayoutSingleSunflowerPlotSV", kSingleSunflowerPlot, 23},
-    {"DoubleSunflowerPlot", "m003DefaultLayoutDoubleSunflowerPlotSV", kDoubleSunflowerPlot, 29},
-    {"SunflowerPlotMatrix", "m003DefaultLayoutSunflowerPlotMatrixSV", kSunflowerPlotMatrix, 86},
-    {"SingleQuantilePlot", "m003DefaultLayoutSingleQuantilePlotSV", kSingleQuantilePlot, 0},
-    {"QuantileSeparationArray", "m003DefaultLayoutQuantileSeparationArraySV", kQuantileSeparationArray, 0},
-    {"QuantileMeasureArray", "m003DefaultLayoutQuantileMeasureArraySV", kQuantileMeasureArray, 0},
-    {"QuantileScatterPlot", "m003DefaultLayoutQuantileScatterPlotSV", kQuantileScatterPlot, 0},
-    {"ScatterScatterPlot", "m003DefaultLayoutScatterScatterPlotSV", kScatterScatterPlot, 0},
-};
+constexpr std::array<DefaultLayout, 26> kDefaultLayouts = {{
+    {SV::CreateCube, "m003DefaultLayoutCreateCubeSV", kCreateCube, 0},
+    {SV::SelectCube, "m003DefaultLayoutSelectCubeSV", kSelectCube, 0},
+    {SV::Functions, "m003DefaultLayoutFunctionsSV", kFunctions, 0},
+    {SV::Subsets, "m003DefaultLayoutSubsetsSV", kSubsets, 0},
+    {SV::SubsetArray, "m003DefaultLayoutSubsetArraySV", kSubsetArray, 0},
+    {SV::SingleScatterPlot, "m003DefaultLayoutSingleScatterPlotSV", kSingleScatterPlot, 23},
+    {SV::DoubleScatterPlot, "m003DefaultLayoutDoubleScatterPlotSV", kDoubleScatterPlot, 29},
+    {SV::ScatterPlotArray, "m003DefaultLayoutScatterPlotArraySV", kScatterPlotArray, 130},
+    {SV::ScatterPlotMatrix, "m003DefaultLayoutScatterPlotMatrixSV", kScatterPlotMatrix, 39},
+    {SV::Separation, "m003DefaultLayoutSeparationSV", kSeparation, 0},
+    {SV::PartitionDimensions, "m003DefaultLayoutPartitionDimensionsSV", kPartitionDimensions, 0},
+    {SV::PartitionMeasures, "m003DefaultLayoutPartitionMeasuresSV", kPartitionMeasures, 0},
+    {SV::Brushing, "m003DefaultLayoutBrushingSV", kBrushing, 0},
+    {SV::Magnification, "m003DefaultLayoutMagnificationSV", kMagnification, 0},
+    {SV::DimensionArray, "m003DefaultLayoutDimensionArraySV", kDimensionArray, 0},
+    {SV::SeparationArray, "m003DefaultLayoutSeparationArraySV", kSeparationArray, 0},
+    {SV::ZSpaceExploration, "m003DefaultLayoutZSpaceExplorationSV", kZSpaceExploration, 0},
+    {SV::ZSpaceSliceArray, "m003DefaultLayoutZSpaceSliceArraySV", kZSpaceSliceArray, 0},
+    {SV::SingleSunflowerPlot, "m003DefaultLayoutSingleSunflowerPlotSV", kSingleSunflowerPlot, 23},
+    {SV::DoubleSunflowerPlot, "m003DefaultLayoutDoubleSunflowerPlotSV", kDoubleSunflowerPlot, 29},
+    {SV::SunflowerPlotMatrix, "m003DefaultLayoutSunflowerPlotMatrixSV", kSunflowerPlotMatrix, 86},
+    {SV::SingleQuantilePlot, "m003DefaultLayoutSingleQuantilePlotSV", kSingleQuantilePlot, 0},
+    {SV::QuantileSeparationArray, "m003DefaultLayoutQuantileSeparationArraySV", kQuantileSeparationArray, 0},
+    {SV::QuantileMeasureArray, "m003DefaultLayoutQuantileMeasureArraySV", kQuantileMeasureArray, 0},
+    {SV::QuantileScatterPlot, "m003DefaultLayoutQuantileScatterPlotSV", kQuantileScatterPlot, 0},
+    {SV::ScatterScatterPlot, "m003DefaultLayoutScatterScatterPlotSV", kScatterScatterPlot, 0},
+}};
+
+static_assert(hasOneRowPerSV(kDefaultLayouts));
 
 void writeDefaultLayoutOf(SV sv) { writeDefaultLayout(*findDefaultLayout(sv)); }
 
@@ -407,14 +411,7 @@ void writeDefaultLayoutOf(SV sv) { writeDefaultLayout(*findDefaultLayout(sv)); }
 
 std::span<const DefaultLayout> defaultLayouts() { return kDefaultLayouts; }
 
-const DefaultLayout* findDefaultLayout(std::string_view svKey) {
-  for (const DefaultLayout& layout : kDefaultLayouts)
-    if (layout.svKey == svKey) return &layout;
-  return nullptr;
-}
-
-// The rows name their SV by its key text; SV::None has the empty text, which no row has.
-const DefaultLayout* findDefaultLayout(SV sv) { return findDefaultLayout(svKeyText(sv)); }
+const DefaultLayout* findDefaultLayout(SV sv) { return findSVRow(kDefaultLayouts, sv); }
 
 void writeDefaultLayout(const DefaultLayout& layout) {
   gCurrentProcName = std::string(layout.procedureName);

@@ -27,16 +27,14 @@ struct DefaultSlotRect {
 constexpr float kKeep = -1;
 
 struct DefaultLayout {
-  std::string_view svKey;                // "CreateCube", ...
+  SV sv;
   std::string_view procedureName;        // "m003DefaultLayoutCreateCubeSV", ...
   std::span<const DefaultSlotRect> rows;  // in the order the layout writes them
   int16_t closableMatrixWindow;  // the plot-matrix window whose hidden flag docking clears; 0 none
 };
 
-// The 26 SVs in dispatch order ("CreateCube" first, "ScatterScatterPlot" last).
+// The 26 SVs in dispatch order (Create Cube first, Scatter-Scatter Plot last).
 std::span<const DefaultLayout> defaultLayouts();
-// The layout of an SV key (whole, case-sensitive), or nullptr.
-const DefaultLayout* findDefaultLayout(std::string_view svKey);
 // The layout of an SV, nullptr for SV::None.
 const DefaultLayout* findDefaultLayout(SV sv);
 // Writes one layout's rectangles into gControl's slots.

@@ -75,8 +75,8 @@ void applySlideHeader(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeade
 // Copies the slide's settings records that fit into the elements of the working separation
 // dimension, uni-array dimension and Z measure.
 void copySlideSettingsRecords(CubeRecord& cube, const SlideRecord& slide, SlideRecordsFit fit);
-// Copies the settings groups that belong to the SV `svKey` from a slide's header into `live`,
-// with the same guards as applySlideHeader. A key with no groups copies nothing.
+// Copies the settings groups that belong to the SV `sv` from a slide's header into `live`,
+// with the same guards as applySlideHeader. An SV with no groups copies nothing.
 void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slideHeader,
                            SV sv);
 

@@ -100,33 +100,33 @@ constexpr SVWindowSlot kScatterScatterPlotW[] = {
 
 using S = SVChecks;
 constexpr std::array<SVLayoutTable, 26> kSVLayoutTables = {{
-    {"CreateCube", S::None, kCreateCubeW, {}, {}},
-    {"SelectCube", S::None, kSelectCubeW, {}, {}},
-    {"Functions", S::Cube, kFunctionsW, {}, {}},
-    {"Subsets", S::Cube, kSubsetsW, {}, {}},
-    {"SubsetArray", S::Cube, kSubsetArrayW, {}, {}},
-    {"SingleScatterPlot", S::Cube, kSingleScatterPlotW, {}, {}},
-    {"DoubleScatterPlot", S::Cube, kDoubleScatterPlotW, {}, {}},
-    {"ScatterPlotArray", S::Cube, kScatterPlotArrayW, {}, {}},
-    {"ScatterPlotMatrix", S::Cube, kScatterPlotMatrixW, {}, {}},
-    {"Separation", S::CubeDimsAfter, kSeparationW, {}, {}},
-    {"PartitionDimensions", S::CubeDimsBefore, kPartitionDimensionsW, {}, {}},
-    {"PartitionMeasures", S::Cube, kPartitionMeasuresW, {}, {}},
+    {SV::CreateCube, S::None, kCreateCubeW, {}, {}},
+    {SV::SelectCube, S::None, kSelectCubeW, {}, {}},
+    {SV::Functions, S::Cube, kFunctionsW, {}, {}},
+    {SV::Subsets, S::Cube, kSubsetsW, {}, {}},
+    {SV::SubsetArray, S::Cube, kSubsetArrayW, {}, {}},
+    {SV::SingleScatterPlot, S::Cube, kSingleScatterPlotW, {}, {}},
+    {SV::DoubleScatterPlot, S::Cube, kDoubleScatterPlotW, {}, {}},
+    {SV::ScatterPlotArray, S::Cube, kScatterPlotArrayW, {}, {}},
+    {SV::ScatterPlotMatrix, S::Cube, kScatterPlotMatrixW, {}, {}},
+    {SV::Separation, S::CubeDimsAfter, kSeparationW, {}, {}},
+    {SV::PartitionDimensions, S::CubeDimsBefore, kPartitionDimensionsW, {}, {}},
+    {SV::PartitionMeasures, S::Cube, kPartitionMeasuresW, {}, {}},
     // W159 outlives the SV, so the lock of its list must not.
-    {"Brushing", S::Cube, kBrushingW, P::m018UnlockBrushingLists, {}},
-    {"Magnification", S::Cube, kMagnificationW, {}, {}},
-    {"DimensionArray", S::CubeDimsAfter, kDimensionArrayW, {}, {}},
-    {"SeparationArray", S::CubeDimsAfter, kSeparationArrayW, {}, P::m033ClearSelectedCell},
-    {"ZSpaceExploration", S::Cube, kZSpaceExplorationW, {}, {}},
-    {"ZSpaceSliceArray", S::Cube, kZSpaceSliceArrayW, {}, {}},
-    {"SingleSunflowerPlot", S::Cube, kSingleSunflowerPlotW, {}, P::m016ClearSelectedBins},
-    {"DoubleSunflowerPlot", S::Cube, kDoubleSunflowerPlotW, {}, {}},
-    {"SunflowerPlotMatrix", S::Cube, kSunflowerPlotMatrixW, {}, {}},
-    {"SingleQuantilePlot", S::Cube, kSingleQuantilePlotW, {}, {}},
-    {"QuantileSeparationArray", S::CubeDimsAfter, kQuantileSeparationArrayW, {}, {}},
-    {"QuantileMeasureArray", S::Cube, kQuantileMeasureArrayW, {}, {}},
-    {"QuantileScatterPlot", S::Cube, kQuantileScatterPlotW, {}, {}},
-    {"ScatterScatterPlot", S::Cube, kScatterScatterPlotW, {}, {}},
+    {SV::Brushing, S::Cube, kBrushingW, P::m018UnlockBrushingLists, {}},
+    {SV::Magnification, S::Cube, kMagnificationW, {}, {}},
+    {SV::DimensionArray, S::CubeDimsAfter, kDimensionArrayW, {}, {}},
+    {SV::SeparationArray, S::CubeDimsAfter, kSeparationArrayW, {}, P::m033ClearSelectedCell},
+    {SV::ZSpaceExploration, S::Cube, kZSpaceExplorationW, {}, {}},
+    {SV::ZSpaceSliceArray, S::Cube, kZSpaceSliceArrayW, {}, {}},
+    {SV::SingleSunflowerPlot, S::Cube, kSingleSunflowerPlotW, {}, P::m016ClearSelectedBins},
+    {SV::DoubleSunflowerPlot, S::Cube, kDoubleSunflowerPlotW, {}, {}},
+    {SV::SunflowerPlotMatrix, S::Cube, kSunflowerPlotMatrixW, {}, {}},
+    {SV::SingleQuantilePlot, S::Cube, kSingleQuantilePlotW, {}, {}},
+    {SV::QuantileSeparationArray, S::CubeDimsAfter, kQuantileSeparationArrayW, {}, {}},
+    {SV::QuantileMeasureArray, S::Cube, kQuantileMeasureArrayW, {}, {}},
+    {SV::QuantileScatterPlot, S::Cube, kQuantileScatterPlotW, {}, {}},
+    {SV::ScatterScatterPlot, S::Cube, kScatterScatterPlotW, {}, {}},
 }};
 
 // ---- Start sequences, after the key, the text and the last-SV step. Start-up makes sure that
@@ -267,55 +267,55 @@ constexpr SVStep kScatterScatterPlotS[] = {
     call(P::m010InitForm029), show(29), show(193), call(P::m041InitForm193)};
 
 constexpr std::array<SVStartTable, 26> kStarts = {{
-    {"CreateCube", "m003StartCreateCubeSV", "Create Cube SV", S::None, false, false, {},
+    {SV::CreateCube, "m003StartCreateCubeSV", "Create Cube SV", S::None, false, false, {},
      kCreateCubeS},
-    {"SelectCube", "m003StartSelectCubeSV", "Select Cube SV", S::None, false, true, {},
+    {SV::SelectCube, "m003StartSelectCubeSV", "Select Cube SV", S::None, false, true, {},
      kSelectCubeS},
-    {"Functions", "m003StartFunctionsSV", "Functions SV", S::Cube, false, false, {}, kFunctionsS},
-    {"Subsets", "m003StartSubsetsSV", "Subsets SV", S::Cube, false, false, {}, kSubsetsS},
-    {"SubsetArray", "m003StartSubsetArraySV", "Subset Array SV", S::Cube, false, false, {},
+    {SV::Functions, "m003StartFunctionsSV", "Functions SV", S::Cube, false, false, {}, kFunctionsS},
+    {SV::Subsets, "m003StartSubsetsSV", "Subsets SV", S::Cube, false, false, {}, kSubsetsS},
+    {SV::SubsetArray, "m003StartSubsetArraySV", "Subset Array SV", S::Cube, false, false, {},
      kSubsetArrayS},
-    {"SingleScatterPlot", "m003StartSingleScatterPlotSV", "Single Scatter Plot SV", S::Cube, true,
+    {SV::SingleScatterPlot, "m003StartSingleScatterPlotSV", "Single Scatter Plot SV", S::Cube, true,
      false, {}, kSingleScatterPlotS},
-    {"DoubleScatterPlot", "m003StartDoubleScatterPlotSV", "Double Scatter Plot SV", S::Cube, true,
+    {SV::DoubleScatterPlot, "m003StartDoubleScatterPlotSV", "Double Scatter Plot SV", S::Cube, true,
      false, {}, kDoubleScatterPlotS},
-    {"ScatterPlotArray", "m003StartScatterPlotArraySV", "Scatter Plot Array", S::Cube, false,
+    {SV::ScatterPlotArray, "m003StartScatterPlotArraySV", "Scatter Plot Array", S::Cube, false,
      false, {}, kScatterPlotArrayS},
-    {"ScatterPlotMatrix", "m003StartScatterPlotMatrixSV", "Scatter Plot Matrix SV", S::Cube, true,
+    {SV::ScatterPlotMatrix, "m003StartScatterPlotMatrixSV", "Scatter Plot Matrix SV", S::Cube, true,
      false, {}, kScatterPlotMatrixS},
-    {"Separation", "m003StartSeparationSV", "Scatter Plot Separation SV", S::CubeDimsAfter, true,
+    {SV::Separation, "m003StartSeparationSV", "Scatter Plot Separation SV", S::CubeDimsAfter, true,
      false, {}, kSeparationS},
-    {"PartitionDimensions", "m003StartPartitionDimensionsSV", "Partition Dimensions SV",
+    {SV::PartitionDimensions, "m003StartPartitionDimensionsSV", "Partition Dimensions SV",
      S::CubeDimsBefore, false, false, {}, kPartitionDimensionsS},
-    {"PartitionMeasures", "m003StartPartitionMeasuresSV", "Partition Measures SV", S::Cube, false,
+    {SV::PartitionMeasures, "m003StartPartitionMeasuresSV", "Partition Measures SV", S::Cube, false,
      false, {}, kPartitionMeasuresS},
-    {"Brushing", "m003StartBrushingSV", "Scatter Plot Brushing SV", S::Cube, false, false, {},
+    {SV::Brushing, "m003StartBrushingSV", "Scatter Plot Brushing SV", S::Cube, false, false, {},
      kBrushingS},
-    {"Magnification", "m003StartMagnificationSV", "Magnify Scatter Plot SV", S::Cube, true, false,
+    {SV::Magnification, "m003StartMagnificationSV", "Magnify Scatter Plot SV", S::Cube, true, false,
      {}, kMagnificationS},
-    {"DimensionArray", "m003StartDimensionArraySV", "Dimension Array SV", S::CubeDimsAfter, false,
+    {SV::DimensionArray, "m003StartDimensionArraySV", "Dimension Array SV", S::CubeDimsAfter, false,
      false, {}, kDimensionArrayS},
-    {"SeparationArray", "m003StartSeparationArraySV", "Separation Array SV", S::CubeDimsAfter,
+    {SV::SeparationArray, "m003StartSeparationArraySV", "Separation Array SV", S::CubeDimsAfter,
      false, false, {}, kSeparationArrayS},
-    {"ZSpaceExploration", "m003StartZSpaceExplorationSV", "Z-Space Exploration SV", S::Cube, true,
+    {SV::ZSpaceExploration, "m003StartZSpaceExplorationSV", "Z-Space Exploration SV", S::Cube, true,
      false, P::m024SetZMeasures, kZSpaceExplorationS},
-    {"ZSpaceSliceArray", "m003StartZSpaceSliceArraySV", "ZSpace Slices SV", S::Cube, false, false,
+    {SV::ZSpaceSliceArray, "m003StartZSpaceSliceArraySV", "ZSpace Slices SV", S::Cube, false, false,
      P::m024SetZMeasures, kZSpaceSliceArrayS},
-    {"SingleSunflowerPlot", "m003StartSingleSunflowerPlotSV", "Single Sunflower Plot SV", S::Cube,
+    {SV::SingleSunflowerPlot, "m003StartSingleSunflowerPlotSV", "Single Sunflower Plot SV", S::Cube,
      true, false, {}, kSingleSunflowerPlotS},
-    {"DoubleSunflowerPlot", "m003StartDoubleSunflowerPlotSV", "Double Sunflower Plot SV", S::Cube,
+    {SV::DoubleSunflowerPlot, "m003StartDoubleSunflowerPlotSV", "Double Sunflower Plot SV", S::Cube,
      true, false, {}, kDoubleSunflowerPlotS},
-    {"SunflowerPlotMatrix", "m003StartSunflowerPlotMatrixSV", "Sunflower Plot Matrix SV", S::Cube,
+    {SV::SunflowerPlotMatrix, "m003StartSunflowerPlotMatrixSV", "Sunflower Plot Matrix SV", S::Cube,
      true, false, {}, kSunflowerPlotMatrixS},
-    {"SingleQuantilePlot", "m003StartSingleQuantilePlotSV", "Single Quantile Plot  SV", S::Cube,
+    {SV::SingleQuantilePlot, "m003StartSingleQuantilePlotSV", "Single Quantile Plot  SV", S::Cube,
      false, false, {}, kSingleQuantilePlotS},
-    {"QuantileSeparationArray", "m003StartQuantileSeparationArraySV", "Quantile Plot Array SV",
+    {SV::QuantileSeparationArray, "m003StartQuantileSeparationArraySV", "Quantile Plot Array SV",
      S::CubeDimsAfter, false, false, {}, kQuantileSeparationArrayS},
-    {"QuantileMeasureArray", "m003StartQuantileMeasureArraySV", "Multi-Measure Array SV", S::Cube,
+    {SV::QuantileMeasureArray, "m003StartQuantileMeasureArraySV", "Multi-Measure Array SV", S::Cube,
      false, false, {}, kQuantileMeasureArrayS},
-    {"QuantileScatterPlot", "m003StartQuantileScatterPlotSV", "Quantile-Scatter Plot SV", S::Cube,
+    {SV::QuantileScatterPlot, "m003StartQuantileScatterPlotSV", "Quantile-Scatter Plot SV", S::Cube,
      false, false, {}, kQuantileScatterPlotS},
-    {"ScatterScatterPlot", "m003StartScatterScatterPlotSV", "Scatter-Scatter Plot SV", S::Cube,
+    {SV::ScatterScatterPlot, "m003StartScatterScatterPlotSV", "Scatter-Scatter Plot SV", S::Cube,
      false, false, {}, kScatterScatterPlotS},
 }};
 
@@ -354,40 +354,37 @@ constexpr SVStep kDockQuantileSeparationArray[] = {call(P::m015InitForm174)};
 constexpr SVStep kDockQuantileMeasureArray[] = {call(P::m015InitForm181)};
 
 constexpr std::array<SVDockTable, 26> kDocks = {{
-    {"CreateCube", {}, {}},
-    {"SelectCube", kDockSelectCubeAlways, {}},
-    {"Functions", {}, {}},
-    {"Subsets", {}, {}},
-    {"SubsetArray", {}, kDockSubsetArray},
-    {"SingleScatterPlot", {}, kDockSingleScatterPlot},
-    {"DoubleScatterPlot", {}, kDockDoubleScatterPlot},
-    {"ScatterPlotArray", {}, kDockScatterPlotArray},
-    {"ScatterPlotMatrix", {}, kDockScatterPlotMatrix},
-    {"Separation", {}, kDockSeparation},
-    {"PartitionDimensions", {}, kDockPartitionDimensions},
-    {"PartitionMeasures", {}, {}},
-    {"Brushing", {}, kDockBrushing},
-    {"Magnification", {}, kDockMagnification},
-    {"DimensionArray", {}, kDockDimensionArray},
-    {"SeparationArray", {}, kDockSeparationArray},
-    {"ZSpaceExploration", {}, kDockZSpaceExploration},
-    {"ZSpaceSliceArray", {}, kDockZSpaceSliceArray},
-    {"SingleSunflowerPlot", {}, kDockSingleSunflowerPlot},
-    {"DoubleSunflowerPlot", {}, kDockDoubleSunflowerPlot},
-    {"SunflowerPlotMatrix", {}, kDockSunflowerPlotMatrix},
-    {"SingleQuantilePlot", {}, kDockSingleQuantilePlot},
-    {"QuantileSeparationArray", {}, kDockQuantileSeparationArray},
-    {"QuantileMeasureArray", {}, kDockQuantileMeasureArray},
-    {"QuantileScatterPlot", {}, {}},
-    {"ScatterScatterPlot", {}, {}},
+    {SV::CreateCube, {}, {}},
+    {SV::SelectCube, kDockSelectCubeAlways, {}},
+    {SV::Functions, {}, {}},
+    {SV::Subsets, {}, {}},
+    {SV::SubsetArray, {}, kDockSubsetArray},
+    {SV::SingleScatterPlot, {}, kDockSingleScatterPlot},
+    {SV::DoubleScatterPlot, {}, kDockDoubleScatterPlot},
+    {SV::ScatterPlotArray, {}, kDockScatterPlotArray},
+    {SV::ScatterPlotMatrix, {}, kDockScatterPlotMatrix},
+    {SV::Separation, {}, kDockSeparation},
+    {SV::PartitionDimensions, {}, kDockPartitionDimensions},
+    {SV::PartitionMeasures, {}, {}},
+    {SV::Brushing, {}, kDockBrushing},
+    {SV::Magnification, {}, kDockMagnification},
+    {SV::DimensionArray, {}, kDockDimensionArray},
+    {SV::SeparationArray, {}, kDockSeparationArray},
+    {SV::ZSpaceExploration, {}, kDockZSpaceExploration},
+    {SV::ZSpaceSliceArray, {}, kDockZSpaceSliceArray},
+    {SV::SingleSunflowerPlot, {}, kDockSingleSunflowerPlot},
+    {SV::DoubleSunflowerPlot, {}, kDockDoubleSunflowerPlot},
+    {SV::SunflowerPlotMatrix, {}, kDockSunflowerPlotMatrix},
+    {SV::SingleQuantilePlot, {}, kDockSingleQuantilePlot},
+    {SV::QuantileSeparationArray, {}, kDockQuantileSeparationArray},
+    {SV::QuantileMeasureArray, {}, kDockQuantileMeasureArray},
+    {SV::QuantileScatterPlot, {}, {}},
+    {SV::ScatterScatterPlot, {}, {}},
 }};
 
-template <class Row, size_t N>
-const Row* findByKey(const std::array<Row, N>& rows, std::string_view svKey) {
-  for (const Row& row : rows)
-    if (row.svKey == svKey) return &row;
-  return nullptr;
-}
+static_assert(hasOneRowPerSV(kSVLayoutTables));
+static_assert(hasOneRowPerSV(kStarts));
+static_assert(hasOneRowPerSV(kDocks));
 
 int16_t clampedOption(int16_t stored) { return stored >= 0 && stored <= 5 ? stored : int16_t(5); }
 
@@ -397,13 +394,9 @@ std::span<const SVLayoutTable> svLayoutTables() { return kSVLayoutTables; }
 std::span<const SVStartTable> svStartTables() { return kStarts; }
 std::span<const SVDockTable> svDockTables() { return kDocks; }
 
-const SVLayoutTable* findSVLayoutTable(std::string_view svKey) { return findByKey(kSVLayoutTables, svKey); }
-const SVStartTable* findSVStartTable(std::string_view svKey) { return findByKey(kStarts, svKey); }
-const SVDockTable* findSVDockTable(std::string_view svKey) { return findByKey(kDocks, svKey); }
-// The rows name their SV by its key text; SV::None has the empty text, which no row has.
-const SVLayoutTable* findSVLayoutTable(SV sv) { return findSVLayoutTable(svKeyText(sv)); }
-const SVStartTable* findSVStartTable(SV sv) { return findSVStartTable(svKeyText(sv)); }
-const SVDockTable* findSVDockTable(SV sv) { return findSVDockTable(svKeyText(sv)); }
+const SVLayoutTable* findSVLayoutTable(SV sv) { return findSVRow(kSVLayoutTables, sv); }
+const SVStartTable* findSVStartTable(SV sv) { return findSVRow(kStarts, sv); }
+const SVDockTable* findSVDockTable(SV sv) { return findSVRow(kDocks, sv); }
 
 bool freeModeVariantChosen(FreeModeVariant variant, int16_t freeMode) {
   switch (variant) {

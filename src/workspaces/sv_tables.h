@@ -59,7 +59,7 @@ enum class SVChecks : uint8_t {
 };
 
 struct SVLayoutTable {
-  std::string_view svKey;
+  SV sv;
   SVChecks checks;
   std::span<const SVWindowSlot> windows;  // in placing order, the SV Manager first
   SVProc beforeClose;  // step before any window step, or None
@@ -84,7 +84,7 @@ struct SVStep {
 };
 
 struct SVStartTable {
-  std::string_view svKey;
+  SV sv;
   std::string_view procedureName;  // stored in gCurrentProcName on entry
   std::string_view svText;         // gCurrentSVText
   SVChecks checks;
@@ -95,7 +95,7 @@ struct SVStartTable {
 };
 
 struct SVDockTable {
-  std::string_view svKey;
+  SV sv;
   std::span<const SVStep> always;   // whether or not a cube is open
   std::span<const SVStep> withCube;  // side windows shown, redraws, the front window
 };
@@ -104,15 +104,10 @@ struct SVDockTable {
 std::span<const SVLayoutTable> svLayoutTables();
 std::span<const SVStartTable> svStartTables();
 std::span<const SVDockTable> svDockTables();
-// By SV; nullptr for SV::None.
+// By SV; nullptr for SV::None. Each table has one row for every other SV.
 const SVLayoutTable* findSVLayoutTable(SV sv);
 const SVStartTable* findSVStartTable(SV sv);
 const SVDockTable* findSVDockTable(SV sv);
-// By a row's key text, compared whole and case-sensitively; nullptr for a key that is none of
-// the 26.
-const SVLayoutTable* findSVLayoutTable(std::string_view svKey);
-const SVStartTable* findSVStartTable(std::string_view svKey);
-const SVDockTable* findSVDockTable(std::string_view svKey);
 
 // Whether a row of the variant applies under the Based/Free choice (0 Based, anything else Free).
 bool freeModeVariantChosen(FreeModeVariant variant, int16_t freeMode);

@@ -86,19 +86,19 @@ TEST_F(ColourCodes, DefaultPalettes) {
   EXPECT_EQ(gBrushSymbolPalettes.DefaultColours(2), rgb(255, 255, 0));
 }
 
-TEST(PaletteKind, FromTheSVKey) {
+TEST(PaletteKind, FromTheSV) {
   struct KindCase {
-    const char* key;
+    SV sv;
     const char* kind;
   };
   const KindCase cases[] = {
-      {"SingleScatterPlot", "Sca"},   {"Brushing", "Sca"},
-      {"ZSpaceExploration", "Sca"},   {"SingleQuantilePlot", "Uni"},
-      {"Functions", "Uni"},           {"SunflowerPlotMatrix", "Den"},
-      {"QuantileMeasureArray", ""},   {"SeparationArray", ""},
-      {"Subsets", ""},                {"SelectCube", ""},
+      {SV::SingleScatterPlot, "Sca"},   {SV::Brushing, "Sca"},
+      {SV::ZSpaceExploration, "Sca"},   {SV::SingleQuantilePlot, "Uni"},
+      {SV::Functions, "Uni"},           {SV::SunflowerPlotMatrix, "Den"},
+      {SV::QuantileMeasureArray, ""},   {SV::SeparationArray, ""},
+      {SV::Subsets, ""},                {SV::SelectCube, ""},
   };
-  for (const KindCase& c : cases) EXPECT_EQ(paletteKindOfSV(svOfKey(c.key)), c.kind) << c.key;
+  for (const KindCase& c : cases) EXPECT_EQ(paletteKindOfSV(c.sv), c.kind) << svKeyText(c.sv);
 }
 
 }  // namespace

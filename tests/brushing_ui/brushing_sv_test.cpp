@@ -96,7 +96,7 @@ protected:
   void SetUp() override {
     m_folder = makeTestFolder("morvane-brushing-");
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "brush.csv", brushingCsv(), "Brush.CUBE"));
-    setCurrentSV("Brushing");
+    setCurrentSV(SV::Brushing);
     installBrushingSVWindows();
     gCube.Header.Choices.BaseMeasure = 1;
     gCube.Header.Choices.FixedMeasure = 2;

@@ -78,7 +78,7 @@ protected:
     ASSERT_EQ(gPalettesFileNumber, 1);
     gDataAreaPalettes.LibraryCount = 0;
     gCube = CubeRecord{};
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
     gPaletteOpenerKind.clear();
     setScatterColours({403, 101, 107, 107, 101, 101});
     gControl.DataAreaPalettesHeight = 5400;
@@ -239,7 +239,7 @@ TEST_F(PaletteWindows, AFailedLibraryWriteIsShownAndChangesNothing) {
 // In an SV without a palette kind the library works for the display window that opened it.
 TEST_F(PaletteWindows, OpenedForTheSunflowerPlotsAPickChangesTheirColours) {
   makeLibrary(1);
-  setCurrentSV("Subsets");
+  setCurrentSV(SV::Subsets);
   gCube.Header.Sunflower.SunflowerDataColour = 801;
   Form041& opener = form<Form041>();
   ModalDriver::script<Form054>(54, [](Form054& w) {
@@ -283,7 +283,7 @@ struct OtherPaletteWindowCase {
 };
 
 TEST_F(PaletteWindows, EachWindowStoresItsKindsColours) {
-  setCurrentSV("Subsets");
+  setCurrentSV(SV::Subsets);
   gPaletteOpenerKind = "Uni";
   gCube.Header.DimensionCount = 1;
   useSeparationDimension(1);

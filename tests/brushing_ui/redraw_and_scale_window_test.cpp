@@ -17,32 +17,32 @@
 
 TEST(RedrawCurrentSV, RunsOnlyTheCurrentSVsRow) {
   EXPECT_EQ(redrawTable().size(), 23u);
-  std::vector<std::string> calls;
+  std::vector<SV> calls;
   for (const RedrawRow& row : redrawTable()) {
-    const std::string key(svKeyText(row.sv));
-    ASSERT_TRUE(registerSVRedraw(row.sv, [&calls, key] { calls.push_back(key); }));
+    const SV sv = row.sv;
+    ASSERT_TRUE(registerSVRedraw(sv, [&calls, sv] { calls.push_back(sv); }));
   }
   EXPECT_FALSE(registerSVRedraw(SV::Subsets, [] {}));
   EXPECT_FALSE(registerSVRedraw(SV::None, [] {}));
   struct Row {
-    const char* current;
-    std::vector<std::string> expected;
+    SV current;
+    std::vector<SV> expected;
   } rows[] = {
-      {"SingleScatterPlot", {"SingleScatterPlot"}},
-      {"ZSpaceSliceArray", {"ZSpaceSliceArray"}},
-      {"Subsets", {}},
-      {"CreateCube", {}},
-      {"singlescatterplot", {}},  // keys compare exactly
+      {SV::SingleScatterPlot, {SV::SingleScatterPlot}},
+      {SV::ZSpaceSliceArray, {SV::ZSpaceSliceArray}},
+      {SV::Subsets, {}},
+      {SV::CreateCube, {}},
+      {SV::None, {}},
   };
   for (const Row& r : rows) {
     calls.clear();
     setCurrentSV(r.current);
     m018RedrawCurrentSV();
-    EXPECT_EQ(calls, r.expected) << r.current;
+    EXPECT_EQ(calls, r.expected) << svKeyText(r.current);
   }
   for (const RedrawRow& row : redrawTable()) unregisterSVRedraw(row.sv);
   calls.clear();
-  setCurrentSV("SingleScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
   m018RedrawCurrentSV();  // a row nobody registered yet draws nothing
   EXPECT_TRUE(calls.empty());
 }
@@ -66,7 +66,7 @@ protected:
     gCube.Header.Choices.FixedMeasure = 2;
     gCube.Header.Choices.BaseVertical = 0;
     gPendingEditColour = 0x80FFFF;
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
     registerSVRedraw(SV::SingleScatterPlot, [this] { ++redraws; });
     m049InitForm146();
   }

@@ -92,7 +92,7 @@ protected:
     m_folder = makeTestFolder("morvane-separation-");
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "sep.csv", separationCsv(), "Sep.CUBE"));
     ASSERT_EQ(dimensionCount(), 2);
-    setCurrentSV("Separation");
+    setCurrentSV(SV::Separation);
     installBrushingWindows();
     gCube.Header.Choices.BaseMeasure = 1;
     gCube.Header.Choices.FixedMeasure = 2;

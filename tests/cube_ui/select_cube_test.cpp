@@ -165,13 +165,13 @@ TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
   struct Row {
     const char* name;
     int16_t closing;
-    const char* sv;
+    SV sv;
     const char* opening;
   };
   const Row rows[] = {
-      {"closing", 1, "SelectCube", "Before Morvane can be closed, "},
-      {"create cube", 0, "CreateCube", "Before a new cube can be created, "},
-      {"another cube", 0, "SelectCube", "Before another cube can be selected, "},
+      {"closing", 1, SV::SelectCube, "Before Morvane can be closed, "},
+      {"create cube", 0, SV::CreateCube, "Before a new cube can be created, "},
+      {"another cube", 0, SV::SelectCube, "Before another cube can be selected, "},
   };
   gReadOnlyCubePath = "/x/locked.CUBE";
   for (const Row& row : rows) {
@@ -188,7 +188,7 @@ TEST_F(SelectCubeTest, W111NamesTheActionThatLetsGoOfTheCopy) {
   }
   gReadOnlyCubePath.clear();
   gClosingProgram = 0;
-  setCurrentSV("SelectCube");
+  setCurrentSV(SV::SelectCube);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gCube.Header.BrushSubset = 0;
   useScaleMode(0);
   gCube.Header.SampleChoice = 0;
-  setCurrentSV("SingleScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
 
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;

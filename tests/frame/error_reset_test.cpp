@@ -23,16 +23,16 @@ void closeErrorNotification() {
 
 TEST_F(MainWindowTest, AReportedFailureEndsInTheSelectCubeSV) {
   MDIForm1& w = startMainWindow();
-  setCurrentSV("SeparationArray");
+  setCurrentSV(SV::SeparationArray);
   m001SelectSVInList();
   closeErrorNotification();
 
   m005ReportError("Apply Button", nullptr, RuntimeError(9, "Subscript out of range"));
 
   EXPECT_EQ(gErrorOccurred, 1);
-  EXPECT_EQ(currentSVKey(), "SelectCube");
+  EXPECT_EQ(gCurrentSV, SV::SelectCube);
   EXPECT_EQ(gPlotView, PlotView::Other);  // no view of the failed SV is left behind
-  EXPECT_EQ(w.List1->ListIndex(), svCatalogueRow("SelectCube") - 1);
+  EXPECT_EQ(w.List1->ListIndex(), svCatalogueRow(SV::SelectCube) - 1);
   EXPECT_EQ(gSuppressEvents, 0);
   EXPECT_FALSE(FormRegistry::isLoaded(14));
   for (int window : {79, 13, 9, 10, 8, 58}) EXPECT_TRUE(FormRegistry::isVisible(window)) << window;
@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, AReportedFailureEndsInTheSelectCubeSV) {
 // The restart runs last, when only the main window is left, and once per failure.
 TEST_F(MainWindowTest, TheResetRunsTheInstalledRestartAfterTheWindowsAreGone) {
   startMainWindow();
-  setCurrentSV("SelectCube");
+  setCurrentSV(SV::SelectCube);
   m003StartSelectCubeSV();
   ASSERT_TRUE(FormRegistry::isVisible(13));
   static std::vector<int> windowsLeftAtRestart;

@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, Screenshot) {
   gCube.Header.RecordCount = 250000;
   gCube.Header.SampleChoice = 4;
   m001SetSampleSize(gCube.Header.SampleChoice);
-  setCurrentSV("SingleScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
   m003StartCurrentSV();
   m001SelectSVInList();
   setMainStatusText(" Cube: Sales 2023.CUBE      250,000 Records");

@@ -39,18 +39,18 @@ TEST_F(MainWindowTest, ListShowsTheCatalogueInBands) {
 }
 
 TEST_F(MainWindowTest, FillingSelectsTheCurrentSVWithoutSwitching) {
-  setCurrentSV("Brushing");
+  setCurrentSV(SV::Brushing);
   const std::string storedBefore = gControl.CurrentSVName;
   MDIForm1& w = startMainWindow();
   EXPECT_EQ(w.List1->ListIndex(), 16);
-  EXPECT_EQ(currentSVKey(), "Brushing");
+  EXPECT_EQ(gCurrentSV, SV::Brushing);
   EXPECT_EQ(gControl.CurrentSVName, storedBefore);
   EXPECT_EQ(gSuppressEvents, 0);
 }
 
 TEST_F(MainWindowTest, SelectingAnUnknownKeyMarksTheFirstRow) {
   MDIForm1& w = startMainWindow();
-  setCurrentSV("NoSuchSV");
+  setCurrentSV(SV::None);
   m001SelectSVInList();
   EXPECT_EQ(w.List1->ListIndex(), 0);
   EXPECT_EQ(gCurrentSV, SV::None);
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, SelectingAnUnknownKeyMarksTheFirstRow) {
 TEST_F(MainWindowTest, ClickStoresTheKeyPaddedAndWritesIt) {
   MDIForm1& w = startMainWindow();
   w.List1->setListIndex(10);  // fires Click as the user's click does
-  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
   const std::string padded = "SingleScatterPlot" + std::string(40 - 17, ' ');
   EXPECT_EQ(gControl.CurrentSVName, padded);
   EXPECT_EQ(recordOnDisk().CurrentSVName, padded);
@@ -118,8 +118,8 @@ TEST_F(MainWindowTest, ChoosingAnSVClearsTheMessageBar) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
   showMainMessage(" an earlier SV's message");
-  w.List1->setListIndex(svCatalogueRow("Subsets") - 1);
-  EXPECT_EQ(currentSVKey(), "Subsets");
+  w.List1->setListIndex(svCatalogueRow(SV::Subsets) - 1);
+  EXPECT_EQ(gCurrentSV, SV::Subsets);
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(w.MessageBar->Visible());
   EXPECT_TRUE(w.List1->Enabled());

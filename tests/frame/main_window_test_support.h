@@ -21,7 +21,7 @@ protected:
     m001OpenControlFile();
     ASSERT_EQ(gErrorOccurred, 0);
     ASSERT_TRUE(controlFileIsOpen());
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     gCube.Header.RecordCount = 0;
     gCube.Header.SampleChoice = 0;
     m001SetSampleSize(gCube.Header.SampleChoice);

@@ -23,6 +23,7 @@
 #include "platform/controls/push_button.h"
 #include "platform/core/screen.h"
 #include "platform/forms/form_registry.h"
+#include "platform/picture/picture_box.h"
 #include "platform/runtime/text.h"
 #include "platform/system/launch.h"
 #include "platform/system/single_instance.h"
@@ -31,6 +32,20 @@
 #include "records/record_reader.h"
 #include "cube/record_visitors.h"
 #include "cube/measure_choices.h"
+#include "brushing/brush_symbol_settings.h"
+#include "brushing/separation_show.h"
+#include "drawing/header_places.h"
+#include "partitions/diagrams/diagram_defaults.h"
+#include "partitions/partition_operations.h"
+#include "partitions/partition_state.h"
+#include "plots/arrays/array_settings.h"
+#include "plots/cell/scatter_display_settings.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/scatter_matrix_settings.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/sunflower/sunflower_settings.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/control_file.h"
 #include "shell/settings_folders.h"
 #include "shell/stale_temporary_files.h"
@@ -39,6 +54,14 @@
 #include "shell/ui/help_windows.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_tables.h"
+#include "workspaces/ui/redraw_current_sv.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/slice_array.h"
+#include "plots/zspace/ui/form064_slice_array.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/controls/check_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
 
 namespace {
@@ -95,7 +118,7 @@ TEST_F(StartupTest, FirstRunCreatesTheSettingsAndOpensTheReadmeOnce) {
   EXPECT_EQ(main->Caption(), "  M O R V A N E          Build 3.3.66");
   // No cube anywhere yet, nor the sample data to make one: the user begins by making one, and
   // is not told that a cube he never asked for could not be opened.
-  EXPECT_EQ(currentSVKey(), "CreateCube");
+  EXPECT_EQ(gCurrentSV, SV::CreateCube);
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_EQ(Trim(gControl.CubeFilePath), "");
@@ -129,7 +152,7 @@ TEST_F(StartupTest, FirstStartMakesTheSampleCubeFromTheDataBesideTheProgram) {
   EXPECT_EQ(Trim(gControl.CubeFilePath), sample);
   EXPECT_EQ(gNoCubeOpen, 0);
   EXPECT_EQ(recordCount(), 3);
-  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
   EXPECT_EQ(mainStatusText(), " Current Cube: \"" + sample + "\"");
   EXPECT_EQ(mainMessageText(), "");
   EXPECT_FALSE(FormRegistry::isVisible(14));
@@ -199,11 +222,11 @@ TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
   startWithGoodCube();
   struct Row {
     const char* stored;
-    const char* started;
+    SV started;
   };
-  const Row rows[] = {{"Brushing", "Brushing"},       {"  Magnification", "Magnification"},
-                      {"brushing", "SelectCube"},     {"NoSuchSV", "SelectCube"},
-                      {"", "SelectCube"},             {"SingleScatterPlot2", "SelectCube"}};
+  const Row rows[] = {{"Brushing", SV::Brushing},   {"  Magnification", SV::Magnification},
+                      {"brushing", SV::SelectCube}, {"NoSuchSV", SV::SelectCube},
+                      {"", SV::SelectCube},         {"SingleScatterPlot2", SV::SelectCube}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.stored);
     m001OpenControlFile();
@@ -212,7 +235,7 @@ TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
     closeControlFile();
     ASSERT_TRUE(m001Main(""));
     EXPECT_EQ(gNoCubeOpen, 0);
-    EXPECT_EQ(currentSVKey(), row.started) << "from the control file";
+    EXPECT_EQ(gCurrentSV, row.started) << "from the control file";
     m001Shutdown();
     FormRegistry::collectGarbage();
 
@@ -222,7 +245,7 @@ TEST_F(StartupTest, StoredSVKeysStartTheirSVOrSelectCube) {
     saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
     ASSERT_TRUE(m001Main(path));
     EXPECT_EQ(gCubeFilePath, path);
-    EXPECT_EQ(currentSVKey(), row.started) << "from the cube";
+    EXPECT_EQ(gCurrentSV, row.started) << "from the cube";
     m001Shutdown();
     FormRegistry::collectGarbage();
   }
@@ -326,7 +349,7 @@ TEST_F(StartupTest, AnErrorWhileTheCubesSVStartsIsReportedOnce) {
     gDamageWhenOpened = nullptr;
     EXPECT_EQ(reported, "Subscript out of range");
     EXPECT_EQ(gErrorOccurred, 0);
-    EXPECT_EQ(currentSVKey(), "SelectCube");
+    EXPECT_EQ(gCurrentSV, SV::SelectCube);
     EXPECT_EQ(gNoCubeOpen, 1);
     EXPECT_EQ(Trim(gControl.CubeFilePath), "");
     m001Shutdown();
@@ -568,6 +591,17 @@ CubeRecord cubeOnDisk(const std::string& path) {
   return cube;
 }
 
+// Three dimensions of 3, 5 and 4 values and four measures over 60 records: enough for every SV
+// to draw a plot that its settings change.
+std::string sixtyRecordCubeText() {
+  std::string text = "Kind,Site,Day,A,B,C,D\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
+            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
+            std::to_string((r * r) % 17) + "\n";
+  return text;
+}
+
 // The settings that starting or leaving an SV stores on purpose; any other change of a stored
 // setting by a switch of SV is one SV changing a setting of another.
 struct AllowedSVChange {
@@ -603,13 +637,8 @@ bool svChangeAllowed(SV left, SV started, std::string field, const std::string& 
 // cube opened by the program's start: no switch changes a stored setting beyond what the SVs
 // started and left store on purpose, in memory or in the file.
 TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
-  std::string text = "Kind,Site,Day,A,B,C,D\n";
-  for (int r = 1; r <= 60; ++r)
-    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
-            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
-            std::to_string((r * r) % 17) + "\n";
   const std::string path = folder + "/switches.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/switches.csv", text, path));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/switches.csv", sixtyRecordCubeText(), path));
   {
     // Shared choices apart from a new cube's, so that an SV that puts back a default shows.
     CubeRecord cube = cubeOnDisk(path);
@@ -627,7 +656,7 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
     QCoreApplication::processEvents();
   };
   click(1);
-  ASSERT_EQ(gSVKeys(1), currentSVKey());
+  ASSERT_EQ(gCurrentSV, svOfKey(gSVKeys(1)));
   using Settings = std::map<std::string, std::string>;
   Settings inMemory = settingsInMemory(), onDisk = storedSettingTexts(cubeOnDisk(path));
   // Checks the changes from `was` to `now`, and keeps `now` as the next step's `was`.
@@ -646,12 +675,285 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
     const SV left = gCurrentSV;
     click(row);
     SCOPED_TRACE(std::string(svKeyText(left)) + " -> " + gSVKeys(row));
-    ASSERT_EQ(currentSVKey(), gSVKeys(row));
+    ASSERT_EQ(gCurrentSV, svOfKey(gSVKeys(row)));
     EXPECT_EQ(gErrorOccurred, 0);
     expectOnlyAllowedChanges(left, inMemory, settingsInMemory(), "in memory: ");
     expectOnlyAllowedChanges(left, onDisk, storedSettingTexts(cubeOnDisk(path)), "in the file: ");
   }
   m001Shutdown();
+}
+
+// One stored setting (or two) per SV that draws a plot, and the windows whose pictures show it.
+// `store` writes a value apart from a new cube's into the cube; `set` makes the same change as a
+// window does, through the setting's owner or the window's own control, given the cube that
+// `store` wrote, and redraws what that window redraws. `both`, when given, prepares both cubes
+// alike so that the setting has something to show.
+struct StoredLookRow {
+  const char* name;
+  SV sv;
+  std::vector<int> windows;
+  void (*store)(CubeRecord&);
+  void (*set)(const CubeRecord&);
+  void (*both)(CubeRecord&) = nullptr;
+};
+
+// Kinds K1 and K2 separated, K2 drawn on top, or alone under Show Solo.
+void separateTheFirstDimension(CubeRecord& c) {
+  SeparationRecord& s = c.Separations(1);
+  s.ValueCount = 2;
+  s.SelectedSlot = 2;
+  s.ValueNumbers(1) = 1;
+  s.ValueNumbers(2) = 2;
+}
+
+// A region of A and B made the brush subset.
+void brushARegion(CubeRecord& c) {
+  CubeHeaderRecord& h = c.Header;
+  const int16_t n = int16_t(h.SubsetCount + 1);
+  c.Subsets.ReDimPreserve(1, n);
+  c.SubsetNames.ReDimPreserve(1, n);
+  c.SubsetValueStrings.ReDimPreserve(1, n);
+  SubsetRecord& s = c.Subsets(n);
+  s = SubsetRecord{};
+  s.Id = int16_t(h.LastSubsetId + 1);
+  s.Kind = 3;
+  s.RegionType = 2;
+  s.RegionXMeasure = 1;
+  s.RegionYMeasure = 2;
+  s.RegionXLow = 20;
+  s.RegionXHigh = 60;
+  s.RegionYLow = 3;
+  s.RegionYHigh = 9;
+  c.SubsetNames(n) = "Middle";
+  h.SubsetCount = n;
+  h.LastSubsetId = s.Id;
+  h.BrushSubset = n;
+  h.BrushSubsetId = s.Id;
+}
+
+const StoredLookRow kStoredLookRows[] = {
+    {"Functions: symbol type", SV::Functions, {107},
+     [](CubeRecord& c) { c.Header.Quantile.UnivariateSymbolType = 1; },
+     [](const CubeRecord& c) {
+       setUnivariateSymbolType(c.Header.Quantile.UnivariateSymbolType);
+       m018RedrawCurrentSV();
+     }},
+    {"Subset Array: header inside", SV::SubsetArray, {190},
+     [](CubeRecord& c) { c.Header.HeaderPlaces.SubsetArrayHeaderInside = 1; },
+     [](const CubeRecord&) { form<Form187>().InsideOption->setValue(true); }},
+    {"Single Quantile Plot: bar width and symbol size", SV::SingleQuantilePlot, {67, 68},
+     [](CubeRecord& c) {
+       c.Header.Quantile.BarWidthOption = 2;
+       c.Header.Quantile.UnivariateSymbolSize = 0;
+     },
+     [](const CubeRecord& c) {
+       setBarWidthOption(c.Header.Quantile.BarWidthOption);
+       setUnivariateSymbolSize(c.Header.Quantile.UnivariateSymbolSize);
+       m018RedrawCurrentSV();
+     }},
+    {"Q Separation Array: dimension", SV::QuantileSeparationArray, {174},
+     [](CubeRecord& c) { c.Header.QuantileArrays.UniArrayDimension = 2; },
+     [](const CubeRecord& c) {
+       setUniArrayDimension(c.Header.QuantileArrays.UniArrayDimension);
+       m018RedrawCurrentSV();
+     }},
+    {"Q Measure Array: first measure", SV::QuantileMeasureArray, {181},
+     [](CubeRecord& c) { c.Header.QuantileArrays.QuantileArrayMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       quantileMeasureArrayWorking().QuantileArrayMeasures(1) = c.Header.QuantileArrays.QuantileArrayMeasures(1);
+       m015PutMultiArrayData(0);
+       m018RedrawCurrentSV();
+     }},
+    {"Quantile-Scatter Plot: fixed measure", SV::QuantileScatterPlot, {194},
+     [](CubeRecord& c) { c.Header.Choices.FixedMeasure = 4; },
+     [](const CubeRecord& c) {
+       setFixedMeasure(c.Header.Choices.FixedMeasure);
+       m018RedrawCurrentSV();
+     }},
+    {"Scatter-Scatter Plot: running measure", SV::ScatterScatterPlot, {193, 29},
+     [](CubeRecord& c) { c.Header.Choices.RunningMeasure = 4; },
+     [](const CubeRecord& c) { form<Form192>().List1->setListIndex(c.Header.Choices.RunningMeasure - 1); }},
+    {"Single Scatter Plot: symbol size and data colour", SV::SingleScatterPlot, {24},
+     [](CubeRecord& c) {
+       c.Header.ScatterDisplay.ScatterSymbolSize = 3;
+       c.Header.ScatterDisplay.ScatterDataColour = 601;
+     },
+     [](const CubeRecord& c) {
+       setScatterSymbolSize(c.Header.ScatterDisplay.ScatterSymbolSize);
+       setScatterRoleColour(ScatterColourRole::Data, c.Header.ScatterDisplay.ScatterDataColour);
+       m018RedrawCurrentSV();
+     }},
+    {"Double Scatter Plot: base measure", SV::DoubleScatterPlot, {25},
+     [](CubeRecord& c) { c.Header.Choices.BaseMeasure = 3; },
+     [](const CubeRecord& c) {
+       setBaseMeasure(c.Header.Choices.BaseMeasure);
+       m018RedrawCurrentSV();
+     }},
+    {"Scatter Plot Array: first cell's measure", SV::ScatterPlotArray, {137},
+     [](CubeRecord& c) { c.Header.PlotArray.PlotArrayMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       setPlotArray(c.Header.PlotArray);
+       m018RedrawCurrentSV();
+     }},
+    {"Scatter Plot Matrix: first measure", SV::ScatterPlotMatrix, {38},
+     [](CubeRecord& c) { c.Header.ScatterMatrix.MatrixMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       setScatterMatrixMeasures(c.Header.ScatterMatrix);
+       m018RedrawCurrentSV();
+     }},
+    {"Partition Dimensions: partition", SV::PartitionDimensions, {200},
+     [](CubeRecord& c) {
+       PartitionBlock& p = c.Header.Partition;
+       p.PartitionDimension = 2;
+       p.PartitionValueCount = 5;
+       p.PartitionPartCount = 2;
+       p.PartitionSelectedPart = 2;
+       p.PartitionSelectedPartName = "High";
+       c.PartitionValueParts.ReDim(1, 5);
+       for (int32_t v = 1; v <= 5; ++v) c.PartitionValueParts(v) = v <= 2 ? 1 : 2;
+       c.PartitionPartNames.ReDim(1, 2);
+       c.PartitionPartNames(1) = "Low";
+       c.PartitionPartNames(2) = "High";
+     },
+     [](const CubeRecord& c) {
+       WorkingPartition& w = editWorkingPartition();
+       const PartitionBlock& p = c.Header.Partition;
+       w.PartitionDimension = p.PartitionDimension;
+       w.PartitionValueCount = p.PartitionValueCount;
+       w.PartitionPartCount = p.PartitionPartCount;
+       w.PartitionSelectedPart = p.PartitionSelectedPart;
+       w.PartitionSelectedPartName = p.PartitionSelectedPartName;
+       w.PartitionValueParts = c.PartitionValueParts;
+       w.PartitionPartNames = c.PartitionPartNames;
+       m044PutPartitionData();
+       m018RedrawCurrentSV();
+     }},
+    {"Partition Measures: diagram kind", SV::PartitionMeasures, {109},
+     [](CubeRecord& c) { c.Header.Diagrams.CurrentDiagram = 2; },
+     [](const CubeRecord& c) {
+       setCurrentDiagram(c.Header.Diagrams.CurrentDiagram);
+       m018RedrawCurrentSV();
+     }},
+    {"Brushing: brush symbol and colour", SV::Brushing, {90},
+     [](CubeRecord& c) {
+       c.Header.Brush.BrushSymbol = 5;
+       c.Header.Brush.BrushInsideColour = 601;
+     },
+     [](const CubeRecord& c) {
+       setBrushSymbol(c.Header.Brush.BrushSymbol);
+       setBrushInsideColour(c.Header.Brush.BrushInsideColour);
+       m018RedrawCurrentSV();
+     },
+     brushARegion},
+    {"Magnification: symbol type", SV::Magnification, {101},
+     [](CubeRecord& c) { c.Header.ScatterDisplay.ScatterSymbolType = 1; },
+     [](const CubeRecord& c) {
+       setScatterSymbolType(c.Header.ScatterDisplay.ScatterSymbolType);
+       m018RedrawCurrentSV();
+     }},
+    {"Separation: Show Solo", SV::Separation, {66},
+     [](CubeRecord& c) { c.Header.SeparationShow.ShowSoloOption = 0; },
+     [](const CubeRecord& c) {
+       setShowSoloOption(c.Header.SeparationShow.ShowSoloOption);
+       m018RedrawCurrentSV();
+     },
+     separateTheFirstDimension},
+    {"Dimension Array: first dimension", SV::DimensionArray, {171},
+     [](CubeRecord& c) { c.Header.DimensionArray.DimensionArrayDimensions(1) = 2; },
+     [](const CubeRecord& c) {
+       setDimensionArray(c.Header.DimensionArray);
+       m018RedrawCurrentSV();
+     }},
+    {"Separation Array: separation dimension", SV::SeparationArray, {162},
+     [](CubeRecord& c) { c.Header.Choices.SeparationDimension = 2; },
+     [](const CubeRecord& c) {
+       setSeparationDimension(c.Header.Choices.SeparationDimension);
+       m018RedrawCurrentSV();
+     }},
+    {"Z-Space Exploration: current slice", SV::ZSpaceExploration, {117, 114},
+     [](CubeRecord& c) { c.Header.ZSpace.CurrentZSlice = 2; },
+     [](const CubeRecord& c) { form<Form118>().List1->setListIndex(c.Header.ZSpace.CurrentZSlice - 1); }},
+    {"Z-Space Slice Array: current slice", SV::ZSpaceSliceArray, {173, 64},
+     [](CubeRecord& c) { c.Header.ZSpace.CurrentZSlice = 2; },
+     // A click on the second cell of the 2 x 2 grid, where slice 2 is.
+     [](const CubeRecord&) {
+       form<Form064>().Pic1_MouseDown(1, 0, gSliceCellLefts(2, 1) + 100, gSliceCellTops(2, 1) + 100);
+     }},
+    {"Single Sunflower Plot: symbol type", SV::SingleSunflowerPlot, {84},
+     [](CubeRecord& c) { c.Header.Sunflower.SunflowerSymbolType = 1; },
+     [](const CubeRecord& c) {
+       setSunflowerSymbolType(c.Header.Sunflower.SunflowerSymbolType);
+       m018RedrawCurrentSV();
+     }},
+    {"Double Sunflower Plot: symbol size", SV::DoubleSunflowerPlot, {89},
+     [](CubeRecord& c) { c.Header.Sunflower.SunflowerSymbolSize = 2; },
+     [](const CubeRecord& c) {
+       setSunflowerSymbolSize(c.Header.Sunflower.SunflowerSymbolSize);
+       m018RedrawCurrentSV();
+     }},
+    {"Sunflower Plot Matrix: first measure", SV::SunflowerPlotMatrix, {82},
+     [](CubeRecord& c) { c.Header.Sunflower.SunflowerMatrixMeasures(1) = 4; },
+     [](const CubeRecord& c) {
+       setSunflowerMatrixMeasures(sunflowerMatrixMeasures(c.Header.Sunflower, measureCount()));
+       m018RedrawCurrentSV();
+     }},
+};
+
+// The pictures of the windows, each as its picture boxes hold it (the plot, not the screen).
+std::vector<QImage> windowPictures(const std::vector<int>& windows) {
+  std::vector<QImage> pictures;
+  for (int n : windows) {
+    Form* f = FormRegistry::find(n);
+    EXPECT_TRUE(f && f->Visible()) << "W" << n << " is not shown";
+    if (!f) continue;
+    for (QWidget* w : f->window()->findChildren<QWidget*>())
+      if (const PictureBox* box = PictureBox::fromWidget(w)) pictures.push_back(box->image());
+  }
+  return pictures;
+}
+
+// Every SV that draws a plot, started by the program's start over a cube that stores one of its
+// settings apart from a new cube's, draws it, and draws it as it draws the same value chosen
+// through the setting's owner after a cube with a new cube's settings opened. Create Cube,
+// Select Cube and Subsets draw no plot.
+TEST_F(StartupTest, EverySVDrawsTheSettingsTheOpenedCubeStores) {
+  const std::string path = folder + "/stored-look.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/stored-look.csv", sixtyRecordCubeText(), path));
+  const CubeRecord newCube = cubeOnDisk(path);
+  for (const StoredLookRow& row : kStoredLookRows) {
+    SCOPED_TRACE(row.name);
+    // Opens the cube as a start of the program does, in the row's SV, with the setting stored
+    // or not: the same file each time, so that nothing but the setting tells the two apart.
+    auto start = [&](bool stored) {
+      CubeRecord cube = newCube;
+      if (row.both) row.both(cube);
+      cube.Header.LastSVName = fixedLengthText(std::string(svKeyText(row.sv)), kLastSVNameLength);
+      if (stored) row.store(cube);
+      saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
+      EXPECT_TRUE(m001Main(path));
+      EXPECT_EQ(gCurrentSV, row.sv);
+      EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      return cube;
+    };
+    const CubeRecord stored = start(true);
+    const std::vector<QImage> drawnStored = windowPictures(row.windows);
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+
+    start(false);
+    const std::vector<QImage> drawnNew = windowPictures(row.windows);
+    row.set(stored);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    const std::vector<QImage> drawnSet = windowPictures(row.windows);
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+
+    EXPECT_FALSE(drawnStored == drawnNew) << "the stored setting does not show";
+    ASSERT_EQ(drawnStored.size(), drawnSet.size());
+    for (size_t i = 0; i < drawnStored.size(); ++i)
+      EXPECT_TRUE(drawnStored[i] == drawnSet[i]) << "picture " << i << " is drawn otherwise than the value set";
+  }
 }
 
 }  // namespace

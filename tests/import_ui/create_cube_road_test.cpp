@@ -56,7 +56,7 @@ protected:
     if (!controlFileIsOpen()) m001OpenControlFile();
     ASSERT_TRUE(controlFileIsOpen());
     m005ClearModalForms();
-    setCurrentSV("CreateCube");
+    setCurrentSV(SV::CreateCube);
     gCubeFilePath.clear();
     gCubeFolder.clear();
     gRepeatMode = 0;

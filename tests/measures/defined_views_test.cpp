@@ -20,7 +20,7 @@ namespace {
 void pendingValues(const std::vector<float>& values) {
   m001InitColourTable();
   gTwipsPerPixel = 15.0f;
-  setCurrentSV("Functions");
+  setCurrentSV(SV::Functions);
   gCube.Header.RecordCount = int32_t(values.size());
   gGeneratedValues.ReDim(1, recordCount());
   for (int32_t r = 1; r <= recordCount(); ++r) gGeneratedValues(r) = values[size_t(r - 1)];

@@ -51,7 +51,7 @@ protected:
   }
   // The SV's start steps, each window shown at its design place.
   void startSV() {
-    setCurrentSV("Functions");
+    setCurrentSV(SV::Functions);
     installMeasuresWindows();
     for (SVProc step : {SVProc::m023ClearGeneratedValues, SVProc::m023InitForm144, SVProc::m023InitForm105,
                         SVProc::m023InitForm106, SVProc::m023InitForm107, SVProc::m023InitForm108})

@@ -68,7 +68,7 @@ protected:
     f.measures = {{"Base", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
                   {"Fixed", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
     ASSERT_NO_FATAL_FAILURE(openBuiltCube(f, "diagrams.CUBE"));
-    setCurrentSV("PartitionMeasures");
+    setCurrentSV(SV::PartitionMeasures);
     gTwipsPerPixel = 15;
     gDataAreaLeft = 600;
     gDataAreaTop = 400;

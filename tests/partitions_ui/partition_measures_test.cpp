@@ -58,7 +58,7 @@ protected:
     f.measures = {{"Weight", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
                   {"Height", 0, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}};
     ASSERT_NO_FATAL_FAILURE(openBuiltCube(f, "measures.CUBE"));
-    setCurrentSV("PartitionMeasures");
+    setCurrentSV(SV::PartitionMeasures);
     gTwipsPerPixel = 15;
   }
   // Four sectors, the records' parts as a drawing would leave them.

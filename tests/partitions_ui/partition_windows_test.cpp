@@ -59,7 +59,7 @@ protected:
                     {"Shade", 2, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}}};
     f.measures = {{"Weight", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
     ASSERT_NO_FATAL_FAILURE(openBuiltCube(f, "partition.CUBE"));
-    setCurrentSV("PartitionDimensions");
+    setCurrentSV(SV::PartitionDimensions);
     gSelectedDimension = 1;
     for (Form* w : {static_cast<Form*>(&form<Form195>()), static_cast<Form*>(&form<Form196>()),
                     static_cast<Form*>(&form<Form197>()), static_cast<Form*>(&form<Form198>()),
@@ -224,12 +224,12 @@ TEST_F(PartitionWindows, ListWindowsGiveTheirListTheRoomTheControlsLeave) {
 // W203 sets the symbol size in the header and keeps its place in each partition SV's own slot.
 TEST_F(PartitionWindows, W203StoresTheSymbolSizeAndItsPlacePerSV) {
   struct Case {
-    const char* sv;
+    SV sv;
     int slot;
     int option;
   };
-  for (const Case& c : {Case{"PartitionDimensions", 203, 2}, Case{"PartitionMeasures", 455, 3}}) {
-    SCOPED_TRACE(c.sv);
+  for (const Case& c : {Case{SV::PartitionDimensions, 203, 2}, Case{SV::PartitionMeasures, 455, 3}}) {
+    SCOPED_TRACE(svKeyText(c.sv));
     setCurrentSV(c.sv);
     float left = -1;
     ModalDriver::script<Form203>(203, [&](Form203& w) {
@@ -330,13 +330,13 @@ TEST_F(PartitionWindows, MeasureListsRedrawThePlotOfTheirSV) {
   installSVProcedure(SVProc::m043InitForm109, [&] { ++w109; });
   installSVProcedure(SVProc::m044InitForm200, [&] { ++w200; });
   struct Case {
-    const char* sv;
+    SV sv;
     int w109;
     int w200;
   };
-  for (const Case& c : {Case{"PartitionMeasures", 1, 0}, Case{"PartitionDimensions", 0, 1},
-                        Case{"SingleScatterPlot", 0, 0}}) {
-    SCOPED_TRACE(c.sv);
+  for (const Case& c : {Case{SV::PartitionMeasures, 1, 0}, Case{SV::PartitionDimensions, 0, 1},
+                        Case{SV::SingleScatterPlot, 0, 0}}) {
+    SCOPED_TRACE(svKeyText(c.sv));
     setCurrentSV(c.sv);
     w109 = w200 = 0;
     m043InitForm141();

@@ -161,7 +161,7 @@ protected:
 
 TEST_F(DimensionSubsetArrayWindows, DimensionArrayStartsWithItsWindowsAndTheSeparatingCell) {
   m003StartDimensionArraySV();
-  EXPECT_EQ(currentSVKey(), "DimensionArray");
+  EXPECT_EQ(gCurrentSV, SV::DimensionArray);
   for (int n : {125, 127, 167, 170, 171}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_NE(gDimensionArrayDrawnSubset, 0) << "W171 drawn";
   EXPECT_EQ(dimensionArraySettings().DimensionArraySelectedCell, 1) << "dimension 1 separates and cell 1 shows it";

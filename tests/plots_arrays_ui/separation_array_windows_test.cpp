@@ -82,7 +82,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "groups.csv", sepArrayCsv(), "Groups.CUBE"));
     installBrushingWindows();
     installArraysWindows();
-    setCurrentSV("SeparationArray");
+    setCurrentSV(SV::SeparationArray);
   }
   void TearDown() override {
     closeWindowsAndCube({15, 41, 42, 49, 125, 127, 162});
@@ -160,7 +160,7 @@ TEST_F(SeparationArrayWindows, StartAndCloseOfTheSV) {
   int16_t whole = 1;
   m013BuildRecordNoArrayDirect(whole);  // the list a cube opened with, which operation 21 counts
   m003StartSeparationArraySV();
-  EXPECT_EQ(currentSVKey(), "SeparationArray");
+  EXPECT_EQ(gCurrentSV, SV::SeparationArray);
   for (int n : {15, 42, 49, 125, 127, 162}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_EQ(gCube.DimenActiveRecordCounts(1, 1), 10) << "operation 21 counted G01's records";
   EXPECT_NE(gSepArrayDrawnSubset, 0) << "W162 drawn";

@@ -76,7 +76,7 @@ protected:
   void SetUp() override {
     m_folder = makeTestFolder("morvane-magnify-");
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(m_folder, "magnify.csv", magnifyCsv(), "Magnify.CUBE"));
-    setCurrentSV("Magnification");
+    setCurrentSV(SV::Magnification);
     installMagnificationWindows();
     gCube.Header.Choices.BaseMeasure = 1;
     gCube.Header.Choices.FixedMeasure = 2;

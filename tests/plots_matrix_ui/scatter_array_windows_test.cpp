@@ -65,7 +65,7 @@ public:
 
 protected:
   ScatterArrayWindows()
-      : WeatherSVTest("ScatterPlotArray", &installMatrixWindows, {51, 73, 88, 130, 131, 134, 137, 138, 172, 186}) {}
+      : WeatherSVTest(SV::ScatterPlotArray, &installMatrixWindows, {51, 73, 88, 130, 131, 134, 137, 138, 172, 186}) {}
   static void SetUpTestSuite() {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUpTestSuite());
     // Sixty measures, for the list that keeps at most fifty chosen.

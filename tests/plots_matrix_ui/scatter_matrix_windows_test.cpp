@@ -59,7 +59,7 @@ public:
   static constexpr const char* kWeatherFolderPrefix = "morvane-matrix-";
 
 protected:
-  ScatterMatrixWindows() : WeatherSVTest("ScatterPlotMatrix", &installMatrixWindows, {36, 38, 39, 41, 72, 88}) {}
+  ScatterMatrixWindows() : WeatherSVTest(SV::ScatterPlotMatrix, &installMatrixWindows, {36, 38, 39, 41, 72, 88}) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gMatrixCorrelationMode = 0;

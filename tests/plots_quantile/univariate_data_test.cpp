@@ -107,7 +107,7 @@ TEST(UnivariateData, MissingInvalidAndMagnifiedValuesAreDropped) {
   EXPECT_FLOAT_EQ(gUnivariateMin, 10);
   EXPECT_FLOAT_EQ(gUnivariateMax, 20);
   // The Functions SV shows every valid value of a magnified measure.
-  setCurrentSV("Functions");
+  setCurrentSV(SV::Functions);
   m014BuildQuantileData(quantileMeasureInUse());
   EXPECT_EQ(gUnivariateValueCount, 5);
 }
@@ -176,7 +176,7 @@ void makeSeparatedCube() {
   gCube.RecordValueNumbers.ReDim(1, 40, 1, 1);
   for (int r = 1; r <= 40; ++r) gCube.RecordValueNumbers(r, 1) = r % 9 == 0 ? 0 : (r % 13 == 0 ? -1 : r % 4 + 1);
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
-  setCurrentSV("QuantileSeparationArray");
+  setCurrentSV(SV::QuantileSeparationArray);
 }
 
 std::vector<float> builtCell(int32_t cellValue) {
@@ -203,7 +203,7 @@ TEST(UnivariateData, GatheredCellsHoldWhatTheRecordsGive) {
   }
   gCube.MeasureValues(2, 1) = 99;  // the gather is gone: the records are read again
   EXPECT_NE(builtCell(1), north);
-  setCurrentSV("SingleQuantilePlot");
+  setCurrentSV(SV::SingleQuantilePlot);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ inline void makeUnivariateCube(const std::vector<float>& values, const std::stri
   }
   gActiveRecordCount = n;
   useQuantileMeasure(1);
-  setCurrentSV("SingleQuantilePlot");
+  setCurrentSV(SV::SingleQuantilePlot);
 }
 
 inline std::vector<float> oneTo(int n) {

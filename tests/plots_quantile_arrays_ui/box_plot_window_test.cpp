@@ -78,7 +78,7 @@ protected:
     std::vector<bool> all(size_t(measures), true);
     m015LimitMeasureSelection(all);
     m015ApplyMeasureSelection(6720, 6720);
-    setCurrentSV("QuantileMeasureArray");
+    setCurrentSV(SV::QuantileMeasureArray);
     installForm017();
     installForm181();
     installForm205();
@@ -224,7 +224,7 @@ TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
 
 TEST_F(BoxPlotWindowTest, W69ClickOnAnotherDimensionStoresIt) {
   openCube("Site,Kind,M1\nA,x,1\nB,y,2\nA,y,3\nC,x,4\n");
-  setCurrentSV("QuantileSeparationArray");
+  setCurrentSV(SV::QuantileSeparationArray);
   installForm148();
   installForm205();
   gCube.Header.QuantileArrays.UniArrayDimension = 1;

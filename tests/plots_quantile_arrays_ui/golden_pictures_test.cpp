@@ -42,7 +42,7 @@ TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
   const int32_t stations = gCube.DimensionValueCounts(1);
   m017LimitForm148Selection(std::vector<bool>(size_t(stations), true));
   m017ApplyValueSelectionCells(6720, 6720);
-  setCurrentSV("QuantileSeparationArray");
+  setCurrentSV(SV::QuantileSeparationArray);
   installForm174();
   Form174& w = form<Form174>();
   w.Move(5700, 120, 9195, 11025);
@@ -57,7 +57,7 @@ TEST_F(QuantileArrayPictures, W181HistogramsOfThreeMeasures) {
   openCubeFrom(MORVANE_SOURCE_DIR "/data/weather.csv", "Weather Data.CUBE");
   gUnivariatePlotKind = 1;
   gCube.Header.Quantile.QuantileLocalMeasure = 0;
-  setCurrentSV("QuantileMeasureArray");
+  setCurrentSV(SV::QuantileMeasureArray);
   installForm181();
   Form181& w = form<Form181>();
   w.Move(5700, 120, 9195, 11025 + 285);  // the row of the role legend above the picture

@@ -61,7 +61,7 @@ protected:
     QuantileCubeTest::TearDown();
   }
   Form181& drawW181() {
-    setCurrentSV("QuantileMeasureArray");
+    setCurrentSV(SV::QuantileMeasureArray);
     installForm181();
     Form181& w = form<Form181>();
     w.Move(5700, 120, 9195, 11025);

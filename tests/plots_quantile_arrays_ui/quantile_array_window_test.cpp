@@ -65,7 +65,7 @@ protected:
 
   // The window shown, `rows` (when given) emptied, then moved to its design size and resized.
   template <class W>
-  ArrayWindowLayout resizedWindow(const char* sv, void (*install)(), void (*resize)(), int16_t* rows,
+  ArrayWindowLayout resizedWindow(SV sv, void (*install)(), void (*resize)(), int16_t* rows,
                                   std::unique_ptr<ShapeControl> W::*box) {
     setCurrentSV(sv);
     install();
@@ -81,11 +81,11 @@ protected:
     const int16_t inside = c.headerInside ? 1 : 0;
     if (c.window == 174) {
       gCube.Header.HeaderPlaces.QSeparationArrayHeaderInside = inside;
-      return resizedWindow<Form174>("QuantileSeparationArray", installForm174, m015ResizeForm174,
+      return resizedWindow<Form174>(SV::QuantileSeparationArray, installForm174, m015ResizeForm174,
                                     c.noRows ? &gUniArrayRows : nullptr, &Form174::RedCellBox);
     }
     gCube.Header.HeaderPlaces.QMeasureArrayHeaderInside = inside;
-    return resizedWindow<Form181>("QuantileMeasureArray", installForm181, m015ResizeForm181,
+    return resizedWindow<Form181>(SV::QuantileMeasureArray, installForm181, m015ResizeForm181,
                                   c.noRows ? &quantileMeasureArrayWorking().QuantileArrayRows : nullptr, &Form181::GrayCellBox);
   }
 };

@@ -45,7 +45,7 @@ protected:
   }
 
   Form174& showW174() {
-    setCurrentSV("QuantileSeparationArray");
+    setCurrentSV(SV::QuantileSeparationArray);
     installForm174();
     Form174& w = form<Form174>();
     w.Move(5700, 120, 9195, 11025);

@@ -164,7 +164,7 @@ public:
 
 protected:
   QuantileScatterWindows()
-      : WeatherSVTest("QuantileScatterPlot", &installQuantileScatterWindows, {18, 21, 22, 23, 41, 183, 188, 194}) {}
+      : WeatherSVTest(SV::QuantileScatterPlot, &installQuantileScatterWindows, {18, 21, 22, 23, 41, 183, 188, 194}) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gCube.Header.Choices.BaseMeasure = 2;

@@ -61,7 +61,7 @@ protected:
 
   // The SV's windows set up and both plots drawn, as the SV's start does it.
   void startSV() {
-    setCurrentSV("SingleQuantilePlot");
+    setCurrentSV(SV::SingleQuantilePlot);
     installQuantileWindows();
     m017InitForm063();
     m014InitForm065();

@@ -173,7 +173,7 @@ protected:
     picture->setBackColor(0xFFFFFF);
     makeCellCube(400, 3);
     separateGroup(3);
-    setCurrentSV("DoubleScatterPlot");
+    setCurrentSV(SV::DoubleScatterPlot);
     gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.Choices.FreeMode = 0;

@@ -55,7 +55,7 @@ protected:
     picture->setBackColor(0xFFFFFF);
     makeCellCube(400, 3);
     separate(0, 1);
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
     gCube.Header.HeaderPlaces.SingleScatterHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     gCube.Header.Choices.BaseMeasure = 1;

@@ -123,7 +123,7 @@ public:
 
 protected:
   ScatterScatterWindows()
-      : WeatherSVTest("ScatterScatterPlot", &installScatterScatterWindows, {21, 22, 29, 41, 191, 192, 193}) {}
+      : WeatherSVTest(SV::ScatterScatterPlot, &installScatterScatterWindows, {21, 22, 29, 41, 191, 192, 193}) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(WeatherSVTest::SetUp());
     gCube.Header.Choices.BaseMeasure = 2;
@@ -368,12 +368,12 @@ TEST_F(ScatterScatterWindows, W29KeepsToTheBaseMeasuresWhateverModeADoublePlotLe
     return w.Pic1->Point((float(column) - 0.5f) * cs, (float(row) - 0.5f) * cs);
   };
   struct Case {
-    const char* sv;
+    SV sv;
     int32_t baseFixed, baseRunning, freePair;  // cells (3, 2), (4, 2) and (6, 5)
-  } const cases[] = {{"ScatterScatterPlot", 0x0000FF, 0xFF0000, 0xFFFFFF},
-                     {"DoubleScatterPlot", 0xFFFFFF, 0xFFFFFF, 0xFF00FF}};
+  } const cases[] = {{SV::ScatterScatterPlot, 0x0000FF, 0xFF0000, 0xFFFFFF},
+                     {SV::DoubleScatterPlot, 0xFFFFFF, 0xFFFFFF, 0xFF00FF}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sv);
+    SCOPED_TRACE(svKeyText(c.sv));
     setCurrentSV(c.sv);
     m010InitForm029();
     EXPECT_EQ(cell(3, 2), c.baseFixed);
@@ -381,7 +381,7 @@ TEST_F(ScatterScatterWindows, W29KeepsToTheBaseMeasuresWhateverModeADoublePlotLe
     EXPECT_EQ(cell(6, 5), c.freePair);
   }
   // A click in row 5, column 1 makes measure 1 the base and measure 5 the fixed measure.
-  setCurrentSV("ScatterScatterPlot");
+  setCurrentSV(SV::ScatterScatterPlot);
   m010InitForm029();
   gMatrixClickPair = 1;
   const float cs = gMatrixDiagramCellSize;

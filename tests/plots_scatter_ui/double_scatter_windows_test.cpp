@@ -103,7 +103,7 @@ protected:
   }
   // W25 at the SV's default size, drawn.
   static Form025& showDrawnW25() {
-    setCurrentSV("DoubleScatterPlot");
+    setCurrentSV(SV::DoubleScatterPlot);
     Form025& w = form<Form025>();
     w.Move(3240, 120, 11760, 7470);
     w.Show();
@@ -238,7 +238,7 @@ TEST_F(DoubleScatterWindows, W71HeaderOutsideMovesThePlotDownAndShowsTheStrip) {
 
 TEST_F(DoubleScatterWindows, W71SwitchesBetweenBasedAndFree) {
   openCube();
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   for (int n : {26, 27, 28, 30, 34}) {
     gControl.WindowLeft(n) = float(100 * n);
     gControl.WindowTop(n) = 300;
@@ -294,7 +294,7 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
   installSVProcedure(SVProc::m020InitForm089, [&] { ++sunflowerRedraws; });
   using D = DoublePlotMeasureBlock;
   struct Case {
-    const char* sv;
+    SV sv;
     int window;
     bool yList;
     int row;
@@ -302,9 +302,9 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
     int16_t D::*untouched;  // the same place of the other double plot
   };
   const Case cases[] = {
-      {"DoubleScatterPlot", 30, false, 2, &D::DoubleScatterLeftXMeasure, &D::DoubleSunflowerLeftXMeasure},
-      {"DoubleScatterPlot", 34, true, 3, &D::DoubleScatterRightYMeasure, &D::DoubleSunflowerRightYMeasure},
-      {"DoubleSunflowerPlot", 30, true, 3, &D::DoubleSunflowerLeftYMeasure, &D::DoubleScatterLeftYMeasure},
+      {SV::DoubleScatterPlot, 30, false, 2, &D::DoubleScatterLeftXMeasure, &D::DoubleSunflowerLeftXMeasure},
+      {SV::DoubleScatterPlot, 34, true, 3, &D::DoubleScatterRightYMeasure, &D::DoubleSunflowerRightYMeasure},
+      {SV::DoubleSunflowerPlot, 30, true, 3, &D::DoubleSunflowerLeftYMeasure, &D::DoubleScatterLeftYMeasure},
   };
   for (const Case& c : cases) {
     setCurrentSV(c.sv);
@@ -314,24 +314,24 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
                                            : static_cast<PairMeasuresWindow&>(form<Form034>());
     c.window == 30 ? m010InitForm030() : m010InitForm034();
     ListGrid& list = c.yList ? *w.List1 : *w.List2;
-    EXPECT_EQ(w.List2->ListCount(), 4) << c.sv;
+    EXPECT_EQ(w.List2->ListCount(), 4) << svKeyText(c.sv);
     const int redrawsBefore = sunflowerRedraws;
     list.setListIndex(c.row);
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-    EXPECT_EQ(doublePlotMeasures().*c.edited, c.row + 1) << c.sv << " W" << c.window;
-    EXPECT_EQ(headerOnDisk().DoublePlotMeasures.*c.edited, c.row + 1) << c.sv << " W" << c.window;
-    EXPECT_EQ(doublePlotMeasures().*c.untouched, before) << c.sv << " W" << c.window;
-    EXPECT_EQ(list.ListIndex(), c.row) << c.sv;  // the refill selects the new measure
-    EXPECT_EQ(sunflowerRedraws - redrawsBefore, std::string(c.sv) == "DoubleSunflowerPlot" ? 1 : 0) << c.sv;
+    EXPECT_EQ(doublePlotMeasures().*c.edited, c.row + 1) << svKeyText(c.sv) << " W" << c.window;
+    EXPECT_EQ(headerOnDisk().DoublePlotMeasures.*c.edited, c.row + 1) << svKeyText(c.sv) << " W" << c.window;
+    EXPECT_EQ(doublePlotMeasures().*c.untouched, before) << svKeyText(c.sv) << " W" << c.window;
+    EXPECT_EQ(list.ListIndex(), c.row) << svKeyText(c.sv);  // the refill selects the new measure
+    EXPECT_EQ(sunflowerRedraws - redrawsBefore, c.sv == SV::DoubleSunflowerPlot ? 1 : 0) << svKeyText(c.sv);
     // Clicking the measure already chosen writes and redraws nothing.
     list.setListIndex(c.row);
-    EXPECT_EQ(sunflowerRedraws - redrawsBefore, std::string(c.sv) == "DoubleSunflowerPlot" ? 1 : 0) << c.sv;
+    EXPECT_EQ(sunflowerRedraws - redrawsBefore, c.sv == SV::DoubleSunflowerPlot ? 1 : 0) << svKeyText(c.sv);
   }
 }
 
 TEST_F(DoubleScatterWindows, TheSquareOfW34TakesTheCrossFromW30) {
   openCube();
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   gCube.Header.Choices.FreeMode = 1;
   m010InitForm030();
   m010InitForm034();

@@ -166,27 +166,27 @@ struct MemberCase {
   int32_t keyColour;  // -1: no key
   int listTop;
   int helpInset;       // Help's left edge = list's right edge less this
-  const char* sv;      // an SV whose plots a choice in the list redraws
+  SV sv;               // an SV whose plots a choice in the list redraws
 };
 void PrintTo(const MemberCase& c, std::ostream* os) { *os << c.name; }
 
 const MemberCase kMembers[] = {
     {"W21", 21, &m008InitForm021, " W21  Base Measure", MeasureRole::Base, true, true, -1, 840, 375,
-     "ScatterScatterPlot"},
+     SV::ScatterScatterPlot},
     {"W22", 22, &m008InitForm022, " W22  Fixed Measure", MeasureRole::Fixed, true, true, -1, 840, 375,
-     "ScatterScatterPlot"},
+     SV::ScatterScatterPlot},
     {"W192", 192, &m041InitForm192, " W192  Running Measure", MeasureRole::Running, true, false, -1, 840, 375,
-     "ScatterScatterPlot"},
+     SV::ScatterScatterPlot},
     {"W122", 122, &m008InitForm122, " W122  Base Measure", MeasureRole::Base, false, false, 0x00FFFF, 540, 375,
-     "SingleSunflowerPlot"},
+     SV::SingleSunflowerPlot},
     {"W123", 123, &m008InitForm123, " W123   Fixed Measure", MeasureRole::Fixed, false, false, 0x0000FF, 540,
-     375, "SingleSunflowerPlot"},
+     375, SV::SingleSunflowerPlot},
     {"W26", 26, &m010InitForm026, " W26  Base Measure", MeasureRole::Base, false, false, 0x00FFFF, 540, 375,
-     "DoubleScatterPlot"},
+     SV::DoubleScatterPlot},
     {"W27", 27, &m010InitForm027, " W27  Fixed Measure", MeasureRole::Fixed, false, false, 0x0000FF, 540, 375,
-     "DoubleSunflowerPlot"},
+     SV::DoubleSunflowerPlot},
     {"W28", 28, &m010InitForm028, " W28  Running Measure", MeasureRole::Running, false, false, 0xFF0000, 540,
-     345, "DoubleScatterPlot"},
+     345, SV::DoubleScatterPlot},
 };
 
 class MeasureListMember : public MeasureChoice, public testing::WithParamInterface<MemberCase> {
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Members, MeasureListMember, testing::ValuesIn(kMembers)
 
 struct RedrawCase {
   const char* name;
-  const char* sv;
+  SV sv;
   int window;
   void (*filler)();
   std::vector<std::string> redraws;
@@ -321,21 +321,21 @@ TEST_P(MeasureListRedraws, AChoiceRedrawsThePlotsOfItsSV) {
 }
 
 const RedrawCase kRedrawCases[] = {
-    {"W192", "ScatterScatterPlot", 192, &m041InitForm192, {"m010InitForm029", "m041InitForm193"}},
-    {"W122", "SingleSunflowerPlot", 122, &m008InitForm122, {"m008InitForm023", "m016InitForm084"}},
-    {"W123", "SingleSunflowerPlot", 123, &m008InitForm123, {"m008InitForm023", "m016InitForm084"}},
-    {"W26InDoubleScatter", "DoubleScatterPlot", 26, &m010InitForm026,
+    {"W192", SV::ScatterScatterPlot, 192, &m041InitForm192, {"m010InitForm029", "m041InitForm193"}},
+    {"W122", SV::SingleSunflowerPlot, 122, &m008InitForm122, {"m008InitForm023", "m016InitForm084"}},
+    {"W123", SV::SingleSunflowerPlot, 123, &m008InitForm123, {"m008InitForm023", "m016InitForm084"}},
+    {"W26InDoubleScatter", SV::DoubleScatterPlot, 26, &m010InitForm026,
      {"m010InitForm029", "m010InitForm025", "m008HideForm035"}},
-    {"W28InDoubleSunflower", "DoubleSunflowerPlot", 28, &m010InitForm028,
+    {"W28InDoubleSunflower", SV::DoubleSunflowerPlot, 28, &m010InitForm028,
      {"m010InitForm029", "m020InitForm089", "m008HideForm035"}},
-    {"W22InQuantileScatter", "QuantileScatterPlot", 22, &m008InitForm022, {"m008InitForm023", "m038InitForm194"}},
+    {"W22InQuantileScatter", SV::QuantileScatterPlot, 22, &m008InitForm022, {"m008InitForm023", "m038InitForm194"}},
 };
 INSTANTIATE_TEST_SUITE_P(Members, MeasureListRedraws, testing::ValuesIn(kRedrawCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeasureChoice, JitterFromW192ShowsInEveryListOfTheMeasure) {
   openCube(3);
-  setCurrentSV("ScatterScatterPlot");
+  setCurrentSV(SV::ScatterScatterPlot);
   recordRedrawNames();
   gCube.Header.Choices.BaseMeasure = 2;
   gCube.Header.Choices.FixedMeasure = 1;
@@ -354,7 +354,7 @@ TEST_F(MeasureChoice, JitterFromW192ShowsInEveryListOfTheMeasure) {
 // measures after a W29 click in Based mode.
 TEST_F(MeasureChoice, ColourKeysChooseThePairOfTheNextW29Click) {
   openCube(4);
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   recordRedrawNames();
   gCube.Header.Choices.BaseVertical = 1;
   gCube.Header.Choices.BaseMeasure = gCube.Header.Choices.FixedMeasure = gCube.Header.Choices.RunningMeasure = 1;
@@ -398,7 +398,7 @@ TEST_F(MeasureChoice, ColourKeysChooseThePairOfTheNextW29Click) {
 // whole instead.
 TEST_F(MeasureChoice, FlagsAreRewrittenInPlaceAsAWholeWriteWouldWriteThem) {
   openCube(4);
-  setCurrentSV("DoubleScatterPlot");  // no plot of its own to redraw
+  setCurrentSV(SV::DoubleScatterPlot);  // no plot of its own to redraw
   recordRedrawNames();
   auto fileBytes = [] {
     std::ifstream in(gCubeFilePath, std::ios::binary);
@@ -448,7 +448,7 @@ TEST_F(MeasureChoice, W23SizesItsDiagramToTheMeasures) {
 
 TEST_F(MeasureChoice, W23ClickChoosesBaseAndFixedAndStoresThemFirst) {
   openCube(4);
-  setCurrentSV("SingleSunflowerPlot");
+  setCurrentSV(SV::SingleSunflowerPlot);
   recordRedraws([] { return std::to_string(headerOnDisk().Choices.BaseMeasure); });
   gCube.Header.Choices.BaseVertical = 0;
   m008InitForm122();
@@ -470,7 +470,7 @@ TEST_F(MeasureChoice, W23ClickChoosesBaseAndFixedAndStoresThemFirst) {
 
 TEST_F(MeasureChoice, W23ClickRefillsTheBaseAndFixedListsOfTheScatterPlots) {
   openCube(4);
-  for (const char* sv : {"SingleScatterPlot", "QuantileScatterPlot"}) {
+  for (const SV sv : {SV::SingleScatterPlot, SV::QuantileScatterPlot}) {
     setCurrentSV(sv);
     recordRedrawNames();
     redraws.clear();
@@ -480,17 +480,17 @@ TEST_F(MeasureChoice, W23ClickRefillsTheBaseAndFixedListsOfTheScatterPlots) {
     m008InitForm022();
     m008InitForm023();
     pressCell(form<Form023>(), 3, 2);
-    EXPECT_EQ(measureChoices().BaseMeasure, 3) << sv;
-    EXPECT_EQ(measureChoices().FixedMeasure, 2) << sv;
-    EXPECT_EQ(form<Form021>().List1->ListIndex(), 2) << sv;
-    EXPECT_EQ(form<Form022>().List1->ListIndex(), 1) << sv;
-    EXPECT_EQ(redraws.size(), 1u) << sv;
+    EXPECT_EQ(measureChoices().BaseMeasure, 3) << svKeyText(sv);
+    EXPECT_EQ(measureChoices().FixedMeasure, 2) << svKeyText(sv);
+    EXPECT_EQ(form<Form021>().List1->ListIndex(), 2) << svKeyText(sv);
+    EXPECT_EQ(form<Form022>().List1->ListIndex(), 1) << svKeyText(sv);
+    EXPECT_EQ(redraws.size(), 1u) << svKeyText(sv);
   }
 }
 
 TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
   openCube(4);
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   recordRedrawNames();
   gCube.Header.Choices.FreeMode = 1;  // as W71's Free button leaves it, in the cube as well
   gCube.Header.Choices.FreeMode = 1;
@@ -512,7 +512,7 @@ TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
 
 TEST_F(MeasureChoice, SwitchTurnsTheAxesOfEveryPlotAndIsStored) {
   openCube(4);
-  setCurrentSV("SingleScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
   recordRedraws([] { return std::to_string(headerOnDisk().Choices.BaseVertical); });
   gCube.Header.Choices.BaseVertical = 1;
   m008InitForm023();
@@ -532,7 +532,7 @@ TEST_F(MeasureChoice, SwitchTurnsTheAxesOfEveryPlotAndIsStored) {
 
 struct SwitchCase {
   const char* name;
-  const char* sv;
+  SV sv;
   int window;
   std::vector<std::string> redraws;  // by name, each with the orientation the file held then
 };
@@ -558,12 +558,12 @@ TEST_P(MatrixSwitch, StoresTheOrientationBeforeTheRedrawsOfItsWindow) {
 }
 
 const SwitchCase kSwitchCases[] = {
-    {"W23InSingleSunflower", "SingleSunflowerPlot", 23, {"m016InitForm084:1"}},
-    {"W23InQuantileScatter", "QuantileScatterPlot", 23, {"m038InitForm194:1"}},
-    {"W29InDoubleSunflower", "DoubleSunflowerPlot", 29, {"m020InitForm089:1"}},
-    {"W29InScatterScatter", "ScatterScatterPlot", 29, {"m041InitForm193:1"}},
-    {"W39", "ScatterPlotMatrix", 39, {"m011InitForm039:1", "m011ShowRedBox:1", "m011ShowBlueBox:1"}},
-    {"W130", "ScatterPlotArray", 130, {"m028InitForm130:1", "m028InitForm137:1"}},
+    {"W23InSingleSunflower", SV::SingleSunflowerPlot, 23, {"m016InitForm084:1"}},
+    {"W23InQuantileScatter", SV::QuantileScatterPlot, 23, {"m038InitForm194:1"}},
+    {"W29InDoubleSunflower", SV::DoubleSunflowerPlot, 29, {"m020InitForm089:1"}},
+    {"W29InScatterScatter", SV::ScatterScatterPlot, 29, {"m041InitForm193:1"}},
+    {"W39", SV::ScatterPlotMatrix, 39, {"m011InitForm039:1", "m011ShowRedBox:1", "m011ShowBlueBox:1"}},
+    {"W130", SV::ScatterPlotArray, 130, {"m028InitForm130:1", "m028InitForm137:1"}},
 };
 INSTANTIATE_TEST_SUITE_P(Windows, MatrixSwitch, testing::ValuesIn(kSwitchCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -606,7 +606,7 @@ TEST_F(MeasureChoice, ARoleMeasureOfZeroIsReadAsOne) {
 
 TEST_F(MeasureChoice, W36KeepsTwelveMeasuresAndPlotsThemInOrder) {
   openCube(20);
-  setCurrentSV("ScatterPlotMatrix");
+  setCurrentSV(SV::ScatterPlotMatrix);
   recordRedrawNames();
   gCube.Header.ScatterMatrix.MatrixMeasureCount = 2;
   gCube.Header.ScatterMatrix.MatrixMeasures(1) = 1;
@@ -669,7 +669,7 @@ void setFreePlotPairs(std::initializer_list<std::pair<int16_t, int16_t>> pairs, 
 
 TEST_F(MeasureChoice, W172DeleteRenumbersAndKeepsAPlotCurrent) {
   openCube(4);
-  setCurrentSV("ScatterPlotArray");
+  setCurrentSV(SV::ScatterPlotArray);
   recordRedrawNames();
   setFreePlotPairs({{1, 2}, {1, 3}, {2, 3}, {2, 4}, {3, 4}}, 1);
   m028InitForm073();
@@ -704,7 +704,7 @@ TEST_F(MeasureChoice, W172DeleteRenumbersAndKeepsAPlotCurrent) {
 
 TEST_F(MeasureChoice, W73AddsUpToThirtySixPlots) {
   openCube(4);
-  setCurrentSV("ScatterPlotArray");
+  setCurrentSV(SV::ScatterPlotArray);
   recordRedrawNames();
   gCube.Header.PlotArray.FreePlotCount = 35;
   for (int16_t i = 1; i <= 35; ++i) gCube.Header.PlotArray.FreePlotXMeasures(i) = gCube.Header.PlotArray.FreePlotYMeasures(i) = 1;
@@ -735,7 +735,7 @@ TEST_F(MeasureChoice, W73AddsUpToThirtySixPlots) {
 
 TEST_F(MeasureChoice, W73WaitsForBothMeasuresOfThePair) {
   openCube(4);
-  setCurrentSV("ScatterPlotArray");
+  setCurrentSV(SV::ScatterPlotArray);
   recordRedrawNames();
   setFreePlotPairs({{1, 2}}, 0);
   gPendingFreeXMeasure = gPendingFreeYMeasure = 0;

@@ -18,7 +18,7 @@
 
 inline Form024& showDrawnW24() {
   gTwipsPerPixel = 15.0f;
-  setCurrentSV("SingleScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
   installScatterWindows();
   Form024& w = form<Form024>();
   w.Move(60, 348, 6960, 7464);

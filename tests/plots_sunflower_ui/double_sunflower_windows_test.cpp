@@ -52,7 +52,7 @@ protected:
     gCube.Header.Choices.BaseVertical = 0;
     gCube.Header.BrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
-    setCurrentSV("DoubleSunflowerPlot");
+    setCurrentSV(SV::DoubleSunflowerPlot);
     installSunflowerSVWindows();
   }
   void TearDown() override {

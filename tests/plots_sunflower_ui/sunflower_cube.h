@@ -21,5 +21,5 @@ inline void makeSunflowerCellCube(int32_t records) {
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;
   gCube.Header.BrushSubset = 0;
-  setCurrentSV("SingleSunflowerPlot");
+  setCurrentSV(SV::SingleSunflowerPlot);
 }

@@ -67,7 +67,7 @@ protected:
     openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
     gCubeFileNumber = 1;
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
-    setCurrentSV("SingleSunflowerPlot");
+    setCurrentSV(SV::SingleSunflowerPlot);
     installSunflowerWindows();
     // W85 draws W84 itself after a bin size; the settings windows go through the SV's redraw.
     form<Form084>().Move(60, 348, 8000, 8500);
@@ -232,7 +232,7 @@ TEST_F(SunflowerDisplayWindows, W85BinSizeAndBrushedDisplayOnDisk) {
   EXPECT_EQ(bytes[277], 0x00);
   EXPECT_EQ(sunflowerSettings().SunflowerBinSizeOption, 2);
   // One setting for the three sunflower SVs: the matrix's redraw follows it too.
-  setCurrentSV("SunflowerPlotMatrix");
+  setCurrentSV(SV::SunflowerPlotMatrix);
   gSunflowerTestRedraws = 0;
   m.BrushedCheck->setValue(0);
   EXPECT_EQ(sunflowerSettings().SunflowerShowBrushed, 0);
@@ -260,14 +260,14 @@ TEST_F(SunflowerDisplayWindows, W85OpensTheSettingsWindowsAtTheirSlots) {
   EXPECT_EQ(gControl.WindowLeft(80), 600);
   EXPECT_EQ(gControl.WindowTop(80), 900);
   // Outside the sunflower SVs no slot of W80's is read.
-  setCurrentSV("Brushing");
+  setCurrentSV(SV::Brushing);
   ModalDriver::script(80, [&](Form& f) {
     left = f.Left();
     f.forceUnload();
   });
   m.DisplayButton_Click();
   EXPECT_NE(left, 600);
-  setCurrentSV("SingleSunflowerPlot");
+  setCurrentSV(SV::SingleSunflowerPlot);
   ModalDriver::script(77, [&](Form& f) {
     left = f.Left();
     top = f.Top();

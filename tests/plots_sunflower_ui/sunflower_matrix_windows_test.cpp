@@ -90,7 +90,7 @@ protected:
     gCube.Header.Choices.BaseVertical = 0;
     gCube.Header.BrushSubset = 0;
     gCubeFilePath = "/nonexistent/InMemory.cub";  // nothing is written
-    setCurrentSV("SunflowerPlotMatrix");
+    setCurrentSV(SV::SunflowerPlotMatrix);
     installSunflowerSVWindows();
   }
   void TearDown() override {

@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(SunflowerSampleCube, W89MatchesTheGoldenPicture) {
-  setCurrentSV("DoubleSunflowerPlot");
+  setCurrentSV(SV::DoubleSunflowerPlot);
   Form089& w = form<Form089>();
   w.Move(3360, 120, int(kForm089MinWidth), int(kForm089MinHeight) + 570);
   m020ResizeForm089();
@@ -79,7 +79,7 @@ TEST_F(SunflowerSampleCube, W89MatchesTheGoldenPicture) {
 }
 
 TEST_F(SunflowerSampleCube, W82MatchesTheGoldenPicture) {
-  setCurrentSV("SunflowerPlotMatrix");
+  setCurrentSV(SV::SunflowerPlotMatrix);
   Form082& w = form<Form082>();
   w.Move(5040, 120, 7080, 8175);
   m020ResizeForm082();

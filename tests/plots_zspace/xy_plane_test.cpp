@@ -38,7 +38,7 @@ protected:
     installZCube({2, 3, 3, 7, 9}, 3, 0, 0);
     m024BuildEqualWidthZIntervals();
     m036BuildSliceIntervals();
-    setCurrentSV("ZSpaceExploration");
+    setCurrentSV(SV::ZSpaceExploration);
     gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     useSeparationDimension(0);

@@ -146,7 +146,7 @@ TEST(ZIntervals, SameCountReversedRangeRunsFromTopToBottom) {
 TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   installZCube({5, 1, 4, 1, 3}, 2, 1, 1);
   build(1);
-  setCurrentSV("ZSpaceExploration");
+  setCurrentSV(SV::ZSpaceExploration);
   gXYPlaneScope = 0;
   gPlotXMeasure = 1;
   gPlotYMeasure = 2;

@@ -103,7 +103,7 @@ protected:
 
 TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent) {
   m003StartZSpaceSliceArraySV();
-  EXPECT_EQ(currentSVKey(), "ZSpaceSliceArray");
+  EXPECT_EQ(gCurrentSV, SV::ZSpaceSliceArray);
   for (int n : {64, 168, 173, 175, 176}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_EQ(gSliceCellCount, 4);
   EXPECT_EQ(gSliceRows, 2);
@@ -382,7 +382,7 @@ TEST_F(ZSpaceSVs, FortySelectedSlicesKeepTheFirst36) {
 
 TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   m003StartZSpaceExplorationSV();
-  EXPECT_EQ(currentSVKey(), "ZSpaceExploration");
+  EXPECT_EQ(gCurrentSV, SV::ZSpaceExploration);
   for (int n : {87, 114, 117, 118, 177, 178, 179}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_EQ(form<Form177>().Caption(), " W177  Z = Running Measure");
   EXPECT_EQ(form<Form118>().List1->ListCount(), zSliceCountInUse());

@@ -90,7 +90,7 @@ protected:
     gControl.WindowHidden(112) = 0;
   }
   static Form114& showW114() {
-    setCurrentSV("ZSpaceExploration");
+    setCurrentSV(SV::ZSpaceExploration);
     Form114& w = form<Form114>();
     w.Show();
     w.Move(60, 348, 6960, 7788);
@@ -184,7 +184,7 @@ TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
 }
 
 TEST_F(ZSpaceWindows, W112NamesTheCurrentSliceAndTheScaleLetter) {
-  setCurrentSV("ZSpaceSliceArray");
+  setCurrentSV(SV::ZSpaceSliceArray);
   useCurrentZSlice(2);
   gCube.Header.ZSpace.ThreeDCurrentSliceOnly = 1;
   gThreeDPlotStale = 1;

@@ -51,15 +51,17 @@ TEST(SVCatalogue, KeysNamesAndBandsInListOrder) {
     SCOPED_TRACE(r.key);
     EXPECT_EQ(gSVKeys(r.row), r.key);
     EXPECT_EQ(gSVDisplayNames(r.row), r.displayName);
-    EXPECT_EQ(svCatalogueRow(r.key), r.row);
+    EXPECT_EQ(svCatalogueRow(svOfKey(r.key)), r.row);
+    EXPECT_EQ(svOfCatalogueRow(r.row), svOfKey(r.key));
     EXPECT_EQ(svListBandColour(r.row), r.bandColour);
   }
 }
 
 TEST(SVCatalogue, KeysMatchWholeAndCaseSensitively) {
-  EXPECT_EQ(svCatalogueRow("selectcube"), 0);
-  EXPECT_EQ(svCatalogueRow("SelectCube "), 0);
-  EXPECT_EQ(svCatalogueRow(""), 0);
+  EXPECT_EQ(svCatalogueRow(svOfKey("selectcube")), 0);
+  EXPECT_EQ(svCatalogueRow(svOfKey("SelectCube ")), 0);
+  EXPECT_EQ(svCatalogueRow(svOfKey("")), 0);
+  for (int32_t row : {0, -1, 27, 40}) EXPECT_EQ(svOfCatalogueRow(row), SV::None) << row;
 }
 
 // Every SV converts to the key files hold and back, and every key the catalogue lists names its
@@ -116,7 +118,7 @@ TEST(SVCatalogue, EverySVRoundTripsThroughItsKey) {
 
 struct WindowListCase {
   const char* name;
-  const char* key;
+  SV sv;
   int16_t freeMode;
   std::vector<int16_t> numbers;
   const char* lastCaption;
@@ -126,10 +128,10 @@ void PrintTo(const WindowListCase& c, std::ostream* os) { *os << c.name; }
 
 class SVWindowListTest : public testing::TestWithParam<WindowListCase> {};
 
-TEST_P(SVWindowListTest, RowsFollowTheKeyAndMode) {
+TEST_P(SVWindowListTest, RowsFollowTheSVAndMode) {
   const WindowListCase& c = GetParam();
   gSVWindowCount = 99;
-  buildSVWindowList(c.key, c.freeMode);
+  buildSVWindowList(c.sv, c.freeMode);
   ASSERT_EQ(gSVWindowCount, static_cast<int16_t>(c.numbers.size()));
   for (size_t i = 0; i < c.numbers.size(); ++i)
     EXPECT_EQ(gSVWindowNumbers(int32_t(i + 1)), c.numbers[i]) << "row " << i + 1;
@@ -141,20 +143,20 @@ TEST_P(SVWindowListTest, RowsFollowTheKeyAndMode) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SVWindowListTest,
     testing::Values(
-        WindowListCase{"DoubleScatterBased", "DoubleScatterPlot", 0, {71, 29, 25, 26, 27, 28},
+        WindowListCase{"DoubleScatterBased", SV::DoubleScatterPlot, 0, {71, 29, 25, 26, 27, 28},
                        "Running Measure"},
-        WindowListCase{"DoubleScatterFree", "DoubleScatterPlot", 1, {71, 29, 25, 30, 34},
+        WindowListCase{"DoubleScatterFree", SV::DoubleScatterPlot, 1, {71, 29, 25, 30, 34},
                        "Right Measure"},
-        WindowListCase{"DoubleSunflowerFree", "DoubleSunflowerPlot", 1, {94, 29, 89, 30, 34},
+        WindowListCase{"DoubleSunflowerFree", SV::DoubleSunflowerPlot, 1, {94, 29, 89, 30, 34},
                        "Right Measures"},
-        WindowListCase{"PlotArrayBased", "ScatterPlotArray", 0, {138, 130, 131, 134, 137},
+        WindowListCase{"PlotArrayBased", SV::ScatterPlotArray, 0, {138, 130, 131, 134, 137},
                        "Scatter Plot Array"},
-        WindowListCase{"PlotArrayFree", "ScatterPlotArray", 1, {138, 130, 172, 73, 137},
+        WindowListCase{"PlotArrayFree", SV::ScatterPlotArray, 1, {138, 130, 172, 73, 137},
                        "Scatter Plot Array"},
-        WindowListCase{"PartitionDimensions", "PartitionDimensions", 0, {195}, "SV Manager"},
-        WindowListCase{"SubsetArray", "SubsetArray", 0, {187, 125, 127, 189, 190}, "Subset Array"},
-        WindowListCase{"SelectCube", "SelectCube", 1, {79, 13, 8, 9, 10, 11, 35, 58}, "Notes"},
-        WindowListCase{"UnknownKey", "NoSuchSV", 0, {}, ""}),
+        WindowListCase{"PartitionDimensions", SV::PartitionDimensions, 0, {195}, "SV Manager"},
+        WindowListCase{"SubsetArray", SV::SubsetArray, 0, {187, 125, 127, 189, 190}, "Subset Array"},
+        WindowListCase{"SelectCube", SV::SelectCube, 1, {79, 13, 8, 9, 10, 11, 35, 58}, "Notes"},
+        WindowListCase{"NoSV", SV::None, 0, {}, ""}),
     [](const testing::TestParamInfo<WindowListCase>& info) { return std::string(info.param.name); });
 
 struct SamplingCase {

@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, SwitchingSVClosesTheList) {
 }
 
 TEST_F(MainWindowTest, OneRowListKeepsItsMinimumWidth) {
-  setCurrentSV("PartitionMeasures");
+  setCurrentSV(SV::PartitionMeasures);
   m001ShowSVWindowList();
   Form119& w = form<Form119>();
   ASSERT_EQ(w.List1->ListCount(), 1);
@@ -57,20 +57,20 @@ TEST_F(MainWindowTest, OneRowListKeepsItsMinimumWidth) {
 // in view and no scroll bar covers one.
 TEST_F(MainWindowTest, ListAndWindowHeightsFollowTheRowCount) {
   struct Row {
-    const char* svKey;
+    SV sv;
     int rows;
     int listHeight;
     int windowHeight;
   };
-  const Row rows[] = {{"NoSuchSV", 0, 15, 600},
-                      {"PartitionMeasures", 1, 225, 810},
-                      {"SingleScatterPlot", 5, 1065, 1650},
-                      {"SelectCube", 8, 1695, 2280}};
+  const Row rows[] = {{SV::None, 0, 15, 600},
+                      {SV::PartitionMeasures, 1, 225, 810},
+                      {SV::SingleScatterPlot, 5, 1065, 1650},
+                      {SV::SelectCube, 8, 1695, 2280}};
   MDIForm1& main = startMainWindow();
   main.Show();
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.svKey);
-    setCurrentSV(row.svKey);
+    SCOPED_TRACE(svKeyText(row.sv));
+    setCurrentSV(row.sv);
     m001ShowSVWindowList();
     Form119& w = form<Form119>();
     w.Show();
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ListAndWindowHeightsFollowTheRowCount) {
 
 TEST_F(MainWindowTest, HiddenWindowRowIsGreyUntilChosen) {
   using W23 = TestForm<23>;
-  setCurrentSV("SingleScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
   form<W23>().Hide();
   gControl.WindowHidden(23) = 1;
   m001ShowSVWindowList();
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, HiddenWindowRowIsGreyUntilChosen) {
 }
 
 TEST_F(MainWindowTest, RowOfAWindowThatIsNotOpenDoesNothing) {
-  setCurrentSV("SelectCube");
+  setCurrentSV(SV::SelectCube);
   m001ShowSVWindowList();
   Form119& w = form<Form119>();
   w.List1->setListIndex(5);  // W11, a row without a window

@@ -109,7 +109,7 @@ TEST_F(ProcessingWindow, FailureShowsErrorNotificationAndResets) {
   gCubeFilePath = "/somewhere/a.CUBE";
   gNoCubeOpen = 0;
   gCubeFileNumber = 3;
-  setCurrentSV("ScatterPlot");
+  setCurrentSV(SV::SingleScatterPlot);
   gCurrentSVText = "Single Scatter Plot SV";
   std::vector<std::string> lines;
   ModalDriver::script<Form014>(14, [&](Form014& w) {
@@ -130,7 +130,7 @@ TEST_F(ProcessingWindow, FailureShowsErrorNotificationAndResets) {
   EXPECT_EQ(gErrorSource, "cube.CUBE");
   // The reset: windows gone, cube closed, Select Cube SV started.
   // Only the windows of the Select Cube SV are loaded again.
-  const SVLayoutTable* selectCube = findSVLayoutTable("SelectCube");
+  const SVLayoutTable* selectCube = findSVLayoutTable(SV::SelectCube);
   ASSERT_NE(selectCube, nullptr);
   for (Form* w : FormRegistry::loaded()) {
     const bool ofSelectCube = std::ranges::any_of(
@@ -140,7 +140,7 @@ TEST_F(ProcessingWindow, FailureShowsErrorNotificationAndResets) {
   EXPECT_EQ(gModalFormCount, 0);
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(gCubeFileNumber, 0);
-  EXPECT_EQ(currentSVKey(), "SelectCube");
+  EXPECT_EQ(gCurrentSV, SV::SelectCube);
   EXPECT_EQ(gCurrentSVText, "Select Cube SV");
 }
 

@@ -41,7 +41,7 @@ SVNames namesOf(const SVStartTable& start) {
   SVNames names;
   addProcedure(names, start.beforeKey);
   addSteps(names, start.steps);
-  if (const SVLayoutTable* layout = findSVLayoutTable(start.svKey)) {
+  if (const SVLayoutTable* layout = findSVLayoutTable(start.sv)) {
     addProcedure(names, layout->beforeClose);
     addProcedure(names, layout->afterClose);
     for (const SVWindowSlot& slot : layout->windows) {
@@ -49,7 +49,7 @@ SVNames namesOf(const SVStartTable& start) {
       addProcedure(names, slot.procedure);
     }
   }
-  if (const SVDockTable* dock = findSVDockTable(start.svKey)) {
+  if (const SVDockTable* dock = findSVDockTable(start.sv)) {
     addSteps(names, dock->always);
     addSteps(names, dock->withCube);
   }
@@ -68,7 +68,7 @@ TEST(SVProcedures, EveryBuiltSVFindsEveryProcedureItNames) {
     ++built;
     for (SVProc procedure : names.procedures)
       EXPECT_TRUE(svProcedureInstalled(procedure))
-          << std::string(start.svKey) << " names " << svProcedureName(procedure) << ", which nobody installed";
+          << svKeyText(start.sv) << " names " << svProcedureName(procedure) << ", which nobody installed";
   }
   // Create Cube, Select Cube and Subsets are built whole.
   EXPECT_GE(built, 3);
@@ -104,8 +104,9 @@ TEST(SVProcedures, EveryKeyAStoredFileCanHoldStartsThroughInstalledSteps) {
   stored.push_back("");
   for (const std::string& text : stored) {
     const std::string key = knownSVKeyOrSelectCube(text, keys);
-    const SVStartTable* start = findSVStartTable(key);
-    ASSERT_TRUE(start && findSVLayoutTable(key) && findSVDockTable(key)) << "stored \"" << text << '"';
+    const SV sv = svOfKey(key);
+    const SVStartTable* start = findSVStartTable(sv);
+    ASSERT_TRUE(start && findSVLayoutTable(sv) && findSVDockTable(sv)) << "stored \"" << text << '"';
     for (SVProc procedure : namesOf(*start).procedures)
       EXPECT_TRUE(svProcedureInstalled(procedure)) << key << " runs " << svProcedureName(procedure);
   }

@@ -18,7 +18,7 @@ class PlotDataArrays : public ::testing::Test {
 protected:
   void SetUp() override {
     installSixRecordCube();
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
     gPlotXMeasure = 1;
     gPlotYMeasure = 2;
     useScaleMode(0);

@@ -86,7 +86,7 @@ protected:
     addIndexSet({1, 2, 3, 4, 5});
     gCube.Header.LastSubsetId = 8;
     openAsCube("twelve.CUBE");
-    setCurrentSV("SingleSunflowerPlot");
+    setCurrentSV(SV::SingleSunflowerPlot);
     setSelectedSubset(1);
   }
   std::string path;

@@ -43,7 +43,7 @@ protected:
     gSubsetDefinitionShown = 0;
     gRedraws = 0;
     // The current SV's plot stands in for a plot window: the test counts its redraws.
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
     registerSVRedraw(SV::SingleScatterPlot, [] { ++gRedraws; });
     registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   }

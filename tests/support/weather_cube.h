@@ -36,7 +36,7 @@ inline void openWeatherCube(const std::string& folder, const std::string& cube) 
 template <class Suite>
 class WeatherSVTest : public testing::Test {
 protected:
-  WeatherSVTest(const char* sv, void (*install)(), std::vector<int> windows)
+  WeatherSVTest(SV sv, void (*install)(), std::vector<int> windows)
       : m_sv(sv), m_install(install), m_windows(std::move(windows)) {}
 
   static void SetUpTestSuite() {
@@ -54,7 +54,7 @@ protected:
   static inline std::string folder, cube;
 
 private:
-  const char* m_sv;
+  SV m_sv;
   void (*m_install)();
   std::vector<int> m_windows;
 };

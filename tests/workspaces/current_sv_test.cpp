@@ -14,7 +14,7 @@ namespace {
 TEST(CurrentSVTest, EveryPlotViewIsTheViewOfAnSVOfTheCatalogue) {
   std::set<PlotView> reached;
   for (const SVWindowTable& sv : svCatalogue()) {
-    setCurrentSV(std::string(sv.svKey));
+    setCurrentSV(svOfKey(sv.svKey));
     EXPECT_EQ(currentSVKey(), sv.svKey);
     EXPECT_EQ(gPlotView, plotViewOfSV(svOfKey(sv.svKey))) << sv.svKey;
     reached.insert(gPlotView);
@@ -42,13 +42,13 @@ TEST(CurrentSVTest, OnlyTheWholeKeyGivesAView) {
       {"unknown", "NoSuchSV", PlotView::Other, ""},
   };
   for (const Case& c : cases) {
-    setCurrentSV("ZSpaceExploration");
+    setCurrentSV(SV::ZSpaceExploration);
     ASSERT_EQ(gPlotView, PlotView::ZSpaceExploration);
-    setCurrentSV(c.key);
+    setCurrentSV(svOfKey(c.key));
     EXPECT_EQ(currentSVKey(), c.heldKey) << c.name;
     EXPECT_EQ(gPlotView, c.view) << c.name;
   }
-  setCurrentSV("SelectCube");
+  setCurrentSV(SV::SelectCube);
 }
 
 }  // namespace

@@ -77,28 +77,27 @@ TEST_F(DefaultLayoutsTest, AllLayoutsClearTheClosablePlotMatrixFlagsOnly) {
 TEST_F(DefaultLayoutsTest, TwentySixSVsInDispatchOrderWithValidSlots) {
   const auto layouts = defaultLayouts();
   ASSERT_EQ(layouts.size(), 26u);
-  EXPECT_EQ(layouts.front().svKey, "CreateCube");
-  EXPECT_EQ(layouts[5].svKey, "SingleScatterPlot");
-  EXPECT_EQ(layouts.back().svKey, "ScatterScatterPlot");
-  std::set<std::string_view> keys;
+  EXPECT_EQ(layouts.front().sv, SV::CreateCube);
+  EXPECT_EQ(layouts[5].sv, SV::SingleScatterPlot);
+  EXPECT_EQ(layouts.back().sv, SV::ScatterScatterPlot);
+  std::set<SV> svs;
   for (const DefaultLayout& layout : layouts) {
-    EXPECT_TRUE(keys.insert(layout.svKey).second) << layout.svKey;
-    EXPECT_EQ(layout.procedureName, "m003DefaultLayout" + std::string(layout.svKey) + "SV");
-    EXPECT_FALSE(layout.rows.empty()) << layout.svKey;
+    const std::string key(svKeyText(layout.sv));
+    EXPECT_TRUE(svs.insert(layout.sv).second) << key;
+    EXPECT_EQ(layout.procedureName, "m003DefaultLayout" + key + "SV");
+    EXPECT_FALSE(layout.rows.empty()) << key;
     // Every SV Manager sits at (120, 120) with no size of its own.
-    EXPECT_EQ(layout.rows.front().left, 120.0f) << layout.svKey;
-    EXPECT_EQ(layout.rows.front().width, kKeep) << layout.svKey;
+    EXPECT_EQ(layout.rows.front().left, 120.0f) << key;
+    EXPECT_EQ(layout.rows.front().width, kKeep) << key;
     for (const DefaultSlotRect& row : layout.rows) {
       const bool plain = row.slot >= 1 && row.slot <= 214;
       const bool role = row.slot >= 401 && row.slot <= 456;
-      EXPECT_TRUE(plain || role) << layout.svKey << " slot " << row.slot;
-      EXPECT_GT(row.left, 0.0f) << layout.svKey << " slot " << row.slot;
-      EXPECT_GT(row.top, 0.0f) << layout.svKey << " slot " << row.slot;
+      EXPECT_TRUE(plain || role) << key << " slot " << row.slot;
+      EXPECT_GT(row.left, 0.0f) << key << " slot " << row.slot;
+      EXPECT_GT(row.top, 0.0f) << key << " slot " << row.slot;
     }
   }
-  EXPECT_EQ(findDefaultLayout("Brushing")->rows.size(), 8u);
-  EXPECT_EQ(findDefaultLayout("brushing"), nullptr);
-  EXPECT_EQ(findDefaultLayout(""), nullptr);
+  EXPECT_EQ(findDefaultLayout(SV::Brushing)->rows.size(), 8u);
 }
 
 }  // namespace

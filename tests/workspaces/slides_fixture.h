@@ -67,7 +67,7 @@ public:
     m007CopyCubeSettings();
     gCurrentSlide = 0;
     gSlidePicked = 0;
-    setCurrentSV("SingleScatterPlot");
+    setCurrentSV(SV::SingleScatterPlot);
   }
   ~SlideCube() {
     openCubeFile().close();

@@ -109,7 +109,7 @@ TEST(SlideRecordTest, LimitsRefuseWithoutATrailingSlide) {
 
 TEST(SlideRecordTest, ReferencingSlidesByTheirStoredSubsets) {
   SlideCube cube("referencing", 6);
-  auto addSlide = [](const char* sv, int16_t activeId, int16_t brushId,
+  auto addSlide = [](SV sv, int16_t activeId, int16_t brushId,
                      std::vector<int16_t> cells) {
     setCurrentSV(sv);
     gCube.Header.ActiveSubsetId = activeId;
@@ -120,12 +120,12 @@ TEST(SlideRecordTest, ReferencingSlidesByTheirStoredSubsets) {
       gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(i + 1)) = cells[i];
     // A cell beyond the count is never looked at.
     gCube.Header.SubsetArray.SubsetArraySubsets(int32_t(cells.size() + 1)) = 6;
-    m022AddSlide(kSlideTestRect, sv);
+    m022AddSlide(kSlideTestRect, std::string(svKeyText(sv)));
   };
-  addSlide("SubsetArray", 1, 0, {2, 3, 4});     // Id 1
-  addSlide("SingleScatterPlot", 5, 0, {2});    // Id 2: cells of another SV do not count
-  addSlide("SingleScatterPlot", 1, 99, {});    // Id 3: brush Id of no subset
-  addSlide("SingleScatterPlot", 1, 4, {});     // Id 4
+  addSlide(SV::SubsetArray, 1, 0, {2, 3, 4});  // Id 1
+  addSlide(SV::SingleScatterPlot, 5, 0, {2});  // Id 2: cells of another SV do not count
+  addSlide(SV::SingleScatterPlot, 1, 99, {});  // Id 3: brush Id of no subset
+  addSlide(SV::SingleScatterPlot, 1, 4, {});   // Id 4
 
   struct Case {
     int16_t subset;
@@ -207,19 +207,19 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
 // Committing takes the settings of the current SV's kind only.
 TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   struct Case {
-    const char* sv;
+    SV sv;
     bool scatter, sunflower, univariate, z, freeMode, doubleScatter, matrix;
   };
   const Case cases[] = {
-      {"DoubleScatterPlot", true, false, false, false, true, true, false},
-      {"QuantileMeasureArray", false, false, false, false, false, false, false},
-      {"QuantileScatterPlot", true, false, true, false, false, false, false},
-      {"SingleSunflowerPlot", false, true, false, false, false, false, false},
-      {"DoubleSunflowerPlot", false, true, false, false, true, false, false},
-      {"ScatterPlotMatrix", true, false, false, false, false, false, true},
-      {"SingleQuantilePlot", false, false, true, false, false, false, false},
-      {"ZSpaceSliceArray", false, false, false, true, false, false, false},
-      {"Brushing", false, false, false, false, false, false, false},
+      {SV::DoubleScatterPlot, true, false, false, false, true, true, false},
+      {SV::QuantileMeasureArray, false, false, false, false, false, false, false},
+      {SV::QuantileScatterPlot, true, false, true, false, false, false, false},
+      {SV::SingleSunflowerPlot, false, true, false, false, false, false, false},
+      {SV::DoubleSunflowerPlot, false, true, false, false, true, false, false},
+      {SV::ScatterPlotMatrix, true, false, false, false, false, false, true},
+      {SV::SingleQuantilePlot, false, false, true, false, false, false, false},
+      {SV::ZSpaceSliceArray, false, false, false, true, false, false, false},
+      {SV::Brushing, false, false, false, false, false, false, false},
   };
   CubeHeaderRecord slide;
   slide.DimensionCount = 2;
@@ -235,7 +235,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.ScatterMatrix.MatrixMeasureCount = 3;
   slide.ActiveSubset = 2;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sv);
+    SCOPED_TRACE(svKeyText(c.sv));
     CubeHeaderRecord live = slide;
     live.ScatterDisplay.ScatterSymbolSize = 0;
     live.ScatterDisplay.ScatterForeColour = 101;
@@ -246,7 +246,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.DoublePlotMeasures.DoubleScatterRightYMeasure = 1;
     live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
-    copySlideSettingsOfSV(live, slide, svOfKey(c.sv));
+    copySlideSettingsOfSV(live, slide, c.sv);
     EXPECT_EQ(live.ScatterDisplay.ScatterSymbolSize == 2 && live.ScatterDisplay.ScatterForeColour == 305 &&
                   live.ActiveSubset == 2,
               c.scatter);
@@ -261,7 +261,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
 
 TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   SlideCube cube("commit");
-  setCurrentSV("DoubleScatterPlot");
+  setCurrentSV(SV::DoubleScatterPlot);
   gCube.Header.Choices.FreeMode = 1;
   gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = 1;
   gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;

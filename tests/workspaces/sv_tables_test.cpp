@@ -13,8 +13,8 @@
 
 namespace {
 
-const SVWindowSlot* entryOf(std::string_view svKey, int window) {
-  const SVLayoutTable* t = findSVLayoutTable(svKey);
+const SVWindowSlot* entryOf(SV sv, int window) {
+  const SVLayoutTable* t = findSVLayoutTable(sv);
   if (!t) return nullptr;
   for (const SVWindowSlot& e : t->windows)
     if (e.window == window) return &e;
@@ -23,7 +23,7 @@ const SVWindowSlot* entryOf(std::string_view svKey, int window) {
 
 struct SlotRow {
   const char* name;
-  const char* svKey;
+  SV sv;
   int window;
   int slot;
   SlotFields fields;
@@ -34,39 +34,39 @@ TEST(SVTables, WindowsStandInTheirSlotsPerSV) {
   using F = SlotFields;
   using C = CloseRule;
   const SlotRow rows[] = {
-      {"CreateCube manager never stored", "CreateCube", 140, 140, F::LeftTop, C::NotStored},
-      {"CreateCube variables only when visible", "CreateCube", 4, 4, F::All, C::StoreIfVisible},
-      {"SelectCube manager", "SelectCube", 79, 79, F::LeftTop, C::Store},
-      {"SelectCube values list", "SelectCube", 10, 10, F::All, C::Store},
-      {"Functions selected measure fixed size", "Functions", 107, 107, F::LeftTop, C::Store},
-      {"Subsets selected record role", "Subsets", 35, 446, F::All, C::Store},
-      {"SubsetArray base measure role", "SubsetArray", 125, 413, F::All, C::Store},
-      {"SingleScatter base measure", "SingleScatterPlot", 21, 21, F::All, C::StoreIfVisible},
-      {"SingleScatter matrix window", "SingleScatterPlot", 23, 23, F::LeftTop, C::MatrixWindow},
-      {"SingleScatter selected record", "SingleScatterPlot", 35, 35, F::All, C::SelectedRecord},
-      {"QuantileScatter base measure role", "QuantileScatterPlot", 21, 401, F::All, C::Store},
-      {"QuantileScatter matrix role", "QuantileScatterPlot", 23, 412, F::LeftTop, C::MatrixWindow},
-      {"ScatterScatter fixed measure role", "ScatterScatterPlot", 22, 440, F::All, C::Store},
-      {"DoubleSunflower right measures role", "DoubleSunflowerPlot", 34, 422, F::All,
+      {"CreateCube manager never stored", SV::CreateCube, 140, 140, F::LeftTop, C::NotStored},
+      {"CreateCube variables only when visible", SV::CreateCube, 4, 4, F::All, C::StoreIfVisible},
+      {"SelectCube manager", SV::SelectCube, 79, 79, F::LeftTop, C::Store},
+      {"SelectCube values list", SV::SelectCube, 10, 10, F::All, C::Store},
+      {"Functions selected measure fixed size", SV::Functions, 107, 107, F::LeftTop, C::Store},
+      {"Subsets selected record role", SV::Subsets, 35, 446, F::All, C::Store},
+      {"SubsetArray base measure role", SV::SubsetArray, 125, 413, F::All, C::Store},
+      {"SingleScatter base measure", SV::SingleScatterPlot, 21, 21, F::All, C::StoreIfVisible},
+      {"SingleScatter matrix window", SV::SingleScatterPlot, 23, 23, F::LeftTop, C::MatrixWindow},
+      {"SingleScatter selected record", SV::SingleScatterPlot, 35, 35, F::All, C::SelectedRecord},
+      {"QuantileScatter base measure role", SV::QuantileScatterPlot, 21, 401, F::All, C::Store},
+      {"QuantileScatter matrix role", SV::QuantileScatterPlot, 23, 412, F::LeftTop, C::MatrixWindow},
+      {"ScatterScatter fixed measure role", SV::ScatterScatterPlot, 22, 440, F::All, C::Store},
+      {"DoubleSunflower right measures role", SV::DoubleSunflowerPlot, 34, 422, F::All,
        C::StoreIfVisible},
-      {"SingleSunflower matrix role", "SingleSunflowerPlot", 23, 404, F::LeftTop, C::MatrixWindow},
-      {"Separation fixed measure role", "Separation", 127, 450, F::All, C::Store},
-      {"DimensionArray base measure role", "DimensionArray", 125, 438, F::All, C::Store},
-      {"SeparationArray base measure own slot", "SeparationArray", 125, 125, F::All, C::Store},
-      {"PartitionDimensions base measure role", "PartitionDimensions", 141, 453, F::All, C::Store},
-      {"PartitionMeasures diagram 2", "PartitionMeasures", 208, 208, F::LeftTop,
+      {"SingleSunflower matrix role", SV::SingleSunflowerPlot, 23, 404, F::LeftTop, C::MatrixWindow},
+      {"Separation fixed measure role", SV::Separation, 127, 450, F::All, C::Store},
+      {"DimensionArray base measure role", SV::DimensionArray, 125, 438, F::All, C::Store},
+      {"SeparationArray base measure own slot", SV::SeparationArray, 125, 125, F::All, C::Store},
+      {"PartitionDimensions base measure role", SV::PartitionDimensions, 141, 453, F::All, C::Store},
+      {"PartitionMeasures diagram 2", SV::PartitionMeasures, 208, 208, F::LeftTop,
        C::StoreIfVisible},
-      {"ZSpace 3D plot hidden not closed", "ZSpaceSliceArray", 112, 112, F::LeftTop,
+      {"ZSpace 3D plot hidden not closed", SV::ZSpaceSliceArray, 112, 112, F::LeftTop,
        C::HideIfVisible},
-      {"QuantileMeasureArray box plots role", "QuantileMeasureArray", 205, 456, F::All,
+      {"QuantileMeasureArray box plots role", SV::QuantileMeasureArray, 205, 456, F::All,
        C::StoreIfVisible},
-      {"QuantileSeparationArray quantile measure role", "QuantileSeparationArray", 65, 441, F::All,
+      {"QuantileSeparationArray quantile measure role", SV::QuantileSeparationArray, 65, 441, F::All,
        C::Store},
-      {"Brushing defined brush", "Brushing", 150, 150, F::LeftTop, C::StoreIfVisible},
+      {"Brushing defined brush", SV::Brushing, 150, 150, F::LeftTop, C::StoreIfVisible},
   };
   for (const SlotRow& row : rows) {
     SCOPED_TRACE(row.name);
-    const SVWindowSlot* e = entryOf(row.svKey, row.window);
+    const SVWindowSlot* e = entryOf(row.sv, row.window);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->slot, row.slot);
     EXPECT_EQ(e->fields, row.fields);
@@ -84,19 +84,16 @@ TEST(SVTables, TwentySixSVsInTheDefaultLayoutsOrder) {
   ASSERT_EQ(docks.size(), 26u);
   ASSERT_EQ(defaults.size(), 26u);
   for (size_t i = 0; i < 26; ++i) {
-    SCOPED_TRACE(std::string(defaults[i].svKey));
-    EXPECT_EQ(layouts[i].svKey, defaults[i].svKey);
-    EXPECT_EQ(starts[i].svKey, defaults[i].svKey);
-    EXPECT_EQ(docks[i].svKey, defaults[i].svKey);
-    EXPECT_EQ(starts[i].procedureName, "m003Start" + std::string(defaults[i].svKey) + "SV");
+    const std::string key(svKeyText(defaults[i].sv));
+    SCOPED_TRACE(key);
+    EXPECT_EQ(layouts[i].sv, defaults[i].sv);
+    EXPECT_EQ(starts[i].sv, defaults[i].sv);
+    EXPECT_EQ(docks[i].sv, defaults[i].sv);
+    EXPECT_EQ(starts[i].procedureName, "m003Start" + key + "SV");
   }
-  EXPECT_EQ(findSVLayoutTable("singleScatterPlot"), nullptr);
-  EXPECT_EQ(findSVStartTable("SingleScatterPlot "), nullptr);
-  EXPECT_EQ(findSVDockTable(""), nullptr);
 }
 
-// The tables name their SVs by key text and are looked up by the SV: each of the 26 finds its
-// own row in every table, no row names a key the catalogue lacks, and no SV finds a row.
+// Each of the 26 SVs finds its own row in every table, and SV::None finds none.
 TEST(SVTables, EverySVFindsItsOwnRowByItsValue) {
   for (int16_t row = 1; row <= kSVCatalogueCount; ++row) {
     const SV sv = static_cast<SV>(row);
@@ -105,10 +102,10 @@ TEST(SVTables, EverySVFindsItsOwnRowByItsValue) {
     ASSERT_NE(findSVStartTable(sv), nullptr);
     ASSERT_NE(findSVDockTable(sv), nullptr);
     ASSERT_NE(findDefaultLayout(sv), nullptr);
-    EXPECT_EQ(findSVLayoutTable(sv)->svKey, svKeyText(sv));
-    EXPECT_EQ(findSVStartTable(sv)->svKey, svKeyText(sv));
-    EXPECT_EQ(findSVDockTable(sv)->svKey, svKeyText(sv));
-    EXPECT_EQ(findDefaultLayout(sv)->svKey, svKeyText(sv));
+    EXPECT_EQ(findSVLayoutTable(sv)->sv, sv);
+    EXPECT_EQ(findSVStartTable(sv)->sv, sv);
+    EXPECT_EQ(findSVDockTable(sv)->sv, sv);
+    EXPECT_EQ(findDefaultLayout(sv)->sv, sv);
   }
   EXPECT_EQ(findSVLayoutTable(SV::None), nullptr);
   EXPECT_EQ(findSVStartTable(SV::None), nullptr);
@@ -130,12 +127,12 @@ TEST(SVTables, EverySVFindsItsOwnRowByItsValue) {
 // names.
 TEST(SVTables, EveryPlacedSlotHasADefaultAndItsRole) {
   for (const SVLayoutTable& layout : svLayoutTables()) {
-    const DefaultLayout* defaults = findDefaultLayout(layout.svKey);
+    const DefaultLayout* defaults = findDefaultLayout(layout.sv);
     ASSERT_NE(defaults, nullptr);
     std::set<int> written;
     for (const DefaultSlotRect& r : defaults->rows) written.insert(r.slot);
     for (const SVWindowSlot& e : layout.windows) {
-      SCOPED_TRACE(std::string(layout.svKey) + " W" + std::to_string(e.window));
+      SCOPED_TRACE(std::string(svKeyText(layout.sv)) + " W" + std::to_string(e.window));
       if (e.apply != ApplyRule::NotPlaced) {
         EXPECT_TRUE(written.contains(e.slot));
       }
@@ -153,18 +150,18 @@ TEST(SVTables, EveryPlacedSlotHasADefaultAndItsRole) {
 }
 
 TEST(SVTables, NineSVsRememberThemselvesInTheCube) {
-  std::set<std::string> writers;
+  std::set<SV> writers;
   for (const SVStartTable& s : svStartTables())
-    if (s.writesLastSV) writers.insert(std::string(s.svKey));
-  const std::set<std::string> expected = {
-      "SingleScatterPlot", "DoubleScatterPlot",   "ScatterPlotMatrix",
-      "Magnification",     "Separation",          "ZSpaceExploration",
-      "SingleSunflowerPlot", "DoubleSunflowerPlot", "SunflowerPlotMatrix"};
+    if (s.writesLastSV) writers.insert(s.sv);
+  const std::set<SV> expected = {
+      SV::SingleScatterPlot,   SV::DoubleScatterPlot,   SV::ScatterPlotMatrix,
+      SV::Magnification,       SV::Separation,          SV::ZSpaceExploration,
+      SV::SingleSunflowerPlot, SV::DoubleSunflowerPlot, SV::SunflowerPlotMatrix};
   EXPECT_EQ(writers, expected);
-  EXPECT_EQ(findSVStartTable("ScatterPlotArray")->svText, "Scatter Plot Array");
-  EXPECT_EQ(findSVStartTable("SingleQuantilePlot")->svText, "Single Quantile Plot  SV");
-  EXPECT_EQ(findSVStartTable("ZSpaceSliceArray")->svText, "ZSpace Slices SV");
-  EXPECT_EQ(findSVStartTable("SelectCube")->procedureName, "m003StartSelectCubeSV");
+  EXPECT_EQ(findSVStartTable(SV::ScatterPlotArray)->svText, "Scatter Plot Array");
+  EXPECT_EQ(findSVStartTable(SV::SingleQuantilePlot)->svText, "Single Quantile Plot  SV");
+  EXPECT_EQ(findSVStartTable(SV::ZSpaceSliceArray)->svText, "ZSpace Slices SV");
+  EXPECT_EQ(findSVStartTable(SV::SelectCube)->procedureName, "m003StartSelectCubeSV");
 }
 
 TEST(SVTables, ScatterPlotArrayPlacesOnlyTheChosenPair) {
@@ -181,7 +178,7 @@ TEST(SVTables, ScatterPlotArrayPlacesOnlyTheChosenPair) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const SVWindowSlot* e = entryOf("ScatterPlotArray", row.window);
+    const SVWindowSlot* e = entryOf(SV::ScatterPlotArray, row.window);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(freeModeVariantChosen(e->variant, row.freeMode), row.placed);
   }

@@ -31,7 +31,7 @@ protected:
     SVWindowsTest::SetUp();
     cube = std::make_unique<slides_test::SlideCube>(
         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    switchTo("SingleScatterPlot");
+    switchTo(SV::SingleScatterPlot);
   }
   void TearDown() override {
     SVWindowsTest::TearDown();
@@ -148,7 +148,7 @@ TEST_F(CubeSlidesTest, UnknownSVKeyIsRefusedInTheStatusBar) {
     w.CloseButton->click();
   });
   main().SlidesButton_Click();
-  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
 }
 
 TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
@@ -245,10 +245,10 @@ TEST_F(CubeSlidesTest, HostileSlideRectanglesAreFittedToTheFrame) {
 }
 
 TEST_F(CubeSlidesTest, AddIsDisabledOutsideTheSlideSVs) {
-  setCurrentSV("Brushing");
+  setCurrentSV(SV::Brushing);
   m022InitForm103();
   EXPECT_FALSE(form<Form103>().AddButton->Enabled());
-  setCurrentSV("ZSpaceSliceArray");
+  setCurrentSV(SV::ZSpaceSliceArray);
   m022InitForm103();
   EXPECT_TRUE(form<Form103>().AddButton->Enabled());
 }

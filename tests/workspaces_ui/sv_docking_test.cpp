@@ -17,7 +17,7 @@ void closeMatrixByUser() {
 }
 
 TEST_F(SVWindowsTest, DockAllThenDockRestoreTheDefaults) {
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   FormRegistry::find(24)->Move(50, 60, 2000, 2100);
   FormRegistry::find(21)->Hide();
   closeMatrixByUser();
@@ -46,7 +46,7 @@ TEST_F(SVWindowsTest, DockAllThenDockRestoreTheDefaults) {
 }
 
 TEST_F(SVWindowsTest, DockWithoutACubeMovesButShowsNothing) {
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   closeMatrixByUser();
   FormRegistry::find(24)->Move(50, 60, 2000, 2100);
   gNoCubeOpen = 1;
@@ -59,7 +59,7 @@ TEST_F(SVWindowsTest, DockWithoutACubeMovesButShowsNothing) {
 }
 
 TEST_F(SVWindowsTest, DockOfAnUnknownKeyOnlyWritesTheRecord) {
-  setCurrentSV("NoSuchSV");
+  setCurrentSV(SV::None);
   gControl.WindowLeft(24) = 5;
   m003DockCurrentSV();
   EXPECT_EQ(gControl.WindowLeft(24), 5);
@@ -67,7 +67,7 @@ TEST_F(SVWindowsTest, DockOfAnUnknownKeyOnlyWritesTheRecord) {
 }
 
 TEST_F(SVWindowsTest, WindowListShadesAClosedWindowAndBringsItBack) {
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   closeMatrixByUser();
   main().WindowsButton->MouseDown(1, 0, 0, 0);
   ASSERT_TRUE(FormRegistry::isVisible(119));
@@ -86,7 +86,7 @@ TEST_F(SVWindowsTest, WindowListShadesAClosedWindowAndBringsItBack) {
   EXPECT_EQ(list.List1->RowBackColor(row23), ListGrid::kNoColour);
   EXPECT_TRUE(FormRegistry::isVisible(119));  // stays open after a click
 
-  switchTo("Separation");
+  switchTo(SV::Separation);
   EXPECT_FALSE(FormRegistry::isLoaded(119));
 }
 

@@ -79,7 +79,7 @@ protected:
     gCube.Header.DimensionCount = 2;
     gCube.Header.Choices.FreeMode = 0;
     gKeepSVLayout = 0;
-    setCurrentSV("SelectCube");
+    setCurrentSV(SV::SelectCube);
     MDIForm1& main = form<MDIForm1>();
     m001FillSVList();
     main.Show();
@@ -94,11 +94,11 @@ protected:
     TemporaryAccount::TearDown();
   }
   MDIForm1& main() { return form<MDIForm1>(); }
-  // Switches as the SV list does: close, new key, control record written, start.
-  void switchTo(const std::string& key) {
+  // Switches as the SV list does: close, new SV, its key in the control record, start.
+  void switchTo(SV sv) {
     m003CloseCurrentSV();
-    setCurrentSV(key);
-    gControl.CurrentSVName = fixedLengthText(key, kControlSVNameLength);
+    setCurrentSV(sv);
+    gControl.CurrentSVName = fixedLengthText(currentSVKey(), kControlSVNameLength);
     writeControlRecord();
     m003StartCurrentSV();
   }

@@ -29,8 +29,8 @@ void expectRect(int n, Rect r) {
 }
 
 TEST_F(SVWindowsTest, StartPlacesShowsAndDrawsInOrder) {
-  switchTo("SingleScatterPlot");
-  EXPECT_EQ(currentSVKey(), "SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
   EXPECT_EQ(gCurrentSVText, "Single Scatter Plot SV");
   EXPECT_EQ(gCube.Header.LastSVName, fixedLengthText("SingleScatterPlot", 50));
   for (int n : {70, 21, 22, 23, 24}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
@@ -48,11 +48,11 @@ TEST_F(SVWindowsTest, StartPlacesShowsAndDrawsInOrder) {
 }
 
 TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   FormRegistry::find(24)->Move(1005, 2010, 7200, 8010);
   FormRegistry::find(70)->Move(300, 450, 9999, 9999);  // the manager keeps its own size
   gControl.WindowHidden(23) = 1;  // closed by the user earlier: survives the SV's close
-  switchTo("Separation");
+  switchTo(SV::Separation);
   EXPECT_FALSE(FormRegistry::isLoaded(24));
   EXPECT_FALSE(FormRegistry::isLoaded(23));
   EXPECT_EQ(gUnloadAllowed, 0);
@@ -64,7 +64,7 @@ TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
   EXPECT_EQ(disk.WindowLeft(70), 300);
   EXPECT_EQ(disk.WindowHidden(23), 1);
 
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   expectRect(24, {1005, 2010, 7200, 8010});
   EXPECT_EQ(FormRegistry::find(70)->Left(), 300);
   EXPECT_EQ(FormRegistry::find(70)->Top(), 450);
@@ -82,7 +82,7 @@ TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
 }
 
 TEST_F(SVWindowsTest, HiddenOptionalWindowKeepsItsEarlierSlot) {
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   gControl.WindowLeft(21) = 777;
   FormRegistry::find(21)->Hide();
   FormRegistry::find(21)->Move(10, 10, 3000, 3000);
@@ -92,7 +92,7 @@ TEST_F(SVWindowsTest, HiddenOptionalWindowKeepsItsEarlierSlot) {
 }
 
 TEST_F(SVWindowsTest, KeepLayoutLeavesWindowsWhereTheyAreOnce) {
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   FormRegistry::find(24)->Move(111, 222, 7333, 8444);
   gKeepSVLayout = 1;
   m003StartSingleScatterPlotSV();
@@ -107,7 +107,7 @@ TEST_F(SVWindowsTest, NoCubeShowsOnlyTheNoCubeNotice) {
   gCurrentSVText = "Select Cube SV";
   gCube.Header.LastSVName = "unchanged";
   const ControlRecord before = gControl;
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   ASSERT_TRUE(FormRegistry::isVisible(61));
   Form061& notice = *FormRegistry::findType<Form061>();
   EXPECT_EQ(notice.Left(), 240);
@@ -129,16 +129,16 @@ TEST_F(SVWindowsTest, NoCubeShowsOnlyTheNoCubeNotice) {
 TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
   gCube.Header.DimensionCount = 0;
   gKeepSVLayout = 1;
-  switchTo("PartitionDimensions");
+  switchTo(SV::PartitionDimensions);
   ASSERT_TRUE(FormRegistry::isVisible(12));
   EXPECT_EQ(FormRegistry::findType<Form012>()->Message->Caption(),
             "There is no Dimension specified for this Cube. This SV is meaningless.");
   EXPECT_EQ(gKeepSVLayout, 1);  // refused before the layout step
 
-  switchTo("Separation");  // passes the cube check, so the flag is spent
+  switchTo(SV::Separation);  // passes the cube check, so the flag is spent
   EXPECT_EQ(gKeepSVLayout, 0);
   EXPECT_FALSE(FormRegistry::isLoaded(76));
-  switchTo("Separation");
+  switchTo(SV::Separation);
   ASSERT_TRUE(FormRegistry::isLoaded(76));  // placed, not shown
   EXPECT_FALSE(FormRegistry::isVisible(76));
   EXPECT_EQ(FormRegistry::find(76)->Left(), int(gControl.WindowLeft(76)));
@@ -148,7 +148,7 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
 
   FormRegistry::find(76)->Move(5, 5);
   const float storedLeft = gControl.WindowLeft(76);
-  switchTo("SingleScatterPlot");
+  switchTo(SV::SingleScatterPlot);
   EXPECT_FALSE(FormRegistry::isLoaded(12));
   EXPECT_EQ(gControl.WindowLeft(76), storedLeft);  // only the notice was closed
 }
@@ -158,7 +158,7 @@ TEST_F(SVWindowsTest, NoDimensionsRefusesAfterPlacingOrBefore) {
 TEST_F(SVWindowsTest, EveryLayoutWindowCanBeLoaded) {
   for (const SVLayoutTable& layout : svLayoutTables())
     for (const SVWindowSlot& entry : layout.windows)
-      EXPECT_TRUE(windowIsBuilt(entry.window)) << layout.svKey << ": W" << entry.window;
+      EXPECT_TRUE(windowIsBuilt(entry.window)) << svKeyText(layout.sv) << ": W" << entry.window;
 }
 
 // The dispatch finds each SV's own start and close, and none for SV::None, which a damaged key
@@ -179,14 +179,14 @@ TEST_F(SVWindowsTest, TheSunflowerSVsStartWithTheirWindows) {
   gCubeFilePath = "/cubes/a.CUBE";
   m006ShowCurrentCube();
   struct SunflowerStart {
-    const char* key;
+    SV sv;
     std::vector<int> windows;
   };
-  const SunflowerStart starts[] = {{"SunflowerPlotMatrix", {95, 81, 82}}, {"DoubleSunflowerPlot", {94, 89}}};
+  const SunflowerStart starts[] = {{SV::SunflowerPlotMatrix, {95, 81, 82}}, {SV::DoubleSunflowerPlot, {94, 89}}};
   for (const SunflowerStart& start : starts) {
-    SCOPED_TRACE(start.key);
-    switchTo(start.key);
-    EXPECT_EQ(currentSVKey(), start.key);
+    SCOPED_TRACE(svKeyText(start.sv));
+    switchTo(start.sv);
+    EXPECT_EQ(gCurrentSV, start.sv);
     EXPECT_EQ(mainMessageText(), "");
     for (int n : start.windows) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
     EXPECT_EQ(mainStatusText(), " Current Cube: \"/cubes/a.CUBE\"");
@@ -198,9 +198,9 @@ TEST_F(SVWindowsTest, DamagedKeyStartsSelectCubeAndSelectsItsRow) {
   for (const char* key : {"", "singleScatterPlot", "SingleScatterPlot ", "Garbage\x01"}) {
     SCOPED_TRACE(key);
     main().List1->setListIndex(-1);
-    setCurrentSV(key);
+    setCurrentSV(svOfKey(key));
     m003StartCurrentSV();
-    EXPECT_EQ(currentSVKey(), "SelectCube");
+    EXPECT_EQ(gCurrentSV, SV::SelectCube);
     EXPECT_EQ(main().List1->ListIndex(), 1);
     EXPECT_FALSE(main().SampleButton->Enabled());
     EXPECT_EQ(main().SampleButton->Caption(), " Sampling is disabled in this SV");

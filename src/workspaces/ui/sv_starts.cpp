@@ -25,7 +25,7 @@ void showNotice(int windowNumber) {
 }
 
 void setCurrentSVOfStart(const SVStartTable& start) {
-  setCurrentSV(svOfKey(start.svKey));
+  setCurrentSV(start.sv);
   gCurrentSVText = std::string(start.svText);
 }
 
@@ -64,7 +64,7 @@ void runSVStart(const SVStartTable& start) {
   if (start.checks == SVChecks::CubeDimsBefore && dimensionCount() <= 0) return showNotice(12);
 
   if (start.keyBeforeLayout) setCurrentSVOfStart(start);
-  if (gKeepSVLayout == 0) applySVLayout(*findSVLayoutTable(start.svKey));
+  if (gKeepSVLayout == 0) applySVLayout(*findSVLayoutTable(start.sv));
   gKeepSVLayout = 0;
   if (start.checks == SVChecks::CubeDimsAfter && dimensionCount() <= 0) return showNotice(12);
 
