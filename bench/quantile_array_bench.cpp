@@ -86,7 +86,8 @@ void makeQuantileArrayCube(int32_t n, int16_t m, int32_t values) {
   gCube.Header.HeaderPlaces.QMeasureArrayHeaderInside = 0;
   gCube.Header.Quantile.ShowAdjacentValues = 1;
   gCube.Header.Quantile.ShowOutsideData = 1;
-  gCube.Header.Choices.BaseMeasure = gQuantileMeasure = 1;
+  gCube.Header.Choices.BaseMeasure = 1;
+  useQuantileMeasure(1);
   gCube.Header.Quantile.QuantileLocalMeasure = 0;
   gUnivariatePlotKind = 0;
 }

@@ -56,7 +56,7 @@ void makeQuantileCube(int32_t n) {
   gCube.Subsets(1).Id = 1;
   gCube.Subsets(1).RecordCount = n;
   gCube.Header.SubsetCount = 1;
-  gQuantileMeasure = 1;
+  useQuantileMeasure(1);
   setCurrentSV(SV::SingleQuantilePlot);
 }
 

@@ -35,8 +35,8 @@ void makeZSpaceCube(int32_t n) {
   gCube.Header.ZSpace.ZMeasure = 2;
   gCube.Header.ZSpace.ZSpaceXMeasure = 1;
   gCube.Header.ZSpace.ZSpaceYMeasure = 2;
-  gZSliceCount = 10;
-  gCurrentZSlice = 4;
+  useZSliceCount(10);
+  useCurrentZSlice(4);
 }
 
 void BM_ZEqualWidthCut(benchmark::State& state) {
@@ -103,7 +103,7 @@ void BM_XYPlaneHeaderOnlyRedraw(benchmark::State& state) {
   gPlotHeight = 6720;
   m024LockedInitForm114(s.picture);
   for (auto _ : state) {
-    gCurrentZSlice = int16_t(gCurrentZSlice % 10 + 1);
+    useCurrentZSlice(int16_t(currentZSliceInUse() % 10 + 1));
     gHeaderOnlyRedraw = 1;
     m024LockedInitForm114(s.picture);
   }
@@ -122,7 +122,7 @@ void BM_ThreeDPlotWithShadows(benchmark::State& state) {
   in.settings.ThreeDShadowColour = 104;
   in.settings.ThreeDShadowsXZ = in.settings.ThreeDShadowsYZ = in.settings.ThreeDShadowsXY = 1;
   in.settings.ThreeDCurrentSliceOnly = 0;
-  in.currentSlice = gCurrentZSlice;
+  in.currentSlice = currentZSliceInUse();
   gThreeDPictureWidth = 6990;
   gThreeDPictureHeight = 8100;
   m024LockedDrawThreeDScatterPlot(s.picture, in);

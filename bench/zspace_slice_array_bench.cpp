@@ -48,9 +48,9 @@ struct SliceArraySetUp {
     gSliceArrayGeometry.PictureHeight = picture.ScaleHeight();
   }
   void cut(int16_t slices, int16_t sameCount) {
-    gZSliceCount = slices;
+    useZSliceCount(slices);
     gZSliceSameCount = sameCount;
-    gCurrentZSlice = 1;
+    useCurrentZSlice(1);
     zSetSliceCount(slices);
     int16_t subset = 1;
     m013BuildRecordNoArrayDirect(subset);

@@ -288,10 +288,10 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   setIdentity(h);
   h.LastSVName = svKeyText(SV::SingleScatterPlot);
   h.Choices.SeparationDimension = 1;
-  h.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
-  h.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
-  h.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
-  h.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
+  h.DoublePlotMeasures.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
+  h.DoublePlotMeasures.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
+  h.DoublePlotMeasures.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
+  h.DoublePlotMeasures.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
   for (int32_t i = 1; i <= 12; ++i)
     if (i > h.ScatterMatrix.MatrixMeasureCount) h.ScatterMatrix.MatrixMeasures(i) = 0;
   SunflowerBlock& sunflower = h.Sunflower;
@@ -584,10 +584,10 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   h.SlideCount = 0;
   h.Quantile.QuantileLocalMeasure = 0;
   h.ZSpace.ZSpaceMeasureMode = 1;
-  h.DoubleSunflowerLeftXMeasure = h.DoubleScatterLeftXMeasure;
-  h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
-  h.DoubleSunflowerRightXMeasure = h.DoubleScatterRightXMeasure;
-  h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = h.DoublePlotMeasures.DoubleScatterLeftXMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = h.DoublePlotMeasures.DoubleScatterLeftYMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerRightXMeasure = h.DoublePlotMeasures.DoubleScatterRightXMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerRightYMeasure = h.DoublePlotMeasures.DoubleScatterRightYMeasure;
   h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
   h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
   h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
@@ -634,10 +634,10 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   if (h.ActiveSubset == 0) h.ActiveSubset = 1;
   h.ActiveSubsetId = subsetIdOf(old.Subsets, h.ActiveSubset, "ActiveSubset");
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
-  h.DoubleSunflowerLeftXMeasure = h.DoubleScatterLeftXMeasure;
-  h.DoubleSunflowerLeftYMeasure = h.DoubleScatterLeftYMeasure;
-  h.DoubleSunflowerRightXMeasure = h.DoubleScatterRightXMeasure;
-  h.DoubleSunflowerRightYMeasure = h.DoubleScatterRightYMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = h.DoublePlotMeasures.DoubleScatterLeftXMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = h.DoublePlotMeasures.DoubleScatterLeftYMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerRightXMeasure = h.DoublePlotMeasures.DoubleScatterRightXMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerRightYMeasure = h.DoublePlotMeasures.DoubleScatterRightYMeasure;
   h.Quantile.ShowAdjacentValues = 0;
   h.Quantile.ShowOutsideData = 0;
   h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;

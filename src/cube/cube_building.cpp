@@ -81,14 +81,14 @@ void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
   h.Choices.BaseMeasure = 1;
   h.Choices.FixedMeasure = M == 1 ? 1 : 2;
   h.Choices.RunningMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
-  h.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
-  h.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
-  h.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
-  h.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
-  h.DoubleSunflowerLeftXMeasure = h.Choices.BaseMeasure;
-  h.DoubleSunflowerLeftYMeasure = h.Choices.FixedMeasure;
-  h.DoubleSunflowerRightXMeasure = h.Choices.BaseMeasure;
-  h.DoubleSunflowerRightYMeasure = h.Choices.RunningMeasure;
+  h.DoublePlotMeasures.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
+  h.DoublePlotMeasures.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
+  h.DoublePlotMeasures.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
+  h.DoublePlotMeasures.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = h.Choices.BaseMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = h.Choices.FixedMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerRightXMeasure = h.Choices.BaseMeasure;
+  h.DoublePlotMeasures.DoubleSunflowerRightYMeasure = h.Choices.RunningMeasure;
   // The matrix starts with the first three measures (fewer in a smaller cube).
   h.ScatterMatrix = ScatterMatrixBlock{};
   h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));

@@ -171,10 +171,10 @@ void checkHeaderNumbers(const BlockChecks<CubeHeaderRecord>& f) {
   subset(h.BrushSubset);
   subset(h.SelectedSubset);
   for (const int16_t* v :
-       {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure, &h.DoubleScatterLeftXMeasure,
-        &h.DoubleScatterLeftYMeasure, &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
-        &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
-        &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure, &h.Quantile.QuantileMeasure,
+       {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure, &h.DoublePlotMeasures.DoubleScatterLeftXMeasure,
+        &h.DoublePlotMeasures.DoubleScatterLeftYMeasure, &h.DoublePlotMeasures.DoubleScatterRightXMeasure, &h.DoublePlotMeasures.DoubleScatterRightYMeasure,
+        &h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure, &h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure,
+        &h.DoublePlotMeasures.DoubleSunflowerRightXMeasure, &h.DoublePlotMeasures.DoubleSunflowerRightYMeasure, &h.Quantile.QuantileMeasure,
         &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure, &h.ZSpace.ZSpaceYMeasure,
         &h.ZSpace.ZSpaceLocalZMeasure, &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure})
     measure(*v);

@@ -318,6 +318,21 @@ struct MeasureChoiceBlock {
   friend bool operator==(const MeasureChoiceBlock&, const MeasureChoiceBlock&) = default;
 };
 
+// The measure pairs of the Double Scatter and Double Sunflower plots in Free mode (W30, W34, the
+// clicks of W29): each plot's X measure, horizontal unless the axes are swapped, and its Y measure;
+// owned by plots/scatter/double_plot_state.h.
+struct DoublePlotMeasureBlock {
+  int16_t DoubleScatterLeftXMeasure = 0;     // measure numbers; 0 is read as 1
+  int16_t DoubleScatterLeftYMeasure = 0;
+  int16_t DoubleScatterRightXMeasure = 0;
+  int16_t DoubleScatterRightYMeasure = 0;
+  int16_t DoubleSunflowerLeftXMeasure = 0;
+  int16_t DoubleSunflowerLeftYMeasure = 0;
+  int16_t DoubleSunflowerRightXMeasure = 0;
+  int16_t DoubleSunflowerRightYMeasure = 0;
+  friend bool operator==(const DoublePlotMeasureBlock&, const DoublePlotMeasureBlock&) = default;
+};
+
 struct CubeHeaderRecord {
   // Identity, counts and identifiers
   int32_t Magic = 0;                   // 0x218DF4F5; any other first four bytes: not a cube file
@@ -349,14 +364,7 @@ struct CubeHeaderRecord {
                                        // and running measures, base vertical
   SeparationShowBlock SeparationShow;  // Show Others, Show Solo
   int16_t SampleChoice = 0;            // sampling option 0..10, 0 = off
-  int16_t DoubleScatterLeftXMeasure = 0;
-  int16_t DoubleScatterLeftYMeasure = 0;
-  int16_t DoubleScatterRightXMeasure = 0;
-  int16_t DoubleScatterRightYMeasure = 0;
-  int16_t DoubleSunflowerLeftXMeasure = 0;
-  int16_t DoubleSunflowerLeftYMeasure = 0;
-  int16_t DoubleSunflowerRightXMeasure = 0;
-  int16_t DoubleSunflowerRightYMeasure = 0;
+  DoublePlotMeasureBlock DoublePlotMeasures;   // the double plots' pairs in Free mode
   ScatterMatrixBlock ScatterMatrix;             // the scatter plot matrix's measures
 
   // Scatter plot display
@@ -495,10 +503,10 @@ constexpr void visitMeasureChoices(Header& h, Visitor& v) {
   v.i16(h.Choices.BaseMeasure, "BaseMeasure");
   v.i16(h.Choices.FixedMeasure, "FixedMeasure");
   v.i16(h.Choices.RunningMeasure, "RunningMeasure");
-  v.i16(h.DoubleScatterLeftXMeasure, "DoubleScatterLeftXMeasure");
-  v.i16(h.DoubleScatterLeftYMeasure, "DoubleScatterLeftYMeasure");
-  v.i16(h.DoubleScatterRightXMeasure, "DoubleScatterRightXMeasure");
-  v.i16(h.DoubleScatterRightYMeasure, "DoubleScatterRightYMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleScatterLeftXMeasure, "DoubleScatterLeftXMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleScatterLeftYMeasure, "DoubleScatterLeftYMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleScatterRightXMeasure, "DoubleScatterRightXMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleScatterRightYMeasure, "DoubleScatterRightYMeasure");
 }
 
 template <typename Header, typename Visitor>
@@ -610,10 +618,10 @@ constexpr void visitHeadThroughSunflowers(Header& h, Visitor& v) {
   v.i16(h.SeparationShow.ShowSoloOption, "ShowSoloOption");
   v.i16(h.SampleChoice, "SampleChoice");
   visitMeasureChoices(h, v);
-  v.i16(h.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
-  v.i16(h.DoubleSunflowerLeftYMeasure, "DoubleSunflowerLeftYMeasure");
-  v.i16(h.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
-  v.i16(h.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure, "DoubleSunflowerLeftXMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure, "DoubleSunflowerLeftYMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleSunflowerRightXMeasure, "DoubleSunflowerRightXMeasure");
+  v.i16(h.DoublePlotMeasures.DoubleSunflowerRightYMeasure, "DoubleSunflowerRightYMeasure");
   visitMatrices(h, v);
   v.i16(h.ScatterDisplay.ShowJitterMark, "ShowJitterMark");
   v.i16(h.ScatterDisplay.ShowUnits, "ShowUnits");

@@ -14,11 +14,6 @@ void saveCubeHeader() {
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
 }
 
-void storeLastSVName(const std::string& paddedKey) {
-  gCube.Header.LastSVName = paddedKey;
-  saveCubeHeader();
-}
-
 void saveWholeCube() {
   if (!openCubeFile().isOpen()) return;
   writeWholeCube(openCubeFile(), gCube);

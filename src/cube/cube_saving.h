@@ -12,8 +12,6 @@
 // (its partition part name is the one field of varying length) the whole record is written
 // instead, since everything behind the header would otherwise be overwritten.
 void saveCubeHeader();
-// The key of the SV started last (blank-padded as the header holds it), stored at once.
-void storeLastSVName(const std::string& paddedKey);
 // Writes gCube whole, replacing the file in one step; a failure leaves the old file.
 void saveWholeCube();
 // The same, telling `progress` the bytes written so far and the record's length as it goes: a

@@ -2,6 +2,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 
 namespace {
 
@@ -53,4 +54,9 @@ void useScaleMode(int16_t mode) { scaleInUse = mode; }
 void takeStoredMeasureChoices() {
   separationInUse = stored().SeparationDimension;
   scaleInUse = stored().ScaleMode;
+}
+
+void renumberMeasureChoices(MeasureChoiceBlock& choices, int16_t removed, int16_t oldCount) {
+  for (int16_t* m : {&choices.BaseMeasure, &choices.FixedMeasure, &choices.RunningMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
 }

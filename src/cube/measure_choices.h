@@ -57,3 +57,7 @@ class ScaleModeInUse {
  private:
   int16_t m_saved;
 };
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberMeasureChoices(MeasureChoiceBlock& choices, int16_t removed, int16_t oldCount);

@@ -428,8 +428,7 @@ bool m001Main(const std::string& argumentText) {
     if (gCubeFilePath.empty()) gNoCubeOpen = 1;
     m006ShowCurrentCube();
     if (kind == kCubeFile && gNoCubeOpen == 0)
-      setCurrentSV(svOfKey(knownSVKeyOrSelectCube(
-          gCube.Header.LastSVName, std::span<const std::string>(gSVKeys.data(), size_t(gSVCount)))));
+      setCurrentSV(lastSVOfCube());
     else if (kind == kTextFile)
       setCurrentSV(SV::CreateCube);
     m001SelectSVInList();

@@ -7,15 +7,26 @@
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
+#include "cube/measure_renumbering.h"
 #include "measures/defined_measure.h"
+#include "partitions/diagrams/diagram_defaults.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
+#include "plots/matrix/plot_array_state.h"
+#include "plots/matrix/scatter_matrix_settings.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/scatter/double_plot_state.h"
+#include "plots/sunflower/sunflower_settings.h"
+#include "plots/zspace/zspace_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_progress.h"
 #include "subsets/dimension_dependencies.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
+#include "subsets/subset_operations.h"
 
 VbArray<int16_t> gDependentSlides;
 int16_t gDependentSlideCount = 0;
@@ -52,56 +63,23 @@ bool removalListHas(const HeaderArray<int16_t, N>& list, int16_t count, int16_t 
   return false;
 }
 
-// Entries naming the removed measure go; later ones move down; an emptied list holds measure 1.
-template <size_t N>
-void removalRenumberList(HeaderArray<int16_t, N>& list, int16_t& count, int16_t removed, int16_t oldCount) {
-  const int32_t n = std::clamp<int32_t>(count, 0, int32_t(N));
-  int32_t kept = 0;
-  for (int32_t i = 1; i <= n; ++i) {
-    int16_t v = list(i);
-    if (v == removed) continue;
-    m023RenumberMeasureReference(v, removed, oldCount);
-    list(++kept) = v;
-  }
-  for (int32_t i = kept + 1; i <= n; ++i) list(i) = 0;
-  if (kept == 0 && n > 0) {
-    list(1) = 1;
-    kept = 1;
-  }
-  if (n > 0) count = int16_t(kept);
-}
-
 }  // namespace
 
 void m023RenumberMeasureReference(int16_t& value, int16_t removed, int16_t oldCount) {
-  if (value > removed) --value;
-  else if (value == removed && removed == oldCount) value = int16_t(removed - 1);
+  renumberMeasureAfterRemoval(value, removed, oldCount);
 }
 
+// Each block's owner renumbers its own measures.
 void m023RenumberHeaderMeasures(CubeHeaderRecord& h, int16_t removed, int16_t oldCount) {
-  int16_t* singles[] = {&h.Choices.BaseMeasure, &h.Choices.FixedMeasure, &h.Choices.RunningMeasure,
-                        &h.DoubleScatterLeftXMeasure, &h.DoubleScatterLeftYMeasure,
-                        &h.DoubleScatterRightXMeasure, &h.DoubleScatterRightYMeasure,
-                        &h.DoubleSunflowerLeftXMeasure, &h.DoubleSunflowerLeftYMeasure,
-                        &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure,
-                        &h.Quantile.QuantileMeasure, &h.ZSpace.ZMeasure, &h.ZSpace.ZSpaceXMeasure,
-                        &h.ZSpace.ZSpaceYMeasure, &h.ZSpace.ZSpaceLocalZMeasure,
-                        &h.ZSpace.ZSpaceLocalXMeasure, &h.ZSpace.ZSpaceLocalYMeasure,
-                        &h.Diagrams.Diagram1PreviousBaseMeasure, &h.Diagrams.Diagram1PreviousFixedMeasure,
-                        &h.Diagrams.Diagram2PreviousBaseMeasure, &h.Diagrams.Diagram2PreviousFixedMeasure,
-                        &h.Diagrams.Diagram3PreviousBaseMeasure, &h.Diagrams.Diagram3PreviousFixedMeasure,
-                        &h.Diagrams.Diagram4PreviousBaseMeasure, &h.Diagrams.Diagram4PreviousFixedMeasure};
-  for (int16_t* f : singles) m023RenumberMeasureReference(*f, removed, oldCount);
-  // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
-  const int32_t plots = std::clamp<int32_t>(h.PlotArray.FreePlotCount, 0, 36);
-  for (int32_t i = 1; i <= plots; ++i) {
-    m023RenumberMeasureReference(h.PlotArray.FreePlotXMeasures(i), removed, oldCount);
-    m023RenumberMeasureReference(h.PlotArray.FreePlotYMeasures(i), removed, oldCount);
-  }
-  removalRenumberList(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.Sunflower.SunflowerMatrixMeasures, h.Sunflower.SunflowerMatrixMeasureCount, removed, oldCount);
-  removalRenumberList(h.PlotArray.PlotArrayMeasures, h.PlotArray.PlotArrayMeasureCount, removed, oldCount);
-  removalRenumberList(h.QuantileArrays.QuantileArrayMeasures, h.QuantileArrays.QuantileArrayMeasureCount, removed, oldCount);
+  renumberMeasureChoices(h.Choices, removed, oldCount);
+  renumberDoublePlotMeasures(h.DoublePlotMeasures, removed, oldCount);
+  renumberQuantileMeasure(h.Quantile, removed, oldCount);
+  renumberZSpaceMeasures(h.ZSpace, removed, oldCount);
+  renumberDiagramPreviousMeasures(h.Diagrams, removed, oldCount);
+  renumberPlotArrayMeasures(h.PlotArray, removed, oldCount);
+  renumberScatterMatrixMeasures(h.ScatterMatrix, removed, oldCount);
+  renumberSunflowerMatrixMeasures(h.Sunflower, removed, oldCount);
+  renumberQuantileArrayMeasures(h.QuantileArrays, removed, oldCount);
 }
 
 void m023RenumberSlideMeasures(SlideRecord& slide, int16_t removed, int16_t oldCount) {
@@ -123,8 +101,8 @@ void m023GetDependentSubsets(int16_t& measure) {
 void m023GetDependentSlides(const CubeHeaderRecord& h, int16_t& slide, const std::string& description) {
   const int16_t m = gFunctionsSelectedMeasure;
   const int16_t singles[] = {h.Choices.BaseMeasure, h.Choices.FixedMeasure, h.Choices.RunningMeasure,
-                             h.DoubleScatterLeftXMeasure, h.DoubleScatterLeftYMeasure,
-                             h.DoubleScatterRightXMeasure, h.DoubleScatterRightYMeasure,
+                             h.DoublePlotMeasures.DoubleScatterLeftXMeasure, h.DoublePlotMeasures.DoubleScatterLeftYMeasure,
+                             h.DoublePlotMeasures.DoubleScatterRightXMeasure, h.DoublePlotMeasures.DoubleScatterRightYMeasure,
                              h.ZSpace.ZMeasure, h.ZSpace.ZSpaceXMeasure, h.ZSpace.ZSpaceYMeasure};
   bool depends = std::find(std::begin(singles), std::end(singles), m) != std::end(singles);
   depends = depends || removalListHas(h.ScatterMatrix.MatrixMeasures, h.ScatterMatrix.MatrixMeasureCount, m) ||
@@ -162,66 +140,26 @@ void m023BuildDependencyList() {
 
 void m023RemoveDependentAtomicSubsets() {
   gCurrentProcName = "m023RemoveDependentAtomicSubsets";
-  CubeHeaderRecord& h = gCube.Header;
   const int16_t m = gFunctionsSelectedMeasure;
   const int16_t oldCount = measureCount();
-  const int16_t count = h.SubsetCount;
-  std::vector<int16_t> newNumber(size_t(count) + 1, 0);
+  const int16_t count = gCube.Header.SubsetCount;
   std::vector<bool> dropped(size_t(count) + 1, false);
   for (int16_t i = 1; i <= gRemovalSubsetCount; ++i) {
     const int16_t s = gRemovalSubsets(i);
     if (s >= 1 && s <= count) dropped[size_t(s)] = true;
   }
-  int16_t kept = 0;
+  // The subsets kept name measures by number too.
   for (int16_t j = 1; j <= count; ++j) {
-    if (dropped[size_t(j)]) {
-      if (j == h.ActiveSubset) h.ActiveSubset = 1;
-      if (j == h.BrushSubset) h.BrushSubset = 0;
-      continue;
-    }
-    newNumber[size_t(j)] = ++kept;
-    SubsetRecord s = gCube.Subsets(j);
+    if (dropped[size_t(j)]) continue;
+    SubsetRecord& s = gCube.Subsets(j);
     if (s.Kind == 1 && s.AtomicMeasure != 0) m023RenumberMeasureReference(s.AtomicMeasure, m, oldCount);
     if (s.Kind == 3) {
       m023RenumberMeasureReference(s.RegionXMeasure, m, oldCount);
       if (s.RegionType >= 2) m023RenumberMeasureReference(s.RegionYMeasure, m, oldCount);
       if (s.RegionType >= 3) m023RenumberMeasureReference(s.RegionZMeasure, m, oldCount);
     }
-    gCube.Subsets(kept) = s;
-    gCube.SubsetNames(kept) = gCube.SubsetNames(j);
-    gCube.SubsetValueStrings(kept) = gCube.SubsetValueStrings(j);
   }
-  auto follow = [&](int16_t& n) {
-    if (n >= 1 && n <= count && newNumber[size_t(n)] != 0) n = newNumber[size_t(n)];
-  };
-  // A number naming a removed subset falls back as the cube's own active and brush subsets do.
-  auto followOr = [&](int16_t& n, int16_t fallback) {
-    if (n >= 1 && n <= count) n = newNumber[size_t(n)] != 0 ? newNumber[size_t(n)] : fallback;
-  };
-  for (int16_t k = 1; k <= kept; ++k) {
-    SubsetRecord& s = gCube.Subsets(k);
-    if (s.Kind != 2) continue;
-    follow(s.BooleanLeft);
-    follow(s.BooleanRight);
-  }
-  follow(h.ActiveSubset);
-  follow(h.BrushSubset);
-  followOr(h.SelectedSubset, 1);
-  followOr(gRecordListSubset, 1);
-  // A slide shown later puts its stored subset numbers back in force: they must name the same
-  // subsets they named when it was made.
-  for (int16_t j = 1; j <= h.SlideCount && gCube.Slides.inRange(j); ++j) {
-    CubeHeaderRecord& slide = gCube.Slides(j).Header;
-    followOr(slide.ActiveSubset, 1);
-    followOr(slide.BrushSubset, 0);
-    followOr(slide.SelectedSubset, 1);
-  }
-  const int16_t rows = std::max<int16_t>(kept, 1);
-  gCube.Subsets.ReDimPreserve(1, rows);
-  gCube.SubsetNames.ReDimPreserve(1, rows);
-  gCube.SubsetValueStrings.ReDimPreserve(1, rows);
-  h.SubsetCount = kept;
-  if (selectedSubset() > kept) setSelectedSubset(kept);
+  removeCubeSubsets(dropped);
 }
 
 void m023RemoveDependentSlides() {

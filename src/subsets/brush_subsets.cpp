@@ -64,9 +64,8 @@ std::string brushSubsetCreationRefusal() {
 int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16_t yMeasure,
                                 float yLow, float yHigh) {
   gCurrentProcName = "m018CreateBrushSubset";
-  CubeHeaderRecord& h = gCube.Header;
   if (!brushSubsetCreationRefusal().empty()) raiseError(ErrorNumber::Overflow, "Overflow");
-  const int16_t lastId = h.LastSubsetId;
+  const int16_t lastId = gCube.Header.LastSubsetId;
   const int16_t selected = selectedSubset();
   const int16_t id = int16_t(lastId + 1);
   gNewRegionSubset.Id = id;
@@ -74,29 +73,13 @@ int16_t m018StoreNewBrushSubset(int16_t xMeasure, float xLow, float xHigh, int16
   gNewRegionSubset.RegionType = 2;
   gNewRegionSubset.RecordCount = 0;
   setRegion(gNewRegionSubset, xMeasure, xLow, xHigh, yMeasure, yLow, yHigh);
-  const int16_t n = int16_t(h.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, n);
-  gCube.SubsetNames.ReDimPreserve(1, n);
-  gCube.SubsetValueStrings.ReDimPreserve(1, n);
-  h.SubsetCount = n;
-  h.LastSubsetId = id;
-  setSelectedSubset(n);
+  const int16_t n = appendCubeSubset(gNewRegionSubset, "");
   gPackedValueString.clear();
-  gCube.Subsets(n) = gNewRegionSubset;
-  gCube.SubsetNames(n) = "";
-  gCube.SubsetValueStrings(n) = "";
   try {
     countOverAllRecords(n);
   } catch (...) {
     // Unless a reset has closed the cube meanwhile, the cube in memory goes back to the file's.
-    if (h.SubsetCount == n) {
-      h.SubsetCount = int16_t(n - 1);
-      h.LastSubsetId = lastId;
-      gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
-      gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
-      gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-      setSelectedSubset(selected);
-    }
+    takeBackSubsetAppend(n, lastId, selected);
     throw;
   }
   gNewRegionSubset = gCube.Subsets(n);

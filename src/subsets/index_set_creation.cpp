@@ -66,24 +66,15 @@ std::string m037AddIndexSetSubset() {
   // The entry count is a Long: a run that would pass it is refused before anything changes.
   if (int64_t(h.IndexSetEntryCount) + count > INT32_MAX) raiseError(ErrorNumber::Overflow, "Overflow");
 
-  h.LastSubsetId = int16_t(h.LastSubsetId + 1);
-  const int16_t id = h.LastSubsetId;
+  const int16_t id = int16_t(h.LastSubsetId + 1);
   const std::string name = "INDEX-" + vbFormat(id, "###0");
   gNewRegionSubset = SubsetRecord{};
   gNewRegionSubset.Id = id;
   gNewRegionSubset.Kind = 4;
   gNewRegionSubset.RecordCount = count;
 
-  const int16_t n = int16_t(h.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, n);
-  gCube.SubsetNames.ReDimPreserve(1, n);
-  gCube.SubsetValueStrings.ReDimPreserve(1, n);
-  h.SubsetCount = n;
-  setSelectedSubset(n);
+  const int16_t n = appendCubeSubset(gNewRegionSubset, "");
   gPackedValueString.clear();
-  gCube.SubsetValueStrings(n) = "";
-  gCube.Subsets(n) = gNewRegionSubset;
-  gCube.SubsetNames(n) = "";
 
   h.IndexSetCount = int16_t(h.IndexSetCount + 1);
   gCube.IndexSets.ReDimPreserve(1, h.IndexSetCount);

@@ -253,7 +253,7 @@ void m013BuildXXXDataArrays2() {
   const PointFilter f;
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
-  const int16_t s = gCurrentZSlice;
+  const int16_t s = currentZSliceInUse();
   const float lower = gZSliceLowerBounds(s);
   const float upper = gZSliceUpperBounds(s);
   const bool hideOthers = gSeparatedValueCount > 0 && showOthersOption() == 1;

@@ -4,8 +4,15 @@
 
 int16_t gSeparationArrayCell = 0;
 int32_t gSeparationArrayCellValue = 0;
-int16_t gZSliceCount = 0;
-int16_t gCurrentZSlice = 0;
+namespace {
+int16_t zSliceCountNow = 0;    // see zSliceCountInUse()
+int16_t currentZSliceNow = 0;  // see currentZSliceInUse()
+}  // namespace
+
+int16_t zSliceCountInUse() { return zSliceCountNow; }
+int16_t currentZSliceInUse() { return currentZSliceNow; }
+void useZSliceCount(int16_t count) { zSliceCountNow = count; }
+void useCurrentZSlice(int16_t slice) { currentZSliceNow = slice; }
 HeaderArray<float, 100> gZSliceLowerBounds;
 HeaderArray<float, 100> gZSliceUpperBounds;
 int16_t gZSliceSameCount = 0;
@@ -18,7 +25,7 @@ int16_t gXYPlaneScope = 0;
 void zSliceSortedPositions(int16_t s, int32_t& first, int32_t& last) {
   first = 1;
   last = 0;
-  if (s < 1 || s > gZSliceCount || s > HeaderArray<int32_t, 100>::Count) return;
+  if (s < 1 || s > zSliceCountInUse() || s > HeaderArray<int32_t, 100>::Count) return;
   int64_t before = 0;
   for (int16_t k = 1; k < s; ++k) before += gZSliceRecordCounts(k);
   const int64_t count = gZSliceRecordCounts(s);

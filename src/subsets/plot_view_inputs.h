@@ -16,11 +16,15 @@ extern int32_t gSeparationArrayCellValue;
 
 // The Z interval table, built by the Z-space (plots/zspace) and read here by the record filters
 // of the current slice; the rest of the table lives with its builder. It is cut along the Z
-// measure of the header's Z-space block (gCube.Header.ZSpace.ZMeasure). The slice count and the
-// current slice are the Z-space's working values beside their stored ones (see
-// plots/zspace/zspace_settings.h).
-extern int16_t gZSliceCount;        // K, 1..100
-extern int16_t gCurrentZSlice;      // 1..gZSliceCount
+// measure of the header's Z-space block (gCube.Header.ZSpace.ZMeasure).
+//
+// The slice count and the current slice in use: the Z-space's working values beside the stored
+// ZSliceCount and CurrentZSlice (plots/zspace/zspace_settings.h says why they differ), kept here
+// because the record filters below the plots cut by them. Only the Z-space sets them.
+int16_t zSliceCountInUse();    // K, 1..100: the Z measure's own count
+int16_t currentZSliceInUse();  // 1..K
+void useZSliceCount(int16_t count);
+void useCurrentZSlice(int16_t slice);
 extern HeaderArray<float, 100> gZSliceLowerBounds;
 extern HeaderArray<float, 100> gZSliceUpperBounds;
 extern int16_t gZSliceSameCount;    // 0 equal width, 1 equal record count

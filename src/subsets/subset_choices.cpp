@@ -57,3 +57,18 @@ void setSampleChoice(int16_t choice) {
   saveCubeHeader();
   m001SetSampleSize(choice);
 }
+
+void lowerHeaderSubsetsAbove(CubeHeaderRecord& h, int16_t deleted) {
+  for (int16_t* n : {&h.ActiveSubset, &h.BrushSubset, &h.SelectedSubset})
+    if (*n > deleted) *n = int16_t(*n - 1);
+}
+
+void followSubsetRenumbering(CubeHeaderRecord& h, const std::vector<int16_t>& newNumber) {
+  const int32_t count = int32_t(newNumber.size()) - 1;
+  auto followOr = [&](int16_t& n, int16_t fallback) {
+    if (n >= 1 && n <= count) n = newNumber[size_t(n)] != 0 ? newNumber[size_t(n)] : fallback;
+  };
+  followOr(h.ActiveSubset, 1);
+  followOr(h.BrushSubset, 0);
+  followOr(h.SelectedSubset, 1);
+}

@@ -9,6 +9,9 @@
 // runs after a measure is removed, where it would undo the user's choice), and is never stored.
 
 #include <cstdint>
+#include <vector>
+
+#include "cube/cube_header_record.h"
 
 // gCube.Header.ActiveSubset: 1..SubsetCount (the reader mends 0 or a number beyond the count to 1).
 int16_t activeSubset();
@@ -35,3 +38,13 @@ void takeStoredSelectedSubset();
 int16_t sampleChoice();
 // W91's pick: stored at once, and the sample size follows.
 void setSampleChoice(int16_t choice);
+
+// ---- the subset numbers a header holds (active, brush, selected) after subsets leave the cube;
+// each works on the open cube's header or a slide's, in memory. The Subset Array cells hold
+// subset identifiers, which no removal changes. ----
+// Subset `deleted` is gone: the numbers above it move down one.
+void lowerHeaderSubsetsAbove(CubeHeaderRecord& header, int16_t deleted);
+// Subsets were removed: each number 1..count follows `newNumber` (indexed by the old number, 0
+// for a removed subset); a removed active or selected subset becomes the Universal Subset, a
+// removed brush subset none.
+void followSubsetRenumbering(CubeHeaderRecord& header, const std::vector<int16_t>& newNumber);

@@ -73,14 +73,6 @@ void lowerAbove(int16_t& number, int16_t deleted) {
   if (number > deleted) number = int16_t(number - 1);
 }
 
-// The subset numbers a header holds: active, brush and selected. The Subset Array cells hold
-// subset IDs, which no deletion changes: a cell whose subset is gone says so when drawn.
-void lowerHeaderSubsets(CubeHeaderRecord& h, int16_t deleted) {
-  lowerAbove(h.ActiveSubset, deleted);
-  lowerAbove(h.BrushSubset, deleted);
-  lowerAbove(h.SelectedSubset, deleted);
-}
-
 }  // namespace
 
 void m012BuildRecordFlagArray(VbArray<int16_t>& flags, int32_t& count) {
@@ -129,10 +121,10 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   const bool zSlice = zFilter != "0";
   // Same-count slices: the records of positions of the Z-sorted list, found by record number.
   std::vector<uint8_t> inSlice;
-  if (zSlice && gZSliceSameCount == 1 && gZSliceCount > 0) {
+  if (zSlice && gZSliceSameCount == 1 && zSliceCountInUse() > 0) {
     inSlice.assign(size_t(recordCount()) + 1, 0);
     int32_t first = 0, last = 0;
-    zSliceSortedPositions(gCurrentZSlice, first, last);
+    zSliceSortedPositions(currentZSliceInUse(), first, last);
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
   const bool soloIgnored = ignoreSolo == 1 || separationArray || showSoloOption() == 1;
@@ -146,8 +138,8 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
         if (inSlice.empty() || inSlice[size_t(r)] == 0) continue;
       } else {
         const float z = gCube.MeasureValues(r, gCube.Header.ZSpace.ZMeasure);
-        if (!(isDataValue(z) && gZSliceLowerBounds(gCurrentZSlice) <= z &&
-              z <= gZSliceUpperBounds(gCurrentZSlice)))
+        if (!(isDataValue(z) && gZSliceLowerBounds(currentZSliceInUse()) <= z &&
+              z <= gZSliceUpperBounds(currentZSliceInUse())))
           continue;
       }
     }
@@ -236,7 +228,7 @@ void m012BuildDependentSubsetArray(int16_t subset) {
 
 void lowerSubsetNumbersAbove(int16_t deleted) {
   CubeHeaderRecord& h = gCube.Header;
-  lowerHeaderSubsets(h, deleted);
+  lowerHeaderSubsetsAbove(h, deleted);
   lowerAbove(gRecordListSubset, deleted);
   if (gSubsetNumbersLowered) gSubsetNumbersLowered(h);
   for (int16_t i = 2; i <= h.SubsetCount; ++i) {
@@ -246,7 +238,44 @@ void lowerSubsetNumbersAbove(int16_t deleted) {
     lowerAbove(s.BooleanRight, deleted);
   }
   for (int32_t i = 1; i <= h.SlideCount && gCube.Slides.inRange(i); ++i)
-    lowerHeaderSubsets(gCube.Slides(i).Header, deleted);
+    lowerHeaderSubsetsAbove(gCube.Slides(i).Header, deleted);
+}
+
+void removeCubeSubsets(const std::vector<bool>& dropped) {
+  CubeHeaderRecord& h = gCube.Header;
+  const int16_t count = h.SubsetCount;
+  std::vector<int16_t> newNumber(size_t(count) + 1, 0);
+  int16_t kept = 0;
+  for (int16_t j = 1; j <= count; ++j) {
+    if (size_t(j) < dropped.size() && dropped[size_t(j)]) continue;
+    newNumber[size_t(j)] = ++kept;
+    if (kept == j) continue;
+    gCube.Subsets(kept) = gCube.Subsets(j);
+    gCube.SubsetNames(kept) = std::move(gCube.SubsetNames(j));
+    gCube.SubsetValueStrings(kept) = std::move(gCube.SubsetValueStrings(j));
+  }
+  auto follow = [&](int16_t& n) {
+    if (n >= 1 && n <= count && newNumber[size_t(n)] != 0) n = newNumber[size_t(n)];
+  };
+  for (int16_t k = 1; k <= kept; ++k) {
+    SubsetRecord& s = gCube.Subsets(k);
+    if (s.Kind != 2) continue;
+    follow(s.BooleanLeft);
+    follow(s.BooleanRight);
+  }
+  followSubsetRenumbering(h, newNumber);
+  if (gRecordListSubset >= 1 && gRecordListSubset <= count)
+    gRecordListSubset = newNumber[size_t(gRecordListSubset)] != 0 ? newNumber[size_t(gRecordListSubset)] : int16_t(1);
+  // A slide shown later puts its stored subset numbers back in force: they must name the same
+  // subsets they named when it was made.
+  for (int16_t j = 1; j <= h.SlideCount && gCube.Slides.inRange(j); ++j)
+    followSubsetRenumbering(gCube.Slides(j).Header, newNumber);
+  const int16_t rows = std::max<int16_t>(kept, 1);
+  gCube.Subsets.ReDimPreserve(1, rows);
+  gCube.SubsetNames.ReDimPreserve(1, rows);
+  gCube.SubsetValueStrings.ReDimPreserve(1, rows);
+  h.SubsetCount = kept;
+  if (selectedSubset() > kept) setSelectedSubset(kept);
 }
 
 void m012DeleteSubset() {

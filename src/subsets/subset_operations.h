@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cube/cube_record.h"
 #include "platform/runtime/vb_array.h"
@@ -41,6 +42,11 @@ void m012BuildDependentSubsetArray(int16_t subset);
 void m012DeleteSubset();
 // Lowers every subset number above `deleted` held in the cube, its slides and the working copies.
 void lowerSubsetNumbersAbove(int16_t deleted);
+// Removes the subsets marked in `dropped` (indexed by number, 1..SubsetCount; never the Universal
+// Subset) from the cube in memory. The others keep their order under new numbers, which the
+// boolean subsets' operands, the header's and every slide's subset numbers, the record list's
+// subset and the working selection follow. No write.
+void removeCubeSubsets(const std::vector<bool>& dropped);
 
 void m012BuildSubsetDesc(const CubeRecord& cube, const SubsetRecord& subset, std::string& text);
 void m012BuildBooleanDescription(const SubsetRecord& subset, std::string& text);

@@ -39,23 +39,6 @@ void evaluateDirect(int16_t subset) {
 
 constexpr int16_t kMaxSubsetNumber = 32767;
 
-// Grows the three parallel arrays by one entry holding the subset and its value string.
-int16_t appendSubset(const SubsetRecord& subset, const std::string& values) {
-  CubeHeaderRecord& h = gCube.Header;
-  if (h.SubsetCount >= kMaxSubsetNumber) raiseError(ErrorNumber::Overflow, "Overflow");
-  h.LastSubsetId = gAssignedSubsetId;
-  const int16_t n = int16_t(h.SubsetCount + 1);
-  gCube.Subsets.ReDimPreserve(1, n);
-  gCube.SubsetNames.ReDimPreserve(1, n);
-  gCube.SubsetValueStrings.ReDimPreserve(1, n);
-  h.SubsetCount = n;
-  setSelectedSubset(n);
-  gCube.Subsets(n) = subset;
-  gCube.SubsetNames(n) = "";
-  gCube.SubsetValueStrings(n) = values;
-  return n;
-}
-
 // Evaluates subset n over all records and stores its record count. An evaluation that fails or
 // is cancelled calls `undo` before the error rises, so the cube in memory stays what the file
 // holds and no subset is kept with a count it never had.
@@ -71,18 +54,6 @@ void evaluateAndCount(int16_t n, Undo undo) {
   gCube.Subsets(n).RecordCount = gActiveRecordCount;
 }
 
-// Takes back an append whose evaluation failed (unless a reset has closed the cube meanwhile).
-void undoAppend(int16_t n, int16_t lastId, int16_t selected) {
-  CubeHeaderRecord& h = gCube.Header;
-  if (h.SubsetCount != n) return;
-  h.SubsetCount = int16_t(n - 1);
-  h.LastSubsetId = lastId;
-  gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
-  gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
-  gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-  setSelectedSubset(selected);
-}
-
 void undoChange(int16_t n, const SubsetRecord& old, const std::string& values) {
   if (!gCube.Subsets.inRange(n)) return;
   gCube.Subsets(n) = old;
@@ -92,6 +63,33 @@ void undoChange(int16_t n, const SubsetRecord& old, const std::string& values) {
 }  // namespace
 
 void (*gEvaluateSubsetProcedure)(int16_t subset) = &evaluateDirect;
+
+int16_t appendCubeSubset(const SubsetRecord& subset, const std::string& values) {
+  CubeHeaderRecord& h = gCube.Header;
+  if (h.SubsetCount >= kMaxSubsetNumber) raiseError(ErrorNumber::Overflow, "Overflow");
+  h.LastSubsetId = subset.Id;
+  const int16_t n = int16_t(h.SubsetCount + 1);
+  gCube.Subsets.ReDimPreserve(1, n);
+  gCube.SubsetNames.ReDimPreserve(1, n);
+  gCube.SubsetValueStrings.ReDimPreserve(1, n);
+  h.SubsetCount = n;
+  setSelectedSubset(n);
+  gCube.Subsets(n) = subset;
+  gCube.SubsetNames(n) = "";
+  gCube.SubsetValueStrings(n) = values;
+  return n;
+}
+
+void takeBackSubsetAppend(int16_t n, int16_t lastId, int16_t selected) {
+  CubeHeaderRecord& h = gCube.Header;
+  if (h.SubsetCount != n) return;
+  h.SubsetCount = int16_t(n - 1);
+  h.LastSubsetId = lastId;
+  gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
+  gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
+  gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
+  setSelectedSubset(selected);
+}
 
 
 std::string m031AssignSubsetId() {
@@ -119,8 +117,8 @@ void m031AddAtomicSubset() {
   m012PackSubsetValueString();
   const int16_t lastId = gCube.Header.LastSubsetId;
   const int16_t selected = selectedSubset();
-  const int16_t n = appendSubset(gNewSubset, gPackedValueString);
-  evaluateAndCount(n, [&] { undoAppend(n, lastId, selected); });
+  const int16_t n = appendCubeSubset(gNewSubset, gPackedValueString);
+  evaluateAndCount(n, [&] { takeBackSubsetAppend(n, lastId, selected); });
   gNewSubset = gCube.Subsets(n);
   saveWholeCube();
 }
@@ -137,8 +135,8 @@ void m012AddBooleanSubset() {
   gPackedValueString.clear();
   const int16_t lastId = gCube.Header.LastSubsetId;
   const int16_t selected = selectedSubset();
-  const int16_t n = appendSubset(gNewSubset, "");
-  evaluateAndCount(n, [&] { undoAppend(n, lastId, selected); });
+  const int16_t n = appendCubeSubset(gNewSubset, "");
+  evaluateAndCount(n, [&] { takeBackSubsetAppend(n, lastId, selected); });
   gNewSubset = gCube.Subsets(n);
   saveWholeCube();
 }

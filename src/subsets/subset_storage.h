@@ -42,6 +42,15 @@ void m012AddBooleanSubset();
 void m031ChangeAtomicSubset();
 void m031ChangeBooleanSubset();
 
+// The cube's subset list grows by one: `subset` last, with no name and `values` as its value
+// string, and made the selected subset; the header's SubsetCount follows and LastSubsetId takes
+// the subset's Id. Nothing is written. Raises error 6 "Overflow" before anything changes when the
+// cube holds 32,767 subsets. Every subset the program adds goes through here.
+int16_t appendCubeSubset(const SubsetRecord& subset, const std::string& values);
+// Takes back the append of subset n whose evaluation or write failed, unless a reset has closed
+// the cube meanwhile: the count, the last identifier and the selected subset as they were.
+void takeBackSubsetAppend(int16_t n, int16_t lastId, int16_t selected);
+
 // gAssignedSubsetId := LastSubsetId + 1 and its ID text ("S-8"); error 6 at 32,767.
 std::string m031AssignSubsetId();
 

@@ -16,3 +16,11 @@ std::string_view currentSVKey();
 // current SV goes through here, so that the two never disagree.
 // A key read from a file is turned into its SV where it is read (svOfKey).
 void setCurrentSV(SV sv);
+
+// The SV the open cube was last started in is its header's LastSVName (the key, blank-padded),
+// owned here: the start of an SV that records it stores the current SV's key at once (a header
+// write), and a cube opened at start-up starts that SV again.
+void storeCurrentSVAsLastOfCube();
+// The SV the open cube's LastSVName names, trimmed; SelectCube when it names none of the
+// catalogue's.
+SV lastSVOfCube();

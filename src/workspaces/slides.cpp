@@ -227,9 +227,9 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
   } else if (sv == SV::DoubleScatterPlot) {
     copyScatterGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
-    copySlideFields(live, s, &H::DoubleScatterLeftXMeasure,
-                    &H::DoubleScatterLeftYMeasure, &H::DoubleScatterRightXMeasure,
-                    &H::DoubleScatterRightYMeasure);
+    using D = DoublePlotMeasureBlock;
+    copySlideFields(live.DoublePlotMeasures, s.DoublePlotMeasures, &D::DoubleScatterLeftXMeasure,
+                    &D::DoubleScatterLeftYMeasure, &D::DoubleScatterRightXMeasure, &D::DoubleScatterRightYMeasure);
   } else if (sv == SV::ScatterPlotArray) {
     copyScatterGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
@@ -252,9 +252,10 @@ void copySlideSettingsOfSV(CubeHeaderRecord& live, const CubeHeaderRecord& slide
   } else if (sv == SV::DoubleSunflowerPlot) {
     copySunflowerGroup(live, s);
     live.Choices.FreeMode = s.Choices.FreeMode;
-    copySlideFields(live, s, &H::DoubleSunflowerLeftXMeasure,
-                    &H::DoubleSunflowerLeftYMeasure, &H::DoubleSunflowerRightXMeasure,
-                    &H::DoubleSunflowerRightYMeasure);
+    using D = DoublePlotMeasureBlock;
+    copySlideFields(live.DoublePlotMeasures, s.DoublePlotMeasures, &D::DoubleSunflowerLeftXMeasure,
+                    &D::DoubleSunflowerLeftYMeasure, &D::DoubleSunflowerRightXMeasure,
+                    &D::DoubleSunflowerRightYMeasure);
   } else if (sv == SV::SunflowerPlotMatrix) {
     copySunflowerGroup(live, s);
     copySlideFields(live.Sunflower, s.Sunflower, &SunflowerBlock::SunflowerMatrixMeasureCount,

@@ -232,9 +232,9 @@ TEST(ReleaseConversion, Step21To22) {
   EXPECT_EQ(h.LastSVName, "SingleScatterPlot" + std::string(33, ' '));
   EXPECT_EQ(h.Choices.SeparationDimension, 1);
   EXPECT_EQ(h.Choices.FreeMode, 1);
-  EXPECT_EQ(h.DoubleScatterLeftXMeasure, 2);
-  EXPECT_EQ(h.DoubleScatterLeftYMeasure, 1);
-  EXPECT_EQ(h.DoubleScatterRightYMeasure, 2);
+  EXPECT_EQ(h.DoublePlotMeasures.DoubleScatterLeftXMeasure, 2);
+  EXPECT_EQ(h.DoublePlotMeasures.DoubleScatterLeftYMeasure, 1);
+  EXPECT_EQ(h.DoublePlotMeasures.DoubleScatterRightYMeasure, 2);
   EXPECT_EQ(h.ScatterMatrix.MatrixMeasures.items, (std::array<int16_t, 12>{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasureCount, 2);
   EXPECT_EQ(h.Sunflower.SunflowerMatrixMeasures.items, (std::array<int16_t, 6>{1, 2, 0, 0, 0, 0}));
@@ -379,7 +379,7 @@ TEST(ReleaseConversion, Step31To32LooksUpIdentifiersAndGrids) {
   EXPECT_EQ(n.SepArrays(1).Columns, 3);
   EXPECT_EQ(n.SliceArrays(1).Rows, 1);  // 4 cells at choice 1
   EXPECT_EQ(n.SliceArrays(1).Columns, 4);
-  EXPECT_EQ(n.Header.DoubleSunflowerLeftXMeasure, n.Header.DoubleScatterLeftXMeasure);
+  EXPECT_EQ(n.Header.DoublePlotMeasures.DoubleSunflowerLeftXMeasure, n.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure);
   EXPECT_EQ(n.Header.ZSpace.ZSpaceLocalYMeasure, n.Header.ZSpace.ZSpaceYMeasure);
   EXPECT_EQ(n.Header.SubsetArray.SubsetArraySubsets(1), 1);
   EXPECT_EQ(n.DimensionDescriptions(2), "");
@@ -422,7 +422,7 @@ TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   CubeRecord32 c = to32(to31(to23(to22(cube21()))));
   c.Header.Quantile.UnivariateSymbolType = 1;
   c.Header.QuantileArrays.Setting744 = 5;
-  c.Header.DoubleSunflowerRightYMeasure = 1;  // differs from the double scatter measure
+  c.Header.DoublePlotMeasures.DoubleSunflowerRightYMeasure = 1;  // differs from the double scatter measure
   c.Slides.ReDim(1, 2);
   for (int32_t s = 1; s <= 2; ++s) {
     c.Slides(s).Head.Id = int16_t(s);
@@ -437,7 +437,7 @@ TEST(ReleaseConversion, Step32To33ShiftsFieldsAndKeepsSlides) {
   EXPECT_EQ(n.Header.Quantile.UnivariateSymbolType, 1);
   EXPECT_EQ(n.Header.Quantile.ShowAdjacentValues, 0);
   EXPECT_EQ(n.Header.QuantileArrays.Setting744, 5);
-  EXPECT_EQ(n.Header.DoubleSunflowerRightYMeasure, n.Header.DoubleScatterRightYMeasure);
+  EXPECT_EQ(n.Header.DoublePlotMeasures.DoubleSunflowerRightYMeasure, n.Header.DoublePlotMeasures.DoubleScatterRightYMeasure);
   EXPECT_EQ(n.Header.Diagrams.CurrentDiagram, 1);
   CubeHeaderRecord defaults = n.Header;
   m046SetDefaults(defaults);

@@ -151,6 +151,44 @@ TEST(MeasureRenumbering, ListsDropTheRemovedMeasureAndSinglesFollow) {
   }
 }
 
+// Every measure a header stores follows a removal, whichever block's owner renumbers it: a
+// field left out would name a measure beyond the new count.
+TEST(MeasureRenumbering, EveryMeasureFieldOfAHeaderFollows) {
+  struct FieldRow {
+    const char* name;
+    int16_t& (*field)(CubeHeaderRecord&);
+  };
+#define MEASURE_FIELD(path) FieldRow{#path, [](CubeHeaderRecord& h) -> int16_t& { return h.path; }}
+  const FieldRow fields[] = {
+      MEASURE_FIELD(Choices.BaseMeasure), MEASURE_FIELD(Choices.FixedMeasure), MEASURE_FIELD(Choices.RunningMeasure),
+      MEASURE_FIELD(DoublePlotMeasures.DoubleScatterLeftXMeasure),
+      MEASURE_FIELD(DoublePlotMeasures.DoubleScatterRightYMeasure),
+      MEASURE_FIELD(DoublePlotMeasures.DoubleSunflowerLeftYMeasure),
+      MEASURE_FIELD(DoublePlotMeasures.DoubleSunflowerRightXMeasure), MEASURE_FIELD(Quantile.QuantileMeasure),
+      MEASURE_FIELD(ZSpace.ZMeasure), MEASURE_FIELD(ZSpace.ZSpaceXMeasure), MEASURE_FIELD(ZSpace.ZSpaceLocalYMeasure),
+      MEASURE_FIELD(Diagrams.Diagram1PreviousBaseMeasure), MEASURE_FIELD(Diagrams.Diagram4PreviousFixedMeasure),
+      MEASURE_FIELD(PlotArray.FreePlotXMeasures(1)), MEASURE_FIELD(PlotArray.FreePlotYMeasures(1)),
+      MEASURE_FIELD(PlotArray.PlotArrayMeasures(1)), MEASURE_FIELD(ScatterMatrix.MatrixMeasures(1)),
+      MEASURE_FIELD(Sunflower.SunflowerMatrixMeasures(1)), MEASURE_FIELD(QuantileArrays.QuantileArrayMeasures(1)),
+  };
+#undef MEASURE_FIELD
+  CubeHeaderRecord h;
+  h.PlotArray.FreePlotCount = 1;
+  h.PlotArray.PlotArrayMeasureCount = 1;
+  h.ScatterMatrix.MatrixMeasureCount = 1;
+  h.Sunflower.SunflowerMatrixMeasureCount = 1;
+  h.QuantileArrays.QuantileArrayMeasureCount = 1;
+  for (const FieldRow& row : fields) row.field(h) = 4;
+  SlideRecord s;
+  s.Header = h;
+  m023RenumberHeaderMeasures(h, 2, 4);
+  m023RenumberSlideMeasures(s, 2, 4);
+  for (const FieldRow& row : fields) {
+    EXPECT_EQ(row.field(h), 3) << row.name;
+    EXPECT_EQ(row.field(s.Header), 3) << row.name << " of a slide";
+  }
+}
+
 TEST_F(MeasureRemoval, NoDependantsRemovesOnlyTheMeasure) {
   writeAndOpen();
   gFunctionsSelectedMeasure = 4;

@@ -27,7 +27,7 @@ void drawQuantilePlot(RecordingPicture& picture, const std::vector<float>& value
   gUnivariateSymbolDiameter = 75;
   gCancelRequested = 0;
   m014DrawForm067Frame(picture, settings);
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   m014ComputeQuantileData();
   m014ComputeOctiles();
   m014DrawQuantilePlot(picture, settings);
@@ -75,7 +75,7 @@ TEST(QuantilePlot, PointsTakeTheSymbolAndColoursHandedIn) {
     gCancelRequested = 0;
     RecordingPicture picture;
     m014DrawForm067Frame(picture, settings);
-    m014BuildQuantileData(gQuantileMeasure);
+    m014BuildQuantileData(quantileMeasureInUse());
     m014ComputeQuantileData();
     m014ComputeOctiles();
     m014DrawQuantilePlot(picture, settings);
@@ -196,7 +196,7 @@ TEST(Histogram, CountsInFiveBars) {
   makeUnivariateCube({10, 3, 0, 2, 1});
   gHistogramBinCount = 5;
   gCancelRequested = 0;
-  m014BuildHistogramData(gQuantileMeasure);
+  m014BuildHistogramData(quantileMeasureInUse());
   ASSERT_EQ(gHistogramCounted, 1);
   const float expected[] = {2, 2, 0, 0, 1};
   for (int k = 1; k <= 5; ++k) EXPECT_FLOAT_EQ(gHistogramCounts(k), expected[k - 1]) << "bar " << k;
@@ -214,7 +214,7 @@ class HistogramMedian : public testing::TestWithParam<MedianRow> {};
 TEST_P(HistogramMedian, OfTheSortedValues) {
   makeUnivariateCube(GetParam().values);
   gHistogramBinCount = 4;
-  m014BuildHistogramData(gQuantileMeasure);
+  m014BuildHistogramData(quantileMeasureInUse());
   EXPECT_FLOAT_EQ(gUnivariateMedian, GetParam().median);
 }
 INSTANTIATE_TEST_SUITE_P(Table, HistogramMedian, testing::ValuesIn(kMedianRows),
@@ -226,7 +226,7 @@ TEST(Histogram, NoCountingNoMarkersNoExport) {
   for (const std::vector<float>& values : {std::vector<float>{5}, std::vector<float>{5, 5, 5}}) {
     makeUnivariateCube(values);
     gHistogramBinCount = 5;
-    m014BuildHistogramData(gQuantileMeasure);
+    m014BuildHistogramData(quantileMeasureInUse());
     BarMarkerPlaces places{};
     EXPECT_FALSE(m014BarMarkerPlaces(places));
     EXPECT_NE(m014Form068ExportRefusal(), "");
@@ -242,7 +242,7 @@ TEST(Histogram, ClickOnTheRightEdgeSelectsTheLastBar) {
   gHistogramPicHeight = 5000;
   RecordingPicture picture;
   m014DrawForm068Frame(picture, quantileSettings());
-  m014BuildHistogramData(gQuantileMeasure);
+  m014BuildHistogramData(quantileMeasureInUse());
   EXPECT_FLOAT_EQ(gHistogramDataRight, 5145);
   EXPECT_EQ(m014HistogramBarAt(5145, 1000), 13);
   EXPECT_EQ(m014HistogramBarAt(465, 1000), 1);
@@ -273,7 +273,7 @@ TEST(Histogram, ASpanBeyondTheSingleRangeCountsAndDraws) {
   gCancelRequested = 0;
   RecordingPicture picture;
   m014DrawForm068Frame(picture, quantileSettings());
-  m014BuildHistogramData(gQuantileMeasure);
+  m014BuildHistogramData(quantileMeasureInUse());
   ASSERT_EQ(gHistogramCounted, 1);
   for (int k = 1; k <= 13; ++k)
     EXPECT_FLOAT_EQ(gHistogramCounts(k), k == 1 || k == 7 || k == 13 ? 1 : 0) << "bar " << k;
@@ -306,11 +306,11 @@ class DemoBands : public testing::TestWithParam<DemoBandRow> {};
 TEST_P(DemoBands, HoldEachValueOnce) {
   makeUnivariateCube(oneTo(10));  // bands of an earlier plot, which must not be used
   gCancelRequested = 0;
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   m014ComputeQuantileData();
   m014ComputeOctiles();
   makeUnivariateCube(GetParam().values);
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   m014ComputeQuantileData();
   m014ComputeOctiles();
   RecordingPicture picture;

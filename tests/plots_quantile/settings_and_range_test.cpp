@@ -44,7 +44,7 @@ TEST_P(StoredSettings, AreReadAsUsableOnes) {
   h.Quantile.UnivariateSymbolType = row.symbolType;
   h.Quantile.UnivariateSymbolSize = row.symbolSize;
   m014CopyQuantileSettings(h);
-  EXPECT_EQ(gQuantileMeasure, row.measure);
+  EXPECT_EQ(quantileMeasureInUse(), row.measure);
   EXPECT_EQ(quantileSettings().BarWidthOption, row.usedBarOption);
   EXPECT_FLOAT_EQ(gBarWidthPixels, 4.0f * (row.usedBarOption + 1));
   EXPECT_EQ(quantileSettings().UnivariateSymbolType, row.usedType);
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StoredSettings, testing::ValuesIn(kStoredSetting
 void rangeOf(const std::vector<float>& values) {
   makeUnivariateCube(values);
   gCancelRequested = 0;
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   gUnivariateDataTop = 465;
   gUnivariateDataBottom = 4535;
   gUnivariateDataHeight = 4070;

@@ -24,7 +24,7 @@ struct OctileRow {
 void buildAll(const std::vector<float>& values) {
   makeUnivariateCube(values);
   gCancelRequested = 0;
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   m014ComputeQuantileData();
   m014ComputeOctiles();
 }
@@ -90,7 +90,7 @@ TEST(UnivariateData, OneAndTwoValuesLeaveTheBandsAlone) {
 TEST(UnivariateData, LongSumKeepsTheMean) {
   makeUnivariateCube(std::vector<float>(2000000, 1000.7f));
   gCancelRequested = 0;
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   EXPECT_EQ(gUnivariateValueCount, 2000000);
   EXPECT_FLOAT_EQ(gUnivariateMean, 1000.7f);
   EXPECT_FLOAT_EQ(gUnivariateStdDev, 0);
@@ -102,20 +102,20 @@ TEST(UnivariateData, MissingInvalidAndMagnifiedValuesAreDropped) {
   gCube.MeasureReducedMinimums(1) = 10;
   gCube.MeasureReducedMaximums(1) = 20;
   gCancelRequested = 0;
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   ASSERT_EQ(gUnivariateValueCount, 3);
   EXPECT_FLOAT_EQ(gUnivariateMin, 10);
   EXPECT_FLOAT_EQ(gUnivariateMax, 20);
   // The Functions SV shows every valid value of a magnified measure.
   setCurrentSV(SV::Functions);
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   EXPECT_EQ(gUnivariateValueCount, 5);
 }
 
 TEST(UnivariateData, EmptySubsetKeepsTheStatistics) {
   buildAll(oneTo(4));
   makeUnivariateCube({});
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   EXPECT_EQ(gUnivariateValueCount, 0);
   EXPECT_FLOAT_EQ(gUnivariateMax, 4);
 }
@@ -131,7 +131,7 @@ TEST(UnivariateData, CancelWhileCollectingSkipsTheSort) {
                             if (++events == 1) gCancelRequested = 1;
                           }});
   gCancelRequested = 0;
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   clearProcessingPanelSink();
   EXPECT_EQ(gUnivariateValueCount, 1000);
   EXPECT_FLOAT_EQ(gUnivariateValues(1), 3000);  // not sorted

@@ -40,7 +40,7 @@ inline void makeUnivariateCube(const std::vector<float>& values, const std::stri
     gActiveRecordNumbers(r) = r;
   }
   gActiveRecordCount = n;
-  gQuantileMeasure = 1;
+  useQuantileMeasure(1);
   setCurrentSV(SV::SingleQuantilePlot);
 }
 

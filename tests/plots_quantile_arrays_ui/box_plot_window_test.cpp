@@ -267,7 +267,7 @@ TEST_F(BoxPlotWindowTest, W181CellClicksGiveRolesOrTheLocalMeasure) {
   gCube.Header.Quantile.QuantileLocalMeasure = 1;
   middleOf(2, x, y);
   w.Pic1_MouseDown(1, 0, x, y);
-  EXPECT_EQ(gQuantileMeasure, gMeasureCellMeasures(2));
+  EXPECT_EQ(quantileMeasureInUse(), gMeasureCellMeasures(2));
   EXPECT_TRUE(w.VioletCellBox->Visible());
   EXPECT_EQ(w.VioletCellBox->Left(), int(gMeasureCellX1(2) - 15));
   reopenCube();

@@ -34,7 +34,7 @@ TEST_F(QuantileArrayPictures, W174SeparatesMaxTempByStation) {
   gCube.Header.QuantileArrays.UniArrayDimension = 1;
   gCube.Header.Quantile.QuantileLocalMeasure = 0;
   gCube.Header.Choices.BaseMeasure = 2;
-  gQuantileMeasure = 2;
+  useQuantileMeasure(2);
   m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
   int16_t subset = gCube.Header.ActiveSubset;
   m013BuildRecordNoArrayDirect(subset);

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, W181LegendRow, testing::ValuesIn(kW181LegendCase
 TEST_F(MeasureArrayTest, LocalClickStoresTheQuantileMeasure) {
   openCube(measures(3, 40));
   gCube.Header.Quantile.QuantileLocalMeasure = 1;
-  gQuantileMeasure = 1;
+  useQuantileMeasure(1);
   Form181& w = drawW181();
   EXPECT_TRUE(w.VioletCellBox->Visible());
   EXPECT_EQ(w.Meas1Panel->Caption(), " Quantile Measure");

@@ -29,6 +29,8 @@
 #include "plots/quantile/ui/form104_univariate_range.h"
 #include "quantile_window_setup.h"
 #include "subsets/record_list_state.h"
+#include "subsets/subset_choices.h"
+#include "subsets/subset_storage.h"
 #include "subsets/ui/form126_confirm_create.h"
 
 namespace {
@@ -161,14 +163,14 @@ TEST_F(QuantileCubeTest, BasedAndLocalKeepTheirMeasures) {
   gCube.Header.Choices.BaseMeasure = 3;
   gCube.Header.Quantile.QuantileMeasure = 4;
   startSV();
-  EXPECT_EQ(gQuantileMeasure, 3);
+  EXPECT_EQ(quantileMeasureInUse(), 3);
   form<Form063>().LocalButton->click();
   EXPECT_EQ(quantileSettings().QuantileLocalMeasure, 1);
-  EXPECT_EQ(gQuantileMeasure, 4);
+  EXPECT_EQ(quantileMeasureInUse(), 4);
   EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
   EXPECT_EQ(storedHeader(cube).Quantile.QuantileLocalMeasure, 1);
   form<Form063>().BasedButton->click();
-  EXPECT_EQ(gQuantileMeasure, 3);
+  EXPECT_EQ(quantileMeasureInUse(), 3);
   EXPECT_EQ(storedHeader(cube).Quantile.QuantileMeasure, 4);
 }
 
@@ -179,10 +181,10 @@ TEST_F(QuantileCubeTest, NextAndPrevWrapRound) {
   Form065& list = form<Form065>();
   list.NextButton_Click();
   EXPECT_EQ(measureChoices().BaseMeasure, 1);
-  EXPECT_EQ(gQuantileMeasure, 1);
+  EXPECT_EQ(quantileMeasureInUse(), 1);
   EXPECT_EQ(storedHeader(cube).Choices.BaseMeasure, 1);
   list.PrevButton_Click();
-  EXPECT_EQ(gQuantileMeasure, 4);
+  EXPECT_EQ(quantileMeasureInUse(), 4);
   EXPECT_EQ(gUnivariateValueCount, 12);
   EXPECT_FLOAT_EQ(gUnivariateMax, 4);  // measure 4 holds i mod 5
 }
@@ -349,6 +351,26 @@ TEST_F(RangeWindow, SubsetAddsARangeSubsetAndKeepsTheActiveList) {
   EXPECT_FLOAT_EQ(s.RegionXLow, 3);
   EXPECT_FLOAT_EQ(s.RegionXHigh, 8);
   EXPECT_EQ(s.RecordCount, 6);
+}
+
+// An evaluation that fails takes the new range subset back whole: no subset the file never held,
+// and the selection where it was rather than past the end of the list.
+TEST_F(RangeWindow, AFailedRangeSubsetLeavesTheSubsetsAndTheSelectionAsTheyWere) {
+  open(fourMeasures(10));
+  Form104& w = form<Form104>();
+  w.chooseRow(2, 0);
+  w.chooseRow(7, 1);
+  w.MagnifyButton->click();
+  const int16_t lastId = gCube.Header.LastSubsetId;
+  const int16_t count = gCube.Header.SubsetCount;
+  const int16_t selected = selectedSubset();
+  void (*evaluate)(int16_t) = gEvaluateSubsetProcedure;
+  gEvaluateSubsetProcedure = [](int16_t) { throw 1; };
+  EXPECT_ANY_THROW(m014AppendRangeSubset());
+  gEvaluateSubsetProcedure = evaluate;
+  EXPECT_EQ(gCube.Header.SubsetCount, count);
+  EXPECT_EQ(gCube.Header.LastSubsetId, lastId);
+  EXPECT_EQ(selectedSubset(), selected);
 }
 
 }  // namespace

@@ -94,12 +94,12 @@ TEST(DoubleScatterMeasures, ByModeAndAxes) {
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.RunningMeasure = 3;
-  gDoubleScatterLeftMeasure1 = 4;
-  gDoubleScatterLeftMeasure2 = 5;
-  gDoubleScatterRightMeasure1 = 6;
-  gDoubleScatterRightMeasure2 = 7;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = 4;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftYMeasure = 5;
+  gCube.Header.DoublePlotMeasures.DoubleScatterRightXMeasure = 6;
+  gCube.Header.DoublePlotMeasures.DoubleScatterRightYMeasure = 7;
   // The sunflower pairs are another SV's: they must not leak into this plot.
-  gDoubleSunflowerLeftMeasure1 = gDoubleSunflowerRightMeasure1 = 9;
+  gCube.Header.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = gCube.Header.DoublePlotMeasures.DoubleSunflowerRightXMeasure = 9;
   for (const MeasuresCase& c : kMeasuresCases) {
     gCube.Header.Choices.FreeMode = c.freeMode;
     gCube.Header.Choices.BaseVertical = c.baseVertical;

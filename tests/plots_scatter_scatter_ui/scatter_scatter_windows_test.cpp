@@ -357,10 +357,10 @@ TEST_F(ScatterScatterWindows, W29KeepsToTheBaseMeasuresWhateverModeADoublePlotLe
   gCube.Header.Choices.BaseVertical = 0;
   gCube.Header.Choices.FreeMode = 1;
   gCube.Header.Choices.FreeMode = 1;
-  gDoubleScatterLeftMeasure1 = 5;
-  gDoubleScatterLeftMeasure2 = 6;
-  gDoubleScatterRightMeasure1 = 5;
-  gDoubleScatterRightMeasure2 = 6;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = 5;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftYMeasure = 6;
+  gCube.Header.DoublePlotMeasures.DoubleScatterRightXMeasure = 5;
+  gCube.Header.DoublePlotMeasures.DoubleScatterRightYMeasure = 6;
   Form029& w = form<Form029>();
   // The colour in the middle of a cell (row: the vertical measure, column: the horizontal one).
   auto cell = [&](int row, int column) {

@@ -292,27 +292,24 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
   openCube();
   int sunflowerRedraws = 0;
   installSVProcedure(SVProc::m020InitForm089, [&] { ++sunflowerRedraws; });
+  using D = DoublePlotMeasureBlock;
   struct Case {
     SV sv;
     int window;
     bool yList;
     int row;
-    int16_t* edited;
-    int16_t* untouched;
-    int16_t CubeHeaderRecord::*field;
+    int16_t D::*edited;
+    int16_t D::*untouched;  // the same place of the other double plot
   };
   const Case cases[] = {
-      {SV::DoubleScatterPlot, 30, false, 2, &gDoubleScatterLeftMeasure1, &gDoubleSunflowerLeftMeasure1,
-       &CubeHeaderRecord::DoubleScatterLeftXMeasure},
-      {SV::DoubleScatterPlot, 34, true, 3, &gDoubleScatterRightMeasure2, &gDoubleSunflowerRightMeasure2,
-       &CubeHeaderRecord::DoubleScatterRightYMeasure},
-      {SV::DoubleSunflowerPlot, 30, true, 3, &gDoubleSunflowerLeftMeasure2, &gDoubleScatterLeftMeasure2,
-       &CubeHeaderRecord::DoubleSunflowerLeftYMeasure},
+      {SV::DoubleScatterPlot, 30, false, 2, &D::DoubleScatterLeftXMeasure, &D::DoubleSunflowerLeftXMeasure},
+      {SV::DoubleScatterPlot, 34, true, 3, &D::DoubleScatterRightYMeasure, &D::DoubleSunflowerRightYMeasure},
+      {SV::DoubleSunflowerPlot, 30, true, 3, &D::DoubleSunflowerLeftYMeasure, &D::DoubleScatterLeftYMeasure},
   };
   for (const Case& c : cases) {
     setCurrentSV(c.sv);
     gCube.Header.Choices.FreeMode = 1;
-    const int16_t before = *c.untouched;
+    const int16_t before = doublePlotMeasures().*c.untouched;
     PairMeasuresWindow& w = c.window == 30 ? static_cast<PairMeasuresWindow&>(form<Form030>())
                                            : static_cast<PairMeasuresWindow&>(form<Form034>());
     c.window == 30 ? m010InitForm030() : m010InitForm034();
@@ -321,9 +318,9 @@ TEST_F(DoubleScatterWindows, W30AndW34EditThePairOfTheCurrentSV) {
     const int redrawsBefore = sunflowerRedraws;
     list.setListIndex(c.row);
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-    EXPECT_EQ(*c.edited, c.row + 1) << svKeyText(c.sv) << " W" << c.window;
-    EXPECT_EQ(headerOnDisk().*c.field, c.row + 1) << svKeyText(c.sv) << " W" << c.window;
-    EXPECT_EQ(*c.untouched, before) << svKeyText(c.sv) << " W" << c.window;
+    EXPECT_EQ(doublePlotMeasures().*c.edited, c.row + 1) << svKeyText(c.sv) << " W" << c.window;
+    EXPECT_EQ(headerOnDisk().DoublePlotMeasures.*c.edited, c.row + 1) << svKeyText(c.sv) << " W" << c.window;
+    EXPECT_EQ(doublePlotMeasures().*c.untouched, before) << svKeyText(c.sv) << " W" << c.window;
     EXPECT_EQ(list.ListIndex(), c.row) << svKeyText(c.sv);  // the refill selects the new measure
     EXPECT_EQ(sunflowerRedraws - redrawsBefore, c.sv == SV::DoubleSunflowerPlot ? 1 : 0) << svKeyText(c.sv);
     // Clicking the measure already chosen writes and redraws nothing.
@@ -352,26 +349,26 @@ TEST_F(DoubleScatterWindows, TheSquareOfW34TakesTheCrossFromW30) {
 TEST_F(DoubleScatterWindows, OpeningACubeLoadsTheModeAndReadsAZeroPairMeasureAsOne) {
   openCube();
   gCube.Header.Choices.FreeMode = 1;
-  gCube.Header.DoubleScatterLeftXMeasure = 0;
-  gCube.Header.DoubleSunflowerRightYMeasure = 0;
-  gCube.Header.DoubleScatterRightYMeasure = 4;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = 0;
+  gCube.Header.DoublePlotMeasures.DoubleSunflowerRightYMeasure = 0;
+  gCube.Header.DoublePlotMeasures.DoubleScatterRightYMeasure = 4;
   saveCubeHeader();
   gCube.Header.Choices.FreeMode = 0;
-  gDoubleScatterRightMeasure2 = 0;
+  gCube.Header.DoublePlotMeasures.DoubleScatterRightYMeasure = 0;
   int16_t status = -1;
   std::string message;
   m007LoadCube(status, message);
   ASSERT_EQ(status, 0) << message;
   EXPECT_EQ(freeMode(), 1);
-  EXPECT_EQ(gDoubleScatterLeftMeasure1, 1);
-  EXPECT_EQ(gDoubleSunflowerRightMeasure2, 1);
-  EXPECT_EQ(gDoubleScatterRightMeasure2, 4);
+  EXPECT_EQ(freePair(DoublePlot::Scatter, 1).first, 1);
+  EXPECT_EQ(freePair(DoublePlot::Sunflower, 2).second, 1);
+  EXPECT_EQ(freePair(DoublePlot::Scatter, 2).second, 4);
   // The header agrees, so the next header write stores measure 1.
-  EXPECT_EQ(gCube.Header.DoubleScatterLeftXMeasure, 1);
+  EXPECT_EQ(gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure, 1);
   // In Free mode the plots take the pairs.
   Form025& w = showDrawnW25();
   (void)w;
-  EXPECT_EQ(gPlotXMeasure, gDoubleScatterRightMeasure1);
+  EXPECT_EQ(gPlotXMeasure, freePair(DoublePlot::Scatter, 2).first);
   EXPECT_EQ(gPlotYMeasure, 4);
 }
 
@@ -424,10 +421,10 @@ TEST_F(DoubleScatterWindows, W25OnTheWeatherCubeMatchesTheGoldenPictures) {
     gCube.Header.Choices.SeparationDimension = 1;
     gCube.Header.SeparationShow.ShowSoloOption = 1;  // every station's points, not the selected one's alone
     gCube.Header.Choices.RunningMeasure = measureCount() >= 3 ? 3 : 1;
-    gDoubleScatterLeftMeasure1 = 2;
-    gDoubleScatterLeftMeasure2 = 1;
-    gDoubleScatterRightMeasure1 = measureCount();
-    gDoubleScatterRightMeasure2 = 1;
+    gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = 2;
+    gCube.Header.DoublePlotMeasures.DoubleScatterLeftYMeasure = 1;
+    gCube.Header.DoublePlotMeasures.DoubleScatterRightXMeasure = measureCount();
+    gCube.Header.DoublePlotMeasures.DoubleScatterRightYMeasure = 1;
     Form025& w = showDrawnW25();
     ASSERT_EQ(gErrorOccurred, 0) << c.name << gErrorDescription << " in " << gCurrentProcName;
     EXPECT_GT(gLeftPlotHits.Count, 2000) << c.name;

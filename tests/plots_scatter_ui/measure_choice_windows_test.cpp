@@ -496,15 +496,15 @@ TEST_F(MeasureChoice, W29ClickInFreeModeSetsThePairOfTheChosenSide) {
   gCube.Header.Choices.FreeMode = 1;
   gCube.Header.Choices.BaseVertical = 0;
   gDoublePlotSelectedSide = 2;
-  gDoubleScatterLeftMeasure1 = gDoubleScatterLeftMeasure2 = 1;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = gCube.Header.DoublePlotMeasures.DoubleScatterLeftYMeasure = 1;
   m010InitForm029();
   pressCell(form<Form029>(), 4, 2);
-  EXPECT_EQ(gDoubleScatterRightMeasure1, 2);
-  EXPECT_EQ(gDoubleScatterRightMeasure2, 4);
-  EXPECT_EQ(gDoubleScatterLeftMeasure1, 1);
+  EXPECT_EQ(gCube.Header.DoublePlotMeasures.DoubleScatterRightXMeasure, 2);
+  EXPECT_EQ(gCube.Header.DoublePlotMeasures.DoubleScatterRightYMeasure, 4);
+  EXPECT_EQ(gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure, 1);
   const CubeHeaderRecord h = headerOnDisk();
-  EXPECT_EQ(h.DoubleScatterRightXMeasure, 2);
-  EXPECT_EQ(h.DoubleScatterRightYMeasure, 4);
+  EXPECT_EQ(h.DoublePlotMeasures.DoubleScatterRightXMeasure, 2);
+  EXPECT_EQ(h.DoublePlotMeasures.DoubleScatterRightYMeasure, 4);
   EXPECT_EQ(redraws, (std::vector<std::string>{"m010InitForm034", "m010InitForm025"}));
   // The diagram: the right pair magenta in row 4, column 2.
   EXPECT_EQ(form<Form029>().Pic1->Point(1300, 3100), kMatrixMagenta);

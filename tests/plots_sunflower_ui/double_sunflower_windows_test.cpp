@@ -315,8 +315,8 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   Form094& m = form<Form094>();
   EXPECT_FALSE(m.BasedButton->Enabled());
   EXPECT_TRUE(m.FreeButton->Enabled());
-  gDoubleSunflowerLeftMeasure1 = 2;
-  gDoubleSunflowerLeftMeasure2 = 1;
+  gCube.Header.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = 2;
+  gCube.Header.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = 1;
   m.FreeButton_Click();
   EXPECT_EQ(freeMode(), 1);
   EXPECT_EQ(gCube.Header.Choices.FreeMode, 1);
@@ -332,8 +332,8 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   EXPECT_EQ(FormRegistry::find(30), nullptr);
   // A Free measure beyond the cube's measures is read as measure 1.
   gCube.Header.Choices.FreeMode = 1;
-  gDoubleSunflowerRightMeasure1 = 9;
-  gDoubleSunflowerRightMeasure2 = 2;
+  gCube.Header.DoublePlotMeasures.DoubleSunflowerRightXMeasure = 9;
+  gCube.Header.DoublePlotMeasures.DoubleSunflowerRightYMeasure = 2;
   m020SetDoubleSunflowerMeasures(true);
   EXPECT_EQ(gPlotXMeasure, 1);
   EXPECT_EQ(gPlotYMeasure, 2);

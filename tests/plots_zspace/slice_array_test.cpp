@@ -29,9 +29,9 @@ Quad pixelsOf(TwipsPoint a, TwipsPoint b, TwipsPoint c, TwipsPoint d) {
 
 TEST(ZSpacePicture, SlabOfSliceTwoOfFiveEqualWidthSlicesInPixels) {
   gTwipsPerPixel = 15;
-  gZSliceCount = 5;
+  useZSliceCount(5);
   gZSliceSameCount = 0;
-  gCurrentZSlice = 2;
+  useCurrentZSlice(2);
   const ZSpaceSlab s = zSpaceSlab();
   ASSERT_TRUE(s.Drawn);
   EXPECT_EQ(pixelsOf(s.Ab, s.Bb, s.Bt, s.At), (Quad{{{8, 194}, {127, 225}, {127, 201}, {8, 169}}}));
@@ -40,11 +40,11 @@ TEST(ZSpacePicture, SlabOfSliceTwoOfFiveEqualWidthSlicesInPixels) {
 }
 
 TEST(ZSpacePicture, NoSlabWithoutACurrentSliceOrAZRange) {
-  gZSliceCount = 5;
+  useZSliceCount(5);
   gZSliceSameCount = 0;
-  gCurrentZSlice = 0;
+  useCurrentZSlice(0);
   EXPECT_FALSE(zSpaceSlab().Drawn);
-  gCurrentZSlice = 1;
+  useCurrentZSlice(1);
   gZSliceSameCount = 1;
   gZRangeWidth = 0;
   EXPECT_FALSE(zSpaceSlab().Drawn) << "all Z values equal";
@@ -56,9 +56,9 @@ TEST(ZSpacePicture, DownwardSameCountSlabsStackInSliceOrder) {
   m024LockedBuildSameCountZIntervals();
   m024SetSameCountZRange();
   ASSERT_EQ(gZReversed, 1);
-  gCurrentZSlice = 1;
+  useCurrentZSlice(1);
   const ZSpaceSlab first = zSpaceSlab();
-  gCurrentZSlice = 2;
+  useCurrentZSlice(2);
   const ZSpaceSlab second = zSpaceSlab();
   ASSERT_TRUE(first.Drawn && second.Drawn);
   EXPECT_NEAR(first.Bb.y, 3751.2f, 0.01f) << "slice 1 starts at the bottom";
@@ -93,9 +93,9 @@ TEST(SliceCountEntry, PlainDecimalsRoundedAndClamped) {
 
 TEST(SliceCountEntry, NewCountResetsTheCellsAndClampsTheCurrentSlice) {
   installZCube({1, 2, 3}, 40, 0, 0);
-  gCurrentZSlice = 30;
+  useCurrentZSlice(30);
   zSetSliceCount(12);
-  EXPECT_EQ(gCurrentZSlice, 12);
+  EXPECT_EQ(currentZSliceInUse(), 12);
   EXPECT_EQ(gSliceCellCount, 12);
   EXPECT_EQ(gSliceCellSlices(12), 12);
   EXPECT_EQ(gCube.Header.ZSpace.ZSliceCount, 12);
@@ -147,7 +147,7 @@ TEST(SliceSubset, CountsEveryRecordOfTheSliceWhileASampleIsDrawn) {
   m024BuildEqualWidthZIntervals();
   gCube.Header.LastSubsetId = 11;
   const int16_t before = gCube.Header.SubsetCount;
-  gCurrentZSlice = 1;  // Z from 2 to 4.33: records 1, 2 and 3
+  useCurrentZSlice(1);  // Z from 2 to 4.33: records 1, 2 and 3
   // A drawn sample of two positions, record 2 twice: the count must not come from it.
   gActiveRecordNumbers.ReDim(1, 2);
   gActiveRecordNumbers(1) = 2;

@@ -37,7 +37,7 @@ TEST(SliceSettings, StoreAfterFewerCellsKeepsTheLaterEntries) {
   SliceArrayRecord& r = gCube.SliceArrays(3);
   r.CellCount = 6;
   for (int16_t i = 1; i <= 6; ++i) r.CellSlices(i) = i;
-  gCurrentZSlice = 2;
+  useCurrentZSlice(2);
   m036GetSliceArrayData();
   gSliceCellCount = 3;
   for (int16_t i = 1; i <= 6; ++i) gSliceCellSlices(i) = int16_t(10 + i);
@@ -50,23 +50,23 @@ TEST(SliceSettings, StoreAfterFewerCellsKeepsTheLaterEntries) {
 TEST(SliceSettings, CurrentSliceAboveTheLoadedCountBecomesTheCount) {
   installZCube({1, 2, 3}, 4, 0, 0);
   gCube.SliceArrays(3).SliceCount = 3;
-  gCurrentZSlice = 5;
+  useCurrentZSlice(5);
   m036GetSliceArrayData();
-  EXPECT_EQ(gZSliceCount, 3);
-  EXPECT_EQ(gCurrentZSlice, 3);
-  gCurrentZSlice = 2;
+  EXPECT_EQ(zSliceCountInUse(), 3);
+  EXPECT_EQ(currentZSliceInUse(), 3);
+  useCurrentZSlice(2);
   m036GetSliceArrayData();
-  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(currentZSliceInUse(), 2);
 }
 
 TEST(SliceSettings, AnOpenedCubeGivesItsSliceWorkingValuesAndItsBlock) {
   installZCube({1, 2, 3}, 4, 0, 0);
   gCube.Header.ZSpace.CurrentZSlice = 0;
-  gZSliceCount = 0;
-  gCurrentZSlice = 0;
+  useZSliceCount(0);
+  useCurrentZSlice(0);
   m007CopyCubeSettings();
-  EXPECT_EQ(gZSliceCount, gCube.Header.ZSpace.ZSliceCount);
-  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(zSliceCountInUse(), gCube.Header.ZSpace.ZSliceCount);
+  EXPECT_EQ(currentZSliceInUse(), 1);
   // The rest is read where it is stored: there is no copy to fall behind.
   EXPECT_EQ(&zSpaceSettings(), &gCube.Header.ZSpace);
   EXPECT_EQ(zSpaceSettings().ThreeDDataColour, 608);
@@ -77,11 +77,11 @@ TEST(SliceSettings, HeaderGivesTheSliceWorkingValuesWithSliceZeroReadAsOne) {
   h.ZSpace.ZSliceCount = 6;
   h.ZSpace.CurrentZSlice = 0;
   zSpaceCopySettings(h);
-  EXPECT_EQ(gZSliceCount, 6);
-  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(zSliceCountInUse(), 6);
+  EXPECT_EQ(currentZSliceInUse(), 1);
   h.ZSpace.CurrentZSlice = 4;
   zSpaceCopySettings(h);
-  EXPECT_EQ(gCurrentZSlice, 4);
+  EXPECT_EQ(currentZSliceInUse(), 4);
 }
 
 // Some windows ask for 1 and others for "not 0": a damaged value shows the current slice only

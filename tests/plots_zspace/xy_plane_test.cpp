@@ -47,7 +47,7 @@ protected:
     gCube.Header.BrushSubset = 0;
     useScaleMode(0);
     gXYPlaneScope = 0;
-    gCurrentZSlice = 3;
+    useCurrentZSlice(3);
     gHeaderOnlyRedraw = 0;
     picture = std::make_unique<PictureBox>(&host);
     picture->setBorderStyle(0);
@@ -98,7 +98,7 @@ TEST_F(XYPlane, HeaderOnlyRedrawKeepsListArraysAndPoints) {
   ASSERT_TRUE(m024LockedInitForm114(*picture));
   // A list the redraw would replace if it built one.
   gActiveRecordCount = 4;
-  gCurrentZSlice = 1;
+  useCurrentZSlice(1);
   gHeaderOnlyRedraw = 1;
   RecordingPicture recording;
   ASSERT_TRUE(m024LockedInitForm114(recording));

@@ -158,7 +158,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   const int16_t brushAll = addSubset(xRegion(1, 0, 100));
   const std::vector<std::vector<int32_t>> want = {{1, 3, 5}, {2, 4}};
   for (int16_t s = 1; s <= 2; ++s) {
-    gCurrentZSlice = s;
+    useCurrentZSlice(s);
     int32_t first = 0, last = 0;
     zSliceSortedPositions(s, first, last);
     std::vector<int32_t> members;

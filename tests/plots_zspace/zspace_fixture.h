@@ -25,7 +25,7 @@ inline void installZCube(const std::vector<float>& zs, int16_t slices, int16_t s
   gCube.Header.ZSpace.ZMeasure = 3;
   gCube.Header.ZSpace.ZSpaceXMeasure = 1;
   gCube.Header.ZSpace.ZSpaceYMeasure = 2;
-  gZSliceCount = slices;
+  useZSliceCount(slices);
   gZSliceSameCount = sameCount;
   gActiveRecordCount = int32_t(zs.size());
   gActiveRecordNumbers.ReDim(1, std::max<int32_t>(gActiveRecordCount, 1));

@@ -124,7 +124,7 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
   const float x = gSliceCellLefts(2, 1) + 100, y = gSliceCellTops(2, 1) + 100;
   const QImage before = w.Pic1->image();
   w.Pic1_MouseDown(1, 0, x, y);
-  EXPECT_EQ(gCurrentZSlice, 3);
+  EXPECT_EQ(currentZSliceInUse(), 3);
   EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, 3);
   EXPECT_EQ(gSelectedSliceCell, 3);
   EXPECT_EQ(form<Form176>().List1->ListIndex(), 2);
@@ -137,7 +137,7 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
     for (int px = 0; px < after.width(); px += 7) ASSERT_EQ(before.pixel(px, py), after.pixel(px, py)) << px << "," << py;
   // A click in the gap between cells selects nothing.
   w.Pic1_MouseDown(1, 0, gSliceCellLefts(1, 1) + g.CellWidth + 45, y);
-  EXPECT_EQ(gCurrentZSlice, 3);
+  EXPECT_EQ(currentZSliceInUse(), 3);
 }
 
 TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
@@ -149,7 +149,7 @@ TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
   EXPECT_FLOAT_EQ(gSliceArrayGeometry.ArrayTop, 885);
   const QImage before = w.Pic1->image();
   w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
-  ASSERT_EQ(gCurrentZSlice, 4);
+  ASSERT_EQ(currentZSliceInUse(), 4);
   const QImage after = w.Pic1->image();
   bool headerChanged = false;
   const int band = int((90 + 675) / gTwipsPerPixel);
@@ -225,25 +225,25 @@ TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
 TEST_F(ZSpaceSVs, SelectIntervalWrapsAndStartsFromCellOneWithoutASelection) {
   m003StartZSpaceSliceArraySV();
   Form176& w = form<Form176>();
-  gCurrentZSlice = 4;
+  useCurrentZSlice(4);
   m036InitForm176();
   EXPECT_EQ(gSelectedSliceCell, 4);
   w.NextButton->click();
   EXPECT_EQ(gSelectedSliceCell, 1);
-  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(currentZSliceInUse(), 1);
   EXPECT_EQ(w.List1->ListIndex(), 0);
   w.PrevButton->click();
   EXPECT_EQ(gSelectedSliceCell, 4);
 
   // Cells showing slices 1 and 2 only; slice 3 current: no row, and Next goes to cell 1.
   gSliceCellCount = 2;
-  gCurrentZSlice = 3;
+  useCurrentZSlice(3);
   m036InitForm176();
   EXPECT_EQ(gSelectedSliceCell, 0);
   EXPECT_EQ(w.List1->ListIndex(), -1);
   w.NextButton->click();
   EXPECT_EQ(gSelectedSliceCell, 1);
-  EXPECT_EQ(gCurrentZSlice, 1);
+  EXPECT_EQ(currentZSliceInUse(), 1);
 }
 
 TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
@@ -251,14 +251,14 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
   Form064& w = form<Form064>();
   w.Move(600, 700, 8000, 8100);
   const int left = w.Left(), top = w.Top(), width = w.Width(), height = w.Height();
-  gCurrentZSlice = 4;
+  useCurrentZSlice(4);
   Form175& l = form<Form175>();
   l.Text1->setText("2.5");
   EXPECT_EQ(l.Text1->BackColor(), gPendingEditColour);
   int enter = 13;
   l.Text1->KeyDown(enter, 0);
-  EXPECT_EQ(gZSliceCount, 2);
-  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(zSliceCountInUse(), 2);
+  EXPECT_EQ(currentZSliceInUse(), 2);
   EXPECT_EQ(gSliceCellCount, 2);
   EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 2);
   Form064& again = form<Form064>();
@@ -272,7 +272,7 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
   form<Form175>().Text1->setText("abc");
   enter = 13;
   form<Form175>().Text1->KeyDown(enter, 0);
-  EXPECT_EQ(gZSliceCount, 2);
+  EXPECT_EQ(zSliceCountInUse(), 2);
   EXPECT_EQ(form<Form175>().Text1->Text(), "2");
   EXPECT_EQ(form<Form175>().Text1->BackColor(), 0xFFFFFF);
 }
@@ -298,7 +298,7 @@ TEST_F(ZSpaceSVs, BasedInterchangeSwapsTheCubesBaseAndFixedMeasures) {
 
 TEST_F(ZSpaceSVs, SubsetOfTheCurrentSliceCountsEveryRecordUnderSampling) {
   m003StartZSpaceSliceArraySV();
-  gCurrentZSlice = 2;  // C from 15.75 to 30.5 in 4 equal slices of 1..60: records 16..30
+  useCurrentZSlice(2);  // C from 15.75 to 30.5 in 4 equal slices of 1..60: records 16..30
   gCube.Header.LastSubsetId = 11;
   const int16_t subsets = gCube.Header.SubsetCount;
   ModalDriver::script<Form126>(126, [](Form126& f) {
@@ -334,14 +334,14 @@ TEST_F(ZSpaceSVs, ZXLoadsTheNewZMeasuresSlicesAndClampsTheCurrentSlice) {
   a.SliceCount = 2;
   a.CellCount = 2;
   a.LayoutChoice = 1;
-  gCurrentZSlice = 4;
+  useCurrentZSlice(4);
   form<Form168>().ZXButton->click();
   EXPECT_EQ(zSpaceSettings().ZMeasure, 1);
   EXPECT_EQ(zSpaceSettings().ZSpaceXMeasure, 3);
   EXPECT_EQ(measureChoices().RunningMeasure, 1);
   EXPECT_EQ(measureChoices().BaseMeasure, 3);
-  EXPECT_EQ(gZSliceCount, 2);
-  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(zSliceCountInUse(), 2);
+  EXPECT_EQ(currentZSliceInUse(), 2);
   EXPECT_EQ(form<Form175>().List1->ListCount(), 2);
   EXPECT_EQ(form<Form168>().StatusBar1->Caption(), " Z = A");
 }
@@ -385,10 +385,10 @@ TEST_F(ZSpaceSVs, ExplorationStartsWithItsSevenWindows) {
   EXPECT_EQ(gCurrentSV, SV::ZSpaceExploration);
   for (int n : {87, 114, 117, 118, 177, 178, 179}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_EQ(form<Form177>().Caption(), " W177  Z = Running Measure");
-  EXPECT_EQ(form<Form118>().List1->ListCount(), gZSliceCount);
+  EXPECT_EQ(form<Form118>().List1->ListCount(), zSliceCountInUse());
   EXPECT_EQ(form<Form117>().StatusBar->Caption().substr(0, 9), " Z Range ");
   form<Form118>().NextButton->click();
-  EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, gCurrentZSlice);
+  EXPECT_EQ(gCube.Header.ZSpace.CurrentZSlice, currentZSliceInUse());
 }
 
 // Each change a Z-space window makes to the cube's Z-space settings is in the cube file as soon as
@@ -401,7 +401,7 @@ struct ZSpaceStoredChangeRow {
 };
 const ZSpaceStoredChangeRow kZSpaceStoredChanges[] = {
     {"W118 Next slice", false, [] { form<Form118>().NextButton->click(); },
-     [](const ZSpaceBlock& z) { return z.CurrentZSlice == gCurrentZSlice && gCurrentZSlice == 4; }},
+     [](const ZSpaceBlock& z) { return z.CurrentZSlice == currentZSliceInUse() && currentZSliceInUse() == 4; }},
     {"W177 Z measure", false,
      [] {
        Form177& w = form<Form177>();
@@ -443,7 +443,7 @@ const ZSpaceStoredChangeRow kZSpaceStoredChanges[] = {
        Form064& w = form<Form064>();
        w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
      },
-     [](const ZSpaceBlock& z) { return z.CurrentZSlice == 4 && gCurrentZSlice == 4; }},
+     [](const ZSpaceBlock& z) { return z.CurrentZSlice == 4 && currentZSliceInUse() == 4; }},
 };
 
 TEST_F(ZSpaceSVs, EveryWindowChangeOfTheZSpaceSettingsIsInTheCubeFileAtOnce) {
@@ -487,7 +487,7 @@ TEST_F(ZSpaceSVs, AnOpenedCubesStoredZSpaceBlockIsWhatTheSVDraws) {
   EXPECT_EQ(form<Form177>().Caption(), " W177  Z-Measure");
   EXPECT_EQ(form<Form087>().StatusBar1->Caption(), " Z = A");
   EXPECT_EQ(form<Form087>().StatusBar2->Caption(), " X = C");
-  EXPECT_EQ(gCurrentZSlice, 2);
+  EXPECT_EQ(currentZSliceInUse(), 2);
   EXPECT_EQ(form<Form114>().StatusBar->Caption().substr(0, 9), " Slice 2 ");
   m024ShowForm112();
   Form112& w = form<Form112>();
@@ -516,7 +516,7 @@ TEST_P(ZSpaceSliceCutWindows, ACountAndAModeTakeEffectAndABadTextIsPutBack) {
   int enter = 13;
   row.countBox().KeyDown(enter, 0);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  EXPECT_EQ(gZSliceCount, 3);
+  EXPECT_EQ(zSliceCountInUse(), 3);
   EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 3);
   EXPECT_EQ(row.countBox().Text(), "3");
   EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
@@ -524,7 +524,7 @@ TEST_P(ZSpaceSliceCutWindows, ACountAndAModeTakeEffectAndABadTextIsPutBack) {
   row.countBox().setText("three");
   enter = 13;
   row.countBox().KeyDown(enter, 0);
-  EXPECT_EQ(gZSliceCount, 3);
+  EXPECT_EQ(zSliceCountInUse(), 3);
   EXPECT_EQ(row.countBox().Text(), "3");
   EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
 

@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(ZSpaceWindows, W114DrawsTheCurrentSliceAndWritesAPicture) {
-  gCurrentZSlice = 3;
+  useCurrentZSlice(3);
   Form114& w = showW114();
   EXPECT_EQ(w.StatusBar->Caption(), " Slice 3     ( 6.67 , 9.00 )");
   EXPECT_EQ(gPlotPointCount, 2);
@@ -110,7 +110,7 @@ TEST_F(ZSpaceWindows, W114DrawsTheCurrentSliceAndWritesAPicture) {
 }
 
 TEST_F(ZSpaceWindows, SliceListAndZSpaceTextsOfTheEqualWidthCut) {
-  gCurrentZSlice = 3;
+  useCurrentZSlice(3);
   m024InitForm118();
   m024InitForm117();
   m036InitForm173();
@@ -122,7 +122,7 @@ TEST_F(ZSpaceWindows, SliceListAndZSpaceTextsOfTheEqualWidthCut) {
 }
 
 TEST_F(ZSpaceWindows, ClickShowsTheRecordAndResizeBlanksThePlot) {
-  gCurrentZSlice = 3;
+  useCurrentZSlice(3);
   Form114& w = showW114();
   ASSERT_EQ(gPlotPointCount, 2);
   w.Pic1_MouseDown(1, 0, gPlotPointXs(1), gPlotPointYs(1));
@@ -154,13 +154,13 @@ TEST_F(ZSpaceWindows, HeaderOutsideGoesOnTheStripAboveThePlot) {
 }
 
 TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
-  gCurrentZSlice = 1;
+  useCurrentZSlice(1);
   gXYPlaneScope = 1;
   Form114& w = showW114();
   ASSERT_EQ(gPlotPointCount, 5);
   const QImage before = w.Pic1->image();
   gActiveRecordCount = 4;  // a list the redraw would replace if it built one
-  gCurrentZSlice = 3;
+  useCurrentZSlice(3);
   // Whether the Processing window is put on the screen for the redraw.
   const ProcessingProcedure draw = *processingProcedure(opInitForm114);
   bool seen = true;
@@ -185,7 +185,7 @@ TEST_F(ZSpaceWindows, SliceChangeUnderEntireZSpaceRedrawsOnlyTheHeader) {
 
 TEST_F(ZSpaceWindows, W112NamesTheCurrentSliceAndTheScaleLetter) {
   setCurrentSV(SV::ZSpaceSliceArray);
-  gCurrentZSlice = 2;
+  useCurrentZSlice(2);
   gCube.Header.ZSpace.ThreeDCurrentSliceOnly = 1;
   gThreeDPlotStale = 1;
   m024ShowForm112();

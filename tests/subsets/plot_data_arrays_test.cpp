@@ -90,7 +90,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   gCube.Header.ZSpace.ZMeasure = 2;
   gZSliceSameCount = 0;
-  gCurrentZSlice = 1;
+  useCurrentZSlice(1);
   gZSliceLowerBounds(1) = 3;
   gZSliceUpperBounds(1) = 6;
   m013BuildDataArrays(1);

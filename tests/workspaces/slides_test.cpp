@@ -231,7 +231,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
   slide.Quantile.BarWidthOption = 4;
   slide.ZSpace.ZSliceCount = 12;
   slide.Choices.FreeMode = 1;
-  slide.DoubleScatterRightYMeasure = 3;
+  slide.DoublePlotMeasures.DoubleScatterRightYMeasure = 3;
   slide.ScatterMatrix.MatrixMeasureCount = 3;
   slide.ActiveSubset = 2;
   for (const Case& c : cases) {
@@ -243,7 +243,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     live.Quantile.BarWidthOption = 1;
     live.ZSpace.ZSliceCount = 5;
     live.Choices.FreeMode = 0;
-    live.DoubleScatterRightYMeasure = 1;
+    live.DoublePlotMeasures.DoubleScatterRightYMeasure = 1;
     live.ScatterMatrix.MatrixMeasureCount = 1;
     live.ActiveSubset = 1;
     copySlideSettingsOfSV(live, slide, c.sv);
@@ -254,7 +254,7 @@ TEST(SlideCommitTest, CopiesTheGroupsOfTheSVKind) {
     EXPECT_EQ(live.Quantile.BarWidthOption == 4, c.univariate);
     EXPECT_EQ(live.ZSpace.ZSliceCount == 12, c.z);
     EXPECT_EQ(live.Choices.FreeMode == 1, c.freeMode);
-    EXPECT_EQ(live.DoubleScatterRightYMeasure == 3, c.doubleScatter);
+    EXPECT_EQ(live.DoublePlotMeasures.DoubleScatterRightYMeasure == 3, c.doubleScatter);
     EXPECT_EQ(live.ScatterMatrix.MatrixMeasureCount == 3, c.matrix);
   }
 }
@@ -263,7 +263,7 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   SlideCube cube("commit");
   setCurrentSV(SV::DoubleScatterPlot);
   gCube.Header.Choices.FreeMode = 1;
-  gCube.Header.DoubleScatterLeftXMeasure = 1;
+  gCube.Header.DoublePlotMeasures.DoubleScatterLeftXMeasure = 1;
   gCube.Header.ScatterDisplay.ScatterSymbolSize = 2;
   gCube.Header.Sunflower.SunflowerBinSizeOption = 1;
   m007CopyCubeSettings();

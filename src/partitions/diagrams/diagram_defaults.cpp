@@ -4,6 +4,7 @@
 
 #include "cube/cube_events.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "partitions/diagrams/curved_dividers.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "platform/runtime/numbers.h"
@@ -123,6 +124,16 @@ void m047SetDefaults(CubeHeaderRecord& h) {
   b.Diagram4Setting1198 = 2;
 }
 
+void restoreDiagramDefaults(int16_t kind) {
+  switch (kind) {
+    case 1: m046SetDefaults(gCube.Header); break;
+    case 2: m048SetDefaults(gCube.Header); break;
+    case 3: m045SetDefaults(gCube.Header); break;
+    case 4: m047SetDefaults(gCube.Header); break;
+    default: break;
+  }
+}
+
 void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind) {
   header.Diagrams.CurrentDiagram = kind;
   diagramEdits().CurrentDiagram = kind;
@@ -165,4 +176,12 @@ void installDiagrams() {
   row.copySettings = &diagramCopySettings;
   row.cubeRead = &diagramCubeRead;
   addCubeEventHooks(row);
+}
+
+void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, int16_t removed, int16_t oldCount) {
+  DividerDiagramsBlock& d = diagrams;
+  for (int16_t* m : {&d.Diagram1PreviousBaseMeasure, &d.Diagram1PreviousFixedMeasure, &d.Diagram2PreviousBaseMeasure,
+                     &d.Diagram2PreviousFixedMeasure, &d.Diagram3PreviousBaseMeasure, &d.Diagram3PreviousFixedMeasure,
+                     &d.Diagram4PreviousBaseMeasure, &d.Diagram4PreviousFixedMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
 }

@@ -94,9 +94,17 @@ void m048SetDefaults(CubeHeaderRecord& header);
 void m045SetDefaults(CubeHeaderRecord& header);
 void m047SetDefaults(CubeHeaderRecord& header);
 
+// The Default button of a kind's window (1..4): the kind's defaults set in the open cube's block
+// in memory and in the edits, as its m04xSetDefaults does; no write.
+void restoreDiagramDefaults(int16_t kind);
+
 // A converted cube's diagrams: `kind` current in `header`'s block and in the edits.
 void diagramsStartWithKind(CubeHeaderRecord& header, int16_t kind);
 
 // The divider diagrams' row of the cube events: a new cube's diagram blocks, the current diagram
 // of an opened cube, and new parts for every diagram of a cube just read.
 void installDiagrams();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberDiagramPreviousMeasures(DividerDiagramsBlock& diagrams, int16_t removed, int16_t oldCount);

@@ -1,6 +1,7 @@
 #include "partitions/ui/diagram_window_base.h"
 
 #include "cube/cube_state.h"
+#include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
 #include "partitions/ui/partition_window_parts.h"
 #include "platform/controls/check_box.h"
@@ -136,8 +137,9 @@ void DiagramWindow::followRotationPad(float atPress, float limit, float& rotatio
   showRotation(rotation, degrees, true);
 }
 
-void DiagramWindow::restoreDefaults(void (*setDefaults)(CubeHeaderRecord&)) {
-  setDefaults(gCube.Header);
+void DiagramWindow::restoreDefaults(int16_t kind, void (*afterDefaults)()) {
+  restoreDiagramDefaults(kind);
+  if (afterDefaults) afterDefaults();
   m_refillWindow();
   redrawDiagramPlot();
 }

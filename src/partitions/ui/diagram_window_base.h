@@ -74,9 +74,9 @@ protected:
   // A move of the rotation pad: `rotation` turned from `atPress` by the drag, held within
   // +-limit, and shown.
   void followRotationPad(float atPress, float limit, float& rotation, float& degrees);
-  // The kind's defaults set into the current header by `setDefaults`, the window refilled and the
-  // plot drawn again.
-  void restoreDefaults(void (*setDefaults)(CubeHeaderRecord&));
+  // The defaults of diagram `kind` (1..4) restored by the diagrams' owner, then `afterDefaults`
+  // when given, the window refilled and the plot drawn again.
+  void restoreDefaults(int16_t kind, void (*afterDefaults)() = nullptr);
   // The kind's Size Region window refilled by `refillSizeWindow` and shown modal where it last
   // stood.
   template <class SizeWindow>

@@ -104,7 +104,7 @@ void Form206::EqualButton_Click() {
   redrawDiagramPlot();
 }
 
-void Form206::DefaultButton_Click() { restoreDefaults(&m046SetDefaults); }
+void Form206::DefaultButton_Click() { restoreDefaults(1); }
 
 void Form206::SizeButton_Click() { showSizeWindow<Form213>(&m046InitForm213); }
 

@@ -117,7 +117,7 @@ void Form208::EqualButton_Click() {
   redrawDiagramPlot();
 }
 
-void Form208::DefaultButton_Click() { restoreDefaults(&m048SetDefaults); }
+void Form208::DefaultButton_Click() { restoreDefaults(2); }
 
 void Form208::SizeButton_Click() { showSizeWindow<Form212>(&m048InitForm212); }
 

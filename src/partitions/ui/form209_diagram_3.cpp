@@ -75,7 +75,7 @@ void Form209::EqualButton_Click() {
   });
 }
 
-void Form209::DefaultButton_Click() { restoreDefaults(&m045SetDefaults); }
+void Form209::DefaultButton_Click() { restoreDefaults(3); }
 
 void Form209::SizeButton_Click() { showSizeWindow<Form211>(&m045InitForm211); }
 

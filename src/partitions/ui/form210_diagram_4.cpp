@@ -67,10 +67,7 @@ void Form210::EqualButton_Click() {
 }
 
 void Form210::DefaultButton_Click() {
-  restoreDefaults([](CubeHeaderRecord& h) {
-    m047SetDefaults(h);
-    m047BuildPartsList(diagramEdits().Diagram4SectorCount);
-  });
+  restoreDefaults(4, [] { m047BuildPartsList(diagramEdits().Diagram4SectorCount); });
 }
 
 void Form210::SizeButton_Click() { showSizeWindow<Form115>(&m047InitForm115); }

@@ -81,7 +81,7 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
   std::string right;
   if (gPlotView == PlotView::QuantileSeparationArray) {
     m009SetForeColor(t, kYellow);
-    right = " Measure " + quoted(nameAt(gCube.MeasureNames, gQuantileMeasure));
+    right = " Measure " + quoted(nameAt(gCube.MeasureNames, quantileMeasureInUse()));
   } else if (brushSubset() != 0) {
     std::string brush;
     m030FormatSubsetLabel(brushSubset(), true, brush);
@@ -104,7 +104,7 @@ void m030DrawPlotHeader(DrawingTarget& t, int16_t layoutCode, int16_t dimension,
     const int16_t zMeasure = gCube.Header.ZSpace.ZMeasure;
     box(t, x0, y2, x0 + half, y2 + kRow, kBlack, " Z Measure " + quoted(nameAt(gCube.MeasureNames, zMeasure)));
     std::string low, high;
-    const int16_t slice = gCurrentZSlice >= 1 && gCurrentZSlice <= 100 ? gCurrentZSlice : int16_t(1);
+    const int16_t slice = currentZSliceInUse() >= 1 && currentZSliceInUse() <= 100 ? currentZSliceInUse() : int16_t(1);
     m001FormatNumber(gZSliceLowerBounds(slice), low);
     m001FormatNumber(gZSliceUpperBounds(slice), high);
     box(t, x0 + half, y2, x0 + W, y2 + kRow, kGrey, " ( " + low + " , " + high + " )");

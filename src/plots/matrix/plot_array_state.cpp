@@ -5,6 +5,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "drawing/grid_shapes.h"
 #include "shell/error_state.h"
 
@@ -169,4 +170,14 @@ void installPlotArrays() {
   row.newCubeDefaults = &plotArrayNewCubeDefaults;
   row.copySettings = &plotArrayCopySettings;
   addCubeEventHooks(row);
+}
+
+void renumberPlotArrayMeasures(PlotArrayBlock& array, int16_t removed, int16_t oldCount) {
+  // A free plot is an X and Y pair, so its fields are renumbered in place, never dropped.
+  const int32_t plots = std::clamp<int32_t>(array.FreePlotCount, 0, 36);
+  for (int32_t i = 1; i <= plots; ++i) {
+    renumberMeasureAfterRemoval(array.FreePlotXMeasures(i), removed, oldCount);
+    renumberMeasureAfterRemoval(array.FreePlotYMeasures(i), removed, oldCount);
+  }
+  renumberMeasureListAfterRemoval(array.PlotArrayMeasures, array.PlotArrayMeasureCount, removed, oldCount);
 }

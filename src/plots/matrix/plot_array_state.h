@@ -48,3 +48,7 @@ void m028LoadArrayState();
 // The plot arrays' row of the cube events: a new cube's Scatter Plot Array defaults, and the
 // block of an opened cube loaded.
 void installPlotArrays();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberPlotArrayMeasures(PlotArrayBlock& array, int16_t removed, int16_t oldCount);

@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 
 namespace {
 // The count and the entries up to it; the entries after it keep what the file holds there, so
@@ -40,4 +41,8 @@ ScatterMatrixBlock checkedScatterMatrix(const ScatterMatrixBlock& matrix, int16_
   }
   checked.MatrixMeasureCount = kept;
   return checked;
+}
+
+void renumberScatterMatrixMeasures(ScatterMatrixBlock& matrix, int16_t removed, int16_t oldCount) {
+  renumberMeasureListAfterRemoval(matrix.MatrixMeasures, matrix.MatrixMeasureCount, removed, oldCount);
 }

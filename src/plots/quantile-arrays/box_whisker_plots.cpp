@@ -50,7 +50,7 @@ std::string boxNumber(float v) {
 int16_t boxRowMeasure(int16_t cell) {
   if (gBoxPlotMeasures.inRange(cell) && gBoxPlotMeasures(cell) != 0) return gBoxPlotMeasures(cell);
   if (boxPlotsOfMeasureArray()) return cell >= 1 && cell <= 36 ? quantileMeasureArrayWorking().QuantileArrayMeasures(cell) : 0;
-  return gQuantileMeasure;
+  return quantileMeasureInUse();
 }
 
 bool boxCellHasStatistics(int16_t cell) {
@@ -174,9 +174,9 @@ void m037LockedInitForm205(DrawingTarget& t) {
   m009SetFillColor(t, kBoxAreaColour);
   m009DrawSolidBox(t, kBoxAxisLeft, 1425, kBoxAxisRight, areaBottom, kBoxAreaColour);
   std::string low, high;
-  if (boxPlotsOfSeparationArray() && gCube.MeasureMinimums.inRange(gQuantileMeasure)) {
-    low = boxNumber(gCube.MeasureMinimums(gQuantileMeasure));
-    high = boxNumber(gCube.MeasureMaximums(gQuantileMeasure));
+  if (boxPlotsOfSeparationArray() && gCube.MeasureMinimums.inRange(quantileMeasureInUse())) {
+    low = boxNumber(gCube.MeasureMinimums(quantileMeasureInUse()));
+    high = boxNumber(gCube.MeasureMaximums(quantileMeasureInUse()));
   } else if (boxPlotsOfMeasureArray()) {
     low = "Min Value";
     high = "MaxValue";
@@ -194,8 +194,9 @@ void m037LockedInitForm205(DrawingTarget& t) {
   std::optional<UnivariateCellGather> gather;
   const QuantileBlock settings = quantileSettings();
   const bool reach = settings.ShowAdjacentValues == 1 || settings.ShowOutsideData == 1;
-  if (reach && boxPlotsOfSeparationArray() && cells >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= measureCount())
-    gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
+  if (reach && boxPlotsOfSeparationArray() && cells >= 2 && quantileMeasureInUse() >= 1 &&
+      quantileMeasureInUse() <= measureCount())
+    gather.emplace(quantileMeasureInUse(), gCube.MeasureRangeReduced.at(quantileMeasureInUse()) == 1);
   for (int16_t i = 1; i <= cells; ++i) {
     float top = kBoxFirstRowTop + kBoxRowStep * float(i - 1);
     if (i == gSelectedArrayCell) {
@@ -216,7 +217,7 @@ std::string boxPlotHeaderText(int band) {
     case 2: {
       int16_t m = 0;
       if (boxPlotsOfSeparationArray())
-        m = gQuantileMeasure;
+        m = quantileMeasureInUse();
       else if (boxPlotsOfMeasureArray() && gSelectedArrayCell >= 1 && gSelectedArrayCell <= 36)
         m = quantileMeasureArrayWorking().QuantileArrayMeasures(gSelectedArrayCell);
       return " Measure \"" + (gCube.MeasureNames.inRange(m) ? gCube.MeasureNames(m) : std::string()) + "\"";

@@ -3,6 +3,7 @@
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "drawing/grid_shapes.h"
 #include "plots/matrix/plot_array_state.h"
 #include "shell/error_state.h"
@@ -157,4 +158,8 @@ void installQuantileArrays() {
   row.copySettings = &quantileArrayWorkingCopies;
   row.dimensionSettings = &quantileArrayDimensionSettings;
   addCubeEventHooks(row);
+}
+
+void renumberQuantileArrayMeasures(QuantileArrayBlock& arrays, int16_t removed, int16_t oldCount) {
+  renumberMeasureListAfterRemoval(arrays.QuantileArrayMeasures, arrays.QuantileArrayMeasureCount, removed, oldCount);
 }

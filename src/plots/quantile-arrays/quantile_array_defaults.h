@@ -50,3 +50,7 @@ void m015ValidateUniArrayData();
 // Separation Array defaults, and the Quantile Measure Array and Q Separation Array settings of an
 // opened cube.
 void installQuantileArrays();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberQuantileArrayMeasures(QuantileArrayBlock& arrays, int16_t removed, int16_t oldCount);

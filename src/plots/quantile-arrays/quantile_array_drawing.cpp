@@ -143,8 +143,8 @@ void drawQuantileArrayFrame(DrawingTarget& t, int16_t metafile, const QuantileAr
   // The separation cells share one measure: its values are gathered by cell once, not looked
   // for among all records again for every cell.
   std::optional<UnivariateCellGather> gather;
-  if (!twin.measureArray && n >= 2 && gQuantileMeasure >= 1 && gQuantileMeasure <= measureCount())
-    gather.emplace(gQuantileMeasure, gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1);
+  if (!twin.measureArray && n >= 2 && quantileMeasureInUse() >= 1 && quantileMeasureInUse() <= measureCount())
+    gather.emplace(quantileMeasureInUse(), gCube.MeasureRangeReduced.at(quantileMeasureInUse()) == 1);
   for (size_t i = 0; i < places.size(); ++i) {
     int16_t k = int16_t(i + 1);
     float x1 = gArrayAreaLeft + float(places[i].column - 1) * (gArrayCellWidth + gArrayCellGap);
@@ -288,7 +288,7 @@ void m015DrawBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
   // A stored value the dimension lacks has no records: the cell keeps its empty boxes.
   if (!separationCellValueKnown(k)) return;
   gUnivariateCellValue = gUniArrayValues(k);
-  drawQuantileCellPlot(t, k, gQuantileMeasure, fore, false);
+  drawQuantileCellPlot(t, k, quantileMeasureInUse(), fore, false);
 }
 
 void m015DrawMeasureCellLabel(DrawingTarget& t, int16_t& k, float& x1, float& y1, float& x2, float&) {
@@ -320,7 +320,7 @@ void m015DrawQuantileMeasureBox(DrawingTarget& t, int16_t& k, float& x, float& y
                                                       gMeasureCellLeft + gArrayCellWidth,
                                                       gMeasureCellTop + gArrayCellHeight);
     if (quantileSettings().QuantileLocalMeasure == 1) {
-      if (measure == gQuantileMeasure) gForm181Calls.roleFrame(QuantileRoleShape::Violet, frame);
+      if (measure == quantileMeasureInUse()) gForm181Calls.roleFrame(QuantileRoleShape::Violet, frame);
     } else if (measure == measureChoices().BaseMeasure) {
       gForm181Calls.roleFrame(QuantileRoleShape::Green, frame);
     } else if (measure == measureChoices().FixedMeasure) {

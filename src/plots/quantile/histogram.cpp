@@ -118,7 +118,7 @@ void m014DrawForm068Frame(DrawingTarget& t, const QuantileBlock& settings) {
   m009DrawSolidBox(t, gHistogramDataLeft, gHistogramDataTop, gHistogramDataRight, gHistogramDataBottom, fore);
 }
 
-void m014BuildHistogramData(int16_t& measure) {
+void m014BuildHistogramData(int16_t measure) {
   gCurrentProcName = "m014BuildHistogramData";
   gHistogramCounted = 0;
   if (gActiveRecordCount == 0) return;
@@ -207,9 +207,10 @@ void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
   std::string title;
   if (gPlotView == PlotView::QuantileSeparationArray || gPlotView == PlotView::QuantileMeasureArray) {
     title = vbFormat(gHistogramValueCount, "###,##0") + " Recs";
-  } else if (gCube.MeasureNames.inRange(gQuantileMeasure)) {
-    title = gCube.MeasureNames(gQuantileMeasure);
-    const std::string units = gCube.MeasureUnits.inRange(gQuantileMeasure) ? gCube.MeasureUnits(gQuantileMeasure) : "";
+  } else if (gCube.MeasureNames.inRange(quantileMeasureInUse())) {
+    title = gCube.MeasureNames(quantileMeasureInUse());
+    const int16_t measure = quantileMeasureInUse();
+    const std::string units = gCube.MeasureUnits.inRange(measure) ? gCube.MeasureUnits(measure) : "";
     if (!units.empty()) title += "  " + units;
   }
   m009SetFontBold(t, true);
@@ -248,7 +249,7 @@ void m014LockedInitForm068(DrawingTarget& t) {
     }
     histogramMessage("", 0, 0xFFFFFF);
   }
-  m014BuildHistogramData(gQuantileMeasure);
+  m014BuildHistogramData(quantileMeasureInUse());
   if (metafile) {
     // An export never divides by an empty counting: the refusal has told the user already.
     if (gCancelRequested != 1 && histogramRefusalOfBuild().empty()) m014DrawHistogram(t, settings);

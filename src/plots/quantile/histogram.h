@@ -36,7 +36,7 @@ void m014AdjustForm068MetafileWidth(float& width);
 // The frame and the bars take the quantile block they draw with as a value; operation 6 reads it
 // from its owner once.
 void m014DrawForm068Frame(DrawingTarget& target, const QuantileBlock& settings);
-void m014BuildHistogramData(int16_t& measure);
+void m014BuildHistogramData(int16_t measure);
 void m014DrawHistogram(DrawingTarget& target, const QuantileBlock& settings);
 // Operation 6.
 void m014LockedInitForm068(DrawingTarget& target);

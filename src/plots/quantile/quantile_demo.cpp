@@ -105,8 +105,8 @@ void m014DrawDemoStart(DrawingTarget& t) {
   }
   line(&gMedianY, n == gQuantileCount ? gUnivariateMedian : gUnivariateValues((n + 1) / 2), 0x0000C0);
   m009SetForeColor(t, 0xFF0000);
-  if (gCube.MeasureNames.inRange(gQuantileMeasure))
-    m009DrawText(t, 240, gDemoFrameBottom, gCube.MeasureNames(gQuantileMeasure), 1);
+  if (gCube.MeasureNames.inRange(quantileMeasureInUse()))
+    m009DrawText(t, 240, gDemoFrameBottom, gCube.MeasureNames(quantileMeasureInUse()), 1);
   m009SetFillStyle(t, 1);
   for (int32_t i = 1; i <= n; ++i) m009DrawPoint(t, 555, demoY(gUnivariateValues(i)), gDemoPointRadius, 0, 0);
   m009SetFillStyle(t, 0);

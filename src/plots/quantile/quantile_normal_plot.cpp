@@ -24,9 +24,10 @@ void m014DrawQuantileNormalPlot(DrawingTarget& t, const QuantileBlock& settings)
   m009SetFillStyle(t, 0);
   m037DrawQuantileNormalPlotScales(t, settings);
   std::string title;
-  if (gPlotView == PlotView::SingleQuantilePlot && gCube.MeasureNames.inRange(gQuantileMeasure)) {
-    title = gCube.MeasureNames(gQuantileMeasure);
-    const std::string units = gCube.MeasureUnits.inRange(gQuantileMeasure) ? gCube.MeasureUnits(gQuantileMeasure) : "";
+  if (gPlotView == PlotView::SingleQuantilePlot && gCube.MeasureNames.inRange(quantileMeasureInUse())) {
+    title = gCube.MeasureNames(quantileMeasureInUse());
+    const int16_t measure = quantileMeasureInUse();
+    const std::string units = gCube.MeasureUnits.inRange(measure) ? gCube.MeasureUnits(measure) : "";
     if (!units.empty()) title += "  " + units;
   } else if (gPlotView == PlotView::QuantileSeparationArray || gPlotView == PlotView::QuantileMeasureArray) {
     title = vbFormat(gUnivariateValueCount, "###,##0") + " Recs";

@@ -292,9 +292,10 @@ void m014DrawQuantilePlot(DrawingTarget& t, const QuantileBlock& settings) {
   std::string title;
   if (titledWithCount()) {
     title = vbFormat(n, "###,##0") + " Recs";
-  } else if (gPlotView == PlotView::SingleQuantilePlot && gCube.MeasureNames.inRange(gQuantileMeasure)) {
-    title = gCube.MeasureNames(gQuantileMeasure);
-    const std::string units = gCube.MeasureUnits.inRange(gQuantileMeasure) ? gCube.MeasureUnits(gQuantileMeasure) : "";
+  } else if (gPlotView == PlotView::SingleQuantilePlot && gCube.MeasureNames.inRange(quantileMeasureInUse())) {
+    title = gCube.MeasureNames(quantileMeasureInUse());
+    const int16_t measure = quantileMeasureInUse();
+    const std::string units = gCube.MeasureUnits.inRange(measure) ? gCube.MeasureUnits(measure) : "";
     if (!units.empty()) title += "  " + units;
   }
   if (!title.empty()) {
@@ -352,7 +353,7 @@ void m014LockedInitForm067(DrawingTarget& t) {
       return;
     }
     quantileMessage("", 0, 0xFFFFFF);
-    if (gCube.MeasureRangeReduced.at(gQuantileMeasure) == 1)
+    if (gCube.MeasureRangeReduced.at(quantileMeasureInUse()) == 1)
       quantileMessage(" This Measure is Magnified", 0, 0xFFFFFF);
   }
   switch (settings.UnivariateSymbolSize) {
@@ -361,7 +362,7 @@ void m014LockedInitForm067(DrawingTarget& t) {
     case 2: gUnivariateSymbolDiameter = gTwipsPerPixel * 5; break;
     default: break;
   }
-  m014BuildQuantileData(gQuantileMeasure);
+  m014BuildQuantileData(quantileMeasureInUse());
   if (gCancelRequested == 1) {
     // The values are partial and unsorted: nothing of them may be drawn or reused.
     gUnivariateValueCount = 0;

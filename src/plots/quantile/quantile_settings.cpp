@@ -5,9 +5,16 @@
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "cube/measure_renumbering.h"
 #include "shell/start_values.h"
 
-int16_t gQuantileMeasure = 1;
+namespace {
+int16_t quantileMeasureNow = 1;  // see quantileMeasureInUse()
+}  // namespace
+
+int16_t quantileMeasureInUse() { return quantileMeasureNow; }
+void useQuantileMeasure(int16_t measure) { quantileMeasureNow = measure; }
+
 float gBarWidthPixels = 24;
 float gBarWidthTwips = 360;
 int16_t gShowIntervals = 0;
@@ -38,7 +45,8 @@ QuantileBlock quantileSettings() {
 
 void m014SetQuantileMeasure() {
   const QuantileBlock& q = gCube.Header.Quantile;
-  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : measureChoices().BaseMeasure);
+  useQuantileMeasure(
+      clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : measureChoices().BaseMeasure));
 }
 
 void setQuantileLocalMeasure(int16_t local) {
@@ -48,7 +56,8 @@ void setQuantileLocalMeasure(int16_t local) {
 }
 
 void setQuantileMeasure(int16_t measure) {
-  gQuantileMeasure = gCube.Header.Quantile.QuantileMeasure = measure;
+  gCube.Header.Quantile.QuantileMeasure = measure;
+  useQuantileMeasure(measure);
   saveCubeHeader();
 }
 
@@ -97,7 +106,8 @@ void setShowOutsideData(bool on) {
 
 void m014CopyQuantileSettings(const CubeHeaderRecord& h) {
   const QuantileBlock& q = h.Quantile;
-  gQuantileMeasure = clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : measureChoices().BaseMeasure);
+  useQuantileMeasure(
+      clampedQuantileMeasure(q.QuantileLocalMeasure == 1 ? q.QuantileMeasure : measureChoices().BaseMeasure));
   gBarWidthPixels = m014BarWidthPixels(q.BarWidthOption >= 0 && q.BarWidthOption <= 5 ? q.BarWidthOption : int16_t(5));
 }
 
@@ -105,4 +115,8 @@ void installQuantilePlots() {
   CubeEventHooks row;
   row.copySettings = &m014CopyQuantileSettings;
   addCubeEventHooks(row);
+}
+
+void renumberQuantileMeasure(QuantileBlock& settings, int16_t removed, int16_t oldCount) {
+  renumberMeasureAfterRemoval(settings.QuantileMeasure, removed, oldCount);
 }

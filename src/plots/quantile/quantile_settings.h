@@ -14,9 +14,9 @@
 // outside its range reads as the nearest sound one, since the plots index their tables with them;
 // the header keeps what the file holds.
 QuantileBlock quantileSettings();
-// 0 Based (the base measure), 1 Local; gQuantileMeasure follows.
+// 0 Based (the base measure), 1 Local; the measure in use follows.
 void setQuantileLocalMeasure(int16_t local);
-// The local quantile measure, stored; gQuantileMeasure takes it too.
+// The local quantile measure, stored and in use.
 void setQuantileMeasure(int16_t measure);
 // 0..5; the bar width in pixels the histograms draw with follows.
 void setBarWidthOption(int16_t option);
@@ -29,9 +29,12 @@ void setUnivariateColours(const QuantileBlock& colours);
 void setShowAdjacentValues(bool on);
 void setShowOutsideData(bool on);
 
-// The measure the univariate plots show now: the base measure while Based, else the local one
-// made usable; a cell chosen in the Quantile Measure Array sets it with the stored local measure.
-extern int16_t gQuantileMeasure;
+// The measure the univariate plots show now, beside the stored QuantileMeasure on purpose: the
+// base measure while Based, else the local one made usable (1..measureCount()); a cell chosen in
+// the Quantile Measure Array sets it with the stored local measure, and while the Q Separation
+// Array shows Based it draws the base measure with the local one waiting in the header.
+int16_t quantileMeasureInUse();
+void useQuantileMeasure(int16_t measure);  // not stored
 extern float gBarWidthPixels;          // the bar width the histograms draw with, pixels
 extern float gBarWidthTwips;           // one histogram bar, twips
 extern int16_t gShowIntervals;         // -1: the selected histogram bar is marked on W67 too
@@ -53,3 +56,7 @@ void m014SetQuantileMeasure();
 
 // The quantile plots' row of the cube events; start-up values of the unsaved switches.
 void installQuantilePlots();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberQuantileMeasure(QuantileBlock& settings, int16_t removed, int16_t oldCount);

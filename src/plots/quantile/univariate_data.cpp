@@ -192,7 +192,7 @@ bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum) {
   return true;
 }
 
-void m014BuildQuantileData(int16_t& measure) {
+void m014BuildQuantileData(int16_t measure) {
   gCurrentProcName = "m014BuildQuantileData";
   if (gActiveRecordCount == 0) {
     gUnivariateValueCount = 0;

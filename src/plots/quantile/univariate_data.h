@@ -40,7 +40,7 @@ extern int32_t gUnivariateCellValue;
 // Collects, filters and sorts the values of `measure` over the active record list, then sets
 // mean, standard deviation, minimum, maximum and range. A cancel while collecting returns at once
 // with the partial count, unsorted, statistics untouched.
-void m014BuildQuantileData(int16_t& measure);
+void m014BuildQuantileData(int16_t measure);
 // Copies the sorted values into the quantile arrays and sets the plotting positions.
 void m014ComputeQuantileData();
 // Hands back the values and quantiles of the last build, and the histogram's values (none

@@ -142,7 +142,7 @@ std::string m014MagnifyRefusal() {
 }
 
 void m014MagnifyQuantileMeasure() {
-  const int16_t q = gQuantileMeasure;
+  const int16_t q = quantileMeasureInUse();
   const float high = gRangeValues(gRangeMaxRow + 1);
   const float low = gRangeValues(gRangeMinRow + 1);
   gCube.MeasureRangeReduced.at(q) = 1;
@@ -152,7 +152,7 @@ void m014MagnifyQuantileMeasure() {
 }
 
 void m014ClearQuantileMeasureRange() {
-  const int16_t q = gQuantileMeasure;
+  const int16_t q = quantileMeasureInUse();
   gCube.MeasureRangeReduced.at(q) = 0;
   gCube.MeasureReducedMinimums.at(q) = 0;
   gCube.MeasureReducedMaximums.at(q) = 0;
@@ -160,9 +160,9 @@ void m014ClearQuantileMeasureRange() {
 
 std::string m014AppendRangeSubset() {
   gCurrentProcName = "m014AppendRangeSubset";
-  CubeHeaderRecord& h = gCube.Header;
+  const CubeHeaderRecord& h = gCube.Header;
   if (h.LastSubsetId >= 32767 || h.SubsetCount >= 32767) raiseError(6, "Overflow");
-  const int16_t q = gQuantileMeasure;
+  const int16_t q = quantileMeasureInUse();
   const int16_t id = int16_t(h.LastSubsetId + 1);
   SubsetRecord region{};
   region.Id = id;
@@ -173,25 +173,14 @@ std::string m014AppendRangeSubset() {
   region.RegionXLow = gCube.MeasureReducedMinimums.at(q);
   region.RegionXHigh = gCube.MeasureReducedMaximums.at(q);
   const int16_t lastId = h.LastSubsetId;
-  const int16_t s = int16_t(h.SubsetCount + 1);
-  h.LastSubsetId = id;
-  gCube.Subsets.ReDimPreserve(1, s);
-  gCube.SubsetNames.ReDimPreserve(1, s);
-  gCube.SubsetValueStrings.ReDimPreserve(1, s);
-  h.SubsetCount = s;
-  setSelectedSubset(s);
-  gCube.Subsets(s) = region;
-  gCube.SubsetNames(s) = "";
-  gCube.SubsetValueStrings(s) = "";
+  const int16_t selected = selectedSubset();
+  const int16_t s = appendCubeSubset(region, "");
   try {
     gEvaluateSubsetProcedure(s);
   } catch (...) {
-    // A failed evaluation keeps no subset the file never held.
-    h.SubsetCount = int16_t(s - 1);
-    h.LastSubsetId = lastId;
-    gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
-    gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
-    gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
+    // A failed evaluation keeps no subset the file never held, and selects no subset beyond the
+    // list.
+    takeBackSubsetAppend(s, lastId, selected);
     throw;
   }
   gCube.Subsets(s).RecordCount = gActiveRecordCount;

@@ -1,49 +1,74 @@
 #include "plots/scatter/double_plot_state.h"
 
 #include "cube/cube_events.h"
-#include "cube/cube_header_record.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 
-int16_t gDoubleScatterLeftMeasure1 = 0;
-int16_t gDoubleScatterLeftMeasure2 = 0;
-int16_t gDoubleScatterRightMeasure1 = 0;
-int16_t gDoubleScatterRightMeasure2 = 0;
-int16_t gDoubleSunflowerLeftMeasure1 = 0;
-int16_t gDoubleSunflowerLeftMeasure2 = 0;
-int16_t gDoubleSunflowerRightMeasure1 = 0;
-int16_t gDoubleSunflowerRightMeasure2 = 0;
 int16_t gDoublePlotSelectedSide = 1;
 int16_t gMatrixClickPair = 1;
 
 namespace {
-// The reader admits 0 in the pair fields; a pair measure indexes the lists and the cube's
-// measure arrays, so 0 is read as measure 1.
 int16_t pairMeasureOf(int16_t field) { return field < 1 ? int16_t(1) : field; }
 
-void doublePlotCopySettings(const CubeHeaderRecord& h) {
-  gDoubleScatterLeftMeasure1 = pairMeasureOf(h.DoubleScatterLeftXMeasure);
-  gDoubleScatterLeftMeasure2 = pairMeasureOf(h.DoubleScatterLeftYMeasure);
-  gDoubleScatterRightMeasure1 = pairMeasureOf(h.DoubleScatterRightXMeasure);
-  gDoubleScatterRightMeasure2 = pairMeasureOf(h.DoubleScatterRightYMeasure);
-  gDoubleSunflowerLeftMeasure1 = pairMeasureOf(h.DoubleSunflowerLeftXMeasure);
-  gDoubleSunflowerLeftMeasure2 = pairMeasureOf(h.DoubleSunflowerLeftYMeasure);
-  gDoubleSunflowerRightMeasure1 = pairMeasureOf(h.DoubleSunflowerRightXMeasure);
-  gDoubleSunflowerRightMeasure2 = pairMeasureOf(h.DoubleSunflowerRightYMeasure);
+struct PairFields {
+  int16_t* first = nullptr;
+  int16_t* second = nullptr;
+};
+
+PairFields pairFields(DoublePlotMeasureBlock& b, DoublePlot plot, int16_t side) {
+  const bool scatter = plot == DoublePlot::Scatter;
+  if (side == 1)
+    return scatter ? PairFields{&b.DoubleScatterLeftXMeasure, &b.DoubleScatterLeftYMeasure}
+                   : PairFields{&b.DoubleSunflowerLeftXMeasure, &b.DoubleSunflowerLeftYMeasure};
+  if (side == 2)
+    return scatter ? PairFields{&b.DoubleScatterRightXMeasure, &b.DoubleScatterRightYMeasure}
+                   : PairFields{&b.DoubleSunflowerRightXMeasure, &b.DoubleSunflowerRightYMeasure};
+  return {};
 }
 
-// The header agrees with its working copies, so that the next header write stores measure 1.
 void doublePlotCubeRead(CubeRecord& cube) {
-  CubeHeaderRecord& h = cube.Header;
-  for (int16_t* field : {&h.DoubleScatterLeftXMeasure, &h.DoubleScatterLeftYMeasure, &h.DoubleScatterRightXMeasure,
-                         &h.DoubleScatterRightYMeasure, &h.DoubleSunflowerLeftXMeasure,
-                         &h.DoubleSunflowerLeftYMeasure, &h.DoubleSunflowerRightXMeasure,
-                         &h.DoubleSunflowerRightYMeasure})
+  DoublePlotMeasureBlock& b = cube.Header.DoublePlotMeasures;
+  for (int16_t* field : {&b.DoubleScatterLeftXMeasure, &b.DoubleScatterLeftYMeasure, &b.DoubleScatterRightXMeasure,
+                         &b.DoubleScatterRightYMeasure, &b.DoubleSunflowerLeftXMeasure,
+                         &b.DoubleSunflowerLeftYMeasure, &b.DoubleSunflowerRightXMeasure,
+                         &b.DoubleSunflowerRightYMeasure})
     *field = pairMeasureOf(*field);
 }
 }  // namespace
 
+const DoublePlotMeasureBlock& doublePlotMeasures() { return gCube.Header.DoublePlotMeasures; }
+
+MeasurePair freePair(DoublePlot plot, int16_t side) {
+  const PairFields f = pairFields(gCube.Header.DoublePlotMeasures, plot, side);
+  if (!f.first) return {};
+  return {pairMeasureOf(*f.first), pairMeasureOf(*f.second)};
+}
+
+void setFreePairMeasure(DoublePlot plot, int16_t side, bool second, int16_t measure) {
+  const PairFields f = pairFields(gCube.Header.DoublePlotMeasures, plot, side);
+  if (!f.first) return;
+  *(second ? f.second : f.first) = measure;
+  saveCubeHeader();
+}
+
+void changeFreePair(DoublePlot plot, int16_t side, MeasurePair pair) {
+  const PairFields f = pairFields(gCube.Header.DoublePlotMeasures, plot, side);
+  if (!f.first) return;
+  *f.first = pair.first;
+  *f.second = pair.second;
+}
+
 void installDoublePlots() {
   CubeEventHooks row;
-  row.copySettings = &doublePlotCopySettings;
   row.cubeRead = &doublePlotCubeRead;
   addCubeEventHooks(row);
+}
+
+void renumberDoublePlotMeasures(DoublePlotMeasureBlock& pairs, int16_t removed, int16_t oldCount) {
+  for (int16_t* m : {&pairs.DoubleScatterLeftXMeasure, &pairs.DoubleScatterLeftYMeasure, &pairs.DoubleScatterRightXMeasure,
+                     &pairs.DoubleScatterRightYMeasure, &pairs.DoubleSunflowerLeftXMeasure,
+                     &pairs.DoubleSunflowerLeftYMeasure, &pairs.DoubleSunflowerRightXMeasure,
+                     &pairs.DoubleSunflowerRightYMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
 }

@@ -149,8 +149,9 @@ PlotMeasures m010SetDoublePlotMeasures(bool right) {
     first = measureChoices().BaseMeasure;
     second = right ? measureChoices().RunningMeasure : measureChoices().FixedMeasure;
   } else {
-    first = right ? gDoubleScatterRightMeasure1 : gDoubleScatterLeftMeasure1;
-    second = right ? gDoubleScatterRightMeasure2 : gDoubleScatterLeftMeasure2;
+    const MeasurePair pair = freePair(DoublePlot::Scatter, right ? 2 : 1);
+    first = pair.first;
+    second = pair.second;
   }
   gPlotXMeasure = measureChoices().BaseVertical == 0 ? first : second;
   gPlotYMeasure = measureChoices().BaseVertical == 0 ? second : first;

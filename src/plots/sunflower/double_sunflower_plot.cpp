@@ -242,8 +242,9 @@ void m020SetDoubleSunflowerMeasures(bool rightPlot) {
     first = measureChoices().BaseMeasure;
     second = rightPlot ? measureChoices().RunningMeasure : measureChoices().FixedMeasure;
   } else if (freeMode() == 1) {
-    first = rightPlot ? gDoubleSunflowerRightMeasure1 : gDoubleSunflowerLeftMeasure1;
-    second = rightPlot ? gDoubleSunflowerRightMeasure2 : gDoubleSunflowerLeftMeasure2;
+    const MeasurePair pair = freePair(DoublePlot::Sunflower, rightPlot ? 2 : 1);
+    first = pair.first;
+    second = pair.second;
   } else {
     return;
   }

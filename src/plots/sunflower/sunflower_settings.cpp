@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "plots/sunflower/sunflower_bins.h"
 #include "plots/sunflower/sunflower_defaults.h"
 
@@ -133,4 +134,9 @@ void setSunflowerMatrixMeasures(const SunflowerMatrixMeasureList& list) {
   for (int16_t i = 1; i <= kMaxSunflowerMatrixMeasures; ++i)
     s.SunflowerMatrixMeasures(i) = i <= list.Count ? list.Measures[size_t(i)] : int16_t(0);
   saveCubeHeader();
+}
+
+void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, int16_t removed, int16_t oldCount) {
+  renumberMeasureListAfterRemoval(settings.SunflowerMatrixMeasures, settings.SunflowerMatrixMeasureCount, removed,
+                                  oldCount);
 }

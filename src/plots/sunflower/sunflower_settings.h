@@ -60,3 +60,7 @@ void sanitizeSunflowerMatrixMeasures(int16_t& count, std::array<int16_t, kMaxSun
 SunflowerMatrixMeasureList sunflowerMatrixMeasures(const SunflowerBlock& block, int16_t measureCount);
 // W81's Plot: the chosen measures 1..count (count 1..6), the rest of the six cleared.
 void setSunflowerMatrixMeasures(const SunflowerMatrixMeasureList& list);
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, int16_t removed, int16_t oldCount);

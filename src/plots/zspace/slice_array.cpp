@@ -1,5 +1,6 @@
 #include "plots/zspace/slice_array.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -67,7 +68,7 @@ void sliceArrayShape(int16_t& count, int16_t& rows, int16_t& columns) {
 
 int16_t sliceOfCell(int16_t cell) {
   const int16_t s = gSliceCellSlices(cell);
-  return s < 1 ? int16_t(1) : s > gZSliceCount ? gZSliceCount : s;
+  return s < 1 ? int16_t(1) : s > zSliceCountInUse() ? zSliceCountInUse() : s;
 }
 }  // namespace
 
@@ -159,7 +160,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
 
   gSliceCellLefts.ReDim(1, columns, 1, rows);
   gSliceCellTops.ReDim(1, columns, 1, rows);
-  const int16_t savedSlice = gCurrentZSlice;
+  const int16_t savedSlice = currentZSliceInUse();
   const float m = arrayGridSmallerSide(g);
   gPlotMargin = arrayGridPlotMargin(p, m);
   gSliceTitleFontSize = arrayGridCellFontSize(p, m);
@@ -178,7 +179,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
     gSliceCellNumbers[size_t(cells[k].Row)][size_t(cells[k].Column)] = int16_t(k + 1);
     m036DrawSliceCell(t, int16_t(k + 1), r.Left, r.Top);
   }
-  gCurrentZSlice = savedSlice;
+  useCurrentZSlice(savedSlice);
   setPlotFont(t, 8);
   if (gLegendHeight != 0) m008DrawLegend(t, g.PictureHeight - 90 - gLegendHeight);
 }
@@ -198,7 +199,7 @@ void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   gPlotYMeasure = gSliceArrayYMeasure;
   gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
   gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  gCurrentZSlice = slice;
+  useCurrentZSlice(slice);
   // A cancelled drawing still gives every cell its title bar, but no more plots.
   if (gCancelRequested == 1) return;
   m013BuildDataArrays(1);
@@ -353,7 +354,7 @@ int32_t countSliceSubsetRecords(const SubsetRecord& subset) {
 
 std::string m036AddSliceSubset() {
   gCurrentProcName = "m036AddSliceSubset";
-  CubeHeaderRecord& h = gCube.Header;
+  const CubeHeaderRecord& h = gCube.Header;
   if (h.LastSubsetId >= 32767 || h.SubsetCount >= 32767) raiseError(ErrorNumber::Overflow, "Overflow");
   const int16_t id = int16_t(h.LastSubsetId + 1);
   gNewRegionSubset = SubsetRecord{};
@@ -366,32 +367,19 @@ std::string m036AddSliceSubset() {
   s.RegionYMeasure = zSpaceSettings().ZSpaceYMeasure;
   sliceSubsetRange(zSpaceSettings().ZSpaceYMeasure, s.RegionYLow, s.RegionYHigh);
   s.RegionZMeasure = zSpaceSettings().ZMeasure;
-  const int16_t k = gCurrentZSlice < 1 ? int16_t(1) : gCurrentZSlice > 100 ? int16_t(100) : gCurrentZSlice;
+  const int16_t k = std::clamp<int16_t>(currentZSliceInUse(), 1, 100);
   s.RegionZLow = gZSliceLowerBounds(k);
   s.RegionZHigh = gZSliceUpperBounds(k);
   s.RecordCount = countSliceSubsetRecords(s);
 
-  const int16_t lastId = h.LastSubsetId, selected = selectedSubset(), n = int16_t(h.SubsetCount + 1);
-  h.LastSubsetId = id;
-  gCube.Subsets.ReDimPreserve(1, n);
-  gCube.SubsetNames.ReDimPreserve(1, n);
-  gCube.SubsetValueStrings.ReDimPreserve(1, n);
-  h.SubsetCount = n;
-  setSelectedSubset(n);
+  const int16_t lastId = h.LastSubsetId, selected = selectedSubset();
+  const int16_t n = appendCubeSubset(s, "");
   gPackedValueString.clear();
-  gCube.Subsets(n) = s;
-  gCube.SubsetNames(n) = "";
-  gCube.SubsetValueStrings(n) = "";
   try {
     saveWholeCube();
   } catch (...) {
     // What the file does not hold must not stay in memory either.
-    h.SubsetCount = int16_t(n - 1);
-    h.LastSubsetId = lastId;
-    gCube.Subsets.ReDimPreserve(1, h.SubsetCount);
-    gCube.SubsetNames.ReDimPreserve(1, h.SubsetCount);
-    gCube.SubsetValueStrings.ReDimPreserve(1, h.SubsetCount);
-    setSelectedSubset(selected);
+    takeBackSubsetAppend(n, lastId, selected);
     throw;
   }
   return "XYZ-" + vbFormat(double(id), "###0");

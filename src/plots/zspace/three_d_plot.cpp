@@ -179,7 +179,7 @@ void m024DrawArrowHead(DrawingTarget& picture, float x, float y, float angle, in
   gdi::DeleteObject(brush);
 }
 
-ThreeDInputs threeDInputs() { return {zSpaceSettings(), gCurrentZSlice}; }
+ThreeDInputs threeDInputs() { return {zSpaceSettings(), currentZSliceInUse()}; }
 
 void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
   gCurrentProcName = "m024LockedDrawThreeDScatterPlot";

@@ -37,8 +37,8 @@ void forgetXYPlanePlot() {
 
 std::string m024Form114StatusText() {
   if (gXYPlaneScope != 0) return " Entire Z Space";
-  std::string text = " Slice " + vbFormat(double(gCurrentZSlice), "##0") + "     ";
-  if (gSliceTexts.inRange(gCurrentZSlice)) text += gSliceTexts(gCurrentZSlice);
+  std::string text = " Slice " + vbFormat(double(currentZSliceInUse()), "##0") + "     ";
+  if (gSliceTexts.inRange(currentZSliceInUse())) text += gSliceTexts(currentZSliceInUse());
   return text;
 }
 

@@ -25,7 +25,7 @@ int16_t gSliceListCount = 0;
 namespace {
 
 int16_t zSliceCountInRange() {
-  return std::clamp<int16_t>(gZSliceCount, 1, int16_t(HeaderArray<float, 100>::Count));
+  return std::clamp<int16_t>(zSliceCountInUse(), 1, int16_t(HeaderArray<float, 100>::Count));
 }
 
 // Appends the list's usable Z values (and their records, when `records` is given) in list order:
@@ -282,7 +282,7 @@ void m036BuildSliceIntervals() {
   gCurrentProcName = "m036BuildSliceIntervals";
   const int16_t k = zSliceCountInRange();
   gSliceTexts.ReDim(1, k);
-  gSliceListCount = gZSliceCount;
+  gSliceListCount = zSliceCountInUse();
   gZReversed = gCube.MeasureReversed.at(zSpaceSettings().ZMeasure);
   auto text = [](float a, float b) {
     std::string ta, tb;

@@ -16,7 +16,7 @@ extern VbArray<float> gZSortedValues;  // positions 1..gZValueCount: the collect
 extern float gZRangeStart;             // the Z range of the cut
 extern float gZRangeEnd;
 extern float gZRangeWidth;             // End - Start (equal width) or its absolute value
-extern VbArray<std::string> gSliceTexts;  // 1..gZSliceCount: "( a , b )" of each slice
+extern VbArray<std::string> gSliceTexts;  // 1..zSliceCountInUse(): "( a , b )" of each slice
 extern int16_t gSliceListCount;        // slices the texts were built for
 
 // Equal-width cut: each slice covers (End - Start) / K, its inner bounds moved onto the extreme

@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_renumbering.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
 #include "subsets/plot_view_inputs.h"
@@ -104,17 +105,17 @@ void setThreeDShadows(ThreeDFace face, int16_t shown) {
 }
 
 void setCurrentZSlice(int16_t slice) {
-  gCurrentZSlice = slice;
+  useCurrentZSlice(slice);
   block().CurrentZSlice = slice;
   saveCubeHeader();
 }
 
 void setZSliceCount(int16_t n) {
-  gZSliceCount = n;
-  if (gCurrentZSlice < 1) gCurrentZSlice = 1;
-  if (gCurrentZSlice > n) gCurrentZSlice = n;
-  block().ZSliceCount = gZSliceCount;
-  block().CurrentZSlice = gCurrentZSlice;
+  useZSliceCount(n);
+  if (currentZSliceInUse() < 1) useCurrentZSlice(1);
+  if (currentZSliceInUse() > n) useCurrentZSlice(n);
+  block().ZSliceCount = zSliceCountInUse();
+  block().CurrentZSlice = currentZSliceInUse();
 }
 
 void m024SetZMeasures() {
@@ -162,3 +163,9 @@ int16_t zSpaceMeasureInUse(int role) {
 }
 
 void zSpaceTakeModeZMeasure() { block().ZMeasure = *modeMeasures().z; }
+
+void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount) {
+  for (int16_t* m : {&settings.ZMeasure, &settings.ZSpaceXMeasure, &settings.ZSpaceYMeasure, &settings.ZSpaceLocalZMeasure,
+                     &settings.ZSpaceLocalXMeasure, &settings.ZSpaceLocalYMeasure})
+    renumberMeasureAfterRemoval(*m, removed, oldCount);
+}

@@ -3,12 +3,13 @@
 // and change it only through the setters below, which store the header and mark what must be
 // drawn again (the caller redraws its windows).
 //
-// Two settings keep a working value beside the stored one on purpose, both declared with the
-// record filters that read them (subsets/plot_view_inputs.h):
-// - the slice count in use, gZSliceCount, is the Z measure's own (its SliceArrayRecord, loaded by
+// Two settings keep a working value beside the stored one on purpose, both read through
+// zSliceCountInUse() and currentZSliceInUse() and kept with the record filters that cut by them
+// (subsets/plot_view_inputs.h); only the Z-space sets them:
+// - the slice count in use is the Z measure's own (its SliceArrayRecord, loaded by
 //   m036GetSliceArrayData), while ZSliceCount holds the count last entered;
-// - the current slice in use, gCurrentZSlice, is the stored CurrentZSlice read with 0 as 1 and
-//   kept within the loaded count; a slice array moves it from cell to cell while it draws.
+// - the current slice in use is the stored CurrentZSlice read with 0 as 1 and kept within the
+//   loaded count; a slice array moves it from cell to cell while it draws.
 
 #include <cstdint>
 
@@ -64,3 +65,7 @@ void zSpaceChooseMeasure(int role, int16_t measure);
 int16_t zSpaceMeasureInUse(int role);
 // Filling the Z list takes the mode's own Z as the Z in use again (in memory).
 void zSpaceTakeModeZMeasure();
+
+// A measure removed from the cube: the block's measure numbers follow it (cube/measure_renumbering.h),
+// in the open cube's header or in a slide's.
+void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount);

@@ -20,8 +20,8 @@ int16_t gSliceCellCount = 0;
 HeaderArray<int16_t, 36> gSliceCellSlices;
 
 void zSpaceCopySettings(const CubeHeaderRecord& h) {
-  gZSliceCount = h.ZSpace.ZSliceCount;
-  gCurrentZSlice = h.ZSpace.CurrentZSlice == 0 ? int16_t(1) : h.ZSpace.CurrentZSlice;
+  useZSliceCount(h.ZSpace.ZSliceCount);
+  useCurrentZSlice(h.ZSpace.CurrentZSlice == 0 ? int16_t(1) : h.ZSpace.CurrentZSlice);
 }
 
 void m036GetSliceArrayData() {
@@ -31,17 +31,17 @@ void m036GetSliceArrayData() {
   gSliceRows = r.Rows;
   gSliceColumns = r.Columns;
   gZSliceSameCount = r.SliceMode;
-  gZSliceCount = r.SliceCount;
+  useZSliceCount(r.SliceCount);
   gSliceCellCount = r.CellCount;
   gSliceCellSlices = r.CellSlices;
   // A damaged or hand-made record must not point the cells at slices the table does not have.
-  if (gZSliceCount < 1) gZSliceCount = 1;
-  if (gZSliceCount > 100) gZSliceCount = 100;
+  if (zSliceCountInUse() < 1) useZSliceCount(1);
+  if (zSliceCountInUse() > 100) useZSliceCount(100);
   if (gSliceCellCount < 1) gSliceCellCount = 1;
   if (gSliceCellCount > 36) gSliceCellCount = 36;
   for (int16_t i = 1; i <= gSliceCellCount; ++i) {
     if (gSliceCellSlices(i) < 1) gSliceCellSlices(i) = 1;
-    if (gSliceCellSlices(i) > gZSliceCount) gSliceCellSlices(i) = gZSliceCount;
+    if (gSliceCellSlices(i) > zSliceCountInUse()) gSliceCellSlices(i) = zSliceCountInUse();
   }
   int16_t rows = 0, columns = 0;
   if (!arrayChoiceShape(gSliceCellCount, gSliceLayoutChoice, rows, columns) &&
@@ -50,7 +50,7 @@ void m036GetSliceArrayData() {
     gSliceRows = rows;
     gSliceColumns = columns;
   }
-  if (gCurrentZSlice > gZSliceCount) gCurrentZSlice = gZSliceCount;
+  if (currentZSliceInUse() > zSliceCountInUse()) useCurrentZSlice(zSliceCountInUse());
 }
 
 void storeSliceArrayData(SliceArrayRecord& r) {
@@ -58,7 +58,7 @@ void storeSliceArrayData(SliceArrayRecord& r) {
   r.Rows = gSliceRows;
   r.Columns = gSliceColumns;
   r.SliceMode = gZSliceSameCount;
-  r.SliceCount = gZSliceCount;
+  r.SliceCount = zSliceCountInUse();
   r.CellCount = gSliceCellCount;
   const int16_t cells = gSliceCellCount < 36 ? gSliceCellCount : int16_t(36);
   for (int16_t i = 1; i <= cells; ++i) r.CellSlices(i) = gSliceCellSlices(i);

@@ -70,7 +70,7 @@ void runSVStart(const SVStartTable& start) {
 
   runSVProcedure(start.beforeKey);
   setCurrentSVOfStart(start);
-  if (start.writesLastSV) storeLastSVName(fixedLengthText(currentSVKey(), kLastSVNameLength));
+  if (start.writesLastSV) storeCurrentSVAsLastOfCube();
   runSVSteps(start.steps);
 }
 

@@ -225,7 +225,7 @@ void Form017::showArrayNameBox() { m037ShowNameBox174(); }
 // The measure list W65 stands beside the separation array: it follows the choice and stays on top.
 void Form017::showMeasureChoice(bool local) {
   // While Based shows, every redraw draws the base measure; the local one waits in the header.
-  gQuantileMeasure = local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : measureChoices().BaseMeasure;
+  useQuantileMeasure(local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : measureChoices().BaseMeasure);
   runSVProcedure(SVProc::m014InitForm065);
   redrawArrayIfLoaded();
   showArrayNameBox();
@@ -321,7 +321,7 @@ void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool
   if (quantileSettings().QuantileLocalMeasure == 0) {
     w.BasedButton->setEnabled(false);
     w.LocalButton->setEnabled(true);
-    if (separation) gQuantileMeasure = measureChoices().BaseMeasure;
+    if (separation) useQuantileMeasure(measureChoices().BaseMeasure);
   } else {
     w.BasedButton->setEnabled(true);
     w.LocalButton->setEnabled(false);

@@ -157,7 +157,8 @@ void m017InitForm063() {
   markBarWidth(w, settings.BarWidthOption);
   gBarWidthPixels = m014BarWidthPixels(settings.BarWidthOption);
   w.RangeButton->setEnabled(sampleChoice() == 0);
-  const bool scaled = gCube.MeasureScaleSpecs.inRange(gQuantileMeasure) && gCube.MeasureScaleSpecs(gQuantileMeasure) != "0";
+  const int16_t measure = quantileMeasureInUse();
+  const bool scaled = gCube.MeasureScaleSpecs.inRange(measure) && gCube.MeasureScaleSpecs(measure) != "0";
   if (scaled) w.RangeButton->setEnabled(false);
   w.LogLabel->setVisible(scaled);
 }

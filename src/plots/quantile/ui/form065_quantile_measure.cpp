@@ -24,7 +24,9 @@ Form065::Form065() : MeasureRoleWindow(65, " W65  Q = Base Measure", quantileMea
   NextButton->Move(1140, 60, 975, 375);
 }
 
-int16_t Form065::roleMeasure() { return quantileSettings().QuantileLocalMeasure == 0 ? measureChoices().BaseMeasure : gQuantileMeasure; }
+int16_t Form065::roleMeasure() {
+  return quantileSettings().QuantileLocalMeasure == 0 ? measureChoices().BaseMeasure : quantileMeasureInUse();
+}
 void Form065::storeRoleMeasure(int16_t measure) {
   if (quantileSettings().QuantileLocalMeasure == 0) {
     setBaseMeasure(measure);

@@ -400,7 +400,7 @@ void m014InitForm104() {
   m001StyleButton6(*w.HelpButton);
   for (PushButton* b : {w.ClearButton.get(), w.CloseButton.get(), w.SubsetButton.get(), w.MagnifyButton.get()})
     m001StyleButton5(*b);
-  const bool reduced = gCube.MeasureRangeReduced.at(gQuantileMeasure) != 0;
+  const bool reduced = gCube.MeasureRangeReduced.at(quantileMeasureInUse()) != 0;
   w.ClearButton->setEnabled(reduced);
   w.SubsetButton->setEnabled(reduced);
   w.MagnifyButton->setEnabled(false);

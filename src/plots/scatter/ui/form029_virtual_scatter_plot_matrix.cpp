@@ -14,6 +14,7 @@
 #include "plots/scatter/ui/form027_fixed_measure.h"
 #include "plots/scatter/ui/form028_running_measure.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/scatter/ui/pair_measures_window.h"
 #include "shell/error_state.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
@@ -45,33 +46,6 @@ void redrawForm029Plot() {
   else if (gCurrentSV == SV::ScatterScatterPlot) runSVProcedure(SVProc::m041InitForm193);
 }
 
-// The free pair of the current SV's plot on `side`, or nullptrs in any other SV or side.
-struct W29FreePair {
-  int16_t* first = nullptr;
-  int16_t* second = nullptr;
-  int16_t* firstField = nullptr;
-  int16_t* secondField = nullptr;
-};
-W29FreePair freePairOfSide(int16_t side) {
-  CubeHeaderRecord& h = gCube.Header;
-  if (gCurrentSV == SV::DoubleScatterPlot) {
-    if (side == 1)
-      return {&gDoubleScatterLeftMeasure1, &gDoubleScatterLeftMeasure2, &h.DoubleScatterLeftXMeasure,
-              &h.DoubleScatterLeftYMeasure};
-    if (side == 2)
-      return {&gDoubleScatterRightMeasure1, &gDoubleScatterRightMeasure2, &h.DoubleScatterRightXMeasure,
-              &h.DoubleScatterRightYMeasure};
-  } else if (gCurrentSV == SV::DoubleSunflowerPlot) {
-    if (side == 1)
-      return {&gDoubleSunflowerLeftMeasure1, &gDoubleSunflowerLeftMeasure2, &h.DoubleSunflowerLeftXMeasure,
-              &h.DoubleSunflowerLeftYMeasure};
-    if (side == 2)
-      return {&gDoubleSunflowerRightMeasure1, &gDoubleSunflowerRightMeasure2,
-              &h.DoubleSunflowerRightXMeasure, &h.DoubleSunflowerRightYMeasure};
-  }
-  return {};
-}
-
 // After a Based click the role lists of the SV show the new measures.
 void refillRoleListsAfterW29Click() {
   auto refill = [](int window, void (*filler)()) {
@@ -94,12 +68,11 @@ Form029::Form029() : VirtualMatrixWindow(29, kForm029Caption, lookForm029()) {}
 void m010DrawFreeMatrixDiagram(DrawingTarget& target, int16_t baseVertical) {
   gCurrentProcName = "m010DrawFreeMatrixDiagram";
   FreeMatrixPairs pairs;
-  if (gCurrentSV == SV::DoubleScatterPlot)
-    pairs = {gDoubleScatterLeftMeasure1, gDoubleScatterLeftMeasure2, gDoubleScatterRightMeasure1,
-             gDoubleScatterRightMeasure2};
-  else if (gCurrentSV == SV::DoubleSunflowerPlot)
-    pairs = {gDoubleSunflowerLeftMeasure1, gDoubleSunflowerLeftMeasure2, gDoubleSunflowerRightMeasure1,
-             gDoubleSunflowerRightMeasure2};
+  if (const auto plot = doublePlotOfCurrentSV()) {
+    const MeasurePair left = freePair(*plot, 1);
+    const MeasurePair right = freePair(*plot, 2);
+    pairs = {left.first, left.second, right.first, right.second};
+  }
   drawFreeMatrixDiagram(target, baseVertical, pairs);
 }
 
@@ -116,12 +89,9 @@ void m010InitForm029() {
 bool m010AssignMatrixClick(int16_t row, int16_t column) {
   const bool vertical = measureChoices().BaseVertical != 0;
   if (w29ShowsFreePairs()) {
-    const W29FreePair pair = freePairOfSide(gDoublePlotSelectedSide);
-    if (!pair.first) return false;
-    *pair.first = vertical ? row : column;
-    *pair.second = vertical ? column : row;
-    *pair.firstField = *pair.first;
-    *pair.secondField = *pair.second;
+    const auto plot = doublePlotOfCurrentSV();
+    if (!plot || (gDoublePlotSelectedSide != 1 && gDoublePlotSelectedSide != 2)) return false;
+    changeFreePair(*plot, gDoublePlotSelectedSide, {vertical ? row : column, vertical ? column : row});
     return true;
   }
   if (gMatrixClickPair != 1 && gMatrixClickPair != 2) return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form035_selected_record.h"
 #include "cube/ui/measure_list_filler.h"
@@ -36,27 +35,10 @@ const char* pairActionName(int16_t side, bool second) {
 }
 }  // namespace
 
-int16_t* pairMeasureOfSide(int16_t side, bool second) {
-  if (gCurrentSV == SV::DoubleScatterPlot) {
-    if (side == 1) return second ? &gDoubleScatterLeftMeasure2 : &gDoubleScatterLeftMeasure1;
-    if (side == 2) return second ? &gDoubleScatterRightMeasure2 : &gDoubleScatterRightMeasure1;
-  } else if (gCurrentSV == SV::DoubleSunflowerPlot) {
-    if (side == 1) return second ? &gDoubleSunflowerLeftMeasure2 : &gDoubleSunflowerLeftMeasure1;
-    if (side == 2) return second ? &gDoubleSunflowerRightMeasure2 : &gDoubleSunflowerRightMeasure1;
-  }
-  return nullptr;
-}
-
-int16_t* pairHeaderFieldOfSide(int16_t side, bool second) {
-  CubeHeaderRecord& h = gCube.Header;
-  if (gCurrentSV == SV::DoubleScatterPlot) {
-    if (side == 1) return second ? &h.DoubleScatterLeftYMeasure : &h.DoubleScatterLeftXMeasure;
-    if (side == 2) return second ? &h.DoubleScatterRightYMeasure : &h.DoubleScatterRightXMeasure;
-  } else if (gCurrentSV == SV::DoubleSunflowerPlot) {
-    if (side == 1) return second ? &h.DoubleSunflowerLeftYMeasure : &h.DoubleSunflowerLeftXMeasure;
-    if (side == 2) return second ? &h.DoubleSunflowerRightYMeasure : &h.DoubleSunflowerRightXMeasure;
-  }
-  return nullptr;
+std::optional<DoublePlot> doublePlotOfCurrentSV() {
+  if (gCurrentSV == SV::DoubleScatterPlot) return DoublePlot::Scatter;
+  if (gCurrentSV == SV::DoubleSunflowerPlot) return DoublePlot::Sunflower;
+  return std::nullopt;
 }
 
 PairMeasuresWindow::PairMeasuresWindow(int windowNumber, int16_t side)
@@ -144,8 +126,11 @@ void PairMeasuresWindow::fill() {
   {
     SuppressEvents quiet;
     // Other SVs have no pair here: the lists select nothing.
-    if (const int16_t* second = pairMeasureOfSide(m_side, true)) List1->setListIndex(*second - 1);
-    if (const int16_t* first = pairMeasureOfSide(m_side, false)) List2->setListIndex(*first - 1);
+    if (const auto plot = doublePlotOfCurrentSV()) {
+      const MeasurePair pair = freePair(*plot, m_side);
+      List1->setListIndex(pair.second - 1);
+      List2->setListIndex(pair.first - 1);
+    }
   }
   if (measureCount() == 1) List1->setEnabled(false);
 }
@@ -154,13 +139,12 @@ void PairMeasuresWindow::chooseMeasure(bool second, int row) {
   if (gSuppressEvents == 1) return;
   const int16_t n = int16_t(row + 1);
   if (n <= 0) return;
-  int16_t* measure = pairMeasureOfSide(m_side, second);
-  int16_t* field = pairHeaderFieldOfSide(m_side, second);
-  if (!measure || !field || n == *measure) return;
+  const auto plot = doublePlotOfCurrentSV();
+  if (!plot || (m_side != 1 && m_side != 2)) return;
+  const MeasurePair pair = freePair(*plot, m_side);
+  if (n == (second ? pair.second : pair.first)) return;
   runHandler(this, pairActionName(m_side, second), [&] {
-    *measure = n;
-    *field = n;
-    saveCubeHeader();
+    setFreePairMeasure(*plot, m_side, second, n);
     fill();
     m010InitForm029();
     if (gCurrentSV == SV::DoubleScatterPlot) m010InitForm025();

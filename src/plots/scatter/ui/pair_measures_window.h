@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/form.h"
+#include "plots/scatter/double_plot_state.h"
 #include "shell/ui/window_parts.h"
 
 class Label;
@@ -50,6 +52,5 @@ private:
   SizeMargins m_margins;  // taken at load: the border then plus the fixed band
 };
 
-// The pair measure (first or second) of `side` for the current SV; nullptr in any other SV.
-int16_t* pairMeasureOfSide(int16_t side, bool second);
-int16_t* pairHeaderFieldOfSide(int16_t side, bool second);
+// The double plot whose pairs the current SV shows; none in any other SV.
+std::optional<DoublePlot> doublePlotOfCurrentSV();

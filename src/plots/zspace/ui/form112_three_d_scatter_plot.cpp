@@ -109,8 +109,9 @@ void Form112::Form_QueryUnload(int& cancel, int unloadMode) {
 std::string m024Form112MessageText() {
   if (!threeDCurrentSliceOnly()) return " Entire Z Space";
   // The slice drawn is always the current one, whichever cell of a slice array is selected.
-  const std::string bounds = gSliceTexts.inRange(gCurrentZSlice) ? gSliceTexts(gCurrentZSlice) : std::string();
-  return " Slice " + vbFormat(double(gCurrentZSlice), "##0") + "     (" + bounds + ")";
+  const int16_t slice = currentZSliceInUse();
+  const std::string bounds = gSliceTexts.inRange(slice) ? gSliceTexts(slice) : std::string();
+  return " Slice " + vbFormat(double(currentZSliceInUse()), "##0") + "     (" + bounds + ")";
 }
 
 void m024InitForm112() {

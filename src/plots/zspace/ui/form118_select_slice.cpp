@@ -85,19 +85,19 @@ void Form118::List1_Click() {
   if (row < 0) return;
   runHandler(this, "Click List", [&] {
     setCurrentZSlice(int16_t(row + 1));
-    PrevButton->setEnabled(gCurrentZSlice != 1);
-    NextButton->setEnabled(gCurrentZSlice != gZSliceCount);
+    PrevButton->setEnabled(currentZSliceInUse() != 1);
+    NextButton->setEnabled(currentZSliceInUse() != zSliceCountInUse());
     sliceChosen(true);
   });
 }
 
 void Form118::NextButton_Click() {
   runHandler(this, "Next Button", [&] {
-    setCurrentZSlice(gCurrentZSlice >= gZSliceCount ? int16_t(1) : int16_t(gCurrentZSlice + 1));
+    setCurrentZSlice(currentZSliceInUse() >= zSliceCountInUse() ? int16_t(1) : int16_t(currentZSliceInUse() + 1));
     PrevButton->setEnabled(true);
     {
       SuppressEvents quiet;
-      List1->setListIndex(gCurrentZSlice - 1);
+      List1->setListIndex(currentZSliceInUse() - 1);
     }
     if (NextButton->Enabled()) NextButton->SetFocus();
     else DummyButton->SetFocus();
@@ -107,11 +107,11 @@ void Form118::NextButton_Click() {
 
 void Form118::PrevButton_Click() {
   runHandler(this, "Prev Button", [&] {
-    setCurrentZSlice(gCurrentZSlice <= 1 ? gZSliceCount : int16_t(gCurrentZSlice - 1));
+    setCurrentZSlice(currentZSliceInUse() <= 1 ? zSliceCountInUse() : int16_t(currentZSliceInUse() - 1));
     NextButton->setEnabled(true);
     {
       SuppressEvents quiet;
-      List1->setListIndex(gCurrentZSlice - 1);
+      List1->setListIndex(currentZSliceInUse() - 1);
     }
     if (PrevButton->Enabled()) PrevButton->SetFocus();
     else DummyButton->SetFocus();
@@ -163,15 +163,15 @@ void m024InitForm118() {
   w.NextButton->setEnabled(true);
   w.List1->setEnabled(true);
   std::vector<ZSliceListRow> rows;
-  for (int16_t s = 1; s <= gZSliceCount; ++s) {
+  for (int16_t s = 1; s <= zSliceCountInUse(); ++s) {
     std::string low, high;
     m001FormatNumber(gZSliceLowerBounds(s), low);
     m001FormatNumber(gZSliceUpperBounds(s), high);
     rows.push_back({vbFormat(double(s), "##0"), low + " ==> " + high, vbFormat(double(gZSliceRecordCounts(s)), "#,###,##0")});
   }
-  fillZSliceList(*w.List1, rows, vbFormat(double(gZSliceCount), "##0"));
-  if (gCurrentZSlice != 0) {
+  fillZSliceList(*w.List1, rows, vbFormat(double(zSliceCountInUse()), "##0"));
+  if (currentZSliceInUse() != 0) {
     SuppressEvents quiet;
-    w.List1->setListIndex(gCurrentZSlice - 1);
+    w.List1->setListIndex(currentZSliceInUse() - 1);
   }
 }

@@ -139,10 +139,10 @@ void m036ListAllSlices() {
   Form175& w = form<Form175>();
   w.setCaption(" W175  Z-Slices");
   std::vector<ZSliceListRow> rows;
-  for (int16_t s = 1; s <= gZSliceCount; ++s)
+  for (int16_t s = 1; s <= zSliceCountInUse(); ++s)
     rows.push_back({vbFormat(double(s), "##0"), gSliceTexts.inRange(s) ? gSliceTexts(s) : std::string(),
                     vbFormat(double(gZSliceRecordCounts(s)), "#,###,##0")});
-  fillZSliceList(*w.List1, rows, vbFormat(double(gZSliceCount), "##0"));
+  fillZSliceList(*w.List1, rows, vbFormat(double(zSliceCountInUse()), "##0"));
 }
 
 void m036InitForm175() {

@@ -136,7 +136,7 @@ void m036InitForm176() {
   m001StyleButton5(*w.NextButton);
   m001StyleButton6(*w.HelpButton);
   w.setCaption(" W176  Select Z-Slice");
-  gSelectedSliceCell = sliceArrayCellOfSlice(gCurrentZSlice);
+  gSelectedSliceCell = sliceArrayCellOfSlice(currentZSliceInUse());
   w.PrevButton->setEnabled(true);
   w.NextButton->setEnabled(true);
   std::vector<ZSliceListRow> rows;

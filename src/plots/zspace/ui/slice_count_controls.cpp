@@ -51,7 +51,7 @@ void showSliceCut(SliceModeOptions& options, TextBox& box) {
   {
     SuppressEvents quiet;
     options[gZSliceSameCount == 1 ? 1 : 0]->setValue(true);
-    box.setText(vbFormat(double(gZSliceCount), "##0"));
+    box.setText(vbFormat(double(zSliceCountInUse()), "##0"));
   }
   box.setBackColor(0xFFFFFF);
 }
@@ -73,7 +73,7 @@ void cutSlicesBy(int16_t sameCount, PushButton& dummy) {
 
 bool takeSliceCount(TextBox& box, int16_t& count) {
   if (!zSliceCountFromText(box.Text(), count)) {
-    showSliceCount(box, gZSliceCount);
+    showSliceCount(box, zSliceCountInUse());
     return false;
   }
   zSetSliceCount(count);
