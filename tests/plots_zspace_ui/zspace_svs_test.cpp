@@ -164,6 +164,34 @@ TEST_F(ZSpaceSVs, HeaderInsideIsRedrawnAloneForAClickedCell) {
     for (int px = 0; px < after.width(); px += 5) ASSERT_EQ(before.pixel(px, py), after.pixel(px, py)) << px << "," << py;
 }
 
+// W176 makes a cell's slice current as a click on the cell does, so W64's header must name the
+// same slice either way, inside the picture or on the strip above it.
+TEST_F(ZSpaceSVs, ChoosingACellInW176RenamesW64sHeaderAsAClickOnTheCellDoes) {
+  for (const int16_t inside : {int16_t(1), int16_t(0)}) {
+    SCOPED_TRACE(inside ? "header inside" : "header outside");
+    gCube.Header.HeaderPlaces.ZSliceArrayHeaderInside = inside;
+    setCurrentZSlice(1);
+    m003StartZSpaceSliceArraySV();
+    Form064& w = form<Form064>();
+    Form176& list = form<Form176>();
+    PictureBox& header = inside ? *w.Pic1 : *w.Pic2;
+    const int band = inside ? int((90 + 675) / gTwipsPerPixel) : header.image().height();
+    const QImage firstSlice = header.image().copy(0, 0, header.image().width(), band);
+
+    list.List1->setListIndex(3);
+    list.List1_Click();
+    ASSERT_EQ(currentZSliceInUse(), gSliceCellSlices(4));
+    const QImage chosenInW176 = header.image().copy(0, 0, header.image().width(), band);
+    EXPECT_NE(chosenInW176, firstSlice) << "the header still names the slice chosen before";
+
+    list.List1->setListIndex(0);
+    list.List1_Click();
+    w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
+    ASSERT_EQ(currentZSliceInUse(), gSliceCellSlices(4));
+    EXPECT_EQ(chosenInW176, header.image().copy(0, 0, header.image().width(), band));
+  }
+}
+
 TEST_F(ZSpaceSVs, ArrayExportsToAnEmfFileWithoutTouchingTheScreensGrid) {
   m003StartZSpaceSliceArraySV();
   Form064& w = form<Form064>();

@@ -244,6 +244,12 @@ void m036ShowForm064Order() {
                                                 : " The order is down successive columns of cells");
 }
 
+void m036ShowCurrentSliceHeader() {
+  Form064* w = FormRegistry::findType<Form064>();
+  if (!w || gSliceArrayDrawnSubset == 0) return;  // no array drawn: no header to follow
+  redrawForm064Header(*w);
+}
+
 void m036ShowSelectedSliceCell() {
   Form064* w = FormRegistry::findType<Form064>();
   if (!w) return;

@@ -51,5 +51,7 @@ void m036ResizeForm064();
 void m036FitForm064ToPicture();
 // The red frame around the selected cell, hidden when it is not on the grid.
 void m036ShowSelectedSliceCell();
+// The plot header of a drawn array, named for the current slice; the cells are not redrawn.
+void m036ShowCurrentSliceHeader();
 // Operation 45's procedure, the drawing's window hooks and W64's metafile row.
 void installForm064();

@@ -70,13 +70,15 @@ void Form176::cellChosen() {
   m036DrawForm173Picture();
 }
 
-// The frame in W64 follows the cell; W112 follows when it shows the current slice only.
+// The frame in W64 follows the cell, and W64's header names the new slice, as after a click on
+// the cell itself; W112 follows when it shows the current slice only.
 namespace {
 void followSelectedCell() {
   int16_t row = 0, column = 0;
   m036FindSelectedCell(row, column);
   if (row == 0) return;
   m036ShowSelectedSliceCell();
+  m036ShowCurrentSliceHeader();
   if (threeDCurrentSliceOnly()) {
     gThreeDPlotStale = 1;
     m024InitForm112();
