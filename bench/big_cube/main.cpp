@@ -46,6 +46,7 @@
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/runtime/large_blocks.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -230,8 +231,9 @@ public:
         if (std::getenv("BIG_CUBE_PAINTS")) {
           const QRect r = static_cast<QPaintEvent*>(event)->rect();
           const Form* f = FormRegistry::formOfWidget(w);
-          std::fprintf(stderr, "# paint W%d %s %dx%d: %d,%d %dx%d\n", f ? f->Number() : -2, w->metaObject()->className(),
-                       w->width(), w->height(), r.x(), r.y(), r.width(), r.height());
+          std::fprintf(stderr, "# paint W%d %s %dx%d: %d,%d %dx%d at %lld ms%s\n", f ? f->Number() : -2,
+                       w->metaObject()->className(), w->width(), w->height(), r.x(), r.y(), r.width(), r.height(),
+                       (long long)m_clock.elapsed(), LongOperation::running() ? " (operation running)" : "");
         }
       }
     }
@@ -258,6 +260,11 @@ public:
 
 private:
   std::map<QObject*, int> m_counts;
+  QElapsedTimer m_clock = [] {
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+  }();
 };
 
 int run(const std::string& cube, const std::string& folder) {
