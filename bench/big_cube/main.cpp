@@ -15,7 +15,8 @@
 // during the start.
 //
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
-// perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
+// perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms (BIG_CUBE_GAPS=80:
+// longer than 80 ms) in CLOCK_MONOTONIC
 // seconds (match them with `perf record -k CLOCK_MONOTONIC`); BIG_CUBE_PNG=1 keeps a picture of
 // each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows;
 // BIG_CUBE_PAINTS=1 prints every paint of a large widget during the start, with its region.
@@ -111,6 +112,13 @@ void drain() {
   }
 }
 
+// The stretches BIG_CUBE_GAPS lists: longer than its number of milliseconds, 150 for "1".
+qint64 gapShown() {
+  const char* given = std::getenv("BIG_CUBE_GAPS");
+  const long ms = given ? std::atol(given) : 0;
+  return ms > 1 ? ms : 150;
+}
+
 // The longest stretch without events: a 50 ms timer notes when it gets through.
 class GapWatch {
 public:
@@ -135,7 +143,7 @@ private:
     const qint64 now = m_clock.elapsed();
     // BIG_CUBE_GAPS=1 says where the long stretches were, in CLOCK_MONOTONIC seconds, to be
     // matched with the samples of `perf record -k CLOCK_MONOTONIC`.
-    if (now - m_last > 150 && std::getenv("BIG_CUBE_GAPS")) {
+    if (now - m_last > gapShown() && std::getenv("BIG_CUBE_GAPS")) {
       timespec t{};
       clock_gettime(CLOCK_MONOTONIC, &t);
       const double end = double(t.tv_sec) + double(t.tv_nsec) / 1e9;
