@@ -120,7 +120,8 @@ TEST_F(FrameCallsTest, MetafileExportShowsTheEscapeNoticesWhileItRuns) {
   row.PictureHeight = &height;
   row.Draw = [&](DrawingTarget& t) {
     shownWhileDrawing = w.EscapeNotice2->Visible() && w.EscapeNotice->Visible() &&
-                        w.EscapeNotice2->Caption() == "Press Escape" && w.EscapeNotice->Caption() == "To Abort";
+                        w.EscapeNotice2->Caption() == "Press Escape" &&
+                        w.EscapeNotice->Caption() == "To Abort";
     m009DrawLine(t, 90, 90, width - 90, height - 90, 0, false);
     if (escape) gCancelRequested = 1;
   };

@@ -192,7 +192,8 @@ TEST(UnivariateData, MillionsOfValuesLetEventsThroughAndComeOutAsInOnePass) {
   ASSERT_EQ(gQuantileCount, n);
   int32_t wrong = 0;
   for (int32_t i = 1; i <= n; ++i)
-    wrong += gQuantileValues(i) != expected[size_t(i - 1)] || gQuantileFractions(i) != float((double(float(i)) - 0.5) / n);
+    wrong += gQuantileValues(i) != expected[size_t(i - 1)] ||
+             gQuantileFractions(i) != float((double(float(i)) - 0.5) / n);
   EXPECT_EQ(wrong, 0);
   releaseUnivariateArrays();
 }

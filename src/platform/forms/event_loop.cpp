@@ -40,8 +40,8 @@ LongOperation::~LongOperation() {
 
 bool LongOperation::running() { return longOperation().depth > 0; }
 
-std::chrono::steady_clock::time_point longOperationRepaintDue(std::chrono::steady_clock::time_point began,
-                                                             std::chrono::steady_clock::time_point lastPaint) {
+std::chrono::steady_clock::time_point longOperationRepaintDue(
+    std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point lastPaint) {
   return std::max(lastPaint + kLongOperationRepaint, began + kLongOperationFirstRepaint);
 }
 

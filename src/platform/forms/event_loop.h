@@ -39,8 +39,8 @@ constexpr std::chrono::milliseconds kLongOperationRepaint{500};
 constexpr std::chrono::milliseconds kLongOperationFirstRepaint{1000};
 // When a picture changed during the operation that began at `began`, and painted last at
 // `lastPaint`, is next repainted.
-std::chrono::steady_clock::time_point longOperationRepaintDue(std::chrono::steady_clock::time_point began,
-                                                             std::chrono::steady_clock::time_point lastPaint);
+std::chrono::steady_clock::time_point longOperationRepaintDue(
+    std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point lastPaint);
 
 // The Timer control: while Enabled and Interval > 0 it fires OnTimer (the Timer event) every
 // Interval milliseconds, through fireEvent. A tick that falls due while the handler is still
