@@ -23,7 +23,11 @@ if [ -z "${KEEP:-}" ]; then trap 'rm -rf "$work"' EXIT; else echo "# work folder
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$HOME" "$work/emf"
-export QT_QPA_PLATFORM=offscreen
+# The offscreen platform on a screen of a desktop's size: its own 800 x 600 is smaller than the
+# program's windows, so it would squeeze them and the plots would resize themselves at the start.
+printf '{"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]}\n' \
+  >"$work/screen.json"
+export QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json"
 
 "$bin/morvane-big-cube" --text "$work/big.csv" "$records"
 start=$(date +%s%N)

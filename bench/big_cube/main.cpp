@@ -12,10 +12,11 @@
 // stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
 // since the SV was chosen. Lines starting "#" give the export of each window, the resident
 // memory after each SV (and the spare large blocks in it), and the paints of the large widgets
-// during the start.
+// and of the plot pictures during the start.
 //
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
-// perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms in CLOCK_MONOTONIC
+// perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms (BIG_CUBE_GAPS=80:
+// longer than 80 ms) in CLOCK_MONOTONIC
 // seconds (match them with `perf record -k CLOCK_MONOTONIC`); BIG_CUBE_PNG=1 keeps a picture of
 // each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows;
 // BIG_CUBE_PAINTS=1 prints every paint of a large widget during the start, with its region.
@@ -35,6 +36,8 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 #include <time.h>
 
@@ -46,6 +49,7 @@
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/runtime/large_blocks.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
@@ -110,6 +114,13 @@ void drain() {
   }
 }
 
+// The stretches BIG_CUBE_GAPS lists: longer than its number of milliseconds, 150 for "1".
+qint64 gapShown() {
+  const char* given = std::getenv("BIG_CUBE_GAPS");
+  const long ms = given ? std::atol(given) : 0;
+  return ms > 1 ? ms : 150;
+}
+
 // The longest stretch without events: a 50 ms timer notes when it gets through.
 class GapWatch {
 public:
@@ -134,7 +145,7 @@ private:
     const qint64 now = m_clock.elapsed();
     // BIG_CUBE_GAPS=1 says where the long stretches were, in CLOCK_MONOTONIC seconds, to be
     // matched with the samples of `perf record -k CLOCK_MONOTONIC`.
-    if (now - m_last > 150 && std::getenv("BIG_CUBE_GAPS")) {
+    if (now - m_last > gapShown() && std::getenv("BIG_CUBE_GAPS")) {
       timespec t{};
       clock_gettime(CLOCK_MONOTONIC, &t);
       const double end = double(t.tv_sec) + double(t.tv_nsec) / 1e9;
@@ -226,12 +237,17 @@ public:
       const QWidget* w = static_cast<QWidget*>(watched);
       if (w->width() >= 200 && w->height() >= 200 && !w->isWindow()) {
         ++m_counts[watched];
+        // The plot pictures apart from the panels and client areas round them, which also
+        // paint the small regions of the controls placed on them.
+        if (std::string_view(typeid(*w).name()).find("PictureWidget") != std::string_view::npos)
+          ++m_pictureCounts[watched];
         // BIG_CUBE_PAINTS=1 says which widget painted what, to find the paints that are too many.
         if (std::getenv("BIG_CUBE_PAINTS")) {
           const QRect r = static_cast<QPaintEvent*>(event)->rect();
           const Form* f = FormRegistry::formOfWidget(w);
-          std::fprintf(stderr, "# paint W%d %s %dx%d: %d,%d %dx%d\n", f ? f->Number() : -2, w->metaObject()->className(),
-                       w->width(), w->height(), r.x(), r.y(), r.width(), r.height());
+          std::fprintf(stderr, "# paint W%d %s %dx%d: %d,%d %dx%d at %lld ms%s\n", f ? f->Number() : -2,
+                       w->metaObject()->className(), w->width(), w->height(), r.x(), r.y(), r.width(), r.height(),
+                       (long long)m_clock.elapsed(), LongOperation::running() ? " (operation running)" : "");
         }
       }
     }
@@ -243,10 +259,10 @@ public:
     return m;
   }
   size_t pictures() const { return m_counts.size(); }
-  // "W24:3 W23:1": the paints of each window's large widgets.
-  std::string perWindow() const {
+  // "W24:3 W23:1": the paints of each window's large widgets (or of its plot pictures only).
+  std::string perWindow(bool picturesOnly = false) const {
     std::map<int, int> windows;
-    for (const auto& [w, n] : m_counts) {
+    for (const auto& [w, n] : picturesOnly ? m_pictureCounts : m_counts) {
       const Form* f = FormRegistry::formOfWidget(static_cast<const QWidget*>(w));
       int& most = windows[f ? f->Number() : -2];
       most = std::max(most, n);
@@ -258,6 +274,12 @@ public:
 
 private:
   std::map<QObject*, int> m_counts;
+  std::map<QObject*, int> m_pictureCounts;
+  QElapsedTimer m_clock = [] {
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+  }();
 };
 
 int run(const std::string& cube, const std::string& folder) {
@@ -274,6 +296,7 @@ int run(const std::string& cube, const std::string& folder) {
   std::printf("# start_ms=%lld peak_mb=%ld rss_mb=%ld large_widgets=%zu most_paints=%d\n", (long long)startClock.elapsed(),
               peakKilobytes() / 1024, statusKilobytes("VmRSS:") / 1024, paints.pictures(), paints.most());
   std::printf("# start paints:%s\n", paints.perWindow().c_str());
+  std::printf("# start picture paints:%s\n", paints.perWindow(true).c_str());
   std::fflush(stdout);
   GapWatch watch;
   // BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those (to profile one).
@@ -346,6 +369,9 @@ int main(int argc, char** argv) {
   pinFonts();
   QApplication app(argc, argv);
   const int result = run(argv[2], argv[3]);
+  // Ends as the program does when the user closes it: the cube keeps the last SV's layout, so
+  // that a later run on a kept cube starts as the program would.
+  m001Shutdown();
   FormRegistry::unloadAll();
   FormRegistry::collectGarbage();
   return result;

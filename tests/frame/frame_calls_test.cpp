@@ -7,11 +7,17 @@
 #include <string>
 
 #include "cube/cube_loading.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/metafile_export.h"
 #include "frame/main_window.h"
 #include "frame/mdiform1_main_window.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
+#include "platform/runtime/filesystem.h"
+#include "shell/locator.h"
+#include "shell/processing_codes.h"
+#include "shell/ui/form051_processing.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/frame_calls.h"
 #include "main_window_test_support.h"
@@ -85,6 +91,61 @@ TEST_F(FrameCallsTest, ErrorResetHidesTheEscapeNotices) {
   m005ResetAfterError();
   EXPECT_FALSE(w.EscapeNotice->Visible());
   EXPECT_FALSE(w.EscapeNotice2->Visible());
+}
+
+// A metafile export shows "Press Escape" / "To Abort" while it draws, whichever road it takes and
+// however it ends, and leaves no notice behind.
+TEST_F(FrameCallsTest, MetafileExportShowsTheEscapeNoticesWhileItRuns) {
+  struct Road {
+    const char* name;
+    int16_t code;
+    bool escape;  // Esc arrives half-way through the drawing
+  } roads[] = {{"to a file", opSaveMetafile, false},
+               {"to a file, cancelled by Esc", opSaveMetafile, true},
+               {"to the clipboard", opForm024MetafileToClipboard, false}};
+  MDIForm1& w = startMainWindow();
+  w.Show();
+  // The export row of a window that has none of its own; the real owner of the clipboard code
+  // gets it back afterwards.
+  constexpr int16_t kWindow = 213;
+  const ProcessingProcedure* owner = processingProcedure(opForm024MetafileToClipboard);
+  const ProcessingProcedure keptClipboard = owner ? *owner : ProcessingProcedure{};
+  float width = 1440, height = 1440;
+  bool escape = false, shownWhileDrawing = false;
+  MetafilePlot row;
+  row.WindowNumber = kWindow;
+  row.ClipboardCode = opForm024MetafileToClipboard;
+  row.ClipboardProcedure = "m019Form024MetafileToClipboard";
+  row.PictureWidth = &width;
+  row.PictureHeight = &height;
+  row.Draw = [&](DrawingTarget& t) {
+    shownWhileDrawing = w.EscapeNotice2->Visible() && w.EscapeNotice->Visible() &&
+                        w.EscapeNotice2->Caption() == "Press Escape" &&
+                        w.EscapeNotice->Caption() == "To Abort";
+    m009DrawLine(t, 90, 90, width - 90, height - 90, 0, false);
+    if (escape) gCancelRequested = 1;
+  };
+  registerMetafilePlot(row);
+  gMetafileWidth = gMetafileHeight = 1440;
+  gMetafileDrawWindowNumber = kWindow;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    escape = road.escape;
+    shownWhileDrawing = false;
+    gOutputFilePath = control_test::documentsFolder + "/plot.emf";
+    m001ShowProcessing(road.code, false);
+    EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_TRUE(shownWhileDrawing);
+    EXPECT_FALSE(w.EscapeNotice2->Visible());
+    EXPECT_FALSE(w.EscapeNotice->Visible());
+    if (road.code == opSaveMetafile) {
+      EXPECT_EQ(FileSystem::fileExists(gOutputFilePath), !road.escape);
+    }
+    if (FileSystem::fileExists(gOutputFilePath)) FileSystem::deleteFile(gOutputFilePath);
+  }
+  gCancelRequested = 0;
+  unregisterMetafilePlot(kWindow);
+  if (keptClipboard) registerProcessingProcedure(opForm024MetafileToClipboard, keptClipboard);
 }
 
 }  // namespace

@@ -355,6 +355,26 @@ TEST_F(PictureBoxTest, ALongOperationRepaintsThePictureAtItsEnd) {
   host.hide();
 }
 
+// When a picture changed by a long operation is next painted: not part-drawn within the first
+// second of the operation, whenever it was painted before (a window shown as the operation
+// begins is painted at once); after that every half second.
+TEST(LongOperationRepaint, FirstPartDrawnPictureComesAfterASecondThenEveryHalfSecond) {
+  using std::chrono::milliseconds;
+  const std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+  const struct {
+    const char* name;
+    std::chrono::steady_clock::time_point lastPaint;
+    milliseconds due;  // after `began`
+  } rows[] = {
+      {"never painted", {}, milliseconds(1000)},
+      {"painted before the operation", began - milliseconds(300), milliseconds(1000)},
+      {"painted as its window was shown", began + milliseconds(50), milliseconds(1000)},
+      {"painted part-drawn after the first second", began + milliseconds(1200), milliseconds(1700)},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(longOperationRepaintDue(began, row.lastPaint) - began, milliseconds(row.due)) << row.name;
+}
+
 TEST_F(PictureBoxTest, MouseEventsInTwipsOfTheInnerArea) {
   struct Event { int kind; int button; int shift; float x; float y; };
   std::vector<Event> seen;

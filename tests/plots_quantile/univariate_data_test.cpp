@@ -157,6 +157,46 @@ TEST(UnivariateData, LongSortOrdersLikeComparison) {
   sortUnivariateValues(values.data(), int32_t(values.size()));
   EXPECT_EQ(values, expected);
 }
+
+// Millions of values are sorted and copied into the quantile arrays with the event loop run
+// between blocks, and the blocks join up: the order, the copy and every plotting position are
+// those of one pass.
+TEST(UnivariateData, MillionsOfValuesLetEventsThroughAndComeOutAsInOnePass) {
+  const int32_t n = 1'500'000;
+  std::vector<float> values(static_cast<size_t>(n));
+  uint32_t seed = 11;
+  for (float& v : values) {
+    seed = seed * 1664525u + 1013904223u;
+    v = float(int32_t(seed >> 4) - (1 << 27)) / 64.0f;
+  }
+  std::vector<float> expected = values;
+  std::sort(expected.begin(), expected.end());
+  static int runs = 0;
+  runs = 0;
+  setProcessingPanelSink({[](int, const std::string&) {}, [] { ++runs; }});
+  sortUnivariateValues(values.data(), n);
+  const int sortRuns = runs;
+  EXPECT_EQ(values, expected);
+
+  gUnivariateValues.ReDim(1, n);
+  std::copy(values.begin(), values.end(), gUnivariateValues.data());
+  gUnivariateValueCount = n;
+  runs = 0;
+  m014ComputeQuantileData();
+  const int copyRuns = runs;
+  clearProcessingPanelSink();
+  // At least one run per million values (or part of a million) in each of the sort's five
+  // sweeps, and in the copy.
+  EXPECT_GE(sortRuns, 5 * 2);
+  EXPECT_GE(copyRuns, 2);
+  ASSERT_EQ(gQuantileCount, n);
+  int32_t wrong = 0;
+  for (int32_t i = 1; i <= n; ++i)
+    wrong += gQuantileValues(i) != expected[size_t(i - 1)] ||
+             gQuantileFractions(i) != float((double(float(i)) - 0.5) / n);
+  EXPECT_EQ(wrong, 0);
+  releaseUnivariateArrays();
+}
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/events.h"
@@ -38,6 +39,11 @@ LongOperation::~LongOperation() {
 }
 
 bool LongOperation::running() { return longOperation().depth > 0; }
+
+std::chrono::steady_clock::time_point longOperationRepaintDue(
+    std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point lastPaint) {
+  return std::max(lastPaint + kLongOperationRepaint, began + kLongOperationFirstRepaint);
+}
 
 std::chrono::steady_clock::time_point LongOperation::began() { return longOperation().began; }
 

@@ -17,8 +17,11 @@ void DoEvents();
 // While a long operation runs (the Processing window holds one for its operation), the event
 // loop runs a thousand times a second, but a picture being drawn is repainted only every
 // kLongOperationRepaint: each repaint of a large picture costs more than the records drawn in
-// between, and a picture painted at every step shows the user nothing more. The pictures that
-// waited are repainted when the outermost operation ends.
+// between, and a picture painted at every step shows the user nothing more. A drawing that ends
+// within kLongOperationFirstRepaint is not shown part-drawn at all: a half-drawn picture that
+// stands for a fraction of a second tells the user nothing and costs a repaint, so the user
+// sees the finished picture at once and the progress only of the drawings that take longer.
+// The pictures that waited are repainted when the outermost operation ends.
 class LongOperation {
 public:
   LongOperation();
@@ -33,6 +36,11 @@ public:
   static void updateAtEnd(QWidget* widget);
 };
 constexpr std::chrono::milliseconds kLongOperationRepaint{500};
+constexpr std::chrono::milliseconds kLongOperationFirstRepaint{1000};
+// When a picture changed during the operation that began at `began`, and painted last at
+// `lastPaint`, is next repainted.
+std::chrono::steady_clock::time_point longOperationRepaintDue(
+    std::chrono::steady_clock::time_point began, std::chrono::steady_clock::time_point lastPaint);
 
 // The Timer control: while Enabled and Interval > 0 it fires OnTimer (the Timer event) every
 // Interval milliseconds, through fireEvent. A tick that falls due while the handler is still

@@ -199,13 +199,13 @@ void PictureBox::imageChanged() {
   }
   // A long drawing runs the event loop every 1000 points; repainting the whole picture (and the
   // shapes over it) each time cost more than drawing the points.
-  const auto last = std::max(m_lastPaint, LongOperation::began());
-  const auto since = std::chrono::steady_clock::now() - last;
-  if (since >= kLongOperationRepaint) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto due = longOperationRepaintDue(LongOperation::began(), m_lastPaint);
+  if (now >= due) {
     w->update();
     return;
   }
-  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongOperationRepaint - since);
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - now);
   QTimer::singleShot(wait + std::chrono::milliseconds(1), w, [this, w] {
     if (m_repaintPending) w->update();
   });

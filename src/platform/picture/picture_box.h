@@ -200,7 +200,8 @@ private:
   bool m_repaintPending = false;
   bool m_inPaint = false;
   // When the widget was painted last: while a long operation draws, the picture is repainted
-  // at most every kLongOperationRepaint (event_loop.h), however often the event loop runs.
+  // at most every kLongOperationRepaint and not in its first kLongOperationFirstRepaint
+  // (event_loop.h), however often the event loop runs.
   std::chrono::steady_clock::time_point m_lastPaint{};
 
   int32_t m_backColor = SystemColour::ButtonFace;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,18 @@ inline uint32_t univariateSortKey(float v) {
   return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
+// Runs `body(begin, end)` over [0, count) in blocks of about a million, with one run of the
+// event loop after each: sorting and copying millions of values would otherwise be a stretch of
+// a fifth of a second without events, in which Esc and the paints wait.
+template <typename Body>
+void inEventBlocks(size_t count, Body&& body) {
+  constexpr size_t kBlock = size_t(1) << 20;
+  for (size_t begin = 0; begin < count; begin += kBlock) {
+    body(begin, std::min(count, begin + kBlock));
+    if (count > kBlock) m001ProcessingDoEvents();
+  }
+}
+
 inline float univariateKeyValue(uint32_t key) {
   const uint32_t bits = key & 0x80000000u ? key & 0x7FFFFFFFu : ~key;
   float v;
@@ -61,23 +74,36 @@ void sortUnivariateValues(float* values, int32_t n) {
   }
   // Three passes of 11, 11 and 10 bits, each a stable counting sort. The two key buffers are
   // kept for the next sort: the cells of an array sort one after another, and fresh buffers
-  // cost more in zeroed pages than the sort itself.
+  // cost more in zeroed pages than the sort itself. They are not cleared when made; their pages
+  // are first touched block by block, between the runs of the event loop.
   const size_t count = size_t(n);
-  static std::vector<uint32_t> keys, other;
-  if (keys.size() < count) {
-    keys.resize(count);
-    other.resize(count);
+  static std::unique_ptr<uint32_t[]> keys, other;
+  static size_t capacity = 0;
+  if (capacity < count) {
+    keys.reset();
+    other.reset();
+    keys.reset(new uint32_t[count]);
+    other.reset(new uint32_t[count]);
+    capacity = count;
   }
-  for (int32_t i = 0; i < n; ++i) keys[size_t(i)] = univariateSortKey(values[i]);
+  inEventBlocks(count, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) keys[i] = univariateSortKey(values[i]);
+  });
   constexpr int kShifts[3] = {0, 11, 22};
   for (int shift : kShifts) {
-    std::vector<uint32_t> counts(2048 + 1, 0);
-    for (size_t i = 0; i < count; ++i) ++counts[((keys[i] >> shift) & 2047u) + 1];
+    std::vector<size_t> counts(2048 + 1, 0);
+    inEventBlocks(count, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) ++counts[((keys[i] >> shift) & 2047u) + 1];
+    });
     for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
-    for (size_t i = 0; i < count; ++i) other[counts[(keys[i] >> shift) & 2047u]++] = keys[i];
+    inEventBlocks(count, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) other[counts[(keys[i] >> shift) & 2047u]++] = keys[i];
+    });
     keys.swap(other);
   }
-  for (int32_t i = 0; i < n; ++i) values[i] = univariateKeyValue(keys[size_t(i)]);
+  inEventBlocks(count, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) values[i] = univariateKeyValue(keys[i]);
+  });
 }
 
 UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced) : m_reduced(reduced) {
@@ -224,8 +250,13 @@ void m014ComputeQuantileData() {
   if (n == 0) return;
   gQuantileValues.ReDimForOverwrite(1, n);
   gQuantileFractions.ReDimForOverwrite(1, n);
-  std::copy(gUnivariateValues.data(), gUnivariateValues.data() + n, gQuantileValues.data());
-  for (int32_t i = 1; i <= n; ++i) gQuantileFractions(i) = float((double(float(i)) - 0.5) / n);
+  const float* sorted = gUnivariateValues.data();
+  float* values = gQuantileValues.data();
+  float* fractions = gQuantileFractions.data();  // [k] is the fraction of value k + 1
+  inEventBlocks(size_t(n), [&](size_t begin, size_t end) {
+    std::copy(sorted + begin, sorted + end, values + begin);
+    for (size_t k = begin; k < end; ++k) fractions[k] = float((double(float(k + 1)) - 0.5) / n);
+  });
 }
 
 void m014ComputeOctiles() {

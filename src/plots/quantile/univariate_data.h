@@ -41,7 +41,8 @@ extern int32_t gUnivariateCellValue;
 // mean, standard deviation, minimum, maximum and range. A cancel while collecting returns at once
 // with the partial count, unsorted, statistics untouched.
 void m014BuildQuantileData(int16_t measure);
-// Copies the sorted values into the quantile arrays and sets the plotting positions.
+// Copies the sorted values into the quantile arrays and sets the plotting positions (millions
+// of them with a run of the event loop every million).
 void m014ComputeQuantileData();
 // Hands back the values and quantiles of the last build, and the histogram's values (none
 // afterwards): every univariate plot builds them anew for its measure.
@@ -50,7 +51,8 @@ void releaseUnivariateArrays();
 void m014ComputeOctiles();
 
 // Sorts values[0..n) ascending; millions of values by their bits in three passes, few by
-// comparison.
+// comparison. A sort of millions runs the Processing window's event loop every million values
+// (Esc is noted there; the sort still ends sorted).
 void sortUnivariateValues(float* values, int32_t n);
 
 // Which records a univariate build keeps, worked out once per build rather than per record: the
