@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "drawing/scatter_cell_inputs.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -27,6 +28,7 @@ namespace {
 // and an SV's arrays left behind would add up over a session.
 void releaseClosedSVArrays() {
   releasePlotDataArrays();
+  releasePlotPointArrays();
   releaseUnivariateArrays();
   m010ReleaseDoublePlot();
   releaseSpareLargeBlocks();
