@@ -317,3 +317,9 @@ void m036BuildSliceIntervals() {
     else gSliceTexts(s) = text(p, last);
   }
 }
+
+void releaseZSortedArrays() {
+  gZSortedValues.Erase();
+  gZSortedRecords.Erase();
+  gZValueCount = 0;
+}

@@ -10,6 +10,8 @@
 #include "platform/runtime/large_blocks.h"
 #include "plots/quantile/univariate_data.h"
 #include "plots/scatter/double_scatter_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/zspace/z_intervals.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -30,6 +32,8 @@ void releaseClosedSVArrays() {
   releasePlotDataArrays();
   releasePlotPointArrays();
   releaseUnivariateArrays();
+  releaseSunflowerBinEntries();
+  releaseZSortedArrays();
   m010ReleaseDoublePlot();
   releaseSpareLargeBlocks();
 }
