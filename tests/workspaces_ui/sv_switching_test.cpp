@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "drawing/scatter_cell_inputs.h"
+#include "partitions/partition_plot.h"
 #include "platform/controls/panel3d.h"
 #include "plots/quantile/univariate_data.h"
 #include "plots/scatter/double_scatter_plot.h"
@@ -107,12 +108,14 @@ TEST_F(SVWindowsTest, AnSVLeftHandsBackItsPlotSizedArrays) {
   gBinEntryRecords.resize(size_t(n));
   gBinEntryNext.resize(size_t(n));
   gZSortedRecords.ReDim(1, n);
+  gActiveRecordParts.ReDim(1, n);
   const Row rows[] = {
       {"plot record numbers", [] { return gPlotRecordNumbers.IsAllocated(); }},
       {"point positions", [] { return gPlotPointXs.IsAllocated(); }},
       {"jittered values", [] { return gJitteredYValues.IsAllocated(); }},
       {"univariate values", [] { return gUnivariateValues.IsAllocated(); }},
       {"double plot hits", [] { return gRightPlotHits.PointX.IsAllocated(); }},
+      {"partition parts", [] { return gActiveRecordParts.IsAllocated(); }},
       {"Z-sorted records", [] { return gZSortedRecords.IsAllocated(); }},
       {"sunflower chains", [] { return gBinEntryRecords.capacity() + gBinEntryNext.capacity() != 0; }},
   };

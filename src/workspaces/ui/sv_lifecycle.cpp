@@ -4,6 +4,7 @@
 #include <array>
 
 #include "drawing/scatter_cell_inputs.h"
+#include "partitions/partition_plot.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -34,6 +35,7 @@ void releaseClosedSVArrays() {
   releaseUnivariateArrays();
   releaseSunflowerBinEntries();
   releaseZSortedArrays();
+  releasePartitionPlotArrays();
   m010ReleaseDoublePlot();
   releaseSpareLargeBlocks();
 }
