@@ -321,5 +321,6 @@ void m036BuildSliceIntervals() {
 void releaseZSortedArrays() {
   gZSortedValues.Erase();
   gZSortedRecords.Erase();
+  std::vector<ZSortPair>().swap(gZSortPairs);
   gZValueCount = 0;
 }
