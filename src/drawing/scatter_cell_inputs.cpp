@@ -12,3 +12,10 @@ float gSymbolRadius = 0;
 float gArrayCellSymbolRadius = -1;
 VbArray<float> gPlotPointXs, gPlotPointYs;
 int32_t gPlottedPointCount = 0;
+
+void releasePlotPointArrays() {
+  gPlotPointXs.Erase();
+  gPlotPointYs.Erase();
+  gJitteredXValues.Erase();
+  gJitteredYValues.Erase();
+}

@@ -23,3 +23,7 @@ extern float gSymbolRadius;                        // twips, 0 = one pixel
 extern float gArrayCellSymbolRadius;
 extern VbArray<float> gPlotPointXs, gPlotPointYs;  // 1..gPlotPointCount, 0 = not drawn
 extern int32_t gPlottedPointCount;                 // Solo: points of the selected slot drawn
+
+// Hands back the point positions and jittered values (arrays of the plot's size): for the SV
+// left, whose windows no longer answer clicks and whose next drawing builds them anew.
+void releasePlotPointArrays();

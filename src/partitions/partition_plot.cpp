@@ -31,6 +31,11 @@ void m044BuildActiveRecordParts(const WorkingPartition& partition) {
   }
 }
 
+void releasePartitionPlotArrays() {
+  gActiveRecordParts.Erase();
+  gPlotPointParts.Erase();
+}
+
 void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total)>& progress) {
   gCurrentProcName = "m044BuildXXXDataArrays";
   const int32_t n = gActiveRecordCount;

@@ -20,6 +20,9 @@ extern VbArray<int16_t> gPlotPointParts;     // 1..gPlotPointCount, parallel to 
 
 // gActiveRecordParts from gActiveRecordNumbers and `partition`.
 void m044BuildActiveRecordParts(const WorkingPartition& partition);
+// Hands back gActiveRecordParts and gPlotPointParts: for the SV left, since every drawing of the
+// partition plot builds them anew.
+void releasePartitionPlotArrays();
 // gPlotRecordNumbers, gPlotXValues, gPlotYValues and gPlotPointParts for the records of the
 // active list with a value in both gPlotXMeasure and gPlotYMeasure. `progress` (may be empty)
 // is told every 1000 records and returns false to stop.

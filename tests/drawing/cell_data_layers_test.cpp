@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "brushing/colour_codes.h"
 #include "cell_fixture.h"
+#include "drawing/cell_geometry.h"
+#include "drawing/class_metafile.h"
+#include "drawing/drawing_interface.h"
+#include "drawing/scatter_cell_inputs.h"
 #include "plots/cell/cell_data_layers.h"
 #include "recording_picture.h"
 #include "shell/screen_metrics.h"
@@ -56,6 +61,37 @@ TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
     RecordingPicture p;
     m051DrawData(p, in, 0);
     EXPECT_EQ(slotOrder(p, slotOfColour), c.order) << c.name;
+  }
+}
+
+// The positions answer clicks on the screen's picture. A metafile drawing (another size, other
+// positions) must neither overwrite them nor size arrays of its own for them.
+TEST(CellDataLayers, OnlyAScreenDrawingKeepsThePointPositions) {
+  gTwipsPerPixel = 15.0f;
+  makeCellCube(40, 3);
+  gDataAreaLeft = 300, gDataAreaTop = 300, gDataAreaWidth = 3000, gDataAreaHeight = 2000;
+  gDataAreaRight = 3300, gDataAreaBottom = 2300;
+  RecordingPicture screen;
+  m051DrawData(screen, cellCubeInputs(), 0);
+  ASSERT_TRUE(gPlotPointXs.inRange(40));
+  const std::vector<float> xs(gPlotPointXs.begin(), gPlotPointXs.end());
+  const std::vector<float> ys(gPlotPointYs.begin(), gPlotPointYs.end());
+
+  gDataAreaWidth = 9000, gDataAreaHeight = 6000, gDataAreaRight = 9300, gDataAreaBottom = 6300;
+  for (bool screenArraysAside : {false, true}) {
+    VbArray<float> asideX, asideY;
+    if (screenArraysAside) asideX = std::exchange(gPlotPointXs, {}), asideY = std::exchange(gPlotPointYs, {});
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, 14400, 9000, "");
+    m051DrawData(m, cellCubeInputs(), 0);
+    m009CloseMetafile(m);
+    m009DeleteMetafile(m);
+    if (screenArraysAside) {
+      EXPECT_FALSE(gPlotPointXs.IsAllocated());
+      gPlotPointXs = std::move(asideX), gPlotPointYs = std::move(asideY);
+    }
+    EXPECT_EQ(std::vector<float>(gPlotPointXs.begin(), gPlotPointXs.end()), xs) << screenArraysAside;
+    EXPECT_EQ(std::vector<float>(gPlotPointYs.begin(), gPlotPointYs.end()), ys) << screenArraysAside;
   }
 }
 

@@ -20,6 +20,8 @@
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/scatter/separation_legend.h"
 #include "shell/screen_metrics.h"
+#include "drawing/scatter_cell_inputs.h"
+#include "subsets/plot_data_arrays.h"
 
 namespace {
 
@@ -229,11 +231,18 @@ TEST_F(DoubleScatterPlot, HitListsAreReusedAcrossDrawings) {
   m010LockedInitForm025(*picture);
   const float* left = gLeftPlotHits.PointX.data();
   const int32_t* right = gRightPlotHits.RecordNumbers.data();
-  gCube.Header.ActiveSubset = 2;  // fewer records: the arrays stay
+  const float* rightX = gRightPlotHits.PointX.data();
+  // The right plot's hits are the plot arrays themselves, not a copy of them beside them.
+  EXPECT_FALSE(gPlotRecordNumbers.IsAllocated());
+  EXPECT_FALSE(gPlotPointXs.IsAllocated());
+  m010LockedInitForm025(*picture);  // the same plot again is built into the same memory
+  EXPECT_EQ(gRightPlotHits.Count, 400);
+  EXPECT_EQ(gRightPlotHits.RecordNumbers.data(), right);
+  EXPECT_EQ(gRightPlotHits.PointX.data(), rightX);
+  gCube.Header.ActiveSubset = 2;  // fewer records: the left plot's arrays stay
   m010LockedInitForm025(*picture);
   EXPECT_LT(gLeftPlotHits.Count, 400);
   EXPECT_EQ(gLeftPlotHits.PointX.data(), left);
-  EXPECT_EQ(gRightPlotHits.RecordNumbers.data(), right);
 }
 
 TEST_F(DoubleScatterPlot, ACancelledRightPlotLeavesItsHalfEmpty) {

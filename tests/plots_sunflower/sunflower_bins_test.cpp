@@ -369,6 +369,10 @@ TEST_F(SingleSunflowerPlot, MetafileLeavesTheScreenGeometryForClicks) {
   const float left = gDataAreaLeft, hexagon = gHexagonWidth;
   const int32_t sunflowers = gSunflowerCount, singles = gSinglePointCount;
   const float firstX = gSunflowers[1].X;
+  std::vector<int32_t> firstRecords, lastRecords;
+  sunflowerBinRecords(1, firstRecords);
+  sunflowerBinRecords(sunflowers, lastRecords);
+  ASSERT_FALSE(firstRecords.empty());
   gOnScreenPlotWidth = gPlotWidth;
   gMetafileWidth = gPlotWidth * 1.25f;
   gMetafileHeight = gPlotHeight * 1.25f;
@@ -387,6 +391,13 @@ TEST_F(SingleSunflowerPlot, MetafileLeavesTheScreenGeometryForClicks) {
   EXPECT_EQ(gSinglePointCount, singles);
   EXPECT_FLOAT_EQ(gSunflowers[1].X, firstX);
   EXPECT_EQ(gSelectedBins, (std::vector<int32_t>{1}));
+  // The records behind a clicked sunflower are the screen's, not the metafile drawing's.
+  std::vector<int32_t> records;
+  sunflowerBinRecords(1, records);
+  EXPECT_EQ(records, firstRecords);
+  records.clear();
+  sunflowerBinRecords(sunflowers, records);
+  EXPECT_EQ(records, lastRecords);
 }
 
 TEST_F(SingleSunflowerPlot, EmptySubsetSaysSoAndLeavesNothingToClick) {

@@ -113,6 +113,27 @@ TEST_F(XYPlane, HeaderOnlyRedrawKeepsListArraysAndPoints) {
   EXPECT_FALSE(recording.calls.empty());  // the header was drawn
 }
 
+// A click after an export finds what the screen shows: the export's own points, laid out at the
+// metafile's size, are not left in their place.
+TEST_F(XYPlane, AnExportLeavesTheScreensPointsForClicks) {
+  gXYPlaneScope = 1;
+  ASSERT_TRUE(m024LockedInitForm114(*picture));
+  const std::vector<int32_t> records = points();
+  const std::vector<float> xs(gPlotPointXs.begin(), gPlotPointXs.end());
+  const std::vector<float> ys(gPlotPointYs.begin(), gPlotPointYs.end());
+  ASSERT_EQ(xs.size(), 5u);
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, 14400, 9000, "");
+  gPlotWidth = 14400;
+  gPlotHeight = 9000;
+  EXPECT_TRUE(m024LockedInitForm114(m));
+  m009CloseMetafile(m);
+  m009DeleteMetafile(m);
+  EXPECT_EQ(points(), records);
+  EXPECT_EQ(std::vector<float>(gPlotPointXs.begin(), gPlotPointXs.end()), xs);
+  EXPECT_EQ(std::vector<float>(gPlotPointYs.begin(), gPlotPointYs.end()), ys);
+}
+
 TEST_F(XYPlane, EmptySubsetClearsThePlotAndRefusesExport) {
   ASSERT_TRUE(m024LockedInitForm114(*picture));
   EXPECT_EQ(m024Form114ExportRefusal(), "");

@@ -159,3 +159,19 @@ TEST(VbArray, SizingAnewReusesTheLargeBlockItHeld) {
   EXPECT_EQ(a(n / 2), 0.0f);
   EXPECT_EQ(largeBlockCounts().fromSystem, before + 1);
 }
+
+// Erase is how an SV left hands back its arrays of millions of points: the block must go back to
+// the memory (as a spare here), not stay behind an array that merely reads as erased.
+TEST(VbArray, EraseHandsTheLargeBlockBack) {
+  const int32_t n = int32_t(kLargeBlockBytes / sizeof(float)) * 2;
+  releaseSpareLargeBlocks();
+  VbArray<float> a(1, n);
+  VbArray2<float> b(1, n / 2, 1, 2);
+  a.Erase();
+  EXPECT_GE(largeBlockCounts().spareBytes, size_t(n) * sizeof(float));
+  b.Erase();
+  EXPECT_GE(largeBlockCounts().spareBytes, 2 * size_t(n) * sizeof(float));
+  EXPECT_FALSE(a.IsAllocated());
+  EXPECT_FALSE(b.IsAllocated());
+  releaseSpareLargeBlocks();
+}

@@ -2,7 +2,17 @@
 // the W61 and W12 notices, SVs not built yet, and a damaged SV key.
 #include "sv_fixture.h"
 
+#include <functional>
+
+#include "drawing/scatter_cell_inputs.h"
+#include "partitions/partition_plot.h"
 #include "platform/controls/panel3d.h"
+#include "plots/quantile/univariate_data.h"
+#include "plots/scatter/double_scatter_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/zspace/z_intervals.h"
+#include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
 #include "platform/listgrid/list_grid.h"
 #include "workspaces/ui/form012_no_dimensions_notice.h"
 #include "workspaces/ui/form061_no_cube_notice.h"
@@ -79,6 +89,38 @@ TEST_F(SVWindowsTest, MovedWindowComesBackAfterSwitchAndRestart) {
   m001OpenControlFile();
   m003StartCurrentSV();
   expectRect(24, {1005, 2010, 7200, 8010});
+}
+
+// The arrays of the plot's size that an SV's drawings leave behind go with the SV: the next SV
+// builds its own, and arrays left over would add up over a session.
+TEST_F(SVWindowsTest, AnSVLeftHandsBackItsPlotSizedArrays) {
+  switchTo(SV::SingleScatterPlot);
+  const int32_t n = 1000;
+  struct Row {
+    const char* name;
+    std::function<bool()> held;
+  };
+  gPlotRecordNumbers.ReDim(1, n);
+  gPlotPointXs.ReDim(1, n);
+  gJitteredYValues.ReDim(1, n);
+  gUnivariateValues.ReDim(1, n);
+  gRightPlotHits.PointX.ReDim(1, n);
+  gBinEntryRecords.resize(size_t(n));
+  gBinEntryNext.resize(size_t(n));
+  gZSortedRecords.ReDim(1, n);
+  gActiveRecordParts.ReDim(1, n);
+  const Row rows[] = {
+      {"plot record numbers", [] { return gPlotRecordNumbers.IsAllocated(); }},
+      {"point positions", [] { return gPlotPointXs.IsAllocated(); }},
+      {"jittered values", [] { return gJitteredYValues.IsAllocated(); }},
+      {"univariate values", [] { return gUnivariateValues.IsAllocated(); }},
+      {"double plot hits", [] { return gRightPlotHits.PointX.IsAllocated(); }},
+      {"partition parts", [] { return gActiveRecordParts.IsAllocated(); }},
+      {"Z-sorted records", [] { return gZSortedRecords.IsAllocated(); }},
+      {"sunflower chains", [] { return gBinEntryRecords.capacity() + gBinEntryNext.capacity() != 0; }},
+  };
+  switchTo(SV::Separation);
+  for (const Row& row : rows) EXPECT_FALSE(row.held()) << row.name;
 }
 
 TEST_F(SVWindowsTest, HiddenOptionalWindowKeepsItsEarlierSlot) {

@@ -123,8 +123,10 @@ public:
     if (lb != m_lb) vb_array_detail::subscriptOutOfRange();
     vb_array_detail::resizeKeeping(m_items, vb_array_detail::extent(lb, ub));
   }
+  // Hands the block back. (`m_items = {}` would pick the initializer-list assignment, which
+  // keeps the capacity: an erased array of millions of elements would stay resident.)
   void Erase() {
-    m_items = {};
+    vb_array_detail::Storage<T>().swap(m_items);
     m_lb = 0;
     m_allocated = false;
   }
@@ -220,7 +222,7 @@ public:
     m_n2 = n2;
   }
   void Erase() {
-    m_items = {};
+    vb_array_detail::Storage<T>().swap(m_items);
     m_lb1 = m_lb2 = 0;
     m_n1 = m_n2 = 0;
     m_allocated = false;

@@ -160,14 +160,17 @@ void m051DrawData(DrawingTarget& target, const ScatterInputs& in, float xOffset)
   gLogAxesEnabled = 1;
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");
-  const bool store = xOffset == 0;
-  if (store) {
+  // Only a picture on the screen answers clicks: the positions of a metafile drawing would be
+  // two arrays of the plot's size that nothing reads (and would overwrite the screen's).
+  const bool metafile = target.IsMetafile();
+  if (xOffset == 0 && !metafile) {
     gPlotPointXs.ReDim(1, gPlotPointCount);
     gPlotPointYs.ReDim(1, gPlotPointCount);
   }
   DataLayerOptions options;
   options.xOffset = xOffset;
-  options.storePositions = gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount);
+  options.storePositions =
+      !metafile && gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount);
   m051DrawDataLayers(target, in, options);
 }
 

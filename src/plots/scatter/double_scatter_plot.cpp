@@ -57,6 +57,22 @@ void fillHitList(PlotHitList& hits) {
   hits.Count = n;
 }
 
+// The right plot is drawn last: nothing builds on its arrays afterwards, so its hit list takes
+// them over instead of holding a copy of millions of points beside them. The plot arrays are left
+// without points.
+void takeHitList(PlotHitList& hits) {
+  const int32_t n = gPlotPointCount;
+  if (n > 0 && (!gPlotPointXs.inRange(n) || !gPlotPointYs.inRange(n) || !gPlotRecordNumbers.inRange(n))) {
+    hits.Count = 0;
+    return;
+  }
+  hits.PointX = std::exchange(gPlotPointXs, {});
+  hits.PointY = std::exchange(gPlotPointYs, {});
+  hits.RecordNumbers = std::exchange(gPlotRecordNumbers, {});
+  gPlotPointCount = 0;
+  hits.Count = n;
+}
+
 void drawOnePlot(DrawingTarget& t, bool right) {
   PlotHitList& hits = right ? gRightPlotHits : gLeftPlotHits;
   hits.Count = 0;
@@ -74,7 +90,9 @@ void drawOnePlot(DrawingTarget& t, bool right) {
                   f.bottom - f.top);
   setPlotFont(t, 8);
   // Only the screen's picture answers clicks; a metafile drawing's points would be thrown away.
-  if (!t.IsMetafile()) fillHitList(hits);
+  if (t.IsMetafile()) return;
+  if (right) takeHitList(hits);
+  else fillHitList(hits);
 }
 
 // Everything a click on the screen picture relies on, kept across a drawing into a metafile.
@@ -92,6 +110,11 @@ void drawDoublePlot(DrawingTarget& t, bool metafile) {
     m009SetFillColor(t, 0xFFFFFF);
     m009DrawSolidBox(t, 0, 0, gPlotWidth, gPlotHeight, 0xC0C0C0);
   } else {
+    // The right half's points go back to the plot arrays, whose builds reuse their memory.
+    gRightPlotHits.Count = 0;
+    gPlotPointXs = std::exchange(gRightPlotHits.PointX, {});
+    gPlotPointYs = std::exchange(gRightPlotHits.PointY, {});
+    gPlotRecordNumbers = std::exchange(gRightPlotHits.RecordNumbers, {});
     int16_t subset = activeSubset();
     m013BuildRecordNoArrayDirect(subset);
     if (gActiveRecordCount == 0) {

@@ -13,8 +13,10 @@
 
 class DrawingTarget;
 
-// The points one plot drew in its latest drawing, in drawing order. The arrays only grow: a
-// drawing with fewer points reuses them, and Count says how many are valid.
+// The points one plot drew in its latest drawing, in drawing order. The left plot's arrays only
+// grow: a drawing with fewer points reuses them, and Count says how many are valid. The right
+// plot's are the plot arrays themselves, taken over when it is drawn and handed back to the plot
+// arrays at the next drawing.
 struct PlotHitList {
   int32_t Count = 0;
   VbArray<float> PointX;  // picture x, twips

@@ -327,7 +327,7 @@ bool m020LockedInitForm089(DrawingTarget& t) {
   gSunflowerBinSize = sunflowerBinSizePixels(sunflowerSettings());
   if (!t.IsMetafile()) return drawDoubleSunflower(t, false);
   // The screen's drawing answers later clicks: the metafile gives its geometry back.
-  SunflowerClickRestore restore(captureSunflowerClickState());
+  SunflowerClickRestore restore(takeSunflowerClickState());
   if (gForm089PendingGrid && gForm089PendingGrid->width == gPlotWidth && gForm089PendingGrid->height == gPlotHeight) {
     gBinRows = gForm089PendingGrid->rows;
     gBinColumns = gForm089PendingGrid->columns;
@@ -374,7 +374,7 @@ void m020ComputeForm089MetafileGeometry(float& width, float& height) {
 }
 
 void m020PrepareForm089ClipboardExport() {
-  SunflowerClickRestore restore(captureSunflowerClickState());
+  SunflowerClickRestore restore(takeSunflowerClickState());
   m020ComputeForm089MetafileGeometry(gMetafileWidth, gMetafileHeight);
   gForm089PendingGrid = Form089MetafileGrid{gMetafileWidth, gMetafileHeight, gBinRows, gBinColumns};
 }

@@ -233,7 +233,7 @@ bool m016LockedInitForm084(DrawingTarget& t) {
   gCurrentProcName = "m016LockedInitForm084";
   if (!t.IsMetafile()) return drawSingleSunflower(t, false);
   // The screen's geometry answers later clicks: a metafile drawing must give it back.
-  SunflowerClickRestore restore(captureSunflowerClickState());
+  SunflowerClickRestore restore(takeSunflowerClickState());
   // The metafile's size below is the plot's only while it draws.
   struct RestorePlotSize {
     float width = gPlotWidth, height = gPlotHeight;

@@ -47,7 +47,7 @@ void setBinGrid(int32_t rows, int32_t columns) {
 int16_t gEdgeBins = 0;
 float gSunflowerLegendTop = 0;
 SunflowerLattice gLatticeA, gLatticeB;
-std::vector<int32_t> gBinEntryRecords, gBinEntryNext;
+RecordVector<int32_t> gBinEntryRecords, gBinEntryNext;
 int32_t gBinEntryCount = 0;
 int32_t gMaxBinCount = 0;
 std::vector<SunflowerEntry> gSunflowers;
@@ -569,6 +569,13 @@ void sunflowerBinRecords(int32_t sunflower, std::vector<int32_t>& records) {
   const SunflowerLattice& l = e.Lattice == 1 ? gLatticeA : gLatticeB;
   for (int32_t n = l.First[l.at(e.Row, e.Column)]; n != 0; n = gBinEntryNext[size_t(n)])
     records.push_back(gBinEntryRecords[size_t(n)]);
+}
+
+void releaseSunflowerBinEntries() {
+  RecordVector<int32_t>().swap(gBinEntryRecords);
+  RecordVector<int32_t>().swap(gBinEntryNext);
+  gBinEntryCount = 0;
+  gSunflowerCount = 0;
 }
 
 void setHexagonSize(float width) {

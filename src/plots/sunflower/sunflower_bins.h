@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/scatter_cell_inputs.h"  // the plot frame it is laid out in
+#include "platform/runtime/vb_array.h"
 
 class DrawingTarget;
 struct SunflowerBlock;
@@ -49,10 +50,14 @@ struct SunflowerLattice {
   size_t at(int32_t row, int32_t column) const { return size_t(row - 1) * size_t(Columns) + size_t(column - 1); }
 };
 extern SunflowerLattice gLatticeA, gLatticeB;
-// Chain storage shared by both lattices, 1..gBinEntryCount (index 0 unused).
-extern std::vector<int32_t> gBinEntryRecords, gBinEntryNext;
+// Chain storage shared by both lattices, 1..gBinEntryCount (index 0 unused); one entry a point, so
+// it lives in the memory of the per-record arrays.
+extern RecordVector<int32_t> gBinEntryRecords, gBinEntryNext;
 extern int32_t gBinEntryCount;
 extern int32_t gMaxBinCount;
+// Hands back the chains (two arrays of the plot's size) and forgets the sunflowers that lead into
+// them: for the SV left, whose next drawing fills them anew.
+void releaseSunflowerBinEntries();
 
 // The sunflower table of the last drawing, 1-based (index 0 unused), in drawing order. Sized
 // with 32-bit counts: 2 (R + 1)(C + 1) passes 32,767 at small bins on a large screen.

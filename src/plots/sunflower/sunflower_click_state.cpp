@@ -1,6 +1,7 @@
 #include "plots/sunflower/sunflower_click_state.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "drawing/cell_geometry.h"
@@ -25,7 +26,7 @@ struct SunflowerClickCopy {
   std::array<float, kMaxSinglePoints> singleXs{}, singleYs{};
   std::array<int32_t, kMaxSinglePoints> singleIndexes{};
   SunflowerLattice a, b;
-  std::vector<int32_t> entryRecords, entryNext;
+  RecordVector<int32_t> entryRecords, entryNext;
   std::vector<int32_t> selected;
   VbArray<int16_t> brushFlags;
   VbArray<float> brushedXs, brushedYs, brushedXs2, brushedYs2;
@@ -35,10 +36,10 @@ struct SunflowerClickCopy {
   SunflowerMatrixLayout matrix;
 };
 
-std::unique_ptr<SunflowerClickCopy> captureSunflowerClickState() {
+std::unique_ptr<SunflowerClickCopy> takeSunflowerClickState() {
   auto copy = std::make_unique<SunflowerClickCopy>();
   SunflowerClickCopy& s = *copy;
-  s.scatter = captureScatterClickState();
+  s.scatter = takeScatterClickState();
   s.hexW = gHexagonWidth;
   s.hexH = gHexagonHeight;
   s.binSize = gSunflowerBinSize;
@@ -64,8 +65,8 @@ std::unique_ptr<SunflowerClickCopy> captureSunflowerClickState() {
   s.singleIndexes = gSinglePointIndexes;
   s.a = gLatticeA;
   s.b = gLatticeB;
-  s.entryRecords = gBinEntryRecords;
-  s.entryNext = gBinEntryNext;
+  s.entryRecords = std::exchange(gBinEntryRecords, {});
+  s.entryNext = std::exchange(gBinEntryNext, {});
   s.selected = gSelectedBins;
   s.brushFlags = gBrushFlags;
   s.brushedXs = gBrushedPointXs;
@@ -83,8 +84,8 @@ std::unique_ptr<SunflowerClickCopy> captureSunflowerClickState() {
   return copy;
 }
 
-void restoreSunflowerClickState(const SunflowerClickCopy& s) {
-  restoreScatterClickState(s.scatter);
+void restoreSunflowerClickState(SunflowerClickCopy&& s) {
+  restoreScatterClickState(std::move(s.scatter));
   gHexagonWidth = s.hexW;
   gHexagonHeight = s.hexH;
   gSunflowerBinSize = s.binSize;
@@ -110,8 +111,8 @@ void restoreSunflowerClickState(const SunflowerClickCopy& s) {
   gSinglePointIndexes = s.singleIndexes;
   gLatticeA = s.a;
   gLatticeB = s.b;
-  gBinEntryRecords = s.entryRecords;
-  gBinEntryNext = s.entryNext;
+  gBinEntryRecords = std::move(s.entryRecords);
+  gBinEntryNext = std::move(s.entryNext);
   gSelectedBins = s.selected;
   gBrushFlags = s.brushFlags;
   gBrushedPointXs = s.brushedXs;
@@ -131,5 +132,5 @@ void restoreSunflowerClickState(const SunflowerClickCopy& s) {
 SunflowerClickRestore::SunflowerClickRestore(std::unique_ptr<SunflowerClickCopy> copy) : m_copy(std::move(copy)) {}
 
 SunflowerClickRestore::~SunflowerClickRestore() {
-  if (m_copy) restoreSunflowerClickState(*m_copy);
+  if (m_copy) restoreSunflowerClickState(std::move(*m_copy));
 }

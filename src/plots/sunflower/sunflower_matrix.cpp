@@ -394,7 +394,7 @@ bool m020LockedInitForm082(DrawingTarget& t) {
   gCurrentProcName = "m020LockedInitForm082";
   if (!t.IsMetafile()) return drawSunflowerMatrix(t, false);
   // The screen's matrix answers later clicks: the metafile gives its geometry back.
-  SunflowerClickRestore restore(captureSunflowerClickState());
+  SunflowerClickRestore restore(takeSunflowerClickState());
   struct MetafileFlag {
     ~MetafileFlag() { gSunflowerMatrixToMetafile = 0; }
   } flag;

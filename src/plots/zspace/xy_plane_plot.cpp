@@ -1,5 +1,7 @@
 #include "plots/zspace/xy_plane_plot.h"
 
+#include <utility>
+
 #include "brushing/separation_defaults.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -91,10 +93,11 @@ bool drawXYPlane(DrawingTarget& target) {
 bool m024LockedInitForm114(DrawingTarget& target) {
   if (!target.IsMetafile()) return drawXYPlane(target);
   // A metafile draws the list the screen shows and leaves the screen's click state as it was.
-  const ScatterClickState screen = captureScatterClickState();
+  // Moved aside rather than copied: the metafile drawing builds its own plot arrays.
+  ScatterClickState screen = takeScatterClickState();
   struct Restore {
-    const ScatterClickState& s;
-    ~Restore() { restoreScatterClickState(s); }
+    ScatterClickState& s;
+    ~Restore() { restoreScatterClickState(std::move(s)); }
   } restore{screen};
   if (!m024Form114ExportRefusal().empty()) return false;
   return drawXYPlane(target);

@@ -317,3 +317,10 @@ void m036BuildSliceIntervals() {
     else gSliceTexts(s) = text(p, last);
   }
 }
+
+void releaseZSortedArrays() {
+  gZSortedValues.Erase();
+  gZSortedRecords.Erase();
+  std::vector<ZSortPair>().swap(gZSortPairs);
+  gZValueCount = 0;
+}

@@ -35,3 +35,7 @@ void sortZValuesWithRecords(int32_t n, VbArray<float>& values, VbArray<int32_t>&
 
 // The bounds texts of every slice, read in the direction of the Z measure's scale.
 void m036BuildSliceIntervals();
+
+// Hands back the Z-sorted values and records and the sort's work space (arrays of the record
+// list's size): for the SV left, since each Z-space SV cuts the intervals anew when it starts.
+void releaseZSortedArrays();

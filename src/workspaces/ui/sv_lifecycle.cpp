@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "drawing/scatter_cell_inputs.h"
+#include "partitions/partition_plot.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/large_blocks.h"
 #include "plots/quantile/univariate_data.h"
 #include "plots/scatter/double_scatter_plot.h"
+#include "plots/sunflower/sunflower_bins.h"
+#include "plots/zspace/z_intervals.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -26,7 +30,11 @@ namespace {
 // and an SV's arrays left behind would add up over a session.
 void releaseClosedSVArrays() {
   releasePlotDataArrays();
+  releasePlotPointArrays();
   releaseUnivariateArrays();
+  releaseSunflowerBinEntries();
+  releaseZSortedArrays();
+  releasePartitionPlotArrays();
   m010ReleaseDoublePlot();
   releaseSpareLargeBlocks();
 }
