@@ -69,7 +69,6 @@
 #include "shell/sv_catalogue.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/help_windows.h"
-#include "subsets/record_list.h"
 #include "subsets/ui/subset_windows.h"
 #include "workspaces/sv_procedures.h"
 #include "workspaces/subsystem_install.h"
@@ -299,7 +298,6 @@ void installWindows() {
   installDrawingWindows();
   installCubeLoadingWindows();
   installImportWindows();
-  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   installSubsetWindows();
   installBrushingWindows();
   installScatterWindows();

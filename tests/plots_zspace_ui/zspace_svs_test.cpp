@@ -63,6 +63,7 @@
 #include "subsets/record_list_state.h"
 #include "subsets/subset_definitions.h"
 #include "subsets/ui/form126_confirm_create.h"
+#include "subsets/ui/subset_windows.h"
 #include "shell/sampling.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_layouts.h"
@@ -89,6 +90,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(openCubeFromText(folder, "z.csv", zSvCsv(), "Z.CUBE"));
     gNoCubeOpen = 0;
     installBrushingWindows();
+    installSubsetWindows();  // the SV starts build the active subset's record list
     installZSpaceWindows();
     gSliceCellOrder = 0;
     gSelectedSliceCell = 0;

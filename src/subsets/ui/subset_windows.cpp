@@ -17,6 +17,7 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
 #include "subsets/dimension_removal.h"
+#include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_choices.h"
@@ -144,6 +145,8 @@ std::span<const WindowCatalogueRow> subsetWindowRows() {
 
 void installSubsetWindows() {
   addWindows(subsetWindowRows());
+  // The record list that m013BuildRecordNoArray asks for is built under the Processing window.
+  registerProcessingProcedure(opBuildRecordNoArray, &m013RunBuildRecordNoArrayOperation);
   gEvaluateSubsetProcedure = &m013BuildRecordNoArray;
   gEnableSubsetButtonsProcedure = &m031EnableSubsetButtons;
   gSubsetDeletedProcedure = &m031AfterSubsetDeleted;
