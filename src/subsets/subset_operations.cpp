@@ -90,7 +90,20 @@ void m012ProcessIntersection(VbArray<int16_t>& flags, int32_t& count) {
   m013ProcessSubsetPair(both, flags, count);
 }
 
-void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string& zFilter) {
+BrushFlagInputs brushFlagInputsFor(int16_t xMeasure, int16_t yMeasure) {
+  return {.xMeasure = xMeasure,
+          .yMeasure = yMeasure,
+          .showSoloOption = showSoloOption(),
+          .showOthersOption = showOthersOption()};
+}
+
+BrushFlagInputs brushFlagInputsWithoutSolo(int16_t xMeasure, int16_t yMeasure) {
+  BrushFlagInputs in = brushFlagInputsFor(xMeasure, yMeasure);
+  in.showSoloOption = 1;
+  return in;
+}
+
+void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
   gCurrentProcName = "m012BuildBrushFlagArray";
   const int32_t n = gActiveRecordCount;
   if (n == 0) return;
@@ -113,12 +126,12 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
   gCurrentProcName = "m012BuildBrushFlagArray";
   if (count == 0) return;
   float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-  plotRange(gPlotXMeasure, xLow, xHigh);
-  plotRange(gPlotYMeasure, yLow, yHigh);
+  plotRange(in.xMeasure, xLow, xHigh);
+  plotRange(in.yMeasure, yLow, yHigh);
   showProcessingStatus1(" Finding Brushed Records...");
-  const float* xs = gCube.MeasureValues.column(gPlotXMeasure);
-  const float* ys = gCube.MeasureValues.column(gPlotYMeasure);
-  const bool zSlice = zFilter != "0";
+  const float* xs = gCube.MeasureValues.column(in.xMeasure);
+  const float* ys = gCube.MeasureValues.column(in.yMeasure);
+  const bool zSlice = in.currentZSliceOnly;
   // Same-count slices: the records of positions of the Z-sorted list, found by record number.
   std::vector<uint8_t> inSlice;
   if (zSlice && gZSliceSameCount == 1 && zSliceCountInUse() > 0) {
@@ -127,9 +140,9 @@ void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string
     zSliceSortedPositions(currentZSliceInUse(), first, last);
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
-  const bool soloIgnored = ignoreSolo == 1 || separationArray || showSoloOption() == 1;
+  const bool soloIgnored = in.showSoloOption == 1 || separationArray;
   const bool dropOthers = !separationArray && dimensionCount() != 0 && gSeparatedValueCount != 0 &&
-                          showOthersOption() == 1;
+                          in.showOthersOption == 1;
   for (int32_t i = 1; i <= n; ++i) {
     if (candidates(i) == 0) continue;
     const int32_t r = gActiveRecordNumbers(i);

@@ -27,8 +27,22 @@ extern void (*gSubsetDeletedProcedure)();
 
 void m012BuildRecordFlagArray(VbArray<int16_t>& flags, int32_t& count);
 void m012ProcessIntersection(VbArray<int16_t>& flags, int32_t& count);
-// plot 0 first, 1 second plot; ignoreSolo 1 = the Solo choice is not applied; zFilter "0" = none.
-void m012BuildBrushFlagArray(int16_t plot, int16_t ignoreSolo, const std::string& zFilter);
+// What the brush flags of one plot are found for, taken from what the plot draws: its two
+// measures, its Show Solo and Show Others choices, and whether only the current Z slice counts.
+struct BrushFlagInputs {
+  int16_t xMeasure = 0;
+  int16_t yMeasure = 0;
+  int16_t showSoloOption = 1;    // 0: only the records of the selected separated value
+  int16_t showOthersOption = 0;  // 1: the records of no separated value are left out
+  bool currentZSliceOnly = false;
+};
+// A plot of the two measures under the stored Show Solo and Show Others choices.
+BrushFlagInputs brushFlagInputsFor(int16_t xMeasure, int16_t yMeasure);
+// The same for a plot that draws every separated value whatever Show Solo says (the sunflowers).
+BrushFlagInputs brushFlagInputsWithoutSolo(int16_t xMeasure, int16_t yMeasure);
+// The brushed records among the plotted ones: gBrushFlags and, for plot 0 (first) or 1 (second
+// plot), the arrays of their positions, sized to the record list.
+void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in);
 void m012GetMeasureMinMax(float& minimum, float& maximum, int16_t measure);
 
 void m012VerifyBooleanSubset(int16_t& refused, std::string& message);

@@ -174,7 +174,9 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
 
     // A brush subset of every record: the slice filter alone decides the flags.
     gCube.Header.BrushSubset = brushAll;
-    m012BuildBrushFlagArray(0, 1, "1");
+    BrushFlagInputs inSlice = brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure);
+    inSlice.currentZSliceOnly = true;
+    m012BuildBrushFlagArray(0, inSlice);
     std::vector<int32_t> brushed;
     for (int32_t i = 1; i <= gActiveRecordCount; ++i)
       if (gBrushFlags(i) == 1) brushed.push_back(gActiveRecordNumbers(i));

@@ -102,7 +102,7 @@ TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
   const int16_t light = addSubset(measurePredicate(2, 2), {"5"});   // V < 5: 1..4
   gCube.Header.BrushSubset = heavy;
   m013BuildDataArrays(0);
-  m012BuildBrushFlagArray(0, 0, "0");
+  m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
   std::vector<int16_t> flags;
   for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));
   EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 1, 0, 1}));
@@ -111,7 +111,7 @@ TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
   // Another active subset: only records in both are brushed, over its list.
   gCube.Header.ActiveSubset = light;
   evaluate(light);
-  m012BuildBrushFlagArray(0, 0, "0");
+  m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
   flags.clear();
   for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));
   EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 1}));

@@ -109,8 +109,12 @@ void m051DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
 
   if (brushSubset() != 0) {
     const bool zView = gPlotView == PlotView::ZSpaceExploration || gPlotView == PlotView::ZSpaceSliceArray;
-    // The cell's own Show Solo decides which brushed records it shows.
-    m012BuildBrushFlagArray(0, in.showSoloOption == 1 ? 1 : 0, zView ? "Z" : "0");
+    // The cell's own measures and Show Solo and Show Others decide which brushed records it shows.
+    m012BuildBrushFlagArray(0, {.xMeasure = in.xMeasure,
+                                .yMeasure = in.yMeasure,
+                                .showSoloOption = in.showSoloOption,
+                                .showOthersOption = in.showOthersOption,
+                                .currentZSliceOnly = zView});
   }
   m051DrawGrid(t, in);
   m051DrawScales(t, in);

@@ -366,7 +366,7 @@ void m011DrawMatrixPlot(DrawingTarget& t) {
       gPlotYReversed = gCube.MeasureReversed(gPlotYMeasure);
       m013BuildDataArrays(0);
       if (gCancelRequested != 1) {
-        if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, 0, "0");
+        if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
         m011DrawCell(t, j, i, correlation);
       }
       m001ProcessingDoEvents();

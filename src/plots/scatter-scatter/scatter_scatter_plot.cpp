@@ -255,7 +255,7 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   if (gCancelRequested == 1) return;
   const bool dateAcross = ssIsDate(gPlotXMeasure);
   if (!dateAcross && showSoloOption() != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
-  if (brushSubset() != 0) m012BuildBrushFlagArray(0, 0, "0");
+  if (brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
   m041DrawTitles(t);
   if (dateAcross) m041PrintExactHorDateScale(t);
   if (ssIsDate(gPlotYMeasure)) m041PrintExactVerDateScale(t);

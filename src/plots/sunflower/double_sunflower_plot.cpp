@@ -160,7 +160,7 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlo
   }
   const bool brushed = doubleSunflowerBrushed(settings);
   if (brushed) {
-    m012BuildBrushFlagArray(rightPlot ? 1 : 0, 1, "0");
+    m012BuildBrushFlagArray(rightPlot ? 1 : 0, brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure));
     if (!rightPlot) gLeftSunflowerCopies.BrushFlags = gBrushFlags;
   }
   drawDoubleSunflowerTitlesAndScales(t, offset);

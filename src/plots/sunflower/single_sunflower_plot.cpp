@@ -207,7 +207,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
                  count, 0);
   }
   const bool brushed = brushSubset() != 0 && settings.SunflowerShowBrushed != 0;
-  if (brushed) m012BuildBrushFlagArray(0, 1, "0");
+  if (brushed) m012BuildBrushFlagArray(0, brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure));
   drawTitlesAndScales(t);
   m001SetProcessingPanel(1, " Accumulate Bin Counts");
   m001SetProcessingPanel(2, "");

@@ -315,7 +315,7 @@ void m020DrawMatrixPlot(DrawingTarget& t, const SunflowerBlock& settings) {
       if (gCancelRequested == 1) return;
       gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
       gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-      if (brushed) m012BuildBrushFlagArray(0, 1, "0");
+      if (brushed) m012BuildBrushFlagArray(0, brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure));
       m020DrawCell(t, r, c, settings);
       if (gCancelRequested == 1) return;
       m001ProcessingDoEvents();
