@@ -39,6 +39,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <vector>
+#include <sys/resource.h>
 #include <time.h>
 
 #include "drawing/metafile_export.h"
@@ -98,6 +99,12 @@ long statusKilobytes(const char* field) {
     if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + length);
   return 0;
 }
+long minorFaults() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 long peakKilobytes() { return statusKilobytes("VmHWM:"); }
 
 // Starts the peak over from the memory in use now.
@@ -307,19 +314,22 @@ int run(const std::string& cube, const std::string& folder) {
     resetPeak();
     QElapsedTimer clock;
     watch.start();
+    const long faultsBefore = minorFaults();
     clock.start();
     int16_t chosen = row;
     m001SwitchSV(chosen);
     drain();
     const qint64 drawMs = clock.elapsed();
+    const long drawFaults = minorFaults() - faultsBefore;
     const qint64 drawGap = watch.stop();
     const ExportResult exported = exportShownPlots(folder, key, watch);
     std::printf("sv=%s draw_ms=%lld export_ms=%lld max_gap_ms=%lld peak_mb=%ld\n", key.c_str(),
                 (long long)drawMs, (long long)exported.ms, (long long)std::max(drawGap, exported.gap),
                 peakKilobytes() / 1024);
     // Spares: large blocks let go and kept for the next array (resident until reused).
-    std::printf("# sv=%s rss_mb=%ld spare_mb=%zu\n", key.c_str(), statusKilobytes("VmRSS:") / 1024,
-                largeBlockCounts().spareBytes >> 20);
+    // Faults: pages the drawing took fresh from the system (a 2 MB huge page counts once).
+    std::printf("# sv=%s rss_mb=%ld spare_mb=%zu draw_faults=%ld\n", key.c_str(), statusKilobytes("VmRSS:") / 1024,
+                largeBlockCounts().spareBytes >> 20, drawFaults);
     std::fflush(stdout);
     if (gErrorOccurred != 0) {
       std::printf("# sv=%s ended in an error\n", key.c_str());

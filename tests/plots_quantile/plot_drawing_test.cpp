@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../drawing/recording_picture.h"
 #include "drawing/metafile_export.h"
+#include "plots/quantile-scatter/marginal_panels.h"
 #include "plots/quantile/histogram.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
@@ -127,6 +131,98 @@ TEST(QuantilePlot, EqualValuesLieAtMidHeight) {
   EXPECT_FLOAT_EQ(gOctileY1, 2500);
   EXPECT_FLOAT_EQ(gUpperQuartileY, 2500);
 }
+
+// Stepping over the points that share the pixel of the point just drawn leaves the picture as
+// drawing every point through the drawer does: the same points, in the same order.
+// The bits of each position: a position that is not a number still compares.
+struct ExactPoints : RecordingPicture {
+  std::vector<std::pair<uint32_t, uint32_t>> points;
+  void Circle(float x, float y, float, int32_t) override {
+    points.emplace_back(std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y));
+  }
+};
+
+struct PixelRunRow {
+  const char* name;
+  int n;
+  float (*value)(int i);
+  float width;  // of the picture, twips
+};
+const PixelRunRow kPixelRunRows[] = {
+    {"ManyDistinct", 30000, [](int i) { return float((i * 7919) % 30011) / 7.0f; }, 6000},
+    {"FewDistinct", 30000, [](int i) { return float(i % 5); }, 6000},
+    {"TwoClusters", 30000, [](int i) { return i % 2 ? 1000.0f + float(i) * 1e-4f : float(i) * 1e-4f; }, 6000},
+    {"HeavyTail", 30000, [](int i) { return float(i) * float(i) * float(i) * 1e-9f - 5.0f; }, 6000},
+    {"AllEqual", 30000, [](int) { return 4.0f; }, 6000},
+    {"FewerThanPixels", 40, [](int i) { return float(i % 9); }, 6000},
+    {"NarrowPicture", 30000, [](int i) { return float((i * 31) % 997); }, 900},
+};
+
+class QuantilePixelRuns : public testing::TestWithParam<PixelRunRow> {
+protected:
+  void SetUp() override {
+    std::vector<float> values;
+    for (int i = 1; i <= GetParam().n; ++i) values.push_back(GetParam().value(i));
+    makeUnivariateCube(values);
+    gUnivariatePicWidth = GetParam().width;
+    gUnivariatePicHeight = 5000;
+    gUnivariateSymbolDiameter = 75;
+    gCancelRequested = 0;
+  }
+  // Every point to the drawer, which leaves out the repeats itself.
+  static std::vector<std::pair<uint32_t, uint32_t>> eachPoint(float (*x)(int32_t), float (*y)(int32_t)) {
+    ExactPoints reference;
+    QuantilePointDrawer drawer(reference, 0, 0, false);
+    for (int32_t i = 1; i <= gUnivariateValueCount; ++i) drawer.draw(x(i), y(i));
+    return reference.points;
+  }
+};
+
+TEST_P(QuantilePixelRuns, QuantilePlotDrawsWhatEachPointWould) {
+  ExactPoints picture;
+  QuantileBlock settings = quantileSettings();
+  settings.UnivariateSymbolType = 0;
+  m014DrawForm067Frame(picture, settings);
+  m014BuildQuantileData(quantileMeasureInUse());
+  m014ComputeQuantileData();
+  m014ComputeOctiles();
+  m014DrawQuantilePlot(picture, settings);
+  // The x of each point is the running sum of the steps, as the plot adds them up.
+  static double x;
+  x = gQuantilePointNextX;
+  const auto expected = eachPoint(
+      [](int32_t) { return float(x += gQuantilePointStep); },
+      [](int32_t i) {
+        if (gUnivariateRange == 0) return gUnivariateDataTop + gUnivariateDataHeight / 2;
+        return gUnivariateDataBottom - (gUnivariateValues(i) - gUnivariateMin) / gUnivariateRange * gUnivariateDataHeight;
+      });
+  EXPECT_EQ(picture.points, expected);
+  if (GetParam().n > 1000) {
+    EXPECT_LT(expected.size(), size_t(GetParam().n) / 4);  // the case needs repeats
+  }
+}
+
+TEST_P(QuantilePixelRuns, MarginalQuantilePlotDrawsWhatEachPointWould) {
+  m014BuildQuantileData(quantileMeasureInUse());
+  gUnivariateDataLeft = 600;
+  gUnivariateDataTop = 450;
+  gUnivariateDataWidth = GetParam().width / 2;
+  gUnivariateDataHeight = 3000;
+  ExactPoints picture;
+  m038DrawQuantileData(picture);
+  const auto expected = eachPoint(
+      [](int32_t i) {
+        return float(gUnivariateDataLeft + double(gUnivariateValues(i) - gUnivariateMin) / gUnivariateRange *
+                                                double(gUnivariateDataWidth));
+      },
+      [](int32_t i) {
+        return float(gUnivariateDataTop + (double(i) - 0.5) * double(gUnivariateDataHeight) / gUnivariateValueCount);
+      });
+  EXPECT_EQ(picture.points, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuantilePixelRuns, testing::ValuesIn(kPixelRunRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window width fitted to whole bars: (option, width asked for) -> (width, bars).
 struct FitRow {

@@ -79,4 +79,30 @@ TEST_F(LargeBlocks, SparesHandedBackAreGone) {
   releaseLargeBlock(block, kLargeBlockBytes);
 }
 
+// What may stay: the smallest spares go first, and a spare larger than what may stay is cut from
+// its end, so that the large blocks the next drawing asks for are still there.
+TEST_F(LargeBlocks, SparesBeyondWhatMayStayAreHandedBackSmallestFirst) {
+  void* small = allocateLargeBlock(2 * kTwoMegabytes);
+  void* gap = allocateLargeBlock(kLargeBlockBytes);  // keeps the two spares apart
+  void* large = allocateLargeBlock(6 * kTwoMegabytes);
+  releaseLargeBlock(small, 2 * kTwoMegabytes);
+  releaseLargeBlock(large, 6 * kTwoMegabytes);
+  ASSERT_EQ(largeBlockCounts().spareBytes, 8 * kTwoMegabytes);
+
+  releaseSpareLargeBlocksBeyond(7 * kTwoMegabytes);
+  EXPECT_EQ(largeBlockCounts().spareBytes, 7 * kTwoMegabytes);  // one page off the small one
+  releaseSpareLargeBlocksBeyond(6 * kTwoMegabytes + 1);
+  EXPECT_EQ(largeBlockCounts().spareBytes, 6 * kTwoMegabytes);  // the small one gone, the large whole
+  releaseSpareLargeBlocksBeyond(4 * kTwoMegabytes);
+  EXPECT_EQ(largeBlockCounts().spareBytes, 4 * kTwoMegabytes);  // two pages off the large one's end
+
+  const uint64_t before = blocksFromSystem();
+  void* again = allocateLargeBlock(4 * kTwoMegabytes);
+  EXPECT_EQ(blocksFromSystem(), before);
+  EXPECT_EQ(again, large);  // the start of the large spare is still there
+  std::memset(again, 7, 4 * kTwoMegabytes);
+  releaseLargeBlock(again, 4 * kTwoMegabytes);
+  releaseLargeBlock(gap, kLargeBlockBytes);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/runtime/large_blocks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -144,12 +145,22 @@ LargeBlockCounts largeBlockCounts() {
   return counts;
 }
 
-void releaseSpareLargeBlocks() noexcept {
+void releaseSpareLargeBlocks() noexcept { releaseSpareLargeBlocksBeyond(0); }
+
+void releaseSpareLargeBlocksBeyond(size_t keptBytes) noexcept {
   LargeBlockSpares& s = largeBlockSpares();
   const std::lock_guard<std::mutex> guard(s.lock);
-  for (const auto& [start, bytes] : s.spares) ::munmap(start, bytes);
-  s.spares.clear();
-  s.spareBytes = 0;
+  while (s.spareBytes > keptBytes) {
+    auto smallest = s.spares.begin();
+    for (auto it = s.spares.begin(); it != s.spares.end(); ++it)
+      if (it->second < smallest->second) smallest = it;
+    // Whole 2 MB pages off the end of the spare; all of it when it is not larger than the excess.
+    const size_t cut = std::min(smallest->second, roundedToHugePages(s.spareBytes - keptBytes));
+    ::munmap(smallest->first + (smallest->second - cut), cut);
+    s.spareBytes -= cut;
+    if (cut == smallest->second) s.spares.erase(smallest);
+    else smallest->second -= cut;
+  }
 }
 
 #else
@@ -171,5 +182,7 @@ void releaseLargeBlock(void* block, size_t) noexcept { std::free(block); }
 LargeBlockCounts largeBlockCounts() { return gLargeBlockCounts; }
 
 void releaseSpareLargeBlocks() noexcept {}
+
+void releaseSpareLargeBlocksBeyond(size_t) noexcept {}
 
 #endif

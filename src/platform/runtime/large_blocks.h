@@ -34,3 +34,6 @@ LargeBlockCounts largeBlockCounts();
 
 // Hands every spare back to the system (a test's clean start, or memory wanted elsewhere).
 void releaseSpareLargeBlocks() noexcept;
+// Hands spares back until at most `keptBytes` remain, the smallest first: the blocks that the
+// next drawing asks for again are the large ones. A spare larger than what may stay is cut.
+void releaseSpareLargeBlocksBeyond(size_t keptBytes) noexcept;

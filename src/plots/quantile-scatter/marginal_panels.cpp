@@ -1,5 +1,6 @@
 #include "plots/quantile-scatter/marginal_panels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -237,11 +238,19 @@ void m038DrawQuantileData(DrawingTarget& t) {
   const float* values = gUnivariateValues.data() - 1;
   const float L = gUnivariateDataLeft, T = gUnivariateDataTop;
   const double W = gUnivariateDataWidth, H = gUnivariateDataHeight;
+  auto yOf = [&](int32_t i) { return float(T + (double(i) - 0.5) * H / n); };
+  auto xOf = [&](int32_t i) { return float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W); };
+  // The points go downwards and (the values being sorted) rightwards: the points on the pixel
+  // just drawn come next, and are stepped over as draw() would leave them out.
+  const bool steps = points.skipsRepeats() && H >= 0 && W >= 0 && gUnivariateRange > 0 &&
+                     std::isfinite(values[1]) && std::isfinite(values[n]);
+  int32_t samePixelEnd = 0;
   ProcessingProgress progress(n);
   for (int32_t i = 1; i <= n; ++i) {
-    const float y = float(T + (double(i) - 0.5) * H / n);
-    const float x = float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W);
-    points.draw(x, y);
+    if (i > samePixelEnd) {
+      points.draw(xOf(i), yOf(i));
+      if (steps) samePixelEnd = std::min(points.lastOnSamePixel(i, n, xOf), points.lastOnSamePixel(i, n, yOf));
+    }
     if (progress.step(i)) return;
   }
 }

@@ -273,10 +273,27 @@ void m014DrawQuantileData(DrawingTarget& t, const QuantileBlock& settings) {
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
   double x = gQuantilePointNextX;
+  // The points go rightwards and (the values being sorted) upwards. Stepping over the points on
+  // the pixel just drawn needs that order, which values that are not numbers would break.
+  const bool steps = points.skipsRepeats() && gQuantilePointStep > 0 && gUnivariateDataHeight >= 0 &&
+                     std::isfinite(values[1]) && std::isfinite(values[n]) && (flat || gUnivariateRange > 0);
+  int32_t rowEnd = 0;                // the last point on the pixel row of the last one drawn
+  double columnEnd = -HUGE_VAL;      // below this the points stay on its pixel column
   ProcessingProgress progress(n);
   for (int32_t i = 1; i <= n; ++i) {
     x += gQuantilePointStep;
-    points.draw(float(x), flat ? midY : valueY(values[i]));
+    // The x of every point is the sum of the steps before it, so it is added up for each one;
+    // where it is still on the last pixel, so is the point, and draw() would leave it out.
+    if (i <= rowEnd && double(float(x)) < columnEnd) {
+      if (progress.step(i)) return;
+      continue;
+    }
+    const float px = float(x);
+    points.draw(px, flat ? midY : valueY(values[i]));
+    if (steps) {
+      columnEnd = points.samePixelBelow(px);
+      if (i > rowEnd) rowEnd = flat ? n : points.lastOnSamePixel(i, n, [&](int32_t k) { return valueY(values[k]); });
+    }
     if (progress.step(i)) return;
   }
 }

@@ -4,6 +4,8 @@
 // operation 5 that builds the data of the Single Quantile Plot and draws it on W67's picture or
 // into a metafile. Everything is drawn through the drawing primitives.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -69,11 +71,51 @@ void m014DrawQuantileData(DrawingTarget& target, const QuantileBlock& settings);
 // with a border of their own unless filled. On a picture a point on the pixel of the point just
 // drawn draws the same circle again: with millions of values most of them do, and they are left
 // out. A metafile keeps every point.
+//
+// Along a quantile plot both coordinates only ever grow or only ever shrink, so the points on one
+// pixel come one after another. A loop over millions of points asks lastOnSamePixel() how far
+// the pixel of the point just drawn goes and steps over the rest without working out their
+// positions: the picture is the same and the work grows with the pixels, not with the values.
 class QuantilePointDrawer {
 public:
   // Sets the fill for the symbol and tells the Processing window that the data are plotted.
   QuantilePointDrawer(DrawingTarget& target, int32_t data, int32_t border, bool filled);
   void draw(float x, float y);
+
+  // Whether points on the pixel just drawn are left out (a picture, not a metafile).
+  bool skipsRepeats() const { return m_skipRepeats; }
+  // The pixel row or column of a position in twips, as draw() compares them.
+  double pixelOf(float twips) const { return std::nearbyint(double(twips) / m_twipsPerPixel); }
+  // A position up to which (from `twips` upwards, not including it) every position lies on the
+  // pixel of `twips`: a little short of the pixel's edge, so that the rounding never differs.
+  double samePixelBelow(float twips) const {
+    const double edge = (pixelOf(twips) + 0.5) * m_twipsPerPixel;
+    return edge - 1e-6 * std::max(1.0, std::fabs(edge));
+  }
+  // The last index in [i, n] whose coordinate lies on the pixel of point i's; `at(k)` is the
+  // coordinate of point k, and must never go back along k (it may stand still).
+  template <typename At>
+  int32_t lastOnSamePixel(int32_t i, int32_t n, At&& at) const {
+    const double pixel = pixelOf(at(i));
+    int32_t same = i;  // known on the pixel
+    int32_t reach = 1;
+    int32_t beyond = n + 1;  // known off it (or past the end)
+    while (same < n) {  // doubling steps, then halving: a run of m points costs about 2 log m
+      const int32_t probe = n - same > reach ? same + reach : n;
+      if (pixelOf(at(probe)) != pixel) {
+        beyond = probe;
+        break;
+      }
+      same = probe;
+      reach *= 2;
+    }
+    while (beyond - same > 1) {
+      const int32_t middle = same + (beyond - same) / 2;
+      if (pixelOf(at(middle)) == pixel) same = middle;
+      else beyond = middle;
+    }
+    return same;
+  }
 
 private:
   DrawingTarget& m_target;

@@ -283,7 +283,9 @@ void m014ComputeOctiles() {
   int32_t i = 1;
   for (int32_t k = 1; k <= 7; ++k) {
     const float p = float(k) / 8.0f;
-    while (i <= n && f(i) < p) ++i;
+    // The fractions only grow: the first one at p is found by halving, not by reading millions.
+    const float* fractions = &f(1);
+    i = int32_t(std::partition_point(fractions + (i - 1), fractions + n, [p](float q) { return q < p; }) - fractions) + 1;
     float value;
     if (i > n) value = x(n);
     else if (i == 1) value = x(1);

@@ -1,8 +1,10 @@
 #include "workspaces/ui/sv_lifecycle.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 
+#include "cube/cube_state.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "partitions/partition_plot.h"
 #include "platform/controls/panel3d.h"
@@ -28,6 +30,13 @@ namespace {
 // The arrays of millions of points that the plots of an SV build for themselves are handed back
 // when the SV closes, with the memory kept for reuse: the next SV builds its own, of other sizes,
 // and an SV's arrays left behind would add up over a session.
+//
+// The spare memory stays for the next SV, up to what the point arrays of a drawing take (eight
+// values of four bytes a record). Memory handed back to the system comes back as fresh pages,
+// which the system clears (and a virtual machine may have to find again) at their first touch:
+// on a cube of millions of records that cost more than the drawing that touched them.
+constexpr size_t kSpareBytesPerRecord = 32;
+
 void releaseClosedSVArrays() {
   releasePlotDataArrays();
   releasePlotPointArrays();
@@ -36,7 +45,7 @@ void releaseClosedSVArrays() {
   releaseZSortedArrays();
   releasePartitionPlotArrays();
   m010ReleaseDoublePlot();
-  releaseSpareLargeBlocks();
+  releaseSpareLargeBlocksBeyond(size_t(std::max(recordCount(), 0)) * kSpareBytesPerRecord);
 }
 }  // namespace
 int16_t gArrayWindowStarting = 0;
