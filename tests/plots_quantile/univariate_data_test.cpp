@@ -69,7 +69,7 @@ TEST(UnivariateData, TenValuesStatistics) {
   EXPECT_FLOAT_EQ(gUnivariateMean, 5.5f);
   EXPECT_NEAR(gUnivariateStdDev, 2.8723f, 1e-4);
   EXPECT_FLOAT_EQ(gUnivariateRange, 9);
-  EXPECT_FLOAT_EQ(gQuantileFractions(1), 0.05f);
+  EXPECT_FLOAT_EQ(quantileFraction(1, gQuantileCount), 0.05f);
 }
 
 TEST(UnivariateData, OneAndTwoValuesLeaveTheBandsAlone) {
@@ -158,9 +158,8 @@ TEST(UnivariateData, LongSortOrdersLikeComparison) {
   EXPECT_EQ(values, expected);
 }
 
-// Millions of values are sorted and copied into the quantile arrays with the event loop run
-// between blocks, and the blocks join up: the order, the copy and every plotting position are
-// those of one pass.
+// Millions of values are sorted with the event loop run between blocks, and the blocks join up:
+// the order is that of one pass, and the octile bands found by halving are those of a full read.
 TEST(UnivariateData, MillionsOfValuesLetEventsThroughAndComeOutAsInOnePass) {
   const int32_t n = 1'500'000;
   std::vector<float> values(static_cast<size_t>(n));
@@ -177,24 +176,24 @@ TEST(UnivariateData, MillionsOfValuesLetEventsThroughAndComeOutAsInOnePass) {
   sortUnivariateValues(values.data(), n);
   const int sortRuns = runs;
   EXPECT_EQ(values, expected);
+  clearProcessingPanelSink();
+  // At least one run per million values (or part of a million) in each of the sort's five sweeps.
+  EXPECT_GE(sortRuns, 5 * 2);
 
   gUnivariateValues.ReDim(1, n);
   std::copy(values.begin(), values.end(), gUnivariateValues.data());
   gUnivariateValueCount = n;
-  runs = 0;
   m014ComputeQuantileData();
-  const int copyRuns = runs;
-  clearProcessingPanelSink();
-  // At least one run per million values (or part of a million) in each of the sort's five
-  // sweeps, and in the copy.
-  EXPECT_GE(sortRuns, 5 * 2);
-  EXPECT_GE(copyRuns, 2);
+  m014ComputeOctiles();
   ASSERT_EQ(gQuantileCount, n);
-  int32_t wrong = 0;
-  for (int32_t i = 1; i <= n; ++i)
-    wrong += gQuantileValues(i) != expected[size_t(i - 1)] ||
-             gQuantileFractions(i) != float((double(float(i)) - 0.5) / n);
-  EXPECT_EQ(wrong, 0);
+  // Each octile band starts at the first plotting position at or past its fraction, as a
+  // reading of every position finds it.
+  int32_t i = 1;
+  for (int32_t k = 1; k <= 7; ++k) {
+    while (i <= n && quantileFraction(i, n) < float(k) / 8.0f) ++i;
+    EXPECT_EQ(gOctileFirstIndex(k + 1), i) << "band " << k + 1;
+    EXPECT_EQ(gOctileLastIndex(k), i - 1) << "band " << k;
+  }
   releaseUnivariateArrays();
 }
 }  // namespace

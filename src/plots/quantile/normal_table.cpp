@@ -80,10 +80,9 @@ void m037ComputeNormalScores() {
   const int32_t n = gUnivariateValueCount;
   gNormalScores.ReDimForOverwrite(1, n < 1 ? 0 : n);
   float low = 3.4e38f, high = -3.4e38f;
-  const float* positions = gQuantileFractions.data() - 1;
   float* scores = gNormalScores.data() - 1;
   for (int32_t j = 1; j <= n; ++j) {
-    const float score = normalScoreOf(positions[j]);
+    const float score = normalScoreOf(quantileFraction(j, n));
     scores[j] = score;
     if (score < low) low = score;
     if (score > high) high = score;

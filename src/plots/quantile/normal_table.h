@@ -24,6 +24,6 @@ float normalScoreOf(float p);
 extern VbArray<float> gNormalScores;  // 1..gUnivariateValueCount
 extern float gNormalScoreMin, gNormalScoreMax, gNormalScoreRange;
 
-// The normal score of each plotting position of gQuantileFractions (1..gUnivariateValueCount),
+// The normal score of each plotting position quantileFraction(i, n), i = 1..gUnivariateValueCount,
 // with their smallest, largest and range. The caller has at least one position.
 void m037ComputeNormalScores();

@@ -21,8 +21,6 @@ int32_t gUnivariateValueCount = 0;
 float gUnivariateMin = 0, gUnivariateMax = 0, gUnivariateRange = 0;
 float gUnivariateMean = 0, gUnivariateStdDev = 0;
 int32_t gQuantileCount = 0;
-VbArray<float> gQuantileValues;
-VbArray<float> gQuantileFractions;
 float gUnivariateOctile1 = 0, gUnivariateLowerQuartile = 0, gUnivariateOctile3 = 0, gUnivariateMedian = 0;
 float gUnivariateOctile5 = 0, gUnivariateUpperQuartile = 0, gUnivariateOctile7 = 0;
 int32_t gLowerQuartileIndex = 0;
@@ -245,26 +243,15 @@ void m014BuildQuantileData(int16_t measure) {
 
 void m014ComputeQuantileData() {
   gCurrentProcName = "m014ComputeQuantileData";
-  const int32_t n = gUnivariateValueCount;
-  gQuantileCount = n;
-  if (n == 0) return;
-  gQuantileValues.ReDimForOverwrite(1, n);
-  gQuantileFractions.ReDimForOverwrite(1, n);
-  const float* sorted = gUnivariateValues.data();
-  float* values = gQuantileValues.data();
-  float* fractions = gQuantileFractions.data();  // [k] is the fraction of value k + 1
-  inEventBlocks(size_t(n), [&](size_t begin, size_t end) {
-    std::copy(sorted + begin, sorted + end, values + begin);
-    for (size_t k = begin; k < end; ++k) fractions[k] = float((double(float(k + 1)) - 0.5) / n);
-  });
+  gQuantileCount = gUnivariateValueCount;
 }
 
 void m014ComputeOctiles() {
   gCurrentProcName = "m014ComputeOctiles";
   const int32_t n = gQuantileCount;
   if (n <= 0) return;
-  const VbArray<float>& x = gQuantileValues;
-  const VbArray<float>& f = gQuantileFractions;
+  const VbArray<float>& x = gUnivariateValues;
+  auto f = [n](int32_t i) { return quantileFraction(i, n); };
   if (n == 1) {
     gUnivariateMedian = x(1);
     return;
@@ -284,8 +271,13 @@ void m014ComputeOctiles() {
   for (int32_t k = 1; k <= 7; ++k) {
     const float p = float(k) / 8.0f;
     // The fractions only grow: the first one at p is found by halving, not by reading millions.
-    const float* fractions = &f(1);
-    i = int32_t(std::partition_point(fractions + (i - 1), fractions + n, [p](float q) { return q < p; }) - fractions) + 1;
+    int32_t below = i, above = n + 1;  // the answer is in [below, above]; n + 1: none at p
+    while (below < above) {
+      const int32_t mid = below + (above - below) / 2;
+      if (f(mid) < p) below = mid + 1;
+      else above = mid;
+    }
+    i = below;
     float value;
     if (i > n) value = x(n);
     else if (i == 1) value = x(1);
@@ -305,8 +297,6 @@ void m014ComputeOctiles() {
 void releaseUnivariateArrays() {
   gUnivariateValues.Erase();
   gUnivariateValueCount = 0;
-  gQuantileValues.Erase();
-  gQuantileFractions.Erase();
   gQuantileCount = 0;
   if (!gUnivariateGatherBlockTaken) std::vector<float>().swap(gUnivariateGatherBlock);
   gHistogramValues.Erase();

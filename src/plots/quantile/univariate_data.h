@@ -21,9 +21,13 @@ extern float gUnivariateRange;  // max - min; 0: all values equal, never divide 
 extern float gUnivariateMean;
 extern float gUnivariateStdDev;  // population standard deviation (divided by n)
 
-extern int32_t gQuantileCount;            // n of the quantile arrays
-extern VbArray<float> gQuantileValues;     // 1..n: x(i), the sorted values
-extern VbArray<float> gQuantileFractions;  // 1..n: f(i) = (i - 0.5) / n
+// n of the quantiles: x(i) is gUnivariateValues(i), the sorted values, and f(i) is
+// quantileFraction(i, n). Neither is kept in an array of its own: for millions of values a copy
+// costs more in fresh pages than everything the quantiles are read for.
+extern int32_t gQuantileCount;
+
+// The plotting position f(i) = (i - 0.5) / n of the i-th of n sorted values, rounded to a float.
+inline float quantileFraction(int32_t i, int32_t n) { return float((double(float(i)) - 0.5) / n); }
 
 extern float gUnivariateOctile1, gUnivariateLowerQuartile, gUnivariateOctile3, gUnivariateMedian;
 extern float gUnivariateOctile5, gUnivariateUpperQuartile, gUnivariateOctile7;
@@ -41,8 +45,7 @@ extern int32_t gUnivariateCellValue;
 // mean, standard deviation, minimum, maximum and range. A cancel while collecting returns at once
 // with the partial count, unsorted, statistics untouched.
 void m014BuildQuantileData(int16_t measure);
-// Copies the sorted values into the quantile arrays and sets the plotting positions (millions
-// of them with a run of the event loop every million).
+// Makes the sorted values of the last build the quantiles (sets gQuantileCount).
 void m014ComputeQuantileData();
 // Hands back the values and quantiles of the last build, and the histogram's values (none
 // afterwards): every univariate plot builds them anew for its measure.
