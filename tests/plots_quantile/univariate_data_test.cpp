@@ -142,8 +142,15 @@ TEST(UnivariateData, CancelWhileCollectingSkipsTheSort) {
 }  // namespace
 
 namespace {
-// Many values are sorted by their bits: negatives, zero, tiny and huge numbers in their order.
-TEST(UnivariateData, LongSortOrdersLikeComparison) {
+// Many values are sorted by their bits, also where all keys share a digit and its pass is left
+// out; whoever watches the sort sees every value once, in the sorted order.
+struct LongSortRow {
+  const char* name;
+  std::vector<float> (*make)();
+};
+
+std::vector<float> longSortWideRange() {
+  // Negatives, zero, tiny and huge numbers.
   std::vector<float> values;
   uint32_t seed = 7;
   for (int i = 0; i < 200000; ++i) {
@@ -152,11 +159,49 @@ TEST(UnivariateData, LongSortOrdersLikeComparison) {
     values.push_back((seed & 1) ? -magnitude : magnitude);
   }
   values.insert(values.end(), {0.0f, -1e-30f, 1e-30f, 3e38f, -3e38f, -0.5f, 0.5f});
+  return values;
+}
+
+std::vector<float> longSortOneTopDigit() {
+  // Values in [1, 1.5): the top digit of every key is the same.
+  std::vector<float> values;
+  uint32_t seed = 3;
+  for (int i = 0; i < 100000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    values.push_back(1.0f + float(seed >> 10) / float(1u << 23));
+  }
+  return values;
+}
+
+std::vector<float> longSortOnlyTopDigits() {
+  // Powers of two: the two lower digits are the same in every key.
+  std::vector<float> values;
+  for (int i = 0; i < 100000; ++i) values.push_back(std::ldexp(1.0f, (i * 7919) % 200 - 100));
+  return values;
+}
+
+std::vector<float> longSortAllEqual() { return std::vector<float>(70000, 2.5f); }
+
+const LongSortRow kLongSortRows[] = {{"WideRange", longSortWideRange},
+                                     {"OneTopDigit", longSortOneTopDigit},
+                                     {"OnlyTopDigits", longSortOnlyTopDigits},
+                                     {"AllEqual", longSortAllEqual}};
+
+class LongSort : public testing::TestWithParam<LongSortRow> {};
+
+TEST_P(LongSort, OrdersLikeComparison) {
+  std::vector<float> values = GetParam().make();
   std::vector<float> expected = values;
   std::sort(expected.begin(), expected.end());
-  sortUnivariateValues(values.data(), int32_t(values.size()));
+  std::vector<float> seen;
+  sortUnivariateValues(values.data(), int32_t(values.size()),
+                       [&](const float* begin, const float* end) { seen.insert(seen.end(), begin, end); });
   EXPECT_EQ(values, expected);
+  EXPECT_EQ(seen, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, LongSort, testing::ValuesIn(kLongSortRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Millions of values are sorted with the event loop run between blocks, and the blocks join up:
 // the order is that of one pass, and the octile bands found by halving are those of a full read.

@@ -64,10 +64,10 @@ inline float univariateKeyValue(uint32_t key) {
 }
 }  // namespace
 
-void sortUnivariateValues(float* values, int32_t n) {
-  if (n < 2) return;
+void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted) {
   if (n < 65536) {
-    std::sort(values, values + n);
+    if (n >= 2) std::sort(values, values + n);
+    if (sorted && n >= 1) sorted(values, values + n);
     return;
   }
   // Three passes of 11, 11 and 10 bits, each a stable counting sort. The two key buffers are
@@ -84,23 +84,37 @@ void sortUnivariateValues(float* values, int32_t n) {
     other.reset(new uint32_t[count]);
     capacity = count;
   }
-  inEventBlocks(count, [&](size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i) keys[i] = univariateSortKey(values[i]);
-  });
+  // The counts of all three passes are taken while the keys are made: millions of keys do not
+  // stay in the cache, and each further read of them costs as much as the counting itself.
   constexpr int kShifts[3] = {0, 11, 22};
-  for (int shift : kShifts) {
-    std::vector<size_t> counts(2048 + 1, 0);
+  std::vector<size_t> counts[3];
+  for (auto& c : counts) c.assign(2048 + 1, 0);
+  size_t* c0 = counts[0].data() + 1;
+  size_t* c1 = counts[1].data() + 1;
+  size_t* c2 = counts[2].data() + 1;
+  inEventBlocks(count, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      const uint32_t key = univariateSortKey(values[i]);
+      keys[i] = key;
+      ++c0[key & 2047u];
+      ++c1[(key >> 11) & 2047u];
+      ++c2[key >> 22];
+    }
+  });
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<size_t>& c = counts[pass];
+    // All keys in one bucket: the stable pass would leave them where they are.
+    if (std::find(c.begin() + 1, c.end(), count) != c.end()) continue;
+    for (size_t b = 1; b < c.size(); ++b) c[b] += c[b - 1];
+    const int shift = kShifts[pass];
     inEventBlocks(count, [&](size_t begin, size_t end) {
-      for (size_t i = begin; i < end; ++i) ++counts[((keys[i] >> shift) & 2047u) + 1];
-    });
-    for (size_t b = 1; b < counts.size(); ++b) counts[b] += counts[b - 1];
-    inEventBlocks(count, [&](size_t begin, size_t end) {
-      for (size_t i = begin; i < end; ++i) other[counts[(keys[i] >> shift) & 2047u]++] = keys[i];
+      for (size_t i = begin; i < end; ++i) other[c[(keys[i] >> shift) & 2047u]++] = keys[i];
     });
     keys.swap(other);
   }
   inEventBlocks(count, [&](size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) values[i] = univariateKeyValue(keys[i]);
+    if (sorted) sorted(values + begin, values + end);
   });
 }
 
@@ -191,7 +205,7 @@ UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced) {
   return UnivariateValueFilter(measure, cell ? gUnivariateCellValue : 0, reduced);
 }
 
-bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum) {
+bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum, const SortedValuesVisitor& sorted) {
   gUnivariateValueCount = 0;
   sum = 0;
   if (gActiveRecordCount == 0) return true;
@@ -212,7 +226,7 @@ bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum) {
   m001SetProcessingPanel(2, " please wait");
   m001ProcessingDoEvents();
   if (gCancelRequested == 1) return false;
-  if (count >= 2) sortUnivariateValues(out + 1, count);
+  sortUnivariateValues(out + 1, count, sorted);
   return true;
 }
 
@@ -224,17 +238,26 @@ void m014BuildQuantileData(int16_t measure) {
   }
   const bool reduced = gPlotView != PlotView::Functions && gCube.MeasureRangeReduced.at(measure) == 1;
   double sum = 0;
-  if (!collectUnivariateValues(univariateViewFilter(measure, reduced), sum)) return;
+  // The squares are added up as the sort writes the values out, in their sorted order, while
+  // they are still in the cache: a pass of its own would read millions of them again.
+  double squares = 0;
+  bool meanKnown = false;
+  const auto addSquares = [&](const float* begin, const float* end) {
+    if (!meanKnown) {
+      gUnivariateMean = float(sum / gUnivariateValueCount);
+      meanKnown = true;
+    }
+    const float mean = gUnivariateMean;
+    for (const float* v = begin; v != end; ++v) {
+      const float d = *v - mean;
+      const float d2 = d * d;
+      squares += d2;
+    }
+  };
+  if (!collectUnivariateValues(univariateViewFilter(measure, reduced), sum, addSquares)) return;
   const int32_t count = gUnivariateValueCount;
   if (count == 0) return;
   const float* out = gUnivariateValues.data() - 1;
-  gUnivariateMean = float(sum / count);
-  double squares = 0;
-  for (int32_t i = 1; i <= count; ++i) {
-    const float d = out[i] - gUnivariateMean;
-    const float d2 = d * d;
-    squares += d2;
-  }
   gUnivariateStdDev = std::sqrt(float(squares / count));
   gUnivariateMin = out[1];
   gUnivariateMax = out[count];

@@ -6,6 +6,7 @@
 // arrays and the octiles, then draw.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -53,10 +54,13 @@ void releaseUnivariateArrays();
 // Interpolates the octiles and sets the quartile indexes and the band index ranges.
 void m014ComputeOctiles();
 
-// Sorts values[0..n) ascending; millions of values by their bits in three passes, few by
+// Sees sorted values [begin, end), block after block in their order, as a sort writes them.
+using SortedValuesVisitor = std::function<void(const float* begin, const float* end)>;
+
+// Sorts values[0..n) ascending; millions of values by their bits in up to three passes, few by
 // comparison. A sort of millions runs the Processing window's event loop every million values
-// (Esc is noted there; the sort still ends sorted).
-void sortUnivariateValues(float* values, int32_t n);
+// (Esc is noted there; the sort still ends sorted). `sorted`, when given, sees all n values.
+void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted = {});
 
 // Which records a univariate build keeps, worked out once per build rather than per record: the
 // measure's column, its magnified range, and for a separation cell one flag per value number of
@@ -123,9 +127,10 @@ private:
 UnivariateValueFilter univariateViewFilter(int16_t measure, bool reduced);
 
 // The kept values of the active record list into gUnivariateValues (count in
-// gUnivariateValueCount), then sorted; `sum` their sum. Answers false on a cancel, the count
-// partial and the values unsorted.
-bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum);
+// gUnivariateValueCount), then sorted; `sum` their sum, set before `sorted` (see
+// sortUnivariateValues) sees the values. Answers false on a cancel, the count partial and the
+// values unsorted.
+bool collectUnivariateValues(const UnivariateValueFilter& filter, double& sum, const SortedValuesVisitor& sorted = {});
 
 // Calls `kept(value)` for every value the filter keeps, from its gathered values or from the
 // active record list, with progress every 1000; answers false when Esc stopped it.
