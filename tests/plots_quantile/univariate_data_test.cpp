@@ -222,8 +222,9 @@ TEST(UnivariateData, MillionsOfValuesLetEventsThroughAndComeOutAsInOnePass) {
   const int sortRuns = runs;
   EXPECT_EQ(values, expected);
   clearProcessingPanelSink();
-  // At least one run per million values (or part of a million) in each of the sort's five sweeps.
-  EXPECT_GE(sortRuns, 5 * 2);
+  // At least one run per million values (or part of a million) in each of the sort's four
+  // sweeps over all of them.
+  EXPECT_GE(sortRuns, 4 * 2);
 
   gUnivariateValues.ReDim(1, n);
   std::copy(values.begin(), values.end(), gUnivariateValues.data());

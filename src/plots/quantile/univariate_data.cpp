@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "cube/cube_state.h"
@@ -62,6 +63,38 @@ inline float univariateKeyValue(uint32_t key) {
   std::memcpy(&v, &bits, sizeof v);
   return v;
 }
+
+// Sorts the keys a[0..m) that share their top 11 bits by their lower 21, with `scratch` of m
+// keys: two stable counting passes of 11 and 10 bits, a pass left out where all keys share its
+// digit, few keys by comparison.
+void sortUnivariateKeyBucket(uint32_t* a, uint32_t* scratch, size_t m) {
+  if (m < 256) {
+    std::sort(a, a + m);
+    return;
+  }
+  // A bucket of millions (values of one narrow range) lets events through as the sweeps do.
+  uint32_t low[2048] = {}, high[1024] = {};
+  inEventBlocks(m, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      ++low[a[i] & 2047u];
+      ++high[(a[i] >> 11) & 1023u];
+    }
+  });
+  uint32_t* from = a;
+  uint32_t* to = scratch;
+  auto pass = [&](uint32_t* counts, size_t buckets, int shift, uint32_t mask) {
+    if (std::find(counts, counts + buckets, uint32_t(m)) != counts + buckets) return;
+    uint32_t start = 0;
+    for (size_t b = 0; b < buckets; ++b) start += std::exchange(counts[b], start);
+    inEventBlocks(m, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) to[counts[(from[i] >> shift) & mask]++] = from[i];
+    });
+    std::swap(from, to);
+  };
+  pass(low, 2048, 0, 2047u);
+  pass(high, 1024, 11, 1023u);
+  if (from != a) std::copy(from, from + m, a);
+}
 }  // namespace
 
 void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted) {
@@ -70,51 +103,56 @@ void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& s
     if (sorted && n >= 1) sorted(values, values + n);
     return;
   }
-  // Three passes of 11, 11 and 10 bits, each a stable counting sort. The two key buffers are
-  // kept for the next sort: the cells of an array sort one after another, and fresh buffers
-  // cost more in zeroed pages than the sort itself. They are not cleared when made; their pages
-  // are first touched block by block, between the runs of the event loop.
+  // The keys are dealt out by their top 11 bits, then each bucket is sorted by the rest: a
+  // bucket is small enough to stay in the cache while it is sorted, where passes over all of
+  // millions of keys would each go to memory. Equal keys are equal values, so any order of the
+  // keys gives the same values. The two key buffers are kept for the next sort: the cells of an
+  // array sort one after another, and fresh buffers cost more in zeroed pages than the sort
+  // itself. They are not cleared when made; their pages are first touched block by block,
+  // between the runs of the event loop.
   const size_t count = size_t(n);
-  static std::unique_ptr<uint32_t[]> keys, other;
+  static std::unique_ptr<uint32_t[]> keys, dealt;
   static size_t capacity = 0;
   if (capacity < count) {
     keys.reset();
-    other.reset();
+    dealt.reset();
     keys.reset(new uint32_t[count]);
-    other.reset(new uint32_t[count]);
+    dealt.reset(new uint32_t[count]);
     capacity = count;
   }
-  // The counts of all three passes are taken while the keys are made: millions of keys do not
-  // stay in the cache, and each further read of them costs as much as the counting itself.
-  constexpr int kShifts[3] = {0, 11, 22};
-  std::vector<size_t> counts[3];
-  for (auto& c : counts) c.assign(2048 + 1, 0);
-  size_t* c0 = counts[0].data() + 1;
-  size_t* c1 = counts[1].data() + 1;
-  size_t* c2 = counts[2].data() + 1;
+  std::vector<size_t> bucketStart(2048 + 1, 0);
+  size_t* tops = bucketStart.data() + 1;
   inEventBlocks(count, [&](size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) {
       const uint32_t key = univariateSortKey(values[i]);
       keys[i] = key;
-      ++c0[key & 2047u];
-      ++c1[(key >> 11) & 2047u];
-      ++c2[key >> 22];
+      ++tops[key >> 21];
     }
   });
-  for (int pass = 0; pass < 3; ++pass) {
-    std::vector<size_t>& c = counts[pass];
-    // All keys in one bucket: the stable pass would leave them where they are.
-    if (std::find(c.begin() + 1, c.end(), count) != c.end()) continue;
-    for (size_t b = 1; b < c.size(); ++b) c[b] += c[b - 1];
-    const int shift = kShifts[pass];
-    inEventBlocks(count, [&](size_t begin, size_t end) {
-      for (size_t i = begin; i < end; ++i) other[c[(keys[i] >> shift) & 2047u]++] = keys[i];
-    });
-    keys.swap(other);
-  }
+  for (size_t b = 1; b < bucketStart.size(); ++b) bucketStart[b] += bucketStart[b - 1];
+  std::vector<size_t> next(bucketStart.begin(), bucketStart.end() - 1);
   inEventBlocks(count, [&](size_t begin, size_t end) {
-    for (size_t i = begin; i < end; ++i) values[i] = univariateKeyValue(keys[i]);
-    if (sorted) sorted(values + begin, values + end);
+    for (size_t i = begin; i < end; ++i) dealt[next[keys[i] >> 21]++] = keys[i];
+  });
+  constexpr size_t kEventStep = size_t(1) << 20;
+  size_t nextEvents = kEventStep;
+  for (size_t b = 0; b < 2048; ++b) {
+    const size_t begin = bucketStart[b], end = bucketStart[b + 1];
+    sortUnivariateKeyBucket(dealt.get() + begin, keys.get() + begin, end - begin);
+    if (count > kEventStep && (end >= nextEvents || b == 2047)) {
+      m001ProcessingDoEvents();
+      nextEvents = end + kEventStep;
+    }
+  }
+  // The values go back in blocks small enough that whoever watches them reads them from the
+  // cache.
+  constexpr size_t kVisitBlock = 1 << 16;
+  inEventBlocks(count, [&](size_t begin, size_t end) {
+    for (size_t block = begin; block < end; block += kVisitBlock) {
+      const size_t blockEnd = std::min(end, block + kVisitBlock);
+      for (size_t i = block; i < blockEnd; ++i) values[i] = univariateKeyValue(dealt[i]);
+      if (sorted) sorted(values + block, values + blockEnd);
+    }
   });
 }
 

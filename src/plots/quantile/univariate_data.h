@@ -57,8 +57,7 @@ void m014ComputeOctiles();
 // Sees sorted values [begin, end), block after block in their order, as a sort writes them.
 using SortedValuesVisitor = std::function<void(const float* begin, const float* end)>;
 
-// Sorts values[0..n) ascending; millions of values by their bits in up to three passes, few by
-// comparison. A sort of millions runs the Processing window's event loop every million values
+// Sorts values[0..n) ascending; many values by their bits, few by comparison. A sort of millions runs the Processing window's event loop every million values
 // (Esc is noted there; the sort still ends sorted). `sorted`, when given, sees all n values.
 void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted = {});
 
