@@ -173,6 +173,17 @@ std::vector<float> longSortOneTopDigit() {
   return values;
 }
 
+std::vector<float> longSortFewMiddleDigits() {
+  // Values in [1, 1.0078): one top digit, 64 middle digits, any low digit.
+  std::vector<float> values;
+  uint32_t seed = 5;
+  for (int i = 0; i < 100000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    values.push_back(1.0f + std::ldexp(float((seed >> 20) % 64), -13) + std::ldexp(float((seed >> 8) % 1024), -23));
+  }
+  return values;
+}
+
 std::vector<float> longSortOnlyTopDigits() {
   // Powers of two: the two lower digits are the same in every key.
   std::vector<float> values;
@@ -184,6 +195,7 @@ std::vector<float> longSortAllEqual() { return std::vector<float>(70000, 2.5f); 
 
 const LongSortRow kLongSortRows[] = {{"WideRange", longSortWideRange},
                                      {"OneTopDigit", longSortOneTopDigit},
+                                     {"FewMiddleDigits", longSortFewMiddleDigits},
                                      {"OnlyTopDigits", longSortOnlyTopDigits},
                                      {"AllEqual", longSortAllEqual}};
 
