@@ -104,8 +104,8 @@ void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& s
     return;
   }
   // The keys are dealt out by their top 11 bits, then each bucket is sorted by the rest: a
-  // bucket is small enough to stay in the cache while it is sorted, where passes over all of
-  // millions of keys would each go to memory. Equal keys are equal values, so any order of the
+  // bucket mostly stays in the cache while it is sorted, where passes over all of millions of
+  // keys would each go to memory. Equal keys are equal values, so any order of the
   // keys gives the same values. The two key buffers are kept for the next sort: the cells of an
   // array sort one after another, and fresh buffers cost more in zeroed pages than the sort
   // itself. They are not cleared when made; their pages are first touched block by block,
