@@ -34,6 +34,11 @@ void (*gPlotJitterProcedure)() = nullptr;
 
 namespace {
 
+// Whether gRecordSeparationSlots may hold a slot other than 0. Clearing the record-sized array
+// costs a write over the whole cube; a matrix builds once per cell, so with nothing separated it
+// would clear an array that is already clear, cell after cell.
+bool gSlotsMayBeSet = true;
+
 // 1..n, every element zero; the block is reused when it already has that size.
 template <typename T>
 void sizeCleared(VbArray<T>& a, int32_t n) {
@@ -167,6 +172,8 @@ void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedM
 
 }  // namespace
 
+void noteRecordSeparationSlotsWritten() { gSlotsMayBeSet = true; }
+
 void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot) {
   slot = 0;
   for (int16_t s = 1; s <= gSeparatedValueCount && s <= 9; ++s) {
@@ -209,6 +216,7 @@ void m013BuildXXXDataArrays() {
   const bool othersNeverCount =
       dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
+  if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t* records = gActiveRecordNumbers.data();
   PointSink points;
   // The subset's range (scale mode 1) is found on the way, as m013GetPlotMinMax finds it.
@@ -261,6 +269,7 @@ void m013BuildXXXDataArrays2() {
   const bool othersNeverCount =
       dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
+  if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t total = gActiveRecordCount;
   int32_t seen = 0;
   bool cancelled = false;
@@ -309,7 +318,12 @@ void m013BuildDataArrays(int16_t mode) {
   sizeForPoints(gPlotRecordNumbers, n);
   sizeForPoints(gPlotXValues, n);
   sizeForPoints(gPlotYValues, n);
-  sizeCleared(gRecordSeparationSlots, recordCount());
+  const int32_t records = recordCount();
+  if (gSlotsMayBeSet || !(gRecordSeparationSlots.IsAllocated() && gRecordSeparationSlots.LBound() == 1 &&
+                          gRecordSeparationSlots.UBound() == records)) {
+    sizeCleared(gRecordSeparationSlots, records);
+    gSlotsMayBeSet = false;
+  }
   // The jitter indexes are made by the jitter, only for an axis it jitters: a record-sized array
   // for each axis of every plot would hold memory that nothing reads.
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
@@ -340,6 +354,7 @@ void releasePlotDataArrays() {
   gPlotYValues.Erase();
   gPlotPointCount = 0;
   gRecordSeparationSlots.Erase();
+  gSlotsMayBeSet = true;
   gXJitterPointIndexes.Erase();
   gYJitterPointIndexes.Erase();
 }

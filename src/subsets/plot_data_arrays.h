@@ -21,6 +21,9 @@ extern VbArray<float> gPlotYValues;
 extern int32_t gPlotPointCount;
 
 extern VbArray<int16_t> gRecordSeparationSlots;  // 1..count of the chosen values, 0 = Others
+// Code that writes gRecordSeparationSlots outside a build calls this, so that the next build
+// clears the array again (a build skips the clearing while no slot was written since).
+void noteRecordSeparationSlotsWritten();
 extern VbArray<int32_t> gXJitterPointIndexes;
 extern VbArray<int32_t> gYJitterPointIndexes;
 

@@ -87,6 +87,29 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   EXPECT_EQ(gPlotXSpan, 0.0f);
 }
 
+// A build skips clearing the record-sized slot array while nothing has set a slot since; a slot
+// from an earlier separation, or from a writer outside the build, must still not survive.
+TEST_F(PlotDataArrays, NoSlotOutlivesWhatSetIt) {
+  auto slots = [] {
+    std::vector<int16_t> s;
+    for (int32_t r = 1; r <= 6; ++r) s.push_back(gRecordSeparationSlots(r));
+    return s;
+  };
+  const std::vector<int16_t> none(6, 0);
+  gSeparatedValueCount = 1;
+  gSeparationValues(1) = 2;  // "F"
+  m013BuildDataArrays(0);
+  EXPECT_EQ(slots(), (std::vector<int16_t>{0, 0, 1, 0, 0, 1}));
+  gSeparatedValueCount = 0;
+  m013BuildDataArrays(0);
+  EXPECT_EQ(slots(), none) << "slots of the earlier separation";
+  m013BuildDataArrays(0);
+  gRecordSeparationSlots(4) = 3;
+  noteRecordSeparationSlotsWritten();
+  m013BuildDataArrays(0);
+  EXPECT_EQ(slots(), none) << "a slot written outside a build";
+}
+
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   gCube.Header.ZSpace.ZMeasure = 2;
   gZSliceSameCount = 0;
