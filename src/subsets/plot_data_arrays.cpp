@@ -1,6 +1,7 @@
 #include "subsets/plot_data_arrays.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "brushing/separation_defaults.h"
@@ -346,6 +347,21 @@ void m013BuildDataArrays(int16_t mode) {
     gPlotJitterY = gCube.MeasureJitter.at(gPlotYMeasure);
     if (gPlotJitterProcedure) gPlotJitterProcedure();
   }
+}
+
+void swapPlotDataAxes() {
+  std::swap(gPlotXMeasure, gPlotYMeasure);
+  std::swap(gPlotXReversed, gPlotYReversed);
+  std::swap(gPlotXValues, gPlotYValues);
+  std::swap(gXJitterPointIndexes, gYJitterPointIndexes);
+  std::swap(gPlotXMin, gPlotYMin);
+  std::swap(gPlotXMax, gPlotYMax);
+  std::swap(gPlotXSpan, gPlotYSpan);
+  std::swap(gSubsetXMin, gSubsetYMin);
+  std::swap(gSubsetXMax, gSubsetYMax);
+  std::swap(gPlottedXMin, gPlottedYMin);
+  std::swap(gPlottedXMax, gPlottedYMax);
+  std::swap(gPlotJitterX, gPlotJitterY);
 }
 
 void releasePlotDataArrays() {

@@ -39,6 +39,10 @@ extern void (*gPlotJitterProcedure)();
 
 // mode 0 the whole record list, 1 the current Z interval. Needs gActiveRecordCount >= 1.
 void m013BuildDataArrays(int16_t mode);
+// Turns the arrays of the last build for the measure pair (X, Y) into those of the pair (Y, X):
+// the same records pass the build's tests either way, so the columns and every per-axis range
+// only change places. Not for a build that jittered an axis (its jitter is per axis and drawn).
+void swapPlotDataAxes();
 // The whole record list; also sets the subset range gSubsetXMin .. gSubsetYMax.
 void m013BuildXXXDataArrays();
 void m013BuildXXXDataArrays2();
