@@ -204,6 +204,26 @@ void m049PlotPositionLog(float xOffset, float x, float xMin, float xSpan, float 
   }
 }
 
+LinearPlotMapping::LinearPlotMapping(float xOffset, float xMin, float xSpanIn, float yMin, float ySpanIn) {
+  xReversed = gPlotXReversed == 1;
+  yReversed = gPlotYReversed == 1;
+  const bool log = gLogAxesEnabled == 1;
+  linear = !(log && (xReversed ? gLogXRightRoom > 0 : gLogXLeftRoom > 0)) &&
+           !(log && (yReversed ? gLogYTopRoom > 0 : gLogYBottomRoom > 0));
+  xSpan = xSpanIn;
+  ySpan = ySpanIn;
+  xFrom = xReversed ? toSingle(double(xMin) + xSpanIn) : xMin;
+  yFrom = yReversed ? toSingle(double(yMin) + ySpanIn) : yMin;
+  xFlat = xSpanIn == 0;
+  yFlat = ySpanIn == 0;
+  xFlatAt = toSingle(double(xReversed ? gDataAreaRight : gDataAreaLeft) + xOffset);
+  yFlatAt = yReversed ? gDataAreaTop : gDataAreaBottom;
+  xStart = double(gDataAreaLeft) + xOffset;
+  xWidth = gDataAreaWidth;
+  yBottom = gDataAreaBottom;
+  yHeight = gDataAreaHeight;
+}
+
 void m051PlotPoint(int32_t j, float& px, float& py) {
   m049PlotPositionLog(0, gPlotXValues(j), gPlotXMin, gPlotXSpan, gPlotYValues(j), gPlotYMin, gPlotYSpan, px, py);
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/numbers.h"
+
 // The three fields of a logarithmic scale setting.
 struct LogScaleSpec {
   int16_t TopExponent = 0;  // a
@@ -50,6 +52,33 @@ void m049LogHorPosition2(float offset, float value, float& position);
 // The picture position of one value pair, linear or logarithmic per axis as the cell has it.
 void m049PlotPositionLog(float xOffset, float x, float xMin, float xSpan, float y, float yMin,
                          float ySpan, float& px, float& py);
+// m049PlotPositionLog for a cell whose axes are both linear, with everything that stays the same
+// from point to point worked out once: the same arithmetic, so the same positions to the bit.
+// `linear` is false when an axis of the cell is logarithmic (then m049PlotPositionLog is needed).
+struct LinearPlotMapping {
+  bool linear = false;
+  bool xReversed = false, yReversed = false;
+  bool xFlat = false, yFlat = false;  // a span of 0: every point on one edge
+  double xStart = 0, xWidth = 0, yBottom = 0, yHeight = 0;
+  float xFrom = 0, xSpan = 0, xFlatAt = 0, yFrom = 0, ySpan = 0, yFlatAt = 0;
+
+  LinearPlotMapping(float xOffset, float xMin, float xSpanIn, float yMin, float ySpanIn);
+  void position(float x, float y, float& px, float& py) const {
+    if (xFlat) {
+      px = xFlatAt;
+    } else {
+      const float d = xReversed ? toSingle(double(xFrom) - x) : toSingle(double(x) - xFrom);
+      px = toSingle(xStart + double(toSingle(double(d) / xSpan)) * xWidth);
+    }
+    if (yFlat) {
+      py = yFlatAt;
+    } else {
+      const float d = yReversed ? toSingle(double(yFrom) - y) : toSingle(double(y) - yFrom);
+      py = toSingle(yBottom - double(toSingle(double(d) / ySpan)) * yHeight);
+    }
+  }
+};
+
 // Point j of the plot data arrays against the plot's axis ranges.
 void m051PlotPoint(int32_t j, float& px, float& py);
 void m051BrushPointPosition(float x, float xMin, float xSpan, float y, float yMin, float ySpan,

@@ -1,6 +1,7 @@
 #include "subsets/plot_data_arrays.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "brushing/separation_defaults.h"
@@ -33,6 +34,11 @@ int16_t gPlotJitterY = 0;
 void (*gPlotJitterProcedure)() = nullptr;
 
 namespace {
+
+// Whether gRecordSeparationSlots may hold a slot other than 0. Clearing the record-sized array
+// costs a write over the whole cube; a matrix builds once per cell, so with nothing separated it
+// would clear an array that is already clear, cell after cell.
+bool gSlotsMayBeSet = true;
 
 // 1..n, every element zero; the block is reused when it already has that size.
 template <typename T>
@@ -167,6 +173,8 @@ void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedM
 
 }  // namespace
 
+void noteRecordSeparationSlotsWritten() { gSlotsMayBeSet = true; }
+
 void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot) {
   slot = 0;
   for (int16_t s = 1; s <= gSeparatedValueCount && s <= 9; ++s) {
@@ -209,6 +217,7 @@ void m013BuildXXXDataArrays() {
   const bool othersNeverCount =
       dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
+  if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t* records = gActiveRecordNumbers.data();
   PointSink points;
   // The subset's range (scale mode 1) is found on the way, as m013GetPlotMinMax finds it.
@@ -261,6 +270,7 @@ void m013BuildXXXDataArrays2() {
   const bool othersNeverCount =
       dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
   int16_t* slots = gRecordSeparationSlots.data();
+  if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t total = gActiveRecordCount;
   int32_t seen = 0;
   bool cancelled = false;
@@ -309,7 +319,12 @@ void m013BuildDataArrays(int16_t mode) {
   sizeForPoints(gPlotRecordNumbers, n);
   sizeForPoints(gPlotXValues, n);
   sizeForPoints(gPlotYValues, n);
-  sizeCleared(gRecordSeparationSlots, recordCount());
+  const int32_t records = recordCount();
+  if (gSlotsMayBeSet || !(gRecordSeparationSlots.IsAllocated() && gRecordSeparationSlots.LBound() == 1 &&
+                          gRecordSeparationSlots.UBound() == records)) {
+    sizeCleared(gRecordSeparationSlots, records);
+    gSlotsMayBeSet = false;
+  }
   // The jitter indexes are made by the jitter, only for an axis it jitters: a record-sized array
   // for each axis of every plot would hold memory that nothing reads.
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
@@ -334,12 +349,28 @@ void m013BuildDataArrays(int16_t mode) {
   }
 }
 
+void swapPlotDataAxes() {
+  std::swap(gPlotXMeasure, gPlotYMeasure);
+  std::swap(gPlotXReversed, gPlotYReversed);
+  std::swap(gPlotXValues, gPlotYValues);
+  std::swap(gXJitterPointIndexes, gYJitterPointIndexes);
+  std::swap(gPlotXMin, gPlotYMin);
+  std::swap(gPlotXMax, gPlotYMax);
+  std::swap(gPlotXSpan, gPlotYSpan);
+  std::swap(gSubsetXMin, gSubsetYMin);
+  std::swap(gSubsetXMax, gSubsetYMax);
+  std::swap(gPlottedXMin, gPlottedYMin);
+  std::swap(gPlottedXMax, gPlottedYMax);
+  std::swap(gPlotJitterX, gPlotJitterY);
+}
+
 void releasePlotDataArrays() {
   gPlotRecordNumbers.Erase();
   gPlotXValues.Erase();
   gPlotYValues.Erase();
   gPlotPointCount = 0;
   gRecordSeparationSlots.Erase();
+  gSlotsMayBeSet = true;
   gXJitterPointIndexes.Erase();
   gYJitterPointIndexes.Erase();
 }

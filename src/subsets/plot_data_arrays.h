@@ -21,6 +21,9 @@ extern VbArray<float> gPlotYValues;
 extern int32_t gPlotPointCount;
 
 extern VbArray<int16_t> gRecordSeparationSlots;  // 1..count of the chosen values, 0 = Others
+// Code that writes gRecordSeparationSlots outside a build calls this, so that the next build
+// clears the array again (a build skips the clearing while no slot was written since).
+void noteRecordSeparationSlotsWritten();
 extern VbArray<int32_t> gXJitterPointIndexes;
 extern VbArray<int32_t> gYJitterPointIndexes;
 
@@ -36,6 +39,10 @@ extern void (*gPlotJitterProcedure)();
 
 // mode 0 the whole record list, 1 the current Z interval. Needs gActiveRecordCount >= 1.
 void m013BuildDataArrays(int16_t mode);
+// Turns the arrays of the last build for the measure pair (X, Y) into those of the pair (Y, X):
+// the same records pass the build's tests either way, so the columns and every per-axis range
+// only change places. Not for a build that jittered an axis (its jitter is per axis and drawn).
+void swapPlotDataAxes();
 // The whole record list; also sets the subset range gSubsetXMin .. gSubsetYMax.
 void m013BuildXXXDataArrays();
 void m013BuildXXXDataArrays2();

@@ -128,3 +128,39 @@ TEST_F(LogPositions, ZeroSpansNeverDivideByZero) {
   m049LogVerPosition(0.005f, py);
   EXPECT_EQ(py, gDataAreaBottom);
 }
+
+// The drawing loop maps a linear cell's points with the mapping worked out once; the positions
+// must be those of the general mapping to the bit, or a point could land on another pixel.
+TEST_F(LogPositions, LinearMappingGivesTheGeneralMappingsPositionsToTheBit) {
+  gDataAreaLeft = 517.3f, gDataAreaRight = 3911.9f, gDataAreaWidth = 3394.6f;
+  gDataAreaTop = 1003.7f, gDataAreaBottom = 4870.1f, gDataAreaHeight = 3866.4f;
+  EXPECT_FALSE(LinearPlotMapping(0, 0, 1, 0, 1).linear) << "a logarithmic Y axis with its room";
+  gLogYBottomRoom = 0;
+  struct Case {
+    const char* name;
+    int16_t xReversed, yReversed;
+    float xOffset, xMin, xSpan, yMin, ySpan;
+  };
+  const Case cases[] = {{"plain", 0, 0, 0, -3.7f, 91.3f, 0.013f, 7.77f},
+                        {"reversed X with an offset", 1, 0, 1234.5f, -3.7f, 91.3f, 0.013f, 7.77f},
+                        {"reversed Y", 0, 1, 0, 1e6f, 3.3e5f, -52.1f, 0.3f},
+                        {"both reversed", 1, 1, 77.7f, 1e-3f, 2e-3f, 5, 1e7f},
+                        {"flat axes", 0, 0, 10, 7, 0, 3, 0},
+                        {"flat reversed axes", 1, 1, 10, 7, 0, 3, 0}};
+  uint32_t seed = 12345;
+  auto next = [&seed] { return float((seed = seed * 1664525u + 1013904223u) >> 8) / float(1 << 24); };
+  for (const Case& c : cases) {
+    gPlotXReversed = c.xReversed;
+    gPlotYReversed = c.yReversed;
+    const LinearPlotMapping mapping(c.xOffset, c.xMin, c.xSpan, c.yMin, c.ySpan);
+    ASSERT_TRUE(mapping.linear) << c.name;
+    for (int k = 0; k < 2000; ++k) {
+      const float x = c.xMin + next() * c.xSpan * 1.2f, y = c.yMin + next() * c.ySpan * 1.2f;
+      float px = 0, py = 0, ex = 0, ey = 0;
+      mapping.position(x, y, px, py);
+      m049PlotPositionLog(c.xOffset, x, c.xMin, c.xSpan, y, c.yMin, c.ySpan, ex, ey);
+      ASSERT_EQ(px, ex) << c.name << " x=" << x;
+      ASSERT_EQ(py, ey) << c.name << " y=" << y;
+    }
+  }
+}

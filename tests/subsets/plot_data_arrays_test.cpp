@@ -87,6 +87,76 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   EXPECT_EQ(gPlotXSpan, 0.0f);
 }
 
+// A build skips clearing the record-sized slot array while nothing has set a slot since; a slot
+// from an earlier separation, or from a writer outside the build, must still not survive.
+TEST_F(PlotDataArrays, NoSlotOutlivesWhatSetIt) {
+  auto slots = [] {
+    std::vector<int16_t> s;
+    for (int32_t r = 1; r <= 6; ++r) s.push_back(gRecordSeparationSlots(r));
+    return s;
+  };
+  const std::vector<int16_t> none(6, 0);
+  gSeparatedValueCount = 1;
+  gSeparationValues(1) = 2;  // "F"
+  m013BuildDataArrays(0);
+  EXPECT_EQ(slots(), (std::vector<int16_t>{0, 0, 1, 0, 0, 1}));
+  gSeparatedValueCount = 0;
+  m013BuildDataArrays(0);
+  EXPECT_EQ(slots(), none) << "slots of the earlier separation";
+  m013BuildDataArrays(0);
+  gRecordSeparationSlots(4) = 3;
+  noteRecordSeparationSlotsWritten();
+  m013BuildDataArrays(0);
+  EXPECT_EQ(slots(), none) << "a slot written outside a build";
+}
+
+// Everything a build leaves per axis, to hold one build against another.
+std::vector<float> plotDataBuildState() {
+  std::vector<float> s{float(gPlotXMeasure), float(gPlotYMeasure), float(gPlotPointCount), gPlotXMin, gPlotXMax,
+                       gPlotXSpan, gPlotYMin, gPlotYMax, gPlotYSpan, gSubsetXMin, gSubsetXMax, gSubsetYMin,
+                       gSubsetYMax, gPlottedXMin, gPlottedXMax, gPlottedYMin, gPlottedYMax};
+  for (int32_t i = 1; i <= gPlotPointCount; ++i)
+    s.insert(s.end(), {float(gPlotRecordNumbers(i)), gPlotXValues(i), gPlotYValues(i)});
+  return s;
+}
+
+// A matrix builds a pair of measures once and draws the mirrored cell from the swapped arrays.
+TEST_F(PlotDataArrays, SwappedAxesEqualTheBuildOfTheMirroredPair) {
+  struct Case {
+    const char* name;
+    int16_t scaleMode;
+    bool separated;  // "F" separated with Others hidden
+    bool xReduced;
+  };
+  const Case cases[] = {{"cube scale", 0, false, false},
+                        {"subset scale", 1, false, false},
+                        {"plotted scale", 2, false, false},
+                        {"plotted scale, Others hidden", 2, true, false},
+                        {"subset scale, reduced range", 1, false, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    useScaleMode(c.scaleMode);
+    if (c.separated) {
+      gSeparatedValueCount = 1;
+      gSeparationValues(1) = 2;
+      gSelectedSeparationSlot = 1;
+      gCube.Header.SeparationShow.ShowOthersOption = 1;
+    }
+    gCube.MeasureRangeReduced(1) = c.xReduced ? 1 : 0;
+    gCube.MeasureReducedMinimums(1) = 10;
+    gCube.MeasureReducedMaximums(1) = 20;
+    gPlotXMeasure = 2;
+    gPlotYMeasure = 1;
+    m013BuildDataArrays(0);
+    const std::vector<float> mirrored = plotDataBuildState();
+    gPlotXMeasure = 1;
+    gPlotYMeasure = 2;
+    m013BuildDataArrays(0);
+    swapPlotDataAxes();
+    EXPECT_EQ(plotDataBuildState(), mirrored) << c.name;
+  }
+}
+
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   gCube.Header.ZSpace.ZMeasure = 2;
   gZSliceSameCount = 0;

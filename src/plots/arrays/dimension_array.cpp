@@ -64,6 +64,7 @@ void dimArraySlotsForDimension(int16_t dimension) {
   const int32_t* values = gCube.RecordValueNumbers.column(dimension);
   const int32_t* records = gPlotRecordNumbers.data();
   int16_t* slots = gRecordSeparationSlots.data();
+  noteRecordSeparationSlotsWritten();
   for (int32_t j = 0; j < gPlotPointCount; ++j) {
     const int32_t r = records[j];
     const int32_t v = values[r - 1];

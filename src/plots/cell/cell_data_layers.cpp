@@ -57,11 +57,22 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
     std::fill_n(gDrawnPixelGrid.begin(), cells, uint8_t(0));
   }
   ProcessingProgress progress(gPlotPointCount);
-  for (int32_t j = 1; j <= gPlotPointCount; ++j) {
-    if (slot >= 0 && gRecordSeparationSlots(gPlotRecordNumbers(j)) != slot) continue;
+  // The loop runs once per point, millions of times a cell: the arrays are read through plain
+  // pointers and a linear cell maps its points without the per-point checks of the general mapping.
+  const LinearPlotMapping mapping(pass.xOffset, gPlotXMin, gPlotXSpan, gPlotYMin, gPlotYSpan);
+  const float* xs = gPlotXValues.data();
+  const float* ys = gPlotYValues.data();
+  const int32_t* records = slot >= 0 ? gPlotRecordNumbers.data() : nullptr;
+  const int16_t* slots = slot >= 0 ? gRecordSeparationSlots.data() : nullptr;
+  const int32_t count = gPlotPointCount;
+  for (int32_t j = 1; j <= count; ++j) {
+    if (slots != nullptr && slots[records[j - 1] - 1] != slot) continue;
     float px, py;
-    m049PlotPositionLog(pass.xOffset, gPlotXValues(j), gPlotXMin, gPlotXSpan, gPlotYValues(j), gPlotYMin,
-                        gPlotYSpan, px, py);
+    if (mapping.linear) {
+      mapping.position(xs[j - 1], ys[j - 1], px, py);
+    } else {
+      m049PlotPositionLog(pass.xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
+    }
     if (pass.storePositions) {
       gPlotPointXs(j) = px;
       gPlotPointYs(j) = py;

@@ -353,24 +353,48 @@ void m011DrawDiagonalCells(DrawingTarget& t) {
   m009SetForeColor(t, 0);
 }
 
+namespace {
+// Builds the plot data arrays of cell (column i, row j), the measures of the column on X and of
+// the row on Y, and draws the cell. Answers whether the user cancelled.
+bool drawMatrixCell(DrawingTarget& t, int16_t i, int16_t j, bool built) {
+  const int16_t correlation = gMatrixCorrelationMode == 1 && i > j ? 1 : 0;
+  if (!built) {
+    gPlotXMeasure = scatterMatrixSettings().MatrixMeasures(i);
+    gPlotYMeasure = scatterMatrixSettings().MatrixMeasures(j);
+    gPlotXReversed = gCube.MeasureReversed(gPlotXMeasure);
+    gPlotYReversed = gCube.MeasureReversed(gPlotYMeasure);
+    m013BuildDataArrays(0);
+  }
+  if (gCancelRequested != 1) {
+    if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
+    m011DrawCell(t, j, i, correlation);
+  }
+  m001ProcessingDoEvents();
+  return gCancelRequested == 1;
+}
+}  // namespace
+
 void m011DrawMatrixPlot(DrawingTarget& t) {
   gCurrentProcName = "m011DrawMatrixPlot";
   const int16_t n = matrixCount();
+  if (t.IsMetafile()) {
+    // A metafile keeps its records in drawing order: row by row, as it always was.
+    for (int16_t j = 1; j <= n; ++j)
+      for (int16_t i = 1; i <= n; ++i)
+        if (i != j) drawMatrixCell(t, i, j, false);
+    return;
+  }
+  // On the screen the two cells of a pair of measures follow each other, so that the arrays one
+  // build made serve the mirrored cell too, with X and Y changing places: each build is a pass
+  // over every record, which on a big cube streams from memory. A jittered axis is jittered per
+  // build, so its mirrored cell builds afresh.
   for (int16_t j = 1; j <= n; ++j) {
-    for (int16_t i = 1; i <= n; ++i) {
-      if (i == j) continue;
-      const int16_t correlation = gMatrixCorrelationMode == 1 && i > j ? 1 : 0;
-      gPlotXMeasure = scatterMatrixSettings().MatrixMeasures(i);
-      gPlotYMeasure = scatterMatrixSettings().MatrixMeasures(j);
-      gPlotXReversed = gCube.MeasureReversed(gPlotXMeasure);
-      gPlotYReversed = gCube.MeasureReversed(gPlotYMeasure);
-      m013BuildDataArrays(0);
-      if (gCancelRequested != 1) {
-        if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
-        m011DrawCell(t, j, i, correlation);
-      }
-      m001ProcessingDoEvents();
-      if (!t.IsMetafile() && gCancelRequested == 1) return;
+    for (int16_t i = j + 1; i <= n; ++i) {
+      if (drawMatrixCell(t, i, j, false)) return;
+      const bool jittered = gPlotJitterX != 0 || gPlotJitterY != 0 ||
+                            gCube.MeasureJitter.at(gPlotXMeasure) != 0 || gCube.MeasureJitter.at(gPlotYMeasure) != 0;
+      if (!jittered) swapPlotDataAxes();
+      if (drawMatrixCell(t, j, i, !jittered)) return;
     }
   }
 }
