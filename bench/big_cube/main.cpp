@@ -16,8 +16,8 @@
 //
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
 // perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms (BIG_CUBE_GAPS=80:
-// longer than 80 ms) in CLOCK_MONOTONIC
-// seconds (match them with `perf record -k CLOCK_MONOTONIC`); BIG_CUBE_PNG=1 keeps a picture of
+// longer than 80 ms) and the span of each SV's drawing in CLOCK_MONOTONIC
+// seconds (match them with `perf record -k CLOCK_MONOTONIC`, `perf report --time A,B`); BIG_CUBE_PNG=1 keeps a picture of
 // each exported window beside its metafile; BIG_CUBE_WINDOWS=1 lists the windows each SV shows;
 // BIG_CUBE_PAINTS=1 prints every paint of a large widget during the start, with its region.
 
@@ -121,6 +121,12 @@ void drain() {
   }
 }
 
+double monotonicSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The stretches BIG_CUBE_GAPS lists: longer than its number of milliseconds, 150 for "1".
 qint64 gapShown() {
   const char* given = std::getenv("BIG_CUBE_GAPS");
@@ -153,9 +159,7 @@ private:
     // BIG_CUBE_GAPS=1 says where the long stretches were, in CLOCK_MONOTONIC seconds, to be
     // matched with the samples of `perf record -k CLOCK_MONOTONIC`.
     if (now - m_last > gapShown() && std::getenv("BIG_CUBE_GAPS")) {
-      timespec t{};
-      clock_gettime(CLOCK_MONOTONIC, &t);
-      const double end = double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+      const double end = monotonicSeconds();
       std::fprintf(stderr, "# gap %.3f %.3f\n", end - double(now - m_last) / 1000.0, end);
     }
     m_max = std::max(m_max, now - m_last);
@@ -320,6 +324,10 @@ int run(const std::string& cube, const std::string& folder) {
     m001SwitchSV(chosen);
     drain();
     const qint64 drawMs = clock.elapsed();
+    if (std::getenv("BIG_CUBE_GAPS")) {
+      const double end = monotonicSeconds();
+      std::fprintf(stderr, "# sv=%s drawn %.3f %.3f\n", key.c_str(), end - double(drawMs) / 1000.0, end);
+    }
     const long drawFaults = minorFaults() - faultsBefore;
     const qint64 drawGap = watch.stop();
     const ExportResult exported = exportShownPlots(folder, key, watch);

@@ -216,6 +216,8 @@ LinearPlotMapping::LinearPlotMapping(float xOffset, float xMin, float xSpanIn, f
   yFrom = yReversed ? toSingle(double(yMin) + ySpanIn) : yMin;
   xFlat = xSpanIn == 0;
   yFlat = ySpanIn == 0;
+  xPerSpan = 1.0 / double(xSpanIn);
+  yPerSpan = 1.0 / double(ySpanIn);
   xFlatAt = toSingle(double(xReversed ? gDataAreaRight : gDataAreaLeft) + xOffset);
   yFlatAt = yReversed ? gDataAreaTop : gDataAreaBottom;
   xStart = double(gDataAreaLeft) + xOffset;

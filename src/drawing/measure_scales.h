@@ -61,6 +61,11 @@ struct LinearPlotMapping {
   bool xFlat = false, yFlat = false;  // a span of 0: every point on one edge
   double xStart = 0, xWidth = 0, yBottom = 0, yHeight = 0;
   float xFrom = 0, xSpan = 0, xFlatAt = 0, yFrom = 0, ySpan = 0, yFlatAt = 0;
+  // 1 / span in double. A float over a float, worked out in double and rounded to a float, comes
+  // out the same multiplied by this: the double product is within 2^-52 of the true quotient, a
+  // quotient that is not a tie between two floats lies at least 2^-49 from one, and no quotient
+  // of two floats is such a tie. The per-point loop so has no division.
+  double xPerSpan = 0, yPerSpan = 0;
 
   LinearPlotMapping(float xOffset, float xMin, float xSpanIn, float yMin, float ySpanIn);
   void position(float x, float y, float& px, float& py) const {
@@ -68,13 +73,13 @@ struct LinearPlotMapping {
       px = xFlatAt;
     } else {
       const float d = xReversed ? toSingle(double(xFrom) - x) : toSingle(double(x) - xFrom);
-      px = toSingle(xStart + double(toSingle(double(d) / xSpan)) * xWidth);
+      px = toSingle(xStart + double(toSingle(double(d) * xPerSpan)) * xWidth);
     }
     if (yFlat) {
       py = yFlatAt;
     } else {
       const float d = yReversed ? toSingle(double(yFrom) - y) : toSingle(double(y) - yFrom);
-      py = toSingle(yBottom - double(toSingle(double(d) / ySpan)) * yHeight);
+      py = toSingle(yBottom - double(toSingle(double(d) * yPerSpan)) * yHeight);
     }
   }
 };

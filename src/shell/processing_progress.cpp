@@ -52,8 +52,7 @@ std::string processingProgressText(int64_t position, const std::string& formatte
 ProcessingProgress::ProcessingProgress(int64_t total)
     : m_total(processingCountText(total)) {}
 
-bool ProcessingProgress::step(int64_t position) {
-  if (++m_count < 1000) return false;
+bool ProcessingProgress::report(int64_t position) {
   m_count = 0;
   m001SetProcessingPanel(2, processingProgressText(position, m_total));
   m001ProcessingDoEvents();

@@ -39,9 +39,16 @@ public:
   explicit ProcessingProgress(int64_t total);
   // Call once per record with the position reached in the record list. Every 1000 calls it
   // writes the progress text, runs the event loop once and answers true when Esc was pressed.
-  bool step(int64_t position);
+  // Inline: a drawing loop calls it for each of millions of points, and a call there costs the
+  // loop its registers.
+  bool step(int64_t position) {
+    if (++m_count < 1000) return false;
+    return report(position);
+  }
 
 private:
+  bool report(int64_t position);
+
   std::string m_total;  // formatted once
   int m_count = 0;
 };

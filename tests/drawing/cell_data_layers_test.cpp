@@ -2,7 +2,9 @@
 // from the last to the first, the selected value last so that it stands on top.
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/scatter_cell_inputs.h"
+#include "platform/gdi/qt_gdi_services.h"
+#include "platform/picture/picture_box.h"
 #include "plots/cell/cell_data_layers.h"
 #include "recording_picture.h"
 #include "shell/screen_metrics.h"
@@ -92,6 +96,84 @@ TEST(CellDataLayers, OnlyAScreenDrawingKeepsThePointPositions) {
     }
     EXPECT_EQ(std::vector<float>(gPlotPointXs.begin(), gPlotPointXs.end()), xs) << screenArraysAside;
     EXPECT_EQ(std::vector<float>(gPlotPointYs.begin(), gPlotPointYs.end()), ys) << screenArraysAside;
+  }
+}
+
+// A picture box that counts the points it is handed and, unless it may say how its points make
+// the picture, says every point counts (then it is handed every point).
+class CountingPicture : public PictureBox {
+public:
+  CountingPicture(QWidget* host, bool stamps) : PictureBox(host), m_stamps(stamps) {
+    setBorderStyle(0);
+    Move(0, 0, 120 * 15, 80 * 15);
+    setBackColor(0xFFFFFF);
+  }
+  PointPainting PointsPainted(std::span<const PointCircle> symbol) const override {
+    return m_stamps ? PictureBox::PointsPainted(symbol) : PointPainting::EveryPoint;
+  }
+  void DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) override {
+    handed += points.size();
+    PictureBox::DrawPoints(points, symbol);
+  }
+  size_t handed = 0;
+
+private:
+  bool m_stamps;
+};
+
+// Of a layer's points that land on one pixel a picture box gets only the last (with a symbol of
+// one colour: only one), and its picture is the one every point paints: every symbol and fill,
+// a border of another colour, separated layers, the right half of a side-by-side plot, a data
+// area off the pixel grid, points off the area, and Esc in a layer.
+TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPaints) {
+  gdi::installQtGdiServices();
+  gTwipsPerPixel = 15.0f;
+  QWidget host;
+  struct Case {
+    const char* name;
+    int16_t symbolPixels, symbolType, separated;
+    float xOffset, xMin;
+    bool cancel;
+  };
+  const Case cases[] = {{"one pixel", 0, 0, 0, 0, 1000, false},
+                        {"solid circles, a border of their own", 2, 0, 0, 0, 1000, false},
+                        {"open circles of 3 pixels", 3, 1, 0, 0, 1000, false},
+                        {"circles of 4 pixels in three layers", 4, 0, 3, 0, 1000, false},
+                        {"the right half", 2, 0, 3, 812.4f, 1000, false},
+                        {"points left of the area", 3, 0, 0, 0, 2200, false},
+                        {"Esc in the first thousand", 2, 0, 0, 0, 1000, true}};
+  for (const Case& c : cases) {
+    auto draw = [&](CountingPicture& picture) {
+      makeCellCube(6000, c.separated);
+      // The cube's points run along the curve; dealt out of order, points that share a pixel
+      // have others painted over them in between.
+      const VbArray<float> xs = gPlotXValues, ys = gPlotYValues;
+      const VbArray<int32_t> records = gPlotRecordNumbers;
+      for (int32_t j = 1; j <= 6000; ++j) {
+        const int32_t from = int32_t(int64_t(j) * 3517 % 6000) + 1;
+        gPlotXValues(j) = xs(from), gPlotYValues(j) = ys(from), gPlotRecordNumbers(j) = records(from);
+      }
+      gDataAreaLeft = 317.3f, gDataAreaTop = 211.9f, gDataAreaWidth = 600, gDataAreaHeight = 450;
+      gDataAreaRight = gDataAreaLeft + gDataAreaWidth, gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
+      gPlotXMin = c.xMin, gPlotXSpan = 5000 - c.xMin;
+      gSelectedSeparationSlot = 2;
+      ScatterInputs in = cellCubeInputs();
+      gSymbolRadius = float(c.symbolPixels) * 15;  // the layers draw with the cell's radius
+      in.display.ScatterSymbolType = c.symbolType;
+      in.display.ScatterBorderColour = 403;
+      picture.Cls();
+      gCancelRequested = c.cancel ? 1 : 0;
+      DataLayerOptions options;
+      options.xOffset = c.xOffset;
+      m051DrawDataLayers(picture, in, options);
+      gCancelRequested = 0;
+    };
+    CountingPicture every(&host, false), last(&host, true);
+    draw(every);
+    draw(last);
+    EXPECT_FALSE(every.image() == CountingPicture(&host, false).image()) << c.name << ": nothing was drawn";
+    EXPECT_TRUE(every.image() == last.image()) << c.name;
+    EXPECT_LT(last.handed * 2, every.handed) << c.name;
   }
 }
 

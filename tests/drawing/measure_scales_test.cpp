@@ -1,6 +1,9 @@
 // Scale settings and the positions of values on linear and logarithmic axes.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,33 @@ TEST_F(LogPositions, ZeroSpansNeverDivideByZero) {
   gPlotYMin = 0.01f;
   m049LogVerPosition(0.005f, py);
   EXPECT_EQ(py, gDataAreaBottom);
+}
+
+// The linear mapping multiplies by 1 / span where the general mapping divides by the span: a
+// float over a float, rounded to a float, must come out the same either way, whatever the
+// magnitudes (random significands and exponents, quotients beside halves and on whole powers).
+TEST(LinearMapping, AFloatOverAFloatRoundsAlikeTimesTheReciprocal) {
+  uint64_t seed = 20261214;
+  auto bits = [&seed] { return uint32_t((seed = seed * 6364136223846793005ull + 1442695040888963407ull) >> 32); };
+  auto randomFloat = [&bits](int lowExponent, int highExponent) {
+    const uint32_t exponent = uint32_t(127 + lowExponent) + bits() % uint32_t(highExponent - lowExponent + 1);
+    return std::bit_cast<float>((bits() & 0x807FFFFFu) | (exponent << 23));
+  };
+  auto same = [](float d, float span) {
+    return std::bit_cast<uint32_t>(toSingle(double(d) / span)) == std::bit_cast<uint32_t>(toSingle(double(d) * (1.0 / double(span))));
+  };
+  for (int k = 0; k < 3000000; ++k) {
+    const float d = randomFloat(-40, 40), span = randomFloat(-40, 40);
+    ASSERT_TRUE(same(d, span)) << d << " / " << span;
+  }
+  for (int k = 0; k < 300000; ++k) {
+    // d = span * q for a float q nudged to either side of a float's halfway point, and small
+    // spans of few bits (1.5, 3, 0.75 ...) whose quotients are often exact.
+    const float span = k % 2 ? randomFloat(-3, 3) : float(1 + bits() % 15) * 0.25f;
+    const float q = randomFloat(-2, 2);
+    const float d = toSingle(double(span) * (double(q) + double(std::nextafter(q, 1e9f) - q) * 0.5));
+    for (const float v : {d, std::nextafter(d, 1e9f), std::nextafter(d, -1e9f)}) ASSERT_TRUE(same(v, span)) << v << " / " << span;
+  }
 }
 
 // The drawing loop maps a linear cell's points with the mapping worked out once; the positions

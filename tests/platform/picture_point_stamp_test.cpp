@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "platform/core/screen.h"
 #include "platform/picture/picture_box.h"
+#include "platform/picture/raster.h"
 #include "platform/runtime/colour_names.h"
 #include "pixel_twips.h"
 
@@ -102,7 +105,72 @@ TEST_P(PointStampTest, BatchPaintsWhatCircleByCirclePaints) {
   EXPECT_EQ(batched->CurrentY(), points.back().y);
 }
 
+// What a box says of how its points make the picture must hold: where the last point on a
+// pixel shows, those last points alone paint the same picture; where only the pixels landed on
+// count, the first point on each pixel does too.
+TEST_P(PointStampTest, PointsThatShareAPixelPaintAsTheBoxSays) {
+  const StampCase& c = GetParam();
+  std::vector<PointCircle> symbol;
+  for (const PointCircle& s : c.symbol) symbol.push_back({tx(s.radius), s.colour});
+  // Symbols overlapping at different places, points that share a pixel with points between
+  // them (rounding to it from either side), points on the edges and off the picture.
+  const double pixelPositions[][2] = {{10, 10},  {12, 11},     {10.3, 9.8}, {11, 10},    {9.7, 10.4}, {12.2, 11.3},
+                                      {0, 0},    {0.4, -0.4},  {59, 39},    {58.6, 39.2}, {30.5, 20.5}, {31, 21},
+                                      {30.4, 20.4}, {11.1, 9.9}, {-5, 20},  {-5.2, 20.1}, {45, 20},   {45.5, 20}};
+  std::vector<TwipsPoint> points;
+  for (const auto& p : pixelPositions) points.push_back({tx(p[0]), ty(p[1])});
+
+  auto all = makeBox();
+  const PointPainting painting = all->PointsPainted(symbol);
+  const bool stamped = c.drawMode == 13 && c.drawWidth == 1 && (c.drawStyle == 0 || c.drawStyle == 6 || c.drawStyle == 5) &&
+                       (c.fillStyle == 0 || c.fillStyle == 1);
+  EXPECT_EQ(painting != PointPainting::EveryPoint, stamped) << "stamps under the copy pen with a plain pen and fill";
+  if (painting == PointPainting::EveryPoint) return;
+  all->DrawPoints(points, symbol);
+
+  const PixelRounding x(all->PixelTwipsX()), y(all->PixelTwipsY());
+  auto samePixel = [&](const TwipsPoint& a, const TwipsPoint& b) { return x(a.x) == x(b.x) && y(a.y) == y(b.y); };
+  std::vector<TwipsPoint> lastOnTheirPixel, firstOnTheirPixel;
+  for (size_t i = 0; i < points.size(); ++i) {
+    bool later = false, earlier = false;
+    for (size_t k = 0; k < points.size(); ++k) {
+      if (k > i) later = later || samePixel(points[k], points[i]);
+      if (k < i) earlier = earlier || samePixel(points[k], points[i]);
+    }
+    if (!later) lastOnTheirPixel.push_back(points[i]);
+    if (!earlier) firstOnTheirPixel.push_back(points[i]);
+  }
+  ASSERT_LT(lastOnTheirPixel.size(), points.size() - 4) << "the case needs points that share a pixel";
+  auto samePicture = [&](const std::vector<TwipsPoint>& some) {
+    auto box = makeBox();
+    box->DrawPoints(some, symbol);
+    return box->image() == all->image();
+  };
+  EXPECT_TRUE(samePicture(lastOnTheirPixel));
+  if (painting == PointPainting::PixelsLandedOn) {
+    EXPECT_TRUE(samePicture(firstOnTheirPixel));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Symbols, PointStampTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<StampCase>& info) { return std::string(info.param.name); });
+
+// The pixel the plots work out for a point with a multiplication is the pixel the picture puts
+// it on by its division: across the picture and its margins, on halves (even pixel) and a hair
+// beside them, for the pixel widths of common screens.
+TEST(PixelRounding, LandsOnThePixelThePictureRoundsTo) {
+  uint32_t seed = 2026;
+  auto next = [&seed] { return double((seed = seed * 1664525u + 1013904223u) >> 8) / double(1 << 24); };
+  for (const double width : {15.0, 12.0, 7.5, 10.0, 9.6, 1440.0 / 109.0}) {
+    const PixelRounding pixel(width);
+    std::vector<float> positions;
+    for (int k = -40; k < 4000; ++k) {
+      const float half = float((k + 0.5) * width);
+      positions.insert(positions.end(), {half, std::nextafter(half, 1e9f), std::nextafter(half, -1e9f), float(k * width)});
+    }
+    for (int k = 0; k < 200000; ++k) positions.push_back(float((next() * 1.1 - 0.05) * 60000.0));
+    for (const float t : positions) ASSERT_EQ(pixel(t), picture::toPixelCoord(t, width)) << "width " << width << " at " << t;
+  }
+}
 
 }  // namespace

@@ -465,8 +465,12 @@ const picture::PointStamp& PictureBox::stampFor(std::span<const picture::StampLa
   return *m_stamps.back().stamp;
 }
 
-void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) {
-  if (points.empty() || symbol.empty()) return;
+namespace {
+constexpr size_t kMaxStampLayers = 8;
+constexpr int kMaxStampRadius = 1024;
+}  // namespace
+
+bool PictureBox::stampsPoints(std::span<const PointCircle> symbol) const {
   // A wide pen makes PSet a dot and Circle a painter's ellipse, broken pens and hatches go
   // through the painter too: those take the default path.
   const bool simplePen = m_drawWidth <= 1 && (m_drawStyle == 0 || m_drawStyle == 6 || m_drawStyle == 5);
@@ -474,14 +478,41 @@ void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const 
   // Circles painted one over the other make one stamp only where each pixel's last circle
   // alone decides it, which is the copy pen.
   const bool layered = symbol.size() > 1 && m_drawMode != kDrawModeCopyPen;
-  constexpr size_t kMaxLayers = 8;
-  constexpr int kMaxStampRadius = 1024;
-  if (m_image.isNull() || !simplePen || !simpleFill || layered || symbol.size() > kMaxLayers) {
+  if (m_image.isNull() || !simplePen || !simpleFill || layered || symbol.size() > kMaxStampLayers) return false;
+  // A stamp is a grid of its own size: a symbol larger than any picture is drawn circle by
+  // circle instead.
+  for (const PointCircle& c : symbol)
+    if (picture::toPixelLength(c.radius, tppX()) > kMaxStampRadius ||
+        picture::toPixelLength(c.radius, tppY()) > kMaxStampRadius)
+      return false;
+  return true;
+}
+
+PointPainting PictureBox::PointsPainted(std::span<const PointCircle> symbol) const {
+  // Under any other draw mode a pixel painted twice depends on both paints.
+  if (symbol.empty() || m_drawMode != kDrawModeCopyPen || !stampsPoints(symbol)) return PointPainting::EveryPoint;
+  // The colours the stamp writes: each circle's outline (a one-pixel point whatever the pen),
+  // and the fill inside the circles when it is solid.
+  const QRgb first = pen(symbol.front().colour);
+  bool oneColour = true;
+  bool circles = false;
+  for (const PointCircle& c : symbol) {
+    circles = circles || c.radius != 0;
+    if ((c.radius == 0 || m_drawStyle != 5) && pen(c.colour) != first) oneColour = false;
+  }
+  if (circles && m_drawStyle == 5) oneColour = false;  // a fill without its outline: leave it to the order
+  if (circles && m_fillStyle == 0 && pen(m_fillColor) != first) oneColour = false;
+  return oneColour ? PointPainting::PixelsLandedOn : PointPainting::LastOnAPixel;
+}
+
+void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) {
+  if (points.empty() || symbol.empty()) return;
+  if (!stampsPoints(symbol)) {
     PictureTarget::DrawPoints(points, symbol);
     return;
   }
   // Circle's own rounding of the radius, and its outline and interior rules.
-  picture::StampLayer layers[kMaxLayers];
+  picture::StampLayer layers[kMaxStampLayers];
   const size_t count = symbol.size();
   for (size_t i = 0; i < count; ++i) {
     const PointCircle& c = symbol[i];
@@ -490,12 +521,6 @@ void PictureBox::DrawPoints(std::span<const TwipsPoint> points, std::span<const 
     if (c.radius == 0) continue;  // PSet: one pixel, whatever the pen style
     l.rx = picture::toPixelLength(c.radius, tppX());
     l.ry = picture::toPixelLength(c.radius, tppY());
-    // A stamp is a grid of its own size: a symbol larger than any picture is drawn circle by
-    // circle instead.
-    if (l.rx > kMaxStampRadius || l.ry > kMaxStampRadius) {
-      PictureTarget::DrawPoints(points, symbol);
-      return;
-    }
     l.outline = m_drawStyle != 5;
     l.fill = m_fillStyle == 0;
     l.fillColour = pen(m_fillColor);

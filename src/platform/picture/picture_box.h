@@ -72,6 +72,9 @@ public:
   // (see PointStamp). Wide or broken pens, hatches, and a symbol of several circles under a
   // draw mode other than copy pen take the default path.
   void DrawPoints(std::span<const TwipsPoint> points, std::span<const PointCircle> symbol) override;
+  PointPainting PointsPainted(std::span<const PointCircle> symbol) const override;
+  double PixelTwipsX() const override { return tppX(); }
+  double PixelTwipsY() const override { return tppY(); }
   // Text with its top-left corner at CurrentX/CurrentY in ForeColor; then CurrentX returns to 0
   // and CurrentY moves down one line per printed line.
   void Print(const std::string& text);
@@ -192,6 +195,8 @@ private:
   };
   std::vector<KeptStamp> m_stamps;
   const picture::PointStamp& stampFor(std::span<const picture::StampLayer> layers);
+  // Whether DrawPoints paints `symbol` as a stamp (else circle by circle, the painter's way).
+  bool stampsPoints(std::span<const PointCircle> symbol) const;
 
   QImage m_image;
   // Bound to m_image itself, so it follows every reallocation of the image on a resize.

@@ -1,8 +1,8 @@
 #include "plots/cell/cell_data_layers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "brushing/brushed_records.h"
@@ -31,31 +31,64 @@ struct Pass {
   const ScatterInputs& in;
   float xOffset;
   bool storePositions;
-  bool skipDrawnPixels;
 };
 
-// The pixels of the data area that the running colour pass has drawn a point on, reused from
-// cell to cell (it grows, it is never given back).
-std::vector<uint8_t> gDrawnPixelGrid;
+// Grids over the pixels of a pass's data area, reused from pass to pass (they grow, they are
+// never given back): whether a point landed on each pixel, the last point on each pixel; and a
+// bit per point for the points a pass shows.
+std::vector<uint8_t> gPixelLandedOn;
+std::vector<int32_t> gLastPointOnPixel;
+std::vector<uint64_t> gShownPoints;
+
+// The pixels of the data area that a picture puts points on, as cells of a grid; a point off
+// the area has none.
+class DataAreaPixels {
+public:
+  static constexpr size_t kOff = SIZE_MAX;
+
+  DataAreaPixels(const PictureTarget& picture, float xOffset) : m_x(picture.PixelTwipsX()), m_y(picture.PixelTwipsY()) {
+    const float left = gDataAreaLeft + xOffset;
+    m_left = m_x(left);
+    m_top = m_y(gDataAreaTop);
+    m_width = std::max(0, m_x(left + gDataAreaWidth) - m_left + 1);
+    m_height = std::max(0, m_y(gDataAreaTop + gDataAreaHeight) - m_top + 1);
+    // Positions farther out than a pixel past the area are off it without rounding (NaN too).
+    const auto pixelX = float(picture.PixelTwipsX()), pixelY = float(picture.PixelTwipsY());
+    m_minX = left - pixelX;
+    m_maxX = left + gDataAreaWidth + pixelX;
+    m_minY = gDataAreaTop - pixelY;
+    m_maxY = gDataAreaTop + gDataAreaHeight + pixelY;
+  }
+
+  size_t cells() const { return size_t(m_width) * size_t(m_height); }
+
+  // `grid` with a cleared cell for each pixel.
+  template <typename T>
+  std::vector<T>& clearedGrid(std::vector<T>& grid) const {
+    if (grid.size() < cells()) grid.resize(cells());
+    std::fill_n(grid.begin(), cells(), T(0));
+    return grid;
+  }
+
+  // The cell of the pixel that (px, py) lands on, or kOff.
+  size_t cellOf(float px, float py) const {
+    if (!(px >= m_minX && px <= m_maxX && py >= m_minY && py <= m_maxY)) return kOff;
+    const int x = m_x(px) - m_left, y = m_y(py) - m_top;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return kOff;
+    return size_t(y) * size_t(m_width) + size_t(x);
+  }
+
+private:
+  PixelRounding m_x, m_y;
+  int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+  float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
+};
 
 // The points whose record is in `slot` (all points when slot < 0), in one colour set. A
 // picture box gets them in batches of one symbol; a metafile records every point.
 // Returns false when the user cancelled.
 bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleColour, int32_t* counter) {
   const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circleColour : pixelColour};
-  std::optional<PointBatch> batch;
-  if (!pass.target.IsMetafile()) batch.emplace(static_cast<PictureTarget&>(pass.target), std::span(&symbol, 1));
-  // A point whose pixel already got a point of this pass adds (almost) nothing to the picture;
-  // in a small cell of millions of points most of them do.
-  const float pixel = gTwipsPerPixel > 0 ? gTwipsPerPixel : 15.0f;
-  int gridWidth = 0, gridHeight = 0;
-  if (batch && pass.skipDrawnPixels) {
-    gridWidth = std::max(0, int(gDataAreaWidth / pixel) + 1);
-    gridHeight = std::max(0, int(gDataAreaHeight / pixel) + 1);
-    const size_t cells = size_t(gridWidth) * size_t(gridHeight);
-    if (gDrawnPixelGrid.size() < cells) gDrawnPixelGrid.resize(cells);
-    std::fill_n(gDrawnPixelGrid.begin(), cells, uint8_t(0));
-  }
   ProcessingProgress progress(gPlotPointCount);
   // The loop runs once per point, millions of times a cell: the arrays are read through plain
   // pointers and a linear cell maps its points without the per-point checks of the general mapping.
@@ -65,37 +98,75 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   const int32_t* records = slot >= 0 ? gPlotRecordNumbers.data() : nullptr;
   const int16_t* slots = slot >= 0 ? gRecordSeparationSlots.data() : nullptr;
   const int32_t count = gPlotPointCount;
-  for (int32_t j = 1; j <= count; ++j) {
-    if (slots != nullptr && slots[records[j - 1] - 1] != slot) continue;
-    float px, py;
-    if (mapping.linear) {
-      mapping.position(xs[j - 1], ys[j - 1], px, py);
-    } else {
-      m049PlotPositionLog(pass.xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
-    }
-    if (pass.storePositions) {
-      gPlotPointXs(j) = px;
-      gPlotPointYs(j) = py;
-    }
-    if (gridWidth > 0) {
-      const float gx = (px - gDataAreaLeft - pass.xOffset) / pixel;
-      const float gy = (py - gDataAreaTop) / pixel;
-      if (gx >= 0 && gy >= 0 && gx < float(gridWidth) && gy < float(gridHeight)) {
-        uint8_t& drawn = gDrawnPixelGrid[size_t(int(gy)) * size_t(gridWidth) + size_t(int(gx))];
-        if (drawn != 0) {
-          if (counter) ++*counter;
-          if (progress.step(j)) return false;
-          continue;
-        }
-        drawn = 1;
+  auto position = [&](int32_t j, float& px, float& py) {
+    if (mapping.linear) mapping.position(xs[j - 1], ys[j - 1], px, py);
+    else m049PlotPositionLog(pass.xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
+  };
+  // Every point of the layer in order: its position (kept for the click lookup on a screen),
+  // the count and the progress; `each` draws or notes it. False when the user cancelled.
+  auto run = [&](auto each) {
+    int32_t counted = 0;
+    bool finished = true;
+    for (int32_t j = 1; j <= count; ++j) {
+      if (slots != nullptr && slots[records[j - 1] - 1] != slot) continue;
+      float px, py;
+      position(j, px, py);
+      if (pass.storePositions) {
+        gPlotPointXs(j) = px;
+        gPlotPointYs(j) = py;
+      }
+      each(j, px, py);
+      ++counted;
+      if (progress.step(j)) {
+        finished = false;
+        break;
       }
     }
-    if (batch) batch->add(px, py);
-    else m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
-    if (counter) ++*counter;
-    if (progress.step(j)) return false;
+    if (counter) *counter += counted;
+    return finished;
+  };
+  if (pass.target.IsMetafile())
+    return run([&](int32_t, float px, float py) { m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour); });
+  auto& picture = static_cast<PictureTarget&>(pass.target);
+  PointBatch batch(picture, std::span(&symbol, 1));
+  const PointPainting painting = picture.PointsPainted(std::span(&symbol, 1));
+  if (painting == PointPainting::EveryPoint) return run([&](int32_t, float px, float py) { batch.add(px, py); });
+  DataAreaPixels area(picture, pass.xOffset);
+  if (painting == PointPainting::PixelsLandedOn) {
+    // One colour: a point on a pixel that a point of this pass landed on already changes nothing.
+    std::vector<uint8_t>& landed = area.clearedGrid(gPixelLandedOn);
+    return run([&](int32_t, float px, float py) {
+      const size_t k = area.cellOf(px, py);
+      if (k != DataAreaPixels::kOff) {
+        if (landed[k] != 0) return;
+        landed[k] = 1;
+      }
+      batch.add(px, py);
+    });
   }
-  return true;
+  // Of the points on one pixel the last shows: the pass notes the last point on each pixel and
+  // then hands over those, and the points off the area, in their order. After Esc the points
+  // noted so far are drawn: the picture shows the layer up to where it stopped, as drawing point
+  // by point would have left it.
+  std::vector<int32_t>& lastOn = area.clearedGrid(gLastPointOnPixel);
+  const size_t words = size_t(count) / 64 + 1;
+  if (gShownPoints.size() < words) gShownPoints.resize(words);
+  std::fill_n(gShownPoints.begin(), words, uint64_t(0));
+  auto show = [](int32_t j) { gShownPoints[size_t(j) / 64] |= uint64_t(1) << (size_t(j) % 64); };
+  const bool finished = run([&](int32_t j, float px, float py) {
+    const size_t k = area.cellOf(px, py);
+    if (k != DataAreaPixels::kOff) lastOn[k] = j;
+    else show(j);
+  });
+  for (size_t k = 0; k < area.cells(); ++k)
+    if (lastOn[k] != 0) show(lastOn[k]);
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t bits = gShownPoints[w]; bits != 0; bits &= bits - 1) {
+      float px, py;
+      position(int32_t(w * 64 + size_t(std::countr_zero(bits))), px, py);
+      batch.add(px, py);
+    }
+  return finished;
 }
 
 int32_t slotColour(int slot) {
@@ -189,7 +260,7 @@ void m051DrawDataLayers(DrawingTarget& target, const ScatterInputs& in, const Da
   if (gPlotPointCount <= 0) return;
   const bool soloShowsOthers = options.soloShowsOthers;
   const float xOffset = options.xOffset;
-  const Pass pass{target, in, xOffset, options.storePositions, options.skipDrawnPixels};
+  const Pass pass{target, in, xOffset, options.storePositions};
 
   if (gSeparatedValueCount == 0) {
     drawUnseparated(pass);

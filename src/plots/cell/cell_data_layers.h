@@ -6,6 +6,9 @@
 //
 // Every drawn point's position goes to gPlotPointXs/Ys (by point number) for the click lookup.
 // Progress goes to the Processing window every 1000 points, where Esc ends the running pass.
+// A picture that paints every point as the same stamp gets, of the points of a pass that land
+// on one pixel, only the last: the picture is the same, and millions of points cost millions
+// of positions but not millions of stamps.
 
 #include "plots/cell/scatter_inputs.h"
 
@@ -21,8 +24,6 @@ struct DataLayerOptions {
   float xOffset = 0;
   bool storePositions = false;   // gPlotPointXs/Ys for the click lookup (sized by the caller)
   bool soloShowsOthers = false;  // Solo with the Others entry selected draws the Others
-  // On a picture, a point on a pixel that the same colour pass has drawn on already is skipped.
-  bool skipDrawnPixels = false;
 };
 void m051DrawDataLayers(DrawingTarget& target, const ScatterInputs& in, const DataLayerOptions& options);
 // The brush layer alone (also the separation array's point drawer calls it).

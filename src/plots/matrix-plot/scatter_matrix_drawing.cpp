@@ -432,7 +432,6 @@ void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, int16_t correla
   gLogAxesEnabled = 0;
   DataLayerOptions options;
   options.soloShowsOthers = true;
-  options.skipDrawnPixels = true;
   m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0);

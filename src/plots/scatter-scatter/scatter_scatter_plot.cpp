@@ -272,7 +272,6 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   // the point arrays.
   gLogAxesEnabled = 0;
   DataLayerOptions options;
-  options.skipDrawnPixels = true;
   m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
   m009SetFillStyle(t, 0);
   if (gCancelRequested == 1 || showSoloOption() == 1 || dateAcross) return;

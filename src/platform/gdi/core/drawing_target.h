@@ -35,6 +35,13 @@ struct TwipsPoint {
   float y;
 };
 
+// See PictureTarget::PointsPainted.
+enum class PointPainting {
+  EveryPoint,     // each point drawn circle by circle: every point counts
+  LastOnAPixel,   // of the points on one pixel the last shows
+  PixelsLandedOn  // one colour: the pixels that points land on decide the picture
+};
+
 // One circle of a data-point symbol: its radius in twips (0 is a single pixel, as PSet) and its
 // outline colour.
 struct PointCircle {
@@ -65,6 +72,15 @@ public:
         else PSet(p.x, p.y, c.colour);
       }
   }
+  // What decides the picture that DrawPoints paints from points of `symbol`. A picture box
+  // that paints every point as the same block of pixels about the pixel the point lands on
+  // (the pixel nearest to its position over PixelTwipsX/Y, halves to the even pixel), each pixel
+  // written over what lay beneath, shows of the points that land on one pixel only the last;
+  // when that block has one colour, only which pixels the points land on counts. A caller with
+  // millions of points may then hand over far fewer.
+  virtual PointPainting PointsPainted(std::span<const PointCircle> /*symbol*/) const { return PointPainting::EveryPoint; }
+  virtual double PixelTwipsX() const { return 15; }
+  virtual double PixelTwipsY() const { return 15; }
   virtual float TextWidth(const std::string& text) const = 0;   // twips, current font
   virtual float TextHeight(const std::string& text) const = 0;  // twips, current font
 
@@ -80,6 +96,34 @@ public:
   // The box's device context: drawing through it lands in the box's persistent image, in
   // pixels; its text colour is the fore colour.
   virtual gdi::HDC hDC() = 0;
+};
+
+// The pixel a position lands on along one axis of a picture whose pixel is `twipsPerPixel` wide:
+// the position over that width, to the nearest whole pixel, halves to the even one. For the
+// positions of millions of points: a multiplication stands in for the division; it gives the
+// same pixel unless the quotient lies within a hair of a half, and there the division decides.
+class PixelRounding {
+public:
+  explicit PixelRounding(double twipsPerPixel) : m_width(twipsPerPixel), m_inverse(1.0 / twipsPerPixel) {}
+  // For positions whose quotient lies well inside the range of int (a picture and its margins).
+  int operator()(float twips) const {
+    const double q = double(twips) * m_inverse;
+    const double r = nearest(q);
+    const double off = q - r;
+    if (off > 0.499999 || off < -0.499999) return static_cast<int>(nearest(double(twips) / m_width));
+    return static_cast<int>(r);
+  }
+
+private:
+  // Adding 1.5 * 2^52 and taking it off again leaves q rounded as the processor rounds, to the
+  // nearest, halves to even (as nearbyint, which is a call on this processor's baseline).
+  static double nearest(double q) {
+    constexpr double kRound = 6755399441055744.0;
+    return (q + kRound) - kRound;
+  }
+
+  double m_width;
+  double m_inverse;
 };
 
 // Collects the points of one symbol and hands them to DrawPoints a block at a time, so that a
