@@ -7,9 +7,18 @@ ProcessingPanelSink& sink() {
   static ProcessingPanelSink s;
   return s;
 }
+
+// When the installed sink last took a report.
+std::chrono::steady_clock::time_point& lastReport() {
+  static std::chrono::steady_clock::time_point t;
+  return t;
+}
 }  // namespace
 
-void setProcessingPanelSink(ProcessingPanelSink s) { sink() = std::move(s); }
+void setProcessingPanelSink(ProcessingPanelSink s) {
+  sink() = std::move(s);
+  lastReport() = {};
+}
 void clearProcessingPanelSink() { sink() = {}; }
 
 void m001SetProcessingPanel(int panel, const std::string& caption) {
@@ -54,6 +63,11 @@ ProcessingProgress::ProcessingProgress(int64_t total)
 
 bool ProcessingProgress::report(int64_t position) {
   m_count = 0;
+  if (const auto every = sink().reportEvery; every.count() > 0) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport() < every) return gCancelRequested == 1;
+    lastReport() = now;
+  }
   m001SetProcessingPanel(2, processingProgressText(position, m_total));
   m001ProcessingDoEvents();
   return gCancelRequested == 1;

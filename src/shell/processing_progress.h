@@ -1,7 +1,10 @@
 #pragma once
 // How a long operation talks to the Processing window: its title, its current step and its
 // progress every 1000 records, with one run of the event loop there so that the panels paint
-// and Esc arrives. The computation code that loops over records includes no Qt, so the window
+// and Esc arrives. A window takes those reports at most every reportEvery: a loop over ten
+// million records reaches a thousand-record point ten thousand times a pass, far more often
+// than a window can show, and each run of the event loop costs the loop what it was doing; the
+// points in between only test Esc. The computation code that loops over records includes no Qt, so the window
 // installs a sink while it runs; without one (a computation test) the texts go nowhere.
 //
 //   m001SetProcessingTitle(" Draw Scatter Plot");
@@ -11,6 +14,7 @@
 //     if (progress.step(i)) break;  // Esc: stop at this 1000-record point
 //   }
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,7 +22,10 @@
 struct ProcessingPanelSink {
   std::function<void(int panel, const std::string& caption)> setPanel;  // StatusBar0..2
   std::function<void()> doEvents;
+  std::chrono::milliseconds reportEvery{0};  // 0: every thousand-record point
 };
+// How often the windows take a loop's progress: fifty times a second.
+inline constexpr std::chrono::milliseconds kWindowProgressInterval{20};
 void setProcessingPanelSink(ProcessingPanelSink sink);
 void clearProcessingPanelSink();
 
@@ -38,7 +45,8 @@ class ProcessingProgress {
 public:
   explicit ProcessingProgress(int64_t total);
   // Call once per record with the position reached in the record list. Every 1000 calls it
-  // writes the progress text, runs the event loop once and answers true when Esc was pressed.
+  // writes the progress text and runs the event loop once (unless the window had a report
+  // within its reportEvery) and answers true when Esc was pressed.
   // Inline: a drawing loop calls it for each of millions of points, and a call there costs the
   // loop its registers.
   bool step(int64_t position) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,32 @@ TEST(ProcessingProgress, ReportsEveryThousandWithFormattedCounts) {
   EXPECT_EQ(texts.front(), " 1,000 out of 10,000");
   EXPECT_EQ(texts.back(), " 10,000 out of 10,000");
   EXPECT_EQ(loops, 10);
+}
+
+// A window takes a report at most every reportEvery; the thousand-record points in between
+// still see Esc.
+TEST(ProcessingProgress, AWindowTakesAReportAtMostEveryItsInterval) {
+  std::vector<std::string> texts;
+  int loops = 0;
+  setProcessingPanelSink({[&](int panel, const std::string& t) {
+                            if (panel == 2) texts.push_back(t);
+                          },
+                          [&] { ++loops; }, std::chrono::milliseconds(40)});
+  gCancelRequested = 0;
+  ProcessingProgress progress(20000);
+  for (int i = 1; i <= 10000; ++i) ASSERT_FALSE(progress.step(i));
+  EXPECT_EQ(texts, std::vector<std::string>{" 1,000 out of 20,000"}) << "a window freshly installed takes the first";
+  std::this_thread::sleep_for(std::chrono::milliseconds(45));
+  int stoppedAt = 0;
+  for (int i = 10001; i <= 20000 && stoppedAt == 0; ++i) {
+    if (i == 15500) gCancelRequested = 1;
+    if (progress.step(i)) stoppedAt = i;
+  }
+  gCancelRequested = 0;
+  clearProcessingPanelSink();
+  EXPECT_EQ(texts, (std::vector<std::string>{" 1,000 out of 20,000", " 11,000 out of 20,000"}));
+  EXPECT_EQ(loops, 2);
+  EXPECT_EQ(stoppedAt, 16000) << "Esc is seen at the next thousand-record point";
 }
 
 TEST(ProcessingProgress, CountsAreGroupedByThousands) {

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -29,6 +31,9 @@ TEST_F(ProcessingWindow, LoopShowsProgressEveryThousandAndUnloads) {
     m001SetProcessingTitle(" Build Record List");
     ProcessingProgress progress(10000);
     for (int i = 1; i <= 10000; ++i) {
+      // The window takes a report at most every kWindowProgressInterval: here the loop works
+      // that long between two thousand-record points.
+      if (i % 1000 == 0) std::this_thread::sleep_for(kWindowProgressInterval + std::chrono::milliseconds(2));
       if (progress.step(i)) break;
       if (i % 1000 == 0) seen.push_back(progressCaption());
     }
@@ -54,6 +59,7 @@ TEST_F(ProcessingWindow, EscStopsAtTheNextThousandWithoutError) {
         Form051* w = FormRegistry::findType<Form051>();
         QCoreApplication::postEvent(w->window(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        std::this_thread::sleep_for(kWindowProgressInterval + std::chrono::milliseconds(2));
       }
       if (progress.step(i)) {
         stoppedAt = i;

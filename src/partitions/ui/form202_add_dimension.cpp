@@ -176,7 +176,7 @@ void m044AddNewDimension() {
                             if (panel == 1) w.MessageBar->setCaption(caption);
                             if (panel == 2) w.StatusBar->setCaption(caption);
                           },
-                          [] { DoEvents(); }});
+                          [] { DoEvents(); }, kWindowProgressInterval});
   // The write lets events through to show its progress; the buttons wait meanwhile.
   w.CloseButton->setEnabled(false);
   try {

@@ -84,47 +84,73 @@ private:
   float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
 };
 
+// What a layer's loop over the points reads: the plot arrays (the record numbers and slots only
+// when the layer is one slot's), the mapping, and where the positions go (null: not kept).
+struct LayerPoints {
+  const float* xs;
+  const float* ys;
+  const int32_t* records;
+  const int16_t* slots;
+  int slot;
+  int32_t count;
+  float* keptXs;
+  float* keptYs;
+  const LinearPlotMapping* mapping;  // null: the general (logarithmic) mapping
+  float xOffset;
+
+  void position(int32_t j, float& px, float& py) const {
+    if (mapping) mapping->position(xs[j - 1], ys[j - 1], px, py);
+    else m049PlotPositionLog(xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
+  }
+};
+
+// Every point of the layer in order: its position (kept for the click lookup on a screen), the
+// count and the progress; `each` draws or notes it. False when the user cancelled. The loop runs
+// millions of times a cell: its inputs are copied into locals, which the byte stores of a pixel
+// grid cannot be taken to overwrite (a store through a byte pointer may alias anything in memory).
+template <typename Each>
+bool forEachPoint(const LayerPoints& layer, ProcessingProgress& progress, int32_t* counter, Each each) {
+  const LayerPoints in = layer;
+  int32_t counted = 0;
+  bool finished = true;
+  for (int32_t j = 1; j <= in.count; ++j) {
+    if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
+    float px, py;
+    in.position(j, px, py);
+    if (in.keptXs != nullptr) {
+      in.keptXs[j - 1] = px;
+      in.keptYs[j - 1] = py;
+    }
+    each(j, px, py);
+    ++counted;
+    if (progress.step(j)) {
+      finished = false;
+      break;
+    }
+  }
+  if (counter) *counter += counted;
+  return finished;
+}
+
 // The points whose record is in `slot` (all points when slot < 0), in one colour set. A
 // picture box gets them in batches of one symbol; a metafile records every point.
 // Returns false when the user cancelled.
 bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleColour, int32_t* counter) {
   const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circleColour : pixelColour};
   ProcessingProgress progress(gPlotPointCount);
-  // The loop runs once per point, millions of times a cell: the arrays are read through plain
-  // pointers and a linear cell maps its points without the per-point checks of the general mapping.
   const LinearPlotMapping mapping(pass.xOffset, gPlotXMin, gPlotXSpan, gPlotYMin, gPlotYSpan);
-  const float* xs = gPlotXValues.data();
-  const float* ys = gPlotYValues.data();
-  const int32_t* records = slot >= 0 ? gPlotRecordNumbers.data() : nullptr;
-  const int16_t* slots = slot >= 0 ? gRecordSeparationSlots.data() : nullptr;
-  const int32_t count = gPlotPointCount;
-  auto position = [&](int32_t j, float& px, float& py) {
-    if (mapping.linear) mapping.position(xs[j - 1], ys[j - 1], px, py);
-    else m049PlotPositionLog(pass.xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
-  };
-  // Every point of the layer in order: its position (kept for the click lookup on a screen),
-  // the count and the progress; `each` draws or notes it. False when the user cancelled.
-  auto run = [&](auto each) {
-    int32_t counted = 0;
-    bool finished = true;
-    for (int32_t j = 1; j <= count; ++j) {
-      if (slots != nullptr && slots[records[j - 1] - 1] != slot) continue;
-      float px, py;
-      position(j, px, py);
-      if (pass.storePositions) {
-        gPlotPointXs(j) = px;
-        gPlotPointYs(j) = py;
-      }
-      each(j, px, py);
-      ++counted;
-      if (progress.step(j)) {
-        finished = false;
-        break;
-      }
-    }
-    if (counter) *counter += counted;
-    return finished;
-  };
+  const LayerPoints layer{.xs = gPlotXValues.data(),
+                          .ys = gPlotYValues.data(),
+                          .records = slot >= 0 ? gPlotRecordNumbers.data() : nullptr,
+                          .slots = slot >= 0 ? gRecordSeparationSlots.data() : nullptr,
+                          .slot = slot,
+                          .count = gPlotPointCount,
+                          .keptXs = pass.storePositions ? &gPlotPointXs(1) : nullptr,
+                          .keptYs = pass.storePositions ? &gPlotPointYs(1) : nullptr,
+                          .mapping = mapping.linear ? &mapping : nullptr,
+                          .xOffset = pass.xOffset};
+  auto run = [&](auto each) { return forEachPoint(layer, progress, counter, each); };
+  auto position = [&layer](int32_t j, float& px, float& py) { layer.position(j, px, py); };
   if (pass.target.IsMetafile())
     return run([&](int32_t, float px, float py) { m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour); });
   auto& picture = static_cast<PictureTarget&>(pass.target);
@@ -134,8 +160,8 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   DataAreaPixels area(picture, pass.xOffset);
   if (painting == PointPainting::PixelsLandedOn) {
     // One colour: a point on a pixel that a point of this pass landed on already changes nothing.
-    std::vector<uint8_t>& landed = area.clearedGrid(gPixelLandedOn);
-    return run([&](int32_t, float px, float py) {
+    uint8_t* landed = area.clearedGrid(gPixelLandedOn).data();
+    return run([area, landed, &batch](int32_t, float px, float py) {
       const size_t k = area.cellOf(px, py);
       if (k != DataAreaPixels::kOff) {
         if (landed[k] != 0) return;
@@ -148,12 +174,13 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   // then hands over those, and the points off the area, in their order. After Esc the points
   // noted so far are drawn: the picture shows the layer up to where it stopped, as drawing point
   // by point would have left it.
-  std::vector<int32_t>& lastOn = area.clearedGrid(gLastPointOnPixel);
-  const size_t words = size_t(count) / 64 + 1;
+  int32_t* lastOn = area.clearedGrid(gLastPointOnPixel).data();
+  const size_t words = size_t(layer.count) / 64 + 1;
   if (gShownPoints.size() < words) gShownPoints.resize(words);
   std::fill_n(gShownPoints.begin(), words, uint64_t(0));
-  auto show = [](int32_t j) { gShownPoints[size_t(j) / 64] |= uint64_t(1) << (size_t(j) % 64); };
-  const bool finished = run([&](int32_t j, float px, float py) {
+  uint64_t* shown = gShownPoints.data();
+  auto show = [shown](int32_t j) { shown[size_t(j) / 64] |= uint64_t(1) << (size_t(j) % 64); };
+  const bool finished = run([area, lastOn, show](int32_t j, float px, float py) {
     const size_t k = area.cellOf(px, py);
     if (k != DataAreaPixels::kOff) lastOn[k] = j;
     else show(j);
@@ -161,7 +188,7 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   for (size_t k = 0; k < area.cells(); ++k)
     if (lastOn[k] != 0) show(lastOn[k]);
   for (size_t w = 0; w < words; ++w)
-    for (uint64_t bits = gShownPoints[w]; bits != 0; bits &= bits - 1) {
+    for (uint64_t bits = shown[w]; bits != 0; bits &= bits - 1) {
       float px, py;
       position(int32_t(w * 64 + size_t(std::countr_zero(bits))), px, py);
       batch.add(px, py);

@@ -44,7 +44,7 @@ public:
                               if (panel >= 0 && panel <= 2 && bars[panel])
                                 bars[panel]->setCaption(caption);
                             },
-                            [] { DoEvents(); }});
+                            [] { DoEvents(); }, kWindowProgressInterval});
   }
   ~PanelSinkScope() { clearProcessingPanelSink(); }
   PanelSinkScope(const PanelSinkScope&) = delete;

@@ -72,7 +72,7 @@ void Form149::RemoveButton_Click() {
                               if (panel == 1) MessageBar->setCaption(caption);
                               if (panel == 2) StatusBar->setCaption(caption);
                             },
-                            [] { DoEvents(); }});
+                            [] { DoEvents(); }, kWindowProgressInterval});
     try {
       m025RemoveDimension();
     } catch (...) {
