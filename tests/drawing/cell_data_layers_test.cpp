@@ -134,6 +134,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     int16_t symbolPixels, symbolType, separated;
     float xOffset, xMin;
     bool cancel;
+    int16_t reversed = 0;  // 1: X, 2: Y, 3: both
   };
   const Case cases[] = {{"one pixel", 0, 0, 0, 0, 1000, false},
                         {"solid circles, a border of their own", 2, 0, 0, 0, 1000, false},
@@ -141,7 +142,10 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
                         {"circles of 4 pixels in three layers", 4, 0, 3, 0, 1000, false},
                         {"the right half", 2, 0, 3, 812.4f, 1000, false},
                         {"points left of the area", 3, 0, 0, 0, 2200, false},
-                        {"Esc in the first thousand", 2, 0, 0, 0, 1000, true}};
+                        {"Esc in the first thousand", 2, 0, 0, 0, 1000, true},
+                        {"reversed X", 2, 0, 0, 0, 1000, false, 1},
+                        {"reversed Y, one pixel", 0, 0, 3, 0, 1000, false, 2},
+                        {"both reversed, a narrowed range", 3, 0, 0, 0, 2200, false, 3}};
   for (const Case& c : cases) {
     auto draw = [&](CountingPicture& picture) {
       makeCellCube(6000, c.separated);
@@ -156,6 +160,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
       gDataAreaLeft = 317.3f, gDataAreaTop = 211.9f, gDataAreaWidth = 600, gDataAreaHeight = 450;
       gDataAreaRight = gDataAreaLeft + gDataAreaWidth, gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
       gPlotXMin = c.xMin, gPlotXSpan = 5000 - c.xMin;
+      gPlotXReversed = int16_t(c.reversed & 1), gPlotYReversed = int16_t(c.reversed >> 1);
       gSelectedSeparationSlot = 2;
       ScatterInputs in = cellCubeInputs();
       gSymbolRadius = float(c.symbolPixels) * 15;  // the layers draw with the cell's radius
@@ -175,6 +180,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     EXPECT_TRUE(every.image() == last.image()) << c.name;
     EXPECT_LT(last.handed * 2, every.handed) << c.name;
   }
+  gPlotXReversed = gPlotYReversed = 0;
 }
 
 }  // namespace

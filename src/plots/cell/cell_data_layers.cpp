@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +63,10 @@ public:
   }
 
   size_t cells() const { return size_t(m_width) * size_t(m_height); }
+  int left() const { return m_left; }
+  int top() const { return m_top; }
+  int width() const { return m_width; }
+  int height() const { return m_height; }
 
   // `grid` with a cleared cell for each pixel.
   template <typename T>
@@ -84,6 +90,56 @@ private:
   float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
 };
 
+// The cell of a point worked out from its values in single precision, without its position:
+// within a few thousandths of a pixel of the position's own pixel coordinate. Where that is
+// near the half between two pixels, or off the area, it does not say, and the position decides.
+// In a cell of millions of points most land on a pixel that a point took already, and then need
+// no position at all.
+class QuickCells {
+public:
+  static constexpr size_t kUnsure = SIZE_MAX;
+
+  // Usable with a linear mapping; where a position is wanted for each point anyway, it is not.
+  QuickCells(const LinearPlotMapping& m, const DataAreaPixels& area, double pixelX, double pixelY, bool usable)
+      : m_xFrom(m.xFrom), m_yFrom(m.yFrom), m_left(area.left()), m_top(area.top()), m_width(area.width()),
+        m_height(area.height()) {
+    // x lands at xStart + (x - xFrom) / xSpan * xWidth twips (from xFrom backwards when
+    // reversed), y at yBottom - (y - yFrom) / ySpan * yHeight: in pixels, a line of each.
+    m_xScale = float(m.xWidth / (double(m.xSpan) * pixelX)) * (m.xReversed ? -1.0f : 1.0f);
+    m_xAt = float(m.xStart / pixelX);
+    m_yScale = -float(m.yHeight / (double(m.ySpan) * pixelY)) * (m.yReversed ? -1.0f : 1.0f);
+    m_yAt = float(m.yBottom / pixelY);
+    m_works = usable && m.linear && !m.xFlat && !m.yFlat && std::isfinite(m_xScale) && std::isfinite(m_yScale);
+  }
+
+  size_t cellOf(float x, float y) const {
+    if (!m_works) return kUnsure;
+    const int column = sureNearest(toSingle(double(x) - m_xFrom) * m_xScale + m_xAt) - m_left;
+    const int row = sureNearest(toSingle(double(y) - m_yFrom) * m_yScale + m_yAt) - m_top;
+    // A column or row that was not sure comes out far below 0.
+    if (column < 0 || row < 0 || column >= m_width || row >= m_height) return kUnsure;
+    return size_t(row) * size_t(m_width) + size_t(column);
+  }
+
+private:
+  // The nearest whole number to a pixel coordinate, where no error below 0.02 could change it;
+  // otherwise a number far below any pixel. Below 16384 pixels a float is good to 0.0005 a
+  // step, and the few steps here and in the position stay well under 0.02.
+  static int sureNearest(float a) {
+    if (!(a > -16384.0f && a < 16384.0f)) return INT_MIN / 2;
+    constexpr float kRound = 12582912.0f;  // 1.5 * 2^23: adding it rounds to a whole number
+    const float r = (a + kRound) - kRound;
+    const float off = a - r;
+    if (off > 0.48f || off < -0.48f) return INT_MIN / 2;
+    return int(r);
+  }
+
+  float m_xFrom, m_yFrom;
+  float m_xScale = 0, m_xAt = 0, m_yScale = 0, m_yAt = 0;
+  int m_left, m_top, m_width, m_height;
+  bool m_works = false;
+};
+
 // What a layer's loop over the points reads: the plot arrays (the record numbers and slots only
 // when the layer is one slot's), the mapping, and where the positions go (null: not kept).
 struct LayerPoints {
@@ -102,12 +158,20 @@ struct LayerPoints {
     if (mapping) mapping->position(xs[j - 1], ys[j - 1], px, py);
     else m049PlotPositionLog(xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
   }
+  // Point j's position, kept for the click lookup where positions are kept.
+  void place(int32_t j, float& px, float& py) const {
+    position(j, px, py);
+    if (keptXs != nullptr) {
+      keptXs[j - 1] = px;
+      keptYs[j - 1] = py;
+    }
+  }
 };
 
-// Every point of the layer in order: its position (kept for the click lookup on a screen), the
-// count and the progress; `each` draws or notes it. False when the user cancelled. The loop runs
-// millions of times a cell: its inputs are copied into locals, which the byte stores of a pixel
-// grid cannot be taken to overwrite (a store through a byte pointer may alias anything in memory).
+// Every point of the layer in order, with its values, the count and the progress; `each` places
+// and draws or notes it. False when the user cancelled. The loop runs millions of times a
+// cell: its inputs are copied into locals, which the byte stores of a pixel grid cannot be
+// taken to overwrite (a store through a byte pointer may alias anything in memory).
 template <typename Each>
 bool forEachPoint(const LayerPoints& layer, ProcessingProgress& progress, int32_t* counter, Each each) {
   const LayerPoints in = layer;
@@ -115,13 +179,7 @@ bool forEachPoint(const LayerPoints& layer, ProcessingProgress& progress, int32_
   bool finished = true;
   for (int32_t j = 1; j <= in.count; ++j) {
     if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
-    float px, py;
-    in.position(j, px, py);
-    if (in.keptXs != nullptr) {
-      in.keptXs[j - 1] = px;
-      in.keptYs[j - 1] = py;
-    }
-    each(j, px, py);
+    each(j, in.xs[j - 1], in.ys[j - 1]);
     ++counted;
     if (progress.step(j)) {
       finished = false;
@@ -150,20 +208,34 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
                           .mapping = mapping.linear ? &mapping : nullptr,
                           .xOffset = pass.xOffset};
   auto run = [&](auto each) { return forEachPoint(layer, progress, counter, each); };
-  auto position = [&layer](int32_t j, float& px, float& py) { layer.position(j, px, py); };
-  if (pass.target.IsMetafile())
-    return run([&](int32_t, float px, float py) { m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour); });
+  if (pass.target.IsMetafile()) {
+    return run([&](int32_t j, float, float) {
+      float px, py;
+      layer.position(j, px, py);
+      m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
+    });
+  }
   auto& picture = static_cast<PictureTarget&>(pass.target);
   PointBatch batch(picture, std::span(&symbol, 1));
   const PointPainting painting = picture.PointsPainted(std::span(&symbol, 1));
-  if (painting == PointPainting::EveryPoint) return run([&](int32_t, float px, float py) { batch.add(px, py); });
-  DataAreaPixels area(picture, pass.xOffset);
+  if (painting == PointPainting::EveryPoint) {
+    return run([&layer, &batch](int32_t j, float, float) {
+      float px, py;
+      layer.place(j, px, py);
+      batch.add(px, py);
+    });
+  }
+  const DataAreaPixels area(picture, pass.xOffset);
+  // Without positions to keep, a point whose pixel its values tell for sure needs none.
+  const QuickCells quick(mapping, area, picture.PixelTwipsX(), picture.PixelTwipsY(), layer.keptXs == nullptr);
   if (painting == PointPainting::PixelsLandedOn) {
     // One colour: a point on a pixel that a point of this pass landed on already changes nothing.
     uint8_t* landed = area.clearedGrid(gPixelLandedOn).data();
-    return run([area, landed, &batch](int32_t, float px, float py) {
-      const size_t k = area.cellOf(px, py);
-      if (k != DataAreaPixels::kOff) {
+    return run([&layer, &batch, area, quick, landed](int32_t j, float x, float y) {
+      if (const size_t k = quick.cellOf(x, y); k != QuickCells::kUnsure && landed[k] != 0) return;
+      float px, py;
+      layer.place(j, px, py);
+      if (const size_t k = area.cellOf(px, py); k != DataAreaPixels::kOff) {
         if (landed[k] != 0) return;
         landed[k] = 1;
       }
@@ -180,9 +252,14 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   std::fill_n(gShownPoints.begin(), words, uint64_t(0));
   uint64_t* shown = gShownPoints.data();
   auto show = [shown](int32_t j) { shown[size_t(j) / 64] |= uint64_t(1) << (size_t(j) % 64); };
-  const bool finished = run([area, lastOn, show](int32_t j, float px, float py) {
-    const size_t k = area.cellOf(px, py);
-    if (k != DataAreaPixels::kOff) lastOn[k] = j;
+  const bool finished = run([&layer, area, quick, lastOn, show](int32_t j, float x, float y) {
+    if (const size_t k = quick.cellOf(x, y); k != QuickCells::kUnsure) {
+      lastOn[k] = j;
+      return;
+    }
+    float px, py;
+    layer.place(j, px, py);
+    if (const size_t k = area.cellOf(px, py); k != DataAreaPixels::kOff) lastOn[k] = j;
     else show(j);
   });
   for (size_t k = 0; k < area.cells(); ++k)
@@ -190,7 +267,7 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   for (size_t w = 0; w < words; ++w)
     for (uint64_t bits = shown[w]; bits != 0; bits &= bits - 1) {
       float px, py;
-      position(int32_t(w * 64 + size_t(std::countr_zero(bits))), px, py);
+      layer.position(int32_t(w * 64 + size_t(std::countr_zero(bits))), px, py);
       batch.add(px, py);
     }
   return finished;
