@@ -69,7 +69,8 @@ TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
 }
 
 // The positions answer clicks on the screen's picture. A metafile drawing (another size, other
-// positions) must neither overwrite them nor size arrays of its own for them.
+// positions) must neither overwrite them nor size arrays of its own for them, nor must the
+// screen's drawing of a cell that answers no point click (an array's).
 TEST(CellDataLayers, OnlyAScreenDrawingKeepsThePointPositions) {
   gTwipsPerPixel = 15.0f;
   makeCellCube(40, 3);
@@ -97,6 +98,12 @@ TEST(CellDataLayers, OnlyAScreenDrawingKeepsThePointPositions) {
     EXPECT_EQ(std::vector<float>(gPlotPointXs.begin(), gPlotPointXs.end()), xs) << screenArraysAside;
     EXPECT_EQ(std::vector<float>(gPlotPointYs.begin(), gPlotPointYs.end()), ys) << screenArraysAside;
   }
+  ScatterInputs arrayCell = cellCubeInputs();
+  arrayCell.answersPointClicks = false;
+  RecordingPicture arrayPicture;
+  m051DrawData(arrayPicture, arrayCell, 0);
+  EXPECT_FALSE(arrayPicture.calls.empty());
+  EXPECT_EQ(std::vector<float>(gPlotPointXs.begin(), gPlotPointXs.end()), xs) << "an array's cell";
 }
 
 // A picture box that counts the points it is handed and, unless it may say how its points make

@@ -256,7 +256,7 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   }
   if (gCancelRequested == 1) return;
 
-  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), x + gPlotMargin, y + gPlotMargin,
+  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), x + gPlotMargin, y + gPlotMargin,
                   gPlotWidth - 2 * gPlotMargin, gPlotHeight - 2 * gPlotMargin - legendShare);
   const int16_t entries = gLegendEntryCount > 9 ? int16_t(9) : gLegendEntryCount;
   gDimensionArrayLegendCounts(cell) = entries;

@@ -333,7 +333,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   gSeparationArrayCellValue = value;
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
                   bottom - top - g.TitleBandHeight);
   (void)right;
 }

@@ -262,6 +262,6 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   m013BuildDataArrays(0);
   if (gCancelRequested == 1) return;
   gSubsetArrayCellCounts(cell) = records;
-  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
                   g.CellHeight - g.TitleBandHeight);
 }

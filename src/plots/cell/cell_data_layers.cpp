@@ -347,16 +347,16 @@ void m051DrawData(DrawingTarget& target, const ScatterInputs& in, float xOffset)
   if (gPlotPointCount <= 0) return;
   showProcessingStatus1(" Draw Data");
   // Only a picture on the screen answers clicks: the positions of a metafile drawing would be
-  // two arrays of the plot's size that nothing reads (and would overwrite the screen's).
-  const bool metafile = target.IsMetafile();
-  if (xOffset == 0 && !metafile) {
+  // two arrays of the plot's size that nothing reads (and would overwrite the screen's), and so
+  // would those of an array's cell.
+  const bool keep = !target.IsMetafile() && in.answersPointClicks;
+  if (xOffset == 0 && keep) {
     gPlotPointXs.ReDim(1, gPlotPointCount);
     gPlotPointYs.ReDim(1, gPlotPointCount);
   }
   DataLayerOptions options;
   options.xOffset = xOffset;
-  options.storePositions =
-      !metafile && gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount);
+  options.storePositions = keep && gPlotPointXs.inRange(gPlotPointCount) && gPlotPointYs.inRange(gPlotPointCount);
   m051DrawDataLayers(target, in, options);
 }
 

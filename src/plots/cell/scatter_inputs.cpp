@@ -17,3 +17,9 @@ ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure) {
   in.brush = brushSymbolSettings();
   return in;
 }
+
+ScatterInputs arrayCellInputsFor(int16_t xMeasure, int16_t yMeasure) {
+  ScatterInputs in = scatterInputsFor(xMeasure, yMeasure);
+  in.answersPointClicks = false;
+  return in;
+}

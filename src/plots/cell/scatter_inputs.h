@@ -18,7 +18,12 @@ struct ScatterInputs {
   int16_t showSoloOption = 1;    // 0: only the selected separated value is drawn
   int16_t showOthersOption = 0;  // 1: the records of no separated value are not drawn
   BrushSymbolBlock brush;        // the symbol and colours drawn on the brushed records
+  // Whether a click on the screen's picture looks up the cell's points: their positions are
+  // kept then. A click on an array picks a cell, not a point.
+  bool answersPointClicks = true;
 };
 
 // The inputs of a cell of the two measures from the owners' current settings.
 ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure);
+// The same for a cell of an array, which answers no point clicks.
+ScatterInputs arrayCellInputsFor(int16_t xMeasure, int16_t yMeasure);

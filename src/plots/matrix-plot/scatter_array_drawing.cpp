@@ -285,7 +285,7 @@ void m028DrawCell(DrawingTarget& t, int16_t& cell, float& left, float& top) {
   m013BuildDataArrays(0);
   gCurrentProcName = "m028DrawCell";
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top, gPlotArrayGeometry.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top, gPlotArrayGeometry.CellWidth,
                   gPlotArrayGeometry.CellHeight);
 }
 

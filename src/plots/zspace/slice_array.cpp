@@ -204,7 +204,7 @@ void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   if (gCancelRequested == 1) return;
   m013BuildDataArrays(1);
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
                   g.CellHeight - g.TitleBandHeight);
 }
 
