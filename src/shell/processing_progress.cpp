@@ -61,13 +61,18 @@ std::string processingProgressText(int64_t position, const std::string& formatte
 ProcessingProgress::ProcessingProgress(int64_t total)
     : m_total(processingCountText(total)) {}
 
+bool processingReportDue() {
+  const auto every = sink().reportEvery;
+  if (every.count() <= 0) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastReport() < every) return false;
+  lastReport() = now;
+  return true;
+}
+
 bool ProcessingProgress::report(int64_t position) {
   m_count = 0;
-  if (const auto every = sink().reportEvery; every.count() > 0) {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastReport() < every) return gCancelRequested == 1;
-    lastReport() = now;
-  }
+  if (!processingReportDue()) return gCancelRequested == 1;
   m001SetProcessingPanel(2, processingProgressText(position, m_total));
   m001ProcessingDoEvents();
   return gCancelRequested == 1;

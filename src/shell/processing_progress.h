@@ -35,6 +35,10 @@ void m001SetProcessingTitle(const std::string& title);
 inline void m001SetProcessingStep(const std::string& step) { m001SetProcessingPanel(1, step); }
 void m001ProcessingDoEvents();
 
+// Whether a thousand-record point reports to the installed window now (not within its
+// reportEvery of the last report); notes the time when it does.
+bool processingReportDue();
+
 // 12345678 -> "12,345,678": the counts of the progress texts.
 std::string processingCountText(int64_t count);
 // " 1,000 out of 10,000": a blank, the position, " out of ", the total (already formatted).

@@ -11,5 +11,6 @@
 
 void showProcessingStatus1(const std::string& text);
 // " n out of total", both formatted "##,###,##0", in StatusBar2, then one run of the event loop
-// so that Esc can reach gCancelRequested; loops call it every 1000 records.
+// so that Esc can reach gCancelRequested; loops call it every 1000 records, and a window takes
+// it at most every reportEvery of its sink (processing_progress.h).
 void showProcessingProgress(int32_t done, int32_t total);

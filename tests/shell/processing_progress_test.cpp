@@ -10,6 +10,7 @@
 #include "shell/modal_stack.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
+#include "shell/progress.h"
 
 namespace {
 TEST(ProcessingProgress, ReportsEveryThousandWithFormattedCounts) {
@@ -49,10 +50,16 @@ TEST(ProcessingProgress, AWindowTakesAReportAtMostEveryItsInterval) {
     if (progress.step(i)) stoppedAt = i;
   }
   gCancelRequested = 0;
-  clearProcessingPanelSink();
   EXPECT_EQ(texts, (std::vector<std::string>{" 1,000 out of 20,000", " 11,000 out of 20,000"}));
   EXPECT_EQ(loops, 2);
   EXPECT_EQ(stoppedAt, 16000) << "Esc is seen at the next thousand-record point";
+  // The builds' own progress call keeps the same pace.
+  showProcessingProgress(17000, 20000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(45));
+  showProcessingProgress(18000, 20000);
+  clearProcessingPanelSink();
+  EXPECT_EQ(texts.back(), " 18,000 out of 20,000");
+  EXPECT_EQ(texts.size(), 3u);
 }
 
 TEST(ProcessingProgress, CountsAreGroupedByThousands) {
