@@ -155,13 +155,13 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
                         {"both reversed, a narrowed range", 3, 0, 0, 0, 2200, false, 3}};
   for (const Case& c : cases) {
     auto draw = [&](CountingPicture& picture) {
-      makeCellCube(6000, c.separated);
+      makeCellCube(6002, c.separated);  // not a whole number of blocks of points
       // The cube's points run along the curve; dealt out of order, points that share a pixel
       // have others painted over them in between.
       const VbArray<float> xs = gPlotXValues, ys = gPlotYValues;
       const VbArray<int32_t> records = gPlotRecordNumbers;
-      for (int32_t j = 1; j <= 6000; ++j) {
-        const int32_t from = int32_t(int64_t(j) * 3517 % 6000) + 1;
+      for (int32_t j = 1; j <= 6002; ++j) {
+        const int32_t from = int32_t(int64_t(j) * 3517 % 6002) + 1;
         gPlotXValues(j) = xs(from), gPlotYValues(j) = ys(from), gPlotRecordNumbers(j) = records(from);
       }
       gDataAreaLeft = 317.3f, gDataAreaTop = 211.9f, gDataAreaWidth = 600, gDataAreaHeight = 450;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "brushing/brushed_records.h"
@@ -90,15 +91,24 @@ private:
   float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
 };
 
-// The cell of a point worked out from its values in single precision, without its position:
-// within a few thousandths of a pixel of the position's own pixel coordinate. Where that is
-// near the half between two pixels, or off the area, it does not say, and the position decides.
-// In a cell of millions of points most land on a pixel that a point took already, and then need
-// no position at all.
+// The cells of points worked out from their values in single precision, without their
+// positions: within a few thousandths of a pixel of each position's own pixel coordinate. Where
+// that is near the half between two pixels, or off the area, it does not say, and the position
+// decides. In a cell of millions of points most land on a pixel that a point took already, and
+// then need no position at all. The cells of a block of points are worked out four at a time
+// and without branches, before the loop over the block looks at any of them.
+constexpr int32_t kQuickBlock = 256;  // points, a multiple of the lanes
+typedef float QuickFloats __attribute__((vector_size(16)));
+typedef int32_t QuickInts __attribute__((vector_size(16)));
+QuickFloats splat(float v) { return QuickFloats{v, v, v, v}; }
+QuickInts splat(int32_t v) { return QuickInts{v, v, v, v}; }
+
 class QuickCells {
 public:
-  static constexpr size_t kUnsure = SIZE_MAX;
+  static constexpr int32_t kUnsure = -1;
 
+  // Works out no cell.
+  QuickCells() = default;
   // Usable with a linear mapping; where a position is wanted for each point anyway, it is not.
   QuickCells(const LinearPlotMapping& m, const DataAreaPixels& area, double pixelX, double pixelY, bool usable)
       : m_xFrom(m.xFrom), m_yFrom(m.yFrom), m_left(area.left()), m_top(area.top()), m_width(area.width()),
@@ -110,33 +120,58 @@ public:
     m_yScale = -float(m.yHeight / (double(m.ySpan) * pixelY)) * (m.yReversed ? -1.0f : 1.0f);
     m_yAt = float(m.yBottom / pixelY);
     m_works = usable && m.linear && !m.xFlat && !m.yFlat && std::isfinite(m_xScale) && std::isfinite(m_yScale);
+    // A grid this size numbers its cells exactly in int32.
+    m_works = m_works && area.cells() < size_t(std::numeric_limits<int32_t>::max());
   }
 
-  size_t cellOf(float x, float y) const {
-    if (!m_works) return kUnsure;
-    const int column = sureNearest(toSingle(double(x) - m_xFrom) * m_xScale + m_xAt) - m_left;
-    const int row = sureNearest(toSingle(double(y) - m_yFrom) * m_yScale + m_yAt) - m_top;
-    // A column or row that was not sure comes out far below 0.
-    if (column < 0 || row < 0 || column >= m_width || row >= m_height) return kUnsure;
-    return size_t(row) * size_t(m_width) + size_t(column);
+  bool works() const { return m_works; }
+
+  // The cells of points 0..count-1 of xs and ys (count at most kQuickBlock), kUnsure where the
+  // values do not tell.
+  void cellsOf(const float* xs, const float* ys, int32_t count, int32_t* cells) const {
+    const QuickFloats xFrom = splat(m_xFrom), xScale = splat(m_xScale), xAt = splat(m_xAt);
+    const QuickFloats yFrom = splat(m_yFrom), yScale = splat(m_yScale), yAt = splat(m_yAt);
+    const QuickInts left = splat(m_left), top = splat(m_top), width = splat(m_width), height = splat(m_height);
+    auto cellsOfFour = [&](const float* x4, const float* y4, int32_t* cells4) {
+      QuickFloats x, y;
+      std::memcpy(&x, x4, sizeof x);
+      std::memcpy(&y, y4, sizeof y);
+      QuickInts sure = splat(int32_t(-1));
+      const QuickInts column = sureNearest((x - xFrom) * xScale + xAt, sure) - left;
+      const QuickInts row = sureNearest((y - yFrom) * yScale + yAt, sure) - top;
+      sure &= (column >= 0) & (row >= 0) & (column < width) & (row < height);
+      const QuickInts cell = (sure & (row * width + column)) | ~sure;  // a false lane is kUnsure
+      std::memcpy(cells4, &cell, sizeof cell);
+    };
+    int32_t i = 0;
+    for (; i + 4 <= count; i += 4) cellsOfFour(xs + i, ys + i, cells + i);
+    if (i < count) {
+      // The last few points, in lanes of their own.
+      float x4[4] = {}, y4[4] = {};
+      int32_t cells4[4];
+      std::copy(xs + i, xs + count, x4);
+      std::copy(ys + i, ys + count, y4);
+      cellsOfFour(x4, y4, cells4);
+      std::copy(cells4, cells4 + (count - i), cells + i);
+    }
   }
 
 private:
-  // The nearest whole number to a pixel coordinate, where no error below 0.02 could change it;
-  // otherwise a number far below any pixel. Below 16384 pixels a float is good to 0.0005 a
-  // step, and the few steps here and in the position stay well under 0.02.
-  static int sureNearest(float a) {
-    if (!(a > -16384.0f && a < 16384.0f)) return INT_MIN / 2;
-    constexpr float kRound = 12582912.0f;  // 1.5 * 2^23: adding it rounds to a whole number
-    const float r = (a + kRound) - kRound;
-    const float off = a - r;
-    if (off > 0.48f || off < -0.48f) return INT_MIN / 2;
-    return int(r);
+  // The nearest whole numbers to pixel coordinates; `sure` is cleared in each lane where an
+  // error below 0.02 could change it. Below 16384 pixels a float is good to 0.0005 a step, and
+  // the few steps here and in the position stay well under 0.02.
+  static QuickInts sureNearest(QuickFloats a, QuickInts& sure) {
+    const QuickFloats round = splat(12582912.0f);  // 1.5 * 2^23: adding it rounds to a whole number
+    const QuickFloats r = (a + round) - round;
+    const QuickFloats off = a - r;
+    const QuickInts ok = (a > -16384.0f) & (a < 16384.0f) & (off <= 0.48f) & (off >= -0.48f);
+    sure &= ok;
+    return __builtin_convertvector(ok ? r : QuickFloats{}, QuickInts);
   }
 
-  float m_xFrom, m_yFrom;
+  float m_xFrom = 0, m_yFrom = 0;
   float m_xScale = 0, m_xAt = 0, m_yScale = 0, m_yAt = 0;
-  int m_left, m_top, m_width, m_height;
+  int32_t m_left = 0, m_top = 0, m_width = 0, m_height = 0;
   bool m_works = false;
 };
 
@@ -168,22 +203,32 @@ struct LayerPoints {
   }
 };
 
-// Every point of the layer in order, with its values, the count and the progress; `each` places
-// and draws or notes it. False when the user cancelled. The loop runs millions of times a
-// cell: its inputs are copied into locals, which the byte stores of a pixel grid cannot be
-// taken to overwrite (a store through a byte pointer may alias anything in memory).
+// Every point of the layer in order, with its quick cell where `quick` works out cells (else
+// kUnsure), the count and the progress; `each` places and draws or notes it. False when the
+// user cancelled. The loop runs millions of times a cell: its inputs are copied into locals,
+// which the byte stores of a pixel grid cannot be taken to overwrite (a store through a byte
+// pointer may alias anything in memory).
 template <typename Each>
-bool forEachPoint(const LayerPoints& layer, ProcessingProgress& progress, int32_t* counter, Each each) {
+bool forEachPoint(const LayerPoints& layer, const QuickCells& quick, ProcessingProgress& progress, int32_t* counter,
+                  Each each) {
   const LayerPoints in = layer;
+  const bool quickCells = quick.works();
+  int32_t cells[kQuickBlock];
+  std::fill_n(cells, kQuickBlock, QuickCells::kUnsure);
   int32_t counted = 0;
   bool finished = true;
-  for (int32_t j = 1; j <= in.count; ++j) {
-    if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
-    each(j, in.xs[j - 1], in.ys[j - 1]);
-    ++counted;
-    if (progress.step(j)) {
-      finished = false;
-      break;
+  for (int32_t first = 1; first <= in.count && finished; first += kQuickBlock) {
+    const int32_t n = std::min(kQuickBlock, in.count - first + 1);
+    if (quickCells) quick.cellsOf(in.xs + (first - 1), in.ys + (first - 1), n, cells);
+    for (int32_t t = 0; t < n; ++t) {
+      const int32_t j = first + t;
+      if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
+      each(j, cells[t]);
+      ++counted;
+      if (progress.step(j)) {
+        finished = false;
+        break;
+      }
     }
   }
   if (counter) *counter += counted;
@@ -207,9 +252,9 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
                           .keptYs = pass.storePositions ? &gPlotPointYs(1) : nullptr,
                           .mapping = mapping.linear ? &mapping : nullptr,
                           .xOffset = pass.xOffset};
-  auto run = [&](auto each) { return forEachPoint(layer, progress, counter, each); };
+  auto run = [&](const QuickCells& quick, auto each) { return forEachPoint(layer, quick, progress, counter, each); };
   if (pass.target.IsMetafile()) {
-    return run([&](int32_t j, float, float) {
+    return run(QuickCells(), [&](int32_t j, int32_t) {
       float px, py;
       layer.position(j, px, py);
       m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
@@ -219,7 +264,7 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   PointBatch batch(picture, std::span(&symbol, 1));
   const PointPainting painting = picture.PointsPainted(std::span(&symbol, 1));
   if (painting == PointPainting::EveryPoint) {
-    return run([&layer, &batch](int32_t j, float, float) {
+    return run(QuickCells(), [&layer, &batch](int32_t j, int32_t) {
       float px, py;
       layer.place(j, px, py);
       batch.add(px, py);
@@ -231,8 +276,8 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   if (painting == PointPainting::PixelsLandedOn) {
     // One colour: a point on a pixel that a point of this pass landed on already changes nothing.
     uint8_t* landed = area.clearedGrid(gPixelLandedOn).data();
-    return run([&layer, &batch, area, quick, landed](int32_t j, float x, float y) {
-      if (const size_t k = quick.cellOf(x, y); k != QuickCells::kUnsure && landed[k] != 0) return;
+    return run(quick, [&layer, &batch, area, landed](int32_t j, int32_t cell) {
+      if (cell != QuickCells::kUnsure && landed[cell] != 0) return;
       float px, py;
       layer.place(j, px, py);
       if (const size_t k = area.cellOf(px, py); k != DataAreaPixels::kOff) {
@@ -252,9 +297,9 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   std::fill_n(gShownPoints.begin(), words, uint64_t(0));
   uint64_t* shown = gShownPoints.data();
   auto show = [shown](int32_t j) { shown[size_t(j) / 64] |= uint64_t(1) << (size_t(j) % 64); };
-  const bool finished = run([&layer, area, quick, lastOn, show](int32_t j, float x, float y) {
-    if (const size_t k = quick.cellOf(x, y); k != QuickCells::kUnsure) {
-      lastOn[k] = j;
+  const bool finished = run(quick, [&layer, area, lastOn, show](int32_t j, int32_t cell) {
+    if (cell != QuickCells::kUnsure) {
+      lastOn[cell] = j;
       return;
     }
     float px, py;
