@@ -142,6 +142,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     float xOffset, xMin;
     bool cancel;
     int16_t reversed = 0;  // 1: X, 2: Y, 3: both
+    bool narrowed = false;  // both ranges narrower than a cloud of points: points off every side
   };
   const Case cases[] = {{"one pixel", 0, 0, 0, 0, 1000, false},
                         {"solid circles, a border of their own", 2, 0, 0, 0, 1000, false},
@@ -152,7 +153,9 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
                         {"Esc in the first thousand", 2, 0, 0, 0, 1000, true},
                         {"reversed X", 2, 0, 0, 0, 1000, false, 1},
                         {"reversed Y, one pixel", 0, 0, 3, 0, 1000, false, 2},
-                        {"both reversed, a narrowed range", 3, 0, 0, 0, 2200, false, 3}};
+                        {"both reversed, a narrowed range", 3, 0, 0, 0, 2200, false, 3},
+                        {"points off every side, one pixel", 0, 0, 0, 0, 2200, false, 0, true},
+                        {"points off every side, two layers", 2, 0, 1, 0, 2200, false, 2, true}};
   for (const Case& c : cases) {
     auto draw = [&](CountingPicture& picture) {
       makeCellCube(6002, c.separated);  // not a whole number of blocks of points
@@ -162,11 +165,14 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
       const VbArray<int32_t> records = gPlotRecordNumbers;
       for (int32_t j = 1; j <= 6002; ++j) {
         const int32_t from = int32_t(int64_t(j) * 3517 % 6002) + 1;
-        gPlotXValues(j) = xs(from), gPlotYValues(j) = ys(from), gPlotRecordNumbers(j) = records(from);
+        // Narrowed, X and Y come from different points: a cloud over the whole area and beyond.
+        const int32_t yFrom = c.narrowed ? int32_t(int64_t(j) * 2417 % 6002) + 1 : from;
+        gPlotXValues(j) = xs(from), gPlotYValues(j) = ys(yFrom), gPlotRecordNumbers(j) = records(from);
       }
       gDataAreaLeft = 317.3f, gDataAreaTop = 211.9f, gDataAreaWidth = 600, gDataAreaHeight = 450;
       gDataAreaRight = gDataAreaLeft + gDataAreaWidth, gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
-      gPlotXMin = c.xMin, gPlotXSpan = 5000 - c.xMin;
+      gPlotXMin = c.xMin, gPlotXSpan = (c.narrowed ? 3800 : 5000) - c.xMin;
+      if (c.narrowed) gPlotYMin = 50, gPlotYSpan = 100;
       gPlotXReversed = int16_t(c.reversed & 1), gPlotYReversed = int16_t(c.reversed >> 1);
       gSelectedSeparationSlot = 2;
       ScatterInputs in = cellCubeInputs();
@@ -185,7 +191,8 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     draw(last);
     EXPECT_FALSE(every.image() == CountingPicture(&host, false).image()) << c.name << ": nothing was drawn";
     EXPECT_TRUE(every.image() == last.image()) << c.name;
-    EXPECT_LT(last.handed * 2, every.handed) << c.name;
+    // Points off the area are handed as they come.
+    EXPECT_LT(last.handed * (c.narrowed ? 1 : 2), every.handed) << c.name;
   }
   gPlotXReversed = gPlotYReversed = 0;
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "brushing/brushed_records.h"
@@ -101,7 +100,6 @@ constexpr int32_t kQuickBlock = 256;  // points, a multiple of the lanes
 typedef float QuickFloats __attribute__((vector_size(16)));
 typedef int32_t QuickInts __attribute__((vector_size(16)));
 QuickFloats splat(float v) { return QuickFloats{v, v, v, v}; }
-QuickInts splat(int32_t v) { return QuickInts{v, v, v, v}; }
 
 class QuickCells {
 public:
@@ -120,8 +118,10 @@ public:
     m_yScale = -float(m.yHeight / (double(m.ySpan) * pixelY)) * (m.yReversed ? -1.0f : 1.0f);
     m_yAt = float(m.yBottom / pixelY);
     m_works = usable && m.linear && !m.xFlat && !m.yFlat && std::isfinite(m_xScale) && std::isfinite(m_yScale);
-    // A grid this size numbers its cells exactly in int32.
-    m_works = m_works && area.cells() < size_t(std::numeric_limits<int32_t>::max());
+    // Pixel coordinates within 16384 of 0 keep a float's steps small against the margin, and the
+    // cells of a grid of up to 2^24 are numbered exactly in a float.
+    const auto within = [](int from, int length) { return from > -16384 && from + length < 16384; };
+    m_works = m_works && within(m_left, m_width) && within(m_top, m_height) && area.cells() <= size_t(1) << 24;
   }
 
   bool works() const { return m_works; }
@@ -131,17 +131,23 @@ public:
   void cellsOf(const float* xs, const float* ys, int32_t count, int32_t* cells) const {
     const QuickFloats xFrom = splat(m_xFrom), xScale = splat(m_xScale), xAt = splat(m_xAt);
     const QuickFloats yFrom = splat(m_yFrom), yScale = splat(m_yScale), yAt = splat(m_yAt);
-    const QuickInts left = splat(m_left), top = splat(m_top), width = splat(m_width), height = splat(m_height);
+    const QuickFloats left = splat(float(m_left)), top = splat(float(m_top));
+    const QuickFloats width = splat(float(m_width)), height = splat(float(m_height));
     auto cellsOfFour = [&](const float* x4, const float* y4, int32_t* cells4) {
       QuickFloats x, y;
       std::memcpy(&x, x4, sizeof x);
       std::memcpy(&y, y4, sizeof y);
-      QuickInts sure = splat(int32_t(-1));
-      const QuickInts column = sureNearest((x - xFrom) * xScale + xAt, sure) - left;
-      const QuickInts row = sureNearest((y - yFrom) * yScale + yAt, sure) - top;
-      sure &= (column >= 0) & (row >= 0) & (column < width) & (row < height);
-      const QuickInts cell = (sure & (row * width + column)) | ~sure;  // a false lane is kUnsure
-      std::memcpy(cells4, &cell, sizeof cell);
+      const QuickFloats a = (x - xFrom) * xScale + xAt, b = (y - yFrom) * yScale + yAt;
+      const QuickFloats nearestA = nearest(a), nearestB = nearest(b);
+      const QuickFloats offX = a - nearestA, offY = b - nearestB;
+      const QuickFloats column = nearestA - left, row = nearestB - top;
+      // A NaN fails every comparison; a position far off the area lands off it.
+      const QuickInts sure = (offX * offX <= kSureOff * kSureOff) & (offY * offY <= kSureOff * kSureOff) &
+                             (column >= 0.0f) & (column < width) & (row >= 0.0f) & (row < height);
+      // Whole numbers below 2^24: the cell number comes out exact.
+      const QuickFloats cell = sure ? row * width + column : splat(float(kUnsure));
+      const QuickInts numbers = __builtin_convertvector(cell, QuickInts);
+      std::memcpy(cells4, &numbers, sizeof numbers);
     };
     int32_t i = 0;
     for (; i + 4 <= count; i += 4) cellsOfFour(xs + i, ys + i, cells + i);
@@ -157,16 +163,15 @@ public:
   }
 
 private:
-  // The nearest whole numbers to pixel coordinates; `sure` is cleared in each lane where an
-  // error below 0.02 could change it. Below 16384 pixels a float is good to 0.0005 a step, and
-  // the few steps here and in the position stay well under 0.02.
-  static QuickInts sureNearest(QuickFloats a, QuickInts& sure) {
+  // A pixel coordinate is sure where no error below 0.02 could change its nearest whole number.
+  // Below 16384 pixels a float is good to 0.0005 a step, and the few steps here and in the
+  // position stay well under 0.02.
+  static constexpr float kSureOff = 0.48f;
+
+  // The nearest whole numbers (halves to even), for numbers below 2^22.
+  static QuickFloats nearest(QuickFloats a) {
     const QuickFloats round = splat(12582912.0f);  // 1.5 * 2^23: adding it rounds to a whole number
-    const QuickFloats r = (a + round) - round;
-    const QuickFloats off = a - r;
-    const QuickInts ok = (a > -16384.0f) & (a < 16384.0f) & (off <= 0.48f) & (off >= -0.48f);
-    sure &= ok;
-    return __builtin_convertvector(ok ? r : QuickFloats{}, QuickInts);
+    return (a + round) - round;
   }
 
   float m_xFrom = 0, m_yFrom = 0;
