@@ -1,7 +1,9 @@
 #include "drawing/measure_scales.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -224,6 +226,46 @@ LinearPlotMapping::LinearPlotMapping(float xOffset, float xMin, float xSpanIn, f
   xWidth = gDataAreaWidth;
   yBottom = gDataAreaBottom;
   yHeight = gDataAreaHeight;
+}
+
+namespace {
+typedef float FourFloats __attribute__((vector_size(16)));
+typedef float TwoFloats __attribute__((vector_size(8)));
+typedef double TwoDoubles __attribute__((vector_size(16)));
+
+// One axis of LinearPlotMapping::position for count values: start + t * length with t the
+// value's part of the span, every step rounded to a float where position() rounds it. From - v
+// (reversed) is -(v - from) to the bit, as rounding to nearest is symmetric: the sign is a
+// multiplication by -1.
+void axisPositions(const float* values, int32_t count, float* out, float from, double sign, double perSpan,
+                   double start, double length) {
+  const auto wide = [](TwoFloats v) { return __builtin_convertvector(v, TwoDoubles); };
+  const auto single = [](TwoDoubles v) { return __builtin_convertvector(v, TwoFloats); };
+  const auto two = [&](TwoFloats v) {
+    const TwoFloats d = single((wide(v) - double(from)) * sign);
+    return single(start + wide(single(wide(d) * perSpan)) * length);
+  };
+  int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    FourFloats v;
+    std::memcpy(&v, values + i, sizeof v);
+    const TwoFloats low = two(__builtin_shufflevector(v, v, 0, 1)), high = two(__builtin_shufflevector(v, v, 2, 3));
+    const FourFloats p = __builtin_shufflevector(low, high, 0, 1, 2, 3);
+    std::memcpy(out + i, &p, sizeof p);
+  }
+  for (; i < count; ++i) {
+    const float d = toSingle((double(values[i]) - from) * sign);
+    out[i] = toSingle(start + double(toSingle(double(d) * perSpan)) * length);
+  }
+}
+}  // namespace
+
+void LinearPlotMapping::positions(const float* xs, const float* ys, int32_t count, float* pxs, float* pys) const {
+  if (xFlat) std::fill_n(pxs, count, xFlatAt);
+  else axisPositions(xs, count, pxs, xFrom, xReversed ? -1.0 : 1.0, xPerSpan, xStart, xWidth);
+  // y runs up from the bottom: yBottom - t * yHeight is yBottom + t * -yHeight to the bit.
+  if (yFlat) std::fill_n(pys, count, yFlatAt);
+  else axisPositions(ys, count, pys, yFrom, yReversed ? -1.0 : 1.0, yPerSpan, yBottom, -yHeight);
 }
 
 void m051PlotPoint(int32_t j, float& px, float& py) {

@@ -82,6 +82,9 @@ struct LinearPlotMapping {
       py = toSingle(yBottom - double(toSingle(double(d) * yPerSpan)) * yHeight);
     }
   }
+  // position() of points 0..count-1 of xs and ys into pxs and pys, four points at a time: the
+  // same operations lane by lane, so the same positions to the bit.
+  void positions(const float* xs, const float* ys, int32_t count, float* pxs, float* pys) const;
 };
 
 // Point j of the plot data arrays against the plot's axis ranges.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <bit>
 #include <map>
 #include <span>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "drawing/cell_geometry.h"
 #include "drawing/class_metafile.h"
 #include "drawing/drawing_interface.h"
+#include "drawing/measure_scales.h"
 #include "drawing/scatter_cell_inputs.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/picture/picture_box.h"
@@ -143,6 +145,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     bool cancel;
     int16_t reversed = 0;  // 1: X, 2: Y, 3: both
     bool narrowed = false;  // both ranges narrower than a cloud of points: points off every side
+    bool keep = false;      // the positions kept for clicks, as a single plot keeps them
   };
   const Case cases[] = {{"one pixel", 0, 0, 0, 0, 1000, false},
                         {"solid circles, a border of their own", 2, 0, 0, 0, 1000, false},
@@ -155,7 +158,10 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
                         {"reversed Y, one pixel", 0, 0, 3, 0, 1000, false, 2},
                         {"both reversed, a narrowed range", 3, 0, 0, 0, 2200, false, 3},
                         {"points off every side, one pixel", 0, 0, 0, 0, 2200, false, 0, true},
-                        {"points off every side, two layers", 2, 0, 1, 0, 2200, false, 2, true}};
+                        {"points off every side, two layers", 2, 0, 1, 0, 2200, false, 2, true},
+                        {"positions kept, one pixel", 0, 0, 0, 0, 1000, false, 0, false, true},
+                        {"positions kept, three layers, reversed X", 2, 0, 3, 0, 1000, false, 1, false, true},
+                        {"positions kept, points off every side", 3, 0, 0, 0, 2200, false, 2, true, true}};
   for (const Case& c : cases) {
     auto draw = [&](CountingPicture& picture) {
       makeCellCube(6002, c.separated);  // not a whole number of blocks of points
@@ -183,6 +189,12 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
       gCancelRequested = c.cancel ? 1 : 0;
       DataLayerOptions options;
       options.xOffset = c.xOffset;
+      options.storePositions = c.keep;
+      if (c.keep) {
+        gPlotPointXs.ReDim(1, 6002);
+        gPlotPointYs.ReDim(1, 6002);
+        for (int32_t j = 1; j <= 6002; ++j) gPlotPointXs(j) = gPlotPointYs(j) = -12345;
+      }
       m051DrawDataLayers(picture, in, options);
       gCancelRequested = 0;
     };
@@ -193,6 +205,16 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     EXPECT_TRUE(every.image() == last.image()) << c.name;
     // Points off the area are handed as they come.
     EXPECT_LT(last.handed * (c.narrowed ? 1 : 2), every.handed) << c.name;
+    if (c.keep) {
+      // Every point keeps its own position, drawn or covered, for a click to find it.
+      const LinearPlotMapping mapping(c.xOffset, gPlotXMin, gPlotXSpan, gPlotYMin, gPlotYSpan);
+      for (int32_t j = 1; j <= 6002; ++j) {
+        float px = 0, py = 0;
+        mapping.position(gPlotXValues(j), gPlotYValues(j), px, py);
+        ASSERT_EQ(std::bit_cast<uint32_t>(gPlotPointXs(j)), std::bit_cast<uint32_t>(px)) << c.name << " point " << j;
+        ASSERT_EQ(std::bit_cast<uint32_t>(gPlotPointYs(j)), std::bit_cast<uint32_t>(py)) << c.name << " point " << j;
+      }
+    }
   }
   gPlotXReversed = gPlotYReversed = 0;
 }

@@ -179,11 +179,20 @@ TEST_F(LogPositions, LinearMappingGivesTheGeneralMappingsPositionsToTheBit) {
                         {"flat reversed axes", 1, 1, 10, 7, 0, 3, 0}};
   uint32_t seed = 12345;
   auto next = [&seed] { return float((seed = seed * 1664525u + 1013904223u) >> 8) / float(1 << 24); };
+  // Besides values in and round the range, any finite float: far off, the subtraction itself
+  // rounds, and the block's lanes must round it as the one-point mapping does.
+  auto anyFloat = [&seed] {
+    float v;
+    do v = std::bit_cast<float>(seed = seed * 1664525u + 1013904223u);
+    while (!std::isfinite(v));
+    return v;
+  };
   for (const Case& c : cases) {
     gPlotXReversed = c.xReversed;
     gPlotYReversed = c.yReversed;
     const LinearPlotMapping mapping(c.xOffset, c.xMin, c.xSpan, c.yMin, c.ySpan);
     ASSERT_TRUE(mapping.linear) << c.name;
+    std::vector<float> xs, ys;
     for (int k = 0; k < 2000; ++k) {
       const float x = c.xMin + next() * c.xSpan * 1.2f, y = c.yMin + next() * c.ySpan * 1.2f;
       float px = 0, py = 0, ex = 0, ey = 0;
@@ -191,6 +200,18 @@ TEST_F(LogPositions, LinearMappingGivesTheGeneralMappingsPositionsToTheBit) {
       m049PlotPositionLog(c.xOffset, x, c.xMin, c.xSpan, y, c.yMin, c.ySpan, ex, ey);
       ASSERT_EQ(px, ex) << c.name << " x=" << x;
       ASSERT_EQ(py, ey) << c.name << " y=" << y;
+      xs.push_back(x), ys.push_back(y);
+      xs.push_back(anyFloat()), ys.push_back(anyFloat());
+    }
+    xs.push_back(c.xMin), ys.push_back(c.yMin);  // a count that is no whole number of lanes
+    // The positions of a block of points, worked out lane by lane, to the bit.
+    std::vector<float> pxs(xs.size()), pys(ys.size());
+    mapping.positions(xs.data(), ys.data(), int32_t(xs.size()), pxs.data(), pys.data());
+    for (size_t k = 0; k < xs.size(); ++k) {
+      float px = 0, py = 0;
+      mapping.position(xs[k], ys[k], px, py);
+      ASSERT_EQ(std::bit_cast<uint32_t>(pxs[k]), std::bit_cast<uint32_t>(px)) << c.name << " x=" << xs[k];
+      ASSERT_EQ(std::bit_cast<uint32_t>(pys[k]), std::bit_cast<uint32_t>(py)) << c.name << " y=" << ys[k];
     }
   }
 }

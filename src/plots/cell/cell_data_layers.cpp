@@ -84,11 +84,54 @@ public:
     return size_t(y) * size_t(m_width) + size_t(x);
   }
 
+  // cellOf for count positions, two at a time without branches; kUnsettled where the
+  // multiplication does not settle the pixel or the position is off the grid.
+  void cellsOf(const float* pxs, const float* pys, int32_t count, int32_t* cells) const;
+
 private:
   PixelRounding m_x, m_y;
   int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
   float m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
 };
+
+// A block's cell of a point that the block could not settle: the point's own test decides.
+constexpr int32_t kUnsettled = -1;
+
+typedef float TwoFloats __attribute__((vector_size(8)));
+typedef double TwoDoubles __attribute__((vector_size(16)));
+typedef int64_t TwoMasks __attribute__((vector_size(16)));
+typedef int32_t TwoInts __attribute__((vector_size(8)));
+
+void DataAreaPixels::cellsOf(const float* pxs, const float* pys, int32_t count, int32_t* cells) const {
+  const double xInverse = m_x.inverse(), yInverse = m_y.inverse();
+  const double left = m_left, top = m_top, width = m_width, height = m_height;
+  // A pixel of one axis as PixelRounding has it, less the grid's first; `settled` cleared where
+  // the division would decide or the pixel lies off the grid.
+  const auto pixels = [](TwoFloats twips, double inverse, double first, double length, TwoMasks& settled) {
+    const TwoDoubles q = __builtin_convertvector(twips, TwoDoubles) * inverse;
+    const TwoDoubles r = PixelRounding::nearest(q);
+    const TwoDoubles off = q - r;
+    const TwoDoubles pixel = r - first;
+    settled &= (off <= PixelRounding::kSettled) & (off >= -PixelRounding::kSettled) & (pixel >= 0.0) & (pixel < length);
+    return pixel;
+  };
+  int32_t i = 0;
+  for (; i + 2 <= count; i += 2) {
+    TwoFloats px, py;
+    std::memcpy(&px, pxs + i, sizeof px);
+    std::memcpy(&py, pys + i, sizeof py);
+    TwoMasks settled = {-1, -1};
+    const TwoDoubles column = pixels(px, xInverse, left, width, settled);
+    const TwoDoubles row = pixels(py, yInverse, top, height, settled);
+    const TwoDoubles cell = settled ? row * width + column : TwoDoubles{kUnsettled, kUnsettled};
+    const TwoInts numbers = __builtin_convertvector(cell, TwoInts);
+    std::memcpy(cells + i, &numbers, sizeof numbers);
+  }
+  for (; i < count; ++i) {
+    const size_t k = cellOf(pxs[i], pys[i]);
+    cells[i] = k == kOff ? kUnsettled : int32_t(k);
+  }
+}
 
 // The cells of points worked out from their values in single precision, without their
 // positions: within a few thousandths of a pixel of each position's own pixel coordinate. Where
@@ -103,8 +146,6 @@ QuickFloats splat(float v) { return QuickFloats{v, v, v, v}; }
 
 class QuickCells {
 public:
-  static constexpr int32_t kUnsure = -1;
-
   // Works out no cell.
   QuickCells() = default;
   // Usable with a linear mapping; where a position is wanted for each point anyway, it is not.
@@ -126,7 +167,7 @@ public:
 
   bool works() const { return m_works; }
 
-  // The cells of points 0..count-1 of xs and ys (count at most kQuickBlock), kUnsure where the
+  // The cells of points 0..count-1 of xs and ys (count at most kQuickBlock), kUnsettled where the
   // values do not tell.
   void cellsOf(const float* xs, const float* ys, int32_t count, int32_t* cells) const {
     const QuickFloats xFrom = splat(m_xFrom), xScale = splat(m_xScale), xAt = splat(m_xAt);
@@ -145,7 +186,7 @@ public:
       const QuickInts sure = (offX * offX <= kSureOff * kSureOff) & (offY * offY <= kSureOff * kSureOff) &
                              (column >= 0.0f) & (column < width) & (row >= 0.0f) & (row < height);
       // Whole numbers below 2^24: the cell number comes out exact.
-      const QuickFloats cell = sure ? row * width + column : splat(float(kUnsure));
+      const QuickFloats cell = sure ? row * width + column : splat(float(kUnsettled));
       const QuickInts numbers = __builtin_convertvector(cell, QuickInts);
       std::memcpy(cells4, &numbers, sizeof numbers);
     };
@@ -180,6 +221,15 @@ private:
   bool m_works = false;
 };
 
+// One point of a layer's loop: its number, its pixel's cell where the loop's block settled it
+// (else kUnsettled), and its position where the block worked that out (else null).
+struct LayerPoint {
+  int32_t j;
+  int32_t cell;
+  const float* px;
+  const float* py;
+};
+
 // What a layer's loop over the points reads: the plot arrays (the record numbers and slots only
 // when the layer is one slot's), the mapping, and where the positions go (null: not kept).
 struct LayerPoints {
@@ -198,37 +248,69 @@ struct LayerPoints {
     if (mapping) mapping->position(xs[j - 1], ys[j - 1], px, py);
     else m049PlotPositionLog(xOffset, xs[j - 1], gPlotXMin, gPlotXSpan, ys[j - 1], gPlotYMin, gPlotYSpan, px, py);
   }
-  // Point j's position, kept for the click lookup where positions are kept.
-  void place(int32_t j, float& px, float& py) const {
-    position(j, px, py);
-    if (keptXs != nullptr) {
-      keptXs[j - 1] = px;
-      keptYs[j - 1] = py;
+  // Point p's position: the block's where it worked one out.
+  void position(const LayerPoint& p, float& px, float& py) const {
+    if (p.px != nullptr) {
+      px = *p.px;
+      py = *p.py;
+    } else {
+      position(p.j, px, py);
     }
+  }
+  // Point p's position, kept for the click lookup where positions are kept.
+  void place(const LayerPoint& p, float& px, float& py) const {
+    position(p, px, py);
+    if (keptXs != nullptr) {
+      keptXs[p.j - 1] = px;
+      keptYs[p.j - 1] = py;
+    }
+  }
+  // A point that is not drawn is still found by a click where it lies.
+  void keep(const LayerPoint& p) const {
+    if (keptXs == nullptr) return;
+    float px, py;
+    place(p, px, py);
   }
 };
 
-// Every point of the layer in order, with its quick cell where `quick` works out cells (else
-// kUnsure), the count and the progress; `each` places and draws or notes it. False when the
-// user cancelled. The loop runs millions of times a cell: its inputs are copied into locals,
-// which the byte stores of a pixel grid cannot be taken to overwrite (a store through a byte
-// pointer may alias anything in memory).
+// What a layer's loop works out for a block of points before it looks at any of them: the
+// cells from the values, or the positions (a linear mapping) and, with an area, the cells from
+// those.
+struct BlockWork {
+  const QuickCells* quick = nullptr;
+  bool positions = false;
+  const DataAreaPixels* area = nullptr;
+};
+
+// Every point of the layer in order, with what the block worked out, the count and the
+// progress; `each` places and draws or notes it. False when the user cancelled. The loop runs
+// millions of times a cell: its inputs are copied into locals, which the byte stores of a pixel
+// grid cannot be taken to overwrite (a store through a byte pointer may alias anything in
+// memory).
 template <typename Each>
-bool forEachPoint(const LayerPoints& layer, const QuickCells& quick, ProcessingProgress& progress, int32_t* counter,
-                  Each each) {
+bool forEachPoint(const LayerPoints& layer, BlockWork work, ProcessingProgress& progress, int32_t* counter, Each each) {
   const LayerPoints in = layer;
-  const bool quickCells = quick.works();
+  const bool quickCells = work.quick != nullptr && work.quick->works();
+  const bool positions = !quickCells && work.positions && in.mapping != nullptr;
   int32_t cells[kQuickBlock];
-  std::fill_n(cells, kQuickBlock, QuickCells::kUnsure);
+  float pxs[kQuickBlock], pys[kQuickBlock];
+  std::fill_n(cells, kQuickBlock, kUnsettled);
   int32_t counted = 0;
   bool finished = true;
   for (int32_t first = 1; first <= in.count && finished; first += kQuickBlock) {
     const int32_t n = std::min(kQuickBlock, in.count - first + 1);
-    if (quickCells) quick.cellsOf(in.xs + (first - 1), in.ys + (first - 1), n, cells);
+    const float* xs = in.xs + (first - 1);
+    const float* ys = in.ys + (first - 1);
+    if (quickCells) {
+      work.quick->cellsOf(xs, ys, n, cells);
+    } else if (positions) {
+      in.mapping->positions(xs, ys, n, pxs, pys);
+      if (work.area != nullptr) work.area->cellsOf(pxs, pys, n, cells);
+    }
     for (int32_t t = 0; t < n; ++t) {
       const int32_t j = first + t;
       if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
-      each(j, cells[t]);
+      each(LayerPoint{j, cells[t], positions ? pxs + t : nullptr, positions ? pys + t : nullptr});
       ++counted;
       if (progress.step(j)) {
         finished = false;
@@ -257,11 +339,11 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
                           .keptYs = pass.storePositions ? &gPlotPointYs(1) : nullptr,
                           .mapping = mapping.linear ? &mapping : nullptr,
                           .xOffset = pass.xOffset};
-  auto run = [&](const QuickCells& quick, auto each) { return forEachPoint(layer, quick, progress, counter, each); };
+  auto run = [&](BlockWork work, auto each) { return forEachPoint(layer, work, progress, counter, each); };
   if (pass.target.IsMetafile()) {
-    return run(QuickCells(), [&](int32_t j, int32_t) {
+    return run({.positions = true}, [&](const LayerPoint& p) {
       float px, py;
-      layer.position(j, px, py);
+      layer.position(p, px, py);
       m009DrawPoint(pass.target, px, py, gSymbolRadius, pixelColour, circleColour);
     });
   }
@@ -269,23 +351,29 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   PointBatch batch(picture, std::span(&symbol, 1));
   const PointPainting painting = picture.PointsPainted(std::span(&symbol, 1));
   if (painting == PointPainting::EveryPoint) {
-    return run(QuickCells(), [&layer, &batch](int32_t j, int32_t) {
+    return run({.positions = true}, [&layer, &batch](const LayerPoint& p) {
       float px, py;
-      layer.place(j, px, py);
+      layer.place(p, px, py);
       batch.add(px, py);
     });
   }
   const DataAreaPixels area(picture, pass.xOffset);
-  // Without positions to keep, a point whose pixel its values tell for sure needs none.
+  // Without positions to keep, a point whose pixel its values tell for sure needs none; with
+  // them, the block works out the positions and their pixels.
   const QuickCells quick(mapping, area, picture.PixelTwipsX(), picture.PixelTwipsY(), layer.keptXs == nullptr);
+  const BlockWork work{.quick = &quick, .positions = true, .area = &area};
   if (painting == PointPainting::PixelsLandedOn) {
     // One colour: a point on a pixel that a point of this pass landed on already changes nothing.
     uint8_t* landed = area.clearedGrid(gPixelLandedOn).data();
-    return run(quick, [&layer, &batch, area, landed](int32_t j, int32_t cell) {
-      if (cell != QuickCells::kUnsure && landed[cell] != 0) return;
+    return run(work, [&layer, &batch, area, landed](const LayerPoint& p) {
+      if (p.cell != kUnsettled && landed[p.cell] != 0) {
+        layer.keep(p);
+        return;
+      }
       float px, py;
-      layer.place(j, px, py);
-      if (const size_t k = area.cellOf(px, py); k != DataAreaPixels::kOff) {
+      layer.place(p, px, py);
+      if (const size_t k = p.cell != kUnsettled ? size_t(p.cell) : area.cellOf(px, py);
+          k != DataAreaPixels::kOff) {
         if (landed[k] != 0) return;
         landed[k] = 1;
       }
@@ -302,15 +390,16 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
   std::fill_n(gShownPoints.begin(), words, uint64_t(0));
   uint64_t* shown = gShownPoints.data();
   auto show = [shown](int32_t j) { shown[size_t(j) / 64] |= uint64_t(1) << (size_t(j) % 64); };
-  const bool finished = run(quick, [&layer, area, lastOn, show](int32_t j, int32_t cell) {
-    if (cell != QuickCells::kUnsure) {
-      lastOn[cell] = j;
+  const bool finished = run(work, [&layer, area, lastOn, show](const LayerPoint& p) {
+    if (p.cell != kUnsettled) {
+      layer.keep(p);
+      lastOn[p.cell] = p.j;
       return;
     }
     float px, py;
-    layer.place(j, px, py);
-    if (const size_t k = area.cellOf(px, py); k != DataAreaPixels::kOff) lastOn[k] = j;
-    else show(j);
+    layer.place(p, px, py);
+    if (const size_t k = area.cellOf(px, py); k != DataAreaPixels::kOff) lastOn[k] = p.j;
+    else show(p.j);
   });
   for (size_t k = 0; k < area.cells(); ++k)
     if (lastOn[k] != 0) show(lastOn[k]);

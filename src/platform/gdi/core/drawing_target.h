@@ -110,17 +110,25 @@ public:
     const double q = double(twips) * m_inverse;
     const double r = nearest(q);
     const double off = q - r;
-    if (off > 0.499999 || off < -0.499999) return static_cast<int>(nearest(double(twips) / m_width));
+    if (off > kSettled || off < -kSettled) return static_cast<int>(nearest(double(twips) / m_width));
     return static_cast<int>(r);
   }
 
-private:
+  // The multiplication settles the pixel where the product lies at most this far from the
+  // nearest whole number; farther, next to a half, the division decides.
+  static constexpr double kSettled = 0.499999;
+  double inverse() const { return m_inverse; }
+
   // Adding 1.5 * 2^52 and taking it off again leaves q rounded as the processor rounds, to the
-  // nearest, halves to even (as nearbyint, which is a call on this processor's baseline).
-  static double nearest(double q) {
+  // nearest, halves to even (as nearbyint, which is a call on this processor's baseline). Works
+  // alike on each lane of a vector of doubles.
+  template <typename Double>
+  static Double nearest(Double q) {
     constexpr double kRound = 6755399441055744.0;
     return (q + kRound) - kRound;
   }
+
+private:
 
   double m_width;
   double m_inverse;
