@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <span>
 #include <utility>
@@ -146,6 +147,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
     int16_t reversed = 0;  // 1: X, 2: Y, 3: both
     bool narrowed = false;  // both ranges narrower than a cloud of points: points off every side
     bool keep = false;      // the positions kept for clicks, as a single plot keeps them
+    bool halves = false;    // whole-numbered values whose positions lie on the halves between pixels
   };
   const Case cases[] = {{"one pixel", 0, 0, 0, 0, 1000, false},
                         {"solid circles, a border of their own", 2, 0, 0, 0, 1000, false},
@@ -161,7 +163,9 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
                         {"points off every side, two layers", 2, 0, 1, 0, 2200, false, 2, true},
                         {"positions kept, one pixel", 0, 0, 0, 0, 1000, false, 0, false, true},
                         {"positions kept, three layers, reversed X", 2, 0, 3, 0, 1000, false, 1, false, true},
-                        {"positions kept, points off every side", 3, 0, 0, 0, 2200, false, 2, true, true}};
+                        {"positions kept, points off every side", 3, 0, 0, 0, 2200, false, 2, true, true},
+                        {"values on pixel halves", 0, 0, 0, 0, 1000, false, 0, false, false, true},
+                        {"values on pixel halves, positions kept", 2, 0, 0, 0, 1000, false, 0, false, true, true}};
   for (const Case& c : cases) {
     auto draw = [&](CountingPicture& picture) {
       makeCellCube(6002, c.separated);  // not a whole number of blocks of points
@@ -176,6 +180,15 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
         gPlotXValues(j) = xs(from), gPlotYValues(j) = ys(yFrom), gPlotRecordNumbers(j) = records(from);
       }
       gDataAreaLeft = 317.3f, gDataAreaTop = 211.9f, gDataAreaWidth = 600, gDataAreaHeight = 450;
+      if (c.halves) {
+        // X in hundreds, a pixel of 15 twips apart; Y in twenties, three pixels apart; both from
+        // an area edge on a half: every position is a tie that rounds to the even pixel.
+        gDataAreaLeft = 307.5f, gDataAreaTop = 202.5f;
+        for (int32_t j = 1; j <= 6002; ++j) {
+          gPlotXValues(j) = std::round(gPlotXValues(j) / 100) * 100;
+          gPlotYValues(j) = std::round(gPlotYValues(j) / 20) * 20;
+        }
+      }
       gDataAreaRight = gDataAreaLeft + gDataAreaWidth, gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
       gPlotXMin = c.xMin, gPlotXSpan = (c.narrowed ? 3800 : 5000) - c.xMin;
       if (c.narrowed) gPlotYMin = 50, gPlotYSpan = 100;

@@ -170,6 +170,12 @@ TEST(PixelRounding, LandsOnThePixelThePictureRoundsTo) {
     }
     for (int k = 0; k < 200000; ++k) positions.push_back(float((next() * 1.1 - 0.05) * 60000.0));
     for (const float t : positions) ASSERT_EQ(pixel(t), picture::toPixelCoord(t, width)) << "width " << width << " at " << t;
+    // A block of positions, two at a time (an odd count leaves one to the last).
+    positions.push_back(float(width * 7.5));
+    std::vector<double> pixels(positions.size());
+    pixel(positions.data(), int32_t(positions.size()), pixels.data());
+    for (size_t k = 0; k < positions.size(); ++k)
+      ASSERT_EQ(pixels[k], double(pixel(positions[k]))) << "width " << width << " at " << positions[k];
   }
 }
 

@@ -42,6 +42,9 @@ std::vector<uint8_t> gPixelLandedOn;
 std::vector<int32_t> gLastPointOnPixel;
 std::vector<uint64_t> gShownPoints;
 
+// A layer's loop works out what it can for a block of points before it looks at any of them.
+constexpr int32_t kBlockPoints = 256;  // a multiple of the lanes
+
 // The pixels of the data area that a picture puts points on, as cells of a grid; a point off
 // the area has none.
 class DataAreaPixels {
@@ -84,8 +87,8 @@ public:
     return size_t(y) * size_t(m_width) + size_t(x);
   }
 
-  // cellOf for count positions, two at a time without branches; kUnsettled where the
-  // multiplication does not settle the pixel or the position is off the grid.
+  // cellOf for count positions (at most a block), two at a time; kUnsettled where a position
+  // is off the grid.
   void cellsOf(const float* pxs, const float* pys, int32_t count, int32_t* cells) const;
 
 private:
@@ -97,33 +100,25 @@ private:
 // A block's cell of a point that the block could not settle: the point's own test decides.
 constexpr int32_t kUnsettled = -1;
 
-typedef float TwoFloats __attribute__((vector_size(8)));
 typedef double TwoDoubles __attribute__((vector_size(16)));
 typedef int64_t TwoMasks __attribute__((vector_size(16)));
 typedef int32_t TwoInts __attribute__((vector_size(8)));
 
 void DataAreaPixels::cellsOf(const float* pxs, const float* pys, int32_t count, int32_t* cells) const {
-  const double xInverse = m_x.inverse(), yInverse = m_y.inverse();
+  double columns[kBlockPoints], rows[kBlockPoints];
+  m_x(pxs, count, columns);
+  m_y(pys, count, rows);
   const double left = m_left, top = m_top, width = m_width, height = m_height;
-  // A pixel of one axis as PixelRounding has it, less the grid's first; `settled` cleared where
-  // the division would decide or the pixel lies off the grid.
-  const auto pixels = [](TwoFloats twips, double inverse, double first, double length, TwoMasks& settled) {
-    const TwoDoubles q = __builtin_convertvector(twips, TwoDoubles) * inverse;
-    const TwoDoubles r = PixelRounding::nearest(q);
-    const TwoDoubles off = q - r;
-    const TwoDoubles pixel = r - first;
-    settled &= (off <= PixelRounding::kSettled) & (off >= -PixelRounding::kSettled) & (pixel >= 0.0) & (pixel < length);
-    return pixel;
-  };
   int32_t i = 0;
   for (; i + 2 <= count; i += 2) {
-    TwoFloats px, py;
-    std::memcpy(&px, pxs + i, sizeof px);
-    std::memcpy(&py, pys + i, sizeof py);
-    TwoMasks settled = {-1, -1};
-    const TwoDoubles column = pixels(px, xInverse, left, width, settled);
-    const TwoDoubles row = pixels(py, yInverse, top, height, settled);
-    const TwoDoubles cell = settled ? row * width + column : TwoDoubles{kUnsettled, kUnsettled};
+    TwoDoubles column, row;
+    std::memcpy(&column, columns + i, sizeof column);
+    std::memcpy(&row, rows + i, sizeof row);
+    column -= left;
+    row -= top;
+    // Not a number fails every comparison.
+    const TwoMasks onGrid = (column >= 0.0) & (column < width) & (row >= 0.0) & (row < height);
+    const TwoDoubles cell = onGrid ? row * width + column : TwoDoubles{kUnsettled, kUnsettled};
     const TwoInts numbers = __builtin_convertvector(cell, TwoInts);
     std::memcpy(cells + i, &numbers, sizeof numbers);
   }
@@ -139,7 +134,6 @@ void DataAreaPixels::cellsOf(const float* pxs, const float* pys, int32_t count, 
 // decides. In a cell of millions of points most land on a pixel that a point took already, and
 // then need no position at all. The cells of a block of points are worked out four at a time
 // and without branches, before the loop over the block looks at any of them.
-constexpr int32_t kQuickBlock = 256;  // points, a multiple of the lanes
 typedef float QuickFloats __attribute__((vector_size(16)));
 typedef int32_t QuickInts __attribute__((vector_size(16)));
 QuickFloats splat(float v) { return QuickFloats{v, v, v, v}; }
@@ -167,13 +161,14 @@ public:
 
   bool works() const { return m_works; }
 
-  // The cells of points 0..count-1 of xs and ys (count at most kQuickBlock), kUnsettled where the
-  // values do not tell.
-  void cellsOf(const float* xs, const float* ys, int32_t count, int32_t* cells) const {
+  // The cells of points 0..count-1 of xs and ys (count at most kBlockPoints), kUnsettled where the
+  // values do not tell. Answers how many they do not tell.
+  int32_t cellsOf(const float* xs, const float* ys, int32_t count, int32_t* cells) const {
     const QuickFloats xFrom = splat(m_xFrom), xScale = splat(m_xScale), xAt = splat(m_xAt);
     const QuickFloats yFrom = splat(m_yFrom), yScale = splat(m_yScale), yAt = splat(m_yAt);
     const QuickFloats left = splat(float(m_left)), top = splat(float(m_top));
     const QuickFloats width = splat(float(m_width)), height = splat(float(m_height));
+    QuickInts unsettled = {0, 0, 0, 0};  // -1 a lane
     auto cellsOfFour = [&](const float* x4, const float* y4, int32_t* cells4) {
       QuickFloats x, y;
       std::memcpy(&x, x4, sizeof x);
@@ -187,6 +182,7 @@ public:
                              (column >= 0.0f) & (column < width) & (row >= 0.0f) & (row < height);
       // Whole numbers below 2^24: the cell number comes out exact.
       const QuickFloats cell = sure ? row * width + column : splat(float(kUnsettled));
+      unsettled += ~sure;
       const QuickInts numbers = __builtin_convertvector(cell, QuickInts);
       std::memcpy(cells4, &numbers, sizeof numbers);
     };
@@ -201,6 +197,8 @@ public:
       cellsOfFour(x4, y4, cells4);
       std::copy(cells4, cells4 + (count - i), cells + i);
     }
+    // The padding lanes of the last few count too: an estimate is all the caller needs.
+    return -(unsettled[0] + unsettled[1] + unsettled[2] + unsettled[3]);
   }
 
 private:
@@ -291,26 +289,28 @@ template <typename Each>
 bool forEachPoint(const LayerPoints& layer, BlockWork work, ProcessingProgress& progress, int32_t* counter, Each each) {
   const LayerPoints in = layer;
   const bool quickCells = work.quick != nullptr && work.quick->works();
-  const bool positions = !quickCells && work.positions && in.mapping != nullptr;
-  int32_t cells[kQuickBlock];
-  float pxs[kQuickBlock], pys[kQuickBlock];
-  std::fill_n(cells, kQuickBlock, kUnsettled);
+  const bool canPlace = work.positions && in.mapping != nullptr;
+  int32_t cells[kBlockPoints];
+  float pxs[kBlockPoints], pys[kBlockPoints];
+  std::fill_n(cells, kBlockPoints, kUnsettled);
   int32_t counted = 0;
   bool finished = true;
-  for (int32_t first = 1; first <= in.count && finished; first += kQuickBlock) {
-    const int32_t n = std::min(kQuickBlock, in.count - first + 1);
+  for (int32_t first = 1; first <= in.count && finished; first += kBlockPoints) {
+    const int32_t n = std::min(kBlockPoints, in.count - first + 1);
     const float* xs = in.xs + (first - 1);
     const float* ys = in.ys + (first - 1);
-    if (quickCells) {
-      work.quick->cellsOf(xs, ys, n, cells);
-    } else if (positions) {
+    // Values that put many points next to the half between two pixels (whole numbers on some
+    // spans do) leave the quick cells unsettled: then the block's positions settle them.
+    const int32_t unsettled = quickCells ? work.quick->cellsOf(xs, ys, n, cells) : n;
+    const bool placed = canPlace && unsettled * 8 > n;
+    if (placed) {
       in.mapping->positions(xs, ys, n, pxs, pys);
       if (work.area != nullptr) work.area->cellsOf(pxs, pys, n, cells);
     }
     for (int32_t t = 0; t < n; ++t) {
       const int32_t j = first + t;
       if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
-      each(LayerPoint{j, cells[t], positions ? pxs + t : nullptr, positions ? pys + t : nullptr});
+      each(LayerPoint{j, cells[t], placed ? pxs + t : nullptr, placed ? pys + t : nullptr});
       ++counted;
       if (progress.step(j)) {
         finished = false;

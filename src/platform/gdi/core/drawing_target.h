@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -106,29 +107,58 @@ class PixelRounding {
 public:
   explicit PixelRounding(double twipsPerPixel) : m_width(twipsPerPixel), m_inverse(1.0 / twipsPerPixel) {}
   // For positions whose quotient lies well inside the range of int (a picture and its margins).
-  int operator()(float twips) const {
-    const double q = double(twips) * m_inverse;
-    const double r = nearest(q);
-    const double off = q - r;
-    if (off > kSettled || off < -kSettled) return static_cast<int>(nearest(double(twips) / m_width));
-    return static_cast<int>(r);
+  int operator()(float twips) const { return static_cast<int>(pixel(twips)); }
+
+  // operator() for count positions, two at a time, each pixel a whole number in a double: no
+  // range is asked of the positions (one far off the picture, or not a number, gives a pixel far
+  // off, or not a number). Whole-numbered values often put positions on halves: where any is
+  // next to a half, a second pass divides every pair and keeps the quotients next to halves.
+  void operator()(const float* twips, int32_t count, double* pixels) const {
+    typedef float TwoFloats __attribute__((vector_size(8)));
+    typedef double TwoDoubles __attribute__((vector_size(16)));
+    typedef int64_t TwoMasks __attribute__((vector_size(16)));
+    const auto pass = [&](bool divide) {
+      TwoMasks halves = {0, 0};
+      int32_t i = 0;
+      for (; i + 2 <= count; i += 2) {
+        TwoFloats two;
+        std::memcpy(&two, twips + i, sizeof two);
+        const TwoDoubles t = __builtin_convertvector(two, TwoDoubles);
+        const TwoDoubles q = t * m_inverse;
+        TwoDoubles r = nearest(q);
+        const TwoDoubles off = q - r;
+        const TwoMasks nextToHalf = (off > kSettled) | (off < -kSettled);
+        if (divide) r = nextToHalf ? nearest(t / m_width) : r;
+        halves |= nextToHalf;
+        std::memcpy(pixels + i, &r, sizeof r);
+      }
+      for (; i < count; ++i) pixels[i] = pixel(twips[i]);
+      return (halves[0] | halves[1]) != 0;
+    };
+    if (pass(false)) pass(true);
   }
 
+private:
   // The multiplication settles the pixel where the product lies at most this far from the
   // nearest whole number; farther, next to a half, the division decides.
   static constexpr double kSettled = 0.499999;
-  double inverse() const { return m_inverse; }
+
+  double pixel(float twips) const {
+    const double q = double(twips) * m_inverse;
+    const double r = nearest(q);
+    const double off = q - r;
+    if (off > kSettled || off < -kSettled) return nearest(double(twips) / m_width);
+    return r;
+  }
 
   // Adding 1.5 * 2^52 and taking it off again leaves q rounded as the processor rounds, to the
-  // nearest, halves to even (as nearbyint, which is a call on this processor's baseline). Works
-  // alike on each lane of a vector of doubles.
+  // nearest, halves to even (as nearbyint, which is a call on this processor's baseline). Alike
+  // on each lane of a vector of doubles.
   template <typename Double>
   static Double nearest(Double q) {
     constexpr double kRound = 6755399441055744.0;
     return (q + kRound) - kRound;
   }
-
-private:
 
   double m_width;
   double m_inverse;
