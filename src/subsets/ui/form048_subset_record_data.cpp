@@ -55,12 +55,14 @@ struct RecordListing {
 
 // One row of the list: the position in the subset's record list, the record number, then the
 // chosen dimensions' value labels and the chosen measures' values, with the marks of missing and
-// invalid values. Measures read as they do on the plots' scales.
-std::string recordRowText(const RecordListing& listing, int index) {
+// invalid values. Measures read as they do on the plots' scales. Written over `row`: a loop
+// that measures millions of rows keeps one buffer for them.
+void writeRecordRow(const RecordListing& listing, int index, std::string& row) {
   const int32_t record = listing.records[static_cast<std::size_t>(index)];
   // As Format(position, "###,##0") and Format(record, "#####0") write them, without going
   // through the pattern: a subset lists millions of rows.
-  std::string row = processingCountText(listing.firstPosition + index);
+  row.clear();
+  row += processingCountText(listing.firstPosition + index);
   row += '\t';
   row += std::to_string(record);
   for (const int16_t d : listing.dimensions) {
@@ -81,6 +83,11 @@ std::string recordRowText(const RecordListing& listing, int index) {
       row += number;
     }
   }
+}
+
+std::string recordRowText(const RecordListing& listing, int index) {
+  std::string row;
+  writeRecordRow(listing, index, row);
   return row;
 }
 
@@ -301,9 +308,11 @@ void m031LockedInitForm048() {
   // Each row is made once here to measure its cells, and is made again only when it is shown.
   ListGrid::ColumnFit fit = list.columnFit();
   ProcessingProgress progress(gRecordDataShown);
+  std::string row;
   for (int32_t p = gRecordDataFirst; p <= gRecordDataLast; ++p) {
     listing->records.push_back(gActiveRecordNumbers(p));
-    fit.add(recordRowText(*listing, p - gRecordDataFirst));
+    writeRecordRow(*listing, p - gRecordDataFirst, row);
+    fit.add(row);
     if (progress.step(p - gRecordDataFirst + 1)) break;
   }
   listing->records.shrink_to_fit();
