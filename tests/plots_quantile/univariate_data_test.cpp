@@ -149,39 +149,38 @@ struct LongSortRow {
   std::vector<float> (*make)();
 };
 
+// count values from a seeded linear congruential sequence: valueOf(state) after each step.
+template <typename ValueOf>
+std::vector<float> seededValues(int count, uint32_t seed, ValueOf valueOf) {
+  std::vector<float> values;
+  values.reserve(size_t(count));
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    values.push_back(valueOf(seed));
+  }
+  return values;
+}
+
 std::vector<float> longSortWideRange() {
   // Negatives, zero, tiny and huge numbers.
-  std::vector<float> values;
-  uint32_t seed = 7;
-  for (int i = 0; i < 200000; ++i) {
-    seed = seed * 1664525u + 1013904223u;
+  std::vector<float> values = seededValues(200000, 7, [](uint32_t seed) {
     const float magnitude = float(seed >> 8) / 1024.0f;
-    values.push_back((seed & 1) ? -magnitude : magnitude);
-  }
+    return (seed & 1) ? -magnitude : magnitude;
+  });
   values.insert(values.end(), {0.0f, -1e-30f, 1e-30f, 3e38f, -3e38f, -0.5f, 0.5f});
   return values;
 }
 
 std::vector<float> longSortOneTopDigit() {
   // Values in [1, 1.5): the top digit of every key is the same.
-  std::vector<float> values;
-  uint32_t seed = 3;
-  for (int i = 0; i < 100000; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    values.push_back(1.0f + float(seed >> 10) / float(1u << 23));
-  }
-  return values;
+  return seededValues(100000, 3, [](uint32_t seed) { return 1.0f + float(seed >> 10) / float(1u << 23); });
 }
 
 std::vector<float> longSortFewMiddleDigits() {
   // Values in [1, 1.0078): one top digit, 64 middle digits, any low digit.
-  std::vector<float> values;
-  uint32_t seed = 5;
-  for (int i = 0; i < 100000; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    values.push_back(1.0f + std::ldexp(float((seed >> 20) % 64), -13) + std::ldexp(float((seed >> 8) % 1024), -23));
-  }
-  return values;
+  return seededValues(100000, 5, [](uint32_t seed) {
+    return 1.0f + std::ldexp(float((seed >> 20) % 64), -13) + std::ldexp(float((seed >> 8) % 1024), -23);
+  });
 }
 
 std::vector<float> longSortOnlyTopDigits() {
@@ -219,12 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LongSort, testing::ValuesIn(kLongSortRows),
 // the order is that of one pass, and the octile bands found by halving are those of a full read.
 TEST(UnivariateData, MillionsOfValuesLetEventsThroughAndComeOutAsInOnePass) {
   const int32_t n = 1'500'000;
-  std::vector<float> values(static_cast<size_t>(n));
-  uint32_t seed = 11;
-  for (float& v : values) {
-    seed = seed * 1664525u + 1013904223u;
-    v = float(int32_t(seed >> 4) - (1 << 27)) / 64.0f;
-  }
+  std::vector<float> values = seededValues(n, 11, [](uint32_t seed) { return float(int32_t(seed >> 4) - (1 << 27)) / 64.0f; });
   std::vector<float> expected = values;
   std::sort(expected.begin(), expected.end());
   static int runs = 0;
