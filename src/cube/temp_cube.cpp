@@ -11,19 +11,23 @@
 #include "shell/error_state.h"
 #include "shell/locator.h"
 #include "shell/settings_folders.h"
+#include "shell/stale_temporary_files.h"
 
 int16_t (*gAskSaveReadOnlyCube)() = nullptr;
 
 namespace {
 
-// A file that is read-only for its owner is still deleted, as the read-only attribute never
-// protected a file from the program itself.
-void deleteEvenIfReadOnly(const std::string& path) {
-  if (!FileSystem::fileExists(path)) return;
-  std::error_code ec;
-  std::filesystem::permissions(path, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add, ec);
-  FileSystem::deleteFile(path);
+// A working copy that is read-only for its owner is still deleted, as the read-only attribute
+// never protected a file from the program itself. Once it is gone, the next start has nothing
+// to remove.
+void deleteCopyEvenIfReadOnly(const std::string& path) {
+  if (FileSystem::fileExists(path)) {
+    std::error_code ec;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+    FileSystem::deleteFile(path);
+  }
+  recordTemporaryFileGone(path);
 }
 
 }  // namespace
@@ -42,13 +46,15 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
       gOpenCubeFilePath.clear();
       gNoCubeOpen = 1;
     }
-    deleteEvenIfReadOnly(copyPath);
+    deleteCopyEvenIfReadOnly(copyPath);
   }
   const int16_t n = int16_t(10 * header.Version + header.Release);
   const bool known = n == 21 || n == 22 || n == 23 || n == 31 || n == 32 || n == 33;
   if (!known) {
     file.close();
-    // The empty copy stays until the next copy of that name replaces it.
+    // The empty copy stays until the next copy of that name replaces it, or a later start
+    // removes it.
+    recordTemporaryFile(TemporaryFileKind::CubeCopy, copyPath);
     RecordFile::open(copyPath, RecordFile::Access::ReadWrite).close();
     status = 1;
     message = "Your copy of Morvane is too old to read this cube.";
@@ -56,6 +62,8 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   }
   // The record is copied unchanged, in its own release: an older one is converted in the copy.
   file.close();
+  // Recorded before it exists, so that a run killed while the copy is open leaves nothing for good.
+  recordTemporaryFile(TemporaryFileKind::CubeCopy, copyPath);
   FileSystem::copyFile(cubePath, copyPath, true);
   std::filesystem::permissions(copyPath,
                                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
@@ -76,7 +84,7 @@ void m007ProcessTempCube() {
   if (answer == 2) return;
   openCubeFile().close();
   gCubeFileNumber = 0;
-  if (!gCubeFilePath.empty()) deleteEvenIfReadOnly(gCubeFilePath);
+  if (!gCubeFilePath.empty()) deleteCopyEvenIfReadOnly(gCubeFilePath);
   gOpenCubeFilePath.clear();
   gCubeFolder.clear();
   gCubeFilePath.clear();
@@ -92,7 +100,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   saveFileAtomic(newPath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   RecordFile saved = RecordFile::open(newPath, RecordFile::Access::ReadWrite);
   openCubeFile().close();
-  if (!cubePath.empty()) deleteEvenIfReadOnly(cubePath);
+  if (!cubePath.empty()) deleteCopyEvenIfReadOnly(cubePath);
   openCubeFile() = std::move(saved);
   gCubeFileNumber = 1;
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);

@@ -160,50 +160,18 @@ void fitControlRectanglesToScreen() {
                      c.SubsetDefinitionWindowHeight, inside);
 }
 
-// Files that runs killed in the middle of a save or with a read-only copy open left behind: every
-// one older than this run's lock is no file of a running copy. Says nothing unless one cannot be
-// removed: then one line for the message bar, naming the first.
+// Files that runs killed in the middle of a save or with a read-only copy open left behind, as
+// their list records them. Says nothing unless one cannot be removed: then one line for the
+// message bar, naming the first.
 std::vector<std::string> removeLeftoversOfKilledRuns() {
-  auto parentFolderOf = [](const std::string& path) { return std::filesystem::path(path).parent_path().string(); };
-  std::vector<std::string> folders;
-  std::string temporaryCubes;
-  auto add = [&](const std::function<std::string()>& folder) {
-    try {
-      const std::string f = folder();
-      if (!f.empty()) folders.push_back(f);
-    } catch (const RuntimeError&) {
-      // A folder that cannot be found holds nothing to remove.
-    }
-  };
-  add([] { return Trim(gControl.CubeFolder); });
-  add([] { return m029GetMyCubesFolder(); });
-  add([] { return m029GetLocalAppDataFolder(); });
-  add([&] { return parentFolderOf(m029GetControlFilePath()); });
-  std::string notedList;
+  std::vector<std::string> failures;
   try {
-    notedList = temporaryFolderListPath();
-    for (const std::string& f : notedTemporaryFolders(notedList))
-      if (!f.empty()) folders.push_back(f);
+    const std::string temporaryCubes = std::filesystem::path(m029GetTempFilePath("x")).parent_path().string();
+    failures = removeRecordedTemporaryFiles(temporaryFolderListPath(), temporaryCubes);
   } catch (const RuntimeError&) {
+    // Without a settings folder there is no list, and nothing to remove.
   }
-  try {
-    temporaryCubes = parentFolderOf(m029GetTempFilePath("x"));
-  } catch (const RuntimeError&) {
-  }
-  std::error_code ec;
-  const auto lockTime = std::filesystem::last_write_time(gInstanceLock->path(), ec);
-  if (ec) return {};
-  const auto startedAt = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-      std::chrono::file_clock::to_sys(lockTime));
-  const std::vector<std::string> failures = removeStaleTemporaryFiles(folders, temporaryCubes, startedAt);
-  if (failures.empty()) {
-    // Every noted folder has been looked in; a save of this run notes its folder anew.
-    try {
-      if (!notedList.empty() && FileSystem::fileExists(notedList)) FileSystem::deleteFile(notedList);
-    } catch (const RuntimeError&) {
-    }
-    return {};
-  }
+  if (failures.empty()) return {};
   std::string notice = " Could not remove a temporary file left by an earlier run: " + failures.front();
   if (failures.size() > 1) notice += " (and " + std::to_string(failures.size() - 1) + " more)";
   return {notice};
@@ -271,6 +239,11 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
   gCubeFilePath = Trim(gControl.CubeFilePath);
 }
 
+std::string instanceLockFailureText(const SingleInstanceLock& lock) {
+  return "Morvane cannot start: it could not make its lock file in the folder \"" + lock.folder() + "\" (" +
+         lock.failure() + "). Make that folder writable, or free space on its disk, and start Morvane again.";
+}
+
 std::string commandLineRefusalText(const std::string& path, const std::string& reason) {
   return " Could not open \"" + path + "\":" + reason;
 }
@@ -325,14 +298,21 @@ bool m001Main(const std::string& argumentText) {
   gSpecialFolderFinders = {&SpecialFolders::localAppDataFolder, &SpecialFolders::personalFolder,
                            &SpecialFolders::desktopFolder};
   gInstanceLock = std::make_unique<SingleInstanceLock>(kInstanceLockName, instanceLockFolder());
-  if (!gInstanceLock->tryLock()) {
+  switch (gInstanceLock->tryLock()) {
+  case SingleInstanceLock::State::Held:
+    break;
+  case SingleInstanceLock::State::HeldByAnother:
     MsgBox("You can only run a single copy of Morvane", vbOKOnly, "Morvane");
+    return false;
+  case SingleInstanceLock::State::CannotBeMade:
+    // Without the lock a second copy could write the same settings files at the same time.
+    MsgBox(instanceLockFailureText(*gInstanceLock), vbOKOnly, "Morvane");
     return false;
   }
   const std::string commandPath = commandLinePath(argumentText);
 
   installSubsystems();
-  installTemporaryFolderNotes();
+  installTemporaryFileRecords();
   m001ResetHelpWindowRect();
   gTwipsPerPixel = static_cast<float>(Screen::TwipsPerPixelX());
   gdi::installQtGdiServices();

@@ -26,6 +26,10 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
 // The main window's message for a command-line file that did not open.
 std::string commandLineRefusalText(const std::string& path, const std::string& reason);
 
+// The message of a start that could not make its single-instance lock: the folder and the reason.
+class SingleInstanceLock;
+std::string instanceLockFailureText(const SingleInstanceLock& lock);
+
 void m001SetStartValues();
 
 

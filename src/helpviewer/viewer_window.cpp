@@ -24,13 +24,12 @@ ShellFileRecord readRecord(const RecordFile& file) {
   return decodeShellFileRecord(file.readAll(), file.path());
 }
 
-// Morvane holds its single-instance lock for its whole run; a viewer that can take the lock was
-// not started by it.
+// Morvane holds its single-instance lock for its whole run; only a lock that a running process
+// holds means Morvane started the viewer. A lock that cannot be made there was not made by a
+// Morvane either, since none runs without it.
 bool morvaneIsRunning() {
   SingleInstanceLock probe(kInstanceLockName, instanceLockFolder());
-  if (!probe.tryLock()) return true;
-  probe.unlock();
-  return false;
+  return probe.tryLock() == SingleInstanceLock::State::HeldByAnother;
 }
 
 // Tests that start the viewer wait for this line to know the topic is on the screen; a user who

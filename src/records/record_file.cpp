@@ -207,22 +207,21 @@ void writeThrough(int fd, const std::string& path, const RecordFill& fill, const
   writer.finish();
 }
 
-TemporaryFolderNote gTemporaryFolderNote = nullptr;
+TemporaryFileNote gTemporaryFileNote = nullptr;
 
-void noteTemporaryFolder(const std::string& folder) {
-  if (gTemporaryFolderNote) gTemporaryFolderNote(folder);
-}
-
-// The hidden name of a save's temporary file beside `path`: "." + its name + "." + six letters or
-// digits, the pattern that start-up looks for.
-std::string temporaryNamePattern(const std::string& path) {
-  return parentOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
+// Tells the note about a named temporary file; errno is kept for the caller's report.
+void noteTemporaryFile(const std::string& path, bool made) {
+  if (!gTemporaryFileNote) return;
+  const int err = errno;
+  gTemporaryFileNote(path, made);
+  errno = err;
 }
 
 // A save's file in the making. Where the file system can (ext4, xfs, btrfs, tmpfs) it has no
 // name until it is complete, so a run killed while writing it leaves nothing under any name.
 // Elsewhere (vfat, older network file systems) it is a hidden file beside the target, which
-// only a failure removes; its folder is noted first, so that the next start looks there for it.
+// only a failure removes; its path is noted before it is made, so that the next start after a
+// kill removes it.
 struct TemporaryFile {
   int fd = -1;
   std::string path;  // "" while it has no name
@@ -230,9 +229,45 @@ struct TemporaryFile {
   // Removes what the save made: an unnamed file goes with its descriptor.
   void discard() {
     ::close(fd);
-    if (!path.empty()) ::unlink(path.c_str());
+    if (path.empty()) return;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) noteTemporaryFile(path, false);
   }
 };
+
+// A hidden name beside `path` for its temporary file: "." + its name + "." + six letters or
+// digits, the form that start-up checks a recorded path against. The six characters come from a
+// small generator.
+std::string hiddenTemporaryName(const std::string& path) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static uint64_t state = uint64_t(::getpid()) * 0x9E3779B97F4A7C15ull ^ uint64_t(::time(nullptr));
+  std::string name = parentOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
+  for (size_t i = name.size() - 6; i < name.size(); ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    name[i] = kLetters[(state >> 33) % (sizeof(kLetters) - 1)];
+  }
+  return name;
+}
+
+// Makes a file under a hidden name beside `path` with `make` (true when made, else false with
+// errno), noting each name before it is tried and again when it could not be had; a name that is
+// taken is drawn again. False with errno when no name could be had.
+template <typename Make>
+bool makeUnderHiddenName(TemporaryFile& temporary, const std::string& path, Make make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = hiddenTemporaryName(path);
+    noteTemporaryFile(name, true);
+    if (make(name)) {
+      temporary.path = name;
+      return true;
+    }
+    const int err = errno;
+    noteTemporaryFile(name, false);
+    errno = err;
+    if (err != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
 
 // Linking a descriptor by its /proc name needs no privilege, unlike linking it by the descriptor
 // itself; without /proc an unnamed file could never be given a name, and none is made.
@@ -253,11 +288,11 @@ TemporaryFile openTemporaryBeside(const std::string& path, const SaveOptions& op
     if (file.fd >= 0) return file;
   }
 #endif
-  noteTemporaryFolder(parentOf(path));
-  std::string pattern = temporaryNamePattern(path);
-  file.fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (file.fd < 0) raiseOsError(errno, path);
-  file.path = pattern;
+  const bool made = makeUnderHiddenName(file, path, [&](const std::string& name) {
+    file.fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return file.fd >= 0;
+  });
+  if (!made) raiseOsError(errno, path);
   return file;
 }
 
@@ -294,29 +329,6 @@ bool linkUnnamed(int fd, const std::string& path) {
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-// A link cannot replace a file: the complete file is linked under a hidden name beside `path`,
-// to be renamed over it at once. The six characters come from a small generator; a name that is
-// taken is drawn again.
-bool linkUnnamedUnderHiddenName(TemporaryFile& temporary, const std::string& path) {
-  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static uint64_t state = uint64_t(::getpid()) * 0x9E3779B97F4A7C15ull ^ uint64_t(::time(nullptr));
-  const std::string pattern = temporaryNamePattern(path);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = pattern;
-    for (size_t i = name.size() - 6; i < name.size(); ++i) {
-      state = state * 6364136223846793005ull + 1442695040888963407ull;
-      name[i] = kLetters[(state >> 33) % (sizeof(kLetters) - 1)];
-    }
-    if (linkUnnamed(temporary.fd, name)) {
-      temporary.path = name;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  errno = EEXIST;
-  return false;
-}
-
 // Puts the finished temporary file in the place of `path` and makes that durable. An unnamed file
 // takes the name at once when nothing has it; else, as a named temporary file does, it replaces
 // the old file by a rename. On failure the temporary file is gone and the old file untouched.
@@ -329,11 +341,14 @@ void commitTemporary(TemporaryFile& temporary, const std::string& path) {
   if (!linked) {
     if (temporary.path.empty()) {
       if (errno != EEXIST) fail(errno);
-      // For the moment between the link and the rename the file has a name.
-      noteTemporaryFolder(parentOf(path));
-      if (!linkUnnamedUnderHiddenName(temporary, path)) fail(errno);
+      // A link cannot replace a file: the complete file is linked under a hidden name, to be
+      // renamed over it at once. For that moment the file has a name.
+      const int fd = temporary.fd;
+      if (!makeUnderHiddenName(temporary, path, [fd](const std::string& name) { return linkUnnamed(fd, name); }))
+        fail(errno);
     }
     if (::rename(temporary.path.c_str(), path.c_str()) != 0) fail(errno);
+    noteTemporaryFile(temporary.path, false);
   }
   const int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -475,4 +490,4 @@ void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes, con
   saveFileAtomic(path, [&](RecordWriter& w) { w.writeBytes(bytes.data(), bytes.size()); }, options);
 }
 
-void setTemporaryFolderNote(TemporaryFolderNote note) { gTemporaryFolderNote = note; }
+void setTemporaryFileNote(TemporaryFileNote note) { gTemporaryFileNote = note; }

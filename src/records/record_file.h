@@ -99,7 +99,9 @@ void saveFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
 
 // Where the file system has no unnamed files, and for the moment between the link and the
 // rename, a save's temporary file is a hidden one named after the target (".Name.CUBE.Ab12Cd"),
-// which a killed run leaves behind. Its folder is told to the note set here before the file gets
-// that name, so that the next start can look there for it. Unset, nothing is told.
-using TemporaryFolderNote = void (*)(const std::string& folder);
-void setTemporaryFolderNote(TemporaryFolderNote note);
+// which a killed run leaves behind. Its full path is told to the note set here before the file
+// gets that name (`made` true), and again once it is gone or has been renamed into place (`made`
+// false), so that the next start can remove exactly the files of killed runs and nothing else.
+// Unset, nothing is told. The note must not throw.
+using TemporaryFileNote = void (*)(const std::string& path, bool made);
+void setTemporaryFileNote(TemporaryFileNote note);

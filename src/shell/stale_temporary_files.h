@@ -1,9 +1,11 @@
 #pragma once
 // Temporary files a run left behind when it was killed: the hidden file an atomic save writes
 // beside its target (".Name.CUBE.Ab12Cd"), and the copies of read-only cubes in the temporary-cube
-// folder. The next start removes them, so that a killed import does not keep its bytes forever.
+// folder. Each is recorded by its full path in a list in the settings folder before it is made,
+// and recorded as gone once it is removed or has its final name; the next start removes what the
+// list still holds of runs that have ended. A file is never removed for its name alone: the list
+// says which files the program made, the name and the kind of file only confirm it.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,22 +15,41 @@ bool isAtomicSaveLeftover(const std::string& name);
 // True for the name of a cube copy in the temporary-cube folder: a name ending in ".CUBE".
 bool isTemporaryCubeCopy(const std::string& name);
 
-// Removes from each of `folders` the atomic-save leftovers, and from `temporaryCubeFolder` the
-// cube copies as well, that were last written before `startedAt` (a file of the running copy of
-// the program is never older than its start). Gives one line for each file that could not be
-// removed, its path and why; none when all went.
-std::vector<std::string> removeStaleTemporaryFiles(const std::vector<std::string>& folders,
-                                                   const std::string& temporaryCubeFolder,
-                                                   std::chrono::system_clock::time_point startedAt);
+enum class TemporaryFileKind { Save, CubeCopy };
 
-// The folders outside those that start-up always looks in, where a save had a named temporary
-// file: on a file system without unnamed files, or for the moment a replacement takes its place
-// (records/record_file.h). `listPath` holds them one a line; a folder is added once, before the
-// file exists, and a list that cannot be written is no reason to fail the save.
-void noteTemporaryFolderIn(const std::string& listPath, const std::string& folder);
-// The folders of the list; none when there is no list.
-std::vector<std::string> notedTemporaryFolders(const std::string& listPath);
+// A file the list holds as made and not yet gone, with the process that made it.
+struct RecordedTemporaryFile {
+  TemporaryFileKind kind;
+  long process;
+  std::string path;
+  bool operator==(const RecordedTemporaryFile&) const = default;
+};
+
+// The list is only read when it is a regular file (not a link, a device or a FIFO) of at most this
+// size; anything else is passed over as if there were no list, and nothing is recorded in it.
+constexpr long long kTemporaryFileListMaxBytes = 1 << 20;
+
+// Records in the list at `listPath` that this process is about to make the file `path` (made
+// relative to the working folder when it is not absolute), or that it is gone. A list that cannot
+// be written is no reason to fail the save: nothing is recorded then.
+void recordTemporaryFileIn(const std::string& listPath, TemporaryFileKind kind, const std::string& path);
+void recordTemporaryFileGoneIn(const std::string& listPath, const std::string& path);
+// The files the list holds as made and not gone, in the order recorded; none when there is no
+// list or it is not fit to be read.
+std::vector<RecordedTemporaryFile> recordedTemporaryFiles(const std::string& listPath);
+
+// Removes the files the list holds of processes that have ended, each only when it still exists
+// as a regular file with the name of its kind (a cube copy only in `temporaryCubeFolder`); any
+// other line is dropped. The list keeps the files of running processes and those that could not
+// be removed. Gives one line for each file that could not be removed, its path and why.
+std::vector<std::string> removeRecordedTemporaryFiles(const std::string& listPath,
+                                                      const std::string& temporaryCubeFolder);
+
 // The program's list, "TemporaryFolders.txt" in the settings folder.
 std::string temporaryFolderListPath();
-// Has every save note its folder in the program's list.
-void installTemporaryFolderNotes();
+// The same, for the running program: records in its list, and says nothing when the settings
+// folder cannot be found.
+void recordTemporaryFile(TemporaryFileKind kind, const std::string& path);
+void recordTemporaryFileGone(const std::string& path);
+// Has every save record its named temporary files in the program's list.
+void installTemporaryFileRecords();

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -434,7 +436,7 @@ TEST_F(StartupTest, TheInstanceLockIsInTheSettingsFolder) {
   ::setenv("XDG_RUNTIME_DIR", (folder + "/another-run").c_str(), 1);
   std::filesystem::create_directories(folder + "/another-run");
   SingleInstanceLock second("Morvane", settings);
-  EXPECT_FALSE(second.tryLock());
+  EXPECT_EQ(second.tryLock(), SingleInstanceLock::State::HeldByAnother);
   m001Shutdown();
 }
 
@@ -458,50 +460,151 @@ TEST_F(StartupTest, TheHelpViewerFindsTheRunningProgram) {
   m001Shutdown();
 }
 
-// A run killed during an import leaves the hidden file beside its target, and one killed with a
-// read-only cube open leaves its copy: the next start removes both, and only those.
-TEST_F(StartupTest, LeftoversOfAKilledRunAreRemovedAtStart) {
+// The id of a process that has ended, as a killed run's is.
+qint64 endedProcessId() {
+  QProcess ended;
+  ended.start("/bin/true", {});
+  EXPECT_TRUE(ended.waitForStarted());
+  const qint64 id = ended.processId();
+  EXPECT_TRUE(ended.waitForFinished());
+  return id;
+}
+
+std::string temporaryCubeFolder() {
+  return std::filesystem::path(m029GetTempFilePath("x")).parent_path().string();
+}
+
+// A user's files are never removed at start, whatever they are called, wherever they are and
+// whatever the list of temporary files holds: here the folders that older lists named, the root,
+// the home folder and a relative line.
+TEST_F(StartupTest, UsersFilesSurviveTheCleanUpAtStart) {
   ASSERT_TRUE(m001Main(""));
   m001Shutdown();
   FormRegistry::collectGarbage();
   const std::string myCubes = m029GetMyCubesFolder();
+  const std::string listed = folder + "/listed";
   std::filesystem::create_directories(myCubes);
-  const std::string copies = std::filesystem::path(m029GetTempFilePath("x")).parent_path().string();
-  auto old = [](const std::string& path) {
-    std::ofstream(path) << "bytes";
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
-    return path;
+  std::filesystem::create_directories(listed);
+  const std::string userFiles[] = {
+      myCubes + "/.Sales.CUBE.backup",   myCubes + "/.notes.qdx.2024v1",
+      myCubes + "/.x.CUBE.abcdef",       m029GetLocalAppDataFolder() + "/.Mine.QDX.Ab12Cd",
+      temporaryCubeFolder() + "/MyOwn.CUBE", listed + "/.x.CUBE.abcdef",
+      folder + "/.report.CUBE.backup",   folder + "/.report.CUBE.Ab12Cd",
   };
-  const std::string halfImport = old(myCubes + "/.Big Import.CUBE.Xy12Zw");
-  const std::string oldCopy = old(copies + "/Read Only.CUBE");
-  const std::string notOurs = old(myCubes + "/.bashrc.Xy12Zw");
-  const std::string cube = old(myCubes + "/Kept.CUBE");
+  for (const std::string& path : userFiles) {
+    std::ofstream(path) << "mine";
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  std::ofstream(temporaryFolderListPath(), std::ios::app)
+      << listed << "\n/\n" << folder << "\n" << myCubes << "\nrelative\n";
+  ASSERT_TRUE(m001Main(""));
+  for (const std::string& path : userFiles) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  m001Shutdown();
+}
+
+// The files that a killed run recorded go at the next start: the hidden file of a save in a
+// folder that start-up knows nothing else of, and the working copy of a read-only cube.
+TEST_F(StartupTest, LeftoversOfAKilledRunAreRemovedAtStart) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string elsewhere = folder + "/USB stick";
+  std::filesystem::create_directories(elsewhere);
+  const std::string halfImport = elsewhere + "/.Big Import.CUBE.Xy12Zw";
+  const std::string oldCopy = temporaryCubeFolder() + "/Read Only.CUBE";
+  const std::string cube = elsewhere + "/Big Import.CUBE";
+  for (const std::string& path : {halfImport, oldCopy, cube}) std::ofstream(path) << "bytes";
+  const qint64 killedRun = endedProcessId();
+  std::ofstream(temporaryFolderListPath(), std::ios::app)
+      << "save " << killedRun << " " << halfImport << "\ncopy " << killedRun << " " << oldCopy << "\n";
   ASSERT_TRUE(m001Main(""));
   EXPECT_FALSE(std::filesystem::exists(halfImport));
   EXPECT_FALSE(std::filesystem::exists(oldCopy));
-  EXPECT_TRUE(std::filesystem::exists(notOurs));
   EXPECT_TRUE(std::filesystem::exists(cube));
+  EXPECT_TRUE(recordedTemporaryFiles(temporaryFolderListPath()).empty());
   EXPECT_EQ(mainMessageText().find("Could not remove"), std::string::npos) << mainMessageText();
   m001Shutdown();
 }
 
-// A save made where the file system has no unnamed files, in a folder start-up never looks in,
-// notes that folder; a run killed there leaves its hidden file, which the next start removes.
-TEST_F(StartupTest, LeftoversInANotedFolderAreRemovedAtStart) {
+// A list that is a link to a device or a FIFO neither stops nor holds up the start, and what it
+// leads to is not touched.
+TEST_F(StartupTest, AListThatIsNoFileDoesNotHoldUpTheStart) {
   ASSERT_TRUE(m001Main(""));
-  const std::string elsewhere = folder + "/USB stick";
-  std::filesystem::create_directories(elsewhere);
-  saveFileAtomic(elsewhere + "/Imported.CUBE", std::vector<uint8_t>{1, 2, 3}, {.namedTemporary = true});
   m001Shutdown();
   FormRegistry::collectGarbage();
-  const std::string killed = elsewhere + "/.Big Import.CUBE.Xy12Zw";
-  std::ofstream(killed) << "half a cube";
-  std::filesystem::last_write_time(killed, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  const std::string list = temporaryFolderListPath();
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Row rows[] = {
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", list); }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0); }},
+  };
+  for (const Row& row : rows) {
+    std::filesystem::remove(list);
+    row.make();
+    ASSERT_TRUE(m001Main("")) << row.name;
+    // A save of this run records nothing in it either.
+    saveFileAtomic(folder + "/Saved.CUBE", std::vector<uint8_t>{1, 2, 3}, {.namedTemporary = true});
+    EXPECT_FALSE(std::filesystem::is_regular_file(list)) << row.name;
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+  std::filesystem::remove(list);
+}
+
+// Only a running copy refuses the start; a lock file left in any state by a run that has ended is
+// taken over, and where no lock can be made the message names the folder and the reason.
+TEST_F(StartupTest, EachStateOfTheLockAtStart) {
   ASSERT_TRUE(m001Main(""));
-  EXPECT_FALSE(std::filesystem::exists(killed));
-  EXPECT_TRUE(std::filesystem::exists(elsewhere + "/Imported.CUBE"));
-  EXPECT_TRUE(notedTemporaryFolders(temporaryFolderListPath()).empty()) << "the list is cleared once looked in";
   m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string settings = m029GetLocalAppDataFolder();
+  const std::string lockPath = settings + "/Morvane.lock";
+  const std::string cannotMake = "Morvane cannot start: it could not make its lock file in the folder \"" + settings +
+                                 "\" (Is a directory). Make that folder writable, or free space on its disk, and "
+                                 "start Morvane again.";
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+    bool starts;
+    std::string message;
+  };
+  std::unique_ptr<SingleInstanceLock> running;
+  const Row rows[] = {
+      {"empty", [&] { std::ofstream(lockPath, std::ios::trunc); }, true, ""},
+      {"random bytes", [&] { std::ofstream(lockPath, std::ios::binary) << std::string("\x7f\x00\xff\x12garbage", 12); },
+       true, ""},
+      {"a killed run's", [&] { std::ofstream(lockPath) << endedProcessId() << "\nMorvane\nlocalhost\n"; }, true, ""},
+      {"held by a running copy",
+       [&] {
+         running = std::make_unique<SingleInstanceLock>("Morvane", settings);
+         ASSERT_EQ(running->tryLock(), SingleInstanceLock::State::Held);
+       },
+       false, "You can only run a single copy of Morvane"},
+      {"a folder in its place",
+       [&] {
+         running.reset();
+         std::filesystem::remove(lockPath);
+         std::filesystem::create_directory(lockPath);
+       },
+       false, cannotMake},
+  };
+  for (const Row& row : rows) {
+    row.make();
+    ModalDriver::clear();
+    EXPECT_EQ(m001Main(""), row.starts) << row.name;
+    if (row.starts) {
+      EXPECT_TRUE(ModalDriver::messages().empty()) << row.name;
+      m001Shutdown();
+      FormRegistry::collectGarbage();
+    } else {
+      ASSERT_EQ(ModalDriver::messages().size(), 1u) << row.name;
+      EXPECT_EQ(ModalDriver::messages()[0].Prompt, row.message) << row.name;
+    }
+  }
+  std::filesystem::remove(lockPath);
 }
 
 // A file given on the command line that is no cube opens nothing, and the main window's bar

@@ -310,28 +310,62 @@ TEST_F(RecordFileTest, ASaveKilledMidwayLeavesNoFile) {
   }
 }
 
-// A named temporary file's folder is told before the file exists, so that a start after a kill
-// can look there; an unnamed one is told only for the moment it replaces a file by a rename.
-std::vector<std::string> gNotedTemporaryFolders;
-TEST_F(RecordFileTest, TheFolderOfANamedTemporaryFileIsNotedFirst) {
+// A named temporary file is told by its full path before it exists, and told gone once it has
+// its final name or is removed, so that a start after a kill removes it and nothing else. An
+// unnamed file that takes a free name at once is never told.
+struct TemporaryFileNoteEvent {
+  std::string path;
+  bool made;
+  bool existed;
+};
+std::vector<TemporaryFileNoteEvent> gTemporaryFileNotes;
+TEST_F(RecordFileTest, NamedTemporaryFilesAreToldBeforeTheyExistAndWhenGone) {
+  struct Mode {
+    const char* name;
+    bool oldFile;
+    SaveOptions options;
+    bool fails;
+  };
+  const Mode modes[] = {
+      {"named, new file", false, {.namedTemporary = true}, false},
+      {"named, replacement", true, {.namedTemporary = true}, false},
+      {"named, failed", true, {.blockSize = 16, .failOnWrite = 2, .namedTemporary = true}, true},
+      {"unnamed, replacement", true, {}, false},
+  };
   const std::string path = pathOf("New.CUBE");
-  setTemporaryFolderNote([](const std::string& folder) {
-    gNotedTemporaryFolders.push_back(folder);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+  setTemporaryFileNote([](const std::string& file, bool made) {
+    gTemporaryFileNotes.push_back({file, made, fs::exists(fs::symlink_status(file))});
   });
-  saveFileAtomic(path, fiveBlockRecord, {.namedTemporary = true});
-  EXPECT_EQ(gNotedTemporaryFolders, std::vector<std::string>{m_folder.string()});
-  fs::remove(path);
-  gNotedTemporaryFolders.clear();
-  saveFileAtomic(path, fiveBlockRecord);
-  const bool unnamed = gNotedTemporaryFolders.empty();
-  setTemporaryFolderNote([](const std::string& folder) { gNotedTemporaryFolders.push_back(folder); });
-  saveFileAtomic(path, fiveBlockRecord);
-  setTemporaryFolderNote(nullptr);
-  if (unnamed) {
-    EXPECT_EQ(gNotedTemporaryFolders, std::vector<std::string>{m_folder.string()});
+  for (const Mode& mode : modes) {
+    fs::remove(path);
+    if (mode.oldFile) putFile(path, {1, 2, 3});
+    gTemporaryFileNotes.clear();
+    if (mode.fails)
+      EXPECT_NE(errorNumberOf([&] { saveFileAtomic(path, fiveBlockRecord, mode.options); }), 0) << mode.name;
+    else
+      saveFileAtomic(path, fiveBlockRecord, mode.options);
+    EXPECT_EQ(filesInFolder(), 1u) << mode.name;
+    // An unnamed file where the file system has none falls back to a named one.
+    if (gTemporaryFileNotes.empty()) continue;
+    ASSERT_EQ(gTemporaryFileNotes.size(), 2u) << mode.name;
+    const TemporaryFileNoteEvent& made = gTemporaryFileNotes[0];
+    const TemporaryFileNoteEvent& gone = gTemporaryFileNotes[1];
+    EXPECT_TRUE(made.made && !made.existed) << mode.name;
+    EXPECT_TRUE(!gone.made && !gone.existed) << mode.name;
+    EXPECT_EQ(gone.path, made.path) << mode.name;
+    const fs::path told(made.path);
+    EXPECT_EQ(told.parent_path(), m_folder) << mode.name;
+    EXPECT_TRUE(told.filename().string().starts_with(".New.CUBE.")) << made.path;
+    EXPECT_EQ(told.filename().string().size(), std::string(".New.CUBE.").size() + 6) << made.path;
   }
-  EXPECT_EQ(filesInFolder(), 1u);
+  gTemporaryFileNotes.clear();
+  fs::remove(path);
+  saveFileAtomic(path, fiveBlockRecord);
+  const bool unnamedFiles = gTemporaryFileNotes.empty();
+  setTemporaryFileNote(nullptr);
+  if (unnamedFiles) {
+    EXPECT_TRUE(gTemporaryFileNotes.empty()) << "a new file that takes its name at once has no other name";
+  }
 }
 
 TEST_F(RecordFileTest, FailedAtomicReplaceKeepsTheOpenFileUsable) {

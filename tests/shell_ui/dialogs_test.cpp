@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/controls/panel3d.h"
@@ -180,7 +181,7 @@ QProcessEnvironment viewerEnvironment(bool announcing = true) {
 // This test plays the running Morvane: it holds the lock that Morvane holds for its whole run.
 std::unique_ptr<SingleInstanceLock> holdMorvanesLock() {
   auto lock = std::make_unique<SingleInstanceLock>(kInstanceLockName, instanceLockFolder());
-  EXPECT_TRUE(lock->tryLock());
+  EXPECT_EQ(lock->tryLock(), SingleInstanceLock::State::Held);
   return lock;
 }
 
@@ -293,8 +294,33 @@ TEST_F(Dialogs, ViewerStartedAloneShowsTheContentsTopic) {
   }
 }
 
+// Runs the viewer's main here in-process and closes its window by hand at once, as the close box
+// or Alt+F4 does; gives the caption it showed. A viewer that runs on without its window fails.
+std::string captionOfViewerClosedByHand() {
+  std::string shownCaption;
+  QTimer::singleShot(0, [&] {
+    ViewerForm* w = FormRegistry::findType<ViewerForm>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Visible());
+    shownCaption = w->Caption();
+    QCloseEvent close;  // what the window manager's close request becomes
+    QCoreApplication::sendEvent(w->window(), &close);
+  });
+  // Only when the window did not take the program with it: the test must not hang.
+  QTimer stuck;
+  stuck.setSingleShot(true);
+  QObject::connect(&stuck, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the viewer runs on without its window";
+    QApplication::exit(1);
+  });
+  stuck.start(20000);
+  EXPECT_EQ(m001ViewerMain(), 0);
+  EXPECT_EQ(FormRegistry::findType<ViewerForm>(), nullptr);
+  return shownCaption;
+}
+
 // The close box or Alt+F4 ends the viewer with its window, whether it was started alone or by
-// Morvane; then it leaves the shell file as it was. The viewer's main runs here in-process.
+// Morvane; then it leaves the shell file as it was.
 TEST_F(Dialogs, ViewerEndsWhenItsWindowIsClosedByHand) {
   for (bool startedByMorvane : {false, true}) {
     SCOPED_TRACE(startedByMorvane ? "started by Morvane" : "started alone");
@@ -304,28 +330,38 @@ TEST_F(Dialogs, ViewerEndsWhenItsWindowIsClosedByHand) {
     const std::vector<uint8_t> request = shellFileBytes();
     std::unique_ptr<SingleInstanceLock> running;
     if (startedByMorvane) running = holdMorvanesLock();
-    std::string shownCaption;
-    QTimer::singleShot(0, [&] {
-      ViewerForm* w = FormRegistry::findType<ViewerForm>();
-      ASSERT_NE(w, nullptr);
-      ASSERT_TRUE(w->Visible());
-      shownCaption = w->Caption();
-      QCloseEvent close;  // what the window manager's close request becomes
-      QCoreApplication::sendEvent(w->window(), &close);
-    });
-    // Only when the window did not take the program with it: the test must not hang.
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    QObject::connect(&stuck, &QTimer::timeout, [] {
-      ADD_FAILURE() << "the viewer runs on without its window";
-      QApplication::exit(1);
-    });
-    stuck.start(20000);
-    EXPECT_EQ(m001ViewerMain(), 0);
-    EXPECT_EQ(shownCaption, startedByMorvane ? "W14-M  Error Notification " : " Morvane Help ");
-    EXPECT_EQ(FormRegistry::findType<ViewerForm>(), nullptr);
+    EXPECT_EQ(captionOfViewerClosedByHand(), startedByMorvane ? "W14-M  Error Notification " : " Morvane Help ");
     EXPECT_EQ(shellFileBytes(), request);
     m001CloseShellFile();
   }
+}
+
+// Only a running Morvane makes the viewer follow the shell file: a lock file that an ended run
+// left in any state, or one that cannot be made, leaves the viewer started alone, with its
+// contents.
+TEST_F(Dialogs, ViewerTakesOnlyALiveLockForARunningMorvane) {
+  m001OpenShellFile();
+  setHelpViewerProgram(folder + "/no-viewer-here");
+  m001ShowShellHelp(14, " W14-M  Error Notification");
+  m001CloseShellFile();
+  const std::string lockPath = SingleInstanceLock(kInstanceLockName, instanceLockFolder()).path();
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Row rows[] = {
+      {"empty", [&] { std::ofstream(lockPath, std::ios::trunc); }},
+      {"random bytes", [&] { std::ofstream(lockPath, std::ios::binary) << std::string("\x7f\x00\xff\x12garbage", 12); }},
+      {"a folder in its place",
+       [&] {
+         std::filesystem::remove(lockPath);
+         std::filesystem::create_directory(lockPath);
+       }},
+  };
+  for (const Row& row : rows) {
+    row.make();
+    EXPECT_EQ(captionOfViewerClosedByHand(), " Morvane Help ") << row.name;
+  }
+  std::filesystem::remove(lockPath);
 }
 }  // namespace

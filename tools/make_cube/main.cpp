@@ -20,6 +20,7 @@
 #include "import/text_sample.h"
 #include "platform/runtime/errors.h"
 #include "shell/settings_folders.h"
+#include "shell/stale_temporary_files.h"
 #include "workspaces/subsystem_install.h"
 
 namespace {
@@ -67,6 +68,16 @@ std::string documentsFolder() {
   return found.empty() ? home : found;
 }
 
+// The data folder the program keeps its settings in, found as the program finds it: its list of
+// temporary files is there, so that a build killed midway leaves nothing for good.
+std::string localAppDataFolder() {
+  std::string dataHome = environment("XDG_DATA_HOME");
+  while (dataHome.size() > 1 && dataHome.back() == '/') dataHome.pop_back();
+  if (dataHome.starts_with('/')) return dataHome;
+  const std::string home = environment("HOME");
+  return home.empty() ? std::string() : home + "/.local/share";
+}
+
 int usage() {
   std::fputs("usage: morvane-make-cube [--dimension NAME]... <text file> <cube file>\n"
              "       morvane-make-cube --my-cubes-folder\n"
@@ -90,6 +101,8 @@ void say(const std::string& message) {
 
 int main(int argc, char** argv) {
   gSpecialFolderFinders.personal = &documentsFolder;
+  gSpecialFolderFinders.localAppData = &localAppDataFolder;
+  installTemporaryFileRecords();
   installSubsystems();
   try {
     if (argc == 2 && std::string_view(argv[1]) == "--my-cubes-folder") {

@@ -1,8 +1,13 @@
 #include "platform/system/single_instance.h"
 
-#include <QLockFile>
-#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
 
 #include "platform/runtime/filesystem.h"
 #include "platform/system/special_folders.h"
@@ -21,17 +26,56 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::strin
       fileName = name + "-" + std::to_string(geteuid()) + ".lock";
     }
   }
+  m_folder = where;
   m_path = FileSystem::buildPath(where, fileName);
-  m_lock = std::make_unique<QLockFile>(QString::fromStdString(m_path));
-  // A lock goes stale only when its process is gone, never by age: a program that has simply
-  // run for hours keeps its lock.
-  m_lock->setStaleLockTime(0);
 }
 
-SingleInstanceLock::~SingleInstanceLock() = default;
+SingleInstanceLock::~SingleInstanceLock() { unlock(); }
 
-bool SingleInstanceLock::tryLock() { return m_lock->isLocked() || m_lock->tryLock(0); }
+SingleInstanceLock::State SingleInstanceLock::tryLock() {
+  if (m_fd >= 0) return State::Held;
+  m_failure.clear();
+  auto cannot = [&](int err) {
+    m_failure = std::generic_category().message(err);
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    return State::CannotBeMade;
+  };
+  // Never followed through a link, and never waited on: a FIFO or a device in the file's place
+  // is refused below, not read.
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+  // A lock file the user made read-only can still be locked, only not written.
+  if (m_fd < 0 && errno == EACCES) m_fd = ::open(m_path.c_str(), O_RDONLY | kFlags);
+  if (m_fd < 0) return cannot(errno);
+  struct stat st;
+  if (::fstat(m_fd, &st) != 0) return cannot(errno);
+  if (!S_ISREG(st.st_mode)) {
+    cannot(0);
+    m_failure = "not a regular file";
+    return State::CannotBeMade;
+  }
+  int locked;
+  do {
+    locked = ::flock(m_fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    if (errno != EWOULDBLOCK) return cannot(errno);
+    ::close(m_fd);
+    m_fd = -1;
+    return State::HeldByAnother;
+  }
+  // Who holds it, for a person who looks; a full disk that refuses these bytes takes nothing from
+  // the lock.
+  const std::string owner = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(m_fd, 0) == 0) {
+    const ssize_t written = ::pwrite(m_fd, owner.data(), owner.size(), 0);
+    static_cast<void>(written);
+  }
+  return State::Held;
+}
 
-bool SingleInstanceLock::isLocked() const { return m_lock->isLocked(); }
-
-void SingleInstanceLock::unlock() { m_lock->unlock(); }
+void SingleInstanceLock::unlock() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+}
