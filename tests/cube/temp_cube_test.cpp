@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "shell/locator.h"
+#include "shell/stale_temporary_files.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ TEST_F(CubeLoadingTest, WriteProtectedCubeOpensThroughACopy) {
   EXPECT_EQ(gReadOnlyCubePath, original);
   EXPECT_EQ(gReadOnlyCubeFolder, folder);
   EXPECT_EQ(gCube.Header.RecordCount, 3);
+  // Recorded, so that the start after a kill removes it.
+  EXPECT_EQ(recordedTemporaryFiles(temporaryFolderListPath()),
+            (std::vector<RecordedTemporaryFile>{{TemporaryFileKind::CubeCopy, long(::getpid()), copy}}));
 
   gCube.Header.Choices.BaseMeasure = 1;  // a setting changed on the copy
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
@@ -58,6 +62,7 @@ TEST_F(CubeLoadingTest, DismissingTheCopyDeletesItAndClosesTheCube) {
   m007ProcessTempCube();
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_TRUE(recordedTemporaryFiles(temporaryFolderListPath()).empty());
   EXPECT_TRUE(std::filesystem::exists(original));
   EXPECT_EQ(gNoCubeOpen, 1);
   EXPECT_EQ(gCubeFileNumber, 0);
@@ -88,6 +93,7 @@ TEST_F(CubeLoadingTest, SavingTheCopyWhileClosingClosesEveryFile) {
   EXPECT_FALSE(openCubeFile().isOpen());
   EXPECT_EQ(gCubeFileNumber, 0);
   EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_TRUE(recordedTemporaryFiles(temporaryFolderListPath()).empty());
   RecordFile saved = RecordFile::open(target, RecordFile::Access::ReadOnly);
   CubeRecord onDisk;
   readCubeFile(saved, onDisk);

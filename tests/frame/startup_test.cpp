@@ -526,6 +526,26 @@ TEST_F(StartupTest, LeftoversOfAKilledRunAreRemovedAtStart) {
   m001Shutdown();
 }
 
+// The make-cube tool records its named temporary files in the program's own list, where the
+// program's next start finds them: replacing a cube, it has one for the moment before the rename,
+// and records it gone after.
+TEST_F(StartupTest, TheMakeCubeToolRecordsInTheProgramsList) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  const std::string list = temporaryFolderListPath();
+  std::filesystem::remove(list);
+  const std::string text = writeFile("rain.csv", "Town,Rain\nBern,3.5\nChur,12\n");
+  const std::string cube = writeFile("rain.CUBE", "an older cube");
+  QProcess tool;
+  tool.start(MORVANE_MAKE_CUBE, {QString::fromStdString(text), QString::fromStdString(cube)});
+  ASSERT_TRUE(tool.waitForFinished(30000));
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  EXPECT_TRUE(std::filesystem::is_regular_file(list)) << "nothing recorded in " << list;
+  EXPECT_TRUE(recordedTemporaryFiles(list).empty());
+  EXPECT_NE(std::filesystem::file_size(cube), std::string("an older cube").size());
+}
+
 // A list that is a link to a device or a FIFO neither stops nor holds up the start, and what it
 // leads to is not touched.
 TEST_F(StartupTest, AListThatIsNoFileDoesNotHoldUpTheStart) {
