@@ -240,8 +240,9 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
 }
 
 std::string instanceLockFailureText(const SingleInstanceLock& lock) {
-  return "Morvane cannot start: it could not make its lock file in the folder \"" + lock.folder() + "\" (" +
-         lock.failure() + "). Make that folder writable, or free space on its disk, and start Morvane again.";
+  const std::string file = std::filesystem::path(lock.path()).filename().string();
+  return "Morvane cannot start: it could not make its lock file \"" + file + "\" in the folder \"" + lock.folder() +
+         "\" (" + lock.failure() + ").";
 }
 
 std::string commandLineRefusalText(const std::string& path, const std::string& reason) {

@@ -582,9 +582,9 @@ TEST_F(StartupTest, EachStateOfTheLockAtStart) {
   FormRegistry::collectGarbage();
   const std::string settings = m029GetLocalAppDataFolder();
   const std::string lockPath = settings + "/Morvane.lock";
-  const std::string cannotMake = "Morvane cannot start: it could not make its lock file in the folder \"" + settings +
-                                 "\" (Is a directory). Make that folder writable, or free space on its disk, and "
-                                 "start Morvane again.";
+  const std::string cannotMake =
+      "Morvane cannot start: it could not make its lock file \"Morvane.lock\" in the folder \"" + settings +
+      "\" (Is a directory).";
   struct Row {
     const char* name;
     std::function<void()> make;

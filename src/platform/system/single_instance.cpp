@@ -45,8 +45,12 @@ SingleInstanceLock::State SingleInstanceLock::tryLock() {
   // is refused below, not read.
   constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
-  // A lock file the user made read-only can still be locked, only not written.
-  if (m_fd < 0 && errno == EACCES) m_fd = ::open(m_path.c_str(), O_RDONLY | kFlags);
+  // A lock file the user made read-only can still be locked, only not written; where there is
+  // none, the reason is the first one (a folder that may not be written in).
+  if (m_fd < 0 && errno == EACCES) {
+    m_fd = ::open(m_path.c_str(), O_RDONLY | kFlags);
+    if (m_fd < 0) return cannot(EACCES);
+  }
   if (m_fd < 0) return cannot(errno);
   struct stat st;
   if (::fstat(m_fd, &st) != 0) return cannot(errno);
