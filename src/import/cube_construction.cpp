@@ -13,6 +13,7 @@
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/ansi.h"
+#include "platform/runtime/errors.h"
 #include "platform/runtime/filesystem.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/number_text.h"
@@ -30,6 +31,7 @@ int16_t gBuildResuming = 0;
 int16_t gBuildCancelRequested = 0;
 std::function<void(const std::string& text)> gBuildProgressHook;
 NewCubeFileSwitch gNewCubeFileSwitch;
+ImportReadNotes gImportReadNotes;
 
 const char* const kCsvFileNotFoundMessage = " CSV File Not Found";
 const char* const kNoMeasuresMessage = " NO measures: a cube cannot be built";
@@ -171,6 +173,25 @@ std::string_view fieldAt(const BuildWork& w, int16_t column) {
   return size_t(column) <= w.fields.size() ? w.fields[size_t(column - 1)] : std::string_view();
 }
 
+// A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`.
+void noteInvalidValue(int16_t column, int32_t line) {
+  std::vector<ImportReadNotes::InvalidValues>& invalid = gImportReadNotes.invalid;
+  auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
+  if (it == invalid.end()) it = invalid.insert(invalid.end(), {column, 0, line, 0});
+  // A field read both as a dimension and as a measure is one value: count it once.
+  if (it->lastLine == line) return;
+  it->lastLine = line;
+  ++it->count;
+}
+
+void refuseOverlongLabel(std::string_view label, int32_t line, int16_t column) {
+  if (label.size() <= kMaxLabelBytes || ansiFromUtf8(label).size() <= kMaxLabelBytes) return;
+  raiseError(ErrorNumber::InvalidProcedureCall,
+             "Line " + vbFormat(line, "#,###,###,##0") + ", column " + vbFormat(column, "##,##0") + " of \"" +
+                 gTextFilePath + "\" holds a field of " + vbFormat(int64_t(label.size()), "#,###,###,##0") +
+                 " characters: a label holds at most " + vbFormat(int64_t(kMaxLabelBytes), "##,##0"));
+}
+
 void convertRecord(BuildWork& w) {
   for (MeasureWork& m : w.measures) {
     const std::string_view t = trimBlanks(fieldAt(w, m.column));
@@ -178,7 +199,10 @@ void convertRecord(BuildWork& w) {
     if (!t.empty()) {
       const std::optional<float> parsed = parseImportNumber(t);
       value = parsed ? *parsed : kInvalidValue;
-      if (parsed && value != kInvalidValue) {
+      if (value == kInvalidValue) {
+        // A Date field that is no date was emptied before: only Numeric fields get here.
+        noteInvalidValue(m.column, w.lineCounter);
+      } else {
         if (value < m.minimum) {
           m.minimum = value;
           m.minimumText.assign(t);
@@ -199,8 +223,14 @@ void convertRecord(BuildWork& w) {
         // The label of a number is its single-precision text, so 1.50, 01.5 and 1.5 are one
         // value; a number beyond the single range is no value of its own.
         const std::optional<float> parsed = parseImportNumber(t);
-        number = parsed && *parsed != kInvalidValue ? d.values.numberOf(singleToText(*parsed)) : -1;
+        if (parsed && *parsed != kInvalidValue) {
+          number = d.values.numberOf(singleToText(*parsed));
+        } else {
+          number = -1;
+          noteInvalidValue(d.column, w.lineCounter);
+        }
       } else {
+        refuseOverlongLabel(t, w.lineCounter, d.column);
         number = d.values.numberOf(t);
       }
     }
@@ -213,17 +243,22 @@ void convertRecord(BuildWork& w) {
 void processLine(BuildWork& w) {
   if (w.lineCounter == 1 || w.line.empty()) return;
   std::string* text = &w.line;
-  // Most lines are plain ASCII without tabs or quotes: one pass eight bytes at a time finds a
-  // byte to decode, and the line is rewritten only when it holds something to change.
+  // Most lines are plain ASCII: one pass eight bytes at a time finds a byte to decode.
   if (!isAscii(w.line)) {
     w.decoded = textOfFileLine(w.line);
     text = &w.decoded;
   }
-  if (std::memchr(text->data(), '\t', text->size()) ||
-      (gRemoveQuotes == 1 && std::memchr(text->data(), '"', text->size())))
-    prepareDelimitedLine(*text, gRemoveQuotes == 1);
-  splitPreparedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], w.fields);
-  if (w.fields.size() < size_t(gVariableCount)) w.fields.resize(size_t(gVariableCount));
+  ImportReadNotes& notes = gImportReadNotes;
+  if (splitDelimitedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, w.fields)) {
+    if (notes.openQuoteLines++ == 0) notes.firstOpenQuoteLine = w.lineCounter;
+  }
+  const size_t variables = size_t(gVariableCount);
+  if (w.fields.size() < variables) {
+    if (notes.shortLines++ == 0) notes.firstShortLine = w.lineCounter;
+    w.fields.resize(variables);
+  } else if (w.fields.size() > variables) {
+    if (notes.longLines++ == 0) notes.firstLongLine = w.lineCounter;
+  }
   for (size_t i = 0; i < w.dateColumns.size(); ++i) {
     const int16_t column = w.dateColumns[i];
     w.dateTexts[i] = m001GetStdDate(trimBlanks(w.fields[size_t(column - 1)]));
@@ -247,6 +282,47 @@ void reserveForFile(BuildWork& w, uint64_t fileBytes) {
 }
 
 }  // namespace
+
+std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
+  std::vector<std::string> lines;
+  auto count = [](int32_t n, const char* one, const char* many) {
+    return vbFormat(n, "#,###,###,##0") + (n == 1 ? one : many);
+  };
+  auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const std::string header = " than the header's " + vbFormat(variables, "##,##0") + " (first: line ";
+  if (notes.shortLines > 0)
+    lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
+                    line(notes.firstShortLine) + "): the missing fields are read as empty");
+  if (notes.longLines > 0)
+    lines.push_back(count(notes.longLines, " line has", " lines have") + " more fields" + header +
+                    line(notes.firstLongLine) + "): the extra fields are ignored");
+  if (notes.openQuoteLines > 0)
+    lines.push_back(count(notes.openQuoteLines, " line ends", " lines end") +
+                    " inside a quoted field (first: line " + line(notes.firstOpenQuoteLine) +
+                    "): the field ends with the line, a quoted field never spans lines");
+  for (const ImportReadNotes::InvalidValues& v : notes.invalid) {
+    const std::string name = v.column >= 1 && v.column <= gVariableCount ? gVariableNames(v.column) : std::string();
+    lines.push_back(count(v.count, " value", " values") + " of \"" + name + "\" " + (v.count == 1 ? "is" : "are") +
+                    " no number a cube can hold (first: line " + line(v.firstLine) + ", column " +
+                    vbFormat(v.column, "##,##0") + "): stored as invalid");
+  }
+  return lines;
+}
+
+std::string importReadNotesSummary(const ImportReadNotes& notes) {
+  std::vector<std::string> parts;
+  auto count = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  if (notes.shortLines > 0) parts.push_back(count(notes.shortLines) + " short");
+  if (notes.longLines > 0) parts.push_back(count(notes.longLines) + " long");
+  if (notes.openQuoteLines > 0) parts.push_back(count(notes.openQuoteLines) + " open-quote");
+  int32_t invalid = 0;
+  for (const ImportReadNotes::InvalidValues& v : notes.invalid) invalid += v.count;
+  std::string text;
+  for (size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? " " : k + 1 == parts.size() ? " and " : ", ") + parts[k];
+  if (!text.empty()) text += notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines";
+  if (invalid > 0) text += (text.empty() ? " " : "; ") + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers");
+  return text;
+}
 
 std::string recordsProcessedText(int32_t records) {
   return " " + vbFormat(records, "###,##0") + " data records processed";
@@ -300,6 +376,7 @@ void m006BuildDimenMeasArrays() {
 void m006InitCreateCube() {
   gCurrentProcName = "m006InitCreateCube";
   gWork = std::make_unique<BuildWork>();
+  gImportReadNotes = ImportReadNotes{};
   BuildWork& w = *gWork;
   gImportRecordCount = 0;
   gImportMaxValueCount = 0;

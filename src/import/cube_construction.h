@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 extern int32_t gBuildStopLimit;  // 0 = no limit, else 1,000..25,000,000 lines (header included)
 extern int32_t gBuildStopLine;   // the line counter while reading is paused
@@ -51,6 +52,38 @@ enum class BuildReadResult {
 extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
+
+// What reading met that changes what the cube holds, so that the user hears of it: lines whose
+// field count differs from the header's (missing fields are read as empty, extra fields are
+// ignored), lines that end inside a quoted field (the field ends with the line), and texts of
+// Numeric fields read that are no number a cube can hold (NaN, inf, words, numbers beyond the
+// single range): each is stored as invalid. Line numbers count the header as line 1.
+struct ImportReadNotes {
+  int32_t shortLines = 0;
+  int32_t firstShortLine = 0;
+  int32_t longLines = 0;
+  int32_t firstLongLine = 0;
+  int32_t openQuoteLines = 0;
+  int32_t firstOpenQuoteLine = 0;
+  struct InvalidValues {
+    int16_t column = 0;  // the variable, 1-based
+    int32_t count = 0;
+    int32_t firstLine = 0;
+    int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
+  };
+  std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
+};
+// The notes of the build in progress, or of the last one read; reset when a build starts.
+extern ImportReadNotes gImportReadNotes;
+// One sentence per note, without a leading blank, in the order above; none when all was read
+// as it stands. `variables` is the header's field count, names from gVariableNames.
+std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
+// The notes in a few words for W56's message bar (leading blank), "" when there are none.
+std::string importReadNotesSummary(const ImportReadNotes& notes);
+
+// The longest label a cube holds, in bytes of its code page: a longer field of a dimension
+// stops the build with a message that names the file, the line and the column.
+constexpr size_t kMaxLabelBytes = 65535;
 
 // Counts D and M from the choice rows and fills the per-dimension and per-measure lists.
 void m006BuildDimenMeasArrays();

@@ -13,9 +13,9 @@ std::string noVariableNamedMessage(const std::string& name) {
 }
 
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
-                              const std::vector<std::string>& dimensions) {
+                              const std::vector<std::string>& dimensions, bool removeQuotes) {
   gTextFilePath = textPath;
-  gRemoveQuotes = 0;
+  gRemoveQuotes = removeQuotes ? 1 : 0;
   int16_t status = 0;
   m002ReadTextRecords(textPath, status, message);
   if (status != 0) return 1;
@@ -59,8 +59,9 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
 }
 
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
-                                 std::string& message, const std::vector<std::string>& dimensions) {
-  if (buildCubeWithDefaults(textPath, message, dimensions) != 0) return 1;
+                                 std::string& message, const std::vector<std::string>& dimensions,
+                                 bool removeQuotes) {
+  if (buildCubeWithDefaults(textPath, message, dimensions, removeQuotes) != 0) return 1;
   saveFileAtomic(cubePath, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The whole road from a delimited text file to a cube record with the program's defaults, as a
-// user who accepts every proposal would take it: the delimiter guessed from the header, no quote
-// removal, the guessed types, every variable chosen, each type's default of dimension and
+// user who accepts every proposal would take it: the delimiter guessed from the header, quotes
+// kept unless asked otherwise, the guessed types, every variable chosen, each type's default of dimension and
 // measure. The make-cube tool builds the sample cube this way.
 
 #include <cstdint>
@@ -13,15 +13,17 @@
 // shows their names) that become dimensions besides those whose type makes them one, as Dimen?
 // YES in W7 would: a Numeric variable named there stays a measure too. A name that no variable
 // has refuses the build. Afterwards gSampleUnstorableTextCount says, as W4 does, how many texts
-// of the sample lose characters to "?".
+// of the sample lose characters to "?", and gImportReadNotes what was not read as it stands.
+// `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
-                              const std::vector<std::string>& dimensions = {});
+                              const std::vector<std::string>& dimensions = {}, bool removeQuotes = false);
 
 // buildCubeWithDefaults, then the cube written whole to `cubePath` (atomically: a failed write
 // leaves no half file). Status 0, or 1 with the message.
 int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string& cubePath,
                                  std::string& message,
-                                 const std::vector<std::string>& dimensions = {});
+                                 const std::vector<std::string>& dimensions = {},
+                                 bool removeQuotes = false);
 
 // The refusal of a dimension name that no variable of the file has.
 std::string noVariableNamedMessage(const std::string& name);

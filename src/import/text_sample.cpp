@@ -91,18 +91,10 @@ int16_t guessDelimiterChoice(std::string_view firstLine) {
   return 0;
 }
 
-void prepareDelimitedLine(std::string& line, bool removeQuotes) {
-  for (char& c : line) {
-    if (c == '\t')
-      c = '|';
-    else if (removeQuotes && c == '"')
-      c = ' ';
-  }
-}
+namespace {
 
-void splitPreparedLine(std::string_view line, char delimiter, std::vector<std::string_view>& fields) {
-  fields.clear();
-  if (line.empty()) return;
+// The fields of a line without double quotes: a cut at every delimiter, found by memchr.
+void splitUnquotedLine(std::string_view line, char delimiter, std::vector<std::string_view>& fields) {
   const char* p = line.data();
   const char* end = p + line.size();
   for (;;) {
@@ -116,11 +108,65 @@ void splitPreparedLine(std::string_view line, char delimiter, std::vector<std::s
   }
 }
 
+}  // namespace
+
+bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
+                        std::vector<std::string_view>& fields) {
+  fields.clear();
+  if (line.empty()) return false;
+  if (std::memchr(line.data(), '\t', line.size())) std::replace(line.begin(), line.end(), '\t', '|');
+  // Most lines hold no double quote and are cut where they lie.
+  if (!std::memchr(line.data(), '"', line.size())) {
+    splitUnquotedLine(line, delimiter, fields);
+    return false;
+  }
+  // A quoted line is rewritten in place: a field never grows (quotes only go, "" becomes one),
+  // so the write position w stays at or behind the read position r, and every field lies
+  // between the end of the one before it and w.
+  char* const data = line.data();
+  const size_t n = line.size();
+  size_t r = 0;
+  size_t w = 0;
+  bool open = false;
+  for (;;) {
+    const size_t start = w;
+    size_t s = r;
+    while (s < n && data[s] == ' ') ++s;
+    if (s < n && data[s] == '"') {
+      while (r < s) data[w++] = data[r++];
+      if (!removeQuotes) data[w++] = '"';
+      ++r;
+      for (;;) {
+        if (r == n) {
+          open = true;
+          break;
+        }
+        if (data[r] == '"') {
+          if (r + 1 < n && data[r + 1] == '"') {
+            data[w++] = '"';
+            r += 2;
+            continue;
+          }
+          if (!removeQuotes) data[w++] = '"';
+          ++r;
+          break;
+        }
+        data[w++] = data[r++];
+      }
+    }
+    // The unquoted field, or what follows a closing quote, up to the delimiter.
+    while (r < n && data[r] != delimiter) data[w++] = data[r++];
+    fields.emplace_back(data + start, w - start);
+    if (r == n) break;
+    ++r;
+  }
+  return open;
+}
+
 std::vector<std::string> m002SplitLine(std::string_view line) {
-  std::string prepared(line);
-  prepareDelimitedLine(prepared, gRemoveQuotes == 1);
+  std::string text(line);
   std::vector<std::string_view> views;
-  splitPreparedLine(prepared, gDelimiter.empty() ? ',' : gDelimiter[0], views);
+  splitDelimitedLine(text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, views);
   return {views.begin(), views.end()};
 }
 
@@ -217,8 +263,7 @@ void countUnstorableSampleTexts(char delimiter) {
   for (const std::string& line : gSampleUtf8Lines) {
     if (!isWellFormedUtf8(line) || sampleBytesAreAscii(line)) continue;
     prepared = line;
-    prepareDelimitedLine(prepared, gRemoveQuotes == 1);
-    splitPreparedLine(prepared, delimiter, fields);
+    splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     for (std::string_view field : fields) {
       bool lostSome = false;
       utf8AsAnsiHolds(trimBlanks(field), lostSome);
@@ -238,8 +283,7 @@ void m002ParseSample() {
   std::string prepared;
   for (int16_t i = 1; i <= gSampleLineCount; ++i) {
     prepared = gSampleLines(i - 1);
-    prepareDelimitedLine(prepared, gRemoveQuotes == 1);
-    splitPreparedLine(prepared, delimiter, fields);
+    splitDelimitedLine(prepared, delimiter, gRemoveQuotes == 1, fields);
     const int16_t count = int16_t(std::min<size_t>(fields.size(), size_t(kMaxSampleFields)));
     gSampleFieldCounts(i) = count;
     if (count == 0) continue;

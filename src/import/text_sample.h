@@ -22,7 +22,7 @@ extern VbArray<std::string> gSampleLines;  // 0..1000, file order, tabs already 
 extern int16_t gSampleLineCount;           // lines held in gSampleLines, 0..1001
 extern int16_t gDelimiterChoice;           // 0 Comma, 1 Semicolon, 2 Tab, 3 Pipe
 extern std::string gDelimiter;             // one character: "," ";" or "|"
-extern int16_t gRemoveQuotes;              // 1: every double quote becomes a blank
+extern int16_t gRemoveQuotes;              // 1: a quoted field loses its enclosing quotes
 // Field 1..300 by line 1..1001, trimmed; line 1 is the header, its fields cut to 150 characters
 // and " . . .".
 extern VbArray2<std::string> gSampleFields;
@@ -56,14 +56,18 @@ int16_t guessDelimiterChoice(std::string_view firstLine);
 
 // ---- The one splitting rule -------------------------------------------------------------
 
-// Makes a line ready to be cut: every tab becomes "|", and with `removeQuotes` every double quote
-// becomes a blank. Quotes protect nothing: a delimiter between quotes still splits.
-void prepareDelimitedLine(std::string& line, bool removeQuotes);
-// Cuts a prepared line at every `delimiter`: n delimiters give n + 1 fields, empty ones
-// included; a line without the delimiter is one field and an empty line has none. The fields
-// are views into `line`, so a caller that reuses `fields` allocates nothing per field.
-void splitPreparedLine(std::string_view line, char delimiter, std::vector<std::string_view>& fields);
-// Both steps with the settings gDelimiter and gRemoveQuotes, as separate texts (not trimmed).
+// Cuts a line into fields at every `delimiter` outside double quotes, as common CSV writers
+// quote: a field whose first character after leading blanks is a double quote runs to the next
+// lone double quote, delimiters included, and "" inside it is one double quote character. With
+// `removeQuotes` the enclosing quotes go, else they stay in the field; a double quote anywhere
+// else is an ordinary character. Every tab becomes "|" first. n delimiters outside quotes give
+// n + 1 fields, empty ones included; an empty line has none. The line is rewritten in place and
+// the fields are views into it, so a caller that reuses `line` and `fields` allocates nothing per
+// field. Returns true when the line ends inside a quoted field: that field then ends with the
+// line (a quoted field never spans lines).
+bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
+                        std::vector<std::string_view>& fields);
+// The rule with the settings gDelimiter and gRemoveQuotes, as separate texts (not trimmed).
 std::vector<std::string> m002SplitLine(std::string_view line);
 
 // Blanks (only U+0020) removed at both ends. Inline: the build calls it for every field.

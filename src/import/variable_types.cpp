@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "import/text_sample.h"
 #include "platform/runtime/format.h"
@@ -95,6 +94,7 @@ std::optional<double> plainDecimal(std::string_view t) {
 std::optional<float> parseImportNumber(std::string_view text) {
   std::string_view t = trimBlanks(text);
   if (const std::optional<double> plain = plainDecimal(t)) {
+    // At most 19 digits: far below the markers' magnitude.
     const float single = float(*plain);
     return t.front() == '-' ? -single : single;
   }
@@ -116,11 +116,10 @@ std::optional<float> parseImportNumber(std::string_view text) {
   } else if (ec != std::errc()) {
     return std::nullopt;
   }
-  if (std::fabs(value) > double(std::numeric_limits<float>::max())) {
-    // Rounding may still land on the largest single; anything that would become infinite is
-    // stored as invalid rather than failing the whole build.
-    if (!std::isfinite(float(value))) return kInvalidMarker;
-  }
+  // From the markers' magnitude on a value cannot be told from "missing" or "invalid", and past
+  // the largest single it would be infinite: such a number is invalid, not a value.
+  // (The double is compared first: a cast of one beyond the single range is undefined.)
+  if (std::fabs(value) >= double(kInvalidMarker) || std::fabs(float(value)) >= kInvalidMarker) return kInvalidMarker;
   const float single = float(value);
   return negative ? -single : single;
 }
@@ -214,8 +213,8 @@ SampleValueCheck checkSampleNumeric(int16_t variable) {
     const std::string& value = gSampleFields(variable, i);
     if (value.empty())
       ++check.missing;
-    else if (!isImportNumber(value))
-      ++check.invalid;
+    else if (const std::optional<float> number = parseImportNumber(value); !number || *number == kInvalidMarker)
+      ++check.invalid;  // as the build reads it: no number, or one no cube can hold
     else
       continue;
     check.lines.push_back(i);

@@ -8,6 +8,8 @@
 #include "import/default_import.h"
 #include "import/import_arrays.h"
 #include "import_test_support.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/number_text.h"
 #include "records/record_file.h"
 
 namespace {
@@ -292,6 +294,172 @@ TEST_F(Construction, TheDefaultRoadWritesACubeThatReadsBack) {
   EXPECT_EQ(back.MeasureNames(2), "Temp");
   EXPECT_EQ(back.MeasureMinimums(2), -3.5f);
   EXPECT_EQ(back.MeasureValues(3, 2), -3.4e38f);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reader of the text file cuts a line by the one rule: W3's sample, W4's names and type
+// checks, the count of labels that lose characters, and the build that the make-cube tool runs.
+// The file's quoted fields hold the delimiter and a doubled quote; each reader must see three
+// fields in every line, the same three.
+const std::vector<std::string> kQuotedLines{
+    "Country,\"Pop, millions\",Note",
+    "\"Korea, Rep.\",51.7,\"say \"\"hi\"\"\"",
+    "\"\xE6\x9D\xB1\xE4\xBA\xAC, \xE5\xA4\xA7\xE9\x98\xAA\",13.9,plain",
+};
+
+struct ReaderCase {
+  const char* name;
+  bool removeQuotes;
+  std::vector<std::string> (*read)(const std::string& path, bool removeQuotes);
+  std::vector<std::string> seen;
+};
+
+std::vector<std::string> sampleFields(const std::string&, bool) {
+  std::vector<std::string> out;
+  for (int16_t line = 1; line <= 3; ++line)
+    for (int16_t field = 1; field <= gSampleFieldCounts(line); ++field) out.push_back(gSampleFields(field, line));
+  return out;
+}
+
+std::vector<std::string> variablesAndChecks(const std::string&, bool) {
+  std::vector<std::string> out;
+  for (int16_t v = 1; v <= gVariableCount; ++v) out.push_back(gVariableNames(v) + ":" + dataTypeName(gVariableTypes(v)));
+  out.push_back("numeric check:" + checkSampleNumeric(2).message);
+  out.push_back("labels losing characters:" + std::to_string(gSampleUnstorableTextCount));
+  return out;
+}
+
+std::vector<std::string> builtCube(const std::string& path, bool removeQuotes) {
+  std::string message;
+  if (buildCubeWithDefaults(path, message, {}, removeQuotes) != 0) return {message};
+  std::vector<std::string> out;
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v)
+      out.push_back(gCube.DimensionNames(d) + "=" + gCube.ValueLabels(v, d));
+  for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
+    out.push_back(gCube.MeasureNames(1) + "=" + singleToText(gCube.MeasureValues(r, 1)));
+  out.push_back("notes:" + importReadNotesSummary(gImportReadNotes));
+  return out;
+}
+
+const ReaderCase kReaderCases[] = {
+    {"SampleWithoutQuotes", true, sampleFields,
+     {"Country", "Pop, millions", "Note", "Korea, Rep.", "51.7", "say \"hi\"", "??, ??", "13.9", "plain"}},
+    {"SampleKeepingQuotes", false, sampleFields,
+     {"Country", "\"Pop, millions\"", "Note", "\"Korea, Rep.\"", "51.7", "\"say \"hi\"\"", "\"??, ??\"", "13.9",
+      "plain"}},
+    {"VariablesAndTheirChecks", true, variablesAndChecks,
+     {"Country:Character", "Pop, millions:Numeric", "Note:Character", "numeric check:",
+      "labels losing characters:1"}},
+    {"Build", true, builtCube,
+     {"Country=Korea, Rep.", "Country=??, ??", "Note=say \"hi\"", "Note=plain", "Pop, millions=51.7",
+      "Pop, millions=13.9", "notes:"}},
+    {"BuildKeepingQuotes", false, builtCube,
+     {"Country=\"Korea, Rep.\"", "Country=\"??, ??\"", "Note=\"say \"hi\"\"", "Note=plain",
+      "\"Pop, millions\"=51.7", "\"Pop, millions\"=13.9", "notes:"}},
+};
+
+class QuotedFieldReaders : public ImportFolder, public testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(QuotedFieldReaders, SeeOneFieldWhereTheFileQuotesOne) {
+  const ReaderCase& c = GetParam();
+  const std::string path = writeFile("countries.csv", kQuotedLines);
+  gRemoveQuotes = c.removeQuotes ? 1 : 0;
+  readVariables(path);
+  EXPECT_EQ(c.read(path, c.removeQuotes), c.seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, QuotedFieldReaders, testing::ValuesIn(kReaderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lines that do not fit the header and values no cube holds are read in a fixed way and said:
+// the make-cube tool prints these sentences and W56 shows them.
+struct NotesCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<std::string> dimensions;  // named as the tool's --dimension does
+  std::vector<std::string> said;
+  std::string summary;
+};
+
+const NotesCase kNotesCases[] = {
+    {"AllFits", {"Town,Rain", "A,1", "\"B, north\",2"}, {}, {}, ""},
+    {"ShortAndLongLines",
+     {"Town,Rain,Wind", "A,1", "B,2,3,4", "C,3,4", "D", "E,5,6,7,8"},
+     {},
+     {"2 lines have fewer fields than the header's 3 (first: line 2): the missing fields are read as empty",
+      "2 lines have more fields than the header's 3 (first: line 3): the extra fields are ignored"},
+     " 2 short and 2 long lines"},
+    {"AQuoteLeftOpen",
+     {"Town,Rain,Wind", "A,1,2", "\"B,3", "C,5,6"},
+     {},
+     {"1 line has fewer fields than the header's 3 (first: line 3): the missing fields are read as empty",
+      "1 line ends inside a quoted field (first: line 3): the field ends with the line, a quoted field "
+      "never spans lines"},
+     " 1 short and 1 open-quote lines"},
+    {"ValuesNoCubeHolds",
+     {"Town,Rain", "A,NaN", "B,inf", "C,1e400", "D,3.5e38", "E,-3.4e38", "F,2", "G,5", "H,"},
+     {},
+     {"5 values of \"Rain\" are no number a cube can hold (first: line 2, column 2): stored as invalid"},
+     " 5 invalid numbers"},
+    {"AFieldReadTwiceCountsOnce",
+     {"Town,Rain", "A,NaN", "F,2", "G,5"},
+     {"Rain"},
+     {"1 value of \"Rain\" is no number a cube can hold (first: line 2, column 2): stored as invalid"},
+     " 1 invalid number"},
+};
+
+class ReadNotes : public ImportFolder, public testing::WithParamInterface<NotesCase> {};
+
+TEST_P(ReadNotes, SayHowTheFileWasRead) {
+  const NotesCase& c = GetParam();
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(writeFile("notes.csv", c.lines), message, c.dimensions), 0) << message;
+  EXPECT_EQ(importReadNoteLines(gImportReadNotes, gVariableCount), c.said);
+  EXPECT_EQ(importReadNotesSummary(gImportReadNotes), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadNotes, testing::ValuesIn(kNotesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Construction, ShortLinesReadEmptyAndLongLinesKeepTheirPlaces) {
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(writeFile("ragged.csv", {"Town,Rain,Wind", "A,1", "B,2,3,4", "\"C,D\",5,6"}),
+                                  message),
+            0)
+      << message;
+  ASSERT_EQ(gCube.Header.MeasureCount, 2);
+  EXPECT_EQ(gCube.MeasureValues(1, 2), kMissingValue);  // A has no Wind
+  EXPECT_EQ(gCube.MeasureValues(2, 2), 3.0f);           // B's fourth field is ignored
+  EXPECT_EQ(gCube.MeasureValues(3, 1), 5.0f);
+  EXPECT_EQ(gCube.ValueLabels(3, 1), "\"C,D\"");
+}
+
+TEST_F(Construction, ValuesNoCubeHoldsAreInvalidAndLeaveTheRangeAlone) {
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(writeFile("nan.csv", {"Town,Rain", "A,NaN", "B,inf", "C,1e400", "D,3.5e38",
+                                                        "E,-3.4e38", "F,3.40282e38", "G,2", "H,-5"}),
+                                  message),
+            0)
+      << message;
+  for (int32_t r = 1; r <= 6; ++r) EXPECT_EQ(bitsOf(gCube.MeasureValues(r, 1)), 0x7F7FC99Eu) << r;
+  EXPECT_EQ(gCube.MeasureMinimums(1), -5.0f);
+  EXPECT_EQ(gCube.MeasureMaximums(1), 2.0f);
+}
+
+TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
+  const std::string path = writeFile("long.csv", {"Town,Rain", "A,1", std::string(70000, 'x') + ",2"});
+  std::string message;
+  try {
+    buildCubeWithDefaults(path, message);
+    FAIL() << "built";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Description, "Line 3, column 1 of \"" + path +
+                                 "\" holds a field of 70,000 characters: a label holds at most 65,535");
+  }
 }
 
 }  // namespace

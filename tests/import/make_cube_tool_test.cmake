@@ -1,11 +1,17 @@
 # The make-cube tool run as a user runs it, on files written here: its usage text, a file of
 # numbers alone without and with --dimension, a name the file lacks, and a UTF-8 file whose label
-# loses characters to "?" (said, and the cube built all the same).
+# loses characters to "?" (said, and the cube built all the same); quoted fields that hold the
+# delimiter (read whole, nothing said), lines that do not fit the header and numbers no cube holds
+# (said, built), a field too long for a label (refused by line and column); --help.
 # -DTOOL=<the tool> -DWORK=<a folder of its own>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/numbers.csv" "Height,Weight,Age\n170,65,30\n180,80,41\n165,58,30\n")
 file(WRITE "${WORK}/towns.csv" "Town,Rain\nZürich,3.5\n東京,12\n")
+file(WRITE "${WORK}/quoted.csv" "Country,Pop\n\"Korea, Rep.\",51.7\n\"Congo, Dem. Rep.\",99.0\nFrance,67.4\n")
+file(WRITE "${WORK}/ragged.csv" "Town,Rain,Wind\nA,1,2\nB,2\nC,3,4,5\nD,NaN,1\n")
+string(REPEAT "x" 70000 long)
+file(WRITE "${WORK}/long.csv" "Town,Rain\nA,1\n${long},2\n")
 
 set(failures 0)
 # run_tool(<case> <exit status> <text standard error must hold, or "" for none> <cube made?> ARGS...)
@@ -51,4 +57,30 @@ run_tool("a name the file lacks" 1 "No variable named \"Sex\" in the header line
          --dimension Sex "${WORK}/numbers.csv" "${WORK}/out.CUBE")
 run_tool("a label that loses characters" 0 "morvane-make-cube: 1 label loses characters to \"?\"" TRUE
          "${WORK}/towns.csv" "${WORK}/out.CUBE")
+run_tool("quoted fields that hold the delimiter" 0 "" TRUE --remove-quotes "${WORK}/quoted.csv" "${WORK}/out.CUBE")
+run_tool("quoted fields, quotes kept" 0 "" TRUE "${WORK}/quoted.csv" "${WORK}/out.CUBE")
+run_tool("a short line" 0 "morvane-make-cube: 1 line has fewer fields than the header's 3 (first: line 3)" TRUE
+         "${WORK}/ragged.csv" "${WORK}/out.CUBE")
+run_tool("a long line" 0 "morvane-make-cube: 1 line has more fields than the header's 3 (first: line 4)" TRUE
+         "${WORK}/ragged.csv" "${WORK}/out.CUBE")
+run_tool("a number no cube holds" 0 "1 value of \"Rain\" is no number a cube can hold (first: line 5, column 2)"
+         TRUE "${WORK}/ragged.csv" "${WORK}/out.CUBE")
+run_tool("a field too long for a label" 1 "Line 3, column 1 of \"${WORK}/long.csv\" holds a field of 70,000 characters"
+         FALSE "${WORK}/long.csv" "${WORK}/out.CUBE")
+
+# Asked for, the usage goes to standard output with status 0.
+execute_process(COMMAND "${TOOL}" --help RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT got STREQUAL "0" OR NOT err STREQUAL "")
+  message(SEND_ERROR "--help: exit status ${got}, standard error \"${err}\"")
+endif()
+string(FIND "${out}" "usage: morvane-make-cube" at)
+if(at EQUAL -1)
+  message(SEND_ERROR "--help: no usage on standard output: \"${out}\"")
+endif()
+# A message that names nothing shows as "()": none may.
+execute_process(COMMAND "${TOOL}" "${WORK}/long.csv" "${WORK}/out.CUBE" ERROR_VARIABLE err OUTPUT_QUIET)
+string(FIND "${err}" "()" at)
+if(NOT at EQUAL -1)
+  message(SEND_ERROR "an empty source in \"${err}\"")
+endif()
 file(REMOVE_RECURSE "${WORK}")

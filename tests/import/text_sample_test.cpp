@@ -13,6 +13,7 @@ struct SplitCase {
   char delimiter;
   bool removeQuotes;
   std::vector<std::string> fields;
+  bool endsInsideQuotes = false;
 };
 
 class Splitting : public ::testing::TestWithParam<SplitCase> {};
@@ -20,9 +21,8 @@ class Splitting : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(Splitting, FollowsTheOneRule) {
   const SplitCase& c = GetParam();
   std::string line = c.line;
-  prepareDelimitedLine(line, c.removeQuotes);
   std::vector<std::string_view> views;
-  splitPreparedLine(line, c.delimiter, views);
+  EXPECT_EQ(splitDelimitedLine(line, c.delimiter, c.removeQuotes, views), c.endsInsideQuotes);
   EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields);
 }
 
@@ -34,9 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NoDelimiterIsOneField", "a b;c", ',', false, {"a b;c"}},
         SplitCase{"EmptyLineHasNoField", "", ',', false, {}},
         SplitCase{"QuotesKeptWithoutRemoval", "\"x\",\"y\"", ',', false, {"\"x\"", "\"y\""}},
-        SplitCase{"QuotesBecomeBlanks", "\"x\",\"y\"", ',', true, {" x ", " y "}},
-        SplitCase{"QuotesProtectNoDelimiter", "\"a,b\",c", ',', true, {" a", "b ", "c"}},
+        SplitCase{"QuotesRemoved", "\"x\",\"y\"", ',', true, {"x", "y"}},
+        SplitCase{"QuotedDelimiterDoesNotSplit", "\"Korea, Rep.\",51,x", ',', true, {"Korea, Rep.", "51", "x"}},
+        SplitCase{"QuotedDelimiterKeptQuotes", "\"Korea, Rep.\",51", ',', false, {"\"Korea, Rep.\"", "51"}},
+        SplitCase{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",x", ',', true, {"say \"hi\"", "x"}},
+        SplitCase{"DoubledQuoteKeptQuotes", "\"say \"\"hi\"\"\",x", ',', false, {"\"say \"hi\"\"", "x"}},
+        SplitCase{"QuotedEmptyField", "\"\",\"\"\"\",z", ',', true, {"", "\"", "z"}},
+        SplitCase{"QuoteInsideAFieldIsText", "5'10\",a\"b\",c", ',', true, {"5'10\"", "a\"b\"", "c"}},
+        SplitCase{"BlanksAroundQuotes", " \"a,b\" , c", ',', true, {" a,b ", " c"}},
+        SplitCase{"TextAfterTheClosingQuote", "\"a,b\"c,d", ',', true, {"a,bc", "d"}},
+        SplitCase{"OpenQuoteEndsWithTheLine", "x,\"a,b", ',', true, {"x", "a,b"}, true},
+        SplitCase{"OpenQuoteKeptQuotes", "x,\"a,b", ',', false, {"x", "\"a,b"}, true},
+        SplitCase{"QuotedSemicolon", "\"1;2\";3", ';', true, {"1;2", "3"}},
         SplitCase{"TabAndPipeSplitAlike", "a\tb|c", '|', false, {"a", "b", "c"}},
+        SplitCase{"QuotedTabHoldsTogether", "\"a\tb\"\tc", '|', true, {"a|b", "c"}},
         SplitCase{"Semicolon", "1;2,5;x", ';', false, {"1", "2,5", "x"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

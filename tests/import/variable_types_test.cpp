@@ -24,6 +24,11 @@ TEST(NumberTest, ConversionIsSingleAndOverflowIsInvalid) {
   EXPECT_EQ(parseImportNumber("-1e39"), 3.4e38f);
   EXPECT_EQ(parseImportNumber("1e999"), 3.4e38f);
   EXPECT_EQ(parseImportNumber("1e-999"), 0.0f);
+  // From the markers' magnitude on a number could pass for "missing" or "invalid".
+  EXPECT_EQ(parseImportNumber("3.5e38"), 3.4e38f);
+  EXPECT_EQ(parseImportNumber("-3.4e38"), 3.4e38f);
+  EXPECT_EQ(parseImportNumber("3.40282e38"), 3.4e38f);
+  EXPECT_EQ(parseImportNumber("3.39e38"), 3.39e38f);
   EXPECT_EQ(parseImportNumber("0.1"), 0.1f);
   EXPECT_FALSE(parseImportNumber("x").has_value());
 }

@@ -177,7 +177,10 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
     EXPECT_FALSE(f.DoneButton->Enabled());
     f.StartButton->click();
     EXPECT_EQ(f.Caption(), " Cube File Created");
-    EXPECT_EQ(f.MessageBar->Caption(), " 1,500 data records processed");
+    // "warm" is no temperature: the bar says so, its tip says what became of it.
+    EXPECT_EQ(f.MessageBar->Caption(), " 1 invalid number");
+    EXPECT_EQ(f.MessageBar->ToolTipText(),
+              "1 value of \"temp\" is no number a cube can hold (first: line 3, column 2): stored as invalid");
     EXPECT_TRUE(f.DoneButton->Enabled());
     created = true;
     f.Unload();

@@ -1,12 +1,13 @@
 // morvane-make-cube: builds a cube file from a delimited text file with the import's defaults.
 //
-//   morvane-make-cube [--dimension NAME]... <text file> <cube file>
+//   morvane-make-cube [--remove-quotes] [--dimension NAME]... <text file> <cube file>
 //                                               build (an existing cube file is replaced)
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
+//   morvane-make-cube --help                    print the usage
 //
-// Exit status 0 on success, also when labels lose characters to "?" (said on standard error, as
-// the import window says it); 1 with the program's message on standard error otherwise; 2 for
-// arguments it does not understand.
+// Exit status 0 on success, also when labels lose characters to "?" or lines and values were not
+// read as they stand (each said on standard error, as the import window says it); 1 with the
+// program's message on standard error otherwise; 2 for arguments it does not understand.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "import/cube_construction.h"
 #include "import/default_import.h"
 #include "import/text_sample.h"
+#include "import/variable_types.h"
 #include "platform/runtime/errors.h"
 #include "shell/settings_folders.h"
 #include "shell/stale_temporary_files.h"
@@ -78,18 +80,29 @@ std::string localAppDataFolder() {
   return home.empty() ? std::string() : home + "/.local/share";
 }
 
-int usage() {
-  std::fputs("usage: morvane-make-cube [--dimension NAME]... <text file> <cube file>\n"
+// The usage text: on standard output when asked for, else on standard error with status 2.
+int usage(std::FILE* to = stderr) {
+  std::fputs("usage: morvane-make-cube [--remove-quotes] [--dimension NAME]... <text file> <cube file>\n"
              "       morvane-make-cube --my-cubes-folder\n"
+             "       morvane-make-cube --help\n"
              "\n"
              "Builds the cube as the Create Cube road does when every proposal is accepted:\n"
              "Character and Date columns become dimensions, Numeric and Date columns measures.\n"
              "  --dimension NAME  the column NAME (as the header line names it) becomes a\n"
              "                    dimension too; a Numeric column stays a measure as well.\n"
              "                    Repeat it for more columns. A cube needs a dimension, so a\n"
-             "                    file of Numeric columns only needs at least one.\n",
-             stderr);
-  return 2;
+             "                    file of Numeric columns only needs at least one.\n"
+             "  --remove-quotes   a field in double quotes loses them (\"Remove Quotes\" of\n"
+             "                    the Create Cube road); without it they stay in the field.\n"
+             "\n"
+             "Fields are separated by the delimiter the header line suggests (tab or pipe,\n"
+             "then semicolon, else comma). A field in double quotes may hold the delimiter;\n"
+             "\"\" in it is one quote; a quoted field ends with its line. A line with fewer\n"
+             "fields than the header has the missing ones read as empty, extra fields are\n"
+             "ignored; both are counted and said, as are Numeric values no cube can hold\n"
+             "(NaN, inf, numbers beyond +-3.4E38), which are stored as invalid.\n",
+             to);
+  return to == stdout ? 0 : 2;
 }
 
 // The program's messages begin with a blank, for its message bars.
@@ -105,12 +118,15 @@ int main(int argc, char** argv) {
   installTemporaryFileRecords();
   installSubsystems();
   try {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))
+      return usage(stdout);
     if (argc == 2 && std::string_view(argv[1]) == "--my-cubes-folder") {
       std::printf("%s\n", m029GetMyCubesFolder().c_str());
       return 0;
     }
     std::vector<std::string> dimensions;
     std::vector<std::string> files;
+    bool removeQuotes = false;
     for (int i = 1; i < argc; ++i) {
       const std::string_view argument(argv[i]);
       if (argument == "--dimension") {
@@ -118,6 +134,8 @@ int main(int argc, char** argv) {
         dimensions.emplace_back(argv[i]);
       } else if (argument.starts_with("--dimension=")) {
         dimensions.emplace_back(argument.substr(12));
+      } else if (argument == "--remove-quotes") {
+        removeQuotes = true;
       } else if (argument.starts_with("--")) {
         return usage();
       } else {
@@ -126,16 +144,19 @@ int main(int argc, char** argv) {
     }
     if (files.size() != 2) return usage();
     std::string message;
-    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions) != 0) {
+    if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes) != 0) {
       say(message);
       if (message == kNoDimensionsMessage)
         say("every column is Numeric: name one to take as a dimension with --dimension NAME");
       return 1;
     }
     if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));
+    for (const std::string& note : importReadNoteLines(gImportReadNotes, gVariableCount)) say(note);
     return 0;
   } catch (const RuntimeError& e) {
-    std::fprintf(stderr, "morvane-make-cube: error %d: %s (%s)\n", int(e.Number), e.Description.c_str(), e.Source.c_str());
+    std::fprintf(stderr, "morvane-make-cube: error %d: %s", int(e.Number), e.Description.c_str());
+    if (!e.Source.empty()) std::fprintf(stderr, " (%s)", e.Source.c_str());
+    std::fputc('\n', stderr);
     return 1;
   }
 }

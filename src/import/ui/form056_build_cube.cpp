@@ -5,6 +5,7 @@
 #include "cube/cube_state.h"
 #include "import/cube_construction.h"
 #include "import/import_arrays.h"
+#include "import/variable_types.h"
 #include "import/ui/import_window_parts.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel3d.h"
@@ -91,7 +92,10 @@ void Form056::Form_QueryUnload(int&, int) {
   m005PopModalForm("Form056");
 }
 
-void Form056::ClearMessageBar() { clearMessageBar(*MessageBar); }
+void Form056::ClearMessageBar() {
+  clearMessageBar(*MessageBar);
+  MessageBar->setToolTipText("");
+}
 
 void Form056::setButtons(bool start, bool pause, bool end, bool cancel, bool done) {
   StartButton->setEnabled(start);
@@ -211,7 +215,20 @@ void Form056::createCube() {
   setButtons(false, false, false, false, true);
   Text1->setEnabled(false);
   Notice->setCaption("You will be switched to the Select Cube SV with the new cube file selected");
+  showReadNotes();
   DoneButton->SetFocus();
+}
+
+// Lines that did not fit the header and numbers no cube holds were read in a fixed way; the bar
+// says how many in a few words and its tip says what became of them, one sentence a line.
+void Form056::showReadNotes() {
+  const std::string summary = importReadNotesSummary(gImportReadNotes);
+  if (summary.empty()) return;
+  std::string tip;
+  for (const std::string& line : importReadNoteLines(gImportReadNotes, gVariableCount))
+    tip += (tip.empty() ? "" : "\n") + line;
+  showWarning(*MessageBar, summary);
+  MessageBar->setToolTipText(tip);
 }
 
 void Form056::PauseButton_Click() { gBuildPaused = 1; }

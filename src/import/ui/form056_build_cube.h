@@ -48,6 +48,7 @@ protected:
 private:
   void setButtons(bool start, bool pause, bool end, bool cancel, bool done);
   void createCube();
+  void showReadNotes();
 };
 
 constexpr const char* kForm056Caption = " W56-M  Build Cube ";
