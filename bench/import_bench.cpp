@@ -2,7 +2,9 @@
 // dimensions of up to 10,000 distinct values, 1 date, 7 numbers): sample, variable types,
 // reading and converting every record, building the cube record and writing the cube file.
 // Reports the text file's MB/s and records/s. The file (about 75 MB) is written once into the
-// temporary folder and removed at exit.
+// temporary folder and removed at exit. Import_QuotedFields reads the same records with every
+// customer name in double quotes around a comma ("Customer, 123"), with "Remove Quotes": the
+// path of lines that need the quote rule.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +22,9 @@ struct GeneratedCsv {
   uint64_t bytes = 0;
   int32_t records = 0;
 
-  explicit GeneratedCsv(int32_t n) : records(n) {
-    path = std::filesystem::temp_directory_path() / ("morvane-import-bench-" + std::to_string(n) + ".csv");
+  explicit GeneratedCsv(int32_t n, bool quoted = false) : records(n) {
+    path = std::filesystem::temp_directory_path() /
+           ("morvane-import-bench-" + std::to_string(n) + (quoted ? "-quoted" : "") + ".csv");
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pick(0, 9999);
@@ -32,7 +35,8 @@ struct GeneratedCsv {
     char line[512];
     for (int32_t r = 0; r < n; ++r) {
       const int len = std::snprintf(line, sizeof line,
-          "Customer %d,Product %d,Region %d,Channel %d,2023-%02d-%02d,%.2f,%d,%.2f,%.3f,%.2f,%.2f,%.1f\r\n",
+          quoted ? "\"Customer, %d\",Product %d,Region %d,Channel %d,2023-%02d-%02d,%.2f,%d,%.2f,%.3f,%.2f,%.2f,%.1f\r\n"
+                 : "Customer %d,Product %d,Region %d,Channel %d,2023-%02d-%02d,%.2f,%d,%.2f,%.3f,%.2f,%.2f,%.1f\r\n",
           pick(rng), pick(rng) % 2000, small(rng), small(rng) % 8, 1 + day(rng) % 12, 1 + day(rng),
           value(rng) * 10, small(rng), value(rng), value(rng) / 1000, value(rng) * 7, value(rng) - 50,
           value(rng));
@@ -44,12 +48,11 @@ struct GeneratedCsv {
   ~GeneratedCsv() { std::filesystem::remove(path); }
 };
 
-void Import_WholeRoad(benchmark::State& state) {
-  static GeneratedCsv csv(int32_t(state.range(0)));
+void importRoad(benchmark::State& state, const GeneratedCsv& csv, bool removeQuotes) {
   const std::string cube = csv.path.string() + ".CUBE";
   for (auto _ : state) {
     std::string message;
-    if (makeCubeFileWithDefaults(csv.path.string(), cube, message) != 0) {
+    if (makeCubeFileWithDefaults(csv.path.string(), cube, message, {}, removeQuotes) != 0) {
       state.SkipWithError(message.c_str());
       break;
     }
@@ -59,6 +62,17 @@ void Import_WholeRoad(benchmark::State& state) {
   state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * csv.records,
                                                    benchmark::Counter::kIsRate);
 }
+
+void Import_WholeRoad(benchmark::State& state) {
+  static GeneratedCsv csv(int32_t(state.range(0)));
+  importRoad(state, csv, false);
+}
 BENCHMARK(Import_WholeRoad)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void Import_QuotedFields(benchmark::State& state) {
+  static GeneratedCsv csv(int32_t(state.range(0)), true);
+  importRoad(state, csv, true);
+}
+BENCHMARK(Import_QuotedFields)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
