@@ -127,6 +127,14 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
   const size_t n = line.size();
   size_t r = 0;
   size_t w = 0;
+  // Moves the text from r up to the first `c` (or the end) to w; r stops at that character.
+  auto moveUpTo = [&](char c) {
+    const void* found = std::memchr(data + r, c, n - r);
+    const size_t stop = found ? size_t(static_cast<const char*>(found) - data) : n;
+    if (w != r) std::memmove(data + w, data + r, stop - r);
+    w += stop - r;
+    r = stop;
+  };
   bool open = false;
   for (;;) {
     const size_t start = w;
@@ -137,25 +145,23 @@ bool splitDelimitedLine(std::string& line, char delimiter, bool removeQuotes,
       if (!removeQuotes) data[w++] = '"';
       ++r;
       for (;;) {
+        moveUpTo('"');
         if (r == n) {
           open = true;
           break;
         }
-        if (data[r] == '"') {
-          if (r + 1 < n && data[r + 1] == '"') {
-            data[w++] = '"';
-            r += 2;
-            continue;
-          }
-          if (!removeQuotes) data[w++] = '"';
-          ++r;
-          break;
+        if (r + 1 < n && data[r + 1] == '"') {
+          data[w++] = '"';
+          r += 2;
+          continue;
         }
-        data[w++] = data[r++];
+        if (!removeQuotes) data[w++] = '"';
+        ++r;
+        break;
       }
     }
     // The unquoted field, or what follows a closing quote, up to the delimiter.
-    while (r < n && data[r] != delimiter) data[w++] = data[r++];
+    moveUpTo(delimiter);
     fields.emplace_back(data + start, w - start);
     if (r == n) break;
     ++r;

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"QuotesKeptWithoutRemoval", "\"x\",\"y\"", ',', false, {"\"x\"", "\"y\""}},
         SplitCase{"QuotesRemoved", "\"x\",\"y\"", ',', true, {"x", "y"}},
         SplitCase{"QuotedDelimiterDoesNotSplit", "\"Korea, Rep.\",51,x", ',', true, {"Korea, Rep.", "51", "x"}},
+        SplitCase{"QuotedFieldInTheMiddle", "a,\"b,c\",d", ',', true, {"a", "b,c", "d"}},
         SplitCase{"QuotedDelimiterKeptQuotes", "\"Korea, Rep.\",51", ',', false, {"\"Korea, Rep.\"", "51"}},
         SplitCase{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",x", ',', true, {"say \"hi\"", "x"}},
         SplitCase{"DoubledQuoteKeptQuotes", "\"say \"\"hi\"\"\",x", ',', false, {"\"say \"hi\"\"", "x"}},
