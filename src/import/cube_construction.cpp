@@ -187,9 +187,10 @@ void noteInvalidValue(int16_t column, int32_t line) {
 void refuseOverlongLabel(std::string_view label, int32_t line, int16_t column) {
   if (label.size() <= kMaxLabelBytes || ansiFromUtf8(label).size() <= kMaxLabelBytes) return;
   raiseError(ErrorNumber::InvalidProcedureCall,
-             "Line " + vbFormat(line, "#,###,###,##0") + ", column " + vbFormat(column, "##,##0") + " of \"" +
-                 gTextFilePath + "\" holds a field of " + vbFormat(int64_t(label.size()), "#,###,###,##0") +
-                 " characters: a label holds at most " + vbFormat(int64_t(kMaxLabelBytes), "##,##0"));
+             // Place and reason first: a narrow message line cuts a long path rather than them.
+             "Line " + vbFormat(line, "#,###,###,##0") + ", column " + vbFormat(column, "##,##0") + ": a field of " +
+                 vbFormat(int64_t(label.size()), "#,###,###,##0") + " characters, more than a label holds (" +
+                 vbFormat(int64_t(kMaxLabelBytes), "##,##0") + "), in \"" + gTextFilePath + "\"");
 }
 
 void convertRecord(BuildWork& w) {

@@ -457,8 +457,8 @@ TEST_F(Construction, AFieldTooLongForALabelIsRefusedByPlace) {
     buildCubeWithDefaults(path, message);
     FAIL() << "built";
   } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Description, "Line 3, column 1 of \"" + path +
-                                 "\" holds a field of 70,000 characters: a label holds at most 65,535");
+    EXPECT_EQ(e.Description,
+              "Line 3, column 1: a field of 70,000 characters, more than a label holds (65,535), in \"" + path + "\"");
   }
 }
 

@@ -65,7 +65,8 @@ run_tool("a long line" 0 "morvane-make-cube: 1 line has more fields than the hea
          "${WORK}/ragged.csv" "${WORK}/out.CUBE")
 run_tool("a number no cube holds" 0 "1 value of \"Rain\" is no number a cube can hold (first: line 5, column 2)"
          TRUE "${WORK}/ragged.csv" "${WORK}/out.CUBE")
-run_tool("a field too long for a label" 1 "Line 3, column 1 of \"${WORK}/long.csv\" holds a field of 70,000 characters"
+run_tool("a field too long for a label" 1
+         "Line 3, column 1: a field of 70,000 characters, more than a label holds (65,535), in \"${WORK}/long.csv\""
          FALSE "${WORK}/long.csv" "${WORK}/out.CUBE")
 
 # Asked for, the usage goes to standard output with status 0.
