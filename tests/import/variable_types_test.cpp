@@ -76,6 +76,15 @@ TEST_F(Types, GuessedFromTheSampleWithMisfitsCounted) {
   EXPECT_EQ(measures, 3);
 }
 
+// W4 counts as the build converts: a number no cube can hold is invalid, and W3 marks its line.
+TEST_F(Types, NumbersNoCubeHoldsAreInvalidInTheSample) {
+  readVariables(writeFile("range.csv", {"Town,Rain", "A,1e400", "B,3.5e38", "C,-3.4e38", "D,2", "E,3.39e38"}));
+  ASSERT_EQ(gVariableTypes(2), kNumericType);
+  const SampleValueCheck check = checkSampleNumeric(2);
+  EXPECT_EQ(check.message, " 3 invalid numeric text fields");
+  EXPECT_EQ(check.lines, (std::vector<int16_t>{2, 3, 4}));
+}
+
 TEST_F(Types, FractionRules) {
   // Two numbers of three: Numeric; one of two: not; 8-digit non-dates are plain numbers.
   readVariables(writeFile("fractions.csv", {"A,B,C,D", "1,1,20241399,", "2,w,20241398,", "z,,20241397,"}));
