@@ -100,7 +100,7 @@ int usage(std::FILE* to = stderr) {
              "\"\" in it is one quote; a quoted field ends with its line. A line with fewer\n"
              "fields than the header has the missing ones read as empty, extra fields are\n"
              "ignored; both are counted and said, as are Numeric values no cube can hold\n"
-             "(NaN, inf, numbers beyond +-3.4E38), which are stored as invalid.\n",
+             "(NaN, inf, numbers of 3.4E38 or more either side of zero): stored as invalid.\n",
              to);
   return to == stdout ? 0 : 2;
 }
