@@ -78,6 +78,22 @@ public:
 
 Form* FormRegistry::active() { return FormActivation::current(); }
 
+Form* FormRegistry::innermostModal() {
+  const auto& s = FormActivation::modalStack();
+  return s.empty() ? nullptr : s.back();
+}
+
+namespace {
+std::function<void(Form&)>& modalEndHandler() {
+  static std::function<void(Form&)> handler;
+  return handler;
+}
+}  // namespace
+
+void setModalEndHandler(std::function<void(Form&)> handler) {
+  modalEndHandler() = std::move(handler);
+}
+
 void Form::userActivated(Form* form) { FormActivation::activate(form, true); }
 
 // ----------------------------------------------------------------------------------------------
@@ -324,12 +340,13 @@ void Form::Show() {
 
 void Form::ShowModal() {
   if (m_dead) return;
-  if (m_modalLoop) raiseError(ErrorNumber::InvalidProcedureCall, "Form already shown modally");
+  if (m_modalShowing) raiseError(ErrorNumber::InvalidProcedureCall, "Form already shown modally");
   if (!m_loaded) Load();
   if (m_dead || !m_window) return;
   if (m_subWindow)
     raiseError(ErrorNumber::InvalidProcedureCall, "An MDI child form cannot be shown modally");
   beginCall();
+  m_modalShowing = true;
   Form* previous = FormActivation::current();
   if (!m_window->isHidden()) m_window->hide();  // modality applies when the window is shown
   m_window->setWindowModality(Qt::ApplicationModal);
@@ -364,6 +381,8 @@ void Form::ShowModal() {
   auto& stack = FormActivation::modalStack();
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
   if (m_window) m_window->setWindowModality(Qt::NonModal);
+  m_modalShowing = false;
+  if (modalEndHandler()) fire([this] { modalEndHandler()(*this); });
   // As on the original platform, the window that was active before gets Activate again.
   if (previous && previous != this && previous->m_loaded && previous->Visible())
     FormActivation::activate(previous, false);

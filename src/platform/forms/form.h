@@ -89,7 +89,8 @@ public:
   bool Unload() { return requestUnload(UnloadMode::FormCode, false); }
   // Unload that no handler can stop (reset, shutdown); the events still run.
   void forceUnload(int unloadMode = UnloadMode::FormCode) { requestUnload(unloadMode, true); }
-  bool isModal() const { return m_modalLoop != nullptr; }
+  // True from ShowModal until it returns, also while the modal driver plays the user's part.
+  bool isModal() const { return m_modalShowing; }
 
   std::string Caption() const;
   void setCaption(const std::string& caption);
@@ -190,6 +191,7 @@ private:
   bool m_unloading = false;        // inside requestUnload
   bool m_applyingGeometry = false;
   bool m_outOfSight = false;       // shown, its native window hidden (setOutOfSight)
+  bool m_modalShowing = false;     // inside ShowModal
   int m_busy = 0;
   QPointer<QWidget> m_window;
   QPointer<QWidget> m_client;

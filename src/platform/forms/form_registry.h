@@ -43,6 +43,9 @@ public:
 
   // The active form: the one that got the last Form_Activate (nullptr for none).
   static Form* active();
+  // The form whose modal showing began last and has not ended (nullptr when none runs): the
+  // one window the user can reach.
+  static Form* innermostModal();
 
   // For form<F>(): takes ownership of a form that is about to load.
   static void adopt(std::unique_ptr<Form> form);

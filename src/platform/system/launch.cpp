@@ -61,11 +61,17 @@ int openLocalFile(const QString& path) {
   return openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+std::function<bool(const std::string&, const std::vector<std::string>&)>& startHandlerOverride() {
+  static std::function<bool(const std::string&, const std::vector<std::string>&)> handler;
+  return handler;
+}
+
 }  // namespace
 
 bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& workingFolder) {
   if (program.empty()) return false;
+  if (startHandlerOverride()) return startHandlerOverride()(program, arguments);
   QString name = QString::fromStdString(program);
   if (name.contains('/')) {
     QFileInfo info(name);
@@ -105,6 +111,11 @@ int openWithDefaultHandler(const std::string& fileOrAddress) {
   if (colon > 0 && !text.left(colon).contains('/') && QUrl(text).scheme().size() == colon)
     return OpenNoAssociation;
   return openLocalFile(given);
+}
+
+void setStartHandlerForTests(
+    std::function<bool(const std::string& program, const std::vector<std::string>& arguments)> handler) {
+  startHandlerOverride() = std::move(handler);
 }
 
 void setOpenHandlerForTests(std::function<bool(const QUrl&)> handler) {

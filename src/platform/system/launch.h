@@ -16,6 +16,11 @@ namespace Launch {
 bool startProgram(const std::string& program, const std::vector<std::string>& arguments = {},
                   const std::string& workingFolder = {});
 
+// Tests replace the start of a program: the hook receives the program and its arguments in place
+// of a process, and answers whether the start worked. An empty function restores real starts.
+void setStartHandlerForTests(
+    std::function<bool(const std::string& program, const std::vector<std::string>& arguments)> handler);
+
 // Results of openWithDefaultHandler, as the callers test them: above 32 is success.
 constexpr int OpenSucceeded = 42;
 constexpr int OpenFileNotFound = 2;    // the document does not exist

@@ -38,6 +38,13 @@ void writeShellFile() {
   shellFile().writeRecord(encodeShellFileRecord(gShellFile));
 }
 
+// The modal window whose help the viewer was last asked to show, nullptr when none: the viewer
+// ends with that window's modal showing. Held only while that showing runs.
+const Form*& viewerOwner() {
+  static const Form* owner = nullptr;
+  return owner;
+}
+
 void takeHelpRectangle(const Form& w) {
   gHelpWindowLeft = static_cast<float>(w.Left());
   gHelpWindowTop = static_cast<float>(w.Top());
@@ -84,6 +91,9 @@ void m001LoadHelpTopic() {
 }
 
 void m001ShowHelpWindow(int16_t topic, const std::string& caption) {
+  // W0 cannot be reached while a modal window blocks the others: the viewer shows the topic
+  // over it instead, and W0 stays as it was.
+  if (FormRegistry::innermostModal()) return m001ShowShellHelp(topic, caption);
   m001CloseHelpWindow();
   Form000& w = form<Form000>();
   w.Move(static_cast<int>(gHelpWindowLeft), static_cast<int>(gHelpWindowTop),
@@ -98,9 +108,10 @@ void installHelpKey() {
   setHelpKeyHandler([](Form& window) {
     if (window.Number() == 0) return;  // the help window shows its topic already
     if (window.Number() < 0) return m001ShowHelpWindow(0, " M O R V A N E");
-    const auto topic = static_cast<int16_t>(window.Number());
-    if (window.isModal()) m001ShowShellHelp(topic, window.Caption());
-    else m001ShowHelpWindow(topic, window.Caption());
+    m001ShowHelpWindow(static_cast<int16_t>(window.Number()), window.Caption());
+  });
+  setModalEndHandler([](Form& window) {
+    if (viewerOwner() == &window) m001CloseShellHelp();
   });
 }
 
@@ -136,12 +147,14 @@ void m001ShowShellHelp(int16_t topic, const std::string& caption) {
   gShellFile.WindowWidth = gHelpWindowWidth;
   gShellFile.WindowHeight = gHelpWindowHeight;
   writeShellFile();
+  viewerOwner() = FormRegistry::innermostModal();
   // Started with no arguments and never through a shell; a viewer that cannot start only means
   // no help is shown.
   Launch::startProgram(helpViewerProgram(), {});
 }
 
 void m001CloseShellHelp() {
+  viewerOwner() = nullptr;
   try {
     gShellFile.TopicNumber = -1;
     writeShellFile();

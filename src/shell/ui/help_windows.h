@@ -1,7 +1,8 @@
 #pragma once
 // Help. The main window and the MDI child windows load their topic into the in-program help
-// window W0; a modal window, over which W0 could not be used, hands its topic to the separate
-// viewer MorvaneShellProject through the shell file and closes the viewer again when it unloads.
+// window W0; while a modal window runs, over which W0 could not be used, every topic goes to the
+// separate viewer MorvaneShellProject through the shell file, and the viewer ends when the modal
+// window that asked for it closes (unloads or hides), whatever that window's own code does.
 // Topic numbers are window numbers (0 for the main window).
 
 #include <cstdint>
@@ -25,17 +26,19 @@ void m001CloseHelpWindow2();
 // Loads topic gHelpTopicNumber into W0; a missing topic shows a short notice instead.
 void m001LoadHelpTopic();
 // The Help button of the main window or an MDI child: W0 at the help rectangle with the
-// window's help caption and topic.
+// window's help caption and topic. While a modal window runs: the viewer (m001ShowShellHelp).
 void m001ShowHelpWindow(int16_t topic, const std::string& caption);
 
 // F1 in any window: its "?" button when it has one, else the window's own topic (the main
-// window's is the overview), in W0 or, for a modal window, in the viewer. Start-up installs it.
+// window's is the overview), in W0 or, over a modal window, in the viewer; and the end of the
+// viewer with the modal window it was asked for. Start-up installs both.
 void installHelpKey();
 
 // Creates the shell file at start-up and keeps it open; on failure sets gErrorOccurred and
 // records the error for the Error Notification window.
 void m001OpenShellFile();
-// Writes the request into the shell file and starts a viewer. The modal windows' Help buttons.
+// Writes the request into the shell file and starts a viewer. The modal windows' Help buttons;
+// the viewer ends with the innermost modal window running now.
 void m001ShowShellHelp(int16_t topic, const std::string& caption);
 // Topic -1: every running viewer stores its place and ends. Ignores every error.
 void m001CloseShellHelp();
