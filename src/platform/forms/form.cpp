@@ -113,6 +113,10 @@ public:
           return true;
         }
         break;
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        if (watched == m_form->m_window && m_form->m_awaitingFrame) m_form->checkFrameArrived();
+        break;
       case QEvent::Move:
       case QEvent::Resize:
         if (!m_form->m_applyingGeometry && !m_form->m_dead) {
@@ -321,6 +325,19 @@ void Form::showWindow() {
   // Some window systems report the frame only once the window is mapped: place it again so
   // that the outer rectangle is the one the program set.
   if (frameMargins(m_window) != m_appliedMargins) applyGeometry();
+  // Others frame it later still, with no event of its own: the first paints look for it.
+  const bool framed = m_style.Kind == FormKind::Sizable || m_style.Kind == FormKind::FixedBorder;
+  m_awaitingFrame = !m_subWindow && framed && m_appliedMargins.isNull();
+}
+
+void Form::checkFrameArrived() {
+  const QMargins fm = frameMargins(m_window);
+  if (fm.isNull() || fm == m_appliedMargins) return;
+  m_awaitingFrame = false;
+  // Not from inside the paint that noticed it.
+  QTimer::singleShot(0, m_window, [this] {
+    if (!m_dead && m_window && frameMargins(m_window) != m_appliedMargins) applyGeometry();
+  });
 }
 
 void Form::Show() {
@@ -349,6 +366,12 @@ void Form::ShowModal() {
   m_modalShowing = true;
   Form* previous = FormActivation::current();
   if (!m_window->isHidden()) m_window->hide();  // modality applies when the window is shown
+  // A plain top-level window is stacked on its own by the window manager: when a window it
+  // blocks is raised or activated while it waits (a redraw of the main frame's children does
+  // that), the modal one falls behind and the program looks frozen. As a dialog it is the main
+  // frame's transient, which the window manager keeps above the frame whatever happens there.
+  if (m_window->windowType() == Qt::Window)
+    m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   m_window->setWindowModality(Qt::ApplicationModal);
   FormActivation::modalStack().push_back(this);
 

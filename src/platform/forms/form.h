@@ -22,6 +22,8 @@
 // system, which reports it only once the window is shown: until then outer and inner sizes are
 // equal, and the first showing places the window again so that its outer rectangle is the one
 // the program set (the offscreen platform reports a 2-pixel frame, none for frameless windows).
+// A window manager that frames a window after mapping it reports the frame with no move of the
+// window: the window is placed again when it first paints with a frame it was not placed for.
 // An MDI child has the frame and caption that its style draws, known at once.
 //
 // Every event handler runs through fireEvent: an error that a handler raises never reaches Qt.
@@ -174,6 +176,7 @@ private:
   QRect outerPixels() const;
   void checkResize();
   void showWindow();
+  void checkFrameArrived();
   void fireActivate();
   void fireDeactivate();
   void fireKeyDown(int& keyCode, int shift);
@@ -192,6 +195,7 @@ private:
   bool m_applyingGeometry = false;
   bool m_outOfSight = false;       // shown, its native window hidden (setOutOfSight)
   bool m_modalShowing = false;     // inside ShowModal
+  bool m_awaitingFrame = false;    // shown before the window manager told its frame
   int m_busy = 0;
   QPointer<QWidget> m_window;
   QPointer<QWidget> m_client;
