@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QWindow>
+#include <algorithm>
 
 #include "forms_test_forms.h"
+#include "platform/forms/help_key.h"
 
 using testing::ElementsAre;
 
@@ -164,6 +167,83 @@ TEST_F(FormsTest, ModalShowReturnsWhenTheFormHides) {
   EXPECT_TRUE(FormRegistry::isLoaded(52));
   EXPECT_FALSE(FormRegistry::isVisible(52));
   EXPECT_FALSE(form<Modal52>().isModal());
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+// The end of a modal showing is announced once, whichever way the form left, after it left and
+// before the form it blocked is active again; while the user's part runs it counts as modal.
+TEST_F(FormsTest, ModalEndIsAnnouncedAfterTheFormLeftAndBeforeTheBlockedFormReturns) {
+  struct Row {
+    const char* name;
+    void (*leave)(Form&);
+    const char* left;  // the last event of the form
+  };
+  const Row rows[] = {
+      {"unloads", [](Form& f) { f.Unload(); }, "52:Unload"},
+      {"hides", [](Form& f) { f.Hide(); }, "script"},
+  };
+  setModalEndHandler([](Form& f) {
+    eventLog().push_back("end" + std::to_string(f.Number()) + (f.isModal() ? " modal" : ""));
+  });
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    form<W24>().Show();
+    ModalDriver::script(52, [&row](Form& f) {
+      EXPECT_TRUE(f.isModal());
+      EXPECT_EQ(FormRegistry::innermostModal(), &f);
+      eventLog().push_back("script");
+      row.leave(f);
+    });
+    form<Modal52>().ShowModal();
+    const std::vector<std::string>& log = eventLog();
+    const auto end = std::find(log.begin(), log.end(), "end52");
+    ASSERT_NE(end, log.end());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end52"), 1);
+    EXPECT_EQ(*(end - 1), row.left);
+    EXPECT_EQ(*(end + 1), "24:Activate");
+    EXPECT_EQ(FormRegistry::innermostModal(), nullptr);
+    FormRegistry::unloadAll();
+    FormRegistry::collectGarbage();
+    eventLog().clear();
+  }
+  setModalEndHandler({});
+  EXPECT_TRUE(driverFailures.empty());
+}
+
+// A modal window is a dialog owned by the main frame, which the window manager keeps above the
+// frame whatever the frame raises while the dialog waits; its rectangle is the one set.
+TEST_F(FormsTest, ModalWindowIsTheFramesDialogAtItsRectangle) {
+  TestFrame& frame = form<TestFrame>();
+  frame.Move(0, 0, 15000, 11250);
+  frame.Show();
+  using SizableModal = TestForm<54, FormKind::Sizable, false>;
+  struct Row {
+    const char* name;
+    Form& (*load)();
+  };
+  const Row rows[] = {
+      {"FixedBorder", [] () -> Form& { return form<Modal52>(); }},
+      {"Sizable", [] () -> Form& { return form<SizableModal>(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Form& f = row.load();
+    f.Move(1200, 600, 4500, 3000);
+    EXPECT_EQ(f.window()->windowType(), Qt::Window) << "an ordinary window until shown modally";
+    for (int showing = 1; showing <= 2; ++showing) {
+      ModalDriver::script(f.Number(), [&frame](Form& shown) {
+        QWidget* w = shown.window();
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), frame.window()->windowHandle());
+        EXPECT_EQ(w->frameGeometry(), QRect(80, 40, 300, 200));
+        shown.Hide();
+      });
+      f.ShowModal();
+    }
+    EXPECT_EQ(f.Left(), 1200);
+    EXPECT_EQ(f.Height(), 3000);
+  }
   EXPECT_TRUE(driverFailures.empty());
 }
 

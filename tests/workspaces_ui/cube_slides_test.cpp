@@ -168,9 +168,16 @@ TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
       notes.CloseButton->click();
     });
     EXPECT_TRUE(w.isLoaded());
+    const QRect before = w.window()->frameGeometry();
+    const int top = w.Top(), width = w.Width(), height = w.Height();
     w.NotesButton->click();
     EXPECT_EQ(w.Left(), 1500);
     EXPECT_FALSE(w.client()->window()->isHidden()) << "back on the screen";
+    // Back exactly where it was, frame and all.
+    EXPECT_EQ(w.window()->frameGeometry(), before);
+    EXPECT_EQ(w.Top(), top);
+    EXPECT_EQ(w.Width(), width);
+    EXPECT_EQ(w.Height(), height);
     w.CloseButton->click();
   });
   main().SlidesButton_Click();

@@ -1,6 +1,6 @@
-// Help over modal windows. While a modal window runs, the in-program help window cannot be
-// reached, so every modal window shows its own topic in the separate viewer, and the viewer ends
-// when that window closes, by unloading or by hiding. The table below is every window of the
+// Modal windows. While one runs, the in-program help window cannot be reached, so every modal
+// window shows its own topic in the separate viewer, and the viewer ends when that window
+// closes, by unloading or by hiding; and every modal window stays above the windows it blocks. The table below is every window of the
 // catalogue that is shown modally, so a new one is covered the day it is added.
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ private:
 
 // Each modal window, with the user's F1 (its "?" button where it has one) while it waits, then
 // closed by unloading and, shown again, by hiding.
-TEST_F(ModalHelpTest, EveryModalWindowShowsItsOwnTopicInTheViewerWhichEndsWithIt) {
+TEST_F(ModalHelpTest, EveryModalWindowStaysAboveAndShowsItsOwnTopicInTheViewerUntilItCloses) {
   std::ostringstream faults;
   // What a window without a cube raises is beside the point here; it must not stop the row.
   setUnhandledErrorHook([](const RuntimeError&) {});
@@ -134,6 +134,9 @@ TEST_F(ModalHelpTest, EveryModalWindowShowsItsOwnTopicInTheViewerWhichEndsWithIt
                  << "\n";
         else if (starts[0].caption.rfind(f.Caption(), 0) != 0)
           faults << "W" << n << ": the viewer's caption is \"" << starts[0].caption << "\"\n";
+        // A dialog or tool window is its owner's transient, kept above the windows it blocks.
+        const Qt::WindowType type = f.window()->windowType();
+        if (type != Qt::Dialog && type != Qt::Tool) faults << "W" << n << ": may fall behind the windows it blocks\n";
         if (FormRegistry::isVisible(0)) faults << "W" << n << ": its topic went to the help window\n";
         if (request().TopicNumber != n) faults << "W" << n << ": the viewer ended while the window waits\n";
         if (endsItself) return;
