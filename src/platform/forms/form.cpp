@@ -84,6 +84,11 @@ Form* FormRegistry::innermostModal() {
 }
 
 namespace {
+// The program's answers to F1 without a "?" button, and to the end of a modal showing.
+std::function<void(Form&)>& helpKeyHandler() {
+  static std::function<void(Form&)> handler;
+  return handler;
+}
 std::function<void(Form&)>& modalEndHandler() {
   static std::function<void(Form&)> handler;
   return handler;
@@ -653,13 +658,6 @@ void Form::fireDeactivate() {
   fire([this] { Form_Deactivate(); });
   endCall();
 }
-
-namespace {
-std::function<void(Form&)>& helpKeyHandler() {
-  static std::function<void(Form&)> handler;
-  return handler;
-}
-}  // namespace
 
 void setHelpKeyHandler(std::function<void(Form&)> handler) {
   helpKeyHandler() = std::move(handler);
