@@ -247,6 +247,45 @@ TEST_F(FormsTest, ModalWindowIsTheFramesDialogAtItsRectangle) {
   EXPECT_TRUE(driverFailures.empty());
 }
 
+// A modal window shown over another is kept above that one, the window it blocks in sight; over
+// one taken out of sight it is kept above the frame.
+TEST_F(FormsTest, ModalWindowOverAnotherIsKeptAboveTheOneInSight) {
+  TestFrame& frame = form<TestFrame>();
+  frame.Move(0, 0, 15000, 11250);
+  frame.Show();
+  struct Row {
+    const char* name;
+    bool outerAway;
+  };
+  const Row rows[] = {{"over a modal window", false}, {"over one out of sight", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWindow* ownerSeen = nullptr;
+    QWindow* outerHandle = nullptr;
+    ModalDriver::script(52, [&](Form& outer) {
+      outerHandle = outer.window()->windowHandle();
+      if (row.outerAway) outer.setOutOfSight(true);
+      ModalDriver::script(53, [&](Form& inner) {
+        ownerSeen = inner.window()->windowHandle()->transientParent();
+        inner.Hide();
+      });
+      form<Modal53>().ShowModal();
+      outer.Hide();
+    });
+    form<Modal52>().ShowModal();
+    EXPECT_EQ(ownerSeen, row.outerAway ? frame.window()->windowHandle() : outerHandle);
+  }
+  // Shown on its own again, it goes back to the frame.
+  QWindow* ownerAlone = nullptr;
+  ModalDriver::script(53, [&](Form& inner) {
+    ownerAlone = inner.window()->windowHandle()->transientParent();
+    inner.Hide();
+  });
+  form<Modal53>().ShowModal();
+  EXPECT_EQ(ownerAlone, frame.window()->windowHandle());
+  EXPECT_TRUE(driverFailures.empty());
+}
+
 TEST_F(FormsTest, FormThatUnloadsInActivateNeedsNoScript) {
   Processing51& f = form<Processing51>();
   f.sw.unloadInActivate = true;

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -373,10 +374,21 @@ void Form::ShowModal() {
   if (!m_window->isHidden()) m_window->hide();  // modality applies when the window is shown
   // A plain top-level window is stacked on its own by the window manager: when a window it
   // blocks is raised or activated while it waits (a redraw of the main frame's children does
-  // that), the modal one falls behind and the program looks frozen. As a dialog it is the main
-  // frame's transient, which the window manager keeps above the frame whatever happens there.
+  // that), the modal one falls behind and the program looks frozen. As a dialog it is the
+  // transient of the window it blocks, which the window manager keeps it above whatever
+  // happens there: the modal window in sight that waits for it, else the main frame.
   if (m_window->windowType() == Qt::Window)
     m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  QWidget* owner = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
+  const auto& waiting = FormActivation::modalStack();
+  for (auto it = waiting.rbegin(); it != waiting.rend(); ++it)
+    if ((*it)->m_window && !(*it)->m_window->isHidden()) {
+      owner = (*it)->m_window;
+      break;
+    }
+  m_window->winId();  // the native window, so that its owner can be set before it shows
+  if (QWindow* handle = m_window->windowHandle())
+    handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
   m_window->setWindowModality(Qt::ApplicationModal);
   FormActivation::modalStack().push_back(this);
 
