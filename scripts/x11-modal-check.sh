@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Checks in a real X server with a window manager what the offscreen tests cannot see: where the
+# window manager stacks and places modal windows, and whether the help viewer ends with the
+# window that asked for it. It starts its own Xvfb (1600x1000) and openbox, a throw-away home
+# with the sample cube, and the program from BUILD (default: build), drives it with xdotool and
+# prints one line per check, "ok" or "FAULT". Needs xvfb, openbox, xdotool and x11-utils.
+#
+#   scripts/x11-modal-check.sh [BUILD]
+#
+# The clicks are placed from the first-run layout of the 1600x1000 screen, so they hold while the
+# default rectangles of the main window's list, W195, W197, W199, W24 and W103 stay as they are.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+  command -v "$tool" >/dev/null || { echo "x11-modal-check: $tool is missing" >&2; exit 2; }
+done
+
+home=$(mktemp -d /tmp/morvane-x11-check-XXXXXX)
+mkdir -p "$home/.local/share" "$home/.cache"
+d=90; while [ -e /tmp/.X$d-lock ]; do d=$((d + 1)); done
+Xvfb :$d -screen 0 1600x1000x24 >/dev/null 2>&1 & xvfb=$!
+sleep 1
+DISPLAY=:$d openbox >/dev/null 2>&1 & wm=$!
+sleep 0.5
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  kill "$wm" "$xvfb" 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export DISPLAY=:$d HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
+export QT_QPA_PLATFORM=xcb
+
+faults=0
+say() { if [ "$1" = ok ]; then echo "ok     $2"; else echo "FAULT  $2"; faults=$((faults + 1)); fi; }
+# The shown window whose title holds $1.
+win() { for i in $(xdotool search --name "$1" 2>/dev/null); do
+          xwininfo -id "$i" | grep -q IsViewable && { echo "$i"; return; }; done; }
+# x,y width x height of a window's client area on the screen.
+rect() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}
+                                   /Width:/{w=$2}/Height:/{h=$2}END{print x","y" "w"x"h}'; }
+# The titles of the managed windows, bottom first.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n' |
+               while read -r i; do xdotool getwindowname "$i" 2>/dev/null; done; }
+# True when the window titled $1 is stacked above the one titled $2.
+above() { stacking | awk -v a="$1" -v b="$2" 'index($0,a){ia=NR} index($0,b){ib=NR} END{exit !(ia>ib)}'; }
+click() { local i; i=$(win "$1"); [ -n "$i" ] && xdotool mousemove --window "$i" "$2" "$3" click 1; sleep "${4:-1.5}"; }
+at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
+viewer() { pgrep -f "^$build/bin/MorvaneShellProject" >/dev/null && echo running || echo ended; }
+
+"$build/bin/Morvane" >/dev/null 2>&1 & app=$!
+sleep 20  # the first start builds the sample cube
+
+# The Slides window placed by the first-run rectangle (22, 201, 401 x 245 pixels outside), its
+# frame told by the window manager after mapping; sent aside for the notes and back.
+at 75 561 2.5
+w103=$(win W103)
+first=$(rect "$w103")
+[ "$first" = "23,221 399x220" ] && say ok "W103 first shows at its rectangle" ||
+  say fault "W103 first shows at $first, not 23,221 399x220 inside its frame"
+click W103 30 16 2.5   # Add
+click W103 24 135 1    # the new slide
+click W103 180 16 2.5  # Notes
+[ -n "$(win W74)" ] && [ -z "$(win W103)" ] && say ok "W74 shows with W103 out of sight" ||
+  say fault "W74 did not replace W103"
+click W74 108 16 2.5   # Close
+back=$(rect "$(win W103)")
+[ "$back" = "$first" ] && say ok "W103 comes back to exactly its place" ||
+  say fault "W103 comes back at $back, was $first"
+click W103 36 71 1     # Close
+
+# W24's Scales: the help of W146-M goes to the viewer, which ends with the window.
+at 574 141 2
+click W146 295 17 3    # ?
+[ "$(viewer)" = running ] && [ -z "$(win ' Help')" ] && say ok "W146's help shows in the viewer" ||
+  say fault "W146's help is not in the viewer"
+click W146 30 17 3     # Close
+[ "$(viewer)" = ended ] && say ok "the viewer ends with W146" || say fault "the viewer stays after W146"
+
+# Partition Dimensions: a part of two stations made a dimension through W202-M, which stays on
+# top of the main window when the SV's windows redraw after Add.
+at 71 265 3
+at 711 86 0.5; xdotool type North; xdotool key Return; sleep 1
+at 449 188 0.7; at 403 86
+at 449 137 0.7; at 403 86
+at 265 63 2
+xdotool type Northness; xdotool key Return; sleep 0.7
+click W202 31 35 3     # Add
+above W202 "M O R V A N E" && say ok "W202 stays above the main window after Add" ||
+  say fault "W202 fell behind the main window after Add"
+click W202 80 35 1     # Close
+
+[ "$faults" = 0 ] && exit 0 || exit 1
