@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,46 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
   EXPECT_EQ(c.Header.Partition.PartitionPartCount, 2);
   EXPECT_EQ(c.Header.Partition.PartitionSelectedPartName, "Warm");
   EXPECT_EQ(c.PartitionValueParts(3), 1);
+}
+
+// W197 can give values only to a current part: while the partition has none, whichever way it
+// came to have none, a click in the value list enables neither Assign nor Fill, and the list
+// takes no choice; once a part is added, the same click enables Assign.
+TEST_F(PartitionWindows, W197AssignsOnlyWhileThereIsAPart) {
+  struct Case {
+    const char* name;
+    std::function<void()> reach;
+  };
+  const Case cases[] = {
+      {"no part yet", [] {}},
+      {"last part removed",
+       [this] {
+         addPart("A");
+         assign({"v1"});
+         form<Form199>().RemoveButton->click();
+       }},
+      {"partition without parts shown again", [] { m044RefreshPartitionDimension(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setWorkingPartitionDimension(0);
+    m044RefreshPartitionDimension();
+    c.reach();
+    ASSERT_EQ(workingPartition().PartitionPartCount, 0);
+    Form197& w = form<Form197>();
+    ASSERT_GT(w.List1->ListCount(), 0);
+    w.List1->setSelected(0, true);
+    w.List1_Click();
+    EXPECT_FALSE(w.AssignButton->Enabled());
+    EXPECT_FALSE(w.FillButton->Enabled());
+    EXPECT_TRUE(w.List1->Locked());
+    addPart("B");
+    EXPECT_FALSE(w.List1->Locked());
+    EXPECT_TRUE(w.FillButton->Enabled());
+    w.List1->setSelected(0, true);
+    w.List1_Click();
+    EXPECT_TRUE(w.AssignButton->Enabled());
+  }
 }
 
 TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {

@@ -286,6 +286,12 @@ void m044DisplayDimenValueList() {
   if (partition.PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
   Form197* w = FormRegistry::findType<Form197>();
   if (!w) return;
+  // Values can only go to a current part: without one (no part yet, the last one removed, a
+  // stored partition without parts) the list takes no choice and Assign and Fill stay off.
+  const bool hasPart = partition.PartitionPartCount > 0 && partition.PartitionSelectedPart != 0;
+  if (!hasPart) w->AssignButton->setEnabled(false);
+  w->FillButton->setEnabled(hasPart);
+  makeValueListSelectable(hasPart);
   ListGrid& list = *w->List1;
   SuppressEvents quiet;
   list.setRedraw(false);
@@ -320,7 +326,8 @@ void Form197::List1_Click() {
     gChosenValueRowCount = int32_t(rows.size());
     gChosenValueRows.ReDim(1, gChosenValueRowCount);
     for (int32_t i = 1; i <= gChosenValueRowCount; ++i) gChosenValueRows(i) = rows[size_t(i - 1)];
-    AssignButton->setEnabled(true);
+    const WorkingPartition& partition = workingPartition();
+    AssignButton->setEnabled(partition.PartitionPartCount > 0 && partition.PartitionSelectedPart != 0);
   });
 }
 
