@@ -359,7 +359,8 @@ TEST_F(CreateCubeRoad, DimensionAndMeasureRulesInW7) {
 }
 
 // A file of numbers alone opens W7 with no dimension. The message bar says one is needed, where
-// a Numeric variable can still be made one, and says it again whenever none is left.
+// a Numeric variable can still be made one, and says it again whenever none is left; Next is off
+// meanwhile, and a Next that comes all the same leads nowhere.
 TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
   gChoiceCount = 2;
   for (auto* flags : {&gChoiceTypes, &gChoiceDimenFlags, &gChoiceMeasFlags, &gChoiceVariableNumbers})
@@ -376,19 +377,21 @@ TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
   m006InitForm007();
   Form007& w = form<Form007>();
   EXPECT_EQ(w.MessageBar->Caption(), reminder);
+  EXPECT_FALSE(w.NextButton->Enabled());
   enum class Act { ClickRow, Dimen, Meas };
   struct Row {
     const char* name;
     Act act;
     int16_t choice;
     std::string message;
+    bool next;  // Next enabled afterwards
   };
   const Row rows[] = {
-      {"another row clicked: still none", Act::ClickRow, 2, reminder},
-      {"a refusal is said as before", Act::Meas, 2, " Can be NO only if Dimen = YES  (for Numeric data)"},
-      {"a dimension chosen", Act::Dimen, 2, " OK"},
-      {"a row clicked: nothing to say", Act::ClickRow, 1, ""},
-      {"the dimension turned back: none again", Act::Dimen, 2, reminder},
+      {"another row clicked: still none", Act::ClickRow, 2, reminder, false},
+      {"a refusal is said as before", Act::Meas, 2, " Can be NO only if Dimen = YES  (for Numeric data)", false},
+      {"a dimension chosen", Act::Dimen, 2, " OK", true},
+      {"a row clicked: nothing to say", Act::ClickRow, 1, "", true},
+      {"the dimension turned back: none again", Act::Dimen, 2, reminder, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -397,8 +400,14 @@ TEST_F(CreateCubeRoad, W7SaysADimensionIsNeededWhileThereIsNone) {
     if (row.act == Act::Dimen) w.DimenCheck_Click();
     if (row.act == Act::Meas) w.MeasCheck_Click();
     EXPECT_EQ(w.MessageBar->Caption(), row.message);
+    EXPECT_EQ(w.NextButton->Enabled(), row.next);
   }
   EXPECT_EQ(gChoiceDimenFlags(1) + gChoiceDimenFlags(2), 0);
+  w.MessageBar->setCaption("");
+  w.NextButton_Click();
+  EXPECT_EQ(FormRegistry::findType<Form006>(), nullptr) << "W6 opened without a dimension";
+  EXPECT_NE(FormRegistry::findType<Form007>(), nullptr);
+  EXPECT_EQ(w.MessageBar->Caption(), reminder);
 }
 
 }  // namespace

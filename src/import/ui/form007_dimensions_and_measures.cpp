@@ -104,8 +104,12 @@ void Form007::List1_Click() {
   m006ShowDimenMeasChoice();
 }
 
+// Next stays off while no variable is a dimension: the cube could not be built, and the road
+// through W6 would end only in the build's refusal.
 void Form007::showStandingMessage() {
-  if (anyChoiceIsDimension())
+  const bool anyDimension = anyChoiceIsDimension();
+  NextButton->setEnabled(anyDimension);
+  if (anyDimension)
     ClearMessageBar();
   else
     showWarning(*MessageBar, kNoDimensionChosenMessage);
@@ -135,6 +139,10 @@ void Form007::MeasCheck_Click() {
 
 void Form007::NextButton_Click() {
   gErrorOccurred = 0;
+  if (!anyChoiceIsDimension()) {
+    showWarning(*MessageBar, kNoDimensionChosenMessage);
+    return;
+  }
   try {
     gDialogResult = 0;
     storeToSlot(*this, 7);
