@@ -13,6 +13,8 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/ui/cube_loading_windows.h"
+#include "import/text_sample.h"
+#include "import/ui/form001_select_text_file.h"
 #include "import/ui/import_windows.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
@@ -47,6 +49,7 @@
 #include "subsets/ui/form165_change_boolean_subset.h"
 #include "subsets/ui/form185_confirm_delete_slides.h"
 #include "subsets/ui/subset_windows.h"
+#include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_starts.h"
 
 namespace {
@@ -222,6 +225,8 @@ TEST_F(SubsetDefinitionWindows, MeasureBoundRefusals) {
   EXPECT_EQ(gCube.Header.SubsetCount, 1);
 }
 
+// Extract writes the selected subset's records, then offers the file for a cube at once: the
+// Create Cube SV starts on it and W1 says where it came from.
 TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   const int16_t north = addSubset(dimensionPredicate(1, 0), {"North"});
   setSelectedSubset(north);
@@ -234,7 +239,7 @@ TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   gLocatorDriveFinder = [] { return std::vector<LocatorDrive>{{"/", 3}}; };
   std::filesystem::create_directories(folder + "/out");
   gControl.TextFolder = fixedLengthText(folder + "/out/", kControlPathLength);
-  gTextFileExtractedProcedure = [](const std::string& p) { ModalDriver::recordMessage({p, "", 0, 0}); };
+  const std::string svStoredBefore = gControl.CurrentSVName;
   m013InitForm059(" Subset S-2");
   Form059& w = form<Form059>();
   EXPECT_TRUE(w.Text1->Enabled());
@@ -244,8 +249,17 @@ TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   w.Text1->KeyDown(enter, 0);
   ASSERT_EQ(w.ExtractButton->Caption(), "Extract");
   w.ExtractButton->click();
-  gTextFileExtractedProcedure = nullptr;
+  EXPECT_EQ(gErrorOccurred, 0);
   EXPECT_FALSE(FormRegistry::findType<Form059>());
+  EXPECT_EQ(gCurrentSV, SV::CreateCube);
+  EXPECT_EQ(gControl.CurrentSVName, svStoredBefore) << "the switch is not kept for the next start";
+  Form001* w1 = FormRegistry::findType<Form001>();
+  ASSERT_NE(w1, nullptr);
+  EXPECT_TRUE(w1->Visible());
+  EXPECT_EQ(w1->MessageBar->Caption(), " Text file extracted from Subset");
+  EXPECT_EQ(w1->MessageBar->BackColor(), gNoticeBackColour);
+  EXPECT_EQ(gTextFilePath, folder + "/out/north.txt");
+  EXPECT_FALSE(FormRegistry::isVisible(152)) << "the Subsets SV is closed";
   std::ifstream in(folder + "/out/north.txt", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

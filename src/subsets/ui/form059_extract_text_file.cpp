@@ -1,5 +1,6 @@
 #include "subsets/ui/form059_extract_text_file.h"
 
+#include "import/ui/form001_select_text_file.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_box.h"
@@ -18,6 +19,7 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form052_pending_changes.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_grid.h"
 #include "shell/ui/locator_window_steps.h"
@@ -29,8 +31,8 @@
 #include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/subset_windows.h"
 #include "platform/core/input_codes.h"
-
-void (*gTextFileExtractedProcedure)(const std::string& path) = nullptr;
+#include "workspaces/current_sv.h"
+#include "workspaces/ui/sv_lifecycle.h"
 
 namespace {
 constexpr const char* kActionWord = "Extract";
@@ -274,5 +276,16 @@ void m013ExtractTextFile() {
     storeToSlot(*w, 59);
     w->Unload();
   }
-  if (gTextFileExtractedProcedure) gTextFileExtractedProcedure(path);
+  // The new file is offered at once for a cube: the Create Cube SV starts on it (W1 opens on the
+  // control record's text file). The SV is not stored as the one to start with next time.
+  m003CloseCurrentSV();
+  setCurrentSV(SV::CreateCube);
+  m001SelectSVInList();
+  m003StartCurrentSV();
+  if (gErrorOccurred == 1) {
+    m005ShowForm014();
+    m005ResetAfterError();
+    return;
+  }
+  if (Form001* w1 = FormRegistry::findType<Form001>()) showNotice(*w1->MessageBar, " Text file extracted from Subset");
 }

@@ -65,8 +65,6 @@ private:
 
 // Prepares W59 for the subset `subsetText` describes (the record data window's status text).
 void m013InitForm059(const std::string& subsetText);
-// Writes the selected subset's records to the verified path, keeps the folder, closes W59 and
-// hands over to gTextFileExtractedProcedure.
+// Writes the selected subset's records to the verified path, keeps the file and its folder in
+// the control record, closes W59 and starts the Create Cube SV on the new file.
 void m013ExtractTextFile();
-// After an extraction: the Create Cube SV with the new file. Unset, nothing more happens.
-extern void (*gTextFileExtractedProcedure)(const std::string& path);
