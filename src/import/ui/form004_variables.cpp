@@ -71,8 +71,10 @@ Form004::Form004()
 
 Form004::~Form004() = default;
 
+// The least height is the window's place in the Create Cube layout, so that it never reaches
+// below it.
 void Form004::Form_Load() {
-  setSizeLimits(4065, 3855);
+  setSizeLimits(4065, 3615);
 }
 
 void Form004::Form_Resize() {

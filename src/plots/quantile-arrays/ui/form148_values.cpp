@@ -27,18 +27,20 @@ Form069::Form069()
     : Form(69, FormStyle{.Kind = FormKind::Sizable, .MdiChild = true, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm069Caption);
-  Move(0, 5520, 2880, 2400);
+  Move(0, 5520, 2100, 2736);
   QWidget* c = client();
-  HelpButton = newButton(c, "", "?", 2385, 60, 375);
+  HelpButton = newButton(c, "", "?", 1665, 60, 375);
   List1 = std::make_unique<ListGrid>(c);
-  List1->Move(60, 540, 2700, 1455);
+  List1->Move(60, 540, 1980, 2115);
   HelpButton->Click = [this] { m001ShowHelpWindow(69, Caption()); };
   List1->Click = [this] { List1_Click(); };
 }
 
 Form069::~Form069() = default;
 
-void Form069::Form_Load() { setSizeLimits(2880, 1800); }
+// The least size is the window's place in the Q Separation Array's layout: any wider and it
+// would cover the array's title and its own Help beside it.
+void Form069::Form_Load() { setSizeLimits(2220, 3135); }
 
 void Form069::Form_Resize() {
   if (gSuppressEvents == 1) return;
@@ -80,7 +82,7 @@ Form148::Form148()
 
 Form148::~Form148() = default;
 
-void Form148::Form_Load() { setSizeLimits(2220, 2400); }
+void Form148::Form_Load() { setSizeLimits(2220, 3125); }
 
 void Form148::Form_Resize() {
   if (gSuppressEvents == 1) return;
