@@ -109,6 +109,11 @@ bool freeSize(const Form& window, int bandWidth, int bandHeight, int& width, int
   return freeSize(window, sizeMargins(window, bandWidth, bandHeight), width, height);
 }
 
+bool formsOverlap(const Form& a, const Form& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+         b.Top() < a.Top() + a.Height();
+}
+
 void placeFromSlot(Form& window, int slot, bool withSize) {
   const float left = gControl.WindowLeft(slot);
   const float top = gControl.WindowTop(slot);

@@ -66,6 +66,9 @@ bool freeSize(const Form& window, const SizeMargins& margins, int& width, int& h
 // these follows a border that changes after load.
 bool freeSize(const Form& window, int bandWidth, int bandHeight, int& width, int& height);
 
+// True when the outer rectangles of two windows share any area.
+bool formsOverlap(const Form& a, const Form& b);
+
 // Places the window at the rectangle of its control-record slot. A slot never written keeps the
 // window where it is, a size never stored keeps the design size, and `withSize` false takes only
 // Left and Top (fixed-size windows).

@@ -112,7 +112,13 @@ void Form082::Pic1_MouseDown(int button, int, float x, float y) {
       m020ShowBlueBox();
     }
     m020InitForm086();
-    if (Form* diagram = FormRegistry::find(86)) diagram->ZOrder(0);
+    if (Form* diagram = FormRegistry::find(86)) {
+      diagram->ZOrder(0);
+      // The diagram comes forward to show the new pairs, but not over the measure list: the
+      // default places of the two overlap, and W81's list and Plot button must stay in reach.
+      Form* measures = FormRegistry::find(81);
+      if (measures && measures->Visible() && formsOverlap(*diagram, *measures)) measures->ZOrder(0);
+    }
   });
 }
 
