@@ -1,6 +1,12 @@
 // A whole start and shutdown of the program on a fresh account, offscreen.
 
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QUrl>
 #include <chrono>
 #include <cstring>
@@ -55,10 +61,14 @@
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/help_windows.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/default_layouts.h"
 #include "workspaces/sv_tables.h"
+#include "workspaces/window_roles.h"
 #include "workspaces/ui/redraw_current_sv.h"
 #include "plots/arrays/ui/form187_subset_array_sv.h"
 #include "plots/scatter/ui/form192_running_measure.h"
+#include "plots/sunflower/sunflower_matrix.h"
+#include "plots/sunflower/ui/form082_sunflower_plot_matrix.h"
 #include "plots/zspace/ui/form118_select_slice.h"
 #include "plots/zspace/slice_array.h"
 #include "plots/zspace/ui/form064_slice_array.h"
@@ -102,6 +112,30 @@ protected:
     const std::string path = folder + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+  }
+  // The default layouts are made for a desktop; on the test platform's small screen the windows
+  // would be pulled into view over each other. On that screen this runs the current test again
+  // in a process of its own on an offscreen screen of 1600 x 1000, reports its result and answers
+  // true; on a screen of that size it answers false and the test goes on.
+  bool ranOnDesktopScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (screen.width() >= 1600 && screen.height() >= 1000) return false;
+    const std::string config = writeFile(
+        "screen.json",
+        R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", QString::fromStdString("offscreen:configfile=" + config));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QString::fromStdString(std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name())});
+    EXPECT_TRUE(run.waitForFinished(240000));
+    const std::string output = QString::fromUtf8(run.readAll()).toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return true;
   }
 };
 
@@ -802,6 +836,136 @@ TEST_F(StartupTest, NoSVChangesTheStoredSettingsOfAnother) {
     EXPECT_EQ(gErrorOccurred, 0);
     expectOnlyAllowedChanges(left, inMemory, settingsInMemory(), "in memory: ");
     expectOnlyAllowedChanges(left, onDisk, storedSettingTexts(cubeOnDisk(path)), "in the file: ");
+  }
+  m001Shutdown();
+}
+
+// The window a default rectangle places: its own number, or the window a role slot places.
+int windowOfDefaultSlot(int16_t slot) {
+  if (slot <= 214) return slot;
+  for (const RoleSlot& role : roleSlots())
+    if (role.slot == slot) return role.placedWindow;
+  return 0;
+}
+
+// The lists of a window: every list view among its widgets.
+std::vector<ListGrid*> listsOf(const Form& form) {
+  std::vector<ListGrid*> lists;
+  if (!form.client()) return lists;
+  for (QWidget* widget : form.client()->findChildren<QWidget*>())
+    if (ListGrid* list = ListGrid::ofView(widget)) lists.push_back(list);
+  return lists;
+}
+
+// Measures with names of two and three letters beside a long one, values of a dimension short
+// and long, and more measures than a measure list shows at once: the names that cut columns and
+// widen windows on real data.
+std::string layoutCubeText() {
+  const char* const measures[] = {"mdv", "lnco", "population_density_total", "x", "gdp", "co2",
+                                  "life_expectancy_at_birth", "y1", "y2", "y3", "y4", "y5"};
+  std::string text = "Station,Kind";
+  for (const char* m : measures) text += std::string(",") + m;
+  text += "\n";
+  for (int r = 1; r <= 90; ++r) {
+    text += "Weather_Station_Number_" + std::to_string(r % 24 + 10) + ",K" + std::to_string(r % 3 + 1);
+    for (int m = 0; m < int(std::size(measures)); ++m) text += "," + std::to_string((r * (m + 7) * 37) % 101 + m);
+    text += "\n";
+  }
+  return text;
+}
+
+struct TwipRect {
+  int left, top, width, height;
+  bool meets(const TwipRect& o) const {
+    return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+  }
+};
+TwipRect rectOf(const Form& w) { return {w.Left(), w.Top(), w.Width(), w.Height()}; }
+
+// Every SV of the list started on a fresh account, in its default layout. A window that sizes
+// itself beyond the place its SV gives it (to whole bars or bins, or to a least size) covers no
+// window of its SV that its place leaves free, or a title or a button of that neighbour goes
+// under it. Every list shown gives each column room for its header and the texts it holds, and
+// lets the last column be scrolled wholly into view.
+TEST_F(StartupTest, ShownWindowsKeepToTheirDefaultRectanglesAndTheirListsToTheirTexts) {
+  if (ranOnDesktopScreen()) return;
+  const std::string path = folder + "/layout.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/layout.csv", layoutCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  MDIForm1& main = form<MDIForm1>();
+  constexpr int kPixel = 15;  // twips; a rectangle converts to whole pixels
+  for (int16_t row = 1; row <= gSVCount; ++row) {
+    main.List1->setListIndex(row - 1);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(gSVKeys(row));
+    const DefaultLayout* layout = findDefaultLayout(gCurrentSV);
+    ASSERT_NE(layout, nullptr);
+    std::vector<Form*> shown;
+    for (const DefaultSlotRect& slot : layout->rows)
+      if (Form* w = FormRegistry::find(windowOfDefaultSlot(slot.slot)); w && w->Visible()) shown.push_back(w);
+    for (const DefaultSlotRect& slot : layout->rows) {
+      Form* w = FormRegistry::find(windowOfDefaultSlot(slot.slot));
+      if (slot.width == kKeep || !w || !w->Visible()) continue;
+      const TwipRect place{int(slot.left), int(slot.top), int(slot.width) + kPixel, int(slot.height) + kPixel};
+      for (Form* other : shown)
+        if (other != w && rectOf(*w).meets(rectOf(*other)) && !place.meets(rectOf(*other)))
+          ADD_FAILURE() << w->Caption() << " at " << w->Left() << "," << w->Top() << ", " << w->Width() << " x " << w->Height() << " in a place of " << slot.left << "," << slot.top << " "
+                        << slot.width << " x " << slot.height << ", covers " << other->Caption() << " at " << other->Left() << "," << other->Top() << " " << other->Width() << "x" << other->Height();
+    }
+    for (Form* w : FormRegistry::loaded()) {
+      if (!w->Visible()) continue;
+      for (ListGrid* list : listsOf(*w)) {
+        if (!list->view()->isVisible() || list->Columns() < 2) continue;
+        for (int col = 0; col < list->Columns(); ++col) {
+          const int room = list->ColWidth(col) - 3 * kPixel;
+          const std::string header = list->ColumnHeaders() ? list->ColHeaderText(col) : std::string();
+          EXPECT_GE(room, list->TextWidth(header, true)) << w->Caption() << ": header \"" << header << "\" cut";
+          for (int r = 0; r < std::min(list->ListCount(), 200); ++r) {
+            const std::string cell = list->CellText(r, col);
+            if (room < list->TextWidth(cell)) {
+              ADD_FAILURE() << w->Caption() << ": \"" << cell << "\" cut in column " << col;
+              break;
+            }
+          }
+        }
+        QAbstractScrollArea& view = *list->view();
+        int content = 0;
+        for (int col = 0; col < list->Columns(); ++col) content += list->ColWidth(col);
+        EXPECT_LE(twipsToPixelsX(content) - view.horizontalScrollBar()->maximum(), view.viewport()->width())
+            << w->Caption() << ": the last column cannot be scrolled into view";
+      }
+    }
+  }
+  m001Shutdown();
+}
+
+// The Sunflower Plot Matrix SV places W86 Virtual Plot Matrix and W81 Measures over each other.
+// A click on a cell of W82 brings the diagram forward, and W81 in front of it: its list and its
+// Plot button stay in reach.
+TEST_F(StartupTest, AMatrixClickKeepsTheMeasureListInFrontOfTheDiagram) {
+  if (ranOnDesktopScreen()) return;
+  const std::string path = folder + "/matrix.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/matrix.csv", layoutCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  MDIForm1& main = form<MDIForm1>();
+  main.List1->setListIndex(svCatalogueRow(SV::SunflowerPlotMatrix) - 1);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gCurrentSV, SV::SunflowerPlotMatrix);
+  Form* measures = FormRegistry::find(81);
+  Form* diagram = FormRegistry::find(86);
+  ASSERT_TRUE(measures && diagram && measures->Visible() && diagram->Visible());
+  ASSERT_TRUE(rectOf(*measures).meets(rectOf(*diagram))) << "the default places overlap";
+  auto* sub = qobject_cast<QMdiSubWindow*>(measures->window());
+  ASSERT_NE(sub, nullptr);
+  const auto stackPlace = [&](const Form& f) { return sub->mdiArea()->subWindowList(QMdiArea::StackingOrder).indexOf(f.window()); };
+  for (int button : {1, 2}) {
+    SCOPED_TRACE(button == 1 ? "left click" : "right click");
+    form<Form082>().Pic1_MouseDown(button, 0, gSunflowerCellPlotLefts(2, 1) + 60, gSunflowerCellPlotTops(2, 1) + 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gErrorOccurred, 0);
+    EXPECT_GT(stackPlace(*diagram), stackPlace(form<Form082>())) << "the diagram comes forward";
+    EXPECT_GT(stackPlace(*measures), stackPlace(*diagram)) << "W81 lies under the diagram";
   }
   m001Shutdown();
 }

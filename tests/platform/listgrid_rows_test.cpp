@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <string>
 
 #include "platform/core/colour.h"
@@ -173,4 +174,55 @@ TEST(ListGridRows, ColourLookupsFallBackInOrder) {
   list.setCellForeColor(0, 1, ListGrid::kNoColour);
   EXPECT_EQ(list.CellForeColor(0, 1), ListGrid::kNoColour);
   EXPECT_THROW(list.setRowBackColor(5, 0), RuntimeError);
+}
+
+// Scrolled to the end in both directions, the last column and the last row lie wholly in view,
+// whichever scroll bars the rows and columns call for and whether the rows came before or after
+// the list was shown: a scroll bar that appears takes its room from the view, not from the reach
+// of the other one.
+TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
+  struct Case {
+    const char* name;
+    int rows;
+    int lastColumnTwips;
+    bool rowsBeforeShow;
+  };
+  const Case cases[] = {
+      {"few rows, narrow columns", 3, 600, true},
+      {"many rows, narrow columns", 40, 600, true},
+      {"few rows, wide columns", 3, 4000, true},
+      {"many rows, wide columns", 40, 4000, true},
+      {"many rows, wide columns, rows added when shown", 40, 4000, false},
+      {"many rows, columns a scroll bar too wide", 40, 1550, true},
+      {"rows that fit only without the horizontal bar", 7, 4000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget form;
+    form.resize(400, 300);
+    ListGrid list(&form);
+    list.setColumns(3);
+    list.setColWidth(0, 600);
+    list.setColWidth(1, 900);
+    list.setColWidth(2, c.lastColumnTwips);
+    list.setRowHeight(240);
+    list.setColHeaderText(2, "Last");
+    list.Move(0, 0, 3000, 2280);
+    const auto addRows = [&] {
+      for (int i = 0; i < c.rows; ++i) list.AddItem(std::to_string(i) + "\tname\tvalue");
+    };
+    if (c.rowsBeforeShow) addRows();
+    form.show();
+    QApplication::processEvents();
+    if (!c.rowsBeforeShow) addRows();
+    QApplication::processEvents();
+
+    QAbstractScrollArea& view = *list.view();
+    const int contentWidth = twipsToPixelsX(600 + 900 + c.lastColumnTwips);
+    EXPECT_LE(contentWidth - view.horizontalScrollBar()->maximum(), view.viewport()->width())
+        << "the last column's right edge stays out of reach";
+    const int visibleRows = (view.viewport()->height() - twipsToPixelsY(240)) / twipsToPixelsY(240);
+    EXPECT_LE(list.VisibleRows(), visibleRows) << "rows counted as visible lie under a scroll bar";
+    EXPECT_GE(view.verticalScrollBar()->maximum() + list.VisibleRows(), c.rows) << "the last row stays out of reach";
+  }
 }

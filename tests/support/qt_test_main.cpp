@@ -8,7 +8,9 @@
 #include "platform/forms/modal_driver.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A test that needs a screen of a desktop's size runs itself again on an offscreen screen of
+  // its own ("offscreen:configfile=..."); every other run gets the plain offscreen screen.
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("MORVANE_TEST", "1");
   pinFonts();
   QApplication app(argc, argv);

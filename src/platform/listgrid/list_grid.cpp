@@ -61,6 +61,8 @@ public:
             [this](int) { viewport()->update(); });
   }
 
+  ListGrid* owner() const { return m_owner; }
+
   void syncScrollBars() {
     m_syncing = true;
     const ListGrid& g = *m_owner;
@@ -266,6 +268,11 @@ ListGrid::~ListGrid() {
 }
 
 QAbstractScrollArea* ListGrid::view() const { return m_view; }
+
+ListGrid* ListGrid::ofView(const QWidget* widget) {
+  const auto* view = dynamic_cast<const ListGridView*>(widget);
+  return view ? view->owner() : nullptr;
+}
 
 // --- rows ---
 

@@ -137,6 +137,9 @@ public:
   std::function<void(int button, int shift, float x, float y)> MouseDown;
 
   QAbstractScrollArea* view() const;
+  // The list whose view `widget` is, nullptr for any other widget: lets a check over a window's
+  // widgets find its lists.
+  static ListGrid* ofView(const QWidget* widget);
 
 private:
   friend class ListGridView;
