@@ -206,6 +206,41 @@ TEST_F(BoxPlotWindowTest, TheScrollBarRevealsTheNamesAfterEveryRedraw) {
   EXPECT_EQ(quantileSettings().ShowOutsideData, 1) << "the check reaches the block";
 }
 
+// At the opening place the names right of the rows lie a little beyond the view: the scroll
+// bar's arrow moves the picture a visible step each click, a click beside the thumb a whole view,
+// and a few arrow clicks reach the names, whether the picture is a little or much wider than
+// the view.
+TEST_F(BoxPlotWindowTest, AFewArrowClicksBringTheNamesIntoView) {
+  const struct {
+    const char* name;
+    int windowWidth;
+  } places[] = {{"the default place", 5895}, {"a narrow window", 3600}};
+  Form169& m = startMeasureArray(3);
+  Form205& w = form<Form205>();
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    w.Move(11700, 990, place.windowWidth, 4000);
+    m037ResizeForm205();
+    ASSERT_TRUE(w.HScroll->Enabled());
+    w.HScroll->setValue(0);
+    const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
+    const float run = gBoxPlotPictureWidth - gBoxPlotViewWidth;
+    int clicks = 0;
+    while (nameRight() > float(w.Pic1->Width()) && clicks < 100) {
+      const int before = w.Pic2->Left();
+      w.HScroll->setValue(w.HScroll->Value() + w.HScroll->SmallChange());
+      ++clicks;
+      EXPECT_GE(before - w.Pic2->Left(), std::min(15.0f, run + float(before))) << "an arrow click moves by a pixel at least";
+    }
+    EXPECT_LE(float(clicks), std::ceil(run / 300) + 1) << "an arrow click moves about 20 pixels";
+    w.HScroll->setValue(0);
+    w.HScroll->setValue(w.HScroll->LargeChange());
+    EXPECT_NEAR(float(-w.Pic2->Left()), std::min(gBoxPlotViewWidth, run), 30) << "a page is the view";
+  }
+}
+
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {
   Form169& m = startMeasureArray(3);
   m.BoxButton_Click();

@@ -307,3 +307,10 @@ BoxPlotScroll boxPlotKeptScroll(float position, float view, float picture) {
 }
 
 float boxPlotScrollPosition(int32_t value, float view, float picture) { return (view - picture) / 32767 * float(value); }
+
+BoxPlotScrollSteps boxPlotScrollSteps(float view, float picture) {
+  const float run = picture - view;
+  if (run <= 0 || view <= 0) return {1, 32767};
+  const auto steps = [run](float twips) { return int(std::clamp(std::ceil(32767.0f * twips / run), 1.0f, 32767.0f)); };
+  return {steps(300), steps(view)};
+}

@@ -99,3 +99,11 @@ struct BoxPlotScroll {
 BoxPlotScroll boxPlotKeptScroll(float position, float view, float picture);
 // The offset of a scroll value.
 float boxPlotScrollPosition(int32_t value, float view, float picture);
+// The steps of a scroll bar whose 0..32767 run over the part of the picture outside the view: an
+// arrow moves the picture 300 twips (20 pixels) and a click beside the thumb a whole view, however
+// small or large that part is; each at least 1 and at most the whole run.
+struct BoxPlotScrollSteps {
+  int small = 1;
+  int large = 1;
+};
+BoxPlotScrollSteps boxPlotScrollSteps(float view, float picture);

@@ -1,6 +1,7 @@
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -225,6 +226,14 @@ void m037ResizeForm205() {
                 int(gBoxPlotPictureWidth), int(gBoxPlotPictureHeight));
   w->VScroll->setEnabled(gBoxPlotViewHeight < gBoxPlotPictureHeight);
   w->HScroll->setEnabled(gBoxPlotViewWidth < gBoxPlotPictureWidth);
+  // Fixed steps on the 0..32767 run would move a picture a little wider than its view by less
+  // than a pixel an arrow click: the names right of the rows would seem out of reach.
+  for (auto [bar, view, picture] : {std::tuple<ScrollBar*, float, float>{w->HScroll.get(), gBoxPlotViewWidth, gBoxPlotPictureWidth},
+                                    {w->VScroll.get(), gBoxPlotViewHeight, gBoxPlotPictureHeight}}) {
+    const BoxPlotScrollSteps steps = boxPlotScrollSteps(view, picture);
+    bar->setSmallChange(steps.small);
+    bar->setLargeChange(steps.large);
+  }
 }
 
 void m037ResetSelectedCell() {
