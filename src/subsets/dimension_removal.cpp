@@ -116,9 +116,8 @@ void removeDimensionInMemory(int16_t d) {
 
   h.DimensionCount = int16_t(D - 1);
   if (gSelectedDimension > h.DimensionCount) gSelectedDimension = h.DimensionCount;
-  useSeparationDimension(gSelectedDimension);
   h.MaxValueCount = newMax;
-  h.Choices.SeparationDimension = gSelectedDimension;
+  changeSeparationDimension(gSelectedDimension);
   h.QuantileArrays.UniArrayDimension = gSelectedDimension;
 
   // Dimension numbers kept outside the per-dimension arrays follow the renumbering, so that

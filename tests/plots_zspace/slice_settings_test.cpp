@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
 #include "cube/cube_loading.h"
 #include "plots/zspace/slice_array_defaults.h"
 #include "plots/zspace/zspace_settings.h"
@@ -100,3 +103,56 @@ TEST(SliceSettings, ThreeDSliceOnlyIsAnyStoredValueButZero) {
 }
 
 }  // namespace
+
+// Each change of the Z-space settings is in the cube file when it returns, the shared choices
+// that Based mode names included: the owners store, not the windows that call them.
+struct ZSpaceOwnerStoreRow {
+  const char* name;
+  void (*change)();
+  bool (*stored)(const CubeHeaderRecord& onDisk);
+};
+
+const ZSpaceOwnerStoreRow kZSpaceOwnerStores[] = {
+    {"slice count", [] { setZSliceCount(7); },
+     [](const CubeHeaderRecord& h) { return h.ZSpace.ZSliceCount == 7; }},
+    {"slice count below the current slice", [] { setZSliceCount(1); },
+     [](const CubeHeaderRecord& h) { return h.ZSpace.ZSliceCount == 1 && h.ZSpace.CurrentZSlice == 1; }},
+    {"Based X measure from a list", [] { zSpaceChooseMeasure(1, 3); },
+     [](const CubeHeaderRecord& h) { return h.ZSpace.ZSpaceXMeasure == 3 && h.Choices.BaseMeasure == 3; }},
+    {"Based Z and X interchanged", [] { zSpaceInterchange(ZSpaceSwap::ZX); },
+     [](const CubeHeaderRecord& h) {
+       return h.ZSpace.ZMeasure == 1 && h.ZSpace.ZSpaceXMeasure == 3 && h.Choices.RunningMeasure == 1 &&
+              h.Choices.BaseMeasure == 3;
+     }},
+    {"Local mode", [] { zSpaceChooseMode(1); },
+     [](const CubeHeaderRecord& h) { return h.ZSpace.ZSpaceMeasureMode == 1; }},
+    {"Local Y measure leaves the shared choices", [] {
+       zSpaceChooseMode(1);
+       zSpaceChooseMeasure(2, 1);
+     },
+     [](const CubeHeaderRecord& h) { return h.ZSpace.ZSpaceLocalYMeasure == 1 && h.Choices.FixedMeasure == 2; }},
+};
+
+TEST(SliceSettings, EachChangeOfTheBlockIsInTheCubeFileAtOnce) {
+  for (const ZSpaceOwnerStoreRow& row : kZSpaceOwnerStores) {
+    SCOPED_TRACE(row.name);
+    installZCube({1, 2, 3, 4, 5, 6, 7, 8}, 4, 0, 0);
+    MeasureChoiceBlock choices = gCube.Header.Choices;
+    choices.RunningMeasure = 3;
+    choices.BaseMeasure = 1;
+    choices.FixedMeasure = 2;
+    gCube.Header.Choices = choices;
+    gCube.Header.ZSpace.CurrentZSlice = 3;
+    useCurrentZSlice(3);
+    m024SetZMeasures();
+    const std::string path = perTestCubePath("zspace-owner-");
+    writeAndOpenCube(path);
+    row.change();
+    const CubeRecord onDisk = readCubeOnDisk(path);
+    forgetOpenCube();
+    std::filesystem::remove(path);
+    EXPECT_EQ(onDisk.Header.ZSpace, gCube.Header.ZSpace);
+    EXPECT_EQ(onDisk.Header.Choices, gCube.Header.Choices);
+    EXPECT_TRUE(row.stored(onDisk.Header));
+  }
+}

@@ -6,7 +6,6 @@
 #include "brushing/colour_codes.h"
 #include "brushing/palette_library.h"
 #include "brushing/separation_defaults.h"
-#include "cube/cube_saving.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/sunflower/sunflower_settings.h"
@@ -107,7 +106,6 @@ void m018SaveCurrentPalette() {
   const std::string kind = paletteKindForLibrary();
   storeDataAreaOfKind(kind);
   if (kind == "Uni") storeUnivariate(PaletteKind::DataArea, kUnivariateDataAreaRoles);
-  saveCubeHeader();
 }
 
 void m018SaveUnivariatePalette() {
@@ -115,7 +113,6 @@ void m018SaveUnivariatePalette() {
   const std::string kind = paletteKindForLibrary();
   if (kind == "Uni") storeUnivariate(PaletteKind::Univariate, std::size(kUnivariatePaletteFields));
   else storeDataAreaOfKind(kind);
-  saveCubeHeader();
 }
 
 void m018SaveSunflowerPalette() {

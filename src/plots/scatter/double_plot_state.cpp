@@ -59,6 +59,8 @@ void changeFreePair(DoublePlot plot, int16_t side, MeasurePair pair) {
   *f.second = pair.second;
 }
 
+void storeFreePairs() { saveCubeHeader(); }
+
 void installDoublePlots() {
   CubeEventHooks row;
   row.cubeRead = &doublePlotCubeRead;

@@ -26,9 +26,10 @@ const DoublePlotMeasureBlock& doublePlotMeasures();  // gCube.Header.DoublePlotM
 MeasurePair freePair(DoublePlot plot, int16_t side);
 // One measure of a pair, chosen in W30 or W34: stored at once (a header write).
 void setFreePairMeasure(DoublePlot plot, int16_t side, bool second, int16_t measure);
-// A pair clicked in the W29 matrix: set in the header in memory; the click stores the header as
-// its last step.
+// A pair clicked in the W29 matrix: set in the header in memory; the click stores it
+// (storeFreePairs) as its last step.
 void changeFreePair(DoublePlot plot, int16_t side, MeasurePair pair);
+void storeFreePairs();
 
 // In Free mode, the plot a W29 click assigns: 1 the left plot, 2 the right plot.
 extern int16_t gDoublePlotSelectedSide;

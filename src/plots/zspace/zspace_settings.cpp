@@ -4,6 +4,7 @@
 
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/measure_renumbering.h"
 #include "plots/zspace/zspace_state.h"
 #include "shell/error_state.h"
@@ -18,33 +19,48 @@ void storeThreeD() {
   gThreeDPlotStale = 1;
 }
 
-// The mode's own three: the local ones, or the cube's running, base and fixed measures of the
-// shared choices, which the other scatter SVs read.
-struct ZSpaceModeMeasures {
-  int16_t* z;
-  int16_t* x;
-  int16_t* y;
-  int16_t* headerZ;
-  int16_t* headerX;
-  int16_t* headerY;
+// The mode's own three (Z, X, Y): the local ones, or the cube's running, base and fixed measures
+// of the shared choices, which the other scatter SVs read and which their owner changes.
+struct ZSpaceTriple {
+  int16_t z;
+  int16_t x;
+  int16_t y;
 };
 
-ZSpaceModeMeasures modeMeasures() {
-  CubeHeaderRecord& h = gCube.Header;
-  ZSpaceBlock& b = h.ZSpace;
-  if (b.ZSpaceMeasureMode == 1)
-    return {&b.ZSpaceLocalZMeasure, &b.ZSpaceLocalXMeasure, &b.ZSpaceLocalYMeasure,
-            &b.ZSpaceLocalZMeasure, &b.ZSpaceLocalXMeasure, &b.ZSpaceLocalYMeasure};
-  MeasureChoiceBlock& c = h.Choices;
-  return {&c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure, &c.RunningMeasure, &c.BaseMeasure, &c.FixedMeasure};
+bool localMode() { return block().ZSpaceMeasureMode == 1; }
+
+ZSpaceTriple modeMeasures() {
+  const ZSpaceBlock& b = block();
+  if (localMode()) return {b.ZSpaceLocalZMeasure, b.ZSpaceLocalXMeasure, b.ZSpaceLocalYMeasure};
+  const MeasureChoiceBlock& c = measureChoices();
+  return {c.RunningMeasure, c.BaseMeasure, c.FixedMeasure};
 }
 
-void storeModeMeasures() {
-  const ZSpaceModeMeasures m = modeMeasures();
+void changeModeMeasures(const ZSpaceTriple& m) {
+  if (localMode()) {
+    ZSpaceBlock& b = block();
+    b.ZSpaceLocalZMeasure = m.z;
+    b.ZSpaceLocalXMeasure = m.x;
+    b.ZSpaceLocalYMeasure = m.y;
+    return;
+  }
+  MeasureChoiceBlock c = measureChoices();
+  c.RunningMeasure = m.z;
+  c.BaseMeasure = m.x;
+  c.FixedMeasure = m.y;
+  changeMeasureChoices(c);
+}
+
+ZSpaceTriple measuresInUse() {
   const ZSpaceBlock& b = block();
-  *m.z = *m.headerZ = b.ZMeasure;
-  *m.x = *m.headerX = b.ZSpaceXMeasure;
-  *m.y = *m.headerY = b.ZSpaceYMeasure;
+  return {b.ZMeasure, b.ZSpaceXMeasure, b.ZSpaceYMeasure};
+}
+
+void setMeasuresInUse(const ZSpaceTriple& m) {
+  ZSpaceBlock& b = block();
+  b.ZMeasure = m.z;
+  b.ZSpaceXMeasure = m.x;
+  b.ZSpaceYMeasure = m.y;
 }
 }  // namespace
 
@@ -116,22 +132,23 @@ void setZSliceCount(int16_t n) {
   if (currentZSliceInUse() > n) useCurrentZSlice(n);
   block().ZSliceCount = zSliceCountInUse();
   block().CurrentZSlice = currentZSliceInUse();
+  saveCubeHeader();
 }
 
 void m024SetZMeasures() {
   gCurrentProcName = "m024SetZMeasures";
-  const ZSpaceModeMeasures m = modeMeasures();
-  ZSpaceBlock& b = block();
-  b.ZMeasure = *m.z;
-  b.ZSpaceXMeasure = *m.x;
-  b.ZSpaceYMeasure = *m.y;
+  setMeasuresInUse(modeMeasures());
+}
+
+void m024StoreZMeasures() {
+  m024SetZMeasures();
+  saveCubeHeader();
 }
 
 void zSpaceChooseMode(int16_t mode) {
   block().ZSpaceMeasureMode = mode;
   m024SetZMeasures();
-  // Based mode names the cube's own three: the shared choices take them.
-  storeModeMeasures();
+  saveCubeHeader();
 }
 
 void zSpaceInterchange(ZSpaceSwap swap) {
@@ -141,18 +158,18 @@ void zSpaceInterchange(ZSpaceSwap swap) {
     case ZSpaceSwap::ZX: std::swap(b.ZMeasure, b.ZSpaceXMeasure); break;
     case ZSpaceSwap::ZY: std::swap(b.ZMeasure, b.ZSpaceYMeasure); break;
   }
-  storeModeMeasures();
+  changeModeMeasures(measuresInUse());
+  saveCubeHeader();
   if (swap != ZSpaceSwap::XY) m036GetSliceArrayData();
 }
 
 void zSpaceChooseMeasure(int role, int16_t measure) {
-  const ZSpaceModeMeasures m = modeMeasures();
-  ZSpaceBlock& b = block();
-  switch (role) {
-    case 0: b.ZMeasure = *m.z = *m.headerZ = measure; break;
-    case 1: b.ZSpaceXMeasure = *m.x = *m.headerX = measure; break;
-    default: b.ZSpaceYMeasure = *m.y = *m.headerY = measure; break;
-  }
+  ZSpaceTriple m = measuresInUse();
+  (role == 0 ? m.z : role == 1 ? m.x : m.y) = measure;
+  setMeasuresInUse(m);
+  ZSpaceTriple own = modeMeasures();
+  (role == 0 ? own.z : role == 1 ? own.x : own.y) = measure;
+  changeModeMeasures(own);
   saveCubeHeader();
   if (role == 0) m036GetSliceArrayData();
 }
@@ -162,7 +179,7 @@ int16_t zSpaceMeasureInUse(int role) {
   return role == 0 ? b.ZMeasure : role == 1 ? b.ZSpaceXMeasure : b.ZSpaceYMeasure;
 }
 
-void zSpaceTakeModeZMeasure() { block().ZMeasure = *modeMeasures().z; }
+void zSpaceTakeModeZMeasure() { block().ZMeasure = modeMeasures().z; }
 
 void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount) {
   for (int16_t* m : {&settings.ZMeasure, &settings.ZSpaceXMeasure, &settings.ZSpaceYMeasure, &settings.ZSpaceLocalZMeasure,

@@ -38,18 +38,19 @@ void setThreeDShadows(ThreeDFace face, int16_t shown);  // 1 = shadows on that f
 // ---- the slices ----
 // The current slice, in use and stored, with a header-only write.
 void setCurrentZSlice(int16_t slice);
-// A new slice count, 1..100, in use and stored in the header in memory (the caller writes), with
-// the current slice brought within it.
+// A new slice count, 1..100, in use and stored with a header-only write, with the current slice
+// brought within it.
 void setZSliceCount(int16_t count);
 
 // ---- the Z, X and Y measures ----
 // Based on the cube's running, base and fixed measures (shared with the other scatter SVs) or
-// Local (the Z space's own three). In Based mode a change sets the shared three and their
-// working copies too. The header is written by the caller (the restart in place of the SV),
-// except for a measure list's choice.
+// Local (the Z space's own three). In Based mode a change sets the shared three through their
+// owner (cube/measure_choices.h). Each change below stores the header.
 
-// Z, X, Y from the mode, in use and stored.
+// Z, X, Y in use from the mode, in memory.
 void m024SetZMeasures();
+// The same, stored: an SV start of the Z space.
+void m024StoreZMeasures();
 // Based (0) or Local (1): the mode and the measures it names.
 void zSpaceChooseMode(int16_t mode);
 

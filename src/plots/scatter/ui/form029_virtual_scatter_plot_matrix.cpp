@@ -1,6 +1,5 @@
 #include "plots/scatter/ui/form029_virtual_scatter_plot_matrix.h"
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "platform/controls/push_button.h"
@@ -92,6 +91,7 @@ bool m010AssignMatrixClick(int16_t row, int16_t column) {
     const auto plot = doublePlotOfCurrentSV();
     if (!plot || (gDoublePlotSelectedSide != 1 && gDoublePlotSelectedSide != 2)) return false;
     changeFreePair(*plot, gDoublePlotSelectedSide, {vertical ? row : column, vertical ? column : row});
+    storeFreePairs();
     return true;
   }
   if (gMatrixClickPair != 1 && gMatrixClickPair != 2) return false;
@@ -104,6 +104,7 @@ bool m010AssignMatrixClick(int16_t row, int16_t column) {
     choices.RunningMeasure = other;
   }
   changeMeasureChoices(choices);
+  storeMeasureChoices();
   return true;
 }
 
@@ -113,7 +114,6 @@ void Form029::Pic1_MouseDown(int button, int, float x, float y) {
     int16_t row = 1, column = 1;
     cellOfPress(x, y, row, column);
     m010AssignMatrixClick(row, column);
-    saveCubeHeader();
     if (w29ShowsFreePairs()) {
       if (gDoublePlotSelectedSide == 1) runSVProcedure(SVProc::m010InitForm030);
       else if (gDoublePlotSelectedSide == 2) runSVProcedure(SVProc::m010InitForm034);

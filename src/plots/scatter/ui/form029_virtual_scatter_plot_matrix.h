@@ -24,6 +24,6 @@ void m010InitForm029();
 // Clears the target and draws the free pairs of the current SV's double plot (none in any other
 // SV), then the grid.
 void m010DrawFreeMatrixDiagram(DrawingTarget& target, int16_t baseVertical);
-// A W29 click on (row, column), without the refills and redraws: stores the measures it assigns
-// in the working globals and the cube header, in memory. False when it assigns nothing.
+// A W29 click on (row, column), without the refills and redraws: the measures it assigns, changed
+// and stored through their owner. False when it assigns nothing.
 bool m010AssignMatrixClick(int16_t row, int16_t column);

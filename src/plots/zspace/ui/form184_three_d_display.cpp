@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "brushing/colour_codes.h"
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "platform/controls/check_box.h"
@@ -151,8 +150,6 @@ void Form184::Pic2_MouseDown(int button, int, float x, float y) {
                                                             : *ShadowColorX;
       swatch.setBackColor(m018GetPaletteColour(code));
       setThreeDColour(*role, code);
-    } else {
-      saveCubeHeader();  // no role chosen yet: the header is rewritten all the same
     }
     SBox->Move((a - 1) * 420, (b - 1) * 420, 420, 420);
     SBox->setVisible(true);

@@ -1,6 +1,5 @@
 #include "plots/zspace/ui/slice_count_controls.h"
 
-#include "cube/cube_saving.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -77,7 +76,6 @@ bool takeSliceCount(TextBox& box, int16_t& count) {
     return false;
   }
   zSetSliceCount(count);
-  saveCubeHeader();
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "plots/zspace/ui/zspace_manager_panel.h"
 
 #include "brushing/ui/form041_scatter_plot_display.h"
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/label.h"
@@ -38,7 +37,6 @@ std::string zMeasureName(int16_t m) { return gCube.MeasureNames.inRange(m) ? gCu
 }  // namespace
 
 void zSpaceRestartInPlace(bool sliceArraySV) {
-  saveCubeHeader();
   gZIntervalsStale = 1;
   gThreeDPlotStale = 1;
   gKeepSVLayout = 1;

@@ -50,7 +50,7 @@ private:
   void headerOption(bool inside);
 };
 
-// After Based, Local, an interchange or a new slice count: the header written, the SV started
+// After Based, Local, an interchange or a new slice count (each stored by its owner): the SV started
 // again without moving its windows, and W112 redrawn when it is shown.
 void zSpaceRestartInPlace(bool sliceArraySV);
 // W112 was closed: its 3D buttons may open it again.

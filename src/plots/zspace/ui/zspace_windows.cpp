@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form035_selected_record.h"
 #include "platform/controls/panel3d.h"
@@ -125,10 +124,7 @@ void installZSpaceWindows() {
   installForm114();
   installForm112();
   installForm064();
-  installSVProcedure(SVProc::m024SetZMeasures, [] {
-    m024SetZMeasures();
-    saveCubeHeader();
-  });
+  installSVProcedure(SVProc::m024SetZMeasures, [] { m024StoreZMeasures(); });
   installSVProcedure(SVProc::m024InitForm087, [] { m024InitForm087(); });
   installSVProcedure(SVProc::m024InitForm177, [] { m024InitForm177(); });
   installSVProcedure(SVProc::m024InitForm178, [] { m024InitForm178(); });
