@@ -45,11 +45,13 @@ void makeSepArrayBenchCube() {
   gCube.Header.Choices.BaseMeasure = 1;
   gCube.Header.Choices.FixedMeasure = 2;
   gCube.Header.Choices.BaseVertical = 0;
-  gSepArrayCellCount = 36;
-  gSepArrayLayoutChoice = 1;
-  gSepArrayRows = 6;
-  gSepArrayColumns = 6;
-  for (int16_t c = 1; c <= 36; ++c) gSepArrayCellValues(c) = c;
+  SepArrayRecord cells;
+  cells.CellCount = 36;
+  cells.LayoutChoice = 1;
+  cells.Rows = 6;
+  cells.Columns = 6;
+  for (int16_t c = 1; c <= 36; ++c) cells.CellValues(c) = c;
+  useSepArray(cells);
   gSepArrayGeometry.PictureWidth = kSepArrayBenchWidth;
   gSepArrayGeometry.PictureHeight = kSepArrayBenchHeight;
 }

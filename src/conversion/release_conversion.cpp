@@ -454,7 +454,7 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
     sepArray.CellCount = 1;
     sepArray.CellValues(1) = 1;
     sized(c.SepArrays, D, sepArray);
-    gSepArrayCellCount = 0;
+    useSepArrayCells(0, sepArrayInUse().CellValues);
     c.UniArrays.ReDim(1, D);
     for (int16_t d = 1; d <= D; ++d) {
       const UniValueRecord23& u = old.UniValues(d);

@@ -66,10 +66,10 @@ TEST(SepArrayRecord, AShapeTheGridCannotDrawBecomesTheFirstOffered) {
     s.Columns = r.columns;
     s.CellCount = r.count;
     m033GetSepArrayData(1);
-    EXPECT_EQ(gSepArrayLayoutChoice, r.wantChoice) << r.name;
-    EXPECT_EQ(gSepArrayRows, r.wantRows) << r.name;
-    EXPECT_EQ(gSepArrayColumns, r.wantColumns) << r.name;
-    EXPECT_EQ(gSepArrayCellCount, r.wantCount) << r.name;
+    EXPECT_EQ(sepArrayInUse().LayoutChoice, r.wantChoice) << r.name;
+    EXPECT_EQ(sepArrayInUse().Rows, r.wantRows) << r.name;
+    EXPECT_EQ(sepArrayInUse().Columns, r.wantColumns) << r.name;
+    EXPECT_EQ(sepArrayInUse().CellCount, r.wantCount) << r.name;
   }
 }
 

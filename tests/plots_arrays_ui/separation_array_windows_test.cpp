@@ -130,7 +130,7 @@ TEST_F(SeparationArrayWindows, PlotOfThreeValuesIsStoredWithItsLayouts) {
   EXPECT_NEAR(gSepArrayGeometry.PictureWidth, gSepArrayGeometry.PictureHeight, 30) << "a square picture";
   plotRows({2, 4, 6});
   EXPECT_FALSE(form<Form049>().PlotButton->Enabled());
-  EXPECT_EQ(gSepArrayCellCount, 3);
+  EXPECT_EQ(sepArrayInUse().CellCount, 3);
   // What is in the file, not only in memory.
   m007CloseCube();
   openCube();
@@ -164,7 +164,7 @@ TEST_F(SeparationArrayWindows, StartAndCloseOfTheSV) {
   for (int n : {15, 42, 49, 125, 127, 162}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
   EXPECT_EQ(gCube.DimenActiveRecordCounts(1, 1), 10) << "operation 21 counted G01's records";
   EXPECT_NE(gSepArrayDrawnSubset, 0) << "W162 drawn";
-  EXPECT_EQ(gSepArrayCellCount, 1);
+  EXPECT_EQ(sepArrayInUse().CellCount, 1);
   EXPECT_EQ(form<Form049>().List1->SelCount(), 1);
   EXPECT_TRUE(form<Form049>().List1->Selected(0));
   Form162& w = form<Form162>();
@@ -191,8 +191,8 @@ TEST_F(SeparationArrayWindows, ValuesListKeepsTheFirst36AndNeverNone) {
   EXPECT_EQ(flagged, 36);
   EXPECT_TRUE(w.PlotButton->Enabled());
   w.PlotButton->click();
-  EXPECT_EQ(gSepArrayCellCount, 36);
-  EXPECT_EQ(gSepArrayCellValues(36), 36);
+  EXPECT_EQ(sepArrayInUse().CellCount, 36);
+  EXPECT_EQ(sepArrayInUse().CellValues(36), 36);
 
   {
     SuppressEvents quiet;
@@ -284,11 +284,13 @@ TEST_F(SeparationArrayWindows, AnEmptySubsetClearsTheArrayAndSaysSo) {
 // empty, and the other cells as ever.
 TEST_F(SeparationArrayWindows, ACellOfNoValueIsEmptyAndUntitled) {
   Form162& w = startSV();
-  gSepArrayCellCount = 2;
-  gSepArrayCellValues(1) = 999;
-  gSepArrayCellValues(2) = 2;
-  gSepArrayRows = 1;
-  gSepArrayColumns = 2;
+  SepArrayRecord cells = sepArrayInUse();
+  cells.CellCount = 2;
+  cells.CellValues(1) = 999;
+  cells.CellValues(2) = 2;
+  cells.Rows = 1;
+  cells.Columns = 2;
+  useSepArray(cells);
   gErrorOccurred = 0;
   m033InitForm162();
   EXPECT_EQ(gErrorOccurred, 0);
@@ -307,10 +309,12 @@ TEST_F(SeparationArrayWindows, ASmallPictureGrowsTheWindow) {
   Form162& w = startSV(7080, 3105 + 120 + 930);  // 207 pixels of picture
   ASSERT_FLOAT_EQ(gSepArrayGeometry.PictureHeight, 3105);
   const int width = w.Width(), height = w.Height();
-  gSepArrayCellCount = 4;
-  for (int16_t c = 1; c <= 4; ++c) gSepArrayCellValues(c) = c;
-  gSepArrayRows = 2;
-  gSepArrayColumns = 2;
+  SepArrayRecord cells = sepArrayInUse();
+  cells.CellCount = 4;
+  for (int16_t c = 1; c <= 4; ++c) cells.CellValues(c) = c;
+  cells.Rows = 2;
+  cells.Columns = 2;
+  useSepArray(cells);
   m033InitForm162();
   EXPECT_FLOAT_EQ(gSepArrayGeometry.CellHeight, 1200);
   EXPECT_EQ(w.Pic1->ScaleHeight(), 3255);
@@ -324,7 +328,7 @@ TEST_F(SeparationArrayWindows, AClickBetweenCellsSelectsNothing) {
   Form162& w = startSV();
   plotRows({0, 1});
   const ArrayGridGeometry& g = gSepArrayGeometry;
-  ASSERT_EQ(gSepArrayColumns * gSepArrayRows >= 2, true);
+  ASSERT_EQ(sepArrayInUse().Columns * sepArrayInUse().Rows >= 2, true);
   w.Pic1_MouseDown(1, 0, g.ArrayLeft + g.CellWidth + 45, g.ArrayTop + 100);
   w.Pic1_MouseDown(2, 0, g.ArrayLeft + 10, g.ArrayTop + 10);  // the right button counts for nothing
   EXPECT_EQ(gSepArraySelectedCell, 0);
@@ -422,8 +426,8 @@ TEST_F(SeparationArrayWindows, MeasureListsStepWithoutJitterOrReverse) {
 TEST_F(SeparationArrayWindows, TwoByTwoArrayWithTwoSeparatedValuesMatchesTheGoldenPicture) {
   Form162& w = startSV(6000, 6600);
   plotRows({0, 1, 2, 3});
-  ASSERT_EQ(gSepArrayRows, 2);
-  ASSERT_EQ(gSepArrayColumns, 2);
+  ASSERT_EQ(sepArrayInUse().Rows, 2);
+  ASSERT_EQ(sepArrayInUse().Columns, 2);
   gSeparatedValueCount = 0;
   m033SeparateValue(2);
   m033SeparateValue(3);

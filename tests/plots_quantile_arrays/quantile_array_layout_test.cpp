@@ -175,18 +175,20 @@ class QuantileArrayStoredLayout : public ::testing::TestWithParam<StoredLayoutCa
 
 TEST_P(QuantileArrayStoredLayout, RepairedOnLoad) {
   const StoredLayoutCase& c = GetParam();
-  gUniArrayLayoutChoice = c.choice == -1 ? arrayChoiceOf(c.cells, c.rows, c.columns) : c.choice;
-  gUniArrayRows = c.rows;
-  gUniArrayColumns = c.columns;
-  gUniArrayCellCount = c.cells;
+  UniArrayRecord stored = uniArrayInUse();
+  stored.LayoutChoice = c.choice == -1 ? arrayChoiceOf(c.cells, c.rows, c.columns) : c.choice;
+  stored.Rows = c.rows;
+  stored.Columns = c.columns;
+  stored.CellCount = c.cells;
+  useUniArray(stored);
   m015ValidateUniArrayData();
-  EXPECT_EQ(gUniArrayCellCount, c.wantCells);
-  EXPECT_GE(gUniArrayLayoutChoice, 1);
-  EXPECT_LE(gUniArrayLayoutChoice, 6);
-  EXPECT_GE(int(gUniArrayRows) * gUniArrayColumns, gUniArrayCellCount);
+  EXPECT_EQ(uniArrayInUse().CellCount, c.wantCells);
+  EXPECT_GE(uniArrayInUse().LayoutChoice, 1);
+  EXPECT_LE(uniArrayInUse().LayoutChoice, 6);
+  EXPECT_GE(int(uniArrayInUse().Rows) * uniArrayInUse().Columns, uniArrayInUse().CellCount);
   if (c.wantRows != 0) {
-    EXPECT_EQ(gUniArrayRows, c.wantRows);
-    EXPECT_EQ(gUniArrayColumns, c.wantColumns);
+    EXPECT_EQ(uniArrayInUse().Rows, c.wantRows);
+    EXPECT_EQ(uniArrayInUse().Columns, c.wantColumns);
   }
 }
 

@@ -63,15 +63,16 @@ protected:
     QuantileCubeTest::TearDown();
   }
 
-  // The window shown, `rows` (when given) emptied, then moved to its design size and resized.
+  // The window shown, its rows emptied (when `noRows` is given), then moved to its design size and
+  // resized.
   template <class W>
-  ArrayWindowLayout resizedWindow(SV sv, void (*install)(), void (*resize)(), int16_t* rows,
+  ArrayWindowLayout resizedWindow(SV sv, void (*install)(), void (*resize)(), void (*noRows)(),
                                   std::unique_ptr<ShapeControl> W::*box) {
     setCurrentSV(sv);
     install();
     W& w = form<W>();
     w.Show();
-    if (rows) *rows = 0;
+    if (noRows) noRows();
     w.Move(5700, 120, 9195, 11025);
     resize();
     return layoutOf(w, *(w.*box));
@@ -82,11 +83,16 @@ protected:
     if (c.window == 174) {
       gCube.Header.HeaderPlaces.QSeparationArrayHeaderInside = inside;
       return resizedWindow<Form174>(SV::QuantileSeparationArray, installForm174, m015ResizeForm174,
-                                    c.noRows ? &gUniArrayRows : nullptr, &Form174::RedCellBox);
+                                    c.noRows ? +[] {
+                                      const UniArrayRecord& r = uniArrayInUse();
+                                      useUniArrayLayout(r.LayoutChoice, 0, r.Columns);
+                                    } : nullptr,
+                                    &Form174::RedCellBox);
     }
     gCube.Header.HeaderPlaces.QMeasureArrayHeaderInside = inside;
     return resizedWindow<Form181>(SV::QuantileMeasureArray, installForm181, m015ResizeForm181,
-                                  c.noRows ? &quantileMeasureArrayWorking().QuantileArrayRows : nullptr, &Form181::GrayCellBox);
+                                  c.noRows ? +[] { quantileMeasureArrayWorking().QuantileArrayRows = 0; } : nullptr,
+                                  &Form181::GrayCellBox);
   }
 };
 

@@ -100,10 +100,10 @@ TEST_P(ValueSelection, RowsBecomeCells) {
   const int32_t dropFrom = m017LimitForm148Selection(selected);
   EXPECT_EQ(dropFrom, c.selectedRows.size() > 36 ? c.selectedRows[36] - 1 : -1);
   m017ApplyValueSelectionCells(6720, 6720);
-  EXPECT_EQ(gUniArrayCellCount, c.cells);
-  EXPECT_EQ(gUniArrayValues(1), c.firstValue);
-  EXPECT_EQ(gUniArrayValues(c.cells), c.lastValue);
-  EXPECT_GE(int(gUniArrayRows) * gUniArrayColumns, c.cells);
+  EXPECT_EQ(uniArrayInUse().CellCount, c.cells);
+  EXPECT_EQ(uniArrayInUse().CellValues(1), c.firstValue);
+  EXPECT_EQ(uniArrayInUse().CellValues(c.cells), c.lastValue);
+  EXPECT_GE(int(uniArrayInUse().Rows) * uniArrayInUse().Columns, c.cells);
 }
 
 std::vector<int> rowsFrom(int first, int last) {
@@ -150,9 +150,9 @@ TEST_F(SeparationArrayTest, StoredLayoutTheGridCannotDrawIsRepaired) {
   u.Columns = 0;
   u.CellCount = 50;
   m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
-  EXPECT_EQ(gUniArrayCellCount, 36);
-  EXPECT_EQ(gUniArrayRows, 6);
-  EXPECT_EQ(gUniArrayColumns, 6);
+  EXPECT_EQ(uniArrayInUse().CellCount, 36);
+  EXPECT_EQ(uniArrayInUse().Rows, 6);
+  EXPECT_EQ(uniArrayInUse().Columns, 6);
   Form174& w = showW174();
   m015InitForm174();
   EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
@@ -172,7 +172,7 @@ protected:
   }
   std::vector<int32_t> cells() const {
     std::vector<int32_t> v;
-    for (int16_t k = 1; k <= gUniArrayCellCount; ++k) v.push_back(gUniArrayValues(k));
+    for (int16_t k = 1; k <= uniArrayInUse().CellCount; ++k) v.push_back(uniArrayInUse().CellValues(k));
     return v;
   }
   std::vector<int32_t> storedCells() {
@@ -188,8 +188,8 @@ TEST_F(ArrayOrderTest, CThenAGivesCABDAndApplyStoresIt) {
   EXPECT_EQ(m017PlaceSeparationOrderEntry(3), 1);
   EXPECT_EQ(m017PlaceSeparationOrderEntry(1), 2);
   EXPECT_EQ(cells(), (std::vector<int32_t>{3, 1, 2, 4}));
-  EXPECT_EQ(gUniArrayRecordCounts(1), 1);
-  EXPECT_EQ(gUniArrayRecordCounts(2), 2);
+  EXPECT_EQ(uniArrayInUse().CellRecordCounts(1), 1);
+  EXPECT_EQ(uniArrayInUse().CellRecordCounts(2), 2);
   EXPECT_EQ(gOrderNextPosition, 3);
   EXPECT_EQ(m017PlaceSeparationOrderEntry(3), 0);  // placed already
   m017ApplySeparationOrder();

@@ -14,11 +14,24 @@
 float gDimensionArrayCellWidth = 0;
 float gDimensionArrayCellHeight = 0;
 
-int16_t gSepArrayLayoutChoice = 0;
-int16_t gSepArrayRows = 0;
-int16_t gSepArrayColumns = 0;
-int16_t gSepArrayCellCount = 0;
-HeaderArray<int32_t, 36> gSepArrayCellValues;
+namespace {
+SepArrayRecord sepArrayWorking;
+}  // namespace
+
+const SepArrayRecord& sepArrayInUse() { return sepArrayWorking; }
+
+void useSepArrayCells(int16_t count, const HeaderArray<int32_t, 36>& values) {
+  sepArrayWorking.CellCount = count;
+  sepArrayWorking.CellValues = values;
+}
+
+void useSepArrayLayout(int16_t choice, int16_t rows, int16_t columns) {
+  sepArrayWorking.LayoutChoice = choice;
+  sepArrayWorking.Rows = rows;
+  sepArrayWorking.Columns = columns;
+}
+
+void useSepArray(const SepArrayRecord& record) { sepArrayWorking = record; }
 
 void m034SetDimArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m034SetDimArrayDefaults";
@@ -49,36 +62,33 @@ void m040SetSubsetArrayDefaults(CubeHeaderRecord& h) {
 void m033GetSepArrayData(int16_t dimension) {
   gCurrentProcName = "m033GetSepArrayData";
   const SepArrayRecord& s = gCube.SepArrays.at(dimension);
-  gSepArrayLayoutChoice = s.LayoutChoice;
-  gSepArrayCellCount = s.CellCount;
+  SepArrayRecord& w = sepArrayWorking;
+  w.LayoutChoice = s.LayoutChoice;
+  w.CellCount = s.CellCount;
   if (s.CellCount <= 0) {
-    gSepArrayRows = 1;
-    gSepArrayColumns = 1;
-    gSepArrayCellCount = 1;
-    gSepArrayCellValues(1) = 1;
+    // Never set: one cell of the first value; the values beyond it keep what they held.
+    w.Rows = 1;
+    w.Columns = 1;
+    w.CellCount = 1;
+    w.CellValues(1) = 1;
     return;
   }
-  gSepArrayCellValues = s.CellValues;
-  gSepArrayRows = s.Rows;
-  gSepArrayColumns = s.Columns;
+  w.CellValues = s.CellValues;
+  w.Rows = s.Rows;
+  w.Columns = s.Columns;
   // A file may hold a shape the grid cannot draw for its count: the first shape offered stands in.
-  if (gSepArrayCellCount > 36) gSepArrayCellCount = 36;
+  if (w.CellCount > 36) w.CellCount = 36;
   int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gSepArrayCellCount, gSepArrayLayoutChoice, rows, columns);
-  if (offered && arrayShapeHoldsCells(gSepArrayRows, gSepArrayColumns, gSepArrayCellCount)) return;
-  gSepArrayLayoutChoice = 1;
-  arrayChoiceShape(gSepArrayCellCount, 1, gSepArrayRows, gSepArrayColumns);
+  const bool offered = arrayChoiceShape(w.CellCount, w.LayoutChoice, rows, columns);
+  if (offered && arrayShapeHoldsCells(w.Rows, w.Columns, w.CellCount)) return;
+  w.LayoutChoice = 1;
+  arrayChoiceShape(w.CellCount, 1, w.Rows, w.Columns);
 }
 
 void m033PutSepArrayData(int16_t dimension) {
   gCurrentProcName = "m033PutSepArrayData";
   if (!gCube.SepArrays.inRange(dimension)) return;
-  SepArrayRecord& s = gCube.SepArrays(dimension);
-  s.LayoutChoice = gSepArrayLayoutChoice;
-  s.Rows = gSepArrayRows;
-  s.Columns = gSepArrayColumns;
-  s.CellCount = gSepArrayCellCount;
-  s.CellValues = gSepArrayCellValues;
+  gCube.SepArrays(dimension) = sepArrayWorking;
   saveWholeCube();
 }
 
@@ -97,14 +107,14 @@ void arrayNewCubeDefaults(CubeRecord& cube) {
   if (dimensionCount() > 0)
     m033GetSepArrayData(separationDimensionInUse());
   else
-    gSepArrayCellCount = 0;
+    sepArrayWorking.CellCount = 0;
 }
 
 void arrayDimensionSettings(const CubeRecord&) {
   if (dimensionCount() > 0)
     m033GetSepArrayData(separationDimensionInUse());
   else
-    gSepArrayCellCount = 0;
+    sepArrayWorking.CellCount = 0;
 }
 
 // The Dimension and Subset Array blocks of a cube read, converted or built, brought into the

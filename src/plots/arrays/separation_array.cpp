@@ -51,9 +51,9 @@ constexpr int32_t kSepArrayTitleBand = 0x404040;
 
 // The shape the grid draws: the working copy's, or choice 1's for a count it cannot hold.
 void sepArrayDrawableShape(int16_t& count, int16_t& rows, int16_t& columns) {
-  count = gSepArrayCellCount < 1 ? int16_t(1) : gSepArrayCellCount > 36 ? int16_t(36) : gSepArrayCellCount;
-  rows = gSepArrayRows;
-  columns = gSepArrayColumns;
+  count = sepArrayInUse().CellCount < 1 ? int16_t(1) : sepArrayInUse().CellCount > 36 ? int16_t(36) : sepArrayInUse().CellCount;
+  rows = sepArrayInUse().Rows;
+  columns = sepArrayInUse().Columns;
   if (arrayShapeHoldsCells(rows, columns, count)) return;
   if (!arrayChoiceShape(count, 1, rows, columns)) rows = columns = 1;
 }
@@ -85,7 +85,7 @@ SepArrayBuckets sepArrayBucketRecords(int16_t count) {
   const int32_t values = gCube.DimensionValueCounts.inRange(d) ? gCube.DimensionValueCounts(d) : 0;
   std::vector<int16_t> cellOfValue(size_t(values) + 1, -1);
   for (int16_t k = 0; k < count; ++k) {
-    const int32_t v = gSepArrayCellValues(k + 1);
+    const int32_t v = sepArrayInUse().CellValues(k + 1);
     if (v < 1 || v > values) continue;  // such a cell builds from the whole list
     if (cellOfValue[size_t(v)] < 0) cellOfValue[size_t(v)] = k;
     b.owner[size_t(k)] = cellOfValue[size_t(v)];
@@ -313,7 +313,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   const ArrayGridGeometry& g = gSepArrayGeometry;
   gSepArrayCellLefts(cell) = left;
   gSepArrayCellTops(cell) = top;
-  const int32_t value = gSepArrayCellValues(cell);
+  const int32_t value = sepArrayInUse().CellValues(cell);
   const int16_t slot = sepArraySlotOfValue(value);
   gArrayCellSlots(column, row) = slot;
   gArrayCellValues(column, row) = value;
@@ -358,7 +358,7 @@ void m033DrawData(DrawingTarget& t, const ScatterInputs& in) {
 
 void m033DrawCubeData(DrawingTarget& t, const ScatterInputs& in, int16_t cell) {
   gCurrentProcName = "m033DrawCubeData";
-  const int32_t value = gSepArrayCellValues(cell);
+  const int32_t value = sepArrayInUse().CellValues(cell);
   const int16_t found = sepArraySlotOfValue(value);
   const int16_t slot = found == 9 ? int16_t(0) : found;
   const int32_t data = paletteColourOr(in.display.ScatterDataColour, 101);

@@ -18,51 +18,52 @@ int16_t gOrderClickedRow = 0;
 
 void m017TakeSeparationOrder() {
   gOrderNextPosition = 1;
-  gOrderListValues = gOrderOpeningValues = gUniArrayValues;
-  gOrderListRecordCounts = gOrderOpeningRecordCounts = gUniArrayRecordCounts;
+  gOrderListValues = gOrderOpeningValues = uniArrayInUse().CellValues;
+  gOrderListRecordCounts = gOrderOpeningRecordCounts = uniArrayInUse().CellRecordCounts;
 }
 
 int16_t m017PlaceSeparationOrderEntry(int16_t choice) {
   gCurrentProcName = "m017PlaceSeparationOrderEntry";
   if (choice < 1 || choice > 36) return 0;
   gOrderClickedRow = choice;
-  const int16_t n = gUniArrayCellCount < 36 ? gUniArrayCellCount : int16_t(36);
+  const int16_t n = uniArrayInUse().CellCount < 36 ? uniArrayInUse().CellCount : int16_t(36);
   const int32_t v = gOrderListValues(choice);
   int16_t i = 0;
   for (int16_t j = 1; j <= n; ++j)
-    if (gUniArrayValues(j) == v) {
+    if (uniArrayInUse().CellValues(j) == v) {
       i = j;
       break;
     }
   if (i == 0 || i < gOrderNextPosition || gOrderNextPosition > n) return 0;
-  const int32_t c = gUniArrayRecordCounts(i);
+  HeaderArray<int32_t, 36> values = uniArrayInUse().CellValues;
+  HeaderArray<int32_t, 36> counts = uniArrayInUse().CellRecordCounts;
+  const int32_t c = counts(i);
   for (int16_t j = i; j > gOrderNextPosition; --j) {
-    gUniArrayValues(j) = gUniArrayValues(j - 1);
-    gUniArrayRecordCounts(j) = gUniArrayRecordCounts(j - 1);
+    values(j) = values(j - 1);
+    counts(j) = counts(j - 1);
   }
-  gUniArrayValues(gOrderNextPosition) = v;
-  gUniArrayRecordCounts(gOrderNextPosition) = c;
+  values(gOrderNextPosition) = v;
+  counts(gOrderNextPosition) = c;
+  useUniArrayCells(uniArrayInUse().CellCount, values, counts);
   return gOrderNextPosition++;
 }
 
 void m017ApplySeparationOrder() {
   gCurrentProcName = "m017ApplySeparationOrder";
-  gOrderListValues = gUniArrayValues;
-  gOrderListRecordCounts = gUniArrayRecordCounts;
+  gOrderListValues = uniArrayInUse().CellValues;
+  gOrderListRecordCounts = uniArrayInUse().CellRecordCounts;
   m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
 }
 
 void m017ResetSeparationOrder() {
   gCurrentProcName = "m017ResetSeparationOrder";
-  gUniArrayValues = gOrderOpeningValues;
-  gUniArrayRecordCounts = gOrderOpeningRecordCounts;
+  useUniArrayCells(uniArrayInUse().CellCount, gOrderOpeningValues, gOrderOpeningRecordCounts);
   m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
   m017TakeSeparationOrder();
 }
 
 void m017RestoreSeparationOrder() {
-  gUniArrayValues = gOrderListValues;
-  gUniArrayRecordCounts = gOrderListRecordCounts;
+  useUniArrayCells(uniArrayInUse().CellCount, gOrderListValues, gOrderListRecordCounts);
 }
 
 void m017TakeMeasureOrder() {

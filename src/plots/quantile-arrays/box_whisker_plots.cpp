@@ -68,7 +68,7 @@ void boxDot(DrawingTarget& t, float x, float y, float radius, int32_t colour) {
 void drawBoxReach(DrawingTarget& t, int16_t cell, int16_t m, float rowTop, float min, float max,
                   const QuantileBlock& settings) {
   const float mid = rowTop + 150;
-  const int32_t cellValue = boxPlotsOfSeparationArray() ? gUniArrayValues(cell) : 0;
+  const int32_t cellValue = boxPlotsOfSeparationArray() ? uniArrayInUse().CellValues(cell) : 0;
   if (cellValue != 0 && (!gCube.DimensionValueCounts.inRange(quantileArraySettings().UniArrayDimension) ||
                          cellValue > gCube.DimensionValueCounts(quantileArraySettings().UniArrayDimension) || cellValue < 1))
     return;

@@ -31,12 +31,26 @@ void setUniArrayDimension(int16_t dimension) {
 
 QuantileArrayBlock& quantileMeasureArrayWorking() { return measureArrayWorking; }
 
-int16_t gUniArrayLayoutChoice = 0;
-int16_t gUniArrayRows = 0;
-int16_t gUniArrayColumns = 0;
-int16_t gUniArrayCellCount = 0;
-HeaderArray<int32_t, 36> gUniArrayValues;
-HeaderArray<int32_t, 36> gUniArrayRecordCounts;
+namespace {
+UniArrayRecord uniArrayWorking;
+}  // namespace
+
+const UniArrayRecord& uniArrayInUse() { return uniArrayWorking; }
+
+void useUniArrayCells(int16_t count, const HeaderArray<int32_t, 36>& values,
+                      const HeaderArray<int32_t, 36>& recordCounts) {
+  uniArrayWorking.CellCount = count;
+  uniArrayWorking.CellValues = values;
+  uniArrayWorking.CellRecordCounts = recordCounts;
+}
+
+void useUniArrayLayout(int16_t choice, int16_t rows, int16_t columns) {
+  uniArrayWorking.LayoutChoice = choice;
+  uniArrayWorking.Rows = rows;
+  uniArrayWorking.Columns = columns;
+}
+
+void useUniArray(const UniArrayRecord& record) { uniArrayWorking = record; }
 
 void m015SetMultiArrayDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m015SetMultiArrayDefaults";
@@ -54,33 +68,31 @@ void m015SetMultiArrayDefaults(CubeHeaderRecord& h) {
 void m015GetUniArrayData(int16_t dimension) {
   gCurrentProcName = "m015GetUniArrayData";
   const UniArrayRecord& u = gCube.UniArrays.at(dimension);
+  UniArrayRecord& w = uniArrayWorking;
   if (u.CellCount != 0) {
-    gUniArrayLayoutChoice = u.LayoutChoice;
-    gUniArrayRows = u.Rows;
-    gUniArrayColumns = u.Columns;
-    gUniArrayCellCount = u.CellCount;
-    gUniArrayValues = u.CellValues;
-    gUniArrayRecordCounts = u.CellRecordCounts;
+    w = u;
     m015ValidateUniArrayData();
     return;
   }
-  gUniArrayLayoutChoice = 1;
-  gUniArrayRows = 1;
-  gUniArrayColumns = 1;
-  gUniArrayCellCount = 1;
-  gUniArrayValues(1) = 1;
-  gUniArrayRecordCounts(1) = 1;
+  // Never set: one cell of the first value; the cells beyond it keep what they held.
+  w.LayoutChoice = 1;
+  w.Rows = 1;
+  w.Columns = 1;
+  w.CellCount = 1;
+  w.CellValues(1) = 1;
+  w.CellRecordCounts(1) = 1;
 }
 
 void m015ValidateUniArrayData() {
   // A file may hold a count or a shape the grid cannot draw; the drawing would index past the
   // layout tables or divide by a zero row count, so the first shape offered stands in.
-  if (gUniArrayCellCount < 1) gUniArrayCellCount = 1;
-  if (gUniArrayCellCount > 36) gUniArrayCellCount = 36;
+  UniArrayRecord& w = uniArrayWorking;
+  if (w.CellCount < 1) w.CellCount = 1;
+  if (w.CellCount > 36) w.CellCount = 36;
   int16_t rows = 0, columns = 0;
-  const bool offered = arrayChoiceShape(gUniArrayCellCount, gUniArrayLayoutChoice, rows, columns);
-  if (offered && rows == gUniArrayRows && columns == gUniArrayColumns) return;
-  m028GridForCellCount(gUniArrayCellCount, gUniArrayLayoutChoice, gUniArrayRows, gUniArrayColumns);
+  const bool offered = arrayChoiceShape(w.CellCount, w.LayoutChoice, rows, columns);
+  if (offered && rows == w.Rows && columns == w.Columns) return;
+  m028GridForCellCount(w.CellCount, w.LayoutChoice, w.Rows, w.Columns);
 }
 
 void m015GetMultiArrayData() {
@@ -115,13 +127,7 @@ void m015ValidateMultiArrayData() {
 void m015PutUniArrayData(int16_t dimension) {
   gCurrentProcName = "m015PutUniArrayData";
   if (!gCube.UniArrays.inRange(dimension)) return;
-  UniArrayRecord& u = gCube.UniArrays(dimension);
-  u.LayoutChoice = gUniArrayLayoutChoice;
-  u.Rows = gUniArrayRows;
-  u.Columns = gUniArrayColumns;
-  u.CellCount = gUniArrayCellCount;
-  u.CellValues = gUniArrayValues;
-  u.CellRecordCounts = gUniArrayRecordCounts;
+  gCube.UniArrays(dimension) = uniArrayWorking;
   saveWholeCube();
 }
 
@@ -140,14 +146,14 @@ void quantileArrayNewCubeDefaults(CubeRecord& cube) {
   if (dimensionCount() > 0)
     m015GetUniArrayData(cube.Header.QuantileArrays.UniArrayDimension);
   else
-    gUniArrayCellCount = 0;
+    uniArrayWorking.CellCount = 0;
 }
 
 void quantileArrayDimensionSettings(const CubeRecord& cube) {
   if (dimensionCount() > 0)
     m015GetUniArrayData(cube.Header.QuantileArrays.UniArrayDimension);
   else
-    gUniArrayCellCount = 0;
+    uniArrayWorking.CellCount = 0;
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 // Quantile Measure Array) has one owner: windows read it here and change it only through the
 // owner. The dimension is stored at once by its setter. The Quantile Measure Array is drawn from a
 // working value, the stored block made drawable, which the order and measure windows edit and
-// m015PutMultiArrayData stores. Beside them, the working copy of the Q Separation Array record of
-// the chosen dimension, and the defaults of a new cube.
+// m015PutMultiArrayData stores. Beside them, the owner of the Q Separation Array record of the
+// chosen dimension in use, and the defaults of a new cube.
 
 #include <cstdint>
 
 #include "cube/cube_header_record.h"
+#include "cube/cube_record.h"
 #include "cube/header_array.h"
 
 // The block as stored (gCube.Header.QuantileArrays). A cube opened with dimensions has a
@@ -20,12 +21,17 @@ void setUniArrayDimension(int16_t dimension);
 // m015GetMultiArrayData takes from the header and m015PutMultiArrayData stores.
 QuantileArrayBlock& quantileMeasureArrayWorking();
 
-extern int16_t gUniArrayLayoutChoice;
-extern int16_t gUniArrayRows;
-extern int16_t gUniArrayColumns;
-extern int16_t gUniArrayCellCount;
-extern HeaderArray<int32_t, 36> gUniArrayValues;        // value number of each cell
-extern HeaderArray<int32_t, 36> gUniArrayRecordCounts;  // records of each cell when chosen
+// The Q Separation Array record the array draws and its windows edit: loaded by
+// m015GetUniArrayData in a form the grid can draw, stored by m015PutUniArrayData; between the two
+// it may hold cells, an order or a shape not yet stored.
+const UniArrayRecord& uniArrayInUse();
+// New cells (count 0..36, the value number of each and its records when chosen); the shape is set
+// apart.
+void useUniArrayCells(int16_t count, const HeaderArray<int32_t, 36>& values,
+                      const HeaderArray<int32_t, 36>& recordCounts);
+void useUniArrayLayout(int16_t choice, int16_t rows, int16_t columns);
+// A whole record in use, as a test sets it.
+void useUniArray(const UniArrayRecord& record);
 
 // Default Quantile Measure Array of a new or converted cube: working copy and header, no write.
 void m015SetMultiArrayDefaults(CubeHeaderRecord& header);

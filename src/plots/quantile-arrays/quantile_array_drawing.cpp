@@ -63,14 +63,14 @@ void redimBoxPlotArrays(int16_t n) {
 
 // The label of cell k's value, "" for a stored value the dimension does not have.
 std::string separationCellName(int16_t k) {
-  const int32_t v = gUniArrayValues(k);
+  const int32_t v = uniArrayInUse().CellValues(k);
   const int16_t d = quantileArraySettings().UniArrayDimension;
   if (!gCube.DimensionValueCounts.inRange(d) || v < 1 || v > gCube.DimensionValueCounts(d)) return {};
   return gCube.ValueLabels(v, d);
 }
 
 bool separationCellValueKnown(int16_t k) {
-  const int32_t v = gUniArrayValues(k);
+  const int32_t v = uniArrayInUse().CellValues(k);
   const int16_t d = quantileArraySettings().UniArrayDimension;
   return gCube.DimensionValueCounts.inRange(d) && v >= 1 && v <= gCube.DimensionValueCounts(d);
 }
@@ -253,9 +253,9 @@ void m015DrawArrayFrame(DrawingTarget& t, int16_t metafile) {
   QuantileArrayTwin twin;
   twin.headerInside = headerInside(HeaderPlace::QSeparationArray) != 0;
   twin.insideHeaderHeight = 450;
-  twin.rows = gUniArrayRows;
-  twin.columns = gUniArrayColumns;
-  twin.cells = gUniArrayCellCount;
+  twin.rows = uniArrayInUse().Rows;
+  twin.columns = uniArrayInUse().Columns;
+  twin.cells = uniArrayInUse().CellCount;
   twin.calls = &gForm174Calls;
   drawQuantileArrayFrame(t, metafile, twin);
 }
@@ -287,7 +287,7 @@ void m015DrawBox(DrawingTarget& t, int16_t& k, float& x, float& y) {
   gQuantileArrayCurrentCell = k;
   // A stored value the dimension lacks has no records: the cell keeps its empty boxes.
   if (!separationCellValueKnown(k)) return;
-  gUnivariateCellValue = gUniArrayValues(k);
+  gUnivariateCellValue = uniArrayInUse().CellValues(k);
   drawQuantileCellPlot(t, k, quantileMeasureInUse(), fore, false);
 }
 

@@ -45,31 +45,31 @@ void m017ApplyValueSelectionCells(float pictureWidth, float pictureHeight) {
   const int16_t d = quantileArraySettings().UniArrayDimension;
   const int32_t rows = activeSubset() == 1 ? separationValueCount() : gListedValueCount;
   int16_t count = 0;
+  // The entries past the new count keep what they held, as the stored record's do.
+  HeaderArray<int32_t, 36> values = uniArrayInUse().CellValues;
+  HeaderArray<int32_t, 36> counts = uniArrayInUse().CellRecordCounts;
   for (int32_t r = 1; r <= rows && count < 36; ++r) {
     if (!gChosenValueFlags.inRange(r) || gChosenValueFlags(r) != 1) continue;
     const int32_t value = activeSubset() == 1 ? r : listedValueOfRow(r, activeSubset());
     if (value < 1) continue;
     ++count;
-    gUniArrayValues(count) = value;
-    gUniArrayRecordCounts(count) =
-        gCube.DimenActiveRecordCounts.inRange(value, d) ? gCube.DimenActiveRecordCounts(value, d) : 0;
+    values(count) = value;
+    counts(count) = gCube.DimenActiveRecordCounts.inRange(value, d) ? gCube.DimenActiveRecordCounts(value, d) : 0;
   }
   if (count == 0) return;  // nothing listed: the cells in force stay
-  gUniArrayCellCount = count;
+  useUniArrayCells(count, values, counts);
   m040BuildArrayChoices(count);
   int16_t choice = 1;
   m040ChooseArrayLayout(count, choice, pictureWidth, pictureHeight);
-  gUniArrayLayoutChoice = choice;
-  gUniArrayRows = gArrayChoiceRows(choice);
-  gUniArrayColumns = gArrayChoiceCols(choice);
+  useUniArrayLayout(choice, gArrayChoiceRows(choice), gArrayChoiceCols(choice));
   m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
 }
 
 std::vector<int32_t> m017StoredCellRows() {
   std::vector<int32_t> rows;
   const int32_t n = separationValueCount();
-  for (int16_t k = 1; k <= gUniArrayCellCount && k <= 36; ++k) {
-    const int32_t v = gUniArrayValues(k);
+  for (int16_t k = 1; k <= uniArrayInUse().CellCount && k <= 36; ++k) {
+    const int32_t v = uniArrayInUse().CellValues(k);
     if (v < 1 || v > n) continue;
     const int32_t row = activeSubset() == 1 ? v : (gListedValueRows.inRange(v) ? gListedValueRows(v) : 0);
     if (row > 0) rows.push_back(row);

@@ -73,13 +73,11 @@ void Form015::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int k = List1->ListIndex() + 1;
-    if (k < 1 || k == gSepArrayLayoutChoice) return;
-    m040BuildArrayChoices(gSepArrayCellCount);
+    if (k < 1 || k == sepArrayInUse().LayoutChoice) return;
+    m040BuildArrayChoices(sepArrayInUse().CellCount);
     if (k > gArrayChoiceCount) return;
     gSepArraySelectedCell = 0;
-    gSepArrayLayoutChoice = int16_t(k);
-    gSepArrayRows = gArrayChoiceRows(k);
-    gSepArrayColumns = gArrayChoiceCols(k);
+    useSepArrayLayout(int16_t(k), gArrayChoiceRows(k), gArrayChoiceCols(k));
     m033PutSepArrayData(separationDimensionInUse());
     m033InitForm162();
   });
@@ -93,12 +91,12 @@ void m033InitForm015() {
   m017ShowHeaderChoice(*w.InsideOption, *w.OutsideOption,
                        headerInside(HeaderPlace::SeparationArray) == 1);
   if (dimensionCount() > 0) m033GetSepArrayData(separationDimensionInUse());
-  m040BuildArrayChoices(gSepArrayCellCount);
-  w.StatusBar->setCaption(" Array choices for " + vbFormat(gSepArrayCellCount, "#0") + " cells . . .");
+  m040BuildArrayChoices(sepArrayInUse().CellCount);
+  w.StatusBar->setCaption(" Array choices for " + vbFormat(sepArrayInUse().CellCount, "#0") + " cells . . .");
   w.List1->Clear();
   w.List1->setColumns(1);
   w.List1->setColWidth(0, 1995);
   for (int16_t k = 1; k <= gArrayChoiceCount; ++k) w.List1->AddItem(gArrayChoiceCaptions(k));
   SuppressEvents quiet;
-  w.List1->setListIndex(gSepArrayLayoutChoice - 1);
+  w.List1->setListIndex(sepArrayInUse().LayoutChoice - 1);
 }

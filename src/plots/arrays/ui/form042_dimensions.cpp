@@ -64,9 +64,10 @@ void Form042::SeparatedButton_Click() {
   runHandler(this, "Separated Button", [&] {
     m018GetSeparationData(separationDimensionInUse());
     if (gSeparatedValueCount == 0) return;
-    gSepArrayCellCount = gSeparatedValueCount;
-    gSepArrayCellValues.fill(0);
-    for (int16_t i = 1; i <= gSeparatedValueCount; ++i) gSepArrayCellValues(i) = gSeparationValues(i);
+    HeaderArray<int32_t, 36> cells;
+    cells.fill(0);
+    for (int16_t i = 1; i <= gSeparatedValueCount; ++i) cells(i) = gSeparationValues(i);
+    useSepArrayCells(gSeparatedValueCount, cells);
     m033InitForm049();
     if (activeSubset() == 1) {
       m033PlotValues();
@@ -89,8 +90,8 @@ void m033InitForm042() {
     w.List1->setListIndex(separationDimensionInUse() - 1);
   }
   m018GetSeparationData(separationDimensionInUse());
-  bool differ = gSeparatedValueCount != gSepArrayCellCount;
+  bool differ = gSeparatedValueCount != sepArrayInUse().CellCount;
   for (int16_t i = 1; !differ && i <= gSeparatedValueCount && i <= 8; ++i)
-    differ = gSeparationValues(i) != gSepArrayCellValues(i);
+    differ = gSeparationValues(i) != sepArrayInUse().CellValues(i);
   w.SeparatedButton->setEnabled(gSeparatedValueCount > 0 && differ);
 }

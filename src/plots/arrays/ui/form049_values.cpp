@@ -77,8 +77,8 @@ void m033InitForm049() {
   const int rows = w.List1->ListCount();
   gSepArrayValueFlags.ReDim(1, rows < 1 ? 1 : rows);
   SuppressEvents quiet;
-  for (int16_t i = 1; i <= gSepArrayCellCount && i <= 36; ++i) {
-    const int32_t v = gSepArrayCellValues(i);
+  for (int16_t i = 1; i <= sepArrayInUse().CellCount && i <= 36; ++i) {
+    const int32_t v = sepArrayInUse().CellValues(i);
     if (!gListedValueRows.inRange(v) || gListedValueRows(v) == 0) continue;
     const int32_t row = gListedValueRows(v);
     if (row > rows) continue;
@@ -136,21 +136,18 @@ void m033PlotSeparationArray() {
     cells(++count) = v;
   }
   if (count == 0) return;
-  gSepArrayCellCount = count;
-  gSepArrayCellValues = cells;
+  useSepArrayCells(count, cells);
   plotSepArrayCells();
 }
 
 void plotSepArrayCells() {
-  const int16_t count = gSepArrayCellCount;
+  const int16_t count = sepArrayInUse().CellCount;
   m040BuildArrayChoices(count);
   float width = 0, height = 0;
   sepArrayPictureSize(width, height);
   int16_t choice = 1;
   m040ChooseArrayLayout(count, choice, width, height);
-  gSepArrayLayoutChoice = choice;
-  gSepArrayRows = gArrayChoiceRows(choice);
-  gSepArrayColumns = gArrayChoiceCols(choice);
+  useSepArrayLayout(choice, gArrayChoiceRows(choice), gArrayChoiceCols(choice));
   m033PutSepArrayData(separationDimensionInUse());
   m033InitForm015();
   m033InitForm162();

@@ -40,6 +40,6 @@ void m033ClickValuesList();
 // W49's Plot: the flagged values become the cells, in list order.
 void m033PlotValues();
 void m033PlotSeparationArray();
-// The array laid out anew for its gSepArrayCellCount cells (the shape the picture suits best),
+// The array laid out anew for its sepArrayInUse().CellCount cells (the shape the picture suits best),
 // stored as the separation dimension's and drawn, W15 refilled.
 void plotSepArrayCells();

@@ -223,7 +223,7 @@ void Form162::Pic1_MouseDown(int button, int, float x, float y) {
   runHandler(this, "Click Plot", [&] {
     const ArrayGridGeometry& g = gSepArrayGeometry;
     if (gSepArrayDrawnSubset == 0) return;  // the picture shows no array
-    const int16_t count = gSepArrayCellCount < 36 ? gSepArrayCellCount : int16_t(36);
+    const int16_t count = sepArrayInUse().CellCount < 36 ? sepArrayInUse().CellCount : int16_t(36);
     const int16_t cell = arrayHitCell(g, &gSepArrayCellLefts(1), &gSepArrayCellTops(1), count, x, y);
     if (cell == 0) return;
     const ArrayCellPosition at = arrayCellPositionAt(g, gSepArrayCellLefts(cell), gSepArrayCellTops(cell));
@@ -258,7 +258,7 @@ void m033ShowSelectedCellBox() {
   if (!w) return;
   hideForm162Marker(*w);
   const int16_t cell = gSepArraySelectedCell;
-  if (cell < 1 || cell > 36 || cell > gSepArrayCellCount) return;
+  if (cell < 1 || cell > 36 || cell > sepArrayInUse().CellCount) return;
   const ArrayRect r = arrayMarkerRect(gSepArrayGeometry, gSepArrayCellLefts(cell), gSepArrayCellTops(cell));
   w->RedCellBox->Move(int(r.Left), int(r.Top), int(r.Width), int(r.Height));
   w->RedCellBox->setVisible(true);

@@ -236,12 +236,10 @@ HeaderPlace Form017::headerPlace() const { return HeaderPlace::QSeparationArray;
 
 void Form017::resizeArray() { m015ResizeForm174(); }
 
-int16_t Form017::layoutInForce() const { return gUniArrayLayoutChoice; }
+int16_t Form017::layoutInForce() const { return uniArrayInUse().LayoutChoice; }
 
 void Form017::storeLayout(int16_t choice) {
-  gUniArrayLayoutChoice = choice;
-  gUniArrayRows = gArrayChoiceRows(choice);
-  gUniArrayColumns = gArrayChoiceCols(choice);
+  useUniArrayLayout(choice, gArrayChoiceRows(choice), gArrayChoiceCols(choice));
   m015PutUniArrayData(quantileArraySettings().UniArrayDimension);
   if (Form174* w = FormRegistry::findType<Form174>()) w->RedCellBox->setVisible(false);
 }
@@ -332,8 +330,8 @@ void setUpQuantileArrayManager(QuantileArrayManagerForm& w, int16_t inside, bool
   int16_t n = 0, choice = 0;
   if (separation) {
     m015GetUniArrayData(quantileArraySettings().UniArrayDimension);
-    n = gUniArrayCellCount;
-    choice = gUniArrayLayoutChoice;
+    n = uniArrayInUse().CellCount;
+    choice = uniArrayInUse().LayoutChoice;
   } else {
     m015GetMultiArrayData();
     n = quantileMeasureArrayWorking().QuantileArrayMeasureCount;

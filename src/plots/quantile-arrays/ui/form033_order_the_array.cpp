@@ -228,12 +228,12 @@ void m017InitForm033() {
 }
 
 void m017DisplayQuantileSeparationArrayList1() {
-  fillOrderList(*form<Form033>().List1, gUniArrayCellCount, gOrderListValues, gOrderListRecordCounts,
+  fillOrderList(*form<Form033>().List1, uniArrayInUse().CellCount, gOrderListValues, gOrderListRecordCounts,
                 &form033ValueLabel, "Value");
 }
 
 void m017DisplayQuantileSeparationArrayList2() {
-  fillOrderList(*form<Form033>().List2, gUniArrayCellCount, gUniArrayValues, gUniArrayRecordCounts,
+  fillOrderList(*form<Form033>().List2, uniArrayInUse().CellCount, uniArrayInUse().CellValues, uniArrayInUse().CellRecordCounts,
                 &form033ValueLabel, "Value");
 }
 

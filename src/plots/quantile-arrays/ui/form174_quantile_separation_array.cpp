@@ -106,7 +106,7 @@ void m015ResizeForm174() {
   if (!fitQuantileArrayPictures(c, form174HeaderInside())) return;
   w->NameBox174->setVisible(false);
   w->RedCellBox->setVisible(false);
-  placeFirstCellBox(*w->RedCellBox, gUniArrayColumns, gUniArrayRows);
+  placeFirstCellBox(*w->RedCellBox, uniArrayInUse().Columns, uniArrayInUse().Rows);
   readyQuantileArrayRefresh(c);
 }
 
