@@ -41,7 +41,7 @@ void makeZSpaceCube(int32_t n) {
 
 void BM_ZEqualWidthCut(benchmark::State& state) {
   makeZSpaceCube(kZCutRecords);
-  gZSliceSameCount = 0;
+  useZSliceMode(0);
   for (auto _ : state) m024BuildEqualWidthZIntervals();
   state.counters["values"] = double(gZValueCount);
 }
@@ -49,7 +49,7 @@ BENCHMARK(BM_ZEqualWidthCut)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ZSameCountCut(benchmark::State& state) {
   makeZSpaceCube(kZCutRecords);
-  gZSliceSameCount = 1;
+  useZSliceMode(1);
   for (auto _ : state) {
     m024LockedBuildSameCountZIntervals();
     m024SetSameCountZRange();
@@ -67,7 +67,7 @@ struct ZSpacePlotSetUp {
     makeZSpaceCube(kZPlotRecords);
     setCurrentSV(SV::ZSpaceExploration);
     gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
-    gZSliceSameCount = 0;
+    useZSliceMode(0);
     m024BuildEqualWidthZIntervals();
     m036BuildSliceIntervals();
     picture.setBorderStyle(0);

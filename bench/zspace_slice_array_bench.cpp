@@ -49,7 +49,7 @@ struct SliceArraySetUp {
   }
   void cut(int16_t slices, int16_t sameCount) {
     useZSliceCount(slices);
-    gZSliceSameCount = sameCount;
+    useZSliceMode(sameCount);
     useCurrentZSlice(1);
     zSetSliceCount(slices);
     int16_t subset = 1;
@@ -60,7 +60,7 @@ struct SliceArraySetUp {
       m024SetSameCountZRange();
     }
     m036BuildSliceIntervals();
-    gSliceLayoutChoice = 1;
+    useSliceArrayLayout(1, sliceArrayInUse().Rows, sliceArrayInUse().Columns);
   }
 };
 
@@ -78,7 +78,7 @@ void BM_SliceArrayOperation(benchmark::State& state) {
       break;
     }
   }
-  state.counters["cells"] = double(gSliceCellCount);
+  state.counters["cells"] = double(sliceArrayInUse().CellCount);
 }
 BENCHMARK(BM_SliceArrayOperation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

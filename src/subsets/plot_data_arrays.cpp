@@ -299,7 +299,7 @@ void m013BuildXXXDataArrays2() {
       if (gCancelRequested == 1) cancelled = true;
     }
   };
-  if (gZSliceSameCount == 1) {
+  if (zSliceModeInUse() == 1) {
     int32_t first = 0, last = 0;
     zSliceSortedPositions(s, first, last);
     for (int32_t p = first; p <= last && !cancelled; ++p) take(gZSortedRecords(p));
@@ -308,7 +308,7 @@ void m013BuildXXXDataArrays2() {
     for (int32_t j = 1; j <= total && !cancelled; ++j) {
       const int32_t r = gActiveRecordNumbers(j);
       const float z = zs[r - 1];
-      if (gZSliceSameCount == 0 && lower <= z && z <= upper) take(r);
+      if (zSliceModeInUse() == 0 && lower <= z && z <= upper) take(r);
     }
   }
 }

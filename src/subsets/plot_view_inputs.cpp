@@ -5,17 +5,32 @@
 int16_t gSeparationArrayCell = 0;
 int32_t gSeparationArrayCellValue = 0;
 namespace {
-int16_t zSliceCountNow = 0;    // see zSliceCountInUse()
-int16_t currentZSliceNow = 0;  // see currentZSliceInUse()
+SliceArrayRecord sliceArrayNow;  // see sliceArrayInUse()
+int16_t currentZSliceNow = 0;    // see currentZSliceInUse()
 }  // namespace
 
-int16_t zSliceCountInUse() { return zSliceCountNow; }
+const SliceArrayRecord& sliceArrayInUse() { return sliceArrayNow; }
+int16_t zSliceCountInUse() { return sliceArrayNow.SliceCount; }
+int16_t zSliceModeInUse() { return sliceArrayNow.SliceMode; }
 int16_t currentZSliceInUse() { return currentZSliceNow; }
-void useZSliceCount(int16_t count) { zSliceCountNow = count; }
+void useZSliceCount(int16_t count) { sliceArrayNow.SliceCount = count; }
+void useZSliceMode(int16_t sameCount) { sliceArrayNow.SliceMode = sameCount; }
 void useCurrentZSlice(int16_t slice) { currentZSliceNow = slice; }
+
+void useSliceArrayCells(int16_t count, const HeaderArray<int16_t, 36>& slices) {
+  sliceArrayNow.CellCount = count;
+  sliceArrayNow.CellSlices = slices;
+}
+
+void useSliceArrayLayout(int16_t choice, int16_t rows, int16_t columns) {
+  sliceArrayNow.LayoutChoice = choice;
+  sliceArrayNow.Rows = rows;
+  sliceArrayNow.Columns = columns;
+}
+
+void useSliceArray(const SliceArrayRecord& record) { sliceArrayNow = record; }
 HeaderArray<float, 100> gZSliceLowerBounds;
 HeaderArray<float, 100> gZSliceUpperBounds;
-int16_t gZSliceSameCount = 0;
 HeaderArray<int32_t, 100> gZSliceRecordCounts;
 VbArray<int32_t> gZSortedRecords;
 int32_t gZValueCount = 0;

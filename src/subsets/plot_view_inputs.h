@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "brushing/separation_defaults.h"
+#include "cube/cube_record.h"
 #include "cube/header_array.h"
 #include "platform/runtime/vb_array.h"
 
@@ -18,16 +19,25 @@ extern int32_t gSeparationArrayCellValue;
 // of the current slice; the rest of the table lives with its builder. It is cut along the Z
 // measure of the header's Z-space block (gCube.Header.ZSpace.ZMeasure).
 //
-// The slice count and the current slice in use: the Z-space's working values beside the stored
-// ZSliceCount and CurrentZSlice (plots/zspace/zspace_settings.h says why they differ), kept here
-// because the record filters below the plots cut by them. Only the Z-space sets them.
+// The Z measure's slice record in use (its SliceArrayRecord as the Z-space loads, edits and stores
+// it with m036GetSliceArrayData and m036PutSliceArrayData) and the current slice in use: the
+// Z-space's working values beside the stored ZSliceCount and CurrentZSlice
+// (plots/zspace/zspace_settings.h says why they differ), kept here because the record filters
+// below the plots cut by the record's count and mode. Only the Z-space sets them.
+const SliceArrayRecord& sliceArrayInUse();
 int16_t zSliceCountInUse();    // K, 1..100: the Z measure's own count
+int16_t zSliceModeInUse();     // 0 equal width, 1 equal record count
 int16_t currentZSliceInUse();  // 1..K
 void useZSliceCount(int16_t count);
+void useZSliceMode(int16_t sameCount);
 void useCurrentZSlice(int16_t slice);
+// The cells (count 1..36 and the slice each shows) and the grid shape of the slice array.
+void useSliceArrayCells(int16_t count, const HeaderArray<int16_t, 36>& slices);
+void useSliceArrayLayout(int16_t choice, int16_t rows, int16_t columns);
+// A whole record in use, as m036GetSliceArrayData loads it.
+void useSliceArray(const SliceArrayRecord& record);
 extern HeaderArray<float, 100> gZSliceLowerBounds;
 extern HeaderArray<float, 100> gZSliceUpperBounds;
-extern int16_t gZSliceSameCount;    // 0 equal width, 1 equal record count
 extern HeaderArray<int32_t, 100> gZSliceRecordCounts;
 // Records of the collected Z values, ascending Z (same-count cut only), positions 1..gZValueCount.
 extern VbArray<int32_t> gZSortedRecords;

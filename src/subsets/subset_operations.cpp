@@ -134,7 +134,7 @@ void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
   const bool zSlice = in.currentZSliceOnly;
   // Same-count slices: the records of positions of the Z-sorted list, found by record number.
   std::vector<uint8_t> inSlice;
-  if (zSlice && gZSliceSameCount == 1 && zSliceCountInUse() > 0) {
+  if (zSlice && zSliceModeInUse() == 1 && zSliceCountInUse() > 0) {
     inSlice.assign(size_t(recordCount()) + 1, 0);
     int32_t first = 0, last = 0;
     zSliceSortedPositions(currentZSliceInUse(), first, last);
@@ -147,7 +147,7 @@ void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
     if (candidates(i) == 0) continue;
     const int32_t r = gActiveRecordNumbers(i);
     if (zSlice) {
-      if (gZSliceSameCount == 1) {
+      if (zSliceModeInUse() == 1) {
         if (inSlice.empty() || inSlice[size_t(r)] == 0) continue;
       } else {
         const float z = gCube.MeasureValues(r, gCube.Header.ZSpace.ZMeasure);

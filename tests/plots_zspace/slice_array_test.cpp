@@ -30,7 +30,7 @@ Quad pixelsOf(TwipsPoint a, TwipsPoint b, TwipsPoint c, TwipsPoint d) {
 TEST(ZSpacePicture, SlabOfSliceTwoOfFiveEqualWidthSlicesInPixels) {
   gTwipsPerPixel = 15;
   useZSliceCount(5);
-  gZSliceSameCount = 0;
+  useZSliceMode(0);
   useCurrentZSlice(2);
   const ZSpaceSlab s = zSpaceSlab();
   ASSERT_TRUE(s.Drawn);
@@ -41,11 +41,11 @@ TEST(ZSpacePicture, SlabOfSliceTwoOfFiveEqualWidthSlicesInPixels) {
 
 TEST(ZSpacePicture, NoSlabWithoutACurrentSliceOrAZRange) {
   useZSliceCount(5);
-  gZSliceSameCount = 0;
+  useZSliceMode(0);
   useCurrentZSlice(0);
   EXPECT_FALSE(zSpaceSlab().Drawn);
   useCurrentZSlice(1);
-  gZSliceSameCount = 1;
+  useZSliceMode(1);
   gZRangeWidth = 0;
   EXPECT_FALSE(zSpaceSlab().Drawn) << "all Z values equal";
 }
@@ -96,27 +96,27 @@ TEST(SliceCountEntry, NewCountResetsTheCellsAndClampsTheCurrentSlice) {
   useCurrentZSlice(30);
   zSetSliceCount(12);
   EXPECT_EQ(currentZSliceInUse(), 12);
-  EXPECT_EQ(gSliceCellCount, 12);
-  EXPECT_EQ(gSliceCellSlices(12), 12);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 12);
+  EXPECT_EQ(sliceArrayInUse().CellSlices(12), 12);
   EXPECT_EQ(gCube.Header.ZSpace.ZSliceCount, 12);
   zSetSliceCount(100);
-  EXPECT_EQ(gSliceCellCount, 36);
-  EXPECT_EQ(gSliceCellSlices(36), 36);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 36);
+  EXPECT_EQ(sliceArrayInUse().CellSlices(36), 36);
 }
 
 TEST(SliceCells, PendingChoiceKeepsTheFirst36AndNeverNone) {
-  gSliceCellCount = 4;
+  useSliceArrayCells(4, sliceArrayInUse().CellSlices);
   std::vector<int> rows;
   for (int r = 0; r < 40; ++r) rows.push_back(r);
   EXPECT_EQ(zPendingCellsFromRows(rows.data(), 40), 36);
   EXPECT_EQ(gPendingSliceCells(36), 36);
-  EXPECT_EQ(gSliceCellCount, 4) << "the cells change only on Plot";
+  EXPECT_EQ(sliceArrayInUse().CellCount, 4) << "the cells change only on Plot";
   EXPECT_EQ(zPendingCellsFromRows(rows.data(), 0), 0);
   EXPECT_EQ(gPendingSliceCellCount, 1);
   EXPECT_EQ(gPendingSliceCells(1), 1);
   zCommitPendingCells();
-  EXPECT_EQ(gSliceCellCount, 1);
-  EXPECT_EQ(gSliceCellSlices(1), 1);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 1);
+  EXPECT_EQ(sliceArrayInUse().CellSlices(1), 1);
 }
 
 TEST(SliceArrayGrid, TwoByTwoWithTheHeaderInsideAndALegend) {

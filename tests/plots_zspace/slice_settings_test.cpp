@@ -42,8 +42,9 @@ TEST(SliceSettings, StoreAfterFewerCellsKeepsTheLaterEntries) {
   for (int16_t i = 1; i <= 6; ++i) r.CellSlices(i) = i;
   useCurrentZSlice(2);
   m036GetSliceArrayData();
-  gSliceCellCount = 3;
-  for (int16_t i = 1; i <= 6; ++i) gSliceCellSlices(i) = int16_t(10 + i);
+  HeaderArray<int16_t, 36> slices = sliceArrayInUse().CellSlices;
+  for (int16_t i = 1; i <= 6; ++i) slices(i) = int16_t(10 + i);
+  useSliceArrayCells(3, slices);
   storeSliceArrayData(r);
   EXPECT_EQ(r.CellCount, 3);
   const std::vector<int16_t> want = {11, 12, 13, 4, 5, 6};

@@ -26,7 +26,7 @@ inline void installZCube(const std::vector<float>& zs, int16_t slices, int16_t s
   gCube.Header.ZSpace.ZSpaceXMeasure = 1;
   gCube.Header.ZSpace.ZSpaceYMeasure = 2;
   useZSliceCount(slices);
-  gZSliceSameCount = sameCount;
+  useZSliceMode(sameCount);
   gActiveRecordCount = int32_t(zs.size());
   gActiveRecordNumbers.ReDim(1, std::max<int32_t>(gActiveRecordCount, 1));
   for (int32_t i = 1; i <= gActiveRecordCount; ++i) gActiveRecordNumbers(i) = i;

@@ -107,9 +107,9 @@ TEST_F(ZSpaceSVs, SliceArrayStartsWithFourCellsAndACellClickMakesItsSliceCurrent
   m003StartZSpaceSliceArraySV();
   EXPECT_EQ(gCurrentSV, SV::ZSpaceSliceArray);
   for (int n : {64, 168, 173, 175, 176}) EXPECT_TRUE(FormRegistry::isVisible(n)) << n;
-  EXPECT_EQ(gSliceCellCount, 4);
-  EXPECT_EQ(gSliceRows, 2);
-  EXPECT_EQ(gSliceColumns, 2);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 4);
+  EXPECT_EQ(sliceArrayInUse().Rows, 2);
+  EXPECT_EQ(sliceArrayInUse().Columns, 2);
   ASSERT_NE(gSliceArrayDrawnSubset, 0);
   // Across: slices 1 and 2 in the top row.
   EXPECT_EQ(gSliceCellNumbers[1][1], 1);
@@ -182,14 +182,14 @@ TEST_F(ZSpaceSVs, ChoosingACellInW176RenamesW64sHeaderAsAClickOnTheCellDoes) {
 
     list.List1->setListIndex(3);
     list.List1_Click();
-    ASSERT_EQ(currentZSliceInUse(), gSliceCellSlices(4));
+    ASSERT_EQ(currentZSliceInUse(), sliceArrayInUse().CellSlices(4));
     const QImage chosenInW176 = header.image().copy(0, 0, header.image().width(), band);
     EXPECT_NE(chosenInW176, firstSlice) << "the header still names the slice chosen before";
 
     list.List1->setListIndex(0);
     list.List1_Click();
     w.Pic1_MouseDown(1, 0, gSliceCellLefts(2, 2) + 100, gSliceCellTops(2, 2) + 100);
-    ASSERT_EQ(currentZSliceInUse(), gSliceCellSlices(4));
+    ASSERT_EQ(currentZSliceInUse(), sliceArrayInUse().CellSlices(4));
     EXPECT_EQ(chosenInW176, header.image().copy(0, 0, header.image().width(), band));
   }
 }
@@ -218,7 +218,7 @@ TEST_F(ZSpaceSVs, SmallCellsGrowTheWindowAndThePicture) {
   form<Form175>().Text1->setText("36");
   int enter = 13;
   form<Form175>().Text1->KeyDown(enter, 0);
-  ASSERT_EQ(gSliceCellCount, 36);
+  ASSERT_EQ(sliceArrayInUse().CellCount, 36);
   Form064& w = form<Form064>();
   w.Move(w.Left(), w.Top(), 7200, 6000);
   w.RefreshButton->click();
@@ -226,7 +226,7 @@ TEST_F(ZSpaceSVs, SmallCellsGrowTheWindowAndThePicture) {
   EXPECT_GE(gSliceArrayGeometry.CellHeight, 1200);
   EXPECT_GT(w.Height(), 6000);
   EXPECT_NEAR(float(w.Pic1->ScaleHeight()), gSliceArrayGeometry.PictureHeight, 1);
-  const float bottom = gSliceCellTops(1, gSliceRows) + gSliceArrayGeometry.CellHeight;
+  const float bottom = gSliceCellTops(1, sliceArrayInUse().Rows) + gSliceArrayGeometry.CellHeight;
   EXPECT_LE(bottom, float(w.Pic1->ScaleHeight())) << "the last row of cells fits in the picture";
 }
 
@@ -240,13 +240,13 @@ TEST_F(ZSpaceSVs, ChosenCellsWaitForPlotAndARefreshDrawsTheOldOnes) {
   }
   l.List1_Click();
   EXPECT_TRUE(l.PlotButton->Enabled());
-  EXPECT_EQ(gSliceCellCount, 4) << "nothing changes before Plot";
+  EXPECT_EQ(sliceArrayInUse().CellCount, 4) << "nothing changes before Plot";
   form<Form064>().RefreshButton->click();
-  EXPECT_EQ(gSliceRows * gSliceColumns, 4);
+  EXPECT_EQ(sliceArrayInUse().Rows * sliceArrayInUse().Columns, 4);
   EXPECT_EQ(gSliceCellNumbers[2][2], 4);
   l.PlotButton->click();
-  EXPECT_EQ(gSliceCellCount, 1);
-  EXPECT_EQ(gSliceCellSlices(1), 2);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 1);
+  EXPECT_EQ(sliceArrayInUse().CellSlices(1), 2);
   EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).CellCount, 1);
   EXPECT_EQ(form<Form176>().List1->ListCount(), 1);
   EXPECT_EQ(gSliceCellNumbers[1][1], 1);
@@ -266,7 +266,7 @@ TEST_F(ZSpaceSVs, SelectIntervalWrapsAndStartsFromCellOneWithoutASelection) {
   EXPECT_EQ(gSelectedSliceCell, 4);
 
   // Cells showing slices 1 and 2 only; slice 3 current: no row, and Next goes to cell 1.
-  gSliceCellCount = 2;
+  useSliceArrayCells(2, sliceArrayInUse().CellSlices);
   useCurrentZSlice(3);
   m036InitForm176();
   EXPECT_EQ(gSelectedSliceCell, 0);
@@ -289,7 +289,7 @@ TEST_F(ZSpaceSVs, ANewSliceCountRestartsTheSVWithItsWindowsInPlace) {
   l.Text1->KeyDown(enter, 0);
   EXPECT_EQ(zSliceCountInUse(), 2);
   EXPECT_EQ(currentZSliceInUse(), 2);
-  EXPECT_EQ(gSliceCellCount, 2);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 2);
   EXPECT_EQ(gCube.SliceArrays(zSpaceSettings().ZMeasure).SliceCount, 2);
   Form064& again = form<Form064>();
   EXPECT_EQ(again.Left(), left);
@@ -383,11 +383,11 @@ TEST_F(ZSpaceSVs, DamagedStoredCellsAndLayoutStillDraw) {
   m003StartZSpaceSliceArraySV();
   EXPECT_EQ(gErrorOccurred, 0);
   EXPECT_NE(gSliceArrayDrawnSubset, 0);
-  EXPECT_EQ(gSliceCellSlices(2), 4);
+  EXPECT_EQ(sliceArrayInUse().CellSlices(2), 4);
   int16_t rows = 0, columns = 0;
   ASSERT_TRUE(arrayChoiceShape(4, 1, rows, columns));
-  EXPECT_EQ(gSliceRows, rows);
-  EXPECT_EQ(gSliceColumns, columns);
+  EXPECT_EQ(sliceArrayInUse().Rows, rows);
+  EXPECT_EQ(sliceArrayInUse().Columns, columns);
 }
 
 TEST_F(ZSpaceSVs, FortySelectedSlicesKeepTheFirst36) {
@@ -405,8 +405,8 @@ TEST_F(ZSpaceSVs, FortySelectedSlicesKeepTheFirst36) {
   EXPECT_EQ(l.List1->SelCount(), 36);
   for (int r = 36; r < 40; ++r) EXPECT_FALSE(l.List1->Selected(r)) << r;
   l.PlotButton->click();
-  EXPECT_EQ(gSliceCellCount, 36);
-  EXPECT_EQ(gSliceCellSlices(36), 36);
+  EXPECT_EQ(sliceArrayInUse().CellCount, 36);
+  EXPECT_EQ(sliceArrayInUse().CellSlices(36), 36);
   EXPECT_EQ(form<Form176>().List1->ListCount(), 36);
 }
 
@@ -558,10 +558,10 @@ TEST_P(ZSpaceSliceCutWindows, ACountAndAModeTakeEffectAndABadTextIsPutBack) {
   EXPECT_EQ(row.countBox().Text(), "3");
   EXPECT_EQ(row.countBox().BackColor(), 0xFFFFFF);
 
-  const int16_t other = gZSliceSameCount == 1 ? 0 : 1;
+  const int16_t other = zSliceModeInUse() == 1 ? 0 : 1;
   row.modes()[size_t(other)]->setValue(true);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
-  EXPECT_EQ(gZSliceSameCount, other);
+  EXPECT_EQ(zSliceModeInUse(), other);
   EXPECT_EQ(gZIntervalsStale, 0);
   EXPECT_TRUE(row.modes()[size_t(other)]->Value());
   EXPECT_FALSE(row.modes()[size_t(1 - other)]->Value());

@@ -159,7 +159,7 @@ TEST_F(PlotDataArrays, SwappedAxesEqualTheBuildOfTheMirroredPair) {
 
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   gCube.Header.ZSpace.ZMeasure = 2;
-  gZSliceSameCount = 0;
+  useZSliceMode(0);
   useCurrentZSlice(1);
   gZSliceLowerBounds(1) = 3;
   gZSliceUpperBounds(1) = 6;

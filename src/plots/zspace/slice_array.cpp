@@ -57,9 +57,9 @@ int32_t gSliceArrayDrawnCount = 0;  // the record list's length when the array w
 // The cell count and the shape the drawing uses: the shape table is built for the cells first,
 // and a choice it does not offer draws choice 1.
 void sliceArrayShape(int16_t& count, int16_t& rows, int16_t& columns) {
-  count = gSliceCellCount < 1 ? int16_t(1) : gSliceCellCount > 36 ? int16_t(36) : gSliceCellCount;
+  count = sliceArrayInUse().CellCount < 1 ? int16_t(1) : sliceArrayInUse().CellCount > 36 ? int16_t(36) : sliceArrayInUse().CellCount;
   m040BuildArrayChoices(count);
-  int16_t choice = gSliceLayoutChoice;
+  int16_t choice = sliceArrayInUse().LayoutChoice;
   if (choice < 1 || choice > gArrayChoiceCount) choice = 1;
   rows = gArrayChoiceRows(choice);
   columns = gArrayChoiceCols(choice);
@@ -67,7 +67,7 @@ void sliceArrayShape(int16_t& count, int16_t& rows, int16_t& columns) {
 }
 
 int16_t sliceOfCell(int16_t cell) {
-  const int16_t s = gSliceCellSlices(cell);
+  const int16_t s = sliceArrayInUse().CellSlices(cell);
   return s < 1 ? int16_t(1) : s > zSliceCountInUse() ? zSliceCountInUse() : s;
 }
 }  // namespace
@@ -136,8 +136,7 @@ void m036DrawSliceArrayFrame(DrawingTarget& t, bool isMetafile) {
   arrayGridSetHeader(g, p, inside);
   int16_t count = 0, rows = 0, columns = 0;
   sliceArrayShape(count, rows, columns);
-  gSliceRows = rows;
-  gSliceColumns = columns;
+  useSliceArrayLayout(sliceArrayInUse().LayoutChoice, rows, columns);
 
   gPlotMargin = 90;
   gPlotWidth = g.PictureWidth;
@@ -232,7 +231,7 @@ int16_t sliceArrayHitCell(float x, float y, int16_t& row, int16_t& column) {
   for (int16_t r = 1; r <= rows && r <= 7; ++r)
     for (int16_t c = 1; c <= columns && c <= 7; ++c) {
       if (gSliceCellUsed(c, r) != 1) continue;
-      if (++seen > gSliceCellCount) return 0;
+      if (++seen > sliceArrayInUse().CellCount) return 0;
       const float left = gSliceCellLefts(c, r), top = gSliceCellTops(c, r);
       if (x >= left && x <= left + g.CellWidth && y >= top && y <= top + g.CellHeight) {
         row = r;
@@ -244,16 +243,18 @@ int16_t sliceArrayHitCell(float x, float y, int16_t& row, int16_t& column) {
 }
 
 int16_t sliceArrayCellOfSlice(int16_t slice) {
-  for (int16_t j = 1; j <= gSliceCellCount && j <= 36; ++j)
-    if (gSliceCellSlices(j) == slice) return j;
+  for (int16_t j = 1; j <= sliceArrayInUse().CellCount && j <= 36; ++j)
+    if (sliceArrayInUse().CellSlices(j) == slice) return j;
   return 0;
 }
 
 void m036ChooseSliceArrayLayout() {
-  const int16_t count = gSliceCellCount < 1 ? int16_t(1) : gSliceCellCount > 36 ? int16_t(36) : gSliceCellCount;
+  const SliceArrayRecord& cells = sliceArrayInUse();
+  const int16_t count = std::clamp<int16_t>(cells.CellCount, 1, 36);
   m040BuildArrayChoices(count);
-  m040ChooseArrayLayout(count, gSliceLayoutChoice, gSliceArrayGeometry.PictureWidth,
-                        gSliceArrayGeometry.PictureHeight);
+  int16_t choice = cells.LayoutChoice;
+  m040ChooseArrayLayout(count, choice, gSliceArrayGeometry.PictureWidth, gSliceArrayGeometry.PictureHeight);
+  useSliceArrayLayout(choice, cells.Rows, cells.Columns);
   m036PutSliceArrayData();
 }
 
@@ -292,8 +293,9 @@ void zSetSliceCount(int16_t n) {
   setZSliceCount(n);
   const int16_t cells = n < 36 ? n : int16_t(36);
   gSliceListCount = cells;
-  gSliceCellCount = cells;
-  for (int16_t j = 1; j <= cells; ++j) gSliceCellSlices(j) = j;
+  HeaderArray<int16_t, 36> slices = sliceArrayInUse().CellSlices;
+  for (int16_t j = 1; j <= cells; ++j) slices(j) = j;
+  useSliceArrayCells(cells, slices);
 }
 
 int16_t zPendingCellsFromRows(const int* rows, int count) {
@@ -310,8 +312,9 @@ int16_t zPendingCellsFromRows(const int* rows, int count) {
 
 void zCommitPendingCells() {
   if (gPendingSliceCellCount < 1) return;
-  gSliceCellCount = gPendingSliceCellCount;
-  for (int16_t j = 1; j <= gSliceCellCount; ++j) gSliceCellSlices(j) = gPendingSliceCells(j);
+  HeaderArray<int16_t, 36> slices = sliceArrayInUse().CellSlices;
+  for (int16_t j = 1; j <= gPendingSliceCellCount; ++j) slices(j) = gPendingSliceCells(j);
+  useSliceArrayCells(gPendingSliceCellCount, slices);
   gPendingSliceCellCount = 0;
 }
 

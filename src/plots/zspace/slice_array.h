@@ -22,7 +22,7 @@ class DrawingTarget;
 extern int16_t gSliceCellOrder;       // 0 across successive rows, 1 down successive columns
 extern int16_t gSliceArrayXMeasure;   // the measures every cell plots
 extern int16_t gSliceArrayYMeasure;
-extern int16_t gSelectedSliceCell;    // 1..gSliceCellCount, 0 = none
+extern int16_t gSelectedSliceCell;    // 1..sliceArrayInUse().CellCount, 0 = none
 
 // The grid of the last drawing (or resize): geometry, and by (column, row) whether a position
 // holds a cell and where it was drawn; gSliceCellNumbers[row][column] (1-based) its cell number.
@@ -37,7 +37,7 @@ extern float gSliceTitleFontSize;     // points, Arial not bold
 extern int16_t gSliceArrayDrawnSubset;
 
 // The cells chosen in the slice list and not yet plotted. The drawing and the windows read the
-// working copies (gSliceCellCount, gSliceCellSlices) only, so a redraw before Plot draws the
+// working copies (sliceArrayInUse().CellCount, sliceArrayInUse().CellSlices) only, so a redraw before Plot draws the
 // cells last plotted.
 extern int16_t gPendingSliceCellCount;
 extern HeaderArray<int16_t, 36> gPendingSliceCells;

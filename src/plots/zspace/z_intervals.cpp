@@ -290,7 +290,7 @@ void m036BuildSliceIntervals() {
     m001FormatNumber(b, tb);
     return "( " + ta + " , " + tb + " )";
   };
-  if (gZSliceSameCount != 0) {
+  if (zSliceModeInUse() != 0) {
     for (int16_t s = 1; s <= k; ++s) {
       if (gZReversed == 1) gSliceTexts(s) = text(gZSliceUpperBounds(s), gZSliceLowerBounds(s));
       else gSliceTexts(s) = text(gZSliceLowerBounds(s), gZSliceUpperBounds(s));

@@ -57,7 +57,7 @@ ZSpaceSlab zSpaceSlab() {
   if (k < 1 || n < 1 || k > n || k > 100) return slab;
   const float S = kZBoxEdge;
   float t = 0, d = 0;
-  if (gZSliceSameCount == 0) {
+  if (zSliceModeInUse() == 0) {
     t = S / float(n);
     d = float(k - 1) * t;
   } else {

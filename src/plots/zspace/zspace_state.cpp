@@ -1,5 +1,7 @@
 #include "plots/zspace/zspace_state.h"
 
+#include <algorithm>
+
 #include "cube/cube_events.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -13,12 +15,6 @@
 int16_t gZIntervalsStale = 1;
 int16_t gThreeDPlotStale = 1;
 
-int16_t gSliceLayoutChoice = 0;
-int16_t gSliceRows = 0;
-int16_t gSliceColumns = 0;
-int16_t gSliceCellCount = 0;
-HeaderArray<int16_t, 36> gSliceCellSlices;
-
 void zSpaceCopySettings(const CubeHeaderRecord& h) {
   useZSliceCount(h.ZSpace.ZSliceCount);
   useCurrentZSlice(h.ZSpace.CurrentZSlice == 0 ? int16_t(1) : h.ZSpace.CurrentZSlice);
@@ -26,42 +22,31 @@ void zSpaceCopySettings(const CubeHeaderRecord& h) {
 
 void m036GetSliceArrayData() {
   gCurrentProcName = "m036GetSliceArrayData";
-  const SliceArrayRecord& r = gCube.SliceArrays(zSpaceSettings().ZMeasure);
-  gSliceLayoutChoice = r.LayoutChoice;
-  gSliceRows = r.Rows;
-  gSliceColumns = r.Columns;
-  gZSliceSameCount = r.SliceMode;
-  useZSliceCount(r.SliceCount);
-  gSliceCellCount = r.CellCount;
-  gSliceCellSlices = r.CellSlices;
+  SliceArrayRecord r = gCube.SliceArrays(zSpaceSettings().ZMeasure);
   // A damaged or hand-made record must not point the cells at slices the table does not have.
-  if (zSliceCountInUse() < 1) useZSliceCount(1);
-  if (zSliceCountInUse() > 100) useZSliceCount(100);
-  if (gSliceCellCount < 1) gSliceCellCount = 1;
-  if (gSliceCellCount > 36) gSliceCellCount = 36;
-  for (int16_t i = 1; i <= gSliceCellCount; ++i) {
-    if (gSliceCellSlices(i) < 1) gSliceCellSlices(i) = 1;
-    if (gSliceCellSlices(i) > zSliceCountInUse()) gSliceCellSlices(i) = zSliceCountInUse();
-  }
+  r.SliceCount = std::clamp<int16_t>(r.SliceCount, 1, 100);
+  r.CellCount = std::clamp<int16_t>(r.CellCount, 1, 36);
+  for (int16_t i = 1; i <= r.CellCount; ++i) r.CellSlices(i) = std::clamp<int16_t>(r.CellSlices(i), 1, r.SliceCount);
   int16_t rows = 0, columns = 0;
-  if (!arrayChoiceShape(gSliceCellCount, gSliceLayoutChoice, rows, columns) &&
-      arrayChoiceShape(gSliceCellCount, 1, rows, columns)) {
-    gSliceLayoutChoice = 1;
-    gSliceRows = rows;
-    gSliceColumns = columns;
+  if (!arrayChoiceShape(r.CellCount, r.LayoutChoice, rows, columns) && arrayChoiceShape(r.CellCount, 1, rows, columns)) {
+    r.LayoutChoice = 1;
+    r.Rows = rows;
+    r.Columns = columns;
   }
+  useSliceArray(r);
   if (currentZSliceInUse() > zSliceCountInUse()) useCurrentZSlice(zSliceCountInUse());
 }
 
 void storeSliceArrayData(SliceArrayRecord& r) {
-  r.LayoutChoice = gSliceLayoutChoice;
-  r.Rows = gSliceRows;
-  r.Columns = gSliceColumns;
-  r.SliceMode = gZSliceSameCount;
-  r.SliceCount = zSliceCountInUse();
-  r.CellCount = gSliceCellCount;
-  const int16_t cells = gSliceCellCount < 36 ? gSliceCellCount : int16_t(36);
-  for (int16_t i = 1; i <= cells; ++i) r.CellSlices(i) = gSliceCellSlices(i);
+  const SliceArrayRecord& w = sliceArrayInUse();
+  r.LayoutChoice = w.LayoutChoice;
+  r.Rows = w.Rows;
+  r.Columns = w.Columns;
+  r.SliceMode = w.SliceMode;
+  r.SliceCount = w.SliceCount;
+  r.CellCount = w.CellCount;
+  const int16_t cells = w.CellCount < 36 ? w.CellCount : int16_t(36);
+  for (int16_t i = 1; i <= cells; ++i) r.CellSlices(i) = w.CellSlices(i);
 }
 
 void m036PutSliceArrayData() {

@@ -16,13 +16,9 @@
 extern int16_t gZIntervalsStale;  // 1: the Z measure intervals are computed again
 extern int16_t gThreeDPlotStale;  // 1: the 3D scatter plot is set up again
 
-// Working copies of the Z measure's SliceArrayRecord (gZSliceSameCount and the slice count in use,
-// zSliceCountInUse(), are the mode and count fields).
-extern int16_t gSliceLayoutChoice;  // 1..6, the grid shape among those offered for the cells
-extern int16_t gSliceRows;          // rows and columns of that shape as last stored
-extern int16_t gSliceColumns;
-extern int16_t gSliceCellCount;     // 1..36
-extern HeaderArray<int16_t, 36> gSliceCellSlices;  // slice shown by each cell, 1..zSliceCountInUse()
+// The Z measure's SliceArrayRecord in use is sliceArrayInUse() (subsets/plot_view_inputs.h): a
+// LayoutChoice of 1..6 among the shapes offered for the cells, CellCount 1..36, each cell's slice
+// 1..zSliceCountInUse().
 
 // The working values from a header: the slice count and the current slice (0 read as 1). The
 // rest of the block is read where it is stored (plots/zspace/zspace_settings.h).

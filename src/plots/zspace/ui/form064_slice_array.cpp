@@ -219,7 +219,7 @@ void Form064::Pic1_MouseDown(int button, int, float x, float y) {
       RedFrameBox->setVisible(false);
       RedFrameBox->Move(int(r.Left), int(r.Top), int(r.Width), int(r.Height));
       RedFrameBox->setVisible(true);
-      setCurrentZSlice(gSliceCellSlices(cell));
+      setCurrentZSlice(sliceArrayInUse().CellSlices(cell));
       m036InitForm176();
       m036InitForm173();
       redrawForm064Header(*this);

@@ -38,12 +38,10 @@ void Form168::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int k = List1->ListIndex() + 1;
-    if (k < 1 || k == gSliceLayoutChoice) return;
-    m040BuildArrayChoices(gSliceCellCount);
+    if (k < 1 || k == sliceArrayInUse().LayoutChoice) return;
+    m040BuildArrayChoices(sliceArrayInUse().CellCount);
     if (k > gArrayChoiceCount) return;
-    gSliceLayoutChoice = int16_t(k);
-    gSliceRows = gArrayChoiceRows(k);
-    gSliceColumns = gArrayChoiceCols(k);
+    useSliceArrayLayout(int16_t(k), gArrayChoiceRows(k), gArrayChoiceCols(k));
     m036PutSliceArrayData();
     m036InitForm064();
   });
@@ -56,12 +54,12 @@ void m036InitForm168() {
   gSliceArrayXMeasure = zSpaceSettings().ZSpaceXMeasure;
   gSliceArrayYMeasure = zSpaceSettings().ZSpaceYMeasure;
   m036GetSliceArrayData();
-  m040BuildArrayChoices(gSliceCellCount);
-  w.StatusBar->setCaption(" Array choices for " + vbFormat(double(gSliceCellCount), "#0") + " cells . . .");
+  m040BuildArrayChoices(sliceArrayInUse().CellCount);
+  w.StatusBar->setCaption(" Array choices for " + vbFormat(double(sliceArrayInUse().CellCount), "#0") + " cells . . .");
   w.List1->Clear();
   w.List1->setColumns(1);
   w.List1->setColWidth(0, 1995);
   for (int16_t k = 1; k <= gArrayChoiceCount; ++k) w.List1->AddItem(gArrayChoiceCaptions(k));
   SuppressEvents quiet;
-  w.List1->setListIndex(gSliceLayoutChoice - 1);
+  w.List1->setListIndex(sliceArrayInUse().LayoutChoice - 1);
 }

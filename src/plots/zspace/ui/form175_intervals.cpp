@@ -156,5 +156,5 @@ void m036InitForm175() {
   showSliceCut(w.SX, *w.Text1);
   m036ListAllSlices();
   SuppressEvents quiet;
-  for (int16_t j = 1; j <= gSliceCellCount; ++j) w.List1->setSelected(gSliceCellSlices(j) - 1, true);
+  for (int16_t j = 1; j <= sliceArrayInUse().CellCount; ++j) w.List1->setSelected(sliceArrayInUse().CellSlices(j) - 1, true);
 }

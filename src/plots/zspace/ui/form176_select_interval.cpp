@@ -66,7 +66,7 @@ void Form176::Form_Resize() {
 void Form176::ClearMessageBar() { clearMessageBar(*MessageBar); }
 
 void Form176::cellChosen() {
-  setCurrentZSlice(gSliceCellSlices(gSelectedSliceCell));
+  setCurrentZSlice(sliceArrayInUse().CellSlices(gSelectedSliceCell));
   m036DrawForm173Picture();
 }
 
@@ -93,7 +93,7 @@ void Form176::List1_Click() {
   runHandler(this, "Click List", [&] {
     gSelectedSliceCell = int16_t(c);
     PrevButton->setEnabled(c != 1);
-    NextButton->setEnabled(c != gSliceCellCount);
+    NextButton->setEnabled(c != sliceArrayInUse().CellCount);
     cellChosen();
     followSelectedCell();
   });
@@ -101,7 +101,7 @@ void Form176::List1_Click() {
 
 void Form176::NextButton_Click() {
   runHandler(this, "Next Button", [&] {
-    gSelectedSliceCell = gSelectedSliceCell >= gSliceCellCount ? int16_t(1) : int16_t(gSelectedSliceCell + 1);
+    gSelectedSliceCell = gSelectedSliceCell >= sliceArrayInUse().CellCount ? int16_t(1) : int16_t(gSelectedSliceCell + 1);
     PrevButton->setEnabled(true);
     cellChosen();
     {
@@ -115,7 +115,7 @@ void Form176::NextButton_Click() {
 
 void Form176::PrevButton_Click() {
   runHandler(this, "Prev Button", [&] {
-    gSelectedSliceCell = gSelectedSliceCell <= 1 ? gSliceCellCount : int16_t(gSelectedSliceCell - 1);
+    gSelectedSliceCell = gSelectedSliceCell <= 1 ? sliceArrayInUse().CellCount : int16_t(gSelectedSliceCell - 1);
     NextButton->setEnabled(true);
     cellChosen();
     {
@@ -142,12 +142,12 @@ void m036InitForm176() {
   w.PrevButton->setEnabled(true);
   w.NextButton->setEnabled(true);
   std::vector<ZSliceListRow> rows;
-  for (int16_t j = 1; j <= gSliceCellCount; ++j) {
-    const int16_t s = gSliceCellSlices(j);
+  for (int16_t j = 1; j <= sliceArrayInUse().CellCount; ++j) {
+    const int16_t s = sliceArrayInUse().CellSlices(j);
     rows.push_back({vbFormat(double(s), "##0"), gSliceTexts.inRange(s) ? gSliceTexts(s) : std::string(),
                     vbFormat(double(s >= 1 && s <= 100 ? gZSliceRecordCounts(s) : 0), "#,###,##0")});
   }
-  const int16_t last = gSliceCellCount >= 1 ? gSliceCellSlices(gSliceCellCount) : int16_t(0);
+  const int16_t last = sliceArrayInUse().CellCount >= 1 ? sliceArrayInUse().CellSlices(sliceArrayInUse().CellCount) : int16_t(0);
   fillZSliceList(*w.List1, rows, vbFormat(double(last), "##0"));
   SuppressEvents quiet;
   w.List1->setListIndex(gSelectedSliceCell - 1);

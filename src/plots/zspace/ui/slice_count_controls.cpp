@@ -49,7 +49,7 @@ void newSliceCountBox(QWidget* container, int labelLeft, int labelWidth, int top
 void showSliceCut(SliceModeOptions& options, TextBox& box) {
   {
     SuppressEvents quiet;
-    options[gZSliceSameCount == 1 ? 1 : 0]->setValue(true);
+    options[zSliceModeInUse() == 1 ? 1 : 0]->setValue(true);
     box.setText(vbFormat(double(zSliceCountInUse()), "##0"));
   }
   box.setBackColor(0xFFFFFF);
@@ -62,7 +62,7 @@ void showSliceCount(TextBox& box, int16_t count) {
 }
 
 void cutSlicesBy(int16_t sameCount, PushButton& dummy) {
-  gZSliceSameCount = sameCount;
+  useZSliceMode(sameCount);
   m036PutSliceArrayData();
   dummy.SetFocus();
   gZIntervalsStale = 1;
@@ -80,8 +80,11 @@ bool takeSliceCount(TextBox& box, int16_t& count) {
 }
 
 void restartForSliceCount(bool sliceArraySV) {
-  m040BuildArrayChoices(gSliceCellCount);
-  m040ChooseArrayLayoutFromStoredWindow(gSliceCellCount, gSliceLayoutChoice);
+  const SliceArrayRecord& cells = sliceArrayInUse();
+  m040BuildArrayChoices(cells.CellCount);
+  int16_t choice = cells.LayoutChoice;
+  m040ChooseArrayLayoutFromStoredWindow(cells.CellCount, choice);
+  useSliceArrayLayout(choice, cells.Rows, cells.Columns);
   m036PutSliceArrayData();
   zSpaceRestartInPlace(sliceArraySV);
 }

@@ -50,8 +50,8 @@ void m024BuildZIntervals() {
   gCurrentProcName = "m024BuildZIntervals";
   if (gZIntervalsStale != 1) return;
   gZIntervalsStale = 0;
-  if (gZSliceSameCount == 0) m024BuildEqualWidthZIntervals();
-  else if (gZSliceSameCount == 1) m024BuildSameCountZIntervals();
+  if (zSliceModeInUse() == 0) m024BuildEqualWidthZIntervals();
+  else if (zSliceModeInUse() == 1) m024BuildSameCountZIntervals();
 }
 
 void m024PrepareZSpace() {
