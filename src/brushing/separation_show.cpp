@@ -1,5 +1,6 @@
 #include "brushing/separation_show.h"
 
+#include "brushing/separation_defaults.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 
@@ -20,4 +21,18 @@ void setShowSoloOption(int16_t option) {
 void setShowOthersOption(int16_t option) {
   gCube.Header.SeparationShow.ShowOthersOption = option;
   saveCubeHeader();
+}
+
+bool separationShowForced(bool cellsShowOneValue) {
+  return cellsShowOneValue || dimensionCount() == 0 || gSeparatedValueCount == 0;
+}
+
+SeparationShowBlock separationShowInForce(bool cellsShowOneValue) {
+  SeparationShowBlock shown;
+  shown.ShowOthersOption = 1;
+  shown.ShowSoloOption = 1;
+  if (separationShowForced(cellsShowOneValue)) return shown;
+  shown.ShowOthersOption = showOthersOption();
+  shown.ShowSoloOption = showSoloOption();
+  return shown;
 }

@@ -17,3 +17,11 @@ int16_t showOthersOption();
 
 void setShowSoloOption(int16_t option);
 void setShowOthersOption(int16_t option);
+
+// Where Solo and Others cannot apply, both are No for the drawing and for W41, and nothing is
+// stored: in a view whose cells each show one separated value (the Separation Array), and while
+// nothing is separated (a cube without dimensions, or no value chosen): no separation, no Solo.
+bool separationShowForced(bool cellsShowOneValue);
+// The options a drawing uses and W41 shows: the stored ones read as above, or No and No where
+// they are forced.
+SeparationShowBlock separationShowInForce(bool cellsShowOneValue);

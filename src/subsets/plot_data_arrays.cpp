@@ -211,11 +211,13 @@ void m013BuildXXXDataArrays() {
     cellValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
     cellValue = gSeparationArrayCellValue;
   }
-  const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && showOthersOption() == 1;
-  const bool soloOff = showSoloOption() == 1;
+  const SeparationShowBlock shown = separationShowOfView();
+  const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && shown.ShowOthersOption == 1;
+  // Solo is forced off while nothing is separated.
+  const bool soloOff = shown.ShowSoloOption == 1;
   const bool plotScale = scaleModeInUse() == 2;
   const bool othersNeverCount =
-      dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
+      dimensionCount() != 0 && gSeparatedValueCount != 0 && shown.ShowOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t* records = gActiveRecordNumbers.data();
@@ -240,8 +242,7 @@ void m013BuildXXXDataArrays() {
       if (!(hideOthers && slot == 0)) {
         points.add(r, x, y);
         if (plotScale) {
-          const bool solo = soloOff || gSeparatedValueCount == 0 ||
-                            slot == gSelectedSeparationSlot;
+          const bool solo = soloOff || slot == gSelectedSeparationSlot;
           bool counts = solo;
           if (othersNeverCount) counts = separationArray || (slot != 0 && solo);
           if (counts) widenPlottedRange(x, y);
@@ -265,10 +266,11 @@ void m013BuildXXXDataArrays2() {
   const int16_t s = currentZSliceInUse();
   const float lower = gZSliceLowerBounds(s);
   const float upper = gZSliceUpperBounds(s);
-  const bool hideOthers = gSeparatedValueCount > 0 && showOthersOption() == 1;
-  const bool soloOff = showSoloOption() == 1;
+  const SeparationShowBlock shown = separationShowOfView();
+  const bool hideOthers = gSeparatedValueCount > 0 && shown.ShowOthersOption == 1;
+  const bool soloOff = shown.ShowSoloOption == 1;
   const bool othersNeverCount =
-      dimensionCount() != 0 && gSeparatedValueCount != 0 && showOthersOption() != 0;
+      dimensionCount() != 0 && gSeparatedValueCount != 0 && shown.ShowOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t total = gActiveRecordCount;

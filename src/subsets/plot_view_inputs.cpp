@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "subsets/plot_view.h"
+
+SeparationShowBlock separationShowOfView() { return separationShowInForce(gPlotView == PlotView::SeparationArray); }
+
 int16_t gSeparationArrayCell = 0;
 int32_t gSeparationArrayCellValue = 0;
 namespace {

@@ -7,9 +7,14 @@
 #include <cstdint>
 
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_record.h"
 #include "cube/header_array.h"
 #include "platform/runtime/vb_array.h"
+
+// Show Solo and Show Others as the plots of the current view draw them: the stored options, or No
+// and No where they are forced (brushing/separation_show.h), the Separation Array's cells included.
+SeparationShowBlock separationShowOfView();
 
 extern int16_t gSeparationArrayCell;  // 1..36, the separation-array cell being drawn
 // The value number that cell shows (the Separation Array's cell value), set with the cell.

@@ -93,8 +93,8 @@ void m012ProcessIntersection(VbArray<int16_t>& flags, int32_t& count) {
 BrushFlagInputs brushFlagInputsFor(int16_t xMeasure, int16_t yMeasure) {
   return {.xMeasure = xMeasure,
           .yMeasure = yMeasure,
-          .showSoloOption = showSoloOption(),
-          .showOthersOption = showOthersOption()};
+          .showSoloOption = separationShowOfView().ShowSoloOption,
+          .showOthersOption = separationShowOfView().ShowOthersOption};
 }
 
 BrushFlagInputs brushFlagInputsWithoutSolo(int16_t xMeasure, int16_t yMeasure) {

@@ -260,6 +260,9 @@ TEST(ScatterMatrix, CorrelationCoefficientOfTheCountedPoints) {
        "-1.000"},
       {"Solo without separation counts all", {1, 2, 3, 4}, {1, 3, 2, 5}, {}, 0, 1, 0, "0.832"},
   };
+  // Values are separated only along a dimension.
+  const int16_t dimensions = gCube.Header.DimensionCount;
+  gCube.Header.DimensionCount = 1;
   for (const CoefficientCase& c : cases) {
     cellPoints(c.xs, c.ys, c.slots);
     gSeparatedValueCount = c.separated;
@@ -271,6 +274,7 @@ TEST(ScatterMatrix, CorrelationCoefficientOfTheCountedPoints) {
   }
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gSeparatedValueCount = 0;
+  gCube.Header.DimensionCount = dimensions;
 }
 
 // Three million stored points of a true coefficient of 0.706: single-precision running sums

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "../cube/cube_on_disk.h"
 #include "../support/hex_bytes.h"
 #include "../support/empty_subset.h"
 #include "../support/text_cube.h"
 #include "../drawing/emf_records.h"
 #include "../support/image_compare.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "brushing/ui/brushing_windows.h"
+#include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -40,6 +43,7 @@
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form125_base_measure.h"
 #include "plots/arrays/ui/form162_separation_array.h"
+#include "plots/cell/scatter_inputs.h"
 #include "records/record_writer.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
@@ -48,6 +52,7 @@
 #include "shell/screen_metrics.h"
 #include "shell/suppress_events.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
 #include "workspaces/current_sv.h"
@@ -434,6 +439,45 @@ TEST_F(SeparationArrayWindows, TwoByTwoArrayWithTwoSeparatedValuesMatchesTheGold
   m018PutSeparationData(separationDimensionInUse());
   m033InitForm162();
   EXPECT_TRUE(matchesGoldenPicture(w.Pic1->image(), MORVANE_TEST_SOURCE_DIR "/golden/w162_two_separated.png"));
+}
+
+// W41 opened where Show Solo and Show Others are forced (the Separation Array, whose cells each
+// show one value) shows both at "No" and the SV draws so, but nothing is stored: the Separation SV
+// still shows the Others the user never hid. Only a click on W41 stores.
+struct ForcedShowRow {
+  const char* name;
+  SV sv;
+  bool forced;
+};
+
+TEST_F(SeparationArrayWindows, W41ShowsForcedOptionsWithoutStoringThemAndAClickStores) {
+  Form162& w = startSV();
+  plotRows({1, 3});
+  clickCell(w, 1);
+  w.SeparateButton->click();
+  ASSERT_EQ(gSeparatedValueCount, 1);
+  const SeparationShowBlock stored = readCubeOnDisk(cube).Header.SeparationShow;
+  ASSERT_EQ(stored.ShowOthersOption, 0) << "a new cube shows the Others";
+  ASSERT_EQ(stored.ShowSoloOption, 1);
+  const ForcedShowRow rows[] = {
+      {"Separation Array SV", SV::SeparationArray, true},
+      {"Separation SV after it", SV::Separation, false},
+  };
+  for (const ForcedShowRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    setCurrentSV(row.sv);
+    m018InitForm041();
+    Form041& d = form<Form041>();
+    EXPECT_EQ(readCubeOnDisk(cube).Header.SeparationShow, stored);
+    EXPECT_EQ(gCube.Header.SeparationShow, stored);
+    EXPECT_TRUE(d.OthersX[row.forced ? 1 : 0]->Value());
+    EXPECT_EQ(d.ShowOthersFrame->Enabled(), !row.forced);
+    EXPECT_EQ(d.ShowSoloFrame->Enabled(), !row.forced);
+    EXPECT_EQ(separationShowOfView().ShowOthersOption, row.forced ? 1 : 0) << "what the plots draw with";
+    EXPECT_EQ(arrayCellInputsFor(1, 2).showOthersOption, row.forced ? 1 : 0);
+  }
+  form<Form041>().OthersX[1]->setValue(true);
+  EXPECT_EQ(readCubeOnDisk(cube).Header.SeparationShow.ShowOthersOption, 1) << "the user's own click";
 }
 
 }  // namespace

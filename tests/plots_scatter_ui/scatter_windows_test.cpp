@@ -10,6 +10,7 @@
 #include "../drawing/cell_fixture.h"
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
+#include "subsets/plot_view_inputs.h"
 #include "brushing/ui/form041_scatter_plot_display.h"
 #include "cube/cube_loading.h"
 #include "cube/measure_choices.h"
@@ -253,15 +254,20 @@ TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
   gScatterDisplayColourRole = "Data";
 }
 
+// Without separation W41 shows Solo and Others at "No" and the plots draw so, but the options the
+// user chose stay stored for when values are separated again.
 TEST_F(ScatterWindows, DisplayWithoutSeparationOffersNoSolo) {
   gCube.Separations(1).ValueCount = 0;
   gSeparatedValueCount = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 0;
   m018InitForm041();
   Form041& w = form<Form041>();
-  EXPECT_EQ(showSoloOption(), 1);
+  EXPECT_EQ(showSoloOption(), 0);
+  EXPECT_EQ(separationShowOfView().ShowSoloOption, 1);
+  EXPECT_TRUE(w.SoloX[1]->Value());
   EXPECT_FALSE(w.SoloX[0]->Enabled());
   EXPECT_FALSE(w.OthersX[0]->Enabled());
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
 }
 
 TEST_F(ScatterWindows, HeaderOutsideMovesThePlotDown) {

@@ -238,28 +238,22 @@ void Form041::CloseButton_Click() {
 
 void Form041::HelpButton_Click() { m001ShowShellHelp(41, Caption()); }
 
+namespace {
+// An option pair shown at "No" and disabled; what it shows is not stored.
+template <class Options>
+void showOptionPairAsNo(Options& options, Frame3D& frame) {
+  {
+    SuppressEvents quiet;
+    options[1]->setValue(true);
+  }
+  for (auto& o : options) o->setEnabled(false);
+  frame.setEnabled(false);
+}
+}  // namespace
+
 void m018DisableOthersOption() {
   setShowOthersOption(1);
-  if (Form041* w = FormRegistry::findType<Form041>()) {
-    {
-      SuppressEvents quiet;
-      w->OthersX[1]->setValue(true);
-    }
-    for (auto& o : w->OthersX) o->setEnabled(false);
-    w->ShowOthersFrame->setEnabled(false);
-  }
-}
-
-void m018DisableSoloOption() {
-  setShowSoloOption(1);
-  if (Form041* w = FormRegistry::findType<Form041>()) {
-    {
-      SuppressEvents quiet;
-      w->SoloX[1]->setValue(true);
-    }
-    for (auto& o : w->SoloX) o->setEnabled(false);
-    w->ShowSoloFrame->setEnabled(false);
-  }
+  if (Form041* w = FormRegistry::findType<Form041>()) showOptionPairAsNo(w->OthersX, *w->ShowOthersFrame);
 }
 
 void m018InitForm041() {
@@ -288,8 +282,9 @@ void m018InitForm041() {
     pick(w.SX, display.ScatterSymbolSize);
     pick(w.MX, scaleModeInUse());
     if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) w.MX[size_t(scaleModeInUse())]->setForeColor(kBlue);
-    pick(w.OthersX, showOthersOption());
-    pick(w.SoloX, showSoloOption());
+    const SeparationShowBlock shown = separationShowInForce(gCurrentSV == SV::SeparationArray);
+    pick(w.OthersX, shown.ShowOthersOption);
+    pick(w.SoloX, shown.ShowSoloOption);
     w.UnitCheck->setValue(display.ShowUnits != 0 ? 1 : 0);
     w.JitterCheck->setValue(display.ShowJitterMark != 0 ? 1 : 0);
   }
@@ -297,11 +292,12 @@ void m018InitForm041() {
     for (auto& o : w.MX) o->setEnabled(false);
     w.ScaleModeFrame->setEnabled(false);
   }
-  if (gCurrentSV == SV::SeparationArray || dimensionCount() == 0 || gSeparatedValueCount == 0) {
-    m018DisableSoloOption();
-    m018DisableOthersOption();
+  // Forced options are shown, and drawn with, but stored only by the user's own clicks.
+  if (separationShowForced(gCurrentSV == SV::SeparationArray)) {
+    showOptionPairAsNo(w.SoloX, *w.ShowSoloFrame);
+    showOptionPairAsNo(w.OthersX, *w.ShowOthersFrame);
   } else if (showSoloOption() == 0) {
-    m018DisableOthersOption();
+    showOptionPairAsNo(w.OthersX, *w.ShowOthersFrame);
   }
   for (int i = 0; i < 6; ++i) {
     int16_t code = roleCode(i);

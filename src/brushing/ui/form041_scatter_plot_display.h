@@ -65,10 +65,8 @@ extern std::string gScatterDisplayColourRole;
 
 // Fills W41 (loading it when needed); does not show it.
 void m018InitForm041();
-// Forces Show Others (Solo) to "No" in the working copy and the header, stores the header and
-// disables the option pair.
+// Show Solo clicked Yes: Show Others is stored as "No" and its option pair disabled.
 void m018DisableOthersOption();
-void m018DisableSoloOption();
 // The role slot of W41's place in the current SV, 0 for an SV without one.
 int scatterDisplaySlot();
 // The Display buttons of the SV managers: fill, place at the SV's role slot, show modal.

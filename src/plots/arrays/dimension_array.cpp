@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
-#include "brushing/separation_show.h"
+#include "subsets/plot_view_inputs.h"
 #include "cube/cube_record.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -52,7 +52,7 @@ constexpr float kDimArrayTitleFont = 8;
 // separates also decides which points are drawn (Others hidden) or the axes (the plotted range).
 bool gDimArrayPointsBuilt = false;
 
-bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && showOthersOption() != 1 && scaleModeInUse() != 2; }
+bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && separationShowOfView().ShowOthersOption != 1 && scaleModeInUse() != 2; }
 
 // The slot of each point's record among the separated values of `dimension` (0 = Others), as a
 // build would give them; the separation settings of the dimension are loaded.

@@ -1,10 +1,10 @@
 #include "plots/cell/scatter_inputs.h"
 
 #include "brushing/brush_symbol_settings.h"
-#include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "plots/cell/scatter_display_settings.h"
+#include "subsets/plot_view_inputs.h"
 
 ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure) {
   ScatterInputs in;
@@ -12,8 +12,9 @@ ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure) {
   in.yMeasure = yMeasure;
   in.scaleMode = scaleModeInUse();
   in.display = scatterDisplaySettings();
-  in.showSoloOption = showSoloOption();
-  in.showOthersOption = showOthersOption();
+  const SeparationShowBlock shown = separationShowOfView();
+  in.showSoloOption = shown.ShowSoloOption;
+  in.showOthersOption = shown.ShowOthersOption;
   in.brush = brushSymbolSettings();
   return in;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "brushing/separation_defaults.h"
-#include "brushing/separation_show.h"
+#include "subsets/plot_view_inputs.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
@@ -144,7 +144,7 @@ void saveRunningPlotChoice() { storeMeasureChoices(); }
 
 void m011ComputeCorCoef(float& r) {
   r = 0;
-  const bool solo = showSoloOption() != 1 && gSeparatedValueCount > 0;
+  const bool solo = separationShowOfView().ShowSoloOption != 1;
   // The Others entry comes after the values; its points carry slot 0.
   const int16_t wanted = gSelectedSeparationSlot == gSeparatedValueCount + 1 ? int16_t(0) : gSelectedSeparationSlot;
   double k = 0, mx = 0, my = 0, sxx = 0, syy = 0, sxy = 0;

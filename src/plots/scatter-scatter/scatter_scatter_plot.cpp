@@ -5,7 +5,7 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
-#include "brushing/separation_show.h"
+#include "subsets/plot_view_inputs.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
@@ -254,7 +254,7 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   gCurrentProcName = procName;
   if (gCancelRequested == 1) return;
   const bool dateAcross = ssIsDate(gPlotXMeasure);
-  if (!dateAcross && showSoloOption() != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
+  if (!dateAcross && separationShowOfView().ShowSoloOption != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
   if (brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
   m041DrawTitles(t);
   if (dateAcross) m041PrintExactHorDateScale(t);
@@ -274,7 +274,7 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   DataLayerOptions options;
   m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
   m009SetFillStyle(t, 0);
-  if (gCancelRequested == 1 || showSoloOption() == 1 || dateAcross) return;
+  if (gCancelRequested == 1 || separationShowOfView().ShowSoloOption == 1 || dateAcross) return;
   m041PrintCountOnBar(t, panelTop, ssCountText(gPlottedPointCount), kSSWhite);
 }
 
@@ -401,8 +401,8 @@ void m041DrawSoloBadge(DrawingTarget& t) {
   const PanelLayout L = ssActiveLayout();
   if (gSeparatedValueCount == 0) return;
   std::string text;
-  if (showSoloOption() != 1) text = "SOLO";
-  else if (showOthersOption() != 0) text = "NO OTHERS";
+  if (separationShowOfView().ShowSoloOption != 1) text = "SOLO";
+  else if (separationShowOfView().ShowOthersOption != 0) text = "NO OTHERS";
   else return;
   const float xL = L.GridLeft + L.PanelWidth + L.PanelGap;
   const float yB = L.GridTop + L.PanelHeight;

@@ -2,7 +2,6 @@
 
 #include "brushing/colour_codes.h"
 #include "brushing/separation_defaults.h"
-#include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
@@ -42,7 +41,7 @@ void m008BuildLegend(DrawingTarget& target, int16_t dimension, float xOffset) {
   if (gSeparatedValueCount <= 0) return;
   const int32_t valueCount =
       gCube.DimensionValueCounts.inRange(dimension) ? gCube.DimensionValueCounts(dimension) : 0;
-  const bool others = gSeparatedValueCount < valueCount && showOthersOption() == 0;
+  const bool others = gSeparatedValueCount < valueCount && separationShowOfView().ShowOthersOption == 0;
   gLegendEntryCount = int16_t(gSeparatedValueCount + (others ? 1 : 0));
   for (int16_t i = 1; i <= gLegendEntryCount; ++i) {
     const bool isOthers = i > gSeparatedValueCount;
