@@ -11,6 +11,7 @@
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "cube/new_cube_defaults.h"
 #include "cube/old_release_headers.h"
 #include "cube/record_visitors.h"
 #include "drawing/grid_shapes.h"
@@ -24,7 +25,6 @@
 #include "shell/locator.h"
 #include "shell/processing_codes.h"
 #include "shell/stamps.h"
-#include "shell/sv_catalogue.h"
 #include "subsets/subset_conversion.h"
 
 void (*gRunConversionOperation)(int16_t) = &runConversionWorker;
@@ -42,10 +42,7 @@ constexpr float kEmptyHigh = -3.4e38f;
 }
 
 void setIdentity(CubeHeaderRecord& h) {
-  h.Magic = kCubeMagic;
-  h.Version = kCubeVersion;
-  h.Release = kCubeRelease;
-  h.Build = kCubeBuild;
+  setCubeIdentity(h);
   std::string rawDate;
   m001DateStamp(h.CreationDate, rawDate);
   m001TimeStamp(h.CreationTime);
@@ -286,12 +283,8 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   CubeHeaderRecord22& h = c.Header;
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
-  h.LastSVName = svKeyText(SV::SingleScatterPlot);
-  h.Choices.SeparationDimension = 1;
-  h.DoublePlotMeasures.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
-  h.DoublePlotMeasures.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
-  h.DoublePlotMeasures.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
-  h.DoublePlotMeasures.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
+  setStartingViewDefaults(h);
+  setDoubleScatterPairsFromChoices(h);
   for (int32_t i = 1; i <= 12; ++i)
     if (i > h.ScatterMatrix.MatrixMeasureCount) h.ScatterMatrix.MatrixMeasures(i) = 0;
   SunflowerBlock& sunflower = h.Sunflower;
@@ -304,36 +297,23 @@ CubeRecord22 m021BuildSSSMoving21To22(CubeRecord21& old) {
   h.ScatterDisplay.ScatterMarginColour = gDataAreaColourCodes(4);
   h.ScatterDisplay.ScatterEdgeColour = gDataAreaColourCodes(6);
   h.ScatterDisplay.ScatterForeColour = gDataAreaColourCodes(5);
-  h.SeparationShow.ShowOthersOption = 0;
-  h.SeparationShow.ShowSoloOption = 1;
+  setSeparationShowDefaults(h);
   setSunflowerHeaderDefaults(h);
   h.Reserved180 = 0;
-  h.Choices.BaseVertical = 0;
-  h.LastSubsetId = 1;
-  h.ActiveSubset = 1;
-  h.SlideCount = 0;
+  setSubsetListDefaults(h);
+  setNoSlides(h);
   h.Reserved194 = 4;
   h.Reserved218 = 0;
   h.Reserved224 = 0;
   h.Reserved226 = 1;
-  h.Brush.BrushSymbol = 2;
-  h.Brush.BrushInsideColour = 708;
-  h.Brush.BrushDataColour = 101;
-  h.Brush.BrushBorderColour = 107;
+  setBrushSymbolDefaults(h);
+  // Release 22 began with open small symbols in the border colour; release 31 took a new cube's.
   h.Quantile.UnivariateSymbolType = 1;
   h.Quantile.UnivariateSymbolSize = 0;
   h.Quantile.BarWidthOption = 0;
-  h.Quantile.QuantileMeasure = 1;
-  h.QuantileArrays.UniArrayDimension = 1;
-  h.Quantile.UnivariateOddBarColour = 103;
-  h.Quantile.UnivariateEvenBarColour = 104;
+  setQuantileChoiceDefaults(h);
+  setUnivariateColourDefaults(h);
   h.Quantile.UnivariateDataColour = 101;
-  h.Quantile.UnivariateBorderColour = 101;
-  h.Quantile.UnivariateBackColour = 107;
-  h.Quantile.UnivariateForeColour = 103;
-  h.Quantile.UnivariateEdgeColour = 101;
-  h.Quantile.UnivariateMarginColour = 107;
-  h.Quantile.UnivariateMedianColour = 601;
   keepOnlyLayoutFields(h, [](auto& x, auto& v) { visitCubeHeader22(x, v); });
 
   if (D > 0) {
@@ -489,14 +469,9 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   CubeHeaderRecord31& h = c.Header;
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
-  h.SlideCount = 0;
-  h.Choices.ScaleMode = 0;
-  h.SampleChoice = 0;
-  h.ScatterDisplay.ShowJitterMark = 0;
-  h.ScatterDisplay.ShowUnits = 0;
-  h.Quantile.UnivariateSymbolType = 0;
-  h.Quantile.UnivariateSymbolSize = 2;
-  h.Quantile.UnivariateDataColour = 107;
+  setNoSlides(h);
+  setScaleSampleAndTitleDefaults(h);
+  setUnivariateSymbolDefaults(h);
   defaultZMeasures(h);
   h.ZSpace.ZSliceCount = 4;
   h.ZSpace.CurrentZSlice = 3;
@@ -514,7 +489,7 @@ CubeRecord31 m032BuildSSBMoving23To31(CubeRecord23& old) {
   h.ZSpace.ThreeDShadowsXZ = 1;
   h.ZSpace.ThreeDShadowsYZ = 1;
   h.ZSpace.ThreeDShadowsXY = 1;
-  h.SelectedSubset = 1;
+  setSelectedSubsetDefault(h);
   h.PlotArray.PlotArrayLayout = 0;
   h.PlotArray.PlotArrayRows = 0;
   h.PlotArray.PlotArrayColumns = 0;
@@ -575,23 +550,15 @@ CubeRecord32 m039BuildCCCMoving31To32(CubeRecord31& old) {
   CubeHeaderRecord32& h = c.Header;
   static_cast<CubeHeaderRecord&>(h) = o;
   setIdentity(h);
-  h.IndexSetCount = 0;
-  h.IndexSetEntryCount = 0;
-  h.LastSlideId = 0;
+  setEmptyListDefaults(h);
   if (h.ActiveSubset == 0) h.ActiveSubset = 1;
   h.ActiveSubsetId = subsetIdOf(old.Subsets, h.ActiveSubset, "ActiveSubset");
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
-  h.SlideCount = 0;
-  h.Quantile.QuantileLocalMeasure = 0;
   h.ZSpace.ZSpaceMeasureMode = 1;
-  h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = h.DoublePlotMeasures.DoubleScatterLeftXMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = h.DoublePlotMeasures.DoubleScatterLeftYMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerRightXMeasure = h.DoublePlotMeasures.DoubleScatterRightXMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerRightYMeasure = h.DoublePlotMeasures.DoubleScatterRightYMeasure;
+  setDoubleSunflowerPairsFromScatter(h);
   h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
   h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
   h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;
-  h.Setting422 = 0;
   gridOfRecord(h.DimensionArray.DimensionArrayCount, h.DimensionArray.DimensionArrayLayout, h.DimensionArray.DimensionArrayRows,
                h.DimensionArray.DimensionArrayColumns, "DimensionArrayLayout");
   h.SubsetArray.SubsetArrayLayout = 1;
@@ -634,12 +601,8 @@ CubeRecord m042BuildCCCMoving32To33(CubeRecord32& old) {
   if (h.ActiveSubset == 0) h.ActiveSubset = 1;
   h.ActiveSubsetId = subsetIdOf(old.Subsets, h.ActiveSubset, "ActiveSubset");
   h.BrushSubsetId = h.BrushSubset == 0 ? int16_t(0) : subsetIdOf(old.Subsets, h.BrushSubset, "BrushSubset");
-  h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = h.DoublePlotMeasures.DoubleScatterLeftXMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = h.DoublePlotMeasures.DoubleScatterLeftYMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerRightXMeasure = h.DoublePlotMeasures.DoubleScatterRightXMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerRightYMeasure = h.DoublePlotMeasures.DoubleScatterRightYMeasure;
-  h.Quantile.ShowAdjacentValues = 0;
-  h.Quantile.ShowOutsideData = 0;
+  setDoubleSunflowerPairsFromScatter(h);
+  setBoxPlotDefaults(h);
   h.ZSpace.ZSpaceLocalZMeasure = h.ZSpace.ZMeasure;
   h.ZSpace.ZSpaceLocalXMeasure = h.ZSpace.ZSpaceXMeasure;
   h.ZSpace.ZSpaceLocalYMeasure = h.ZSpace.ZSpaceYMeasure;

@@ -8,6 +8,7 @@
 #include "cube/cube_state.h"
 #include "cube/imported_table.h"
 #include "cube/measure_choices.h"
+#include "cube/new_cube_defaults.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/sampling.h"
@@ -46,101 +47,9 @@ bool isMeasureData(float v) { return v != kMissingValue && v != kInvalidValue; }
 
 // The record, dimension, measure and value counts are in `h` already: the build sets them first.
 void setNewCubeHeader(CubeHeaderRecord& h, const CubeStamps& stamps) {
-  const int16_t M = h.MeasureCount;
-  const int16_t D = h.DimensionCount;
-  h.Magic = kCubeMagic;
-  h.Version = kCubeVersion;
-  h.Release = kCubeRelease;
-  h.Build = kCubeBuild;
+  setNewCubeDefaults(h);
   h.CreationDate = stamps.date;
   h.CreationTime = stamps.time;
-  h.DimensionCount = D;
-  h.MeasureCount = M;
-  h.OriginalDimensionCount = D;
-  h.OriginalMeasureCount = M;
-  h.Choices.BaseVertical = 0;
-  h.SubsetCount = 1;
-  h.IndexSetCount = 0;
-  h.IndexSetEntryCount = 0;
-  h.LastSubsetId = 1;
-  h.LastSlideId = 0;
-  h.ActiveSubset = 1;
-  h.ActiveSubsetId = 1;
-  h.BrushSubset = 0;
-  h.BrushSubsetId = 0;
-  h.SlideCount = 0;
-  h.LastSVName = svKeyText(SV::SingleScatterPlot);
-
-  h.Choices.SeparationDimension = 1;
-  h.Choices.ScaleMode = 0;
-  h.Choices.FreeMode = 0;
-  h.Quantile.QuantileLocalMeasure = 0;
-  h.SeparationShow.ShowOthersOption = 0;
-  h.SeparationShow.ShowSoloOption = 1;
-  h.SampleChoice = 0;
-  h.Choices.BaseMeasure = 1;
-  h.Choices.FixedMeasure = M == 1 ? 1 : 2;
-  h.Choices.RunningMeasure = M == 1 ? 1 : M == 2 ? 2 : 3;
-  h.DoublePlotMeasures.DoubleScatterLeftXMeasure = h.Choices.BaseMeasure;
-  h.DoublePlotMeasures.DoubleScatterLeftYMeasure = h.Choices.FixedMeasure;
-  h.DoublePlotMeasures.DoubleScatterRightXMeasure = h.Choices.BaseMeasure;
-  h.DoublePlotMeasures.DoubleScatterRightYMeasure = h.Choices.RunningMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerLeftXMeasure = h.Choices.BaseMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerLeftYMeasure = h.Choices.FixedMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerRightXMeasure = h.Choices.BaseMeasure;
-  h.DoublePlotMeasures.DoubleSunflowerRightYMeasure = h.Choices.RunningMeasure;
-  // The matrix starts with the first three measures (fewer in a smaller cube).
-  h.ScatterMatrix = ScatterMatrixBlock{};
-  h.ScatterMatrix.MatrixMeasureCount = int16_t(std::min<int>(3, M));
-  for (int16_t i = 1; i <= h.ScatterMatrix.MatrixMeasureCount; ++i) h.ScatterMatrix.MatrixMeasures(i) = i;
-
-  h.ScatterDisplay.ShowJitterMark = 0;
-  h.ScatterDisplay.ShowUnits = 0;
-  h.ScatterDisplay.ScatterSymbolType = 0;
-  h.ScatterDisplay.ScatterSymbolSize = 1;
-
-  h.Brush.BrushSymbol = 2;
-  h.Brush.BrushInsideColour = 708;
-  h.Brush.BrushDataColour = 101;
-  h.Brush.BrushBorderColour = 107;
-  h.Quantile.ShowAdjacentValues = 0;
-  h.Quantile.ShowOutsideData = 0;
-
-  h.Quantile.UnivariateSymbolType = 0;
-  h.Quantile.UnivariateSymbolSize = 2;
-  h.Quantile.BarWidthOption = 5;
-  h.Quantile.QuantileMeasure = 1;
-  h.QuantileArrays.UniArrayDimension = 1;
-  h.Quantile.UnivariateOddBarColour = 103;
-  h.Quantile.UnivariateEvenBarColour = 104;
-  h.Quantile.UnivariateDataColour = 107;
-  h.Quantile.UnivariateBorderColour = 101;
-  h.Quantile.UnivariateBackColour = 107;
-  h.Quantile.UnivariateForeColour = 103;
-  h.Quantile.UnivariateEdgeColour = 101;
-  h.Quantile.UnivariateMarginColour = 107;
-  h.Quantile.UnivariateMedianColour = 601;
-
-  h.SelectedSubset = 1;
-  h.Setting422 = 0;
-
-  h.HeaderPlaces.SingleScatterHeaderInside = 0;
-  h.HeaderPlaces.DoubleScatterHeaderInside = 0;
-  h.HeaderPlaces.ScatterMatrixHeaderInside = 0;
-  h.HeaderPlaces.PlotArrayHeaderInside = 0;
-  h.HeaderPlaces.QSeparationArrayHeaderInside = 0;
-  h.HeaderPlaces.QMeasureArrayHeaderInside = 0;
-  h.HeaderPlaces.SingleSunflowerHeaderInside = 0;
-  h.HeaderPlaces.DoubleSunflowerHeaderInside = 0;
-  h.HeaderPlaces.SunflowerMatrixHeaderInside = 0;
-  h.HeaderPlaces.SubsetArrayHeaderInside = 0;
-  h.HeaderPlaces.DimensionArrayHeaderInside = 0;
-  h.HeaderPlaces.SeparationArrayHeaderInside = 0;
-  h.HeaderPlaces.ZSpaceHeaderInside = 0;
-  h.HeaderPlaces.ZSliceArrayHeaderInside = 0;
-  h.Reserved1310.fill(0);
-
-  // Working copies of the shared choices.
 }
 
 }  // namespace
