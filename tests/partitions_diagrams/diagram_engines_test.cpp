@@ -472,6 +472,45 @@ TEST_F(DiagramEngines, ANewCountStartsTheKindsPartsAfreshInBothCopies) {
   }
 }
 
+// A new count is stored at once: the count and what comes with it in the edits are the cube's
+// block's too (the header write follows them).
+struct NewCountStoredRow {
+  const char* name;
+  void (*newCount)();
+  bool (*same)(const DividerDiagramsBlock& stored, const DiagramEdits& edits);
+};
+
+const NewCountStoredRow kNewCountStoredRows[] = {
+    {"curved dividers", [] { m046SetDividerCount(5); },
+     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+       return b.Diagram1DividerCount == 5 && e.Diagram1DividerCount == 5 && b.Diagram1Setting852 == e.Diagram1Setting852;
+     }},
+    {"parallel bands", [] { m048SetDividerCount(4); },
+     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+       return b.Diagram2DividerCount == 4 && e.Diagram2DividerCount == 4 && b.Diagram2SizingBand == e.Diagram2SizingBand;
+     }},
+    {"concentric rings", [] { m045NewRingCount(6); },
+     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+       return b.Diagram3RingCount == 6 && e.Diagram3RingCount == 6 && b.Diagram3RingSpacings(6) == 120 &&
+              e.Diagram3RingSpacings(6) == 120 && b.Diagram3SizingRing == e.Diagram3SizingRing &&
+              b.Diagram3CentreX == 0.5f;
+     }},
+    {"sectors", [] { m047NewSectorCount(7); },
+     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+       return b.Diagram4SectorCount == 7 && e.Diagram4SectorCount == 7 && b.Diagram4Rotation == 0 &&
+              b.Diagram4SectorAngles(7) == e.Diagram4SectorAngles(7) && b.Diagram4Setting1198 == 6;
+     }},
+};
+
+TEST_F(DiagramEngines, ANewCountIsInTheCubesBlockAtOnce) {
+  for (const NewCountStoredRow& r : kNewCountStoredRows) {
+    SCOPED_TRACE(r.name);
+    gCube.Header.Diagrams.Diagram3CentreX = 0.25f;
+    r.newCount();
+    EXPECT_TRUE(r.same(storedDiagrams(), diagramEdits()));
+  }
+}
+
 TEST_F(DiagramEngines, ASaveWritesTheKindsSharedFieldsAndALoadReadsThemBack) {
   for (const KindBlockRow& r : kKindBlockRows) {
     SCOPED_TRACE(r.name);

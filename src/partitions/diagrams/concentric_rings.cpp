@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "drawing/cell_geometry.h"
 #include "partitions/diagrams/diagram_defaults.h"
@@ -67,15 +66,14 @@ void m045AssignRecordPart(int32_t record, float x, float y) {
 void m045NewRingCount(int16_t n) {
   DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m045NewRingCount";
-  CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 11);
-  diagramCentreInMiddle(3, h);
-  e.Diagram3RingCount = h.Diagrams.Diagram3RingCount = n;
-  for (int16_t i = 1; i <= n; ++i) e.Diagram3RingSpacings(i) = h.Diagrams.Diagram3RingSpacings(i) = int16_t(20 * i);
+  diagramCentreInMiddle(3);
+  e.Diagram3RingCount = n;
+  for (int16_t i = 1; i <= n; ++i) e.Diagram3RingSpacings(i) = int16_t(20 * i);
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
   diagramPartsAfresh(3, int16_t(n + 2), s);
-  e.Diagram3SizingRing = h.Diagrams.Diagram3SizingRing = s;
-  saveCubeHeader();
+  e.Diagram3SizingRing = s;
+  storeDiagramCount(3);
 }
 
 void diagram3WidthsFromRadii() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
@@ -137,16 +136,15 @@ void m046AssignRecordPart(int32_t record, float x, float y) {
 void m046SetDividerCount(int16_t d) {
   DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m046SetDividerCount";
-  CubeHeaderRecord& h = gCube.Header;
   if (d < 2) d = 2;
   if (d > 11) d = 11;
-  e.Diagram1DividerCount = h.Diagrams.Diagram1DividerCount = d;
+  e.Diagram1DividerCount = d;
   m046SplitDividerCount();
   const int16_t s = d - 1 == 0 ? int16_t(1) : int16_t(d - 1);
   diagramPartsAfresh(1, int16_t(d + 2), s);
-  h.Diagrams.Diagram1Setting852 = e.Diagram1Setting852 = s;
+  e.Diagram1Setting852 = s;
   m046BuildPartsList(d);
-  saveCubeHeader();
+  storeDiagramCount(1);
 }
 
 void m046FindSizingSpacing() {

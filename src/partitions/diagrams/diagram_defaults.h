@@ -7,7 +7,9 @@
 // region is chosen, when the rings are switched away from and when the SV is left; an opened cube
 // gives its block to the edits through the kinds' loads. The sectors' angles are the exception:
 // a resize works on the block's angles in memory (sectors.h), and the edits take them when the
-// sectors are drawn. A new count of dividers, bands, rings or sectors is stored at once, in both.
+// sectors are drawn; the engines change them there through setStoredSectorAngles. A new count of
+// dividers, bands, rings or sectors is set in the edits and stored at once (storeDiagramCount).
+// The engines never write the header themselves.
 // Centres are fractions 0..1 of the data area, angles radians, spacings pixels.
 
 #include <cstdint>

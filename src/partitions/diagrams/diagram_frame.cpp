@@ -319,6 +319,8 @@ void diagramCentreInMiddle(int16_t kind, CubeHeaderRecord& h) {
   k.centreYTwips = toSingle(gDataAreaHeight * 0.5 + gDataAreaTop);
 }
 
+void diagramCentreInMiddle(int16_t kind) { diagramCentreInMiddle(kind, gCube.Header); }
+
 void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& h, int16_t selectedRegion) {
   diagramCentreInMiddle(kind, h);
   startDiagramParts(diagramKindRefs(kind), diagramHeaderBlock(kind, h), selectedRegion);
@@ -432,6 +434,36 @@ void m047LoadDiagram() {
   e.Diagram4Rotation = loadedDiagramRotation(b.Diagram4Rotation, 0.0f);
   e.Diagram4Setting1198 = b.Diagram4Setting1198;
 }
+
+void storeDiagramCount(int16_t kind) {
+  const DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& b = gCube.Header.Diagrams;
+  switch (kind) {
+    case 1:
+      b.Diagram1DividerCount = e.Diagram1DividerCount;
+      b.Diagram1Setting852 = e.Diagram1Setting852;
+      break;
+    case 2:
+      b.Diagram2DividerCount = e.Diagram2DividerCount;
+      b.Diagram2SizingBand = e.Diagram2SizingBand;
+      break;
+    case 3:
+      b.Diagram3RingCount = e.Diagram3RingCount;
+      saveDiagramSpacings(b.Diagram3RingSpacings, e.Diagram3RingSpacings, e.Diagram3RingCount);
+      b.Diagram3SizingRing = e.Diagram3SizingRing;
+      break;
+    default:
+      b.Diagram4SectorCount = e.Diagram4SectorCount;
+      b.Diagram4Setting1198 = e.Diagram4Setting1198;
+      b.Diagram4Rotation = e.Diagram4Rotation;
+      for (int16_t i = 1; i <= std::min<int16_t>(e.Diagram4SectorCount, 12); ++i)
+        b.Diagram4SectorAngles(i) = e.Diagram4SectorAngles(i);
+      break;
+  }
+  saveCubeHeader();
+}
+
+void setStoredSectorAngles(const HeaderArray<float, 12>& angles) { gCube.Header.Diagrams.Diagram4SectorAngles = angles; }
 
 void m046SaveDiagram() {
   gCurrentProcName = "m046SaveDiagram";

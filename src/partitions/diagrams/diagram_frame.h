@@ -73,6 +73,14 @@ void m048LoadDiagram();
 void m045LoadDiagram();
 void m047LoadDiagram();
 
+// A new count of the kind's dividers, bands, rings or sectors, set in its edits with what comes
+// with it (the recorded or sizing region, the rings' spacings, the sectors' rotation and angles),
+// stored at once: those fields into the cube's block, and the header written.
+void storeDiagramCount(int16_t kind);
+// The sectors' angles being resized: the cube's block in memory holds them (no write), and the
+// edits take them when the sectors are drawn.
+void setStoredSectorAngles(const HeaderArray<float, 12>& angles);
+
 // Working state to the header block, with diagramEdits().CurrentDiagram, and the header written.
 void m046SaveDiagram();
 void m048SaveDiagram();
@@ -105,6 +113,8 @@ DiagramHeaderBlock diagramHeaderBlock(int16_t kind, CubeHeaderRecord& header);
 void diagramCommonDefaults(int16_t kind, CubeHeaderRecord& header, int16_t selectedRegion);
 // The kind's centre in the middle of the data area, in its working state and in `header`.
 void diagramCentreInMiddle(int16_t kind, CubeHeaderRecord& header);
+// The same in the open cube's block.
+void diagramCentreInMiddle(int16_t kind);
 // A new count of dividers, rings or sectors: the kind's parts start afresh in its working state
 // and in the current header, `partCount` parts with no record counts, new parts computed and
 // shown, `selectedRegion` selected, no previous measures.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
@@ -79,14 +78,13 @@ void m048AssignRecordPart(int32_t record, float x, float y) {
 void m048SetDividerCount(int16_t n) {
   DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m048SetDividerCount";
-  CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 1, 10);
-  e.Diagram2DividerCount = h.Diagrams.Diagram2DividerCount = n;
+  e.Diagram2DividerCount = n;
   const int16_t s = n == 1 ? int16_t(1) : int16_t(n - 1);
   diagramPartsAfresh(2, int16_t(n + 2), s);
-  e.Diagram2SizingBand = h.Diagrams.Diagram2SizingBand = s;
+  e.Diagram2SizingBand = s;
   m048BuildPartsList(n);
-  saveCubeHeader();
+  storeDiagramCount(2);
 }
 
 int16_t diagram2SizableBand(int16_t region) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "partitions/diagrams/diagram_defaults.h"
 #include "partitions/diagrams/diagram_frame.h"
@@ -37,7 +36,7 @@ SectorRays gSectorRays;
 const SectorRays& currentRays() {
   DiagramEdits& e = diagramEdits();
   SectorRays& r = gSectorRays;
-  const HeaderArray<float, 12>& angles = gCube.Header.Diagrams.Diagram4SectorAngles;
+  const HeaderArray<float, 12>& angles = storedDiagrams().Diagram4SectorAngles;
   const int16_t n = sectorCountInUse();
   if (r.valid && r.cx == gDiagram4CentreXTwips && r.cy == gDiagram4CentreYTwips &&
       r.rotation == e.Diagram4Rotation && r.n == n &&
@@ -89,7 +88,7 @@ bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, i
 // The angles in the cube's block are the ones being resized, so the edits take them first.
 void m047DrawSectors() {
   DiagramEdits& e = diagramEdits();
-  for (int16_t i = 1; i <= 12; ++i) e.Diagram4SectorAngles(i) = gCube.Header.Diagrams.Diagram4SectorAngles(i);
+  e.Diagram4SectorAngles = storedDiagrams().Diagram4SectorAngles;
   placeSectors(e);
 }
 
@@ -132,33 +131,35 @@ void m047AssignRecordPart(int32_t record, float x, float y) {
 void m047NewSectorCount(int16_t n) {
   DiagramEdits& e = diagramEdits();
   gCurrentProcName = "m047NewSectorCount";
-  CubeHeaderRecord& h = gCube.Header;
   n = std::clamp<int16_t>(n, 3, 12);
-  e.Diagram4SectorCount = h.Diagrams.Diagram4SectorCount = n;
+  e.Diagram4SectorCount = n;
   diagramPartsAfresh(4, int16_t(n + 1), int16_t(n - 1));
-  h.Diagrams.Diagram4Setting1198 = e.Diagram4Setting1198 = int16_t(n - 1);
-  e.Diagram4Rotation = h.Diagrams.Diagram4Rotation = 0;
+  e.Diagram4Setting1198 = int16_t(n - 1);
+  e.Diagram4Rotation = 0;
   const float equal = toSingle(double(kFullTurn) / n);
-  for (int16_t i = 1; i <= n; ++i) h.Diagrams.Diagram4SectorAngles(i) = e.Diagram4SectorAngles(i) = equal;
+  for (int16_t i = 1; i <= n; ++i) e.Diagram4SectorAngles(i) = equal;
   gDiagram4PartNames(n + 1) = "Unassigned";
-  saveCubeHeader();
+  storeDiagramCount(4);
 }
 
 void diagram4EqualSectors() {
   const int16_t n = sectorCountInUse();
   const float equal = toSingle(double(kFullTurn) / n);
-  for (int16_t i = 1; i <= n; ++i)
-    gCube.Header.Diagrams.Diagram4SectorAngles(i) = diagramEdits().Diagram4SectorAngles(i) = equal;
+  HeaderArray<float, 12> angles = storedDiagrams().Diagram4SectorAngles;
+  for (int16_t i = 1; i <= n; ++i) angles(i) = diagramEdits().Diagram4SectorAngles(i) = equal;
+  setStoredSectorAngles(angles);
 }
 
 void m047AdjustLinkedSectors(float delta) {
   const int16_t k = gDiagram4LinkedCount;
   if (k <= 0) return;
+  HeaderArray<float, 12> angles = storedDiagrams().Diagram4SectorAngles;
   for (int16_t i = 1; i <= k; ++i) {
     const int16_t j = gDiagram4LinkedRegions(i);
     if (j < 1 || j > 12) continue;
-    gCube.Header.Diagrams.Diagram4SectorAngles(j) = toSingle(double(gDiagram4BaseAngles(j)) - double(delta) / k);
+    angles(j) = toSingle(double(gDiagram4BaseAngles(j)) - double(delta) / k);
   }
+  setStoredSectorAngles(angles);
 }
 
 int16_t diagram4SizableSector(int16_t region) {
@@ -173,8 +174,8 @@ void diagram4DefaultLinks() {
 
 void diagram4BeginResize() {
   const int16_t s = diagram4SizableSector(diagramEdits().Diagram4SelectedRegion);
-  gDiagram4BaseAngles = gCube.Header.Diagrams.Diagram4SectorAngles;
-  gDiagram4StartAngle = gCube.Header.Diagrams.Diagram4SectorAngles(s);
+  gDiagram4BaseAngles = storedDiagrams().Diagram4SectorAngles;
+  gDiagram4StartAngle = storedDiagrams().Diagram4SectorAngles(s);
 }
 
 void diagram4ResizeSelected(float a, bool fromPad) {
@@ -199,7 +200,9 @@ void diagram4ResizeSelected(float a, bool fromPad) {
   if (a > upper) a = upper;
   if (a < lower) a = lower;
   const float delta = toSingle(double(a) - a0);
-  gCube.Header.Diagrams.Diagram4SectorAngles(s) = a;
+  HeaderArray<float, 12> angles = storedDiagrams().Diagram4SectorAngles;
+  angles(s) = a;
+  setStoredSectorAngles(angles);
   m047AdjustLinkedSectors(delta);
-  e.Diagram4SectorAngles = gCube.Header.Diagrams.Diagram4SectorAngles;
+  e.Diagram4SectorAngles = storedDiagrams().Diagram4SectorAngles;
 }

@@ -30,7 +30,7 @@ void m047AssignRecordPart(int32_t record, float x, float y);
 int16_t m047PartOfPoint(float x, float y);
 void m047NewSectorCount(int16_t n);
 void m047AdjustLinkedSectors(float delta);
-// Every sector 1..n a full turn / n, in the header and the working copy.
+// Every sector 1..n a full turn / n, in the block being resized and the edits.
 void diagram4EqualSectors();
 // The default link of sector s: s - 1, or 2 for sector 1.
 void diagram4DefaultLinks();
