@@ -76,6 +76,15 @@ struct SliceArrayRecord {
 static_assert(6 * sizeof(int16_t) + decltype(SliceArrayRecord::CellSlices)::diskBytes() ==
               SliceArrayRecord::kDiskBytes);
 
+// The grid shape of a Separation Array, Q Separation Array or slice array record: the layout
+// chosen among those offered for its cells, and that layout's rows and columns.
+template <class ArrayRecord>
+void setArrayRecordShape(ArrayRecord& record, int16_t choice, int16_t rows, int16_t columns) {
+  record.LayoutChoice = choice;
+  record.Rows = rows;
+  record.Columns = columns;
+}
+
 // One subset definition. Only the fields of its kind are used; the others stay 0.
 struct SubsetRecord {
   int16_t Id = 0;                 // identifier, 1 = Universal Subset

@@ -27,9 +27,7 @@ void useSliceArrayCells(int16_t count, const HeaderArray<int16_t, 36>& slices) {
 }
 
 void useSliceArrayLayout(int16_t choice, int16_t rows, int16_t columns) {
-  sliceArrayNow.LayoutChoice = choice;
-  sliceArrayNow.Rows = rows;
-  sliceArrayNow.Columns = columns;
+  setArrayRecordShape(sliceArrayNow, choice, rows, columns);
 }
 
 void useSliceArray(const SliceArrayRecord& record) { sliceArrayNow = record; }

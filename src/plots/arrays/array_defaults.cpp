@@ -26,9 +26,7 @@ void useSepArrayCells(int16_t count, const HeaderArray<int32_t, 36>& values) {
 }
 
 void useSepArrayLayout(int16_t choice, int16_t rows, int16_t columns) {
-  sepArrayWorking.LayoutChoice = choice;
-  sepArrayWorking.Rows = rows;
-  sepArrayWorking.Columns = columns;
+  setArrayRecordShape(sepArrayWorking, choice, rows, columns);
 }
 
 void useSepArray(const SepArrayRecord& record) { sepArrayWorking = record; }

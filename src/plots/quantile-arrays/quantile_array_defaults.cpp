@@ -45,9 +45,7 @@ void useUniArrayCells(int16_t count, const HeaderArray<int32_t, 36>& values,
 }
 
 void useUniArrayLayout(int16_t choice, int16_t rows, int16_t columns) {
-  uniArrayWorking.LayoutChoice = choice;
-  uniArrayWorking.Rows = rows;
-  uniArrayWorking.Columns = columns;
+  setArrayRecordShape(uniArrayWorking, choice, rows, columns);
 }
 
 void useUniArray(const UniArrayRecord& record) { uniArrayWorking = record; }
