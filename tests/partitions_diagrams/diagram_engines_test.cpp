@@ -275,7 +275,7 @@ TEST_F(DiagramEngines, PartsListsOfEachKind) {
 // Each kind's shapes come from the edits handed to it, not from the owner's: a value of 2 rings,
 // 5 bands or 3 sectors shows that many while the owner holds another count.
 TEST_F(DiagramEngines, ShapesAreDrawnFromTheEditsGiven) {
-  DiagramEdits given = diagramEdits();
+  DividerDiagramsBlock given = diagramEdits();
   given.Diagram3RingCount = 2;
   given.Diagram3RingSpacings(1) = 10;
   given.Diagram3RingSpacings(2) = 30;
@@ -477,26 +477,26 @@ TEST_F(DiagramEngines, ANewCountStartsTheKindsPartsAfreshInBothCopies) {
 struct NewCountStoredRow {
   const char* name;
   void (*newCount)();
-  bool (*same)(const DividerDiagramsBlock& stored, const DiagramEdits& edits);
+  bool (*same)(const DividerDiagramsBlock& stored, const DividerDiagramsBlock& edits);
 };
 
 const NewCountStoredRow kNewCountStoredRows[] = {
     {"curved dividers", [] { m046SetDividerCount(5); },
-     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+     [](const DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
        return b.Diagram1DividerCount == 5 && e.Diagram1DividerCount == 5 && b.Diagram1Setting852 == e.Diagram1Setting852;
      }},
     {"parallel bands", [] { m048SetDividerCount(4); },
-     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+     [](const DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
        return b.Diagram2DividerCount == 4 && e.Diagram2DividerCount == 4 && b.Diagram2SizingBand == e.Diagram2SizingBand;
      }},
     {"concentric rings", [] { m045NewRingCount(6); },
-     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+     [](const DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
        return b.Diagram3RingCount == 6 && e.Diagram3RingCount == 6 && b.Diagram3RingSpacings(6) == 120 &&
               e.Diagram3RingSpacings(6) == 120 && b.Diagram3SizingRing == e.Diagram3SizingRing &&
               b.Diagram3CentreX == 0.5f;
      }},
     {"sectors", [] { m047NewSectorCount(7); },
-     [](const DividerDiagramsBlock& b, const DiagramEdits& e) {
+     [](const DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
        return b.Diagram4SectorCount == 7 && e.Diagram4SectorCount == 7 && b.Diagram4Rotation == 0 &&
               b.Diagram4SectorAngles(7) == e.Diagram4SectorAngles(7) && b.Diagram4Setting1198 == 6;
      }},

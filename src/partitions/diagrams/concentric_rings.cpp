@@ -19,8 +19,8 @@ int16_t gDiagram3MinSpacing = 5;
 int16_t gDiagram3MaxSpacing = 1200;
 
 namespace {
-int16_t ringCountOf(const DiagramEdits& e) { return std::clamp<int16_t>(e.Diagram3RingCount, 0, 11); }
-float ringRadiusTwipsOf(const DiagramEdits& e, int16_t i) {
+int16_t ringCountOf(const DividerDiagramsBlock& e) { return std::clamp<int16_t>(e.Diagram3RingCount, 0, 11); }
+float ringRadiusTwipsOf(const DividerDiagramsBlock& e, int16_t i) {
   return toSingle(double(float(e.Diagram3RingSpacings(i))) * gTwipsPerPixel);
 }
 int16_t ringCountInUse() { return ringCountOf(diagramEdits()); }
@@ -29,7 +29,7 @@ float ringRadiusTwips(int16_t i) { return ringRadiusTwipsOf(diagramEdits(), i); 
 
 void m045DrawRings() { placeConcentricRings(diagramEdits()); }
 
-void placeConcentricRings(const DiagramEdits& edits) {
+void placeConcentricRings(const DividerDiagramsBlock& edits) {
   const float cx = gDiagram3CentreXTwips;
   const float cy = gDiagram3CentreYTwips;
   DiagramShapes& shapes = gDiagramShapes;
@@ -64,7 +64,7 @@ void m045AssignRecordPart(int32_t record, float x, float y) {
 }
 
 void m045NewRingCount(int16_t n) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m045NewRingCount";
   n = std::clamp<int16_t>(n, 1, 11);
   diagramCentreInMiddle(3);
@@ -77,7 +77,7 @@ void m045NewRingCount(int16_t n) {
 }
 
 void diagram3WidthsFromRadii() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t n = ringCountInUse();
   for (int16_t i = 1; i <= n; ++i)
     gDiagram3RingWidths(i) =

@@ -5,7 +5,7 @@
 
 #include "cube/header_array.h"
 
-struct DiagramEdits;
+struct DividerDiagramsBlock;
 
 extern HeaderArray<int16_t, 11> gDiagram3RingWidths;
 extern HeaderArray<int16_t, 11> gDiagram3WidthsAtPress;
@@ -18,7 +18,7 @@ constexpr int32_t kDiagram3MaxRadius = 32767;
 
 void m045DrawRings();
 // The rings of `edits` around the kind's centre on W109's picture, with the grab square.
-void placeConcentricRings(const DiagramEdits& edits);
+void placeConcentricRings(const DividerDiagramsBlock& edits);
 void m045AssignRecordPart(int32_t record, float x, float y);
 int16_t m045PartOfPoint(float x, float y);
 void m045NewRingCount(int16_t n);

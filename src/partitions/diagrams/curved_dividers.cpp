@@ -39,7 +39,7 @@ void diagram1CurvatureChanged() {
 
 void m046DrawDividers() { placeCurvedDividers(diagramEdits()); }
 
-void placeCurvedDividers(const DiagramEdits& e) {
+void placeCurvedDividers(const DividerDiagramsBlock& e) {
   const float t = gTwipsPerPixel;
   const float cx = gDiagram1CentreXTwips;
   const float cy = gDiagram1CentreYTwips;
@@ -96,7 +96,7 @@ void m046CheckCircle(int16_t circle, int16_t& part, float x, float y) {
 }
 
 int16_t m046PartOfPoint(float x, float y) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t d = e.Diagram1DividerCount;
   const int16_t q = int16_t(gDiagram1PairedCount / 2);
   const float theta = e.Diagram1Rotation;
@@ -134,7 +134,7 @@ void m046AssignRecordPart(int32_t record, float x, float y) {
 }
 
 void m046SetDividerCount(int16_t d) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m046SetDividerCount";
   if (d < 2) d = 2;
   if (d > 11) d = 11;
@@ -148,7 +148,7 @@ void m046SetDividerCount(int16_t d) {
 }
 
 void m046FindSizingSpacing() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   // Row d - 3 of the table: the spacing of regions 2 .. d, 0 = the middle marker.
   static constexpr int8_t kSpacingOfRegion[9][10] = {
       {2, 1},

@@ -5,7 +5,7 @@
 
 #include "cube/header_array.h"
 
-struct DiagramEdits;
+struct DividerDiagramsBlock;
 
 extern float gDiagram1RotationDegrees;       // always rotation x 57.296
 extern int16_t gDiagram1OddCount;            // 1 when the divider count is odd
@@ -28,7 +28,7 @@ void m046SplitDividerCount();
 void m046DrawDividers();
 // The axis and divider circles of `edits` around the kind's centre on W109's picture, with the
 // grab square; the circles are kept for sorting points.
-void placeCurvedDividers(const DiagramEdits& edits);
+void placeCurvedDividers(const DividerDiagramsBlock& edits);
 void m046CheckCircle(int16_t circle, int16_t& part, float x, float y);
 void m046AssignRecordPart(int32_t record, float x, float y);
 // The part of (x, y) twips from the circles and axis last placed; nothing is stored.

@@ -12,8 +12,8 @@
 
 float gDiagram2RotationDegrees = 0;
 
-DiagramEdits& diagramEdits() {
-  static DiagramEdits edits;
+DividerDiagramsBlock& diagramEdits() {
+  static DividerDiagramsBlock edits;
   return edits;
 }
 
@@ -44,7 +44,7 @@ constexpr float kDefaultCurvature = 0.001f;
 void m046SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m046SetDefaults";
   diagramCommonDefaults(1, h, 3);
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = h.Diagrams;
   e.Diagram1PartCount = 7;
   e.Diagram1DividerCount = 4;
@@ -69,7 +69,7 @@ void m046SetDefaults(CubeHeaderRecord& h) {
 void m048SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m048SetDefaults";
   diagramCommonDefaults(2, h, 3);
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = h.Diagrams;
   e.Diagram2DividerCount = 3;
   e.Diagram2DividerSpacings.fill(50);
@@ -89,7 +89,7 @@ void m048SetDefaults(CubeHeaderRecord& h) {
 void m045SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m045SetDefaults";
   diagramCommonDefaults(3, h, 3);
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = h.Diagrams;
   e.Diagram3PartCount = 6;
   e.Diagram3RingCount = 4;
@@ -107,7 +107,7 @@ void m045SetDefaults(CubeHeaderRecord& h) {
 void m047SetDefaults(CubeHeaderRecord& h) {
   gCurrentProcName = "m047SetDefaults";
   diagramCommonDefaults(4, h, 2);
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = h.Diagrams;
   e.Diagram4PartCount = 5;
   e.Diagram4SectorCount = 4;
@@ -163,7 +163,7 @@ void diagramCopySettings(const CubeHeaderRecord& h) {
 // A cube just read counts the parts of its diagrams afresh.
 void diagramCubeRead(CubeRecord& cube) {
   DividerDiagramsBlock& b = cube.Header.Diagrams;
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   b.Diagram1NewParts = b.Diagram2NewParts = b.Diagram3NewParts = b.Diagram4NewParts = 1;
   e.Diagram1NewParts = e.Diagram2NewParts = e.Diagram3NewParts = e.Diagram4NewParts = 1;
 }

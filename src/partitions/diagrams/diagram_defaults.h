@@ -2,10 +2,11 @@
 // The divider diagrams' block of the open cube's header (gCube.Header.Diagrams: 1 curved
 // dividers, 2 parallel bands, 3 concentric rings, 4 sectors) has one owner: this module, with the
 // kinds' loads and saves (diagram_frame.h). What the windows change (a centre dragged, a spacing
-// typed, a region or a kind chosen) goes into the edits below, and reaches the block with the
-// kind's save, which comes after each drawing of W109, at the end of a drag or an entry, when a
-// region is chosen, when the rings are switched away from and when the SV is left; an opened cube
-// gives its block to the edits through the kinds' loads. The sectors' angles are the exception:
+// typed, a region or a kind chosen) goes into the edits (diagramEdits(), a second block of the
+// same type, the working one), and reaches the stored block with the kind's save, which comes
+// after each drawing of W109, at the end of a drag or an entry, when a region is chosen, when the
+// rings are switched away from and when the SV is left; an opened cube gives its block to the
+// edits through the kinds' loads. The sectors' angles are the exception:
 // a resize works on the block's angles in memory (sectors.h), and the edits take them when the
 // sectors are drawn; the engines change them there through setStoredSectorAngles. A new count of
 // dividers, bands, rings or sectors is set in the edits and stored at once (storeDiagramCount).
@@ -17,62 +18,10 @@
 #include "cube/cube_header_record.h"
 #include "cube/header_array.h"
 
-struct DiagramEdits {
-  int16_t CurrentDiagram = 0;  // 1..4
-
-  float Diagram1CentreX = 0;
-  float Diagram1CentreY = 0;
-  int16_t Diagram1PartCount = 0;
-  HeaderArray<int32_t, 13> Diagram1PartRecordCounts;
-  int16_t Diagram1NewParts = 0;        // 1 compute new parts, 0 use previous parts
-  int16_t Diagram1ShowParts = 0;
-  int16_t Diagram1SelectedRegion = 0;
-  int16_t Diagram1DividerCount = 0;
-  HeaderArray<int16_t, 11> Diagram1DividerSpacings;
-  float Diagram1Setting846 = 0;        // kept as a single, stored rounded
-  float Diagram1Rotation = 0;
-  float Diagram1Curvature = 0;
-  int16_t Diagram1Setting852 = 0;      // stored with new dividers; not read
-
-  float Diagram2CentreX = 0;
-  float Diagram2CentreY = 0;
-  int16_t Diagram2PartCount = 0;
-  HeaderArray<int32_t, 13> Diagram2PartRecordCounts;
-  int16_t Diagram2NewParts = 0;
-  int16_t Diagram2ShowParts = 0;
-  int16_t Diagram2SelectedRegion = 0;
-  int16_t Diagram2DividerCount = 0;
-  HeaderArray<int16_t, 11> Diagram2DividerSpacings;
-  float Diagram2Rotation = 0;
-  int16_t Diagram2SizingBand = 0;
-  int16_t Diagram2Spacing = 0;
-
-  float Diagram3CentreX = 0;
-  float Diagram3CentreY = 0;
-  int16_t Diagram3PartCount = 0;
-  HeaderArray<int32_t, 13> Diagram3PartRecordCounts;
-  int16_t Diagram3NewParts = 0;
-  int16_t Diagram3ShowParts = 0;
-  int16_t Diagram3SelectedRegion = 0;
-  int16_t Diagram3RingCount = 0;
-  HeaderArray<int16_t, 11> Diagram3RingSpacings;  // radius of each ring
-  int16_t Diagram3SizingRing = 0;
-
-  float Diagram4CentreX = 0;
-  float Diagram4CentreY = 0;
-  int16_t Diagram4PartCount = 0;
-  HeaderArray<int32_t, 13> Diagram4PartRecordCounts;
-  int16_t Diagram4NewParts = 0;
-  int16_t Diagram4ShowParts = 0;
-  int16_t Diagram4SelectedRegion = 0;
-  int16_t Diagram4SectorCount = 0;
-  float Diagram4Rotation = 0;
-  HeaderArray<float, 12> Diagram4SectorAngles;
-  int16_t Diagram4Setting1198 = 0;     // stored with new sectors; not read
-};
-
-// The diagrams as the windows and the engines have them now.
-DiagramEdits& diagramEdits();
+// The diagrams as the windows and the engines have them now: a block of the stored one's shape,
+// apart from it until the kind's save (the previous measures are read and kept in the stored block
+// only, storeDiagramPreviousMeasures).
+DividerDiagramsBlock& diagramEdits();
 // The diagrams as the open cube stores them.
 const DividerDiagramsBlock& storedDiagrams();
 

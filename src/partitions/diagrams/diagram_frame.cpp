@@ -61,7 +61,7 @@ struct DiagramKindRefs {
 };
 
 DiagramKindRefs diagramKindRefs(int16_t kind) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   switch (kind) {
     case 1:
       return {1, e.Diagram1CentreX, e.Diagram1CentreY, gDiagram1CentreXTwips, gDiagram1CentreYTwips,
@@ -256,7 +256,7 @@ void saveDiagramSpacings(HeaderArray<int16_t, 11>& stored, const HeaderArray<int
 // The kind's block written back to the current header: the shared fields (only the counts of
 // the parts in use), the kind's own by `saveOwn`, then the current diagram, and the header
 // written.
-void saveDiagramBlock(int16_t kind, void (*saveOwn)(DividerDiagramsBlock&, const DiagramEdits&)) {
+void saveDiagramBlock(int16_t kind, void (*saveOwn)(DividerDiagramsBlock&, const DividerDiagramsBlock&)) {
   CubeHeaderRecord& h = gCube.Header;
   const DiagramKindRefs k = diagramKindRefs(kind);
   const DiagramHeaderBlock b = diagramHeaderBlock(kind, h);
@@ -354,14 +354,14 @@ void m047SetCentre(float x, float y) { setDiagramCentre(4, x, y); }
 
 void m046LoadDiagram() {
   gCurrentProcName = "m046LoadDiagram";
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const DividerDiagramsBlock& b = gCube.Header.Diagrams;
   e.Diagram1DividerCount = clampDiagramValue<int16_t>(b.Diagram1DividerCount, 2, 11);
   loadDiagramCommon(1, int16_t(e.Diagram1DividerCount + 2));
   m046SplitDividerCount();
   e.Diagram1Rotation = loadedDiagramRotation(b.Diagram1Rotation, diagramDefaultRotation());
   gDiagram1RotationDegrees = e.Diagram1Rotation * 57.296f;
-  e.Diagram1Setting846 = float(b.Diagram1Setting846);
+  e.Diagram1Setting846 = b.Diagram1Setting846;
   loadDiagramSpacings(e.Diagram1DividerSpacings, b.Diagram1DividerSpacings, gDiagram1MinSpacing,
                       gDiagram1MaxSpacing);
   float c = b.Diagram1Curvature;
@@ -373,7 +373,7 @@ void m046LoadDiagram() {
 
 void m048LoadDiagram() {
   gCurrentProcName = "m048LoadDiagram";
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const DividerDiagramsBlock& b = gCube.Header.Diagrams;
   e.Diagram2DividerCount = clampDiagramValue<int16_t>(b.Diagram2DividerCount, 1, 10);
   loadDiagramCommon(2, int16_t(e.Diagram2DividerCount + 2));
@@ -387,7 +387,7 @@ void m048LoadDiagram() {
 
 void m045LoadDiagram() {
   gCurrentProcName = "m045LoadDiagram";
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = gCube.Header.Diagrams;
   // The ring count reaches the header only with the radii that go with it, so a repaired count
   // is repaired there too.
@@ -412,7 +412,7 @@ void m045LoadDiagram() {
 
 void m047LoadDiagram() {
   gCurrentProcName = "m047LoadDiagram";
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = gCube.Header.Diagrams;
   e.Diagram4SectorCount = clampDiagramValue<int16_t>(b.Diagram4SectorCount, 3, 12);
   loadDiagramCommon(4, int16_t(e.Diagram4SectorCount + 1));
@@ -436,7 +436,7 @@ void m047LoadDiagram() {
 }
 
 void storeDiagramCount(int16_t kind) {
-  const DiagramEdits& e = diagramEdits();
+  const DividerDiagramsBlock& e = diagramEdits();
   DividerDiagramsBlock& b = gCube.Header.Diagrams;
   switch (kind) {
     case 1:
@@ -467,18 +467,18 @@ void setStoredSectorAngles(const HeaderArray<float, 12>& angles) { gCube.Header.
 
 void m046SaveDiagram() {
   gCurrentProcName = "m046SaveDiagram";
-  saveDiagramBlock(1, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+  saveDiagramBlock(1, [](DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
     b.Diagram1DividerCount = e.Diagram1DividerCount;
     saveDiagramSpacings(b.Diagram1DividerSpacings, e.Diagram1DividerSpacings, e.Diagram1DividerCount);
     b.Diagram1Rotation = e.Diagram1Rotation;
-    b.Diagram1Setting846 = int16_t(roundHalfEven(std::clamp(double(e.Diagram1Setting846), -32768.0, 32767.0)));
+    b.Diagram1Setting846 = e.Diagram1Setting846;
     b.Diagram1Curvature = e.Diagram1Curvature;
   });
 }
 
 void m048SaveDiagram() {
   gCurrentProcName = "m048SaveDiagram";
-  saveDiagramBlock(2, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+  saveDiagramBlock(2, [](DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
     b.Diagram2DividerCount = e.Diagram2DividerCount;
     saveDiagramSpacings(b.Diagram2DividerSpacings, e.Diagram2DividerSpacings, e.Diagram2DividerCount);
     b.Diagram2Rotation = e.Diagram2Rotation;
@@ -488,7 +488,7 @@ void m048SaveDiagram() {
 
 void m045SaveDiagram() {
   gCurrentProcName = "m045SaveDiagram";
-  saveDiagramBlock(3, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+  saveDiagramBlock(3, [](DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
     saveDiagramSpacings(b.Diagram3RingSpacings, e.Diagram3RingSpacings, e.Diagram3RingCount);
     b.Diagram3SizingRing = e.Diagram3SizingRing;
   });
@@ -496,7 +496,7 @@ void m045SaveDiagram() {
 
 void m047SaveDiagram() {
   gCurrentProcName = "m047SaveDiagram";
-  saveDiagramBlock(4, [](DividerDiagramsBlock& b, const DiagramEdits& e) {
+  saveDiagramBlock(4, [](DividerDiagramsBlock& b, const DividerDiagramsBlock& e) {
     b.Diagram4SectorCount = e.Diagram4SectorCount;
     b.Diagram4Rotation = e.Diagram4Rotation;
     for (int16_t i = 1; i <= 11; ++i) b.Diagram4SectorAngles(i) = e.Diagram4SectorAngles(i);
@@ -548,7 +548,7 @@ void diagramSaveDiagram(int16_t kind) {
 }
 
 void diagramBuildPartsList(int16_t kind) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   switch (kind) {
     case 1: m046BuildPartsList(e.Diagram1DividerCount); break;
     case 2: m048BuildPartsList(e.Diagram2DividerCount); break;

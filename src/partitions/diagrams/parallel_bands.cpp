@@ -18,7 +18,7 @@ int16_t gDiagram2MaxSpacing = 1200;
 
 void m048DrawBands() { placeParallelBands(diagramEdits()); }
 
-void placeParallelBands(const DiagramEdits& e) {
+void placeParallelBands(const DividerDiagramsBlock& e) {
   const float s = std::sin(e.Diagram2Rotation);
   const float c = std::cos(e.Diagram2Rotation);
   const float cx = gDiagram2CentreXTwips;
@@ -47,7 +47,7 @@ void placeParallelBands(const DiagramEdits& e) {
 }
 
 int16_t m048PartOfPoint(float x, float y) {
-  const DiagramEdits& edits = diagramEdits();
+  const DividerDiagramsBlock& edits = diagramEdits();
   const int16_t n = std::clamp<int16_t>(edits.Diagram2DividerCount, 1, 11);
   const float s = std::sin(edits.Diagram2Rotation);
   const float c = std::cos(edits.Diagram2Rotation);
@@ -76,7 +76,7 @@ void m048AssignRecordPart(int32_t record, float x, float y) {
 }
 
 void m048SetDividerCount(int16_t n) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m048SetDividerCount";
   n = std::clamp<int16_t>(n, 1, 10);
   e.Diagram2DividerCount = n;

@@ -5,7 +5,7 @@
 
 #include "cube/header_array.h"
 
-struct DiagramEdits;
+struct DividerDiagramsBlock;
 
 extern HeaderArray<float, 13> gDiagram2DividerX;  // twips; anchor 1 is the centre
 extern HeaderArray<float, 13> gDiagram2DividerY;
@@ -15,7 +15,7 @@ extern int16_t gDiagram2MaxSpacing;  // 1200 pixels
 void m048DrawBands();
 // The axis and dividers of `edits` from the kind's centre on W109's picture, with the grab
 // square; the dividers' positions are kept for sorting points.
-void placeParallelBands(const DiagramEdits& edits);
+void placeParallelBands(const DividerDiagramsBlock& edits);
 void m048AssignRecordPart(int32_t record, float x, float y);
 int16_t m048PartOfPoint(float x, float y);
 void m048SetDividerCount(int16_t n);

@@ -34,7 +34,7 @@ struct SectorRays {
 SectorRays gSectorRays;
 
 const SectorRays& currentRays() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   SectorRays& r = gSectorRays;
   const HeaderArray<float, 12>& angles = storedDiagrams().Diagram4SectorAngles;
   const int16_t n = sectorCountInUse();
@@ -87,12 +87,12 @@ bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, i
 
 // The angles in the cube's block are the ones being resized, so the edits take them first.
 void m047DrawSectors() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   e.Diagram4SectorAngles = storedDiagrams().Diagram4SectorAngles;
   placeSectors(e);
 }
 
-void placeSectors(const DiagramEdits& e) {
+void placeSectors(const DividerDiagramsBlock& e) {
   DiagramShapes& shapes = gDiagramShapes;
   hideDiagramShapesQuietly();
   for (int k = 1; k <= 12; ++k) m047ResetSectorLine(shapes.Div(k));
@@ -129,7 +129,7 @@ void m047AssignRecordPart(int32_t record, float x, float y) {
 }
 
 void m047NewSectorCount(int16_t n) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m047NewSectorCount";
   n = std::clamp<int16_t>(n, 3, 12);
   e.Diagram4SectorCount = n;
@@ -179,7 +179,7 @@ void diagram4BeginResize() {
 }
 
 void diagram4ResizeSelected(float a, bool fromPad) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t s = diagram4SizableSector(e.Diagram4SelectedRegion);
   if (gDiagram4LinkedCount <= 0) diagram4DefaultLinks();
   const int16_t k = gDiagram4LinkedCount;

@@ -5,7 +5,7 @@
 
 #include "cube/header_array.h"
 
-struct DiagramEdits;
+struct DividerDiagramsBlock;
 
 constexpr float kFullTurn = 6.283185f;
 constexpr float kDegreesPerRadian = 57.296f;
@@ -22,7 +22,7 @@ struct DiagramLineShape;
 
 void m047DrawSectors();
 // The rays of `edits` from the kind's centre on W109's picture, with the grab square.
-void placeSectors(const DiagramEdits& edits);
+void placeSectors(const DividerDiagramsBlock& edits);
 bool m047DrawSectorLine(DiagramLineShape& line, float& direction, float angle, int16_t& k,
                         int16_t sectorCount);
 void m047ResetSectorLine(DiagramLineShape& line);

@@ -128,7 +128,7 @@ void diagramKindChosen(int16_t kind, const std::function<void()>& reopenW204) {
 }
 
 void diagramRegionRowClicked(int r, const std::function<void(int row)>& selectRow) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t kind = e.CurrentDiagram;
   if (r <= 0 || !knownDiagramKind(kind)) return;
   int16_t& selected = diagramSelectedRegion(kind);

@@ -75,7 +75,7 @@ void m047ShowLinkedRegions() {
 }
 
 void m047InitForm115() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m047InitForm115";
   Form115& w = form<Form115>();
   w.styleButtons();
@@ -114,7 +114,7 @@ void Form115::List1_Click() {
 }
 
 void Form115::List2_Click() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
     const int row = List2->ListIndex();

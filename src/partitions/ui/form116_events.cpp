@@ -19,7 +19,7 @@
 #include "shell/ui/window_parts.h"
 
 void Form116::List1_Click() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   if (gSuppressEvents == 1) return;
   const int row = List1->ListIndex();
   if (row < 0) return;

@@ -47,7 +47,7 @@ Form206::Form206() : DiagramWindow(206, " W206  Diagram 1", 5880, 1, &m046InitFo
 }
 
 void m046InitForm206() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m046InitForm206";
   Form206* found = FormRegistry::findType<Form206>();
   if (!found) return;
@@ -70,7 +70,7 @@ void Form206::Text2_KeyDown(int& keyCode, int) {
 }
 
 void Form206::Text3_KeyDown(int& keyCode, int) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   runHandler(this, "Enter Text", [&] {
     float v = 0;
     if (!diagramEntryValue(*Text3, keyCode, v, &m046InitForm206)) return;
@@ -93,7 +93,7 @@ void Form206::Text3_KeyDown(int& keyCode, int) {
 }
 
 void Form206::EqualButton_Click() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   m046FindSizingSpacing();
   const int16_t b = e.Diagram1DividerSpacings(diagram1ShownSpacing());
   const int16_t d = std::clamp<int16_t>(e.Diagram1DividerCount, 1, 11);
@@ -109,7 +109,7 @@ void Form206::DefaultButton_Click() { restoreDefaults(1); }
 void Form206::SizeButton_Click() { showSizeWindow<Form213>(&m046InitForm213); }
 
 void Form206::Pad_Mouse(int pad, int event, int button, float x) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   PictureBox& box = pad == 1 ? *DragOne : (pad == 2 ? *DragTwo : *DragThree);
   const bool follows = followBarPadDrag(
       box, event, button, x, gDiagram1Dragging, e.Diagram1NewParts != 0, kW206PadRight,

@@ -34,7 +34,7 @@ int16_t selectedBand() { return diagram2SizableBand(diagramEdits().Diagram2Selec
 }  // namespace
 
 void diagram2ComputeSpacingFloor() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t n = bandCountInUse();
   int16_t m = 10000;
   for (int16_t k = 1; k <= n; ++k) m = std::min(m, e.Diagram2DividerSpacings(k));
@@ -65,7 +65,7 @@ Form208::Form208() : DiagramWindow(208, " W208  Diagram 2", 5280, 2, &m048InitFo
 }
 
 void m048InitForm208() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m048InitForm208";
   Form208* found = FormRegistry::findType<Form208>();
   if (!found) return;
@@ -87,7 +87,7 @@ void Form208::Text2_KeyDown(int& keyCode, int) {
 }
 
 void Form208::Text3_KeyDown(int& keyCode, int) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   runHandler(this, "Enter Text", [&] {
     if (keyCode != 13) return;
     const int16_t n = bandCountInUse();
@@ -108,7 +108,7 @@ void Form208::Text3_KeyDown(int& keyCode, int) {
 }
 
 void Form208::EqualButton_Click() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t b = e.Diagram2DividerSpacings(diagram2SizableBand(e.Diagram2SizingBand));
   for (int16_t k = 1; k <= bandCountInUse(); ++k) e.Diagram2DividerSpacings(k) = b;
   m048SaveDiagram();
@@ -122,7 +122,7 @@ void Form208::DefaultButton_Click() { restoreDefaults(2); }
 void Form208::SizeButton_Click() { showSizeWindow<Form212>(&m048InitForm212); }
 
 void Form208::Pad_Mouse(int pad, int event, int button, float x) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   PictureBox& box = pad == 1 ? *DragOne : *DragThree;
   const bool follows = followBarPadDrag(
       box, event, button, x, gDiagram2Dragging, e.Diagram2NewParts != 0, 2175, 255, [this] {

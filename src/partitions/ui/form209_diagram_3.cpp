@@ -24,7 +24,7 @@
 #include "shell/ui/window_parts.h"
 
 int16_t diagram3SizingWidth() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   const int16_t s = diagram3SizableRing(e.Diagram3SizingRing);
   return int16_t(e.Diagram3RingSpacings(s) - (s == 1 ? 0 : e.Diagram3RingSpacings(s - 1)));
 }
@@ -37,7 +37,7 @@ Form209::Form209() : DiagramWindow(209, " W209 Diagram 3", 4560, 3, &m045InitFor
 }
 
 void m045InitForm209() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m045InitForm209";
   Form209* found = FormRegistry::findType<Form209>();
   if (!found) return;
@@ -80,7 +80,7 @@ void Form209::DefaultButton_Click() { restoreDefaults(3); }
 void Form209::SizeButton_Click() { showSizeWindow<Form211>(&m045InitForm211); }
 
 void Form209::DragPad_Mouse(int event, int button, float x) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   PictureBox& box = *DragOne;
   const bool follows =
       followBarPadDrag(box, event, button, x, gPadDragging, e.Diagram3NewParts != 0, 2175, 255, [this] {

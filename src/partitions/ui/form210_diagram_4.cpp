@@ -36,7 +36,7 @@ Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536, 4, &m047InitFo
 void Form210::Form_Activate() { gDiagram4WindowShown = true; }
 
 void m047InitForm210() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m047InitForm210";
   Form210* found = FormRegistry::findType<Form210>();
   gDiagram4WindowShown = found && found->Visible();

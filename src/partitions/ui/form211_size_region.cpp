@@ -26,7 +26,7 @@ Form211::Form211() : SizeRegionWindow(211, " W211-M  Size Region", 4200, 2325) {
 }
 
 void m045InitForm211() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m045InitForm211";
   Form211& w = form<Form211>();
   w.styleButtons();
@@ -58,7 +58,7 @@ void Form211::Text3_KeyDown(int& keyCode, int) {
 }
 
 void Form211::Pad_Mouse(int pad, int event, int button, float x, float y) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   PictureBox& box = pad == 1 ? *DragPad : *CenterPad;
   auto paint = [&] {
     if (pad == 3) paintDiagramCentrePad(box, x, y, 570, 840);

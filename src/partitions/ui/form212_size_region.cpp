@@ -36,7 +36,7 @@ void m048ShowPartsColorList() {
 }
 
 void m048InitForm212() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m048InitForm212";
   Form212& w = form<Form212>();
   w.styleButtons();

@@ -33,7 +33,7 @@ void m046ShowPartsColorList() {
 }
 
 void m046InitForm213() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m046InitForm213";
   Form213& w = form<Form213>();
   w.styleButtons();
@@ -50,7 +50,7 @@ void m046InitForm213() {
 void Form213::List1_Click() { chooseListedRegion(1, 2, &m046InitForm206, &m046InitForm213); }
 
 void Form213::Text3_KeyDown(int& keyCode, int) {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   runHandler(this, "Enter Text", [&] {
     float v = 0;
     if (!diagramEntryValue(*Text3, keyCode, v, &m046InitForm213)) return;

@@ -224,7 +224,7 @@ void m043LockedInitForm109(DrawingTarget& target) {
 // ---- W204 ----
 
 void m043InitForm204() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m043InitForm204";
   Form204& w = form<Form204>();
   m001StyleButton6(*w.HelpButton);
@@ -299,7 +299,7 @@ void m043ReloadForm204() {
 }
 
 void m043ChooseFirstDiagram() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   if (!knownDiagramKind(e.CurrentDiagram)) setCurrentDiagram(1);
 }
 
@@ -335,7 +335,7 @@ void m043InitForm116() {
 }
 
 void m043ShowForm116() {
-  DiagramEdits& e = diagramEdits();
+  DividerDiagramsBlock& e = diagramEdits();
   gCurrentProcName = "m043ShowForm116";
   // Names typed in W116 last only while it is open: the list starts from the defaults each time.
   diagramBuildPartsList(e.CurrentDiagram);
