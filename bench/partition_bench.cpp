@@ -131,10 +131,9 @@ void PartitionPlotPoints(benchmark::State& state) {
   gActiveRecordCount = records;
   gActiveRecordNumbers.ReDimForOverwrite(1, records);
   for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
-  gPlotXMeasure = gPlotYMeasure = 1;
   for (auto _ : state) {
     m044BuildActiveRecordParts(workingPartition());
-    m044BuildXXXDataArrays({});
+    m044BuildXXXDataArrays({1, 1}, {});
     int64_t drawn = 0;
     partitionPointsInDrawingOrder(workingPartition().PartitionSelectedPart, [&](int32_t point, int32_t colour) { drawn += point ^ colour; });
     benchmark::DoNotOptimize(drawn);
@@ -152,7 +151,6 @@ void PartitionPlotDraw(benchmark::State& state) {
   gActiveRecordCount = records;
   gActiveRecordNumbers.ReDimForOverwrite(1, records);
   for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
-  gPlotXMeasure = gPlotYMeasure = 1;
   gPlotXReversed = gPlotYReversed = 0;
   gTwipsPerPixel = 15;
   gSymbolRadius = 0;
@@ -166,7 +164,7 @@ void PartitionPlotDraw(benchmark::State& state) {
   gDataAreaRight = gDataAreaBottom = 14400;
   for (auto _ : state) {
     m044BuildActiveRecordParts(workingPartition());
-    m044BuildDataArrays();
+    m044BuildDataArrays({1, 1});
     m044DrawData(picture, workingPartition().PartitionSelectedPart);
     benchmark::DoNotOptimize(picture.image().constBits());
   }
@@ -215,8 +213,6 @@ void CurrentPartitionDraw(benchmark::State& state) {
   gActiveRecordCount = records;
   gActiveRecordNumbers.ReDimForOverwrite(1, records);
   for (int32_t r = 1; r <= records; ++r) gActiveRecordNumbers(r) = r;
-  gPlotXMeasure = 1;
-  gPlotYMeasure = 2;
   gPlotXReversed = gPlotYReversed = 0;
   gPlotXMin = gPlotYMin = 0;
   gPlotXSpan = gPlotYSpan = 1000;

@@ -213,15 +213,14 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
   bigCube();
   int16_t all = 1;
   m013LockedBuildRecordNoArray(all);
-  gPlotXMeasure = 1;
-  gPlotYMeasure = 2;
+  const PlotMeasures measures{1, 2};
   useScaleMode(1);
   // The first build touches the plot arrays' fresh memory; a redraw reuses them, and that is the
   // case measured.
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   const uint64_t before = largeBlockCounts().fromSystem;
   for (auto _ : state) {
-    m013BuildDataArrays(0);
+    m013BuildDataArrays(0, measures);
     benchmark::DoNotOptimize(gPlotPointCount);
   }
   state.counters["points"] = double(gPlotPointCount);

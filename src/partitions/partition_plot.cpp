@@ -36,7 +36,7 @@ void releasePartitionPlotArrays() {
   gPlotPointParts.Erase();
 }
 
-void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total)>& progress) {
+void m044BuildXXXDataArrays(PlotMeasures measures, const std::function<bool(int32_t done, int32_t total)>& progress) {
   gCurrentProcName = "m044BuildXXXDataArrays";
   const int32_t n = gActiveRecordCount;
   gPlotPointCount = 0;
@@ -44,7 +44,7 @@ void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total
   gPlotXValues.ReDimForOverwrite(1, std::max(n, 1));
   gPlotYValues.ReDimForOverwrite(1, std::max(n, 1));
   gPlotPointParts.ReDimForOverwrite(1, std::max(n, 1));
-  const int16_t mx = gPlotXMeasure, my = gPlotYMeasure;
+  const int16_t mx = measures.x, my = measures.y;
   const float* xs = gCube.MeasureValues.column(mx);
   const float* ys = gCube.MeasureValues.column(my);
   const bool xReduced = gCube.MeasureRangeReduced(mx) == 1;
@@ -84,17 +84,17 @@ void partitionPointsInDrawingOrder(int16_t current,
     if (gPlotPointParts(k) == current) draw(k, kPartitionCurrentPartColour);
 }
 
-bool m044BuildDataArrays() {
+bool m044BuildDataArrays(PlotMeasures measures) {
   gCurrentProcName = "m044BuildDataArrays";
   const int32_t records = std::max(recordCount(), 1);
   // No jitter in this plot: the indexes stay empty for whatever reads them after it.
   gXJitterPointIndexes.ReDim(1, records);
   gYJitterPointIndexes.ReDim(1, records);
-  m013GetPlotMinMax();
+  m013GetPlotMinMax(measures);
   m001SetProcessingStep(" Build Data Arrays");
   const std::string total = processingCountText(gActiveRecordCount);
   bool cancelled = false;
-  m044BuildXXXDataArrays([&](int32_t done, int32_t) {
+  m044BuildXXXDataArrays(measures, [&](int32_t done, int32_t) {
     m001SetProcessingPanel(2, processingProgressText(done, total));
     m001ProcessingDoEvents();
     cancelled = gCancelRequested == 1;
@@ -112,8 +112,8 @@ bool m044BuildDataArrays() {
     }
     span = (high == kMissingValue && low == kInvalidValue) ? 0.0f : high - low;
   };
-  range(gPlotXMeasure, gSubsetXMin, gSubsetXMax, gPlotXMin, gPlotXMax, gPlotXSpan);
-  range(gPlotYMeasure, gSubsetYMin, gSubsetYMax, gPlotYMin, gPlotYMax, gPlotYSpan);
+  range(measures.x, gSubsetXMin, gSubsetXMax, gPlotXMin, gPlotXMax, gPlotXSpan);
+  range(measures.y, gSubsetYMin, gSubsetYMax, gPlotYMin, gPlotYMax, gPlotYSpan);
   return true;
 }
 

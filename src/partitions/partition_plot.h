@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/runtime/vb_array.h"
+#include "subsets/plot_data_arrays.h"
 
 class DrawingTarget;
 struct WorkingPartition;
@@ -24,9 +25,9 @@ void m044BuildActiveRecordParts(const WorkingPartition& partition);
 // partition plot builds them anew.
 void releasePartitionPlotArrays();
 // gPlotRecordNumbers, gPlotXValues, gPlotYValues and gPlotPointParts for the records of the
-// active list with a value in both gPlotXMeasure and gPlotYMeasure. `progress` (may be empty)
-// is told every 1000 records and returns false to stop.
-void m044BuildXXXDataArrays(const std::function<bool(int32_t done, int32_t total)>& progress);
+// active list with a value in both of `measures`. `progress` (may be empty) is told every 1000
+// records and returns false to stop.
+void m044BuildXXXDataArrays(PlotMeasures measures, const std::function<bool(int32_t done, int32_t total)>& progress);
 // The three passes over the points: `draw` gets each point's index (1..gPlotPointCount) and its
 // colour, grey points first, then the parts other than `currentPart`, the current part's last.
 void partitionPointsInDrawingOrder(int16_t currentPart,
@@ -35,7 +36,7 @@ void partitionPointsInDrawingOrder(int16_t currentPart,
 // The point arrays of the partition plot with the Processing window's progress (" Build Data
 // Arrays"), then the axis ranges: a measure's reduced range where it has one, else the range of
 // the active subset; a span of 0 when the subset has no value on that axis. False on Esc.
-bool m044BuildDataArrays();
+bool m044BuildDataArrays(PlotMeasures measures);
 // The points in their three passes (" Draw Data"), `currentPart` last, each a filled circle of
 // gSymbolRadius in its pass colour, or one pixel when the radius is 0. Stops at the next 1000
 // points on Esc.

@@ -14,8 +14,6 @@
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
 
-int16_t gPlotXMeasure = 0;
-int16_t gPlotYMeasure = 0;
 int16_t gPlotXReversed = 0;
 int16_t gPlotYReversed = 0;
 VbArray<int32_t> gPlotRecordNumbers;
@@ -67,9 +65,9 @@ struct PointFilter {
   const int32_t* cellValues = nullptr;        // separation array: value number of each record
   int32_t cellValue = 0;
 
-  PointFilter() {
-    const int16_t mx = gPlotXMeasure;
-    const int16_t my = gPlotYMeasure;
+  explicit PointFilter(PlotMeasures measures) {
+    const int16_t mx = measures.x;
+    const int16_t my = measures.y;
     xs = gCube.MeasureValues.column(mx);
     ys = gCube.MeasureValues.column(my);
     xReduced = gCube.MeasureRangeReduced.at(mx) != 0;
@@ -185,10 +183,10 @@ void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot) {
   }
 }
 
-void m013GetPlotMinMax() {
+void m013GetPlotMinMax(PlotMeasures measures) {
   gCurrentProcName = "m013GetPlotMinMax";
-  const float* xs = gCube.MeasureValues.column(gPlotXMeasure);
-  const float* ys = gCube.MeasureValues.column(gPlotYMeasure);
+  const float* xs = gCube.MeasureValues.column(measures.x);
+  const float* ys = gCube.MeasureValues.column(measures.y);
   const int32_t* list = gActiveRecordNumbers.data();
   SubsetRange range;
   for (int32_t j = 0; j < gActiveRecordCount; ++j) {
@@ -198,10 +196,10 @@ void m013GetPlotMinMax() {
   range.store();
 }
 
-void m013BuildXXXDataArrays() {
+void m013BuildXXXDataArrays(PlotMeasures measures) {
   gCurrentProcName = "m013BuildXXXDataArrays";
   gPlotPointCount = 0;
-  const PointFilter f;
+  const PointFilter f(measures);
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
   const bool separationArray = gPlotView == PlotView::SeparationArray;
@@ -257,10 +255,10 @@ void m013BuildXXXDataArrays() {
   range.store();
 }
 
-void m013BuildXXXDataArrays2() {
+void m013BuildXXXDataArrays2(PlotMeasures measures) {
   gCurrentProcName = "m013BuildXXXDataArrays2";
   gPlotPointCount = 0;
-  const PointFilter f;
+  const PointFilter f(measures);
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
   const int16_t s = currentZSliceInUse();
@@ -315,7 +313,7 @@ void m013BuildXXXDataArrays2() {
   }
 }
 
-void m013BuildDataArrays(int16_t mode) {
+void m013BuildDataArrays(int16_t mode, PlotMeasures measures) {
   gCurrentProcName = "m013BuildDataArrays";
   const int32_t n = gActiveRecordCount;
   sizeForPoints(gPlotRecordNumbers, n);
@@ -330,29 +328,28 @@ void m013BuildDataArrays(int16_t mode) {
   // The jitter indexes are made by the jitter, only for an axis it jitters: a record-sized array
   // for each axis of every plot would hold memory that nothing reads.
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
-    m013BuildXXXDataArrays();  // finds the subset's range itself
+    m013BuildXXXDataArrays(measures);  // finds the subset's range itself
   } else {
-    if (scaleModeInUse() == 1) m013GetPlotMinMax();
-    m013BuildXXXDataArrays2();
+    if (scaleModeInUse() == 1) m013GetPlotMinMax(measures);
+    m013BuildXXXDataArrays2(measures);
   }
   gCurrentProcName = "m013BuildDataArrays";
   if (gCancelRequested == 1) return;
-  axisRange(gPlotXMeasure, gSubsetXMin, gSubsetXMax, gPlottedXMin, gPlottedXMax, gPlotXMin,
+  axisRange(measures.x, gSubsetXMin, gSubsetXMax, gPlottedXMin, gPlottedXMax, gPlotXMin,
             gPlotXMax, gPlotXSpan);
-  axisRange(gPlotYMeasure, gSubsetYMin, gSubsetYMax, gPlottedYMin, gPlottedYMax, gPlotYMin,
+  axisRange(measures.y, gSubsetYMin, gSubsetYMax, gPlottedYMin, gPlottedYMax, gPlotYMin,
             gPlotYMax, gPlotYSpan);
   // Whether this build jittered an axis: the brushed records read the jitter indexes only then.
   gPlotJitterX = 0;
   gPlotJitterY = 0;
   if (gPlotPointCount != 0 && gPlotView != PlotView::PartitionMeasures) {
-    gPlotJitterX = gCube.MeasureJitter.at(gPlotXMeasure);
-    gPlotJitterY = gCube.MeasureJitter.at(gPlotYMeasure);
+    gPlotJitterX = gCube.MeasureJitter.at(measures.x);
+    gPlotJitterY = gCube.MeasureJitter.at(measures.y);
     if (gPlotJitterProcedure) gPlotJitterProcedure();
   }
 }
 
 void swapPlotDataAxes() {
-  std::swap(gPlotXMeasure, gPlotYMeasure);
   std::swap(gPlotXReversed, gPlotYReversed);
   std::swap(gPlotXValues, gPlotYValues);
   std::swap(gXJitterPointIndexes, gYJitterPointIndexes);

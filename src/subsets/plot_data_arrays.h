@@ -10,8 +10,13 @@
 
 #include "platform/runtime/vb_array.h"
 
-extern int16_t gPlotXMeasure;
-extern int16_t gPlotYMeasure;
+// The two measures of a plot: across and up. A plot chooses them and hands them to the build and
+// to its drawing's inputs as this value; nothing keeps them beside it.
+struct PlotMeasures {
+  int16_t x = 0;
+  int16_t y = 0;
+};
+
 extern int16_t gPlotXReversed;  // 1 = the axis runs reversed
 extern int16_t gPlotYReversed;
 
@@ -37,16 +42,17 @@ extern int16_t gPlotJitterY;
 // The scatter plots' jitter routine, called after the ranges are set when there are points.
 extern void (*gPlotJitterProcedure)();
 
-// mode 0 the whole record list, 1 the current Z interval. Needs gActiveRecordCount >= 1.
-void m013BuildDataArrays(int16_t mode);
+// The arrays of `measures`: mode 0 the whole record list, 1 the current Z interval. Needs
+// gActiveRecordCount >= 1.
+void m013BuildDataArrays(int16_t mode, PlotMeasures measures);
 // Turns the arrays of the last build for the measure pair (X, Y) into those of the pair (Y, X):
 // the same records pass the build's tests either way, so the columns and every per-axis range
 // only change places. Not for a build that jittered an axis (its jitter is per axis and drawn).
 void swapPlotDataAxes();
 // The whole record list; also sets the subset range gSubsetXMin .. gSubsetYMax.
-void m013BuildXXXDataArrays();
-void m013BuildXXXDataArrays2();
-void m013GetPlotMinMax();
+void m013BuildXXXDataArrays(PlotMeasures measures);
+void m013BuildXXXDataArrays2(PlotMeasures measures);
+void m013GetPlotMinMax(PlotMeasures measures);
 void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot);
 // Hands back the per-point and per-record arrays (no points afterwards): every plot builds them
 // anew, and an SV left should not keep millions of points that only its plots read.

@@ -90,8 +90,6 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   gCube.Header.SampleChoice = 0;
   setCurrentSV(SV::SingleScatterPlot);
 
-  gPlotXMeasure = 1;
-  gPlotYMeasure = 2;
   gPlotXReversed = gPlotYReversed = 0;
   gPlotJitterX = gPlotJitterY = 0;
   gPlotPointCount = n;

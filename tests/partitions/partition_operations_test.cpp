@@ -361,9 +361,8 @@ TEST_F(Partition, PlotDrawsNoPartFirstAndTheCurrentPartLast) {
   gActiveRecordCount = recordCount();
   gActiveRecordNumbers.ReDim(1, recordCount());
   for (int32_t r = 1; r <= recordCount(); ++r) gActiveRecordNumbers(r) = r;
-  gPlotXMeasure = gPlotYMeasure = 1;
   m044BuildActiveRecordParts(workingPartition());
-  m044BuildXXXDataArrays({});
+  m044BuildXXXDataArrays({1, 1}, {});
   EXPECT_EQ(gPlotPointCount, 9);
   std::vector<std::pair<int32_t, int32_t>> drawn;  // record, colour
   partitionPointsInDrawingOrder(

@@ -40,11 +40,10 @@ TEST_F(ArrayCells, TheBaseIsAcrossUnlessItIsVertical) {
   };
   for (const Row& row : rows) {
     gCube.Header.Choices.BaseVertical = row.baseVertical;
-    gPlotXMeasure = gPlotYMeasure = 0;
     gPlotXReversed = gPlotYReversed = -1;
-    arrayCellPlotMeasures();
-    EXPECT_EQ(gPlotXMeasure, row.x) << row.name;
-    EXPECT_EQ(gPlotYMeasure, row.y) << row.name;
+    const PlotMeasures measures = arrayCellPlotMeasures();
+    EXPECT_EQ(measures.x, row.x) << row.name;
+    EXPECT_EQ(measures.y, row.y) << row.name;
     EXPECT_EQ(gPlotXReversed, row.xReversed) << row.name;
     EXPECT_EQ(gPlotYReversed, row.yReversed) << row.name;
   }

@@ -105,12 +105,12 @@ TEST(DoubleScatterMeasures, ByModeAndAxes) {
   for (const MeasuresCase& c : kMeasuresCases) {
     gCube.Header.Choices.FreeMode = c.freeMode;
     gCube.Header.Choices.BaseVertical = c.baseVertical;
-    m010SetDoublePlotMeasures(false);
-    EXPECT_EQ(gPlotXMeasure, c.leftX) << c.name;
-    EXPECT_EQ(gPlotYMeasure, c.leftY) << c.name;
-    m010SetDoublePlotMeasures(true);
-    EXPECT_EQ(gPlotXMeasure, c.rightX) << c.name;
-    EXPECT_EQ(gPlotYMeasure, c.rightY) << c.name;
+    const PlotMeasures left = m010SetDoublePlotMeasures(false);
+    EXPECT_EQ(left.x, c.leftX) << c.name;
+    EXPECT_EQ(left.y, c.leftY) << c.name;
+    const PlotMeasures right = m010SetDoublePlotMeasures(true);
+    EXPECT_EQ(right.x, c.rightX) << c.name;
+    EXPECT_EQ(right.y, c.rightY) << c.name;
   }
   gCube.Header.Choices.FreeMode = 0;
   gCube.Header.Choices.BaseVertical = 0;

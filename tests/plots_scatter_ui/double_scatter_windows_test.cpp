@@ -368,8 +368,8 @@ TEST_F(DoubleScatterWindows, OpeningACubeLoadsTheModeAndReadsAZeroPairMeasureAsO
   // In Free mode the plots take the pairs.
   Form025& w = showDrawnW25();
   (void)w;
-  EXPECT_EQ(gPlotXMeasure, freePair(DoublePlot::Scatter, 2).first);
-  EXPECT_EQ(gPlotYMeasure, 4);
+  EXPECT_EQ(m010SetDoublePlotMeasures(true).x, freePair(DoublePlot::Scatter, 2).first);
+  EXPECT_EQ(m010SetDoublePlotMeasures(true).y, 4);
 }
 
 // ---- W25 on the bundled weather cube, against stored pictures.

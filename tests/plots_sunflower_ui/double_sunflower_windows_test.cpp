@@ -323,9 +323,9 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   EXPECT_TRUE(FormRegistry::isVisible(30));
   EXPECT_TRUE(FormRegistry::isVisible(34));
   EXPECT_EQ(FormRegistry::find(26), nullptr);
-  m020SetDoubleSunflowerMeasures(false);
-  EXPECT_EQ(gPlotXMeasure, 2);
-  EXPECT_EQ(gPlotYMeasure, 1);
+  const PlotMeasures free = m020SetDoubleSunflowerMeasures(false);
+  EXPECT_EQ(free.x, 2);
+  EXPECT_EQ(free.y, 1);
   m.BasedButton_Click();
   EXPECT_EQ(freeMode(), 0);
   EXPECT_TRUE(FormRegistry::isVisible(26));
@@ -334,9 +334,9 @@ TEST_F(DoubleSunflowerWindows, W94SwitchesBasedAndFree) {
   gCube.Header.Choices.FreeMode = 1;
   gCube.Header.DoublePlotMeasures.DoubleSunflowerRightXMeasure = 9;
   gCube.Header.DoublePlotMeasures.DoubleSunflowerRightYMeasure = 2;
-  m020SetDoubleSunflowerMeasures(true);
-  EXPECT_EQ(gPlotXMeasure, 1);
-  EXPECT_EQ(gPlotYMeasure, 2);
+  const PlotMeasures outside = m020SetDoubleSunflowerMeasures(true);
+  EXPECT_EQ(outside.x, 1);
+  EXPECT_EQ(outside.y, 2);
   gCube.Header.Choices.FreeMode = 0;
   m.BX_Click(2);
   EXPECT_EQ(gCube.Header.Sunflower.SunflowerBinSizeOption, 2);

@@ -148,8 +148,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   build(1);
   setCurrentSV(SV::ZSpaceExploration);
   gXYPlaneScope = 0;
-  gPlotXMeasure = 1;
-  gPlotYMeasure = 2;
+  const PlotMeasures measures{1, 2};
   useScaleMode(0);
   gSeparatedValueCount = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 1;
@@ -166,7 +165,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
     std::sort(members.begin(), members.end());
     EXPECT_EQ(members, want[size_t(s - 1)]) << "slice " << s;
 
-    m013BuildDataArrays(1);
+    m013BuildDataArrays(1, measures);
     std::vector<int32_t> points;
     for (int32_t i = 1; i <= gPlotPointCount; ++i) points.push_back(gPlotRecordNumbers(i));
     std::sort(points.begin(), points.end());
@@ -174,7 +173,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
 
     // A brush subset of every record: the slice filter alone decides the flags.
     gCube.Header.BrushSubset = brushAll;
-    BrushFlagInputs inSlice = brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure);
+    BrushFlagInputs inSlice = brushFlagInputsWithoutSolo(measures.x, measures.y);
     inSlice.currentZSliceOnly = true;
     m012BuildBrushFlagArray(0, inSlice);
     std::vector<int32_t> brushed;

@@ -19,8 +19,7 @@ protected:
   void SetUp() override {
     installSixRecordCube();
     setCurrentSV(SV::SingleScatterPlot);
-    gPlotXMeasure = 1;
-    gPlotYMeasure = 2;
+    measures = {1, 2};
     useScaleMode(0);
     useSeparationDimension(2);
     gSeparatedValueCount = 0;
@@ -29,6 +28,7 @@ protected:
     gCube.Header.BrushSubset = 0;
     evaluate(1);
   }
+  PlotMeasures measures;  // W across, V up
   std::vector<int32_t> points() const {
     std::vector<int32_t> list;
     for (int32_t i = 1; i <= gPlotPointCount; ++i) list.push_back(gPlotRecordNumbers(i));
@@ -39,7 +39,7 @@ protected:
 TEST_F(PlotDataArrays, MissingOrInvalidGivesNoPointButSubsetRangeCountsTheOther) {
   useScaleMode(1);
   gCube.MeasureValues(2, 2) = 100;  // record 2 has no W but its V counts for the Y range
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
   EXPECT_EQ(gPlotXMin, 1.5f);
   EXPECT_EQ(gPlotXMax, 30.0f);
@@ -53,7 +53,7 @@ TEST_F(PlotDataArrays, ReducedRangeFiltersAndSetsTheScaleInEveryMode) {
   gCube.MeasureReducedMaximums(1) = 12.5f;
   for (int16_t mode : {0, 1, 2}) {
     useScaleMode(mode);
-    m013BuildDataArrays(0);
+    m013BuildDataArrays(0, measures);
     EXPECT_EQ(points(), (std::vector<int32_t>{3})) << "scale mode " << mode;
     EXPECT_EQ(gPlotXMin, 10.0f) << "scale mode " << mode;
     EXPECT_EQ(gPlotXMax, 12.5f) << "scale mode " << mode;
@@ -66,7 +66,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   gSelectedSeparationSlot = 1;
   gCube.Header.SeparationShow.ShowOthersOption = 1;
   useScaleMode(2);
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
   EXPECT_EQ(gRecordSeparationSlots(3), 1);
   EXPECT_EQ(gRecordSeparationSlots(4), 0);
@@ -76,14 +76,14 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   // Solo on a slot hides the Others whatever Show Others stores, and only the slot sets the range.
   gCube.Header.SeparationShow.ShowOthersOption = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 0;
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
   EXPECT_EQ(gPlotXMin, 12.5f);
   EXPECT_EQ(gPlotYMin, 3.0f);
 
   // No point counting in plot mode: the span is 0.
   gSelectedSeparationSlot = 5;
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(gPlotXSpan, 0.0f);
 }
 
@@ -98,21 +98,21 @@ TEST_F(PlotDataArrays, NoSlotOutlivesWhatSetIt) {
   const std::vector<int16_t> none(6, 0);
   gSeparatedValueCount = 1;
   gSeparationValues(1) = 2;  // "F"
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(slots(), (std::vector<int16_t>{0, 0, 1, 0, 0, 1}));
   gSeparatedValueCount = 0;
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(slots(), none) << "slots of the earlier separation";
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   gRecordSeparationSlots(4) = 3;
   noteRecordSeparationSlotsWritten();
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   EXPECT_EQ(slots(), none) << "a slot written outside a build";
 }
 
 // Everything a build leaves per axis, to hold one build against another.
 std::vector<float> plotDataBuildState() {
-  std::vector<float> s{float(gPlotXMeasure), float(gPlotYMeasure), float(gPlotPointCount), gPlotXMin, gPlotXMax,
+  std::vector<float> s{float(gPlotPointCount), gPlotXMin, gPlotXMax,
                        gPlotXSpan, gPlotYMin, gPlotYMax, gPlotYSpan, gSubsetXMin, gSubsetXMax, gSubsetYMin,
                        gSubsetYMax, gPlottedXMin, gPlottedXMax, gPlottedYMin, gPlottedYMax};
   for (int32_t i = 1; i <= gPlotPointCount; ++i)
@@ -145,13 +145,9 @@ TEST_F(PlotDataArrays, SwappedAxesEqualTheBuildOfTheMirroredPair) {
     gCube.MeasureRangeReduced(1) = c.xReduced ? 1 : 0;
     gCube.MeasureReducedMinimums(1) = 10;
     gCube.MeasureReducedMaximums(1) = 20;
-    gPlotXMeasure = 2;
-    gPlotYMeasure = 1;
-    m013BuildDataArrays(0);
+    m013BuildDataArrays(0, {2, 1});
     const std::vector<float> mirrored = plotDataBuildState();
-    gPlotXMeasure = 1;
-    gPlotYMeasure = 2;
-    m013BuildDataArrays(0);
+    m013BuildDataArrays(0, {1, 2});
     swapPlotDataAxes();
     EXPECT_EQ(plotDataBuildState(), mirrored) << c.name;
   }
@@ -163,7 +159,7 @@ TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   useCurrentZSlice(1);
   gZSliceLowerBounds(1) = 3;
   gZSliceUpperBounds(1) = 6;
-  m013BuildDataArrays(1);
+  m013BuildDataArrays(1, measures);
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 4, 6}));
 }
 
@@ -171,8 +167,8 @@ TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
   const int16_t heavy = addSubset(measurePredicate(1, 3), {"10"});  // 3, 4, 6
   const int16_t light = addSubset(measurePredicate(2, 2), {"5"});   // V < 5: 1..4
   gCube.Header.BrushSubset = heavy;
-  m013BuildDataArrays(0);
-  m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
+  m013BuildDataArrays(0, measures);
+  m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));
   std::vector<int16_t> flags;
   for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));
   EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 1, 0, 1}));
@@ -181,7 +177,7 @@ TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
   // Another active subset: only records in both are brushed, over its list.
   gCube.Header.ActiveSubset = light;
   evaluate(light);
-  m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
+  m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));
   flags.clear();
   for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));
   EXPECT_EQ(flags, (std::vector<int16_t>{0, 0, 1, 1}));

@@ -14,6 +14,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/runtime/format.h"
+#include "plots/cell/plot_drawing_steps.h"
 #include "shell/error_state.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
@@ -57,7 +58,9 @@ void m018CreateBrushSubset() {
     return;
   }
   m018ComputeBrushBox();
-  const int16_t n = m018StoreNewBrushSubset(gPlotXMeasure, gBrushXLow, gBrushXHigh, gPlotYMeasure,
+  // The box is drawn over W90's plot, whose measures the choice names.
+  const PlotMeasures plotted = chooseBaseFixedPlotMeasures();
+  const int16_t n = m018StoreNewBrushSubset(plotted.x, gBrushXLow, gBrushXHigh, plotted.y,
                                             gBrushYLow, gBrushYHigh);
   m018HideBrushBox();
   if (FormRegistry::isLoaded(159)) runSVProcedure(SVProc::m031InitForm159);
@@ -81,7 +84,8 @@ void m018UpdateBrushSubset() {
     return;
   }
   m018ComputeBrushBox();
-  m018StoreBrushSubsetBounds(n, gPlotXMeasure, gBrushXLow, gBrushXHigh, gPlotYMeasure, gBrushYLow,
+  const PlotMeasures plotted = chooseBaseFixedPlotMeasures();
+  m018StoreBrushSubsetBounds(n, plotted.x, gBrushXLow, gBrushXHigh, plotted.y, gBrushYLow,
                              gBrushYHigh);
   m018HideBrushBox();
   m018InitForm060();

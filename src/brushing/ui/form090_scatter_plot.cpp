@@ -46,6 +46,12 @@ BoxAxes form090Axes(int16_t xMeasure, int16_t yMeasure) {
           plotMeasureReversed(yMeasure)};
 }
 
+// The axes of W90's plot, whose measures the choice names.
+BoxAxes form090Axes() {
+  const PlotMeasures plotted = chooseBaseFixedPlotMeasures();
+  return form090Axes(plotted.x, plotted.y);
+}
+
 bool form090InDataAreaReach(float x, float y) {
   return x >= gDataAreaLeft - 30 && x <= gDataAreaRight + 30 && y >= gDataAreaTop - 30 &&
          y <= gDataAreaBottom + 30;
@@ -185,7 +191,7 @@ void m018DisableForm090Apply() {
 
 void m018ComputeBrushBox() {
   BoxBounds b{gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh};
-  selectionBoxToBounds(gBrushBox, form090DataArea(), form090Axes(gPlotXMeasure, gPlotYMeasure), b);
+  selectionBoxToBounds(gBrushBox, form090DataArea(), form090Axes(), b);
   gBrushXLow = b.XLow;
   gBrushXHigh = b.XHigh;
   gBrushYLow = b.YLow;
@@ -224,7 +230,7 @@ void installForm090() {
     m018LockedInitForm090(*w.Pic1);
     if (gForm090BoxFollowsDrawing && w.Brush->Visible() && gPlotPointCount > 0) {
       gBrushBox = boundsToSelectionBox({gBrushXLow, gBrushXHigh, gBrushYLow, gBrushYHigh},
-                                       form090DataArea(), form090Axes(gPlotXMeasure, gPlotYMeasure));
+                                       form090DataArea(), form090Axes());
       form090PlaceBrush(w);
       gForm090BoxFollowsDrawing = false;
     }

@@ -211,13 +211,13 @@ void m043LockedInitForm109(DrawingTarget& target) {
   m001SetProcessingTitle(" Draw Scatter Plot");
   Form109* w = FormRegistry::findType<Form109>();
   if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
-  choosePartitionAxes();
-  m013BuildDataArrays(0);
+  const PlotMeasures measures = choosePartitionAxes();
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) {
     gDiagramDrawStopped = true;
     return;
   }
-  drawPartitionPlotLabels(target);
+  drawPartitionPlotLabels(target, measures);
   drawDiagramPoints(diagramEdits().CurrentDiagram, target);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_frame_labels.h"
+#include "plots/cell/scatter_inputs.h"
 #include "plots/cell/scatter_display_settings.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -38,18 +39,20 @@ void startPartitionDrawing() {
 
 }  // namespace
 
-void choosePartitionAxes() {
-  chooseBaseFixedPlotMeasures();
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+PlotMeasures choosePartitionAxes() {
+  const PlotMeasures measures = chooseBaseFixedPlotMeasures();
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  return measures;
 }
 
-void drawPartitionPlotLabels(DrawingTarget& target) {
+void drawPartitionPlotLabels(DrawingTarget& target, PlotMeasures measures) {
+  const ScatterInputs in = scatterInputsFor(measures.x, measures.y);
   m008DrawCentredText(target, gPlotMargin, 0, vbFormat(gPlotPointCount, "#,###,###,##0") + " data points", 0);
-  m008DrawTitles(target, 0);
-  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m008PrintExactVerDateScale(target, 0);
+  m008DrawTitles(target, in, 0);
+  if (gCube.MeasureDataTypes.at(measures.y) == 1) m008PrintExactVerDateScale(target, in, 0);
   m009SetForeColor(target, 0);
-  m008DrawScales(target, 0);
+  m008DrawScales(target, in, 0);
   gSymbolRadius = partitionSymbolRadius(scatterDisplaySettings().ScatterSymbolSize);
 }
 
@@ -83,9 +86,9 @@ void m044LockedInitForm200(DrawingTarget& target) {
   if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
   const WorkingPartition& partition = workingPartition();
   m044BuildActiveRecordParts(partition);
-  choosePartitionAxes();
-  if (!m044BuildDataArrays()) return;
-  drawPartitionPlotLabels(target);
+  const PlotMeasures measures = choosePartitionAxes();
+  if (!m044BuildDataArrays(measures)) return;
+  drawPartitionPlotLabels(target, measures);
   m044DrawData(target, partition.PartitionSelectedPart);
 }
 

@@ -3,6 +3,8 @@
 // (operation 58) and W109's points coloured by the divider diagram's parts (operation 1). Both
 // draw in the partition plot frame with the scatter cell's titles and scales.
 
+#include "subsets/plot_data_arrays.h"
+
 class DrawingTarget;
 class Form;
 class Panel3D;
@@ -29,8 +31,8 @@ void m044LockedInitForm200(DrawingTarget& target);
 // fixed one up (the other way round when the base is vertical), and then, once the points are
 // collected, the count line, the axis titles, a vertical date measure's labels, the scales and
 // the symbol radius of the chosen size.
-void choosePartitionAxes();
-void drawPartitionPlotLabels(DrawingTarget& target);
+PlotMeasures choosePartitionAxes();
+void drawPartitionPlotLabels(DrawingTarget& target, PlotMeasures measures);
 // What both drawings begin with: the target cleared, the plot frame drawn and the records of the
 // active subset listed. False when the subset is empty: no point is plotted and `messageBar` (the
 // window's, when it is open) says so.

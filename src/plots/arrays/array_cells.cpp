@@ -18,10 +18,11 @@ void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& 
   }
 }
 
-void arrayCellPlotMeasures() {
-  chooseBaseFixedPlotMeasures();
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+PlotMeasures arrayCellPlotMeasures() {
+  const PlotMeasures measures = chooseBaseFixedPlotMeasures();
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  return measures;
 }
 
 void drawArrayNoRecords(DrawingTarget& t) { drawNoRecordsNotice(t, 90, 90); }

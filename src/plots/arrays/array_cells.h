@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "subsets/plot_data_arrays.h"
+
 class DrawingTarget;
 
 // Keeps the stored layout choice and shape for `count` cells, unless the grid cannot draw them
@@ -14,7 +16,7 @@ void arrayDrawableShape(int16_t count, int16_t& layout, int16_t& rows, int16_t& 
 
 // The base measure across and the fixed measure up (the other way while the base is vertical),
 // with the reversal of each.
-void arrayCellPlotMeasures();
+PlotMeasures arrayCellPlotMeasures();
 // " This subset has NO records" at the top left of the picture, in bold Arial 9, black.
 void drawArrayNoRecords(DrawingTarget& t);
 

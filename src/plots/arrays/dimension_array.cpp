@@ -241,14 +241,14 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   m034SetCellFont(t, g.CellFontSize);
   const float legendShare = gLegendHeight != 0 ? gLegendHeight + gPlotMargin : 0.0f;
 
-  arrayCellPlotMeasures();
+  const PlotMeasures measures = arrayCellPlotMeasures();
   // Each record's separation slot is its place among this cell's dimension's chosen values.
   if (dimArrayPointsReusable()) {
     dimArraySlotsForDimension(d);
   } else {
     const int16_t separation = separationDimensionInUse();
     useSeparationDimension(d);
-    m013BuildDataArrays(0);
+    m013BuildDataArrays(0, measures);
     useSeparationDimension(separation);
     m018GetSeparationData(d);
     if (gCancelRequested == 1) return;
@@ -256,7 +256,7 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   }
   if (gCancelRequested == 1) return;
 
-  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), x + gPlotMargin, y + gPlotMargin,
+  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), x + gPlotMargin, y + gPlotMargin,
                   gPlotWidth - 2 * gPlotMargin, gPlotHeight - 2 * gPlotMargin - legendShare);
   const int16_t entries = gLegendEntryCount > 9 ? int16_t(9) : gLegendEntryCount;
   gDimensionArrayLegendCounts(cell) = entries;

@@ -328,12 +328,12 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   m009SetForeColor(t, 0);
   m009SetFontBold(t, false);
 
-  arrayCellPlotMeasures();
+  const PlotMeasures measures = arrayCellPlotMeasures();
   gSeparationArrayCell = cell;
   gSeparationArrayCellValue = value;
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), left, top + g.TitleBandHeight, g.CellWidth,
                   bottom - top - g.TitleBandHeight);
   (void)right;
 }

@@ -258,10 +258,10 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   m009SetFontBold(t, false);
   if (records == 0 || gCancelRequested == 1) return;
 
-  arrayCellPlotMeasures();
-  m013BuildDataArrays(0);
+  const PlotMeasures measures = arrayCellPlotMeasures();
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) return;
   gSubsetArrayCellCounts(cell) = records;
-  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), left, top + g.TitleBandHeight, g.CellWidth,
                   g.CellHeight - g.TitleBandHeight);
 }

@@ -132,6 +132,4 @@ void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset
   }
 }
 
-void m018DrawBrush(DrawingTarget& target, float xOffset) {
-  m018DrawBrush(target, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), xOffset);
-}
+

@@ -18,6 +18,4 @@ void m018DrawBrushSymbol(DrawingTarget& target, float x, float y, const BrushSym
 // of a double plot); positions go to gBrushedPointXs/Ys (offset 0) or gBrushedPointXs2/Ys2.
 // Nothing without a brush subset.
 void m018DrawBrush(DrawingTarget& target, const ScatterInputs& in, float xOffset);
-// The same for the sunflower plots, from the plot measures (gPlotXMeasure, gPlotYMeasure) and the
-// owners' settings.
-void m018DrawBrush(DrawingTarget& target, float xOffset);
+

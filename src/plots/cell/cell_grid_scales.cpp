@@ -246,4 +246,4 @@ void m051DrawScales(DrawingTarget& target, const ScatterInputs& in) {
   }
 }
 
-void m051DrawScales(DrawingTarget& target) { m051DrawScales(target, scatterInputsFor(gPlotXMeasure, gPlotYMeasure)); }
+

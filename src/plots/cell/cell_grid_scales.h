@@ -13,9 +13,6 @@ class DrawingTarget;
 
 void m051DrawGrid(DrawingTarget& target, const ScatterInputs& in);
 void m051DrawScales(DrawingTarget& target, const ScatterInputs& in);
-// The scales of a plot drawn around the sunflowers, from the plot measures (gPlotXMeasure,
-// gPlotYMeasure) and the owners' settings.
-void m051DrawScales(DrawingTarget& target);
 void m051DrawLogVerLabel(DrawingTarget& target, int16_t exponent, float x, float tickY);
 void m051DrawLogHorLabel(DrawingTarget& target, int16_t exponent, float tickX, float y);
 

@@ -18,8 +18,6 @@ void startPlotDrawing(const std::string& title) {
 PlotMeasures chooseBaseFixedPlotMeasures() {
   const PlotMeasures m = measureChoices().BaseVertical != 0 ? PlotMeasures{measureChoices().FixedMeasure, measureChoices().BaseMeasure}
                                             : PlotMeasures{measureChoices().BaseMeasure, measureChoices().FixedMeasure};
-  gPlotXMeasure = m.x;
-  gPlotYMeasure = m.y;
   return m;
 }
 

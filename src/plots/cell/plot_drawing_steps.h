@@ -6,21 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "subsets/plot_data_arrays.h"
+
 class DrawingTarget;
 
 // A drawing starts: no Esc is pending, the Processing window shows `title` with both panels
 // empty, and the event loop runs once so that they paint.
 void startPlotDrawing(const std::string& title);
 
-// The two measures of a plot: across and up.
-struct PlotMeasures {
-  int16_t x = 0;
-  int16_t y = 0;
-};
-
 // The base measure on the horizontal axis and the fixed one on the vertical, or the other way
-// round when the base is vertical. They become the plot measures (gPlotXMeasure, gPlotYMeasure),
-// for which the plot data arrays are built, and are returned for the drawing's inputs.
+// round when the base is vertical: the plot measures, for the data-array build and the drawing's
+// inputs.
 PlotMeasures chooseBaseFixedPlotMeasures();
 
 // The reversal flag of `measure`'s axis (1 = reversed), or 0 for a measure the cube does not

@@ -8,19 +8,19 @@
 #include "plots/cell/scatter_cell.h"
 #include "shell/error_state.h"
 
-void m008DrawTitles(DrawingTarget& target, float xOffset) {
+void m008DrawTitles(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   PlotFrameAsCell cell(target, xOffset);
-  m051DrawTitles(target);
+  m051DrawTitles(target, in);
 }
 
-void m008DrawScales(DrawingTarget& target, float xOffset) {
+void m008DrawScales(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   PlotFrameAsCell cell(target, xOffset);
-  m051DrawScales(target);
+  m051DrawScales(target, in);
 }
 
-void m008PrintExactVerDateScale(DrawingTarget& target, float xOffset) {
+void m008PrintExactVerDateScale(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   PlotFrameAsCell cell(target, xOffset);
-  m051PrintExactVerDateScale(target);
+  m051PrintExactVerDateScale(target, in);
 }
 
 void m008DrawCentredText(DrawingTarget& target, float y, float xOffset, const std::string& text,

@@ -9,10 +9,11 @@
 #include <string>
 
 class DrawingTarget;
+struct ScatterInputs;
 
-void m008DrawTitles(DrawingTarget& target, float xOffset);
-void m008DrawScales(DrawingTarget& target, float xOffset);
-void m008PrintExactVerDateScale(DrawingTarget& target, float xOffset);
+void m008DrawTitles(DrawingTarget& target, const ScatterInputs& in, float xOffset);
+void m008DrawScales(DrawingTarget& target, const ScatterInputs& in, float xOffset);
+void m008PrintExactVerDateScale(DrawingTarget& target, const ScatterInputs& in, float xOffset);
 // `text` centred over the data area at `y`, in `colour`; the fore colour is black afterwards.
 void m008DrawCentredText(DrawingTarget& target, float y, float xOffset, const std::string& text,
                          int32_t colour);

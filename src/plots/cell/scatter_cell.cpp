@@ -208,12 +208,4 @@ void m051DrawSoloCount(DrawingTarget& t, const std::string& text) {
   m009SetForeColor(t, kBlack);
 }
 
-void m051DrawTitles(DrawingTarget& t) { m051DrawTitles(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure)); }
 
-void m051PrintExactHorDateScale(DrawingTarget& t) {
-  m051PrintExactHorDateScale(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure));
-}
-
-void m051PrintExactVerDateScale(DrawingTarget& t) {
-  m051PrintExactVerDateScale(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure));
-}

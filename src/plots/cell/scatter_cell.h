@@ -33,11 +33,6 @@ void m051DrawTitles(DrawingTarget& target, const ScatterInputs& in);
 void m051PrintExactHorDateScale(DrawingTarget& target, const ScatterInputs& in);
 void m051PrintExactVerDateScale(DrawingTarget& target, const ScatterInputs& in);
 void m051DrawSoloCount(DrawingTarget& target, const std::string& text);
-// The same steps for the plots drawn around the sunflowers, from the plot measures
-// (gPlotXMeasure, gPlotYMeasure) and the owners' settings.
-void m051DrawTitles(DrawingTarget& target);
-void m051PrintExactHorDateScale(DrawingTarget& target);
-void m051PrintExactVerDateScale(DrawingTarget& target);
 
 // The axis title of a measure: its name, "  " and its unit when units are shown, "  ((J))" when
 // it is jittered and the jitter mark is shown.

@@ -40,10 +40,10 @@ bool m019LockedInitForm101(DrawingTarget& target) {
     return false;
   }
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
-  gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
-  gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
+  gPlotXReversed = plotMeasureReversed(measures.x);
+  gPlotYReversed = plotMeasureReversed(measures.y);
   m018GetSeparationData(separationDimensionInUse());
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) {
     // The picture keeps an older plot, whose ranges the new arrays no longer describe.
     forgetMagnifiedPlot();
@@ -56,8 +56,8 @@ bool m019LockedInitForm101(DrawingTarget& target) {
   p.BaseMeasure = measureChoices().BaseMeasure;
   p.FixedMeasure = measureChoices().FixedMeasure;
   p.BaseVertical = measureChoices().BaseVertical != 0 ? 1 : 0;
-  p.XMeasure = gPlotXMeasure;
-  p.YMeasure = gPlotYMeasure;
+  p.XMeasure = measures.x;
+  p.YMeasure = measures.y;
   p.Area = {gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, gDataAreaWidth, gDataAreaHeight};
   p.Axes = {gPlotXMin, gPlotXMax, gPlotYMin, gPlotYMax, gPlotXReversed, gPlotYReversed};
   p.Pixel = gTwipsPerPixel;

@@ -277,15 +277,13 @@ void m028DrawCell(DrawingTarget& t, int16_t& cell, float& left, float& top) {
   int16_t x = 0, y = 0;
   plotArrayCellPair(cell, x, y);
   if (measureChoices().BaseVertical == 1) std::swap(x, y);
-  gPlotXMeasure = x;
-  gPlotYMeasure = y;
   gPlotXReversed = gCube.MeasureReversed.at(x);
   gPlotYReversed = gCube.MeasureReversed.at(y);
   // After Esc the remaining cells still build their data but are not drawn.
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, {x, y});
   gCurrentProcName = "m028DrawCell";
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top, gPlotArrayGeometry.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(x, y), left, top, gPlotArrayGeometry.CellWidth,
                   gPlotArrayGeometry.CellHeight);
 }
 

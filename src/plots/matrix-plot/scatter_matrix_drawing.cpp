@@ -354,20 +354,24 @@ void m011DrawDiagonalCells(DrawingTarget& t) {
 }
 
 namespace {
+// The measures of cell (column i, row j): the column's across, the row's up.
+PlotMeasures matrixCellMeasures(int16_t i, int16_t j) {
+  return {scatterMatrixSettings().MatrixMeasures(i), scatterMatrixSettings().MatrixMeasures(j)};
+}
+
 // Builds the plot data arrays of cell (column i, row j), the measures of the column on X and of
 // the row on Y, and draws the cell. Answers whether the user cancelled.
 bool drawMatrixCell(DrawingTarget& t, int16_t i, int16_t j, bool built) {
   const int16_t correlation = gMatrixCorrelationMode == 1 && i > j ? 1 : 0;
+  const PlotMeasures measures = matrixCellMeasures(i, j);
   if (!built) {
-    gPlotXMeasure = scatterMatrixSettings().MatrixMeasures(i);
-    gPlotYMeasure = scatterMatrixSettings().MatrixMeasures(j);
-    gPlotXReversed = gCube.MeasureReversed(gPlotXMeasure);
-    gPlotYReversed = gCube.MeasureReversed(gPlotYMeasure);
-    m013BuildDataArrays(0);
+    gPlotXReversed = gCube.MeasureReversed(measures.x);
+    gPlotYReversed = gCube.MeasureReversed(measures.y);
+    m013BuildDataArrays(0, measures);
   }
   if (gCancelRequested != 1) {
-    if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
-    m011DrawCell(t, j, i, correlation);
+    if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));
+    m011DrawCell(t, j, i, measures, correlation);
   }
   m001ProcessingDoEvents();
   return gCancelRequested == 1;
@@ -391,15 +395,16 @@ void m011DrawMatrixPlot(DrawingTarget& t) {
   for (int16_t j = 1; j <= n; ++j) {
     for (int16_t i = j + 1; i <= n; ++i) {
       if (drawMatrixCell(t, i, j, false)) return;
+      const PlotMeasures built = matrixCellMeasures(i, j);
       const bool jittered = gPlotJitterX != 0 || gPlotJitterY != 0 ||
-                            gCube.MeasureJitter.at(gPlotXMeasure) != 0 || gCube.MeasureJitter.at(gPlotYMeasure) != 0;
+                            gCube.MeasureJitter.at(built.x) != 0 || gCube.MeasureJitter.at(built.y) != 0;
       if (!jittered) swapPlotDataAxes();
       if (drawMatrixCell(t, j, i, !jittered)) return;
     }
   }
 }
 
-void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, int16_t correlation) {
+void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, PlotMeasures measures, int16_t correlation) {
   gCurrentProcName = "m011DrawCell";
   if (gPlotPointCount == 0) return;
   const float left = gMatrixCellLefts(column, row);
@@ -432,7 +437,7 @@ void m011DrawCell(DrawingTarget& t, int16_t row, int16_t column, int16_t correla
   gLogAxesEnabled = 0;
   DataLayerOptions options;
   options.soloShowsOthers = true;
-  m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
+  m051DrawDataLayers(t, scatterInputsFor(measures.x, measures.y), options);
   m009SetFillStyle(t, 0);
   m009SetFillColor(t, 0);
 }

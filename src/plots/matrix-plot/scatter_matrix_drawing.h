@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/runtime/vb_array.h"
+#include "subsets/plot_data_arrays.h"
 
 class DrawingTarget;
 
@@ -39,7 +40,7 @@ void m011DrawScales(DrawingTarget& target);
 void m011DrawCellMatrix(DrawingTarget& target);
 void m011DrawDiagonalCells(DrawingTarget& target);
 void m011DrawMatrixPlot(DrawingTarget& target);
-void m011DrawCell(DrawingTarget& target, int16_t row, int16_t column, int16_t correlation);
+void m011DrawCell(DrawingTarget& target, int16_t row, int16_t column, PlotMeasures measures, int16_t correlation);
 // No visible effect; kept as the step after the cells.
 void m011HighlightFixedMeasure();
 

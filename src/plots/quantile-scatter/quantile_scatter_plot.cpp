@@ -197,13 +197,11 @@ void m038DrawQSPlotFrame(DrawingTarget& t, QSWindow window) {
   m038DrawNWPanel(t, gDataAreaLeft, gDataAreaTop);
 
   const QSAxes axes = qsAxes(measureChoices().BaseVertical);
-  gPlotXMeasure = axes.XMeasure;
-  gPlotYMeasure = axes.YMeasure;
   gQSLayout.XTitleKind = axes.XTitleKind;
   gQSLayout.YTitleKind = axes.YTitleKind;
   m038DrawPanelFrame(t, L.GridLeft, lowerTop, paletteColourOr(scatterDisplaySettings().ScatterBackColour, 107),
                      paletteColourOr(scatterDisplaySettings().ScatterMarginColour, 107));
-  m038DrawScatterPanel(t);
+  m038DrawScatterPanel(t, {axes.XMeasure, axes.YMeasure});
 
   m038DrawPanelFrame(t, qsNorthEastLeft(), lowerTop, uniBack, uniMargin);
   m038DrawSEPanel(t, gDataAreaLeft, gDataAreaTop);
@@ -232,9 +230,10 @@ void m038DrawPanelFrame(DrawingTarget& t, float x0, float y0, int32_t back, int3
   panelPlotBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
 }
 
-void m038DrawScatterPanel(DrawingTarget& t) {
+void m038DrawScatterPanel(DrawingTarget& t, PlotMeasures measures) {
   // Unlike the scatter-scatter panels, the data arrays are built even after Esc.
-  m041DrawScatterPanel(t, gQSLayout.PanelTop, [] { m013BuildDataArrays(0); }, "m038DrawScatterPanel");
+  m041DrawScatterPanel(
+      t, gQSLayout.PanelTop, measures, [](PlotMeasures m) { m013BuildDataArrays(0, m); }, "m038DrawScatterPanel");
 }
 
 void m038DrawHeaderBlock(DrawingTarget& t) {

@@ -67,7 +67,7 @@ std::string m038Form188ExportRefusal(float metafileWidth, float metafileHeight);
 // The steps, in calling order.
 void m038DrawQSPlotFrame(DrawingTarget& target, QSWindow window);
 void m038DrawPanelFrame(DrawingTarget& target, float x0, float y0, int32_t back, int32_t margin);
-void m038DrawScatterPanel(DrawingTarget& target);
+void m038DrawScatterPanel(DrawingTarget& target, PlotMeasures measures);
 void m038DrawHeaderBlock(DrawingTarget& target);
 // The frame a resize leaves: cleared picture, buttons placed, the NW panel in grey. Nothing on a
 // metafile.

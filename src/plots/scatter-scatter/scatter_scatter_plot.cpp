@@ -207,8 +207,7 @@ void m041DrawSSPlotFrame(DrawingTarget& t) {
     const SSPanelRoles roles = ssPanelRoles(gCube.Header.Choices.BaseVertical, panel);
     gSSHorizontalRole = roles.Horizontal;
     gSSVerticalRole = roles.Vertical;
-    gPlotXMeasure = ssRoleMeasure(roles.Horizontal);
-    gPlotYMeasure = ssRoleMeasure(roles.Vertical);
+    const PlotMeasures measures{ssRoleMeasure(roles.Horizontal), ssRoleMeasure(roles.Vertical)};
     gSSPanelLeft = corners[panel][0];
     gSSPanelTop = corners[panel][1];
     gSSPanelInnerLeft = gSSPanelLeft + gSSPanelInset;
@@ -225,18 +224,19 @@ void m041DrawSSPlotFrame(DrawingTarget& t) {
     gDataAreaRight = gDataAreaLeft + gDataAreaWidth;
     gDataAreaBottom = gDataAreaTop + gDataAreaHeight;
     panelPlotBox(t, gDataAreaLeft, gDataAreaTop, gDataAreaRight, gDataAreaBottom, back);
-    m041DrawPanelContents(t);
+    m041DrawPanelContents(t, measures);
   }
   panelPlotFont(t, true);
   m041DrawStatusBlock(t);
   m009SetFontBold(t, false);
 }
 
-void m041DrawPanelContents(DrawingTarget& t) {
-  m041DrawScatterPanel(t, gSSPanelTop, &m041BuildDataArrays, "m041DrawPanelContents");
+void m041DrawPanelContents(DrawingTarget& t, PlotMeasures measures) {
+  m041DrawScatterPanel(t, gSSPanelTop, measures, &m041BuildDataArrays, "m041DrawPanelContents");
 }
 
-void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(), const char* procName) {
+void m041DrawScatterPanel(DrawingTarget& t, float panelTop, PlotMeasures measures,
+                          void (*buildData)(PlotMeasures), const char* procName) {
   gCurrentProcName = procName;
   const int32_t fore = paletteColourOr(scatterDisplaySettings().ScatterForeColour, 101);
   const float p = gTwipsPerPixel;
@@ -248,17 +248,17 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
     const float x = gDataAreaLeft + p + float(k) * stepX;
     m009DrawLine(t, x, gDataAreaTop, x, gDataAreaBottom, fore, false);
   }
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  buildData();
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  buildData(measures);
   gCurrentProcName = procName;
   if (gCancelRequested == 1) return;
-  const bool dateAcross = ssIsDate(gPlotXMeasure);
+  const bool dateAcross = ssIsDate(measures.x);
   if (!dateAcross && separationShowOfView().ShowSoloOption != 0) m041PrintPanelCount(t, panelTop, ssCountText(gPlotPointCount), 0);
-  if (brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(gPlotXMeasure, gPlotYMeasure));
-  m041DrawTitles(t);
-  if (dateAcross) m041PrintExactHorDateScale(t);
-  if (ssIsDate(gPlotYMeasure)) m041PrintExactVerDateScale(t);
+  if (brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));
+  m041DrawTitles(t, measures);
+  if (dateAcross) m041PrintExactHorDateScale(t, measures.x);
+  if (ssIsDate(measures.y)) m041PrintExactVerDateScale(t, measures.y);
   m009SetForeColor(t, 0);
   m041DrawScales(t);
   switch (scatterDisplaySettings().ScatterSymbolSize) {
@@ -272,19 +272,19 @@ void m041DrawScatterPanel(DrawingTarget& t, float panelTop, void (*buildData)(),
   // the point arrays.
   gLogAxesEnabled = 0;
   DataLayerOptions options;
-  m051DrawDataLayers(t, scatterInputsFor(gPlotXMeasure, gPlotYMeasure), options);
+  m051DrawDataLayers(t, scatterInputsFor(measures.x, measures.y), options);
   m009SetFillStyle(t, 0);
   if (gCancelRequested == 1 || separationShowOfView().ShowSoloOption == 1 || dateAcross) return;
   m041PrintCountOnBar(t, panelTop, ssCountText(gPlottedPointCount), kSSWhite);
 }
 
-void m041BuildDataArrays() {
+void m041BuildDataArrays(PlotMeasures measures) {
   gCurrentProcName = "m041BuildDataArrays";
   // After Esc the later panels keep their boxes and grid only.
   if (gCancelRequested == 1) return;
   // Sizes the point arrays to the record list (kept when they have that size already), finds the
   // subset's range, takes the axis ranges by scale mode or a reduced range, and jitters.
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
 }
 
 void m041PrintPanelCount(DrawingTarget& t, float y, const std::string& text, int32_t colour) {
@@ -303,24 +303,24 @@ void m041PrintCountOnBar(DrawingTarget& t, float y, const std::string& text, int
   m009SetForeColor(t, 0);
 }
 
-void m041DrawTitles(DrawingTarget& t) {
+void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   gCurrentProcName = "m041DrawTitles";
   const PanelLayout L = ssActiveLayout();
   panelPlotFont(t, false);
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
   const float p = gTwipsPerPixel;
 
-  std::string across = scatterMeasureTitle(scatterDisplaySettings(), gPlotXMeasure);
+  std::string across = scatterMeasureTitle(scatterDisplaySettings(), measures.x);
   m001FitTextToWidth(width, across, L.WhiteWidth);
   const float y = L.WhiteTop + L.WhiteHeight + p;
-  m009SetForeColor(t, ssIsDate(gPlotXMeasure) ? kSSBlue : 0);
+  m009SetForeColor(t, ssIsDate(measures.x) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft + 105 + (L.PanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
-  std::string up = scatterMeasureTitle(scatterDisplaySettings(), gPlotYMeasure);
+  std::string up = scatterMeasureTitle(scatterDisplaySettings(), measures.y);
   m001FitTextToWidth(width, up, L.WhiteHeight);
-  m009SetForeColor(t, ssIsDate(gPlotYMeasure) ? kSSBlue : 0);
+  m009SetForeColor(t, ssIsDate(measures.y) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
   m009SetForeColor(t, kSSDarkRed);
   m009DrawText(t, L.PanelLeft, L.PanelTop + L.PanelHeight - L.PanelBorder, ssRoleLabel(L.YTitleKind), 1);
@@ -369,11 +369,11 @@ void m041DrawScales(DrawingTarget& t) {
   }
 }
 
-void m041PrintExactHorDateScale(DrawingTarget& t) {
+void m041PrintExactHorDateScale(DrawingTarget& t, int16_t measure) {
   gCurrentProcName = "m041PrintExactHorDateScale";
   const PanelLayout L = ssActiveLayout();
   std::string labels[3];
-  scatterDateLabels(gPlotXMeasure, gPlotXMin, gPlotXMax, labels);
+  scatterDateLabels(measure, gPlotXMin, gPlotXMax, labels);
   m009SetForeColor(t, kSSBlue);
   const float w1 = m009GetTextWidth(t, labels[1]);
   const float w2 = m009GetTextWidth(t, labels[2]);
@@ -383,11 +383,11 @@ void m041PrintExactHorDateScale(DrawingTarget& t) {
   m009SetForeColor(t, 0);
 }
 
-void m041PrintExactVerDateScale(DrawingTarget& t) {
+void m041PrintExactVerDateScale(DrawingTarget& t, int16_t measure) {
   gCurrentProcName = "m041PrintExactVerDateScale";
   const PanelLayout L = ssActiveLayout();
   std::string labels[3];
-  scatterDateLabels(gPlotYMeasure, gPlotYMin, gPlotYMax, labels);
+  scatterDateLabels(measure, gPlotYMin, gPlotYMax, labels);
   m009SetForeColor(t, kSSBlue);
   const float x = L.WhiteLeft + L.WhiteWidth;
   m009DrawText(t, x, L.WhiteTop + L.WhiteHeight, labels[0], 1);

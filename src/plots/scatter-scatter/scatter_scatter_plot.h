@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "subsets/plot_data_arrays.h"
+
 class DrawingTarget;
 
 // Layout values (twips), recomputed at every drawing from the picture size.
@@ -88,17 +90,18 @@ bool m041LockedInitForm193(DrawingTarget& target);
 
 // The steps, in calling order.
 void m041DrawSSPlotFrame(DrawingTarget& target);
-void m041DrawPanelContents(DrawingTarget& target);
-// One panel of a measure against another, in the data area set by its frame: the grid, the data
-// arrays from `buildData`, the counts on the panel's bar at `panelTop`, titles, scales and the
-// data layers. The quantile-scatter plot draws its scatter panel with it too. `procName` names
-// the caller in an error.
-void m041DrawScatterPanel(DrawingTarget& target, float panelTop, void (*buildData)(), const char* procName);
-void m041BuildDataArrays();
-void m041DrawTitles(DrawingTarget& target);
+void m041DrawPanelContents(DrawingTarget& target, PlotMeasures measures);
+// One panel of a measure against another (`measures`, across and up), in the data area set by its
+// frame: the grid, the data arrays from `buildData`, the counts on the panel's bar at `panelTop`,
+// titles, scales and the data layers. The quantile-scatter plot draws its scatter panel with it
+// too. `procName` names the caller in an error.
+void m041DrawScatterPanel(DrawingTarget& target, float panelTop, PlotMeasures measures,
+                          void (*buildData)(PlotMeasures), const char* procName);
+void m041BuildDataArrays(PlotMeasures measures);
+void m041DrawTitles(DrawingTarget& target, PlotMeasures measures);
 void m041DrawScales(DrawingTarget& target);
-void m041PrintExactHorDateScale(DrawingTarget& target);
-void m041PrintExactVerDateScale(DrawingTarget& target);
+void m041PrintExactHorDateScale(DrawingTarget& target, int16_t measure);
+void m041PrintExactVerDateScale(DrawingTarget& target, int16_t measure);
 void m041PrintPanelCount(DrawingTarget& target, float y, const std::string& text, int32_t colour);
 void m041PrintCountOnBar(DrawingTarget& target, float y, const std::string& text, int32_t colour);
 void m041DrawStatusBlock(DrawingTarget& target);

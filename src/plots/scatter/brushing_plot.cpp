@@ -35,10 +35,10 @@ void drawBaseFixedPlot(DrawingTarget& target) {
     }
   }
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
-  gPlotXReversed = plotMeasureReversed(gPlotXMeasure);
-  gPlotYReversed = plotMeasureReversed(gPlotYMeasure);
+  gPlotXReversed = plotMeasureReversed(measures.x);
+  gPlotYReversed = plotMeasureReversed(measures.y);
   m018GetSeparationData(separationDimensionInUse());
-  m013BuildDataArrays(0);
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) return;
   target.Cls();
   m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));

@@ -77,9 +77,9 @@ void drawOnePlot(DrawingTarget& t, bool right) {
   PlotHitList& hits = right ? gRightPlotHits : gLeftPlotHits;
   hits.Count = 0;
   const PlotMeasures measures = m010SetDoublePlotMeasures(right);
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  m013BuildDataArrays(0);
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  m013BuildDataArrays(0, measures);
   // A cancelled build leaves this half empty; the request stays, so a right plot after a
   // cancelled left one stops in its build as well.
   if (gCancelRequested == 1) return;
@@ -176,9 +176,7 @@ PlotMeasures m010SetDoublePlotMeasures(bool right) {
     first = pair.first;
     second = pair.second;
   }
-  gPlotXMeasure = measureChoices().BaseVertical == 0 ? first : second;
-  gPlotYMeasure = measureChoices().BaseVertical == 0 ? second : first;
-  return {gPlotXMeasure, gPlotYMeasure};
+  return measureChoices().BaseVertical == 0 ? PlotMeasures{first, second} : PlotMeasures{second, first};
 }
 
 void m010DrawForm025Header(DrawingTarget& t) {

@@ -47,8 +47,8 @@ struct DoublePlotFrame {
 DoublePlotFrame m010DoublePlotFrameOf(bool rightPlot, const DoublePlotHalves& halves, float plotHeight,
                                       float headerHeight, float headerGap, float legendRoom);
 
-// The two measures of one plot for the free mode and BaseVertical; they become gPlotXMeasure and
-// gPlotYMeasure, for which the plot data arrays are built.
+// The two measures of one plot for the free mode and BaseVertical, for which its plot data arrays
+// are built and its cell is drawn.
 PlotMeasures m010SetDoublePlotMeasures(bool rightPlot);
 
 // Operation 8: the whole double plot on W25's picture or on an export's metafile. A screen

@@ -164,11 +164,11 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
   // The measure choice (W21, W22, and the base's orientation) names the two measures: the plot
   // data arrays are built for them, and the cell draws them from its inputs.
   const PlotMeasures measures = chooseBaseFixedPlotMeasures();
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
   // The points take their separation slots from the working copy: load it before the arrays.
   m018GetSeparationData(separationDimensionInUse());
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  m013BuildDataArrays(0);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) {
     if (!metafile) gSingleScatterDrawnSubset = 0;
     return false;

@@ -16,6 +16,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/brush_layer.h"
 #include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/scatter_inputs.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_frame_as_cell.h"
 #include "plots/cell/plot_header.h"
@@ -112,13 +113,13 @@ void drawDoubleSunflowerPanel(DrawingTarget& t, float offset, const SunflowerBlo
 
 // The scatter cell's titles and scales over one plot's panel, on linear axes (the bins map
 // linearly); the data-area globals are the left plot's again afterwards.
-void drawDoubleSunflowerTitlesAndScales(DrawingTarget& t, float offset) {
+void drawDoubleSunflowerTitlesAndScales(DrawingTarget& t, float offset, const ScatterInputs& in) {
   PlotFrameAsCell cell(t, offset);
-  m051DrawTitles(t);
-  if (gCube.MeasureDataTypes.at(gPlotXMeasure) == 1) m051PrintExactHorDateScale(t);
-  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m051PrintExactVerDateScale(t);
+  m051DrawTitles(t, in);
+  if (gCube.MeasureDataTypes.at(in.xMeasure) == 1) m051PrintExactHorDateScale(t, in);
+  if (gCube.MeasureDataTypes.at(in.yMeasure) == 1) m051PrintExactVerDateScale(t, in);
   m009SetForeColor(t, 0);
-  m051DrawScales(t);
+  m051DrawScales(t, in);
 }
 
 // The petal legend of one plot, centred under its own panel.
@@ -145,13 +146,14 @@ bool doubleSunflowerBrushed(const SunflowerBlock& settings) {
 
 void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlock& settings) {
   const float offset = rightPlot ? gRightPlotOffset : 0.0f;
-  m020SetDoubleSunflowerMeasures(rightPlot);
+  const PlotMeasures measures = m020SetDoubleSunflowerMeasures(rightPlot);
+  const ScatterInputs in = scatterInputsFor(measures.x, measures.y);
   if (!rightPlot && gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  m013BuildDataArrays(0);
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) return;
-  if (gCube.MeasureDataTypes.at(gPlotXMeasure) != 1) {
+  if (gCube.MeasureDataTypes.at(measures.x) != 1) {
     const std::string count = vbFormat(gPlotPointCount, "#,###,###,##0") + " data points";
     setPlotFont(t, 8);
     m009SetForeColor(t, 0);
@@ -160,10 +162,10 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlo
   }
   const bool brushed = doubleSunflowerBrushed(settings);
   if (brushed) {
-    m012BuildBrushFlagArray(rightPlot ? 1 : 0, brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure));
+    m012BuildBrushFlagArray(rightPlot ? 1 : 0, brushFlagInputsWithoutSolo(measures.x, measures.y));
     if (!rightPlot) gLeftSunflowerCopies.BrushFlags = gBrushFlags;
   }
-  drawDoubleSunflowerTitlesAndScales(t, offset);
+  drawDoubleSunflowerTitlesAndScales(t, offset, in);
   // The lattice fills the data area exactly, also where it is not a whole number of nominal
   // hexagons (the 15 twips the picture's odd half adds, or a metafile's own size).
   gHexagonWidth = gDataAreaWidth / float(std::max<int16_t>(gBinColumns - 1, 1));
@@ -189,7 +191,7 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlo
     for (int32_t i = 0; i < gSinglePointCount; ++i)
       c.SinglePointRecords[size_t(i)] = gPlotRecordNumbers(gSinglePointIndexes[size_t(i)]);
   }
-  if (brushed) m018DrawBrush(t, offset);
+  if (brushed) m018DrawBrush(t, in, offset);
 }
 
 // No plot on the picture any more: nothing of an old drawing may answer a click.
@@ -236,22 +238,19 @@ bool drawDoubleSunflower(DrawingTarget& t, bool metafile) {
 }
 }  // namespace
 
-void m020SetDoubleSunflowerMeasures(bool rightPlot) {
+PlotMeasures m020SetDoubleSunflowerMeasures(bool rightPlot) {
   int16_t first = 0, second = 0;
   if (freeMode() == 0) {
     first = measureChoices().BaseMeasure;
     second = rightPlot ? measureChoices().RunningMeasure : measureChoices().FixedMeasure;
-  } else if (freeMode() == 1) {
+  } else {
     const MeasurePair pair = freePair(DoublePlot::Sunflower, rightPlot ? 2 : 1);
     first = pair.first;
     second = pair.second;
-  } else {
-    return;
   }
   first = doubleSunflowerMeasure(first);
   second = doubleSunflowerMeasure(second);
-  gPlotXMeasure = measureChoices().BaseVertical == 1 ? second : first;
-  gPlotYMeasure = measureChoices().BaseVertical == 1 ? first : second;
+  return measureChoices().BaseVertical == 1 ? PlotMeasures{second, first} : PlotMeasures{first, second};
 }
 
 void m020DrawForm089PlotFrame(DrawingTarget& t, const SunflowerBlock& settings) {

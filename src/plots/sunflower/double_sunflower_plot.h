@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/vb_array.h"
+#include "subsets/plot_data_arrays.h"
 
 class DrawingTarget;
 struct SunflowerBlock;
@@ -42,7 +43,7 @@ extern LeftSunflowerCopies gLeftSunflowerCopies;
 
 // The measure pair of one plot for the free mode and BaseVertical (1 = first measure vertical);
 // a stored measure outside 1..measureCount() is read as measure 1.
-void m020SetDoubleSunflowerMeasures(bool rightPlot);
+PlotMeasures m020SetDoubleSunflowerMeasures(bool rightPlot);
 
 void m020DrawForm089PlotFrame(DrawingTarget& target, const SunflowerBlock& settings);
 // Snaps R and C for the frame's data area (plus 30 twips) and grows them until the window reaches

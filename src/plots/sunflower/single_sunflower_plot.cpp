@@ -17,6 +17,7 @@
 #include "platform/runtime/format.h"
 #include "plots/cell/brush_layer.h"
 #include "plots/cell/cell_grid_scales.h"
+#include "plots/cell/scatter_inputs.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
 #include "plots/cell/scatter_cell.h"
@@ -51,7 +52,7 @@ int32_t colourOf(int16_t code) { return m018GetPaletteColour(code); }
 
 // The scatter cell's titles and scales over the sunflower frame, on linear axes: the bins map
 // linearly, and the points and labels must follow the same mapping.
-void drawTitlesAndScales(DrawingTarget& t) {
+void drawTitlesAndScales(DrawingTarget& t, const ScatterInputs& in) {
   setCellFrame(gPlotFrameLeft, gPlotFrameTop, gPlotFrameWidth, gPlotFrameHeight);
   const float left = gDataAreaLeft, top = gDataAreaTop, right = gDataAreaRight, bottom = gDataAreaBottom;
   m051ComputeCellSizes(t);
@@ -65,11 +66,11 @@ void drawTitlesAndScales(DrawingTarget& t) {
     gLinearXTickXs(k) = left + float(k - 1) * (right - left) / 4;
     gLinearYTickYs(k) = top + float(k - 1) * (bottom - top) / 4;
   }
-  m051DrawTitles(t);
-  if (gCube.MeasureDataTypes.at(gPlotXMeasure) == 1) m051PrintExactHorDateScale(t);
-  if (gCube.MeasureDataTypes.at(gPlotYMeasure) == 1) m051PrintExactVerDateScale(t);
+  m051DrawTitles(t, in);
+  if (gCube.MeasureDataTypes.at(in.xMeasure) == 1) m051PrintExactHorDateScale(t, in);
+  if (gCube.MeasureDataTypes.at(in.yMeasure) == 1) m051PrintExactVerDateScale(t, in);
   m009SetForeColor(t, 0);
-  m051DrawScales(t);
+  m051DrawScales(t, in);
 }
 
 void layDataArea(bool inside) {
@@ -191,15 +192,16 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
       return false;
     }
   }
-  chooseBaseFixedPlotMeasures();
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-  m013BuildDataArrays(0);
+  const PlotMeasures measures = chooseBaseFixedPlotMeasures();
+  const ScatterInputs in = scatterInputsFor(measures.x, measures.y);
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  m013BuildDataArrays(0, measures);
   if (gCancelRequested == 1) {
     if (!metafile) gSingleSunflowerDrawn = 0;
     return false;
   }
-  if (gCube.MeasureDataTypes.at(gPlotXMeasure) != 1) {
+  if (gCube.MeasureDataTypes.at(measures.x) != 1) {
     const std::string count = vbFormat(gPlotPointCount, "#,###,###,##0") + " data points";
     setPlotFont(t, 8);
     m009SetForeColor(t, 0);
@@ -207,8 +209,8 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
                  count, 0);
   }
   const bool brushed = brushSubset() != 0 && settings.SunflowerShowBrushed != 0;
-  if (brushed) m012BuildBrushFlagArray(0, brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure));
-  drawTitlesAndScales(t);
+  if (brushed) m012BuildBrushFlagArray(0, brushFlagInputsWithoutSolo(measures.x, measures.y));
+  drawTitlesAndScales(t, in);
   m001SetProcessingPanel(1, " Accumulate Bin Counts");
   m001SetProcessingPanel(2, "");
   m001ProcessingDoEvents();
@@ -220,7 +222,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
   m016DrawSunFlowerPlot(t, 0, settings);
   m016BuildSunFlowerLegend(t, settings);
   m016DrawSunFlowerLegend(t, gSunflowerLegendTop, settings);
-  if (brushed) m018DrawBrush(t, 0);
+  if (brushed) m018DrawBrush(t, in, 0);
   if (!metafile) {
     gSingleSunflowerDrawn = 1;
     gSunflowerDrawnRecordCount = gActiveRecordCount;

@@ -14,6 +14,7 @@
 #include "plots/cell/brush_layer.h"
 #include "plots/cell/plot_drawing_steps.h"
 #include "plots/cell/plot_header.h"
+#include "plots/cell/scatter_inputs.h"
 #include "plots/scatter/scatter_plot_frame.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
@@ -306,17 +307,16 @@ void m020DrawMatrixPlot(DrawingTarget& t, const SunflowerBlock& settings) {
   for (int16_t r = 1; r <= n; ++r) {
     for (int16_t c = 1; c <= n; ++c) {
       if (c == r) continue;
-      gPlotXMeasure = matrixMeasure(c);
-      gPlotYMeasure = matrixMeasure(r);
+      const PlotMeasures measures{matrixMeasure(c), matrixMeasure(r)};
       // The plot arrays are built against the cell's data area.
       gDataAreaWidth = gSunflowerCellPlotWidth;
       gDataAreaHeight = gSunflowerCellPlotHeight;
-      m013BuildDataArrays(0);
+      m013BuildDataArrays(0, measures);
       if (gCancelRequested == 1) return;
-      gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-      gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
-      if (brushed) m012BuildBrushFlagArray(0, brushFlagInputsWithoutSolo(gPlotXMeasure, gPlotYMeasure));
-      m020DrawCell(t, r, c, settings);
+      gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+      gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+      if (brushed) m012BuildBrushFlagArray(0, brushFlagInputsWithoutSolo(measures.x, measures.y));
+      m020DrawCell(t, r, c, measures, settings);
       if (gCancelRequested == 1) return;
       m001ProcessingDoEvents();
       if (gCancelRequested == 1) return;
@@ -324,7 +324,8 @@ void m020DrawMatrixPlot(DrawingTarget& t, const SunflowerBlock& settings) {
   }
 }
 
-void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column, const SunflowerBlock& settings) {
+void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column, PlotMeasures measures,
+                  const SunflowerBlock& settings) {
   gCurrentProcName = "m020DrawCell";
   if (gSunflowerMatrixToMetafile != 1) {
     gHexagonWidth = gSunflowerCellPlotWidth / float(std::max<int16_t>(gBinColumns - 1, 1));
@@ -346,7 +347,7 @@ void m020DrawCell(DrawingTarget& t, int16_t row, int16_t column, const Sunflower
   gHexagonHeight = fittedH;
   gSunflowerMatrixMaxDegree = std::max(gSunflowerMatrixMaxDegree, gSunflowerMaxDegree);
   m001ProcessingDoEvents();
-  if (brushSubset() != 0 && settings.SunflowerShowBrushed != 0) m018DrawBrush(t, 0);
+  if (brushSubset() != 0 && settings.SunflowerShowBrushed != 0) m018DrawBrush(t, scatterInputsFor(measures.x, measures.y), 0);
 }
 
 namespace {

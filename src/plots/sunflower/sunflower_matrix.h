@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/runtime/vb_array.h"
+#include "subsets/plot_data_arrays.h"
 #include "plots/sunflower/sunflower_settings.h"  // the matrix measures, sunflowerMatrixMeasures()
 
 class DrawingTarget;
@@ -60,7 +61,8 @@ void m020DrawScales(DrawingTarget& target);
 void m020DrawCellMatrix(DrawingTarget& target, const SunflowerBlock& settings);
 void m020DrawDiagonalCells(DrawingTarget& target, int32_t colour);
 void m020DrawMatrixPlot(DrawingTarget& target, const SunflowerBlock& settings);
-void m020DrawCell(DrawingTarget& target, int16_t row, int16_t column, const SunflowerBlock& settings);
+void m020DrawCell(DrawingTarget& target, int16_t row, int16_t column, PlotMeasures measures,
+                  const SunflowerBlock& settings);
 // Processing operation 19 and the metafile exports of W82. Returns true when the matrix was drawn.
 bool m020LockedInitForm082(DrawingTarget& target);
 

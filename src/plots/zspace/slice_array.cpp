@@ -194,16 +194,15 @@ void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   m009DrawText(t, left + 30, top, gSliceTexts.inRange(slice) ? gSliceTexts(slice) : std::string(), 0);
   m009SetForeColor(t, 0);
 
-  gPlotXMeasure = gSliceArrayXMeasure;
-  gPlotYMeasure = gSliceArrayYMeasure;
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  const PlotMeasures measures{gSliceArrayXMeasure, gSliceArrayYMeasure};
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
   useCurrentZSlice(slice);
   // A cancelled drawing still gives every cell its title bar, but no more plots.
   if (gCancelRequested == 1) return;
-  m013BuildDataArrays(1);
+  m013BuildDataArrays(1, measures);
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, arrayCellInputsFor(gPlotXMeasure, gPlotYMeasure), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), left, top + g.TitleBandHeight, g.CellWidth,
                   g.CellHeight - g.TitleBandHeight);
 }
 

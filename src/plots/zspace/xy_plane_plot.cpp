@@ -67,13 +67,12 @@ bool drawXYPlane(DrawingTarget& target) {
       return false;
     }
   }
-  gPlotXMeasure = zSpaceSettings().ZSpaceXMeasure;
-  gPlotYMeasure = zSpaceSettings().ZSpaceYMeasure;
-  gPlotXReversed = gCube.MeasureReversed.at(gPlotXMeasure);
-  gPlotYReversed = gCube.MeasureReversed.at(gPlotYMeasure);
+  const PlotMeasures measures{zSpaceSettings().ZSpaceXMeasure, zSpaceSettings().ZSpaceYMeasure};
+  gPlotXReversed = gCube.MeasureReversed.at(measures.x);
+  gPlotYReversed = gCube.MeasureReversed.at(measures.y);
   if (!headerOnly) {
     m018GetSeparationData(separationDimensionInUse());
-    m013BuildDataArrays(1);
+    m013BuildDataArrays(1, measures);
     gCurrentProcName = "m024LockedInitForm114";
     if (gCancelRequested == 1) {
       if (!metafile) gXYPlaneDrawnSubset = 0;
@@ -81,7 +80,7 @@ bool drawXYPlane(DrawingTarget& target) {
     }
   }
   if (metafile) gHeaderOnlyRedraw = 0;
-  m008DrawPlotFrame(target, scatterPlotInputs(gPlotXMeasure, gPlotYMeasure));
+  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
   if (!metafile && !headerOnly) {
     gXYPlaneDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gXYPlaneDrawnCount = gActiveRecordCount;
