@@ -129,7 +129,7 @@ void BM_SeparationColourClick(benchmark::State& state) {
   int16_t code = 101;
   for (auto _ : state) {
     code = code == 101 ? 403 : 101;
-    gSeparationColourCodes(1) = code;
+    useSeparationColourCode(1, code);
     m018PutSeparationData(separationDimensionInUse());
   }
   state.counters["file_bytes"] = double(openCubeFile().size());

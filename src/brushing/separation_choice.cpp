@@ -40,19 +40,19 @@ void colourGridCellOf(int16_t code, float& left, float& top) {
 ValueButtonsFill separationButtonsFill(const CubeRecord& cube, int16_t dimension) {
   ValueButtonsFill fill;
   const int32_t values = separationValueCountOf(cube, dimension);
-  int16_t count = gSeparatedValueCount > 8 ? int16_t(8) : gSeparatedValueCount;
+  int16_t count = separationInUse().ValueCount > 8 ? int16_t(8) : separationInUse().ValueCount;
   if (count < 0) count = 0;
   fill.count = count;
   for (int i = 0; i < 9; ++i) {
     ValueButtonLook& b = fill.buttons[i];
     b.preset = 2;
     b.caption = std::to_string(i + 1);
-    b.colourCode = gSeparationColourCodes(i + 1);
+    b.colourCode = separationInUse().ColourCodes(i + 1);
     b.enabled = true;
   }
   if (count == 0) return fill;
   for (int k = 1; k <= count; ++k) {
-    const int32_t v = gSeparationValues(k);
+    const int32_t v = separationInUse().ValueNumbers(k);
     if (!separationValueListed(cube, dimension, v)) continue;
     ValueButtonLook& b = fill.buttons[k - 1];
     b.preset = 3;
@@ -73,7 +73,7 @@ ValueButtonsFill separationButtonsFill(const CubeRecord& cube, int16_t dimension
 }
 
 void m018StartValueOrder() {
-  int16_t count = gSeparatedValueCount > 8 ? int16_t(8) : gSeparatedValueCount;
+  int16_t count = separationInUse().ValueCount > 8 ? int16_t(8) : separationInUse().ValueCount;
   if (count < 0) count = 0;
   gOrderValueCount = count;
   gOrderPickedCount = 0;
@@ -81,8 +81,8 @@ void m018StartValueOrder() {
   gOrderOldValueNumbers.fill(0);
   gOrderOldColourCodes.fill(0);
   for (int16_t k = 1; k <= count; ++k) {
-    gOrderOldValueNumbers(k) = gSeparationValues(k);
-    gOrderOldColourCodes(k) = gSeparationColourCodes(k);
+    gOrderOldValueNumbers(k) = separationInUse().ValueNumbers(k);
+    gOrderOldColourCodes(k) = separationInUse().ColourCodes(k);
   }
   gOrderNewValueNumbers = gOrderOldValueNumbers;
   gOrderNewColourCodes = gOrderOldColourCodes;
@@ -114,9 +114,9 @@ bool m018PickOrderRow(int16_t row) {
 }
 
 void m018ApplyValueOrder() {
-  for (int16_t i = 1; i <= gOrderValueCount && i <= gSeparatedValueCount; ++i) {
-    gSeparationValues(i) = gOrderNewValueNumbers(i);
-    gSeparationColourCodes(i) = gOrderNewColourCodes(i);
+  for (int16_t i = 1; i <= gOrderValueCount && i <= separationInUse().ValueCount; ++i) {
+    useSeparationValue(i, gOrderNewValueNumbers(i));
+    useSeparationColourCode(i, gOrderNewColourCodes(i));
   }
 }
 
@@ -138,24 +138,24 @@ void m018ChooseValueRows(std::vector<bool>& selected) {
 
 void m018TakeChosenValues(int32_t (*valueOfRow)(int32_t row, int16_t activeSubset),
                           int16_t activeSubset, const CubeRecord& cube, int16_t dimension) {
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   gSelectedValueButton = 1;
   const int32_t rows = gSelectedValueFlags.inRange(1) ? gSelectedValueFlags.UBound() : 0;
-  for (int32_t row = 1; row <= rows && gSeparatedValueCount < 8; ++row) {
+  for (int32_t row = 1; row <= rows && separationInUse().ValueCount < 8; ++row) {
     if (gSelectedValueFlags(row) != 1) continue;
     const int32_t v = valueOfRow(row, activeSubset);
     if (!separationValueListed(cube, dimension, v)) continue;
-    ++gSeparatedValueCount;
-    gSeparationValues(gSeparatedValueCount) = v;
+    useSeparatedValueCount(int16_t(separationInUse().ValueCount + 1));
+    useSeparationValue(separationInUse().ValueCount, v);
   }
-  gSelectedSeparationSlot = 1;
+  useSelectedSeparationSlot(1);
 }
 
 int16_t m018FitValueButtonToCount() {
   if (gSelectedValueButton == 0) gSelectedValueButton = 1;
-  if (gSelectedValueButton > gSeparatedValueCount) {
+  if (gSelectedValueButton > separationInUse().ValueCount) {
     const int16_t old = gSelectedValueButton;
-    gSelectedValueButton = gSeparatedValueCount;
+    gSelectedValueButton = separationInUse().ValueCount;
     return old;
   }
   return 0;

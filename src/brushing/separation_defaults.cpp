@@ -12,29 +12,36 @@
 HeaderArray<int16_t, 6> gDataAreaColourCodes{{101, 101, 107, 107, 101, 101}};
 HeaderArray<int16_t, 9> gSeparationPaletteCodes{{101, 403, 905, 601, 704, 201, 505, 608, 104}};
 
-int16_t gSeparatedValueCount = 0;
-int16_t gSelectedSeparationSlot = 0;
-HeaderArray<int32_t, 9> gSeparationValues;
-HeaderArray<int16_t, 9> gSeparationColourCodes;
+namespace {
+SeparationRecord separationWorking;  // see separationInUse()
+}  // namespace
+
+const SeparationRecord& separationInUse() { return separationWorking; }
+void useSeparatedValueCount(int16_t count) { separationWorking.ValueCount = count; }
+void useSelectedSeparationSlot(int16_t slot) { separationWorking.SelectedSlot = slot; }
+void useSeparationValue(int32_t slot, int32_t valueNumber) { separationWorking.ValueNumbers(slot) = valueNumber; }
+void useSeparationValues(const HeaderArray<int32_t, 9>& valueNumbers) { separationWorking.ValueNumbers = valueNumbers; }
+void useSeparationColourCode(int32_t slot, int16_t code) { separationWorking.ColourCodes(slot) = code; }
+void useSeparation(const SeparationRecord& record) { separationWorking = record; }
 
 void m018GetSeparationData(int16_t dimension) {
   gCurrentProcName = "m018GetSeparationData";
+  SeparationRecord& w = separationWorking;
   if (dimensionCount() <= 0) {
-    gSeparatedValueCount = 0;
+    w.ValueCount = 0;
     return;
   }
   const SeparationRecord& s = gCube.Separations.at(dimension);
   // At most 8 values are separated: slot 9 is the colour of Others.
-  gSeparatedValueCount = s.ValueCount < 0 ? int16_t(0) : (s.ValueCount > 8 ? int16_t(8) : s.ValueCount);
-  gSelectedSeparationSlot = s.SelectedSlot;
+  w.ValueCount = s.ValueCount < 0 ? int16_t(0) : (s.ValueCount > 8 ? int16_t(8) : s.ValueCount);
+  w.SelectedSlot = s.SelectedSlot;
   // While Others are hidden, a selection of Others (or of nothing) becomes the first value.
-  if (showOthersOption() != 0 && (gSelectedSeparationSlot > gSeparatedValueCount || gSelectedSeparationSlot == 0))
-    gSelectedSeparationSlot = 1;
-  if (gSelectedSeparationSlot < 1 || gSelectedSeparationSlot > gSeparatedValueCount + 1) gSelectedSeparationSlot = 1;
-  gSeparationValues = s.ValueNumbers;
+  if (showOthersOption() != 0 && (w.SelectedSlot > w.ValueCount || w.SelectedSlot == 0)) w.SelectedSlot = 1;
+  if (w.SelectedSlot < 1 || w.SelectedSlot > w.ValueCount + 1) w.SelectedSlot = 1;
+  w.ValueNumbers = s.ValueNumbers;
   for (int32_t i = 1; i <= 9; ++i) {
     const int16_t code = s.ColourCodes(i);
-    gSeparationColourCodes(i) = colourCodeNamesCell(code) ? code : defaultSeparationColourCode(i);
+    w.ColourCodes(i) = colourCodeNamesCell(code) ? code : defaultSeparationColourCode(i);
   }
 }
 
@@ -46,11 +53,7 @@ int16_t defaultSeparationColourCode(int32_t slot) {
 void m018PutSeparationData(int16_t dimension) {
   gCurrentProcName = "m018PutSeparationData";
   if (dimensionCount() <= 0) return;
-  SeparationRecord& s = gCube.Separations.at(dimension);
-  s.ValueCount = gSeparatedValueCount;
-  s.SelectedSlot = gSelectedSeparationSlot;
-  s.ValueNumbers = gSeparationValues;
-  s.ColourCodes = gSeparationColourCodes;
+  gCube.Separations.at(dimension) = separationWorking;
   // A colour click on a cube of millions of records must not write all of them again.
   saveSeparations();
 }
@@ -58,7 +61,8 @@ void m018PutSeparationData(int16_t dimension) {
 void m018ApplySeparationPalette() {
   gCurrentProcName = "m018ApplySeparationPalette";
   for (int32_t i = 1; i <= 9; ++i)
-    if (gSeparationPalettes.CurrentCodes.inRange(i)) gSeparationColourCodes(i) = gSeparationPalettes.CurrentCodes(i);
+    if (gSeparationPalettes.CurrentCodes.inRange(i))
+      separationWorking.ColourCodes(i) = gSeparationPalettes.CurrentCodes(i);
   m018PutSeparationData(separationDimensionInUse());
 }
 
@@ -81,14 +85,14 @@ void separationNewCubeDefaults(CubeRecord& cube) {
   if (dimensionCount() > 0)
     m018GetSeparationData(separationDimensionInUse());
   else
-    gSeparatedValueCount = 0;
+    useSeparatedValueCount(0);
 }
 
 void separationDimensionSettings(const CubeRecord&) {
   if (dimensionCount() > 0)
     m018GetSeparationData(separationDimensionInUse());
   else
-    gSeparatedValueCount = 0;
+    useSeparatedValueCount(0);
 }
 
 }  // namespace

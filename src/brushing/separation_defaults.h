@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cube/cube_record.h"
 #include "cube/header_array.h"
 
 // Colour codes of the current data-area palette: Data, Border, Back, Margin, Fore, Edge.
@@ -11,11 +12,19 @@ extern HeaderArray<int16_t, 6> gDataAreaColourCodes;
 // Colour codes of the current separation palette: values 1..8 and Others.
 extern HeaderArray<int16_t, 9> gSeparationPaletteCodes;
 
-// Working copy of CubeRecord.Separations(separationDimensionInUse()).
-extern int16_t gSeparatedValueCount;            // 0 = not separated
-extern int16_t gSelectedSeparationSlot;         // 1..count, count + 1 = Others
-extern HeaderArray<int32_t, 9> gSeparationValues;      // value numbers
-extern HeaderArray<int16_t, 9> gSeparationColourCodes; // colour codes
+// The separation record of the separation dimension in use (CubeRecord.Separations), as the plots
+// draw with it and the windows edit it: loaded by m018GetSeparationData in a form the plots can
+// use, changed through the setters below, stored by m018PutSeparationData. ValueCount 0 = not
+// separated, at most 8; SelectedSlot 1..count, count + 1 = Others; ValueNumbers and ColourCodes by
+// slot, slot 9 the colour of Others.
+const SeparationRecord& separationInUse();
+void useSeparatedValueCount(int16_t count);
+void useSelectedSeparationSlot(int16_t slot);
+void useSeparationValue(int32_t slot, int32_t valueNumber);
+void useSeparationValues(const HeaderArray<int32_t, 9>& valueNumbers);
+void useSeparationColourCode(int32_t slot, int16_t code);
+// A whole record in use, as a test or the benchmark sets it.
+void useSeparation(const SeparationRecord& record);
 
 // Loads a dimension's separation settings into the working copy (count 0 without dimensions).
 // Settings come from a file: a value count above 8 is cut to 8, a selected slot that names no

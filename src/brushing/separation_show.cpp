@@ -24,7 +24,7 @@ void setShowOthersOption(int16_t option) {
 }
 
 bool separationShowForced(bool cellsShowOneValue) {
-  return cellsShowOneValue || dimensionCount() == 0 || gSeparatedValueCount == 0;
+  return cellsShowOneValue || dimensionCount() == 0 || separationInUse().ValueCount == 0;
 }
 
 SeparationShowBlock separationShowInForce(bool cellsShowOneValue) {

@@ -76,7 +76,7 @@ struct PointFilter {
     xHigh = gCube.MeasureReducedMaximums(mx);
     yLow = gCube.MeasureReducedMinimums(my);
     yHigh = gCube.MeasureReducedMaximums(my);
-    if (dimensionCount() != 0 && gSeparatedValueCount != 0) {
+    if (dimensionCount() != 0 && separationInUse().ValueCount != 0) {
       separationValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
       const int32_t labels = gCube.ValueLabels.UBound(1);
       slotOf.assign(size_t(labels) + 1, 0);
@@ -175,8 +175,8 @@ void noteRecordSeparationSlotsWritten() { gSlotsMayBeSet = true; }
 
 void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot) {
   slot = 0;
-  for (int16_t s = 1; s <= gSeparatedValueCount && s <= 9; ++s) {
-    if (gSeparationValues(s) == valueNumber) {
+  for (int16_t s = 1; s <= separationInUse().ValueCount && s <= 9; ++s) {
+    if (separationInUse().ValueNumbers(s) == valueNumber) {
       slot = s;
       return;
     }
@@ -210,12 +210,12 @@ void m013BuildXXXDataArrays(PlotMeasures measures) {
     cellValue = gSeparationArrayCellValue;
   }
   const SeparationShowBlock shown = separationShowOfView();
-  const bool hideOthers = gSeparatedValueCount > 0 && !separationArray && shown.ShowOthersOption == 1;
+  const bool hideOthers = separationInUse().ValueCount > 0 && !separationArray && shown.ShowOthersOption == 1;
   // Solo is forced off while nothing is separated.
   const bool soloOff = shown.ShowSoloOption == 1;
   const bool plotScale = scaleModeInUse() == 2;
   const bool othersNeverCount =
-      dimensionCount() != 0 && gSeparatedValueCount != 0 && shown.ShowOthersOption != 0;
+      dimensionCount() != 0 && separationInUse().ValueCount != 0 && shown.ShowOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t* records = gActiveRecordNumbers.data();
@@ -240,7 +240,7 @@ void m013BuildXXXDataArrays(PlotMeasures measures) {
       if (!(hideOthers && slot == 0)) {
         points.add(r, x, y);
         if (plotScale) {
-          const bool solo = soloOff || slot == gSelectedSeparationSlot;
+          const bool solo = soloOff || slot == separationInUse().SelectedSlot;
           bool counts = solo;
           if (othersNeverCount) counts = separationArray || (slot != 0 && solo);
           if (counts) widenPlottedRange(x, y);
@@ -265,10 +265,10 @@ void m013BuildXXXDataArrays2(PlotMeasures measures) {
   const float lower = gZSliceLowerBounds(s);
   const float upper = gZSliceUpperBounds(s);
   const SeparationShowBlock shown = separationShowOfView();
-  const bool hideOthers = gSeparatedValueCount > 0 && shown.ShowOthersOption == 1;
+  const bool hideOthers = separationInUse().ValueCount > 0 && shown.ShowOthersOption == 1;
   const bool soloOff = shown.ShowSoloOption == 1;
   const bool othersNeverCount =
-      dimensionCount() != 0 && gSeparatedValueCount != 0 && shown.ShowOthersOption != 0;
+      dimensionCount() != 0 && separationInUse().ValueCount != 0 && shown.ShowOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t total = gActiveRecordCount;
@@ -287,7 +287,7 @@ void m013BuildXXXDataArrays2(PlotMeasures measures) {
       if (!(hideOthers && slot == 0)) {
         points.add(r, x, y);
         if (scaleModeInUse() == 2) {
-          bool counts = soloOff || slot == gSelectedSeparationSlot;
+          bool counts = soloOff || slot == separationInUse().SelectedSlot;
           if (othersNeverCount && slot == 0) counts = false;
           if (counts) widenPlottedRange(x, y);
         }

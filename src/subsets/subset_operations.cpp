@@ -141,7 +141,7 @@ void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
     for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
   }
   const bool soloIgnored = in.showSoloOption == 1 || separationArray;
-  const bool dropOthers = !separationArray && dimensionCount() != 0 && gSeparatedValueCount != 0 &&
+  const bool dropOthers = !separationArray && dimensionCount() != 0 && separationInUse().ValueCount != 0 &&
                           in.showOthersOption == 1;
   for (int32_t i = 1; i <= n; ++i) {
     if (candidates(i) == 0) continue;
@@ -166,7 +166,7 @@ void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
     const int16_t slot = gRecordSeparationSlots.inRange(r) ? gRecordSeparationSlots(r) : 0;
     if (soloIgnored) {
       if (dropOthers && slot == 0) continue;
-    } else if (!(slot == gSelectedSeparationSlot || (slot == 0 && gSelectedSeparationSlot == 9))) {
+    } else if (!(slot == separationInUse().SelectedSlot || (slot == 0 && separationInUse().SelectedSlot == 9))) {
       continue;
     }
     gBrushFlags(i) = 1;

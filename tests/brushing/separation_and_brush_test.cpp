@@ -43,20 +43,20 @@ TEST(SeparationSettings, LoadedSettingsAlwaysNameAColourAndAGroup) {
     gCube.Header.SeparationShow.ShowSoloOption = 1;  // Show Others counts only without Solo
     gCube.Header.SeparationShow.ShowOthersOption = r.showOthers;
     m018GetSeparationData(1);
-    EXPECT_EQ(gSeparatedValueCount, r.wantCount) << r.name;
-    EXPECT_EQ(gSelectedSeparationSlot, r.wantSelected) << r.name;
-    EXPECT_EQ(gSeparationColourCodes(1), r.wantColour1) << r.name;
-    EXPECT_EQ(gSeparationValues(1), 70000) << r.name;
+    EXPECT_EQ(separationInUse().ValueCount, r.wantCount) << r.name;
+    EXPECT_EQ(separationInUse().SelectedSlot, r.wantSelected) << r.name;
+    EXPECT_EQ(separationInUse().ColourCodes(1), r.wantColour1) << r.name;
+    EXPECT_EQ(separationInUse().ValueNumbers(1), 70000) << r.name;
   }
   gCube.Header.SeparationShow.ShowOthersOption = 0;
 }
 
 TEST(SeparationSettings, StoringKeepsEveryField) {
   oneDimensionCube();
-  gSeparatedValueCount = 2;
-  gSelectedSeparationSlot = 3;
-  gSeparationValues(1) = 100000;
-  gSeparationColourCodes(9) = 802;
+  useSeparatedValueCount(2);
+  useSelectedSeparationSlot(3);
+  useSeparationValue(1, 100000);
+  useSeparationColourCode(9, 802);
   m018PutSeparationData(1);
   EXPECT_EQ(gCube.Separations(1).ValueCount, 2);
   EXPECT_EQ(gCube.Separations(1).SelectedSlot, 3);

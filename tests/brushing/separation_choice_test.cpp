@@ -22,10 +22,10 @@ CubeRecord choiceCube(int32_t values) {
 }
 
 void separateValues(const std::vector<int32_t>& values) {
-  gSeparatedValueCount = int16_t(values.size());
+  useSeparatedValueCount(int16_t(values.size()));
   for (size_t k = 0; k < values.size(); ++k) {
-    gSeparationValues(int32_t(k + 1)) = values[k];
-    gSeparationColourCodes(int32_t(k + 1)) = int16_t(101 + 100 * k);  // 101, 201, 301, ...
+    useSeparationValue(int32_t(k + 1), values[k]);
+    useSeparationColourCode(int32_t(k + 1), int16_t(101 + 100 * k));  // 101, 201, 301, ...
   }
 }
 
@@ -47,17 +47,17 @@ TEST(SeparationChoice, OrderPicksMoveValuesWithTheirColours) {
   for (const PickCase& c : cases) {
     SCOPED_TRACE(c.name);
     separateValues({1, 2, 3, 4});
-    gSelectedSeparationSlot = 2;
+    useSelectedSeparationSlot(2);
     m018StartValueOrder();
     for (int16_t r : c.picks) m018PickOrderRow(r);
     EXPECT_EQ(gOrderPickedCount, c.picked);
     m018ApplyValueOrder();
     for (int32_t k = 1; k <= 4; ++k) {
       const int32_t v = c.order[size_t(k - 1)];
-      EXPECT_EQ(gSeparationValues(k), v) << k;
-      EXPECT_EQ(gSeparationColourCodes(k), int16_t(1 + 100 * v)) << k;  // its colour went along
+      EXPECT_EQ(separationInUse().ValueNumbers(k), v) << k;
+      EXPECT_EQ(separationInUse().ColourCodes(k), int16_t(1 + 100 * v)) << k;  // its colour went along
     }
-    EXPECT_EQ(gSelectedSeparationSlot, 2);
+    EXPECT_EQ(separationInUse().SelectedSlot, 2);
   }
 }
 
@@ -97,31 +97,31 @@ int32_t rowItself(int32_t row, int16_t) { return row; }
 TEST(SeparationChoice, PlotTakesTheChosenRowsIntoSlotsKeepingTheirColours) {
   const CubeRecord cube = choiceCube(12);
   separateValues({9, 10, 11, 12});
-  gSelectedSeparationSlot = 3;
+  useSelectedSeparationSlot(3);
   gSelectedValueButton = 4;
   std::vector<bool> selected(12, false);
   for (int r : {2, 5, 7}) selected[size_t(r - 1)] = true;
   m018ChooseValueRows(selected);
   m018TakeChosenValues(&rowItself, 1, cube, 1);
-  ASSERT_EQ(gSeparatedValueCount, 3);
-  EXPECT_EQ(gSeparationValues(1), 2);
-  EXPECT_EQ(gSeparationValues(2), 5);
-  EXPECT_EQ(gSeparationValues(3), 7);
-  EXPECT_EQ(gSeparationColourCodes(1), 101);
-  EXPECT_EQ(gSeparationColourCodes(3), 301);
-  EXPECT_EQ(gSelectedSeparationSlot, 1);
+  ASSERT_EQ(separationInUse().ValueCount, 3);
+  EXPECT_EQ(separationInUse().ValueNumbers(1), 2);
+  EXPECT_EQ(separationInUse().ValueNumbers(2), 5);
+  EXPECT_EQ(separationInUse().ValueNumbers(3), 7);
+  EXPECT_EQ(separationInUse().ColourCodes(1), 101);
+  EXPECT_EQ(separationInUse().ColourCodes(3), 301);
+  EXPECT_EQ(separationInUse().SelectedSlot, 1);
   EXPECT_EQ(gSelectedValueButton, 1);
   // Another subset lists other rows: each maps back to its value; one past the dimension is
   // left out.
   m018TakeChosenValues(&rowPlusFive, 2, cube, 1);
-  ASSERT_EQ(gSeparatedValueCount, 3);
-  EXPECT_EQ(gSeparationValues(1), 7);
-  EXPECT_EQ(gSeparationValues(3), 12);
+  ASSERT_EQ(separationInUse().ValueCount, 3);
+  EXPECT_EQ(separationInUse().ValueNumbers(1), 7);
+  EXPECT_EQ(separationInUse().ValueNumbers(3), 12);
   selected.assign(12, false);
   selected[11] = true;
   m018ChooseValueRows(selected);
   m018TakeChosenValues(&rowPlusFive, 2, cube, 1);
-  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(separationInUse().ValueCount, 0);
 }
 
 struct ButtonCase {
@@ -141,7 +141,7 @@ TEST(SeparationChoice, ANewDimensionFitsTheChosenButtonToItsCount) {
   };
   for (const ButtonCase& c : cases) {
     gSelectedValueButton = c.before;
-    gSeparatedValueCount = c.newCount;
+    useSeparatedValueCount(c.newCount);
     EXPECT_EQ(m018FitValueButtonToCount(), c.released) << c.name;
     EXPECT_EQ(gSelectedValueButton, c.after) << c.name;
   }
@@ -167,7 +167,7 @@ TEST(SeparationChoice, ButtonsShowValuesOthersOrNumbers) {
   EXPECT_EQ(damaged.buttons[1].caption, "2");
   EXPECT_EQ(damaged.buttons[8].caption, "Others");
 
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   ValueButtonsFill none = separationButtonsFill(cube, 1);
   EXPECT_FALSE(none.showColourBox);
   EXPECT_EQ(none.markedButton, 0);

@@ -151,7 +151,7 @@ protected:
 
   static std::vector<int32_t> separated() {
     std::vector<int32_t> v;
-    for (int16_t k = 1; k <= gSeparatedValueCount; ++k) v.push_back(gSeparationValues(k));
+    for (int16_t k = 1; k <= separationInUse().ValueCount; ++k) v.push_back(separationInUse().ValueNumbers(k));
     return v;
   }
 
@@ -196,12 +196,12 @@ TEST_F(SeparationSV, ValuesListsWholeCubeCountsAndPlotsTheChosenRows) {
   EXPECT_EQ(w.List1->CellText(1, 1), "g1");
   EXPECT_EQ(w.List1->CellText(1, 2), "4");
   EXPECT_FALSE(w.PlotButton->Enabled());
-  const int16_t slot2Colour = gSeparationColourCodes(2);
+  const int16_t slot2Colour = separationInUse().ColourCodes(2);
   selectRows({2, 5, 7});
   EXPECT_TRUE(w.PlotButton->Enabled());
   w.PlotButton_Click();
   EXPECT_EQ(separated(), (std::vector<int32_t>{2, 5, 7}));
-  EXPECT_EQ(gSelectedSeparationSlot, 1);
+  EXPECT_EQ(separationInUse().SelectedSlot, 1);
   EXPECT_FALSE(w.PlotButton->Enabled());
   const CubeRecord c = fileCube();
   const SeparationRecord& s = c.Separations(1);
@@ -287,7 +287,7 @@ TEST_F(SeparationSV, OrderValuesMovesPicksToTheFrontWithTheirColours) {
     EXPECT_EQ(stored.ColourCodes(k), int16_t(100 * order[k - 1] + 1)) << k;
   }
   EXPECT_EQ(stored.SelectedSlot, 3);
-  EXPECT_EQ(gSelectedSeparationSlot, 3);
+  EXPECT_EQ(separationInUse().SelectedSlot, 3);
   EXPECT_EQ(form<Form076>().ButtonX[0]->Caption(), "C");
   EXPECT_TRUE(w.ResetButton->Enabled());
   EXPECT_FALSE(w.ApplyButton->Enabled());
@@ -337,25 +337,25 @@ TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {
   ASSERT_TRUE(w.SBox->Visible());
   gPlotPointCount = -7;  // any drawing would set it
   w.Pic2_MouseDown(1, 0, float(w.Pic2->ScaleWidth() - 15), float(w.Pic2->ScaleHeight() - 15));
-  EXPECT_EQ(gSeparationColourCodes(3), 1008);
+  EXPECT_EQ(separationInUse().ColourCodes(3), 1008);
   EXPECT_EQ(fileCube().Separations(1).ColourCodes(3), 1008);
   EXPECT_EQ(gPlotPointCount, -7);
   EXPECT_EQ(w.SBox->Left(), 2940);
   EXPECT_EQ(w.SBox->Top(), 3780);
   // Code 403 puts the box on row 4, column 3.
   w.Pic2_MouseDown(1, 0, 3 * 420 - 200, 4 * 420 - 200);
-  EXPECT_EQ(gSeparationColourCodes(3), 403);
+  EXPECT_EQ(separationInUse().ColourCodes(3), 403);
   EXPECT_EQ(w.SBox->Left(), 840);
   EXPECT_EQ(w.SBox->Top(), 1260);
   // No chosen button (a dimension without values was picked): the grid ignores the click.
   gSelectedValueButton = 0;
-  const int16_t before[9] = {gSeparationColourCodes(1), gSeparationColourCodes(2),
-                             gSeparationColourCodes(3), gSeparationColourCodes(4),
-                             gSeparationColourCodes(5), gSeparationColourCodes(6),
-                             gSeparationColourCodes(7), gSeparationColourCodes(8),
-                             gSeparationColourCodes(9)};
+  const int16_t before[9] = {separationInUse().ColourCodes(1), separationInUse().ColourCodes(2),
+                             separationInUse().ColourCodes(3), separationInUse().ColourCodes(4),
+                             separationInUse().ColourCodes(5), separationInUse().ColourCodes(6),
+                             separationInUse().ColourCodes(7), separationInUse().ColourCodes(8),
+                             separationInUse().ColourCodes(9)};
   w.Pic2_MouseDown(1, 0, 10, 10);
-  for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ(gSeparationColourCodes(i), before[i - 1]) << i;
+  for (int32_t i = 1; i <= 9; ++i) EXPECT_EQ(separationInUse().ColourCodes(i), before[i - 1]) << i;
   EXPECT_FALSE(FormRegistry::isVisible(14));
   // With values separated the grid redraws W66 in the new colour.
   gSelectedValueButton = 1;
@@ -363,7 +363,7 @@ TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {
   m018InitForm076();
   gPlotPointCount = -7;
   w.Pic2_MouseDown(1, 0, 10, 10);
-  EXPECT_EQ(gSeparationColourCodes(1), 101);
+  EXPECT_EQ(separationInUse().ColourCodes(1), 101);
   EXPECT_GT(gPlotPointCount, 0);
   expectFileAsWholeWrite();
   w.Move(120, 120, w.Width(), w.Height());
@@ -418,7 +418,7 @@ TEST_F(SeparationSV, DimensionsChooseAndClear) {
   ASSERT_NE(gLegendHeight, 0);
   w.ClearButton_Click();
   EXPECT_EQ(fileCube().Separations(2).ValueCount, 0);
-  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(separationInUse().ValueCount, 0);
   EXPECT_EQ(gLegendHeight, 0);
   EXPECT_EQ(form<Form147>().List1->SelCount(), 0);
   EXPECT_FALSE(form<Form076>().SBox->Visible());
@@ -433,7 +433,7 @@ TEST_F(SeparationSV, LegendOthersEntryChoosesTheOthersButton) {
   const float top = gCellFrameBottom + gPlotMargin;
   Form066& w = form<Form066>();
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(4) + 30, top + gLegendEntryTops(4) + gLegendRowHeight / 2);
-  EXPECT_EQ(gSelectedSeparationSlot, 4);
+  EXPECT_EQ(separationInUse().SelectedSlot, 4);
   EXPECT_EQ(fileCube().Separations(1).SelectedSlot, 4);
   EXPECT_EQ(gSelectedValueButton, 9);
   EXPECT_FALSE(form<Form076>().ButtonX[8]->Enabled());
@@ -460,7 +460,7 @@ TEST_F(SeparationSV, AResizedPlotAnswersNothingUntilRefresh) {
   EXPECT_EQ(gLegendEntryCount, 4);
   const float top = gCellFrameBottom + gPlotMargin;
   const float entryX = gLegendEntryLefts(4) + 30, entryY = top + gLegendEntryTops(4) + gLegendRowHeight / 2;
-  const int16_t slot = gSelectedSeparationSlot;
+  const int16_t slot = separationInUse().SelectedSlot;
   ASSERT_NE(slot, 4);
   w.Move(w.Left(), w.Top(), w.Width() + 1200, w.Height() + 600);
   EXPECT_EQ(gPlotPointCount, 0);
@@ -468,7 +468,7 @@ TEST_F(SeparationSV, AResizedPlotAnswersNothingUntilRefresh) {
   EXPECT_FLOAT_EQ(gPlotWidth, float(w.Pic1->ScaleWidth()));
   EXPECT_TRUE(w.RefreshButton->Enabled());
   w.Pic1_MouseDown(1, 0, entryX, entryY);
-  EXPECT_EQ(gSelectedSeparationSlot, slot);
+  EXPECT_EQ(separationInUse().SelectedSlot, slot);
   w.RefreshButton_Click();
   EXPECT_EQ(gPlotPointCount, points);
   EXPECT_EQ(gLegendEntryCount, 4);
@@ -479,7 +479,7 @@ TEST_F(SeparationSV, OperationDrawsOthersThenTheValuesWithTheSelectedOnTop) {
   selectRows({2, 5, 7});
   form<Form147>().PlotButton_Click();
   std::map<int32_t, int> slotOfColour;
-  for (int slot : {1, 2, 3, 9}) slotOfColour[paletteColourOr(gSeparationColourCodes(slot), 101)] = slot;
+  for (int slot : {1, 2, 3, 9}) slotOfColour[paletteColourOr(separationInUse().ColourCodes(slot), 101)] = slot;
   ASSERT_EQ(slotOfColour.size(), 4u);
   struct Case {
     const char* name;
@@ -493,7 +493,7 @@ TEST_F(SeparationSV, OperationDrawsOthersThenTheValuesWithTheSelectedOnTop) {
   QWidget host;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gSelectedSeparationSlot = c.selected;
+    useSelectedSeparationSlot(c.selected);
     m018PutSeparationData(1);
     PassPicture picture(&host);
     picture.setBorderStyle(0);

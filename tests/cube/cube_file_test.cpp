@@ -210,7 +210,7 @@ TEST(CubeRecordLayout, CubeWithoutDimensionsKeepsOneElementDimensionArrays) {
   e.grid(2, 1).f32(1).f32(2);
   const std::vector<uint8_t> got(all.begin() + 1244, all.begin() + 1244 + std::ptrdiff_t(e.b.size()));
   EXPECT_EQ(got, e.b);
-  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(separationInUse().ValueCount, 0);
   EXPECT_EQ(gRecordDataDimensionCount, 0);
   EXPECT_EQ(readBytes(all), gCube);
 }

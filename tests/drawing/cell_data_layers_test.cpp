@@ -42,10 +42,10 @@ TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
   makeCellCube(40, 3);  // record r in slot r mod 4, 0 = Others
   std::map<int32_t, int> slotOfColour;
   for (int slot : {1, 2, 3}) {
-    int16_t code = gSeparationColourCodes(slot);
+    int16_t code = separationInUse().ColourCodes(slot);
     slotOfColour[m018GetPaletteColour(code)] = slot;
   }
-  int16_t others = gSeparationColourCodes(9);
+  int16_t others = separationInUse().ColourCodes(9);
   slotOfColour[m018GetPaletteColour(others)] = 0;
   ASSERT_EQ(slotOfColour.size(), 4u) << "the four layers need four colours";
 
@@ -62,7 +62,7 @@ TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
       {"solo shows the selected value alone", 2, 0, {2}},
   };
   for (const Case& c : cases) {
-    gSelectedSeparationSlot = c.selected;
+    useSelectedSeparationSlot(c.selected);
     ScatterInputs in = cellCubeInputs();
     in.showSoloOption = c.soloOption;
     RecordingPicture p;
@@ -193,7 +193,7 @@ TEST(CellDataLayers, APictureGetsTheLastPointOnEachPixelAndShowsWhatEveryPointPa
       gPlotXMin = c.xMin, gPlotXSpan = (c.narrowed ? 3800 : 5000) - c.xMin;
       if (c.narrowed) gPlotYMin = 50, gPlotYSpan = 100;
       gPlotXReversed = int16_t(c.reversed & 1), gPlotYReversed = int16_t(c.reversed >> 1);
-      gSelectedSeparationSlot = 2;
+      useSelectedSeparationSlot(2);
       ScatterInputs in = cellCubeInputs();
       gSymbolRadius = float(c.symbolPixels) * 15;  // the layers draw with the cell's radius
       in.display.ScatterSymbolType = c.symbolType;

@@ -124,9 +124,9 @@ inline void makeCellCube(int32_t n, int16_t slotCount) {
   // The plots that build their inputs from the owners' settings draw the same cell.
   gCube.Header.ScatterDisplay = cellCubeInputs().display;
   gCube.Header.SeparationShow = {.ShowOthersOption = 0, .ShowSoloOption = 1};
-  gSeparatedValueCount = slotCount;
-  gSelectedSeparationSlot = 1;
-  for (int32_t i = 1; i <= 9; ++i) gSeparationColourCodes(i) = defaultSeparationColourCode(i);
+  useSeparatedValueCount(slotCount);
+  useSelectedSeparationSlot(1);
+  for (int32_t i = 1; i <= 9; ++i) useSeparationColourCode(i, defaultSeparationColourCode(i));
   gCube.Header.Brush = cellCubeInputs().brush;
   gCancelRequested = 0;
 }

@@ -36,7 +36,7 @@ constexpr int kWidth = 420, kHeight = 360;  // pixels
 void drawCell(DrawingTarget& t) {
   makeCellCube(3000, 3);
   gCube.Header.BrushSubset = 2;
-  gSelectedSeparationSlot = 2;
+  useSelectedSeparationSlot(2);
   gPlotWidth = kWidth * 15.0f;
   gPlotMargin = 90;
   m009SetFillStyle(t, 0);
@@ -145,10 +145,10 @@ TEST_F(ScatterCell, LayersDrawSelectedSlotOnTop) {
   ScatterInputs in = cellCubeInputs();
   in.display.ScatterSymbolSize = 2;
   for (int16_t selected : {int16_t(1), int16_t(2)}) {
-    gSelectedSeparationSlot = selected;
+    useSelectedSeparationSlot(selected);
     picture->Cls();
     drawScatterCell(*picture, in, 0, 0, kWidth * 15.0f, kHeight * 15.0f);
-    int16_t code = gSeparationColourCodes(selected);
+    int16_t code = separationInUse().ColourCodes(selected);
     const int32_t colour = m018GetPaletteColour(code);
     const QRgb centre = picture->image().pixel(int(gPlotPointXs(1) / 15), int(gPlotPointYs(1) / 15));
     EXPECT_EQ(centre, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF)) << selected;
@@ -177,7 +177,7 @@ TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {
   makeCellCube(300, 3);
   ScatterInputs in = cellCubeInputs();
   in.showSoloOption = 0;
-  gSelectedSeparationSlot = 2;
+  useSelectedSeparationSlot(2);
   ClassMetafile m;
   m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
   drawScatterCell(m, in, 0, 0, kWidth * 15.0f, kHeight * 15.0f);

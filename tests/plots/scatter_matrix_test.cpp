@@ -265,15 +265,15 @@ TEST(ScatterMatrix, CorrelationCoefficientOfTheCountedPoints) {
   gCube.Header.DimensionCount = 1;
   for (const CoefficientCase& c : cases) {
     cellPoints(c.xs, c.ys, c.slots);
-    gSeparatedValueCount = c.separated;
-    gSelectedSeparationSlot = c.selected;
+    useSeparatedValueCount(c.separated);
+    useSelectedSeparationSlot(c.selected);
     gCube.Header.SeparationShow.ShowSoloOption = c.solo;
     float r = 99;
     m011ComputeCorCoef(r);
     EXPECT_EQ(vbFormat(r, "0.000"), c.printed) << c.name;
   }
   gCube.Header.SeparationShow.ShowSoloOption = 1;
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   gCube.Header.DimensionCount = dimensions;
 }
 
@@ -290,7 +290,7 @@ TEST(ScatterMatrix, CorrelationCoefficientDoesNotDriftOverMillionsOfPoints) {
     gPlotXValues(i + 1) = float(x);
     gPlotYValues(i + 1) = float(y);
   }
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   float r = 0;
   m011ComputeCorCoef(r);

@@ -33,7 +33,7 @@ void oneDimensionCube(int32_t values) {
 
 std::vector<int32_t> separatedValues() {
   std::vector<int32_t> v;
-  for (int16_t i = 1; i <= gSeparatedValueCount; ++i) v.push_back(gSeparationValues(i));
+  for (int16_t i = 1; i <= separationInUse().ValueCount; ++i) v.push_back(separationInUse().ValueNumbers(i));
   return v;
 }
 
@@ -74,11 +74,11 @@ TEST(SepArrayRecord, AShapeTheGridCannotDrawBecomesTheFirstOffered) {
 }
 
 TEST(SepArraySeparation, SeparateKeepsValueOrderAndColoursStayWithSlots) {
-  gSeparatedValueCount = 2;
-  gSeparationValues.fill(0);
-  gSeparationValues(1) = 2;
-  gSeparationValues(2) = 6;
-  gSelectedSeparationSlot = 2;
+  useSeparatedValueCount(2);
+  useSeparationValues(HeaderArray<int32_t, 9>{});
+  useSeparationValue(1, 2);
+  useSeparationValue(2, 6);
+  useSelectedSeparationSlot(2);
   ASSERT_TRUE(m033SeparateValue(4));
   EXPECT_EQ(separatedValues(), (std::vector<int32_t>{2, 4, 6}));
   EXPECT_EQ(sepArraySlotOfValue(6), 3) << "value 6 takes slot 3's colour";
@@ -93,16 +93,16 @@ TEST(SepArraySeparation, SeparateKeepsValueOrderAndColoursStayWithSlots) {
 
   ASSERT_TRUE(m033UnSeparateSlot(2));
   ASSERT_TRUE(m033UnSeparateSlot(1));
-  EXPECT_EQ(gSeparatedValueCount, 0);
-  EXPECT_EQ(gSelectedSeparationSlot, 1) << "the Others of nothing separated";
+  EXPECT_EQ(separationInUse().ValueCount, 0);
+  EXPECT_EQ(separationInUse().SelectedSlot, 1) << "the Others of nothing separated";
 }
 
 TEST(SepArraySeparation, EightSeparatedTakeNoMore) {
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   for (int32_t v : {15, 3, 9, 1, 12, 7, 5, 11}) ASSERT_TRUE(m033SeparateValue(v));
   EXPECT_EQ(separatedValues(), (std::vector<int32_t>{1, 3, 5, 7, 9, 11, 12, 15}));
   EXPECT_FALSE(m033SeparateValue(2));
-  EXPECT_EQ(gSeparatedValueCount, 8);
+  EXPECT_EQ(separationInUse().ValueCount, 8);
 }
 
 }  // namespace

@@ -150,10 +150,10 @@ protected:
   // Separates the first two values of a dimension, as the Separation windows would store them.
   void separateTwo(int16_t dimension) {
     m018GetSeparationData(dimension);
-    gSeparatedValueCount = 2;
-    gSeparationValues(1) = 1;
-    gSeparationValues(2) = 2;
-    gSelectedSeparationSlot = 1;
+    useSeparatedValueCount(2);
+    useSeparationValue(1, 1);
+    useSeparationValue(2, 2);
+    useSelectedSeparationSlot(1);
     m018PutSeparationData(dimension);
   }
   std::string folder, cube;

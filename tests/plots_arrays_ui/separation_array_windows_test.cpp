@@ -218,8 +218,8 @@ TEST_F(SeparationArrayWindows, SeparateAndUnSepFollowTheClickedCell) {
   EXPECT_EQ(w.SeparateButton->Caption(), kSeparateCaption);
   ASSERT_TRUE(w.SeparateButton->Enabled());
   w.SeparateButton->click();
-  EXPECT_EQ(gSeparatedValueCount, 1);
-  EXPECT_EQ(gSeparationValues(1), 4);
+  EXPECT_EQ(separationInUse().ValueCount, 1);
+  EXPECT_EQ(separationInUse().ValueNumbers(1), 4);
   EXPECT_EQ(w.SeparateButton->Caption(), kUnSepCaption);
   EXPECT_TRUE(w.ClearButton->Enabled());
   EXPECT_EQ(gCube.Separations(1).ValueCount, 1) << "stored";
@@ -235,19 +235,19 @@ TEST_F(SeparationArrayWindows, SeparateAndUnSepFollowTheClickedCell) {
   clickCell(w, 2);
   EXPECT_EQ(w.SeparateButton->Caption(), kUnSepCaption);
   w.SeparateButton->click();
-  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(separationInUse().ValueCount, 0);
   EXPECT_FALSE(w.ClearButton->Enabled());
 
   // With 8 separated an Others cell offers nothing.
-  gSeparatedValueCount = 8;
-  for (int16_t i = 1; i <= 8; ++i) gSeparationValues(i) = 10 + i;
+  useSeparatedValueCount(8);
+  for (int16_t i = 1; i <= 8; ++i) useSeparationValue(i, 10 + i);
   m018PutSeparationData(separationDimensionInUse());
   m033InitForm162();
   clickCell(w, 1);
   EXPECT_EQ(gSepArraySelectedCell, 1);
   EXPECT_FALSE(w.SeparateButton->Enabled());
   w.ClearButton->click();
-  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(separationInUse().ValueCount, 0);
 }
 
 // Each cell is built from its own records, yet with the subset's range its axes are the whole
@@ -433,7 +433,7 @@ TEST_F(SeparationArrayWindows, TwoByTwoArrayWithTwoSeparatedValuesMatchesTheGold
   plotRows({0, 1, 2, 3});
   ASSERT_EQ(sepArrayInUse().Rows, 2);
   ASSERT_EQ(sepArrayInUse().Columns, 2);
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   m033SeparateValue(2);
   m033SeparateValue(3);
   m018PutSeparationData(separationDimensionInUse());
@@ -455,7 +455,7 @@ TEST_F(SeparationArrayWindows, W41ShowsForcedOptionsWithoutStoringThemAndAClickS
   plotRows({1, 3});
   clickCell(w, 1);
   w.SeparateButton->click();
-  ASSERT_EQ(gSeparatedValueCount, 1);
+  ASSERT_EQ(separationInUse().ValueCount, 1);
   const SeparationShowBlock stored = readCubeOnDisk(cube).Header.SeparationShow;
   ASSERT_EQ(stored.ShowOthersOption, 0) << "a new cube shows the Others";
   ASSERT_EQ(stored.ShowSoloOption, 1);

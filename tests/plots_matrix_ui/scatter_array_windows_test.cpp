@@ -439,7 +439,7 @@ TEST_F(ScatterArrayWindows, ALegendClickIsTestedWhereTheLegendWasDrawn) {
   Form137& w = form<Form137>();
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 5, top + gLegendEntryTops(2) + 5);
   ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(gSelectedSeparationSlot, 2);
+  EXPECT_EQ(separationInUse().SelectedSlot, 2);
   EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, 2);
   EXPECT_EQ(gPlotArrayCellCount, 7) << "drawn again";
 }

@@ -247,7 +247,7 @@ TEST_F(ScatterMatrixWindows, ALegendClickPutsThatValueOnTop) {
   ASSERT_EQ(gLegendEntryCount, 3);  // two values and Others
   const float legendTop = 90 + gMatrixScaleTextHeight + gMatrixBottom;
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 10, legendTop + gLegendEntryTops(2) + 10);
-  EXPECT_EQ(gSelectedSeparationSlot, 2);
+  EXPECT_EQ(separationInUse().SelectedSlot, 2);
   EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, 2);
   EXPECT_EQ(gScatterMatrixDrawnSubset, 1);  // drawn again
 }

@@ -351,7 +351,7 @@ TEST_F(QuantileScatterWindows, LegendClicksOnW194StoreTheSlot) {
   for (const LegendClick& c : kTwoValueLegendClicks) {
     const QSLegend& L = gForm194Legend;
     w.Pic1_MouseDown(c.button, 0, L.Lefts[c.entry - 1] + c.dx, L.Top + L.Tops[c.entry - 1] + c.dy);
-    EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
+    EXPECT_EQ(separationInUse().SelectedSlot, c.slot) << c.name;
     EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, c.slot) << c.name;
   }
 }
@@ -425,7 +425,7 @@ TEST_F(QuantileScatterWindows, W188DrawnBeforeW194IsLaidOutOnItsOwnPicture) {
   // W188's legend click tests W188's own legend, and keeps its picture before the redraw.
   const QSLegend& L = gForm188Legend;
   form<Form188>().Pic1_MouseDown(1, 0, L.Lefts[1] + 10, L.Top + L.Tops[1] + 10);
-  EXPECT_EQ(gSelectedSeparationSlot, 2);
+  EXPECT_EQ(separationInUse().SelectedSlot, 2);
   EXPECT_EQ(gQSKeepPicture, 1);
   EXPECT_EQ(gProcessingOperation, opInitForm188);
   // And W194's click tests W194's legend, laid out on its wider picture, though W188 drew last.
@@ -435,7 +435,7 @@ TEST_F(QuantileScatterWindows, W188DrawnBeforeW194IsLaidOutOnItsOwnPicture) {
   ASSERT_EQ(W.Count, 3);
   ASSERT_GT(W.Lefts[2], gForm188Legend.Lefts[2] + 700);
   w.Pic1_MouseDown(1, 0, W.Lefts[2] + 10, W.Top + W.Tops[2] + 10);
-  EXPECT_EQ(gSelectedSeparationSlot, 3);
+  EXPECT_EQ(separationInUse().SelectedSlot, 3);
   EXPECT_EQ(gProcessingOperation, opInitForm194);
 }
 

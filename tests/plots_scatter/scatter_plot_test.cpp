@@ -300,7 +300,7 @@ TEST_F(ScatterPlot, MetafileExportKeepsTheScreensClickState) {
 TEST_F(ScatterPlot, SoloWithoutSeparationDrawsEveryPoint) {
   gCube.Header.SeparationShow.ShowSoloOption = 0;
   ASSERT_TRUE(m008LockedInitForm024(*picture));
-  EXPECT_EQ(gSeparatedValueCount, 0);
+  EXPECT_EQ(separationInUse().ValueCount, 0);
   EXPECT_EQ(showSoloOption(), 0);  // the stored choice is untouched
   int32_t drawn = 0;
   for (int32_t i = 1; i <= gPlotPointCount; ++i) drawn += gPlotPointXs(i) != 0;

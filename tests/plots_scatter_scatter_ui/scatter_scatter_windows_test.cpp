@@ -249,7 +249,7 @@ TEST_F(ScatterScatterWindows, SoloCountsTheDrawnPointsAndShowsTheBadge) {
 
 TEST_F(ScatterScatterWindows, NoSeparationLeavesBarThreeBlackWithItsSAndNoLegend) {
   useSeparationDimension(0);
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   const std::vector<std::string> texts = drawnTexts();
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& s) { return s.rfind(" Dimension", 0) == 0; }),
             0);
@@ -257,9 +257,9 @@ TEST_F(ScatterScatterWindows, NoSeparationLeavesBarThreeBlackWithItsSAndNoLegend
   EXPECT_EQ(gLegendHeight, 0);
   Form193& w = shownW193();
   m041InitForm193();
-  const int16_t before = gSelectedSeparationSlot;
+  const int16_t before = separationInUse().SelectedSlot;
   w.Pic1_MouseDown(1, 0, 5000, 3000);
-  EXPECT_EQ(gSelectedSeparationSlot, before);
+  EXPECT_EQ(separationInUse().SelectedSlot, before);
 }
 
 TEST_F(ScatterScatterWindows, ADateMeasureAcrossGetsDatesAndNoCount) {
@@ -287,7 +287,7 @@ TEST_F(ScatterScatterWindows, ALegendClickStoresTheSlotAndRedraws) {
   EXPECT_FLOAT_EQ(gSSLegendTop, 585 + 7 * 225 + 150);
   for (const LegendClick& c : kTwoValueLegendClicks) {
     w.Pic1_MouseDown(c.button, 0, gLegendEntryLefts(c.entry) + c.dx, gSSLegendTop + gLegendEntryTops(c.entry) + c.dy);
-    EXPECT_EQ(gSelectedSeparationSlot, c.slot) << c.name;
+    EXPECT_EQ(separationInUse().SelectedSlot, c.slot) << c.name;
     EXPECT_EQ(gCube.Separations(separationDimensionInUse()).SelectedSlot, c.slot) << c.name;
   }
 }

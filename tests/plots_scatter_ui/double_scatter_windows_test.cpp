@@ -185,7 +185,7 @@ TEST_F(DoubleScatterWindows, ALegendClickSelectsTheValueAndRedraws) {
   ASSERT_GT(gLegendEntryCount, 1);
   const float top = gCellFrameBottom + gPlotMargin;
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(2) + 10, top + gLegendEntryTops(2) + 10);
-  EXPECT_EQ(gSelectedSeparationSlot, 2);
+  EXPECT_EQ(separationInUse().SelectedSlot, 2);
   EXPECT_EQ(gCube.Separations(1).SelectedSlot, 2);
   EXPECT_EQ(gDoubleScatterDrawnSubset, 1);
 }

@@ -161,7 +161,7 @@ TEST_F(ScatterWindows, LegendClickSelectsTheValueAndRedraws) {
   Form024& w = form<Form024>();
   const float top = gCellFrameBottom + gPlotMargin;
   w.Pic1_MouseDown(1, 0, gLegendEntryLefts(4) + 10, top + 10);
-  EXPECT_EQ(gSelectedSeparationSlot, 4);  // Others
+  EXPECT_EQ(separationInUse().SelectedSlot, 4);  // Others
   EXPECT_EQ(gCube.Separations(1).SelectedSlot, 4);
   EXPECT_EQ(gSingleScatterDrawnSubset, 1);
 }
@@ -230,7 +230,7 @@ TEST_F(ScatterWindows, MeasureListsStepAndChoose) {
 }
 
 TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
-  gSeparatedValueCount = 3;
+  useSeparatedValueCount(3);
   m018InitForm041();
   Form041& w = form<Form041>();
   EXPECT_TRUE(w.SoloX[0]->Enabled());
@@ -258,7 +258,7 @@ TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
 // user chose stay stored for when values are separated again.
 TEST_F(ScatterWindows, DisplayWithoutSeparationOffersNoSolo) {
   gCube.Separations(1).ValueCount = 0;
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   gCube.Header.SeparationShow.ShowSoloOption = 0;
   m018InitForm041();
   Form041& w = form<Form041>();

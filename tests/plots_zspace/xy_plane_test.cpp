@@ -42,7 +42,7 @@ protected:
     gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     gCube.Header.ActiveSubset = 1;
     useSeparationDimension(0);
-    gSeparatedValueCount = 0;
+    useSeparatedValueCount(0);
     gCube.Header.SeparationShow.ShowSoloOption = 1;
     gCube.Header.BrushSubset = 0;
     useScaleMode(0);

@@ -150,7 +150,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
   gXYPlaneScope = 0;
   const PlotMeasures measures{1, 2};
   useScaleMode(0);
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   gCube.Header.SeparationShow.ShowSoloOption = 1;
   gCube.Header.BrushSubset = 0;
   gCube.Header.ActiveSubset = 1;

@@ -63,7 +63,7 @@ protected:
     gCube.Header.ActiveSubset = 1;
     gCube.Header.HeaderPlaces.ZSpaceHeaderInside = 1;
     useSeparationDimension(0);
-    gSeparatedValueCount = 0;
+    useSeparatedValueCount(0);
     gCube.Header.SeparationShow.ShowSoloOption = 1;
     gCube.Header.BrushSubset = 0;
     useScaleMode(0);

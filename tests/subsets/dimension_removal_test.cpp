@@ -204,7 +204,7 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   second.Choices.SeparationDimension = 1;
   second.QuantileArrays.UniArrayDimension = 4;
   openOnDisk();
-  gSeparatedValueCount = 1;  // the first dimension's settings are the working ones
+  useSeparatedValueCount(1);  // the first dimension's settings are the working ones
 
   m025RemoveDimension();
   const CubeRecord c = onDisk();
@@ -231,7 +231,7 @@ TEST_F(DimensionRemoval, NumbersHeldElsewhereFollowTheRemoval) {
   EXPECT_EQ(gCube.Header.QuantileArrays.UniArrayDimension, 2);
   EXPECT_EQ(c.Header.Choices.SeparationDimension, 2);
   EXPECT_EQ(c.Header.QuantileArrays.UniArrayDimension, 2);
-  EXPECT_EQ(gSeparatedValueCount, 3);  // Colour's settings, formerly those of dimension 3
+  EXPECT_EQ(separationInUse().ValueCount, 3);  // Colour's settings, formerly those of dimension 3
 }
 
 TEST_F(DimensionRemoval, SelectedLastDimensionStaysWithinTheCount) {

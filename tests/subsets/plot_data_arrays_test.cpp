@@ -22,7 +22,7 @@ protected:
     measures = {1, 2};
     useScaleMode(0);
     useSeparationDimension(2);
-    gSeparatedValueCount = 0;
+    useSeparatedValueCount(0);
     gCube.Header.SeparationShow.ShowOthersOption = 0;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
     gCube.Header.BrushSubset = 0;
@@ -61,9 +61,9 @@ TEST_F(PlotDataArrays, ReducedRangeFiltersAndSetsTheScaleInEveryMode) {
 }
 
 TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
-  gSeparatedValueCount = 1;
-  gSeparationValues(1) = 2;  // "F"
-  gSelectedSeparationSlot = 1;
+  useSeparatedValueCount(1);
+  useSeparationValue(1, 2);  // "F"
+  useSelectedSeparationSlot(1);
   gCube.Header.SeparationShow.ShowOthersOption = 1;
   useScaleMode(2);
   m013BuildDataArrays(0, measures);
@@ -82,7 +82,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   EXPECT_EQ(gPlotYMin, 3.0f);
 
   // No point counting in plot mode: the span is 0.
-  gSelectedSeparationSlot = 5;
+  useSelectedSeparationSlot(5);
   m013BuildDataArrays(0, measures);
   EXPECT_EQ(gPlotXSpan, 0.0f);
 }
@@ -96,11 +96,11 @@ TEST_F(PlotDataArrays, NoSlotOutlivesWhatSetIt) {
     return s;
   };
   const std::vector<int16_t> none(6, 0);
-  gSeparatedValueCount = 1;
-  gSeparationValues(1) = 2;  // "F"
+  useSeparatedValueCount(1);
+  useSeparationValue(1, 2);  // "F"
   m013BuildDataArrays(0, measures);
   EXPECT_EQ(slots(), (std::vector<int16_t>{0, 0, 1, 0, 0, 1}));
-  gSeparatedValueCount = 0;
+  useSeparatedValueCount(0);
   m013BuildDataArrays(0, measures);
   EXPECT_EQ(slots(), none) << "slots of the earlier separation";
   m013BuildDataArrays(0, measures);
@@ -137,9 +137,9 @@ TEST_F(PlotDataArrays, SwappedAxesEqualTheBuildOfTheMirroredPair) {
     SetUp();
     useScaleMode(c.scaleMode);
     if (c.separated) {
-      gSeparatedValueCount = 1;
-      gSeparationValues(1) = 2;
-      gSelectedSeparationSlot = 1;
+      useSeparatedValueCount(1);
+      useSeparationValue(1, 2);
+      useSelectedSeparationSlot(1);
       gCube.Header.SeparationShow.ShowOthersOption = 1;
     }
     gCube.MeasureRangeReduced(1) = c.xReduced ? 1 : 0;

@@ -67,9 +67,9 @@ void Form032::List1_Click() {
 
 void Form032::ClearButton_Click() {
   runHandler(this, "Clear Button", helpWindowToUnload(), [&] {
-    gSeparatedValueCount = 0;
+    useSeparatedValueCount(0);
     gSelectedValueButton = 1;
-    gSelectedSeparationSlot = 1;
+    useSelectedSeparationSlot(1);
     m018PutSeparationData(separationDimensionInUse());
     m018InitForm032();
     m018InitForm147();

@@ -58,7 +58,7 @@ void Form066::Pic1_MouseDown(int button, int, float x, float y) {
       if (entry != 0) {
         m018InitForm066();
         // W76's chosen button follows: the Others entry is button 9.
-        const int16_t chosen = entry > gSeparatedValueCount ? int16_t(9) : entry;
+        const int16_t chosen = entry > separationInUse().ValueCount ? int16_t(9) : entry;
         if (FormRegistry::findType<Form076>()) m018ShowColourBox(int16_t(chosen - 1));
         else gSelectedValueButton = chosen;
         return;

@@ -123,7 +123,7 @@ void m018InitForm076() {
   m001StyleButton5(*w.PalettesButton);
   m018GetSeparationData(separationDimensionInUse());
   const ValueButtonsFill fill = separationButtonsFill(gCube, separationDimensionInUse());
-  if (gSeparatedValueCount > 8) gSeparatedValueCount = 8;
+  if (separationInUse().ValueCount > 8) useSeparatedValueCount(8);
   for (int i = 0; i < 9; ++i) {
     const ValueButtonLook& look = fill.buttons[i];
     PushButton& b = *w.ButtonX[size_t(i)];
@@ -133,7 +133,7 @@ void m018InitForm076() {
     b.setEnabled(look.enabled);
     w.ColorX[size_t(i)]->setBackColor(form076ColourOf(look.colourCode));
   }
-  if (fill.showColourBox) form076PlaceSBox(w, gSeparationColourCodes(fill.markedButton));
+  if (fill.showColourBox) form076PlaceSBox(w, separationInUse().ColourCodes(fill.markedButton));
   else w.SBox->setVisible(false);
 }
 
@@ -143,7 +143,7 @@ void m018ShowColourBox(int16_t index) {
   Form076& w = form<Form076>();
   gSelectedValueButton = int16_t(index + 1);
   for (int i = 0; i < 9; ++i) w.ButtonX[size_t(i)]->setEnabled(i != index);
-  form076PlaceSBox(w, gSeparationColourCodes(gSelectedValueButton));
+  form076PlaceSBox(w, separationInUse().ColourCodes(gSelectedValueButton));
 }
 
 void m018ClickColourGrid(float x, float y) {
@@ -154,7 +154,7 @@ void m018ClickColourGrid(float x, float y) {
   const int16_t code = brushGridCodeAt(x, y, float(w.Pic2->ScaleWidth()), float(w.Pic2->ScaleHeight()));
   w.ColorX[size_t(gSelectedValueButton - 1)]->setBackColor(form076ColourOf(code));
   form076PlaceSBox(w, code);
-  gSeparationColourCodes(gSelectedValueButton) = code;
+  useSeparationColourCode(gSelectedValueButton, code);
   m018PutSeparationData(separationDimensionInUse());
-  if (gSeparatedValueCount != 0) m018InitForm066();
+  if (separationInUse().ValueCount != 0) m018InitForm066();
 }

@@ -74,9 +74,9 @@ void m018InitForm147() {
   m018ListDimenValues(*w.List1, d, values);
   const int rows = w.List1->ListCount();
   SuppressEvents quiet;
-  for (int16_t k = 1; k <= gSeparatedValueCount && k <= 8; ++k) {
+  for (int16_t k = 1; k <= separationInUse().ValueCount && k <= 8; ++k) {
     // A value number a damaged cube stores outside the dimension is not listed.
-    const int32_t v = gSeparationValues(k);
+    const int32_t v = separationInUse().ValueNumbers(k);
     if (!gListedValueRows.inRange(v)) continue;
     const int32_t row = gListedValueRows(v);
     if (row < 1 || row > rows) continue;

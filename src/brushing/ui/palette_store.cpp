@@ -98,7 +98,7 @@ void loadSunflowerPalette() {
 
 void loadSeparationPalette() {
   for (int32_t s = 1; s <= kSeparationSlots; ++s)
-    setCurrentPaletteCode(PaletteKind::Separation, s, gSeparationColourCodes(s));
+    setCurrentPaletteCode(PaletteKind::Separation, s, separationInUse().ColourCodes(s));
 }
 
 void m018SaveCurrentPalette() {

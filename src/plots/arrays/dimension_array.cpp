@@ -59,7 +59,7 @@ bool dimArrayPointsReusable() { return gDimArrayPointsBuilt && separationShowOfV
 void dimArraySlotsForDimension(int16_t dimension) {
   const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
   std::vector<int16_t> slotOf(size_t(labels) + 1, 0);
-  if (gSeparatedValueCount != 0)
+  if (separationInUse().ValueCount != 0)
     for (int32_t v = 1; v <= labels; ++v) m013FindSeparationSlot(v, slotOf[size_t(v)]);
   const int32_t* values = gCube.RecordValueNumbers.column(dimension);
   const int32_t* records = gPlotRecordNumbers.data();

@@ -184,33 +184,39 @@ const ArrayGridParams& sepArrayGridParams() {
 }
 
 int16_t sepArraySlotOfValue(int32_t value) {
-  for (int16_t i = 1; i <= gSeparatedValueCount && i <= 8; ++i)
-    if (gSeparationValues(i) == value) return i;
+  for (int16_t i = 1; i <= separationInUse().ValueCount && i <= 8; ++i)
+    if (separationInUse().ValueNumbers(i) == value) return i;
   return 9;
 }
 
 bool m033SeparateValue(int32_t value) {
-  if (gSeparatedValueCount >= 8 || sepArraySlotOfValue(value) != 9) return false;
-  int16_t at = int16_t(gSeparatedValueCount + 1);
-  for (int16_t i = 1; i <= gSeparatedValueCount; ++i)
-    if (gSeparationValues(i) > value) {
+  const int16_t count = separationInUse().ValueCount;
+  if (count >= 8 || sepArraySlotOfValue(value) != 9) return false;
+  HeaderArray<int32_t, 9> values = separationInUse().ValueNumbers;
+  int16_t at = int16_t(count + 1);
+  for (int16_t i = 1; i <= count; ++i)
+    if (values(i) > value) {
       at = i;
       break;
     }
-  for (int16_t i = gSeparatedValueCount; i >= at; --i) gSeparationValues(i + 1) = gSeparationValues(i);
-  gSeparationValues(at) = value;
-  ++gSeparatedValueCount;
+  for (int16_t i = count; i >= at; --i) values(i + 1) = values(i);
+  values(at) = value;
+  useSeparationValues(values);
+  useSeparatedValueCount(int16_t(count + 1));
   return true;
 }
 
 bool m033UnSeparateSlot(int16_t slot) {
-  if (slot < 1 || slot > gSeparatedValueCount) return false;
-  for (int16_t i = slot; i < gSeparatedValueCount; ++i) gSeparationValues(i) = gSeparationValues(i + 1);
-  gSeparationValues(gSeparatedValueCount) = 0;
-  --gSeparatedValueCount;
+  const int16_t count = separationInUse().ValueCount;
+  if (slot < 1 || slot > count) return false;
+  HeaderArray<int32_t, 9> values = separationInUse().ValueNumbers;
+  for (int16_t i = slot; i < count; ++i) values(i) = values(i + 1);
+  values(count) = 0;
+  useSeparationValues(values);
+  const int16_t left = int16_t(count - 1);
+  useSeparatedValueCount(left);
   // Slot 1 is the lowest a selection can name: with nothing separated it is the Others.
-  if (gSelectedSeparationSlot > gSeparatedValueCount)
-    gSelectedSeparationSlot = gSeparatedValueCount < 1 ? int16_t(1) : gSeparatedValueCount;
+  if (separationInUse().SelectedSlot > left) useSelectedSeparationSlot(left < 1 ? int16_t(1) : left);
   return true;
 }
 
@@ -317,7 +323,7 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   const int16_t slot = sepArraySlotOfValue(value);
   gArrayCellSlots(column, row) = slot;
   gArrayCellValues(column, row) = value;
-  gSepArrayCellColourCode = gSeparationColourCodes(slot);
+  gSepArrayCellColourCode = separationInUse().ColourCodes(slot);
 
   setPlotFont(t, g.CellFontSize);
   m009SetFillStyle(t, 0);
@@ -368,7 +374,7 @@ void m033DrawCubeData(DrawingTarget& t, const ScatterInputs& in, int16_t cell) {
   showProcessingStatus1(" Draw On Top");
 
   int32_t fill = data, pixel = data, circle = outline;
-  if (gSeparatedValueCount != 0) fill = pixel = circle = sepArraySlotColour(found, gSepArrayCellColourCode);
+  if (separationInUse().ValueCount != 0) fill = pixel = circle = sepArraySlotColour(found, gSepArrayCellColourCode);
   m009SetFillColor(t, fill);
   const PointCircle symbol{gSymbolRadius, gSymbolRadius != 0 ? circle : pixel};
   std::optional<PointBatch> batch;
@@ -382,7 +388,7 @@ void m033DrawCubeData(DrawingTarget& t, const ScatterInputs& in, int16_t cell) {
       keep = values[r - 1] == value;
     } else {
       const int16_t s = gRecordSeparationSlots(r);
-      keep = s >= 1 && s <= 8 && gSeparationValues(s) == value;
+      keep = s >= 1 && s <= 8 && separationInUse().ValueNumbers(s) == value;
     }
     if (keep) {
       float px, py;

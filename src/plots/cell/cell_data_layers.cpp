@@ -413,7 +413,7 @@ bool drawPoints(const Pass& pass, int slot, int32_t pixelColour, int32_t circleC
 }
 
 int32_t slotColour(int slot) {
-  return paletteColourOr(gSeparationColourCodes(slot), kSlotFallback[slot]);
+  return paletteColourOr(separationInUse().ColourCodes(slot), kSlotFallback[slot]);
 }
 
 void symbolFillStyle(const Pass& pass) {
@@ -448,8 +448,8 @@ void drawOthers(const Pass& pass) {
 void drawNotOnTop(const Pass& pass) {
   gCurrentProcName = "m051DrawNotOnTop";
   symbolFillStyle(pass);
-  for (int slot = gSeparatedValueCount; slot >= 1; --slot) {
-    if (slot == gSelectedSeparationSlot) continue;
+  for (int slot = separationInUse().ValueCount; slot >= 1; --slot) {
+    if (slot == separationInUse().SelectedSlot) continue;
     showProcessingStatus1(" Draw Not On Top");
     const int32_t c = slotColour(slot);
     m009SetFillColor(pass.target, c);
@@ -464,7 +464,7 @@ void drawOnTop(const Pass& pass) {
   symbolFillStyle(pass);
   const bool solo = pass.in.showSoloOption != 1;
   if (solo) gPlottedPointCount = 0;
-  const int slot = gSelectedSeparationSlot;
+  const int slot = separationInUse().SelectedSlot;
   // A selected slot outside the separated values names no colour; Others' colour stands in.
   const int32_t c = slotColour(slot >= 1 && slot <= 9 ? slot : 9);
   m009SetFillColor(pass.target, c);
@@ -505,13 +505,13 @@ void m051DrawDataLayers(DrawingTarget& target, const ScatterInputs& in, const Da
   const float xOffset = options.xOffset;
   const Pass pass{target, in, xOffset, options.storePositions};
 
-  if (gSeparatedValueCount == 0) {
+  if (separationInUse().ValueCount == 0) {
     drawUnseparated(pass);
   } else if (in.showSoloOption == 0) {
-    if (soloShowsOthers && gSelectedSeparationSlot == gSeparatedValueCount + 1) drawOthers(pass);
+    if (soloShowsOthers && separationInUse().SelectedSlot == separationInUse().ValueCount + 1) drawOthers(pass);
     else drawOnTop(pass);
   } else {
-    const bool othersSelected = gSelectedSeparationSlot == gSeparatedValueCount + 1;
+    const bool othersSelected = separationInUse().SelectedSlot == separationInUse().ValueCount + 1;
     if (!othersSelected) drawOthers(pass);
     drawNotOnTop(pass);
     if (othersSelected) drawOthers(pass);

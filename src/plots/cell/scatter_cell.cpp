@@ -136,7 +136,7 @@ void m051DrawPlotFrame(DrawingTarget& t, const ScatterInputs& in) {
 void m051DrawSoloTag(DrawingTarget& t, const ScatterInputs& in) {
   gCurrentProcName = "m051DrawSoloTag";
   titleFont(t);
-  if (gSeparatedValueCount == 0) return;
+  if (separationInUse().ValueCount == 0) return;
   std::string tag;
   if (in.showSoloOption != 1) tag = "Solo";
   else if (in.showOthersOption != 0) tag = "No Others";

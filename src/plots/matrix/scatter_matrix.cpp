@@ -146,7 +146,8 @@ void m011ComputeCorCoef(float& r) {
   r = 0;
   const bool solo = separationShowOfView().ShowSoloOption != 1;
   // The Others entry comes after the values; its points carry slot 0.
-  const int16_t wanted = gSelectedSeparationSlot == gSeparatedValueCount + 1 ? int16_t(0) : gSelectedSeparationSlot;
+  const SeparationRecord& separation = separationInUse();
+  const int16_t wanted = separation.SelectedSlot == separation.ValueCount + 1 ? int16_t(0) : separation.SelectedSlot;
   double k = 0, mx = 0, my = 0, sxx = 0, syy = 0, sxy = 0;
   for (int32_t p = 1; p <= gPlotPointCount; ++p) {
     if (solo) {

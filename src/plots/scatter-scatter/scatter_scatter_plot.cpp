@@ -399,7 +399,7 @@ void m041PrintExactVerDateScale(DrawingTarget& t, int16_t measure) {
 void m041DrawSoloBadge(DrawingTarget& t) {
   gCurrentProcName = "m041DrawSoloBadge";
   const PanelLayout L = ssActiveLayout();
-  if (gSeparatedValueCount == 0) return;
+  if (separationInUse().ValueCount == 0) return;
   std::string text;
   if (separationShowOfView().ShowSoloOption != 1) text = "SOLO";
   else if (separationShowOfView().ShowOthersOption != 0) text = "NO OTHERS";

@@ -35,7 +35,7 @@ int32_t gDrawnRecordCount = 0;  // the record list's length when W24 was drawn
 
 ScatterInputs scatterPlotInputs(int16_t xMeasure, int16_t yMeasure) {
   ScatterInputs in = scatterInputsFor(xMeasure, yMeasure);
-  if (gSeparatedValueCount == 0) in.showSoloOption = 1;
+  if (separationInUse().ValueCount == 0) in.showSoloOption = 1;
   return in;
 }
 

@@ -38,15 +38,16 @@ void m008BuildLegend(DrawingTarget& target, int16_t dimension, float xOffset) {
   gCurrentProcName = "m008BuildLegend";
   gLegendEntryCount = 0;
   gLegendHeight = 0;
-  if (gSeparatedValueCount <= 0) return;
+  if (separationInUse().ValueCount <= 0) return;
   const int32_t valueCount =
       gCube.DimensionValueCounts.inRange(dimension) ? gCube.DimensionValueCounts(dimension) : 0;
-  const bool others = gSeparatedValueCount < valueCount && separationShowOfView().ShowOthersOption == 0;
-  gLegendEntryCount = int16_t(gSeparatedValueCount + (others ? 1 : 0));
+  const bool others = separationInUse().ValueCount < valueCount && separationShowOfView().ShowOthersOption == 0;
+  gLegendEntryCount = int16_t(separationInUse().ValueCount + (others ? 1 : 0));
   for (int16_t i = 1; i <= gLegendEntryCount; ++i) {
-    const bool isOthers = i > gSeparatedValueCount;
-    const std::string text = isOthers ? std::string("Others") : m008LegendText(valueLabel(gSeparationValues(i), dimension));
-    int16_t code = isOthers ? gSeparationColourCodes(9) : gSeparationColourCodes(i);
+    const bool isOthers = i > separationInUse().ValueCount;
+    const std::string text =
+        isOthers ? std::string("Others") : m008LegendText(valueLabel(separationInUse().ValueNumbers(i), dimension));
+    int16_t code = isOthers ? separationInUse().ColourCodes(9) : separationInUse().ColourCodes(i);
     gLegendEntryColours(i) = paletteColourOr(code, defaultSeparationColourCode(isOthers ? 9 : i));
     gLegendEntryTexts(i) = text;
     gLegendEntryWidths(i) = m009GetTextWidth(target, text) + 240;
@@ -95,7 +96,7 @@ void m008DrawLegend(DrawingTarget& target, float legendTop) {
     const float Y = legendTop + gLegendEntryTops(i);
     const float W = gLegendEntryWidths(i);
     m009SetFillColor(target, kLightGrey);
-    m009DrawSolidBox(target, L, Y, L + W, Y + gLegendRowHeight, i == gSelectedSeparationSlot ? 0 : kLightGrey);
+    m009DrawSolidBox(target, L, Y, L + W, Y + gLegendRowHeight, i == separationInUse().SelectedSlot ? 0 : kLightGrey);
     const int32_t c = gLegendEntryColours(i);
     m009SetFillColor(target, c);
     m009DrawPoint(target, L + 1.5f * s, Y + gLegendRowHeight / 2, s, c, c);
@@ -115,7 +116,7 @@ int16_t m008LegendEntryAt(float x, float y, float legendTop) {
 int16_t m008ChooseLegendEntryAt(float x, float y, float legendTop) {
   const int16_t entry = m008LegendEntryAt(x, y, legendTop);
   if (entry == 0) return 0;
-  gSelectedSeparationSlot = entry;
+  useSelectedSeparationSlot(entry);
   m018PutSeparationData(separationDimensionInUse());
   return entry;
 }

@@ -63,11 +63,11 @@ void Form042::List1_Click() {
 void Form042::SeparatedButton_Click() {
   runHandler(this, "Separated Button", [&] {
     m018GetSeparationData(separationDimensionInUse());
-    if (gSeparatedValueCount == 0) return;
+    if (separationInUse().ValueCount == 0) return;
     HeaderArray<int32_t, 36> cells;
     cells.fill(0);
-    for (int16_t i = 1; i <= gSeparatedValueCount; ++i) cells(i) = gSeparationValues(i);
-    useSepArrayCells(gSeparatedValueCount, cells);
+    for (int16_t i = 1; i <= separationInUse().ValueCount; ++i) cells(i) = separationInUse().ValueNumbers(i);
+    useSepArrayCells(separationInUse().ValueCount, cells);
     m033InitForm049();
     if (activeSubset() == 1) {
       m033PlotValues();
@@ -90,8 +90,8 @@ void m033InitForm042() {
     w.List1->setListIndex(separationDimensionInUse() - 1);
   }
   m018GetSeparationData(separationDimensionInUse());
-  bool differ = gSeparatedValueCount != sepArrayInUse().CellCount;
-  for (int16_t i = 1; !differ && i <= gSeparatedValueCount && i <= 8; ++i)
-    differ = gSeparationValues(i) != sepArrayInUse().CellValues(i);
-  w.SeparatedButton->setEnabled(gSeparatedValueCount > 0 && differ);
+  bool differ = separationInUse().ValueCount != sepArrayInUse().CellCount;
+  for (int16_t i = 1; !differ && i <= separationInUse().ValueCount && i <= 8; ++i)
+    differ = separationInUse().ValueNumbers(i) != sepArrayInUse().CellValues(i);
+  w.SeparatedButton->setEnabled(separationInUse().ValueCount > 0 && differ);
 }

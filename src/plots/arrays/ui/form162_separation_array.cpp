@@ -184,7 +184,7 @@ void Form162::SeparateButton_Click() {
       m033InitForm162();
       SeparateButton->setCaption(kSeparateCaption);
       SeparateButton->setEnabled(true);
-      ClearButton->setEnabled(gSeparatedValueCount > 0);
+      ClearButton->setEnabled(separationInUse().ValueCount > 0);
     }
     m033InitForm042();
   });
@@ -193,8 +193,8 @@ void Form162::SeparateButton_Click() {
 void Form162::ClearButton_Click() {
   runHandler(this, "Clear Button", [&] {
     m018GetSeparationData(separationDimensionInUse());
-    gSeparatedValueCount = 0;
-    gSelectedSeparationSlot = 1;
+    useSeparatedValueCount(0);
+    useSelectedSeparationSlot(1);
     m018PutSeparationData(separationDimensionInUse());
     hideForm162Marker(*this);
     m033InitForm162();
@@ -239,7 +239,7 @@ void Form162::Pic1_MouseDown(int button, int, float x, float y) {
       // A value the dimension does not have (a stale stored cell) cannot be separated.
       const int16_t d = separationDimensionInUse();
       const bool known = gCube.DimensionValueCounts.inRange(d) && value >= 1 && value <= gCube.DimensionValueCounts(d);
-      SeparateButton->setEnabled(known && gSeparatedValueCount < 8);
+      SeparateButton->setEnabled(known && separationInUse().ValueCount < 8);
     } else {
       SeparateButton->setCaption(kUnSepCaption);
       SeparateButton->setEnabled(true);
@@ -278,7 +278,7 @@ void m033InitForm162() {
   w.SwitchButton->setBackColor(measureChoices().BaseVertical == 1 ? 0xFFFFFF : 0xE0E0E0);
   hideForm162Marker(w);
   m001ShowProcessing(opInitForm162);
-  w.ClearButton->setEnabled(gSeparatedValueCount > 0);
+  w.ClearButton->setEnabled(separationInUse().ValueCount > 0);
   m033ShowSelectedCellBox();
 }
 

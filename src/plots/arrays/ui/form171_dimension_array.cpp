@@ -117,7 +117,7 @@ void Form171::Pic1_MouseDown(int button, int, float x, float y) {
     const int16_t entry = dimArrayLegendEntryAt(cell, x, y);
     if (entry == 0) return;
     m018GetSeparationData(d);
-    gSelectedSeparationSlot = entry;
+    useSelectedSeparationSlot(entry);
     m018PutSeparationData(d);
     m034InitForm171();
   });
