@@ -128,7 +128,6 @@ TEST_F(DiagramEngines, BandsSortPointsByTheNearSideOfEachDivider) {
   diagramEdits().Diagram2DividerCount = 3;
   diagramEdits().Diagram2DividerSpacings.fill(50);
   diagramEdits().Diagram2Rotation = 0;
-  gDiagram2RotationDegrees = 0;
   centreTwipsAt(gDiagram2CentreXTwips, gDiagram2CentreYTwips, 3000, 3000);
   m048DrawBands();
   EXPECT_FLOAT_EQ(gDiagram2DividerY(1), 3000);

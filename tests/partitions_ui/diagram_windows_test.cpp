@@ -292,8 +292,6 @@ TEST_F(DiagramWindows, EveryDiagramWindowHoldsItsCountAndRotationEntries) {
   };
   int16_t* counts[] = {&diagramEdits().Diagram1DividerCount, &diagramEdits().Diagram2DividerCount, &diagramEdits().Diagram3RingCount,
                        &diagramEdits().Diagram4SectorCount};
-  float* degrees[] = {&gDiagram1RotationDegrees, &gDiagram2RotationDegrees, nullptr,
-                      &gDiagram4RotationDegrees};
   float* rotations[] = {&diagramEdits().Diagram1Rotation, &diagramEdits().Diagram2Rotation, nullptr, &diagramEdits().Diagram4Rotation};
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -305,8 +303,8 @@ TEST_F(DiagramWindows, EveryDiagramWindowHoldsItsCountAndRotationEntries) {
     EXPECT_EQ(box.Text(), c.shown);
     EXPECT_EQ(box.BackColor(), 0xFFFFFF);
     if (c.rotation) {
-      EXPECT_FLOAT_EQ(*degrees[k], c.expected);
       EXPECT_NEAR(*rotations[k], c.expected / 57.296, 1e-6);
+      EXPECT_NEAR(diagramRotationDegrees(*rotations[k]), c.expected, 1e-4);
     } else {
       EXPECT_EQ(*counts[k], int16_t(c.expected));
     }

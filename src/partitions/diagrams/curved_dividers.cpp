@@ -10,7 +10,6 @@
 #include "shell/error_state.h"
 #include "shell/screen_metrics.h"
 
-float gDiagram1RotationDegrees = 0;
 int16_t gDiagram1OddCount = 0;
 int16_t gDiagram1PairedCount = 0;
 HeaderArray<float, 5> gDiagram1PairRadius;

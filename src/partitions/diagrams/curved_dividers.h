@@ -7,7 +7,6 @@
 
 struct DividerDiagramsBlock;
 
-extern float gDiagram1RotationDegrees;       // always rotation x 57.296
 extern int16_t gDiagram1OddCount;            // 1 when the divider count is odd
 extern int16_t gDiagram1PairedCount;         // circles shown, two a pair
 extern HeaderArray<float, 5> gDiagram1PairRadius;   // pixels, 1 / (k x curvature)

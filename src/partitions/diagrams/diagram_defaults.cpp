@@ -10,7 +10,6 @@
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 
-float gDiagram2RotationDegrees = 0;
 
 DividerDiagramsBlock& diagramEdits() {
   static DividerDiagramsBlock edits;
@@ -59,7 +58,6 @@ void m046SetDefaults(CubeHeaderRecord& h) {
   e.Diagram1Setting852 = e.Diagram1SelectedRegion;
   b.Diagram1Setting852 = e.Diagram1SelectedRegion;
   b.Diagram1Curvature = e.Diagram1Curvature;
-  gDiagram1RotationDegrees = e.Diagram1Rotation * 57.296f;
   gDiagram1PairRadius(1) = 1000;
   m046SplitDividerCount();
   // The parts list is rebuilt for the paired divider count (4 by default): six parts.
@@ -74,7 +72,6 @@ void m048SetDefaults(CubeHeaderRecord& h) {
   e.Diagram2DividerCount = 3;
   e.Diagram2DividerSpacings.fill(50);
   e.Diagram2Rotation = diagramDefaultRotation();
-  gDiagram2RotationDegrees = e.Diagram2Rotation * 57.296f;
   e.Diagram2SizingBand = 3;
   e.Diagram2Spacing = 50;
   diagramBuildPartsListFor(2, e.Diagram2DividerCount, h);

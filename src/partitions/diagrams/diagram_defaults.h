@@ -33,7 +33,8 @@ void storeDiagramPreviousMeasures(int16_t kind, int16_t baseMeasure, int16_t fix
 // The measures stored with the previous parts of `kind` (0 = none).
 void storedDiagramPreviousMeasures(int16_t kind, int16_t& baseMeasure, int16_t& fixedMeasure);
 
-extern float gDiagram2RotationDegrees;   // always diagramEdits().Diagram2Rotation * 57.296
+// The degrees the windows show for a rotation in radians (57.296 degrees a radian, as always).
+inline float diagramRotationDegrees(float rotation) { return rotation * 57.296f; }
 
 // -45 degrees and a quarter turn, as the singles the program has always stored.
 float diagramDefaultRotation();

@@ -360,7 +360,6 @@ void m046LoadDiagram() {
   loadDiagramCommon(1, int16_t(e.Diagram1DividerCount + 2));
   m046SplitDividerCount();
   e.Diagram1Rotation = loadedDiagramRotation(b.Diagram1Rotation, diagramDefaultRotation());
-  gDiagram1RotationDegrees = e.Diagram1Rotation * 57.296f;
   e.Diagram1Setting846 = b.Diagram1Setting846;
   loadDiagramSpacings(e.Diagram1DividerSpacings, b.Diagram1DividerSpacings, gDiagram1MinSpacing,
                       gDiagram1MaxSpacing);
@@ -378,7 +377,6 @@ void m048LoadDiagram() {
   e.Diagram2DividerCount = clampDiagramValue<int16_t>(b.Diagram2DividerCount, 1, 10);
   loadDiagramCommon(2, int16_t(e.Diagram2DividerCount + 2));
   e.Diagram2Rotation = loadedDiagramRotation(b.Diagram2Rotation, diagramDefaultRotation());
-  gDiagram2RotationDegrees = e.Diagram2Rotation * 57.296f;
   e.Diagram2Spacing = clampDiagramValue<int16_t>(b.Diagram2Spacing, gDiagram2MinSpacing, gDiagram2MaxSpacing);
   loadDiagramSpacings(e.Diagram2DividerSpacings, b.Diagram2DividerSpacings, gDiagram2MinSpacing,
                       gDiagram2MaxSpacing);

@@ -54,7 +54,7 @@ int16_t m048PartOfPoint(float x, float y) {
   const float e = toSingle(double(s) * 40000.0);
   const float f = toSingle(double(c) * -40000.0);
   const float g = toSingle(double(e) / f);
-  const float t = std::fabs(gDiagram2RotationDegrees);
+  const float t = std::fabs(diagramRotationDegrees(edits.Diagram2Rotation));
   const float o = toSingle(100000.0 - y);
   for (int16_t i = 1; i <= n; ++i) {
     const float px = gDiagram2DividerX(i), py = gDiagram2DividerY(i);

@@ -111,8 +111,7 @@ void DiagramWindow::enterCount(int keyCode, const std::string& action, float lea
   });
 }
 
-void DiagramWindow::enterRotation(int keyCode, float limit, float& degrees, float& rotation,
-                                  void (*afterRotation)()) {
+void DiagramWindow::enterRotation(int keyCode, float limit, float& rotation, void (*afterRotation)()) {
   runHandler(this, "Enter Text", [&] {
     float v = 0;
     if (!diagramEntryValue(*Text2, keyCode, v, m_refillWindow)) return;
@@ -120,21 +119,19 @@ void DiagramWindow::enterRotation(int keyCode, float limit, float& degrees, floa
     if (v > limit) v = limit;
     showDiagramEntry(*Text2, vbFormat(v, "#0.00"), true);
     Text2->setBackColor(0xFFFFFF);
-    degrees = v;
     rotation = toSingle(double(v) / 57.296f);
     afterRotation();
     redrawDiagramPlot();
   });
 }
 
-void DiagramWindow::showRotation(float rotation, float& degrees, bool editable) {
-  degrees = rotation * 57.296f;
-  showDiagramEntry(*Text2, vbFormat(degrees, "##0.0"), editable);
+void DiagramWindow::showRotation(float rotation, bool editable) {
+  showDiagramEntry(*Text2, vbFormat(diagramRotationDegrees(rotation), "##0.0"), editable);
 }
 
-void DiagramWindow::followRotationPad(float atPress, float limit, float& rotation, float& degrees) {
+void DiagramWindow::followRotationPad(float atPress, float limit, float& rotation) {
   rotation = diagramPadRotation(atPress, m_drag.pixels(), limit);
-  showRotation(rotation, degrees, true);
+  showRotation(rotation, true);
 }
 
 void DiagramWindow::restoreDefaults(int16_t kind, void (*afterDefaults)()) {

@@ -38,8 +38,8 @@ public:
   // `count` of dividers, rings or sectors in Text1. True when the entries take new values, that
   // is while new parts are computed.
   bool fillCommonAndCount(int16_t count);
-  // `rotation` shown in Text2 in degrees, which are kept in `degrees`.
-  void showRotation(float rotation, float& degrees, bool editable);
+  // `rotation` shown in Text2 in degrees.
+  void showRotation(float rotation, bool editable);
   // "Use Previous Parts" (0) or "Compute New Parts" (1) chosen: previous parts keep the measures
   // they were computed on, the window is refilled and the plot drawn again.
   void CPX_Click(int index);
@@ -69,11 +69,10 @@ protected:
   // Enter in Text2: the typed degrees held within +-limit, shown with the pending colour cleared
   // and kept in `degrees` and (in radians) `rotation`; then `afterRotation` runs and the plot is
   // drawn again.
-  void enterRotation(int keyCode, float limit, float& degrees, float& rotation,
-                     void (*afterRotation)());
+  void enterRotation(int keyCode, float limit, float& rotation, void (*afterRotation)());
   // A move of the rotation pad: `rotation` turned from `atPress` by the drag, held within
   // +-limit, and shown.
-  void followRotationPad(float atPress, float limit, float& rotation, float& degrees);
+  void followRotationPad(float atPress, float limit, float& rotation);
   // The defaults of diagram `kind` (1..4) restored by the diagrams' owner, then `afterDefaults`
   // when given, the window refilled and the plot drawn again.
   void restoreDefaults(int16_t kind, void (*afterDefaults)() = nullptr);

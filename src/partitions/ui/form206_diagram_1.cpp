@@ -53,7 +53,7 @@ void m046InitForm206() {
   if (!found) return;
   Form206& w = *found;
   const bool editable = w.fillCommonAndCount(e.Diagram1DividerCount);
-  w.showRotation(e.Diagram1Rotation, gDiagram1RotationDegrees, editable);
+  w.showRotation(e.Diagram1Rotation, editable);
   m046FindSizingSpacing();
   showDiagramEntry(*w.Text3, vbFormat(e.Diagram1DividerSpacings(diagram1ShownSpacing()), "##0"), editable);
 }
@@ -63,7 +63,7 @@ void Form206::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form206::Text2_KeyDown(int& keyCode, int) {
-  enterRotation(keyCode, 90, gDiagram1RotationDegrees, diagramEdits().Diagram1Rotation, [] {
+  enterRotation(keyCode, 90, diagramEdits().Diagram1Rotation, [] {
     m046SaveDiagram();
     m046DrawDividers();
   });
@@ -138,7 +138,7 @@ void Form206::Pad_Mouse(int pad, int event, int button, float x) {
     e.Diagram1Curvature = c;
     diagram1CurvatureChanged();
   } else {
-    followRotationPad(gDiagram1RotationAtPress, 1.5708f, e.Diagram1Rotation, gDiagram1RotationDegrees);
+    followRotationPad(gDiagram1RotationAtPress, 1.5708f, e.Diagram1Rotation);
   }
   m046DrawDividers();
   if (event == 2) {

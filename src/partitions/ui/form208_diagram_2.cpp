@@ -71,7 +71,7 @@ void m048InitForm208() {
   if (!found) return;
   Form208& w = *found;
   const bool editable = w.fillCommonAndCount(e.Diagram2DividerCount);
-  w.showRotation(e.Diagram2Rotation, gDiagram2RotationDegrees, editable);
+  w.showRotation(e.Diagram2Rotation, editable);
   showDiagramEntry(*w.Text3, vbFormat(e.Diagram2DividerSpacings(selectedBand()), "##0"), editable);
 }
 
@@ -83,7 +83,7 @@ void Form208::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form208::Text2_KeyDown(int& keyCode, int) {
-  enterRotation(keyCode, 180, gDiagram2RotationDegrees, diagramEdits().Diagram2Rotation, &m048DrawBands);
+  enterRotation(keyCode, 180, diagramEdits().Diagram2Rotation, &m048DrawBands);
 }
 
 void Form208::Text3_KeyDown(int& keyCode, int) {
@@ -142,7 +142,7 @@ void Form208::Pad_Mouse(int pad, int event, int button, float x) {
     diagram2RescaleSpacings(d, m_spacingAtPress);
     showDiagramEntry(*Text3, vbFormat(d, "##0"), true);
   } else {
-    followRotationPad(gDiagram2RotationAtPress, 3.1416f, e.Diagram2Rotation, gDiagram2RotationDegrees);
+    followRotationPad(gDiagram2RotationAtPress, 3.1416f, e.Diagram2Rotation);
   }
   m048DrawBands();
   if (event == 2) {

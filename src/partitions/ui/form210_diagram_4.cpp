@@ -23,7 +23,6 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
-float gDiagram4RotationDegrees = 0;
 float gDiagram4RotationAtPress = 0;
 
 Form210::Form210() : DiagramWindow(210, " W210  Diagram 4", 4536, 4, &m047InitForm210) {
@@ -43,7 +42,7 @@ void m047InitForm210() {
   if (!found) return;
   Form210& w = *found;
   const bool editable = w.fillCommonAndCount(e.Diagram4SectorCount);
-  w.showRotation(e.Diagram4Rotation, gDiagram4RotationDegrees, editable);
+  w.showRotation(e.Diagram4Rotation, editable);
 }
 
 void Form210::Text1_KeyDown(int& keyCode, int) {
@@ -55,7 +54,7 @@ void Form210::Text1_KeyDown(int& keyCode, int) {
 }
 
 void Form210::Text2_KeyDown(int& keyCode, int) {
-  enterRotation(keyCode, 180, gDiagram4RotationDegrees, diagramEdits().Diagram4Rotation, &m047DrawSectors);
+  enterRotation(keyCode, 180, diagramEdits().Diagram4Rotation, &m047DrawSectors);
 }
 
 void Form210::EqualButton_Click() {
@@ -78,7 +77,7 @@ void Form210::DragThree_Mouse(int event, int button, float x) {
                                        diagramEdits().Diagram4NewParts != 0, 2175, 255,
                                        [] { gDiagram4RotationAtPress = diagramEdits().Diagram4Rotation; });
   if (!follows) return;
-  followRotationPad(gDiagram4RotationAtPress, 3.141593f, diagramEdits().Diagram4Rotation, gDiagram4RotationDegrees);
+  followRotationPad(gDiagram4RotationAtPress, 3.141593f, diagramEdits().Diagram4Rotation);
   m047DrawSectors();
   if (event == 2) {
     m047SaveDiagram();

@@ -18,5 +18,4 @@ public:
 
 void m047InitForm210();
 
-extern float gDiagram4RotationDegrees;
 extern float gDiagram4RotationAtPress;

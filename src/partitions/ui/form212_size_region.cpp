@@ -85,7 +85,6 @@ void Form212::Pad_Mouse(int pad, int event, int button, float x, float y) {
   } else if (pad == 2) {
     const float r = diagramPadRotation(gDiagram2RotationAtPress, pixels, 3.1416f);
     diagramEdits().Diagram2Rotation = r;
-    gDiagram2RotationDegrees = r * 57.296f;
   } else {
     m048SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
   }

@@ -98,7 +98,6 @@ void Form213::Pad_Mouse(int pad, int event, int button, float x, float y) {
   } else if (pad == 2) {
     const float r = diagramPadRotation(gDiagram1RotationAtPress, pixels, 3.1416f);
     diagramEdits().Diagram1Rotation = r;
-    gDiagram1RotationDegrees = r * 57.296f;
   } else {
     m046SetCentre(m_centreX + m_drag.dx(), m_centreY + m_drag.dy());
   }
