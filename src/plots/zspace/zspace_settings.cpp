@@ -29,14 +29,14 @@ struct ZSpaceTriple {
 
 bool localMode() { return block().ZSpaceMeasureMode == 1; }
 
-ZSpaceTriple modeMeasures() {
+ZSpaceTriple modeOwnMeasures() {
   const ZSpaceBlock& b = block();
   if (localMode()) return {b.ZSpaceLocalZMeasure, b.ZSpaceLocalXMeasure, b.ZSpaceLocalYMeasure};
   const MeasureChoiceBlock& c = measureChoices();
   return {c.RunningMeasure, c.BaseMeasure, c.FixedMeasure};
 }
 
-void changeModeMeasures(const ZSpaceTriple& m) {
+void changeModeOwnMeasures(const ZSpaceTriple& m) {
   if (localMode()) {
     ZSpaceBlock& b = block();
     b.ZSpaceLocalZMeasure = m.z;
@@ -137,7 +137,7 @@ void setZSliceCount(int16_t n) {
 
 void m024SetZMeasures() {
   gCurrentProcName = "m024SetZMeasures";
-  setMeasuresInUse(modeMeasures());
+  setMeasuresInUse(modeOwnMeasures());
 }
 
 void m024StoreZMeasures() {
@@ -158,7 +158,7 @@ void zSpaceInterchange(ZSpaceSwap swap) {
     case ZSpaceSwap::ZX: std::swap(b.ZMeasure, b.ZSpaceXMeasure); break;
     case ZSpaceSwap::ZY: std::swap(b.ZMeasure, b.ZSpaceYMeasure); break;
   }
-  changeModeMeasures(measuresInUse());
+  changeModeOwnMeasures(measuresInUse());
   saveCubeHeader();
   if (swap != ZSpaceSwap::XY) m036GetSliceArrayData();
 }
@@ -167,9 +167,9 @@ void zSpaceChooseMeasure(int role, int16_t measure) {
   ZSpaceTriple m = measuresInUse();
   (role == 0 ? m.z : role == 1 ? m.x : m.y) = measure;
   setMeasuresInUse(m);
-  ZSpaceTriple own = modeMeasures();
+  ZSpaceTriple own = modeOwnMeasures();
   (role == 0 ? own.z : role == 1 ? own.x : own.y) = measure;
-  changeModeMeasures(own);
+  changeModeOwnMeasures(own);
   saveCubeHeader();
   if (role == 0) m036GetSliceArrayData();
 }
@@ -179,7 +179,7 @@ int16_t zSpaceMeasureInUse(int role) {
   return role == 0 ? b.ZMeasure : role == 1 ? b.ZSpaceXMeasure : b.ZSpaceYMeasure;
 }
 
-void zSpaceTakeModeZMeasure() { block().ZMeasure = modeMeasures().z; }
+void zSpaceTakeModeZMeasure() { block().ZMeasure = modeOwnMeasures().z; }
 
 void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldCount) {
   for (int16_t* m : {&settings.ZMeasure, &settings.ZSpaceXMeasure, &settings.ZSpaceYMeasure, &settings.ZSpaceLocalZMeasure,
