@@ -229,6 +229,26 @@ TEST_F(ScatterWindows, MeasureListsStepAndChoose) {
   EXPECT_EQ(gCube.MeasureReversed(1), 0);
 }
 
+// A base measure chosen in W21 is followed as a value to W24's pixels: the redraw builds the points
+// of that measure across, and the positions it draws them at run with its values.
+TEST_F(ScatterWindows, ABaseMeasureChosenInW21ReachesW24sPoints) {
+  m008InitForm021();
+  form<Form021>().PrevButton->click();  // measure 1 steps back to measure 3
+  ASSERT_EQ(measureChoices().BaseMeasure, 3);
+  ASSERT_EQ(gPlotPointCount, 300);
+  int32_t lowest = 1, highest = 1;
+  for (int32_t i = 1; i <= gPlotPointCount; ++i) {
+    const int32_t r = gPlotRecordNumbers(i);
+    ASSERT_EQ(gPlotXValues(i), gCube.MeasureValues(r, 3)) << "point " << i;
+    ASSERT_EQ(gPlotYValues(i), gCube.MeasureValues(r, 2)) << "point " << i;
+    if (gPlotXValues(i) < gPlotXValues(lowest)) lowest = i;
+    if (gPlotXValues(i) > gPlotXValues(highest)) highest = i;
+  }
+  EXPECT_EQ(gPlotXValues(lowest), 0.0f);
+  EXPECT_EQ(gPlotXValues(highest), 89.0f);
+  EXPECT_LT(pointOf(lowest).first + 1000, pointOf(highest).first);
+}
+
 TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
   useSeparatedValueCount(3);
   m018InitForm041();
