@@ -5,6 +5,7 @@
 #include "brushing/brushed_records.h"
 #include "brushing/separation_counts.h"
 #include "brushing/separation_defaults.h"
+#include "brushing/separation_show.h"
 #include "cube/cube_state.h"
 #include "subsets/plot_view_inputs.h"
 #include "subsets/record_list_state.h"
@@ -49,6 +50,42 @@ TEST(SeparationSettings, LoadedSettingsAlwaysNameAColourAndAGroup) {
     EXPECT_EQ(separationInUse().ValueNumbers(1), 70000) << r.name;
   }
   gCube.Header.SeparationShow.ShowOthersOption = 0;
+}
+
+// The options a drawing uses and W41 shows: No and No wherever they cannot apply, whatever is
+// stored, and the stored ones elsewhere (Others read as No under Solo). Nothing is stored here.
+TEST(SeparationSettings, OptionsInForceFollowTheOneRule) {
+  struct Row {
+    const char* name;
+    int16_t dimensions, separated;
+    bool cellsShowOneValue;
+    int16_t storedSolo, storedOthers;
+    int16_t wantSolo, wantOthers;
+    bool forced;
+  } rows[] = {
+      {"Separation Array cells", 1, 3, true, 0, 0, 1, 1, true},
+      {"nothing separated", 1, 0, false, 0, 0, 1, 1, true},
+      {"no dimension", 0, 0, false, 0, 0, 1, 1, true},
+      {"separated, Solo", 1, 3, false, 0, 0, 0, 1, false},
+      {"separated, Others shown", 1, 3, false, 1, 0, 1, 0, false},
+      {"separated, Others hidden", 1, 3, false, 1, 1, 1, 1, false},
+  };
+  for (const Row& r : rows) {
+    oneDimensionCube();
+    gCube.Header.DimensionCount = r.dimensions;
+    useSeparatedValueCount(r.separated);
+    SeparationShowBlock& stored = gCube.Header.SeparationShow;
+    stored.ShowSoloOption = r.storedSolo;
+    stored.ShowOthersOption = r.storedOthers;
+    const SeparationShowBlock before = stored;
+    EXPECT_EQ(separationShowForced(r.cellsShowOneValue), r.forced) << r.name;
+    const SeparationShowBlock shown = separationShowInForce(r.cellsShowOneValue);
+    EXPECT_EQ(shown.ShowSoloOption, r.wantSolo) << r.name;
+    EXPECT_EQ(shown.ShowOthersOption, r.wantOthers) << r.name;
+    EXPECT_EQ(stored, before) << r.name;
+  }
+  useSeparatedValueCount(0);
+  gCube.Header.SeparationShow = SeparationShowBlock{};
 }
 
 TEST(SeparationSettings, StoringKeepsEveryField) {
