@@ -886,7 +886,7 @@ TwipRect rectOf(const Form& w) { return {w.Left(), w.Top(), w.Width(), w.Height(
 // itself beyond the place its SV gives it (to whole bars or bins, or to a least size) covers no
 // window of its SV that its place leaves free, or a title or a button of that neighbour goes
 // under it. Every list shown gives each column room for its header and the texts it holds, and
-// lets the last column be scrolled wholly into view.
+// lets the last column and the last row be scrolled wholly into view.
 TEST_F(StartupTest, ShownWindowsKeepToTheirDefaultRectanglesAndTheirListsToTheirTexts) {
   if (ranOnDesktopScreen()) return;
   const std::string path = folder + "/layout.CUBE";
@@ -916,7 +916,17 @@ TEST_F(StartupTest, ShownWindowsKeepToTheirDefaultRectanglesAndTheirListsToTheir
     for (Form* w : FormRegistry::loaded()) {
       if (!w->Visible()) continue;
       for (ListGrid* list : listsOf(*w)) {
-        if (!list->view()->isVisible() || list->Columns() < 2) continue;
+        if (!list->view()->isVisible()) continue;
+        QAbstractScrollArea& view = *list->view();
+        // The rows the list counts as visible lie above its horizontal scroll bar, and the last
+        // row can be scrolled into view, whichever scroll bars the rows and columns call for.
+        const int rowPx = std::max(1, twipsToPixelsY(list->RowHeight()));
+        const int headerPx = list->ColumnHeaders() ? rowPx : 0;
+        EXPECT_LE(headerPx + list->VisibleRows() * rowPx, view.viewport()->height())
+            << w->Caption() << ": rows counted as visible lie under a scroll bar";
+        EXPECT_GE(view.verticalScrollBar()->maximum() + list->VisibleRows(), list->ListCount())
+            << w->Caption() << ": the last row cannot be scrolled into view";
+        if (list->Columns() < 2) continue;
         for (int col = 0; col < list->Columns(); ++col) {
           const int room = list->ColWidth(col) - 3 * kPixel;
           const std::string header = list->ColumnHeaders() ? list->ColHeaderText(col) : std::string();
@@ -929,7 +939,6 @@ TEST_F(StartupTest, ShownWindowsKeepToTheirDefaultRectanglesAndTheirListsToTheir
             }
           }
         }
-        QAbstractScrollArea& view = *list->view();
         int content = 0;
         for (int col = 0; col < list->Columns(); ++col) content += list->ColWidth(col);
         EXPECT_LE(twipsToPixelsX(content) - view.horizontalScrollBar()->maximum(), view.viewport()->width())

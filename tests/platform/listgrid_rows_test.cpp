@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QStyle>
 #include <string>
 
 #include "platform/core/colour.h"
@@ -187,6 +188,9 @@ TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
     int lastColumnTwips;
     bool rowsBeforeShow;
   };
+  // A last column that makes the columns fit the list's inner width, but not beside a vertical
+  // scroll bar: the rows then call for a horizontal bar that only the vertical one brings.
+  constexpr int kBesideTheBar = -1;
   const Case cases[] = {
       {"few rows, narrow columns", 3, 600, true},
       {"many rows, narrow columns", 40, 600, true},
@@ -195,6 +199,8 @@ TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
       {"many rows, wide columns, rows added when shown", 40, 4000, false},
       {"many rows, columns a scroll bar too wide", 40, 1550, true},
       {"rows that fit only without the horizontal bar", 7, 4000, false},
+      {"many rows, columns that fit only without the vertical bar", 40, kBesideTheBar, true},
+      {"many rows, columns that fit only without the vertical bar, rows added when shown", 40, kBesideTheBar, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,12 +208,17 @@ TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
     form.resize(400, 300);
     ListGrid list(&form);
     list.setColumns(3);
-    list.setColWidth(0, 600);
-    list.setColWidth(1, 900);
-    list.setColWidth(2, c.lastColumnTwips);
     list.setRowHeight(240);
     list.setColHeaderText(2, "Last");
     list.Move(0, 0, 3000, 2280);
+    int lastColumnTwips = c.lastColumnTwips;
+    if (lastColumnTwips == kBesideTheBar) {
+      const int bar = list.view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list.view());
+      lastColumnTwips = pixelsToTwipsX(list.view()->contentsRect().width() - bar / 2) - 1500;
+    }
+    list.setColWidth(0, 600);
+    list.setColWidth(1, 900);
+    list.setColWidth(2, lastColumnTwips);
     const auto addRows = [&] {
       for (int i = 0; i < c.rows; ++i) list.AddItem(std::to_string(i) + "\tname\tvalue");
     };
@@ -218,7 +229,7 @@ TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
     QApplication::processEvents();
 
     QAbstractScrollArea& view = *list.view();
-    const int contentWidth = twipsToPixelsX(600 + 900 + c.lastColumnTwips);
+    const int contentWidth = twipsToPixelsX(600 + 900 + lastColumnTwips);
     EXPECT_LE(contentWidth - view.horizontalScrollBar()->maximum(), view.viewport()->width())
         << "the last column's right edge stays out of reach";
     const int visibleRows = (view.viewport()->height() - twipsToPixelsY(240)) / twipsToPixelsY(240);

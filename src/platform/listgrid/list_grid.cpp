@@ -595,11 +595,22 @@ void ListGrid::fireClick() {
 
 int ListGrid::VisibleRows() const {
   // From the control's own size, so that the answer holds before the list was ever shown.
+  // Each scroll bar can call for the other: rows that overflow take the vertical bar's width
+  // from the columns, and columns that then overflow take the horizontal bar's height from the
+  // rows. Columns that fit the list only without the vertical bar still get a horizontal bar.
   const QRect inner = m_view->contentsRect();
-  int height = inner.height() - headerHeightPixels();
-  if (columnEdges().back() > inner.width())
-    height -= m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
-  return std::max(0, height / rowHeightPixels());
+  const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+  const int contentWidth = columnEdges().back();
+  const auto rowsIn = [&](int height) {
+    return std::max(0, (height - headerHeightPixels()) / rowHeightPixels());
+  };
+  bool vertical = false;
+  bool horizontal = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    horizontal = contentWidth > inner.width() - (vertical ? bar : 0);
+    vertical = ListCount() > rowsIn(inner.height() - (horizontal ? bar : 0));
+  }
+  return rowsIn(inner.height() - (horizontal ? bar : 0));
 }
 
 void ListGrid::setTopIndex(int row) {
