@@ -71,6 +71,64 @@ TEST(CellDataLayers, OthersThenTheValuesBackwardsThenTheSelectedOne) {
   }
 }
 
+// Records every circle with its exact position and colour.
+class CircleRecorder : public RecordingPicture {
+public:
+  struct Drawn {
+    float x, y;
+    int32_t colour;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> circles;
+  void Circle(float x, float y, float, int32_t c) override { circles.push_back({x, y, c}); }
+};
+
+// Each layer draws exactly the points of its slot, in their order, at their own positions: the
+// points of a slot lie scattered through the plot arrays (records out of order, more of them
+// than one block of points), and the layers after the first see the same blocks again.
+TEST(CellDataLayers, EachLayerDrawsTheRecordsOfItsSlotAtTheirPositions) {
+  gTwipsPerPixel = 15.0f;
+  struct Case {
+    const char* name;
+    int16_t separated, selected, soloOption;
+    std::vector<int> layers;  // the slots in drawing order, 0 = Others
+  };
+  const Case cases[] = {{"three values, the second selected", 3, 2, 1, {0, 3, 1, 2}},
+                        {"one value, Others selected", 1, 2, 1, {1, 0}},
+                        {"solo: the selected value alone", 3, 3, 0, {3}}};
+  constexpr int32_t n = 1301;
+  for (const Case& c : cases) {
+    makeCellCube(n, c.separated);
+    // Record numbers dealt out of order, so that a slot's points come in no pattern.
+    for (int32_t j = 1; j <= n; ++j) gPlotRecordNumbers(j) = int32_t(int64_t(j) * 733 % n) + 1;
+    for (int32_t r = 1; r <= n; ++r) gRecordSeparationSlots(r) = int16_t(r * 7 % 11 % (c.separated + 1));
+    gDataAreaLeft = 300, gDataAreaTop = 300, gDataAreaWidth = 3000, gDataAreaHeight = 2000;
+    gDataAreaRight = 3300, gDataAreaBottom = 2300;
+    useSelectedSeparationSlot(c.selected);
+    gSymbolRadius = 30;
+    gLogAxesEnabled = 1;
+    ScatterInputs in = cellCubeInputs();
+    in.showSoloOption = c.soloOption;
+    CircleRecorder picture;
+    m051DrawDataLayers(picture, in, DataLayerOptions{});
+
+    std::vector<CircleRecorder::Drawn> expected;
+    for (int slot : c.layers) {
+      int16_t code = separationInUse().ColourCodes(slot == 0 ? 9 : slot);
+      const int32_t colour = m018GetPaletteColour(code);
+      for (int32_t j = 1; j <= n; ++j) {
+        if (gRecordSeparationSlots(gPlotRecordNumbers(j)) != slot) continue;
+        float px = 0, py = 0;
+        m049PlotPositionLog(0, gPlotXValues(j), gPlotXMin, gPlotXSpan, gPlotYValues(j), gPlotYMin, gPlotYSpan, px, py);
+        expected.push_back({px, py, colour});
+      }
+    }
+    ASSERT_EQ(picture.circles.size(), expected.size()) << c.name;
+    for (size_t k = 0; k < expected.size(); ++k)
+      ASSERT_EQ(picture.circles[k], expected[k]) << c.name << ", circle " << k;
+  }
+}
+
 // The positions answer clicks on the screen's picture. A metafile drawing (another size, other
 // positions) must neither overwrite them nor size arrays of its own for them, nor must the
 // screen's drawing of a cell that answers no point click (an array's).

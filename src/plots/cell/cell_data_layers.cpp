@@ -284,7 +284,9 @@ struct BlockWork {
 // progress; `each` places and draws or notes it. False when the user cancelled. The loop runs
 // millions of times a cell: its inputs are copied into locals, which the byte stores of a pixel
 // grid cannot be taken to overwrite (a store through a byte pointer may alias anything in
-// memory).
+// memory). A layer of one slot first gathers the values of its own points in the block: a
+// separated plot runs a layer for each slot over the same points, and the work per point is
+// then done once over all its layers, not once for each.
 template <typename Each>
 bool forEachPoint(const LayerPoints& layer, BlockWork work, ProcessingProgress& progress, int32_t* counter, Each each) {
   const LayerPoints in = layer;
@@ -292,6 +294,9 @@ bool forEachPoint(const LayerPoints& layer, BlockWork work, ProcessingProgress& 
   const bool canPlace = work.positions && in.mapping != nullptr;
   int32_t cells[kBlockPoints];
   float pxs[kBlockPoints], pys[kBlockPoints];
+  // A slot layer's points of the block: their place in the block, and their values.
+  int32_t places[kBlockPoints];
+  float slotXs[kBlockPoints], slotYs[kBlockPoints];
   std::fill_n(cells, kBlockPoints, kUnsettled);
   int32_t counted = 0;
   bool finished = true;
@@ -299,17 +304,30 @@ bool forEachPoint(const LayerPoints& layer, BlockWork work, ProcessingProgress& 
     const int32_t n = std::min(kBlockPoints, in.count - first + 1);
     const float* xs = in.xs + (first - 1);
     const float* ys = in.ys + (first - 1);
+    int32_t m = n;
+    if (in.slots != nullptr) {
+      const int32_t* records = in.records + (first - 1);
+      m = 0;
+      for (int32_t t = 0; t < n; ++t) {
+        places[m] = t;
+        slotXs[m] = xs[t];
+        slotYs[m] = ys[t];
+        m += in.slots[records[t] - 1] == in.slot ? 1 : 0;
+      }
+      if (m == 0) continue;
+      xs = slotXs;
+      ys = slotYs;
+    }
     // Values that put many points next to the half between two pixels (whole numbers on some
     // spans do) leave the quick cells unsettled: then the block's positions settle them.
-    const int32_t unsettled = quickCells ? work.quick->cellsOf(xs, ys, n, cells) : n;
-    const bool placed = canPlace && unsettled * 8 > n;
+    const int32_t unsettled = quickCells ? work.quick->cellsOf(xs, ys, m, cells) : m;
+    const bool placed = canPlace && unsettled * 8 > m;
     if (placed) {
-      in.mapping->positions(xs, ys, n, pxs, pys);
-      if (work.area != nullptr) work.area->cellsOf(pxs, pys, n, cells);
+      in.mapping->positions(xs, ys, m, pxs, pys);
+      if (work.area != nullptr) work.area->cellsOf(pxs, pys, m, cells);
     }
-    for (int32_t t = 0; t < n; ++t) {
-      const int32_t j = first + t;
-      if (in.slots != nullptr && in.slots[in.records[j - 1] - 1] != in.slot) continue;
+    for (int32_t t = 0; t < m; ++t) {
+      const int32_t j = first + (in.slots != nullptr ? places[t] : t);
       each(LayerPoint{j, cells[t], placed ? pxs + t : nullptr, placed ? pys + t : nullptr});
       ++counted;
       if (progress.step(j)) {
