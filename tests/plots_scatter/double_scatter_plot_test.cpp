@@ -173,7 +173,15 @@ protected:
     picture->setBorderStyle(0);
     picture->Move(0, 0, 7320, 6720);
     picture->setBackColor(0xFFFFFF);
-    makeCellCube(400, 3);
+    makeCube(400);
+    gPlotJitterProcedure = nullptr;
+  }
+  void TearDown() override {
+    gPlotJitterProcedure = nullptr;
+    gForm025OutsideHeaderProcedure = nullptr;
+  }
+  static void makeCube(int32_t records) {
+    makeCellCube(records, 3);
     separateGroup(3);
     setCurrentSV(SV::DoubleScatterPlot);
     gCube.Header.HeaderPlaces.DoubleScatterHeaderInside = 1;
@@ -186,11 +194,6 @@ protected:
     gPlotWidth = 7320;
     gPlotHeight = 6720;
     gCube.Header.SeparationShow.ShowSoloOption = 1;
-    gPlotJitterProcedure = nullptr;
-  }
-  void TearDown() override {
-    gPlotJitterProcedure = nullptr;
-    gForm025OutsideHeaderProcedure = nullptr;
   }
   static void separateGroup(int16_t values) {
     gCube.DimensionValueCounts.ReDim(1, 1);
@@ -225,6 +228,20 @@ TEST_F(DoubleScatterPlot, BothPlotsFillTheirHitListsInTheirHalves) {
   EXPECT_EQ(gCellFrameTop, 660);
   EXPECT_EQ(gCellFrameBottom, 6720 - 90 - gDoublePlotLegendRoom);
   EXPECT_EQ(m010Form025ExportRefusal(), "");
+}
+
+// The left plot's points are copied into its hit list a slice at a time, with events between
+// the slices: every point arrives, across the slices' edges too.
+TEST_F(DoubleScatterPlot, TheLeftHitListHoldsEveryPointOfAPlotOfMillions) {
+  constexpr int32_t n = (1 << 20) + 3;
+  makeCube(n);
+  m010LockedInitForm025(*picture);
+  ASSERT_EQ(gLeftPlotHits.Count, n);
+  for (int32_t i = 1; i <= n; ++i) {
+    ASSERT_EQ(gLeftPlotHits.RecordNumbers(i), gRightPlotHits.RecordNumbers(i)) << i;
+    ASSERT_GT(gLeftPlotHits.PointX(i), 0) << i;
+    ASSERT_LE(gLeftPlotHits.PointX(i), gRightPlotOffset) << i;
+  }
 }
 
 TEST_F(DoubleScatterPlot, HitListsAreReusedAcrossDrawings) {

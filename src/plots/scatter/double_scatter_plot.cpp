@@ -1,5 +1,6 @@
 #include "plots/scatter/double_scatter_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "plots/scatter/separation_legend.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
@@ -49,10 +51,18 @@ void fillHitList(PlotHitList& hits) {
     hits.Count = 0;
     return;
   }
-  for (int32_t i = 1; i <= n; ++i) {
-    hits.PointX(i) = gPlotPointXs(i);
-    hits.PointY(i) = gPlotPointYs(i);
-    hits.RecordNumbers(i) = gPlotRecordNumbers(i);
+  // Arrays that grew are fresh memory, which the system clears page by page as the copy first
+  // touches it: for millions of points a tenth of a second and more. The copy goes in slices
+  // with a run of the event loop between them; a click meanwhile finds no points (Count is 0).
+  constexpr int32_t kSlice = 1 << 20;
+  for (int32_t from = 1; from <= n; from += kSlice) {
+    if (from > 1) m001ProcessingDoEvents();
+    const int32_t to = std::min(n, from + (kSlice - 1));
+    for (int32_t i = from; i <= to; ++i) {
+      hits.PointX(i) = gPlotPointXs(i);
+      hits.PointY(i) = gPlotPointYs(i);
+      hits.RecordNumbers(i) = gPlotRecordNumbers(i);
+    }
   }
   hits.Count = n;
 }
