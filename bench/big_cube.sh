@@ -8,8 +8,8 @@
 # Not a test: it asserts nothing. Use a Release build; on a shared machine pin it, e.g.
 #   taskset -c 2 bench/big_cube.sh build
 # KEEP=1 keeps the work folder (the cube and the metafiles) and says where it is.
-# The start's yardstick is bench/startup_matplotlib.py on the same table (morvane-big-cube --text):
-# compare its wall time with this driver's start (BIG_CUBE_SVS=none) on a 1,000,000-record cube.
+# The start as a user meets it, against bench/startup_matplotlib.py on the same table, is timed
+# by bench/startup.sh.
 set -euo pipefail
 build=${1:?usage: bench/big_cube.sh BUILD_DIR [RECORDS]}
 records=${2:-5000000}

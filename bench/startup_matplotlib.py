@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""The yardstick of the program's start: loads the measure columns of the big cube's table
-(bench/big_cube.sh makes it with `morvane-big-cube --text FILE RECORDS`) and draws one scatter
-plot into a PNG file, as a script would. Prints its wall time in milliseconds from its own start,
-interpreter start-up included.
+"""The yardstick of the program's start (bench/startup.sh runs the two by turns): loads the
+measure columns of the big cube's table (`morvane-big-cube --text FILE RECORDS` makes it) and
+draws one scatter plot into a PNG file, as a script would. Prints its wall time in milliseconds
+from its own start, interpreter start-up included.
 
     /usr/bin/python3 bench/startup_matplotlib.py big.csv [out.png]   (Debian: python3-matplotlib)
 """
