@@ -217,10 +217,10 @@ void PlotDataArraysTwoMeasures(benchmark::State& state) {
   useScaleMode(1);
   // The first build touches the plot arrays' fresh memory; a redraw reuses them, and that is the
   // case measured.
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   const uint64_t before = largeBlockCounts().fromSystem;
   for (auto _ : state) {
-    m013BuildDataArrays(0, measures);
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
     benchmark::DoNotOptimize(gPlotPointCount);
   }
   state.counters["points"] = double(gPlotPointCount);

@@ -196,10 +196,10 @@ void m013GetPlotMinMax(PlotMeasures measures) {
   range.store();
 }
 
-void m013BuildXXXDataArrays(PlotMeasures measures) {
+void m013BuildXXXDataArrays(const PlotDataInputs& inputs) {
   gCurrentProcName = "m013BuildXXXDataArrays";
   gPlotPointCount = 0;
-  const PointFilter f(measures);
+  const PointFilter f(inputs.measures);
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
   const bool separationArray = gPlotView == PlotView::SeparationArray;
@@ -209,13 +209,13 @@ void m013BuildXXXDataArrays(PlotMeasures measures) {
     cellValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
     cellValue = gSeparationArrayCellValue;
   }
-  const SeparationShowBlock shown = separationShowOfView();
-  const bool hideOthers = separationInUse().ValueCount > 0 && !separationArray && shown.ShowOthersOption == 1;
-  // Solo is forced off while nothing is separated.
-  const bool soloOff = shown.ShowSoloOption == 1;
+  const bool hideOthers =
+      separationInUse().ValueCount > 0 && !separationArray && inputs.showOthersOption == 1;
+  // Solo is forced off while nothing is separated (the inputs come with it off then).
+  const bool soloOff = inputs.showSoloOption == 1;
   const bool plotScale = scaleModeInUse() == 2;
   const bool othersNeverCount =
-      dimensionCount() != 0 && separationInUse().ValueCount != 0 && shown.ShowOthersOption != 0;
+      dimensionCount() != 0 && separationInUse().ValueCount != 0 && inputs.showOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t* records = gActiveRecordNumbers.data();
@@ -255,20 +255,19 @@ void m013BuildXXXDataArrays(PlotMeasures measures) {
   range.store();
 }
 
-void m013BuildXXXDataArrays2(PlotMeasures measures) {
+void m013BuildXXXDataArrays2(const PlotDataInputs& inputs) {
   gCurrentProcName = "m013BuildXXXDataArrays2";
   gPlotPointCount = 0;
-  const PointFilter f(measures);
+  const PointFilter f(inputs.measures);
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
   const int16_t s = currentZSliceInUse();
   const float lower = gZSliceLowerBounds(s);
   const float upper = gZSliceUpperBounds(s);
-  const SeparationShowBlock shown = separationShowOfView();
-  const bool hideOthers = separationInUse().ValueCount > 0 && shown.ShowOthersOption == 1;
-  const bool soloOff = shown.ShowSoloOption == 1;
+  const bool hideOthers = separationInUse().ValueCount > 0 && inputs.showOthersOption == 1;
+  const bool soloOff = inputs.showSoloOption == 1;
   const bool othersNeverCount =
-      dimensionCount() != 0 && separationInUse().ValueCount != 0 && shown.ShowOthersOption != 0;
+      dimensionCount() != 0 && separationInUse().ValueCount != 0 && inputs.showOthersOption != 0;
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t total = gActiveRecordCount;
@@ -313,7 +312,13 @@ void m013BuildXXXDataArrays2(PlotMeasures measures) {
   }
 }
 
-void m013BuildDataArrays(int16_t mode, PlotMeasures measures) {
+PlotDataInputs plotDataInputsOfView(PlotMeasures measures) {
+  const SeparationShowBlock shown = separationShowOfView();
+  return {measures, shown.ShowSoloOption, shown.ShowOthersOption};
+}
+
+void m013BuildDataArrays(int16_t mode, const PlotDataInputs& inputs) {
+  const PlotMeasures measures = inputs.measures;
   gCurrentProcName = "m013BuildDataArrays";
   const int32_t n = gActiveRecordCount;
   sizeForPoints(gPlotRecordNumbers, n);
@@ -328,10 +333,10 @@ void m013BuildDataArrays(int16_t mode, PlotMeasures measures) {
   // The jitter indexes are made by the jitter, only for an axis it jitters: a record-sized array
   // for each axis of every plot would hold memory that nothing reads.
   if (mode == 0 || (gPlotView == PlotView::ZSpaceExploration && gXYPlaneScope == 1)) {
-    m013BuildXXXDataArrays(measures);  // finds the subset's range itself
+    m013BuildXXXDataArrays(inputs);  // finds the subset's range itself
   } else {
     if (scaleModeInUse() == 1) m013GetPlotMinMax(measures);
-    m013BuildXXXDataArrays2(measures);
+    m013BuildXXXDataArrays2(inputs);
   }
   gCurrentProcName = "m013BuildDataArrays";
   if (gCancelRequested == 1) return;

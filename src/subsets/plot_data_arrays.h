@@ -17,6 +17,19 @@ struct PlotMeasures {
   int16_t y = 0;
 };
 
+// What a build takes from the plot that asks: its two measures, and Show Solo and Show Others as
+// the plot draws them (the plot's ScatterInputs carry the same two options). The build reads
+// neither option itself, so a picture's groups reach both the points and the drawing by one route.
+struct PlotDataInputs {
+  PlotMeasures measures;
+  int16_t showSoloOption = 1;    // 0: only the selected separated value counts for the Plot scale
+  int16_t showOthersOption = 0;  // 1: the records of no separated value are left out
+};
+
+// The inputs of a plot that has no ScatterInputs of its own: the options in force in the current
+// view (separationShowOfView(), the rule the scatter inputs take them from as well).
+PlotDataInputs plotDataInputsOfView(PlotMeasures measures);
+
 extern int16_t gPlotXReversed;  // 1 = the axis runs reversed
 extern int16_t gPlotYReversed;
 
@@ -42,16 +55,16 @@ extern int16_t gPlotJitterY;
 // The scatter plots' jitter routine, called after the ranges are set when there are points.
 extern void (*gPlotJitterProcedure)();
 
-// The arrays of `measures`: mode 0 the whole record list, 1 the current Z interval. Needs
+// The arrays of the inputs' measures: mode 0 the whole record list, 1 the current Z interval. Needs
 // gActiveRecordCount >= 1.
-void m013BuildDataArrays(int16_t mode, PlotMeasures measures);
+void m013BuildDataArrays(int16_t mode, const PlotDataInputs& inputs);
 // Turns the arrays of the last build for the measure pair (X, Y) into those of the pair (Y, X):
 // the same records pass the build's tests either way, so the columns and every per-axis range
 // only change places. Not for a build that jittered an axis (its jitter is per axis and drawn).
 void swapPlotDataAxes();
 // The whole record list; also sets the subset range gSubsetXMin .. gSubsetYMax.
-void m013BuildXXXDataArrays(PlotMeasures measures);
-void m013BuildXXXDataArrays2(PlotMeasures measures);
+void m013BuildXXXDataArrays(const PlotDataInputs& inputs);
+void m013BuildXXXDataArrays2(const PlotDataInputs& inputs);
 void m013GetPlotMinMax(PlotMeasures measures);
 void m013FindSeparationSlot(int32_t valueNumber, int16_t& slot);
 // Hands back the per-point and per-record arrays (no points afterwards): every plot builds them

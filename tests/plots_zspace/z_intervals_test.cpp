@@ -165,7 +165,7 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
     std::sort(members.begin(), members.end());
     EXPECT_EQ(members, want[size_t(s - 1)]) << "slice " << s;
 
-    m013BuildDataArrays(1, measures);
+    m013BuildDataArrays(1, plotDataInputsOfView(measures));
     std::vector<int32_t> points;
     for (int32_t i = 1; i <= gPlotPointCount; ++i) points.push_back(gPlotRecordNumbers(i));
     std::sort(points.begin(), points.end());

@@ -39,7 +39,7 @@ protected:
 TEST_F(PlotDataArrays, MissingOrInvalidGivesNoPointButSubsetRangeCountsTheOther) {
   useScaleMode(1);
   gCube.MeasureValues(2, 2) = 100;  // record 2 has no W but its V counts for the Y range
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
   EXPECT_EQ(gPlotXMin, 1.5f);
   EXPECT_EQ(gPlotXMax, 30.0f);
@@ -53,7 +53,7 @@ TEST_F(PlotDataArrays, ReducedRangeFiltersAndSetsTheScaleInEveryMode) {
   gCube.MeasureReducedMaximums(1) = 12.5f;
   for (int16_t mode : {0, 1, 2}) {
     useScaleMode(mode);
-    m013BuildDataArrays(0, measures);
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
     EXPECT_EQ(points(), (std::vector<int32_t>{3})) << "scale mode " << mode;
     EXPECT_EQ(gPlotXMin, 10.0f) << "scale mode " << mode;
     EXPECT_EQ(gPlotXMax, 12.5f) << "scale mode " << mode;
@@ -66,7 +66,7 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   useSelectedSeparationSlot(1);
   gCube.Header.SeparationShow.ShowOthersOption = 1;
   useScaleMode(2);
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
   EXPECT_EQ(gRecordSeparationSlots(3), 1);
   EXPECT_EQ(gRecordSeparationSlots(4), 0);
@@ -76,15 +76,41 @@ TEST_F(PlotDataArrays, HiddenOthersAndSoloDecideThePlottedRange) {
   // Solo on a slot hides the Others whatever Show Others stores, and only the slot sets the range.
   gCube.Header.SeparationShow.ShowOthersOption = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 0;
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 6}));
   EXPECT_EQ(gPlotXMin, 12.5f);
   EXPECT_EQ(gPlotYMin, 3.0f);
 
   // No point counting in plot mode: the span is 0.
   useSelectedSeparationSlot(5);
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(gPlotXSpan, 0.0f);
+}
+
+// The build takes Show Solo and Show Others from the inputs the plot hands over: the stored
+// options, set here to the opposite of the inputs in every case, must change nothing.
+TEST_F(PlotDataArrays, SoloAndOthersComeFromTheInputsNotTheStoredOptions) {
+  struct Case {
+    const char* name;
+    int16_t solo, others;  // handed over; the header stores 1 - each
+    std::vector<int32_t> points;
+    float xMin;  // Plot scale: only what counts sets the range
+  };
+  const Case cases[] = {{"Others hidden", 1, 1, {3, 6}, 12.5f},
+                        {"Others shown, no Solo", 1, 0, {1, 3, 4, 6}, 1.5f},
+                        {"Solo on the slot, Others shown", 0, 0, {1, 3, 4, 6}, 12.5f}};
+  for (const Case& c : cases) {
+    SetUp();
+    useSeparatedValueCount(1);
+    useSeparationValue(1, 2);  // "F": records 2, 3, 6; record 2 has no W
+    useSelectedSeparationSlot(1);
+    useScaleMode(2);
+    gCube.Header.SeparationShow.ShowSoloOption = int16_t(1 - c.solo);
+    gCube.Header.SeparationShow.ShowOthersOption = int16_t(1 - c.others);
+    m013BuildDataArrays(0, PlotDataInputs{measures, c.solo, c.others});
+    EXPECT_EQ(points(), c.points) << c.name;
+    EXPECT_EQ(gPlotXMin, c.xMin) << c.name;
+  }
 }
 
 // A build skips clearing the record-sized slot array while nothing has set a slot since; a slot
@@ -98,15 +124,15 @@ TEST_F(PlotDataArrays, NoSlotOutlivesWhatSetIt) {
   const std::vector<int16_t> none(6, 0);
   useSeparatedValueCount(1);
   useSeparationValue(1, 2);  // "F"
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(slots(), (std::vector<int16_t>{0, 0, 1, 0, 0, 1}));
   useSeparatedValueCount(0);
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(slots(), none) << "slots of the earlier separation";
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   gRecordSeparationSlots(4) = 3;
   noteRecordSeparationSlotsWritten();
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   EXPECT_EQ(slots(), none) << "a slot written outside a build";
 }
 
@@ -145,9 +171,9 @@ TEST_F(PlotDataArrays, SwappedAxesEqualTheBuildOfTheMirroredPair) {
     gCube.MeasureRangeReduced(1) = c.xReduced ? 1 : 0;
     gCube.MeasureReducedMinimums(1) = 10;
     gCube.MeasureReducedMaximums(1) = 20;
-    m013BuildDataArrays(0, {2, 1});
+    m013BuildDataArrays(0, plotDataInputsOfView({2, 1}));
     const std::vector<float> mirrored = plotDataBuildState();
-    m013BuildDataArrays(0, {1, 2});
+    m013BuildDataArrays(0, plotDataInputsOfView({1, 2}));
     swapPlotDataAxes();
     EXPECT_EQ(plotDataBuildState(), mirrored) << c.name;
   }
@@ -159,7 +185,7 @@ TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   useCurrentZSlice(1);
   gZSliceLowerBounds(1) = 3;
   gZSliceUpperBounds(1) = 6;
-  m013BuildDataArrays(1, measures);
+  m013BuildDataArrays(1, plotDataInputsOfView(measures));
   EXPECT_EQ(points(), (std::vector<int32_t>{3, 4, 6}));
 }
 
@@ -167,7 +193,7 @@ TEST_F(PlotDataArrays, BrushFlagsOfTheBrushSubsetWithinThePlotRange) {
   const int16_t heavy = addSubset(measurePredicate(1, 3), {"10"});  // 3, 4, 6
   const int16_t light = addSubset(measurePredicate(2, 2), {"5"});   // V < 5: 1..4
   gCube.Header.BrushSubset = heavy;
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));
   std::vector<int16_t> flags;
   for (int32_t i = 1; i <= gActiveRecordCount; ++i) flags.push_back(gBrushFlags(i));

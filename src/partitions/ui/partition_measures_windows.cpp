@@ -212,7 +212,7 @@ void m043LockedInitForm109(DrawingTarget& target) {
   Form109* w = FormRegistry::findType<Form109>();
   if (!startPartitionPlot(target, w ? w->MessageBar.get() : nullptr)) return;
   const PlotMeasures measures = choosePartitionAxes();
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
   if (gCancelRequested == 1) {
     gDiagramDrawStopped = true;
     return;

@@ -248,7 +248,9 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   } else {
     const int16_t separation = separationDimensionInUse();
     useSeparationDimension(d);
-    m013BuildDataArrays(0, measures);
+    // The cell's own inputs are made after its dimension's separation is loaded; the build runs
+    // before, under the options in force then.
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
     useSeparationDimension(separation);
     m018GetSeparationData(d);
     if (gCancelRequested == 1) return;

@@ -337,9 +337,10 @@ void m033DrawCellTitles(DrawingTarget& t, int16_t cell, int16_t row, int16_t col
   const PlotMeasures measures = arrayCellPlotMeasures();
   gSeparationArrayCell = cell;
   gSeparationArrayCellValue = value;
-  m013BuildDataArrays(0, measures);
+  const ScatterInputs in = arrayCellInputsFor(measures.x, measures.y);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, in, left, top + g.TitleBandHeight, g.CellWidth,
                   bottom - top - g.TitleBandHeight);
   (void)right;
 }

@@ -259,9 +259,10 @@ void m040DrawCell(DrawingTarget& t, int16_t cell, float left, float top, float r
   if (records == 0 || gCancelRequested == 1) return;
 
   const PlotMeasures measures = arrayCellPlotMeasures();
-  m013BuildDataArrays(0, measures);
+  const ScatterInputs in = arrayCellInputsFor(measures.x, measures.y);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) return;
   gSubsetArrayCellCounts(cell) = records;
-  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, in, left, top + g.TitleBandHeight, g.CellWidth,
                   g.CellHeight - g.TitleBandHeight);
 }

@@ -24,3 +24,7 @@ ScatterInputs arrayCellInputsFor(int16_t xMeasure, int16_t yMeasure) {
   in.answersPointClicks = false;
   return in;
 }
+
+PlotDataInputs plotDataInputsOf(const ScatterInputs& in) {
+  return {{in.xMeasure, in.yMeasure}, in.showSoloOption, in.showOthersOption};
+}

@@ -3,12 +3,13 @@
 // measure choice, the scale mode, the scatter display block, Show Solo and Show Others, the brush
 // symbol block) and hands
 // it to drawScatterCell, which passes it on to every step; no step reads those settings itself.
-// The points come from the plot data arrays, which the caller builds for the same two measures
-// (m013BuildDataArrays) before the cell is drawn.
+// The points come from the plot data arrays, which the caller builds from the same value
+// (m013BuildDataArrays(mode, plotDataInputsOf(in))) before the cell is drawn.
 
 #include <cstdint>
 
 #include "cube/cube_header_record.h"
+#include "subsets/plot_data_arrays.h"
 
 struct ScatterInputs {
   int16_t xMeasure = 0;          // measure across, 1..MeasureCount
@@ -27,3 +28,6 @@ struct ScatterInputs {
 ScatterInputs scatterInputsFor(int16_t xMeasure, int16_t yMeasure);
 // The same for a cell of an array, which answers no point clicks.
 ScatterInputs arrayCellInputsFor(int16_t xMeasure, int16_t yMeasure);
+// What the data-array build takes from a cell's inputs: the same measures and the same Show Solo
+// and Show Others, so the points built and the points drawn follow one choice.
+PlotDataInputs plotDataInputsOf(const ScatterInputs& in);

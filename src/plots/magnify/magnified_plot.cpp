@@ -43,14 +43,15 @@ bool m019LockedInitForm101(DrawingTarget& target) {
   gPlotXReversed = plotMeasureReversed(measures.x);
   gPlotYReversed = plotMeasureReversed(measures.y);
   m018GetSeparationData(separationDimensionInUse());
-  m013BuildDataArrays(0, measures);
+  const ScatterInputs in = scatterPlotInputs(measures.x, measures.y);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) {
     // The picture keeps an older plot, whose ranges the new arrays no longer describe.
     forgetMagnifiedPlot();
     return false;
   }
   target.Cls();
-  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
+  m008DrawPlotFrame(target, in);
   MagnifiedPlot& p = gMagnifiedPlot;
   p.Shown = true;
   p.BaseMeasure = measureChoices().BaseMeasure;

@@ -280,7 +280,7 @@ void m028DrawCell(DrawingTarget& t, int16_t& cell, float& left, float& top) {
   gPlotXReversed = gCube.MeasureReversed.at(x);
   gPlotYReversed = gCube.MeasureReversed.at(y);
   // After Esc the remaining cells still build their data but are not drawn.
-  m013BuildDataArrays(0, {x, y});
+  m013BuildDataArrays(0, plotDataInputsOfView({x, y}));
   gCurrentProcName = "m028DrawCell";
   if (gCancelRequested == 1) return;
   drawScatterCell(t, arrayCellInputsFor(x, y), left, top, gPlotArrayGeometry.CellWidth,

@@ -367,7 +367,7 @@ bool drawMatrixCell(DrawingTarget& t, int16_t i, int16_t j, bool built) {
   if (!built) {
     gPlotXReversed = gCube.MeasureReversed(measures.x);
     gPlotYReversed = gCube.MeasureReversed(measures.y);
-    m013BuildDataArrays(0, measures);
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
   }
   if (gCancelRequested != 1) {
     if (correlation == 0 && brushSubset() != 0) m012BuildBrushFlagArray(0, brushFlagInputsFor(measures.x, measures.y));

@@ -233,7 +233,7 @@ void m038DrawPanelFrame(DrawingTarget& t, float x0, float y0, int32_t back, int3
 void m038DrawScatterPanel(DrawingTarget& t, PlotMeasures measures) {
   // Unlike the scatter-scatter panels, the data arrays are built even after Esc.
   m041DrawScatterPanel(
-      t, gQSLayout.PanelTop, measures, [](PlotMeasures m) { m013BuildDataArrays(0, m); }, "m038DrawScatterPanel");
+      t, gQSLayout.PanelTop, measures, [](PlotMeasures m) { m013BuildDataArrays(0, plotDataInputsOfView(m)); }, "m038DrawScatterPanel");
 }
 
 void m038DrawHeaderBlock(DrawingTarget& t) {

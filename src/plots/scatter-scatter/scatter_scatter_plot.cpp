@@ -284,7 +284,7 @@ void m041BuildDataArrays(PlotMeasures measures) {
   if (gCancelRequested == 1) return;
   // Sizes the point arrays to the record list (kept when they have that size already), finds the
   // subset's range, takes the axis ranges by scale mode or a reduced range, and jitters.
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
 }
 
 void m041PrintPanelCount(DrawingTarget& t, float y, const std::string& text, int32_t colour) {

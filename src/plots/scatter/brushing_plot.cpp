@@ -38,10 +38,11 @@ void drawBaseFixedPlot(DrawingTarget& target) {
   gPlotXReversed = plotMeasureReversed(measures.x);
   gPlotYReversed = plotMeasureReversed(measures.y);
   m018GetSeparationData(separationDimensionInUse());
-  m013BuildDataArrays(0, measures);
+  const ScatterInputs in = scatterPlotInputs(measures.x, measures.y);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) return;
   target.Cls();
-  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
+  m008DrawPlotFrame(target, in);
 }
 }  // namespace
 

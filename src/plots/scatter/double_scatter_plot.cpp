@@ -89,14 +89,15 @@ void drawOnePlot(DrawingTarget& t, bool right) {
   const PlotMeasures measures = m010SetDoublePlotMeasures(right);
   gPlotXReversed = gCube.MeasureReversed.at(measures.x);
   gPlotYReversed = gCube.MeasureReversed.at(measures.y);
-  m013BuildDataArrays(0, measures);
+  const ScatterInputs in = scatterPlotInputs(measures.x, measures.y);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   // A cancelled build leaves this half empty; the request stays, so a right plot after a
   // cancelled left one stops in its build as well.
   if (gCancelRequested == 1) return;
   const DoublePlotFrame f =
       m010DoublePlotFrameOf(right, {gDoublePlotHalfWidth, gRightPlotOffset}, gPlotHeight, gPlotHeaderHeight,
                             gPlotHeaderGap, gDoublePlotLegendRoom);
-  drawScatterCell(t, scatterPlotInputs(measures.x, measures.y), f.left, f.top, f.right - f.left,
+  drawScatterCell(t, in, f.left, f.top, f.right - f.left,
                   f.bottom - f.top);
   setPlotFont(t, 8);
   // Only the screen's picture answers clicks; a metafile drawing's points would be thrown away.

@@ -168,13 +168,14 @@ bool drawPlot(DrawingTarget& target, bool metafile) {
   // The points take their separation slots from the working copy: load it before the arrays.
   m018GetSeparationData(separationDimensionInUse());
   gPlotYReversed = gCube.MeasureReversed.at(measures.y);
-  m013BuildDataArrays(0, measures);
+  const ScatterInputs in = scatterPlotInputs(measures.x, measures.y);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) {
     if (!metafile) gSingleScatterDrawnSubset = 0;
     return false;
   }
   target.Cls();
-  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
+  m008DrawPlotFrame(target, in);
   if (!metafile) {
     gSingleScatterDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gDrawnRecordCount = gActiveRecordCount;

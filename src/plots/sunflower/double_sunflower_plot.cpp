@@ -151,7 +151,7 @@ void drawOneDoubleSunflower(DrawingTarget& t, bool rightPlot, const SunflowerBlo
   if (!rightPlot && gSunflowerEscNoticesProcedure) gSunflowerEscNoticesProcedure();
   gPlotXReversed = gCube.MeasureReversed.at(measures.x);
   gPlotYReversed = gCube.MeasureReversed.at(measures.y);
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) return;
   if (gCube.MeasureDataTypes.at(measures.x) != 1) {
     const std::string count = vbFormat(gPlotPointCount, "#,###,###,##0") + " data points";

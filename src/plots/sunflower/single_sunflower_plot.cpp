@@ -196,7 +196,7 @@ bool drawSingleSunflower(DrawingTarget& t, bool metafile) {
   const ScatterInputs in = scatterInputsFor(measures.x, measures.y);
   gPlotXReversed = gCube.MeasureReversed.at(measures.x);
   gPlotYReversed = gCube.MeasureReversed.at(measures.y);
-  m013BuildDataArrays(0, measures);
+  m013BuildDataArrays(0, plotDataInputsOf(in));
   if (gCancelRequested == 1) {
     if (!metafile) gSingleSunflowerDrawn = 0;
     return false;

@@ -311,7 +311,7 @@ void m020DrawMatrixPlot(DrawingTarget& t, const SunflowerBlock& settings) {
       // The plot arrays are built against the cell's data area.
       gDataAreaWidth = gSunflowerCellPlotWidth;
       gDataAreaHeight = gSunflowerCellPlotHeight;
-      m013BuildDataArrays(0, measures);
+      m013BuildDataArrays(0, plotDataInputsOfView(measures));
       if (gCancelRequested == 1) return;
       gPlotXReversed = gCube.MeasureReversed.at(measures.x);
       gPlotYReversed = gCube.MeasureReversed.at(measures.y);

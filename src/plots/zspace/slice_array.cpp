@@ -200,9 +200,10 @@ void m036DrawSliceCell(DrawingTarget& t, int16_t cell, float left, float top) {
   useCurrentZSlice(slice);
   // A cancelled drawing still gives every cell its title bar, but no more plots.
   if (gCancelRequested == 1) return;
-  m013BuildDataArrays(1, measures);
+  const ScatterInputs in = arrayCellInputsFor(measures.x, measures.y);
+  m013BuildDataArrays(1, plotDataInputsOf(in));
   if (gCancelRequested == 1) return;
-  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), left, top + g.TitleBandHeight, g.CellWidth,
+  drawScatterCell(t, in, left, top + g.TitleBandHeight, g.CellWidth,
                   g.CellHeight - g.TitleBandHeight);
 }
 

@@ -70,9 +70,10 @@ bool drawXYPlane(DrawingTarget& target) {
   const PlotMeasures measures{zSpaceSettings().ZSpaceXMeasure, zSpaceSettings().ZSpaceYMeasure};
   gPlotXReversed = gCube.MeasureReversed.at(measures.x);
   gPlotYReversed = gCube.MeasureReversed.at(measures.y);
+  if (!headerOnly) m018GetSeparationData(separationDimensionInUse());
+  const ScatterInputs in = scatterPlotInputs(measures.x, measures.y);
   if (!headerOnly) {
-    m018GetSeparationData(separationDimensionInUse());
-    m013BuildDataArrays(1, measures);
+    m013BuildDataArrays(1, plotDataInputsOf(in));
     gCurrentProcName = "m024LockedInitForm114";
     if (gCancelRequested == 1) {
       if (!metafile) gXYPlaneDrawnSubset = 0;
@@ -80,7 +81,7 @@ bool drawXYPlane(DrawingTarget& target) {
     }
   }
   if (metafile) gHeaderOnlyRedraw = 0;
-  m008DrawPlotFrame(target, scatterPlotInputs(measures.x, measures.y));
+  m008DrawPlotFrame(target, in);
   if (!metafile && !headerOnly) {
     gXYPlaneDrawnSubset = gCancelRequested == 1 ? int16_t(0) : activeSubset();
     gXYPlaneDrawnCount = gActiveRecordCount;
