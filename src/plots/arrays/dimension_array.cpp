@@ -242,15 +242,16 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   const float legendShare = gLegendHeight != 0 ? gLegendHeight + gPlotMargin : 0.0f;
 
   const PlotMeasures measures = arrayCellPlotMeasures();
+  // Made with this cell's dimension's separation loaded (above): the build and the cell take
+  // Solo and Others from this one value.
+  const ScatterInputs in = arrayCellInputsFor(measures.x, measures.y);
   // Each record's separation slot is its place among this cell's dimension's chosen values.
   if (dimArrayPointsReusable()) {
     dimArraySlotsForDimension(d);
   } else {
     const int16_t separation = separationDimensionInUse();
     useSeparationDimension(d);
-    // The cell's own inputs are made after its dimension's separation is loaded; the build runs
-    // before, under the options in force then.
-    m013BuildDataArrays(0, plotDataInputsOfView(measures));
+    m013BuildDataArrays(0, plotDataInputsOf(in));
     useSeparationDimension(separation);
     m018GetSeparationData(d);
     if (gCancelRequested == 1) return;
@@ -258,7 +259,7 @@ void m034DrawBox(DrawingTarget& t, int16_t cell, float x, float y) {
   }
   if (gCancelRequested == 1) return;
 
-  drawScatterCell(t, arrayCellInputsFor(measures.x, measures.y), x + gPlotMargin, y + gPlotMargin,
+  drawScatterCell(t, in, x + gPlotMargin, y + gPlotMargin,
                   gPlotWidth - 2 * gPlotMargin, gPlotHeight - 2 * gPlotMargin - legendShare);
   const int16_t entries = gLegendEntryCount > 9 ? int16_t(9) : gLegendEntryCount;
   gDimensionArrayLegendCounts(cell) = entries;
