@@ -1,8 +1,9 @@
 #pragma once
-// Settings of neighbouring subsystems that the plot data arrays and the brush flags read: the
-// separation's display options (declared with the separation), the separation array cell and
-// the Z-space interval. Declared here until their owners' own headers hold them; the plots set
-// them before a build.
+// Settings of neighbouring subsystems that the plot data arrays and the brush flags use: the
+// separation's display options as the current view draws them (which the plots read here and
+// hand to the build and the brush flags as values), the separation array cell and the Z-space
+// interval. Declared here until their owners' own headers hold them; the plots set them before a
+// build.
 
 #include <cstdint>
 
