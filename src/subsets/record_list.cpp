@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "cube/cube_state.h"
+#include "cube/open_cube.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/number_text.h"
 #include "platform/runtime/text.h"
@@ -241,16 +243,144 @@ auto markInto(VbArray<int16_t>& table, int32_t& count) {
 constexpr int32_t kMaxPairDepth = 1000;
 int32_t gPairDepth = 0;
 
+// The subset that the outermost pair of the running evaluation judges, for the message of a
+// nesting too deep: its number when the caller knows it (0 for a definition not yet stored).
+int16_t gJudgedSubsetNumber = 0;
+SubsetRecord gJudgedSubset;
+
+std::string judgedSubsetText() {
+  const SubsetRecord& s = gJudgedSubset;
+  std::string name;
+  // The number is trusted only while it still holds the judged definition.
+  const int16_t n = gJudgedSubsetNumber;
+  if (n >= 1 && gCube.SubsetNames.inRange(n) && gCube.Subsets.inRange(n) && gCube.Subsets(n) == s)
+    name = Trim(gCube.SubsetNames(n));
+  const std::string id = m031GetSubsetPrefix(s) + vbFormat(s.Id, "###0");
+  return name.empty() ? "\"" + id + "\"" : "\"" + name + "\" (" + id + ")";
+}
+
 struct PairDepthGuard {
   PairDepthGuard() {
     if (++gPairDepth > kMaxPairDepth) {
       gPairDepth = 0;
-      raiseError(28, "Out of stack space");
+      raiseError(28,
+                 "Out of stack space: the boolean subset " + judgedSubsetText() + " of the cube \"" +
+                     gCubeFilePath + "\" nests boolean subsets more than " +
+                     vbFormat(kMaxPairDepth, "##,###,##0") + " deep",
+                 gCubeFilePath);
     }
   }
   ~PairDepthGuard() {
     if (gPairDepth > 0) --gPairDepth;
   }
+};
+
+// One evaluation judges each operand once. In a web of boolean subsets, S(k) = S(k-1) AND
+// S(k-2), the lower subsets are named ever more often (as the Fibonacci numbers grow), and judged
+// anew at every mention a web 40 deep costs a hundred million judgements of the whole list. An
+// operand that the definition names more than once keeps its membership flags from its first
+// judgement until its last mention; an operand named once is judged as it always was, and costs
+// no copy.
+class OperandMemo {
+public:
+  bool active() const { return m_active; }
+
+  // Counts how often each subset is named as an operand of the definition `root`, following
+  // every boolean operand once (a ring, which only a damaged cube holds, ends the walk).
+  void start(const SubsetRecord& root) {
+    const int32_t S = gCube.Header.SubsetCount;
+    m_uses.assign(size_t(std::max(S, 0)) + 1, 0);
+    m_stored.assign(m_uses.size(), {});
+    std::vector<uint8_t> followed(m_uses.size(), 0);
+    std::vector<const SubsetRecord*> pending{&root};
+    while (!pending.empty()) {
+      const SubsetRecord& s = *pending.back();
+      pending.pop_back();
+      for (int16_t operand : {s.BooleanLeft, s.BooleanRight}) {
+        if (operand < 1 || operand > S) continue;
+        ++m_uses[size_t(operand)];
+        const SubsetRecord& o = gCube.Subsets(operand);
+        if (o.Kind == 2 && followed[size_t(operand)] == 0) {
+          followed[size_t(operand)] = 1;
+          pending.push_back(&o);
+        }
+      }
+    }
+    for (size_t k = 0; k < m_uses.size(); ++k) m_stored[k].shared = m_uses[k] >= 2;
+    m_active = true;
+  }
+
+  void stop() {
+    m_active = false;
+    m_uses.clear();
+    m_stored.clear();
+  }
+
+  // Judges operand `number` into `table` (zeroed by the caller) through `judge`, or copies the
+  // flags of its earlier judgement in this evaluation.
+  template <typename Judge>
+  void judge(int16_t number, VbArray<int16_t>& table, int32_t& count, Judge judgeOnce) {
+    if (!m_active || number < 1 || size_t(number) >= m_uses.size()) {
+      judgeOnce(table, count);
+      return;
+    }
+    Stored& stored = m_stored[size_t(number)];
+    if (!stored.shared) {
+      judgeOnce(table, count);
+      return;
+    }
+    const int32_t n = gActiveRecordCount;
+    int16_t* t = table.data();
+    if (stored.judged) {
+      std::copy(stored.flags.begin(), stored.flags.end(), t);
+      count += stored.count;
+    } else {
+      int32_t members = 0;
+      judgeOnce(table, members);
+      count += members;
+      stored.flags.assign(t, t + n);
+      stored.count = members;
+      stored.judged = true;
+    }
+    // After its last mention the flags go; a mention beyond the count would judge afresh.
+    if (--m_uses[size_t(number)] == 0) {
+      stored.judged = false;
+      stored.flags = {};
+    }
+  }
+
+private:
+  struct Stored {
+    bool shared = false;  // named more than once: judged once, then copied
+    bool judged = false;
+    int32_t count = 0;
+    std::vector<uint8_t> flags;  // one per list position, 1 = member
+  };
+  bool m_active = false;
+  std::vector<int32_t> m_uses;  // mentions left, by subset number
+  std::vector<Stored> m_stored;
+};
+
+OperandMemo gOperandMemo;
+
+// Holds the memo for the outermost pair of an evaluation; nested pairs use it as it stands.
+class EvaluationScope {
+public:
+  explicit EvaluationScope(const SubsetRecord& root) : m_outermost(!gOperandMemo.active()) {
+    if (!m_outermost) return;
+    gJudgedSubset = root;
+    gOperandMemo.start(root);
+  }
+  ~EvaluationScope() {
+    if (!m_outermost) return;
+    gOperandMemo.stop();
+    gJudgedSubsetNumber = 0;
+  }
+  EvaluationScope(const EvaluationScope&) = delete;
+  EvaluationScope& operator=(const EvaluationScope&) = delete;
+
+private:
+  bool m_outermost;
 };
 
 // Truth tables of n positions, one per nesting level of boolean subsets, kept from one
@@ -313,9 +443,20 @@ struct BaseListGuard {
   ~BaseListGuard() { writeListOfAllRecords(); }
 };
 
+void judgeSubsetOperandOnce(int16_t number, VbArray<int16_t>& table, int32_t& count);
+
 }  // namespace
 
 void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count) {
+  if (!gOperandMemo.active()) gJudgedSubsetNumber = number;
+  gOperandMemo.judge(number, table, count, [number](VbArray<int16_t>& into, int32_t& members) {
+    judgeSubsetOperandOnce(number, into, members);
+  });
+}
+
+namespace {
+
+void judgeSubsetOperandOnce(int16_t number, VbArray<int16_t>& table, int32_t& count) {
   const SubsetRecord s = gCube.Subsets.at(number);
   switch (s.Kind) {
     case 1:
@@ -341,6 +482,8 @@ void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count)
   }
 }
 
+}  // namespace
+
 void m013BuildAtomicTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013BuildAtomicTruthTable";
   if (gActiveRecordCount == 0) return;
@@ -350,6 +493,7 @@ void m013BuildAtomicTruthTable(const SubsetRecord& subset, VbArray<int16_t>& tab
 
 void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013ProcessSubsetPair";
+  const EvaluationScope evaluation(subset);
   PairDepthGuard guard;
   const int32_t n = gActiveRecordCount;
   if (n == 0) return;
@@ -427,6 +571,7 @@ void m013LockedBuildRecordNoArray(int16_t& subset) {
     // The pair clears the table it judges into.
     VbArray<int16_t>& table = tableOfLevel(0, gActiveRecordCount);
     int32_t count = 0;
+    gJudgedSubsetNumber = subset;
     m013ProcessSubsetPair(s, table, count);
     gCurrentProcName = "m013LockedBuildRecordNoArray";
     const int16_t* t = table.data();

@@ -153,7 +153,10 @@ public:
   }
 
   // Any operand by its kind; a ring of boolean subsets (a damaged cube) stops at a depth
-  // beyond the subset count instead of recursing without end.
+  // beyond the subset count instead of recursing without end. A boolean subset is opened once
+  // per picture: where the definition names it again it stands as its name. A web of boolean
+  // subsets (S(k) = S(k-1) AND S(k-2)) names the lower ones ever more often, and opened at every
+  // mention a web 40 deep would be a hundred million boxes.
   float operandBox(int box, int16_t number, float x, float y) {
     const SubsetRecord& s = gCube.Subsets.at(number);
     switch (s.Kind) {
@@ -161,6 +164,7 @@ public:
         return lineBox(box, x, y, atomicSegments(number));
       case 2:
         if (m_depth > gCube.Header.SubsetCount) return lineBox(box, x, y, {{". . .", 0}});
+        if (laidOut(number)) return lineBox(box, x, y, {{subsetIdText(number), kDefinitionNameColour}});
         return booleanBox(box, number, x, y);
       case 3:
         return regionBox(box, number, x, y);
@@ -173,6 +177,7 @@ public:
 
   float booleanBox(int box, int16_t number, float x, float y) {
     const SubsetRecord s = gCube.Subsets.at(number);
+    markLaidOut(number);
     auto operand = [this](int16_t n) {
       return [this, n](int b, float bx, float by) {
         const bool nested = gCube.Subsets.at(n).Kind == 2;
@@ -208,6 +213,15 @@ public:
   int m_depth = 1;
 
 private:
+  bool laidOut(int16_t number) const {
+    return number >= 1 && size_t(number) < m_laidOut.size() && m_laidOut[size_t(number)] != 0;
+  }
+  void markLaidOut(int16_t number) {
+    if (m_laidOut.empty()) m_laidOut.assign(size_t(std::max<int16_t>(gCube.Header.SubsetCount, 0)) + 1, 0);
+    if (number >= 1 && size_t(number) < m_laidOut.size()) m_laidOut[size_t(number)] = 1;
+  }
+
+  std::vector<uint8_t> m_laidOut;  // by subset number: 1 once its boolean box is in the picture
   const DefinitionTextWidth& m_width;
   float m_th;
 };

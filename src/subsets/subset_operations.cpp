@@ -51,8 +51,11 @@ std::string shortName(const SubsetRecord& s) {
 }
 
 // A well-formed cube has no ring of boolean subsets; a walk longer than the subset count can
-// only go round one, and is then taken as reaching the selected subset.
-void verifyPair(int16_t a, int16_t b, int16_t& found, int32_t depth) {
+// only go round one, and is then taken as reaching the selected subset. A boolean subset whose
+// operands were all followed without reaching it is not followed again: a web of boolean subsets
+// names the same lower subsets ever more often, and followed at every mention a web 40 deep would
+// take hours.
+void verifyPair(int16_t a, int16_t b, int16_t& found, int32_t depth, std::vector<uint8_t>& cleared) {
   if (depth > gCube.Header.SubsetCount) {
     found = 1;
     return;
@@ -60,12 +63,14 @@ void verifyPair(int16_t a, int16_t b, int16_t& found, int32_t depth) {
   for (int16_t x : {a, b}) {
     const SubsetRecord& s = gCube.Subsets.at(x);
     if (s.Kind != 2) continue;
+    if (size_t(x) < cleared.size() && cleared[size_t(x)] != 0) continue;
     if (s.BooleanLeft == selectedSubset() || s.BooleanRight == selectedSubset()) {
       found = 1;
       return;
     }
-    verifyPair(s.BooleanLeft, s.BooleanRight, found, depth + 1);
+    verifyPair(s.BooleanLeft, s.BooleanRight, found, depth + 1, cleared);
     if (found == 1) return;
+    if (size_t(x) < cleared.size()) cleared[size_t(x)] = 1;
   }
 }
 
@@ -206,7 +211,8 @@ void m012VerifyBooleanSubset(int16_t& refused, std::string& message) {
 
 void m012VerifySubsetPair(int16_t left, int16_t right, int16_t& found) {
   gCurrentProcName = "m012VerifySubsetPair";
-  verifyPair(left, right, found, 0);
+  std::vector<uint8_t> cleared(size_t(std::max<int16_t>(gCube.Header.SubsetCount, 0)) + 1, 0);
+  verifyPair(left, right, found, 0, cleared);
 }
 
 void m012BuildDependentSubsetArray(int16_t subset) {

@@ -10,7 +10,9 @@
 #include "platform/runtime/random.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
+#include "cube/open_cube.h"
 #include "subset_fixture.h"
+#include "subsets/subset_operations.h"
 
 namespace {
 
@@ -175,14 +177,105 @@ TEST_F(SixRecords, DeepNestingIsJudgedUpToItsLimitAndRefusedBeyond) {
   for (int i = 0; i < 1000; ++i) top = addSubset(booleanOf(top, OR, w));
   EXPECT_EQ(evaluate(top), (std::vector<int32_t>{3, 4, 6}));
   top = addSubset(booleanOf(top, AND, w));
+  gCube.SubsetNames(top) = "Too deep";
+  gCubeFilePath = "/data/cubes/Nested.CUBE";
   try {
     evaluate(top);
     ADD_FAILURE() << "a nesting of 1001 was judged";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number, 28);
-    EXPECT_EQ(e.Description, "Out of stack space");
+    // The message names the cube and the subset the user asked for, not one deep inside it.
+    EXPECT_EQ(e.Description, "Out of stack space: the boolean subset \"Too deep\" (S-" +
+                                 std::to_string(gCube.Subsets(top).Id) +
+                                 ") of the cube \"/data/cubes/Nested.CUBE\" nests boolean subsets "
+                                 "more than 1,000 deep");
+    EXPECT_EQ(e.Source, "/data/cubes/Nested.CUBE");
   }
   EXPECT_EQ(evaluate(w), (std::vector<int32_t>{3, 4, 6})) << "the next evaluation starts afresh";
+  gCubeFilePath.clear();
+}
+
+// A web of boolean subsets, S(k) built on S(k-1) and S(k-2), names its lower subsets ever more
+// often. Each layout, 40 deep, is judged against a reference that judges one record at a time;
+// judged anew at every mention, such a web would take hours instead of an instant.
+struct WebRow {
+  const char* name;
+  int leftBack, rightBack;  // S(k) names S(k - leftBack) and S(k - rightBack)
+  int16_t (*op)(int k);
+  int16_t (*negated)(int k);
+  bool emptyFirstLeaf;  // the first leaf marks nothing, so that an AND may skip its right operand
+  bool sampled;         // a drawn sample, in which records repeat
+  bool indexSetLeaf;    // the second leaf is an index set
+};
+
+int16_t alwaysAnd(int) { return AND; }
+int16_t alwaysOr(int) { return OR; }
+int16_t andOrByTurns(int k) { return int16_t(k % 2); }
+int16_t never(int) { return 0; }
+int16_t everyThird(int k) { return int16_t(k % 3 == 0 ? 1 : 0); }
+
+TEST_F(SixRecords, WebsOfBooleanSubsetsAreJudgedOnceEachAndAsEachRecordAlone) {
+  const WebRow rows[] = {
+      {"S(k) = S(k-1) AND S(k-2)", 1, 2, alwaysAnd, never, false, false, false},
+      {"S(k) = S(k-2) OR S(k-1)", 2, 1, alwaysOr, never, false, false, false},
+      {"AND and OR by turns, every third negated", 1, 2, andOrByTurns, everyThird, false, false, false},
+      {"both operands the same subset", 1, 1, andOrByTurns, everyThird, false, false, false},
+      {"an empty first leaf under AND", 2, 1, alwaysAnd, everyThird, true, false, false},
+      {"over a sample with repeated records", 1, 2, andOrByTurns, everyThird, false, true, false},
+      {"an index set as a shared leaf", 2, 1, andOrByTurns, everyThird, false, false, true},
+  };
+  constexpr int kDepth = 40;
+  for (const WebRow& row : rows) {
+    installSixRecordCube();
+    std::vector<int16_t> level;
+    level.push_back(row.emptyFirstLeaf ? addSubset(measurePredicate(kW, GREATER), {"100"})
+                                       : addSubset(dimensionPredicate(kSize, IN), {"9"}));
+    level.push_back(row.indexSetLeaf ? addIndexSet({6, 6, 1})
+                                     : addSubset(measurePredicate(kW, BETWEEN), {"30", "10"}));
+    for (int k = 2; k < kDepth + 2; ++k)
+      level.push_back(addSubset(booleanOf(level[size_t(k - row.leftBack)], row.op(k),
+                                          level[size_t(k - row.rightBack)], row.negated(k))));
+    // The reference: the leaves' members as judged alone, then each record through the web.
+    std::vector<std::vector<uint8_t>> member(size_t(gCube.Header.SubsetCount) + 1,
+                                             std::vector<uint8_t>(7, 0));
+    for (int k = 0; k < 2; ++k)
+      for (int32_t r : evaluate(level[size_t(k)])) member[size_t(level[size_t(k)])][size_t(r)] = 1;
+    for (int k = 2; k < kDepth + 2; ++k) {
+      const SubsetRecord& s = gCube.Subsets(level[size_t(k)]);
+      for (int32_t r = 1; r <= 6; ++r) {
+        const bool a = member[size_t(s.BooleanLeft)][size_t(r)] != 0;
+        const bool b = member[size_t(s.BooleanRight)][size_t(r)] != 0;
+        member[size_t(level[size_t(k)])][size_t(r)] = uint8_t((s.BooleanOperator == AND ? a && b : a || b) != (s.BooleanNot == 1));
+      }
+    }
+    if (row.sampled) {
+      resetRandomGenerator();
+      gCube.Header.SampleChoice = 1;
+      gSampleSize = 200;
+    }
+    const std::vector<int32_t> base = evaluate(1);
+    for (int k : {kDepth + 1, kDepth, 7}) {
+      const int16_t subset = level[size_t(k)];
+      std::vector<int32_t> expected;
+      for (int32_t r : base)
+        if (member[size_t(subset)][size_t(r)] != 0) expected.push_back(r);
+      EXPECT_EQ(evaluate(subset), expected) << row.name << ", level " << k;
+    }
+    // The same web as the brush, judged over the list of the active subset.
+    evaluate(1);
+    gCube.Header.BrushSubset = level.back();
+    VbArray<int16_t> flags;
+    flags.ReDim(1, gActiveRecordCount);
+    int32_t count = 0;
+    m012BuildRecordFlagArray(flags, count);
+    int32_t expectedCount = 0;
+    for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
+      const int16_t expected = member[size_t(level.back())][size_t(gActiveRecordNumbers(j))];
+      EXPECT_EQ(flags(j), expected) << row.name << ", brush flag of position " << j;
+      expectedCount += expected;
+    }
+    EXPECT_EQ(count, expectedCount) << row.name;
+  }
 }
 
 // Per value number and per record must agree with the plain text conversion for every single.

@@ -127,6 +127,39 @@ TEST_F(SubsetOperations, BooleanVerification) {
   }
 }
 
+// A web of boolean subsets, S(k) = S(k-1) AND S(k-2), sixty deep: a subset that reaches the
+// changed one is found, and one that does not is cleared, each at once (followed at every
+// mention, the walk would take days).
+TEST_F(SubsetOperations, BooleanVerificationOfAWeb) {
+  std::vector<int16_t> level = {addSubset(measurePredicate(1, 2), {"10"}),
+                                addSubset(measurePredicate(1, 3), {"20"})};
+  for (int k = 2; k < 62; ++k)
+    level.push_back(addSubset(booleanOf(level[size_t(k - 1)], 0, level[size_t(k - 2)])));
+  const int16_t top = level.back();
+  const int16_t bottom = level[2];
+  struct Row {
+    const char* name;
+    int16_t adding, selected, left, right;
+    int16_t refused;
+  };
+  const Row rows[] = {
+      {"adding one on the top of the web", 1, top, top, level[60], 0},
+      {"changing the lowest boolean to use the top", 0, bottom, top, level[0], 1},
+      {"changing the lowest boolean to use a leaf and the one above it", 0, bottom, level[1], level[3], 1},
+      {"changing the top to use two lower ones", 0, top, level[50], level[40], 0},
+  };
+  for (const Row& row : rows) {
+    gAddingSubset = row.adding;
+    setSelectedSubset(row.selected);
+    gNewBooleanLeft = row.left;
+    gNewBooleanRight = row.right;
+    int16_t refused = -1;
+    std::string message;
+    m012VerifyBooleanSubset(refused, message);
+    EXPECT_EQ(refused, row.refused) << row.name;
+  }
+}
+
 TEST_F(SubsetOperations, OneLineDescriptions) {
   const int16_t sizeIn = addSubset(dimensionPredicate(1, 0), {"1", "2", "3", "4", "5", "6", "7"});
   const int16_t sexNotIn = addSubset(dimensionPredicate(2, 0, 1), {"M", "F"});

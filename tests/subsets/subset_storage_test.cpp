@@ -218,4 +218,34 @@ TEST_F(SubsetStorage, BooleanLayoutNestsOperandBoxes) {
   EXPECT_EQ(u.Words[0].Y, 90);
   EXPECT_EQ(u.Width, 1300 + 270);
 }
+
+// A boolean subset that the definition names again is opened once; its later mentions stand as
+// its name, so that a web of boolean subsets draws as many boxes as it has mentions at one level.
+TEST_F(SubsetStorage, BooleanLayoutOpensASharedOperandOnce) {
+  const int16_t a = addSubset(dimensionPredicate(2, 0), {"F"});
+  const int16_t b = addSubset(measurePredicate(2, 2), {"3"});
+  const int16_t c = addSubset(booleanOf(a, 0, b));
+  const int16_t d = addSubset(booleanOf(c, 1, c));
+  const int16_t e = addSubset(booleanOf(c, 0, d));
+  auto width = [](const std::string& t) { return float(t.size() * 100); };
+  const DefinitionPicture p = layoutSubsetDefinition(e, width, 200);
+  // e, then c opened (a, b), then d holding c twice by name.
+  ASSERT_EQ(p.Boxes.size(), 7u);
+  const std::string cName = "S-" + std::to_string(gCube.Subsets(c).Id);
+  std::vector<float> namedAt;
+  for (const DefinitionWord& w : p.Words)
+    if (w.Text == cName) {
+      EXPECT_EQ(w.Colour, kDefinitionNameColour);
+      namedAt.push_back(w.Y);
+    }
+  ASSERT_EQ(namedAt.size(), 2u);
+  EXPECT_EQ(namedAt[0], p.Boxes[5].Top + 30);
+  EXPECT_EQ(namedAt[1], p.Boxes[6].Top + 30);
+
+  // A web forty deep, S(k) = S(k-1) AND S(k-2), opens each of its subsets once.
+  std::vector<int16_t> level = {a, b};
+  for (int k = 2; k < 42; ++k) level.push_back(addSubset(booleanOf(level[size_t(k - 1)], 0, level[size_t(k - 2)])));
+  const DefinitionPicture web = layoutSubsetDefinition(level.back(), width, 200);
+  EXPECT_EQ(web.Boxes.size(), 2u * 40u + 1u);
+}
 }  // namespace
