@@ -227,12 +227,46 @@ void checkHeaderNumbers(const BlockChecks<CubeHeaderRecord>& f) {
     subset(h.SubsetArray.SubsetArraySubsets(i));
 }
 
-template <typename GridRecord>
-void checkGridRecord(const BlockChecks<GridRecord>& f, int64_t maxValue) {
-  const GridRecord& g = f.block;
-  f.range(g.CellCount, 0, 36);
-  for (int32_t i = 1; i <= g.CellCount; ++i) f.range(g.CellValues(i), 0, maxValue);
+// The settings records of one dimension or measure. `Checks` is the reader's BlockChecks, which
+// refuses the file, or a slide's, which notes the fault: the same rules serve both, so that a
+// slide record the cube would refuse once it is committed is never taken from a slide.
+template <typename Checks>
+void checkSeparationRecord(const Checks& f, int64_t maxValue) {
+  const SeparationRecord& s = f.block;
+  f.range(s.ValueCount, 0, 9);
+  f.range(s.SelectedSlot, 0, 10);
+  for (int32_t i = 1; i <= s.ValueCount && i <= 9; ++i) f.range(s.ValueNumbers(i), 0, maxValue);
 }
+
+template <typename Checks>
+void checkGridRecord(const Checks& f, int64_t maxValue) {
+  const auto& g = f.block;
+  f.range(g.CellCount, 0, 36);
+  for (int32_t i = 1; i <= g.CellCount && i <= 36; ++i) f.range(g.CellValues(i), 0, maxValue);
+}
+
+template <typename Checks>
+void checkSliceArrayRecord(const Checks& f) {
+  const SliceArrayRecord& s = f.block;
+  f.range(s.CellCount, 0, 36);
+  f.range(s.SliceCount, 0, 100);
+  for (int32_t i = 1; i <= s.CellCount && i <= 36; ++i) f.range(s.CellSlices(i), 0, 100);
+}
+
+// The checks of one settings record of a slide: the first field out of range is noted.
+template <typename Block>
+struct SlideBlockChecks {
+  const Block& block;
+  SlideRecordFault& fault;
+
+  template <typename T>
+  void range(const T& field, int64_t low, int64_t high) const {
+    const int64_t v = int64_t(field);
+    if (!fault.Field.empty() || (v >= low && v <= high)) return;
+    fault.Field = findField(block, &field).name;
+    fault.Problem = rangeProblem(v, low, high);
+  }
+};
 
 // An atomic subset's packed value list (for every value its length as four digits, then the
 // values run together) must hold the values its operator reads: BETWEEN two, the comparisons
@@ -386,19 +420,13 @@ void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRang
         if (column[k] < -1 || column[k] > count)
           refuseElement<int32_t>(r, places.recordValueNumbers, size_t(d - 1) * size_t(N) + size_t(k),
                                  "RecordValueNumbers", rangeProblem(column[k], -1, count));
-      const BlockChecks<SeparationRecord> sep = elementChecks(r, c.Separations, d, places.separations);
-      sep.range(sep.block.ValueCount, 0, 9);
-      sep.range(sep.block.SelectedSlot, 0, 10);
-      for (int32_t i = 1; i <= sep.block.ValueCount; ++i) sep.range(sep.block.ValueNumbers(i), 0, V);
+      checkSeparationRecord(elementChecks(r, c.Separations, d, places.separations), V);
       checkGridRecord(elementChecks(r, c.SepArrays, d, places.sepArrays), V);
       checkGridRecord(elementChecks(r, c.UniArrays, d, places.uniArrays), V);
     }
   }
   for (int32_t m = 1; m <= M; ++m) {
-    const BlockChecks<SliceArrayRecord> f = elementChecks(r, c.SliceArrays, m, places.sliceArrays);
-    f.range(f.block.CellCount, 0, 36);
-    f.range(f.block.SliceCount, 0, 100);
-    for (int32_t i = 1; i <= f.block.CellCount; ++i) f.range(f.block.CellSlices(i), 0, 100);
+    checkSliceArrayRecord(elementChecks(r, c.SliceArrays, m, places.sliceArrays));
   }
   for (int32_t i = 1; i <= S; ++i)
     checkSubset(elementChecks(r, c.Subsets, i, places.subsets), r, c, i, places);
@@ -427,6 +455,22 @@ void checkContents(RecordReader& r, const CubeRecord& c, bool valueNumbersInRang
 }
 
 }  // namespace
+
+SlideRecordFaults slideRecordFaults(const SlideRecord& slide, const CubeHeaderRecord& live) {
+  const int64_t V = live.MaxValueCount;
+  SlideRecordFaults faults;
+  checkSeparationRecord(SlideBlockChecks<SeparationRecord>{slide.Separation, faults.separation}, V);
+  checkGridRecord(SlideBlockChecks<SepArrayRecord>{slide.SepArray, faults.separation}, V);
+  checkGridRecord(SlideBlockChecks<UniArrayRecord>{slide.UniArray, faults.uniArray}, V);
+  checkSliceArrayRecord(SlideBlockChecks<SliceArrayRecord>{slide.SliceArray, faults.slice});
+  return faults;
+}
+
+SlideRecordFault SlideRecordFaults::first() const {
+  for (const SlideRecordFault* f : {&separation, &uniArray, &slice})
+    if (!f->Field.empty()) return *f;
+  return {};
+}
 
 uint64_t cubeHeaderLength(const CubeHeaderRecord& header) {
   RecordWriter w;

@@ -6,6 +6,7 @@
 // as it was.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cube/cube_record.h"
@@ -18,6 +19,27 @@ std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header);
 void writeCubeRecord(RecordWriter& w, const CubeRecord& cube);
 // Reads a release-33 record into `cube`; on failure `cube` is untouched.
 void readCubeRecord(RecordReader& r, CubeRecord& cube);
+
+// A field of a slide's settings records that the reader would refuse in the cube's own records:
+// its name ("SepArrayRecord.CellCount") and what is wrong with it. Empty when all fit.
+struct SlideRecordFault {
+  std::string Field;
+  std::string Problem;
+};
+// The faults of a slide's settings records, by the group that a shown or committed slide copies
+// into the cube together: the separation and separation-array records, the univariate-array
+// record, the slice-array record.
+struct SlideRecordFaults {
+  SlideRecordFault separation;
+  SlideRecordFault uniArray;
+  SlideRecordFault slice;
+  SlideRecordFault first() const;  // empty when every record fits
+};
+// A slide is outside input as much as the cube's own records, but a damaged slide must not cost
+// the whole cube: the reader lets it pass, and the slide's records are judged here, by the rules
+// the reader applies to the cube's own, against the open cube's header `live` (value numbers up
+// to MaxValueCount), before anything of them is shown or committed.
+SlideRecordFaults slideRecordFaults(const SlideRecord& slide, const CubeHeaderRecord& live);
 
 // The whole record from an open file (bytes after the record are an old tail and are ignored).
 void readCubeFile(const RecordFile& file, CubeRecord& cube);

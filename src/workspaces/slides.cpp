@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_saving.h"
 #include "cube/cube_state.h"
@@ -127,13 +128,25 @@ std::string slideAddRefusal() {
   return {};
 }
 
-SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader,
-                                const CubeHeaderRecord& live) {
+SlideRecordsFit slideRecordsFit(const SlideRecord& slide, const CubeHeaderRecord& live) {
+  const CubeHeaderRecord& slideHeader = slide.Header;
+  const SlideRecordFaults faults = slideRecordFaults(slide, live);
   SlideRecordsFit fit;
-  fit.separation = slideNamesOneOf(slideHeader.Choices.SeparationDimension, live.DimensionCount);
-  fit.uniArray = slideNamesOneOf(slideHeader.QuantileArrays.UniArrayDimension, live.DimensionCount);
-  fit.slice = slideNamesOneOf(slideHeader.ZSpace.ZMeasure, live.MeasureCount);
+  fit.separation = slideNamesOneOf(slideHeader.Choices.SeparationDimension, live.DimensionCount) &&
+                   faults.separation.Field.empty();
+  fit.uniArray = slideNamesOneOf(slideHeader.QuantileArrays.UniArrayDimension, live.DimensionCount) &&
+                 faults.uniArray.Field.empty();
+  fit.slice = slideNamesOneOf(slideHeader.ZSpace.ZMeasure, live.MeasureCount) && faults.slice.Field.empty();
   return fit;
+}
+
+std::string slideDamageText(int16_t position, const std::string& cubeFileName) {
+  if (!gCube.Slides.inRange(position)) return {};
+  const SlideRecord& slide = gCube.Slides(position);
+  const SlideRecordFault fault = slideRecordFaults(slide, gCube.Header).first();
+  if (fault.Field.empty()) return {};
+  return " Slide " + std::to_string(position) + " (ID " + std::to_string(slide.Head.Id) + ") of \"" +
+         cubeFileName + "\" is damaged and is not shown: " + fault.Field + ", " + fault.Problem + ".";
 }
 
 void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
@@ -273,7 +286,7 @@ void m022ApplySlide() {
   gSlideBuffer = gCube.Slides(gCurrentSlide);
   gHeaderBeforeSlide = gCube.Header;
   const int16_t slideCount = gCube.Header.SlideCount;
-  const SlideRecordsFit fit = slideRecordsFit(gSlideBuffer.Header, gHeaderBeforeSlide);
+  const SlideRecordsFit fit = slideRecordsFit(gSlideBuffer, gHeaderBeforeSlide);
   applySlideHeader(gCube.Header, gSlideBuffer.Header, slideCount);
   m007CopyCubeSettings();
   copySlideSettingsRecords(gCube, gSlideBuffer, fit);
@@ -283,7 +296,7 @@ void m022ApplySlide() {
 void m022RestoreStateAfterSlides() {
   gCurrentProcName = "m022RestoreStateAfterSlides";
   const CubeHeaderRecord slideHeader = gSlideBuffer.Header;
-  const SlideRecordsFit fit = slideRecordsFit(slideHeader, gCube.Header);
+  const SlideRecordsFit fit = slideRecordsFit(gSlideBuffer, gCube.Header);
   copySlideSettingsOfSV(gCube.Header, slideHeader, gCurrentSV);
   copySlideSettingsRecords(gCube, gSlideBuffer, fit);
   writeSlidesCube();

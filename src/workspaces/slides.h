@@ -58,13 +58,19 @@ void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,
 void m022AddSlide(const SlideRect& window, const std::string& description);
 
 // Which settings records of a slide fit the cube: each belongs to a dimension or measure that the
-// slide's header names, and a number of 0 or beyond the live count names none.
+// slide's header names, and a number of 0 or beyond the live count names none; a record that
+// holds a number the cube's own records may not hold (a damaged slide) fits nowhere, so that
+// neither showing nor committing a slide can put into the cube what its reader refuses.
 struct SlideRecordsFit {
   bool separation = false;  // Separation and SepArray, of SeparationDimension
   bool uniArray = false;    // of UniArrayDimension
   bool slice = false;       // of ZMeasure
 };
-SlideRecordsFit slideRecordsFit(const CubeHeaderRecord& slideHeader, const CubeHeaderRecord& live);
+SlideRecordsFit slideRecordsFit(const SlideRecord& slide, const CubeHeaderRecord& live);
+
+// Why slide `position` of the open cube is not shown: the slide, the cube file's name and the
+// first field of its settings records that is out of range. Empty for a sound slide.
+std::string slideDamageText(int16_t position, const std::string& cubeFileName);
 
 // Makes `live` a copy of a slide's header but for what describes the cube's arrays rather than a
 // view: identity, the counts, the ID counters and the partition fields stay, and SlideCount

@@ -598,6 +598,142 @@ TEST(CubeHostileFiles, DamagedSubsetRecordsAreRefusedByField) {
   }
 }
 
+// The four settings records of a dimension or measure, as a cube holds them for dimension and
+// measure 1 and as a slide holds them.
+struct SettingsRecords {
+  SeparationRecord separation;
+  SepArrayRecord sepArray;
+  UniArrayRecord uniArray;
+  SliceArrayRecord slice;
+};
+
+struct SettingsRow {
+  const char* name;
+  const char* field;  // the field named in the refusal; nullptr for values the program writes
+  void (*set)(SettingsRecords& r, int32_t maxValue);
+};
+
+const SettingsRow kSettingsRows[] = {
+    {"nine separation values, all at the last value, the tenth slot picked", nullptr,
+     [](SettingsRecords& r, int32_t v) {
+       r.separation.ValueCount = 9;
+       r.separation.SelectedSlot = 10;
+       for (int32_t i = 1; i <= 9; ++i) r.separation.ValueNumbers(i) = v;
+     }},
+    {"36 cells of both arrays of a dimension at the last value", nullptr,
+     [](SettingsRecords& r, int32_t v) {
+       r.sepArray.CellCount = 36;
+       r.uniArray.CellCount = 36;
+       for (int32_t i = 1; i <= 36; ++i) r.sepArray.CellValues(i) = r.uniArray.CellValues(i) = v;
+     }},
+    {"36 slice cells of 100 slices, all at the last slice", nullptr,
+     [](SettingsRecords& r, int32_t) {
+       r.slice.CellCount = 36;
+       r.slice.SliceCount = 100;
+       for (int32_t i = 1; i <= 36; ++i) r.slice.CellSlices(i) = 100;
+     }},
+    {"separation value count -1", "SeparationRecord.ValueCount",
+     [](SettingsRecords& r, int32_t) { r.separation.ValueCount = -1; }},
+    {"separation value count 10", "SeparationRecord.ValueCount",
+     [](SettingsRecords& r, int32_t) { r.separation.ValueCount = 10; }},
+    {"separation value count 32767", "SeparationRecord.ValueCount",
+     [](SettingsRecords& r, int32_t) { r.separation.ValueCount = 32767; }},
+    {"selected slot 11", "SeparationRecord.SelectedSlot",
+     [](SettingsRecords& r, int32_t) { r.separation.SelectedSlot = 11; }},
+    {"selected slot -32768", "SeparationRecord.SelectedSlot",
+     [](SettingsRecords& r, int32_t) { r.separation.SelectedSlot = -32768; }},
+    {"separation value beyond the last value", "SeparationRecord.ValueNumbers(2)",
+     [](SettingsRecords& r, int32_t v) {
+       r.separation.ValueCount = 2;
+       r.separation.ValueNumbers(2) = v + 1;
+     }},
+    {"separation value -2^31", "SeparationRecord.ValueNumbers(1)",
+     [](SettingsRecords& r, int32_t) {
+       r.separation.ValueCount = 1;
+       r.separation.ValueNumbers(1) = INT32_MIN;
+     }},
+    {"separation array of 37 cells", "SepArrayRecord.CellCount",
+     [](SettingsRecords& r, int32_t) { r.sepArray.CellCount = 37; }},
+    {"separation array cell at 2^31 - 1", "SepArrayRecord.CellValues(36)",
+     [](SettingsRecords& r, int32_t) {
+       r.sepArray.CellCount = 36;
+       r.sepArray.CellValues(36) = INT32_MAX;
+     }},
+    {"univariate array of 99 cells", "UniArrayRecord.CellCount",
+     [](SettingsRecords& r, int32_t) { r.uniArray.CellCount = 99; }},
+    {"univariate array cell at -1", "UniArrayRecord.CellValues(1)",
+     [](SettingsRecords& r, int32_t) {
+       r.uniArray.CellCount = 6;
+       r.uniArray.CellValues(1) = -1;
+     }},
+    {"slice array of -32768 cells", "SliceArrayRecord.CellCount",
+     [](SettingsRecords& r, int32_t) { r.slice.CellCount = -32768; }},
+    {"101 slices", "SliceArrayRecord.SliceCount",
+     [](SettingsRecords& r, int32_t) { r.slice.SliceCount = 101; }},
+    {"slice cell beyond the 100 slices", "SliceArrayRecord.CellSlices(6)",
+     [](SettingsRecords& r, int32_t) {
+       r.slice.CellCount = 6;
+       r.slice.CellSlices(6) = 101;
+     }},
+};
+
+// A slide's settings records are judged by the rules of the cube's own. What the program may
+// write (the ends of each range) reads back in the cube's own records and in a slide, and the
+// slide is sound; one step beyond, the cube's own record is refused naming the field, while the
+// same record in a slide lets the cube open and the slide names the field.
+TEST(CubeHostileFiles, SlideSettingsRecordsAreJudgedAsTheCubesOwn) {
+  buildCube(threeRecordImport());
+  const CubeRecord base = gCube;
+  const int32_t V = base.Header.MaxValueCount;
+  ASSERT_GE(base.Header.DimensionCount, 1);
+  ASSERT_GE(base.Header.MeasureCount, 1);
+  for (const SettingsRow& row : kSettingsRows) {
+    SCOPED_TRACE(row.name);
+    SettingsRecords records;
+    row.set(records, V);
+
+    CubeRecord own = base;
+    own.Separations(1) = records.separation;
+    own.SepArrays(1) = records.sepArray;
+    own.UniArrays(1) = records.uniArray;
+    own.SliceArrays(1) = records.slice;
+    if (row.field == nullptr) {
+      EXPECT_EQ(readBytes(cubeBytes(own)), own);
+    } else {
+      const std::vector<uint8_t> bytes = cubeBytes(own);
+      RecordReader r(bytes, "own.CUBE");
+      CubeRecord untouched;
+      try {
+        readCubeRecord(r, untouched);
+        ADD_FAILURE() << "the cube's own record was accepted";
+      } catch (const DamagedRecordError& e) {
+        EXPECT_NE(std::string(e.what()).find(row.field), std::string::npos) << e.what();
+      }
+    }
+
+    CubeRecord withSlide = base;
+    withSlide.Header.SlideCount = 1;
+    withSlide.Header.LastSlideId = 1;
+    withSlide.Slides.ReDim(1, 1);
+    SlideRecord& slide = withSlide.Slides(1);
+    slide.Head.Id = 1;
+    slide.Head.Description = std::string(100, ' ');
+    slide.Head.SVName = "SeparationArray" + std::string(9, ' ');
+    slide.Header = withSlide.Header;
+    slide.Separation = records.separation;
+    slide.SepArray = records.sepArray;
+    slide.UniArray = records.uniArray;
+    slide.SliceArray = records.slice;
+    const CubeRecord back = readBytes(cubeBytes(withSlide));
+    EXPECT_EQ(back, withSlide);
+    const SlideRecordFault fault = slideRecordFaults(back.Slides(1), back.Header).first();
+    EXPECT_EQ(fault.Field, row.field ? row.field : "");
+    if (row.field) {
+      EXPECT_NE(fault.Problem.find("outside"), std::string::npos) << fault.Problem;
+    }
+  }
+}
+
 // What the program writes itself is read: a boolean subset built on a later subset, and a region
 // of a type the record list does not know (it marks no record and reads no measure).
 TEST(CubeHostileFiles, SubsetsTheProgramWritesAreRead) {

@@ -192,7 +192,7 @@ TEST(SlideShowTest, AppliedHeaderKeepsTheLiveCountsAndRefusesBadNumbers) {
     slide.SliceArray.SliceCount = 9;
     const CubeHeaderRecord live = gCube.Header;
     const CubeRecord before = gCube;
-    const SlideRecordsFit fit = slideRecordsFit(slide.Header, live);
+    const SlideRecordsFit fit = slideRecordsFit(slide, live);
     applySlideHeader(gCube.Header, slide.Header, 1);
     EXPECT_EQ(c.field(gCube.Header), c.expected < 0 ? c.field(live) : c.expected);
     m007CopyCubeSettings();

@@ -17,6 +17,7 @@
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/modal_stack.h"
 #include "shell/start_values.h"
 #include "shell/suppress_events.h"
@@ -209,6 +210,14 @@ void Form103::List1_Click() {
       if (!findSlideSV(svOfKey(Trim(head.SVName)))) {
         showWarning(*StatusBar, " Slide " + vbFormat(head.Id, "####0") + " was taken in \"" +
                                     Trim(head.SVName) + "\", which has no slides.");
+        return;
+      }
+      // A damaged slide is refused on its own: the cube and its other slides stay usable.
+      std::string fileName, folder;
+      m004SplitPath(gCubeFilePath, fileName, folder);
+      const std::string damage = slideDamageText(picked, fileName);
+      if (!damage.empty()) {
+        showWarning(*StatusBar, damage);
         return;
       }
     }
