@@ -283,6 +283,68 @@ TEST(SlideCommitTest, TheCommittedViewIsTheCubeFilesView) {
   EXPECT_EQ(separationDimensionInUse(), 1);
 }
 
+// A slide's settings records that the cube's reader would refuse never reach the cube, shown or
+// committed, whichever SV is current: the damaged group keeps the cube's own record, the sound
+// groups are taken, and the file written reads back.
+TEST(SlideCommitTest, DamagedSettingsRecordsAreNeverTaken) {
+  struct Case {
+    const char* name;
+    void (*spoil)(SlideRecord&);
+    bool separation, uniArray, slice;  // the groups left sound
+  };
+  const Case cases[] = {
+      {"separation value count 99", [](SlideRecord& s) { s.Separation.ValueCount = 99; }, false, true, true},
+      {"separation array cell count -1", [](SlideRecord& s) { s.SepArray.CellCount = -1; }, false, true, true},
+      {"univariate cell value 2^31 - 1",
+       [](SlideRecord& s) {
+         s.UniArray.CellCount = 1;
+         s.UniArray.CellValues(1) = INT32_MAX;
+       },
+       true, false, true},
+      {"slice count 32767", [](SlideRecord& s) { s.SliceArray.SliceCount = 32767; }, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlideCube cube("damaged");
+    m022AddSlide(kSlideTestRect, "damaged");
+    gSlideBuffer.Separation.ValueCount = 2;
+    gSlideBuffer.Separation.ValueNumbers(1) = 1;
+    gSlideBuffer.Separation.ValueNumbers(2) = 2;
+    gSlideBuffer.SepArray.CellCount = 2;
+    gSlideBuffer.UniArray.CellCount = 2;
+    gSlideBuffer.SliceArray.SliceCount = 5;
+    c.spoil(gSlideBuffer);
+    m022StoreCurrentSlide();
+    const SlideRecord slide = gCube.Slides(1);
+    const CubeRecord before = gCube;
+
+    gCurrentSlide = 1;
+    m022ApplySlide();
+    m022RestoreStateAfterSlides();
+    CubeRecord disk;
+    ASSERT_NO_THROW(disk = cube.onDisk());
+    const int16_t sep = disk.Header.Choices.SeparationDimension;
+    const int16_t uni = disk.Header.QuantileArrays.UniArrayDimension;
+    const int16_t z = disk.Header.ZSpace.ZMeasure;
+    EXPECT_EQ(disk.Separations(sep) == slide.Separation, c.separation);
+    EXPECT_EQ(disk.SepArrays(sep) == slide.SepArray, c.separation);
+    EXPECT_EQ(disk.UniArrays(uni) == slide.UniArray, c.uniArray);
+    EXPECT_EQ(disk.SliceArrays(z) == slide.SliceArray, c.slice);
+    if (!c.separation) {
+      EXPECT_EQ(disk.Separations(sep), before.Separations(sep));
+      EXPECT_EQ(disk.SepArrays(sep), before.SepArrays(sep));
+    }
+    if (!c.uniArray) {
+      EXPECT_EQ(disk.UniArrays(uni), before.UniArrays(uni));
+    }
+    if (!c.slice) {
+      EXPECT_EQ(disk.SliceArrays(z), before.SliceArrays(z));
+    }
+    const std::string damage = slideDamageText(1, "slides.CUBE");
+    EXPECT_NE(damage.find("Slide 1 (ID 1) of \"slides.CUBE\" is damaged"), std::string::npos) << damage;
+  }
+}
+
 TEST(SlideDeleteTest, PositionsCloseUpAndTheLastLeavesAPlaceholder) {
   SlideCube cube("delete");
   for (int i = 0; i < 3; ++i) m022AddSlide(kSlideTestRect, "slide");

@@ -153,6 +153,68 @@ TEST_F(CubeSlidesTest, UnknownSVKeyIsRefusedInTheStatusBar) {
   EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
 }
 
+// A slide with a settings record the cube's own may not hold is refused on its own, whether it
+// is the first pick or follows a sound one: the window names the cube file, the slide and the
+// field, shows nothing of it, and the close commits only the sound slide shown before.
+TEST_F(CubeSlidesTest, DamagedSlideIsRefusedByNameAndNeverCommitted) {
+  struct Case {
+    const char* name;
+    const char* field;
+    void (*spoil)(SlideRecord&);
+    bool soundFirst;
+  };
+  const Case cases[] = {
+      {"separation value count 32767 picked first", "SeparationRecord.ValueCount",
+       [](SlideRecord& s) { s.Separation.ValueCount = 32767; }, false},
+      {"separation array cell count after a sound slide", "SepArrayRecord.CellCount",
+       [](SlideRecord& s) { s.SepArray.CellCount = 99; }, true},
+      {"univariate cell value after a sound slide", "UniArrayRecord.CellValues(1)",
+       [](SlideRecord& s) {
+         s.UniArray.CellCount = 1;
+         s.UniArray.CellValues(1) = -1;
+       },
+       true},
+      {"slice cell picked first", "SliceArrayRecord.CellCount",
+       [](SlideRecord& s) { s.SliceArray.CellCount = -32768; }, false},
+  };
+  gCubeFilePath = cube->path;
+  addSlide(1200, 1);
+  addSlide(2400, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlideRecord sound = gCube.Slides(2);
+    c.spoil(gCube.Slides(2));
+    gCube.Header.ScatterDisplay.ScatterSymbolSize = 3;
+    gCube.Separations(1).ValueCount = 3;
+    saveWholeCube();
+    if (c.soundFirst) onNextSlidesWindow([](Form103& w) { w.List1->setListIndex(0); });
+    onNextSlidesWindow([&](Form103& w) {
+      const int16_t before = gCurrentSlide;
+      w.List1->setListIndex(1);
+      EXPECT_TRUE(w.isLoaded());
+      EXPECT_EQ(gCurrentSlide, before);
+      const std::string message = w.StatusBar->Caption();
+      EXPECT_NE(message.find("Slide 2 (ID 2) of \"slides.CUBE\" is damaged"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.field), std::string::npos) << message;
+      if (c.soundFirst) {
+        EXPECT_EQ(FormRegistry::find(24)->Left(), 1200) << "the sound slide stays shown";
+      }
+      w.CloseButton->click();
+    });
+    main().SlidesButton_Click();
+    EXPECT_FALSE(FormRegistry::isLoaded(103));
+    CubeRecord disk;
+    ASSERT_NO_THROW(disk = cube->onDisk());
+    // The sound slide's view was committed; nothing of the damaged one was.
+    EXPECT_EQ(disk.Separations(1).ValueCount, c.soundFirst ? 1 : 3);
+    EXPECT_EQ(disk.Header.ScatterDisplay.ScatterSymbolSize, c.soundFirst ? 1 : 3);
+    gCube.Slides(2) = sound;
+    gCurrentSlide = 0;
+    gSlidePicked = 0;
+  }
+  gCubeFilePath.clear();
+}
+
 TEST_F(CubeSlidesTest, NotesOpenAtTheSlidesWindowsLeftWhileItWaitsAway) {
   gControl.WindowLeft(103) = 1500;
   onNextSlidesWindow([](Form103& w) {
