@@ -25,10 +25,12 @@
 // MORVANE_SWEEP_CUBE=small starts from a cube of one dimension, one measure and two records.
 //
 // The elements mode damages the element records instead (subsets of every kind, their value
-// lists, rings of boolean operands, the index set, a slide), each case with the damaged subset
-// active and the cube's last SV started through the real start; a reader's refusal must reach
-// the Error Notification naming the file and a field ("REFUSED"), anything else reported there
-// is a "FAULT". Run it with UBSAN_OPTIONS=halt_on_error=1 so that undefined behaviour stops the
+// lists, rings of boolean operands, webs of boolean subsets, the index set, a slide), each case
+// with the damaged subset active and the cube's last SV started through the real start; a
+// reader's refusal must reach the Error Notification naming the file and a field ("REFUSED"),
+// anything else reported there is a "FAULT". A damaged slide is shown in every slide SV and then
+// committed, as closing the Slides window does, and the cube is opened once more: the program
+// must read what it wrote, so any report then is a "FAULT". Run it with UBSAN_OPTIONS=halt_on_error=1 so that undefined behaviour stops the
 // run at its case; the cases are independent, so ranges may run side by side.
 //
 // Case numbers: each value of the value table applied to one group of settings at a time (a few
@@ -75,6 +77,7 @@
 #include "records/record_writer.h"
 #include "platform/runtime/errors.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/start_values.h"
 #include "shell/sv_catalogue.h"
 #include "shell/ui/form014_error_notification.h"
@@ -246,6 +249,8 @@ int gSweepCaseFaults = 0;
 int gSweepCaseCount = 0;
 int gSweepCleanCount = 0;
 int gSweepRefusedCount = 0;
+// While the cube is opened again after a slide was committed: no refusal is expected then.
+bool gSweepReopening = false;
 
 // Whether the cube reader refuses the clean cube with this one damage: such a field is left out of
 // the groups, so that its refusal does not hide the faults of the others.
@@ -359,6 +364,20 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
     exportShownPlots();
     reportState(std::string(svKeyText(sv.sv)) + " slide metafile");
   }
+  if (opened && showSlides && gCurrentSlide >= 1) {
+    // Closing the Slides window commits the slide shown last: nothing of a damaged slide may
+    // reach the cube, which must open again below.
+    std::printf("  slide committed\n");
+    std::fflush(stdout);
+    m022RestoreStateAfterSlides();
+    reportState("slide committed");
+  }
+  if (opened && gCube.Header.SlideCount >= 1) {
+    std::string name, folder;
+    m004SplitPath(path, name, folder);
+    const std::string damage = slideDamageText(1, name);
+    if (!damage.empty()) std::printf("  slide refused in the Slides window:%s\n", damage.c_str());
+  }
   for (int16_t row = 1; opened && !showSlides && row <= gSVCount; ++row) {
     const std::string key = gSVKeys(row);
     std::printf("  SV %s\n", key.c_str());
@@ -373,6 +392,22 @@ void runSweepCube(const std::string& label, const std::function<void(CubeRecord&
   m001Shutdown();
   FormRegistry::collectGarbage();
   gErrorOccurred = 0;
+  if (opened && showSlides) {
+    // What the program wrote is read by its own reader: any report at this start is a fault.
+    std::printf("  reopened\n");
+    std::fflush(stdout);
+    gSweepReopening = true;
+    const bool started = m001Main(path);
+    gSweepReopening = false;
+    if (!started || gNoCubeOpen != 0 || gCubeFileNumber == 0) {
+      std::printf("  FAULT the cube does not open again after its slide was committed\n");
+      ++gSweepCaseFaults;
+    }
+    reportState("reopened");
+    if (started) m001Shutdown();
+    FormRegistry::collectGarbage();
+    gErrorOccurred = 0;
+  }
   ::alarm(0);
   ++gSweepCaseCount;
   if (gSweepCaseFaults == 0) ++gSweepCleanCount;
@@ -681,7 +716,46 @@ std::vector<ElementCase> elementCases() {
                        }
                        c.Header.LastSubsetId = last;
                      },
-                     depth > 1000 ? "Out of stack space" : ""});
+                     depth > 1000 ? "Out of stack space: the boolean subset \"S-" + std::to_string(depth) + "\""
+                                  : std::string()});
+  }
+  // Webs of boolean subsets, each naming the two below it, 40 deep: judged once per operand, they
+  // open and run every SV at once (judged at every mention, they would take minutes).
+  struct Web {
+    const char* name;
+    int leftBack, rightBack;
+    int16_t op, notEvery;
+  };
+  const Web webs[] = {{"S(k) = S(k-1) AND S(k-2)", 1, 2, 0, 0},
+                      {"S(k) = S(k-2) OR S(k-1), every third negated", 2, 1, 1, 3},
+                      {"S(k) = S(k-1) AND S(k-1)", 1, 1, 0, 0}};
+  for (const Web& web : webs) {
+    const int16_t top = int16_t(kElementSubsets + 40);
+    cases.push_back({std::string("web of 40 boolean subsets, ") + web.name + " (sound)", top, false,
+                     [web, top](CubeRecord& c) {
+                       const int16_t first = int16_t(kElementSubsets + 1);
+                       c.Header.SubsetCount = top;
+                       c.Header.LastSubsetId = top;
+                       c.Subsets.ReDimPreserve(1, top);
+                       c.SubsetNames.ReDimPreserve(1, top);
+                       c.SubsetValueStrings.ReDimPreserve(1, top);
+                       // The two lowest stand on the atomic subsets 4 and 5.
+                       auto below = [first](int16_t i, int back) {
+                         const int16_t n = int16_t(i - back);
+                         return n >= first ? n : int16_t(n == first - 1 ? 4 : 5);
+                       };
+                       for (int16_t i = first; i <= top; ++i) {
+                         SubsetRecord& s = c.Subsets(i);
+                         s = SubsetRecord{};
+                         s.Id = i;
+                         s.Kind = 2;
+                         s.BooleanLeft = below(i, web.leftBack);
+                         s.BooleanRight = below(i, web.rightBack);
+                         s.BooleanOperator = web.op;
+                         s.BooleanNot = int16_t(web.notEvery > 0 && i % web.notEvery == 0 ? 1 : 0);
+                         c.SubsetNames(i) = "Web " + std::to_string(i - first + 1);
+                       }
+                     }});
   }
 
   // The index set and its entries.
@@ -758,10 +832,14 @@ void classifyErrorReport(Form& w) {
   const std::string named = "Damaged record file \"" + gSweepCubePath + "\": ";
   const std::string& d = gErrorDescription;
   const size_t field = named.size();
-  if (d.rfind(named, 0) == 0 && d.find(": ", field) != std::string::npos && d.find(": ", field) > field) {
+  if (gSweepReopening) {
+    std::printf("  FAULT reopening the committed cube: %d %s\n", int(gErrorNumber), d.c_str());
+    ++gSweepCaseFaults;
+  } else if (d.rfind(named, 0) == 0 && d.find(": ", field) != std::string::npos && d.find(": ", field) > field) {
     std::printf("  REFUSED %s\n", d.substr(field).c_str());
     ++gSweepRefusedCount;
-  } else if (!gSweepExpectedReport.empty() && d == gSweepExpectedReport) {
+  } else if (!gSweepExpectedReport.empty() && d.rfind(gSweepExpectedReport, 0) == 0 &&
+             d.find("\"" + gSweepCubePath + "\"") != std::string::npos) {
     std::printf("  REPORTED as designed: %s\n", d.c_str());
   } else {
     std::printf("  FAULT error report: %d %s (%s) in %s\n", int(gErrorNumber), d.c_str(), gErrorSource.c_str(),
