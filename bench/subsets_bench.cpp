@@ -2,7 +2,8 @@
 // atomic measure predicate (IN lists of 3 and of 300 values, BETWEEN), a boolean of the two, and
 // the plot data arrays for two measures. Times are reported, not checked; the measure IN of 300
 // values is held against two dimension INs on the same records: 3 values of a dimension of 50, and
-// the same 300 texts as values of a dimension of 100,000.
+// the same 300 texts as values of a dimension of 100,000. Boolean subsets 20 and 40 deep, as a
+// chain and as a web of subsets that share their operands.
 
 #include <benchmark/benchmark.h>
 
@@ -209,6 +210,37 @@ void SubsetMeasureIn300(benchmark::State& state) { evaluateSubset(state, &BigCub
 void SubsetMeasureBetween(benchmark::State& state) { evaluateSubset(state, &BigCube::measureBetween); }
 void SubsetBooleanOfTwo(benchmark::State& state) { evaluateSubset(state, &BigCube::both); }
 
+// Boolean subsets DEPTH deep over the 10^7 records, on the two dimension predicates: a chain,
+// S(k) = S(k-1) OR S(k-2 or a predicate), where each subset is named once, and a web,
+// S(k) = S(k-1) AND S(k-2), where the lower subsets are named as often as the Fibonacci numbers
+// grow. Judged once per operand, the web costs about what the chain of the same depth costs.
+int16_t booleanNest(int depth, bool web) {
+  BigCube& cube = bigCube();
+  std::vector<int16_t> level = {cube.dimensionIn, cube.dimensionLess};
+  for (int k = 2; k < depth + 2; ++k) {
+    SubsetRecord b;
+    b.Kind = 2;
+    b.BooleanLeft = level[size_t(k - 1)];
+    b.BooleanRight = web ? level[size_t(k - 2)] : (k % 2 == 0 ? cube.dimensionIn : cube.dimensionLess);
+    b.BooleanOperator = web ? int16_t(k % 2) : int16_t(1);
+    level.push_back(appendSubset(b, {}));
+  }
+  return level.back();
+}
+
+void SubsetBooleanNest(benchmark::State& state, bool web) {
+  const int16_t top = booleanNest(int(state.range(0)), web);
+  for (auto _ : state) {
+    int16_t subset = top;
+    m013LockedBuildRecordNoArray(subset);
+    benchmark::DoNotOptimize(gActiveRecordCount);
+  }
+  state.counters["records"] = double(gActiveRecordCount);
+}
+
+void SubsetBooleanChain(benchmark::State& state) { SubsetBooleanNest(state, false); }
+void SubsetBooleanWeb(benchmark::State& state) { SubsetBooleanNest(state, true); }
+
 void PlotDataArraysTwoMeasures(benchmark::State& state) {
   bigCube();
   int16_t all = 1;
@@ -236,6 +268,8 @@ BENCHMARK(SubsetMeasureIn300AgainstDimensionIn)->UseManualTime()->Unit(benchmark
 BENCHMARK(SubsetMeasureIn300AgainstDimensionIn300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(SubsetMeasureBetween)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetBooleanOfTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetBooleanChain)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetBooleanWeb)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlotDataArraysTwoMeasures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
