@@ -145,8 +145,9 @@ std::string slideDamageText(int16_t position, const std::string& cubeFileName) {
   const SlideRecord& slide = gCube.Slides(position);
   const SlideRecordFault fault = slideRecordFaults(slide, gCube.Header).first();
   if (fault.Field.empty()) return {};
-  return " Slide " + std::to_string(position) + " (ID " + std::to_string(slide.Head.Id) + ") of \"" +
-         cubeFileName + "\" is damaged and is not shown: " + fault.Field + ", " + fault.Problem + ".";
+  return " Slide " + std::to_string(position) + " (ID " + std::to_string(slide.Head.Id) +
+         ") is damaged and is not shown: " + fault.Field + ", " + fault.Problem + " (cube file \"" +
+         cubeFileName + "\").";
 }
 
 void m022BuildSlideRecord(SlideRecord& slide, const SlideRect& window,

@@ -341,7 +341,8 @@ TEST(SlideCommitTest, DamagedSettingsRecordsAreNeverTaken) {
       EXPECT_EQ(disk.SliceArrays(z), before.SliceArrays(z));
     }
     const std::string damage = slideDamageText(1, "slides.CUBE");
-    EXPECT_NE(damage.find("Slide 1 (ID 1) of \"slides.CUBE\" is damaged"), std::string::npos) << damage;
+    EXPECT_NE(damage.find("Slide 1 (ID 1) is damaged and is not shown"), std::string::npos) << damage;
+    EXPECT_NE(damage.find("(cube file \"slides.CUBE\")"), std::string::npos) << damage;
   }
 }
 

@@ -194,8 +194,11 @@ TEST_F(CubeSlidesTest, DamagedSlideIsRefusedByNameAndNeverCommitted) {
       EXPECT_TRUE(w.isLoaded());
       EXPECT_EQ(gCurrentSlide, before);
       const std::string message = w.StatusBar->Caption();
-      EXPECT_NE(message.find("Slide 2 (ID 2) of \"slides.CUBE\" is damaged"), std::string::npos) << message;
+      EXPECT_NE(message.find("Slide 2 (ID 2) is damaged and is not shown"), std::string::npos) << message;
       EXPECT_NE(message.find(c.field), std::string::npos) << message;
+      EXPECT_NE(message.find("\"slides.CUBE\""), std::string::npos) << message;
+      EXPECT_EQ(w.StatusBar->ToolTipText(), message);
+      EXPECT_EQ(w.List1->ListIndex(), before - 1) << "the list marks the slide on screen, or none";
       if (c.soundFirst) {
         EXPECT_EQ(FormRegistry::find(24)->Left(), 1200) << "the sound slide stays shown";
       }

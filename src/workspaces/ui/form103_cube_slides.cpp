@@ -208,8 +208,8 @@ void Form103::List1_Click() {
       // Refused before anything is closed: the SV on screen and this window stay as they are.
       const SlideHeadRecord& head = gCube.Slides(picked).Head;
       if (!findSlideSV(svOfKey(Trim(head.SVName)))) {
-        showWarning(*StatusBar, " Slide " + vbFormat(head.Id, "####0") + " was taken in \"" +
-                                    Trim(head.SVName) + "\", which has no slides.");
+        refusePick(" Slide " + vbFormat(head.Id, "####0") + " was taken in \"" + Trim(head.SVName) +
+                   "\", which has no slides.");
         return;
       }
       // A damaged slide is refused on its own: the cube and its other slides stay usable.
@@ -217,7 +217,7 @@ void Form103::List1_Click() {
       m004SplitPath(gCubeFilePath, fileName, folder);
       const std::string damage = slideDamageText(picked, fileName);
       if (!damage.empty()) {
-        showWarning(*StatusBar, damage);
+        refusePick(damage);
         return;
       }
     }
@@ -236,6 +236,15 @@ void Form103::List1_Click() {
   });
 }
 
+void Form103::refusePick(const std::string& message) {
+  showWarning(*StatusBar, message);
+  // The bar is as narrow as the window: its tip spells the whole message out.
+  StatusBar->setToolTipText(message);
+  // The list marks the slide on screen again, not the one refused.
+  SuppressEvents quiet;
+  List1->setListIndex(gCurrentSlide >= 1 && gCurrentSlide <= List1->ListCount() ? gCurrentSlide - 1 : -1);
+}
+
 void m022InitForm103() {
   gCurrentProcName = "m022InitForm103";
   Form103& w = form<Form103>();
@@ -245,6 +254,7 @@ void m022InitForm103() {
   m001StyleButton5(*w.CloseButton);
   m001StyleButton6(*w.HelpButton);
   clearMessageBar(*w.StatusBar);
+  w.StatusBar->setToolTipText("");
 
   Form* window = nullptr;
   int16_t found = 0;

@@ -6,6 +6,7 @@
 // window with the pick noted.
 
 #include <memory>
+#include <string>
 
 #include "platform/forms/form.h"
 
@@ -41,6 +42,10 @@ protected:
   void Form_Load() override;
   void Form_Resize() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+  // A pick that cannot be shown: the message in the bar, the list back on the slide on screen.
+  void refusePick(const std::string& message);
 };
 
 constexpr const char* kForm103Caption = " W103-M  Cube Slides";
