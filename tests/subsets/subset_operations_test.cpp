@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -96,25 +97,17 @@ TEST_F(SubsetOperations, DependentsAreFoundToAFixedPoint) {
   EXPECT_EQ(dependents(), (std::vector<int16_t>{}));
 }
 
-TEST_F(SubsetOperations, BooleanVerification) {
-  const int16_t a = addSubset(measurePredicate(1, 2), {"10"});  // 2
-  const int16_t b = addSubset(booleanOf(a, 0, a));               // 3
-  const int16_t c = addSubset(booleanOf(b, 1, a));               // 4 reaches 3
-  const int16_t set = addIndexSet({1});                          // 5
-  struct Row {
-    const char* name;
-    int16_t adding, selected, left, right;
-    int16_t refused;
-    const char* message;
-  };
-  const Row rows[] = {
-      {"changing to use itself", 0, b, b, a, 1, " A boolean subset cannot reference itself"},
-      {"changing to use one that reaches it", 0, b, c, a, 1,
-       " This subset is now recursively referenced."},
-      {"adding with an index set operand", 1, b, set, a, 0, ""},
-      {"adding with operands that do not reach", 1, c, a, set, 0, ""},
-  };
-  for (const Row& row : rows) {
+// A boolean subset being added or changed, as its window hands it to the check, and what the
+// check answers.
+struct VerificationRow {
+  const char* name;
+  int16_t adding, selected, left, right;
+  int16_t refused;
+  const char* message;
+};
+
+void expectVerifications(std::initializer_list<VerificationRow> rows) {
+  for (const VerificationRow& row : rows) {
     gAddingSubset = row.adding;
     setSelectedSubset(row.selected);
     gNewBooleanLeft = row.left;
@@ -127,6 +120,21 @@ TEST_F(SubsetOperations, BooleanVerification) {
   }
 }
 
+constexpr const char* kReachesItself = " This subset is now recursively referenced.";
+
+TEST_F(SubsetOperations, BooleanVerification) {
+  const int16_t a = addSubset(measurePredicate(1, 2), {"10"});  // 2
+  const int16_t b = addSubset(booleanOf(a, 0, a));               // 3
+  const int16_t c = addSubset(booleanOf(b, 1, a));               // 4 reaches 3
+  const int16_t set = addIndexSet({1});                          // 5
+  expectVerifications({
+      {"changing to use itself", 0, b, b, a, 1, " A boolean subset cannot reference itself"},
+      {"changing to use one that reaches it", 0, b, c, a, 1, kReachesItself},
+      {"adding with an index set operand", 1, b, set, a, 0, ""},
+      {"adding with operands that do not reach", 1, c, a, set, 0, ""},
+  });
+}
+
 // A web of boolean subsets, S(k) = S(k-1) AND S(k-2), sixty deep: a subset that reaches the
 // changed one is found, and one that does not is cleared, each at once (followed at every
 // mention, the walk would take days).
@@ -137,27 +145,13 @@ TEST_F(SubsetOperations, BooleanVerificationOfAWeb) {
     level.push_back(addSubset(booleanOf(level[size_t(k - 1)], 0, level[size_t(k - 2)])));
   const int16_t top = level.back();
   const int16_t bottom = level[2];
-  struct Row {
-    const char* name;
-    int16_t adding, selected, left, right;
-    int16_t refused;
-  };
-  const Row rows[] = {
-      {"adding one on the top of the web", 1, top, top, level[60], 0},
-      {"changing the lowest boolean to use the top", 0, bottom, top, level[0], 1},
-      {"changing the lowest boolean to use a leaf and the one above it", 0, bottom, level[1], level[3], 1},
-      {"changing the top to use two lower ones", 0, top, level[50], level[40], 0},
-  };
-  for (const Row& row : rows) {
-    gAddingSubset = row.adding;
-    setSelectedSubset(row.selected);
-    gNewBooleanLeft = row.left;
-    gNewBooleanRight = row.right;
-    int16_t refused = -1;
-    std::string message;
-    m012VerifyBooleanSubset(refused, message);
-    EXPECT_EQ(refused, row.refused) << row.name;
-  }
+  expectVerifications({
+      {"adding one on the top of the web", 1, top, top, level[60], 0, ""},
+      {"changing the lowest boolean to use the top", 0, bottom, top, level[0], 1, kReachesItself},
+      {"changing the lowest boolean to use a leaf and the one above it", 0, bottom, level[1], level[3], 1,
+       kReachesItself},
+      {"changing the top to use two lower ones", 0, top, level[50], level[40], 0, ""},
+  });
 }
 
 TEST_F(SubsetOperations, OneLineDescriptions) {
