@@ -12,6 +12,14 @@
 # a shared machine pin it, e.g.
 #   taskset -c 2 bench/startup.sh build-rel
 # KEEP=1 keeps the work folder (the table, the cube and the program's settings).
+# The start paths a user meets besides a later start in the Single Scatter Plot SV:
+#   SV=<key>  the cube was left in another SV (a key as bench/big_cube.sh prints them, e.g.
+#             SV=SunflowerPlotMatrix): the driver opens it there once before the runs
+#   FRESH=1   every start is a first start: a new home each time, with no settings, no font
+#             cache and no sample cube yet (the program makes them, and opens its README)
+#   RUN_SH=<build folder>  the program is started as scripts/run.sh starts it, package check and
+#             build step included (give a folder of the run script's own build: it configures
+#             the folder it is given for that build)
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [RECORDS]}
 records=${2:-1000000}
@@ -35,6 +43,10 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/ho
 export XDG_CACHE_HOME=$work/home/.cache
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$HOME"
+# The offscreen platform's own screen, 800 x 600, is smaller than the program's windows.
+printf '{"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]}\n' \
+  >"$work/screen.json"
+offscreen="offscreen:configfile=$work/screen.json"
 if [ -n "${XVFB:-}" ]; then
   display=:$(( 90 + RANDOM % 400 ))
   Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
@@ -48,20 +60,29 @@ if [ -n "${XVFB:-}" ]; then
     sleep 0.5
   fi
 else
-  # The offscreen platform's own screen, 800 x 600, is smaller than the program's windows.
-  printf '{"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]}\n' \
-    >"$work/screen.json"
-  export QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json"
+  export QT_QPA_PLATFORM="$offscreen"
 fi
 
 "$bin/morvane-big-cube" --text "$work/big.csv" "$records"
 "$bin/morvane-make-cube" "$work/big.csv" "$work/Big.CUBE" >/dev/null
+if [ -n "${SV:-}" ]; then
+  # The driver starts the program on the cube and chooses that one SV, which the cube keeps.
+  mkdir -p "$work/emf"
+  BIG_CUBE_SVS=$SV QT_QPA_PLATFORM=$offscreen "$bin/morvane-big-cube" --run "$work/Big.CUBE" "$work/emf" >/dev/null 2>&1
+  rm -rf "$HOME" "$work/emf"
+  mkdir -p "$HOME"
+fi
 
 now() { date +%s%N; }
 program() {
   local start
+  if [ -n "${FRESH:-}" ]; then rm -rf "$HOME"; mkdir -p "$HOME"; fi
   start=$(now)
-  MORVANE_QUIT_WHEN_DRAWN=1 "$bin/Morvane" "$work/Big.CUBE" >/dev/null 2>&1
+  if [ -n "${RUN_SH:-}" ]; then
+    MORVANE_BUILD_DIR=$RUN_SH MORVANE_QUIT_WHEN_DRAWN=1 "$root/scripts/run.sh" "$work/Big.CUBE" >/dev/null 2>&1
+  else
+    MORVANE_QUIT_WHEN_DRAWN=1 "$bin/Morvane" "$work/Big.CUBE" >/dev/null 2>&1
+  fi
   echo $(( ($(now) - start) / 1000000 ))
 }
 peer() {

@@ -13,11 +13,35 @@ if command -v ccache >/dev/null; then
   # Clones of the project in other folders share the cache.
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 fi
+# True when the build folder is configured already and its cache holds the value of every
+# -DNAME=VALUE option given (any other option: false).
+configuredAlike() {
+  [ -f "$build/build.ninja" ] && [ -f "$build/CMakeCache.txt" ] || return 1
+  local option name value cached
+  for option in "$@"; do
+    case $option in
+      -D*=*) ;;
+      *) return 1 ;;
+    esac
+    name=${option#-D}
+    value=${name#*=}
+    name=${name%%=*}
+    name=${name%%:*}
+    cached=$(grep -m1 "^$name:[A-Z]*=" "$build/CMakeCache.txt") || return 1
+    [ "${cached#*=}" = "$value" ] || return 1
+  done
+}
 t=$(date +%s)
-cmake -S "$root" -B "$build" -G Ninja "${cache[@]}" "$@" >/dev/null
+# MORVANE_CONFIGURE=changed (the run script's start) skips configuring a build folder configured
+# alike: configuring checks the whole source tree and takes seconds, and the build configures
+# itself again when a CMake file changed.
+if [ "${MORVANE_CONFIGURE:-}" != changed ] || ! configuredAlike "${cache[@]}" "$@"; then
+  cmake -S "$root" -B "$build" -G Ninja "${cache[@]}" "$@" >/dev/null
+fi
 [ -n "${MORVANE_TIMINGS:-}" ] && echo "CI: configure $(( $(date +%s) - t )) s"
 t=$(date +%s)
-cmake --build "$build" -j "${MORVANE_JOBS:-$(nproc)}"
+# The build folder is always a Ninja one: ninja itself starts quicker than cmake --build.
+ninja -C "$build" -j "${MORVANE_JOBS:-$(nproc)}"
 if [ -n "${MORVANE_TIMINGS:-}" ]; then
   echo "CI: compile and link $(( $(date +%s) - t )) s"
   # Job time from ninja's log (the last run of each output), summed over the parallel jobs.

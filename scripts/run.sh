@@ -20,7 +20,9 @@ else
   say "small machine; the counter [done/total] below shows how far it is); later starts only"
   say "rebuild what changed"
 fi
-"$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
+# A build folder configured for this build already is only brought up to date: configuring it
+# again at every start would cost the user seconds.
+MORVANE_CONFIGURE=changed "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
 
 # The sample cube, built from data/weather.csv with the program's own import, goes into the
 # user's "My Cubes" folder when it is not there yet. (A first start of the program makes it

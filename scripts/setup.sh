@@ -3,9 +3,12 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libuemf-dev fonts-liberation libgtest-dev libgmock-dev
           libbenchmark-dev lld)
+# One query for all of them: the run script asks at every start.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+            awk '/ install ok installed$/ { print $1 }') || true
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
