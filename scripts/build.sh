@@ -13,29 +13,11 @@ if command -v ccache >/dev/null; then
   # Clones of the project in other folders share the cache.
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 fi
-# True when the build folder is configured already and its cache holds the value of every
-# -DNAME=VALUE option given (any other option: false).
-configuredAlike() {
-  [ -f "$build/build.ninja" ] && [ -f "$build/CMakeCache.txt" ] || return 1
-  local option name value cached
-  for option in "$@"; do
-    case $option in
-      -D*=*) ;;
-      *) return 1 ;;
-    esac
-    name=${option#-D}
-    value=${name#*=}
-    name=${name%%=*}
-    name=${name%%:*}
-    cached=$(grep -m1 "^$name:[A-Z]*=" "$build/CMakeCache.txt") || return 1
-    [ "${cached#*=}" = "$value" ] || return 1
-  done
-}
 t=$(date +%s)
 # MORVANE_CONFIGURE=changed (the run script's start) skips configuring a build folder configured
 # alike: configuring checks the whole source tree and takes seconds, and the build configures
 # itself again when a CMake file changed.
-if [ "${MORVANE_CONFIGURE:-}" != changed ] || ! configuredAlike "${cache[@]}" "$@"; then
+if [ "${MORVANE_CONFIGURE:-}" != changed ] || ! "$root/scripts/configured-alike.sh" "$build" "${cache[@]}" "$@"; then
   cmake -S "$root" -B "$build" -G Ninja "${cache[@]}" "$@" >/dev/null
 fi
 [ -n "${MORVANE_TIMINGS:-}" ] && echo "CI: configure $(( $(date +%s) - t )) s"
