@@ -12,17 +12,40 @@ say() { printf 'run.sh: %s\n' "$*"; }
 say "checking the Debian packages Morvane needs (missing ones are installed)"
 "$root/scripts/setup.sh"
 
-if [ -x "$build/bin/Morvane" ]; then
-  say "bringing the build in $build up to date"
+lean=(-DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF)
+# The time of the last build this script ran to its end; the mark is made as that build began,
+# so that a file changed while it ran is newer.
+built=$build/run-sh-built
+# True when the lean build is there, configured as such, and nothing it is built from (the
+# folders the lean build reads) changed since the last build: then not even ninja need look,
+# whose own check of the source folders costs a start more than this one.
+builtAndUnchanged() {
+  local tool
+  for tool in Morvane MorvaneShellProject morvane-make-cube; do
+    [ -x "$build/bin/$tool" ] || return 1
+  done
+  [ -f "$built" ] && "$root/scripts/configured-alike.sh" "$build" "${lean[@]}" || return 1
+  [ -z "$(find "$root/CMakeLists.txt" "$root/src" "$root/tools" "$root/HelpFiles" "$root/cmake" \
+            "$root/data" -newer "$built" -print -quit)" ]
+}
+if builtAndUnchanged; then
+  say "the build in $build is up to date"
 else
-  say "building Morvane in $build"
-  say "this first build compiles the whole program once and takes a while (many minutes on a"
-  say "small machine; the counter [done/total] below shows how far it is); later starts only"
-  say "rebuild what changed"
+  if [ -x "$build/bin/Morvane" ]; then
+    say "bringing the build in $build up to date"
+  else
+    say "building Morvane in $build"
+    say "this first build compiles the whole program once and takes a while (many minutes on a"
+    say "small machine; the counter [done/total] below shows how far it is); later starts only"
+    say "rebuild what changed"
+  fi
+  # A build folder configured for this build already is only brought up to date: configuring it
+  # again at every start would cost the user seconds.
+  mkdir -p "$build"
+  touch "$built.new"
+  MORVANE_CONFIGURE=changed "$root/scripts/build.sh" "${lean[@]}"
+  mv -f "$built.new" "$built"
 fi
-# A build folder configured for this build already is only brought up to date: configuring it
-# again at every start would cost the user seconds.
-MORVANE_CONFIGURE=changed "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
 
 # The sample cube, built from data/weather.csv with the program's own import, goes into the
 # user's "My Cubes" folder when it is not there yet. (A first start of the program makes it
