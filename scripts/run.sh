@@ -9,28 +9,29 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVANE_BUILD_DIR:-$root/build}
 say() { printf 'run.sh: %s\n' "$*"; }
 
-say "checking the Debian packages Morvane needs (missing ones are installed)"
-"$root/scripts/setup.sh"
-
 lean=(-DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF)
 # The time of the last build this script ran to its end; the mark is made as that build began,
 # so that a file changed while it ran is newer.
 built=$build/run-sh-built
-# True when the lean build is there, configured as such, and nothing it is built from (the
-# folders the lean build reads) changed since the last build: then not even ninja need look,
-# whose own check of the source folders costs a start more than this one.
+# True when the lean build is there, configured as such, and neither anything it is built from
+# (the folders the lean build reads) nor the installed packages (the package database) changed
+# since the last build: then neither the package check nor ninja need look, whose own checks
+# cost a start more than this one.
 builtAndUnchanged() {
   local tool
   for tool in Morvane MorvaneShellProject morvane-make-cube; do
     [ -x "$build/bin/$tool" ] || return 1
   done
   [ -f "$built" ] && "$root/scripts/configured-alike.sh" "$build" "${lean[@]}" || return 1
+  [ ! -e /var/lib/dpkg/status ] || [ "$built" -nt /var/lib/dpkg/status ] || return 1
   [ -z "$(find "$root/CMakeLists.txt" "$root/src" "$root/tools" "$root/HelpFiles" "$root/cmake" \
             "$root/data" -newer "$built" -print -quit)" ]
 }
 if builtAndUnchanged; then
-  say "the build in $build is up to date"
+  say "the packages and the build in $build are as at the last start"
 else
+  say "checking the Debian packages Morvane needs (missing ones are installed)"
+  "$root/scripts/setup.sh"
   if [ -x "$build/bin/Morvane" ]; then
     say "bringing the build in $build up to date"
   else
