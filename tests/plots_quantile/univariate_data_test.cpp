@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "plots/quantile/univariate_data.h"
@@ -212,6 +213,88 @@ TEST_P(LongSort, OrdersLikeComparison) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LongSort, testing::ValuesIn(kLongSortRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The median by selection reads as the middle of the sorted values does, to the bit: odd and
+// even counts, ties across the middle, signed zeros and infinities there, and NaN among many
+// values (where the sort orders by bits, NaN of either sign at the ends).
+struct SelectedMedianRow {
+  const char* name;
+  std::vector<float> (*make)();
+};
+
+std::vector<float> withNaNs(std::vector<float> values) {
+  for (size_t i = 0; i < values.size(); i += 97) values[i] = std::nanf("");
+  for (size_t i = 50; i < values.size(); i += 301) values[i] = -std::nanf("");
+  return values;
+}
+
+const SelectedMedianRow kSelectedMedianRows[] = {
+    {"OneValue", [] { return std::vector<float>{4.5f}; }},
+    {"TwoValues", [] { return std::vector<float>{9, -3}; }},
+    {"OddCount", [] { return std::vector<float>{5, 1, 4, 2, 3}; }},
+    {"EvenCountMeanOfMiddlePair", [] { return std::vector<float>{8, 1, 6, 3, 2, 7}; }},
+    {"TiesAcrossTheMiddle", [] { return std::vector<float>{2, 2, 9, 2, 1, 2, 2, 0}; }},
+    {"SignedZerosInTheMiddle", [] { return std::vector<float>{0.0f, -0.0f, -5, 5, -0.0f, 0.0f}; }},
+    {"NegativeZeroBelowPositive", [] { return std::vector<float>{-0.0f, 0.0f, -0.0f, 3}; }},
+    {"InfinitiesAtTheMiddle",
+     [] { return std::vector<float>{INFINITY, -INFINITY, INFINITY, -INFINITY, 1, INFINITY}; }},
+    {"LargestSinglesOverflowTheMean", [] { return std::vector<float>{3.4e38f, 3.4e38f, 3.3e38f, 3.4e38f}; }},
+    {"ManyValuesEvenCount", [] { return longSortWideRange(); }},
+    {"ManyValuesOddCount",
+     [] {
+       std::vector<float> v = longSortFewMiddleDigits();
+       v.push_back(1.0f);
+       return v;
+     }},
+    {"ManyValuesWithNaNs", [] { return withNaNs(longSortWideRange()); }},
+    {"ManyValuesMostlyNaN",
+     [] {
+       std::vector<float> v = seededValues(70001, 9, [](uint32_t seed) {
+         return seed % 3 == 0 ? float(seed >> 9) : ((seed & 4) ? std::nanf("") : -std::nanf(""));
+       });
+       return v;
+     }},
+};
+
+class SelectedMedian : public testing::TestWithParam<SelectedMedianRow> {};
+
+uint32_t bitsOf(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// The order of the long sort, for any count: by the bits, negatives turned round, so -0 sorts
+// below +0 and NaN has a place (a comparison sort of a few values leaves both undecided).
+void sortByBits(std::vector<float>& values) {
+  const auto key = [](float v) {
+    const uint32_t bits = bitsOf(v);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  };
+  std::sort(values.begin(), values.end(), [&](float a, float b) { return key(a) < key(b); });
+}
+
+TEST_P(SelectedMedian, SelectionReadsAsTheSortedMiddle) {
+  const std::vector<float> values = GetParam().make();
+  const int32_t n = int32_t(values.size());
+  std::vector<float> sorted = values;
+  sortByBits(sorted);
+  if (n >= 65536) {
+    // Many values take the long sort, which the histogram's median once read.
+    std::vector<float> longSorted = values;
+    sortUnivariateValues(longSorted.data(), n);
+    ASSERT_EQ(0, std::memcmp(longSorted.data(), sorted.data(), sizeof(float) * size_t(n)));
+  }
+  const float expected = n % 2 == 0 ? (sorted[size_t(n / 2 - 1)] + sorted[size_t(n / 2)]) / 2 : sorted[size_t(n / 2)];
+  std::vector<float> selected = values;
+  EXPECT_EQ(bitsOf(univariateMedian(selected.data(), n)), bitsOf(expected));
+  // Selection only moves the values about.
+  sortByBits(selected);
+  EXPECT_EQ(0, std::memcmp(selected.data(), sorted.data(), sizeof(float) * size_t(n)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SelectedMedian, testing::ValuesIn(kSelectedMedianRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Millions of values are sorted with the event loop run between blocks, and the blocks join up:

@@ -144,8 +144,8 @@ void m014BuildHistogramData(int16_t measure) {
   m001SetProcessingPanel(2, " please wait");
   m001ProcessingDoEvents();
   if (gCancelRequested == 1) return;
-  sortUnivariateValues(out + 1, n);
-  gUnivariateMedian = n % 2 == 0 ? (out[n / 2] + out[n / 2 + 1]) / 2 : out[(n + 1) / 2];
+  // Only the median needs an order, and selection finds it without sorting the values.
+  gUnivariateMedian = univariateMedian(out + 1, n);
   gUnivariateRange = gUnivariateMax - gUnivariateMin;
   const float width = gUnivariateRange / float(gHistogramBinCount);
   const int32_t bins = gHistogramBinCount;

@@ -156,6 +156,18 @@ void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& s
   });
 }
 
+float univariateMedian(float* values, int32_t n) {
+  // The comparison is that of the sort's keys: a plain < on floats is no order once a NaN is
+  // among them, and selection would then read outside the values.
+  const auto before = [](float a, float b) { return univariateSortKey(a) < univariateSortKey(b); };
+  const size_t upper = size_t(n) / 2;
+  std::nth_element(values, values + upper, values + n, before);
+  if (n % 2 == 1) return values[upper];
+  // The lower middle is the largest of the values selection left below the upper one.
+  const float lower = *std::max_element(values, values + upper, before);
+  return (lower + values[upper]) / 2;
+}
+
 UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced) : m_reduced(reduced) {
   m_column = &gCube.MeasureValues.at(1, measure) - 1;
   if (reduced) {

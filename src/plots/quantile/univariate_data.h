@@ -61,6 +61,12 @@ using SortedValuesVisitor = std::function<void(const float* begin, const float* 
 // (Esc is noted there; the sort still ends sorted). `sorted`, when given, sees all n values.
 void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted = {});
 
+// The median of values[0..n) (n >= 1) as the sorted values give it: the middle one for an odd
+// count, the mean of the two middle ones for an even count. Found by selection, which leaves the
+// values in no particular order; the order is that of sortUnivariateValues for every float,
+// NaN, infinities and signed zeros included.
+float univariateMedian(float* values, int32_t n);
+
 // Which records a univariate build keeps, worked out once per build rather than per record: the
 // measure's column, its magnified range, and for a separation cell one flag per value number of
 // the header's UniArrayDimension telling whether that value's label is the cell's (labels are compared as
