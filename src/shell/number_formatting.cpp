@@ -6,49 +6,114 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 
+namespace {
+// The decade thresholds are the Single nearest to each power of ten; 1E15 in particular is not
+// exact in single precision, and a value just below it must still get a suffix.
+constexpr float kNumberTextSingle1e6 = static_cast<float>(1e6);
+constexpr float kNumberTextSingle1e9 = static_cast<float>(1e9);
+constexpr float kNumberTextSingle1e12 = static_cast<float>(1e12);
+constexpr float kNumberTextSingle1e15 = static_cast<float>(1e15);
+
+// The classes of m001FormatNumber's texts (a negative value's class adds kNegativeTextClass).
+enum : int16_t {
+  kZeroText = 0,
+  kTinyExponentText,  // below 0.001: "0.00E+0"
+  kThousandthsText,   // "0.000"
+  kHundredthsText,    // "0.00"
+  kTenthsText,        // "#0.0"
+  kUnitsText,         // "##0"
+  kSuffixedText,      // + 3 * unit (K, M, G, T) + the pattern of the scaled value (##0, #0.0, 0.00)
+  kHugeExponentText = kSuffixedText + 12,  // 1E15 and above: "0.00E+0"
+  kInfiniteText,
+  kNaNText,
+};
+constexpr int16_t kNegativeTextClass = 32;
+constexpr const char* kNumberTextSuffixes[] = {"K", "M", "G", "T"};
+constexpr double kNumberTextDivisors[] = {1e3, 1e6, 1e9, 1e12};
+constexpr const char* kNumberTextScaledPatterns[] = {"##0", "#0.0", "0.00"};
+
+// The value a suffixed text shows before its suffix.
+float scaledForSuffix(float value, int unit) { return toSingle(double(value) / kNumberTextDivisors[unit]); }
+
+int16_t unsignedNumberTextClass(float value) {
+  if (value == 0.0f) return kZeroText;
+  if (std::isnan(value)) return kNaNText;
+  const float a = std::fabs(value);
+  if (std::isinf(a)) return kInfiniteText;
+  if (a < 0.001f) return kTinyExponentText;
+  if (a < 1.0f) return kThousandthsText;
+  if (a < 10.0f) return kHundredthsText;
+  if (a < 100.0f) return kTenthsText;
+  if (a < 1000.0f) return kUnitsText;
+  if (!(a < kNumberTextSingle1e15)) return kHugeExponentText;
+  const int unit = a < kNumberTextSingle1e6 ? 0 : a < kNumberTextSingle1e9 ? 1 : a < kNumberTextSingle1e12 ? 2 : 3;
+  const float as = std::fabs(scaledForSuffix(value, unit));
+  const int pattern = as >= 100.0f ? 0 : (as >= 10.0f ? 1 : 2);
+  return int16_t(kSuffixedText + 3 * unit + pattern);
+}
+}  // namespace
+
+int16_t m001NumberTextClass(float value) {
+  const int16_t c = unsignedNumberTextClass(value);
+  return c != kZeroText && c != kNaNText && value < 0 ? int16_t(c + kNegativeTextClass) : c;
+}
+
 void m001FormatNumber(float value, std::string& text) {
-  if (value == 0.0f) {
-    text = "0";
+  const int16_t c = unsignedNumberTextClass(value);
+  switch (c) {
+    case kZeroText: text = "0"; return;
+    case kThousandthsText: text = vbFormat(value, "0.000"); return;
+    case kHundredthsText: text = vbFormat(value, "0.00"); return;
+    case kTenthsText: text = vbFormat(value, "#0.0"); return;
+    case kUnitsText: text = vbFormat(value, "##0"); return;
+    case kTinyExponentText:
+    case kHugeExponentText:
+    case kInfiniteText:
+    case kNaNText: text = vbFormat(value, "0.00E+0"); return;
+    default: {
+      const int unit = (c - kSuffixedText) / 3;
+      text = vbFormat(scaledForSuffix(value, unit), kNumberTextScaledPatterns[(c - kSuffixedText) % 3]);
+      text += kNumberTextSuffixes[unit];
+      return;
+    }
+  }
+}
+
+void WidestNumberTexts::add(float value) {
+  const int16_t c = m001NumberTextClass(value);
+  Extremes& e = m_classes[size_t(c)];
+  const float a = std::fabs(value);
+  if (!e.seen) {
+    e = {true, value, value, a, a};
     return;
   }
-  const float a = std::fabs(value);
-  // The decade thresholds are the Single nearest to each power of ten; 1E15 in particular is not
-  // exact in single precision, and a value just below it must still get a suffix.
-  const float e6 = toSingle(1e6);
-  const float e9 = toSingle(1e9);
-  const float e12 = toSingle(1e12);
-  const float e15 = toSingle(1e15);
-
-  if (a < 0.001f) {
-    text = vbFormat(value, "0.00E+0");
-  } else if (a < 1.0f) {
-    text = vbFormat(value, "0.000");
-  } else if (a < 10.0f) {
-    text = vbFormat(value, "0.00");
-  } else if (a < 100.0f) {
-    text = vbFormat(value, "#0.0");
-  } else if (a < 1000.0f) {
-    text = vbFormat(value, "##0");
-  } else if (a < e15) {
-    double divisor = 1e12;
-    const char* suffix = "T";
-    if (a < e6) {
-      divisor = 1e3;
-      suffix = "K";
-    } else if (a < e9) {
-      divisor = 1e6;
-      suffix = "M";
-    } else if (a < e12) {
-      divisor = 1e9;
-      suffix = "G";
-    }
-    const float s = toSingle(double(value) / divisor);
-    const float as = std::fabs(s);
-    const char* pattern = as >= 100.0f ? "##0" : (as >= 10.0f ? "#0.0" : "0.00");
-    text = vbFormat(s, pattern) + suffix;
-  } else {
-    text = vbFormat(value, "0.00E+0");
+  if (a < e.smallest) {
+    e.smallest = a;
+    e.nearest = value;
   }
+  if (a > e.largest) {
+    e.largest = a;
+    e.farthest = value;
+  }
+}
+
+std::vector<std::string> WidestNumberTexts::texts(char digit) const {
+  std::vector<std::string> out;
+  std::string text;
+  for (const Extremes& e : m_classes) {
+    if (!e.seen) continue;
+    for (const float v : {e.nearest, e.farthest}) {
+      m001FormatNumber(v, text);
+      out.push_back(withDigitsAs(text, digit));
+    }
+  }
+  return out;
+}
+
+std::string withDigitsAs(std::string text, char digit) {
+  for (char& c : text)
+    if (c >= '0' && c <= '9') c = digit;
+  return text;
 }
 
 void m001FormatNumber2(float value, std::string& text) {

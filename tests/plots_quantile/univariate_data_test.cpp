@@ -240,7 +240,12 @@ const SelectedMedianRow kSelectedMedianRows[] = {
     {"InfinitiesAtTheMiddle",
      [] { return std::vector<float>{INFINITY, -INFINITY, INFINITY, -INFINITY, 1, INFINITY}; }},
     {"LargestSinglesOverflowTheMean", [] { return std::vector<float>{3.4e38f, 3.4e38f, 3.3e38f, 3.4e38f}; }},
-    {"ManyValuesEvenCount", [] { return longSortWideRange(); }},
+    {"ManyValuesEvenCount",
+     [] {
+       std::vector<float> v = longSortWideRange();
+       v.push_back(0.25f);
+       return v;
+     }},
     {"ManyValuesOddCount",
      [] {
        std::vector<float> v = longSortFewMiddleDigits();

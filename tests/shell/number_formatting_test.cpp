@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/text.h"
 #include "shell/number_formatting.h"
@@ -42,6 +45,11 @@ TEST(FormatNumber, TextsFollowTheMagnitude) {
       {"ten to the fifteen", 1e15f, "1.00E+15"},
       {"beyond", 3.4e38f, "3.40E+38"},
       {"missing marker", -3.4e38f, "-3.40E+38"},
+      {"not a number", std::nanf(""), "NaN"},
+      {"infinity", INFINITY, "Infinity"},
+      {"negative infinity", -INFINITY, "-Infinity"},
+      {"just below a thousand thousands", 999600.0f, "1000K"},
+      {"tiny rounds up a decade", 0.0009996f, "1.00E-3"},
   };
   for (const NumberTextCase& c : cases) {
     std::string text = "old";
@@ -49,6 +57,74 @@ TEST(FormatNumber, TextsFollowTheMagnitude) {
     EXPECT_EQ(text, c.text) << c.name;
   }
 }
+
+// The few texts WidestNumberTexts keeps bound the texts of every value it saw: measured in a font
+// model where digits differ in width (a column fits to the widest digit), none is wider, and in a
+// model where digits share one width the widest kept text is exactly as wide as the widest text.
+struct WidestTextsRow {
+  const char* name;
+  std::vector<float> values;
+};
+
+std::vector<float> widestTextsSeeded() {
+  std::vector<float> values;
+  uint32_t seed = 5;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float mantissa = 1.0f + float(seed >> 12 & 0xFFFF) / 65536.0f * 9.0f;
+    const float v = mantissa * std::pow(10.0f, float(int(seed >> 27) % 32 * 5 % 48 - 24));
+    values.push_back(seed & 1 ? -v : v);
+  }
+  return values;
+}
+
+const WidestTextsRow kWidestTextsRows[] = {
+    {"ThousandthsBeatHundreds", {999, 0.123f, 500}},
+    {"RoundingCarriesADigit", {9.996f, 1.5f, 99.96f, 999.6f, 12, 0.9996f}},
+    {"SuffixCarriesADigit", {999600, 1200, 45678, 9996, 99960}},
+    {"TinyExponentsGrowDownward", {0.0009f, 1e-20f, 5e-4f, 3e-38f, 1e-45f}},
+    {"HugeExponentsGrowUpward", {1e15f, 3e30f, 9.999e37f}},
+    {"WideDigitsBetweenTheExtremes", {1.11f, 8.88f, 9.11f, 111, 888, 911, 1.11e-11f, 8.88e-11f, 9.11e-11f}},
+    {"SignsZeroesAndSpecials", {0, -0.0f, -7, 7, std::nanf(""), INFINITY, -INFINITY}},
+    {"SeededMagnitudes", widestTextsSeeded()},
+};
+
+class WidestTexts : public testing::TestWithParam<WidestTextsRow> {};
+
+TEST_P(WidestTexts, BoundEveryTextAndMeetTheWidest) {
+  // Widths of a character in two font models: one where the digits share a width, one where
+  // they differ and '8' is the widest.
+  const auto width = [](std::string_view text, bool digitsDiffer) {
+    int w = 0;
+    for (const char c : text) {
+      if (c >= '0' && c <= '9') w += digitsDiffer ? (c == '1' ? 3 : c == '8' ? 9 : 6 + (c - '0') % 2) : 7;
+      else if (c == '.' || c == ',') w += 3;
+      else if (c == '-') w += 4;
+      else w += 8;
+    }
+    return w;
+  };
+  WidestNumberTexts widest;
+  for (const float v : GetParam().values) widest.add(v);
+  for (const bool digitsDiffer : {false, true}) {
+    SCOPED_TRACE(digitsDiffer ? "digits differ" : "digits share a width");
+    int widestText = 0;
+    std::string text;
+    for (const float v : GetParam().values) {
+      m001FormatNumber(v, text);
+      widestText = std::max(widestText, width(text, digitsDiffer));
+    }
+    int bound = 0;
+    for (const std::string& t : widest.texts(digitsDiffer ? '8' : '0')) bound = std::max(bound, width(t, digitsDiffer));
+    EXPECT_GE(bound, widestText);
+    if (!digitsDiffer) {
+      EXPECT_EQ(bound, widestText);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WidestTexts, testing::ValuesIn(kWidestTextsRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatNumber2, GroupsThousandsInsteadOfSuffixes) {
   const NumberTextCase cases[] = {

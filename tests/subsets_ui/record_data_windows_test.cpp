@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../subsets/subset_fixture.h"
 #include "cube/cube_loading.h"
@@ -366,5 +370,93 @@ TEST_F(RecordDataWindows, SubsetWindowsRefillW48OnlyWhileItIsOpen) {
   gInitForm048Procedure();
   EXPECT_EQ(w48().List1->ListCount(), 3);
 }
+
+// The columns fit from the few texts that bound their cells, not from every row: each column
+// must come out no narrower than a measurement of every row's text, and, in a font whose digits
+// share one width, exactly as wide. The cases put the widest text where the smallest or largest
+// value does not give it.
+struct ColumnFitCase {
+  const char* name;
+  std::vector<std::string> labels;  // the dimension's text per record, repeated ("" empty, "?" invalid)
+  std::vector<float> values;        // measure X per record
+  int32_t keepAbove;                // lists the records above this number (0: all)
+};
+
+std::vector<float> seededMagnitudes(int count) {
+  std::vector<float> values;
+  uint32_t seed = 77;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const float mantissa = 1.0f + float(seed >> 12 & 0xFFFF) / 65536.0f * 9.0f;
+    const float v = mantissa * std::pow(10.0f, float(int(seed >> 28) * 3 % 46 - 22));
+    values.push_back(seed & 1 ? -v : v);
+  }
+  return values;
+}
+
+const ColumnFitCase kColumnFitCases[] = {
+    {"ThousandthsWiderThanHundreds", {"a", "b"}, {999, 0.123f, 500, 1}, 0},
+    {"RoundingCarriesADigit", {"a"}, {9.996f, 1.5f, 99.96f, 999.6f, 12}, 0},
+    {"SuffixCarriesADigit", {"a"}, {999600, 1200, 45678, 2.5e9f}, 0},
+    {"TinyExponentsGrowDownward", {"a"}, {0.0009f, 1e-20f, 5e-4f, 3e-38f}, 0},
+    {"NegativesAndHugeValues", {"a"}, {-2500, 3e30f, -1e-30f, 7, -0.5f}, 0},
+    {"NaNAndInfinities", {"a"}, {std::nanf(""), INFINITY, -INFINITY, 1}, 0},
+    {"MarksAmongValues", {"", "?", "Wide label"}, {kMissingValue, kInvalidValue, 0, -0.0f, 3}, 0},
+    {"LabelsBeyondAscii", {"Größe", "Éclair", "x"}, {1, 2, 3}, 0},
+    {"WidestLabelAndValueOutsideTheSubset", {"WWWWWWWWWW", "ii", "mm"}, {0.123f, 5, 6, 7, 8, 9}, 1},
+    {"SeededMagnitudes", {"i", "W", "", "?"}, seededMagnitudes(3000), 0},
+    {"ManyRecordsShowFewDigitsEach", {"a"}, std::vector<float>(12000, 1), 9990},
+};
+
+class RecordColumnFit : public RecordDataWindows, public testing::WithParamInterface<ColumnFitCase> {};
+
+TEST_P(RecordColumnFit, NoColumnNarrowerThanItsWidestCell) {
+  const ColumnFitCase& c = GetParam();
+  const int32_t n = int32_t(c.values.size());
+  ImportFixture f;
+  f.records = n;
+  f.dimensions = {{"Label", 2, {}}};
+  f.measures = {{"X", 0, {}}, {"N", 0, {}}};
+  for (int32_t r = 1; r <= n; ++r) {
+    f.dimensions[0].texts.push_back(c.labels[size_t(r - 1) % c.labels.size()]);
+    f.measures[0].values.push_back(1);
+    f.measures[1].values.push_back(float(r));
+  }
+  f.install();
+  m007BuildCCC(takeImportedTable());
+  gCube.Header.SampleChoice = gSamplingDisabled = gRecordNoArraySample = 0;
+  for (int32_t r = 1; r <= n; ++r) gCube.MeasureValues(r, 1) = c.values[size_t(r - 1)];
+  if (c.keepAbove > 0) setSelectedSubset(addSubset(measurePredicate(2, 3), {std::to_string(c.keepAbove)}));
+  gRecordDataLast = n;
+  gRecordDataDimensionCount = 1;
+  gRecordDataDimensions.ReDim(1, 1);
+  gRecordDataDimensions(1) = 1;
+  gRecordDataMeasureCount = 2;
+  gRecordDataMeasures.ReDim(1, 2);
+  gRecordDataMeasures(1) = 1;
+  gRecordDataMeasures(2) = 2;
+  m012InitForm048();
+  ListGrid& list = *w48().List1;
+  ASSERT_EQ(list.ListCount(), n - c.keepAbove);
+  ASSERT_EQ(list.Columns(), 5);
+  std::vector<int> fitted;
+  for (int col = 0; col < 5; ++col) fitted.push_back(list.ColWidth(col));
+  // The measurement of every row, with the window's own margins.
+  list.FitColumns(1);
+  list.setColWidth(0, list.ColWidth(0) - 60);
+  bool digitsShareAWidth = true;
+  for (char d = '1'; d <= '9'; ++d)
+    digitsShareAWidth = digitsShareAWidth && list.TextWidth(std::string(10, d)) == list.TextWidth("0000000000");
+  for (int col = 0; col < 5; ++col) {
+    SCOPED_TRACE(list.ColHeaderText(col));
+    EXPECT_GE(fitted[size_t(col)], list.ColWidth(col));
+    if (digitsShareAWidth) {
+      EXPECT_EQ(fitted[size_t(col)], list.ColWidth(col));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecordColumnFit, testing::ValuesIn(kColumnFitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -701,6 +701,19 @@ void ListGrid::ColumnFit::add(std::string_view rowText) {
   }
 }
 
+void ListGrid::ColumnFit::addCell(int column, std::string_view cell) {
+  if (column < 0 || static_cast<std::size_t>(column) >= m_widest.size()) return;
+  double& widest = m_widest[static_cast<std::size_t>(column)];
+  widest = std::max(widest, m_list->cellWidthPixels(cell));
+}
+
+char ListGrid::WidestDigit() const {
+  char widest = '0';
+  for (char d = '1'; d <= '9'; ++d)
+    if (m_asciiAdvance[static_cast<unsigned char>(d)] > m_asciiAdvance[static_cast<unsigned char>(widest)]) widest = d;
+  return widest;
+}
+
 void ListGrid::FitColumns(int rowNumberColumn) {
   ColumnFit fit(*this);
   std::string made;

@@ -109,6 +109,9 @@ public:
   // --- measuring ---
   // Width in twips of a text in the list's font (bold for header texts).
   int TextWidth(const std::string& text, bool bold = false) const;
+  // The digit of the greatest width in the list's font: a number written with it throughout is as
+  // wide as any number of its form can be.
+  char WidestDigit() const;
   // Makes every column as wide as its widest cell or its bold header text, plus 120 twips; the
   // row-number column (if any, -1 for none) gets 60 twips instead.
   void FitColumns(int rowNumberColumn = -1);
@@ -118,6 +121,9 @@ public:
   class ColumnFit {
   public:
     void add(std::string_view rowText);
+    // One cell of a column (from 0), for a fit from texts that bound the column's cells rather
+    // than from every row.
+    void addCell(int column, std::string_view cell);
   private:
     friend class ListGrid;
     explicit ColumnFit(const ListGrid& list);

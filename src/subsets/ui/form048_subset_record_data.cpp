@@ -17,7 +17,6 @@
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 #include "shell/error_state.h"
-#include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/start_values.h"
@@ -27,6 +26,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/help_windows.h"
 #include "subsets/record_list.h"
+#include "subsets/record_listing.h"
 #include "subsets/record_list_state.h"
 #include "subsets/subset_catalogue.h"
 #include "subsets/subset_choices.h"
@@ -41,55 +41,6 @@ namespace {
 constexpr int kListTop = 1920;
 
 std::string positionText(int32_t position) { return Trim(vbFormat(position, "##,###,##0")); }
-
-// What one listing shows: the record numbers of the listed positions and the chosen columns as
-// they were when it was made. The list makes each row's text from it when the row is painted or
-// read, so a subset of millions of records costs the list its record numbers, not its texts; and
-// a record list rebuilt later (every SV builds its own) changes no row already listed.
-struct RecordListing {
-  int32_t firstPosition = 1;     // the position of row 0 in the subset's record list
-  std::vector<int32_t> records;  // record numbers, one per row
-  std::vector<int16_t> dimensions;
-  std::vector<int16_t> measures;
-};
-
-// One row of the list: the position in the subset's record list, the record number, then the
-// chosen dimensions' value labels and the chosen measures' values, with the marks of missing and
-// invalid values. Measures read as they do on the plots' scales. Written over `row`: a loop
-// that measures millions of rows keeps one buffer for them.
-void writeRecordRow(const RecordListing& listing, int index, std::string& row) {
-  const int32_t record = listing.records[static_cast<std::size_t>(index)];
-  // As Format(position, "###,##0") and Format(record, "#####0") write them, without going
-  // through the pattern: a subset lists millions of rows.
-  row.clear();
-  row += processingCountText(listing.firstPosition + index);
-  row += '\t';
-  row += std::to_string(record);
-  for (const int16_t d : listing.dimensions) {
-    const int32_t v = gCube.RecordValueNumbers.at(record, d);
-    row += '\t';
-    if (v == 0) row += gMissingMark;
-    else if (v == -1) row += gInvalidMark;
-    else row += gCube.ValueLabels.at(v, d);
-  }
-  std::string number;
-  for (const int16_t m : listing.measures) {
-    float x = gCube.MeasureValues.at(record, m);
-    row += '\t';
-    if (x == kMissingValue) row += gMissingMark;
-    else if (x == kInvalidValue) row += gInvalidMark;
-    else {
-      m001FormatNumber(x, number);
-      row += number;
-    }
-  }
-}
-
-std::string recordRowText(const RecordListing& listing, int index) {
-  std::string row;
-  writeRecordRow(listing, index, row);
-  return row;
-}
 
 // The position column has no header: it counts rows, the record number follows it.
 void setHeaders(ListGrid& list) {
@@ -305,19 +256,20 @@ void m031LockedInitForm048() {
   for (int16_t c = 1; c <= gRecordDataDimensionCount; ++c) listing->dimensions.push_back(gRecordDataDimensions(c));
   for (int16_t c = 1; c <= gRecordDataMeasureCount; ++c) listing->measures.push_back(gRecordDataMeasures(c));
   listing->records.reserve(static_cast<std::size_t>(gRecordDataShown));
-  // Each row is made once here to measure its cells, and is made again only when it is shown.
-  ListGrid::ColumnFit fit = list.columnFit();
   ProcessingProgress progress(gRecordDataShown);
-  std::string row;
   for (int32_t p = gRecordDataFirst; p <= gRecordDataLast; ++p) {
     listing->records.push_back(gActiveRecordNumbers(p));
-    writeRecordRow(*listing, p - gRecordDataFirst, row);
-    fit.add(row);
     if (progress.step(p - gRecordDataFirst + 1)) break;
   }
   listing->records.shrink_to_fit();
   list.setRows(static_cast<int>(listing->records.size()),
                [listing](int row) { return recordRowText(*listing, row); });
+  // A row's text is made only when the row is shown; the columns fit the few texts that bound
+  // every row's cells.
+  ListGrid::ColumnFit fit = list.columnFit();
+  const std::vector<std::vector<std::string>> widest = recordListingWidestCells(*listing, list.WidestDigit());
+  for (std::size_t c = 0; c < widest.size(); ++c)
+    for (const std::string& cell : widest[c]) fit.addCell(static_cast<int>(c), cell);
   fitRecordColumns(list, fit);
   if (gRecordDataRow >= 1 && gRecordDataRow <= list.ListCount()) {
     SuppressEvents quiet;
