@@ -58,6 +58,14 @@ public:
     return report(position);
   }
 
+  // As `count` calls of step, the last with `position`: a loop that handles its records in runs
+  // of 1000 reports where one calling step per record would.
+  bool steps(int count, int64_t position) {
+    m_count += count;
+    if (m_count < 1000) return false;
+    return report(position);
+  }
+
 private:
   bool report(int64_t position);
 

@@ -252,6 +252,13 @@ const SelectedMedianRow kSelectedMedianRows[] = {
        v.push_back(1.0f);
        return v;
      }},
+    {"ManyValuesInOneTopDigit", [] { return longSortOneTopDigit(); }},
+    {"MiddlePairFarApart",
+     [] {
+       std::vector<float> v(70000, -2.5f);
+       std::fill(v.begin() + 35000, v.end(), 1e30f);
+       return v;
+     }},
     {"ManyValuesWithNaNs", [] { return withNaNs(longSortWideRange()); }},
     {"ManyValuesMostlyNaN",
      [] {
@@ -281,7 +288,7 @@ void sortByBits(std::vector<float>& values) {
 }
 
 TEST_P(SelectedMedian, SelectionReadsAsTheSortedMiddle) {
-  const std::vector<float> values = GetParam().make();
+  std::vector<float> values = GetParam().make();
   const int32_t n = int32_t(values.size());
   std::vector<float> sorted = values;
   sortByBits(sorted);
@@ -292,11 +299,10 @@ TEST_P(SelectedMedian, SelectionReadsAsTheSortedMiddle) {
     ASSERT_EQ(0, std::memcmp(longSorted.data(), sorted.data(), sizeof(float) * size_t(n)));
   }
   const float expected = n % 2 == 0 ? (sorted[size_t(n / 2 - 1)] + sorted[size_t(n / 2)]) / 2 : sorted[size_t(n / 2)];
-  std::vector<float> selected = values;
-  EXPECT_EQ(bitsOf(univariateMedian(selected.data(), n)), bitsOf(expected));
-  // Selection only moves the values about.
-  sortByBits(selected);
-  EXPECT_EQ(0, std::memcmp(selected.data(), sorted.data(), sizeof(float) * size_t(n)));
+  const std::vector<float> before = values;
+  EXPECT_EQ(bitsOf(univariateMedian(values.data(), n)), bitsOf(expected));
+  // The values are read, not moved.
+  EXPECT_EQ(0, std::memcmp(values.data(), before.data(), sizeof(float) * size_t(n)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SelectedMedian, testing::ValuesIn(kSelectedMedianRows),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
@@ -159,17 +160,37 @@ void m014BuildHistogramData(int16_t measure) {
   // divided in double, where it is finite.
   const bool wide = !std::isfinite(width);
   const double wideWidth = (double(gUnivariateMax) - double(gUnivariateMin)) / bins;
+  // Whole counts, made the bars' singles once at the end (and at a cancel) as adding one to a
+  // single at a time would have made them: a single stops growing at 2^24.
+  std::vector<int32_t> whole(size_t(bins) + 1, 0);
+  const auto settle = [&] {
+    for (int32_t k = 1; k <= bins; ++k) {
+      counts[k] = float(std::min(whole[size_t(k)], int32_t(1) << 24));
+      gHistogramMaxCount = std::max(gHistogramMaxCount, counts[k]);
+    }
+  };
+  int32_t* bar = whole.data();
+  const float least = gUnivariateMin;
+  const auto countIn = [&](int32_t first, int32_t last, auto placeOf) {
+    for (int32_t i = first; i <= last; ++i) {
+      int32_t k = int32_t(std::floor(placeOf(out[i]))) + 1;
+      if (k > bins) k = bins;
+      if (k < 1) k = 1;
+      ++bar[k];
+    }
+  };
+  // In runs of 1000 values, with the progress reported between them.
   ProcessingProgress counting(n);
-  for (int32_t i = 1; i <= n; ++i) {
-    const double place = wide ? (double(out[i]) - double(gUnivariateMin)) / wideWidth
-                              : double((out[i] - gUnivariateMin) / width);
-    int32_t k = int32_t(std::floor(place)) + 1;
-    if (k > bins) k = bins;
-    if (k < 1) k = 1;
-    counts[k] += 1;
-    if (counts[k] > gHistogramMaxCount) gHistogramMaxCount = counts[k];
-    if (counting.step(i)) return;
+  for (int32_t first = 1; first <= n; first += 1000) {
+    const int32_t last = std::min(n, first + 999);
+    if (wide) countIn(first, last, [&](float x) { return (double(x) - double(least)) / wideWidth; });
+    else countIn(first, last, [&](float x) { return double((x - least) / width); });
+    if (counting.steps(last - first + 1, last)) {
+      settle();
+      return;
+    }
   }
+  settle();
   gHistogramCounted = 1;
 }
 

@@ -12,7 +12,7 @@ class DrawingTarget;
 struct QuantileBlock;
 
 extern int16_t gHistogramBinCount;           // bars; follows from the width, never chosen
-extern VbArray<float> gHistogramValues;       // 1..n, in no particular order after the build
+extern VbArray<float> gHistogramValues;       // 1..n, in the order of the record list
 extern int32_t gHistogramValueCount;
 extern VbArray<float> gHistogramCounts;       // 0..bins; element k the values in bar k
 extern float gHistogramMaxCount;              // the largest count, 0 when nothing was counted

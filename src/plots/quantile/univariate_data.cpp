@@ -156,16 +156,39 @@ void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& s
   });
 }
 
-float univariateMedian(float* values, int32_t n) {
-  // The comparison is that of the sort's keys: a plain < on floats is no order once a NaN is
-  // among them, and selection would then read outside the values.
-  const auto before = [](float a, float b) { return univariateSortKey(a) < univariateSortKey(b); };
-  const size_t upper = size_t(n) / 2;
-  std::nth_element(values, values + upper, values + n, before);
-  if (n % 2 == 1) return values[upper];
-  // The lower middle is the largest of the values selection left below the upper one.
-  const float lower = *std::max_element(values, values + upper, before);
-  return (lower + values[upper]) / 2;
+float univariateMedian(const float* values, int32_t n) {
+  // The two middle ranks (the same one for an odd count) are selected among the sort's keys,
+  // which order every float, NaN included, as the sort does. One pass counts the keys by their
+  // top 11 bits; the keys of the one or two buckets that hold the middle ranks are then gathered
+  // and selected among, so that the work beyond two reads of the values is a bucket's, not all.
+  const size_t count = size_t(n);
+  const size_t upperRank = count / 2, lowerRank = (count - 1) / 2;
+  std::vector<uint32_t> buckets(2048, 0);
+  for (size_t i = 0; i < count; ++i) ++buckets[univariateSortKey(values[i]) >> 21];
+  size_t below = 0, lowerBucket = 0;
+  while (below + buckets[lowerBucket] <= lowerRank) below += buckets[lowerBucket++];
+  size_t upperBucket = lowerBucket, upperBelow = below;
+  while (upperBelow + buckets[upperBucket] <= upperRank) upperBelow += buckets[upperBucket++];
+  // Buckets between the two hold no key: the ranks are neighbours.
+  // Every key is stored and only the count moves: whether a key is kept goes either way at
+  // random, and a branch on it would cost more than the store. One place spare for the last.
+  std::vector<uint32_t> middle(upperBelow + buckets[upperBucket] - below + 1);
+  uint32_t* kept = middle.data();
+  const uint32_t firstBucket = uint32_t(lowerBucket), bucketSpan = uint32_t(upperBucket - lowerBucket);
+  size_t m = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t key = univariateSortKey(values[i]);
+    kept[m] = key;
+    m += (key >> 21) - firstBucket <= bucketSpan ? 1 : 0;
+  }
+  middle.resize(m);
+  const auto upper = middle.begin() + std::ptrdiff_t(upperRank - below);
+  std::nth_element(middle.begin(), upper, middle.end());
+  const float high = univariateKeyValue(*upper);
+  if (lowerRank == upperRank) return high;
+  // The lower middle is the largest key selection left below the upper one.
+  const float low = univariateKeyValue(*std::max_element(middle.begin(), upper));
+  return (low + high) / 2;
 }
 
 UnivariateValueFilter::UnivariateValueFilter(int16_t measure, int32_t cellValue, bool reduced) : m_reduced(reduced) {

@@ -62,10 +62,10 @@ using SortedValuesVisitor = std::function<void(const float* begin, const float* 
 void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted = {});
 
 // The median of values[0..n) (n >= 1) as the sorted values give it: the middle one for an odd
-// count, the mean of the two middle ones for an even count. Found by selection, which leaves the
-// values in no particular order; the order is that of sortUnivariateValues for every float,
-// NaN, infinities and signed zeros included.
-float univariateMedian(float* values, int32_t n);
+// count, the mean of the two middle ones for an even count, in the order of sortUnivariateValues
+// for every float (NaN, infinities and signed zeros included). Found by selection, without
+// sorting or moving the values.
+float univariateMedian(const float* values, int32_t n);
 
 // Which records a univariate build keeps, worked out once per build rather than per record: the
 // measure's column, its magnified range, and for a separation cell one flag per value number of
