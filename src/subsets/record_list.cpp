@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -22,6 +27,7 @@
 #include "subsets/index_sets.h"
 #include "subsets/measure_in_set.h"
 #include "subsets/record_list_state.h"
+#include "subsets/record_tests.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
 
@@ -95,53 +101,103 @@ void keepPositions(Keep keep) {
   gActiveRecordCount = kept;
 }
 
+// Keeps the list positions whose records the compiled test accepts, in place, a block at a time:
+// each block is judged into flags that stay in the cache and then compacted, the store
+// unconditional and only the count moving, sixteen flags at once where they agree. Progress and
+// a cancel as keepPositions has them.
+int32_t keepRun(int32_t first, int32_t n, const uint8_t* flags, int32_t* list, int32_t kept) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
+  for (; i + 16 <= n; i += 16) {
+    const int none = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + i)), zero));
+    if (none == 0xFFFF) continue;
+    if (none == 0) {
+      const __m128i base = _mm_add_epi32(_mm_set1_epi32(first + i), steps);
+      for (int k = 0; k < 4; ++k)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(list + kept + 4 * k), _mm_add_epi32(base, _mm_set1_epi32(4 * k)));
+      kept += 16;
+      continue;
+    }
+    for (int32_t j = i; j < i + 16; ++j) {
+      list[kept] = first + j;
+      kept += flags[j];
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    list[kept] = first + i;
+    kept += flags[i];
+  }
+  return kept;
+}
+
+// The same for listed records (list + start, judged already); what is kept never lands after
+// the place it is read from.
+int32_t keepListed(int32_t start, int32_t n, const uint8_t* flags, int32_t* list, int32_t kept) {
+  const int32_t* from = list + start;
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const int none = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + i)), zero));
+    if (none == 0xFFFF) continue;
+    if (none == 0) {
+      __m128i r[4];
+      for (int k = 0; k < 4; ++k) r[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 4 * k));
+      for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(list + kept + 4 * k), r[k]);
+      kept += 16;
+      continue;
+    }
+    for (int32_t j = i; j < i + 16; ++j) {
+      const int32_t r = from[j];
+      list[kept] = r;
+      kept += flags[j];
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const int32_t r = from[i];
+    list[kept] = r;
+    kept += flags[i];
+  }
+  return kept;
+}
+
+void keepJudged(RecordTest& test) {
+  const int32_t n = gActiveRecordCount;
+  int32_t* list = gActiveRecordNumbers.data();
+  int32_t kept = 0;
+  alignas(16) uint8_t flags[kRecordTestBlock];
+  for (int32_t start = 0; start < n; start += kRecordTestBlock) {
+    const int32_t end = std::min(n, start + kRecordTestBlock);
+    if (gPositionsAreRecords) {
+      test.judgeRun(start + 1, end - start, flags);
+      kept = keepRun(start + 1, end - start, flags, list, kept);
+    } else {
+      test.judgeList(list + start, end - start, flags);
+      kept = keepListed(start, end - start, flags, list, kept);
+    }
+    if (gReportRecordListProgress && end % 1000 == 0) {
+      showProcessingProgress(end, n);
+      if (gCancelRequested == 1) {
+        gActiveRecordCount = 0;
+        return;
+      }
+    }
+  }
+  gActiveRecordCount = kept;
+}
+
 // The tests below hand `use(flip, isMember)` the record test of a definition, so that one test
 // serves both a membership table (boolean operands, the brush) and the direct compaction of the
 // list (a subset judged alone).
 
 template <typename Use>
 void withDimensionTest(const SubsetRecord& s, Use use) {
-  const int16_t d = s.AtomicDimension;
-  const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
-  // The predicate is judged once per value number; records then only look their value up.
-  std::vector<uint8_t> memberOf(size_t(labels) + 1, 0);
-  const int16_t op = s.AtomicOperator;
-  std::string lo;
-  std::string hi;
-  // The listed values sorted once: a dimension of many values judged against a long list would
-  // otherwise compare every label with every listed value.
-  std::vector<std::string_view> listed;
-  if (op == 0) {
-    listed.reserve(size_t(std::max(gSubsetValueCount, 0)));
-    for (int32_t i = 1; i <= gSubsetValueCount; ++i) listed.emplace_back(gSubsetValues(i));
-    std::sort(listed.begin(), listed.end());
-  }
-  if (op == 1) {
-    lo = gSubsetValues.at(1);
-    hi = gSubsetValues.at(2);
-    if (StrComp(lo, hi) > 0) std::swap(lo, hi);
-  }
-  for (int32_t v = 1; v <= labels; ++v) {
-    const std::string& label = gCube.ValueLabels(v, d);
-    bool member = false;
-    if (op == 0) {
-      member = std::binary_search(listed.begin(), listed.end(), std::string_view(label));
-    } else if (op == 1) {
-      member = StrComp(lo, label) <= 0 && StrComp(label, hi) <= 0;
-    } else if (op == 2) {
-      member = StrComp(label, gSubsetValues.at(1)) < 0;
-    } else {
-      member = StrComp(label, gSubsetValues.at(1)) > 0;
-    }
-    memberOf[size_t(v)] = member ? 1 : 0;
-  }
-  const int32_t* values = gCube.RecordValueNumbers.column(d);
-  const uint8_t* lut = memberOf.data();
-  // Empty (0) and invalid (-1) values never match: one unsigned comparison refuses both.
-  use(int16_t(s.AtomicNot != 0 ? 1 : 0), [values, lut, labels](int32_t r) {
-    const int32_t v = values[r - 1];
-    return uint32_t(v - 1) < uint32_t(labels) && lut[v] != 0;
-  });
+  const DimensionMembers members = dimensionMembersOf(s);
+  use(int16_t(s.AtomicNot != 0 ? 1 : 0), [&members](int32_t r) { return members.contains(r); });
 }
 
 template <typename Use>
@@ -161,9 +217,8 @@ void withMeasureTest(const SubsetRecord& s, Use use) {
       return;
     }
     case 1: {
-      float lo = CSng(gSubsetValues.at(1));
-      float hi = CSng(gSubsetValues.at(2));
-      if (lo > hi) std::swap(lo, hi);
+      const MeasureBounds b = measureBoundsOf(s);
+      const float lo = b.low, hi = b.high;
       use(flip, [x, lo, hi](int32_t r) {
         const float v = x[r - 1];
         return isDataValue(v) & (lo <= v) & (v <= hi);
@@ -171,7 +226,7 @@ void withMeasureTest(const SubsetRecord& s, Use use) {
       return;
     }
     case 2: {
-      const float bound = CSng(gSubsetValues.at(1));
+      const float bound = measureBoundsOf(s).low;
       use(flip, [x, bound](int32_t r) {
         const float v = x[r - 1];
         return isDataValue(v) & (v < bound);
@@ -179,7 +234,7 @@ void withMeasureTest(const SubsetRecord& s, Use use) {
       return;
     }
     default: {
-      const float bound = CSng(gSubsetValues.at(1));
+      const float bound = measureBoundsOf(s).low;
       use(flip, [x, bound](int32_t r) {
         const float v = x[r - 1];
         return isDataValue(v) & (v > bound);
@@ -437,6 +492,27 @@ void buildBaseList() {
   gActiveRecordCount = gKeptSampleCount;
 }
 
+// A boolean subset judged by blocks, when all its operands can be: false (nothing changed) when
+// one cannot, or when an operand's definition fails to compile; judging by tables then gives
+// what it always gave, the error where it arose or none where an AND never looked.
+bool keepBooleanByBlocks(const SubsetRecord& s) {
+  if (gActiveRecordCount == 0) return false;
+  const SubsetValuesState before = SubsetValuesState::now();
+  std::unique_ptr<RecordTest> test;
+  try {
+    test = booleanRecordTest(s);
+  } catch (const RuntimeError&) {
+    test.reset();
+  }
+  if (!test) {
+    before.restore();
+    return false;
+  }
+  keepJudged(*test);
+  settleUnpackedValues(*test, before);
+  return true;
+}
+
 // Whatever ends a build, a list of all records that was never written is written before anyone
 // reads it (an error half-way leaves the whole list, as before the subset was judged).
 struct BaseListGuard {
@@ -460,9 +536,7 @@ void judgeSubsetOperandOnce(int16_t number, VbArray<int16_t>& table, int32_t& co
   const SubsetRecord s = gCube.Subsets.at(number);
   switch (s.Kind) {
     case 1:
-      gSubsetValueCount = s.AtomicValueCount;
-      gPackedValueString = gCube.SubsetValueStrings.at(number);
-      m012UnPackSubsetValueString();
+      unpackSubsetValues(number, s);
       m013BuildAtomicTruthTable(s, table, count);
       break;
     case 2:
@@ -547,35 +621,31 @@ void m013LockedBuildRecordNoArray(int16_t& subset) {
   if (subset == 0) subset = 1;
   if (subset == 1) return;
   const SubsetRecord s = gCube.Subsets.at(subset);
-  auto keepMembers = [](int16_t flip, auto isMember) {
-    keepPositions([&](int32_t, int32_t r) { return (isMember(r) ? 1 : 0) != flip; });
-  };
-  // A definition judged alone compacts the list straight from its record test; only a boolean
-  // needs a membership table per operand.
+  // A definition compacts the list straight from its record test, judged a block at a time;
+  // only a boolean with an index set among its operands needs a membership table per operand.
   if (s.Kind == 1) {
-    gSubsetValueCount = s.AtomicValueCount;
-    gPackedValueString = gCube.SubsetValueStrings.at(subset);
-    m012UnPackSubsetValueString();
+    unpackSubsetValues(subset, s);
     if (gActiveRecordCount == 0) return;
-    if (s.AtomicClass == 1) withDimensionTest(s, keepMembers);
-    else if (s.AtomicClass == 2) withMeasureTest(s, keepMembers);
+    if (s.AtomicClass == 1 || s.AtomicClass == 2) keepJudged(*atomicRecordTest(s));
     else gActiveRecordCount = 0;
   } else if (s.Kind == 3) {
-    if (s.RegionType >= 1 && s.RegionType <= 3) withRegionTest(s, s.RegionType, keepMembers);
+    if (s.RegionType >= 1 && s.RegionType <= 3) keepJudged(*regionRecordTest(s));
     else gActiveRecordCount = 0;
   } else if (s.Kind == 4) {
     gPositionsAreRecords = false;
     m037LoadIndexSetRecords(subset);
     return;
   } else if (s.Kind == 2) {
-    // The pair clears the table it judges into.
-    VbArray<int16_t>& table = tableOfLevel(0, gActiveRecordCount);
-    int32_t count = 0;
-    gJudgedSubsetNumber = subset;
-    m013ProcessSubsetPair(s, table, count);
-    gCurrentProcName = "m013LockedBuildRecordNoArray";
-    const int16_t* t = table.data();
-    keepPositions([t](int32_t j, int32_t) { return t[j] != 0; });
+    if (!keepBooleanByBlocks(s)) {
+      // The pair clears the table it judges into.
+      VbArray<int16_t>& table = tableOfLevel(0, gActiveRecordCount);
+      int32_t count = 0;
+      gJudgedSubsetNumber = subset;
+      m013ProcessSubsetPair(s, table, count);
+      gCurrentProcName = "m013LockedBuildRecordNoArray";
+      const int16_t* t = table.data();
+      keepPositions([t](int32_t j, int32_t) { return t[j] != 0; });
+    }
   } else {
     gActiveRecordCount = 0;
   }

@@ -344,3 +344,199 @@ TEST(RecordListOperation, ReportsEveryThousandPositionsAndCancelEmptiesTheList) 
   }
   gCancelRequested = 0;
 }
+
+// Definitions judged a block at a time keep exactly the records, in the order, that judging each
+// operand into a table of the whole list keeps: over all records and over a sample that draws
+// records twice and out of order, with NaN, infinities, missing and invalid values, values on the
+// bounds, empty and invalid dimension values, blocks cut short and nested booleans. An error in a
+// definition rises as it did, an AND whose first operand keeps nothing still never looks at its
+// second, and the unpacked values left behind are those the tables leave.
+struct BlockCase {
+  const char* name;
+  int16_t (*make)();
+};
+
+constexpr int32_t kBlockRecords = 2345;  // two whole blocks and a short one, not a multiple of 16
+constexpr int16_t kKind = 1, kX = 1, kY = 2, kZ = 3;
+
+void installBlockCube() {
+  ImportFixture f;
+  f.records = kBlockRecords;
+  f.dimensions = {{"Kind", 2, {}}};
+  f.measures = {{"X", 0, {}}, {"Y", 0, {}}, {"Z", 0, {}}};
+  const char* kinds[] = {"apple", "pear", "", "fig", "?", "plum", "kiwi"};
+  uint32_t seed = 99;
+  for (int32_t r = 1; r <= kBlockRecords; ++r) {
+    seed = seed * 1664525u + 1013904223u;
+    // Long runs of one kind: whole blocks of sixteen kept or dropped as well as mixed ones.
+    f.dimensions[0].texts.push_back(kinds[(r / 40 + (seed >> 29)) % 7]);
+    f.measures[0].values.push_back(float(seed >> 20) / 100.0f);
+    f.measures[1].values.push_back(float(r % 200) - 100.0f);
+    f.measures[2].values.push_back(float(seed >> 24));
+  }
+  f.install();
+  m007BuildCCC(takeImportedTable());
+  const float specials[] = {std::nanf(""), -std::nanf(""), INFINITY, -INFINITY, kMissingValue, kInvalidValue,
+                            5.0f, 20.0f, -0.0f, 0.0f, 1e-45f, 3.3e38f, -3.3e38f};
+  for (int32_t r = 1; r <= kBlockRecords; r += 7) gCube.MeasureValues(r, kX) = specials[size_t(r / 7) % 13];
+  for (int32_t r = 3; r <= kBlockRecords; r += 11) gCube.MeasureValues(r, kY) = specials[size_t(r / 11) % 13];
+}
+
+int16_t atomic(SubsetRecord s, std::vector<std::string> values) { return addSubset(s, values); }
+
+const BlockCase kBlockCases[] = {
+    {"DimensionIn", [] { return atomic(dimensionPredicate(kKind, IN), {"pear", "kiwi", "absent"}); }},
+    {"DimensionNotIn", [] { return atomic(dimensionPredicate(kKind, IN, 1), {"pear"}); }},
+    {"DimensionBetween", [] { return atomic(dimensionPredicate(kKind, BETWEEN), {"pear", "fig"}); }},
+    {"DimensionLess", [] { return atomic(dimensionPredicate(kKind, LESS), {"kiwi"}); }},
+    {"DimensionGreater", [] { return atomic(dimensionPredicate(kKind, GREATER), {"kiwi"}); }},
+    {"MeasureIn", [] { return atomic(measurePredicate(kX, IN), {"5", "0", "20"}); }},
+    {"MeasureBetweenOnItsBounds", [] { return atomic(measurePredicate(kX, BETWEEN), {"20", "5"}); }},
+    {"MeasureNotBetween", [] { return atomic(measurePredicate(kX, BETWEEN, 1), {"5", "20"}); }},
+    {"MeasureBetweenEverything", [] { return atomic(measurePredicate(kX, BETWEEN), {"-3.4E+38", "3.4E+38"}); }},
+    {"MeasureLessThanZero", [] { return atomic(measurePredicate(kX, LESS), {"0"}); }},
+    {"MeasureGreaterThanHuge", [] { return atomic(measurePredicate(kX, GREATER), {"1E+30"}); }},
+    {"MeasureNotGreater", [] { return atomic(measurePredicate(kY, GREATER, 1), {"-50"}); }},
+    {"MeasureBoundNoNumber", [] { return atomic(measurePredicate(kX, LESS), {"abc"}); }},
+    {"XRegion", [] { return addSubset(xRegion(kX, 5, 20)); }},
+    {"XYZRegion",
+     [] {
+       SubsetRecord s = xRegion(kX, 1, 30);
+       s.RegionType = 3;
+       s.RegionYMeasure = kY;
+       s.RegionYLow = -20;
+       s.RegionYHigh = 60;
+       s.RegionZMeasure = kZ;
+       s.RegionZLow = 10;
+       s.RegionZHigh = 200;
+       return addSubset(s);
+     }},
+    {"DimensionOrMeasureBetween",
+     [] {
+       const int16_t less = atomic(dimensionPredicate(kKind, LESS), {"kiwi"});
+       return addSubset(booleanOf(less, OR, atomic(measurePredicate(kX, BETWEEN), {"5", "20"})));
+     }},
+    {"NotOfAnAnd",
+     [] {
+       const int16_t in = atomic(dimensionPredicate(kKind, IN), {"fig", "apple"});
+       return addSubset(booleanOf(in, AND, atomic(measurePredicate(kY, LESS), {"0"}), 1));
+     }},
+    {"NestedWithARegion",
+     [] {
+       const int16_t left = addSubset(booleanOf(atomic(measurePredicate(kX, GREATER), {"10"}), AND, addSubset(xRegion(kY, -30, 30))));
+       return addSubset(booleanOf(left, OR, atomic(dimensionPredicate(kKind, IN, 1), {"plum", "", "pear"}), 1));
+     }},
+    {"EmptyAndNeverLooksAtAFailingSecond",
+     [] {
+       const int16_t none = atomic(dimensionPredicate(kKind, IN), {"absent"});
+       return addSubset(booleanOf(none, AND, atomic(measurePredicate(kX, BETWEEN), {"1", "abc"})));
+     }},
+    {"EmptyAndKeepsTheFirstOperandsValues",
+     [] {
+       const int16_t none = atomic(dimensionPredicate(kKind, IN), {"absent"});
+       return addSubset(booleanOf(none, AND, atomic(measurePredicate(kX, IN), {"5", "20"}), 1));
+     }},
+    {"OrRaisesItsSecondOperandsError",
+     [] {
+       const int16_t some = atomic(measurePredicate(kX, GREATER), {"1"});
+       return addSubset(booleanOf(some, OR, atomic(measurePredicate(kX, BETWEEN), {"1", "abc"})));
+     }},
+    {"OperandWithNoValuesKeepsTheLastValues",
+     [] {
+       const int16_t some = atomic(measurePredicate(kY, LESS), {"0"});
+       SubsetRecord odd = measurePredicate(kX, IN);
+       return addSubset(booleanOf(some, OR, addSubset(odd)));
+     }},
+    {"IndexSetAmongTheOperands",
+     [] {
+       const int16_t set = addIndexSet({7, 3, 7, 2000, 15});
+       return addSubset(booleanOf(set, OR, atomic(measurePredicate(kX, LESS), {"100"})));
+     }},
+    {"UniversalAndUnknownOperands",
+     [] {
+       SubsetRecord unknown;
+       unknown.Kind = 9;
+       return addSubset(booleanOf(1, OR, addSubset(booleanOf(addSubset(unknown), OR, 1, 1))));
+     }},
+};
+
+// What a build leaves: the list, or the error number, and the unpacked values.
+struct Judged {
+  std::vector<int32_t> records;
+  int32_t error = 0;
+  int32_t valueCount = 0;
+  std::vector<std::string> values;
+  bool operator==(const Judged&) const = default;
+};
+
+void startValues() {
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "before";
+}
+
+Judged valuesLeft(Judged j) {
+  j.valueCount = gSubsetValueCount;
+  if (gSubsetValues.IsAllocated())
+    for (int32_t i = gSubsetValues.LBound(); i <= gSubsetValues.UBound(); ++i) j.values.push_back(gSubsetValues(i));
+  return j;
+}
+
+// Each operand into a table of the whole list, then the members of the table.
+Judged judgedByTables(int16_t subset) {
+  int16_t all = 1;
+  m013LockedBuildRecordNoArray(all);
+  const std::vector<int32_t> base = recordList();
+  VbArray<int16_t> table;
+  table.ReDim(1, int32_t(base.size()));
+  startValues();
+  Judged j;
+  try {
+    int32_t count = 0;
+    judgeSubsetOperand(subset, table, count);
+    for (size_t p = 0; p < base.size(); ++p)
+      if (table(int32_t(p + 1)) != 0) j.records.push_back(base[p]);
+  } catch (const RuntimeError& e) {
+    j.error = e.Number;
+  }
+  return valuesLeft(j);
+}
+
+Judged judgedByBuild(int16_t subset) {
+  startValues();
+  Judged j;
+  try {
+    j.records = evaluate(subset);
+  } catch (const RuntimeError& e) {
+    j.error = e.Number;
+  }
+  return valuesLeft(j);
+}
+
+class BlockJudging : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(BlockJudging, KeepsWhatJudgingByTablesKeeps) {
+  installBlockCube();
+  const int16_t subset = GetParam().make();
+  for (const bool sampled : {false, true}) {
+    SCOPED_TRACE(sampled ? "sample" : "all records");
+    gSamplingDisabled = sampled ? 0 : 1;
+    gCube.Header.SampleChoice = sampled ? 1 : 0;
+    gSampleSize = 1500;
+    gRecordNoArraySample = 0;
+    const Judged expected = judgedByTables(subset);
+    EXPECT_EQ(judgedByBuild(subset), expected);
+    if (sampled) {
+      // The sample draws records twice and out of order.
+      int16_t all = 1;
+      m013LockedBuildRecordNoArray(all);
+      const std::vector<int32_t> list = recordList();
+      EXPECT_FALSE(std::is_sorted(list.begin(), list.end()));
+    }
+  }
+  gSamplingDisabled = 1;
+  gCube.Header.SampleChoice = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BlockJudging, testing::ValuesIn(kBlockCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,366 @@
+#include "subsets/record_tests.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "cube/cube_state.h"
+#include "platform/runtime/number_parsing.h"
+#include "platform/runtime/text.h"
+#include "subsets/measure_in_set.h"
+#include "subsets/subset_definitions.h"
+
+namespace {
+
+// A measure comparison: whether a data value passes, for one value and for four at once (all
+// bits set where it passes). NaN passes none, as the comparisons of one value say.
+struct BetweenBounds {
+  float low, high;
+  bool operator()(float v) const { return (low <= v) & (v <= high); }
+#if defined(__SSE2__)
+  __m128 operator()(__m128 v) const {
+    return _mm_and_ps(_mm_cmple_ps(_mm_set1_ps(low), v), _mm_cmple_ps(v, _mm_set1_ps(high)));
+  }
+#endif
+};
+
+struct BelowBound {
+  float bound;
+  bool operator()(float v) const { return v < bound; }
+#if defined(__SSE2__)
+  __m128 operator()(__m128 v) const { return _mm_cmplt_ps(v, _mm_set1_ps(bound)); }
+#endif
+};
+
+struct AboveBound {
+  float bound;
+  bool operator()(float v) const { return v > bound; }
+#if defined(__SSE2__)
+  __m128 operator()(__m128 v) const { return _mm_cmpgt_ps(v, _mm_set1_ps(bound)); }
+#endif
+};
+
+// flags[i] = (x[i] is a data value and passes) XOR flip, for a run of a column: sixteen values
+// a step, their four comparisons packed into sixteen flag bytes.
+template <typename Passes>
+void judgeColumnRun(const float* x, int32_t n, uint8_t flip, uint8_t* flags, Passes passes) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128 missing = _mm_set1_ps(kMissingValue);
+  const __m128 invalid = _mm_set1_ps(kInvalidValue);
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i flipped = _mm_set1_epi8(char(flip));
+  const auto four = [&](const float* p) {
+    const __m128 v = _mm_loadu_ps(p);
+    const __m128 data = _mm_and_ps(_mm_cmpneq_ps(v, missing), _mm_cmpneq_ps(v, invalid));
+    return _mm_castps_si128(_mm_and_ps(data, passes(v)));
+  };
+  for (; i + 16 <= n; i += 16) {
+    const __m128i low = _mm_packs_epi32(four(x + i), four(x + i + 4));
+    const __m128i high = _mm_packs_epi32(four(x + i + 8), four(x + i + 12));
+    const __m128i bytes = _mm_and_si128(_mm_packs_epi16(low, high), one);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(flags + i), _mm_xor_si128(bytes, flipped));
+  }
+#endif
+  for (; i < n; ++i) flags[i] = uint8_t((isDataValue(x[i]) & passes(x[i])) ^ flip);
+}
+
+template <typename Passes>
+void judgeColumnList(const float* x, const int32_t* records, int32_t n, uint8_t flip, uint8_t* flags, Passes passes) {
+  for (int32_t i = 0; i < n; ++i) {
+    const float v = x[records[i] - 1];
+    flags[i] = uint8_t((isDataValue(v) & passes(v)) ^ flip);
+  }
+}
+
+class DimensionTest final : public RecordTest {
+public:
+  DimensionTest(DimensionMembers members, uint8_t flip) : m_members(std::move(members)), m_flip(flip) {}
+  // The table, its size and the column are read into locals first: a store of a flag byte may
+  // alias anything, and would make the loop load them again for every record.
+  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
+    const uint8_t* lut = m_members.flags.data();
+    const uint32_t labels = m_members.labels;
+    const uint8_t flip = m_flip;
+    const int32_t* v = m_members.values + (first - 1);
+    for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t(lut[uint32_t(v[i] - 1) < labels ? v[i] : 0] ^ flip);
+  }
+  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+    const uint8_t* lut = m_members.flags.data();
+    const uint32_t labels = m_members.labels;
+    const uint8_t flip = m_flip;
+    const int32_t* values = m_members.values - 1;
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t v = values[records[i]];
+      flags[i] = uint8_t(lut[uint32_t(v - 1) < labels ? v : 0] ^ flip);
+    }
+  }
+
+private:
+  DimensionMembers m_members;
+  uint8_t m_flip;
+};
+
+class MeasureInTest final : public RecordTest {
+public:
+  MeasureInTest(const float* column, const std::vector<std::string>& texts, uint8_t flip)
+      : m_column(column), m_set(texts), m_lookup(m_set.lookup()), m_flip(flip) {}
+  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
+    const MeasureInLookup lookup = m_lookup;
+    const uint8_t flip = m_flip;
+    const float* x = m_column + (first - 1);
+    for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t((lookup.containsAt(x + i) ? 1 : 0) ^ flip);
+  }
+  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+    const MeasureInLookup lookup = m_lookup;
+    const uint8_t flip = m_flip;
+    const float* x = m_column - 1;
+    for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t((lookup.containsAt(x + records[i]) ? 1 : 0) ^ flip);
+  }
+
+private:
+  const float* m_column;
+  MeasureInSet m_set;
+  MeasureInLookup m_lookup;
+  uint8_t m_flip;
+};
+
+template <typename Passes>
+class MeasureCompareTest final : public RecordTest {
+public:
+  MeasureCompareTest(const float* column, Passes passes, uint8_t flip) : m_column(column), m_passes(passes), m_flip(flip) {}
+  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
+    judgeColumnRun(m_column + (first - 1), n, m_flip, flags, m_passes);
+  }
+  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+    judgeColumnList(m_column, records, n, m_flip, flags, m_passes);
+  }
+
+private:
+  const float* m_column;
+  Passes m_passes;
+  uint8_t m_flip;
+};
+
+template <typename Passes>
+std::unique_ptr<RecordTest> measureCompareTest(const float* column, Passes passes, uint8_t flip) {
+  return std::make_unique<MeasureCompareTest<Passes>>(column, passes, flip);
+}
+
+// A region: the AND of an inclusive interval on each of its one to three measures.
+class RegionTest final : public RecordTest {
+public:
+  struct Axis {
+    const float* column;
+    BetweenBounds bounds;
+  };
+  explicit RegionTest(std::vector<Axis> axes) : m_axes(std::move(axes)) {}
+  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
+    judge(flags, n, [&](const Axis& a, uint8_t* out) { judgeColumnRun(a.column + (first - 1), n, 0, out, a.bounds); });
+  }
+  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+    judge(flags, n, [&](const Axis& a, uint8_t* out) { judgeColumnList(a.column, records, n, 0, out, a.bounds); });
+  }
+
+private:
+  template <typename JudgeAxis>
+  void judge(uint8_t* flags, int32_t n, JudgeAxis judgeAxis) {
+    judgeAxis(m_axes.front(), flags);
+    for (size_t k = 1; k < m_axes.size(); ++k) {
+      judgeAxis(m_axes[k], m_scratch);
+      for (int32_t i = 0; i < n; ++i) flags[i] &= m_scratch[i];
+    }
+  }
+  std::vector<Axis> m_axes;
+  uint8_t m_scratch[kRecordTestBlock] = {};
+};
+
+// Marks nothing: the Universal Subset, unknown kinds and classes as operands.
+class NoRecordTest final : public RecordTest {
+public:
+  void judgeRun(int32_t, int32_t n, uint8_t* flags) override { std::fill(flags, flags + n, uint8_t(0)); }
+  void judgeList(const int32_t*, int32_t n, uint8_t* flags) override { std::fill(flags, flags + n, uint8_t(0)); }
+};
+
+class BooleanTest final : public RecordTest {
+public:
+  BooleanTest(std::unique_ptr<RecordTest> left, std::unique_ptr<RecordTest> right, bool isAnd, uint8_t flip)
+      : m_left(std::move(left)), m_right(std::move(right)), m_isAnd(isAnd), m_flip(flip) {}
+  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
+    m_left->judgeRun(first, n, flags);
+    m_right->judgeRun(first, n, m_scratch);
+    combine(flags, n);
+  }
+  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+    m_left->judgeList(records, n, flags);
+    m_right->judgeList(records, n, m_scratch);
+    combine(flags, n);
+  }
+  void addUnpacked(std::vector<int16_t>& subsets) const override {
+    m_left->addUnpacked(subsets);
+    if (!m_isAnd || m_leftKept) m_right->addUnpacked(subsets);
+  }
+
+private:
+  void combine(uint8_t* flags, int32_t n) {
+    uint8_t leftKept = 0;
+    if (m_isAnd) {
+      for (int32_t i = 0; i < n; ++i) {
+        leftKept |= flags[i];
+        flags[i] = uint8_t((flags[i] & m_scratch[i]) ^ m_flip);
+      }
+    } else {
+      for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t((flags[i] | m_scratch[i]) ^ m_flip);
+    }
+    m_leftKept = m_leftKept || leftKept != 0;
+  }
+  std::unique_ptr<RecordTest> m_left, m_right;
+  bool m_isAnd;
+  uint8_t m_flip;
+  bool m_leftKept = false;  // whether the first operand of an AND kept any record so far
+  uint8_t m_scratch[kRecordTestBlock] = {};
+};
+
+// Deeper booleans are judged by tables, which give up with error 28 where the program's stack
+// would have run out.
+constexpr int kMaxBlockDepth = 64;
+
+std::unique_ptr<RecordTest> operandTest(int16_t number, int depth);
+
+std::unique_ptr<RecordTest> booleanTestAt(const SubsetRecord& s, int depth) {
+  if (depth > kMaxBlockDepth) return nullptr;
+  std::unique_ptr<RecordTest> left = operandTest(s.BooleanLeft, depth + 1);
+  if (!left) return nullptr;
+  std::unique_ptr<RecordTest> right = operandTest(s.BooleanRight, depth + 1);
+  if (!right) return nullptr;
+  return std::make_unique<BooleanTest>(std::move(left), std::move(right), s.BooleanOperator == 0,
+                                       uint8_t(s.BooleanNot != 0 ? 1 : 0));
+}
+
+std::unique_ptr<RecordTest> operandTest(int16_t number, int depth) {
+  const SubsetRecord s = gCube.Subsets.at(number);
+  switch (s.Kind) {
+    case 1: {
+      unpackSubsetValues(number, s);
+      std::unique_ptr<RecordTest> test =
+          s.AtomicClass == 1 || s.AtomicClass == 2 ? atomicRecordTest(s) : std::make_unique<NoRecordTest>();
+      test->setUnpacked(number);
+      return test;
+    }
+    case 2:
+      return booleanTestAt(s, depth);
+    case 3:
+      if (s.RegionType >= 1 && s.RegionType <= 3) return regionRecordTest(s);
+      return std::make_unique<NoRecordTest>();
+    case 4:
+      return nullptr;
+    default:
+      return std::make_unique<NoRecordTest>();
+  }
+}
+
+}  // namespace
+
+DimensionMembers dimensionMembersOf(const SubsetRecord& s) {
+  const int16_t d = s.AtomicDimension;
+  const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
+  DimensionMembers m;
+  m.labels = uint32_t(std::max(labels, 0));
+  m.flags.assign(size_t(m.labels) + 1, 0);
+  const int16_t op = s.AtomicOperator;
+  std::string lo;
+  std::string hi;
+  // The listed values sorted once: a dimension of many values judged against a long list would
+  // otherwise compare every label with every listed value.
+  std::vector<std::string_view> listed;
+  if (op == 0) {
+    listed.reserve(size_t(std::max(gSubsetValueCount, 0)));
+    for (int32_t i = 1; i <= gSubsetValueCount; ++i) listed.emplace_back(gSubsetValues(i));
+    std::sort(listed.begin(), listed.end());
+  }
+  if (op == 1) {
+    lo = gSubsetValues.at(1);
+    hi = gSubsetValues.at(2);
+    if (StrComp(lo, hi) > 0) std::swap(lo, hi);
+  }
+  for (int32_t v = 1; v <= labels; ++v) {
+    const std::string& label = gCube.ValueLabels(v, d);
+    bool member = false;
+    if (op == 0) {
+      member = std::binary_search(listed.begin(), listed.end(), std::string_view(label));
+    } else if (op == 1) {
+      member = StrComp(lo, label) <= 0 && StrComp(label, hi) <= 0;
+    } else if (op == 2) {
+      member = StrComp(label, gSubsetValues.at(1)) < 0;
+    } else {
+      member = StrComp(label, gSubsetValues.at(1)) > 0;
+    }
+    m.flags[size_t(v)] = member ? 1 : 0;
+  }
+  m.values = gCube.RecordValueNumbers.column(d);
+  return m;
+}
+
+MeasureBounds measureBoundsOf(const SubsetRecord& s) {
+  if (s.AtomicOperator == 1) {
+    float lo = CSng(gSubsetValues.at(1));
+    float hi = CSng(gSubsetValues.at(2));
+    if (lo > hi) std::swap(lo, hi);
+    return {lo, hi};
+  }
+  const float bound = CSng(gSubsetValues.at(1));
+  return {bound, bound};
+}
+
+std::unique_ptr<RecordTest> atomicRecordTest(const SubsetRecord& s) {
+  const uint8_t flip = s.AtomicNot != 0 ? 1 : 0;
+  if (s.AtomicClass == 1) return std::make_unique<DimensionTest>(dimensionMembersOf(s), flip);
+  const float* x = gCube.MeasureValues.column(s.AtomicMeasure);
+  if (s.AtomicOperator == 0) {
+    std::vector<std::string> texts;
+    texts.reserve(size_t(std::max(gSubsetValueCount, 0)));
+    for (int32_t i = 1; i <= gSubsetValueCount; ++i) texts.push_back(gSubsetValues(i));
+    return std::make_unique<MeasureInTest>(x, texts, flip);
+  }
+  const MeasureBounds b = measureBoundsOf(s);
+  if (s.AtomicOperator == 1) return measureCompareTest(x, BetweenBounds{b.low, b.high}, flip);
+  if (s.AtomicOperator == 2) return measureCompareTest(x, BelowBound{b.low}, flip);
+  return measureCompareTest(x, AboveBound{b.low}, flip);
+}
+
+std::unique_ptr<RecordTest> regionRecordTest(const SubsetRecord& s) {
+  std::vector<RegionTest::Axis> axes;
+  axes.push_back({gCube.MeasureValues.column(s.RegionXMeasure), {s.RegionXLow, s.RegionXHigh}});
+  if (s.RegionType >= 2) axes.push_back({gCube.MeasureValues.column(s.RegionYMeasure), {s.RegionYLow, s.RegionYHigh}});
+  if (s.RegionType >= 3) axes.push_back({gCube.MeasureValues.column(s.RegionZMeasure), {s.RegionZLow, s.RegionZHigh}});
+  return std::make_unique<RegionTest>(std::move(axes));
+}
+
+std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s) { return booleanTestAt(s, 1); }
+
+SubsetValuesState SubsetValuesState::now() { return {gSubsetValueCount, gPackedValueString, gSubsetValues}; }
+
+void SubsetValuesState::restore() const {
+  gSubsetValueCount = count;
+  gPackedValueString = packed;
+  gSubsetValues = values;
+}
+
+void settleUnpackedValues(const RecordTest& booleanTest, const SubsetValuesState& before) {
+  // Unpacking a list of no values leaves the last list in place, so only the whole sequence
+  // replayed gives what judging by tables leaves.
+  std::vector<int16_t> unpacked;
+  booleanTest.addUnpacked(unpacked);
+  before.restore();
+  for (const int16_t number : unpacked) unpackSubsetValues(number, gCube.Subsets.at(number));
+}
+
+void unpackSubsetValues(int16_t number, const SubsetRecord& s) {
+  gSubsetValueCount = s.AtomicValueCount;
+  gPackedValueString = gCube.SubsetValueStrings.at(number);
+  m012UnPackSubsetValueString();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The record tests of the subset definitions, worked out once per evaluation and then judged a
+// block of records at a time. A list built from a definition keeps the members of each block as
+// soon as the block is judged; the operands of a boolean subset judge the same block into small
+// buffers that stay in the cache and are combined there. So a boolean of a dimension test and a
+// measure range reads each column once and writes the list once, with no table of the whole
+// list in between.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cube/cube_record.h"
+#include "platform/runtime/vb_array.h"
+
+// Records judged at a time: the record list reports its progress every 1000 positions.
+constexpr int32_t kRecordTestBlock = 1000;
+
+class RecordTest {
+public:
+  virtual ~RecordTest() = default;
+  // flags[i] = 1 when record first + i is a member, else 0, for i < n <= kRecordTestBlock.
+  virtual void judgeRun(int32_t first, int32_t n, uint8_t* flags) = 0;
+  // flags[i] = 1 when records[i] is a member, else 0.
+  virtual void judgeList(const int32_t* records, int32_t n, uint8_t* flags) = 0;
+  // Adds the atomic subsets whose values judging this test's operands one after another by
+  // tables unpacks, in that order, as the records judged so far decide it.
+  virtual void addUnpacked(std::vector<int16_t>& subsets) const {
+    if (m_unpacked != 0) subsets.push_back(m_unpacked);
+  }
+  void setUnpacked(int16_t subset) { m_unpacked = subset; }
+
+protected:
+  int16_t m_unpacked = 0;
+};
+
+// The dimension test of an atomic definition over the values in gSubsetValues: a flag per value
+// number, worked out from the labels once, so that a record only looks its value up.
+struct DimensionMembers {
+  std::vector<uint8_t> flags;  // 1 where value number v is a member; flags[0] is 0
+  uint32_t labels = 0;         // value numbers 1..labels have a flag
+  const int32_t* values = nullptr;  // the dimension's column: record r at r - 1
+  // Empty (0), invalid (-1) and unknown value numbers never match: they all read flags[0].
+  uint8_t at(int32_t v) const { return flags[uint32_t(v - 1) < labels ? size_t(v) : 0]; }
+  bool contains(int32_t r) const { return at(values[r - 1]) != 0; }
+};
+DimensionMembers dimensionMembersOf(const SubsetRecord& s);
+
+// A measure comparison's bounds from gSubsetValues: BETWEEN's low and high in order, or the one
+// bound of LESS THAN and GREATER THAN in both.
+struct MeasureBounds {
+  float low = 0;
+  float high = 0;
+};
+MeasureBounds measureBoundsOf(const SubsetRecord& s);
+
+// The test of an atomic definition (dimension or measure class) whose values are unpacked into
+// gSubsetValues, and of a region (types 1 to 3).
+std::unique_ptr<RecordTest> atomicRecordTest(const SubsetRecord& s);
+std::unique_ptr<RecordTest> regionRecordTest(const SubsetRecord& s);
+
+// What the unpacking of a definition's values leaves behind: gSubsetValueCount,
+// gPackedValueString and gSubsetValues.
+struct SubsetValuesState {
+  int32_t count = 0;
+  std::string packed;
+  VbArray<std::string> values;
+  static SubsetValuesState now();
+  void restore() const;
+};
+
+// The test of a boolean subset with all its operands, the values of each atomic operand unpacked
+// on the way as judging them one after another would (the last one's stay in gSubsetValues).
+// Null when an operand cannot be judged by blocks (an index set, which marks whole lists) or the
+// nesting is deep; the caller then judges the subset by tables. An error in an operand's
+// definition rises from here.
+std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s);
+// After a boolean test judged the list: leaves gSubsetValues as judging the operands one after
+// another by tables would have left it (an AND whose first operand kept no record never unpacks
+// its second). `before` is what they held before the test was made.
+void settleUnpackedValues(const RecordTest& booleanTest, const SubsetValuesState& before);
+
+// Unpacks the values of subset `number` into gSubsetValues.
+void unpackSubsetValues(int16_t number, const SubsetRecord& s);
