@@ -95,6 +95,7 @@ void BM_HistogramOperation(benchmark::State& state) {
     benchmark::DoNotOptimize(s.picture.image().constBits());
   }
   state.counters["bars"] = double(gHistogramBinCount);
+  state.counters["values"] = double(gHistogramValueCount);
 }
 BENCHMARK(BM_HistogramOperation)->Unit(benchmark::kMillisecond)->Iterations(3);
 

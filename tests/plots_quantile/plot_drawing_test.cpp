@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -299,6 +300,77 @@ TEST(Histogram, CountsInFiveBars) {
   EXPECT_FLOAT_EQ(gUnivariateMedian, 2);
   EXPECT_FLOAT_EQ(gHistogramMaxCount, 2);
 }
+
+// Each value counts in the bar of its place (x - min) / width, whole part plus one, the last
+// value in the last bar, whatever the number of values (four at a time, in runs of 1000) and
+// however far apart the extremes lie (beyond a single's range the place is worked out in double).
+struct BarCountRow {
+  const char* name;
+  std::vector<float> values;
+  int16_t bars;
+};
+
+std::vector<float> spreadValues(int count, float low, float high) {
+  std::vector<float> v;
+  uint32_t seed = 17;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    v.push_back(low + (high - low) * float(seed >> 8) / float(1u << 24));
+  }
+  return v;
+}
+
+std::vector<float> onTheEdges() {
+  // 0 to 100 in 20 bars of 5: many values on the edges between bars.
+  std::vector<float> v;
+  for (int i = 0; i <= 2500; ++i) v.push_back(float(i % 101));
+  return v;
+}
+
+const BarCountRow kBarCountRows[] = {
+    {"ThreeValues", {1, 2, 3}, 3},
+    {"ValuesOnTheEdges", onTheEdges(), 20},
+    {"ThousandsOfValuesInRuns", spreadValues(4099, -7.5f, 12.25f), 77},
+    {"NaNAmongTheValues",
+     [] {
+       std::vector<float> v = spreadValues(1030, 0, 1);
+       for (size_t i = 3; i < v.size(); i += 50) v[i] = std::nanf("");
+       return v;
+     }(),
+     10},
+    {"NarrowRange", spreadValues(2000, 1.0f, 1.0001f), 9},
+    {"WiderThanASingle", {-3e38f, 3e38f, 0, 1e38f, -1e38f, 2.9e38f}, 7},
+};
+
+class HistogramBars : public testing::TestWithParam<BarCountRow> {};
+
+TEST_P(HistogramBars, EachValueInTheBarOfItsPlace) {
+  const std::vector<float>& values = GetParam().values;
+  makeUnivariateCube(values);
+  gHistogramBinCount = GetParam().bars;
+  gCancelRequested = 0;
+  m014BuildHistogramData(quantileMeasureInUse());
+  ASSERT_EQ(gHistogramCounted, 1);
+  float least = INFINITY, most = -INFINITY;
+  for (const float x : values) {
+    if (x < least) least = x;
+    if (x > most) most = x;
+  }
+  const int bars = GetParam().bars;
+  const float width = (most - least) / float(bars);
+  std::vector<float> expected(size_t(bars) + 1, 0);
+  for (const float x : values) {
+    const double place = std::isfinite(width) ? double((x - least) / width)
+                                              : (double(x) - double(least)) / ((double(most) - double(least)) / bars);
+    const int k = std::isnan(place) ? 1 : std::clamp(int(std::floor(place)) + 1, 1, bars);
+    expected[size_t(k)] += 1;
+  }
+  for (int k = 1; k <= bars; ++k) EXPECT_EQ(gHistogramCounts(k), expected[size_t(k)]) << "bar " << k;
+  EXPECT_EQ(gHistogramMaxCount, *std::max_element(expected.begin(), expected.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HistogramBars, testing::ValuesIn(kBarCountRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MedianRow {
   const char* name;

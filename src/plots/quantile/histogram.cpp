@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
@@ -43,6 +47,32 @@ float barPixelsOfOption() { return m014BarWidthPixels(quantileSettings().BarWidt
 
 void histogramMessage(const std::string& text, int32_t back, int32_t fore) {
   if (gForm068Message) gForm068Message(text, back, fore);
+}
+
+// The bars (1 to bins) of x[0..n) for a finite interval width, in bar[]: the value's place
+// (x - least) / width in single precision, its whole part plus one, kept within the bars. A value
+// is never below the least, so its place is never negative and the whole part is its
+// truncation; a NaN, or a place past the int32 range, goes to the first bar, where the conversion
+// of its floor put it. Four values a step where the processor has the vector instructions.
+void histogramBarsOf(const float* x, int32_t n, float least, float width, int32_t bins, int32_t* bar) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128 low = _mm_set1_ps(least), step = _mm_set1_ps(width);
+  const __m128i one = _mm_set1_epi32(1), last = _mm_set1_epi32(bins);
+  for (; i + 4 <= n; i += 4) {
+    __m128i b = _mm_add_epi32(_mm_cvttps_epi32(_mm_div_ps(_mm_sub_ps(_mm_loadu_ps(x + i), low), step)), one);
+    const __m128i above = _mm_cmpgt_epi32(b, last);
+    b = _mm_or_si128(_mm_and_si128(above, last), _mm_andnot_si128(above, b));
+    const __m128i below = _mm_cmplt_epi32(b, one);
+    b = _mm_or_si128(_mm_and_si128(below, one), _mm_andnot_si128(below, b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bar + i), b);
+  }
+#endif
+  for (; i < n; ++i) {
+    const float place = (x[i] - least) / width;
+    const int32_t b = place >= 0.0f && place < 2147483648.0f ? int32_t(place) + 1 : 1;
+    bar[i] = std::clamp(b, int32_t(1), bins);
+  }
 }
 
 // The message the screen shows for the last build, "" when the histogram can be drawn.
@@ -161,31 +191,42 @@ void m014BuildHistogramData(int16_t measure) {
   const bool wide = !std::isfinite(width);
   const double wideWidth = (double(gUnivariateMax) - double(gUnivariateMin)) / bins;
   // Whole counts, made the bars' singles once at the end (and at a cancel) as adding one to a
-  // single at a time would have made them: a single stops growing at 2^24.
-  std::vector<int32_t> whole(size_t(bins) + 1, 0);
+  // single at a time would have made them: a single stops growing at 2^24. Four sets of counts,
+  // taken in turn, so that neighbouring values of one bar do not wait for each other's count.
+  const size_t stride = size_t(bins) + 1;
+  std::vector<int32_t> whole(4 * stride, 0);
   const auto settle = [&] {
     for (int32_t k = 1; k <= bins; ++k) {
-      counts[k] = float(std::min(whole[size_t(k)], int32_t(1) << 24));
+      const size_t b = size_t(k);
+      const int32_t c = whole[b] + whole[stride + b] + whole[2 * stride + b] + whole[3 * stride + b];
+      counts[k] = float(std::min(c, int32_t(1) << 24));
       gHistogramMaxCount = std::max(gHistogramMaxCount, counts[k]);
     }
   };
   int32_t* bar = whole.data();
   const float least = gUnivariateMin;
-  const auto countIn = [&](int32_t first, int32_t last, auto placeOf) {
-    for (int32_t i = first; i <= last; ++i) {
-      int32_t k = int32_t(std::floor(placeOf(out[i]))) + 1;
-      if (k > bins) k = bins;
-      if (k < 1) k = 1;
-      ++bar[k];
-    }
-  };
+  int32_t barOf[1000];
   // In runs of 1000 values, with the progress reported between them.
   ProcessingProgress counting(n);
   for (int32_t first = 1; first <= n; first += 1000) {
-    const int32_t last = std::min(n, first + 999);
-    if (wide) countIn(first, last, [&](float x) { return (double(x) - double(least)) / wideWidth; });
-    else countIn(first, last, [&](float x) { return double((x - least) / width); });
-    if (counting.steps(last - first + 1, last)) {
+    const int32_t length = std::min(n - first + 1, int32_t(1000));
+    if (wide) {
+      for (int32_t j = 0; j < length; ++j) {
+        const double place = (double(out[first + j]) - double(least)) / wideWidth;
+        barOf[j] = std::clamp(int32_t(std::floor(place)) + 1, int32_t(1), bins);
+      }
+    } else {
+      histogramBarsOf(out + first, length, least, width, bins, barOf);
+    }
+    int32_t j = 0;
+    for (; j + 4 <= length; j += 4) {
+      ++bar[barOf[j]];
+      ++bar[stride + size_t(barOf[j + 1])];
+      ++bar[2 * stride + size_t(barOf[j + 2])];
+      ++bar[3 * stride + size_t(barOf[j + 3])];
+    }
+    for (; j < length; ++j) ++bar[barOf[j]];
+    if (counting.steps(length, first + length - 1)) {
       settle();
       return;
     }
