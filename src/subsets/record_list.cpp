@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "cube/cube_state.h"
 #include "cube/open_cube.h"
@@ -165,19 +168,102 @@ int32_t keepListed(int32_t start, int32_t n, const uint8_t* flags, int32_t* list
   return kept;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Where the processor has AVX2 the members of eight records are packed to the front with one
+// shuffle, its order read from a table by the eight flags, and stored at once: a record then
+// costs a fraction of a cycle, where one at a time costs more than judging it. The same result,
+// record for record, as the loops above.
+struct PackOrders {
+  alignas(32) int32_t order[256][8];
+  uint8_t count[256];
+};
+
+const PackOrders& packOrders() {
+  static const PackOrders orders = [] {
+    PackOrders o{};
+    for (int mask = 0; mask < 256; ++mask) {
+      int k = 0;
+      for (int lane = 0; lane < 8; ++lane)
+        if (mask & (1 << lane)) o.order[mask][k++] = lane;
+      o.count[mask] = uint8_t(k);
+      for (; k < 8; ++k) o.order[mask][k] = 0;
+    }
+    return o;
+  }();
+  return orders;
+}
+
+__attribute__((target("avx2"))) int eightFlags(const uint8_t* flags) {
+  return _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(flags)), _mm_setzero_si128())) & 0xFF;
+}
+
+__attribute__((target("avx2"))) int32_t keepRunByEights(int32_t first, int32_t n, const uint8_t* flags, int32_t* list,
+                                                        int32_t kept) {
+  const PackOrders& p = packOrders();
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const int mask = eightFlags(flags + i);
+    const __m256i records = _mm256_add_epi32(_mm256_set1_epi32(first + i), lanes);
+    const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.order[mask]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(list + kept), _mm256_permutevar8x32_epi32(records, order));
+    kept += p.count[mask];
+  }
+  for (; i < n; ++i) {
+    list[kept] = first + i;
+    kept += flags[i];
+  }
+  return kept;
+}
+
+__attribute__((target("avx2"))) int32_t keepListedByEights(int32_t start, int32_t n, const uint8_t* flags, int32_t* list,
+                                                           int32_t kept) {
+  const PackOrders& p = packOrders();
+  const int32_t* from = list + start;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const int mask = eightFlags(flags + i);
+    // Read before the store, which may cover them: what is kept never lands after its place.
+    const __m256i records = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+    const __m256i order = _mm256_load_si256(reinterpret_cast<const __m256i*>(p.order[mask]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(list + kept), _mm256_permutevar8x32_epi32(records, order));
+    kept += p.count[mask];
+  }
+  for (; i < n; ++i) {
+    const int32_t r = from[i];
+    list[kept] = r;
+    kept += flags[i];
+  }
+  return kept;
+}
+#endif
+
 void keepJudged(RecordTest& test) {
   const int32_t n = gActiveRecordCount;
   int32_t* list = gActiveRecordNumbers.data();
   int32_t kept = 0;
   alignas(16) uint8_t flags[kRecordTestBlock];
+#if defined(__x86_64__) && defined(__GNUC__)
+  const bool eights = recordTestsByEights();
+#endif
   for (int32_t start = 0; start < n; start += kRecordTestBlock) {
     const int32_t end = std::min(n, start + kRecordTestBlock);
     if (gPositionsAreRecords) {
       test.judgeRun(start + 1, end - start, flags);
-      kept = keepRun(start + 1, end - start, flags, list, kept);
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (eights) {
+        kept = keepRunByEights(start + 1, end - start, flags, list, kept);
+      } else
+#endif
+        kept = keepRun(start + 1, end - start, flags, list, kept);
     } else {
       test.judgeList(list + start, end - start, flags);
-      kept = keepListed(start, end - start, flags, list, kept);
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (eights) {
+        kept = keepListedByEights(start, end - start, flags, list, kept);
+      } else
+#endif
+        kept = keepListed(start, end - start, flags, list, kept);
     }
     if (gReportRecordListProgress && end % 1000 == 0) {
       showProcessingProgress(end, n);

@@ -1,11 +1,15 @@
 #include "subsets/record_tests.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 #include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "cube/cube_state.h"
@@ -77,6 +81,37 @@ void judgeColumnList(const float* x, const int32_t* records, int32_t n, uint8_t 
   }
 }
 
+bool gWideRecordTestsAllowed = true;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// The flags of values v[0..) sixteen at a time where the processor has AVX2: the value numbers
+// out of 1..labels made 0, the table read at eight of them at once (four bytes at each, of which
+// the first is the flag: the table has three spare bytes at its end) and packed to bytes. Answers
+// how many values it judged, a multiple of sixteen.
+__attribute__((target("avx2"))) inline __m256i eightDimensionFlags(const int32_t* p, const uint8_t* lut, __m256i beyond) {
+  __m256i values = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i known = _mm256_and_si256(_mm256_cmpgt_epi32(values, _mm256_setzero_si256()), _mm256_cmpgt_epi32(beyond, values));
+  values = _mm256_and_si256(values, known);
+  return _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int*>(lut), values, 1), _mm256_set1_epi32(1));
+}
+
+__attribute__((target("avx2"))) int32_t judgeDimensionByEights(const int32_t* v, int32_t n, const uint8_t* lut,
+                                                               int32_t labels, uint8_t flip, uint8_t* flags) {
+  const __m256i beyond = _mm256_set1_epi32(labels + 1);
+  const __m128i flipped = _mm_set1_epi8(char(flip));
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i low = eightDimensionFlags(v + i, lut, beyond);
+    const __m256i high = eightDimensionFlags(v + i + 8, lut, beyond);
+    const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(low, high), 0xD8);
+    const __m128i bytes = _mm_packs_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(flags + i), _mm_xor_si128(bytes, flipped));
+  }
+  return i;
+}
+#endif
+
 class DimensionTest final : public RecordTest {
 public:
   DimensionTest(DimensionMembers members, uint8_t flip) : m_members(std::move(members)), m_flip(flip) {}
@@ -87,7 +122,11 @@ public:
     const uint32_t labels = m_members.labels;
     const uint8_t flip = m_flip;
     const int32_t* v = m_members.values + (first - 1);
-    for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t(lut[uint32_t(v[i] - 1) < labels ? v[i] : 0] ^ flip);
+    int32_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (recordTestsByEights() && labels < uint32_t(INT32_MAX)) i = judgeDimensionByEights(v, n, lut, int32_t(labels), flip, flags);
+#endif
+    for (; i < n; ++i) flags[i] = uint8_t(lut[uint32_t(v[i] - 1) < labels ? v[i] : 0] ^ flip);
   }
   void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
     const uint8_t* lut = m_members.flags.data();
@@ -265,12 +304,24 @@ std::unique_ptr<RecordTest> operandTest(int16_t number, int depth) {
 
 }  // namespace
 
+bool recordTestsByEights() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has && gWideRecordTestsAllowed;
+#else
+  return false;
+#endif
+}
+
+void allowRecordTestsByEights(bool allowed) { gWideRecordTestsAllowed = allowed; }
+
 DimensionMembers dimensionMembersOf(const SubsetRecord& s) {
   const int16_t d = s.AtomicDimension;
   const int32_t labels = gCube.ValueLabels.IsAllocated() ? gCube.ValueLabels.UBound(1) : 0;
   DimensionMembers m;
   m.labels = uint32_t(std::max(labels, 0));
-  m.flags.assign(size_t(m.labels) + 1, 0);
+  // Three spare bytes: the flags are also read four bytes at a time.
+  m.flags.assign(size_t(m.labels) + 4, 0);
   const int16_t op = s.AtomicOperator;
   std::string lo;
   std::string hi;

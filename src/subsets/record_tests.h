@@ -35,6 +35,12 @@ protected:
   int16_t m_unpacked = 0;
 };
 
+// Whether the judging and the keeping of records take eight at a time with the processor's AVX2
+// instructions: where it has them, unless a test turned them off to see that the plain loops
+// keep the same records.
+bool recordTestsByEights();
+void allowRecordTestsByEights(bool allowed);
+
 // The dimension test of an atomic definition over the values in gSubsetValues: a flag per value
 // number, worked out from the labels once, so that a record only looks its value up.
 struct DimensionMembers {

@@ -12,6 +12,7 @@
 #include "shell/processing_progress.h"
 #include "cube/open_cube.h"
 #include "subset_fixture.h"
+#include "subsets/record_tests.h"
 #include "subsets/subset_operations.h"
 
 namespace {
@@ -525,7 +526,13 @@ TEST_P(BlockJudging, KeepsWhatJudgingByTablesKeeps) {
     gSampleSize = 1500;
     gRecordNoArraySample = 0;
     const Judged expected = judgedByTables(subset);
-    EXPECT_EQ(judgedByBuild(subset), expected);
+    // Eight records at a time where the processor can, and the plain loops.
+    for (const bool eights : {true, false}) {
+      SCOPED_TRACE(eights ? "by eights" : "plain");
+      allowRecordTestsByEights(eights);
+      EXPECT_EQ(judgedByBuild(subset), expected);
+    }
+    allowRecordTestsByEights(true);
     if (sampled) {
       // The sample draws records twice and out of order.
       int16_t all = 1;
