@@ -249,13 +249,18 @@ void keepJudged(RecordTest& test) {
   for (int32_t start = 0; start < n; start += kRecordTestBlock) {
     const int32_t end = std::min(n, start + kRecordTestBlock);
     if (gPositionsAreRecords) {
-      test.judgeRun(start + 1, end - start, flags);
+      const int32_t keptByTest = test.keepOwnRun(start + 1, end - start, list, kept);
+      if (keptByTest >= 0) {
+        kept = keptByTest;
+      } else {
+        test.judgeRun(start + 1, end - start, flags);
 #if defined(__x86_64__) && defined(__GNUC__)
-      if (eights) {
-        kept = keepRunByEights(start + 1, end - start, flags, list, kept);
-      } else
+        if (eights) {
+          kept = keepRunByEights(start + 1, end - start, flags, list, kept);
+        } else
 #endif
-        kept = keepRun(start + 1, end - start, flags, list, kept);
+          kept = keepRun(start + 1, end - start, flags, list, kept);
+      }
     } else {
       test.judgeList(list + start, end - start, flags);
 #if defined(__x86_64__) && defined(__GNUC__)

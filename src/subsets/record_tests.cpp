@@ -154,6 +154,18 @@ public:
     const float* x = m_column + (first - 1);
     for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t((lookup.containsAt(x + i) ? 1 : 0) ^ flip);
   }
+  // Alone, the test keeps the records itself: its two table reads a record take longer than
+  // the keeping, which then costs nothing beside them, where flags written and read again do.
+  int32_t keepOwnRun(int32_t first, int32_t n, int32_t* list, int32_t kept) override {
+    const MeasureInLookup lookup = m_lookup;
+    const uint32_t flip = m_flip;
+    const float* x = m_column + (first - 1);
+    for (int32_t i = 0; i < n; ++i) {
+      list[kept] = first + i;
+      kept += int32_t((lookup.containsAt(x + i) ? 1u : 0u) ^ flip);
+    }
+    return kept;
+  }
   void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
     const MeasureInLookup lookup = m_lookup;
     const uint8_t flip = m_flip;

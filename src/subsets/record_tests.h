@@ -24,6 +24,12 @@ public:
   virtual void judgeRun(int32_t first, int32_t n, uint8_t* flags) = 0;
   // flags[i] = 1 when records[i] is a member, else 0.
   virtual void judgeList(const int32_t* records, int32_t n, uint8_t* flags) = 0;
+  // Keeps, from list[kept] on, the members of records first .. first + n - 1 and answers the new
+  // count; -1 when the test has no loop of its own for that, and its flags are to be kept.
+  virtual int32_t keepOwnRun(int32_t first, int32_t n, int32_t* list, int32_t kept) {
+    (void)first, (void)n, (void)list, (void)kept;
+    return -1;
+  }
   // Adds the atomic subsets whose values judging this test's operands one after another by
   // tables unpacks, in that order, as the records judged so far decide it.
   virtual void addUnpacked(std::vector<int16_t>& subsets) const {

@@ -392,6 +392,7 @@ const BlockCase kBlockCases[] = {
     {"DimensionLess", [] { return atomic(dimensionPredicate(kKind, LESS), {"kiwi"}); }},
     {"DimensionGreater", [] { return atomic(dimensionPredicate(kKind, GREATER), {"kiwi"}); }},
     {"MeasureIn", [] { return atomic(measurePredicate(kX, IN), {"5", "0", "20"}); }},
+    {"MeasureNotIn", [] { return atomic(measurePredicate(kX, IN, 1), {"5", "-0", "1E-45"}); }},
     {"MeasureBetweenOnItsBounds", [] { return atomic(measurePredicate(kX, BETWEEN), {"20", "5"}); }},
     {"MeasureNotBetween", [] { return atomic(measurePredicate(kX, BETWEEN, 1), {"5", "20"}); }},
     {"MeasureBetweenEverything", [] { return atomic(measurePredicate(kX, BETWEEN), {"-3.4E+38", "3.4E+38"}); }},
