@@ -70,10 +70,19 @@ void markPositions(VbArray<int16_t>& table, int32_t& count, int16_t flip, IsMemb
   count += members;
 }
 
+// Under operation 11 the Processing window hears of every 1000 positions and may cancel, which
+// leaves an empty list.
+bool cancelledAt(int32_t end, int32_t n) {
+  if (!gReportRecordListProgress || end % 1000 != 0) return false;
+  showProcessingProgress(end, n);
+  if (gCancelRequested != 1) return false;
+  gActiveRecordCount = 0;
+  return true;
+}
+
 // Compacts the list to the positions `keep(position, record)` accepts, in place: a kept
 // position is never before the place it moves to. The store is unconditional and only the
-// count moves, so that a mixed subset costs no mispredicted branches. Under operation 11 the
-// Processing window hears of every 1000 positions and may cancel, which leaves an empty list.
+// count moves, so that a mixed subset costs no mispredicted branches.
 template <typename Keep>
 void keepPositions(Keep keep) {
   const int32_t n = gActiveRecordCount;
@@ -93,13 +102,7 @@ void keepPositions(Keep keep) {
         kept += keep(j, r) ? 1 : 0;
       }
     }
-    if (gReportRecordListProgress && end % 1000 == 0) {
-      showProcessingProgress(end, n);
-      if (gCancelRequested == 1) {
-        gActiveRecordCount = 0;
-        return;
-      }
-    }
+    if (cancelledAt(end, n)) return;
   }
   gActiveRecordCount = kept;
 }
@@ -270,13 +273,7 @@ void keepJudged(RecordTest& test) {
 #endif
         kept = keepListed(start, end - start, flags, list, kept);
     }
-    if (gReportRecordListProgress && end % 1000 == 0) {
-      showProcessingProgress(end, n);
-      if (gCancelRequested == 1) {
-        gActiveRecordCount = 0;
-        return;
-      }
-    }
+    if (cancelledAt(end, n)) return;
   }
   gActiveRecordCount = kept;
 }
