@@ -161,10 +161,12 @@ void m014BuildHistogramData(int16_t measure) {
   float lowest = 3.4e38f, highest = -3.4e38f;
   gHistogramValueCount = 0;
   m001SetProcessingStep(" Build Data Value Array . . .");
+  UnivariateKeyBuckets buckets{};
   const bool cancelled = !forEachUnivariateValue(filter, [&](float x) {
     if (x < lowest) lowest = x;
     if (x > highest) highest = x;
     out[++n] = x;
+    countUnivariateKey(buckets, x);
   });
   gHistogramValueCount = n;
   gUnivariateMin = lowest;
@@ -176,7 +178,7 @@ void m014BuildHistogramData(int16_t measure) {
   m001ProcessingDoEvents();
   if (gCancelRequested == 1) return;
   // Only the median needs an order, and selection finds it without sorting the values.
-  gUnivariateMedian = univariateMedian(out + 1, n);
+  gUnivariateMedian = univariateMedian(out + 1, n, &buckets);
   gUnivariateRange = gUnivariateMax - gUnivariateMin;
   const float width = gUnivariateRange / float(gHistogramBinCount);
   const int32_t bins = gHistogramBinCount;

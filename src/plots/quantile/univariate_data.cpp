@@ -38,13 +38,6 @@ const UnivariateCellGather* gActiveUnivariateCellGather = nullptr;
 std::vector<float> gUnivariateGatherBlock;
 bool gUnivariateGatherBlockTaken = false;
 
-// A float's bits as an unsigned key in the order of the numbers: negatives turned round.
-inline uint32_t univariateSortKey(float v) {
-  uint32_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
-}
-
 // Runs `body(begin, end)` over [0, count) in blocks of about a million, with one run of the
 // event loop after each: sorting and copying millions of values would otherwise be a stretch of
 // a fifth of a second without events, in which Esc and the paints wait.
@@ -156,15 +149,17 @@ void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& s
   });
 }
 
-float univariateMedian(const float* values, int32_t n) {
+float univariateMedian(const float* values, int32_t n, const UnivariateKeyBuckets* counted) {
   // The two middle ranks (the same one for an odd count) are selected among the sort's keys,
   // which order every float, NaN included, as the sort does. One pass counts the keys by their
   // top 11 bits; the keys of the one or two buckets that hold the middle ranks are then gathered
   // and selected among, so that the work beyond two reads of the values is a bucket's, not all.
   const size_t count = size_t(n);
   const size_t upperRank = count / 2, lowerRank = (count - 1) / 2;
-  std::vector<uint32_t> buckets(2048, 0);
-  for (size_t i = 0; i < count; ++i) ++buckets[univariateSortKey(values[i]) >> 21];
+  UnivariateKeyBuckets buckets{};
+  if (counted) buckets = *counted;
+  else
+    for (size_t i = 0; i < count; ++i) countUnivariateKey(buckets, values[i]);
   size_t below = 0, lowerBucket = 0;
   while (below + buckets[lowerBucket] <= lowerRank) below += buckets[lowerBucket++];
   size_t upperBucket = lowerBucket, upperBelow = below;

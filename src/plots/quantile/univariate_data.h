@@ -5,7 +5,9 @@
 // read it directly. Callers build, stop on a cancel or on no values, then compute the quantile
 // arrays and the octiles, then draw.
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <vector>
@@ -61,11 +63,23 @@ using SortedValuesVisitor = std::function<void(const float* begin, const float* 
 // (Esc is noted there; the sort still ends sorted). `sorted`, when given, sees all n values.
 void sortUnivariateValues(float* values, int32_t n, const SortedValuesVisitor& sorted = {});
 
+// A float's bits as an unsigned key in the order of the numbers: negatives turned round. The
+// order of sortUnivariateValues for every float, NaN (at the ends) and signed zeros included.
+inline uint32_t univariateSortKey(float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// Values counted by the top 11 bits of their keys: where the median's selection starts.
+using UnivariateKeyBuckets = std::array<uint32_t, 2048>;
+inline void countUnivariateKey(UnivariateKeyBuckets& buckets, float v) { ++buckets[univariateSortKey(v) >> 21]; }
+
 // The median of values[0..n) (n >= 1) as the sorted values give it: the middle one for an odd
-// count, the mean of the two middle ones for an even count, in the order of sortUnivariateValues
-// for every float (NaN, infinities and signed zeros included). Found by selection, without
-// sorting or moving the values.
-float univariateMedian(const float* values, int32_t n);
+// count, the mean of the two middle ones for an even count, in the order of sortUnivariateValues.
+// Found by selection, without sorting or moving the values. A caller that collects the values
+// one by one may count them as it goes (`counted`), which spares the selection a pass.
+float univariateMedian(const float* values, int32_t n, const UnivariateKeyBuckets* counted = nullptr);
 
 // Which records a univariate build keeps, worked out once per build rather than per record: the
 // measure's column, its magnified range, and for a separation cell one flag per value number of
