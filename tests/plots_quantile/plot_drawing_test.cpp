@@ -367,6 +367,9 @@ TEST_P(HistogramBars, EachValueInTheBarOfItsPlace) {
   }
   for (int k = 1; k <= bars; ++k) EXPECT_EQ(gHistogramCounts(k), expected[size_t(k)]) << "bar " << k;
   EXPECT_EQ(gHistogramMaxCount, *std::max_element(expected.begin(), expected.end()));
+  // The median from the key buckets counted while collecting, as from the values alone.
+  EXPECT_EQ(std::bit_cast<uint32_t>(gUnivariateMedian),
+            std::bit_cast<uint32_t>(univariateMedian(values.data(), int32_t(values.size()))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HistogramBars, testing::ValuesIn(kBarCountRows),
