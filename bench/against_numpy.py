@@ -15,8 +15,9 @@ CASE is one of
                 of the same size.
   record-tests  the record tests of bench/subsets_bench.cpp on 10,000,000 records against the
                 fastest of several numpy forms of each: a lookup-table mask for the dimension
-                test, comparisons for BETWEEN, the union of the two for the OR; each ends in the
-                kept positions (np.flatnonzero), as the record list ends in its record numbers.
+                test, comparisons for BETWEEN, the union of the two for the OR, np.isin or
+                searchsorted for the INs; each ends in the kept positions (np.flatnonzero), as the
+                record list ends in its record numbers.
 (Debian: python3-numpy, python3-matplotlib.)
 """
 import json
@@ -148,6 +149,32 @@ def record_test_case(count):
     def less_shifted():
         return np.flatnonzero(lut1[d1 + 1])
 
+    dimension_in = np.zeros(52, dtype=bool)
+    dimension_in[[3, 17, 40]] = True
+    listed = np.array([12.5, 300, 999.99], dtype=np.float32)  # sorted
+    # The 300 values of the long IN: their texts read back as these singles.
+    many = np.unique(((np.arange(300, dtype=np.int64) * 7919 + 13) % 100000).astype(np.float32) / np.float32(100))
+
+    def in_lut():
+        return np.flatnonzero(dimension_in[d1])
+
+    def in_isin():
+        return np.flatnonzero(np.isin(d1, [3, 17, 40]))
+
+    def measure_in_isin():
+        return np.flatnonzero(np.isin(m1, listed))
+
+    def measure_in_searchsorted():
+        place = np.minimum(np.searchsorted(listed, m1), len(listed) - 1)
+        return np.flatnonzero(listed[place] == m1)
+
+    def measure_in300_isin():
+        return np.flatnonzero(np.isin(m1, many))
+
+    def measure_in300_searchsorted():
+        place = np.minimum(np.searchsorted(many, m1), len(many) - 1)
+        return np.flatnonzero(many[place] == m1)
+
     def or_plain():
         return np.flatnonzero(lut[d1] | ((m1 >= low) & (m1 <= high)))
 
@@ -165,6 +192,9 @@ def record_test_case(count):
         "SubsetDimensionLessThan": {"lookup table": less_lut, "np.take into a buffer": less_take,
                                     "np.isin": less_isin, "shifted lookup table": less_shifted},
         "SubsetBooleanOfTwo": {"masks": or_plain, "masks into buffers": or_buffers},
+        "SubsetDimensionIn": {"lookup table": in_lut, "np.isin": in_isin},
+        "SubsetMeasureIn": {"np.isin": measure_in_isin, "searchsorted": measure_in_searchsorted},
+        "SubsetMeasureIn300": {"np.isin": measure_in300_isin, "searchsorted": measure_in300_searchsorted},
     }
 
 
