@@ -251,9 +251,10 @@ public:
     m_right->judgeList(records, n, m_scratch);
     combine(flags, n);
   }
-  void addUnpacked(std::vector<int16_t>& subsets) const override {
-    m_left->addUnpacked(subsets);
-    if (!m_isAnd || m_leftKept) m_right->addUnpacked(subsets);
+  void addUnpacked(std::vector<int16_t>& subsets, std::vector<int16_t>& met) const override {
+    if (m_operand != 0 && metBefore(met)) return;
+    m_left->addUnpacked(subsets, met);
+    if (!m_isAnd || m_leftKept) m_right->addUnpacked(subsets, met);
   }
 
 private:
@@ -276,42 +277,46 @@ private:
   uint8_t m_scratch[kRecordTestBlock] = {};
 };
 
-// Deeper booleans are judged by tables, which give up with error 28 where the program's stack
-// would have run out.
-constexpr int kMaxBlockDepth = 64;
+// A definition of more operands is judged by tables: they judge an operand named many times once
+// (a web of booleans, each naming the two below it, names its lowest ones millions of times),
+// and give up with error 28 where a deep nesting would have run out of stack.
+constexpr int kMaxBlockOperands = 64;
 
-std::unique_ptr<RecordTest> operandTest(int16_t number, int depth);
+std::unique_ptr<RecordTest> operandTest(int16_t number, int& operands);
 
-std::unique_ptr<RecordTest> booleanTestAt(const SubsetRecord& s, int depth) {
-  if (depth > kMaxBlockDepth) return nullptr;
-  std::unique_ptr<RecordTest> left = operandTest(s.BooleanLeft, depth + 1);
+std::unique_ptr<RecordTest> booleanTestOf(const SubsetRecord& s, int& operands) {
+  std::unique_ptr<RecordTest> left = operandTest(s.BooleanLeft, operands);
   if (!left) return nullptr;
-  std::unique_ptr<RecordTest> right = operandTest(s.BooleanRight, depth + 1);
+  std::unique_ptr<RecordTest> right = operandTest(s.BooleanRight, operands);
   if (!right) return nullptr;
   return std::make_unique<BooleanTest>(std::move(left), std::move(right), s.BooleanOperator == 0,
                                        uint8_t(s.BooleanNot != 0 ? 1 : 0));
 }
 
-std::unique_ptr<RecordTest> operandTest(int16_t number, int depth) {
+std::unique_ptr<RecordTest> operandTest(int16_t number, int& operands) {
+  if (++operands > kMaxBlockOperands) return nullptr;
   const SubsetRecord s = gCube.Subsets.at(number);
+  std::unique_ptr<RecordTest> test;
   switch (s.Kind) {
-    case 1: {
+    case 1:
       unpackSubsetValues(number, s);
-      std::unique_ptr<RecordTest> test =
-          s.AtomicClass == 1 || s.AtomicClass == 2 ? atomicRecordTest(s) : std::make_unique<NoRecordTest>();
-      test->setUnpacked(number);
-      return test;
-    }
+      test = s.AtomicClass == 1 || s.AtomicClass == 2 ? atomicRecordTest(s) : std::make_unique<NoRecordTest>();
+      break;
     case 2:
-      return booleanTestAt(s, depth);
+      test = booleanTestOf(s, operands);
+      break;
     case 3:
-      if (s.RegionType >= 1 && s.RegionType <= 3) return regionRecordTest(s);
-      return std::make_unique<NoRecordTest>();
+      if (s.RegionType >= 1 && s.RegionType <= 3) test = regionRecordTest(s);
+      else test = std::make_unique<NoRecordTest>();
+      break;
     case 4:
       return nullptr;
     default:
-      return std::make_unique<NoRecordTest>();
+      test = std::make_unique<NoRecordTest>();
+      break;
   }
+  if (test) test->setOperand(number, s.Kind == 1);
+  return test;
 }
 
 }  // namespace
@@ -403,7 +408,10 @@ std::unique_ptr<RecordTest> regionRecordTest(const SubsetRecord& s) {
   return std::make_unique<RegionTest>(std::move(axes));
 }
 
-std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s) { return booleanTestAt(s, 1); }
+std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s) {
+  int operands = 0;
+  return booleanTestOf(s, operands);
+}
 
 SubsetValuesState SubsetValuesState::now() { return {gSubsetValueCount, gPackedValueString, gSubsetValues}; }
 
@@ -417,7 +425,8 @@ void settleUnpackedValues(const RecordTest& booleanTest, const SubsetValuesState
   // Unpacking a list of no values leaves the last list in place, so only the whole sequence
   // replayed gives what judging by tables leaves.
   std::vector<int16_t> unpacked;
-  booleanTest.addUnpacked(unpacked);
+  std::vector<int16_t> met;
+  booleanTest.addUnpacked(unpacked, met);
   before.restore();
   for (const int16_t number : unpacked) unpackSubsetValues(number, gCube.Subsets.at(number));
 }

@@ -6,6 +6,7 @@
 // measure range reads each column once and writes the list once, with no table of the whole
 // list in between.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,14 +32,26 @@ public:
     return -1;
   }
   // Adds the atomic subsets whose values judging this test's operands one after another by
-  // tables unpacks, in that order, as the records judged so far decide it.
-  virtual void addUnpacked(std::vector<int16_t>& subsets) const {
-    if (m_unpacked != 0) subsets.push_back(m_unpacked);
+  // tables unpacks, in that order, as the records judged so far decide it. An operand named
+  // again is not judged again there (its first judgement is kept): `met` holds those met.
+  virtual void addUnpacked(std::vector<int16_t>& subsets, std::vector<int16_t>& met) const {
+    if (m_operand != 0 && !metBefore(met) && m_unpacks) subsets.push_back(m_operand);
   }
-  void setUnpacked(int16_t subset) { m_unpacked = subset; }
+  // The subset this test judges as an operand, and whether judging it unpacks its values.
+  void setOperand(int16_t subset, bool unpacks) {
+    m_operand = subset;
+    m_unpacks = unpacks;
+  }
 
 protected:
-  int16_t m_unpacked = 0;
+  // Whether this operand was met already; notes it when not.
+  bool metBefore(std::vector<int16_t>& met) const {
+    if (std::find(met.begin(), met.end(), m_operand) != met.end()) return true;
+    met.push_back(m_operand);
+    return false;
+  }
+  int16_t m_operand = 0;  // 0 for the definition judged itself
+  bool m_unpacks = false;
 };
 
 // Whether the judging and the keeping of records take eight at a time with the processor's AVX2
@@ -85,7 +98,8 @@ struct SubsetValuesState {
 // The test of a boolean subset with all its operands, the values of each atomic operand unpacked
 // on the way as judging them one after another would (the last one's stay in gSubsetValues).
 // Null when an operand cannot be judged by blocks (an index set, which marks whole lists) or the
-// nesting is deep; the caller then judges the subset by tables. An error in an operand's
+// definition names many operands (deep nesting, or webs that name their operands again and
+// again, which tables judge once each); the caller then judges the subset by tables. An error in an operand's
 // definition rises from here.
 std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s);
 // After a boolean test judged the list: leaves gSubsetValues as judging the operands one after

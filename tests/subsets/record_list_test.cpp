@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cmath>
@@ -448,6 +449,19 @@ const BlockCase kBlockCases[] = {
        const int16_t some = atomic(measurePredicate(kY, LESS), {"0"});
        SubsetRecord odd = measurePredicate(kX, IN);
        return addSubset(booleanOf(some, OR, addSubset(odd)));
+     }},
+    {"SharedOperandJudgedOnce",
+     [] {
+       const int16_t in = atomic(measurePredicate(kX, IN), {"5", "20"});
+       const int16_t both = addSubset(booleanOf(in, AND, atomic(dimensionPredicate(kKind, IN), {"pear", "fig"})));
+       return addSubset(booleanOf(both, OR, in));
+     }},
+    {"WebNamingItsOperandsAgainAndAgain",
+     [] {
+       int16_t below = atomic(measurePredicate(kX, LESS), {"30"});
+       int16_t top = atomic(dimensionPredicate(kKind, IN, 1), {"kiwi"});
+       for (int k = 0; k < 30; ++k) below = std::exchange(top, addSubset(booleanOf(top, int16_t(k % 2), below, int16_t(k % 3 == 0))));
+       return top;
      }},
     {"IndexSetAmongTheOperands",
      [] {
