@@ -164,14 +164,23 @@ void m016BuildBinCentres() {
 }
 
 namespace {
-// Points are binned a block at a time: first the bin of every point of the block, four points
+// Points are binned a block at a time: first the bin of every point of the block, eight points
 // at once and without branches (a hexagon edge falls between any two points, so the branches of
 // the one-point routine miss half the time), then the counts and chains in point order. Each
 // lane does the arithmetic of sunflowerBinOfInline in the same order and precision, so every
-// point lands in the same bin.
+// point lands in the same bin. Where the processor has 256-bit vectors a lane group is one
+// instruction (and the integer products one instruction, not an emulation), elsewhere two; the
+// arithmetic is the same element by element either way, with no fused multiply-add, so both
+// builds put every point in the same bin.
+constexpr int32_t kBinLanes = 8;
 constexpr int32_t kBinBlock = 1024;  // points, a multiple of the lanes
-typedef float BinFloats __attribute__((vector_size(16)));
-typedef int32_t BinInts __attribute__((vector_size(16)));
+typedef float BinFloats __attribute__((vector_size(4 * kBinLanes)));
+typedef int32_t BinInts __attribute__((vector_size(4 * kBinLanes)));
+#if defined(__x86_64__)
+#define MORVANE_SUNFLOWER_LANES __attribute__((target_clones("avx2", "default")))
+#else
+#define MORVANE_SUNFLOWER_LANES
+#endif
 
 // One axis of a block: each point's squared distances to the nearest centre line (b2) and to
 // the nearest corner line (q2), and its part of the bin number in lattice A (corner) and in
@@ -179,8 +188,13 @@ typedef int32_t BinInts __attribute__((vector_size(16)));
 // with the corner above it (`vertical`); B's last column lies outside the data area, so its
 // points go one column left.
 struct AxisBins {
-  BinFloats b2[kBinBlock / 4], q2[kBinBlock / 4];
-  BinInts corner[kBinBlock / 4], centre[kBinBlock / 4];
+  BinFloats b2[kBinBlock / kBinLanes], q2[kBinBlock / kBinLanes];
+  BinInts corner[kBinBlock / kBinLanes], centre[kBinBlock / kBinLanes];
+};
+
+// The bins of a block's points, one lane a point.
+struct BlockBins {
+  BinInts bins[kBinBlock / kBinLanes];
 };
 
 struct AxisMapping {
@@ -191,20 +205,24 @@ struct AxisMapping {
   int32_t cornerStride = 0, centreStride = 0, centreBase = 0;
 };
 
-void binAxis(const float* values, int32_t count, const AxisMapping& m, AxisBins& out) {
+// The lane loop for one orientation and direction: as template arguments the two choices cost
+// nothing inside the loop, where they would otherwise be tested at every lane group.
+template <bool Reversed, bool Vertical, bool Spanned>
+[[gnu::always_inline]] inline void binAxisLanes(const float* values, int32_t count, const AxisMapping& m,
+                                                AxisBins& out) {
   // Read once: the stores into `out` would otherwise make the compiler read them at every step.
-  const bool reversed = m.reversed, vertical = m.vertical;
   const float low = m.low, high = m.high, span = m.span, extent = m.extent, w = m.w, half = w / 2;
-  const BinInts one = {1, 1, 1, 1}, bins = one * m.bins;
+  const BinInts one = BinInts{} + 1, bins = one * m.bins;
   const int32_t cornerStride = m.cornerStride, centreStride = m.centreStride, centreBase = m.centreBase;
-  for (int32_t g = 0; g * 4 < count; ++g) {
+  for (int32_t g = 0; g * kBinLanes < count; ++g) {
     BinFloats v = {};
-    if (count - 4 * g >= 4) std::memcpy(&v, values + 4 * g, sizeof v);
-    else std::memcpy(&v, values + 4 * g, sizeof(float) * size_t(count - 4 * g));
+    const int32_t left = count - kBinLanes * g;
+    if (left >= kBinLanes) std::memcpy(&v, values + kBinLanes * g, sizeof v);
+    else std::memcpy(&v, values + kBinLanes * g, sizeof(float) * size_t(left));
     BinFloats p = {};
-    if (span != 0) {
-      BinFloats u = reversed ? high - v : v - low;
-      if (vertical) u = span - u;
+    if constexpr (Spanned) {
+      BinFloats u = Reversed ? high - v : v - low;
+      if constexpr (Vertical) u = span - u;
       p = u / span * extent;
     }
     // floor(p / w) + 1 as sunflowerFloor has it, then held to 1..bins.
@@ -216,16 +234,37 @@ void binAxis(const float* values, int32_t count, const AxisMapping& m, AxisBins&
     i = i > bins ? bins : i;
     const BinFloats c = half + w * __builtin_convertvector(i - one, BinFloats);
     const BinFloats b = p - c;
-    const BinInts beyond = vertical ? BinInts(p > c) : BinInts(p >= c);
+    const BinInts beyond = Vertical ? BinInts(p > c) : BinInts(p >= c);
     // c + half past the centre, c - half before it: multiplying by 1 or -1 is exact.
     const BinFloats a = c + half * __builtin_convertvector(-2 * beyond - one, BinFloats);
     const BinFloats q = p - a;
     out.b2[g] = b * b;
     out.q2[g] = q * q;
     out.corner[g] = (i - beyond - one) * cornerStride;
-    const BinInts centre = vertical ? i : (i == bins ? bins - one : i);
+    BinInts centre = i;
+    if constexpr (!Vertical) centre = i == bins ? bins - one : i;
     out.centre[g] = centreBase + (centre - one) * centreStride;
   }
+}
+
+template <bool Vertical>
+[[gnu::always_inline]] inline void binAxisOf(const float* values, int32_t count, const AxisMapping& m,
+                                             AxisBins& out) {
+  if (m.span == 0) binAxisLanes<false, Vertical, false>(values, count, m, out);
+  else if (m.reversed) binAxisLanes<true, Vertical, true>(values, count, m, out);
+  else binAxisLanes<false, Vertical, true>(values, count, m, out);
+}
+
+MORVANE_SUNFLOWER_LANES void binAxis(const float* values, int32_t count, const AxisMapping& m, AxisBins& out) {
+  if (m.vertical) binAxisOf<true>(values, count, m, out);
+  else binAxisOf<false>(values, count, m, out);
+}
+
+// Each point's bin, both lattices numbered as one. The tie between a centre and a corner goes to
+// lattice A.
+MORVANE_SUNFLOWER_LANES void chooseBins(const AxisBins& x, const AxisBins& y, int32_t count, BinInts* bins) {
+  for (int32_t g = 0; g * kBinLanes < count; ++g)
+    bins[g] = x.b2[g] + y.b2[g] >= x.q2[g] + y.q2[g] ? x.corner[g] + y.corner[g] : x.centre[g] + y.centre[g];
 }
 }  // namespace
 
@@ -257,18 +296,16 @@ void m016FillHexagonBins(const SunflowerBlock& settings) {
   int32_t* entryNext = gBinEntryNext.data();
   auto x = std::make_unique<AxisBins>();
   auto y = std::make_unique<AxisBins>();
-  std::vector<BinInts> block(size_t(kBinBlock / 4));
+  // Allocated as a whole struct: a std::vector of a vector type loses the type's alignment.
+  auto block = std::make_unique<BlockBins>();
   int32_t done = 0;
   bool cancelled = false;
   for (int32_t start = 0; start < points && !cancelled; start += kBinBlock) {
     const int32_t n = std::min(kBinBlock, points - start);
     binAxis(xs + start, n, across, *x);
     binAxis(ys + start, n, down, *y);
-    // The tie between a centre and a corner goes to lattice A.
-    for (int32_t g = 0; g * 4 < n; ++g)
-      block[size_t(g)] = x->b2[g] + y->b2[g] >= x->q2[g] + y->q2[g] ? x->corner[g] + y->corner[g]
-                                                                        : x->centre[g] + y->centre[g];
-    const int32_t* bin = reinterpret_cast<const int32_t*>(block.data());
+    chooseBins(*x, *y, n, block->bins);
+    const int32_t* bin = reinterpret_cast<const int32_t*>(block->bins);
     for (int32_t k = 0; k < n; ++k) {
       const int32_t j = start + k + 1;
       const size_t i = size_t(bin[k]);
