@@ -151,6 +151,47 @@ private:
   int32_t m_count = 0;
 };
 
+// The build of a plot with nothing separated and the scale of the data or the subset: every
+// record with a data value on both axes (inside a reduced range) is a point. Without branches:
+// each record is written at the next point and the count moves on only when it is kept, so a
+// missing value among the records costs no mispredicted jump. The matrices build once per cell,
+// a million records each time.
+void keepDataPoints(const PointFilter& f, const int32_t* records, int32_t n, SubsetRange& found) {
+  // Widened in a local: through the reference every record would store the four bounds.
+  SubsetRange range = found;
+  int32_t* outRecords = gPlotRecordNumbers.data();
+  float* outXs = gPlotXValues.data();
+  float* outYs = gPlotYValues.data();
+  const float* xs = f.xs;
+  const float* ys = f.ys;
+  const bool xReduced = f.xReduced, yReduced = f.yReduced;
+  const float xLow = f.xLow, xHigh = f.xHigh, yLow = f.yLow, yHigh = f.yHigh;
+  int32_t count = 0;
+  for (int32_t start = 0; start < n; start += 1000) {
+    const int32_t end = std::min(n, start + 1000);
+    for (int32_t j = start; j < end; ++j) {
+      const int32_t r = records[j];
+      const float x = xs[r - 1];
+      const float y = ys[r - 1];
+      range.widen(x, y);
+      bool keep = isDataValue(x) & isDataValue(y);
+      if (xReduced) keep &= (x >= xLow) & (x <= xHigh);
+      if (yReduced) keep &= (y >= yLow) & (y <= yHigh);
+      // `count` never passes `j`, so the write stays inside the arrays sized to the list.
+      outRecords[count] = r;
+      outXs[count] = x;
+      outYs[count] = y;
+      count += keep ? 1 : 0;
+    }
+    if (end % 1000 == 0) {
+      showProcessingProgress(end, n);
+      if (gCancelRequested == 1) break;
+    }
+  }
+  found = range;
+  gPlotPointCount = count;
+}
+
 void axisRange(int16_t measure, float subsetMin, float subsetMax, float plottedMin,
                float plottedMax, float& low, float& high, float& span) {
   if (gCube.MeasureRangeReduced.at(measure) != 0) {
@@ -219,10 +260,15 @@ void m013BuildXXXDataArrays(const PlotDataInputs& inputs) {
   int16_t* slots = gRecordSeparationSlots.data();
   if (f.separationValues != nullptr) gSlotsMayBeSet = true;
   const int32_t* records = gActiveRecordNumbers.data();
-  PointSink points;
   // The subset's range (scale mode 1) is found on the way, as m013GetPlotMinMax finds it.
   SubsetRange range;
   const int32_t n = gActiveRecordCount;
+  if (cellValues == nullptr && f.separationValues == nullptr && !hideOthers && !plotScale) {
+    keepDataPoints(f, records, n, range);
+    range.store();
+    return;
+  }
+  PointSink points;
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t r = records[j - 1];
     const float x = f.xs[r - 1];

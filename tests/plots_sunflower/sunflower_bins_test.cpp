@@ -164,7 +164,7 @@ TEST(SunflowerBins, ChainsKeepTheRecordsOfEachBinInOrder) {
 struct FillCase {
   const char* name;
   int16_t xReversed, yReversed;
-  bool zeroXSpan;
+  bool zeroXSpan, zeroYSpan;
   int16_t lowerLimit;
 };
 
@@ -175,10 +175,12 @@ struct FillCase {
 TEST(SunflowerBins, FillPutsEveryPointWhereTheOnePointRuleDoes) {
   gCube = CubeRecord{};
   const FillCase cases[] = {
-      {"plain", 0, 0, false, 3},
-      {"reversed axes", 1, 1, false, 3},
-      {"one axis reversed, every point charted", 0, 1, false, 1},
-      {"zero horizontal span", 0, 0, true, 5},
+      {"plain", 0, 0, false, false, 3},
+      {"reversed axes", 1, 1, false, false, 3},
+      {"one axis reversed, every point charted", 0, 1, false, false, 1},
+      {"the other axis reversed", 1, 0, false, false, 2},
+      {"zero horizontal span", 0, 0, true, false, 5},
+      {"zero vertical span on a reversed axis", 0, 1, false, true, 3},
   };
   std::vector<std::pair<float, float>> at;
   for (int k = -2; k <= 42; ++k)
@@ -191,6 +193,7 @@ TEST(SunflowerBins, FillPutsEveryPointWhereTheOnePointRuleDoes) {
     gPlotXReversed = c.xReversed;
     gPlotYReversed = c.yReversed;
     if (c.zeroXSpan) gPlotXSpan = 0;
+    if (c.zeroYSpan) gPlotYSpan = 0;
     SunflowerBlock settings;
     settings.PetalLowerLimit = c.lowerLimit;
     m016FillHexagonBins(settings);

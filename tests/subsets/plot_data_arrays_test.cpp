@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,58 @@ TEST_F(PlotDataArrays, SwappedAxesEqualTheBuildOfTheMirroredPair) {
     swapPlotDataAxes();
     EXPECT_EQ(plotDataBuildState(), mirrored) << c.name;
   }
+}
+
+// With nothing separated a build takes a shorter, branch-free way; with a value separated and
+// the Others shown it keeps the same points the general way. Both are held against each other
+// on values missing, invalid, not a number and on the bounds of reduced ranges.
+TEST_F(PlotDataArrays, BuildWithoutSeparationKeepsThePointsOfTheSeparatingBuild) {
+  struct Case {
+    const char* name;
+    int16_t scaleMode;
+    bool xReduced, yReduced;
+  };
+  const Case cases[] = {{"cube scale", 0, false, false},
+                        {"subset scale", 1, false, false},
+                        {"horizontal range reduced", 0, true, false},
+                        {"vertical range reduced", 1, false, true},
+                        {"both ranges reduced", 0, true, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    useScaleMode(c.scaleMode);
+    gCube.MeasureValues(6, 2) = std::nanf("");  // passes every test but a reduced range's
+    gCube.MeasureValues(4, 2) = kMissingValue;
+    gCube.MeasureRangeReduced(1) = c.xReduced ? 1 : 0;
+    gCube.MeasureReducedMinimums(1) = 1.5f;
+    gCube.MeasureReducedMaximums(1) = 12.5f;
+    gCube.MeasureRangeReduced(2) = c.yReduced ? 1 : 0;
+    gCube.MeasureReducedMinimums(2) = 2;
+    gCube.MeasureReducedMaximums(2) = 6;
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
+    const std::vector<float> plain = plotDataBuildState();
+    const std::vector<int32_t> plainPoints = points();
+    useSeparatedValueCount(1);
+    useSeparationValue(1, 2);  // "F", the Others shown
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
+    // Compared bit for bit: NaN is a value that equals nothing.
+    const std::vector<float> separated = plotDataBuildState();
+    ASSERT_EQ(plain.size(), separated.size()) << c.name;
+    EXPECT_EQ(std::memcmp(plain.data(), separated.data(), plain.size() * sizeof(float)), 0) << c.name;
+    EXPECT_EQ(plainPoints, points()) << c.name;
+  }
+  // The bounds themselves are inside a reduced range; NaN is in no range.
+  SetUp();
+  gCube.MeasureValues(6, 2) = std::nanf("");
+  gCube.MeasureRangeReduced(1) = 1;
+  gCube.MeasureReducedMinimums(1) = 1.5f;
+  gCube.MeasureReducedMaximums(1) = 12.5f;
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
+  EXPECT_EQ(points(), (std::vector<int32_t>{1, 3}));
+  gCube.MeasureRangeReduced(1) = 0;
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
+  EXPECT_EQ(points(), (std::vector<int32_t>{1, 3, 4, 6}));
+  EXPECT_TRUE(std::isnan(gPlotYValues(4)));
+  EXPECT_EQ(gPlotXValues(4), 30.0f);
 }
 
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {

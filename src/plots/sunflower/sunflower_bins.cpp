@@ -164,14 +164,20 @@ void m016BuildBinCentres() {
 }
 
 namespace {
-// Points are binned a block at a time: first the bin of every point of the block, four points
-// at once and without branches (a hexagon edge falls between any two points, so the branches of
-// the one-point routine miss half the time), then the counts and chains in point order. Each
-// lane does the arithmetic of sunflowerBinOfInline in the same order and precision, so every
-// point lands in the same bin.
+// Points are binned a block at a time: first the bin of every point of the block, a lane group
+// of points at once and without branches (a hexagon edge falls between any two points, so the
+// branches of the one-point routine miss half the time), then the counts and chains in point
+// order. Each lane does the arithmetic of sunflowerBinOfInline in the same order and precision,
+// so every point lands in the same bin. Where the processor has 256-bit vectors a lane group is
+// eight points (and the integer products one instruction, not an emulation), elsewhere four:
+// eight-point groups split into 128-bit halves would cost more than they save. The arithmetic is
+// the same element by element either way, with no fused multiply-add, so both builds put every
+// point in the same bin.
 constexpr int32_t kBinBlock = 1024;  // points, a multiple of the lanes
-typedef float BinFloats __attribute__((vector_size(16)));
-typedef int32_t BinInts __attribute__((vector_size(16)));
+typedef float BinFloats4 __attribute__((vector_size(16)));
+typedef int32_t BinInts4 __attribute__((vector_size(16)));
+typedef float BinFloats8 __attribute__((vector_size(32)));
+typedef int32_t BinInts8 __attribute__((vector_size(32)));
 
 // One axis of a block: each point's squared distances to the nearest centre line (b2) and to
 // the nearest corner line (q2), and its part of the bin number in lattice A (corner) and in
@@ -179,8 +185,15 @@ typedef int32_t BinInts __attribute__((vector_size(16)));
 // with the corner above it (`vertical`); B's last column lies outside the data area, so its
 // points go one column left.
 struct AxisBins {
-  BinFloats b2[kBinBlock / 4], q2[kBinBlock / 4];
-  BinInts corner[kBinBlock / 4], centre[kBinBlock / 4];
+  alignas(32) float b2[kBinBlock];
+  alignas(32) float q2[kBinBlock];
+  alignas(32) int32_t corner[kBinBlock];
+  alignas(32) int32_t centre[kBinBlock];
+};
+
+// The bins of a block's points, both lattices numbered as one.
+struct BlockBins {
+  alignas(32) int32_t bins[kBinBlock];
 };
 
 struct AxisMapping {
@@ -191,41 +204,113 @@ struct AxisMapping {
   int32_t cornerStride = 0, centreStride = 0, centreBase = 0;
 };
 
-void binAxis(const float* values, int32_t count, const AxisMapping& m, AxisBins& out) {
+// The lane loop for one orientation and direction: as template arguments the choices cost
+// nothing inside the loop, where they would otherwise be tested at every lane group.
+template <typename F, typename I, bool Reversed, bool Vertical, bool Spanned>
+[[gnu::always_inline]] inline void binAxisLanes(const float* values, int32_t count, const AxisMapping& m,
+                                                AxisBins& out) {
+  constexpr int32_t lanes = int32_t(sizeof(F) / sizeof(float));
   // Read once: the stores into `out` would otherwise make the compiler read them at every step.
-  const bool reversed = m.reversed, vertical = m.vertical;
   const float low = m.low, high = m.high, span = m.span, extent = m.extent, w = m.w, half = w / 2;
-  const BinInts one = {1, 1, 1, 1}, bins = one * m.bins;
+  const I one = I{} + 1, bins = one * m.bins;
   const int32_t cornerStride = m.cornerStride, centreStride = m.centreStride, centreBase = m.centreBase;
-  for (int32_t g = 0; g * 4 < count; ++g) {
-    BinFloats v = {};
-    if (count - 4 * g >= 4) std::memcpy(&v, values + 4 * g, sizeof v);
-    else std::memcpy(&v, values + 4 * g, sizeof(float) * size_t(count - 4 * g));
-    BinFloats p = {};
-    if (span != 0) {
-      BinFloats u = reversed ? high - v : v - low;
-      if (vertical) u = span - u;
+  for (int32_t k = 0; k < count; k += lanes) {
+    F v = {};
+    if (count - k >= lanes) std::memcpy(&v, values + k, sizeof v);
+    else std::memcpy(&v, values + k, sizeof(float) * size_t(count - k));
+    F p = {};
+    if constexpr (Spanned) {
+      F u = Reversed ? high - v : v - low;
+      if constexpr (Vertical) u = span - u;
       p = u / span * extent;
     }
     // floor(p / w) + 1 as sunflowerFloor has it, then held to 1..bins.
-    const BinFloats r = p / w;
-    BinInts i = __builtin_convertvector(r, BinInts);
-    i += __builtin_convertvector(i, BinFloats) > r;  // a true comparison is -1
+    const F r = p / w;
+    I i = __builtin_convertvector(r, I);
+    i += __builtin_convertvector(i, F) > r;  // a true comparison is -1
     i += one;
     i = i < one ? one : i;
     i = i > bins ? bins : i;
-    const BinFloats c = half + w * __builtin_convertvector(i - one, BinFloats);
-    const BinFloats b = p - c;
-    const BinInts beyond = vertical ? BinInts(p > c) : BinInts(p >= c);
+    const F c = half + w * __builtin_convertvector(i - one, F);
+    const F b = p - c;
+    const I beyond = Vertical ? I(p > c) : I(p >= c);
     // c + half past the centre, c - half before it: multiplying by 1 or -1 is exact.
-    const BinFloats a = c + half * __builtin_convertvector(-2 * beyond - one, BinFloats);
-    const BinFloats q = p - a;
-    out.b2[g] = b * b;
-    out.q2[g] = q * q;
-    out.corner[g] = (i - beyond - one) * cornerStride;
-    const BinInts centre = vertical ? i : (i == bins ? bins - one : i);
-    out.centre[g] = centreBase + (centre - one) * centreStride;
+    const F a = c + half * __builtin_convertvector(-2 * beyond - one, F);
+    const F q = p - a;
+    const F b2 = b * b, q2 = q * q;
+    const I corner = (i - beyond - one) * cornerStride;
+    I centre = i;
+    if constexpr (!Vertical) centre = i == bins ? bins - one : i;
+    centre = centreBase + (centre - one) * centreStride;
+    std::memcpy(out.b2 + k, &b2, sizeof b2);
+    std::memcpy(out.q2 + k, &q2, sizeof q2);
+    std::memcpy(out.corner + k, &corner, sizeof corner);
+    std::memcpy(out.centre + k, &centre, sizeof centre);
   }
+}
+
+template <typename F, typename I>
+[[gnu::always_inline]] inline void binAxisOf(const float* values, int32_t count, const AxisMapping& m,
+                                             AxisBins& out) {
+  if (m.vertical) {
+    if (m.span == 0) binAxisLanes<F, I, false, true, false>(values, count, m, out);
+    else if (m.reversed) binAxisLanes<F, I, true, true, true>(values, count, m, out);
+    else binAxisLanes<F, I, false, true, true>(values, count, m, out);
+  } else {
+    if (m.span == 0) binAxisLanes<F, I, false, false, false>(values, count, m, out);
+    else if (m.reversed) binAxisLanes<F, I, true, false, true>(values, count, m, out);
+    else binAxisLanes<F, I, false, false, true>(values, count, m, out);
+  }
+}
+
+// Each point's bin. The tie between a centre and a corner goes to lattice A.
+template <typename F, typename I>
+[[gnu::always_inline]] inline void chooseBinsOf(const AxisBins& x, const AxisBins& y, int32_t count,
+                                                BlockBins& out) {
+  constexpr int32_t lanes = int32_t(sizeof(F) / sizeof(float));
+  for (int32_t k = 0; k < count; k += lanes) {
+    F xb, yb, xq, yq;
+    I xa, ya, xc, yc;
+    std::memcpy(&xb, x.b2 + k, sizeof xb);
+    std::memcpy(&yb, y.b2 + k, sizeof yb);
+    std::memcpy(&xq, x.q2 + k, sizeof xq);
+    std::memcpy(&yq, y.q2 + k, sizeof yq);
+    std::memcpy(&xa, x.corner + k, sizeof xa);
+    std::memcpy(&ya, y.corner + k, sizeof ya);
+    std::memcpy(&xc, x.centre + k, sizeof xc);
+    std::memcpy(&yc, y.centre + k, sizeof yc);
+    const I bin = xb + yb >= xq + yq ? xa + ya : xc + yc;
+    std::memcpy(out.bins + k, &bin, sizeof bin);
+  }
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void binBlockWide(const float* xs, const float* ys, int32_t count,
+                                                  const AxisMapping& across, const AxisMapping& down, AxisBins& x,
+                                                  AxisBins& y, BlockBins& out) {
+  binAxisOf<BinFloats8, BinInts8>(xs, count, across, x);
+  binAxisOf<BinFloats8, BinInts8>(ys, count, down, y);
+  chooseBinsOf<BinFloats8, BinInts8>(x, y, count, out);
+}
+#endif
+
+void binBlockNarrow(const float* xs, const float* ys, int32_t count, const AxisMapping& across,
+                    const AxisMapping& down, AxisBins& x, AxisBins& y, BlockBins& out) {
+  binAxisOf<BinFloats4, BinInts4>(xs, count, across, x);
+  binAxisOf<BinFloats4, BinInts4>(ys, count, down, y);
+  chooseBinsOf<BinFloats4, BinInts4>(x, y, count, out);
+}
+
+// The bin of each of `count` points (at most a block).
+void binBlock(const float* xs, const float* ys, int32_t count, const AxisMapping& across, const AxisMapping& down,
+              AxisBins& x, AxisBins& y, BlockBins& out) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) {
+    binBlockWide(xs, ys, count, across, down, x, y, out);
+    return;
+  }
+#endif
+  binBlockNarrow(xs, ys, count, across, down, x, y, out);
 }
 }  // namespace
 
@@ -255,20 +340,19 @@ void m016FillHexagonBins(const SunflowerBlock& settings) {
   const float* xs = &gPlotXValues(1);
   const float* ys = &gPlotYValues(1);
   int32_t* entryNext = gBinEntryNext.data();
+  // The entries are the points in order: entry j is point j's record, copied in the point loop
+  // while the point's cache line is at hand rather than in a pass of its own.
+  int32_t* entryRecords = gBinEntryRecords.data();
+  const int32_t* recordNumbers = &gPlotRecordNumbers(1);
   auto x = std::make_unique<AxisBins>();
   auto y = std::make_unique<AxisBins>();
-  std::vector<BinInts> block(size_t(kBinBlock / 4));
+  auto block = std::make_unique<BlockBins>();
   int32_t done = 0;
   bool cancelled = false;
   for (int32_t start = 0; start < points && !cancelled; start += kBinBlock) {
     const int32_t n = std::min(kBinBlock, points - start);
-    binAxis(xs + start, n, across, *x);
-    binAxis(ys + start, n, down, *y);
-    // The tie between a centre and a corner goes to lattice A.
-    for (int32_t g = 0; g * 4 < n; ++g)
-      block[size_t(g)] = x->b2[g] + y->b2[g] >= x->q2[g] + y->q2[g] ? x->corner[g] + y->corner[g]
-                                                                        : x->centre[g] + y->centre[g];
-    const int32_t* bin = reinterpret_cast<const int32_t*>(block.data());
+    binBlock(xs + start, ys + start, n, across, down, *x, *y, *block);
+    const int32_t* bin = block->bins;
     for (int32_t k = 0; k < n; ++k) {
       const int32_t j = start + k + 1;
       const size_t i = size_t(bin[k]);
@@ -276,6 +360,7 @@ void m016FillHexagonBins(const SunflowerBlock& settings) {
       if (keepPoints && count < lowerLimit && count <= 4) kept[i][size_t(count - 1)] = j;
       // A bin's first entry writes the unused entry 0, which is cleared after the loop.
       entryNext[size_t(last[i])] = j;
+      entryRecords[j] = recordNumbers[j - 1];
       if (first[i] == 0) first[i] = j;
       last[i] = j;
       done = j;
@@ -285,8 +370,6 @@ void m016FillHexagonBins(const SunflowerBlock& settings) {
       }
     }
   }
-  // The entries are the points in order: entry j is point j's record.
-  std::copy(&gPlotRecordNumbers(1), &gPlotRecordNumbers(1) + done, gBinEntryRecords.begin() + 1);
   gBinEntryRecords[0] = 0;
   entryNext[0] = 0;
   for (size_t i = 0; i < bins; ++i) {
