@@ -729,18 +729,19 @@ std::vector<ElementCase> elementCases() {
   const Web webs[] = {{"S(k) = S(k-1) AND S(k-2)", 1, 2, 0, 0},
                       {"S(k) = S(k-2) OR S(k-1), every third negated", 2, 1, 1, 3},
                       {"S(k) = S(k-1) AND S(k-1)", 1, 1, 0, 0}};
+  // Constants, so that the lambdas below read them without capturing them.
+  constexpr int16_t first = int16_t(kElementSubsets + 1);
+  constexpr int16_t top = int16_t(kElementSubsets + 40);
   for (const Web& web : webs) {
-    const int16_t top = int16_t(kElementSubsets + 40);
     cases.push_back({std::string("web of 40 boolean subsets, ") + web.name + " (sound)", top, false,
-                     [web, top](CubeRecord& c) {
-                       const int16_t first = int16_t(kElementSubsets + 1);
+                     [web](CubeRecord& c) {
                        c.Header.SubsetCount = top;
                        c.Header.LastSubsetId = top;
                        c.Subsets.ReDimPreserve(1, top);
                        c.SubsetNames.ReDimPreserve(1, top);
                        c.SubsetValueStrings.ReDimPreserve(1, top);
                        // The two lowest stand on the atomic subsets 4 and 5.
-                       auto below = [first](int16_t i, int back) {
+                       auto below = [](int16_t i, int back) {
                          const int16_t n = int16_t(i - back);
                          return n >= first ? n : int16_t(n == first - 1 ? 4 : 5);
                        };
