@@ -76,8 +76,11 @@ struct PointFilter {
     xHigh = gCube.MeasureReducedMaximums(mx);
     yLow = gCube.MeasureReducedMinimums(my);
     yHigh = gCube.MeasureReducedMaximums(my);
-    if (dimensionCount() != 0 && separationInUse().ValueCount != 0) {
-      separationValues = gCube.RecordValueNumbers.column(separationDimensionInUse());
+    // A dimension in use that the cube does not have (none chosen yet, or one left from the cube
+    // open before) separates nothing: its column would lie outside the value numbers.
+    const int16_t separation = separationDimensionInUse();
+    if (dimensionCount() != 0 && separationInUse().ValueCount != 0 && gCube.RecordValueNumbers.inRange(1, separation)) {
+      separationValues = gCube.RecordValueNumbers.column(separation);
       const int32_t labels = gCube.ValueLabels.UBound(1);
       slotOf.assign(size_t(labels) + 1, 0);
       for (int32_t v = 1; v <= labels; ++v) {

@@ -308,7 +308,8 @@ TEST_F(BrushingSV, ACreatedSubsetCountsAllRecordsUnderASample) {
   dragBoxBy(900, 60);
   form<Form090>().ApplyButton_Click();
   const int16_t n = gCube.Header.SubsetCount;
-  const SubsetRecord& s = fileCube().Subsets(n);
+  const CubeRecord onDisk = fileCube();
+  const SubsetRecord& s = onDisk.Subsets(n);
   EXPECT_GT(s.RecordCount, 1);
   EXPECT_EQ(s.RecordCount, recordsInside(s));
   EXPECT_EQ(gRecordNoArraySample, drawnSample);

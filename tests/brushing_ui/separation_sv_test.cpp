@@ -280,7 +280,8 @@ TEST_F(SeparationSV, OrderValuesMovesPicksToTheFrontWithTheirColours) {
   EXPECT_EQ(w.List2->CellForeColor(2, 1), kOrderUnplacedColour);
   EXPECT_EQ(w.List2->CellForeColor(3, 0), kOrderUnplacedColour);
   w.ApplyButton_Click();
-  const SeparationRecord& stored = fileCube().Separations(2);
+  const CubeRecord onDisk = fileCube();
+  const SeparationRecord& stored = onDisk.Separations(2);
   const int32_t order[] = {3, 1, 2, 4};
   for (int32_t k = 1; k <= 4; ++k) {
     EXPECT_EQ(stored.ValueNumbers(k), order[k - 1]) << k;
