@@ -138,6 +138,30 @@ TEST_F(PlotDataArrays, NoSlotOutlivesWhatSetIt) {
   EXPECT_EQ(slots(), none) << "a slot written outside a build";
 }
 
+// A dimension in use that the cube lacks (none chosen, or one left from a cube open before) with
+// separated values in use: the build separates nothing and plots what it plots without them.
+TEST_F(PlotDataArrays, ADimensionTheCubeLacksSeparatesNothing) {
+  m013BuildDataArrays(0, plotDataInputsOfView(measures));
+  const std::vector<int32_t> unseparated = points();
+  struct Row {
+    const char* name;
+    int16_t dimension;
+  };
+  const Row rows[] = {{"none chosen", 0},
+                      {"negative", -1},
+                      {"one beyond the cube's", int16_t(dimensionCount() + 1)},
+                      {"far beyond", 32767}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    useSeparationDimension(row.dimension);
+    useSeparatedValueCount(1);
+    useSeparationValue(1, 2);
+    m013BuildDataArrays(0, plotDataInputsOfView(measures));
+    EXPECT_EQ(points(), unseparated);
+    for (int32_t r = 1; r <= 6; ++r) EXPECT_EQ(gRecordSeparationSlots(r), 0) << "record " << r;
+  }
+}
+
 // Everything a build leaves per axis, to hold one build against another.
 std::vector<float> plotDataBuildState() {
   std::vector<float> s{float(gPlotPointCount), gPlotXMin, gPlotXMax,
