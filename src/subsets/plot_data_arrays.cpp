@@ -177,7 +177,9 @@ void keepDataPoints(const PointFilter& f, const int32_t* records, int32_t n, Sub
       const float x = xs[r - 1];
       const float y = ys[r - 1];
       range.widen(x, y);
-      bool keep = isDataValue(x) & isDataValue(y);
+      const bool xData = isDataValue(x);
+      const bool yData = isDataValue(y);
+      bool keep = xData & yData;
       if (xReduced) keep &= (x >= xLow) & (x <= xHigh);
       if (yReduced) keep &= (y >= yLow) & (y <= yHigh);
       // `count` never passes `j`, so the write stays inside the arrays sized to the list.

@@ -70,14 +70,20 @@ void judgeColumnRun(const float* x, int32_t n, uint8_t flip, uint8_t* flags, Pas
     _mm_storeu_si128(reinterpret_cast<__m128i*>(flags + i), _mm_xor_si128(bytes, flipped));
   }
 #endif
-  for (; i < n; ++i) flags[i] = uint8_t((isDataValue(x[i]) & passes(x[i])) ^ flip);
+  for (; i < n; ++i) {
+    const bool data = isDataValue(x[i]);
+    const bool pass = passes(x[i]);
+    flags[i] = uint8_t((data & pass) ^ flip);
+  }
 }
 
 template <typename Passes>
 void judgeColumnList(const float* x, const int32_t* records, int32_t n, uint8_t flip, uint8_t* flags, Passes passes) {
   for (int32_t i = 0; i < n; ++i) {
     const float v = x[records[i] - 1];
-    flags[i] = uint8_t((isDataValue(v) & passes(v)) ^ flip);
+    const bool data = isDataValue(v);
+    const bool pass = passes(v);
+    flags[i] = uint8_t((data & pass) ^ flip);
   }
 }
 
