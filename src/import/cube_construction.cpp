@@ -31,11 +31,19 @@ int16_t gBuildResuming = 0;
 int16_t gBuildCancelRequested = 0;
 std::function<void(const std::string& text)> gBuildProgressHook;
 NewCubeFileSwitch gNewCubeFileSwitch;
-ImportReadNotes gImportReadNotes;
 
 const char* const kCsvFileNotFoundMessage = " CSV File Not Found";
 const char* const kNoMeasuresMessage = " NO measures: a cube cannot be built";
 const char* const kNoDimensionsMessage = " NO dimensions: a cube cannot be built";
+
+namespace {
+
+// What the build in progress (or the last one) read otherwise than it stands in the file.
+ImportReadNotes buildReadNotes;
+
+}  // namespace
+
+const ImportReadNotes& importReadNotes() { return buildReadNotes; }
 
 namespace {
 
@@ -175,7 +183,7 @@ std::string_view fieldAt(const BuildWork& w, int16_t column) {
 
 // A text of a Numeric field that gives no value a cube holds, in line `line`, column `column`.
 void noteInvalidValue(int16_t column, int32_t line) {
-  std::vector<ImportReadNotes::InvalidValues>& invalid = gImportReadNotes.invalid;
+  std::vector<ImportReadNotes::InvalidValues>& invalid = buildReadNotes.invalid;
   auto it = std::find_if(invalid.begin(), invalid.end(), [&](const auto& v) { return v.column == column; });
   if (it == invalid.end()) it = invalid.insert(invalid.end(), {column, 0, line, 0});
   // A field read both as a dimension and as a measure is one value: count it once.
@@ -249,7 +257,7 @@ void processLine(BuildWork& w) {
     w.decoded = textOfFileLine(w.line);
     text = &w.decoded;
   }
-  ImportReadNotes& notes = gImportReadNotes;
+  ImportReadNotes& notes = buildReadNotes;
   if (splitDelimitedLine(*text, gDelimiter.empty() ? ',' : gDelimiter[0], gRemoveQuotes == 1, w.fields)) {
     if (notes.openQuoteLines++ == 0) notes.firstOpenQuoteLine = w.lineCounter;
   }
@@ -377,7 +385,7 @@ void m006BuildDimenMeasArrays() {
 void m006InitCreateCube() {
   gCurrentProcName = "m006InitCreateCube";
   gWork = std::make_unique<BuildWork>();
-  gImportReadNotes = ImportReadNotes{};
+  buildReadNotes = ImportReadNotes{};
   BuildWork& w = *gWork;
   gImportRecordCount = 0;
   gImportMaxValueCount = 0;

@@ -73,8 +73,9 @@ struct ImportReadNotes {
   };
   std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
 };
-// The notes of the build in progress, or of the last one read; reset when a build starts.
-extern ImportReadNotes gImportReadNotes;
+// The notes of the build in progress, or of the last one read; the build resets them when it
+// starts and alone adds to them.
+const ImportReadNotes& importReadNotes();
 // One sentence per note, without a leading blank, in the order above; none when all was read
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);

@@ -13,7 +13,7 @@
 // shows their names) that become dimensions besides those whose type makes them one, as Dimen?
 // YES in W7 would: a Numeric variable named there stays a measure too. A name that no variable
 // has refuses the build. Afterwards gSampleUnstorableTextCount says, as W4 does, how many texts
-// of the sample lose characters to "?", and gImportReadNotes what was not read as it stands.
+// of the sample lose characters to "?", and importReadNotes() what was not read as it stands.
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions = {}, bool removeQuotes = false);

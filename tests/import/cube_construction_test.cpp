@@ -341,7 +341,7 @@ std::vector<std::string> builtCube(const std::string& path, bool removeQuotes) {
       out.push_back(gCube.DimensionNames(d) + "=" + gCube.ValueLabels(v, d));
   for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
     out.push_back(gCube.MeasureNames(1) + "=" + singleToText(gCube.MeasureValues(r, 1)));
-  out.push_back("notes:" + importReadNotesSummary(gImportReadNotes));
+  out.push_back("notes:" + importReadNotesSummary(importReadNotes()));
   return out;
 }
 
@@ -418,8 +418,8 @@ TEST_P(ReadNotes, SayHowTheFileWasRead) {
   const NotesCase& c = GetParam();
   std::string message;
   ASSERT_EQ(buildCubeWithDefaults(writeFile("notes.csv", c.lines), message, c.dimensions), 0) << message;
-  EXPECT_EQ(importReadNoteLines(gImportReadNotes, gVariableCount), c.said);
-  EXPECT_EQ(importReadNotesSummary(gImportReadNotes), c.summary);
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
+  EXPECT_EQ(importReadNotesSummary(importReadNotes()), c.summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadNotes, testing::ValuesIn(kNotesCases),

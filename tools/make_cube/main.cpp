@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (gSampleUnstorableTextCount > 0) say(unstorableLabelsMessage(gSampleUnstorableTextCount));
-    for (const std::string& note : importReadNoteLines(gImportReadNotes, gVariableCount)) say(note);
+    for (const std::string& note : importReadNoteLines(importReadNotes(), gVariableCount)) say(note);
     return 0;
   } catch (const RuntimeError& e) {
     std::fprintf(stderr, "morvane-make-cube: error %d: %s", int(e.Number), e.Description.c_str());

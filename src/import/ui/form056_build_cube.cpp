@@ -222,10 +222,10 @@ void Form056::createCube() {
 // Lines that did not fit the header and numbers no cube holds were read in a fixed way; the bar
 // says how many in a few words and its tip says what became of them, one sentence a line.
 void Form056::showReadNotes() {
-  const std::string summary = importReadNotesSummary(gImportReadNotes);
+  const std::string summary = importReadNotesSummary(importReadNotes());
   if (summary.empty()) return;
   std::string tip;
-  for (const std::string& line : importReadNoteLines(gImportReadNotes, gVariableCount))
+  for (const std::string& line : importReadNoteLines(importReadNotes(), gVariableCount))
     tip += (tip.empty() ? "" : "\n") + line;
   showWarning(*MessageBar, summary);
   MessageBar->setToolTipText(tip);
