@@ -18,16 +18,35 @@ int16_t (*gAskSaveReadOnlyCube)() = nullptr;
 namespace {
 
 // A working copy that is read-only for its owner is still deleted, as the read-only attribute
-// never protected a file from the program itself. Once it is gone, the next start has nothing
-// to remove.
+// never protected a file from the program itself. Only a copy the program recorded is deleted:
+// a file of the user's under that name (or a link) stays. Once it is gone, the next start has
+// nothing to remove.
 void deleteCopyEvenIfReadOnly(const std::string& path) {
-  if (FileSystem::fileExists(path)) {
+  if (isRecordedCubeCopy(path)) {
     std::error_code ec;
     std::filesystem::permissions(path, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add, ec);
     FileSystem::deleteFile(path);
   }
   recordTemporaryFileGone(path);
+}
+
+// Where the working copy of the cube file `name` goes in the temporary-cube folder: under its own
+// name, unless a file the program did not record as its copy has that name (a file of the user's,
+// or a link), which is kept; then under the first free "Name (2).CUBE", "Name (3).CUBE" ...
+std::string freeCopyPath(const std::string& name) {
+  const std::string first = m029GetTempFilePath(name);
+  auto usable = [](const std::string& path) {
+    std::error_code ec;
+    return !std::filesystem::exists(std::filesystem::symlink_status(path, ec)) || isRecordedCubeCopy(path);
+  };
+  if (usable(first)) return first;
+  const std::filesystem::path p(name);
+  for (int n = 2;; ++n) {
+    const std::string other =
+        m029GetTempFilePath(p.stem().string() + " (" + std::to_string(n) + ")" + p.extension().string());
+    if (usable(other)) return other;
+  }
 }
 
 }  // namespace
@@ -38,7 +57,7 @@ void m007CreateTempCube(std::string& cubePath, RecordFile& file, const CubeHeade
   gCurrentProcName = "m007CreateTempCube";
   std::string name, folder;
   m004SplitPath(cubePath, name, folder);
-  const std::string copyPath = m029GetTempFilePath(name);
+  const std::string copyPath = freeCopyPath(name);
   if (FileSystem::fileExists(copyPath)) {
     if (copyPath == gOpenCubeFilePath && gCubeFileNumber > 0) {
       openCubeFile().close();

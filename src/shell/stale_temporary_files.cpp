@@ -242,6 +242,18 @@ void recordTemporaryFileGone(const std::string& path) {
   onProgramList([&](const std::string& list) { recordTemporaryFileGoneIn(list, path); });
 }
 
+bool isRecordedCubeCopy(const std::string& path) {
+  const std::string full = absolutePath(path);
+  if (full.empty()) return false;
+  bool recorded = false;
+  onProgramList([&](const std::string& list) {
+    for (const RecordedTemporaryFile& f : recordedTemporaryFiles(list))
+      if (f.kind == TemporaryFileKind::CubeCopy && f.path == full) recorded = true;
+  });
+  struct stat st;
+  return recorded && ::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void installTemporaryFileRecords() {
   setTemporaryFileNote([](const std::string& path, bool made) {
     if (made)

@@ -51,5 +51,9 @@ std::string temporaryFolderListPath();
 // folder cannot be found.
 void recordTemporaryFile(TemporaryFileKind kind, const std::string& path);
 void recordTemporaryFileGone(const std::string& path);
+// True when the program's list holds `path` as a cube copy made and not yet gone, and it is a
+// regular file (not a link): the only kind of file in the temporary-cube folder that the program
+// may delete or replace.
+bool isRecordedCubeCopy(const std::string& path);
 // Has every save record its named temporary files in the program's list.
 void installTemporaryFileRecords();

@@ -121,16 +121,61 @@ TEST_F(CubeLoadingTest, AVanishedCopyIsNoErrorAtSave) {
   EXPECT_EQ(onDisk.Header.RecordCount, 3);
 }
 
-TEST_F(CubeLoadingTest, ACopyLeftFromBeforeIsReplaced) {
-  const std::string original = writeCube("ro.CUBE");
-  std::filesystem::create_directories(loadingDataFolder() + "/Temp");
-  const std::string stale = loadingDataFolder() + "/Temp/ro.CUBE";
-  std::ofstream(stale) << "stale";
-  std::filesystem::permissions(stale, std::filesystem::perms::owner_read);
-  gCubeWriteProbe = &probeFails;
-  std::string message;
-  ASSERT_EQ(load(original, message), -1) << gErrorDescription;
-  EXPECT_EQ(bytesOf(stale), bytesOf(original));
+// A file already in the copy's place is replaced only when the program recorded it as its copy;
+// a file of the user's under that name, or a link there, stays as it is and the copy takes the
+// next free name.
+TEST_F(CubeLoadingTest, ACopyLeftFromBeforeIsReplacedAndAUsersFileIsKept) {
+  struct Case {
+    const char* name;
+    bool recorded;  // the program's list holds the file as its copy
+    bool link;      // a link to a file of the user's stands there
+    const char* copyName;
+  };
+  const Case cases[] = {
+      {"the program's own copy", true, false, "ro.CUBE"},
+      {"a file of the user's", false, false, "ro (2).CUBE"},
+      {"a link to a file of the user's", false, true, "ro (2).CUBE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string original = writeCube("ro.CUBE");
+    const std::string temp = loadingDataFolder() + "/Temp";
+    std::filesystem::remove_all(temp);
+    std::filesystem::create_directories(temp);
+    const std::string there = temp + "/ro.CUBE";
+    const std::string users = folder + "users.txt";
+    std::ofstream(users) << "the user's";
+    const std::vector<uint8_t> usersBytes = bytesOf(users);
+    if (c.link) {
+      std::filesystem::create_symlink(users, there);
+    } else {
+      std::ofstream(there) << "stale";
+      std::filesystem::permissions(there, std::filesystem::perms::owner_read);
+    }
+    if (c.recorded) recordTemporaryFile(TemporaryFileKind::CubeCopy, there);
+    const std::vector<uint8_t> before = bytesOf(there);
+    gCubeWriteProbe = &probeFails;
+    std::string message;
+    ASSERT_EQ(load(original, message), -1) << gErrorDescription;
+    const std::string copy = temp + "/" + c.copyName;
+    EXPECT_EQ(gCubeFilePath, copy);
+    EXPECT_EQ(bytesOf(copy), bytesOf(original));
+    if (!c.recorded) {
+      EXPECT_EQ(bytesOf(there), before);
+      EXPECT_EQ(std::filesystem::is_symlink(there), c.link);
+      EXPECT_EQ(bytesOf(users), usersBytes);
+    }
+    // Closing the copy deletes it and nothing else.
+    gAskSaveReadOnlyCube = [] { return int16_t(3); };
+    m007ProcessTempCube();
+    gAskSaveReadOnlyCube = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    if (!c.recorded) {
+      EXPECT_EQ(bytesOf(there), before);
+    }
+    openCubeFile().close();
+    gCubeFileNumber = 0;
+  }
 }
 
 }  // namespace
