@@ -25,7 +25,15 @@
 #include "plots/arrays/ui/arrays_windows.h"
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/matrix/ui/form036_measures.h"
+#include "plots/matrix/ui/form134_array_measures.h"
+#include "plots/matrix/ui/matrix_windows.h"
+#include "plots/quantile-arrays/ui/form113_select_measures.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
+#include "plots/quantile-arrays/ui/quantile_array_windows.h"
+#include "plots/sunflower/ui/form081_measures.h"
+#include "plots/sunflower/ui/sunflower_sv_windows.h"
 #include "shell/control_file.h"
 #include "shell/saved_locations.h"
 #include "shell/start_values.h"
@@ -46,7 +54,9 @@ protected:
     installSubsetWindows();
     installBrushingWindows();
     installArraysWindows();
-    installForm148();
+    installMatrixWindows();
+    installSunflowerSVWindows();
+    installQuantileArrayWindows();
     ImportFixture f;
     f.records = 10;
     f.dimensions = {{"Kind", 2, {"v1", "v2", "v3", "v1", "v2", "v3", "v1", "v2", "v4", ""}},
@@ -114,8 +124,38 @@ struct ListChoiceCase {
   std::function<void()> refill;        // what fills the list anew
 };
 
+// A list window of measures or dimensions whose Plot draws the rows chosen in it, filled by
+// `init` when its SV starts.
+template <typename W>
+ListChoiceCase plotListAfterReturn(const char* name, int number, SV sv, void (*init)()) {
+  return {name,
+          [sv, init] {
+            setCurrentSV(sv);
+            init();
+            form<W>().Show();
+          },
+          []() -> ListGrid& { return *form<W>().List1; }, [] { form<W>().List1_Click(); },
+          [] { return std::vector<PushButton*>{form<W>().PlotButton.get()}; },
+          [number, init] {
+            comeBackTo({number}, [init] {
+              init();
+              form<W>().Show();
+            });
+          }};
+}
+
 std::vector<ListChoiceCase> listChoiceCases() {
   return {
+      plotListAfterReturn<Form036>("W36 Plot, after a return to the Scatter Plot Matrix SV", 36,
+                                   SV::ScatterPlotMatrix, &m011InitForm036),
+      plotListAfterReturn<Form134>("W134 Plot, after a return to the Scatter Plot Array SV", 134,
+                                   SV::ScatterPlotArray, &m028InitForm134),
+      plotListAfterReturn<Form081>("W81 Plot, after a return to the Sunflower Plot Matrix SV", 81,
+                                   SV::SunflowerPlotMatrix, &m020InitForm081),
+      plotListAfterReturn<Form113>("W113 Plot, after a return to the Q Measure Array SV", 113,
+                                   SV::QuantileMeasureArray, &m015InitForm113),
+      plotListAfterReturn<Form170>("W170 Plot, after a return to the Dimension Array SV", 170,
+                                   SV::DimensionArray, &m034InitForm170),
       {"W197 Assign and Fill, after W198's Remove",
        [] {
          startPartitionDimensions();
