@@ -133,7 +133,7 @@ void startEmptyPartition(int16_t d) {
   gPartitionPartRecordCounts.Erase();
   partitionSelectPart(0);
   gSelectedPartValueCount = 0;
-  gChosenValueRowCount = 0;
+  forgetChosenValueRows();
 }
 
 AddPartResult addPartitionPart(const std::string& typed) {

@@ -11,6 +11,11 @@ int32_t gSelectedPartValueCount = 0;
 VbArray<int32_t> gChosenValueRows;
 int32_t gChosenValueRowCount = 0;
 
+void forgetChosenValueRows() {
+  gChosenValueRowCount = 0;
+  gChosenValueRows.Erase();
+}
+
 namespace {
 
 WorkingPartition& theWorkingPartition() {
@@ -64,7 +69,7 @@ void partitionCubeOpened() {
   // The display order belongs to the cube it was built for.
   gSortedValuesDimension = 0;
   gSelectedPartValueCount = 0;
-  gChosenValueRowCount = 0;
+  forgetChosenValueRows();
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ extern VbArray<int32_t> gSelectedPartValueNumbers;   // the current part's value
 extern int32_t gSelectedPartValueCount;
 extern VbArray<int32_t> gChosenValueRows;  // rows chosen in W197's value list, display positions
 extern int32_t gChosenValueRowCount;
+// No row of W197's value list chosen any more.
+void forgetChosenValueRows();
 
 // The partitions' row of the cube events: a new cube partitions nothing; an opened cube gives its
 // partition, and once read its value parts and part names, to the working partition.

@@ -37,6 +37,7 @@
 #include "shell/start_values.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/sv_lifecycle.h"
 #include "subsets/plot_data_arrays.h"
 #include "platform/picture/picture_box.h"
 #include "platform/runtime/colour_names.h"
@@ -126,7 +127,7 @@ TEST_F(PartitionWindows, PartsAreNamedAssignedAndStored) {
 
 // W197 can give values only to a current part: while the partition has none, whichever way it
 // came to have none, a click in the value list enables neither Assign nor Fill, and the list
-// takes no choice; once a part is added, the same click enables Assign.
+// takes no choice; once a part is added, the same click enables Assign and Fill.
 TEST_F(PartitionWindows, W197AssignsOnlyWhileThereIsAPart) {
   struct Case {
     const char* name;
@@ -157,11 +158,46 @@ TEST_F(PartitionWindows, W197AssignsOnlyWhileThereIsAPart) {
     EXPECT_TRUE(w.List1->Locked());
     addPart("B");
     EXPECT_FALSE(w.List1->Locked());
-    EXPECT_TRUE(w.FillButton->Enabled());
     w.List1->setSelected(0, true);
     w.List1_Click();
     EXPECT_TRUE(w.AssignButton->Enabled());
+    EXPECT_TRUE(w.FillButton->Enabled());
   }
+}
+
+// Leaving the SV and coming back builds W197 anew with nothing selected. What the user chose
+// before (here a value assigned and then released again in W198) is no choice any more: Assign
+// and Fill stay off until the user chooses, and an Assign that came anyway finds nothing chosen,
+// gives no value to the part and stores nothing.
+TEST_F(PartitionWindows, W197AfterAReturnActsOnlyOnANewChoice) {
+  addPart("A");
+  assign({"v2"});
+  Form198& w198 = form<Form198>();
+  ASSERT_EQ(w198.List1->ListCount(), 1);
+  w198.List1->setSelected(0, true);
+  w198.List1_Click();
+  w198.RemoveButton->click();
+  ASSERT_EQ(workingPartition().PartitionValueParts(2), 0);  // v2
+  for (SV sv : {SV::Subsets, SV::PartitionDimensions}) {
+    m003CloseCurrentSV();
+    setCurrentSV(sv);
+    m003StartCurrentSV();
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  }
+  Form197& w = form<Form197>();
+  ASSERT_TRUE(w.Visible());
+  EXPECT_EQ(w.List1->SelCount(), 0);
+  EXPECT_FALSE(w.AssignButton->Enabled());
+  EXPECT_FALSE(w.FillButton->Enabled());
+  const std::vector<uint8_t> fileBefore = RecordFile::open(path, RecordFile::Access::ReadOnly).readAll();
+  w.AssignButton_Click();
+  EXPECT_EQ(workingPartition().PartitionValueParts(2), 0);
+  EXPECT_EQ(RecordFile::open(path, RecordFile::Access::ReadOnly).readAll(), fileBefore);
+  // The user's own choice enables both again.
+  w.List1->setSelected(1, true);
+  w.List1_Click();
+  EXPECT_TRUE(w.AssignButton->Enabled());
+  EXPECT_TRUE(w.FillButton->Enabled());
 }
 
 TEST_F(PartitionWindows, W202AddsThePartsAsADimension) {

@@ -97,6 +97,8 @@ void m018ClickValuesList() {
     SuppressEvents quiet;
     for (int row = 0; row < rows; ++row)
       if (list.Selected(row) && !selected[size_t(row)]) list.setSelected(row, false);
+    // With no row selected the first one is chosen: the list shows it so, as Plot will draw it.
+    if (rows > 0 && list.SelCount() == 0) list.setSelected(0, true);
   }
   w.PlotButton->setEnabled(true);
 }

@@ -284,14 +284,17 @@ void m044DisplayDimenValueList() {
   const WorkingPartition& partition = workingPartition();
   gCurrentProcName = "m044DisplayDimenValueList";
   if (partition.PartitionDimension != gSortedValuesDimension) m044SortDimensionValues();
+  // The list is built anew without a selection: rows chosen before are no longer on screen, so
+  // none stays chosen, and Assign and Fill wait until the user chooses again (a window shown
+  // again after an SV switch is a new one, whose buttons would otherwise start enabled).
+  forgetChosenValueRows();
   Form197* w = FormRegistry::findType<Form197>();
   if (!w) return;
+  w->AssignButton->setEnabled(false);
+  w->FillButton->setEnabled(false);
   // Values can only go to a current part: without one (no part yet, the last one removed, a
-  // stored partition without parts) the list takes no choice and Assign and Fill stay off.
-  const bool hasPart = partition.PartitionPartCount > 0 && partition.PartitionSelectedPart != 0;
-  if (!hasPart) w->AssignButton->setEnabled(false);
-  w->FillButton->setEnabled(hasPart);
-  makeValueListSelectable(hasPart);
+  // stored partition without parts) the list takes no choice at all.
+  makeValueListSelectable(partition.PartitionPartCount > 0 && partition.PartitionSelectedPart != 0);
   ListGrid& list = *w->List1;
   SuppressEvents quiet;
   list.setRedraw(false);
@@ -315,19 +318,21 @@ void m044DisplayDimenValueList() {
 void Form197::List1_Click() {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Click List", [&] {
+    // The chosen rows are the rows the list shows selected, and only those: a click that leaves
+    // none selected chooses nothing.
+    forgetChosenValueRows();
     std::vector<int32_t> rows;
     for (int row = 0; row < List1->ListCount(); ++row)
       if (List1->Selected(row)) rows.push_back(row + 1);
-    if (rows.empty()) {
-      rows.push_back(1);
-      SuppressEvents quiet;
-      if (List1->ListCount() > 0) List1->setSelected(0, false);
+    if (!rows.empty()) {
+      gChosenValueRowCount = int32_t(rows.size());
+      gChosenValueRows.ReDim(1, gChosenValueRowCount);
+      for (int32_t i = 1; i <= gChosenValueRowCount; ++i) gChosenValueRows(i) = rows[size_t(i - 1)];
     }
-    gChosenValueRowCount = int32_t(rows.size());
-    gChosenValueRows.ReDim(1, gChosenValueRowCount);
-    for (int32_t i = 1; i <= gChosenValueRowCount; ++i) gChosenValueRows(i) = rows[size_t(i - 1)];
     const WorkingPartition& partition = workingPartition();
-    AssignButton->setEnabled(partition.PartitionPartCount > 0 && partition.PartitionSelectedPart != 0);
+    const bool chosen = gChosenValueRowCount > 0 && partition.PartitionPartCount > 0 && partition.PartitionSelectedPart != 0;
+    AssignButton->setEnabled(chosen);
+    FillButton->setEnabled(chosen);
   });
 }
 
@@ -335,7 +340,7 @@ void Form197::AssignButton_Click() {
   const WorkingPartition& partition = workingPartition();
   runHandler(this, "Assign Button", [&] {
     AssignButton->setEnabled(false);
-    if (partition.PartitionSelectedPart == 0 || partition.PartitionValueCount == 0) return;
+    if (partition.PartitionSelectedPart == 0 || partition.PartitionValueCount == 0 || gChosenValueRowCount == 0) return;
     assignChosenRowsToCurrentPart();
     refreshAfterValueChange();
   });
@@ -398,11 +403,12 @@ void m044InitForm198() {
 }
 
 // The rows of this list are the current part's values, not W197's: a click here leaves W197's
-// chosen rows alone, and Remove reads this list's own selection when it is pressed.
+// chosen rows alone, and Remove reads this list's own selection when it is pressed. A click that
+// leaves no row selected leaves nothing to remove.
 void Form198::List1_Click() {
   const WorkingPartition& partition = workingPartition();
   if (gSuppressEvents == 1 || partition.PartitionPartCount == 0 || partition.PartitionSelectedPart == 0) return;
-  runHandler(this, "Click List", [&] { RemoveButton->setEnabled(true); });
+  runHandler(this, "Click List", [&] { RemoveButton->setEnabled(List1->SelCount() > 0); });
 }
 
 void Form198::RemoveButton_Click() {

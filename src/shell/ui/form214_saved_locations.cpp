@@ -144,15 +144,23 @@ void Form214::RemoveButton_Click() {
       row = i;
       break;
     }
+  // Only a folder the list shows selected is taken out, never one the user cannot see chosen.
+  if (row < 0) {
+    RemoveButton->setEnabled(false);
+    GoButton->setEnabled(false);
+    return;
+  }
   try {
-    const SavedLocationRemoval removal = removeSavedLocation(row < 0 ? 0 : row);
+    const SavedLocationRemoval removal = removeSavedLocation(row);
     PopulateList1(gSavedLocations, int16_t(gSavedLocations.size()));
-    if (gSavedLocations.empty()) {
-      RemoveButton->setEnabled(false);
-      GoButton->setEnabled(false);
-    } else if (removal.selectRow >= 0) {
+    if (removal.selectRow >= 0 && !gSavedLocations.empty()) {
       SuppressEvents suppress;
       List1->setListIndex(removal.selectRow);
+    } else {
+      // The first row went, or the last folder: nothing is selected, so Remove and Go wait for
+      // the user's next choice.
+      RemoveButton->setEnabled(false);
+      GoButton->setEnabled(false);
     }
     if (removal.addEnabledAgain) AddButton->setEnabled(true);
     MessageBar->setCaption(removal.message);
@@ -188,8 +196,9 @@ void Form214::HelpButton_Click() { m001ShowShellHelp(214, Caption()); }
 
 void Form214::List1_Click() {
   if (gSuppressEvents == 1) return;
-  RemoveButton->setEnabled(true);
-  GoButton->setEnabled(true);
+  const bool chosen = List1->SelCount() > 0;
+  RemoveButton->setEnabled(chosen);
+  GoButton->setEnabled(chosen);
 }
 
 void m002InitForm214(const std::string& currentFolder) {

@@ -128,9 +128,12 @@ void m017LimitForm148Selection() {
   std::vector<bool> selected(size_t(w.List1->ListCount()), false);
   for (int r = 0; r < w.List1->ListCount(); ++r) selected[size_t(r)] = w.List1->Selected(r);
   const int32_t dropFrom = m017LimitForm148Selection(selected);
-  if (dropFrom >= 0) {
+  {
     SuppressEvents quiet;
-    for (int r = dropFrom; r < w.List1->ListCount(); ++r) w.List1->setSelected(r, false);
+    if (dropFrom >= 0)
+      for (int r = dropFrom; r < w.List1->ListCount(); ++r) w.List1->setSelected(r, false);
+    // With no row selected the first one is chosen: the list shows it so, as Plot will draw it.
+    if (w.List1->ListCount() > 0 && w.List1->SelCount() == 0) w.List1->setSelected(0, true);
   }
   w.PlotButton->setEnabled(true);
 }
