@@ -14,6 +14,8 @@
 #include "drawing/metafile_export.h"
 #include "plots/quantile-scatter/marginal_panels.h"
 #include "plots/quantile/histogram.h"
+#include "plots/quantile/normal_table.h"
+#include "plots/quantile/quantile_normal_plot.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -131,6 +133,36 @@ TEST(QuantilePlot, EqualValuesLieAtMidHeight) {
   for (const std::string& c : circles(picture)) EXPECT_NE(c.find(" 2500 "), std::string::npos) << c;
   EXPECT_FLOAT_EQ(gOctileY1, 2500);
   EXPECT_FLOAT_EQ(gUpperQuartileY, 2500);
+}
+
+// One value, in either plot of the values in their order: one point in the middle of the data
+// area (465..5205 x 465..4535), never at a position divided by a spread of zero.
+TEST(QuantilePlot, OneValueIsOnePointInTheMiddle) {
+  const struct {
+    const char* name;
+    bool normal;
+  } rows[] = {{"quantile plot", false}, {"quantile-normal plot", true}};
+  for (const auto& row : rows) {
+    RecordingPicture picture;
+    makeUnivariateCube({5});
+    gUnivariatePicWidth = 6000;
+    gUnivariatePicHeight = 5000;
+    gCancelRequested = 0;
+    const QuantileBlock settings = quantileSettings();
+    m014DrawForm067Frame(picture, settings);
+    m014BuildQuantileData(quantileMeasureInUse());
+    m014ComputeQuantileData();
+    m014ComputeOctiles();
+    if (row.normal) {
+      m037ComputeNormalScores();
+      m014DrawQuantileNormalPlot(picture, settings);
+    } else {
+      m014DrawQuantilePlot(picture, settings);
+    }
+    const std::vector<std::string> points = circles(picture);
+    ASSERT_EQ(points.size(), 1u) << row.name;
+    EXPECT_EQ(points[0].rfind("Circle 2835 2500 ", 0), 0u) << row.name << ": " << points[0];
+  }
 }
 
 // Stepping over the points that share the pixel of the point just drawn leaves the picture as
