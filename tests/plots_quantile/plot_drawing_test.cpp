@@ -245,6 +245,8 @@ TEST_P(QuantilePixelRuns, MarginalQuantilePlotDrawsWhatEachPointWould) {
   m038DrawQuantileData(picture);
   const auto expected = eachPoint(
       [](int32_t i) {
+        // Values without a range stand across the middle of the value axis.
+        if (gUnivariateRange == 0) return float(gUnivariateDataLeft + double(gUnivariateDataWidth) / 2);
         return float(gUnivariateDataLeft + double(gUnivariateValues(i) - gUnivariateMin) / gUnivariateRange *
                                                 double(gUnivariateDataWidth));
       },
