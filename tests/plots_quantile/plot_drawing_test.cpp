@@ -14,6 +14,8 @@
 #include "drawing/metafile_export.h"
 #include "plots/quantile-scatter/marginal_panels.h"
 #include "plots/quantile/histogram.h"
+#include "plots/quantile/normal_table.h"
+#include "plots/quantile/quantile_normal_plot.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -133,6 +135,36 @@ TEST(QuantilePlot, EqualValuesLieAtMidHeight) {
   EXPECT_FLOAT_EQ(gUpperQuartileY, 2500);
 }
 
+// One value, in either plot of the values in their order: one point in the middle of the data
+// area (465..5205 x 465..4535), never at a position divided by a spread of zero.
+TEST(QuantilePlot, OneValueIsOnePointInTheMiddle) {
+  const struct {
+    const char* name;
+    bool normal;
+  } rows[] = {{"quantile plot", false}, {"quantile-normal plot", true}};
+  for (const auto& row : rows) {
+    RecordingPicture picture;
+    makeUnivariateCube({5});
+    gUnivariatePicWidth = 6000;
+    gUnivariatePicHeight = 5000;
+    gCancelRequested = 0;
+    const QuantileBlock settings = quantileSettings();
+    m014DrawForm067Frame(picture, settings);
+    m014BuildQuantileData(quantileMeasureInUse());
+    m014ComputeQuantileData();
+    m014ComputeOctiles();
+    if (row.normal) {
+      m037ComputeNormalScores();
+      m014DrawQuantileNormalPlot(picture, settings);
+    } else {
+      m014DrawQuantilePlot(picture, settings);
+    }
+    const std::vector<std::string> points = circles(picture);
+    ASSERT_EQ(points.size(), 1u) << row.name;
+    EXPECT_EQ(points[0].rfind("Circle 2835 2500 ", 0), 0u) << row.name << ": " << points[0];
+  }
+}
+
 // Stepping over the points that share the pixel of the point just drawn leaves the picture as
 // drawing every point through the drawer does: the same points, in the same order.
 // The bits of each position: a position that is not a number still compares.
@@ -213,6 +245,8 @@ TEST_P(QuantilePixelRuns, MarginalQuantilePlotDrawsWhatEachPointWould) {
   m038DrawQuantileData(picture);
   const auto expected = eachPoint(
       [](int32_t i) {
+        // Values without a range stand across the middle of the value axis.
+        if (gUnivariateRange == 0) return float(gUnivariateDataLeft + double(gUnivariateDataWidth) / 2);
         return float(gUnivariateDataLeft + double(gUnivariateValues(i) - gUnivariateMin) / gUnivariateRange *
                                                 double(gUnivariateDataWidth));
       },

@@ -210,7 +210,10 @@ void drawQuantileCellBoxes(DrawingTarget& t, float x, float y, int32_t fore) {
   m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, fore);
 }
 
-// The cell's plot of `measure` by the plot kind; answers the number of values plotted.
+// The cell's plot of `measure` by the plot kind; answers the number of values plotted. A cell
+// whose values are all one value (a single record, say) is drawn too, from its own build: its
+// points at mid-height or its one bar, its count and its median. Left empty, it would look like
+// a cell without records.
 int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32_t fore, bool summariesSetMeasure) {
   setPlotFont(t, gArrayPlotFontSize, false);
   if (!summariesSetMeasure) gBoxPlotMeasures(k) = measure;
@@ -220,7 +223,7 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
     case 2: {
       gUnivariateSymbolDiameter = gTwipsPerPixel * float(3 + settings.UnivariateSymbolSize);
       m014BuildQuantileData(measure);
-      if (gCancelRequested == 1 || gUnivariateValueCount == 0 || gUnivariateRange == 0) return gUnivariateValueCount;
+      if (gCancelRequested == 1 || gUnivariateValueCount == 0) return gUnivariateValueCount;
       m014ComputeQuantileData();
       m014ComputeOctiles();
       keepBoxPlotSummaries(k);
@@ -235,7 +238,7 @@ int32_t drawQuantileCellPlot(DrawingTarget& t, int16_t k, int16_t measure, int32
     }
     case 1: {
       m014BuildHistogramData(measure);
-      if (gCancelRequested == 1 || gHistogramValueCount == 0 || gUnivariateRange == 0) return gHistogramValueCount;
+      if (gCancelRequested == 1 || gHistogramCounted != 1 || gHistogramValueCount == 0) return gHistogramValueCount;
       m014DrawHistogram(t, settings);
       m009DrawEmptyBox(t, gHistogramDataLeft, gHistogramDataTop, gHistogramDataRight, gHistogramDataBottom, fore);
       return gHistogramValueCount;

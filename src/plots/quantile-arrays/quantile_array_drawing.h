@@ -24,8 +24,8 @@ extern VbArray<float> gBoxPlotLowerQuartile, gBoxPlotMedian, gBoxPlotUpperQuarti
 extern VbArray<int32_t> gBoxPlotLowerQuartilePos;  // sorted position of the 2/8 octile
 extern VbArray<float> gBoxPlotUpperQuartilePos;    // sorted position of the 6/8 octile
 extern VbArray<float> gBoxPlotMean, gBoxPlotStdDev;
-// 1 when the cell drawer stored cell k's statistics (a quantile or quantile-normal cell with a
-// range): a stored quartile of 0 is a true quartile, not an empty cell.
+// 1 when the cell drawer stored cell k's statistics (a quantile or quantile-normal cell with
+// values, one value included): a stored quartile of 0 is a true quartile, not an empty cell.
 extern VbArray<int16_t> gBoxPlotHasStatistics;
 // Name rectangle of cell k, for the highlight of the selected cell.
 extern HeaderArray<float, 36> gArrayNameLeft, gArrayNameTop, gArrayNameWidth, gArrayNameHeight;

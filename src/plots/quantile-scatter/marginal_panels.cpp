@@ -72,7 +72,9 @@ void qsDrawQuantileKind(DrawingTarget& t, QSSide side, float dataLeft, float dat
   m014BuildQuantileData(measure);
   if (gCancelRequested == 1) return;
   m014ComputeQuantileData();
-  if (gUnivariateValueCount == 0 || gUnivariateRange == 0) return;
+  // Values that are all one value are drawn too, their points across the middle of the value
+  // axis: an empty panel would say the measure has no values.
+  if (gUnivariateValueCount == 0) return;
   m014ComputeOctiles();
   setUnivariatePlotFont(t);
   gUnivariateGap = 90;
@@ -91,10 +93,9 @@ void qsDrawHistogramKind(DrawingTarget& t, QSSide side, float dataLeft, float da
   gHistogramBinCount = int16_t(std::floor(extent / gBarWidthTwips));
   if (gHistogramBinCount < 1) return;
   m014BuildHistogramData(measure);
-  // Only a counting that ran to its end stands behind the bars: one value, equal values or Esc
-  // leave the panel with its frame and the name.
-  if (gHistogramCounted != 1 || gHistogramValueCount == 0 || gUnivariateRange == 0 || gHistogramMaxCount <= 0)
-    return;
+  // Only a counting that ran to its end stands behind the bars: no values or Esc leave the panel
+  // with its frame and the name. Values without a range stand in one bar.
+  if (gHistogramCounted != 1 || gHistogramValueCount == 0 || gHistogramMaxCount <= 0) return;
   setUnivariatePlotFont(t);
   if (side == QSSide::NW) m038DrawNWHistogram(t);
   else m038DrawSEHistogram(t, dataLeft, dataTop);
@@ -129,11 +130,16 @@ void qsDrawQuantilePlot(DrawingTarget& t, QSSide side, float dataLeft, float dat
   gQuantilePointStep = extent / n;
   gQuantilePointNextX = double(nw ? T : L) - extent / (2.0 * n);
   if (gQuantileCount == 0) return;
-  auto valueX = [&](float v) { return L + (v - gUnivariateMin) / gUnivariateRange * W; };
-  auto valueY = [&](float v) { return B - (v - gUnivariateMin) / gUnivariateRange * H; };
-  for (const float v : qsOctileLineValues(gQuantileCount)) {
-    if (nw) m009DrawLine(t, valueX(v), T, valueX(v), B, fore, false);
-    else m009DrawLine(t, L, valueY(v), R, valueY(v), fore, false);
+  // Without a range every value, and so every octile, lies in the middle of the value axis: the
+  // median line alone marks it there.
+  const bool flat = gUnivariateRange == 0;
+  auto valueX = [&](float v) { return flat ? L + W / 2 : L + (v - gUnivariateMin) / gUnivariateRange * W; };
+  auto valueY = [&](float v) { return flat ? T + H / 2 : B - (v - gUnivariateMin) / gUnivariateRange * H; };
+  if (!flat) {
+    for (const float v : qsOctileLineValues(gQuantileCount)) {
+      if (nw) m009DrawLine(t, valueX(v), T, valueX(v), B, fore, false);
+      else m009DrawLine(t, L, valueY(v), R, valueY(v), fore, false);
+    }
   }
   if (nw) m009DrawLine(t, valueX(gUnivariateMedian), T, valueX(gUnivariateMedian), B, median, false);
   else m009DrawLine(t, L, valueY(gUnivariateMedian), R, valueY(gUnivariateMedian), median, false);
@@ -185,9 +191,12 @@ void m038DrawQuantilePlotScalesNW(DrawingTarget& t, float, float) {
     m009DrawText(t, L - 75, B + 75 - m009GetTextWidth(t, "1.0"), "1.0", 2);
   }
   if (W > kQSLabelExtent) {
-    const std::string high = qsNumber(gUnivariateMax);
-    m009DrawText(t, R - m009GetTextWidth(t, high), B + 75, high, 0);
-    m009DrawText(t, L, B + 75, qsNumber(gUnivariateMin), 0);
+    // Without a range there is no scale to mark at its ends; the median label names the value.
+    if (gUnivariateRange != 0) {
+      const std::string high = qsNumber(gUnivariateMax);
+      m009DrawText(t, R - m009GetTextWidth(t, high), B + 75, high, 0);
+      m009DrawText(t, L, B + 75, qsNumber(gUnivariateMin), 0);
+    }
     const std::string median = "Median = " + qsNumber(gUnivariateMedian);
     const float w = m009GetTextWidth(t, median);
     const float x = P.PanelLeft + (P.PanelWidth - w) / 2;
@@ -210,7 +219,7 @@ void m038DrawQuantilePlotScalesSE(DrawingTarget& t, float, float) {
     m009DrawText(t, L + (W - m009GetTextWidth(t, "0.5")) / 2, B + 75, "0.5", 0);
     m009DrawText(t, R + 75 - m009GetTextWidth(t, "1.0"), B + 75, "1.0", 0);
   }
-  if (H > kQSLabelExtent) {
+  if (H > kQSLabelExtent && gUnivariateRange != 0) {
     const std::string high = qsNumber(gUnivariateMax);
     m009DrawText(t, P.PanelLeft + 210, T + m009GetTextWidth(t, high), high, 1);
     m009DrawText(t, P.PanelLeft + 210, B, qsNumber(gUnivariateMin), 1);
@@ -239,7 +248,10 @@ void m038DrawQuantileData(DrawingTarget& t) {
   const float L = gUnivariateDataLeft, T = gUnivariateDataTop;
   const double W = gUnivariateDataWidth, H = gUnivariateDataHeight;
   auto yOf = [&](int32_t i) { return float(T + (double(i) - 0.5) * H / n); };
-  auto xOf = [&](int32_t i) { return float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W); };
+  const bool flat = gUnivariateRange == 0;
+  auto xOf = [&](int32_t i) {
+    return flat ? float(L + W / 2) : float(L + double(values[i] - gUnivariateMin) / gUnivariateRange * W);
+  };
   // The points go downwards and (the values being sorted) rightwards: the points on the pixel
   // just drawn come next, and are stepped over as draw() would leave them out.
   const bool steps = points.skipsRepeats() && H >= 0 && W >= 0 && gUnivariateRange > 0 &&

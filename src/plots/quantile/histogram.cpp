@@ -152,7 +152,10 @@ void m014DrawForm068Frame(DrawingTarget& t, const QuantileBlock& settings) {
 void m014BuildHistogramData(int16_t measure) {
   gCurrentProcName = "m014BuildHistogramData";
   gHistogramCounted = 0;
-  if (gActiveRecordCount == 0) return;
+  if (gActiveRecordCount == 0) {
+    gHistogramValueCount = 0;
+    return;
+  }
   gHistogramValues.ReDimForOverwrite(1, gActiveRecordCount);
   const bool reduced = gCube.MeasureRangeReduced.at(measure) == 1;
   const UnivariateValueFilter filter = univariateViewFilter(measure, reduced);
@@ -172,18 +175,37 @@ void m014BuildHistogramData(int16_t measure) {
   gUnivariateMin = lowest;
   gUnivariateMax = highest;
   gUnivariateMedian = 0;
-  if (cancelled || n < 2) return;
-  m001SetProcessingStep(" Sorting " + processingCountText(n) + " Values . . .");
-  m001SetProcessingPanel(2, " please wait");
-  m001ProcessingDoEvents();
-  if (gCancelRequested == 1) return;
-  // Only the median needs an order, and selection finds it without sorting the values.
-  gUnivariateMedian = univariateMedian(out + 1, n, &buckets);
-  gUnivariateRange = gUnivariateMax - gUnivariateMin;
-  const float width = gUnivariateRange / float(gHistogramBinCount);
+  // The range, the median and the bars are always this build's own: the cells of an array build
+  // one after another, and what an earlier cell left must never be drawn as this one's.
   const int32_t bins = gHistogramBinCount;
   gHistogramCounts.ReDim(0, bins);
   gHistogramMaxCount = 0;
+  if (cancelled) return;
+  if (n == 0) {
+    gUnivariateRange = 0;
+    return;
+  }
+  gUnivariateRange = gUnivariateMax - gUnivariateMin;
+  if (n >= 2) {
+    m001SetProcessingStep(" Sorting " + processingCountText(n) + " Values . . .");
+    m001SetProcessingPanel(2, " please wait");
+    m001ProcessingDoEvents();
+    if (gCancelRequested == 1) return;
+    // Only the median needs an order, and selection finds it without sorting the values.
+    gUnivariateMedian = univariateMedian(out + 1, n, &buckets);
+  } else {
+    gUnivariateMedian = out[1];
+  }
+  if (gUnivariateRange == 0) {
+    if (bins < 1) return;
+    // One value, however often: every value in one bar, as high as the data area.
+    const int16_t k = histogramBarOfOneValue(int16_t(bins));
+    gHistogramCounts(k) = float(std::min(n, int32_t(1) << 24));
+    gHistogramMaxCount = gHistogramCounts(k);
+    gHistogramCounted = 1;
+    return;
+  }
+  const float width = gUnivariateRange / float(bins);
   if (width == 0) return;
   m001SetProcessingStep(" Compute Interval Counts . . .");
   float* counts = gHistogramCounts.data();
@@ -351,6 +373,9 @@ int16_t m014HistogramBarAt(float x, float y) {
 
 bool m014BarMarkerPlaces(BarMarkerPlaces& p) {
   if (gHistogramCounted == 0 || gHistogramBinCount < 1 || !gHistogramCounts.inRange(gHistogramBinCount)) return false;
+  // W68 draws no histogram of fewer than two values or of values without a range (it says why
+  // instead), so there is no bar to mark.
+  if (!histogramRefusalOfBuild().empty()) return false;
   if (gSelectedBar > gHistogramBinCount) gSelectedBar = gHistogramBinCount;
   if (gSelectedBar < 1) gSelectedBar = 1;
   p.quantileLeft = gUnivariateDataLeft;

@@ -17,8 +17,13 @@ extern int32_t gHistogramValueCount;
 extern VbArray<float> gHistogramCounts;       // 0..bins; element k the values in bar k
 extern float gHistogramMaxCount;              // the largest count, 0 when nothing was counted
 // Which counting the bars describe: 0 when the histogram now shown came from no counting
-// (empty subset, too few values, no range, cancelled, or only the frame drawn yet).
+// (empty subset, no values, cancelled, or only the frame drawn yet). Values that are all one
+// value are counted too, all of them in one bar (histogramBarOfOneValue).
 extern int16_t gHistogramCounted;
+
+// The bar that holds every value when they are all one value: with no range there are no
+// intervals to divide it into, so the one value stands in the middle of the value axis.
+inline int16_t histogramBarOfOneValue(int16_t bins) { return int16_t((int32_t(bins) + 1) / 2); }
 
 extern float gHistogramPicWidth, gHistogramPicHeight;  // twips, the picture drawn on
 extern float gForm068WidthExtra;     // W68's outer less inner width, plus 120
@@ -36,7 +41,12 @@ void m014AdjustForm068MetafileWidth(float& width);
 // The frame and the bars take the quantile block they draw with as a value; operation 6 reads it
 // from its owner once.
 void m014DrawForm068Frame(DrawingTarget& target, const QuantileBlock& settings);
+// Collects the measure's values of the current view and counts them into the bars. Whatever it
+// finds, it leaves the count, minimum, maximum, range and median of these values (the median
+// of one value is that value), never those of an earlier build.
 void m014BuildHistogramData(int16_t measure);
+// The bars, the value and count labels, the title and the median. Values without a range have
+// their one value at both ends of the value axis, their one bar between them.
 void m014DrawHistogram(DrawingTarget& target, const QuantileBlock& settings);
 // Operation 6.
 void m014LockedInitForm068(DrawingTarget& target);

@@ -99,6 +99,10 @@ void m037DrawQuantileNormalData(DrawingTarget& t, const QuantileBlock& settings)
   const float* scores = gNormalScores.data() - 1;
   const bool flat = gUnivariateRange == 0;
   const float midY = gUnivariateDataTop + gUnivariateDataHeight / 2;
+  // A single value has the one normal score 0 and no spread of scores to divide by: its point
+  // stands at the middle of the score axis, as the points of equal values stand at mid-height.
+  const bool oneScore = gNormalScoreRange == 0;
+  const float midX = gUnivariateDataLeft + gUnivariateDataWidth / 2;
   // Millions of sorted values fall mostly on the pixel of the point before: on a picture the
   // same circle would be drawn again, so it is left out. A metafile keeps every point.
   const bool skipRepeats = !t.IsMetafile() && gTwipsPerPixel > 0;
@@ -108,10 +112,13 @@ void m037DrawQuantileNormalData(DrawingTarget& t, const QuantileBlock& settings)
   ProcessingProgress progress(n);
   for (int32_t j = 1; j <= n; ++j) {
     const float y = flat ? midY : gUnivariateDataBottom - ((values[j] - gUnivariateMin) / gUnivariateRange) * gUnivariateDataHeight;
-    const float d = toSingle(double(scores[j]) - gNormalScoreMin);
-    const float q = toSingle(double(d) / gNormalScoreRange);
-    const float p = toSingle(double(q) * gUnivariateDataWidth);
-    const float x = toSingle(double(gUnivariateDataLeft) + p);
+    float x = midX;
+    if (!oneScore) {
+      const float d = toSingle(double(scores[j]) - gNormalScoreMin);
+      const float q = toSingle(double(d) / gNormalScoreRange);
+      const float p = toSingle(double(q) * gUnivariateDataWidth);
+      x = toSingle(double(gUnivariateDataLeft) + p);
+    }
     bool draw = true;
     if (skipRepeats) {
       const double pixelX = std::nearbyint(double(x) / tpp), pixelY = std::nearbyint(double(y) / tpp);

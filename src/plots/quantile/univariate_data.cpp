@@ -344,7 +344,11 @@ void m014ComputeOctiles() {
   const VbArray<float>& x = gUnivariateValues;
   auto f = [n](int32_t i) { return quantileFraction(i, n); };
   if (n == 1) {
-    gUnivariateMedian = x(1);
+    // One value is every quantile of itself. The bands stay as they were: no drawer reads them
+    // below four values.
+    gUnivariateOctile1 = gUnivariateLowerQuartile = gUnivariateOctile3 = gUnivariateMedian = x(1);
+    gUnivariateOctile5 = gUnivariateUpperQuartile = gUnivariateOctile7 = x(1);
+    gLowerQuartileIndex = gUpperQuartileIndex = 1;
     return;
   }
   if (n == 2) {

@@ -1,0 +1,219 @@
+// Cells and panels whose records all hold one value, drawn after ones of many values, by every
+// drawer that draws a histogram or a quantile plot per cell or panel (W174, W181, the
+// quantile-scatter panels) and by the single quantile plot: each shows its own records, its
+// count, its one value and "Median =" that value, and never what the cell drawn before it left.
+// A metafile stands in as the recording target: its text records say what the drawing wrote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../drawing/emf_records.h"
+#include "../plots_quantile_ui/quantile_window_setup.h"
+#include "brushing/separation_counts.h"
+#include "cube/cube_state.h"
+#include "drawing/class_metafile.h"
+#include "drawing/drawing_interface.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_drawing.h"
+#include "plots/quantile-arrays/quantile_array_layout.h"
+#include "plots/quantile-arrays/ui/form174_quantile_separation_array.h"
+#include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
+#include "plots/quantile-arrays/value_selection.h"
+#include "plots/quantile-scatter/quantile_scatter_plot.h"
+#include "plots/quantile/histogram.h"
+#include "plots/quantile/quantile_plot.h"
+#include "plots/quantile/quantile_settings.h"
+#include "plots/quantile/univariate_data.h"
+#include "shell/number_formatting.h"
+#include "subsets/record_list.h"
+#include "subsets/record_list_state.h"
+
+namespace {
+
+// Group A holds the value 4 of M1 three times, B six values, C the one value 7.5; M2 is 4 in
+// every record. So W174's cells of M1 are A, B, C in that order, the one-value cell C coming right
+// after a cell with a range; W181's cells are M1 and then M2, and the quantile-scatter plot's SE
+// panel (M2) comes after its NW panel (M1).
+constexpr const char* kGroups = "Group,M1,M2\nA,4,4\nA,4,4\nA,4,4\nB,1,4\nB,2,4\nB,3,4\nB,5,4\nB,8,4\nB,13,4\nC,7.5,4\n";
+
+std::string number(float v) {
+  std::string text;
+  m001FormatNumber(v, text);
+  return text;
+}
+
+std::string median(float v) { return "Median = " + number(v); }
+
+// The texts of what `draw` writes into a metafile of the given size.
+template <class Draw>
+std::vector<std::string> textsDrawn(float width, float height, Draw&& draw) {
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, int32_t(width), int32_t(height), "");
+  draw(m);
+  m009CloseMetafile(m);
+  std::vector<char> bytes;
+  EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+  m009DeleteMetafile(m);
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  return texts;
+}
+
+enum class Drawer : uint8_t { W174, W181, QuantileScatter, W67 };
+
+struct OneValueRow {
+  const char* name;
+  Drawer drawer;
+  int16_t kind;                        // 0 quantile, 1 histogram, 2 quantile-normal
+  std::vector<std::string> required;   // each as often as listed
+  int32_t lastCount;                   // values of the one-value cell or panel drawn last
+  float lastValue;
+};
+
+const OneValueRow kOneValueRows[] = {
+    {"W174Histogram", Drawer::W174, 1, {"3 Recs", "6 Recs", "1 Recs", median(4), median(7.5f), number(7.5f)}, 1, 7.5f},
+    {"W174Quantile", Drawer::W174, 0, {"3 Recs", "6 Recs", "1 Recs", median(4), median(7.5f)}, 1, 7.5f},
+    {"W174QuantileNormal", Drawer::W174, 2, {"3 Recs", "6 Recs", "1 Recs"}, 1, 7.5f},
+    {"W181Histogram", Drawer::W181, 1, {"10 Recs", "10 Recs", median(4), number(4)}, 10, 4},
+    {"W181Quantile", Drawer::W181, 0, {"10 Recs", "10 Recs", median(4)}, 10, 4},
+    {"W181QuantileNormal", Drawer::W181, 2, {"10 Recs", "10 Recs"}, 10, 4},
+    {"QuantileScatterHistograms", Drawer::QuantileScatter, 1, {median(4), number(4), "10"}, 10, 4},
+    {"QuantileScatterQuantilePlots", Drawer::QuantileScatter, 0, {median(4)}, 10, 4},
+    {"W67AfterAnotherMeasure", Drawer::W67, 0, {median(4)}, 10, 4},
+};
+
+class OneValueCells : public QuantileCubeTest, public testing::WithParamInterface<OneValueRow> {
+protected:
+  void TearDown() override {
+    for (int n : {174, 181})
+      if (Form* f = FormRegistry::find(n)) f->forceUnload();
+    gUnivariatePlotKind = 0;
+    gArrayOrderDown = 0;
+    QuantileCubeTest::TearDown();
+  }
+
+  static void buildRecordList() {
+    int16_t subset = gCube.Header.ActiveSubset;
+    m013BuildRecordNoArrayDirect(subset);
+  }
+
+  // W174 with the cells A, B, C drawn on the screen, then into a metafile.
+  static std::vector<std::string> drawW174() {
+    gCube.Header.QuantileArrays.UniArrayDimension = 1;
+    m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
+    buildRecordList();
+    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
+    m017LimitForm148Selection(std::vector<bool>(3, true));
+    m017ApplyValueSelectionCells(6720, 6720);
+    setCurrentSV(SV::QuantileSeparationArray);
+    installForm174();
+    Form174& w = form<Form174>();
+    w.Move(5700, 120, 9195, 11025);
+    w.Show();
+    m015ResizeForm174();
+    m015InitForm174();
+    EXPECT_EQ(uniArrayInUse().CellCount, 3);
+    return textsDrawn(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm174(t); });
+  }
+
+  // W181 with the cells M1 and M2.
+  static std::vector<std::string> drawW181() {
+    setCurrentSV(SV::QuantileMeasureArray);
+    installForm181();
+    Form181& w = form<Form181>();
+    w.Move(5700, 120, 9195, 11025 + 285);
+    w.Show();
+    m015ResizeForm181();
+    m015InitForm181();
+    EXPECT_EQ(quantileMeasureArrayWorking().QuantileArrayMeasureCount, 2);
+    return textsDrawn(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm181(t); });
+  }
+
+  // The quantile-scatter plot with M1 across (the NW panel) and M2 up (the SE panel).
+  static std::vector<std::string> drawQuantileScatter() {
+    gCube.Header.Choices.BaseMeasure = 2;
+    gCube.Header.Choices.FixedMeasure = 1;
+    gCube.Header.Choices.BaseVertical = 0;
+    gBarWidthPixels = m014BarWidthPixels(gCube.Header.Quantile.BarWidthOption);
+    setCurrentSV(SV::QuantileScatterPlot);
+    buildRecordList();
+    gQSLayout = PanelLayout{};
+    gQSLayout.PicWidth = 7320;
+    gQSLayout.PicHeight = 6720;
+    return textsDrawn(7320, 6720, [](DrawingTarget& t) { m038LockedInitForm188(t); });
+  }
+
+  // W67 of M1, then of M2.
+  static std::vector<std::string> drawW67() {
+    setCurrentSV(SV::SingleQuantilePlot);
+    buildRecordList();
+    gUnivariatePicWidth = 6000;
+    gUnivariatePicHeight = 5000;
+    useQuantileMeasure(1);
+    textsDrawn(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
+    useQuantileMeasure(2);
+    return textsDrawn(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
+  }
+};
+
+TEST_P(OneValueCells, ShowTheirOwnRecordsNeverTheCellBefore) {
+  const OneValueRow& row = GetParam();
+  openCube(kGroups);
+  gCube.Header.Quantile.QuantileLocalMeasure = 1;
+  useQuantileMeasure(1);
+  gUnivariatePlotKind = row.kind;
+  std::vector<std::string> texts;
+  switch (row.drawer) {
+    case Drawer::W174: texts = drawW174(); break;
+    case Drawer::W181: texts = drawW181(); break;
+    case Drawer::QuantileScatter: texts = drawQuantileScatter(); break;
+    case Drawer::W67: texts = drawW67(); break;
+  }
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription << " in " << gCurrentProcName;
+
+  std::vector<std::string> wanted = row.required;
+  std::sort(wanted.begin(), wanted.end());
+  for (auto it = wanted.begin(); it != wanted.end();) {
+    const auto last = std::upper_bound(it, wanted.end(), *it);
+    EXPECT_GE(std::count(texts.begin(), texts.end(), *it), last - it) << "\"" << *it << "\"";
+    it = last;
+  }
+  // The median of a single value is the value, never 0.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), median(0)), 0);
+
+  // What the last cell or panel was drawn from: its own values.
+  if (row.kind == 1) {
+    EXPECT_EQ(gHistogramValueCount, row.lastCount);
+    EXPECT_EQ(gHistogramCounted, 1);
+    EXPECT_FLOAT_EQ(gHistogramMaxCount, float(row.lastCount));
+    float counted = 0;
+    for (int32_t k = 1; k <= gHistogramCounts.UBound(); ++k) counted += gHistogramCounts(k);  // the cells' own bars
+    EXPECT_FLOAT_EQ(counted, float(row.lastCount));
+  } else {
+    EXPECT_EQ(gUnivariateValueCount, row.lastCount);
+  }
+  EXPECT_FLOAT_EQ(gUnivariateRange, 0);
+  EXPECT_FLOAT_EQ(gUnivariateMin, row.lastValue);
+  EXPECT_FLOAT_EQ(gUnivariateMedian, row.lastValue);
+
+  // The box-and-whisker rows of W174's cells: the one-value cells keep their own quartiles.
+  if (row.drawer == Drawer::W174 && row.kind != 1) {
+    const float values[] = {0, 4, 0, 7.5f};
+    for (const int16_t k : {int16_t(1), int16_t(3)}) {
+      SCOPED_TRACE("cell " + std::to_string(k));
+      ASSERT_EQ(gBoxPlotHasStatistics(k), 1);
+      EXPECT_FLOAT_EQ(gBoxPlotLowerQuartile(k), values[k]);
+      EXPECT_FLOAT_EQ(gBoxPlotMedian(k), values[k]);
+      EXPECT_FLOAT_EQ(gBoxPlotUpperQuartile(k), values[k]);
+      EXPECT_FLOAT_EQ(gBoxPlotMin(k), values[k]);
+      EXPECT_FLOAT_EQ(gBoxPlotMax(k), values[k]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawers, OneValueCells, testing::ValuesIn(kOneValueRows),
+                         [](const testing::TestParamInfo<OneValueRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
