@@ -1,7 +1,8 @@
 // The whole program on a cube of its own, offscreen: what the display windows show of an option
-// that an SV forces.
+// that an SV forces, and what the sunflower metafiles are drawn with.
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "../drawing/emf_records.h"
 #include "../shell_ui/shell_ui_fixture.h"
+#include "../support/saved_metafile.h"
 #include "../support/text_cube.h"
 #include "brushing/separation_show.h"
 #include "brushing/ui/form041_scatter_plot_display.h"
@@ -216,6 +219,48 @@ TEST_F(WholeProgramTest, ForcedOptionsAreShownAndDrawnWithButTheUsersChoiceStays
     if (!row.click) {
       EXPECT_TRUE(fileBytes(path) == before) << "opening the window stored something";
     }
+  }
+  m001Shutdown();
+}
+
+std::string bracketed(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const std::string& t : texts) all += "[" + t + "]";
+  return all;
+}
+
+// The sunflower plots have no Plot ranges: with Plot chosen for the scatter plots, each sunflower
+// plot is drawn over the subset's ranges and its header marks "S", on the screen and in its
+// metafile alike.
+TEST_F(WholeProgramTest, EverySunflowerMetafileIsDrawnWithTheScaleModeOfTheScreen) {
+  const std::string path = folder + "/sunflower.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/sunflower.csv", fortyRecordCubeText(), path));
+  {
+    CubeRecord cube = storedCube(path);
+    cube.Header.Choices.ScaleMode = kPlotScaleChosen;
+    // The headers inside the plots, so that their scale marks are part of the metafiles.
+    cube.Header.HeaderPlaces.SingleSunflowerHeaderInside = 1;
+    cube.Header.HeaderPlaces.DoubleSunflowerHeaderInside = 1;
+    cube.Header.HeaderPlaces.SunflowerMatrixHeaderInside = 1;
+    saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
+  }
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const struct {
+    SV sv;
+    int16_t plot;
+  } rows[] = {{SV::SingleSunflowerPlot, 84}, {SV::DoubleSunflowerPlot, 89}, {SV::SunflowerPlotMatrix, 82}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(svKeyText(row.sv));
+    ASSERT_NO_FATAL_FAILURE(chooseSV(row.sv));
+    ASSERT_TRUE(FormRegistry::isVisible(row.plot));
+    const std::vector<char> bytes = saveMetafileBytes(row.plot, 9000, 7000, 9000, 7000);
+    ASSERT_EQ(gMetafileExportFailure, "");
+    std::vector<std::string> texts;
+    for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "S"), texts.end()) << "texts drawn: " << bracketed(texts);
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "P"), texts.end());
+    EXPECT_EQ(scaleModeInUse(), kPlotScaleChosen) << "the chosen mode is given back";
   }
   m001Shutdown();
 }
