@@ -1,5 +1,6 @@
 // The whole program on a cube of its own, offscreen: what the display windows show of an option
-// that an SV forces, and what the sunflower metafiles are drawn with.
+// that an SV forces, what the sunflower metafiles are drawn with, and what the measure lists show
+// of a measure's scale.
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -23,16 +24,19 @@
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
+#include "drawing/ui/form146_assign_scale.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
+#include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
 #include "platform/system/special_folders.h"
 #include "plots/arrays/ui/form015_separation_array_sv.h"
 #include "plots/magnify/ui/form100_magnification_svm.h"
+#include "plots/scatter/ui/form024_scatter_plot.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
 #include "plots/sunflower/ui/form080_sunflower_plot_display.h"
 #include "plots/sunflower/ui/sunflower_manager_panel.h"
@@ -262,6 +266,78 @@ TEST_F(WholeProgramTest, EverySunflowerMetafileIsDrawnWithTheScaleModeOfTheScree
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "P"), texts.end());
     EXPECT_EQ(scaleModeInUse(), kPlotScaleChosen) << "the chosen mode is given back";
   }
+  m001Shutdown();
+}
+
+// The Scale column of a measure list as it is shown, row by row ("linear" or "LOG").
+std::vector<std::string> scaleColumn(ListGrid& list) {
+  std::vector<std::string> cells;
+  for (int col = 0; col < list.Columns(); ++col)
+    if (list.ColHeaderText(col) == "Scale")
+      for (int r = 0; r < list.ListCount(); ++r) cells.push_back(list.CellText(r, col));
+  return cells;
+}
+
+std::vector<std::string> scalesOfTheCube() {
+  std::vector<std::string> cells;
+  for (int16_t m = 1; m <= measureCount(); ++m) cells.push_back(gCube.MeasureScaleSpecs(m) == "0" ? "linear" : "LOG");
+  return cells;
+}
+
+// Every shown measure list that has a Scale column, by its window's caption, found among all the
+// windows shown, so that a list added later is held to the same rule.
+int expectScaleColumnsShowTheCube(const char* when) {
+  int lists = 0;
+  for (Form* w : FormRegistry::loaded()) {
+    if (!w->Visible() || !w->client()) continue;
+    for (QWidget* widget : w->client()->findChildren<QWidget*>()) {
+      ListGrid* list = ListGrid::ofView(widget);
+      if (!list || !list->view()->isVisible()) continue;
+      const std::vector<std::string> shown = scaleColumn(*list);
+      if (shown.empty()) continue;
+      ++lists;
+      EXPECT_EQ(shown, scalesOfTheCube()) << w->Caption() << " " << when;
+    }
+  }
+  return lists;
+}
+
+// A measure's scale changed in W146 Assign Scale is shown at once in every measure list of the SV
+// with a Scale column, in every SV where W146 opens (from W24's Scales button), and every SV's
+// lists show the scales the cube holds. Seen first as W21's "linear" beside a plot drawn on a
+// logarithmic axis, until the SV was left.
+TEST_F(WholeProgramTest, EveryMeasureListShowsTheScaleInForceAtOnce) {
+  const std::string path = folder + "/scales.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/scales.csv", fortyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  struct Click {
+    const char* name;
+    std::unique_ptr<CheckBox> Form146::*box;
+  };
+  const Click clicks[] = {{"base logarithmic", &Form146::BaseCheckLogarithmic},
+                          {"fixed logarithmic", &Form146::FixedCheckLogarithmic},
+                          {"base linear", &Form146::BaseCheckLinear}};
+  int scaleWindows = 0;
+  for (int16_t row = 1; row <= gSVCount; ++row) {
+    const SV sv = svOfKey(gSVKeys(row));
+    SCOPED_TRACE(gSVKeys(row));
+    ASSERT_NO_FATAL_FAILURE(chooseSV(sv));
+    expectScaleColumnsShowTheCube("after the SV started");
+    Form024* plot = FormRegistry::findType<Form024>();
+    if (!plot || !plot->Visible()) continue;
+    ++scaleWindows;
+    ModalDriver::script<Form146>(146, [&](Form146& w) {
+      for (const Click& c : clicks) {
+        (w.*c.box)->userClicked();
+        EXPECT_GE(expectScaleColumnsShowTheCube(c.name), 2) << "W21 and W22 at least";
+      }
+      w.CloseButton->click();
+    });
+    plot->ScalesButton->click();
+    EXPECT_NE(gCube.MeasureScaleSpecs(measureChoices().FixedMeasure), "0") << "the clicks were taken";
+  }
+  EXPECT_GE(scaleWindows, 1) << "no SV offered W146";
   m001Shutdown();
 }
 
