@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "cube/measure_choices.h"
 #include "subsets/plot_view.h"
 
 SeparationShowBlock separationShowOfView() { return separationShowInForce(gPlotView == PlotView::SeparationArray); }
+
+int16_t scaleModeOfView() { return gPlotView == PlotView::Magnification ? int16_t(0) : scaleModeInUse(); }
 
 int16_t gSeparationArrayCell = 0;
 int32_t gSeparationArrayCellValue = 0;

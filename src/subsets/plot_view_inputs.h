@@ -16,6 +16,10 @@
 // Show Solo and Show Others as the plots of the current view draw them: the stored options, or No
 // and No where they are forced (brushing/separation_show.h), the Separation Array's cells included.
 SeparationShowBlock separationShowOfView();
+// The scale mode the plots of the current view draw with: the chosen one in use, except that the
+// Magnification's plot always runs over the cube's ranges (or the reduced ones). W41 shows this
+// mode there, greyed, and the chosen one stays stored for the other views.
+int16_t scaleModeOfView();
 
 extern int16_t gSeparationArrayCell;  // 1..36, the separation-array cell being drawn
 // The value number that cell shows (the Separation Array's cell value), set with the cell.

@@ -260,7 +260,8 @@ TEST_F(ScatterWindows, DisplaySoloForcesOthersOffAndColoursGoToTheirRole) {
   EXPECT_FALSE(w.OthersX[0]->Enabled());
   w.SoloX[1]->setValue(true);
   EXPECT_TRUE(w.OthersX[0]->Enabled());
-  EXPECT_EQ(showOthersOption(), 1);  // stays "No" until the user changes it
+  EXPECT_EQ(showOthersOption(), 0);  // the Others the user never hid come back
+  EXPECT_TRUE(w.OthersX[0]->Value());
   // The Edge role: a click in row 3, column 2 changes only the edge colour.
   const int16_t data = scatterDisplaySettings().ScatterDataColour;
   w.RoleButtons[5]->click();

@@ -151,18 +151,21 @@ TEST_F(SunflowerDisplayWindows, W80OpensOnTheLastRoleAndWritesItsOptions) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(w.RoleButtons[size_t(i)]->Enabled(), i != 5) << i;
   EXPECT_EQ(w.SBox->Left(), 4 * 420);
   EXPECT_EQ(w.SBox->Top(), 5 * 420);
-  EXPECT_TRUE(w.MX[2]->Value());
-  EXPECT_EQ(w.MX[2]->ForeColor(), 0xFF0000);
+  // Plot chosen for the scatter plots: the sunflower plots draw with Subset, which is shown.
+  EXPECT_TRUE(w.MX[1]->Value());
+  EXPECT_EQ(w.MX[1]->ForeColor(), 0xFF0000);
+  EXPECT_FALSE(w.MX[2]->Value());
   EXPECT_FALSE(w.MX[2]->Enabled());
   // Filling the window wrote and redrew nothing.
   EXPECT_EQ(gSunflowerTestRedraws, 0);
   EXPECT_EQ(headerOnDisk().Choices.ScaleMode, gCube.Header.Choices.ScaleMode);
+  EXPECT_EQ(scaleModeInUse(), 2);
 
-  w.MX[1]->setValue(true);
-  EXPECT_EQ(scaleModeInUse(), 1);
-  EXPECT_EQ(headerOnDisk().Choices.ScaleMode, 1);
-  EXPECT_EQ(w.MX[1]->ForeColor(), 0xFF0000);
-  EXPECT_EQ(w.MX[2]->ForeColor(), 0);
+  w.MX[0]->setValue(true);
+  EXPECT_EQ(scaleModeInUse(), 0);
+  EXPECT_EQ(headerOnDisk().Choices.ScaleMode, 0);
+  EXPECT_EQ(w.MX[0]->ForeColor(), 0xFF0000);
+  EXPECT_EQ(w.MX[1]->ForeColor(), 0);
   w.TX[1]->setValue(true);
   EXPECT_EQ(headerOnDisk().Sunflower.SunflowerSymbolType, 1);
   w.SX[2]->setValue(true);

@@ -169,12 +169,9 @@ void Form041::SoloX_Click(int i) {
   if (gSuppressEvents == 1) return;
   runHandler(this, "Circle Size", [&] {
     setShowSoloOption(int16_t(i));
-    if (i == 1) {
-      for (auto& o : OthersX) o->setEnabled(true);
-      ShowOthersFrame->setEnabled(true);
-    } else {
-      m018DisableOthersOption();
-    }
+    // Solo Yes shows Others at "No" without storing it, so Solo No brings back the user's own
+    // Others choice.
+    showSeparationOptions(*this);
     m018RedrawCurrentSV();
   });
 }
@@ -238,22 +235,22 @@ void Form041::CloseButton_Click() {
 
 void Form041::HelpButton_Click() { m001ShowShellHelp(41, Caption()); }
 
-namespace {
-// An option pair shown at "No" and disabled; what it shows is not stored.
-template <class Options>
-void showOptionPairAsNo(Options& options, Frame3D& frame) {
-  {
-    SuppressEvents quiet;
-    options[1]->setValue(true);
-  }
-  for (auto& o : options) o->setEnabled(false);
-  frame.setEnabled(false);
-}
-}  // namespace
-
-void m018DisableOthersOption() {
-  setShowOthersOption(1);
-  if (Form041* w = FormRegistry::findType<Form041>()) showOptionPairAsNo(w->OthersX, *w->ShowOthersFrame);
+void showSeparationOptions(Form041& w) {
+  const bool cellsShowOneValue = gCurrentSV == SV::SeparationArray;
+  const SeparationShowBlock shown = separationShowInForce(cellsShowOneValue);
+  // Solo and Others forced to "No" where they cannot apply, Others alone while Solo is "Yes".
+  const bool soloForced = separationShowForced(cellsShowOneValue);
+  const bool othersForced = soloForced || shown.ShowSoloOption == 0;
+  auto show = [](auto& options, Frame3D& frame, int16_t value, bool forced) {
+    {
+      SuppressEvents quiet;
+      if (value >= 0 && size_t(value) < options.size()) options[size_t(value)]->setValue(true);
+    }
+    for (auto& o : options) o->setEnabled(!forced);
+    frame.setEnabled(!forced);
+  };
+  show(w.SoloX, *w.ShowSoloFrame, shown.ShowSoloOption, soloForced);
+  show(w.OthersX, *w.ShowOthersFrame, shown.ShowOthersOption, othersForced);
 }
 
 void m018InitForm041() {
@@ -268,10 +265,6 @@ void m018InitForm041() {
     o->setForeColor(0);
   }
   w.ScaleModeFrame->setEnabled(true);
-  for (auto& o : w.OthersX) o->setEnabled(true);
-  for (auto& o : w.SoloX) o->setEnabled(true);
-  w.ShowOthersFrame->setEnabled(true);
-  w.ShowSoloFrame->setEnabled(true);
   {
     SuppressEvents quiet;
     auto pick = [](auto& options, int16_t value) {
@@ -280,11 +273,10 @@ void m018InitForm041() {
     const ScatterDisplayBlock& display = scatterDisplaySettings();
     pick(w.TX, display.ScatterSymbolType);
     pick(w.SX, display.ScatterSymbolSize);
-    pick(w.MX, scaleModeInUse());
-    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) w.MX[size_t(scaleModeInUse())]->setForeColor(kBlue);
-    const SeparationShowBlock shown = separationShowInForce(gCurrentSV == SV::SeparationArray);
-    pick(w.OthersX, shown.ShowOthersOption);
-    pick(w.SoloX, shown.ShowSoloOption);
+    // The mode the plots draw with; where it is forced (greyed below) the chosen one stays stored.
+    const int16_t mode = scaleModeOfView();
+    pick(w.MX, mode);
+    if (mode >= 0 && mode <= 2) w.MX[size_t(mode)]->setForeColor(kBlue);
     w.UnitCheck->setValue(display.ShowUnits != 0 ? 1 : 0);
     w.JitterCheck->setValue(display.ShowJitterMark != 0 ? 1 : 0);
   }
@@ -292,13 +284,7 @@ void m018InitForm041() {
     for (auto& o : w.MX) o->setEnabled(false);
     w.ScaleModeFrame->setEnabled(false);
   }
-  // Forced options are shown, and drawn with, but stored only by the user's own clicks.
-  if (separationShowForced(gCurrentSV == SV::SeparationArray)) {
-    showOptionPairAsNo(w.SoloX, *w.ShowSoloFrame);
-    showOptionPairAsNo(w.OthersX, *w.ShowOthersFrame);
-  } else if (showSoloOption() == 0) {
-    showOptionPairAsNo(w.OthersX, *w.ShowOthersFrame);
-  }
+  showSeparationOptions(w);
   for (int i = 0; i < 6; ++i) {
     int16_t code = roleCode(i);
     w.RoleColours[size_t(i)]->setBackColor(paletteColourOr(code, 101));

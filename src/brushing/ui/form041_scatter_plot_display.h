@@ -65,8 +65,10 @@ extern std::string gScatterDisplayColourRole;
 
 // Fills W41 (loading it when needed); does not show it.
 void m018InitForm041();
-// Show Solo clicked Yes: Show Others is stored as "No" and its option pair disabled.
-void m018DisableOthersOption();
+// Shows Solo and Others as the plots draw them (separationShowInForce): an option forced to "No"
+// is shown so and disabled, but never stored, so that the user's own choice comes back with the
+// option. The fill and the Solo click use it.
+void showSeparationOptions(Form041& w);
 // The role slot of W41's place in the current SV, 0 for an SV without one.
 int scatterDisplaySlot();
 // The Display buttons of the SV managers: fill, place at the SV's role slot, show modal.

@@ -26,9 +26,8 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
+#include "workspaces/sv_procedures.h"
 #include "workspaces/ui/redraw_current_sv.h"
-
-std::function<void()> gMeasureWindowsRefill;
 
 namespace {
 
@@ -124,7 +123,9 @@ void assignScale(Form146& f, bool base, bool logarithmic) {
   gCube.MeasureScaleSpecs.at(measure) = spec;
   saveWholeCube();
   m049InitForm146();
-  if (gMeasureWindowsRefill) gMeasureWindowsRefill();
+  // The base and fixed measure lists show each measure's scale in their Scale column.
+  runSVProcedure(SVProc::m008InitForm021);
+  runSVProcedure(SVProc::m008InitForm022);
   m018RedrawCurrentSV();
 }
 

@@ -3,7 +3,6 @@
 // measures, and the number of decade ticks of a logarithmic one. Opened modally by the Scales
 // button of W24; every change is stored in the cube at once and the plot is drawn again.
 
-#include <functional>
 #include <memory>
 
 #include "platform/forms/form.h"
@@ -40,7 +39,3 @@ public:
 
 // Fills W146 for the current base and fixed measures.
 void m049InitForm146();
-
-// After a measure's scale kind changed: refills the base and fixed measure windows W21 and W22
-// (the single scatter plot sets it). The plot itself is redrawn through m018RedrawCurrentSV.
-extern std::function<void()> gMeasureWindowsRefill;

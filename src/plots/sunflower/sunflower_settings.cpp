@@ -140,3 +140,5 @@ void renumberSunflowerMatrixMeasures(SunflowerBlock& settings, int16_t removed, 
   renumberMeasureListAfterRemoval(settings.SunflowerMatrixMeasures, settings.SunflowerMatrixMeasureCount, removed,
                                   oldCount);
 }
+
+int16_t sunflowerScaleMode(int16_t chosen) { return chosen == 2 ? int16_t(1) : chosen; }

@@ -14,6 +14,9 @@ const SunflowerBlock& sunflowerSettings();  // gCube.Header.Sunflower
 
 void setSunflowerSymbolType(int16_t type);  // 0 solid circle, 1 open circle
 void setSunflowerSymbolSize(int16_t size);  // 0 small, 1 medium, 2 large
+// The scale mode the sunflower plots draw with for the chosen one: they have no range of their
+// own, so Plot reads Subset; W80 shows this mode and the chosen one stays stored.
+int16_t sunflowerScaleMode(int16_t chosen);
 void setSunflowerShowBrushed(int16_t show);              // the one switch of the three sunflower SVs
 void setShowHexagonBoundaries(int16_t show);
 void setSunflowerBinSizeOption(int16_t option);          // 0..5, the managers' bin-size buttons

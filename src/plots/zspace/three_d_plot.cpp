@@ -221,7 +221,7 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
   const float* ys = gCube.MeasureValues.column(ay.measure);
   const float* zs = gCube.MeasureValues.column(az.measure);
   const int32_t listCount = gActiveRecordCount;
-  const bool subsetScale = scaleModeInUse() == 1;
+  const bool subsetScale = threeDScaleMode(scaleModeInUse()) == 1;
   if (subsetScale) {
     // The list's own extent; a reduced range neither shortens an axis nor hides a record then.
     float lo[3] = {kInvalidValue, kInvalidValue, kInvalidValue};

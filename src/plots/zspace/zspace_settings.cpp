@@ -186,3 +186,5 @@ void renumberZSpaceMeasures(ZSpaceBlock& settings, int16_t removed, int16_t oldC
                      &settings.ZSpaceLocalXMeasure, &settings.ZSpaceLocalYMeasure})
     renumberMeasureAfterRemoval(*m, removed, oldCount);
 }
+
+int16_t threeDScaleMode(int16_t chosen) { return chosen == 1 ? int16_t(1) : int16_t(0); }

@@ -29,6 +29,9 @@ bool threeDCurrentSliceOnly();
 
 // ---- the 3D scatter plot's display: each stores the header at once and marks W112 stale ----
 void setThreeDCurrentSliceOnly(int16_t sliceOnly);  // 0 entire Z space, 1 current slice
+// The scale mode the 3-D plot draws with for the chosen one: Subset, else Cube (it has no Plot
+// ranges of its own); W184 shows this mode and the chosen one stays stored.
+int16_t threeDScaleMode(int16_t chosen);
 void setThreeDSymbolSize(int16_t size);            // 0 small, 1 medium, 2 large, 3 pixel
 enum class ThreeDColourRole : uint8_t { Data, Border, Shadow };
 void setThreeDColour(ThreeDColourRole role, int16_t colourCode);

@@ -28,6 +28,7 @@
 #include "shell/ui/plot_window_parts.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/plot_view_inputs.h"
 
 namespace {
 void form101PlaceBox(Form101& w) {
@@ -135,7 +136,7 @@ void m019InitForm101() {
   m001StyleButton6(*w.HelpButton);
   // The magnified plot runs over the cube's ranges (or the reduced ones), whatever the user chose
   // for the other plots.
-  const ScaleModeInUse cubeScale(0);
+  const ScaleModeInUse viewScale(scaleModeOfView());
   m001ShowProcessing(opInitForm101);
 }
 

@@ -188,9 +188,11 @@ void m016InitForm080() {
     SuppressEvents quiet;
     const int16_t type = sunflowerSettings().SunflowerSymbolType, size = sunflowerSettings().SunflowerSymbolSize;
     if (type >= 0 && type <= 1) w.TX[size_t(type)]->setValue(true);
-    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) {
-      w.MX[size_t(scaleModeInUse())]->setValue(true);
-      w.MX[size_t(scaleModeInUse())]->setForeColor(kBlue);
+    // The mode the sunflower plots draw with: a chosen Plot shows as Subset, and stays stored.
+    const int16_t mode = sunflowerScaleMode(scaleModeInUse());
+    if (mode >= 0 && mode <= 2) {
+      w.MX[size_t(mode)]->setValue(true);
+      w.MX[size_t(mode)]->setForeColor(kBlue);
     }
     if (size >= 0 && size <= 2) w.SX[size_t(size)]->setValue(true);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "drawing/scatter_cell_inputs.h"
@@ -15,6 +16,7 @@
 #include "plots/matrix/scatter_matrix.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/sunflower_matrix.h"
 #include "plots/sunflower/ui/sunflower_window_parts.h"
 #include "shell/error_state.h"
@@ -194,7 +196,11 @@ void installForm082() {
   row.WindowNumber = 82;
   row.ClipboardCode = opForm082MetafileToClipboard;
   row.ClipboardProcedure = "m019Form082MetafileToClipboard";
-  row.Draw = [](DrawingTarget& t) { m020LockedInitForm082(t); };
+  // The metafile is drawn with the scale mode of the screen's drawing.
+  row.Draw = [](DrawingTarget& t) {
+    const ScaleModeInUse sunflowerScale(sunflowerScaleMode(scaleModeInUse()));
+    m020LockedInitForm082(t);
+  };
   row.PictureWidth = &gPlotWidth;
   row.PictureHeight = &gPlotHeight;
   row.Refusal = [] { return m020Form082ExportRefusal(); };

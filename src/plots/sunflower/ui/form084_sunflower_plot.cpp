@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
@@ -209,7 +210,11 @@ void installSunflowerWindows() {
   row.WindowNumber = 84;
   row.ClipboardCode = opForm084MetafileToClipboard;
   row.ClipboardProcedure = "m019Form084MetafileToClipboard";
-  row.Draw = [](DrawingTarget& t) { m016LockedInitForm084(t); };
+  // The metafile is drawn with the scale mode of the screen's drawing.
+  row.Draw = [](DrawingTarget& t) {
+    const ScaleModeInUse sunflowerScale(sunflowerScaleMode(scaleModeInUse()));
+    m016LockedInitForm084(t);
+  };
   row.PictureWidth = &gPlotWidth;
   row.PictureHeight = &gPlotHeight;
   row.Refusal = [] { return m016Form084ExportRefusal(); };

@@ -1,6 +1,7 @@
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/form035_selected_record.h"
 #include "drawing/cell_geometry.h"
 #include "drawing/drawing_interface.h"
@@ -16,6 +17,7 @@
 #include "plots/scatter/double_scatter_plot.h"
 #include "plots/sunflower/double_sunflower_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "plots/sunflower/ui/sunflower_window_parts.h"
 #include "shell/error_state.h"
 #include "shell/processing_codes.h"
@@ -147,7 +149,11 @@ void installForm089() {
   row.WindowNumber = 89;
   row.ClipboardCode = opForm089MetafileToClipboard;
   row.ClipboardProcedure = "m019Form089MetafileToClipboard";
-  row.Draw = [](DrawingTarget& t) { m020LockedInitForm089(t); };
+  // The metafile is drawn with the scale mode of the screen's drawing.
+  row.Draw = [](DrawingTarget& t) {
+    const ScaleModeInUse sunflowerScale(sunflowerScaleMode(scaleModeInUse()));
+    m020LockedInitForm089(t);
+  };
   row.PictureWidth = &gPlotWidth;
   row.PictureHeight = &gPlotHeight;
   row.StepBefore = [] { m020PrepareForm089ClipboardExport(); };

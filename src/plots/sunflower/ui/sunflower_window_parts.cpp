@@ -12,6 +12,7 @@
 #include "platform/picture/picture_box.h"
 #include "plots/cell/plot_header.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/sunflower/sunflower_settings.h"
 #include "shell/suppress_events.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form051_processing.h"
@@ -80,7 +81,7 @@ void drawSunflowerOutsideHeader(PictureBox& strip, int16_t dimension) {
 }
 
 void showSunflowerProcessing(int16_t code) {
-  const ScaleModeInUse noPlotScale(scaleModeInUse() == 2 ? int16_t(1) : scaleModeInUse());
+  const ScaleModeInUse noPlotScale(sunflowerScaleMode(scaleModeInUse()));
   m001ShowProcessing(code);
 }
 

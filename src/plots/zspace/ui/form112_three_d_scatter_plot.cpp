@@ -130,7 +130,7 @@ void m024InitForm112() {
   w->MessageBar->setBackColor(0);
   w->MessageBar->setForeColor(0xFFFFFF);
   w->MessageBar->setCaption(m024Form112MessageText());
-  w->ScaleModePanel->setCaption(scaleModeInUse() == 1 ? "S" : "C");
+  w->ScaleModePanel->setCaption(threeDScaleMode(scaleModeInUse()) == 1 ? "S" : "C");
   w->Move(w->Left(), w->Top(), 7335, 9535);
   w->MessageBar->setWidth(7110);
   w->ScaleModePanel->setLeft(6975);

@@ -215,10 +215,10 @@ void m024InitForm184() {
   {
     SuppressEvents quiet;
     if (s.ThreeDSymbolSize >= 0 && s.ThreeDSymbolSize <= 3) w.SX[size_t(s.ThreeDSymbolSize)]->setValue(true);
-    if (scaleModeInUse() >= 0 && scaleModeInUse() <= 2) {
-      w.MX[size_t(scaleModeInUse())]->setValue(true);
-      w.MX[size_t(scaleModeInUse())]->setForeColor(kForm184Blue);
-    }
+    // The mode the 3-D plot draws with: a chosen Plot shows as Cube, and stays stored.
+    const int16_t mode = threeDScaleMode(scaleModeInUse());
+    w.MX[size_t(mode)]->setValue(true);
+    w.MX[size_t(mode)]->setForeColor(kForm184Blue);
   }
   w.MX[2]->setEnabled(false);
   // The swatches show a code outside the grid clamped into it; the setting keeps what it holds.
