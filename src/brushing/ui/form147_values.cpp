@@ -1,5 +1,6 @@
 #include "brushing/ui/form147_values.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "brushing/listed_values.h"
@@ -92,11 +93,14 @@ void m018ClickValuesList() {
   const int rows = list.ListCount();
   std::vector<bool> selected(size_t(rows), false);
   for (int row = 0; row < rows; ++row) selected[size_t(row)] = list.Selected(row);
+  const bool noneSelected = std::find(selected.begin(), selected.end(), true) == selected.end();
   m018ChooseValueRows(selected);
   {
     SuppressEvents quiet;
     for (int row = 0; row < rows; ++row)
       if (list.Selected(row) && !selected[size_t(row)]) list.setSelected(row, false);
+    // With nothing selected the first value is the one plotted: the list shows it so.
+    if (noneSelected && rows > 0) list.setSelected(0, true);
   }
   w.PlotButton->setEnabled(true);
 }

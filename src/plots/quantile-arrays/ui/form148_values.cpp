@@ -1,5 +1,6 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "brushing/ui/value_list_filler.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 Form069::Form069()
@@ -127,10 +129,14 @@ void m017LimitForm148Selection() {
   Form148& w = form<Form148>();
   std::vector<bool> selected(size_t(w.List1->ListCount()), false);
   for (int r = 0; r < w.List1->ListCount(); ++r) selected[size_t(r)] = w.List1->Selected(r);
+  const bool noneSelected = std::find(selected.begin(), selected.end(), true) == selected.end();
   const int32_t dropFrom = m017LimitForm148Selection(selected);
-  if (dropFrom >= 0) {
+  {
     SuppressEvents quiet;
-    for (int r = dropFrom; r < w.List1->ListCount(); ++r) w.List1->setSelected(r, false);
+    if (dropFrom >= 0)
+      for (int r = dropFrom; r < w.List1->ListCount(); ++r) w.List1->setSelected(r, false);
+    // With nothing selected the first value makes the array: the list shows it so.
+    if (noneSelected && w.List1->ListCount() > 0) w.List1->setSelected(0, true);
   }
   w.PlotButton->setEnabled(true);
 }
@@ -151,4 +157,11 @@ void m017ApplyValueSelection() {
 void installForm148() {
   installSVProcedure(SVProc::m017InitForm069, [] { m017InitForm069(); });
   installSVProcedure(SVProc::m017InitForm148, [] { m017InitForm148(); });
+  // The values listed and the array's cells are those of the new active subset, as after a
+  // Plot of the values it still has.
+  registerActiveSubsetStep(SV::QuantileSeparationArray, [] {
+    m017InitForm148();
+    m017LimitForm148Selection();
+    m017ApplyValueSelection();
+  });
 }

@@ -162,4 +162,8 @@ void installZSpaceWindows() {
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
+  // The Z intervals are cut from the active subset's records: a new one starts the SV again in
+  // place, as a new Z measure does.
+  registerActiveSubsetStep(SV::ZSpaceExploration, [] { zSpaceRestartInPlace(false); });
+  registerActiveSubsetStep(SV::ZSpaceSliceArray, [] { zSpaceRestartInPlace(true); });
 }
