@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QUrl>
 #include <filesystem>
@@ -181,6 +183,12 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
     QCoreApplication::processEvents();
     ASSERT_EQ(gErrorOccurred, 0);
     ASSERT_EQ(activeSubset(), kindOne);
+    if (row.choice == Choice::W159Active) {
+      // The window the user chose in stays in front of the windows that followed the choice.
+      auto* chosenIn = qobject_cast<QMdiSubWindow*>(form<Form159>().window());
+      ASSERT_NE(chosenIn, nullptr);
+      EXPECT_EQ(chosenIn->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), chosenIn);
+    }
     // The counts per value that the value lists of every SV show: K1's 20 records, spread over
     // the other dimensions' values as the records of K1 are.
     for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
