@@ -182,8 +182,8 @@ protected:
     ASSERT_EQ(gActiveRecordCount, int32_t(high - low) / 5 + 1);
     m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
     ASSERT_EQ(gCube.DimenActiveRecordCounts(1, 1), low == 0 ? 4 : 0);
-    ASSERT_NE(gActiveSubsetStepProcedure, nullptr);
-    gActiveSubsetStepProcedure();
+    ASSERT_TRUE(activeSubsetStepRegistered(SV::Separation));
+    runActiveSubsetStep();
   }
 
   std::string m_folder;

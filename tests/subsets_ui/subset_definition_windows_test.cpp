@@ -37,7 +37,10 @@
 #include "subsets/ui/form043_define_boolean_subset.h"
 #include "subsets/ui/form044_confirm_delete_subset.h"
 #include "subsets/ui/form045_change_subset_warning.h"
+#include "subsets/subset_catalogue.h"
+#include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/form059_extract_text_file.h"
+#include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form126_confirm_create.h"
 #include "subsets/ui/form152_subsets_svm.h"
 #include "subsets/ui/form154_subset_type.h"
@@ -240,7 +243,7 @@ TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   std::filesystem::create_directories(folder + "/out");
   gControl.TextFolder = fixedLengthText(folder + "/out/", kControlPathLength);
   const std::string svStoredBefore = gControl.CurrentSVName;
-  m013InitForm059(" Subset S-2");
+  m013InitForm059(north);
   Form059& w = form<Form059>();
   EXPECT_TRUE(w.Text1->Enabled());
   EXPECT_FALSE(w.ExtractButton->Enabled());
@@ -265,6 +268,52 @@ TEST_F(SubsetDefinitionWindows, ExtractWritesTheSelectedSubsetsRecords) {
   text << in.rdbuf();
   EXPECT_EQ(text.str(), "Region\tW\r\nNorth\t1\r\nNorth\t4\r\n");
   EXPECT_EQ(Trim(gControl.TextFilePath), folder + "/out/north.txt");
+}
+
+// The walk of a user who makes a subset and then extracts it: a dimension subset made in W156
+// is made active in W153, and W48's Extract writes it. W48 lists the new subset from its
+// creation on, and W59 names the subset whose records the file receives.
+TEST_F(SubsetDefinitionWindows, ExtractAfterCreateAndActiveNamesTheSubsetItWrites) {
+  gRecordDataDimensionCount = 1;
+  gRecordDataDimensions.ReDim(1, 1);
+  gRecordDataDimensions(1) = 1;
+  gRecordDataMeasureCount = 1;
+  gRecordDataMeasures.ReDim(1, 1);
+  gRecordDataMeasures(1) = 1;
+  addAtomic<Form156>(0, 0, 156, [](Form156& w) {
+    w.List1->setSelected(rowOf(*w.List1, "North"), true);
+    w.VerifyButton->click();
+    w.VerifyButton->click();
+  });
+  const int16_t north = gCube.Header.SubsetCount;
+  ASSERT_EQ(selectedSubset(), north);
+  Form153& w153 = form<Form153>();
+  w153.ActiveButton->click();
+  ASSERT_EQ(activeSubset(), north);
+  EXPECT_EQ(w153.StatusBar->Caption(), " Active Subset is \"S-2\"");
+  Form048& w48 = form<Form048>();
+  EXPECT_EQ(w48.StatusBar->Caption(), " Subset \"S-2\"");
+  EXPECT_EQ(w48.MessageBar->Caption(), " Selected Subset has 2 Records");
+  EXPECT_EQ(w48.List1->ListCount(), 2);
+
+  gLocatorDriveFinder = [] { return std::vector<LocatorDrive>{{"/", 3}}; };
+  std::filesystem::create_directories(folder + "/out");
+  gControl.TextFolder = fixedLengthText(folder + "/out/", kControlPathLength);
+  std::string named;
+  scriptWindow<Form059>(59, [&named](Form059& w) {
+    named = w.SubsetBar->Caption();
+    w.Text1->setText("made");
+    int enter = 13;
+    w.Text1->KeyDown(enter, 0);
+    w.ExtractButton->click();
+  });
+  w48.ExtractButton->click();
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_EQ(named, " Subset \"S-2\"");
+  std::ifstream in(folder + "/out/made.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "Region\tW\r\nNorth\t1\r\nNorth\t4\r\n");
 }
 
 TEST_F(SubsetDefinitionWindows, ConfirmCreateAnswers) {
@@ -300,6 +349,69 @@ protected:
   }
   int16_t a = 0, b = 0, c = 0, d = 0;
 };
+
+// Every road of the Subsets SV that changes the selected subset leaves W48 listing the records of
+// the subset it names, the one now selected.
+TEST_F(BooleanWindows, W48ListsTheSelectedSubsetAfterEveryRoadThatSelects) {
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+  };
+  const Road roads[] = {
+      {"a dimension subset made in W156",
+       [this] {
+         addAtomic<Form156>(0, 0, 156, [](Form156& w) {
+           w.List1->setSelected(rowOf(*w.List1, "South"), true);
+           w.VerifyButton->click();
+           w.VerifyButton->click();
+         });
+       }},
+      {"a measure subset made in W157",
+       [this] {
+         addAtomic<Form157>(1, 0, 157, [](Form157& w) {
+           w.Text1->setText("3.5");
+           int enter = 13;
+           w.Text1->KeyDown(enter, 0);
+           w.VerifyButton->click();
+           w.VerifyButton->click();
+         });
+       }},
+      {"a boolean subset made in W43",
+       [this] {
+         scriptWindow<Form154>(154, [](Form154& w) { w.BooleanButton->click(); });
+         scriptWindow<Form043>(43, [this](Form043& w) {
+           w.List1->setSelected(a - 1, true);
+           w.List1->setSelected(b - 1, true);
+           w.CreateButton->click();
+         });
+         form<Form152>().AddButton->click();
+       }},
+      {"a row clicked in W153", [this] { form<Form153>().List1->setListIndex(a - 1); }},
+      {"the selected subset deleted in W152",
+       [this] {
+         form<Form153>().List1->setListIndex(d - 1);
+         scriptWindow<Form044>(44, [](Form044& w) { w.DeleteButton->click(); });
+         form<Form152>().DeleteButton->click();
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    m031InitForm153();
+    form<Form153>().List1->setListIndex(0);  // W48 lists the Universal Subset first
+    Form048& w48 = form<Form048>();
+    ASSERT_EQ(w48.List1->ListCount(), 6);
+    road.take();
+    ASSERT_EQ(gErrorOccurred, 0);
+    const int16_t selected = selectedSubset();
+    ASSERT_GT(selected, 1);
+    int16_t evaluated = selected;
+    m013BuildRecordNoArrayDirect(evaluated);
+    const int32_t records = gActiveRecordCount;
+    EXPECT_EQ(w48.StatusBar->Caption(), " Subset " + quotedSubsetLabel(selected));
+    EXPECT_EQ(w48.MessageBar->Caption(), " Selected Subset has " + std::to_string(records) + " Records");
+    EXPECT_EQ(w48.List1->ListCount(), records);
+  }
+}
 
 TEST_F(BooleanWindows, ChangeRefusesSelfReferenceAndRecursion) {
   setSelectedSubset(c);

@@ -1,5 +1,6 @@
 #include "brushing/ui/form147_values.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "brushing/listed_values.h"

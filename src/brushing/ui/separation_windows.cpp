@@ -20,13 +20,8 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-// Whoever else follows a new active subset keeps doing so; the Separation SV is one more.
-void (*gActiveSubsetStepBeforeSeparation)() = nullptr;
-
 // The values without records in the new subset drop out of the separation; the others stay.
 void separationStepAfterActiveSubset() {
-  if (gActiveSubsetStepBeforeSeparation) gActiveSubsetStepBeforeSeparation();
-  if (gCurrentSV != SV::Separation) return;
   m018InitForm147();
   m018ClickValuesList();
   m018PlotValuesButton();
@@ -57,8 +52,5 @@ void installSeparationWindows() {
   installSVProcedure(SVProc::m018InitForm019, [] { m018InitForm019(); });
   installSVProcedure(SVProc::m018InitForm066, [] { m018InitForm066(); });
   registerSVRedraw(SV::Separation, [] { m018InitForm066(); });
-  if (gActiveSubsetStepProcedure != &separationStepAfterActiveSubset) {
-    gActiveSubsetStepBeforeSeparation = gActiveSubsetStepProcedure;
-    gActiveSubsetStepProcedure = &separationStepAfterActiveSubset;
-  }
+  registerActiveSubsetStep(SV::Separation, &separationStepAfterActiveSubset);
 }

@@ -165,7 +165,7 @@ void BooleanSubsetWindow::CreateButton_Click() {
       m012AddBooleanSubset();
       DoneButton_Click();
     }
-    announceStoredSubset("Boolean", !m_change, true);
+    announceStoredSubset("Boolean", !m_change);
   });
 }
 

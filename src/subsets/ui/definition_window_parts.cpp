@@ -83,13 +83,13 @@ void finishAddRoad(Form& window) {
   }
 }
 
-void announceStoredSubset(const std::string& kindWord, bool created, bool refreshRecords) {
+void announceStoredSubset(const std::string& kindWord, bool created) {
   m031InitForm153();
   m031ShowTimedMessage(" " + kindWord + " Subset " +
                        m031GetSubsetDisplayName(gCube.Subsets(selectedSubset())) +
                        (created ? " has been created" : " has been changed"));
   m031EnableSubsetButtons();
-  if (refreshRecords && gInitForm048Procedure) gInitForm048Procedure();
+  if (gInitForm048Procedure) gInitForm048Procedure();
 }
 
 std::string modalFormName(const Form& window) {
@@ -154,14 +154,13 @@ void PredicateWindow::offerCreate() {
   VerifyButton->SetFocus();
 }
 
-void PredicateWindow::createPredicate(bool (*choiceStillFits)(), int16_t fieldKind,
-                                      bool refreshRecords) {
+void PredicateWindow::createPredicate(bool (*choiceStillFits)(), int16_t fieldKind) {
   clearMessageBar(*MessageBar);
   if (!choiceStillFits()) {
     returnToVerify();
     return;
   }
-  runHandler(this, "Create Button", [this, fieldKind, refreshRecords] {
+  runHandler(this, "Create Button", [this, fieldKind] {
     gPredicateFieldKind = fieldKind;
     if (m_change) {
       m031ChangeAtomicSubset();
@@ -170,7 +169,7 @@ void PredicateWindow::createPredicate(bool (*choiceStillFits)(), int16_t fieldKi
       m031AddAtomicSubset();
       finishAddRoad(*this);
     }
-    announceStoredSubset("Atomic", !m_change, refreshRecords);
+    announceStoredSubset("Atomic", !m_change);
   });
 }
 

@@ -36,9 +36,9 @@ std::unique_ptr<Panel3D> makeLegend(QWidget* c, const char* caption, int left, i
 // slots, the three unloaded, the control record written once.
 void finishAddRoad(Form& window);
 
-// After a subset was stored: W153 refreshed with the timed notice, W152's buttons set again and,
-// when asked, the record data window restarted for the selected subset.
-void announceStoredSubset(const std::string& kindWord, bool created, bool refreshRecords);
+// After a subset was stored: W153 refreshed with the timed notice, W152's buttons set again and
+// the record data window listing the selected subset, which a new subset has just become.
+void announceStoredSubset(const std::string& kindWord, bool created);
 
 // The name the modal stack knows a definition window by: "Form043", "Form156".
 std::string modalFormName(const Form& window);
@@ -79,9 +79,8 @@ protected:
   void offerCreate();
   // Stores the verified predicate as a `fieldKind` subset (0 dimension, 1 measure), added or
   // changed, when `choiceStillFits` says the verified values still suit the operator; otherwise
-  // the window goes back to Verify. The subset is announced, with the record data window
-  // restarted when `refreshRecords`.
-  void createPredicate(bool (*choiceStillFits)(), int16_t fieldKind, bool refreshRecords);
+  // the window goes back to Verify. The subset is announced.
+  void createPredicate(bool (*choiceStillFits)(), int16_t fieldKind);
 
   bool m_change;
 

@@ -152,9 +152,8 @@ void DimensionPredicateWindow::verify() {
 
 void DimensionPredicateWindow::create() {
   // The values were checked under this operator; anything else goes back through Verify.
-  createPredicate(
-      [] { return dimensionChoiceRefusal(gPredicateOperator, gSubsetValueCount).empty(); }, 0,
-      m_change);
+  createPredicate([] { return dimensionChoiceRefusal(gPredicateOperator, gSubsetValueCount).empty(); },
+                  0);
 }
 
 void DimensionPredicateWindow::CloseButton_Click() {

@@ -129,7 +129,8 @@ void Form048::ClearMessageBar() { clearMessageBar(*MessageBar); }
 void Form048::ExtractButton_Click() {
   runHandler(this, "Extract Button", [this] {
     ExtractButton->setBackColor(kButtonBusyColour);
-    m013InitForm059(StatusBar->Caption());
+    // W48 lists the selected subset; W59 names and writes that same one.
+    m013InitForm059(selectedSubset());
     Form059& extract = form<Form059>();
     placeFromSlot(extract, 59);
     extract.ShowModal();
@@ -223,7 +224,7 @@ void m031LockedInitForm048() {
   clearMessageBar(*w.MessageBar);
   w.MessageBar->setCaption(" Selected Subset has " + Trim(vbFormat(total, "#,###,###,##0")) +
                            " Records");
-  w.StatusBar->setCaption(" Subset " + quotedSubsetLabel(selectedSubset()));
+  w.StatusBar->setCaption(recordDataSubsetText(subset));
   ListGrid& list = *w.List1;
   list.setRedraw(false);
   list.Clear();
@@ -278,6 +279,8 @@ void m031LockedInitForm048() {
   }
   list.setRedraw(true);
 }
+
+std::string recordDataSubsetText(int16_t subset) { return " Subset " + quotedSubsetLabel(subset); }
 
 void registerRecordDataSVProcedures() {
   registerProcessingProcedure(opInitForm048, &m031LockedInitForm048);

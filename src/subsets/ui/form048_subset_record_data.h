@@ -58,6 +58,8 @@ void m012InitForm048();
 // Operation 12: the record list of selectedSubset(), the positions brought within it, and the
 // rows of the range gRecordDataFirst..gRecordDataLast listed with the chosen columns.
 void m031LockedInitForm048();
+// " Subset " and the subset's quoted label: what W48 lists and what W59 writes are named alike.
+std::string recordDataSubsetText(int16_t subset);
 // The operation, the SV steps of W48, W47 and W46, and the refresh that the subset windows ask
 // for after a change (only while W48 is open).
 void registerRecordDataSVProcedures();

@@ -29,6 +29,7 @@
 #include "subsets/subset_definitions.h"
 #include "subsets/subset_extraction.h"
 #include "subsets/ui/definition_window_parts.h"
+#include "subsets/ui/form048_subset_record_data.h"
 #include "subsets/ui/subset_windows.h"
 #include "platform/core/input_codes.h"
 #include "workspaces/current_sv.h"
@@ -223,7 +224,7 @@ void Form059::extract() {
     verify();
     return;
   }
-  m013ExtractTextFile();
+  m013ExtractTextFile(m_subset);
 }
 
 void Form059::CancelButton_Click() {
@@ -232,7 +233,7 @@ void Form059::CancelButton_Click() {
   Unload();
 }
 
-void m013InitForm059(const std::string& subsetText) {
+void m013InitForm059(int16_t subset) {
   gCurrentProcName = "m013InitForm059";
   Form059& w = form<Form059>();
   for (PushButton* b : {w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get(),
@@ -243,7 +244,8 @@ void m013InitForm059(const std::string& subsetText) {
   w.ExtractButton->setCaption("Verify");
   w.ClearMessageBar();
   w.StatusBar2->setCaption("");
-  w.SubsetBar->setCaption(subsetText);
+  w.setSubset(subset);
+  w.SubsetBar->setCaption(recordDataSubsetText(subset));
   gLocatorFileFilter = kTextDataFiles;
   gNewFileFolder.clear();
   gNewFileName.clear();
@@ -262,11 +264,12 @@ void m013InitForm059(const std::string& subsetText) {
   w.Text1->setEnabled(gLocatorDepth != 0);
 }
 
-void m013ExtractTextFile() {
+void m013ExtractTextFile(int16_t subset) {
   gCurrentProcName = "m013ExtractTextFile";
   const std::string path = gOutputFilePath;
-  // The record list holds whichever subset was evaluated last; the file is of the selected one.
-  m013BuildRecordNoArray(selectedSubset());
+  // The record list holds whichever subset was evaluated last (W153's Active counts the active
+  // subset's): the file is of the subset W59 names.
+  m013BuildRecordNoArray(subset);
   m013BuildExtractLines();
   m013WriteTextFile(path);
   gControl.TextFilePath = controlPathField(path);

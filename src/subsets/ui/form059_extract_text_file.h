@@ -1,6 +1,6 @@
 #pragma once
 // W59-M Extract Text File From Subset: a folder and a new file name for writing the records of
-// the selected subset as a tab-separated text file.
+// one subset, the one W48 lists, as a tab-separated text file.
 
 #include <memory>
 #include <string>
@@ -47,6 +47,9 @@ public:
   LocatorWindow locator();
   // Shows the locator's level gLocatorDepth (the drive list at 0).
   void showLocator();
+  // The subset that SubsetBar names and Extract writes, given when the window was prepared.
+  int16_t subset() const { return m_subset; }
+  void setSubset(int16_t subset) { m_subset = subset; }
 
 protected:
   void Form_Load() override;
@@ -61,10 +64,11 @@ private:
   void extract();
   std::string folderShown() const;
   SizeMargins m_margins;  // taken at load: the border then plus the fixed band
+  int16_t m_subset = 1;    // W59 is modal: no subset can change while it is open
 };
 
-// Prepares W59 for the subset `subsetText` describes (the record data window's status text).
-void m013InitForm059(const std::string& subsetText);
-// Writes the selected subset's records to the verified path, keeps the file and its folder in
-// the control record, closes W59 and starts the Create Cube SV on the new file.
-void m013ExtractTextFile();
+// Prepares W59 for writing `subset`, which its SubsetBar names as W48 does.
+void m013InitForm059(int16_t subset);
+// Writes the records of `subset` to the verified path, keeps the file and its folder in the
+// control record, closes W59 and starts the Create Cube SV on the new file.
+void m013ExtractTextFile(int16_t subset);

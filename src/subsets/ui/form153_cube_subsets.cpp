@@ -164,9 +164,7 @@ void Form153::ActiveButton_Click() {
     if (!canBecomeActiveSubset(selectedSubset())) return;
     m031SetActiveSubset(selectedSubset());
     afterChoice();
-    // The Subsets SV has no plot: the recount needs the active subset's own record list.
-    m013BuildRecordNoArray(activeSubset());
-    m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
+    m031CountActiveSubsetValues();
   });
 }
 

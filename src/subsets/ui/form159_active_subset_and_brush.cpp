@@ -40,12 +40,6 @@ PushButton* makeButton(std::unique_ptr<PushButton>& b, QWidget* parent, const ch
   return b.get();
 }
 
-// The SVs whose own procedure follows a new active subset instead of a plain redraw.
-bool svRestartsOnActive() {
-  return gCurrentSV == SV::ZSpaceExploration || gCurrentSV == SV::ZSpaceSliceArray ||
-         gCurrentSV == SV::QuantileSeparationArray || gCurrentSV == SV::SubsetArray;
-}
-
 Form159* shownForm159() {
   return dynamic_cast<Form159*>(FormRegistry::find(159));
 }
@@ -125,13 +119,9 @@ void Form159::ActiveSubsetButton_Click() {
     m031BuildSubsetList(*List1);
     markSubsetRow(*List1, selectedSubset());
     m031EnableForm159Buttons();
-    const bool restarts = svRestartsOnActive();
-    if (!restarts) m018RedrawCurrentSV();
-    // The recount works on the record list as it stands, and a plot may not have rebuilt it
-    // (no plot yet, or an SV without one): it is rebuilt for the new active subset first.
-    m013BuildRecordNoArray(activeSubset());
-    m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
-    if (gActiveSubsetStepProcedure) gActiveSubsetStepProcedure();
+    if (redrawsForNewActiveSubset(gCurrentSV)) m018RedrawCurrentSV();
+    m031CountActiveSubsetValues();
+    runActiveSubsetStep();
   });
 }
 

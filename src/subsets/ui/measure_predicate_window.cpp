@@ -191,8 +191,7 @@ void MeasurePredicateWindow::verify() {
 
 void MeasurePredicateWindow::create() {
   // The bounds were collected under this operator; anything else goes back through Verify.
-  createPredicate([] { return gSubsetValueCount == (gPredicateOperator == 1 ? 2 : 1); }, 1,
-                  true);
+  createPredicate([] { return gSubsetValueCount == (gPredicateOperator == 1 ? 2 : 1); }, 1);
 }
 
 void MeasurePredicateWindow::List1_Click() {

@@ -98,6 +98,11 @@ void m013BuildRecordNoArray(int16_t subset) {
   }
 }
 
+void m031CountActiveSubsetValues() {
+  m013BuildRecordNoArray(activeSubset());
+  m001ShowProcessing(opBuildDimenActiveRecordCountArray, true);
+}
+
 void registerSubsetsSVProcedures() {
   installSVProcedure(SVProc::m031EnableSubsetButtons, &m031EnableSubsetButtons);
   // W159 and W158 go with the SV: hidden when an SV starts, back after its start when the user

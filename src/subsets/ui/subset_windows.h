@@ -24,6 +24,10 @@ void markSubsetRow(ListGrid& list, int16_t subset);
 // Operation 11 for one subset, unseen; raises OperationAbandoned (shell/ui/error_reporter.h) when
 // it failed, already reported, or was cancelled.
 void m013BuildRecordNoArray(int16_t subset);
+// The per-value counts of the active subset made again from its own records (operation 21 in the
+// visible Processing window, which writes them into the cube). Every change of the active subset
+// ends with it, whatever list the last drawing left: the value lists of every SV count from them.
+void m031CountActiveSubsetValues();
 // Installs the evaluation above as the store's evaluation and registers the Subsets SV's
 // procedures (start-up).
 void installSubsetWindows();

@@ -4,7 +4,6 @@
 
 #include "workspaces/current_sv.h"
 
-void (*gActiveSubsetStepProcedure)() = nullptr;
 void (*gBrushChangedProcedure)() = nullptr;
 
 namespace {
@@ -40,6 +39,11 @@ std::array<std::function<void()>, kSVValueCount>& procedures() {
   return registered;
 }
 
+std::array<std::function<void()>, kSVValueCount>& activeSubsetSteps() {
+  static std::array<std::function<void()>, kSVValueCount> registered;
+  return registered;
+}
+
 const RedrawRow* rowOf(SV sv) {
   for (const RedrawRow& row : kRows)
     if (sv == row.sv) return &row;
@@ -66,4 +70,23 @@ void m018RedrawCurrentSV() {
   // A copy: the procedure may register or unregister rows while it runs.
   const std::function<void()> procedure = registered;
   procedure();
+}
+
+bool redrawsForNewActiveSubset(SV sv) {
+  return sv != SV::ZSpaceExploration && sv != SV::ZSpaceSliceArray && sv != SV::QuantileSeparationArray &&
+         sv != SV::SubsetArray;
+}
+
+void registerActiveSubsetStep(SV sv, std::function<void()> step) { activeSubsetSteps()[size_t(sv)] = std::move(step); }
+
+void unregisterActiveSubsetStep(SV sv) { activeSubsetSteps()[size_t(sv)] = nullptr; }
+
+bool activeSubsetStepRegistered(SV sv) { return bool(activeSubsetSteps()[size_t(sv)]); }
+
+void runActiveSubsetStep() {
+  const std::function<void()>& registered = activeSubsetSteps()[size_t(gCurrentSV)];
+  if (!registered) return;
+  // A copy: a step that starts the SV again may register steps while it runs.
+  const std::function<void()> step = registered;
+  step();
 }

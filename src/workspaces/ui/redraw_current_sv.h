@@ -32,9 +32,20 @@ bool svRedrawRegistered(SV sv);
 // procedure rise to the caller's handler.
 void m018RedrawCurrentSV();
 
-// What the subset windows (W159) run for the current SV beyond its redraw, installed by the windows
-// of the SVs that need it; unset, nothing happens. After the recount of a new active subset: the
-// step of the current SV (restart of the Z-space SVs, refill of the value windows). After a brush
-// change: W60 and W87 refilled where shown.
-extern void (*gActiveSubsetStepProcedure)();
+// What a change of the active subset does beyond the windows that show the subset lists (W153,
+// W159, W189): every SV that has a plot redraws it for the new subset, except the four whose own
+// step rebuilds what they show (the Z-space SVs start again in place, the Q Separation Array takes
+// its cells again from the new values, the Subset Array refills its list and draws again). After
+// the per-value counts of the new subset, the current SV's step runs: the windows that list the
+// values of the separating dimension with their counts in the active subset (W147, W49, W148)
+// are filled again, so that no window goes on naming or counting the subset from before.
+bool redrawsForNewActiveSubset(SV sv);
+// Sets the step of an SV; a later registration replaces it.
+void registerActiveSubsetStep(SV sv, std::function<void()> step);
+void unregisterActiveSubsetStep(SV sv);
+bool activeSubsetStepRegistered(SV sv);
+// Runs the current SV's step; nothing for an SV without one. Errors rise to the caller.
+void runActiveSubsetStep();
+
+// After a brush change: W60 and W87 refilled where shown; unset, nothing happens.
 extern void (*gBrushChangedProcedure)();

@@ -59,6 +59,8 @@ void installArraysWindows() {
   // The value counts of the active subset that the value lists show (operation 21).
   installSVProcedure(SVProc::m018CountDimensionValues, [] { m001ShowProcessing(opBuildDimenActiveRecordCountArray); });
   registerSVRedraw(SV::SeparationArray, [] { m033InitForm162(); });
+  // W49 lists the values with their counts in the active subset.
+  registerActiveSubsetStep(SV::SeparationArray, [] { m033InitForm049(); });
   registerMarkerHider(SV::SeparationArray, [] {
     if (Form162* w = FormRegistry::findType<Form162>()) w->RedCellBox->setVisible(false);
   });
@@ -78,6 +80,11 @@ void installArraysWindows() {
   installSVProcedure(SVProc::m040InitForm189, [] { m040InitForm189(); });
   installSVProcedure(SVProc::m040InitForm190, [] { m040InitForm190(); });
   registerSVRedraw(SV::SubsetArray, [] { m040InitForm190(); });
+  // W189 marks the active subset; W190 frames the cell that shows it.
+  registerActiveSubsetStep(SV::SubsetArray, [] {
+    m040InitForm189();
+    m040InitForm190();
+  });
   registerMarkerHider(SV::SubsetArray, [] {
     if (Form190* w = FormRegistry::findType<Form190>()) w->RedCellBox->setVisible(false);
   });

@@ -111,7 +111,9 @@ void Form190::Pic1_MouseDown(int button, int, float x, float y) {
     gSubsetArraySelectedCell = cell;
     setActiveSubset(position);
     m040InitForm189();
-    m013BuildRecordNoArray(position);
+    // The plot stays as drawn (only the marker moves), but the value lists of every SV count the
+    // active subset's records: they are counted again as after any other choice of it.
+    m031CountActiveSubsetValues();
     Form159* w159 = FormRegistry::findType<Form159>();
     if (w159 && w159->Visible()) m031InitForm159();
   });

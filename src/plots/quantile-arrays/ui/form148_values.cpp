@@ -1,5 +1,6 @@
 #include "plots/quantile-arrays/ui/form148_values.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "brushing/ui/value_list_filler.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "workspaces/sv_procedures.h"
+#include "workspaces/ui/redraw_current_sv.h"
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 
 Form069::Form069()
@@ -154,4 +156,11 @@ void m017ApplyValueSelection() {
 void installForm148() {
   installSVProcedure(SVProc::m017InitForm069, [] { m017InitForm069(); });
   installSVProcedure(SVProc::m017InitForm148, [] { m017InitForm148(); });
+  // The values listed and the array's cells are those of the new active subset, as after a
+  // Plot of the values it still has.
+  registerActiveSubsetStep(SV::QuantileSeparationArray, [] {
+    m017InitForm148();
+    m017LimitForm148Selection();
+    m017ApplyValueSelection();
+  });
 }

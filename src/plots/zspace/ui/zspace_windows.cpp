@@ -162,4 +162,14 @@ void installZSpaceWindows() {
     gThreeDPlotStale = 1;
     m024InitForm112();
   });
+  // The Z intervals are cut from the active subset's records: a new one starts the SV again in
+  // place, as a new Z measure does. The window the user chose it in stays in front.
+  registerActiveSubsetStep(SV::ZSpaceExploration, [] {
+    zSpaceRestartInPlace(false);
+    runSVProcedure(SVProc::m031ShowSubsetWindowsAfterSVStart);
+  });
+  registerActiveSubsetStep(SV::ZSpaceSliceArray, [] {
+    zSpaceRestartInPlace(true);
+    runSVProcedure(SVProc::m031ShowSubsetWindowsAfterSVStart);
+  });
 }

@@ -1,0 +1,225 @@
+// A new active subset, chosen in any SV that offers the choice, as the user chooses it: every
+// window then shown looks as it does when the SV is started afresh on that subset, and the
+// per-value counts of the active subset are the new subset's. A window that goes on naming,
+// listing or counting the subset from before fails its row.
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "../shell_ui/shell_ui_fixture.h"
+#include "../support/text_cube.h"
+#include "cube/cube_state.h"
+#include "frame/mdiform1_main_window.h"
+#include "frame/startup.h"
+#include "platform/controls/push_button.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/system/launch.h"
+#include "platform/system/special_folders.h"
+#include "plots/arrays/subset_array.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form190_subset_array.h"
+#include "shell/sv_catalogue.h"
+#include "subsets/subset_choices.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form153_cube_subsets.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
+#include "workspaces/current_sv.h"
+
+namespace {
+
+// How the user makes the subset active in the row's SV.
+enum class Choice { W159Active, W153Active, W190Cell };
+
+struct ActiveChoiceRow {
+  const char* name;
+  SV sv;
+  Choice choice;
+};
+
+// Every SV that offers a choice of the active subset, with the window it is chosen in there; the
+// Subset Array also by a click on a cell that shows a subset.
+constexpr ActiveChoiceRow kRows[] = {
+    {"Subsets_W153", SV::Subsets, Choice::W153Active},
+    {"SubsetArray_W159", SV::SubsetArray, Choice::W159Active},
+    {"SubsetArray_W190Cell", SV::SubsetArray, Choice::W190Cell},
+    {"SingleQuantilePlot", SV::SingleQuantilePlot, Choice::W159Active},
+    {"QuantileSeparationArray", SV::QuantileSeparationArray, Choice::W159Active},
+    {"QuantileMeasureArray", SV::QuantileMeasureArray, Choice::W159Active},
+    {"QuantileScatterPlot", SV::QuantileScatterPlot, Choice::W159Active},
+    {"ScatterScatterPlot", SV::ScatterScatterPlot, Choice::W159Active},
+    {"SingleScatterPlot", SV::SingleScatterPlot, Choice::W159Active},
+    {"DoubleScatterPlot", SV::DoubleScatterPlot, Choice::W159Active},
+    {"ScatterPlotArray", SV::ScatterPlotArray, Choice::W159Active},
+    {"ScatterPlotMatrix", SV::ScatterPlotMatrix, Choice::W159Active},
+    {"PartitionDimensions", SV::PartitionDimensions, Choice::W159Active},
+    {"PartitionMeasures", SV::PartitionMeasures, Choice::W159Active},
+    {"Brushing", SV::Brushing, Choice::W159Active},
+    {"Magnification", SV::Magnification, Choice::W159Active},
+    {"Separation", SV::Separation, Choice::W159Active},
+    {"DimensionArray", SV::DimensionArray, Choice::W159Active},
+    {"SeparationArray", SV::SeparationArray, Choice::W159Active},
+    {"ZSpaceExploration", SV::ZSpaceExploration, Choice::W159Active},
+    {"ZSpaceSliceArray", SV::ZSpaceSliceArray, Choice::W159Active},
+    {"SingleSunflowerPlot", SV::SingleSunflowerPlot, Choice::W159Active},
+    {"DoubleSunflowerPlot", SV::DoubleSunflowerPlot, Choice::W159Active},
+    {"SunflowerPlotMatrix", SV::SunflowerPlotMatrix, Choice::W159Active},
+};
+
+// Kind K1, K2, K3 in turn over 60 records; Kind is the first dimension and the separating one.
+std::string kindCubeText() {
+  std::string text = "Kind,Site,Day,A,B,C,D\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
+            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
+            std::to_string((r * r) % 17) + "\n";
+  return text;
+}
+
+// What every shown window draws, by window number: its client area as the screen shows it.
+std::map<int, QImage> shownWindows() {
+  std::map<int, QImage> pictures;
+  for (Form* w : FormRegistry::loaded()) {
+    if (!w->Visible() || !w->client() || dynamic_cast<MDIForm1*>(w)) continue;
+    pictures[w->Number()] = w->client()->grab().toImage();
+  }
+  return pictures;
+}
+
+class ActiveSubsetWindows : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    ::setenv("HOME", folder.c_str(), 1);
+    const std::string readme = SpecialFolders::programFolder() + "/README.txt";
+    if (!std::filesystem::exists(readme)) std::ofstream(readme) << "Morvane\n";
+    Launch::setOpenHandlerForTests([](const QUrl&) { return true; });
+  }
+  void TearDown() override {
+    Launch::setOpenHandlerForTests({});
+    ShellWindowTest::TearDown();
+  }
+  // The main window's SV list, clicked as the user clicks it.
+  static void startSV(SV sv) {
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(sv) - 1);
+    QCoreApplication::processEvents();
+  }
+  // The SV started again after a trip to Select Cube: its windows filled from the cube alone.
+  static void startAfresh(SV sv) {
+    startSV(SV::SelectCube);
+    startSV(sv);
+  }
+};
+
+// Adds the atomic subset "Kind IN K1" as W156 does and answers its number.
+int16_t addKindOneSubset() {
+  m031AssignSubsetId();
+  gPredicateFieldKind = 0;
+  gPredicateDimension = 1;
+  gPredicateOperator = 0;
+  gPredicateNot = 0;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "K1";
+  m031AddAtomicSubset();
+  return gCube.Header.SubsetCount;
+}
+
+// The Subset Array shows the Universal Subset and `subset`; a click on the second cell.
+void clickSubsetArrayCell(int16_t subset) {
+  Form189& select = form<Form189>();
+  select.List1->setSelected(0, true);
+  select.List1->setSelected(subset - 1, true);
+  select.List1_Click();
+  select.PlotButton->click();
+  ASSERT_GT(gSubsetArrayCellLefts(2), 0.0f) << "the array shows two cells";
+  form<Form190>().Pic1_MouseDown(1, 0, gSubsetArrayCellLefts(2) + 200, gSubsetArrayCellTops(2) + 200);
+}
+
+TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t kindOne = addKindOneSubset();
+  ASSERT_EQ(gCube.Subsets(kindOne).RecordCount, 20);
+  MDIForm1& main = form<MDIForm1>();
+  for (const ActiveChoiceRow& row : kRows) {
+    SCOPED_TRACE(row.name);
+    setActiveSubsetAndId(1);
+    startAfresh(row.sv);
+    ASSERT_EQ(gCurrentSV, row.sv);
+    // Counts that no subset has: the choice must count its subset's records itself.
+    VbArray2<int32_t>& counts = gCube.DimenActiveRecordCounts;
+    for (int32_t d = counts.LBound(2); d <= counts.UBound(2); ++d)
+      for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
+    switch (row.choice) {
+      case Choice::W153Active: {
+        Form153& w = form<Form153>();
+        w.List1->setListIndex(kindOne - 1);  // the user's click
+        w.ActiveButton->click();
+        break;
+      }
+      case Choice::W159Active: {
+        if (gSubsetWindowShown == 0) main.SubsetButton->click();
+        Form159& w = form<Form159>();
+        w.List1->setListIndex(kindOne - 1);
+        w.ActiveSubsetButton->click();
+        break;
+      }
+      case Choice::W190Cell:
+        ASSERT_NO_FATAL_FAILURE(clickSubsetArrayCell(kindOne));
+        break;
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gErrorOccurred, 0);
+    ASSERT_EQ(activeSubset(), kindOne);
+    if (row.choice == Choice::W159Active) {
+      // The window the user chose in stays in front of the windows that followed the choice.
+      auto* chosenIn = qobject_cast<QMdiSubWindow*>(form<Form159>().window());
+      ASSERT_NE(chosenIn, nullptr);
+      EXPECT_EQ(chosenIn->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), chosenIn);
+    }
+    // The counts per value that the value lists of every SV show: K1's 20 records, spread over
+    // the other dimensions' values as the records of K1 are.
+    for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+      for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) {
+        int32_t expected = 0;
+        for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
+          if (gCube.ValueLabels(gCube.RecordValueNumbers(r, 1), 1) == "K1" && gCube.RecordValueNumbers(r, d) == v)
+            ++expected;
+        EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), expected) << "dimension " << d << ", value " << v;
+      }
+    const std::map<int, QImage> afterChoice = shownWindows();
+    startAfresh(row.sv);
+    const std::map<int, QImage> fresh = shownWindows();
+    for (const auto& [number, picture] : fresh) {
+      const auto shown = afterChoice.find(number);
+      if (shown == afterChoice.end()) {
+        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
+        continue;
+      }
+      if (shown->second != picture) {
+        // Kept beside the other test output for a look at what differs.
+        const std::string stem = testing::TempDir() + row.name + "_W" + std::to_string(number);
+        shown->second.save(QString::fromStdString(stem + "_after_choice.png"));
+        picture.save(QString::fromStdString(stem + "_afresh.png"));
+        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
+      }
+    }
+    for (const auto& [number, picture] : afterChoice)
+      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is shown only after the choice";
+  }
+  m001Shutdown();
+}
+
+}  // namespace
