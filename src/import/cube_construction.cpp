@@ -292,12 +292,26 @@ void reserveForFile(BuildWork& w, uint64_t fileBytes) {
 
 }  // namespace
 
+namespace {
+// A variable's name in a message, in double quotes: a name read with its quotes has them.
+std::string quotedName(const std::string& name) {
+  return name.size() >= 2 && name.front() == '"' && name.back() == '"' ? name : "\"" + name + "\"";
+}
+}  // namespace
+
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
   std::vector<std::string> lines;
   auto count = [](int32_t n, const char* one, const char* many) {
     return vbFormat(n, "#,###,###,##0") + (n == 1 ? one : many);
   };
   auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  for (const MadeVariableName& made : notes.named) {
+    const std::string column = "Column " + vbFormat(made.column, "##,##0");
+    lines.push_back(made.sameNameAs == 0
+                        ? column + " has no name in the header line: named " + quotedName(made.name)
+                        : column + " (" + quotedName(made.headerText) + ") repeats the name of column " +
+                              vbFormat(made.sameNameAs, "##,##0") + ": named " + quotedName(made.name));
+  }
   const std::string header = " than the header's " + vbFormat(variables, "##,##0") + " (first: line ";
   if (notes.shortLines > 0)
     lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
@@ -330,6 +344,15 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   for (size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? " " : k + 1 == parts.size() ? " and " : ", ") + parts[k];
   if (!text.empty()) text += notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines";
   if (invalid > 0) text += (text.empty() ? " " : "; ") + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers");
+  if (!notes.named.empty()) {
+    // The header comes first: the names made lead, the first few of them in the bar itself.
+    constexpr size_t kNamesShown = 3;
+    const size_t n = notes.named.size();
+    std::string named = " " + count(int32_t(n)) + (n == 1 ? " column named " : " columns named ");
+    for (size_t k = 0; k < n && k < kNamesShown; ++k) named += (k == 0 ? "" : ", ") + quotedName(notes.named[k].name);
+    if (n > kNamesShown) named += ", ...";
+    text = named + (text.empty() ? "" : ";" + text);
+  }
   return text;
 }
 
@@ -399,16 +422,22 @@ void m006InitCreateCube() {
     meas.column = gImportMeasureColumns(m);
     meas.type = gImportMeasureDataTypes(m);
   }
+  // A column is read when it is a dimension or a measure of the cube.
+  auto isRead = [&](int16_t column) {
+    return std::any_of(w.dimensions.begin(), w.dimensions.end(), [&](const DimensionWork& d) { return d.column == column; }) ||
+           std::any_of(w.measures.begin(), w.measures.end(), [&](const MeasureWork& m) { return m.column == column; });
+  };
   // The fields of the chosen Date variables are turned into yyyymmdd before conversion; only
   // fields that are read as a dimension or measure need it.
   for (int16_t k = 1; k <= gChosenVariableCount; ++k) {
     const int16_t v = gChosenVariables(k);
     if (v < 1 || v > gVariableCount || gVariableTypes(v) != kDateType) continue;
-    const bool used = std::any_of(w.dimensions.begin(), w.dimensions.end(), [&](const DimensionWork& d) { return d.column == v; }) ||
-                      std::any_of(w.measures.begin(), w.measures.end(), [&](const MeasureWork& m) { return m.column == v; });
-    if (used) w.dateColumns.push_back(v);
+    if (isRead(v)) w.dateColumns.push_back(v);
   }
   w.dateTexts.resize(w.dateColumns.size());
+  // The columns that go into the cube under a name the program made for them.
+  for (const MadeVariableName& made : gMadeVariableNames)
+    if (isRead(made.column)) buildReadNotes.named.push_back(made);
 }
 
 BuildReadResult m006ConstructCube() {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "import/variable_types.h"
+
 extern int32_t gBuildStopLimit;  // 0 = no limit, else 1,000..25,000,000 lines (header included)
 extern int32_t gBuildStopLine;   // the line counter while reading is paused
 extern int16_t gBuildStarted;    // a build was started in this showing of W56
@@ -53,11 +55,13 @@ extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
 
-// What reading met that changes what the cube holds, so that the user hears of it: lines whose
-// field count differs from the header's (missing fields are read as empty, extra fields are
-// ignored), lines that end inside a quoted field (the field ends with the line), and texts of
-// Numeric fields read that are no number a cube can hold (NaN, inf, words, numbers beyond the
-// single range): each is stored as invalid. Line numbers count the header as line 1.
+// What reading met that changes what the cube holds, so that the user hears of it: the columns
+// that go into the cube under a name the program made (the header left them without one, or
+// gave them the name of an earlier column), lines whose field count differs from the header's
+// (missing fields are read as empty, extra fields are ignored), lines that end inside a quoted
+// field (the field ends with the line), and texts of Numeric fields read that are no number a
+// cube can hold (NaN, inf, words, numbers beyond the single range): each is stored as invalid.
+// Line numbers count the header as line 1.
 struct ImportReadNotes {
   int32_t shortLines = 0;
   int32_t firstShortLine = 0;
@@ -72,6 +76,7 @@ struct ImportReadNotes {
     int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
   };
   std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
+  std::vector<MadeVariableName> named;  // the columns of the cube named by nameVariables
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.
@@ -79,7 +84,9 @@ const ImportReadNotes& importReadNotes();
 // One sentence per note, without a leading blank, in the order above; none when all was read
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
-// The notes in a few words for W56's message bar (leading blank), "" when there are none.
+// The notes in a few words for W56's message bar (leading blank), "" when there are none; the
+// names made lead, the first three of them named (" 2 columns named "Column 1", "Rain (2)"; 1
+// invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension

@@ -8,8 +8,11 @@
 #include "import/variable_types.h"
 #include "records/record_file.h"
 
-std::string noVariableNamedMessage(const std::string& name) {
-  return " No variable named \"" + name + "\" in the header line";
+std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names) {
+  std::string message = " No variable named \"" + name + "\" in the header line";
+  for (size_t k = 0; k < names.size(); ++k)
+    message += std::string(k == 0 ? "; its names: \"" : ", \"") + std::string(bareVariableName(names[k])) + "\"";
+  return message;
 }
 
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
@@ -30,14 +33,18 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   m006InitDimenMeasChoice();
   for (const std::string& name : dimensions) {
     bool found = false;
+    // Names are one name to the program but for letter case and enclosing quotes, and every
+    // variable's name is its own in that sense: at most one row answers.
     for (int16_t k = 1; k <= gChoiceCount; ++k) {
-      if (gChoiceNames(k) != name) continue;
+      if (!sameVariableName(gChoiceNames(k), name)) continue;
       found = true;
       // NO to YES is refused for no type, so the toggle only ever turns it on here.
       if (gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);
     }
     if (!found) {
-      message = noVariableNamedMessage(name);
+      std::vector<std::string> names;
+      for (int16_t v = 1; v <= gVariableCount; ++v) names.push_back(gVariableNames(v));
+      message = noVariableNamedMessage(name, names);
       return 1;
     }
   }

@@ -11,9 +11,12 @@
 // Reads and builds; on success gCube holds the new cube (nothing is written) and the status is
 // 0, else 1 with the message the user would have seen. `dimensions` names variables (as W4
 // shows their names) that become dimensions besides those whose type makes them one, as Dimen?
-// YES in W7 would: a Numeric variable named there stays a measure too. A name that no variable
-// has refuses the build. Afterwards gSampleUnstorableTextCount says, as W4 does, how many texts
-// of the sample lose characters to "?", and importReadNotes() what was not read as it stands.
+// YES in W7 would: a Numeric variable named there stays a measure too. A name matches a
+// variable's name without regard to letter case or to the double quotes that enclose it in the
+// header ("PCTCHRT" finds a header that writes it in quotes, with "Remove Quotes" or without);
+// a name that no variable has refuses the build, naming those it has. Afterwards
+// gSampleUnstorableTextCount says, as W4 does, how many texts of the sample lose characters to
+// "?", and importReadNotes() what was not read as it stands (the names made among it).
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions = {}, bool removeQuotes = false);
@@ -25,5 +28,5 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
                                  const std::vector<std::string>& dimensions = {},
                                  bool removeQuotes = false);
 
-// The refusal of a dimension name that no variable of the file has.
-std::string noVariableNamedMessage(const std::string& name);
+// The refusal of a dimension name that no variable of the file has, with the names it has.
+std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names);

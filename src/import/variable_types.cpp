@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "import/text_sample.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
 #include "shell/std_date.h"
 
 int16_t gVariableCount = 0;
@@ -14,6 +17,7 @@ int16_t gRepeatMode = 0;
 int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
 std::string gVariableNamesMessage;
+std::vector<MadeVariableName> gMadeVariableNames;
 
 namespace {
 
@@ -135,12 +139,61 @@ void m002CheckForStdDate(std::string_view text, int16_t& result) {
   result = isImportDate(slashed) ? 1 : 0;
 }
 
+std::string_view bareVariableName(std::string_view name) {
+  name = trimBlanks(name);
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = trimBlanks(name.substr(1, name.size() - 2));
+  return name;
+}
+
+bool sameVariableName(std::string_view a, std::string_view b) {
+  return UCase(bareVariableName(a)) == UCase(bareVariableName(b));
+}
+
+VariableNaming nameVariables(const std::vector<std::string>& headerFields) {
+  VariableNaming naming;
+  naming.names.reserve(headerFields.size());
+  // Every name the header writes is kept from the made names, those of later columns too.
+  std::unordered_set<std::string> written;
+  for (const std::string& field : headerFields)
+    if (const std::string key = UCase(bareVariableName(field)); !key.empty()) written.insert(key);
+  std::unordered_map<std::string, int16_t> holder;  // a name in use, and its column
+  for (size_t i = 0; i < headerFields.size(); ++i) {
+    const int16_t column = int16_t(i + 1);
+    const std::string_view field = trimBlanks(headerFields[i]);
+    const std::string_view bare = bareVariableName(field);
+    const std::string key = UCase(bare);
+    if (!key.empty() && !holder.contains(key)) {
+      holder.emplace(key, column);
+      naming.names.emplace_back(field);
+      continue;
+    }
+    const int16_t sameNameAs = key.empty() ? 0 : holder.at(key);
+    // A column without a name tries "Column 3" itself first; a repeat starts at "(2)".
+    const std::string base = key.empty() ? "Column " + std::to_string(column) : std::string(bare);
+    std::string made;
+    for (int n = key.empty() ? 1 : 2;; ++n) {
+      made = n == 1 ? base : base + " (" + std::to_string(n) + ")";
+      const std::string madeKey = UCase(made);
+      if (!written.contains(madeKey) && !holder.contains(madeKey)) {
+        holder.emplace(madeKey, column);
+        break;
+      }
+    }
+    const bool quoted = field.size() >= 2 && field.front() == '"' && field.back() == '"';
+    if (quoted) made = "\"" + made + "\"";
+    naming.made.push_back({column, std::string(field), sameNameAs, made});
+    naming.names.push_back(std::move(made));
+  }
+  return naming;
+}
+
 void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, 1);
   gVariableTypes.ReDim(1, 1);
   gSelectedVariable = 1;
   gVariableCount = 0;
   gVariableNamesMessage.clear();
+  gMadeVariableNames.clear();
   if (gSampleLineCount > 0 && gSampleHeaderLineLength > 0) {
     gVariableNamesMessage = " The header line is too long: " + vbFormat(gSampleHeaderLineLength, "##,###,##0") +
                             " characters, at most " + vbFormat(int64_t(kMaxSampleLineLength), "##,###,##0") +
@@ -159,10 +212,16 @@ void m002BuildVariableNameArray() {
   gVariableCount = int16_t(fields);
   gVariableNames.ReDim(1, gVariableCount);
   gVariableTypes.ReDim(1, gVariableCount);
+  std::vector<std::string> header;
+  header.reserve(fields);
+  for (int16_t i = 1; i <= gVariableCount; ++i)
+    header.push_back(gSampleFields.IsAllocated() ? gSampleFields(i, 1) : std::string());
+  VariableNaming naming = nameVariables(header);
   for (int16_t i = 1; i <= gVariableCount; ++i) {
-    gVariableNames(i) = gSampleFields.IsAllocated() ? gSampleFields(i, 1) : std::string();
+    gVariableNames(i) = std::move(naming.names[size_t(i - 1)]);
     gVariableTypes(i) = kCharacterType;
   }
+  gMadeVariableNames = std::move(naming.made);
 }
 
 void m002BuildVariableTypeArray() {

@@ -37,9 +37,42 @@ const char* dataTypeName(int16_t type);
 bool isImportNumber(std::string_view text);
 std::optional<float> parseImportNumber(std::string_view text);
 
-// Names from the header line (the first sample line split by the rule), every type preset to
-// Character, gSelectedVariable 1. A header of more than 300 fields gives no variables and the
-// refusal in gVariableNamesMessage: the program keeps at most 300 fields of a sample line.
+// ---- The names of the variables ------------------------------------------------------------
+
+// A column the header line leaves without a name (an empty or blank field, or "" in quotes, as
+// R's write.csv heads its row names), or one that repeats the name of an earlier column, would
+// give a dimension or measure that no list, axis title or subset description tells apart; the
+// program also compares the names of dimensions and of measures without regard to letter case,
+// so "Rain" and "RAIN" are one name to it. Such a column gets a name of its own: "Column 3" for
+// the third column when it has none, "Rain (2)", "Rain (3)" for the later columns that repeat
+// "Rain". A made name is never one that another column of the header writes, earlier or later.
+struct MadeVariableName {
+  int16_t column = 0;      // the variable, 1-based
+  std::string headerText;  // the field as the header line writes it, trimmed
+  int16_t sameNameAs = 0;  // the earlier column whose name it repeats; 0 = it had none
+  std::string name;        // the name made for it
+};
+struct VariableNaming {
+  std::vector<std::string> names;      // one per header field
+  std::vector<MadeVariableName> made;  // the columns named here, in column order
+};
+// The names of the header's fields (each trimmed): a field that is a name of its own stays as it
+// is, quotes and all; a made name is written in quotes where its field was, so that the names of a
+// header read with its quotes kept look alike.
+VariableNaming nameVariables(const std::vector<std::string>& headerFields);
+// A name without blanks and enclosing double quotes at its ends: what the name says, whether the
+// header was read with its quotes or without.
+std::string_view bareVariableName(std::string_view name);
+// True when two names are one name to the program: the same bare names but for letter case.
+bool sameVariableName(std::string_view a, std::string_view b);
+
+// The columns m002BuildVariableNameArray named, for the notes of the build.
+extern std::vector<MadeVariableName> gMadeVariableNames;
+
+// Names from the header line (the first sample line split by the rule, each column given a name
+// of its own by nameVariables), every type preset to Character, gSelectedVariable 1. A header of
+// more than 300 fields gives no variables and the refusal in gVariableNamesMessage: the program
+// keeps at most 300 fields of a sample line.
 void m002BuildVariableNameArray();
 // The type guess of every variable from the data lines of the sample.
 void m002BuildVariableTypeArray();

@@ -252,7 +252,10 @@ TEST_F(Construction, NamedVariablesBecomeDimensionsOfANumbersOnlyFile) {
       {"none named", {}, " NO dimensions: a cube cannot be built", {}},
       {"one named", {"Age"}, "", {"Age"}},
       {"two named, kept in file order", {"Age", "Height"}, "", {"Height", "Age"}},
-      {"one unknown", {"Age", "Sex"}, " No variable named \"Sex\" in the header line", {}},
+      {"one unknown",
+       {"Age", "Sex"},
+       " No variable named \"Sex\" in the header line; its names: \"Height\", \"Weight\", \"Age\"",
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

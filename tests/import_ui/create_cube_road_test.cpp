@@ -208,6 +208,78 @@ TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   EXPECT_EQ(gCube.MeasureValues(1, 1), 1.5f);
 }
 
+// A header as R's write.csv writes it, its row names headed "", and a name repeated: every
+// window of the road that lists the variables lists the names the cube will hold, and W56's bar
+// says which were made (its tip says why).
+TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = folder + "/weather.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "\"\",\"station\",\"height\",\"height\"\r\n";
+    for (int i = 1; i <= 20; ++i)
+      out << '"' << i << "\",\"" << (i % 2 ? "North" : "South") << "\"," << i << ".5," << i * 2 << "\r\n";
+  }
+  chooseInForm001(path);
+  Form003& w3 = form<Form003>();
+  w3.QuoteCheck->setValue(1);
+  w3.DelimX(1).setValue(true);
+  w3.DelimX(0).setValue(true);
+  ASSERT_EQ(gVariableCount, 4);
+  const std::vector<std::string> names{"Column 1", "station", "height", "height (2)"};
+
+  std::vector<std::string> inW5;
+  std::vector<std::string> inW7;
+  std::string bar;
+  std::string tip;
+  ModalDriver::script<Form005>(5, [&](Form005& f) {
+    for (int r = 0; r < f.List1->ListCount(); ++r) inW5.push_back(f.List1->CellText(r, 1));
+    f.NextButton->click();
+  });
+  ModalDriver::script<Form007>(7, [&](Form007& f) {
+    for (int r = 0; r < f.List1->ListCount(); ++r) inW7.push_back(f.List1->CellText(r, 1));
+    f.NextButton->click();
+  });
+  ModalDriver::script<Form006>(6, [](Form006& f) {
+    f.Text1->setText("New");
+    f.CreateButton->click();
+    f.CreateButton->click();
+  });
+  ModalDriver::script<Form056>(56, [&](Form056& f) {
+    f.StartButton->click();
+    EXPECT_EQ(f.Caption(), " Cube File Created");
+    bar = f.MessageBar->Caption();
+    tip = f.MessageBar->ToolTipText();
+    f.Unload();
+  });
+  std::vector<std::string> inW3;
+  for (int k = 1; k <= 4; ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+  std::vector<std::string> inW4;
+  Form004& w4 = form<Form004>();
+  for (int r = 0; r < w4.List1->ListCount(); ++r) inW4.push_back(w4.List1->CellText(r, 1));
+  w3.CreateButton->click();
+  std::vector<std::string> inCube;
+  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) inCube.push_back(gCube.MeasureNames(m));
+
+  const struct {
+    const char* where;
+    std::vector<std::string> listed;
+    std::vector<std::string> expected;
+  } lists[] = {
+      {"W3's column headers", inW3, names},
+      {"W4's variables", inW4, names},
+      {"W5's variables", inW5, names},
+      {"W7's choices", inW7, names},
+      {"the cube's measures", inCube, {"Column 1", "height", "height (2)"}},
+  };
+  for (const auto& l : lists) EXPECT_EQ(l.listed, l.expected) << l.where;
+  EXPECT_EQ(bar, " 2 columns named \"Column 1\", \"height (2)\"");
+  EXPECT_EQ(tip,
+            "Column 1 has no name in the header line: named \"Column 1\"\n"
+            "Column 4 (\"height\") repeats the name of column 3: named \"height (2)\"");
+}
+
 // W3's status line names the file and the delimiter whole at every width: a path too long for
 // the bar loses letters from its middle, never the file's name or the delimiter.
 TEST_F(CreateCubeRoad, W3StatusLineShortensALongPathInItsMiddle) {

@@ -5,9 +5,10 @@
 //   morvane-make-cube --my-cubes-folder         print the "My Cubes" folder the program uses
 //   morvane-make-cube --help                    print the usage
 //
-// Exit status 0 on success, also when labels lose characters to "?" or lines and values were not
-// read as they stand (each said on standard error, as the import window says it); 1 with the
-// program's message on standard error otherwise; 2 for arguments it does not understand.
+// Exit status 0 on success, also when labels lose characters to "?", columns were given names of
+// their own, or lines and values were not read as they stand (each said on standard error, as
+// the import window says it); 1 with the program's message on standard error otherwise; 2 for
+// arguments it does not understand.
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,10 +89,11 @@ int usage(std::FILE* to = stderr) {
              "\n"
              "Builds the cube as the Create Cube road does when every proposal is accepted:\n"
              "Character and Date columns become dimensions, Numeric and Date columns measures.\n"
-             "  --dimension NAME  the column NAME (as the header line names it) becomes a\n"
-             "                    dimension too; a Numeric column stays a measure as well.\n"
-             "                    Repeat it for more columns. A cube needs a dimension, so a\n"
-             "                    file of Numeric columns only needs at least one.\n"
+             "  --dimension NAME  the column NAME (as the header line names it, in any letter\n"
+             "                    case, with or without the quotes the header puts round it)\n"
+             "                    becomes a dimension too; a Numeric column stays a measure as\n"
+             "                    well. Repeat it for more columns. A cube needs a dimension, so\n"
+             "                    a file of Numeric columns only needs at least one.\n"
              "  --remove-quotes   a field in double quotes loses them (\"Remove Quotes\" of\n"
              "                    the Create Cube road); without it they stay in the field.\n"
              "\n"
@@ -100,7 +102,10 @@ int usage(std::FILE* to = stderr) {
              "\"\" in it is one quote; a quoted field ends with its line. A line with fewer\n"
              "fields than the header has the missing ones read as empty, extra fields are\n"
              "ignored; both are counted and said, as are Numeric values no cube can hold\n"
-             "(NaN, inf, numbers of 3.4E38 or more either side of zero): stored as invalid.\n",
+             "(NaN, inf, numbers of 3.4E38 or more either side of zero): stored as invalid.\n"
+             "A column the header leaves without a name gets one (\"Column 3\"), and so does a\n"
+             "column that repeats an earlier one's name in any letter case (\"Rain (2)\"); each\n"
+             "name made is said.\n",
              to);
   return to == stdout ? 0 : 2;
 }

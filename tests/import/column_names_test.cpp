@@ -1,0 +1,228 @@
+// Column names as real writers leave them: a first column without a name (R's write.csv heads
+// its row names ""), blank names, names repeated, in other letter case, in quotes. One table of
+// headers runs through the naming function, through the build, and through the make-cube tool as
+// a user runs it; every column of the table's files is a Date, so that it becomes a dimension and
+// a measure of one name, as the import makes every Date column.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "cube/cube_file.h"
+#include "cube/cube_state.h"
+#include "import/default_import.h"
+#include "import_test_support.h"
+#include "records/record_file.h"
+
+namespace {
+
+struct NameCase {
+  const char* name;
+  std::string header;
+  bool removeQuotes;
+  std::vector<std::string> names;  // of the variables, the dimensions and the measures
+  std::vector<std::string> said;   // the notes of the build and of the tool
+};
+
+const NameCase kNameCases[] = {
+    {"RowNamesOfR", R"x("","height","weight")x", true, {"Column 1", "height", "weight"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+    {"RowNamesOfRQuotesKept", R"x("","height","weight")x", false, {R"x("Column 1")x", R"x("height")x", R"x("weight")x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+    {"EmptyFirstField", ",a,b", false, {"Column 1", "a", "b"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x"}},
+    {"BlankField", "a,   ,b", false, {"a", "Column 2", "b"},
+     {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
+    {"QuotedBlankQuotesKept", R"x(a,"  ",b)x", false, {"a", R"x("Column 2")x", "b"},
+     {R"x(Column 2 has no name in the header line: named "Column 2")x"}},
+    {"TwoWithoutNames", ",,x", false, {"Column 1", "Column 2", "x"},
+     {R"x(Column 1 has no name in the header line: named "Column 1")x",
+      R"x(Column 2 has no name in the header line: named "Column 2")x"}},
+    {"RepeatedTwice", "Rain,Wind,Rain", false, {"Rain", "Wind", "Rain (2)"},
+     {R"x(Column 3 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
+    {"RepeatedThrice", "Rain,Rain,Wind,Rain", false, {"Rain", "Rain (2)", "Wind", "Rain (3)"},
+     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x",
+      R"x(Column 4 ("Rain") repeats the name of column 1: named "Rain (3)")x"}},
+    {"MadeNamesTakenByLaterColumns", ",Rain,Rain,Column 1,Rain (2)", false,
+     {"Column 1 (2)", "Rain", "Rain (3)", "Column 1", "Rain (2)"},
+     {R"x(Column 1 has no name in the header line: named "Column 1 (2)")x",
+      R"x(Column 3 ("Rain") repeats the name of column 2: named "Rain (3)")x"}},
+    {"NamesDifferingOnlyInCase", "Rain,RAIN,rain", false, {"Rain", "RAIN (2)", "rain (3)"},
+     {R"x(Column 2 ("RAIN") repeats the name of column 1: named "RAIN (2)")x",
+      R"x(Column 3 ("rain") repeats the name of column 1: named "rain (3)")x"}},
+    {"QuotedAndBareAlike", R"x("Rain",Rain)x", false, {R"x("Rain")x", "Rain (2)"},
+     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
+    {"QuotedRepeatKeepsItsQuotes", R"x("Rain","Rain")x", false, {R"x("Rain")x", R"x("Rain (2)")x"},
+     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
+    {"QuotedRepeatQuotesRemoved", R"x("Rain","Rain")x", true, {"Rain", "Rain (2)"},
+     {R"x(Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"}},
+    {"EveryNameItsOwn", "Rain,Wind", false, {"Rain", "Wind"}, {}},
+};
+
+std::vector<std::string> dataLineOf(size_t columns) {
+  std::string a;
+  std::string b;
+  for (size_t c = 0; c < columns; ++c) {
+    a += (c ? "," : "") + std::string("20240101");
+    b += (c ? "," : "") + std::string("20240315");
+  }
+  return {a, b};
+}
+
+class ColumnNames : public ImportFolder, public testing::WithParamInterface<NameCase> {
+protected:
+  std::string writeCase(const NameCase& c) {
+    std::vector<std::string> lines{c.header};
+    for (const std::string& line : dataLineOf(c.names.size())) lines.push_back(line);
+    return writeFile("names.csv", lines);
+  }
+};
+
+TEST_P(ColumnNames, TheNamingFunctionGivesEachColumnANameOfItsOwn) {
+  const NameCase& c = GetParam();
+  std::string line = c.header;
+  std::vector<std::string_view> views;
+  splitDelimitedLine(line, ',', c.removeQuotes, views);
+  std::vector<std::string> fields;
+  for (std::string_view v : views) fields.emplace_back(trimBlanks(v));
+  const VariableNaming naming = nameVariables(fields);
+  EXPECT_EQ(naming.names, c.names);
+  ASSERT_EQ(naming.made.size(), c.said.size());
+  for (const MadeVariableName& made : naming.made) {
+    EXPECT_EQ(made.name, c.names[size_t(made.column - 1)]);
+    EXPECT_EQ(made.headerText, fields[size_t(made.column - 1)]);
+    if (made.sameNameAs != 0) {
+      EXPECT_LT(made.sameNameAs, made.column);
+      EXPECT_TRUE(sameVariableName(fields[size_t(made.sameNameAs - 1)], made.headerText));
+    }
+  }
+}
+
+TEST_P(ColumnNames, TheBuildNamesDimensionsAndMeasuresSoAndSaysSo) {
+  const NameCase& c = GetParam();
+  const std::string path = writeCase(c);
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(path, message, {}, c.removeQuotes), 0) << message;
+  std::vector<std::string> variables;
+  for (int16_t v = 1; v <= gVariableCount; ++v) variables.push_back(gVariableNames(v));
+  EXPECT_EQ(variables, c.names);
+  std::vector<std::string> dimensions;
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d) dimensions.push_back(gCube.DimensionNames(d));
+  std::vector<std::string> measures;
+  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) measures.push_back(gCube.MeasureNames(m));
+  EXPECT_EQ(dimensions, c.names);
+  EXPECT_EQ(measures, c.names);
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
+}
+
+// The tool's standard error: every line it wrote.
+struct ToolRun {
+  int status = -1;
+  std::vector<std::string> said;
+};
+
+ToolRun runMakeCube(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+  // Its list of temporary files goes into the test's folder, not the user's data folder.
+  std::string command = "XDG_DATA_HOME='" + folder.string() + "' '" MORVANE_MAKE_CUBE_TOOL "'";
+  for (const std::string& a : arguments) command += " '" + a + "'";
+  command += " 2>&1 >/dev/null";
+  ToolRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  char buffer[512];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  for (size_t start = 0; start < out.size();) {
+    const size_t end = out.find('\n', start);
+    run.said.push_back(out.substr(start, end - start));
+    start = end == std::string::npos ? out.size() : end + 1;
+  }
+  return run;
+}
+
+CubeRecord readBack(const std::string& path) {
+  RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+  CubeRecord back;
+  readCubeFile(file, back);
+  return back;
+}
+
+TEST_P(ColumnNames, TheMakeCubeToolNamesThemSoAndSaysSo) {
+  const NameCase& c = GetParam();
+  const std::string path = writeCase(c);
+  const std::string cube = (m_folder / "Names.CUBE").string();
+  std::vector<std::string> arguments;
+  if (c.removeQuotes) arguments.push_back("--remove-quotes");
+  arguments.push_back(path);
+  arguments.push_back(cube);
+  const ToolRun run = runMakeCube(m_folder, arguments);
+  ASSERT_EQ(run.status, 0);
+  std::vector<std::string> said;
+  for (const std::string& note : c.said) said.push_back("morvane-make-cube: " + note);
+  EXPECT_EQ(run.said, said);
+  const CubeRecord back = readBack(cube);
+  std::vector<std::string> dimensions;
+  for (int16_t d = 1; d <= back.Header.DimensionCount; ++d) dimensions.push_back(back.DimensionNames(d));
+  std::vector<std::string> measures;
+  for (int16_t m = 1; m <= back.Header.MeasureCount; ++m) measures.push_back(back.MeasureNames(m));
+  EXPECT_EQ(dimensions, c.names);
+  EXPECT_EQ(measures, c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, ColumnNames, testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --dimension names a column as the header writes it: in quotes or not, read with the quotes or
+// without, in any letter case, or by the name the program made for it; a name the header lacks
+// is refused with the names it has.
+struct DimensionCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<std::string> arguments;  // before the two files
+  int status;
+  std::vector<std::string> dimensions;  // of the cube built
+  std::string said;                     // a line of standard error, "" for none
+};
+
+const std::vector<std::string> kQuotedNumbers{R"x("PCTCHRT","Rain")x", "1.5,2", "2.5,3"};
+
+const DimensionCase kDimensionCases[] = {
+    {"QuotedNameQuotesKept", kQuotedNumbers, {"--dimension", "PCTCHRT"}, 0, {R"x("PCTCHRT")x"}, ""},
+    {"QuotedNameQuotesRemoved", kQuotedNumbers, {"--remove-quotes", "--dimension", "PCTCHRT"}, 0, {"PCTCHRT"}, ""},
+    {"QuotedNameGivenInQuotes", kQuotedNumbers, {"--remove-quotes", "--dimension", R"x("PCTCHRT")x"}, 0, {"PCTCHRT"},
+     ""},
+    {"OtherLetterCase", kQuotedNumbers, {"--dimension=pctchrt"}, 0, {R"x("PCTCHRT")x"}, ""},
+    {"TheNameMadeForAColumn", {R"x("","Rain")x", "1,2", "2,3"}, {"--remove-quotes", "--dimension", "Column 1"}, 0,
+     {"Column 1"}, R"x(morvane-make-cube: Column 1 has no name in the header line: named "Column 1")x"},
+    {"TheNameMadeForARepeat", {"Rain,Rain", "1,2", "2,3"}, {"--dimension", "Rain (2)"}, 0, {"Rain (2)"},
+     R"x(morvane-make-cube: Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"},
+    {"ANameTheHeaderLacks", kQuotedNumbers, {"--dimension", "PCTCHART"}, 1, {},
+     R"x(morvane-make-cube: No variable named "PCTCHART" in the header line; its names: "PCTCHRT", "Rain")x"},
+};
+
+class DimensionNames : public ImportFolder, public testing::WithParamInterface<DimensionCase> {};
+
+TEST_P(DimensionNames, FindTheColumnTheUserMeans) {
+  const DimensionCase& c = GetParam();
+  const std::string cube = (m_folder / "Named.CUBE").string();
+  std::vector<std::string> arguments = c.arguments;
+  arguments.push_back(writeFile("named.csv", c.lines));
+  arguments.push_back(cube);
+  const ToolRun run = runMakeCube(m_folder, arguments);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+  ASSERT_EQ(std::filesystem::exists(cube), c.status == 0);
+  if (c.status != 0) return;
+  const CubeRecord back = readBack(cube);
+  std::vector<std::string> dimensions;
+  for (int16_t d = 1; d <= back.Header.DimensionCount; ++d) dimensions.push_back(back.DimensionNames(d));
+  EXPECT_EQ(dimensions, c.dimensions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, DimensionNames, testing::ValuesIn(kDimensionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
