@@ -310,7 +310,9 @@ bool m001Main(const std::string& argumentText) {
     MsgBox(instanceLockFailureText(*gInstanceLock), vbOKOnly, "Morvane");
     return false;
   }
-  const std::string commandPath = commandLinePath(argumentText);
+  // A file named on the command line is the one the user's shell meant, in the folder the
+  // program was started from; its full path names it still when read back from another folder.
+  const std::string commandPath = FileSystem::fullPath(commandLinePath(argumentText));
 
   installSubsystems();
   installTemporaryFileRecords();

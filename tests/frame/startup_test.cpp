@@ -75,8 +75,43 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/controls/check_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
+#include "cube/cube_loading.h"
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form083_save_read_only_cube.h"
+#include "cube/ui/form111_save_read_only_copy.h"
+#include "import/text_sample.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form005_select_variables.h"
+#include "import/ui/form006_name_cube.h"
+#include "import/ui/form007_dimensions_and_measures.h"
+#include "import/ui/form056_build_cube.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/modal_driver.h"
+#include "shell/start_values.h"
 
 namespace {
+
+// The program started from `here`, as the user's shell starts it there; the test's own working
+// folder comes back afterwards.
+class StartedIn {
+public:
+  explicit StartedIn(const std::string& here) : m_before(std::filesystem::current_path()) {
+    std::filesystem::current_path(here);
+  }
+  ~StartedIn() { std::filesystem::current_path(m_before); }
+  StartedIn(const StartedIn&) = delete;
+  StartedIn& operator=(const StartedIn&) = delete;
+
+private:
+  std::filesystem::path m_before;
+};
+
+// A table of `records` records with a dimension and a measure, the import's smallest cube.
+std::string keyValueText(int records) {
+  std::string text = "k,v\n";
+  for (int i = 1; i <= records; ++i) text += (i % 2 ? "a," : "b,") + std::to_string(i) + "\n";
+  return text;
+}
 
 class StartupTest : public ShellWindowTest {
 protected:
@@ -222,23 +257,42 @@ TEST_F(StartupTest, ALineAboutACubeGoesOnceAnotherCubeIsCurrent) {
 }
 
 // A file named on the command line that does not open says why in the main window's message
-// bar, and the cube that was current stays current, in memory and in the control file.
+// bar, naming it whole however it was typed, and the cube that was current stays current, in
+// memory and in the control file.
 TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
   const std::string good = startWithGoodCube();
+  std::filesystem::create_directories(folder + "/work/sub");
+  const std::string work = std::filesystem::canonical(folder + "/work").string();
+  const std::string up = std::filesystem::canonical(folder).string();
   struct Row {
     const char* name;
-    std::string path;
+    std::string typed;  // the command line, from the folder "work"
+    std::string path;   // the file it names
     const char* reason;
   };
+  const std::string text = writeFile("text.CUBE", "Firm,Year,Invest\nA,1935,317.6\n");
+  const std::string empty = writeFile("empty.CUBE", "");
+  const std::string other = writeFile("data.xlsx", "PK");
+  writeFile("work/Holiday.CUBE", "GIF89a not a cube at all");
+  writeFile("work/sub/empty.CUBE", "");
+  writeFile("work/table.xlsx", "PK");
   const Row rows[] = {
-      {"not a cube", writeFile("text.CUBE", "Firm,Year,Invest\nA,1935,317.6\n"), " NOT a Cube File"},
-      {"empty", writeFile("empty.CUBE", ""), " NOT a Cube File"},
-      {"missing", folder + "/missing.CUBE", " File not found"},
-      {"another kind of file", writeFile("data.xlsx", "PK"), " Not a \".CUBE\" file"},
+      {"not a cube", text, text, " NOT a Cube File"},
+      {"empty", empty, empty, " NOT a Cube File"},
+      {"missing", folder + "/missing.CUBE", folder + "/missing.CUBE", " File not found"},
+      {"another kind of file", other, other, " Not a \".CUBE\" file"},
+      {"bare name of a file that is no cube", "Holiday.CUBE", work + "/Holiday.CUBE", " NOT a Cube File"},
+      {"bare name of a missing cube", "missing.CUBE", work + "/missing.CUBE", " File not found"},
+      {"bare name of a missing text file", "gone.csv", work + "/gone.csv", " File not found"},
+      {"bare name of another kind of file", "table.xlsx", work + "/table.xlsx", " Not a \".CUBE\" file"},
+      {"this folder, in quotes", "\"./Holiday.CUBE\"", work + "/Holiday.CUBE", " NOT a Cube File"},
+      {"a sub-folder", "sub/empty.CUBE", work + "/sub/empty.CUBE", " NOT a Cube File"},
+      {"the parent folder", "../text.CUBE", up + "/text.CUBE", " NOT a Cube File"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(m001Main(row.path));
+    StartedIn inWork(folder + "/work");
+    ASSERT_TRUE(m001Main(row.typed));
     EXPECT_EQ(gCubeFilePath, good);
     EXPECT_EQ(gNoCubeOpen, 0);
     EXPECT_EQ(Trim(gControl.CubeFilePath), good);
@@ -246,6 +300,82 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     EXPECT_EQ(mainMessageText(), commandLineRefusalText(row.path, row.reason));
     EXPECT_EQ(mainStatusText(), " Current Cube: \"" + good + "\"");
     EXPECT_FALSE(FormRegistry::isVisible(61));
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
+// A file named on the command line is the one in the folder the program was started from, however
+// the shell names it: it opens, and the control file stores its full path and folder, so that the
+// next start from another folder opens that same file, not one of the same name there.
+TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
+  const std::string base = std::filesystem::canonical(folder).string();
+  const std::string work = base + "/work";
+  const std::string other = base + "/o/other";
+  std::filesystem::create_directories(work + "/sub");
+  std::filesystem::create_directories(other + "/sub");
+  // Each cube has its own record count, which tells the file that opened; the folder of the next
+  // start holds cubes under the same relative names.
+  const std::pair<std::string, int> cubes[] = {
+      {work + "/Mine.CUBE", 2},  {work + "/sub/Mine.CUBE", 3},  {base + "/Mine.CUBE", 4},
+      {work + "/My Data.CUBE", 5}, {other + "/Mine.CUBE", 6}, {other + "/sub/Mine.CUBE", 7},
+      {base + "/o/Mine.CUBE", 8}};
+  for (const auto& [path, records] : cubes)
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(path + ".csv", keyValueText(records), path));
+  for (const std::string& path : {work + "/table.csv", work + "/sub/table.csv", base + "/table.csv"})
+    std::ofstream(path) << keyValueText(2);
+  struct Row {
+    const char* name;
+    std::string typed;  // the command line, in the folder "work"
+    std::string path;   // the file it names
+    int records;        // the cube's records; 0 for a text file
+  };
+  const Row rows[] = {
+      {"cube, bare name", "Mine.CUBE", work + "/Mine.CUBE", 2},
+      {"cube, this folder", "./Mine.CUBE", work + "/Mine.CUBE", 2},
+      {"cube, a sub-folder", "sub/Mine.CUBE", work + "/sub/Mine.CUBE", 3},
+      {"cube, the parent folder", "../Mine.CUBE", base + "/Mine.CUBE", 4},
+      {"cube, bare name with a blank, in quotes", "\"My Data.CUBE\"", work + "/My Data.CUBE", 5},
+      {"cube, full path", work + "/sub/Mine.CUBE", work + "/sub/Mine.CUBE", 3},
+      {"text file, bare name", "table.csv", work + "/table.csv", 0},
+      {"text file, this folder", "./table.csv", work + "/table.csv", 0},
+      {"text file, a sub-folder", "sub/table.csv", work + "/sub/table.csv", 0},
+      {"text file, the parent folder", "../table.csv", base + "/table.csv", 0},
+      {"text file, full path", base + "/table.csv", base + "/table.csv", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string rowFolder = row.path.substr(0, row.path.rfind('/') + 1);
+    {
+      StartedIn inWork(work);
+      ASSERT_TRUE(m001Main(row.typed));
+      EXPECT_EQ(mainMessageText(), "");
+      if (row.records > 0) {
+        EXPECT_EQ(gCubeFilePath, row.path);
+        EXPECT_EQ(gNoCubeOpen, 0);
+        EXPECT_EQ(recordCount(), row.records);
+        EXPECT_EQ(mainStatusText(), " Current Cube: \"" + row.path + "\"");
+      } else {
+        EXPECT_EQ(gCurrentSV, SV::CreateCube);
+        EXPECT_EQ(gTextFilePath, row.path);
+      }
+      m001Shutdown();
+      FormRegistry::collectGarbage();
+    }
+    m001OpenControlFile();
+    if (row.records > 0) {
+      EXPECT_EQ(Trim(gControl.CubeFilePath), row.path) << "stored";
+      EXPECT_EQ(Trim(gControl.CubeFolder), rowFolder) << "stored";
+    } else {
+      EXPECT_EQ(Trim(gControl.TextFilePath), row.path) << "stored";
+      EXPECT_EQ(Trim(gControl.TextFolder), rowFolder) << "stored";
+    }
+    closeControlFile();
+    if (row.records == 0) continue;
+    StartedIn inOther(other);
+    ASSERT_TRUE(m001Main(""));
+    EXPECT_EQ(gCubeFilePath, row.path) << "the next start, elsewhere";
+    EXPECT_EQ(recordCount(), row.records) << "the next start, elsewhere";
     m001Shutdown();
     FormRegistry::collectGarbage();
   }
