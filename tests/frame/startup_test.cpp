@@ -381,6 +381,37 @@ TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
   }
 }
 
+// A control file in which an earlier build left a cube path relative to the folder it was started
+// from: the start opens no cube rather than one of that name in its own folder, says why, and
+// forgets the relative paths.
+TEST_F(StartupTest, AStoredPathWithoutItsFolderIsNotOpened) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  std::filesystem::create_directories(folder + "/work");
+  ASSERT_NO_FATAL_FAILURE(
+      makeCubeFromText(folder + "/work/Mine.csv", keyValueText(2), folder + "/work/Mine.CUBE"));
+  m001OpenControlFile();
+  gControl.CubeFolder = controlPathField("./");
+  gControl.CubeFilePath = controlPathField("./Mine.CUBE");
+  gControl.TextFolder = controlPathField("./");
+  gControl.TextFilePath = controlPathField("./Mine.csv");
+  writeControlRecord();
+  closeControlFile();
+  StartedIn inWork(folder + "/work");
+  ASSERT_TRUE(m001Main(""));
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(mainMessageText(), commandLineRefusalText("./Mine.CUBE", " Not a full path"));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  m001OpenControlFile();
+  EXPECT_EQ(Trim(gControl.CubeFilePath), "");
+  EXPECT_EQ(Trim(gControl.TextFilePath), "");
+  // The Create Cube SV's locator may have filled in a folder of its own since: a full one.
+  EXPECT_NE(Trim(gControl.TextFolder), "./");
+  closeControlFile();
+}
+
 // The SV keys the control file and a cube on the command line hold are converted where start-up
 // reads them: trimmed and compared whole and case-sensitively, and any other text starts the
 // Select Cube SV rather than none.
