@@ -412,6 +412,44 @@ TEST_F(StartupTest, AStoredPathWithoutItsFolderIsNotOpened) {
   closeControlFile();
 }
 
+// The Create Cube road from a text file named on the command line ends, with Done, in the Select
+// Cube SV with the new cube current, and W13 says so.
+TEST_F(StartupTest, DoneAfterBuildingACubeSaysInW13ThatTheNewCubeIsSelected) {
+  std::filesystem::create_directories(folder + "/work");
+  writeFile("work/table.csv", keyValueText(4));
+  StartedIn inWork(folder + "/work");
+  ASSERT_TRUE(m001Main("table.csv"));
+  ASSERT_EQ(gCurrentSV, SV::CreateCube);
+  ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
+  ModalDriver::script<Form007>(7, [](Form007& f) { f.NextButton->click(); });
+  ModalDriver::script<Form006>(6, [](Form006& f) {
+    f.Text1->setText("New");
+    f.CreateButton->click();
+    ASSERT_EQ(f.CreateButton->Caption(), "Create") << f.MessageBar->Caption();
+    f.CreateButton->click();
+  });
+  bool done = false;
+  ModalDriver::script<Form056>(56, [&](Form056& f) {
+    f.StartButton->click();
+    ASSERT_TRUE(f.DoneButton->Enabled()) << f.MessageBar->Caption();
+    f.DoneButton->click();
+    done = true;
+  });
+  form<Form003>().CreateButton->click();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_EQ(gCurrentSV, SV::SelectCube);
+  EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "New.CUBE");
+  EXPECT_EQ(recordCount(), 4);
+  Form013* w13 = FormRegistry::findType<Form013>();
+  ASSERT_NE(w13, nullptr);
+  EXPECT_TRUE(w13->Visible());
+  EXPECT_EQ(w13->MessageBar->Caption(), " The new cube file is now selected");
+  EXPECT_EQ(w13->MessageBar->BackColor(), gNoticeBackColour);
+  EXPECT_EQ(w13->MessageBar->ForeColor(), gNoticeForeColour);
+  m001Shutdown();
+}
+
 // The SV keys the control file and a cube on the command line hold are converted where start-up
 // reads them: trimmed and compared whole and case-sensitively, and any other text starts the
 // Select Cube SV rather than none.
