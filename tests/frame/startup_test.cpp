@@ -450,6 +450,53 @@ TEST_F(StartupTest, DoneAfterBuildingACubeSaysInW13ThatTheNewCubeIsSelected) {
   m001Shutdown();
 }
 
+// Starting the Create Cube SV with a read-only cube's copy open asks first what becomes of the
+// changes made in the copy; W3, the first window of the road, then says what became of them.
+TEST_F(StartupTest, TheCreateCubeSVSaysWhatBecameOfAReadOnlyCubesChanges) {
+  struct Probe {
+    Probe() { gCubeWriteProbe = [](RecordFile& f) { return f.path().find("locked") == std::string::npos; }; }
+    ~Probe() { gCubeWriteProbe = &cubeWriteProbe; }
+  } lockedCubesCannotBeWritten;
+  struct Row {
+    const char* name;
+    bool save;
+  };
+  const Row rows[] = {{"saved as a new cube", true}, {"dismissed", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string locked = folder + "/locked-" + std::to_string(row.save) + ".CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(locked + ".csv", keyValueText(3), locked));
+    ASSERT_TRUE(m001Main(locked));
+    ASSERT_EQ(gReadOnlyCubePath, locked);
+    ModalDriver::script<Form111>(111, [&](Form111& w) { (row.save ? w.SaveButton : w.NotSaveButton)->click(); });
+    if (row.save)
+      ModalDriver::script<Form083>(83, [](Form083& w) {
+        w.Text1->setText("kept");
+        w.CreateButton->click();
+        ASSERT_EQ(w.CreateButton->Caption(), "Create") << w.MessageBar->Caption();
+        w.CreateButton->click();
+      });
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(SV::CreateCube) - 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gCurrentSV, SV::CreateCube);
+    const Panel3D& bar = *form<Form003>().MessageBar;
+    if (row.save) {
+      EXPECT_EQ(gReadOnlyCubePath, "");
+      EXPECT_EQ(gNoCubeOpen, 0);
+      EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "kept.CUBE");
+      EXPECT_EQ(bar.Caption(), " Changes to read-only cube saved to " + gCubeFilePath);
+      EXPECT_EQ(bar.ForeColor(), gNoticeForeColour);
+    } else {
+      EXPECT_EQ(gNoCubeOpen, 1);
+      EXPECT_EQ(bar.Caption(), " Changes to the read-only cube have not been saved.");
+      EXPECT_EQ(bar.ForeColor(), gWarningForeColour);
+    }
+    EXPECT_EQ(bar.BackColor(), gNoticeBackColour);
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
 // The SV keys the control file and a cube on the command line hold are converted where start-up
 // reads them: trimmed and compared whole and case-sensitively, and any other text starts the
 // Select Cube SV rather than none.
