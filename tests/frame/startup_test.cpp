@@ -77,6 +77,7 @@
 #include "../shell_ui/shell_ui_fixture.h"
 #include "cube/cube_loading.h"
 #include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form058_cube_information.h"
 #include "cube/ui/form083_save_read_only_cube.h"
 #include "cube/ui/form111_save_read_only_copy.h"
 #include "import/text_sample.h"
@@ -450,21 +451,28 @@ TEST_F(StartupTest, DoneAfterBuildingACubeSaysInW13ThatTheNewCubeIsSelected) {
   m001Shutdown();
 }
 
-// Starting the Create Cube SV with a read-only cube's copy open asks first what becomes of the
-// changes made in the copy; W3, the first window of the road, then says what became of them.
-TEST_F(StartupTest, TheCreateCubeSVSaysWhatBecameOfAReadOnlyCubesChanges) {
+// An action that lets go of a read-only cube's copy asks first what becomes of the changes made in
+// it; then the window of the action says what became of them, and the main window's cube line
+// names the cube now open, or none: starting Create Cube (W3 says it) and clicking in W13 a file
+// that does not open either (W13 says why).
+TEST_F(StartupTest, AfterTheReadOnlyCheckTheWindowsSayWhatBecameOfTheCopy) {
   struct Probe {
     Probe() { gCubeWriteProbe = [](RecordFile& f) { return f.path().find("locked") == std::string::npos; }; }
     ~Probe() { gCubeWriteProbe = &cubeWriteProbe; }
   } lockedCubesCannotBeWritten;
+  writeFile("Holiday.CUBE", "GIF89a not a cube at all");
   struct Row {
     const char* name;
     bool save;
+    SV sv;  // Create Cube: the SV's start lets go; Select Cube: a click on "Holiday.CUBE" in W13
   };
-  const Row rows[] = {{"saved as a new cube", true}, {"dismissed", false}};
+  const Row rows[] = {{"Create Cube, saved as a new cube", true, SV::CreateCube},
+                      {"Create Cube, dismissed", false, SV::CreateCube},
+                      {"W13, a file that is no cube, dismissed", false, SV::SelectCube}};
+  int started = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string locked = folder + "/locked-" + std::to_string(row.save) + ".CUBE";
+    const std::string locked = folder + "/locked-" + std::to_string(++started) + ".CUBE";
     ASSERT_NO_FATAL_FAILURE(makeCubeFromText(locked + ".csv", keyValueText(3), locked));
     ASSERT_TRUE(m001Main(locked));
     ASSERT_EQ(gReadOnlyCubePath, locked);
@@ -476,22 +484,33 @@ TEST_F(StartupTest, TheCreateCubeSVSaysWhatBecameOfAReadOnlyCubesChanges) {
         ASSERT_EQ(w.CreateButton->Caption(), "Create") << w.MessageBar->Caption();
         w.CreateButton->click();
       });
-    form<MDIForm1>().List1->setListIndex(svCatalogueRow(SV::CreateCube) - 1);
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(row.sv) - 1);
     QCoreApplication::processEvents();
-    ASSERT_EQ(gCurrentSV, SV::CreateCube);
-    const Panel3D& bar = *form<Form003>().MessageBar;
-    if (row.save) {
-      EXPECT_EQ(gReadOnlyCubePath, "");
-      EXPECT_EQ(gNoCubeOpen, 0);
-      EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "kept.CUBE");
-      EXPECT_EQ(bar.Caption(), " Changes to read-only cube saved to " + gCubeFilePath);
-      EXPECT_EQ(bar.ForeColor(), gNoticeForeColour);
+    ASSERT_EQ(gCurrentSV, row.sv);
+    if (row.sv == SV::CreateCube) {
+      const Panel3D& bar = *form<Form003>().MessageBar;
+      if (row.save) {
+        EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "kept.CUBE");
+        EXPECT_EQ(bar.Caption(), " Changes to read-only cube saved to " + gCubeFilePath);
+        EXPECT_EQ(bar.ForeColor(), gNoticeForeColour);
+      } else {
+        EXPECT_EQ(bar.Caption(), " Changes to the read-only cube have not been saved.");
+        EXPECT_EQ(bar.ForeColor(), gWarningForeColour);
+      }
+      EXPECT_EQ(bar.BackColor(), gNoticeBackColour);
     } else {
-      EXPECT_EQ(gNoCubeOpen, 1);
-      EXPECT_EQ(bar.Caption(), " Changes to the read-only cube have not been saved.");
-      EXPECT_EQ(bar.ForeColor(), gWarningForeColour);
+      Form013& w13 = form<Form013>();
+      int holiday = -1;
+      for (int i = 0; i < w13.List1->ListCount(); ++i)
+        if (w13.List1->CellText(i, 1) == "Holiday.CUBE") holiday = i;
+      ASSERT_GE(holiday, 0);
+      w13.List1->setListIndex(holiday);
+      EXPECT_EQ(w13.MessageBar->Caption(), " NOT a Cube File");
+      EXPECT_EQ(form<Form058>().Caption(), " W58  No Cube selected");
     }
-    EXPECT_EQ(bar.BackColor(), gNoticeBackColour);
+    EXPECT_EQ(gReadOnlyCubePath, "");
+    EXPECT_EQ(gNoCubeOpen, row.save ? 0 : 1);
+    EXPECT_EQ(mainStatusText(), row.save ? " Current Cube: \"" + gCubeFilePath + "\"" : std::string());
     m001Shutdown();
     FormRegistry::collectGarbage();
   }

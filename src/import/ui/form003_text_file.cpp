@@ -21,6 +21,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
@@ -182,6 +183,8 @@ void m002CheckReadOnlyCube() {
       w->MessageBar->setForeColor(gWarningForeColour);
     }
   }
+  // The main window's cube line named the read-only cube: now the saved one, or none.
+  m006ShowCurrentCube();
   m002StartUpForm001();
 }
 
