@@ -310,7 +310,9 @@ bool m001Main(const std::string& argumentText) {
     MsgBox(instanceLockFailureText(*gInstanceLock), vbOKOnly, "Morvane");
     return false;
   }
-  const std::string commandPath = commandLinePath(argumentText);
+  // A file named on the command line is the one the user's shell meant, in the folder the
+  // program was started from; its full path names it still when read back from another folder.
+  const std::string commandPath = FileSystem::fullPath(commandLinePath(argumentText));
 
   installSubsystems();
   installTemporaryFileRecords();
@@ -337,6 +339,7 @@ bool m001Main(const std::string& argumentText) {
 
   m001OpenControlFile();
   if (gErrorOccurred == 1) return stopWithErrorWindow();
+  const std::string relativeCubePath = forgetRelativeControlPaths(gControl);
   if (gFirstRun == 1) takeSampleCubeOnFirstStart();
   fitControlRectanglesToScreen();
   std::vector<std::string> startNotices = removeLeftoversOfKilledRuns();
@@ -378,6 +381,9 @@ bool m001Main(const std::string& argumentText) {
   if (!refusal.empty()) refusal = commandLineRefusalText(commandPath, refusal);
   // Every refusal but that of a text file is about a cube, and goes once another cube is current.
   const bool refusalAboutText = !refusal.empty() && kind == kTextFile;
+  // The stored cube whose path named no folder is not opened: the user learns why it is gone.
+  if (refusal.empty() && kind != kCubeFile && !relativeCubePath.empty())
+    refusal = commandLineRefusalText(relativeCubePath, " Not a full path");
   m001SetStartValues();
   styleMainWindowButtons();
   main.Show();

@@ -20,10 +20,12 @@ void installWindows();
 void installErrorRestart();
 
 // What the command-line path names (start_values.h: kNoFile, kCubeFile, kTextFile); stores a
-// cube or text path that passes its checks in the control record. A path named but not usable
+// cube or text path that passes its checks in the control record. `path` is a full one (the
+// start takes a relative path from the working folder first). A path named but not usable
 // leaves the stored paths as they are and gives the check's reason in `refusal` (else "").
 void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string& refusal);
-// The main window's message for a command-line file that did not open.
+// The main window's message for a cube or text file that did not open at the start (named on
+// the command line or stored in the control record).
 std::string commandLineRefusalText(const std::string& path, const std::string& reason);
 
 // The message of a start that could not make its single-instance lock: the folder and the reason.

@@ -167,6 +167,18 @@ void restoreControlPathsFromSideText(ControlRecord& record, std::string_view tex
   }
 }
 
+std::string forgetRelativeControlPaths(ControlRecord& record) {
+  std::string cubePath;
+  for (const ControlPathFieldRef& f : kControlPathFields) {
+    std::string& field = record.*f.field;
+    const std::string path = Trim(field);
+    if (path.empty() || path.front() == '/') continue;
+    if (&field == &record.CubeFilePath) cubePath = path;
+    field = controlPathField("");
+  }
+  return cubePath;
+}
+
 void setScreenSizeForNewControlRecord(float widthTwips, float heightTwips) {
   gScreenWidthTwips = widthTwips;
   gScreenHeightTwips = heightTwips;

@@ -52,6 +52,12 @@ extern void (*gSetDefaultLayouts)();
 std::vector<uint8_t> encodeControlRecord(const ControlRecord& record);
 void readControlRecord(RecordReader& reader, ControlRecord& record);
 
+// The record's folders and paths are full ones. One that is not (an earlier build stored a
+// command line's "./Mine.CUBE" as it was typed) would name another file from every other working
+// folder: it is blanked in `record`, as if never stored. Returns the cube path so blanked, for
+// start-up to say why that cube did not open; "" when the cube path was full or blank.
+std::string forgetRelativeControlPaths(ControlRecord& record);
+
 // The SV key to start from a stored key: trimmed, and "SelectCube" when it is not one of the
 // catalogue's keys (compared whole and case-sensitively).
 std::string knownSVKeyOrSelectCube(std::string_view storedKey,

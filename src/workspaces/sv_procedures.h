@@ -13,11 +13,11 @@
 
 // clang-format off
 #define MORVANE_SV_PROCEDURES(X) \
-  X(m002BuildVariableNameArray) X(m002BuildVariableTypeArray) X(m002InitForm003) \
-  X(m002InitForm004) X(m002InitForm140Buttons) X(m002RepeatVariableTypeOff) \
+  X(m002BuildVariableNameArray) X(m002BuildVariableTypeArray) X(m002CheckReadOnlyCube) \
+  X(m002InitForm003) X(m002InitForm004) X(m002InitForm140Buttons) X(m002RepeatVariableTypeOff) \
   X(m002SelectFirstVariable) X(m002StartUpForm001) \
   X(m007InitForm008) X(m007InitForm009) X(m007InitForm010) X(m007InitForm058) X(m007InitForm074) \
-  X(m007InitForm079) X(m007ProcessTempCube) X(m007StartUpForm013) \
+  X(m007InitForm079) X(m007StartUpForm013) \
   X(m008HideForm035) X(m008InitForm021) X(m008InitForm022) X(m008InitForm023) X(m008InitForm024) \
   X(m008InitForm035) X(m008InitForm122) X(m008InitForm123) \
   X(m010HideForm035) X(m010InitForm025) X(m010InitForm026) X(m010InitForm027) X(m010InitForm028) \

@@ -148,7 +148,7 @@ constexpr SVStep kCreateCubeS[] = {
     call(P::m002SelectFirstVariable), call(P::m002InitForm003), show(3),
     call(P::m002BuildVariableNameArray), call(P::m002BuildVariableTypeArray),
     call(P::m002InitForm004), show(4), call(P::m002RepeatVariableTypeOff),
-    call(P::m007ProcessTempCube)};
+    call(P::m002CheckReadOnlyCube)};
 constexpr SVStep kSelectCubeS[] = {
     call(P::m007InitForm079), show(79), call(P::m007StartUpForm013), show(13),
     call(P::m007InitForm009), show(9), call(P::m007InitForm010), show(10),

@@ -75,8 +75,44 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/controls/check_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
+#include "cube/cube_loading.h"
+#include "cube/ui/form013_select_cube_file.h"
+#include "cube/ui/form058_cube_information.h"
+#include "cube/ui/form083_save_read_only_cube.h"
+#include "cube/ui/form111_save_read_only_copy.h"
+#include "import/text_sample.h"
+#include "import/ui/form003_text_file.h"
+#include "import/ui/form005_select_variables.h"
+#include "import/ui/form006_name_cube.h"
+#include "import/ui/form007_dimensions_and_measures.h"
+#include "import/ui/form056_build_cube.h"
+#include "platform/controls/text_box.h"
+#include "platform/forms/modal_driver.h"
+#include "shell/start_values.h"
 
 namespace {
+
+// The program started from `here`, as the user's shell starts it there; the test's own working
+// folder comes back afterwards.
+class StartedIn {
+public:
+  explicit StartedIn(const std::string& here) : m_before(std::filesystem::current_path()) {
+    std::filesystem::current_path(here);
+  }
+  ~StartedIn() { std::filesystem::current_path(m_before); }
+  StartedIn(const StartedIn&) = delete;
+  StartedIn& operator=(const StartedIn&) = delete;
+
+private:
+  std::filesystem::path m_before;
+};
+
+// A table of `records` records with a dimension and a measure, the import's smallest cube.
+std::string keyValueText(int records) {
+  std::string text = "k,v\n";
+  for (int i = 1; i <= records; ++i) text += (i % 2 ? "a," : "b,") + std::to_string(i) + "\n";
+  return text;
+}
 
 class StartupTest : public ShellWindowTest {
 protected:
@@ -222,23 +258,42 @@ TEST_F(StartupTest, ALineAboutACubeGoesOnceAnotherCubeIsCurrent) {
 }
 
 // A file named on the command line that does not open says why in the main window's message
-// bar, and the cube that was current stays current, in memory and in the control file.
+// bar, naming it whole however it was typed, and the cube that was current stays current, in
+// memory and in the control file.
 TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
   const std::string good = startWithGoodCube();
+  std::filesystem::create_directories(folder + "/work/sub");
+  const std::string work = std::filesystem::canonical(folder + "/work").string();
+  const std::string up = std::filesystem::canonical(folder).string();
   struct Row {
     const char* name;
-    std::string path;
+    std::string typed;  // the command line, from the folder "work"
+    std::string path;   // the file it names
     const char* reason;
   };
+  const std::string text = writeFile("text.CUBE", "Firm,Year,Invest\nA,1935,317.6\n");
+  const std::string empty = writeFile("empty.CUBE", "");
+  const std::string other = writeFile("data.xlsx", "PK");
+  writeFile("work/Holiday.CUBE", "GIF89a not a cube at all");
+  writeFile("work/sub/empty.CUBE", "");
+  writeFile("work/table.xlsx", "PK");
   const Row rows[] = {
-      {"not a cube", writeFile("text.CUBE", "Firm,Year,Invest\nA,1935,317.6\n"), " NOT a Cube File"},
-      {"empty", writeFile("empty.CUBE", ""), " NOT a Cube File"},
-      {"missing", folder + "/missing.CUBE", " File not found"},
-      {"another kind of file", writeFile("data.xlsx", "PK"), " Not a \".CUBE\" file"},
+      {"not a cube", text, text, " NOT a Cube File"},
+      {"empty", empty, empty, " NOT a Cube File"},
+      {"missing", folder + "/missing.CUBE", folder + "/missing.CUBE", " File not found"},
+      {"another kind of file", other, other, " Not a \".CUBE\" file"},
+      {"bare name of a file that is no cube", "Holiday.CUBE", work + "/Holiday.CUBE", " NOT a Cube File"},
+      {"bare name of a missing cube", "missing.CUBE", work + "/missing.CUBE", " File not found"},
+      {"bare name of a missing text file", "gone.csv", work + "/gone.csv", " File not found"},
+      {"bare name of another kind of file", "table.xlsx", work + "/table.xlsx", " Not a \".CUBE\" file"},
+      {"this folder, in quotes", "\"./Holiday.CUBE\"", work + "/Holiday.CUBE", " NOT a Cube File"},
+      {"a sub-folder", "sub/empty.CUBE", work + "/sub/empty.CUBE", " NOT a Cube File"},
+      {"the parent folder", "../text.CUBE", up + "/text.CUBE", " NOT a Cube File"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(m001Main(row.path));
+    StartedIn inWork(folder + "/work");
+    ASSERT_TRUE(m001Main(row.typed));
     EXPECT_EQ(gCubeFilePath, good);
     EXPECT_EQ(gNoCubeOpen, 0);
     EXPECT_EQ(Trim(gControl.CubeFilePath), good);
@@ -246,6 +301,216 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     EXPECT_EQ(mainMessageText(), commandLineRefusalText(row.path, row.reason));
     EXPECT_EQ(mainStatusText(), " Current Cube: \"" + good + "\"");
     EXPECT_FALSE(FormRegistry::isVisible(61));
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
+// A file named on the command line is the one in the folder the program was started from, however
+// the shell names it: it opens, and the control file stores its full path and folder, so that the
+// next start from another folder opens that same file, not one of the same name there.
+TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
+  const std::string base = std::filesystem::canonical(folder).string();
+  const std::string work = base + "/work";
+  const std::string other = base + "/o/other";
+  std::filesystem::create_directories(work + "/sub");
+  std::filesystem::create_directories(other + "/sub");
+  // Each cube has its own record count, which tells the file that opened; the folder of the next
+  // start holds cubes under the same relative names.
+  const std::pair<std::string, int> cubes[] = {
+      {work + "/Mine.CUBE", 2},  {work + "/sub/Mine.CUBE", 3},  {base + "/Mine.CUBE", 4},
+      {work + "/My Data.CUBE", 5}, {other + "/Mine.CUBE", 6}, {other + "/sub/Mine.CUBE", 7},
+      {base + "/o/Mine.CUBE", 8}};
+  for (const auto& [path, records] : cubes)
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(path + ".csv", keyValueText(records), path));
+  for (const std::string& path : {work + "/table.csv", work + "/sub/table.csv", base + "/table.csv"})
+    std::ofstream(path) << keyValueText(2);
+  struct Row {
+    const char* name;
+    std::string typed;  // the command line, in the folder "work"
+    std::string path;   // the file it names
+    int records;        // the cube's records; 0 for a text file
+  };
+  const Row rows[] = {
+      {"cube, bare name", "Mine.CUBE", work + "/Mine.CUBE", 2},
+      {"cube, this folder", "./Mine.CUBE", work + "/Mine.CUBE", 2},
+      {"cube, a sub-folder", "sub/Mine.CUBE", work + "/sub/Mine.CUBE", 3},
+      {"cube, the parent folder", "../Mine.CUBE", base + "/Mine.CUBE", 4},
+      {"cube, bare name with a blank, in quotes", "\"My Data.CUBE\"", work + "/My Data.CUBE", 5},
+      {"cube, full path", work + "/sub/Mine.CUBE", work + "/sub/Mine.CUBE", 3},
+      {"text file, bare name", "table.csv", work + "/table.csv", 0},
+      {"text file, this folder", "./table.csv", work + "/table.csv", 0},
+      {"text file, a sub-folder", "sub/table.csv", work + "/sub/table.csv", 0},
+      {"text file, the parent folder", "../table.csv", base + "/table.csv", 0},
+      {"text file, full path", base + "/table.csv", base + "/table.csv", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string rowFolder = row.path.substr(0, row.path.rfind('/') + 1);
+    {
+      StartedIn inWork(work);
+      ASSERT_TRUE(m001Main(row.typed));
+      EXPECT_EQ(mainMessageText(), "");
+      if (row.records > 0) {
+        EXPECT_EQ(gCubeFilePath, row.path);
+        EXPECT_EQ(gNoCubeOpen, 0);
+        EXPECT_EQ(recordCount(), row.records);
+        EXPECT_EQ(mainStatusText(), " Current Cube: \"" + row.path + "\"");
+      } else {
+        EXPECT_EQ(gCurrentSV, SV::CreateCube);
+        EXPECT_EQ(gTextFilePath, row.path);
+      }
+      m001Shutdown();
+      FormRegistry::collectGarbage();
+    }
+    m001OpenControlFile();
+    if (row.records > 0) {
+      EXPECT_EQ(Trim(gControl.CubeFilePath), row.path) << "stored";
+      EXPECT_EQ(Trim(gControl.CubeFolder), rowFolder) << "stored";
+    } else {
+      EXPECT_EQ(Trim(gControl.TextFilePath), row.path) << "stored";
+      EXPECT_EQ(Trim(gControl.TextFolder), rowFolder) << "stored";
+    }
+    closeControlFile();
+    if (row.records == 0) continue;
+    StartedIn inOther(other);
+    ASSERT_TRUE(m001Main(""));
+    EXPECT_EQ(gCubeFilePath, row.path) << "the next start, elsewhere";
+    EXPECT_EQ(recordCount(), row.records) << "the next start, elsewhere";
+    m001Shutdown();
+    FormRegistry::collectGarbage();
+  }
+}
+
+// A control file in which an earlier build left a cube path relative to the folder it was started
+// from: the start opens no cube rather than one of that name in its own folder, says why, and
+// forgets the relative paths.
+TEST_F(StartupTest, AStoredPathWithoutItsFolderIsNotOpened) {
+  ASSERT_TRUE(m001Main(""));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  std::filesystem::create_directories(folder + "/work");
+  ASSERT_NO_FATAL_FAILURE(
+      makeCubeFromText(folder + "/work/Mine.csv", keyValueText(2), folder + "/work/Mine.CUBE"));
+  m001OpenControlFile();
+  gControl.CubeFolder = controlPathField("./");
+  gControl.CubeFilePath = controlPathField("./Mine.CUBE");
+  gControl.TextFolder = controlPathField("./");
+  gControl.TextFilePath = controlPathField("./Mine.csv");
+  writeControlRecord();
+  closeControlFile();
+  StartedIn inWork(folder + "/work");
+  ASSERT_TRUE(m001Main(""));
+  EXPECT_EQ(gNoCubeOpen, 1);
+  EXPECT_EQ(mainMessageText(), commandLineRefusalText("./Mine.CUBE", " Not a full path"));
+  m001Shutdown();
+  FormRegistry::collectGarbage();
+  m001OpenControlFile();
+  EXPECT_EQ(Trim(gControl.CubeFilePath), "");
+  EXPECT_EQ(Trim(gControl.TextFilePath), "");
+  // The Create Cube SV's locator may have filled in a folder of its own since: a full one.
+  EXPECT_NE(Trim(gControl.TextFolder), "./");
+  closeControlFile();
+}
+
+// The Create Cube road from a text file named on the command line ends, with Done, in the Select
+// Cube SV with the new cube current, and W13 says so.
+TEST_F(StartupTest, DoneAfterBuildingACubeSaysInW13ThatTheNewCubeIsSelected) {
+  std::filesystem::create_directories(folder + "/work");
+  writeFile("work/table.csv", keyValueText(4));
+  StartedIn inWork(folder + "/work");
+  ASSERT_TRUE(m001Main("table.csv"));
+  ASSERT_EQ(gCurrentSV, SV::CreateCube);
+  ModalDriver::script<Form005>(5, [](Form005& f) { f.NextButton->click(); });
+  ModalDriver::script<Form007>(7, [](Form007& f) { f.NextButton->click(); });
+  ModalDriver::script<Form006>(6, [](Form006& f) {
+    f.Text1->setText("New");
+    f.CreateButton->click();
+    ASSERT_EQ(f.CreateButton->Caption(), "Create") << f.MessageBar->Caption();
+    f.CreateButton->click();
+  });
+  bool done = false;
+  ModalDriver::script<Form056>(56, [&](Form056& f) {
+    f.StartButton->click();
+    ASSERT_TRUE(f.DoneButton->Enabled()) << f.MessageBar->Caption();
+    f.DoneButton->click();
+    done = true;
+  });
+  form<Form003>().CreateButton->click();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_EQ(gCurrentSV, SV::SelectCube);
+  EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "New.CUBE");
+  EXPECT_EQ(recordCount(), 4);
+  Form013* w13 = FormRegistry::findType<Form013>();
+  ASSERT_NE(w13, nullptr);
+  EXPECT_TRUE(w13->Visible());
+  EXPECT_EQ(w13->MessageBar->Caption(), " The new cube file is now selected");
+  EXPECT_EQ(w13->MessageBar->BackColor(), gNoticeBackColour);
+  EXPECT_EQ(w13->MessageBar->ForeColor(), gNoticeForeColour);
+  m001Shutdown();
+}
+
+// An action that lets go of a read-only cube's copy asks first what becomes of the changes made in
+// it; then the window of the action says what became of them, and the main window's cube line
+// names the cube now open, or none: starting Create Cube (W3 says it) and clicking in W13 a file
+// that does not open either (W13 says why).
+TEST_F(StartupTest, AfterTheReadOnlyCheckTheWindowsSayWhatBecameOfTheCopy) {
+  struct Probe {
+    Probe() { gCubeWriteProbe = [](RecordFile& f) { return f.path().find("locked") == std::string::npos; }; }
+    ~Probe() { gCubeWriteProbe = &cubeWriteProbe; }
+  } lockedCubesCannotBeWritten;
+  writeFile("Holiday.CUBE", "GIF89a not a cube at all");
+  struct Row {
+    const char* name;
+    bool save;
+    SV sv;  // Create Cube: the SV's start lets go; Select Cube: a click on "Holiday.CUBE" in W13
+  };
+  const Row rows[] = {{"Create Cube, saved as a new cube", true, SV::CreateCube},
+                      {"Create Cube, dismissed", false, SV::CreateCube},
+                      {"W13, a file that is no cube, dismissed", false, SV::SelectCube}};
+  int started = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string locked = folder + "/locked-" + std::to_string(++started) + ".CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(locked + ".csv", keyValueText(3), locked));
+    ASSERT_TRUE(m001Main(locked));
+    ASSERT_EQ(gReadOnlyCubePath, locked);
+    ModalDriver::script<Form111>(111, [&](Form111& w) { (row.save ? w.SaveButton : w.NotSaveButton)->click(); });
+    if (row.save)
+      ModalDriver::script<Form083>(83, [](Form083& w) {
+        w.Text1->setText("kept");
+        w.CreateButton->click();
+        ASSERT_EQ(w.CreateButton->Caption(), "Create") << w.MessageBar->Caption();
+        w.CreateButton->click();
+      });
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(row.sv) - 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gCurrentSV, row.sv);
+    if (row.sv == SV::CreateCube) {
+      const Panel3D& bar = *form<Form003>().MessageBar;
+      if (row.save) {
+        EXPECT_EQ(std::filesystem::path(gCubeFilePath).filename(), "kept.CUBE");
+        EXPECT_EQ(bar.Caption(), " Changes to read-only cube saved to " + gCubeFilePath);
+        EXPECT_EQ(bar.ForeColor(), gNoticeForeColour);
+      } else {
+        EXPECT_EQ(bar.Caption(), " Changes to the read-only cube have not been saved.");
+        EXPECT_EQ(bar.ForeColor(), gWarningForeColour);
+      }
+      EXPECT_EQ(bar.BackColor(), gNoticeBackColour);
+    } else {
+      Form013& w13 = form<Form013>();
+      int holiday = -1;
+      for (int i = 0; i < w13.List1->ListCount(); ++i)
+        if (w13.List1->CellText(i, 1) == "Holiday.CUBE") holiday = i;
+      ASSERT_GE(holiday, 0);
+      w13.List1->setListIndex(holiday);
+      EXPECT_EQ(w13.MessageBar->Caption(), " NOT a Cube File");
+      EXPECT_EQ(form<Form058>().Caption(), " W58  No Cube selected");
+    }
+    EXPECT_EQ(gReadOnlyCubePath, "");
+    EXPECT_EQ(gNoCubeOpen, row.save ? 0 : 1);
+    EXPECT_EQ(mainStatusText(), row.save ? " Current Cube: \"" + gCubeFilePath + "\"" : std::string());
     m001Shutdown();
     FormRegistry::collectGarbage();
   }

@@ -81,6 +81,37 @@ TEST(FileSystemTest, BuildPathPutsExactlyOneSeparator) {
     EXPECT_EQ(buildPath(row.folder, row.item), row.expected) << row.name;
 }
 
+// A path given on the command line names the file the user's shell meant, from the folder the
+// program was started in; the full path names it still when read back from another folder.
+TEST(FileSystemTest, FullPathTakesARelativePathFromTheWorkingFolder) {
+  TempFolder dir;
+  const std::string base = fs::canonical(dir.path()).string();
+  fs::create_directories(base + "/data/sub");
+  fs::create_directories(base + "/elsewhere/deep");
+  fs::create_directory_symlink(base + "/elsewhere/deep", base + "/data/link");
+  struct WorkingFolder {
+    fs::path before = fs::current_path();
+    ~WorkingFolder() { fs::current_path(before); }
+  } restore;
+  fs::current_path(base + "/data");
+  struct Row {
+    const char* name;
+    std::string path;
+    std::string full;
+  };
+  const Row rows[] = {
+      {"bare name", "Mine.CUBE", base + "/data/Mine.CUBE"},
+      {"this folder", "./Mine.CUBE", base + "/data/Mine.CUBE"},
+      {"a sub-folder", "sub/Mine.CUBE", base + "/data/sub/Mine.CUBE"},
+      {"the parent folder", "../Mine.CUBE", base + "/Mine.CUBE"},
+      {"full path", "/srv/cubes/Mine.CUBE", "/srv/cubes/Mine.CUBE"},
+      {"doubled separators and dot steps", "sub//./Mine.CUBE", base + "/data/sub/Mine.CUBE"},
+      {"up from a link goes up from its target", "link/../Mine.CUBE", base + "/elsewhere/Mine.CUBE"},
+      {"nothing", "", ""},
+  };
+  for (const Row& row : rows) EXPECT_EQ(fullPath(row.path), row.full) << row.name;
+}
+
 TEST(FileSystemTest, ExistenceTellsFilesFromFolders) {
   TempFolder dir;
   writeBytes(dir / "f.txt", "x");

@@ -58,8 +58,6 @@ void m007StartConversionStep(int16_t operation) {
 }
 
 void registerSelectCubeSVProcedures() {
-  // Every SV switch runs the read-only check of the open cube.
-  installSVProcedure(SVProc::m007ProcessTempCube, &m007ProcessTempCube);
   installSVProcedure(SVProc::m007InitForm079, &m007InitForm079);
   installSVProcedure(SVProc::m007StartUpForm013, &m007StartUpForm013);
   installSVProcedure(SVProc::m007InitForm009, &m007InitForm009);

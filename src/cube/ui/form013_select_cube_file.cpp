@@ -165,8 +165,12 @@ void Form013::clickFile(std::string file) {
       gCubeFolder = previousFolder;
       gCubeFilePath = previousPath;
     } else {
-      // The read-only check let go of the previous cube (its copy is gone): nothing is current.
+      // The read-only check let go of the previous cube (its copy is gone): nothing is current,
+      // and the windows that showed that cube say so.
       gCubeFilePath.clear();
+      m007InitForm079();
+      m007RefreshCubeWindows();
+      m006ShowCurrentCube();
     }
     return;
   }

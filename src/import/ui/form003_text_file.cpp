@@ -1,6 +1,9 @@
 #include "import/ui/form003_text_file.h"
 
+#include "cube/open_cube.h"
+#include "cube/temp_cube.h"
 #include "import/text_sample.h"
+#include "import/ui/form001_select_text_file.h"
 #include "import/ui/form004_variables.h"
 #include "import/ui/form005_select_variables.h"
 #include "import/ui/import_window_parts.h"
@@ -18,6 +21,7 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
+#include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 
@@ -169,6 +173,24 @@ void markForm003Cells(int16_t variable, const std::vector<int16_t>& lines) {
     if (row >= 0 && row < w->List1->ListCount())
       w->List1->setCellForeColor(row, variable, 0x0000FF);  // red on the white list
   }
+}
+
+void m002CheckReadOnlyCube() {
+  if (gReadOnlyCubePath.empty()) return;
+  m007ProcessTempCube();
+  if (Form003* w = FormRegistry::findType<Form003>()) {
+    // Saved, the new file is the open cube; dismissed, no cube is open.
+    if (gNoCubeOpen == 0 && gReadOnlyCubePath.empty()) {
+      showNotice(*w->MessageBar, " Changes to read-only cube saved to " + gCubeFilePath);
+    } else {
+      w->MessageBar->setCaption(" Changes to the read-only cube have not been saved.");
+      w->MessageBar->setBackColor(gNoticeBackColour);
+      w->MessageBar->setForeColor(gWarningForeColour);
+    }
+  }
+  // The main window's cube line named the read-only cube: now the saved one, or none.
+  m006ShowCurrentCube();
+  m002StartUpForm001();
 }
 
 void m002InitForm003(bool guessDelimiter) {

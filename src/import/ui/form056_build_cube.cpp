@@ -3,6 +3,7 @@
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
+#include "cube/ui/form013_select_cube_file.h"
 #include "import/cube_construction.h"
 #include "import/import_arrays.h"
 #include "import/variable_types.h"
@@ -265,7 +266,10 @@ void Form056::DoneButton_Click() {
   if (gErrorOccurred == 1) {
     m005ShowForm014();
     m005ResetAfterError();
+    return;
   }
+  // The Select Cube SV now shows the new cube as the current one; its locator says why.
+  showSelectCubeMessage(" The new cube file is now selected", gNoticeBackColour, gNoticeForeColour);
 }
 
 void Form056::HelpButton_Click() { m001ShowShellHelp(56, Caption()); }

@@ -26,6 +26,7 @@ void registerCreateCubeSVProcedures() {
   installSVProcedure(SVProc::m002BuildVariableTypeArray, &m002BuildVariableTypeArray);
   installSVProcedure(SVProc::m002InitForm004, &m002InitForm004);
   installSVProcedure(SVProc::m002RepeatVariableTypeOff, [] { gRepeatMode = 0; });
+  installSVProcedure(SVProc::m002CheckReadOnlyCube, &m002CheckReadOnlyCube);
 }
 
 std::span<const WindowCatalogueRow> importWindowRows() {

@@ -39,6 +39,21 @@ std::string buildPath(const std::string& folder, const std::string& name) {
   return folder.substr(0, folderEnd + 1) + "/" + name.substr(nameStart);
 }
 
+std::string fullPath(const std::string& path) {
+  if (path.empty()) return {};
+  std::error_code ec;
+  const fs::path whole = fs::absolute(fs::path(path), ec);
+  if (ec) return path;
+  // Below a link, ".." climbs from the link's target, which the lexical form cannot know.
+  for (const fs::path& step : whole) {
+    if (step != "..") continue;
+    const fs::path resolved = fs::weakly_canonical(whole, ec);
+    if (!ec) return resolved.string();
+    break;
+  }
+  return whole.lexically_normal().string();
+}
+
 bool folderExists(const std::string& path) {
   if (path.empty()) return false;
   std::error_code ec;

@@ -20,6 +20,14 @@ namespace FileSystem {
 // give "/a/b". An empty folder gives the name, an empty name gives the folder.
 std::string buildPath(const std::string& folder, const std::string& name);
 
+// The full path of a path named from outside the program (its command line): a relative one is
+// taken from the working folder, as the shell that started the program meant it, so that the path
+// still names the same file once it is stored and read back from another folder. "." steps and
+// doubled "/" go; a ".." step is resolved as the system resolves it, through the links on the
+// way (as far as the path exists). "" stays "". Without a working folder (it was removed) the
+// path comes back as given: it names no file then, and opening it says so.
+std::string fullPath(const std::string& path);
+
 // True for an existing folder (a link to a folder counts); never raises.
 bool folderExists(const std::string& path);
 // True for an existing file that is not a folder (a link to a file counts); never raises.
