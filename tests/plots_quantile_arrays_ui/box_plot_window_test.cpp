@@ -49,8 +49,8 @@ const char* const kLongMeasureNames[] = {
 
 // Measures M1..Mm (or the long names) over n records, each spread differently; no dimension is
 // needed.
-std::string boxPlotMeasures(int m, int n, bool longNames = false) {
-  std::string text = "Group";
+std::string boxPlotMeasures(int m, int n, bool longNames = false, const std::string& group = "Group") {
+  std::string text = group;
   for (int j = 1; j <= m; ++j)
     text += "," + (longNames ? std::string(kLongMeasureNames[(j - 1) % std::size(kLongMeasureNames)]) : "M" + std::to_string(j));
   text += "\n";
@@ -82,8 +82,8 @@ protected:
   }
 
   // The SV's windows as its start leaves them, W205 not yet shown.
-  Form169& startMeasureArray(int measures, bool longNames = false) {
-    openCube(boxPlotMeasures(measures, 60, longNames));
+  Form169& startMeasureArray(int measures, bool longNames = false, const std::string& group = "Group") {
+    openCube(boxPlotMeasures(measures, 60, longNames, group));
     std::vector<bool> all(size_t(measures), true);
     m015LimitMeasureSelection(all);
     m015ApplyMeasureSelection(6720, 6720);
@@ -279,6 +279,21 @@ TEST_F(BoxPlotWindowTest, AFewArrowClicksBringTheNamesIntoView) {
   w.Move(w.Left(), w.Top(), 3700, w.Height());
   m037ResizeForm205();
   EXPECT_FALSE(w.WidthTimer->Enabled());
+}
+
+// A header band's text longer than the window (here the dimension's long name) is not cut at
+// the picture's edge: the picture is as wide as the text and the scroll bar reaches its end,
+// while the rows keep to the view's width.
+TEST_F(BoxPlotWindowTest, ALongHeaderWidensThePictureAndLeavesTheRowsInView) {
+  Form169& m = startMeasureArray(3, false, "THE_DIMENSION_OF_THIS_CUBE_WITH_A_NAME_AS_LONG_AS_A_SENTENCE");
+  Form205& w = form<Form205>();
+  w.Move(11700, 990, 5895, 6780);
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  const float band = w.Pic2->TextWidth(boxPlotHeaderText(1));
+  EXPECT_LE(90 + band, gBoxPlotPictureWidth - 90) << "the dimension's band holds its text";
+  EXPECT_TRUE(w.HScroll->Enabled());
+  EXPECT_LE(gBoxNameLeft(1) + gBoxNameWidth(1), float(w.Pic1->Width())) << "the rows keep to the view";
 }
 
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {

@@ -182,6 +182,10 @@ void m037LockedInitForm205(DrawingTarget& t) {
   gBoxPlotLeastAxisLength = std::max(kBoxLeastAxis, m009GetTextWidth(t, kBoxPlotNoDataText) + 60);
   gBoxPlotAxisLength = boxPlotAxisLengthFor(gBoxPlotViewWidth, gBoxPlotLabelWidth, gBoxPlotLeastAxisLength);
   gBoxPlotPictureWidth = boxPlotPictureWidthFor(gBoxPlotLabelWidth);
+  // A header text longer than the view (large numbers, a long name) widens the picture rather
+  // than being cut: the scroll bar then reaches its end.
+  for (int band = 1; band <= 4; ++band)
+    gBoxPlotPictureWidth = std::max(gBoxPlotPictureWidth, m009GetTextWidth(t, boxPlotHeaderText(band)) + 2 * gBoxPlotMargin + 60);
   gBoxPlotPictureHeight = boxPlotPictureHeightFor(cells);
   if (!metafile) {
     if (gForm205PictureSizer) gForm205PictureSizer(gBoxPlotPictureWidth, gBoxPlotPictureHeight);
