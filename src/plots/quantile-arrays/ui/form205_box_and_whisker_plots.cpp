@@ -178,6 +178,9 @@ void Form205::Pic2_MouseDown(int, int, float, float y) {
 void Form205::HelpButton_Click() { m001ShowHelpWindow(205, Caption()); }
 
 void Form205::WidthTimer_Timer() {
+  // A drawing under way (its progress lets the timer through) is not interrupted by another:
+  // the redraw waits for the next turn.
+  if (FormRegistry::isVisible(51)) return;
   WidthTimer->setEnabled(false);
   if (!Visible() || !form205WidthChanged()) return;
   runHandler(this, "Resize", [] { m037InitForm205(); });
