@@ -17,6 +17,8 @@ ContentList listedValueContent(const CubeRecord& cube, int16_t dimension, int32_
   const VbArray2<int32_t>& counts = universal ? cube.DimenRecordCounts : cube.DimenActiveRecordCounts;
   ContentList content;
   content.headers = {"", "Value", "Count"};
+  content.labelColumns = {1};
+  content.keptColumn = 2;
   content.numberColumn = 0;
   content.numberSample = vbFormat(double(n) + 3, "###,##0");
   for (int32_t v = 1; v <= n; ++v) {

@@ -87,6 +87,12 @@ float paletteStripEnd(PaletteKind kind) {
   return kSwatchLeft + kSwatch * float(paletteKindState(kind).Slots());
 }
 
+float paletteLegendHeight(PaletteKind kind, float textHeight) {
+  const LegendOfKind legend = legendOf(kind);
+  const size_t lines = std::max(legend.first.size(), legend.second.size());
+  return kLegendLine * float(lines) + std::max(kLegendBandHeight, textHeight);
+}
+
 void drawPaletteLegend(PaletteKind kind, PaletteCanvas& canvas) {
   const LegendOfKind legend = legendOf(kind);
   float y = 0;

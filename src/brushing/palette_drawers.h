@@ -33,6 +33,9 @@ void drawPaletteList(PaletteKind kind, PaletteCanvas& canvas);
 // gSelectedPalette is below 0.
 void drawPaletteStrip(PaletteKind kind, PaletteCanvas& canvas);
 
+// The height the legend's texts and slot numbers take, twips, when a line of the legend's font
+// is `textHeight` high: the picture that shows it is at least this high inside.
+float paletteLegendHeight(PaletteKind kind, float textHeight);
 // Where a kind's list rows end (the horizontal row lines) and its strip's last column line.
 float paletteRowLineEnd(PaletteKind kind);
 float paletteStripEnd(PaletteKind kind);

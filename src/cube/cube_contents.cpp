@@ -49,6 +49,8 @@ ContentList dimensionContentList(const CubeRecord& cube) {
   const int16_t D = cube.Header.DimensionCount;
   ContentList list;
   list.headers = {"", "Name", "No.Values", "Description"};
+  list.labelColumns = {1};
+  list.keptColumn = 2;
   list.numberSample = vbFormat(D, "##0");
   for (int16_t d = 1; d <= D; ++d)
     list.rows.push_back(joinCells({vbFormat(d, "##0"), cube.DimensionNames(d),
@@ -62,6 +64,8 @@ ContentList measureContentList(const CubeRecord& cube) {
   const int16_t M = cube.Header.MeasureCount;
   ContentList list;
   list.headers = {"", "Name", "Unit", "Minimum", "Maximum", "Description"};
+  list.labelColumns = {1, 2};
+  list.keptColumn = 4;
   list.numberSample = vbFormat(M, "##0");
   for (int16_t m = 1; m <= M; ++m) {
     std::string minimum, maximum;
@@ -78,6 +82,8 @@ ContentList valueContentList(const CubeRecord& cube, int16_t d) {
   const int32_t V = cube.DimensionValueCounts(d);
   ContentList list;
   list.headers = {"", "Value", "No.Recs"};
+  list.labelColumns = {1};
+  list.keptColumn = 2;
   list.numberSample = vbFormat(V, "###,##0");
   list.rows.reserve(size_t(V > 0 ? V : 0));
   for (int32_t v = 1; v <= V; ++v)

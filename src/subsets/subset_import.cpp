@@ -105,6 +105,8 @@ void m048LoadCube(int16_t& status, std::string& message) {
 ContentList otherSubsetContentList() {
   ContentList list;
   list.headers = {"Subset ID", "Name", "#Records", "Description"};
+  list.labelColumns = {1};
+  list.keptColumn = 2;
   list.numberColumn = -1;
   const int16_t S = gOtherCube.Header.SubsetCount;
   const std::string savedPacked = gPackedValueString;

@@ -15,6 +15,7 @@
 #include "brushing/brush_symbol_settings.h"
 #include "brushing/brushed_records.h"
 #include "brushing/default_palettes.h"
+#include "brushing/palette_drawers.h"
 #include "brushing/palette_library.h"
 #include "brushing/palettes_file.h"
 #include "brushing/separation_defaults.h"
@@ -349,6 +350,40 @@ TEST_F(PaletteWindows, W54LooksAsDrawn) {
   const int32_t colour = gDataAreaPalettes.LibraryColours(1, 1);
   const QImage list = w.Pic2->image();
   EXPECT_EQ(list.pixel(500 / 15, 380 / 15), qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
+
+// Each library window's legend picture holds its texts and, below them, the whole row of slot
+// numbers over the grey band: its border takes no part of the numbers, and the list and the
+// window make room for a taller legend.
+TEST_F(PaletteWindows, EachLegendShowsItsSlotNumbersWhole) {
+  setCurrentSV(SV::Subsets);
+  gPaletteOpenerKind = "Uni";
+  gCube.Header.DimensionCount = 1;
+  useSeparationDimension(1);
+  gCube.Separations.ReDim(1, 1);
+  const struct {
+    const char* name;
+    int number;
+    void (*init)();
+    PaletteKind kind;
+  } windows[] = {{"W54 data area", 54, &m018InitForm054, PaletteKind::DataArea},
+                 {"W78 univariate", 78, &m018InitForm078, PaletteKind::Univariate},
+                 {"W96 sunflower", 96, &m018InitForm096, PaletteKind::Sunflower},
+                 {"W97 separation", 97, &m018InitForm097, PaletteKind::Separation},
+                 {"W102 brush symbol", 102, &m018InitForm102, PaletteKind::BrushSymbol}};
+  for (const auto& c : windows) {
+    SCOPED_TRACE(c.name);
+    c.init();
+    auto* w = dynamic_cast<PaletteLibraryWindow*>(FormRegistry::find(c.number));
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->Pic4->ScaleHeight(), paletteLegendHeight(c.kind, w->Pic4->TextHeight("0")))
+        << "the slot numbers end below the legend picture's inner edge";
+    EXPECT_GE(w->Pic1->Top(), w->Pic4->Top() + w->Pic4->Height()) << "the list starts below the legend";
+    EXPECT_EQ(w->VScroll->Top(), w->Pic1->Top());
+    w->forceUnload();
+  }
+  gCube.Header.DimensionCount = 0;
 }
 
 }  // namespace

@@ -74,6 +74,14 @@
 #include "plots/zspace/ui/form064_slice_array.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/controls/check_box.h"
+#include "platform/forms/modal_driver.h"
+#include "platform/core/input_codes.h"
+#include "partitions/ui/partition_windows.h"
+#include "subsets/subset_storage.h"
+#include "subsets/ui/form156_define_dimension_predicate.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
+#include "shell/ui/window_parts.h"
+#include "platform/controls/text_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
 #include "cube/cube_loading.h"
 #include "cube/ui/form013_select_cube_file.h"
@@ -1193,9 +1201,12 @@ TEST_F(StartupTest, ShownWindowsKeepToTheirDefaultRectanglesAndTheirListsToTheir
             << w->Caption() << ": the last row cannot be scrolled into view";
         if (list->Columns() < 2) continue;
         for (int col = 0; col < list->Columns(); ++col) {
+          // A label that gives way to a count beside it shows narrower than it is set, its header
+          // still whole; its texts show whole as their tips.
           const int room = list->ColWidth(col) - 3 * kPixel;
           const std::string header = list->ColumnHeaders() ? list->ColHeaderText(col) : std::string();
-          EXPECT_GE(room, list->TextWidth(header, true)) << w->Caption() << ": header \"" << header << "\" cut";
+          EXPECT_GE(list->ShownColWidth(col) - 3 * kPixel, list->TextWidth(header, true))
+              << w->Caption() << ": header \"" << header << "\" cut";
           for (int r = 0; r < std::min(list->ListCount(), 200); ++r) {
             const std::string cell = list->CellText(r, col);
             if (room < list->TextWidth(cell)) {
@@ -1205,7 +1216,7 @@ TEST_F(StartupTest, ShownWindowsKeepToTheirDefaultRectanglesAndTheirListsToTheir
           }
         }
         int content = 0;
-        for (int col = 0; col < list->Columns(); ++col) content += list->ColWidth(col);
+        for (int col = 0; col < list->Columns(); ++col) content += list->ShownColWidth(col);
         EXPECT_LE(twipsToPixelsX(content) - view.horizontalScrollBar()->maximum(), view.viewport()->width())
             << w->Caption() << ": the last column cannot be scrolled into view";
       }
@@ -1515,6 +1526,166 @@ TEST_F(StartupTest, EverySVDrawsTheSettingsTheOpenedCubeStores) {
     for (size_t i = 0; i < drawnStored.size(); ++i)
       EXPECT_TRUE(drawnStored[i] == drawnSet[i]) << "picture " << i << " is drawn otherwise than the value set";
   }
+}
+
+
+// The list of `w` with a column headed `header`, and that column; null where there is none.
+ListGrid* listWithColumn(const Form& w, const std::string& header, int& column) {
+  for (ListGrid* list : listsOf(w))
+    for (int col = 0; col < list->Columns(); ++col)
+      if (list->ColumnHeaders() && list->ColHeaderText(col) == header) {
+        column = col;
+        return list;
+      }
+  return nullptr;
+}
+
+// In the list of `w` with the column `kept` (counts or values), scrolled to its left edge: that
+// column and its header lie wholly in view, and a label left of it that shows cut gives its
+// whole text as its tip. Answers how many labels show cut.
+int expectCountsInSight(Form& w, const std::string& kept) {
+  int col = -1;
+  ListGrid* list = listWithColumn(w, kept, col);
+  if (!list) {
+    ADD_FAILURE() << w.Caption() << ": no list with a column \"" << kept << "\"";
+    return 0;
+  }
+  QAbstractScrollArea& view = *list->view();
+  EXPECT_TRUE(view.isVisible()) << w.Caption();
+  QCoreApplication::processEvents();
+  view.horizontalScrollBar()->setValue(0);
+  int left = 0;
+  for (int c = 0; c < col; ++c) left += list->ShownColWidth(c);
+  EXPECT_LE(twipsToPixelsX(left + list->ShownColWidth(col)), view.viewport()->width())
+      << w.Caption() << ": the column \"" << kept << "\" runs beyond the list's edge";
+  constexpr int kPadding = 45;  // twips left of a cell's text
+  EXPECT_GE(list->ShownColWidth(col) - kPadding, list->TextWidth(kept, true)) << w.Caption() << ": header cut";
+  int cut = 0;
+  const int rowHeight = list->RowHeight();
+  for (int r = list->TopIndex(); r < std::min(list->ListCount(), list->TopIndex() + list->VisibleRows()); ++r) {
+    const float y = float(rowHeight) * (1.5f + float(r - list->TopIndex()));
+    EXPECT_GE(list->ShownColWidth(col) - kPadding, list->TextWidth(list->CellText(r, col)))
+        << w.Caption() << ": \"" << list->CellText(r, col) << "\" cut";
+    int x = 0;
+    for (int c = 0; c < col; ++c) {
+      const std::string text = list->CellText(r, c);
+      if (list->TextWidth(text) > list->ShownColWidth(c) - kPadding) {
+        ++cut;
+        EXPECT_EQ(list->CutTextAt(float(x + 30), y), text) << w.Caption() << ": a cut label's tip is its whole text";
+      }
+      x += list->ShownColWidth(c);
+    }
+  }
+  return cut;
+}
+
+// Long value labels, a long dimension name and long measure names, with values of four decimals.
+std::string longLabelCubeText() {
+  const char* const education[] = {"bachelor's degree or higher", "some college but no degree awarded",
+                                   "high school graduate or equivalent", "less than high school"};
+  std::string text = "EDUCATIONAL_ATTAINMENT_LEVEL,Region,PERMINTE_AVYRSEXP_WEIGHT,population_density_total,x,y\n";
+  for (int r = 1; r <= 80; ++r)
+    text += std::string(education[r % 4]) + ",R" + std::to_string(r % 3) + "," + std::to_string(30 + (r * 37) % 10) +
+            "." + std::to_string(1000 + (r * 7919) % 9000) + "," + std::to_string(r * 13 % 97) + "," +
+            std::to_string(r % 11) + "," + std::to_string(r * 7 % 23) + "\n";
+  return text;
+}
+
+// Every list of labels beside their counts or values, at its window's default rectangle, on a
+// cube whose labels and names are long: the counts and values stay whole and in sight, and a
+// label that gives way for them shows its whole text as its tip.
+TEST_F(StartupTest, CountsAndValuesStayInSightBesideLongLabels) {
+  if (ranOnDesktopScreen()) return;
+  const std::string path = folder + "/long.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/long.csv", longLabelCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  MDIForm1& main = form<MDIForm1>();
+  // A part given two of the values: W197 after Assign, and W198 and W199.
+  const auto assignAPart = [] {
+    Form199& parts = form<Form199>();
+    parts.Text1->setText("Degree holders");
+    int key = KeyCode::Return;
+    parts.Text1_KeyDown(key, 0);
+    Form197& values = form<Form197>();
+    for (int row = 0; row < std::min(values.List1->ListCount(), 2); ++row) values.List1->setSelected(row, true);
+    values.List1_Click();
+    values.AssignButton->click();
+  };
+  // A modal window, shown as its opener shows it, checked while it waits for the user.
+  const auto checkModal = [](int number, const char* kept, int& cut, const std::function<void()>& open) {
+    bool seen = false;
+    ModalDriver::script(number, [&](Form& f) {
+      seen = true;
+      cut = expectCountsInSight(f, kept);
+      f.Unload();
+    });
+    open();
+    EXPECT_TRUE(seen) << "W" << number << " was not shown";
+  };
+  const struct {
+    const char* name;
+    SV sv;
+    int window;
+    const char* kept;
+    bool cut;                    // the fixture's labels are too long for the list to show whole
+    std::function<void()> step;  // what brings the list up after the SV's start
+    int modal = 0;               // a modal window that the step opens
+  } rows[] = {
+      {"W8 Measures", SV::SelectCube, 8, "Maximum", true, {}},
+      {"W9 Dimensions", SV::SelectCube, 9, "No.Values", false, {}},
+      {"W10 Values", SV::SelectCube, 10, "No.Recs", true, {}},
+      {"W105 Measures", SV::Functions, 105, "Maximum", true, {}},
+      {"W153 Subsets", SV::Subsets, 153, "#Records", false, {}},
+      {"W35 Selected Record", SV::Subsets, 35, "Value", true, {}},
+      {"W156 Define Dimension Predicate", SV::Subsets, 156, "Count", false,
+       [] {
+         gPredicateDimension = 1;
+         m031InitForm156();
+         Form156& w = form<Form156>();
+         placeFromSlot(w, 156);
+         w.ShowModal();
+       },
+       156},
+      {"W69 Dimensions", SV::QuantileSeparationArray, 69, "No.Values", true, {}},
+      {"W148 Values", SV::QuantileSeparationArray, 148, "Count", true, {}},
+      {"W33 Order the Array", SV::QuantileSeparationArray, 33, "Records", false,
+       [] { form<Form017>().OrderButton_Click(); }, 33},
+      {"W196 Dimensions", SV::PartitionDimensions, 196, "No.Values", true, {}},
+      {"W197 Dimension Values", SV::PartitionDimensions, 197, "No.Recs", true, {}},
+      {"W197 Dimension Values after Assign", SV::PartitionDimensions, 197, "No.Recs", true, assignAPart},
+      {"W198 Part Values", SV::PartitionDimensions, 198, "No.Recs", true, {}},
+      {"W199 Build Parts", SV::PartitionDimensions, 199, "No.Recs", false, {}},
+      {"W204 Divider Diagrams", SV::PartitionMeasures, 204, "No.Recs", false, {}},
+      {"W32 Dimensions", SV::Separation, 32, "No.Values", true, {}},
+      {"W147 Values", SV::Separation, 147, "Count", true, {}},
+      {"W170 Dimensions", SV::DimensionArray, 170, "No.Values", true, {}},
+      {"W42 Dimensions", SV::SeparationArray, 42, "No.Values", true, {}},
+      {"W49 Values", SV::SeparationArray, 49, "Count", true, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (gCurrentSV != row.sv) {
+      main.List1->setListIndex(svCatalogueRow(row.sv) - 1);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(gCurrentSV, row.sv);
+    }
+    int cut = 0;
+    if (row.modal != 0) {
+      checkModal(row.modal, row.kept, cut, row.step);
+    } else {
+      if (row.step) row.step();
+      QCoreApplication::processEvents();
+      Form* w = FormRegistry::find(row.window);
+      ASSERT_TRUE(w && w->Visible());
+      cut = expectCountsInSight(*w, row.kept);
+    }
+    if (row.cut) {
+      EXPECT_GT(cut, 0) << "the labels are long enough to be cut";
+    }
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  }
+  m001Shutdown();
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/colour.h"
 #include "platform/core/screen.h"
@@ -235,5 +239,101 @@ TEST(ListGridRows, ScrolledToTheEndTheLastColumnAndRowAreInView) {
     const int visibleRows = (view.viewport()->height() - twipsToPixelsY(240)) / twipsToPixelsY(240);
     EXPECT_LE(list.VisibleRows(), visibleRows) << "rows counted as visible lie under a scroll bar";
     EXPECT_GE(view.verticalScrollBar()->maximum() + list.VisibleRows(), c.rows) << "the last row stays out of reach";
+  }
+}
+
+// A list of labels beside their counts, narrower than its columns: the labels give way, the
+// widest first and none below its header, so that the count column shows whole without
+// scrolling; a label cut that way gives its whole text as its tip, and a wider list gives the
+// labels their room back.
+TEST(ListGridRows, LabelColumnsGiveWayToTheCountBesideThem) {
+  const std::string longLabel = "bachelor's degree or higher, and then some";
+  struct Case {
+    const char* name;
+    std::vector<std::string> headers;
+    std::vector<std::string> row;  // every row alike but its number
+    std::vector<int> labels;
+    int keep;
+    int rows;
+    int listTwips;
+    bool cut;  // the longest label shows cut
+  };
+  const Case cases[] = {
+      {"a long value label", {"", "Value", "No.Recs"}, {"", longLabel, "1,234,567"}, {1}, 2, 3, 2400, true},
+      {"a long label beside the vertical bar", {"", "Value", "No.Recs"}, {"", longLabel, "1,234,567"}, {1}, 2, 60, 2400, true},
+      {"a short label keeps its width", {"", "Value", "No.Recs"}, {"", "low", "12"}, {1}, 2, 3, 2400, false},
+      {"two labels: the long one gives first", {"", "Part", "Value", "No.Recs"}, {"", "P1", longLabel, "1,234"}, {1, 2}, 3, 3, 3000, true},
+      {"a column right of the count still scrolls", {"ID", "Name", "#Records", "Description"},
+       {"S", longLabel, "1,234", "a description as long as a sentence can be"}, {1}, 2, 3, 3000, true},
+      {"a list too narrow for more than the label's header", {"", "Value", "No.Recs"}, {"", longLabel, "1,234,567"}, {1}, 2, 3, 1200, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget form;
+    form.resize(600, 400);
+    ListGrid list(&form);
+    const int cols = int(c.headers.size());
+    list.setColumns(cols);
+    list.Move(0, 0, c.listTwips, 2400);
+    for (int r = 0; r < c.rows; ++r) {
+      std::string text = c.row[0].empty() ? std::to_string(r + 1) : c.row[0];
+      for (int col = 1; col < cols; ++col) text += "\t" + c.row[size_t(col)];
+      list.AddItem(text);
+    }
+    for (int col = 0; col < cols; ++col) list.setColHeaderText(col, c.headers[size_t(col)]);
+    list.FitColumns(0);
+    list.setYieldingColumns(c.labels, c.keep);
+    form.show();
+    QApplication::processEvents();
+
+    QAbstractScrollArea& view = *list.view();
+    ASSERT_EQ(view.horizontalScrollBar()->value(), 0);
+    int keptRight = 0;
+    for (int col = 0; col <= c.keep; ++col) keptRight += list.ShownColWidth(col);
+    const int label = c.labels.back();
+    int labelLeft = 0;
+    for (int col = 0; col < label; ++col) labelLeft += list.ShownColWidth(col);
+    const float rowY = float(list.RowHeight()) * 1.5f;
+    const std::string tip = list.CutTextAt(float(labelLeft + 60), rowY);
+    if (c.listTwips < 2000) {
+      // No room for the count even so: the label keeps its header, the scroll bar the rest.
+      EXPECT_GE(list.ShownColWidth(label), list.TextWidth(c.headers[size_t(label)], true) + 120 - 15);
+      EXPECT_GT(view.horizontalScrollBar()->maximum(), 0) << "the count can be scrolled into view";
+    } else {
+      EXPECT_LE(twipsToPixelsX(keptRight), view.viewport()->width()) << "the count column shows whole";
+    }
+    for (int col = 0; col < cols; ++col) {
+      const bool gives = std::find(c.labels.begin(), c.labels.end(), col) != c.labels.end();
+      if (!gives || !c.cut) {
+        EXPECT_NEAR(list.ShownColWidth(col), list.ColWidth(col), 15) << "column " << col << " keeps its width";
+      }
+    }
+    EXPECT_EQ(list.CutTextAt(float(keptRight - 60), rowY), "") << "a count is never cut";
+    if (!c.cut) {
+      EXPECT_EQ(tip, "");
+      continue;
+    }
+    EXPECT_LT(list.ShownColWidth(label), list.ColWidth(label));
+    EXPECT_EQ(tip, c.row[size_t(label)]) << "the cut label's tip is its whole text";
+    // The tip is what the list shows when the pointer rests on the cut label.
+    const QPoint at(twipsToPixelsX(labelLeft + 60), twipsToPixelsY(int(rowY)));
+    QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), c.row[size_t(label)]);
+    QToolTip::hideText();
+    if (cols == 4 && c.labels.size() == 2) {
+      EXPECT_NEAR(list.ShownColWidth(1), list.ColWidth(1), 15) << "the short label keeps its width";
+    }
+    if (c.keep < cols - 1) {
+      int content = 0;
+      for (int col = 0; col < cols; ++col) content += list.ShownColWidth(col);
+      EXPECT_LE(twipsToPixelsX(content) - view.horizontalScrollBar()->maximum(), view.viewport()->width())
+          << "the last column can be scrolled into view";
+    }
+    // A list wide enough for every column gives the labels their room back.
+    list.Move(0, 0, 9000, 2400);
+    QApplication::processEvents();
+    EXPECT_EQ(list.ShownColWidth(label), list.ColWidth(label));
+    EXPECT_EQ(list.CutTextAt(float(labelLeft + 60), rowY), "");
   }
 }

@@ -19,6 +19,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/forms/event_loop.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
@@ -40,10 +41,18 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace {
 
-// Measures M1..Mm over n records, each spread differently; no dimension is needed.
-std::string boxPlotMeasures(int m, int n) {
-  std::string text = "Group";
-  for (int j = 1; j <= m; ++j) text += ",M" + std::to_string(j);
+// Names as long as real tables give their columns: 24 characters, capitals and underscores.
+const char* const kLongMeasureNames[] = {
+    "PERMINTE_AVYRSEXP_WEIGHT", "MEDIAN_HOUSEHOLD_INCOMES", "POPULATION_DENSITY_TOTAL", "LIFE_EXPECTANCY_AT_BIRTH",
+    "GROSS_DOMESTIC_PRODUCT_X", "UNEMPLOYMENT_RATE_ADULTS", "SCHOOL_ENROLMENT_PRIMARY", "CO2_EMISSIONS_PER_CAPITA",
+    "FOREST_AREA_PERCENT_LAND", "MOBILE_SUBSCRIPTIONS_PER", "INTERNET_USERS_PER_100_P"};
+
+// Measures M1..Mm (or the long names) over n records, each spread differently; no dimension is
+// needed.
+std::string boxPlotMeasures(int m, int n, bool longNames = false, const std::string& group = "Group") {
+  std::string text = group;
+  for (int j = 1; j <= m; ++j)
+    text += "," + (longNames ? std::string(kLongMeasureNames[(j - 1) % std::size(kLongMeasureNames)]) : "M" + std::to_string(j));
   text += "\n";
   for (int i = 1; i <= n; ++i) {
     text += "G" + std::to_string(i % 3 + 1);
@@ -73,8 +82,8 @@ protected:
   }
 
   // The SV's windows as its start leaves them, W205 not yet shown.
-  Form169& startMeasureArray(int measures) {
-    openCube(boxPlotMeasures(measures, 60));
+  Form169& startMeasureArray(int measures, bool longNames = false, const std::string& group = "Group") {
+    openCube(boxPlotMeasures(measures, 60, longNames, group));
     std::vector<bool> all(size_t(measures), true);
     m015LimitMeasureSelection(all);
     m015ApplyMeasureSelection(6720, 6720);
@@ -147,7 +156,7 @@ TEST_F(BoxPlotWindowTest, BasedAndLocalAreWrittenAtOnce) {
   EXPECT_EQ(gCube.Header.Quantile.QuantileLocalMeasure, 0);
 }
 
-TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
+TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureHeightAndKeepsItsScroll) {
   Form169& m = startMeasureArray(6);
   Form205& w = form<Form205>();
   w.Move(60, 348, 9000, 9000);
@@ -156,8 +165,10 @@ TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
   const float picture = 1440 + 105 + 2 * 90 + 225 + 405 * 6 - 105;
   EXPECT_FLOAT_EQ(gBoxPlotPictureHeight, picture);
   EXPECT_EQ(w.Height(), int(gBoxPlotPictureHeight + gBoxPlotFrameHeight)) << "no taller than picture and frame";
-  EXPECT_EQ(w.Width(), int(gBoxPlotPictureWidth + 255 + gBoxPlotFrameWidth));
+  EXPECT_EQ(w.Width(), 9000) << "the picture takes the window's width";
+  EXPECT_LE(gBoxPlotPictureWidth, gBoxPlotViewWidth);
   EXPECT_FALSE(w.VScroll->Enabled()) << "the whole picture shows";
+  EXPECT_FALSE(w.HScroll->Enabled()) << "the whole picture shows";
 
   auto viewOf = [&](float view) {
     w.Move(w.Left(), w.Top(), w.Width(), int(view + gBoxPlotFrameHeight));
@@ -176,69 +187,113 @@ TEST_F(BoxPlotWindowTest, WindowShrinksToThePictureAndKeepsItsScroll) {
   viewOf(4100);
   EXPECT_NEAR(gBoxPlotPictureTop, 4100 - picture, 0.05f) << "the bottom of the picture at the bottom of the view";
   EXPECT_EQ(w.VScroll->Value(), 32767);
+  EXPECT_FALSE(w.WidthTimer->Enabled()) << "a change of height alone draws nothing again";
 }
 
-// At the opening size the names stand right of the rows, beyond the view: after every redraw,
-// also one that leaves the window's size as it was, the scroll bar brings them into view.
-TEST_F(BoxPlotWindowTest, TheScrollBarRevealsTheNamesAfterEveryRedraw) {
-  Form169& m = startMeasureArray(3);
-  Form205& w = form<Form205>();
-  w.Move(11700, 990, 5895, 6780);
+// At the default rectangle, with a few measures and with many, short names and names of 24
+// characters: every name reads whole beside its row without scrolling, and the boxes take the
+// width the names leave, after every redraw. A wider window shows wider boxes, once the user
+// has stopped resizing it.
+TEST_F(BoxPlotWindowTest, TheNamesReadWholeAndTheBoxesTakeTheWindowsWidth) {
   const struct {
     const char* name;
-    std::function<void()> redraw;
-  } redraws[] = {{"opening", [&] { m.BoxButton_Click(); }},
-                 {"Adjacent Values", [&] { w.AdjacentValueCheck->setValue(1); }},
-                 {"Outside Data", [&] { w.OutlierCheck->setValue(1); }},
-                 {"a name clicked", [&] { w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(2) + 10); }}};
-  for (const auto& r : redraws) {
-    r.redraw();
-    ASSERT_TRUE(boxWindowShown()) << r.name;
-    const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
-    w.HScroll->setValue(0);
-    EXPECT_GT(nameRight(), float(w.Pic1->Width())) << r.name << ": the names lie beyond the view";
-    EXPECT_TRUE(w.HScroll->Enabled()) << r.name;
-    w.HScroll->setValue(32767);
-    EXPECT_LE(nameRight(), float(w.Pic1->Width())) << r.name << ": scrolled fully right the names show whole";
+    int measures;
+    bool longNames;
+  } cubes[] = {{"4 short names", 4, false}, {"4 long names", 4, true}, {"11 long names", 11, true}};
+  for (const auto& cube : cubes) {
+    SCOPED_TRACE(cube.name);
+    Form169& m = startMeasureArray(cube.measures, cube.longNames);
+    Form205& w = form<Form205>();
+    w.Move(11700, 990, 5895, 6780);
+    const struct {
+      const char* name;
+      std::function<void()> redraw;
+    } redraws[] = {{"opening", [&] { m.BoxButton_Click(); }},
+                   {"Adjacent Values", [&] { w.AdjacentValueCheck->setValue(1); }},
+                   {"Outside Data", [&] { w.OutlierCheck->setValue(1); }},
+                   {"a name clicked", [&] { w.Pic2_MouseDown(1, 0, 100, gBoxNameTop(2) + 10); }}};
+    for (const auto& r : redraws) {
+      r.redraw();
+      ASSERT_TRUE(boxWindowShown()) << r.name;
+      ASSERT_EQ(gBoxPlotCellCount, cube.measures);
+      EXPECT_EQ(w.Width(), 5895) << r.name;
+      EXPECT_FALSE(w.HScroll->Enabled()) << r.name << ": nothing to scroll to sideways";
+      EXPECT_EQ(w.Pic2->Left(), 0) << r.name;
+      for (int16_t cell = 1; cell <= cube.measures; ++cell) {
+        ASSERT_GT(gBoxNameWidth(cell), 0) << r.name << ", cell " << cell;
+        EXPECT_LE(gBoxNameLeft(cell) + gBoxNameWidth(cell), float(w.Pic1->Width()))
+            << r.name << ": the name of cell " << cell << " shows whole";
+      }
+      EXPECT_GT(gBoxPlotAxisLength, 1500) << r.name;
+      EXPECT_NEAR(3 * 90 + gBoxPlotAxisLength + gBoxPlotLabelWidth, gBoxPlotViewWidth, 1)
+          << r.name << ": the boxes take the width the names leave";
+    }
+    // A wider window: the rows are drawn again for its width once the resizing stops.
+    const float axis = gBoxPlotAxisLength;
+    const float box = boxPlotValueX(gBoxPlotUpperQuartile(1), gCube.MeasureMinimums(1), gCube.MeasureMaximums(1)) -
+                      boxPlotValueX(gBoxPlotLowerQuartile(1), gCube.MeasureMinimums(1), gCube.MeasureMaximums(1));
+    w.Move(w.Left(), w.Top(), 5895 + 3000, w.Height());
+    m037ResizeForm205();
+    ASSERT_TRUE(w.WidthTimer->Enabled()) << "the redraw waits for the resizing to stop";
+    EXPECT_FLOAT_EQ(gBoxPlotAxisLength, axis) << "not at every step of a drag";
+    w.WidthTimer->OnTimer();
+    EXPECT_FALSE(w.WidthTimer->Enabled());
+    EXPECT_NEAR(gBoxPlotAxisLength, axis + 3000, 1) << "the axis takes the new width";
+    const float wider = boxPlotValueX(gBoxPlotUpperQuartile(1), gCube.MeasureMinimums(1), gCube.MeasureMaximums(1)) -
+                        boxPlotValueX(gBoxPlotLowerQuartile(1), gCube.MeasureMinimums(1), gCube.MeasureMaximums(1));
+    EXPECT_GT(wider, box) << "a wider window shows wider boxes";
+    EXPECT_LE(gBoxNameLeft(1) + gBoxNameWidth(1), float(w.Pic1->Width()));
+    EXPECT_EQ(w.Width(), 5895 + 3000) << "the window keeps the width the user gave it";
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+    TearDown();
+    SetUp();
   }
-  EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
-  EXPECT_EQ(quantileSettings().ShowAdjacentValues, 1) << "the check reaches the block";
-  EXPECT_EQ(quantileSettings().ShowOutsideData, 1) << "the check reaches the block";
 }
 
-// At the opening place the names right of the rows lie a little beyond the view: the scroll
-// bar's arrow moves the picture a visible step each click, a click beside the thumb a whole view,
-// and a few arrow clicks reach the names, whether the picture is a little or much wider than
-// the view.
+// A window too narrow for long names beside the least axis: the picture is wider than the view,
+// the scroll bar's arrow moves the picture a visible step each click, a click beside the thumb a
+// whole view, and a few arrow clicks reach the names.
 TEST_F(BoxPlotWindowTest, AFewArrowClicksBringTheNamesIntoView) {
-  const struct {
-    const char* name;
-    int windowWidth;
-  } places[] = {{"the default place", 5895}, {"a narrow window", 3600}};
-  Form169& m = startMeasureArray(3);
+  Form169& m = startMeasureArray(3, true);
   Form205& w = form<Form205>();
+  w.Move(11700, 990, 3600, 4000);
   m.BoxButton_Click();
   ASSERT_TRUE(boxWindowShown());
-  for (const auto& place : places) {
-    SCOPED_TRACE(place.name);
-    w.Move(11700, 990, place.windowWidth, 4000);
-    m037ResizeForm205();
-    ASSERT_TRUE(w.HScroll->Enabled());
-    w.HScroll->setValue(0);
-    const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
-    const float run = gBoxPlotPictureWidth - gBoxPlotViewWidth;
-    int clicks = 0;
-    while (nameRight() > float(w.Pic1->Width()) && clicks < 100) {
-      const int before = w.Pic2->Left();
-      w.HScroll->setValue(w.HScroll->Value() + w.HScroll->SmallChange());
-      ++clicks;
-      EXPECT_GE(before - w.Pic2->Left(), std::min(15.0f, run + float(before))) << "an arrow click moves by a pixel at least";
-    }
-    EXPECT_LE(float(clicks), std::ceil(run / 300) + 1) << "an arrow click moves about 20 pixels";
-    w.HScroll->setValue(0);
-    w.HScroll->setValue(w.HScroll->LargeChange());
-    EXPECT_NEAR(float(-w.Pic2->Left()), std::min(gBoxPlotViewWidth, run), 30) << "a page is the view";
+  ASSERT_TRUE(w.HScroll->Enabled());
+  EXPECT_FLOAT_EQ(gBoxPlotAxisLength, gBoxPlotLeastAxisLength) << "the boxes keep the least width";
+  w.HScroll->setValue(0);
+  const auto nameRight = [&] { return float(w.Pic2->Left()) + gBoxNameLeft(1) + gBoxNameWidth(1); };
+  const float run = gBoxPlotPictureWidth - gBoxPlotViewWidth;
+  int clicks = 0;
+  while (nameRight() > float(w.Pic1->Width()) && clicks < 100) {
+    const int before = w.Pic2->Left();
+    w.HScroll->setValue(w.HScroll->Value() + w.HScroll->SmallChange());
+    ++clicks;
+    EXPECT_GE(before - w.Pic2->Left(), std::min(15.0f, run + float(before))) << "an arrow click moves by a pixel at least";
   }
+  EXPECT_LE(float(clicks), std::ceil(run / 300) + 1) << "an arrow click moves about 20 pixels";
+  w.HScroll->setValue(0);
+  w.HScroll->setValue(w.HScroll->LargeChange());
+  EXPECT_NEAR(float(-w.Pic2->Left()), std::min(gBoxPlotViewWidth, run), 30) << "a page is the view";
+  // Narrower still, the picture is the same: nothing waits to be drawn again.
+  w.Move(w.Left(), w.Top(), 3700, w.Height());
+  m037ResizeForm205();
+  EXPECT_FALSE(w.WidthTimer->Enabled());
+}
+
+// A header band's text longer than the window (here the dimension's long name) is not cut at
+// the picture's edge: the picture is as wide as the text and the scroll bar reaches its end,
+// while the rows keep to the view's width.
+TEST_F(BoxPlotWindowTest, ALongHeaderWidensThePictureAndLeavesTheRowsInView) {
+  Form169& m = startMeasureArray(3, false, "THE_DIMENSION_OF_THIS_CUBE_WITH_A_NAME_AS_LONG_AS_A_SENTENCE");
+  Form205& w = form<Form205>();
+  w.Move(11700, 990, 5895, 6780);
+  m.BoxButton_Click();
+  ASSERT_TRUE(boxWindowShown());
+  const float band = w.Pic2->TextWidth(boxPlotHeaderText(1));
+  EXPECT_LE(90 + band, gBoxPlotPictureWidth - 90) << "the dimension's band holds its text";
+  EXPECT_TRUE(w.HScroll->Enabled());
+  EXPECT_LE(gBoxNameLeft(1) + gBoxNameWidth(1), float(w.Pic1->Width())) << "the rows keep to the view";
 }
 
 TEST_F(BoxPlotWindowTest, ANameClickSelectsByItsHeightAlone) {

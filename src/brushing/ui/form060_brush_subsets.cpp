@@ -241,5 +241,7 @@ void m018BuildForm060SubsetList() {
   }
   list.setColumnHeaders(true);
   list.setColForeColor(1, 0x0000C0);
+  // A long name gives way to the record count beside it.
+  list.setYieldingColumns({2}, 3);
   list.setRedraw(true);
 }

@@ -125,9 +125,20 @@ PaletteLibraryWindow::PaletteLibraryWindow(const PaletteWindowLayout& layout)
   Pic4->setForeColor(0x404040);
   Pic4->setFont(boldFont("Arial", 8.4));
   Pic4->setFillStyle(0);
+  // The legend's row of slot numbers ends a text line below the band's top; where the picture's
+  // border leaves less, the picture grows and the list and the window with it.
+  const int legendNeeds = int(std::ceil(paletteLegendHeight(layout.Kind, Pic4->TextHeight("0")))) +
+                          (Pic4->Height() - int(Pic4->ScaleHeight()));
+  if (legendNeeds > layout.LegendHeight) {
+    const int grow = legendNeeds - layout.LegendHeight;
+    m_layout.LegendHeight += grow;
+    m_layout.ListTop += grow;
+    Pic4->setHeight(m_layout.LegendHeight);
+    Move(0, 0, layout.WindowWidth, int(m_layout.ListTop + 75 + 1500));
+  }
   Pic1 = std::make_unique<PictureBox>(c);
   Pic1->setBorderStyle(0);
-  Pic1->Move(60, layout.ListTop, layout.ListWidth, 1500);
+  Pic1->Move(60, m_layout.ListTop, layout.ListWidth, 1500);
   Pic2 = std::make_unique<PictureBox>(Pic1->widget());
   Pic2->setBorderStyle(0);
   Pic2->Move(0, 0, layout.ListWidth, 315);
@@ -138,7 +149,7 @@ PaletteLibraryWindow::PaletteLibraryWindow(const PaletteWindowLayout& layout)
   PMarker->Move(kPaletteMarkerLeft, 30, layout.MarkerWidth, kPaletteMarkerHeight);
   PMarker->setVisible(false);
   VScroll = std::make_unique<VScrollBar>(c);
-  VScroll->Move(60 + layout.ListWidth, layout.ListTop, kPaletteScrollBarWidth, 1500);
+  VScroll->Move(60 + layout.ListWidth, m_layout.ListTop, kPaletteScrollBarWidth, 1500);
   VScroll->setMin(0);
   VScroll->setMax(kPaletteScrollMax);
   VScroll->setSmallChange(kPaletteScrollMax / 100);

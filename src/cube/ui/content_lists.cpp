@@ -61,6 +61,7 @@ void showContentList(ListGrid& list, const ContentList& content) {
                                : ListGrid::kNoColour;
     list.setColForeColor(col, colour);
   }
+  list.setYieldingColumns(content.labelColumns, content.keptColumn);
   if (content.firstTintedRow >= 0)
     for (int row = content.firstTintedRow; row < list.ListCount(); ++row)
       list.setRowBackColor(row, kAddedRowColour);

@@ -101,6 +101,8 @@ void m008InitForm035(int32_t recordNumber) {
   list.setColHeaderText(0, "");
   list.setColHeaderText(1, "Field");
   list.setColHeaderText(2, "Value");
+  // A long field name is cut, never the value beside it.
+  list.setYieldingColumns({1}, 2);
   for (int r = 0; r < dimensionRows; ++r)
     for (int c = 0; c < 3; ++c) list.setCellForeColor(r, c, kDarkRed);
 }

@@ -176,6 +176,7 @@ void fillDiagramRegionList(ListGrid& list, int16_t kind, int16_t first, int16_t 
     list.setColHeaderText(col, headers[size_t(col)]);
   }
   list.setColumnHeaders(true);
+  list.setYieldingColumns({1}, 2);
   list.setColForeColor(0, 0x808080);
   const int row = selectedPart - first;
   if (row >= 0 && row < list.ListCount()) list.setListIndex(row);

@@ -102,6 +102,7 @@ void fillPartsList(ListGrid& list) {
   list.setColHeaderText(0, "");
   list.setColHeaderText(1, "Name");
   list.setColHeaderText(2, "No.Recs");
+  list.setYieldingColumns({1}, 2);
   list.setColumnHeaders(true);
   list.setRedraw(true);
 }

@@ -63,9 +63,10 @@ std::string quotedPartitionName(const std::string& word, const std::string& name
 }
 
 // Column widths from the texts: a header in bold plus 120, each cell plus 120, the row numbers
-// as wide as the widest of them plus 60.
+// as wide as the widest of them plus 60. The record counts stand last and stay in sight: the
+// `labels` columns (part names, value labels) give way to them where the list is too narrow.
 void fitPartitionColumns(ListGrid& list, const std::vector<std::string>& headers,
-                         const std::string& widestNumber) {
+                         const std::string& widestNumber, std::vector<int> labels) {
   const int columns = int(headers.size());
   std::vector<int> widths(size_t(columns), 0);
   widths[0] = list.TextWidth(widestNumber) + 60;
@@ -78,6 +79,7 @@ void fitPartitionColumns(ListGrid& list, const std::vector<std::string>& headers
     list.setColHeaderText(col, headers[size_t(col)]);
   }
   list.setColumnHeaders(true);
+  list.setYieldingColumns(std::move(labels), columns - 1);
 }
 
 int32_t partitionValueRecords(int32_t v) {
@@ -311,7 +313,7 @@ void m044DisplayDimenValueList() {
     if (partition.PartitionSelectedPart != 0 && p != 0)
       list.setRowBackColor(int(i - 1), p == partition.PartitionSelectedPart ? kW197CurrentPartColour : kW197OtherPartColour);
   }
-  fitPartitionColumns(list, {"", "Part", "Value", "No.Recs"}, vbFormat(partition.PartitionValueCount, "###,##0"));
+  fitPartitionColumns(list, {"", "Part", "Value", "No.Recs"}, vbFormat(partition.PartitionValueCount, "###,##0"), {1, 2});
   list.setRedraw(true);
 }
 
@@ -398,7 +400,7 @@ void m044InitForm198() {
                  vbFormat(partitionValueRecords(v), "###,##0"));
     list.setRowBackColor(int(i - 1), kW197CurrentPartColour);
   }
-  fitPartitionColumns(list, {"", "Value", "No.Recs"}, vbFormat(gSelectedPartValueCount, "###,##0"));
+  fitPartitionColumns(list, {"", "Value", "No.Recs"}, vbFormat(gSelectedPartValueCount, "###,##0"), {1});
   list.setRedraw(true);
 }
 
@@ -475,7 +477,7 @@ void m044InitForm199() {
     const int32_t records = gPartitionPartRecordCounts.inRange(p) ? gPartitionPartRecordCounts(p) : 0;
     list.AddItem(vbFormat(p, "###0") + "\t" + partition.PartitionPartNames(p) + "\t" + vbFormat(records, "###,##0"));
   }
-  fitPartitionColumns(list, {"", "Name", "No.Recs"}, vbFormat(partition.PartitionPartCount, "##0"));
+  fitPartitionColumns(list, {"", "Name", "No.Recs"}, vbFormat(partition.PartitionPartCount, "##0"), {1});
   list.setRedraw(true);
   if (partition.PartitionSelectedPart >= 1) list.setListIndex(partition.PartitionSelectedPart - 1);
   w.Text1->setBackColor(kWhite);

@@ -1,12 +1,14 @@
 #include "platform/listgrid/list_grid.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -21,6 +23,7 @@ constexpr int32_t kInvalidPropertyValue = 380;
 constexpr int32_t kInvalidArrayIndex = 381;
 constexpr int kDefaultColWidth = 1440;   // twips
 constexpr int kTextPaddingPx = 3;        // left of a cell's text
+constexpr int kLeastLabelTwips = 600;    // what a label column without a header keeps
 const QColor kGridLine(224, 224, 224);
 const QColor kHeaderFace(240, 240, 240);
 const QColor kHeaderLine(160, 160, 160);
@@ -133,8 +136,12 @@ protected:
         p.setPen(colour);
         p.save();
         p.setClipRect(cellRect);
-        p.drawText(cellRect.adjusted(kTextPaddingPx, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(text.data() + cr.begin, static_cast<qsizetype>(cr.length)));
+        const std::string_view cellText = text.substr(cr.begin, cr.length);
+        QString shown = QString::fromUtf8(cellText.data(), static_cast<qsizetype>(cellText.size()));
+        // A label that gives way says that it goes on; its tip holds the whole text.
+        if (g.cellCut(cellText, c, edges))
+          shown = QFontMetrics(g.m_qfont).elidedText(shown, Qt::ElideRight, cellRect.width() - kTextPaddingPx);
+        p.drawText(cellRect.adjusted(kTextPaddingPx, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
         p.restore();
       }
       p.setPen(kGridLine);
@@ -181,6 +188,20 @@ protected:
     if (y < headerPx) return -1;
     const int row = m_owner->m_top + (y - headerPx) / std::max(1, m_owner->rowHeightPixels());
     return row < m_owner->ListCount() ? row : -1;
+  }
+
+  bool viewportEvent(QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const std::string text = m_owner->CutTextAt(static_cast<float>(help->pos().x() * Screen::TwipsPerPixelX()),
+                                                static_cast<float>(help->pos().y() * Screen::TwipsPerPixelY()));
+    if (text.empty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), QString::fromStdString(text), viewport());
+    }
+    return true;
   }
 
   void focusInEvent(QFocusEvent* e) override {
@@ -401,7 +422,7 @@ void ListGrid::setRowHeight(int twips) {
 
 int ListGrid::rowHeightPixels() const { return std::max(1, twipsToPixelsY(RowHeight())); }
 
-std::vector<int> ListGrid::columnEdges() const {
+std::vector<int> ListGrid::setColumnEdges() const {
   std::vector<int> edges(static_cast<std::size_t>(displayColumns()) + 1, 0);
   int twips = 0;
   for (int c = 0; c < displayColumns(); ++c) {
@@ -409,6 +430,95 @@ std::vector<int> ListGrid::columnEdges() const {
     edges[static_cast<std::size_t>(c) + 1] = twipsToPixelsX(twips);
   }
   return edges;
+}
+
+std::vector<int> ListGrid::columnEdges() const {
+  std::vector<int> edges = setColumnEdges();
+  if (m_yielding.empty() || m_keep < 1 || m_keep >= displayColumns()) return edges;
+  // The room is the list's inner width less the vertical scroll bar when the rows need it; the
+  // rows that fit depend on the horizontal bar, which columns right of the kept one can still
+  // call for.
+  const QRect inner = m_view->contentsRect();
+  const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+  const auto rowsIn = [&](int height) {
+    return std::max(0, (height - headerHeightPixels()) / rowHeightPixels());
+  };
+  bool vertical = ListCount() > rowsIn(inner.height());
+  for (int pass = 0; pass < 2; ++pass) {
+    const int room = inner.width() - (vertical ? bar : 0);
+    const bool horizontal = yieldedEdges(edges, room).back() > room;
+    vertical = ListCount() > rowsIn(inner.height() - (horizontal ? bar : 0));
+  }
+  return yieldedEdges(std::move(edges), inner.width() - (vertical ? bar : 0));
+}
+
+std::vector<int> ListGrid::yieldedEdges(std::vector<int> edges, int room) const {
+  int excess = edges[static_cast<std::size_t>(m_keep) + 1] - room;
+  if (excess <= 0) return edges;
+  const int cols = displayColumns();
+  std::vector<int> widths(static_cast<std::size_t>(cols));
+  for (int c = 0; c < cols; ++c)
+    widths[static_cast<std::size_t>(c)] = edges[static_cast<std::size_t>(c) + 1] - edges[static_cast<std::size_t>(c)];
+  // A label keeps room for its header, or a few letters where it has none.
+  std::vector<std::pair<int, int>> labels;  // column, least width in pixels
+  for (const int c : m_yielding) {
+    if (c < 0 || c >= m_keep) continue;
+    const std::string header = m_headers ? ColHeaderText(c) : std::string();
+    const int least = twipsToPixelsX(header.empty() ? kLeastLabelTwips : TextWidth(header, true) + 120);
+    labels.emplace_back(c, std::min(widths[static_cast<std::size_t>(c)], least));
+  }
+  // The widest label gives a pixel at a time: labels of different lengths end up alike, and a
+  // short one is cut only when the long ones are down to its width.
+  while (excess > 0) {
+    int widest = -1;
+    for (const auto& [c, least] : labels) {
+      const int w = widths[static_cast<std::size_t>(c)];
+      if (w > least && (widest < 0 || w > widths[static_cast<std::size_t>(widest)])) widest = c;
+    }
+    if (widest < 0) break;
+    --widths[static_cast<std::size_t>(widest)];
+    --excess;
+  }
+  for (int c = 0; c < cols; ++c)
+    edges[static_cast<std::size_t>(c) + 1] = edges[static_cast<std::size_t>(c)] + widths[static_cast<std::size_t>(c)];
+  return edges;
+}
+
+void ListGrid::setYieldingColumns(std::vector<int> labels, int keep) {
+  m_yielding = std::move(labels);
+  m_keep = m_yielding.empty() ? -1 : keep;
+  schedule();
+}
+
+int ListGrid::ShownColWidth(int col) const {
+  if (col < 0 || col >= displayColumns()) return 0;
+  const std::vector<int> edges = columnEdges();
+  // While no label gives way the widths are those set; else each is its pixels on the screen,
+  // so that the widths add up to where the columns end.
+  if (edges == setColumnEdges()) return ColWidth(col);
+  return pixelsToTwipsX(edges[static_cast<std::size_t>(col) + 1] - edges[static_cast<std::size_t>(col)]);
+}
+
+bool ListGrid::cellCut(std::string_view cell, int col, const std::vector<int>& edges) const {
+  if (std::find(m_yielding.begin(), m_yielding.end(), col) == m_yielding.end()) return false;
+  const int room = edges[static_cast<std::size_t>(col) + 1] - edges[static_cast<std::size_t>(col)] - kTextPaddingPx;
+  return cellWidthPixels(cell) > room;
+}
+
+std::string ListGrid::CutTextAt(float xTwips, float yTwips) const {
+  const int row = RowAt(yTwips);
+  if (row < 0) return {};
+  const std::vector<int> edges = columnEdges();
+  const int x = static_cast<int>(std::floor(xTwips / Screen::TwipsPerPixelX())) + m_view->horizontalScrollBar()->value();
+  for (int c = 0; c < displayColumns(); ++c) {
+    if (x < edges[static_cast<std::size_t>(c)] || x >= edges[static_cast<std::size_t>(c) + 1]) continue;
+    std::string made;
+    const std::string_view text = rowText(row, made);
+    const CellRange cr = cell(text, c);
+    const std::string_view cellText = text.substr(cr.begin, cr.length);
+    return cellCut(cellText, c, edges) ? std::string(cellText) : std::string();
+  }
+  return {};
 }
 
 int ListGrid::autoColumnPixels() const {

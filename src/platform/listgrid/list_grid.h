@@ -136,6 +136,20 @@ public:
   // The row under a point of the list in twips, -1 for the header or below the last row.
   int RowAt(float yTwips) const;
 
+  // --- label columns that give way ---
+  // A list of labels beside their counts or values: while the columns up to `keep` are wider
+  // than the list, the label columns `labels` (left of `keep`) are narrowed, the widest first
+  // and none below its header text, so that the column `keep` shows whole without scrolling. A
+  // narrowed label ends in "..." and its whole text is the cell's tip. ColWidth keeps the width
+  // set; a wider list gives the labels their room back. An empty `labels` turns it off.
+  void setYieldingColumns(std::vector<int> labels, int keep);
+  // The width in twips a column has on the screen now: ColWidth while no label gives way, else
+  // the column's whole pixels (a label that gives way is narrower than set).
+  int ShownColWidth(int col) const;
+  // The whole text of a cell that shows cut under a point of the list (twips, from the list's
+  // left edge as scrolled), "" where the point shows no cut text: what the cell's tip says.
+  std::string CutTextAt(float xTwips, float yTwips) const;
+
   // --- events ---
   std::function<void()> Click;
   std::function<void()> DblClick;
@@ -160,8 +174,15 @@ private:
   static CellRange cell(std::string_view row, int col);
   double cellWidthPixels(std::string_view cell) const;
   bool validRow(int row) const { return row >= 0 && row < ListCount(); }
-  // Column edges in pixels from the left edge of the first column (Columns() + 1 values).
+  // Column edges in pixels from the left edge of the first column (Columns() + 1 values), as
+  // shown: the label columns that give way narrowed to the list's room.
   std::vector<int> columnEdges() const;
+  // The edges of the widths set, and those edges with the label columns narrowed so that the
+  // kept column ends within `room` pixels.
+  std::vector<int> setColumnEdges() const;
+  std::vector<int> yieldedEdges(std::vector<int> edges, int room) const;
+  // Whether a cell's text is wider than the room its column shows.
+  bool cellCut(std::string_view cell, int col, const std::vector<int>& edges) const;
   int autoColumnPixels() const;
   int displayColumns() const { return m_columns > 0 ? m_columns : 1; }
   int rowHeightPixels() const;
@@ -189,6 +210,8 @@ private:
   std::vector<int32_t> m_colFore;
   std::vector<int> m_colWidths;        // twips, -1 = default
   std::vector<std::string> m_headerTexts;
+  std::vector<int> m_yielding;         // label columns that give way, left of m_keep
+  int m_keep = -1;                     // the column they make room for, -1 = none
   int m_columns = 1;
   bool m_headers = false;
   int m_rowHeight = -1;                // twips, -1 = from the font

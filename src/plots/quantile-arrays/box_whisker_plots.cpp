@@ -22,7 +22,7 @@
 
 int16_t gSelectedArrayCell = 1;
 float gBoxPlotBoxSize = 300, gBoxPlotGap = 105, gBoxPlotMargin = 90, gBoxPlotLineHeight = 225;
-float gBoxPlotAxisLength = 5100;
+float gBoxPlotAxisLength = 5100, gBoxPlotLeastAxisLength = 1500;
 float gBoxPlotHeaderHeight = 1440, gBoxPlotLabelWidth = 60;
 float gBoxPlotPictureWidth = 0, gBoxPlotPictureHeight = 0;
 float gBoxPlotViewWidth = 0, gBoxPlotViewHeight = 0;
@@ -32,7 +32,9 @@ HeaderArray<float, 36> gBoxNameLeft, gBoxNameTop, gBoxNameWidth, gBoxNameHeight;
 std::function<void(float width, float height)> gForm205PictureSizer;
 
 namespace {
-constexpr float kBoxAxisLeft = 90, kBoxAxisRight = 5190;
+constexpr float kBoxAxisLeft = 90;
+constexpr float kBoxStandardAxis = 5100;  // the axis of a drawing for no window
+constexpr float kBoxLeastAxis = 1500;     // 100 pixels: a box still shows where its quartiles lie
 constexpr float kBoxFirstRowTop = 1530, kBoxRowStep = 405;
 constexpr int32_t kBoxAreaColour = 0xE0E0E0, kBoxScaleColour = 0xC0, kBoxYellow = 0x80FFFF;
 constexpr int32_t kBoxAdjacentColour = 0xC000, kBoxWhiskerColour = 0x808080, kBoxExtremeColour = 0xFF0000;
@@ -131,6 +133,14 @@ float boxPlotValueX(float v, float min, float max) {
   return toSingle(double(kBoxAxisLeft) + p);
 }
 
+float boxPlotAxisLengthFor(float viewWidth, float labelWidth, float leastAxis) {
+  if (viewWidth <= 0) return std::max(kBoxStandardAxis, leastAxis);
+  // Whole twips: the picture then never passes the view by a rounding and calls for no scroll bar.
+  return std::max(std::floor(viewWidth - 3 * gBoxPlotMargin - labelWidth), leastAxis);
+}
+
+float boxPlotAxisRight() { return kBoxAxisLeft + gBoxPlotAxisLength; }
+
 float boxPlotPictureWidthFor(float labelWidth) { return 3 * gBoxPlotMargin + gBoxPlotAxisLength + labelWidth; }
 
 float boxPlotPictureHeightFor(int16_t cells) {
@@ -147,11 +157,10 @@ void m037LockedInitForm205(DrawingTarget& t) {
   gBoxPlotGap = 105;
   gBoxPlotMargin = 90;
   gBoxPlotLineHeight = 225;
-  gBoxPlotAxisLength = 5100;
   gBoxPlotHeaderHeight = 5 * 90 + 4 * 225 + 3 * 30;
   const int16_t cells = std::clamp<int16_t>(gBoxPlotCellCount, 0, 36);
   // A row left out (a measure without range) must not answer a click with an old rectangle: a
-  // name drawn has its left at 5280.
+  // drawn name has a left beyond the axis.
   for (int16_t i = 1; i <= 36; ++i) gBoxNameLeft(i) = gBoxNameTop(i) = gBoxNameWidth(i) = gBoxNameHeight(i) = 0;
   // The selection is kept across redraws; one beyond the cells drawn now names none of them.
   if (gSelectedArrayCell < 0 || gSelectedArrayCell > cells) gSelectedArrayCell = cells > 0 ? 1 : 0;
@@ -159,7 +168,24 @@ void m037LockedInitForm205(DrawingTarget& t) {
   float widest = 0;
   for (int16_t i = 1; i <= cells; ++i) widest = std::max(widest, m009GetTextWidth(t, gBoxPlotNames(i)));
   gBoxPlotLabelWidth = widest + 60;
+  std::string low, high;
+  if (boxPlotsOfSeparationArray() && gCube.MeasureMinimums.inRange(quantileMeasureInUse())) {
+    low = boxNumber(gCube.MeasureMinimums(quantileMeasureInUse()));
+    high = boxNumber(gCube.MeasureMaximums(quantileMeasureInUse()));
+  } else if (boxPlotsOfMeasureArray()) {
+    low = "Min Value";
+    high = "MaxValue";
+  }
+  // The names take their room first, the axis the rest of the view: the names then read whole
+  // without scrolling and the boxes are as wide as the window lets them be. The axis still
+  // holds a row's "No Data" text.
+  gBoxPlotLeastAxisLength = std::max(kBoxLeastAxis, m009GetTextWidth(t, kBoxPlotNoDataText) + 60);
+  gBoxPlotAxisLength = boxPlotAxisLengthFor(gBoxPlotViewWidth, gBoxPlotLabelWidth, gBoxPlotLeastAxisLength);
   gBoxPlotPictureWidth = boxPlotPictureWidthFor(gBoxPlotLabelWidth);
+  // A header text longer than the view (large numbers, a long name) widens the picture rather
+  // than being cut: the scroll bar then reaches its end.
+  for (int band = 1; band <= 4; ++band)
+    gBoxPlotPictureWidth = std::max(gBoxPlotPictureWidth, m009GetTextWidth(t, boxPlotHeaderText(band)) + 2 * gBoxPlotMargin + 60);
   gBoxPlotPictureHeight = boxPlotPictureHeightFor(cells);
   if (!metafile) {
     if (gForm205PictureSizer) gForm205PictureSizer(gBoxPlotPictureWidth, gBoxPlotPictureHeight);
@@ -172,23 +198,18 @@ void m037LockedInitForm205(DrawingTarget& t) {
   m037DrawForm205Header(t);
   const float areaBottom = kBoxFirstRowTop + kBoxRowStep * float(cells);
   m009SetFillColor(t, kBoxAreaColour);
-  m009DrawSolidBox(t, kBoxAxisLeft, 1425, kBoxAxisRight, areaBottom, kBoxAreaColour);
-  std::string low, high;
-  if (boxPlotsOfSeparationArray() && gCube.MeasureMinimums.inRange(quantileMeasureInUse())) {
-    low = boxNumber(gCube.MeasureMinimums(quantileMeasureInUse()));
-    high = boxNumber(gCube.MeasureMaximums(quantileMeasureInUse()));
-  } else if (boxPlotsOfMeasureArray()) {
-    low = "Min Value";
-    high = "MaxValue";
-  }
+  m009DrawSolidBox(t, kBoxAxisLeft, 1425, boxPlotAxisRight(), areaBottom, kBoxAreaColour);
   m009SetFillColor(t, kBoxScaleColour);
   const float endY = areaBottom + 30;
   const float dotY = endY + m009GetTextHeight(t, "A") / 2;
   m009SetForeColor(t, 0);
   m009DrawText(t, 165, endY, low, 0);
   m009DrawPoint(t, kBoxAxisLeft, dotY, 30, kBoxScaleColour, kBoxScaleColour);
-  m009DrawText(t, kBoxAxisRight - m009GetTextWidth(t, high) - 60, endY, high, 0);
-  m009DrawPoint(t, kBoxAxisRight, dotY, 30, kBoxScaleColour, kBoxScaleColour);
+  // Below the rows the names' column is free: on a short axis the maximum's text moves right
+  // into it rather than over the minimum's.
+  const float highX = std::max(boxPlotAxisRight() - m009GetTextWidth(t, high) - 60, 165 + m009GetTextWidth(t, low) + 120);
+  m009DrawText(t, highX, endY, high, 0);
+  m009DrawPoint(t, boxPlotAxisRight(), dotY, 30, kBoxScaleColour, kBoxScaleColour);
   // The rows of the separation array share the quantile measure: its values are gathered by
   // cell once for the adjacent values and the outside data.
   std::optional<UnivariateCellGather> gather;
@@ -201,7 +222,7 @@ void m037LockedInitForm205(DrawingTarget& t) {
     float top = kBoxFirstRowTop + kBoxRowStep * float(i - 1);
     if (i == gSelectedArrayCell) {
       m009SetFillColor(t, 0xFFFFFF);
-      m009DrawSolidBox(t, kBoxAxisLeft, top - 52.5f, kBoxAxisRight, top + 352.5f, 0xFFFFFF);
+      m009DrawSolidBox(t, kBoxAxisLeft, top - 52.5f, boxPlotAxisRight(), top + 352.5f, 0xFFFFFF);
     }
     m037DrawBoxAndWhisker(t, i, top, settings);
     if (gCancelRequested == 1) break;
@@ -272,15 +293,15 @@ void m037DrawBoxAndWhisker(DrawingTarget& t, int16_t& cell, float& rowTop, const
   } else {
     const float w = m009GetTextWidth(t, kBoxPlotNoDataText), h = m009GetTextHeight(t, kBoxPlotNoDataText);
     m009SetForeColor(t, 0);
-    m009DrawText(t, kBoxAxisRight - w, mid - h / 2, kBoxPlotNoDataText, 0);
+    m009DrawText(t, boxPlotAxisRight() - w, mid - h / 2, kBoxPlotNoDataText, 0);
   }
   const std::string name = gBoxPlotNames.inRange(cell) ? gBoxPlotNames(cell) : std::string();
   const float h = m009GetTextHeight(t, name.empty() ? std::string("A") : name);
   const float w = m009GetTextWidth(t, name);
   m009SetForeColor(t, 0);
-  m009DrawText(t, 5310, mid - h / 2, name, 0);
+  m009DrawText(t, boxPlotAxisRight() + 120, mid - h / 2, name, 0);
   if (cell >= 1 && cell <= 36) {
-    gBoxNameLeft(cell) = 5280;
+    gBoxNameLeft(cell) = boxPlotAxisRight() + 90;
     gBoxNameTop(cell) = mid - h / 2;
     gBoxNameWidth(cell) = w;
     gBoxNameHeight(cell) = h;

@@ -15,8 +15,10 @@ class DrawingTarget;
 
 extern int16_t gSelectedArrayCell;  // 1-based cell marked in the rows and the arrays, 0 = none
 
-// Geometry of the last drawing, twips.
+// Geometry of the last drawing, twips. The value axis takes the width of the view that the
+// margins and the names leave, down to the least length its texts need.
 extern float gBoxPlotBoxSize, gBoxPlotGap, gBoxPlotMargin, gBoxPlotLineHeight, gBoxPlotAxisLength;
+extern float gBoxPlotLeastAxisLength;
 extern float gBoxPlotHeaderHeight, gBoxPlotLabelWidth;
 extern float gBoxPlotPictureWidth, gBoxPlotPictureHeight;
 // The window's viewport, the picture's place in it (0 or negative) and the room the window
@@ -73,6 +75,12 @@ private:
 
 // The x of value v on the axis of a measure with cube range min..max.
 float boxPlotValueX(float v, float min, float max);
+// The axis a view `viewWidth` twips wide has room for beside the margins and names `labelWidth`
+// wide, and at least `leastAxis`: the names show whole beside the rows and the boxes take the
+// rest of the view's width. Without a view (0: a drawing for no window) the axis is 5100 long.
+float boxPlotAxisLengthFor(float viewWidth, float labelWidth, float leastAxis);
+// The right end of the value axis of the last drawing; the names start 120 twips right of it.
+float boxPlotAxisRight();
 // The picture's size for `cells` rows and names `labelWidth` wide (the widest name + 60).
 float boxPlotPictureWidthFor(float labelWidth);
 float boxPlotPictureHeightFor(int16_t cells);

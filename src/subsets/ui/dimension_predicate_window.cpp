@@ -85,6 +85,7 @@ void m031BuildDimenList(DimensionPredicateWindow& window) {
   list.setColWidth(1, countWidth);
   list.setColHeaderText(1, "Count");
   list.setColumnHeaders(true);
+  list.setYieldingColumns({0}, 1);
   list.setRedraw(true);
 }
 

@@ -75,6 +75,8 @@ void m031BuildSubsetList(ListGrid& list) {
   }
   list.setColumnHeaders(true);
   list.setColForeColor(1, 0x0000C0);
+  // A long name gives way to the record count beside it.
+  list.setYieldingColumns({2}, 3);
   list.setRedraw(true);
 }
 

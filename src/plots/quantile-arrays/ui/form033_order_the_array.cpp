@@ -60,6 +60,7 @@ void fillOrderList(ListGrid& list, int16_t cells, const HeaderArray<Entry, 36>& 
   list.setColHeaderText(1, header);
   list.setColWidth(2, countWidth);
   list.setColHeaderText(2, "Records");
+  list.setYieldingColumns({1}, 2);
 }
 }  // namespace
 

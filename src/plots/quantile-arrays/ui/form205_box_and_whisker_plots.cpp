@@ -10,6 +10,7 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/push_button.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
@@ -32,6 +33,18 @@
 
 namespace {
 constexpr int kForm205ScrollBarSize = 255;
+// Milliseconds without a further resize before the picture is drawn for the new width.
+constexpr int kForm205WidthSettles = 250;
+
+// The width of the viewport at the window's present size, twips.
+float form205ViewWidth(const Form205& w) { return float(w.Width()) - gBoxPlotFrameWidth - kForm205ScrollBarSize; }
+
+// Whether the picture drawn last was drawn for another width than the view has now: a window
+// too narrow for more than the least axis, before and after, shows the same picture.
+bool form205WidthChanged() {
+  const float axis = boxPlotAxisLengthFor(gBoxPlotViewWidth, gBoxPlotLabelWidth, gBoxPlotLeastAxisLength);
+  return std::abs(axis - gBoxPlotAxisLength) >= 1;
+}
 
 // The selected cell's name in the rows: the drawn name rectangle with a little room around it.
 void placeForm205NameBox(Form205& w) {
@@ -97,6 +110,10 @@ Form205::Form205()
   NameBox->setBorderWidth(3);
   NameBox->setVisible(false);
   DummyButton = newButton(c, "", "Dummy", -2000, 75, 795);
+  WidthTimer = std::make_unique<Timer>(c);
+  WidthTimer->setInterval(kForm205WidthSettles);
+  WidthTimer->setEnabled(false);
+  WidthTimer->OnTimer = [this] { WidthTimer_Timer(); };
 
   MetafileButton->Click = [this] { MetafileButton_Click(); };
   HelpButton->Click = [this] { HelpButton_Click(); };
@@ -160,6 +177,15 @@ void Form205::Pic2_MouseDown(int, int, float, float y) {
 
 void Form205::HelpButton_Click() { m001ShowHelpWindow(205, Caption()); }
 
+void Form205::WidthTimer_Timer() {
+  // A drawing under way (its progress lets the timer through) is not interrupted by another:
+  // the redraw waits for the next turn.
+  if (FormRegistry::isVisible(51)) return;
+  WidthTimer->setEnabled(false);
+  if (!Visible() || !form205WidthChanged()) return;
+  runHandler(this, "Resize", [] { m037InitForm205(); });
+}
+
 void Form205::MetafileButton_Click() {
   runHandler(this, "Metafile Button", [&] {
     m001CloseHelpWindow2();
@@ -183,13 +209,16 @@ void m037InitForm205() {
   w.VScroll->setEnabled(false);
   w.NameBox->setVisible(false);
   w.Pic2->Cls();
+  // The rows are drawn for the width the window has: the names right of them show whole and
+  // the boxes take the rest.
+  w.WidthTimer->setEnabled(false);
+  gBoxPlotViewWidth = form205ViewWidth(w);
   m001ShowProcessing(opInitForm205);
-  // Never larger than the picture and the room around it; a smaller window keeps its size.
+  // Never taller than the picture and the room around it; a lower window keeps its height. Its
+  // width is free: the picture follows it.
   const int maxHeight = int(gBoxPlotPictureHeight + gBoxPlotFrameHeight);
-  const int maxWidth = int(gBoxPlotPictureWidth + kForm205ScrollBarSize + gBoxPlotFrameWidth);
-  w.setSizeLimits(3600, 3600, std::max(maxWidth, 3600), std::max(maxHeight, 3600));
-  if (w.Height() > maxHeight || w.Width() > maxWidth)
-    w.Move(w.Left(), w.Top(), std::min(w.Width(), maxWidth), std::min(w.Height(), maxHeight));
+  w.setSizeLimits(3600, 3600, 0, std::max(maxHeight, 3600));
+  if (w.Height() > maxHeight) w.Move(w.Left(), w.Top(), w.Width(), maxHeight);
   // The drawing disabled the scroll bars and gave the picture its new size; a window that kept
   // its size gets no Resize, so it is laid out here, or the names right of the rows could not be
   // scrolled into view.
@@ -207,7 +236,7 @@ void m037ResizeForm205() {
   if (!w) return;
   const float inner = float(w->Width()) - gBoxPlotFrameWidth;
   gBoxPlotViewHeight = float(w->Height()) - gBoxPlotFrameHeight;
-  gBoxPlotViewWidth = inner - kForm205ScrollBarSize;
+  gBoxPlotViewWidth = form205ViewWidth(*w);
   // A window being closed or made very small has no room to lay out.
   if (gBoxPlotViewHeight <= 0 || gBoxPlotViewWidth <= 0) return;
   w->Pic1->Move(w->Pic1->Left(), w->Pic1->Top(), int(gBoxPlotViewWidth), int(gBoxPlotViewHeight));
@@ -234,6 +263,9 @@ void m037ResizeForm205() {
     bar->setSmallChange(steps.small);
     bar->setLargeChange(steps.large);
   }
+  // Each step of a drag restarts the wait, so the picture is drawn once, at the width the user
+  // leaves the window at.
+  if (w->Visible() && form205WidthChanged()) w->WidthTimer->setEnabled(true);
 }
 
 void m037ResetSelectedCell() {

@@ -13,6 +13,7 @@ class HScrollBar;
 class PictureBox;
 class PushButton;
 class ShapeControl;
+class Timer;
 class VScrollBar;
 
 class Form205 : public Form {
@@ -30,6 +31,9 @@ public:
   std::unique_ptr<PictureBox> Pic2;
   std::unique_ptr<ShapeControl> NameBox;
   std::unique_ptr<PushButton> DummyButton;
+  // Started by a resize that changes the width the rows can take: the picture is drawn again
+  // for the new width once the user has stopped resizing, not at every step of a drag.
+  std::unique_ptr<Timer> WidthTimer;
 
   void AdjacentValueCheck_Click();
   void OutlierCheck_Click();
@@ -38,6 +42,7 @@ public:
   void Pic2_MouseDown(int button, int shift, float x, float y);
   void HelpButton_Click();
   void MetafileButton_Click();
+  void WidthTimer_Timer();
 
 protected:
   void Form_Load() override;
@@ -46,10 +51,11 @@ protected:
 
 constexpr const char* kForm205Caption = " W205  Box and Whisker Plots";
 
-// Sets W205 up and draws it (operation 59), then shrinks the window to the picture; nothing
-// while the arrays show histograms.
+// Sets W205 up and draws it (operation 59) for the width of its view, then shrinks the window
+// to the picture's height; nothing while the arrays show histograms.
 void m037InitForm205();
-// Lays W205 out for its size, keeping the scroll positions as fractions.
+// Lays W205 out for its size, keeping the scroll positions as fractions; a new width starts
+// the WidthTimer, whose redraw gives the boxes that width.
 void m037ResizeForm205();
 // Cell 1 selected again, the name boxes hidden, W205 redrawn when it shows.
 void m037ResetSelectedCell();
