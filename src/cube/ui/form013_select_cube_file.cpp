@@ -239,6 +239,15 @@ void Form013::HelpButton_Click() {
   m001ShowHelpWindow(13, Caption());
 }
 
+void showFolderInForm013(const std::string& folder) {
+  gLocatorFileFilter = kCubeFilter;
+  m004BuildNameStack(folder);
+  if (Form013* w = FormRegistry::findType<Form013>()) w->refillLocator();
+  // W13 starts there next time; the folder of the current cube is still the one it came from.
+  gControl.CubeFolder = controlPathField(folder);
+  writeControlRecord();
+}
+
 void m007StartUpForm013() {
   gCurrentProcName = "m007StartUpForm013";
   Form013& w = form<Form013>();
