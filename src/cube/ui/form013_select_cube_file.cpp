@@ -243,7 +243,8 @@ void showFolderInForm013(const std::string& folder) {
   gLocatorFileFilter = kCubeFilter;
   m004BuildNameStack(folder);
   if (Form013* w = FormRegistry::findType<Form013>()) w->refillLocator();
-  // W13 starts there next time; the folder of the current cube is still the one it came from.
+  // The stored folder is where W13 starts while no cube is chosen; gCubeFolder stays the folder
+  // of the chosen cube.
   gControl.CubeFolder = controlPathField(folder);
   writeControlRecord();
 }
