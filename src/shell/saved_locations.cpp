@@ -6,10 +6,6 @@
 #include "shell/error_state.h"
 #include "shell/settings_folders.h"
 
-std::vector<std::string> gSavedLocations;
-std::string gSavedLocationsFolder;
-std::string gSavedLocationsCaller;
-
 namespace {
 void appendU16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v & 0xFF));
@@ -74,7 +70,7 @@ std::string GetActualFolder(const std::string& path) {
   return path.substr(at + 1);
 }
 
-SavedLocationsOpening openSavedLocations(const std::string& currentFolder) {
+SavedLocationsOpening savedLocationsOpening(const std::string& currentFolder) {
   SavedLocationsOpening opening;
   m002ReadSavedLocations(opening.list, opening.count);
   if (currentFolder == kDriveListLocation) {
@@ -92,25 +88,23 @@ SavedLocationsOpening openSavedLocations(const std::string& currentFolder) {
     }
     opening.statusText = "Current folder is \"" + currentFolder + "\"";
   }
-  gSavedLocationsFolder = currentFolder;
-  gSavedLocations = opening.list;
   return opening;
 }
 
-std::string addSavedLocation() {
-  std::vector<std::string> list;
+SavedLocationAddition addSavedLocation(const std::string& folder) {
+  SavedLocationAddition addition;
   int16_t count = 0;
-  m002ReadSavedLocations(list, count);
-  list.resize(size_t(count) + 1);
-  list[size_t(count)] = trimmedFolder(gSavedLocationsFolder);
-  m002WriteSavedLocations(list);
-  gSavedLocations = list;
-  return "Folder \"" + GetActualFolder(gSavedLocationsFolder) + "\" has been saved";
+  m002ReadSavedLocations(addition.list, count);
+  addition.list.resize(size_t(count) + 1);
+  addition.list[size_t(count)] = trimmedFolder(folder);
+  m002WriteSavedLocations(addition.list);
+  addition.message = "Folder \"" + GetActualFolder(folder) + "\" has been saved";
+  return addition;
 }
 
-SavedLocationRemoval removeSavedLocation(int row) {
+SavedLocationRemoval removeSavedLocation(int row, const std::string& openedFolder) {
   SavedLocationRemoval removal;
-  std::vector<std::string> list;
+  std::vector<std::string>& list = removal.list;
   int16_t count = 0;
   m002ReadSavedLocations(list, count);
   if (count <= 0) return removal;
@@ -119,9 +113,8 @@ SavedLocationRemoval removeSavedLocation(int row) {
   list.resize(size_t(count));
   list.erase(list.begin() + row);
   removal.selectRow = list.empty() ? -1 : row - 1;
-  removal.addEnabledAgain = removal.removedFolder == gSavedLocationsFolder;
+  removal.addEnabledAgain = removal.removedFolder == openedFolder;
   removal.message = "Listing \"" + GetActualFolder(removal.removedFolder) + "\" has been removed.";
   m002WriteSavedLocations(list);
-  gSavedLocations = list;
   return removal;
 }

@@ -7,15 +7,12 @@
 // longer list may follow the counted folders; a reader stops after them.
 //
 // In memory the list is 0-based; after a read it carries one spare empty element at index
-// count, into which Add puts the new folder.
+// count, into which Add puts the new folder. The list and the folder W214 was opened for belong
+// to the open W214; these procedures take them and hand the new list back.
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-extern std::vector<std::string> gSavedLocations;  // what W214 shows, with the spare slot
-extern std::string gSavedLocationsFolder;  // trimmed folder of the opening window, or "My Computer"
-extern std::string gSavedLocationsCaller;  // "Form001" or "Form013"
 
 constexpr const char* kDriveListLocation = "My Computer";
 
@@ -43,18 +40,23 @@ struct SavedLocationsOpening {
   std::string message;    // "", "Present location cannot be added." or "Current folder already saved."
   std::string statusText;
 };
-// Also sets gSavedLocationsFolder and gSavedLocations.
-SavedLocationsOpening openSavedLocations(const std::string& currentFolder);
+// `currentFolder` is the trimmed folder the opening window shows, "My Computer" at the drive list.
+SavedLocationsOpening savedLocationsOpening(const std::string& currentFolder);
 
-// Add: the trimmed gSavedLocationsFolder appended to the list in the file and written back.
-// Returns the message "Folder "name" has been saved"; gSavedLocations becomes the new list.
-std::string addSavedLocation();
+// Add: the trimmed `folder` appended to the list in the file and written back.
+struct SavedLocationAddition {
+  std::vector<std::string> list;  // the list written, the new folder last
+  std::string message;            // "Folder "name" has been saved"
+};
+SavedLocationAddition addSavedLocation(const std::string& folder);
 // Remove of row `row` (0-based; a row outside the list removes row 0). The list is read from
-// the file, the row taken out and the rest written back; gSavedLocations becomes the new list.
+// the file, the row taken out and the rest written back. `openedFolder` is the folder W214 was
+// opened for: removing it offers Add again.
 struct SavedLocationRemoval {
+  std::vector<std::string> list;  // the list written, without a spare slot
   std::string removedFolder;
   std::string message;  // "Listing "name" has been removed."
   bool addEnabledAgain = false;  // the removed folder was the opening window's folder
   int selectRow = -1;            // the row above the removed one, -1 for none
 };
-SavedLocationRemoval removeSavedLocation(int row);
+SavedLocationRemoval removeSavedLocation(int row, const std::string& openedFolder);

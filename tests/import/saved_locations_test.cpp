@@ -62,7 +62,7 @@ TEST(SavedLocationsBytes, ActualFolderKeepsATrailingSeparator) {
 }
 
 TEST_F(SavedLocationsFile, FirstUseCreatesAnEmptyFileAndOffersAdd) {
-  const SavedLocationsOpening opening = openSavedLocations("/home/ann/");
+  const SavedLocationsOpening opening = savedLocationsOpening("/home/ann/");
   EXPECT_EQ(opening.count, 0);
   EXPECT_TRUE(opening.list.empty());
   EXPECT_TRUE(opening.addEnabled);
@@ -71,10 +71,8 @@ TEST_F(SavedLocationsFile, FirstUseCreatesAnEmptyFileAndOffersAdd) {
 }
 
 TEST_F(SavedLocationsFile, AddWritesTheWholeListAndRemoveNeverShortensTheFile) {
-  openSavedLocations("/one/");
-  EXPECT_EQ(addSavedLocation(), "Folder \"one/\" has been saved");
-  openSavedLocations("/two/");
-  addSavedLocation();
+  EXPECT_EQ(addSavedLocation("/one/").message, "Folder \"one/\" has been saved");
+  EXPECT_EQ(addSavedLocation("/two/").list, (std::vector<std::string>{"/one/", "/two/"}));
   EXPECT_EQ(fileBytes(), (std::vector<uint8_t>{2, 0, 5, 0, '/', 'o', 'n', 'e', '/', 5, 0, '/', 't',
                                                'w', 'o', '/'}));
   std::vector<std::string> list;
@@ -83,15 +81,17 @@ TEST_F(SavedLocationsFile, AddWritesTheWholeListAndRemoveNeverShortensTheFile) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(list, (std::vector<std::string>{"/one/", "/two/", ""}));  // the spare slot
 
-  const SavedLocationRemoval removal = removeSavedLocation(0);
+  const SavedLocationRemoval removal = removeSavedLocation(0, "/two/");
   EXPECT_EQ(removal.message, "Listing \"one/\" has been removed.");
   EXPECT_EQ(removal.selectRow, -1);  // the first row went: none above it
   EXPECT_FALSE(removal.addEnabledAgain);
+  EXPECT_EQ(removal.list, (std::vector<std::string>{"/two/"}));
   // Count 1 and the remaining folder, then the old tail left in place.
   EXPECT_EQ(fileBytes(), (std::vector<uint8_t>{1, 0, 5, 0, '/', 't', 'w', 'o', '/', 5, 0, '/', 't',
                                                'w', 'o', '/'}));
-  const SavedLocationRemoval last = removeSavedLocation(0);
+  const SavedLocationRemoval last = removeSavedLocation(0, "/two/");
   EXPECT_TRUE(last.addEnabledAgain);  // W214 was opened for "/two/"
+  EXPECT_TRUE(last.list.empty());
   m002ReadSavedLocations(list, count);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(fileBytes()[0], 0);
@@ -99,8 +99,7 @@ TEST_F(SavedLocationsFile, AddWritesTheWholeListAndRemoveNeverShortensTheFile) {
 }
 
 TEST_F(SavedLocationsFile, OpeningRulesForTheDriveListAndAKnownFolder) {
-  openSavedLocations("/data/");
-  addSavedLocation();
+  addSavedLocation("/data/");
   struct Row {
     const char* name;
     const char* folder;
@@ -114,12 +113,12 @@ TEST_F(SavedLocationsFile, OpeningRulesForTheDriveListAndAKnownFolder) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const SavedLocationsOpening opening = openSavedLocations(row.folder);
+    const SavedLocationsOpening opening = savedLocationsOpening(row.folder);
     EXPECT_EQ(opening.addEnabled, row.addEnabled);
     EXPECT_EQ(opening.message, row.message);
     EXPECT_EQ(opening.count, 1);
   }
-  EXPECT_EQ(openSavedLocations("My Computer").statusText, "Current Location is the Drive List");
+  EXPECT_EQ(savedLocationsOpening("My Computer").statusText, "Current Location is the Drive List");
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ std::vector<ListChoiceCase> listChoiceCases() {
       {"W214 Remove and Go, after the first folder is removed",
        [] {
          writeSavedFolders({"/data/first", "/data/second", "/data/third"});
-         m002InitForm214("/data/elsewhere");
+         m002InitForm214("/data/elsewhere", {});
          form<Form214>().Show();
        },
        []() -> ListGrid& { return *form<Form214>().List1; }, [] { form<Form214>().List1_Click(); },

@@ -239,6 +239,16 @@ void Form013::HelpButton_Click() {
   m001ShowHelpWindow(13, Caption());
 }
 
+void showFolderInForm013(const std::string& folder) {
+  gLocatorFileFilter = kCubeFilter;
+  m004BuildNameStack(folder);
+  if (Form013* w = FormRegistry::findType<Form013>()) w->refillLocator();
+  // The stored folder is where W13 starts while no cube is chosen; gCubeFolder stays the folder
+  // of the chosen cube.
+  gControl.CubeFolder = controlPathField(folder);
+  writeControlRecord();
+}
+
 void m007StartUpForm013() {
   gCurrentProcName = "m007StartUpForm013";
   Form013& w = form<Form013>();

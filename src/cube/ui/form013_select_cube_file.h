@@ -60,6 +60,8 @@ private:
 // Prepares W13 (loading it) from the control record: a vanished current cube is forgotten, a
 // missing folder falls back to "My Cubes", the documents folder, then the drive list.
 void m007StartUpForm013();
+// Shows `folder` in W13 (W214's Go) and stores it as the folder W13 starts in.
+void showFolderInForm013(const std::string& folder);
 // The path W13 selects: the read-only cube while its copy is open, else the current cube.
 std::string m007ShownCubePath();
 // W13's message bar, when W13 is loaded (the loader's and the cube builder's notices).

@@ -23,10 +23,10 @@
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/form053_please_confirm_delete.h"
+#include "shell/ui/form214_saved_locations.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
-#include "workspaces/ui/window_catalogue.h"
 
 std::string gMyCubesFolder;
 std::string gMyDocumentsFolder;
@@ -195,14 +195,8 @@ void Form079::HelpButton_Click() {
 }
 
 void Form079::SavedLocationsButton_Click() {
-  m001CloseHelpWindow2();
-  // W214 reads the shown folder and the caller from the state it shares with the file windows.
-  if (Form* w = loadWindow(214)) {
-    if (gControl.WindowWidth(214) > 0)
-      w->Move(int(gControl.WindowLeft(214)), int(gControl.WindowTop(214)),
-              int(gControl.WindowWidth(214)), int(gControl.WindowHeight(214)));
-    w->ShowModal();
-  }
+  Form013* files = selectCubeFile();
+  openSavedLocations(files ? shownFolder(*files->StatusBar) : std::string(), &showFolderInForm013);
 }
 
 void Form079::goToFolder(std::string& kept, std::string (*fetch)(), const char* action) {

@@ -17,7 +17,6 @@
 #include "shell/suppress_events.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
-#include "shell/ui/form214_saved_locations.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/locator_window_steps.h"
 #include "shell/ui/window_parts.h"
@@ -162,7 +161,6 @@ void showFolderInForm001(const std::string& folder) {
 
 void m002StartUpForm001() {
   Form001& w = form<Form001>();
-  registerSavedLocationTarget("Form001", &showFolderInForm001);
   for (PushButton* b : {w.DrivesButton.get(), w.BackButton.get(), w.ResetButton.get()})
     m001StyleButton5(*b);
   m001StyleButton6(*w.HelpButton);

@@ -10,7 +10,6 @@
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
-#include "shell/saved_locations.h"
 #include "shell/settings_folders.h"
 #include "shell/ui/button_presets.h"
 #include "shell/ui/error_reporter.h"
@@ -84,14 +83,8 @@ void Form140::DesktopButton_Click() {
 }
 
 void Form140::SavedLocationsButton_Click() {
-  m001CloseHelpWindow2();
   Form001* w1 = FormRegistry::findType<Form001>();
-  const std::string current = w1 ? shownFolder(*w1->StatusBar) : std::string(kDriveListLocation);
-  m002InitForm214(current.empty() ? std::string(kDriveListLocation) : current);
-  gSavedLocationsCaller = "Form001";
-  Form214& w214 = form<Form214>();
-  placeFromSlot(w214, 214);
-  w214.ShowModal();
+  openSavedLocations(w1 ? shownFolder(*w1->StatusBar) : std::string(), &showFolderInForm001);
 }
 
 void m002InitForm140Buttons() {

@@ -1,7 +1,7 @@
 #include "shell/ui/form214_saved_locations.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -21,11 +21,6 @@
 #include "shell/ui/window_parts.h"
 
 namespace {
-std::map<std::string, SavedLocationTarget>& targets() {
-  static std::map<std::string, SavedLocationTarget> table;
-  return table;
-}
-
 void storeSlot214(const Form& w) {
   gControl.WindowLeft(214) = float(w.Left());
   gControl.WindowTop(214) = float(w.Top());
@@ -38,10 +33,6 @@ void storeSlot214(const Form& w) {
 // user's to know about, not a reason to reset the program.
 constexpr const char* kNotWrittenMessage = "The saved locations could not be written.";
 }  // namespace
-
-void registerSavedLocationTarget(const std::string& caller, SavedLocationTarget target) {
-  targets()[caller] = std::move(target);
-}
 
 Form214::Form214()
     : Form(214, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
@@ -98,6 +89,16 @@ void Form214::ClearMessageBar() {
   MessageBar->setForeColor(0xFFFFFF);
 }
 
+void Form214::setOpener(std::string folder, SavedLocationTarget goTarget) {
+  m_openerFolder = std::move(folder);
+  m_goTarget = std::move(goTarget);
+}
+
+void Form214::showFolders(std::vector<std::string> folders, int16_t count) {
+  m_shownFolders = std::move(folders);
+  PopulateList1(m_shownFolders, count);
+}
+
 void Form214::PopulateList1(const std::vector<std::string>& savedLocs, int16_t locs) {
   SuppressEvents suppress;
   List1->Clear();
@@ -122,15 +123,16 @@ void Form214::PopulateList1(const std::vector<std::string>& savedLocs, int16_t l
 
 void Form214::AddButton_Click() {
   try {
-    const std::string message = addSavedLocation();
-    PopulateList1(gSavedLocations, int16_t(gSavedLocations.size()));
+    SavedLocationAddition addition = addSavedLocation(m_openerFolder);
+    const int16_t count = int16_t(addition.list.size());
+    showFolders(std::move(addition.list), count);
     {
       SuppressEvents suppress;
       List1->setListIndex(List1->ListCount() - 1);
     }
     RemoveButton->setEnabled(true);
     AddButton->setEnabled(false);
-    MessageBar->setCaption(message);
+    MessageBar->setCaption(addition.message);
   } catch (const RuntimeError&) {
     showWarning(*MessageBar, kNotWrittenMessage);
   }
@@ -151,9 +153,10 @@ void Form214::RemoveButton_Click() {
     return;
   }
   try {
-    const SavedLocationRemoval removal = removeSavedLocation(row);
-    PopulateList1(gSavedLocations, int16_t(gSavedLocations.size()));
-    if (removal.selectRow >= 0 && !gSavedLocations.empty()) {
+    SavedLocationRemoval removal = removeSavedLocation(row, m_openerFolder);
+    const int16_t left = int16_t(removal.list.size());
+    showFolders(std::move(removal.list), left);
+    if (removal.selectRow >= 0 && left > 0) {
       SuppressEvents suppress;
       List1->setListIndex(removal.selectRow);
     } else {
@@ -175,11 +178,10 @@ void Form214::GoButton_Click() {
     std::string folder;
     for (int i = 0; i < List1->ListCount(); ++i)
       if (List1->Selected(i)) {
-        if (size_t(i) < gSavedLocations.size()) folder = gSavedLocations[size_t(i)];
+        if (size_t(i) < m_shownFolders.size()) folder = m_shownFolders[size_t(i)];
         break;
       }
-    auto it = targets().find(gSavedLocationsCaller);
-    if (it != targets().end() && it->second) it->second(folder);
+    if (m_goTarget) m_goTarget(folder);
     writeControlRecord();
     DummyButton->SetFocus();
     storeSlot214(*this);
@@ -201,20 +203,21 @@ void Form214::List1_Click() {
   GoButton->setEnabled(chosen);
 }
 
-void m002InitForm214(const std::string& currentFolder) {
+void m002InitForm214(const std::string& currentFolder, SavedLocationTarget goTarget) {
   Form214& w = form<Form214>();
   for (PushButton* b : {w.GoButton.get(), w.AddButton.get(), w.RemoveButton.get(), w.CloseButton.get()})
     m001StyleButton5(*b);
   m001StyleButton6(*w.HelpButton);
   w.MessageBar->setCaption("");
   w.StatusBar->setCaption("");
-  const SavedLocationsOpening opening = openSavedLocations(currentFolder);
+  SavedLocationsOpening opening = savedLocationsOpening(currentFolder);
+  w.setOpener(currentFolder, std::move(goTarget));
   w.GoButton->setEnabled(false);
   w.AddButton->setEnabled(opening.addEnabled);
   w.MessageBar->setCaption(opening.message);
   w.StatusBar->setCaption(opening.statusText);
   w.List1->setEnabled(true);
-  w.PopulateList1(opening.list, opening.count);
+  w.showFolders(std::move(opening.list), opening.count);
   if (opening.count <= 0) {
     w.RemoveButton->setEnabled(false);
   } else {
@@ -222,4 +225,13 @@ void m002InitForm214(const std::string& currentFolder) {
     SuppressEvents suppress;
     w.List1->setListIndex(0);
   }
+}
+
+void openSavedLocations(const std::string& shownFolder, SavedLocationTarget goTarget) {
+  m001CloseHelpWindow2();
+  m002InitForm214(shownFolder.empty() ? std::string(kDriveListLocation) : shownFolder,
+                  std::move(goTarget));
+  Form214& w = form<Form214>();
+  placeFromSlot(w, 214);
+  w.ShowModal();
 }
