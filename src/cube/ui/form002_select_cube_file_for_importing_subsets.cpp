@@ -48,7 +48,7 @@ Form002::Form002()
                         .MaxButton = false,
                         .ShowInTaskbar = false}) {
   setCaption(kForm002Caption);
-  Move(0, 0, 4980, 3612);
+  setDesignedSize(4980, 3612);
   QWidget* c = client();
   MessageBar = makeMessageBar(c, 60, 60, 4860, 225);
   DrivesButton = makeButton(c, "&Drives", 60, 375, 975, 375);

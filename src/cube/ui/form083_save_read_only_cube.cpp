@@ -48,7 +48,7 @@ Form083::Form083()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(" W83-M  Save Read-Only Cube");
-  Move(0, 0, 5148, 4260);
+  setDesignedSize(5148, 4260);
   MessageBar = newBar(client(), "MessageBar", 60, 60, 5025);
   DrivesButton = newButton(client(), "DrivesButton", "&Drives", 60, 375, 975);
   BackButton = newButton(client(), "BackButton", "&Back", 1140, 375, 975);

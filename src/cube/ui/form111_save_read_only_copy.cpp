@@ -31,7 +31,7 @@ Form111::Form111()
                           .MaxButton = false,
                           .ShowInTaskbar = false}) {
   setCaption(" W111-M  Save a Copy of Read-Only Cube");
-  Move(0, 0, 5892, 1464);
+  setDesignedSize(5892, 1464);
   StatusBar = newBar(client(), "StatusBar", 60, 60, 5775);
   InfoBar = newBar(client(), "InfoBar", 60, 390, 5775, 510, {.alignment = 0});
   InfoBar->setBackColor(0);

@@ -163,7 +163,7 @@ Form146::Form146()
     : Form(146, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(" W146-M  Assign Scale");
-  Move(0, 0, 4680, 4536);
+  setDesignedSize(4680, 4536);
   QWidget* p = client();
 
   CloseButton = make<PushButton>(p, "CloseButton", 60, 75, 975, 375);
@@ -182,7 +182,7 @@ Form146::Form146()
   MaxBase = newBar(p, "MaxBase", 2325, 1110, 2295, 225, plain);
   BaseStatusBar = newBar(p, "BaseStatusBar", 60, 1380, 4560, 225, plain);
   BaseCheckLogarithmic = boldCheck(p, "BaseCheckLogarithmic", "Logarithmic", 60, 1680, 1695);
-  BaseCheckLinear = boldCheck(p, "BaseCheckLinear", "Linear", 3780, 1650, 975);
+  BaseCheckLinear = boldCheck(p, "BaseCheckLinear", "Linear", 3645, 1650, 975);  // ends 60 twips inside the window
   Text1 = ticksBox(p, "Text1", 60, 1980);
   Text1Label = boldLabel(p, "Text1Label", 660, 1980, 2115);
   Text1Label->setCaption("Number of Steps");
@@ -193,7 +193,7 @@ Form146::Form146()
   MaxFixed = newBar(p, "MaxFixed", 2325, 3375, 2295, 225, plain);
   FixedStatusBar = newBar(p, "FixedStatusBar", 60, 3660, 4560, 225, plain);
   FixedCheckLogarithmic = boldCheck(p, "FixedCheckLogarithmic", "Logarithmic", 60, 3930, 1935);
-  FixedCheckLinear = boldCheck(p, "FixedCheckLinear", "Linear", 3780, 3930, 975);
+  FixedCheckLinear = boldCheck(p, "FixedCheckLinear", "Linear", 3645, 3930, 975);
   Text2 = ticksBox(p, "Text2", 60, 4230);
   Text2Label = boldLabel(p, "Text2Label", 660, 4230, 2115);
   Text2Label->setCaption("Number of Steps");

@@ -39,6 +39,15 @@ QMargins frameMargins(const QWidget* w) {
                   f.bottom() - g.bottom());
 }
 
+// The frame the window system gave the last framed top-level window, sizable [0] or fixed [1]:
+// the best guess for the next one, which the window manager frames only once it is shown.
+QMargins& learnedFrame(bool fixed) {
+  static QMargins frames[2];
+  return frames[fixed ? 1 : 0];
+}
+// A caption and a thin border, for the windows shown before any frame was seen.
+const QMargins kFirstGuessFrame(4, 26, 4, 4);  // pixels
+
 int clampLimit(int value, int minimum, int maximum) {
   if (maximum > 0) value = std::min(value, maximum);
   if (minimum > 0) value = std::max(value, minimum);
@@ -330,6 +339,7 @@ void Form::showWindow() {
   }
   // Some window systems report the frame only once the window is mapped: place it again so
   // that the outer rectangle is the one the program set.
+  followFrame();
   if (frameMargins(m_window) != m_appliedMargins) applyGeometry();
   // Others frame it later still, with no event of its own: the first paints look for it.
   const bool framed = m_style.Kind == FormKind::Sizable || m_style.Kind == FormKind::FixedBorder;
@@ -342,7 +352,9 @@ void Form::checkFrameArrived() {
   m_awaitingFrame = false;
   // Not from inside the paint that noticed it.
   QTimer::singleShot(0, m_window, [this] {
-    if (!m_dead && m_window && frameMargins(m_window) != m_appliedMargins) applyGeometry();
+    if (m_dead || !m_window) return;
+    followFrame();
+    if (frameMargins(m_window) != m_appliedMargins) applyGeometry();
   });
 }
 
@@ -513,8 +525,17 @@ void Form::Move(int left, int top, int width, int height) {
   if (m_dead) return;
   m_left = left;
   m_top = top;
-  if (width >= 0) m_width = clampLimit(width, m_minWidth, m_maxWidth);
-  if (height >= 0) m_height = clampLimit(height, m_minHeight, m_maxHeight);
+  // A size set anew is the program's own, no longer the designed one.
+  if (width >= 0) {
+    const int w = clampLimit(width, m_minWidth, m_maxWidth);
+    if (w != m_width) m_designedWidth = false;
+    m_width = w;
+  }
+  if (height >= 0) {
+    const int h = clampLimit(height, m_minHeight, m_maxHeight);
+    if (h != m_height) m_designedHeight = false;
+    m_height = h;
+  }
   beginCall();
   applyGeometry();
   endCall();
@@ -563,6 +584,7 @@ void Form::syncGeometryFromWindow() {
   if (!m_window) return;
   if (!m_subWindow && frameMargins(m_window) != m_appliedMargins &&
       !(m_window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+    followFrame();
     applyGeometry();
     return;
   }
@@ -570,10 +592,60 @@ void Form::syncGeometryFromWindow() {
   if (m_window->windowState() & Qt::WindowMinimized) return;
   const QRect actual = m_subWindow ? m_subWindow->geometry() : m_window->frameGeometry();
   if (actual == outerPixels()) return;
+  const QRect before = outerPixels();
   m_left = pixelsToTwipsX(actual.x());
   m_top = pixelsToTwipsY(actual.y());
   m_width = pixelsToTwipsX(actual.x() + actual.width()) - m_left;
   m_height = pixelsToTwipsY(actual.y() + actual.height()) - m_top;
+  // A size the user dragged is the user's, no longer the designed one.
+  if (actual.width() != before.width()) m_designedWidth = false;
+  if (actual.height() != before.height()) m_designedHeight = false;
+}
+
+QMargins Form::expectedFrame() const {
+  if (!m_window) return {};
+  if (m_subWindow) return m_subWindow->contentsMargins();
+  if (m_style.Kind != FormKind::Sizable && m_style.Kind != FormKind::FixedBorder) return {};
+  const QMargins own = frameMargins(m_window);
+  if (!own.isNull()) return own;
+  const bool fixed = m_style.Kind == FormKind::FixedBorder;
+  if (!learnedFrame(fixed).isNull()) return learnedFrame(fixed);
+  if (!learnedFrame(!fixed).isNull()) return learnedFrame(!fixed);
+  return kFirstGuessFrame;
+}
+
+void Form::setDesignedSize(int clientWidth, int clientHeight) {
+  if (m_dead) return;
+  const QMargins f = expectedFrame();
+  const int width = clientWidth + pixelsToTwipsX(f.left() + f.right());
+  const int height = clientHeight + pixelsToTwipsY(f.top() + f.bottom());
+  Move(m_left, m_top, width, height);
+  m_designFrame = f;
+  m_designedWidth = m_width == width;
+  m_designedHeight = m_height == height;
+}
+
+void Form::followFrame() {
+  if (!m_window || m_subWindow) return;
+  const QMargins fm = frameMargins(m_window);
+  if (fm.isNull()) return;
+  learnedFrame(m_style.Kind == FormKind::FixedBorder) = fm;
+  if (fm == m_designFrame) return;
+  // Grows (or shrinks) a designed size by what the frame differs from the one it was made
+  // with, and a limit that was set to that size with it.
+  auto follow = [](bool designed, int delta, int& size, int& minimum, int& maximum) {
+    if (!designed || delta == 0) return;
+    if (minimum == size) minimum += delta;
+    if (maximum == size) maximum += delta;
+    size += delta;
+  };
+  follow(m_designedWidth,
+         pixelsToTwipsX(fm.left() + fm.right()) - pixelsToTwipsX(m_designFrame.left() + m_designFrame.right()),
+         m_width, m_minWidth, m_maxWidth);
+  follow(m_designedHeight,
+         pixelsToTwipsY(fm.top() + fm.bottom()) - pixelsToTwipsY(m_designFrame.top() + m_designFrame.bottom()),
+         m_height, m_minHeight, m_maxHeight);
+  m_designFrame = fm;
 }
 
 int Form::ScaleWidth() const {

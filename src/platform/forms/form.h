@@ -108,6 +108,14 @@ public:
   void setHeight(int twips) { Move(m_left, m_top, m_width, twips); }
   // Width and height below 0 keep the current size. A size outside the limits below is clamped.
   void Move(int left, int top, int width = -1, int height = -1);
+  // The size the window was designed at: its client area, in twips. The outer size becomes that
+  // plus the frame the window gets; before a top-level window is shown its frame is not known,
+  // and the one the window system gave the last framed window of its kind stands in for it. As
+  // long as neither the program nor the user sets that width or height again, the client keeps
+  // the designed size when the window's own frame turns out different, and a size limit set to
+  // the built width or height follows it: the controls were laid out in the client area, and a
+  // caption taller than expected must not push the bottom row out of the window.
+  void setDesignedSize(int clientWidth, int clientHeight);
   // Inner size in twips: the client area that controls sit in.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -177,6 +185,8 @@ private:
   void checkResize();
   void showWindow();
   void checkFrameArrived();
+  QMargins expectedFrame() const;
+  void followFrame();
   void fireActivate();
   void fireDeactivate();
   void fireKeyDown(int& keyCode, int shift);
@@ -213,6 +223,9 @@ private:
   int m_lastScaleWidth = -1;
   int m_lastScaleHeight = -1;
   QMargins m_appliedMargins;  // frame margins of a top-level window when it was last placed
+  bool m_designedWidth = false;   // the width is still the designed client width plus the frame
+  bool m_designedHeight = false;  // the same for the height
+  QMargins m_designFrame;         // pixels; the frame the designed size was made outer with
   int32_t m_backColor = kSystemButtonFace;
 };
 

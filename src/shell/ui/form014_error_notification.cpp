@@ -63,7 +63,7 @@ Form014::Form014()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(kForm014Caption);
-  Move(0, 0, 7704, 6024);
+  setDesignedSize(7704, 6024);
   QWidget* c = client();
   CloseButton = newButton(c, "", "&Close", 60, 60, 975);
   SendButton = newButton(c, "", "&Send", 1140, 60, 975);

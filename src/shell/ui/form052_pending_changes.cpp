@@ -18,7 +18,7 @@ Form052::Form052()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(" W52-M  Pending Changes");
-  Move(0, 0, 5124, 1056);
+  setDesignedSize(5124, 1056);
   StatusBar = newBar(client(), "", 120, 120, 4875, 225, {.font = plainFont()});
   StatusBar->setCaption(" You have pending changes. Do you want to Apply them?");
   YesButton = newButton(client(), "", "&Yes", 120, 540, 975);

@@ -31,7 +31,7 @@ Form053::Form053()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(kForm053Caption);
-  Move(0, 0, 5892, 1032);
+  setDesignedSize(5892, 1032);
   StatusBar = std::make_unique<Panel3D>(client());
   StatusBar->Move(60, 60, 5775, 225);
   FontSpec font;

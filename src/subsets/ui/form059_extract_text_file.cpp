@@ -105,7 +105,7 @@ void Form059::Form_Resize() {
     p->setWidth(w);
   if (w > 1080) Text1->setWidth(w - 1080);
   StatusBar->setCaption(gLocatorStatusText);
-  HelpButton->setLeft(w + 60 - 345);
+  HelpButton->setLeft(w + 60 - 375);  // ends at the right edge of the bars, inside the window
 }
 
 void Form059::ClearMessageBar() { clearMessageBar(*MessageBar); }
