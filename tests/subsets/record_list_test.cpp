@@ -509,7 +509,7 @@ Judged judgedByTables(int16_t subset) {
   Judged j;
   try {
     int32_t count = 0;
-    judgeSubsetOperand(subset, table, count);
+    judgeSubsetOperandByTables(subset, table, count);
     for (size_t p = 0; p < base.size(); ++p)
       if (table(int32_t(p + 1)) != 0) j.records.push_back(base[p]);
   } catch (const RuntimeError& e) {
