@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -245,6 +246,34 @@ public:
   void judgeList(int32_t, const int32_t*, int32_t n, uint8_t* flags) override { std::fill(flags, flags + n, uint8_t(0)); }
 };
 
+// Whether any of n flags (0 or 1) is set, eight at a time.
+bool anyFlagSet(const uint8_t* flags, int32_t n) {
+  uint64_t any = 0;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, flags + i, 8);
+    any |= word;
+  }
+  for (; i < n; ++i) any |= flags[i];
+  return any != 0;
+}
+
+// out = (a AND b) or (a OR b), each flag inverted when flip is 1: eight flags a word, each word
+// read whole before it is written, since out may be a or b.
+void combineFlags(const uint8_t* a, const uint8_t* b, int32_t n, bool isAnd, uint8_t flip, uint8_t* out) {
+  const uint64_t flips = flip != 0 ? 0x0101010101010101u : 0;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    const uint64_t z = (isAnd ? (x & y) : (x | y)) ^ flips;
+    std::memcpy(out + i, &z, 8);
+  }
+  for (; i < n; ++i) out[i] = uint8_t((isAnd ? (a[i] & b[i]) : (a[i] | b[i])) ^ flip);
+}
+
 // A boolean subset and every subset below it, as one test. Each subset below is a node, judged
 // once a block in an order that puts every operand before the booleans naming it: a web that names
 // its lower subsets again and again (S(k) = S(k-1) AND S(k-2)) judges each of them once, not as
@@ -417,13 +446,8 @@ void BooleanWebTest::judgeBlock(int32_t first, const int32_t* records, int32_t n
       Node& left = m_nodes[size_t(node.left)];
       const uint8_t* a = flagsOf(left, flags);
       const uint8_t* b = flagsOf(m_nodes[size_t(node.right)], flags);
-      const uint8_t flip = node.flip;
-      if (node.isAnd) {
-        if (!left.keptAny) left.keptAny = std::any_of(a, a + n, [](uint8_t f) { return f != 0; });
-        for (int32_t i = 0; i < n; ++i) out[i] = uint8_t((a[i] & b[i]) ^ flip);
-      } else {
-        for (int32_t i = 0; i < n; ++i) out[i] = uint8_t((a[i] | b[i]) ^ flip);
-      }
+      if (node.isAnd && !left.keptAny) left.keptAny = anyFlagSet(a, n);
+      combineFlags(a, b, n, node.isAnd, node.flip, out);
     } else if (node.isIndexSet) {
       const uint64_t* marked = node.marked.data();
       for (int32_t i = 0; i < n; ++i) {
