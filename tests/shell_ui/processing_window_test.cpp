@@ -213,8 +213,7 @@ TEST_F(ProcessingWindow, OutOfMemorySaysWhatWasBeingDoneForWhichCubeAndSubset) {
          });
          m001ShowProcessing(opInitForm190);
        },
-       "running \"Draw Subset Array, Finding Brushed Records...\" (m040LockedInitForm190) on the subset "
-       "\"Mine\" (S-2)"},
+       "running \"Draw Subset Array, Finding Brushed Records...\" on the subset \"Mine\" (S-2)"},
       {"an operation that says nothing",
        [] {
          registerProcessingProcedure(opInitForm190, [] { throw std::bad_alloc(); });
@@ -251,14 +250,14 @@ TEST_F(ProcessingWindow, OutOfMemorySaysWhatWasBeingDoneForWhichCubeAndSubset) {
     gNoCubeOpen = 0;
     std::vector<std::string> lines;
     ModalDriver::script<Form014>(14, [&](Form014& w) {
-      lines = {w.StatusBar3->Caption(), w.StatusBar4->Caption()};
+      lines = {w.StatusBar3->Caption(), w.StatusBar4->Caption(), w.StatusBar4->ToolTipText()};
       w.CloseButton->click();
     });
     row.fail();
     setEvaluationMemoryCheckForTests(nullptr);
     EXPECT_EQ(gErrorNumber, 7);
     EXPECT_EQ(gErrorDescription, "Out of memory while " + row.expected + " of the cube \"/data/cubes/Big.CUBE\"");
-    EXPECT_EQ(lines, (std::vector<std::string>{" Error Number 7", " " + gErrorDescription}));
+    EXPECT_EQ(lines, (std::vector<std::string>{" Error Number 7", " " + gErrorDescription, gErrorDescription}));
     gErrorOccurred = 0;
     gErrorNumber = 0;
     gErrorDescription.clear();

@@ -149,17 +149,16 @@ void Form051::runOperation() {
   Unload();
 }
 
-// What the operation was doing when it failed, as its panels said and by its procedure:
-// "running \"Draw Subset Array, Finding Brushed Records...\" (m040LockedInitForm190) on the
-// subset \"Web 60\" (S-62)".
+// What the operation was doing when it failed, as its panels said ("running \"Draw Subset
+// Array, Finding Brushed Records...\" on the subset \"Web 60\" (S-62)"), or by its procedure
+// when they said nothing; the action line names the procedure anyway.
 std::string Form051::runningText(const std::string& procedure) const {
   std::string doing = Trim(StatusBar0->Caption());
   const std::string step = Trim(StatusBar1->Caption());
   if (!step.empty()) doing += doing.empty() ? step : ", " + step;
-  std::string text = "running ";
-  if (!doing.empty()) text += "\"" + doing + "\" ";
-  if (!procedure.empty()) text += doing.empty() ? procedure + " " : "(" + procedure + ") ";
-  text.pop_back();
+  std::string text = "running";
+  if (!doing.empty()) text += " \"" + doing + "\"";
+  else if (!procedure.empty()) text += " " + procedure;
   const std::string subset = recordListSubsetText();
   if (!subset.empty()) text += " on the subset " + subset;
   return text;
