@@ -7,7 +7,11 @@
 # then cube_mb=<n>. Lines starting "#" say more (the import, each exported window).
 # Not a test: it asserts nothing. Use a Release build; on a shared machine pin it, e.g.
 #   taskset -c 2 bench/big_cube.sh build
-# KEEP=1 keeps the work folder (the cube and the metafiles) and says where it is.
+# KEEP=1 keeps the work folder (the cube and the metafiles) and says where it is. WEB=60 adds a
+# web of 60 boolean subsets to the cube (each built on the two below it) and makes its top the
+# active subset, so that every plot judges the web: held against a run without it, the memory the
+# subsets take shows in peak_mb. CUBE=FILE runs on that cube instead of making one (a copy of it,
+# so that the file stays as it is).
 # The start as a user meets it, against bench/startup_matplotlib.py on the same table, is timed
 # by bench/startup.sh.
 set -euo pipefail
@@ -29,11 +33,16 @@ printf '{"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height"
   >"$work/screen.json"
 export QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json"
 
-"$bin/morvane-big-cube" --text "$work/big.csv" "$records"
-start=$(date +%s%N)
-"$bin/morvane-make-cube" "$work/big.csv" "$work/Big.CUBE"
-echo "# import_ms=$(( ($(date +%s%N) - start) / 1000000 )) records=$records"
-rm -f "$work/big.csv"
+if [ -n "${CUBE:-}" ]; then
+  cp "$CUBE" "$work/Big.CUBE"
+else
+  "$bin/morvane-big-cube" --text "$work/big.csv" "$records"
+  start=$(date +%s%N)
+  "$bin/morvane-make-cube" "$work/big.csv" "$work/Big.CUBE"
+  echo "# import_ms=$(( ($(date +%s%N) - start) / 1000000 )) records=$records"
+  rm -f "$work/big.csv"
+fi
+if [ -n "${WEB:-}" ]; then "$bin/morvane-big-cube" --web "$work/Big.CUBE" "$WEB"; fi
 # The offscreen platform warns at every window raised; that says nothing here.
 "$bin/morvane-big-cube" --run "$work/Big.CUBE" "$work/emf" 2> >(grep -v "does not support raise" >&2)
 echo "cube_mb=$(( $(stat -c %s "$work/Big.CUBE") / 1048576 ))"

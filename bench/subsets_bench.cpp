@@ -2,7 +2,7 @@
 // atomic measure predicate (IN lists of 3 and of 300 values, BETWEEN), a boolean of the two, and
 // the plot data arrays for two measures. Times are reported, not checked; the measure IN of 300
 // values is held against two dimension INs on the same records: 3 values of a dimension of 50, and
-// the same 300 texts as values of a dimension of 100,000. Boolean subsets 20 and 40 deep, as a
+// the same 300 texts as values of a dimension of 100,000. Boolean subsets 20, 40 and 60 deep, as a
 // chain and as a web of subsets that share their operands.
 
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@
 #include "platform/runtime/large_blocks.h"
 #include "platform/runtime/number_text.h"
 #include "shell/sampling.h"
+#include "subsets/evaluation_memory.h"
 #include "subsets/plot_data_arrays.h"
 #include "subsets/record_list.h"
 #include "subsets/record_list_state.h"
@@ -230,12 +231,15 @@ int16_t booleanNest(int depth, bool web) {
 
 void SubsetBooleanNest(benchmark::State& state, bool web) {
   const int16_t top = booleanNest(int(state.range(0)), web);
+  clearOperandBufferPeak();
   for (auto _ : state) {
     int16_t subset = top;
     m013LockedBuildRecordNoArray(subset);
     benchmark::DoNotOptimize(gActiveRecordCount);
   }
   state.counters["records"] = double(gActiveRecordCount);
+  // The operands' flags held at once: a few blocks, however deep the nesting.
+  state.counters["operand_buffers"] = double(operandBuffers().peak);
 }
 
 void SubsetBooleanChain(benchmark::State& state) { SubsetBooleanNest(state, false); }
@@ -268,8 +272,8 @@ BENCHMARK(SubsetMeasureIn300AgainstDimensionIn)->UseManualTime()->Unit(benchmark
 BENCHMARK(SubsetMeasureIn300AgainstDimensionIn300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(SubsetMeasureBetween)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubsetBooleanOfTwo)->Unit(benchmark::kMillisecond);
-BENCHMARK(SubsetBooleanChain)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(SubsetBooleanWeb)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetBooleanChain)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubsetBooleanWeb)->Arg(20)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlotDataArraysTwoMeasures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

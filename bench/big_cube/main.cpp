@@ -3,6 +3,8 @@
 //   morvane-big-cube --text FILE RECORDS   writes the table of the big cube: three text columns
 //                                         of 7, 500 and 12 values and four numeric ones
 //   morvane-big-cube --compare A.emf B.emf plays both metafiles and counts the pixels that differ
+//   morvane-big-cube --web CUBE COUNT      adds to CUBE a web of COUNT boolean subsets, S(k) built
+//                                         on S(k-1) and S(k-2), and makes its top the active subset
 //   morvane-big-cube --run CUBE FOLDER     starts the program on CUBE as the command line does,
 //                                         switches through every SV, exports each shown plot as a
 //                                         metafile into FOLDER and prints one line per SV
@@ -42,6 +44,8 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include "cube/cube_file.h"
+#include "cube/cube_record.h"
 #include "drawing/metafile_export.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
@@ -50,6 +54,8 @@
 #include "platform/gdi/emf_player.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "platform/runtime/large_blocks.h"
+#include "records/record_file.h"
+#include "records/record_writer.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "shell/error_state.h"
@@ -88,6 +94,102 @@ int writeTable(const char* path, long records) {
     std::perror(path);
     return 1;
   }
+  return 0;
+}
+
+// Adds to the cube a web of `count` boolean subsets over two atomic ones: Region IN four of the
+// seven regions, and Units BETWEEN 30 AND 70. S(k) = S(k-1) OR S(k-2) for odd k, AND for even k,
+// every third negated: each boolean names the two below it, so the lower ones are named as often
+// as the Fibonacci numbers grow. The top becomes the active subset. Every subset gets its record
+// count, judged here one record at a time, so that the lists show what the program would.
+int addWeb(const std::string& path, int count) {
+  CubeRecord cube;
+  try {
+    RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
+    readCubeFile(file, cube);
+  } catch (const RuntimeError& e) {
+    std::fprintf(stderr, "morvane-big-cube: %s\n", e.Description.c_str());
+    return 1;
+  }
+  CubeHeaderRecord& h = cube.Header;
+  auto position = [](const VbArray<std::string>& names, const char* name) {
+    for (int32_t i = 1; i <= names.UBound(); ++i)
+      if (names(i) == name) return int16_t(i);
+    return int16_t(0);
+  };
+  const int16_t region = position(cube.DimensionNames, "Region");
+  const int16_t units = position(cube.MeasureNames, "Units");
+  if (region == 0 || units == 0 || count < 1 || h.SubsetCount + 2 + count > 32000) {
+    std::fprintf(stderr, "morvane-big-cube: %s has no Region and Units, or the web does not fit\n", path.c_str());
+    return 1;
+  }
+  const int32_t n = h.RecordCount;
+  const int16_t first = int16_t(h.SubsetCount + 1);
+  const int16_t last = int16_t(h.SubsetCount + 2 + count);
+  cube.Subsets.ReDimPreserve(1, last);
+  cube.SubsetNames.ReDimPreserve(1, last);
+  cube.SubsetValueStrings.ReDimPreserve(1, last);
+  // Members of the two subsets below the one being made, one flag a record.
+  const size_t records = size_t(std::max(n, 0));
+  std::vector<uint8_t> below(records), lower(records), made(records);
+  auto store = [&](int16_t k, SubsetRecord s, const std::vector<uint8_t>& members, const std::string& name) {
+    s.Id = int16_t(++h.LastSubsetId);
+    s.RecordCount = 0;
+    for (uint8_t m : members) s.RecordCount += m;
+    cube.Subsets(k) = s;
+    cube.SubsetNames(k) = name;
+  };
+
+  SubsetRecord regions;
+  regions.Kind = 1;
+  regions.AtomicClass = 1;
+  regions.AtomicDimension = region;
+  regions.AtomicOperator = 0;
+  regions.AtomicValueCount = 4;
+  cube.SubsetValueStrings(first) = "0008000800080008Region ARegion BRegion CRegion D";
+  const int32_t* values = cube.RecordValueNumbers.column(region);
+  std::vector<uint8_t> chosen(size_t(cube.ValueLabels.UBound(1)) + 1, 0);
+  for (int32_t v = 1; v <= cube.ValueLabels.UBound(1); ++v) {
+    const std::string& label = cube.ValueLabels(v, region);
+    chosen[size_t(v)] = label == "Region A" || label == "Region B" || label == "Region C" || label == "Region D";
+  }
+  for (int32_t r = 0; r < n; ++r) lower[size_t(r)] = values[r] >= 1 ? chosen[size_t(values[r])] : 0;
+  store(first, regions, lower, "Four regions");
+
+  SubsetRecord between;
+  between.Kind = 1;
+  between.AtomicClass = 2;
+  between.AtomicMeasure = units;
+  between.AtomicOperator = 1;
+  between.AtomicValueCount = 2;
+  cube.SubsetValueStrings(first + 1) = "0002000230" "70";
+  const float* x = cube.MeasureValues.column(units);
+  for (int32_t r = 0; r < n; ++r) below[size_t(r)] = x[r] >= 30.0f && x[r] <= 70.0f;
+  store(int16_t(first + 1), between, below, "Units 30 to 70");
+
+  for (int k = 1; k <= count; ++k) {
+    const int16_t number = int16_t(first + 1 + k);
+    SubsetRecord b;
+    b.Kind = 2;
+    b.BooleanLeft = int16_t(number - 1);
+    b.BooleanRight = int16_t(number - 2);
+    b.BooleanOperator = int16_t(k % 2);
+    b.BooleanNot = int16_t(k % 3 == 0 ? 1 : 0);
+    const bool isAnd = b.BooleanOperator == 0;
+    for (int32_t r = 0; r < n; ++r) {
+      const bool both = isAnd ? (below[size_t(r)] & lower[size_t(r)]) : (below[size_t(r)] | lower[size_t(r)]);
+      made[size_t(r)] = uint8_t(both != (b.BooleanNot == 1));
+    }
+    store(number, b, made, "Web " + std::to_string(k));
+    std::swap(lower, below);
+    std::swap(below, made);
+  }
+  h.SubsetCount = last;
+  h.ActiveSubset = last;
+  h.ActiveSubsetId = cube.Subsets(last).Id;
+  saveFileAtomic(path, [&](RecordWriter& w) { writeCubeRecord(w, cube); });
+  std::printf("# web of %d boolean subsets over %d records; the top, S-%d, holds %d records\n", count, n,
+              int(cube.Subsets(last).Id), int(cube.Subsets(last).RecordCount));
   return 0;
 }
 
@@ -372,6 +474,7 @@ int compareMetafiles(const char* a, const char* b) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--text") return writeTable(argv[2], std::atol(argv[3]));
+  if (argc == 4 && std::string(argv[1]) == "--web") return addWeb(argv[2], std::atoi(argv[3]));
   if (argc == 4 && std::string(argv[1]) == "--compare") {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     pinFonts();
@@ -380,7 +483,7 @@ int main(int argc, char** argv) {
     return compareMetafiles(argv[2], argv[3]);
   }
   if (argc != 4 || std::string(argv[1]) != "--run") {
-    std::fputs("usage: morvane-big-cube --text FILE RECORDS | --run CUBE FOLDER\n", stderr);
+    std::fputs("usage: morvane-big-cube --text FILE RECORDS | --web CUBE COUNT | --run CUBE FOLDER\n", stderr);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

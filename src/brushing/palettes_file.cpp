@@ -182,7 +182,8 @@ void m018OpenPalettesFile(PalettesFilePathFn palettesFilePath) {
     recordFailure(e.Number, e.Description, e.Source.empty() ? gPalettesFilePath : e.Source);
   } catch (const std::bad_alloc&) {
     closePalettesFile();
-    recordFailure(ErrorNumber::OutOfMemory, "Out of memory", gPalettesFilePath);
+    recordFailure(ErrorNumber::OutOfMemory,
+                  outOfMemoryWhile("reading the palettes file \"" + gPalettesFilePath + "\"").Description, gPalettesFilePath);
   }
 }
 

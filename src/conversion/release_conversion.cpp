@@ -684,7 +684,8 @@ void runWorker(const char* procedure, F work) {
     gChain.failure = e;
     gChain.failedProcedure = procedure;
   } catch (const std::bad_alloc&) {
-    gChain.failure = RuntimeError(ErrorNumber::OutOfMemory, "Out of memory", procedure);
+    const std::string cube = gChain.file ? gChain.file->path() : std::string();
+    gChain.failure = outOfMemoryWhile("converting the cube \"" + cube + "\" to the current release (" + procedure + ")", procedure);
     gChain.failedProcedure = procedure;
   }
 }

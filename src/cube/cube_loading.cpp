@@ -222,7 +222,7 @@ void m007LoadCube(int16_t& status, std::string& message) {
     status = 0;
     gErrorOccurred = 1;
     gErrorAction = " m007LoadCube";
-    gErrorDescription = "Out of memory";
+    gErrorDescription = outOfMemoryWhile("reading the cube \"" + gCubeFilePath + "\"").Description;
     gErrorNumber = ErrorNumber::OutOfMemory;
     gErrorSource = "m007LoadCube";
   }
@@ -248,7 +248,7 @@ void m007LockedReadCube() {
   } catch (const RuntimeError& e) {
     gPending.failure = e;
   } catch (const std::bad_alloc&) {
-    gPending.failure = RuntimeError(ErrorNumber::OutOfMemory, "Out of memory", "m007LockedReadCube");
+    gPending.failure = outOfMemoryWhile("reading the cube \"" + gCubeFilePath + "\"", "m007LockedReadCube");
   }
 }
 

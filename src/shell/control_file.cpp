@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 
 #include "platform/runtime/dates.h"
@@ -360,6 +361,9 @@ void m001OpenControlFile() {
     writeControlRecord();
   } catch (const RuntimeError& e) {
     recordError(e.Description, e.Number, e.Source.empty() ? "m001OpenControlFile" : e.Source);
+  } catch (const std::bad_alloc&) {
+    recordError(outOfMemoryWhile("reading the control file \"" + gControlFilePath + "\"").Description,
+                ErrorNumber::OutOfMemory, "m001OpenControlFile");
   } catch (const std::exception& e) {
     recordError(e.what(), ErrorNumber::PathFileAccess, "m001OpenControlFile");
   }

@@ -6,6 +6,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "shell/error_state.h"
+#include "subsets/evaluation_memory.h"
 #include "subsets/record_list_state.h"
 
 namespace {
@@ -20,11 +21,20 @@ int32_t findIndexSetRecord(int16_t subset) {
   return 0;
 }
 
-// The position map of the marking, kept between calls: on a large cube the page faults of a
-// fresh map each time cost more than the marking itself.
-std::vector<int32_t>& indexSetPositionMap() {
-  static std::vector<int32_t> positions;
-  return positions;
+// Record number -> the last list position that holds it (0 for none), for positions 1..count
+// of `records`. Made for one marking and let go after it: kept, it would hold four bytes per
+// record of the cube for as long as the program runs. A large map comes from the spare large
+// blocks, whose pages are already there.
+VbArray<int32_t> lastPositionsOfRecords(const int32_t* records, int32_t count) {
+  const int32_t total = recordCount();
+  checkEvaluationMemory(size_t(total + 1) * sizeof(int32_t));
+  VbArray<int32_t> positionOf;
+  positionOf.ReDim(0, total);
+  for (int32_t j = 1; j <= count; ++j) {
+    const int32_t r = records[j - 1];
+    if (r >= 1 && r <= total) positionOf(r) = j;
+  }
+  return positionOf;
 }
 
 }  // namespace
@@ -57,22 +67,37 @@ void m037MarkIndexSetRecords(int16_t subset, VbArray<int16_t>& table, int32_t& c
   int32_t entries = 0;
   m037FindIndexSet(subset, first, entries);
   if (entries == 0) return;
-  // Record number -> last list position; indexed by record, so no search per entry.
-  std::vector<int32_t>& positionOf = indexSetPositionMap();
   const int32_t records = recordCount();
-  positionOf.assign(size_t(records) + 1, 0);
-  for (int32_t j = 1; j <= gActiveRecordCount; ++j) {
-    const int32_t r = gActiveRecordNumbers(j);
-    if (r >= 1 && r <= records) positionOf[size_t(r)] = j;
-  }
+  const VbArray<int32_t> positionOf = lastPositionsOfRecords(gActiveRecordNumbers.data(), gActiveRecordCount);
   for (int32_t k = 0; k < entries; ++k) {
     const int32_t r = gCube.IndexSetRecordNumbers.at(first + k);
     if (r < 1 || r > records) continue;
-    const int32_t j = positionOf[size_t(r)];
+    const int32_t j = positionOf(r);
     if (j == 0) continue;
     table(j) = 1;
     count += 1;
   }
+}
+
+std::vector<uint64_t> markedIndexSetPositions(int16_t subset, const int32_t* records, int32_t count) {
+  gCurrentProcName = "m037MarkIndexSetRecords";
+  int32_t first = 1;
+  int32_t entries = 0;
+  m037FindIndexSet(subset, first, entries);
+  checkEvaluationMemory(size_t(count / 64 + 1) * sizeof(uint64_t));
+  std::vector<uint64_t> marked(size_t(count / 64 + 1), 0);
+  if (entries == 0) return marked;
+  const int32_t total = recordCount();
+  VbArray<int32_t> positionOf;
+  if (records) positionOf = lastPositionsOfRecords(records, count);
+  for (int32_t k = 0; k < entries; ++k) {
+    const int32_t r = gCube.IndexSetRecordNumbers.at(first + k);
+    if (r < 1 || r > total) continue;
+    const int32_t p = records ? positionOf(r) : (r <= count ? r : 0);
+    if (p == 0) continue;
+    marked[size_t(p - 1) / 64] |= uint64_t(1) << ((p - 1) % 64);
+  }
+  return marked;
 }
 
 void m037DeleteIndexSet(int16_t subset) {

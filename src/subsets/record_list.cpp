@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "shell/random_index.h"
 #include "shell/sampling.h"
 #include "subsets/index_sets.h"
+#include "subsets/evaluation_memory.h"
 #include "subsets/measure_in_set.h"
 #include "subsets/record_list_state.h"
 #include "subsets/record_tests.h"
@@ -265,7 +267,7 @@ void keepJudged(RecordTest& test) {
           kept = keepRun(start + 1, end - start, flags, list, kept);
       }
     } else {
-      test.judgeList(list + start, end - start, flags);
+      test.judgeList(start + 1, list + start, end - start, flags);
 #if defined(__x86_64__) && defined(__GNUC__)
       if (eights) {
         kept = keepListedByEights(start, end - start, flags, list, kept);
@@ -379,37 +381,26 @@ auto markInto(VbArray<int16_t>& table, int32_t& count) {
   };
 }
 
-// Boolean subsets nest, each level a call of the pair and operand steps and a membership table.
-// A ring is refused when the cube is read, but a file may still nest thousands of them: beyond
-// this depth the evaluation gives up with error 28, as the program's stack would, while that
-// stack still has room (a nesting of 32,000 overran it).
-constexpr int32_t kMaxPairDepth = 1000;
 int32_t gPairDepth = 0;
 
-// The subset that the outermost pair of the running evaluation judges, for the message of a
-// nesting too deep: its number when the caller knows it (0 for a definition not yet stored).
+// The subset that the outermost pair of the running evaluation judges, for the messages of a
+// nesting too deep or of memory running out: its number when the caller knows it (0 for a
+// definition not yet stored).
 int16_t gJudgedSubsetNumber = 0;
 SubsetRecord gJudgedSubset;
 
-std::string judgedSubsetText() {
-  const SubsetRecord& s = gJudgedSubset;
-  std::string name;
-  // The number is trusted only while it still holds the judged definition.
-  const int16_t n = gJudgedSubsetNumber;
-  if (n >= 1 && gCube.SubsetNames.inRange(n) && gCube.Subsets.inRange(n) && gCube.Subsets(n) == s)
-    name = Trim(gCube.SubsetNames(n));
-  const std::string id = m031GetSubsetPrefix(s) + vbFormat(s.Id, "###0");
-  return name.empty() ? "\"" + id + "\"" : "\"" + name + "\" (" + id + ")";
-}
+// The subset whose records the list holds: the one evaluated last.
+int16_t gListSubsetNumber = 0;
+SubsetRecord gListSubset;
 
 struct PairDepthGuard {
   PairDepthGuard() {
-    if (++gPairDepth > kMaxPairDepth) {
+    if (++gPairDepth > kMaxBooleanNesting) {
       gPairDepth = 0;
       raiseError(28,
-                 "Out of stack space: the boolean subset " + judgedSubsetText() + " of the cube \"" +
-                     gCubeFilePath + "\" nests boolean subsets more than " +
-                     vbFormat(kMaxPairDepth, "##,###,##0") + " deep",
+                 "Out of stack space: the boolean subset " + subsetTextForMessages(gJudgedSubsetNumber, gJudgedSubset) +
+                     " of the cube \"" + gCubeFilePath + "\" nests boolean subsets more than " +
+                     vbFormat(kMaxBooleanNesting, "##,###,##0") + " deep",
                  gCubeFilePath);
     }
   }
@@ -418,6 +409,10 @@ struct PairDepthGuard {
   }
 };
 
+// Judging by tables, what a definition that the blocks cannot take goes through (a ring, a nesting
+// deeper than kMaxBooleanNesting, an operand that fails to compile): each operand is judged into
+// a table of the whole list, the second operand of each level into that level's table.
+//
 // One evaluation judges each operand once. In a web of boolean subsets, S(k) = S(k-1) AND
 // S(k-2), the lower subsets are named ever more often (as the Fibonacci numbers grow), and judged
 // anew at every mention a web 40 deep costs a hundred million judgements of the whole list. An
@@ -455,6 +450,8 @@ public:
 
   void stop() {
     m_active = false;
+    for (const Stored& stored : m_stored)
+      if (stored.judged) noteOperandBuffersReleased(1);
     m_uses.clear();
     m_stored.clear();
   }
@@ -481,14 +478,17 @@ public:
       int32_t members = 0;
       judgeOnce(table, members);
       count += members;
+      checkEvaluationMemory(size_t(n));
       stored.flags.assign(t, t + n);
       stored.count = members;
       stored.judged = true;
+      noteOperandBuffersTaken(1);
     }
     // After its last mention the flags go; a mention beyond the count would judge afresh.
-    if (--m_uses[size_t(number)] == 0) {
+    if (--m_uses[size_t(number)] == 0 && stored.judged) {
       stored.judged = false;
       stored.flags = {};
+      noteOperandBuffersReleased(1);
     }
   }
 
@@ -506,7 +506,33 @@ private:
 
 OperandMemo gOperandMemo;
 
-// Holds the memo for the outermost pair of an evaluation; nested pairs use it as it stands.
+// The tables of the second operands, one per nesting level of the running evaluation by tables;
+// let go when it ends. A deque: a deeper level added later must not move the tables the outer
+// levels hold.
+std::deque<VbArray<int16_t>> gLevelTables;
+
+VbArray<int16_t>& clearedTable(int32_t level, int32_t n) {
+  if (size_t(level) >= gLevelTables.size()) gLevelTables.resize(size_t(level) + 1);
+  VbArray<int16_t>& table = gLevelTables[size_t(level)];
+  if (table.IsAllocated() && table.LBound() == 1 && table.UBound() == n) {
+    std::fill(table.begin(), table.end(), int16_t(0));
+    return table;
+  }
+  const bool fresh = !table.IsAllocated();
+  checkEvaluationMemory(size_t(n) * sizeof(int16_t));
+  table.ReDim(1, n);
+  if (fresh) noteOperandBuffersTaken(1);
+  return table;
+}
+
+void releaseLevelTables() {
+  for (const VbArray<int16_t>& table : gLevelTables)
+    if (table.IsAllocated()) noteOperandBuffersReleased(1);
+  gLevelTables.clear();
+}
+
+// Holds the memo and the level tables for the outermost pair of an evaluation by tables; nested
+// pairs use them as they stand.
 class EvaluationScope {
 public:
   explicit EvaluationScope(const SubsetRecord& root) : m_outermost(!gOperandMemo.active()) {
@@ -517,6 +543,7 @@ public:
   ~EvaluationScope() {
     if (!m_outermost) return;
     gOperandMemo.stop();
+    releaseLevelTables();
     gJudgedSubsetNumber = 0;
   }
   EvaluationScope(const EvaluationScope&) = delete;
@@ -525,24 +552,6 @@ public:
 private:
   bool m_outermost;
 };
-
-// Truth tables of n positions, one per nesting level of boolean subsets, kept from one
-// evaluation to the next: on a large cube a fresh table costs more in first-touch page faults
-// than the judging itself. Their contents are left from the last use.
-VbArray<int16_t>& tableOfLevel(int32_t level, int32_t n) {
-  // A deque: a deeper level added later must not move the tables the outer levels hold.
-  static std::deque<VbArray<int16_t>> tables;
-  if (size_t(level) >= tables.size()) tables.resize(size_t(level) + 1);
-  VbArray<int16_t>& table = tables[size_t(level)];
-  if (!(table.IsAllocated() && table.LBound() == 1 && table.UBound() == n)) table.ReDim(1, n);
-  return table;
-}
-
-VbArray<int16_t>& clearedTable(int32_t level, int32_t n) {
-  VbArray<int16_t>& table = tableOfLevel(level, n);
-  std::fill(table.begin(), table.end(), int16_t(0));
-  return table;
-}
 
 void fillWithAllRecords() {
   int32_t* list = gActiveRecordNumbers.data();
@@ -563,8 +572,10 @@ void buildBaseList() {
   if (gSamplingDisabled == 1 || sampleChoice() == 0) {
     gRecordNoArraySample = 0;
     if (!(gActiveRecordNumbers.IsAllocated() && gActiveRecordNumbers.LBound() == 1 &&
-          gActiveRecordNumbers.UBound() == n))
+          gActiveRecordNumbers.UBound() == n)) {
+      checkEvaluationMemory(size_t(n) * sizeof(int32_t));
       gActiveRecordNumbers.ReDimForOverwrite(1, n);
+    }
     gActiveRecordCount = n;
     gPositionsAreRecords = true;
     return;
@@ -572,34 +583,85 @@ void buildBaseList() {
   if (sampleChoice() != gRecordNoArraySample) {
     gRecordNoArraySample = sampleChoice();
     const int32_t size = n > 0 ? gSampleSize : 0;
+    checkEvaluationMemory(size_t(std::max(size, 0)) * sizeof(int32_t));
     gKeptSampleRecords.ReDim(1, size);
     for (int32_t j = 1; j <= size; ++j) m001RandomIndex(n, gKeptSampleRecords(j));
     gKeptSampleCount = size;
   }
+  checkEvaluationMemory(size_t(std::max(gKeptSampleCount, 0)) * sizeof(int32_t));
   gActiveRecordNumbers = gKeptSampleRecords;
   gActiveRecordCount = gKeptSampleCount;
 }
 
-// A boolean subset judged by blocks, when all its operands can be: false (nothing changed) when
-// one cannot, or when an operand's definition fails to compile; judging by tables then gives
-// what it always gave, the error where it arose or none where an AND never looked.
-bool keepBooleanByBlocks(const SubsetRecord& s) {
-  if (gActiveRecordCount == 0) return false;
-  const SubsetValuesState before = SubsetValuesState::now();
+// Where the list's positions stand while it is judged.
+ListPositions listPositions() {
+  return {gPositionsAreRecords ? nullptr : gActiveRecordNumbers.data(), gActiveRecordCount};
+}
+
+// The test of a boolean subset by blocks, or null when the blocks cannot take it (a ring, a
+// nesting too deep, an operand's definition that fails to compile); judging by tables then gives
+// what it always gave, the error where it arose or none where an AND never looked. The unpacked
+// values are as they were when it is null.
+std::unique_ptr<RecordTest> booleanByBlocks(const SubsetRecord& s, const SubsetValuesState& before) {
   std::unique_ptr<RecordTest> test;
   try {
-    test = booleanRecordTest(s);
+    test = booleanRecordTest(s, listPositions());
   } catch (const RuntimeError&) {
     test.reset();
   }
-  if (!test) {
-    before.restore();
-    return false;
-  }
+  if (!test) before.restore();
+  return test;
+}
+
+// A boolean subset judged by blocks straight into the list: false (nothing changed) when the
+// blocks cannot take it.
+bool keepBooleanByBlocks(const SubsetRecord& s) {
+  if (gActiveRecordCount == 0) return false;
+  const SubsetValuesState before = SubsetValuesState::now();
+  const std::unique_ptr<RecordTest> test = booleanByBlocks(s, before);
+  if (!test) return false;
   keepJudged(*test);
   settleUnpackedValues(*test, before);
   return true;
 }
+
+// The same into a membership table of the list (the brush, the intersection with the brush).
+bool judgeBooleanByBlocks(const SubsetRecord& s, VbArray<int16_t>& table, int32_t& count) {
+  const SubsetValuesState before = SubsetValuesState::now();
+  const std::unique_ptr<RecordTest> test = booleanByBlocks(s, before);
+  if (!test) return false;
+  const int32_t n = gActiveRecordCount;
+  const int32_t* list = gPositionsAreRecords ? nullptr : gActiveRecordNumbers.data();
+  int16_t* t = table.data();
+  alignas(16) uint8_t flags[kRecordTestBlock];
+  int32_t members = 0;
+  for (int32_t start = 0; start < n; start += kRecordTestBlock) {
+    const int32_t m = std::min(kRecordTestBlock, n - start);
+    if (list) test->judgeList(start + 1, list + start, m, flags);
+    else test->judgeRun(start + 1, m, flags);
+    for (int32_t i = 0; i < m; ++i) {
+      t[start + i] = flags[i];
+      members += flags[i];
+    }
+  }
+  count += members;
+  settleUnpackedValues(*test, before);
+  return true;
+}
+
+std::string subsetTextOfNumber(int16_t number) {
+  if (!gCube.Subsets.inRange(number)) return "\"" + vbFormat(number, "###0") + "\"";
+  return subsetTextForMessages(number, gCube.Subsets(number));
+}
+
+// A definition the program made in memory (the active subset AND the brush) is named by its
+// operands.
+std::string pairTextForMessages(const SubsetRecord& s) {
+  if (s.Id != 0) return "the subset " + subsetTextForMessages(gJudgedSubsetNumber, s);
+  return "the subsets " + subsetTextOfNumber(s.BooleanLeft) + " and " + subsetTextOfNumber(s.BooleanRight);
+}
+
+void pairByTables(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count);
 
 // Whatever ends a build, a list of all records that was never written is written before anyone
 // reads it (an error half-way leaves the whole list, as before the subset was judged).
@@ -612,10 +674,35 @@ void judgeSubsetOperandOnce(int16_t number, VbArray<int16_t>& table, int32_t& co
 }  // namespace
 
 void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count) {
-  if (!gOperandMemo.active()) gJudgedSubsetNumber = number;
-  gOperandMemo.judge(number, table, count, [number](VbArray<int16_t>& into, int32_t& members) {
-    judgeSubsetOperandOnce(number, into, members);
-  });
+  if (gOperandMemo.active()) {
+    gOperandMemo.judge(number, table, count, [number](VbArray<int16_t>& into, int32_t& members) {
+      judgeSubsetOperandOnce(number, into, members);
+    });
+    return;
+  }
+  gJudgedSubsetNumber = number;
+  try {
+    judgeSubsetOperandOnce(number, table, count);
+  } catch (const std::bad_alloc&) {
+    throw outOfMemoryError("evaluating the subset " + subsetTextOfNumber(number));
+  }
+}
+
+void judgeSubsetOperandByTables(int16_t number, VbArray<int16_t>& table, int32_t& count) {
+  if (!gOperandMemo.active()) {
+    const SubsetRecord s = gCube.Subsets.at(number);
+    if (s.Kind == 2) {
+      gJudgedSubsetNumber = number;
+      if (gActiveRecordCount > 0) pairByTables(s, table, count);
+      return;
+    }
+  }
+  judgeSubsetOperand(number, table, count);
+}
+
+std::string recordListSubsetText() {
+  if (gListSubsetNumber == 0) return {};
+  return subsetTextForMessages(gListSubsetNumber, gListSubset);
 }
 
 namespace {
@@ -628,7 +715,9 @@ void judgeSubsetOperandOnce(int16_t number, VbArray<int16_t>& table, int32_t& co
       m013BuildAtomicTruthTable(s, table, count);
       break;
     case 2:
-      m013ProcessSubsetPair(s, table, count);
+      // Inside an evaluation by tables its operands go the same way.
+      if (gOperandMemo.active()) pairByTables(s, table, count);
+      else m013ProcessSubsetPair(s, table, count);
       break;
     case 3:
       if (s.RegionType == 1) m013BuildXTruthTable(s, table, count);
@@ -654,6 +743,22 @@ void m013BuildAtomicTruthTable(const SubsetRecord& subset, VbArray<int16_t>& tab
 }
 
 void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
+  gCurrentProcName = "m013ProcessSubsetPair";
+  if (gOperandMemo.active()) {
+    pairByTables(subset, table, count);
+    return;
+  }
+  if (gActiveRecordCount == 0) return;
+  try {
+    if (!judgeBooleanByBlocks(subset, table, count)) pairByTables(subset, table, count);
+  } catch (const std::bad_alloc&) {
+    throw outOfMemoryError("evaluating " + pairTextForMessages(subset));
+  }
+}
+
+namespace {
+
+void pairByTables(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013ProcessSubsetPair";
   const EvaluationScope evaluation(subset);
   PairDepthGuard guard;
@@ -687,6 +792,8 @@ void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, 
   count += members;
 }
 
+}  // namespace
+
 void m013BuildXTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count) {
   gCurrentProcName = "m013BuildXTruthTable";
   withRegionTest(subset, 1, markInto(table, count));
@@ -702,15 +809,15 @@ void m013BuildXYZTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table,
   withRegionTest(subset, 3, markInto(table, count));
 }
 
-void m013LockedBuildRecordNoArray(int16_t& subset) {
-  gCurrentProcName = "m013LockedBuildRecordNoArray";
+namespace {
+
+void buildRecordList(int16_t subset) {
   BaseListGuard guard;
   buildBaseList();
-  if (subset == 0) subset = 1;
   if (subset == 1) return;
   const SubsetRecord s = gCube.Subsets.at(subset);
   // A definition compacts the list straight from its record test, judged a block at a time;
-  // only a boolean with an index set among its operands needs a membership table per operand.
+  // only a definition the blocks cannot take needs a membership table per operand.
   if (s.Kind == 1) {
     unpackSubsetValues(subset, s);
     if (gActiveRecordCount == 0) return;
@@ -724,12 +831,13 @@ void m013LockedBuildRecordNoArray(int16_t& subset) {
     m037LoadIndexSetRecords(subset);
     return;
   } else if (s.Kind == 2) {
-    if (!keepBooleanByBlocks(s)) {
-      // The pair clears the table it judges into.
-      VbArray<int16_t>& table = tableOfLevel(0, gActiveRecordCount);
+    if (!keepBooleanByBlocks(s) && gActiveRecordCount > 0) {
+      const int32_t n = gActiveRecordCount;
+      checkEvaluationMemory(size_t(n) * sizeof(int16_t));
+      VbArray<int16_t> table(1, n);
       int32_t count = 0;
       gJudgedSubsetNumber = subset;
-      m013ProcessSubsetPair(s, table, count);
+      pairByTables(s, table, count);
       gCurrentProcName = "m013LockedBuildRecordNoArray";
       const int16_t* t = table.data();
       keepPositions([t](int32_t j, int32_t) { return t[j] != 0; });
@@ -739,6 +847,20 @@ void m013LockedBuildRecordNoArray(int16_t& subset) {
   }
   gCurrentProcName = "m013LockedBuildRecordNoArray";
   gPositionsAreRecords = false;
+}
+
+}  // namespace
+
+void m013LockedBuildRecordNoArray(int16_t& subset) {
+  gCurrentProcName = "m013LockedBuildRecordNoArray";
+  if (subset == 0) subset = 1;
+  gListSubsetNumber = subset;
+  gListSubset = gCube.Subsets.inRange(subset) ? gCube.Subsets(subset) : SubsetRecord{};
+  try {
+    buildRecordList(subset);
+  } catch (const std::bad_alloc&) {
+    throw outOfMemoryError("evaluating the subset " + subsetTextOfNumber(subset));
+  }
 }
 
 void m013BuildRecordNoArrayDirect(int16_t& subset) {

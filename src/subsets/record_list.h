@@ -5,8 +5,12 @@
 // A membership table has one entry per position of the current list (1 = member), so that a
 // record drawn twice into a sample is judged twice. The table builders judge the records of the
 // current gActiveRecordNumbers and leave the list alone; the caller creates the table zeroed.
+//
+// Memory running out while a subset is evaluated raises error 7 "Out of memory while evaluating
+// the subset ... of the cube ...", never the bare failure of an allocation.
 
 #include <cstdint>
+#include <string>
 
 #include "cube/cube_record.h"
 #include "platform/runtime/vb_array.h"
@@ -26,7 +30,8 @@ void m013RunBuildRecordNoArrayOperation();
 
 // Kind 1; the caller has unpacked the subset's values into gSubsetValues first.
 void m013BuildAtomicTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count);
-// Kind 2, operands judged recursively over the same list.
+// Kind 2, operands judged over the same list: by blocks, each subset below once however often
+// the definition names it, or by tables where the blocks cannot take it (see below).
 void m013ProcessSubsetPair(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count);
 // Kind 3, region types 1, 2 and 3; bounds inclusive and used as stored.
 void m013BuildXTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table, int32_t& count);
@@ -36,3 +41,13 @@ void m013BuildXYZTruthTable(const SubsetRecord& subset, VbArray<int16_t>& table,
 // Judges subset `number` of the cube by its kind into the table (the Universal Subset and
 // unknown kinds mark nothing); what the boolean operands and the brush subset go through.
 void judgeSubsetOperand(int16_t number, VbArray<int16_t>& table, int32_t& count);
+// The same with every operand of a boolean judged into a table of the whole list, one after
+// another: what a definition that the blocks cannot take goes through (a ring, a nesting deeper
+// than kMaxBooleanNesting, an operand whose definition fails to compile), and what the blocks
+// are held to.
+void judgeSubsetOperandByTables(int16_t number, VbArray<int16_t>& table, int32_t& count);
+
+// How messages name the subset whose records the list holds (the one evaluated last); "" before
+// any evaluation.
+std::string recordListSubsetText();
+

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "cube/cube_state.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/text.h"
+#include "subsets/evaluation_memory.h"
+#include "subsets/index_sets.h"
 #include "subsets/measure_in_set.h"
 #include "subsets/subset_definitions.h"
 
@@ -134,7 +137,7 @@ public:
 #endif
     for (; i < n; ++i) flags[i] = uint8_t(lut[uint32_t(v[i] - 1) < labels ? v[i] : 0] ^ flip);
   }
-  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+  void judgeList(int32_t, const int32_t* records, int32_t n, uint8_t* flags) override {
     const uint8_t* lut = m_members.flags.data();
     const uint32_t labels = m_members.labels;
     const uint8_t flip = m_flip;
@@ -172,7 +175,7 @@ public:
     }
     return kept;
   }
-  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+  void judgeList(int32_t, const int32_t* records, int32_t n, uint8_t* flags) override {
     const MeasureInLookup lookup = m_lookup;
     const uint8_t flip = m_flip;
     const float* x = m_column - 1;
@@ -193,7 +196,7 @@ public:
   void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
     judgeColumnRun(m_column + (first - 1), n, m_flip, flags, m_passes);
   }
-  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+  void judgeList(int32_t, const int32_t* records, int32_t n, uint8_t* flags) override {
     judgeColumnList(m_column, records, n, m_flip, flags, m_passes);
   }
 
@@ -219,7 +222,7 @@ public:
   void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
     judge(flags, n, [&](const Axis& a, uint8_t* out) { judgeColumnRun(a.column + (first - 1), n, 0, out, a.bounds); });
   }
-  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
+  void judgeList(int32_t, const int32_t* records, int32_t n, uint8_t* flags) override {
     judge(flags, n, [&](const Axis& a, uint8_t* out) { judgeColumnList(a.column, records, n, 0, out, a.bounds); });
   }
 
@@ -240,91 +243,236 @@ private:
 class NoRecordTest final : public RecordTest {
 public:
   void judgeRun(int32_t, int32_t n, uint8_t* flags) override { std::fill(flags, flags + n, uint8_t(0)); }
-  void judgeList(const int32_t*, int32_t n, uint8_t* flags) override { std::fill(flags, flags + n, uint8_t(0)); }
+  void judgeList(int32_t, const int32_t*, int32_t n, uint8_t* flags) override { std::fill(flags, flags + n, uint8_t(0)); }
 };
 
-class BooleanTest final : public RecordTest {
+// Whether any of n flags (0 or 1) is set, eight at a time.
+bool anyFlagSet(const uint8_t* flags, int32_t n) {
+  uint64_t any = 0;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, flags + i, 8);
+    any |= word;
+  }
+  for (; i < n; ++i) any |= flags[i];
+  return any != 0;
+}
+
+// out = (a AND b) or (a OR b), each flag inverted when flip is 1: eight flags a word, each word
+// read whole before it is written, since out may be a or b.
+void combineFlags(const uint8_t* a, const uint8_t* b, int32_t n, bool isAnd, uint8_t flip, uint8_t* out) {
+  const uint64_t flips = flip != 0 ? 0x0101010101010101u : 0;
+  int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    const uint64_t z = (isAnd ? (x & y) : (x | y)) ^ flips;
+    std::memcpy(out + i, &z, 8);
+  }
+  for (; i < n; ++i) out[i] = uint8_t((isAnd ? (a[i] & b[i]) : (a[i] | b[i])) ^ flip);
+}
+
+// A boolean subset and every subset below it, as one test. Each subset below is a node, judged
+// once a block in an order that puts every operand before the booleans naming it: a web that names
+// its lower subsets again and again (S(k) = S(k-1) AND S(k-2)) judges each of them once, not as
+// often as the Fibonacci numbers grow. A node's block of flags lies in a buffer that a later node
+// takes over once the last boolean naming it has combined it, so a web however deep holds a few
+// blocks of flags at once, and nothing of the length of the list.
+class BooleanWebTest final : public RecordTest {
 public:
-  BooleanTest(std::unique_ptr<RecordTest> left, std::unique_ptr<RecordTest> right, bool isAnd, uint8_t flip)
-      : m_left(std::move(left)), m_right(std::move(right)), m_isAnd(isAnd), m_flip(flip) {}
-  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override {
-    m_left->judgeRun(first, n, flags);
-    m_right->judgeRun(first, n, m_scratch);
-    combine(flags, n);
+  // Null for a ring or a nesting deeper than kMaxBooleanNesting.
+  static std::unique_ptr<RecordTest> make(const SubsetRecord& root, ListPositions list);
+  ~BooleanWebTest() override { noteOperandBuffersReleased(m_bufferCount); }
+
+  void judgeRun(int32_t first, int32_t n, uint8_t* flags) override { judgeBlock(first, nullptr, n, flags); }
+  void judgeList(int32_t firstPosition, const int32_t* records, int32_t n, uint8_t* flags) override {
+    judgeBlock(firstPosition, records, n, flags);
   }
-  void judgeList(const int32_t* records, int32_t n, uint8_t* flags) override {
-    m_left->judgeList(records, n, flags);
-    m_right->judgeList(records, n, m_scratch);
-    combine(flags, n);
-  }
+  // Judging by tables follows the definition from its first operand, judges a subset named again
+  // only at its first mention, and skips the second operand of an AND whose first kept nothing:
+  // the atomic subsets met on that walk, in its order.
   void addUnpacked(std::vector<int16_t>& subsets, std::vector<int16_t>& met) const override {
-    if (m_operand != 0 && metBefore(met)) return;
-    m_left->addUnpacked(subsets, met);
-    if (!m_isAnd || m_leftKept) m_right->addUnpacked(subsets, met);
+    addUnpackedOf(int32_t(m_nodes.size()) - 1, subsets, met);
   }
 
 private:
-  void combine(uint8_t* flags, int32_t n) {
-    uint8_t leftKept = 0;
-    if (m_isAnd) {
-      for (int32_t i = 0; i < n; ++i) {
-        leftKept |= flags[i];
-        flags[i] = uint8_t((flags[i] & m_scratch[i]) ^ m_flip);
-      }
-    } else {
-      for (int32_t i = 0; i < n; ++i) flags[i] = uint8_t((flags[i] | m_scratch[i]) ^ m_flip);
-    }
-    m_leftKept = m_leftKept || leftKept != 0;
+  struct Node {
+    int16_t number = 0;                // subset number; 0 for the definition judged itself
+    bool unpacks = false;              // an atomic subset: judging it unpacks its values
+    std::unique_ptr<RecordTest> test;  // an atomic subset, a region, or one that marks nothing
+    bool isIndexSet = false;
+    std::vector<uint64_t> marked;      // an index set: bit p - 1 for each position p it marks
+    bool isPair = false;
+    int32_t left = -1, right = -1;     // the nodes a boolean combines
+    bool isAnd = false;
+    uint8_t flip = 0;
+    int32_t height = 0;                // booleans nested in it, itself included; 0 for the others
+    int32_t buffer = -1;               // its block of flags; -1 for the caller's flags
+    bool keptAny = false;              // a block of it held a member, seen where it is an AND's first
+  };
+
+  int32_t addOperand(int16_t number, const SubsetRecord& s, ListPositions list);
+  void assignBuffers();
+  uint8_t* flagsOf(const Node& node, uint8_t* out) {
+    return node.buffer < 0 ? out : m_flags.data() + size_t(node.buffer) * kRecordTestBlock;
   }
-  std::unique_ptr<RecordTest> m_left, m_right;
-  bool m_isAnd;
-  uint8_t m_flip;
-  bool m_leftKept = false;  // whether the first operand of an AND kept any record so far
-  uint8_t m_scratch[kRecordTestBlock] = {};
+  void judgeBlock(int32_t first, const int32_t* records, int32_t n, uint8_t* flags);
+  void addUnpackedOf(int32_t i, std::vector<int16_t>& subsets, std::vector<int16_t>& met) const;
+
+  std::vector<Node> m_nodes;  // operands before the booleans naming them; the definition last
+  std::vector<uint8_t> m_flags;  // m_bufferCount blocks
+  int32_t m_bufferCount = 0;
 };
 
-// A definition of more operands is judged by tables: they judge an operand named many times once
-// (a web of booleans, each naming the two below it, names its lowest ones millions of times),
-// and give up with error 28 where a deep nesting would have run out of stack.
-constexpr int kMaxBlockOperands = 64;
-
-std::unique_ptr<RecordTest> operandTest(int16_t number, int& operands);
-
-std::unique_ptr<RecordTest> booleanTestOf(const SubsetRecord& s, int& operands) {
-  std::unique_ptr<RecordTest> left = operandTest(s.BooleanLeft, operands);
-  if (!left) return nullptr;
-  std::unique_ptr<RecordTest> right = operandTest(s.BooleanRight, operands);
-  if (!right) return nullptr;
-  return std::make_unique<BooleanTest>(std::move(left), std::move(right), s.BooleanOperator == 0,
-                                       uint8_t(s.BooleanNot != 0 ? 1 : 0));
+std::unique_ptr<RecordTest> BooleanWebTest::make(const SubsetRecord& root, ListPositions list) {
+  std::unique_ptr<BooleanWebTest> web(new BooleanWebTest);
+  const size_t numbers = gCube.Subsets.IsAllocated() ? size_t(std::max(gCube.Subsets.UBound(), 0)) + 1 : 1;
+  std::vector<int32_t> nodeOf(numbers, -1);
+  std::vector<uint8_t> onPath(numbers, 0);
+  // The booleans being followed, from the definition down: each goes on once both its operands
+  // have nodes. Followed by hand, so that a nesting deeper than the limit costs no stack.
+  struct Step {
+    int16_t number;
+    SubsetRecord s;
+    int operandsSeen;
+  };
+  std::vector<Step> path{{0, root, 0}};
+  while (!path.empty()) {
+    Step& step = path.back();
+    if (step.operandsSeen < 2) {
+      const int16_t operand = step.operandsSeen == 0 ? step.s.BooleanLeft : step.s.BooleanRight;
+      ++step.operandsSeen;
+      const SubsetRecord& o = gCube.Subsets.at(operand);
+      if (nodeOf[size_t(operand)] >= 0) continue;
+      if (o.Kind != 2) {
+        nodeOf[size_t(operand)] = web->addOperand(operand, o, list);
+        continue;
+      }
+      if (onPath[size_t(operand)] != 0) return nullptr;  // it reaches itself
+      onPath[size_t(operand)] = 1;
+      path.push_back({operand, o, 0});
+      continue;
+    }
+    Node pair;
+    pair.number = step.number;
+    pair.isPair = true;
+    pair.left = nodeOf[size_t(step.s.BooleanLeft)];
+    pair.right = nodeOf[size_t(step.s.BooleanRight)];
+    pair.isAnd = step.s.BooleanOperator == 0;
+    pair.flip = uint8_t(step.s.BooleanNot != 0 ? 1 : 0);
+    pair.height = 1 + std::max(web->m_nodes[size_t(pair.left)].height, web->m_nodes[size_t(pair.right)].height);
+    if (pair.height > kMaxBooleanNesting) return nullptr;
+    const int16_t number = step.number;
+    web->m_nodes.push_back(std::move(pair));
+    path.pop_back();
+    if (number != 0) {
+      onPath[size_t(number)] = 0;
+      nodeOf[size_t(number)] = int32_t(web->m_nodes.size()) - 1;
+    }
+  }
+  web->assignBuffers();
+  return web;
 }
 
-std::unique_ptr<RecordTest> operandTest(int16_t number, int& operands) {
-  if (++operands > kMaxBlockOperands) return nullptr;
-  const SubsetRecord s = gCube.Subsets.at(number);
-  std::unique_ptr<RecordTest> test;
+int32_t BooleanWebTest::addOperand(int16_t number, const SubsetRecord& s, ListPositions list) {
+  Node node;
+  node.number = number;
   switch (s.Kind) {
     case 1:
       unpackSubsetValues(number, s);
-      test = s.AtomicClass == 1 || s.AtomicClass == 2 ? atomicRecordTest(s) : std::make_unique<NoRecordTest>();
-      break;
-    case 2:
-      test = booleanTestOf(s, operands);
+      node.unpacks = true;
+      node.test = s.AtomicClass == 1 || s.AtomicClass == 2 ? atomicRecordTest(s) : std::make_unique<NoRecordTest>();
       break;
     case 3:
-      if (s.RegionType >= 1 && s.RegionType <= 3) test = regionRecordTest(s);
-      else test = std::make_unique<NoRecordTest>();
+      if (s.RegionType >= 1 && s.RegionType <= 3) node.test = regionRecordTest(s);
+      else node.test = std::make_unique<NoRecordTest>();
       break;
     case 4:
-      return nullptr;
+      node.isIndexSet = true;
+      node.marked = markedIndexSetPositions(number, list.records, list.count);
+      break;
     default:
-      test = std::make_unique<NoRecordTest>();
+      node.test = std::make_unique<NoRecordTest>();
       break;
   }
-  if (test) test->setOperand(number, s.Kind == 1);
-  return test;
+  m_nodes.push_back(std::move(node));
+  return int32_t(m_nodes.size()) - 1;
 }
 
+// A node's buffer is free again once the last boolean naming it has taken its flags, and that
+// boolean may write its own into it (each flag is read before it is written).
+void BooleanWebTest::assignBuffers() {
+  const int32_t count = int32_t(m_nodes.size());
+  std::vector<int32_t> lastUse(size_t(count), -1);
+  for (int32_t i = 0; i < count; ++i) {
+    const Node& node = m_nodes[size_t(i)];
+    if (!node.isPair) continue;
+    lastUse[size_t(node.left)] = i;
+    lastUse[size_t(node.right)] = i;
+  }
+  std::vector<int32_t> free;
+  int32_t buffers = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    Node& node = m_nodes[size_t(i)];
+    if (node.isPair) {
+      for (const int32_t operand : {node.left, node.right}) {
+        Node& o = m_nodes[size_t(operand)];
+        if (lastUse[size_t(operand)] == i && o.buffer >= 0) {
+          free.push_back(o.buffer);
+          lastUse[size_t(operand)] = -1;  // the same operand on both sides goes back once
+        }
+      }
+    }
+    if (i == count - 1) break;  // the definition itself writes the caller's flags
+    if (free.empty()) {
+      node.buffer = buffers++;
+    } else {
+      node.buffer = free.back();
+      free.pop_back();
+    }
+  }
+  checkEvaluationMemory(size_t(buffers) * kRecordTestBlock);
+  m_flags.assign(size_t(buffers) * kRecordTestBlock, 0);
+  m_bufferCount = buffers;
+  noteOperandBuffersTaken(m_bufferCount);
+}
+
+void BooleanWebTest::judgeBlock(int32_t first, const int32_t* records, int32_t n, uint8_t* flags) {
+  for (Node& node : m_nodes) {
+    uint8_t* out = flagsOf(node, flags);
+    if (node.isPair) {
+      Node& left = m_nodes[size_t(node.left)];
+      const uint8_t* a = flagsOf(left, flags);
+      const uint8_t* b = flagsOf(m_nodes[size_t(node.right)], flags);
+      if (node.isAnd && !left.keptAny) left.keptAny = anyFlagSet(a, n);
+      combineFlags(a, b, n, node.isAnd, node.flip, out);
+    } else if (node.isIndexSet) {
+      const uint64_t* marked = node.marked.data();
+      for (int32_t i = 0; i < n; ++i) {
+        const uint32_t bit = uint32_t(first + i - 1);
+        out[i] = uint8_t((marked[bit / 64] >> (bit % 64)) & 1u);
+      }
+    } else if (records) {
+      node.test->judgeList(first, records, n, out);
+    } else {
+      node.test->judgeRun(first, n, out);
+    }
+  }
+}
+
+void BooleanWebTest::addUnpackedOf(int32_t i, std::vector<int16_t>& subsets, std::vector<int16_t>& met) const {
+  const Node& node = m_nodes[size_t(i)];
+  if (node.number != 0) {
+    if (std::find(met.begin(), met.end(), node.number) != met.end()) return;
+    met.push_back(node.number);
+  }
+  if (node.unpacks) subsets.push_back(node.number);
+  if (!node.isPair) return;
+  addUnpackedOf(node.left, subsets, met);
+  if (!node.isAnd || m_nodes[size_t(node.left)].keptAny) addUnpackedOf(node.right, subsets, met);
+}
 }  // namespace
 
 bool recordTestsByEights() {
@@ -414,9 +562,8 @@ std::unique_ptr<RecordTest> regionRecordTest(const SubsetRecord& s) {
   return std::make_unique<RegionTest>(std::move(axes));
 }
 
-std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s) {
-  int operands = 0;
-  return booleanTestOf(s, operands);
+std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s, ListPositions list) {
+  return BooleanWebTest::make(s, list);
 }
 
 SubsetValuesState SubsetValuesState::now() { return {gSubsetValueCount, gPackedValueString, gSubsetValues}; }

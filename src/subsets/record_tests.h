@@ -4,7 +4,8 @@
 // soon as the block is judged; the operands of a boolean subset judge the same block into small
 // buffers that stay in the cache and are combined there. So a boolean of a dimension test and a
 // measure range reads each column once and writes the list once, with no table of the whole
-// list in between.
+// list in between, and a web of booleans that names its lower subsets again and again judges
+// each of them once a block and holds a few blocks of flags, however deep it is.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,13 +19,29 @@
 // Records judged at a time: the record list reports its progress every 1000 positions.
 constexpr int32_t kRecordTestBlock = 1000;
 
+// Boolean subsets nest, and judging them by tables takes a call of the pair and operand steps and
+// a table per level. A ring is refused when the cube is read, but a file may still nest thousands
+// of them: beyond this depth the evaluation gives up with error 28, as the program's stack would,
+// while that stack still has room (a nesting of 32,000 overran it).
+constexpr int32_t kMaxBooleanNesting = 1000;
+
+// Where the list's positions stand while it is judged: records[p - 1] is the record at position
+// p, or records is null while position p stands for record p (a list of all records, not yet
+// written). `count` positions.
+struct ListPositions {
+  const int32_t* records = nullptr;
+  int32_t count = 0;
+};
+
 class RecordTest {
 public:
   virtual ~RecordTest() = default;
   // flags[i] = 1 when record first + i is a member, else 0, for i < n <= kRecordTestBlock.
   virtual void judgeRun(int32_t first, int32_t n, uint8_t* flags) = 0;
-  // flags[i] = 1 when records[i] is a member, else 0.
-  virtual void judgeList(const int32_t* records, int32_t n, uint8_t* flags) = 0;
+  // flags[i] = 1 when records[i], which stands at list position firstPosition + i, is a member,
+  // else 0. Only an index set looks at the position: a record that stands several times in a
+  // sample is its member at one of them.
+  virtual void judgeList(int32_t firstPosition, const int32_t* records, int32_t n, uint8_t* flags) = 0;
   // Keeps, from list[kept] on, the members of records first .. first + n - 1 and answers the new
   // count; -1 when the test has no loop of its own for that, and its flags are to be kept.
   virtual int32_t keepOwnRun(int32_t first, int32_t n, int32_t* list, int32_t kept) {
@@ -33,25 +50,11 @@ public:
   }
   // Adds the atomic subsets whose values judging this test's operands one after another by
   // tables unpacks, in that order, as the records judged so far decide it. An operand named
-  // again is not judged again there (its first judgement is kept): `met` holds those met.
+  // again is not judged again there (its first judgement is kept): `met` holds those met. A test
+  // of one definition has no operands.
   virtual void addUnpacked(std::vector<int16_t>& subsets, std::vector<int16_t>& met) const {
-    if (m_operand != 0 && !metBefore(met) && m_unpacks) subsets.push_back(m_operand);
+    (void)subsets, (void)met;
   }
-  // The subset this test judges as an operand, and whether judging it unpacks its values.
-  void setOperand(int16_t subset, bool unpacks) {
-    m_operand = subset;
-    m_unpacks = unpacks;
-  }
-
-protected:
-  // Whether this operand was met already; notes it when not.
-  bool metBefore(std::vector<int16_t>& met) const {
-    if (std::find(met.begin(), met.end(), m_operand) != met.end()) return true;
-    met.push_back(m_operand);
-    return false;
-  }
-  int16_t m_operand = 0;  // 0 for the definition judged itself
-  bool m_unpacks = false;
 };
 
 // Whether the judging and the keeping of records take eight at a time with the processor's AVX2
@@ -95,13 +98,14 @@ struct SubsetValuesState {
   void restore() const;
 };
 
-// The test of a boolean subset with all its operands, the values of each atomic operand unpacked
-// on the way as judging them one after another would (the last one's stay in gSubsetValues).
-// Null when an operand cannot be judged by blocks (an index set, which marks whole lists) or the
-// definition names many operands (deep nesting, or webs that name their operands again and
-// again, which tables judge once each); the caller then judges the subset by tables. An error in an operand's
-// definition rises from here.
-std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s);
+// The test of a boolean subset with every subset below it, over the list `list` (an index set
+// among them marks its positions), the values of each atomic operand unpacked on the way. Each
+// subset below is judged once a block however often the definition names it, and its block of
+// flags is kept only until the last boolean naming it has combined it. Null when the definition
+// reaches itself through its operands (a ring, which only a damaged cube holds) or nests booleans
+// more than kMaxBooleanNesting deep; the caller then judges the subset by tables, which give up
+// there as they always did. An error in an operand's definition rises from here.
+std::unique_ptr<RecordTest> booleanRecordTest(const SubsetRecord& s, ListPositions list);
 // After a boolean test judged the list: leaves gSubsetValues as judging the operands one after
 // another by tables would have left it (an AND whose first operand kept no record never unpacks
 // its second). `before` is what they held before the test was made.

@@ -96,7 +96,8 @@ void m048LoadCube(int16_t& status, std::string& message) {
     status = 1;
     message = " Cannot read this cube: " + e.Description;
   } catch (const std::bad_alloc&) {
-    recordUnexpected("Out of memory", ErrorNumber::OutOfMemory, "m048LoadCube");
+    recordUnexpected(outOfMemoryWhile("reading the subsets of the cube \"" + gOtherCubePath + "\"").Description,
+                     ErrorNumber::OutOfMemory, "m048LoadCube");
     status = 1;
     message = " Not enough memory to read this cube";
   }

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +108,33 @@ TEST_F(LargeBlocks, SparesBeyondWhatMayStayAreHandedBackSmallestFirst) {
   std::memset(again, 7, 4 * kTwoMegabytes);
   releaseLargeBlock(again, 4 * kTwoMegabytes);
   releaseLargeBlock(gap, kLargeBlockBytes);
+}
+
+// In a child process, which the limit binds alone: a spare of 64 MB, a limit that leaves room
+// for 70 MB more, then a block of 80 MB, which fits only once the spare is gone.
+[[noreturn]] void takeABlockUnderALimitBesideASpare() {
+  constexpr size_t kSpare = 32 * kTwoMegabytes;
+  void* spare = allocateLargeBlock(kSpare);
+  releaseLargeBlock(spare, kSpare);
+  long mappedKb = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) mappedKb = std::atol(line.c_str() + 7);
+  const rlim_t limit = rlim_t(mappedKb) * 1024 + 35 * kTwoMegabytes;
+  rlimit r{};
+  r.rlim_cur = limit;
+  r.rlim_max = limit;
+  if (::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(2);
+  void* block = allocateLargeBlock(40 * kTwoMegabytes);
+  std::memset(block, 1, 40 * kTwoMegabytes);
+  ::_exit(largeBlockCounts().spareBytes == 0 ? 0 : 3);
+}
+
+// Spares hold address space as well as memory. Under a limit on the address space the system may
+// refuse a new block that the spares would leave room for: they are then handed back and the
+// block taken.
+TEST_F(LargeBlocks, SparesGoBackWhenTheSystemRefusesABlock) {
+  EXPECT_EXIT(takeABlockUnderALimitBesideASpare(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

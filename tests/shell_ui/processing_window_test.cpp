@@ -13,7 +13,9 @@
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/form051_processing.h"
 #include "shell_ui_fixture.h"
+#include "subsets/evaluation_memory.h"
 #include "workspaces/sv_tables.h"
+#include "../subsets/subset_fixture.h"
 
 namespace {
 using ProcessingWindow = ShellWindowTest;
@@ -178,5 +180,88 @@ TEST_F(ProcessingWindow, ErrorEscapingAnyHandlerReachesTheReporter) {
   EXPECT_EQ(gErrorAction.rfind(" Window W150  Test Window" + std::string(20, ' ') + "ACTION: ", 0),
             0u);
   EXPECT_FALSE(FormRegistry::isLoaded(150));
+}
+
+class OutOfMemoryForm : public Form {
+public:
+  OutOfMemoryForm() : Form(150, FormStyle{.MdiChild = false}) {
+    setCaption(" W150  Test Window");
+    Button = std::make_unique<PushButton>(client());
+    Button->Click = [] { throw std::bad_alloc(); };
+  }
+  std::unique_ptr<PushButton> Button;
+};
+
+// Memory that runs out under the Processing window or in any handler is reported as error 7 by
+// what was being done, for which cube and subset: the operation's panels and procedure, or the
+// window whose event it was, never the bare failure of an allocation. The evaluation of a subset
+// says which subset it was evaluating.
+TEST_F(ProcessingWindow, OutOfMemorySaysWhatWasBeingDoneForWhichCubeAndSubset) {
+  struct Row {
+    const char* name;
+    std::function<void()> fail;
+    std::string expected;  // after "Out of memory while "
+  };
+  int16_t listed = 0;
+  const Row rows[] = {
+      {"a drawing",
+       [] {
+         registerProcessingProcedure(opInitForm190, [] {
+           m001SetProcessingTitle(" Draw Subset Array");
+           m001SetProcessingStep(" Finding Brushed Records...");
+           throw std::bad_alloc();
+         });
+         m001ShowProcessing(opInitForm190);
+       },
+       "running \"Draw Subset Array, Finding Brushed Records...\" on the subset \"Mine\" (S-2)"},
+      {"an operation that says nothing",
+       [] {
+         registerProcessingProcedure(opInitForm190, [] { throw std::bad_alloc(); });
+         m001ShowProcessing(opInitForm190);
+       },
+       "running m040LockedInitForm190 on the subset \"Mine\" (S-2)"},
+      {"the evaluation of a subset",
+       [&listed] {
+         registerProcessingProcedure(opBuildRecordNoArray, [&listed] {
+           setEvaluationMemoryCheckForTests([](size_t) { throw std::bad_alloc(); });
+           gActiveRecordNumbers.Erase();
+           m013LockedBuildRecordNoArray(listed);
+         });
+         m001ShowProcessing(opBuildRecordNoArray);
+       },
+       "evaluating the subset \"Mine\" (S-2)"},
+      {"a handler",
+       [] {
+         m005InstallUnhandledErrorHook();
+         OutOfMemoryForm& w = form<OutOfMemoryForm>();
+         w.Show();
+         w.SetFocus();
+         w.Button->click();
+       },
+       "handling an event of the window \"W150  Test Window\" on the subset \"Mine\" (S-2)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    installSixRecordCube();
+    listed = addSubset(dimensionPredicate(1, 0), {"9"});
+    gCube.SubsetNames(listed) = "Mine";
+    evaluate(listed);
+    gCubeFilePath = "/data/cubes/Big.CUBE";
+    gNoCubeOpen = 0;
+    std::vector<std::string> lines;
+    ModalDriver::script<Form014>(14, [&](Form014& w) {
+      lines = {w.StatusBar3->Caption(), w.StatusBar4->Caption(), w.StatusBar4->ToolTipText()};
+      w.CloseButton->click();
+    });
+    row.fail();
+    setEvaluationMemoryCheckForTests(nullptr);
+    EXPECT_EQ(gErrorNumber, 7);
+    EXPECT_EQ(gErrorDescription, "Out of memory while " + row.expected + " of the cube \"/data/cubes/Big.CUBE\"");
+    EXPECT_EQ(lines, (std::vector<std::string>{" Error Number 7", " " + gErrorDescription, gErrorDescription}));
+    gErrorOccurred = 0;
+    gErrorNumber = 0;
+    gErrorDescription.clear();
+  }
+  gCubeFilePath.clear();
 }
 }  // namespace

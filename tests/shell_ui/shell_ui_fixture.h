@@ -43,6 +43,7 @@ protected:
     ModalDriver::clear();
     for (int16_t code = 1; code <= 99; ++code) unregisterProcessingProcedure(code);
     setUnhandledErrorHook(nullptr);
+    setOutOfMemoryDescriber(nullptr);
     setHelpViewerProgram("");
     m001CloseShellFile();
     // A test that shut the program down closed the run's control file; the tests after it in the

@@ -468,6 +468,13 @@ const BlockCase kBlockCases[] = {
        const int16_t set = addIndexSet({7, 3, 7, 2000, 15});
        return addSubset(booleanOf(set, OR, atomic(measurePredicate(kX, LESS), {"100"})));
      }},
+    {"RingGivesUpAsTheTablesDo",
+     [] {
+       const int16_t some = atomic(measurePredicate(kX, GREATER), {"1"});
+       const int16_t ring = addSubset(booleanOf(some, OR, some));
+       gCube.Subsets(ring).BooleanRight = addSubset(booleanOf(ring, AND, some));
+       return ring;
+     }},
     {"UniversalAndUnknownOperands",
      [] {
        SubsetRecord unknown;
@@ -509,7 +516,7 @@ Judged judgedByTables(int16_t subset) {
   Judged j;
   try {
     int32_t count = 0;
-    judgeSubsetOperand(subset, table, count);
+    judgeSubsetOperandByTables(subset, table, count);
     for (size_t p = 0; p < base.size(); ++p)
       if (table(int32_t(p + 1)) != 0) j.records.push_back(base[p]);
   } catch (const RuntimeError& e) {

@@ -9,6 +9,10 @@ UnhandledErrorHook& hook() {
   static UnhandledErrorHook h;
   return h;
 }
+OutOfMemoryDescriber& outOfMemoryDescriber() {
+  static OutOfMemoryDescriber d;
+  return d;
+}
 }  // namespace
 
 void setUnhandledErrorHook(UnhandledErrorHook h) { hook() = std::move(h); }
@@ -20,6 +24,12 @@ void reportUnhandledError(const RuntimeError& error) {
   }
   std::fprintf(stderr, "Unhandled error %d: %s (%s)\n", error.Number, error.Description.c_str(),
                error.Source.c_str());
+}
+
+void setOutOfMemoryDescriber(OutOfMemoryDescriber describer) { outOfMemoryDescriber() = std::move(describer); }
+
+void reportUnhandledOutOfMemory() {
+  reportUnhandledError(outOfMemoryDescriber() ? outOfMemoryDescriber()() : outOfMemoryWhile("handling an event"));
 }
 
 void reportUnhandledException(const char* what) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "platform/runtime/errors.h"
@@ -14,6 +15,13 @@ void setUnhandledErrorHook(UnhandledErrorHook hook);
 void reportUnhandledError(const RuntimeError& error);
 void reportUnhandledException(const char* what);
 
+// Memory that ran out in a handler is reported as error 7 saying what was being done: the shell
+// knows that (the window, the cube, the subset) and installs the words; without it the error
+// says only that an event was being handled.
+using OutOfMemoryDescriber = std::function<RuntimeError()>;
+void setOutOfMemoryDescriber(OutOfMemoryDescriber describer);
+void reportUnhandledOutOfMemory();
+
 template <class F, class... Args>
 void fireEvent(const F& handler, Args&&... args) {
   if (!handler) return;
@@ -21,6 +29,8 @@ void fireEvent(const F& handler, Args&&... args) {
     handler(std::forward<Args>(args)...);
   } catch (const RuntimeError& e) {
     reportUnhandledError(e);
+  } catch (const std::bad_alloc&) {
+    reportUnhandledOutOfMemory();
   } catch (const std::exception& e) {
     reportUnhandledException(e.what());
   }

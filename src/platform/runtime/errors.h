@@ -42,6 +42,12 @@ public:
   std::string Source;       // procedure or file that raised it
 };
 
+// Memory running out while `doing` ("reading the cube \"/data/Big.CUBE\""): error 7 that says
+// what was being done, never the bare failure of an allocation.
+inline RuntimeError outOfMemoryWhile(const std::string& doing, const std::string& source = {}) {
+  return RuntimeError(ErrorNumber::OutOfMemory, "Out of memory while " + doing, source);
+}
+
 [[noreturn]] inline void raiseError(int32_t number, const std::string& description,
                                     const std::string& source = {}) {
   throw RuntimeError(number, description, source);

@@ -113,7 +113,17 @@ void* allocateLargeBlock(size_t bytes) {
     ++s.counts.fromSpares;
     return block;
   }
-  char* block = mapAligned(rounded);
+  char* block = nullptr;
+  try {
+    block = mapAligned(rounded);
+  } catch (const std::bad_alloc&) {
+    // The spares hold address space too: under a limit on it they may be what is missing.
+    if (s.spares.empty()) throw;
+    for (const auto& [spare, length] : s.spares) ::munmap(spare, length);
+    s.spares.clear();
+    s.spareBytes = 0;
+    block = mapAligned(rounded);
+  }
   ++s.counts.fromSystem;
   return block;
 }

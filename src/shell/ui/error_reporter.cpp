@@ -3,12 +3,15 @@
 #include "cube/cube_loading.h"
 #include "platform/core/events.h"
 #include "platform/forms/form_registry.h"
+#include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "shell/ui/form014_error_notification.h"
 #include "shell/ui/frame_calls.h"
+#include "subsets/evaluation_memory.h"
+#include "subsets/record_list.h"
 
 std::string gCurrentSVText;
 
@@ -69,5 +72,14 @@ void m005InstallUnhandledErrorHook() {
     Form* active = FormRegistry::active();
     const std::string caption = active ? active->Caption() : " MDIForm";
     m005ReportError(errorActionText(caption, "Event"), helpWindowToUnload(), error);
+  });
+  // Memory that ran out in a handler: the window whose event it was, and the subset whose records
+  // the list held, of the open cube.
+  setOutOfMemoryDescriber([] {
+    Form* active = FormRegistry::active();
+    std::string doing = "handling an event of the window \"" + Trim(active ? active->Caption() : " MDIForm") + "\"";
+    const std::string subset = recordListSubsetText();
+    if (!subset.empty()) doing += " on the subset " + subset;
+    return outOfMemoryError(doing);
   });
 }

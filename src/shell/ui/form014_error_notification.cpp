@@ -135,6 +135,10 @@ void m005InitForm014() {
   w.StatusBar3->setCaption(" Error Number " + std::to_string(gErrorNumber));
   w.StatusBar4->setCaption(" " + errorDescriptionNamingFile(gErrorDescription, gErrorSource));
   w.StatusBar5->setCaption(" PROGRAM = " + gCurrentProcName);
+  // A description that names a subset and a cube in a deep folder is wider than its line: the
+  // whole of it, and of the action, shows as a tip.
+  w.StatusBar2->setToolTipText(Trim(w.StatusBar2->Caption()));
+  w.StatusBar4->setToolTipText(Trim(w.StatusBar4->Caption()));
   SuppressEvents quiet;
   w.Text1->setText("");
   w.Text2->setText("");

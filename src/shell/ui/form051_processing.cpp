@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <new>
 #include <optional>
 
 #include "platform/controls/panel3d.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/text.h"
 #include "shell/error_report_text.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
@@ -16,6 +18,8 @@
 #include "shell/ui/error_reporter.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/evaluation_memory.h"
+#include "subsets/record_list.h"
 
 namespace {
 // Takes Esc wherever the focus is while an operation runs: an unmapped Processing window has
@@ -134,11 +138,30 @@ void Form051::runOperation() {
   } catch (const RuntimeError& e) {
     failed(e.Number, e.Description, e.Source, procedure);
     return;
+  } catch (const std::bad_alloc&) {
+    const RuntimeError e = outOfMemoryError(runningText(procedure));
+    failed(e.Number, e.Description, e.Source, procedure);
+    return;
   } catch (const std::exception& e) {
     failed(ErrorNumber::InvalidProcedureCall, e.what(), "", procedure);
     return;
   }
   Unload();
+}
+
+// What the operation was doing when it failed, as its panels said ("running \"Draw Subset
+// Array, Finding Brushed Records...\" on the subset \"Web 60\" (S-62)"), or by its procedure
+// when they said nothing; the action line names the procedure anyway.
+std::string Form051::runningText(const std::string& procedure) const {
+  std::string doing = Trim(StatusBar0->Caption());
+  const std::string step = Trim(StatusBar1->Caption());
+  if (!step.empty()) doing += doing.empty() ? step : ", " + step;
+  std::string text = "running";
+  if (!doing.empty()) text += " \"" + doing + "\"";
+  else if (!procedure.empty()) text += " " + procedure;
+  const std::string subset = recordListSubsetText();
+  if (!subset.empty()) text += " on the subset " + subset;
+  return text;
 }
 
 void Form051::failed(int32_t number, const std::string& description, const std::string& source,

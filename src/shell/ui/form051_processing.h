@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/forms/form.h"
 
@@ -38,6 +39,7 @@ protected:
 
 private:
   void runOperation();
+  std::string runningText(const std::string& procedure) const;
   void failed(int32_t number, const std::string& description, const std::string& source,
               const std::string& procedure);
   bool m_seen = true;
