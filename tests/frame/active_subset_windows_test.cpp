@@ -13,20 +13,25 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../support/text_cube.h"
 #include "cube/cube_state.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
+#include "brushing/ui/form147_values.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
 #include "platform/system/special_folders.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
 #include "shell/sv_catalogue.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
@@ -34,6 +39,7 @@
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/form103_cube_slides.h"
 
 namespace {
 
@@ -118,7 +124,49 @@ protected:
     startSV(SV::SelectCube);
     startSV(sv);
   }
+  // Every window shown now looks as it does when `sv` is started afresh; the pictures of a window
+  // that differs are kept beside the other test output.
+  static void expectSameAsFreshStart(const std::string& name, SV sv) {
+    const std::map<int, QImage> before = shownWindows();
+    startAfresh(sv);
+    const std::map<int, QImage> fresh = shownWindows();
+    for (const auto& [number, picture] : fresh) {
+      const auto shown = before.find(number);
+      if (shown == before.end()) {
+        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
+        continue;
+      }
+      if (shown->second != picture) {
+        const std::string stem = testing::TempDir() + name + "_W" + std::to_string(number);
+        shown->second.save(QString::fromStdString(stem + "_before.png"));
+        picture.save(QString::fromStdString(stem + "_afresh.png"));
+        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
+      }
+    }
+    for (const auto& [number, picture] : before)
+      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
+  }
 };
+
+// The counts per value that the value lists of every SV show: K1's 20 records, spread over the
+// other dimensions' values as the records of K1 are.
+void expectCountsOfKindOne() {
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) {
+      int32_t expected = 0;
+      for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
+        if (gCube.ValueLabels(gCube.RecordValueNumbers(r, 1), 1) == "K1" && gCube.RecordValueNumbers(r, d) == v)
+          ++expected;
+      EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), expected) << "dimension " << d << ", value " << v;
+    }
+}
+
+// Counts that no subset has: a road that does not count its subset's records leaves them.
+void poisonActiveCounts() {
+  VbArray2<int32_t>& counts = gCube.DimenActiveRecordCounts;
+  for (int32_t d = counts.LBound(2); d <= counts.UBound(2); ++d)
+    for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
+}
 
 // Adds the atomic subset "Kind IN K1" as W156 does and answers its number.
 int16_t addKindOneSubset() {
@@ -158,10 +206,8 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
     setActiveSubsetAndId(1);
     startAfresh(row.sv);
     ASSERT_EQ(gCurrentSV, row.sv);
-    // Counts that no subset has: the choice must count its subset's records itself.
-    VbArray2<int32_t>& counts = gCube.DimenActiveRecordCounts;
-    for (int32_t d = counts.LBound(2); d <= counts.UBound(2); ++d)
-      for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
+    // The choice must count its subset's records itself.
+    poisonActiveCounts();
     switch (row.choice) {
       case Choice::W153Active: {
         Form153& w = form<Form153>();
@@ -189,35 +235,83 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
       ASSERT_NE(chosenIn, nullptr);
       EXPECT_EQ(chosenIn->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), chosenIn);
     }
-    // The counts per value that the value lists of every SV show: K1's 20 records, spread over
-    // the other dimensions' values as the records of K1 are.
-    for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
-      for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) {
-        int32_t expected = 0;
-        for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
-          if (gCube.ValueLabels(gCube.RecordValueNumbers(r, 1), 1) == "K1" && gCube.RecordValueNumbers(r, d) == v)
-            ++expected;
-        EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), expected) << "dimension " << d << ", value " << v;
-      }
-    const std::map<int, QImage> afterChoice = shownWindows();
-    startAfresh(row.sv);
-    const std::map<int, QImage> fresh = shownWindows();
-    for (const auto& [number, picture] : fresh) {
-      const auto shown = afterChoice.find(number);
-      if (shown == afterChoice.end()) {
-        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
-        continue;
-      }
-      if (shown->second != picture) {
-        // Kept beside the other test output for a look at what differs.
-        const std::string stem = testing::TempDir() + row.name + "_W" + std::to_string(number);
-        shown->second.save(QString::fromStdString(stem + "_after_choice.png"));
-        picture.save(QString::fromStdString(stem + "_afresh.png"));
-        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
-      }
-    }
-    for (const auto& [number, picture] : afterChoice)
-      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is shown only after the choice";
+    expectCountsOfKindOne();
+    expectSameAsFreshStart(row.name, row.sv);
+  }
+  m001Shutdown();
+}
+
+// A slide made in the active subset K1, shown while the Universal Subset is active, in the slide's
+// SV; then the SV whose value list (the separating, Q separation or separation array dimension,
+// Kind in each) is looked at, which may be the slide's own.
+struct SlideRow {
+  const char* name;
+  SV slideSV;
+  SV listSV;
+  int listWindow;
+};
+
+constexpr SlideRow kSlideRows[] = {
+    {"QuantileSeparationArray_W148", SV::QuantileSeparationArray, SV::QuantileSeparationArray, 148},
+    {"SingleScatterPlot_then_W148", SV::SingleScatterPlot, SV::QuantileSeparationArray, 148},
+    {"ZSpaceExploration_then_W147", SV::ZSpaceExploration, SV::Separation, 147},
+    {"SubsetArray_then_W49", SV::SubsetArray, SV::SeparationArray, 49},
+};
+
+ListGrid& valueList(int window) {
+  switch (window) {
+    case 147: return *form<Form147>().List1;
+    case 49: return *form<Form049>().List1;
+    default: return *form<Form148>().List1;
+  }
+}
+
+// The rows of a value list as "label count".
+std::vector<std::string> listedValues(const ListGrid& list) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < list.ListCount(); ++r) rows.push_back(list.CellText(r, 1) + " " + list.CellText(r, 2));
+  return rows;
+}
+
+TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t kindOne = addKindOneSubset();
+  MDIForm1& main = form<MDIForm1>();
+  for (const SlideRow& row : kSlideRows) {
+    SCOPED_TRACE(row.name);
+    // The slide, taken with W103's Add while K1 is active.
+    setActiveSubsetAndId(kindOne);
+    startAfresh(row.slideSV);
+    ModalDriver::script<Form103>(103, [](Form103& w) {
+      w.AddButton->click();
+      int enter = 13;
+      w.Text1_KeyDown(enter, 0);
+      w.CloseButton->click();
+    });
+    main.SlidesButton->click();
+    ASSERT_EQ(gErrorOccurred, 0);
+    const int slide = gCube.Header.SlideCount;
+    ASSERT_EQ(gCube.Slides(slide).Header.ActiveSubset, kindOne);
+    // Back to the Universal Subset, then the slide picked in W103 and W103 closed.
+    setActiveSubsetAndId(1);
+    startAfresh(row.slideSV);
+    poisonActiveCounts();
+    ModalDriver::script<Form103>(103, [slide](Form103& w) { w.List1->setListIndex(slide - 1); });
+    ModalDriver::script<Form103>(103, [](Form103& w) { w.CloseButton->click(); });
+    main.SlidesButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gErrorOccurred, 0);
+    ASSERT_EQ(gCurrentSV, row.slideSV);
+    ASSERT_EQ(activeSubset(), kindOne);
+    expectCountsOfKindOne();
+    if (row.listSV != row.slideSV) startSV(row.listSV);
+    ASSERT_EQ(gCurrentSV, row.listSV);
+    // K1's records all hold Kind K1: the list has that one value, with K1's 20 records.
+    EXPECT_EQ(listedValues(valueList(row.listWindow)), std::vector<std::string>{"K1 20"});
+    expectSameAsFreshStart(row.name, row.listSV);
   }
   m001Shutdown();
 }
