@@ -20,6 +20,11 @@
 #include "cube/cube_state.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form120_dependencies.h"
+#include "measures/ui/form145_add_measure.h"
+#include "platform/controls/text_box.h"
 #include "brushing/ui/form147_values.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
@@ -313,6 +318,56 @@ TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
     EXPECT_EQ(listedValues(valueList(row.listWindow)), std::vector<std::string>{"K1 20"});
     expectSameAsFreshStart(row.name, row.listSV);
   }
+  m001Shutdown();
+}
+
+// A measure defined in the Functions SV, a subset on it made active, then the measure removed with
+// its dependants: the Universal Subset is active again, and the per-value counts are its own.
+TEST_F(ActiveSubsetWindows, RemovingTheActiveSubsetsMeasureCountsTheUniversalSubset) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  startSV(SV::Functions);
+  Form106& define = form<Form106>();
+  define.Text1->setText("M3");
+  define.VerifyButton->click();
+  ModalDriver::script<Form145>(145, [](Form145& f) {
+    f.Text1->setText("Copy");
+    f.Text_KeyDown(0, 13);
+    f.AddButton->click();
+  });
+  define.AddButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  const int16_t copy = gCube.Header.MeasureCount;
+  ASSERT_EQ(gCube.MeasureNames(copy), "Copy");
+  // "Copy < 21": records 1 to 20, whose Kind runs K2, K3, K1 in turn.
+  m031AssignSubsetId();
+  gPredicateFieldKind = 1;
+  gPredicateMeasure = copy;
+  gPredicateOperator = 2;
+  gPredicateNot = 0;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "21";
+  m031AddAtomicSubset();
+  const int16_t firstTwenty = gCube.Header.SubsetCount;
+  ASSERT_EQ(gCube.Subsets(firstTwenty).RecordCount, 20);
+  startSV(SV::Subsets);
+  form<Form153>().List1->setListIndex(firstTwenty - 1);
+  form<Form153>().ActiveButton->click();
+  ASSERT_EQ(activeSubset(), firstTwenty);
+  startSV(SV::Functions);
+  Form105& measures = form<Form105>();
+  measures.List1->setListIndex(copy - 1);
+  ModalDriver::script<Form120>(120, [](Form120& f) { f.RemoveButton->click(); });
+  measures.RemoveButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  ASSERT_EQ(gCube.Header.MeasureCount, copy - 1);
+  ASSERT_EQ(activeSubset(), 1);
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v)
+      EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), gCube.DimenRecordCounts(v, d)) << "dimension " << d << ", value " << v;
   m001Shutdown();
 }
 
