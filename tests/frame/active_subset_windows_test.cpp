@@ -32,6 +32,7 @@
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
 #include "platform/system/special_folders.h"
+#include "shell/processing_codes.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form049_values.h"
@@ -263,6 +264,19 @@ constexpr SlideRow kSlideRows[] = {
     {"SubsetArray_then_W49", SV::SubsetArray, SV::SeparationArray, 49},
 };
 
+// A slide of the SV on screen, taken with W103's Add; answers its number.
+int takeSlide() {
+  ModalDriver::script<Form103>(103, [](Form103& w) {
+    w.AddButton->click();
+    int enter = 13;
+    w.Text1_KeyDown(enter, 0);
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  EXPECT_EQ(gErrorOccurred, 0);
+  return gCube.Header.SlideCount;
+}
+
 ListGrid& valueList(int window) {
   switch (window) {
     case 147: return *form<Form147>().List1;
@@ -287,18 +301,9 @@ TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
   MDIForm1& main = form<MDIForm1>();
   for (const SlideRow& row : kSlideRows) {
     SCOPED_TRACE(row.name);
-    // The slide, taken with W103's Add while K1 is active.
     setActiveSubsetAndId(kindOne);
     startAfresh(row.slideSV);
-    ModalDriver::script<Form103>(103, [](Form103& w) {
-      w.AddButton->click();
-      int enter = 13;
-      w.Text1_KeyDown(enter, 0);
-      w.CloseButton->click();
-    });
-    main.SlidesButton->click();
-    ASSERT_EQ(gErrorOccurred, 0);
-    const int slide = gCube.Header.SlideCount;
+    const int slide = takeSlide();
     ASSERT_EQ(gCube.Slides(slide).Header.ActiveSubset, kindOne);
     // Back to the Universal Subset, then the slide picked in W103 and W103 closed.
     setActiveSubsetAndId(1);
@@ -318,6 +323,44 @@ TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
     EXPECT_EQ(listedValues(valueList(row.listWindow)), std::vector<std::string>{"K1 20"});
     expectSameAsFreshStart(row.name, row.listSV);
   }
+  m001Shutdown();
+}
+
+// Esc while a slide's subset is counted stops the count, not the slide: its SV comes up and W103
+// comes back above it.
+TEST_F(ActiveSubsetWindows, EscDuringASlidesCountStillShowsTheSlide) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t kindOne = addKindOneSubset();
+  setActiveSubsetAndId(kindOne);
+  startAfresh(SV::SingleScatterPlot);
+  const int slide = takeSlide();
+  setActiveSubsetAndId(1);
+  startAfresh(SV::QuantileSeparationArray);
+  // The user's Esc during the first record list built from here on.
+  const ProcessingProcedure build = *processingProcedure(opBuildRecordNoArray);
+  bool escaped = false;
+  registerProcessingProcedure(opBuildRecordNoArray, [&] {
+    build();
+    if (!escaped) gCancelRequested = 1;
+    escaped = true;
+  });
+  bool cameBack = false;
+  ModalDriver::script<Form103>(103, [slide](Form103& w) { w.List1->setListIndex(slide - 1); });
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    cameBack = true;
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  registerProcessingProcedure(opBuildRecordNoArray, build);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_TRUE(cameBack);
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
+  EXPECT_TRUE(FormRegistry::isVisible(24));
+  EXPECT_EQ(activeSubset(), kindOne);
   m001Shutdown();
 }
 
