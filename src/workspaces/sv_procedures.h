@@ -50,7 +50,7 @@
   X(m028InitForm073) X(m028InitForm130) X(m028InitForm131) X(m028InitForm134) X(m028InitForm137) \
   X(m028InitForm138) X(m028InitForm172) X(m028LocateSelectedCell) X(m028RefreshFreeArray) \
   X(m028SelectPlotArrayCell) X(m028ShowVioletBox) \
-  X(m031EnableSubsetButtons) X(m031InitForm046) X(m031InitForm047) X(m031InitForm153) \
+  X(m031CountActiveSubsetValues) X(m031EnableSubsetButtons) X(m031InitForm046) X(m031InitForm047) X(m031InitForm153) \
   X(m031HideSubsetWindows) X(m031InitForm158) X(m031InitForm159) \
   X(m031ShowSubsetWindowsAfterSVStart) X(m031UnlockForm159List) \
   X(m033ClearSelectedCell) X(m033InitForm015) X(m033InitForm042) X(m033InitForm049) \

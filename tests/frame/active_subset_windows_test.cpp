@@ -13,20 +13,31 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../shell_ui/shell_ui_fixture.h"
 #include "../support/text_cube.h"
 #include "cube/cube_state.h"
 #include "frame/mdiform1_main_window.h"
 #include "frame/startup.h"
+#include "measures/ui/form105_measures.h"
+#include "measures/ui/form106_define_function.h"
+#include "measures/ui/form120_dependencies.h"
+#include "measures/ui/form145_add_measure.h"
+#include "platform/controls/text_box.h"
+#include "brushing/ui/form147_values.h"
 #include "platform/controls/push_button.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
 #include "platform/system/launch.h"
 #include "platform/system/special_folders.h"
+#include "shell/processing_codes.h"
 #include "plots/arrays/subset_array.h"
 #include "plots/arrays/ui/form189_select_subsets.h"
+#include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/quantile-arrays/ui/form148_values.h"
 #include "shell/sv_catalogue.h"
 #include "subsets/subset_choices.h"
 #include "subsets/subset_definitions.h"
@@ -34,6 +45,7 @@
 #include "subsets/ui/form153_cube_subsets.h"
 #include "subsets/ui/form159_active_subset_and_brush.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/form103_cube_slides.h"
 
 namespace {
 
@@ -118,7 +130,49 @@ protected:
     startSV(SV::SelectCube);
     startSV(sv);
   }
+  // Every window shown now looks as it does when `sv` is started afresh; the pictures of a window
+  // that differs are kept beside the other test output.
+  static void expectSameAsFreshStart(const std::string& name, SV sv) {
+    const std::map<int, QImage> before = shownWindows();
+    startAfresh(sv);
+    const std::map<int, QImage> fresh = shownWindows();
+    for (const auto& [number, picture] : fresh) {
+      const auto shown = before.find(number);
+      if (shown == before.end()) {
+        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
+        continue;
+      }
+      if (shown->second != picture) {
+        const std::string stem = testing::TempDir() + name + "_W" + std::to_string(number);
+        shown->second.save(QString::fromStdString(stem + "_before.png"));
+        picture.save(QString::fromStdString(stem + "_afresh.png"));
+        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
+      }
+    }
+    for (const auto& [number, picture] : before)
+      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
+  }
 };
+
+// The counts per value that the value lists of every SV show: K1's 20 records, spread over the
+// other dimensions' values as the records of K1 are.
+void expectCountsOfKindOne() {
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) {
+      int32_t expected = 0;
+      for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
+        if (gCube.ValueLabels(gCube.RecordValueNumbers(r, 1), 1) == "K1" && gCube.RecordValueNumbers(r, d) == v)
+          ++expected;
+      EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), expected) << "dimension " << d << ", value " << v;
+    }
+}
+
+// Counts that no subset has: a road that does not count its subset's records leaves them.
+void poisonActiveCounts() {
+  VbArray2<int32_t>& counts = gCube.DimenActiveRecordCounts;
+  for (int32_t d = counts.LBound(2); d <= counts.UBound(2); ++d)
+    for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
+}
 
 // Adds the atomic subset "Kind IN K1" as W156 does and answers its number.
 int16_t addKindOneSubset() {
@@ -158,10 +212,8 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
     setActiveSubsetAndId(1);
     startAfresh(row.sv);
     ASSERT_EQ(gCurrentSV, row.sv);
-    // Counts that no subset has: the choice must count its subset's records itself.
-    VbArray2<int32_t>& counts = gCube.DimenActiveRecordCounts;
-    for (int32_t d = counts.LBound(2); d <= counts.UBound(2); ++d)
-      for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
+    // The choice must count its subset's records itself.
+    poisonActiveCounts();
     switch (row.choice) {
       case Choice::W153Active: {
         Form153& w = form<Form153>();
@@ -189,36 +241,176 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
       ASSERT_NE(chosenIn, nullptr);
       EXPECT_EQ(chosenIn->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), chosenIn);
     }
-    // The counts per value that the value lists of every SV show: K1's 20 records, spread over
-    // the other dimensions' values as the records of K1 are.
-    for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
-      for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v) {
-        int32_t expected = 0;
-        for (int32_t r = 1; r <= gCube.Header.RecordCount; ++r)
-          if (gCube.ValueLabels(gCube.RecordValueNumbers(r, 1), 1) == "K1" && gCube.RecordValueNumbers(r, d) == v)
-            ++expected;
-        EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), expected) << "dimension " << d << ", value " << v;
-      }
-    const std::map<int, QImage> afterChoice = shownWindows();
-    startAfresh(row.sv);
-    const std::map<int, QImage> fresh = shownWindows();
-    for (const auto& [number, picture] : fresh) {
-      const auto shown = afterChoice.find(number);
-      if (shown == afterChoice.end()) {
-        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
-        continue;
-      }
-      if (shown->second != picture) {
-        // Kept beside the other test output for a look at what differs.
-        const std::string stem = testing::TempDir() + row.name + "_W" + std::to_string(number);
-        shown->second.save(QString::fromStdString(stem + "_after_choice.png"));
-        picture.save(QString::fromStdString(stem + "_afresh.png"));
-        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
-      }
-    }
-    for (const auto& [number, picture] : afterChoice)
-      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is shown only after the choice";
+    expectCountsOfKindOne();
+    expectSameAsFreshStart(row.name, row.sv);
   }
+  m001Shutdown();
+}
+
+// A slide made in the active subset K1, shown while the Universal Subset is active, in the slide's
+// SV; then the SV whose value list (the separating, Q separation or separation array dimension,
+// Kind in each) is looked at, which may be the slide's own.
+struct SlideRow {
+  const char* name;
+  SV slideSV;
+  SV listSV;
+  int listWindow;
+};
+
+constexpr SlideRow kSlideRows[] = {
+    {"QuantileSeparationArray_W148", SV::QuantileSeparationArray, SV::QuantileSeparationArray, 148},
+    {"SingleScatterPlot_then_W148", SV::SingleScatterPlot, SV::QuantileSeparationArray, 148},
+    {"ZSpaceExploration_then_W147", SV::ZSpaceExploration, SV::Separation, 147},
+    {"SubsetArray_then_W49", SV::SubsetArray, SV::SeparationArray, 49},
+};
+
+// A slide of the SV on screen, taken with W103's Add; answers its number.
+int takeSlide() {
+  ModalDriver::script<Form103>(103, [](Form103& w) {
+    w.AddButton->click();
+    int enter = 13;
+    w.Text1_KeyDown(enter, 0);
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  EXPECT_EQ(gErrorOccurred, 0);
+  return gCube.Header.SlideCount;
+}
+
+ListGrid& valueList(int window) {
+  switch (window) {
+    case 147: return *form<Form147>().List1;
+    case 49: return *form<Form049>().List1;
+    default: return *form<Form148>().List1;
+  }
+}
+
+// The rows of a value list as "label count".
+std::vector<std::string> listedValues(const ListGrid& list) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < list.ListCount(); ++r) rows.push_back(list.CellText(r, 1) + " " + list.CellText(r, 2));
+  return rows;
+}
+
+TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t kindOne = addKindOneSubset();
+  MDIForm1& main = form<MDIForm1>();
+  for (const SlideRow& row : kSlideRows) {
+    SCOPED_TRACE(row.name);
+    setActiveSubsetAndId(kindOne);
+    startAfresh(row.slideSV);
+    const int slide = takeSlide();
+    ASSERT_EQ(gCube.Slides(slide).Header.ActiveSubset, kindOne);
+    // Back to the Universal Subset, then the slide picked in W103 and W103 closed.
+    setActiveSubsetAndId(1);
+    startAfresh(row.slideSV);
+    poisonActiveCounts();
+    ModalDriver::script<Form103>(103, [slide](Form103& w) { w.List1->setListIndex(slide - 1); });
+    ModalDriver::script<Form103>(103, [](Form103& w) { w.CloseButton->click(); });
+    main.SlidesButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gErrorOccurred, 0);
+    ASSERT_EQ(gCurrentSV, row.slideSV);
+    ASSERT_EQ(activeSubset(), kindOne);
+    expectCountsOfKindOne();
+    if (row.listSV != row.slideSV) startSV(row.listSV);
+    ASSERT_EQ(gCurrentSV, row.listSV);
+    // K1's records all hold Kind K1: the list has that one value, with K1's 20 records.
+    EXPECT_EQ(listedValues(valueList(row.listWindow)), std::vector<std::string>{"K1 20"});
+    expectSameAsFreshStart(row.name, row.listSV);
+  }
+  m001Shutdown();
+}
+
+// Esc while a slide's subset is counted stops the count, not the slide: its SV comes up and W103
+// comes back above it.
+TEST_F(ActiveSubsetWindows, EscDuringASlidesCountStillShowsTheSlide) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  const int16_t kindOne = addKindOneSubset();
+  setActiveSubsetAndId(kindOne);
+  startAfresh(SV::SingleScatterPlot);
+  const int slide = takeSlide();
+  setActiveSubsetAndId(1);
+  startAfresh(SV::QuantileSeparationArray);
+  // The user's Esc during the first record list built from here on.
+  const ProcessingProcedure build = *processingProcedure(opBuildRecordNoArray);
+  bool escaped = false;
+  registerProcessingProcedure(opBuildRecordNoArray, [&] {
+    build();
+    if (!escaped) gCancelRequested = 1;
+    escaped = true;
+  });
+  bool cameBack = false;
+  ModalDriver::script<Form103>(103, [slide](Form103& w) { w.List1->setListIndex(slide - 1); });
+  ModalDriver::script<Form103>(103, [&](Form103& w) {
+    cameBack = true;
+    w.CloseButton->click();
+  });
+  form<MDIForm1>().SlidesButton->click();
+  registerProcessingProcedure(opBuildRecordNoArray, build);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_TRUE(cameBack);
+  EXPECT_EQ(gCurrentSV, SV::SingleScatterPlot);
+  EXPECT_TRUE(FormRegistry::isVisible(24));
+  EXPECT_EQ(activeSubset(), kindOne);
+  m001Shutdown();
+}
+
+// A measure defined in the Functions SV, a subset on it made active, then the measure removed with
+// its dependants: the Universal Subset is active again, and the per-value counts are its own.
+TEST_F(ActiveSubsetWindows, RemovingTheActiveSubsetsMeasureCountsTheUniversalSubset) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  ASSERT_EQ(gNoCubeOpen, 0);
+  startSV(SV::Functions);
+  Form106& define = form<Form106>();
+  define.Text1->setText("M3");
+  define.VerifyButton->click();
+  ModalDriver::script<Form145>(145, [](Form145& f) {
+    f.Text1->setText("Copy");
+    f.Text_KeyDown(0, 13);
+    f.AddButton->click();
+  });
+  define.AddButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  const int16_t copy = gCube.Header.MeasureCount;
+  ASSERT_EQ(gCube.MeasureNames(copy), "Copy");
+  // "Copy < 21": records 1 to 20, whose Kind runs K2, K3, K1 in turn.
+  m031AssignSubsetId();
+  gPredicateFieldKind = 1;
+  gPredicateMeasure = copy;
+  gPredicateOperator = 2;
+  gPredicateNot = 0;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "21";
+  m031AddAtomicSubset();
+  const int16_t firstTwenty = gCube.Header.SubsetCount;
+  ASSERT_EQ(gCube.Subsets(firstTwenty).RecordCount, 20);
+  startSV(SV::Subsets);
+  form<Form153>().List1->setListIndex(firstTwenty - 1);
+  form<Form153>().ActiveButton->click();
+  ASSERT_EQ(activeSubset(), firstTwenty);
+  startSV(SV::Functions);
+  Form105& measures = form<Form105>();
+  measures.List1->setListIndex(copy - 1);
+  ModalDriver::script<Form120>(120, [](Form120& f) { f.RemoveButton->click(); });
+  measures.RemoveButton->click();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  ASSERT_EQ(gCube.Header.MeasureCount, copy - 1);
+  ASSERT_EQ(activeSubset(), 1);
+  for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d)
+    for (int32_t v = 1; v <= gCube.DimensionValueCounts(d); ++v)
+      EXPECT_EQ(gCube.DimenActiveRecordCounts(v, d), gCube.DimenRecordCounts(v, d)) << "dimension " << d << ", value " << v;
   m001Shutdown();
 }
 

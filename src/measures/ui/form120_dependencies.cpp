@@ -21,6 +21,8 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/window_parts.h"
 #include "subsets/dimension_dependencies.h"
+#include "subsets/subset_choices.h"
+#include "subsets/ui/subset_windows.h"
 
 Form120::Form120()
     : Form(120, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
@@ -65,11 +67,15 @@ void Form120::HelpButton_Click() { m001ShowShellHelp(120, Caption()); }
 
 void Form120::RemoveButton_Click() {
   gErrorOccurred = 0;
+  const int16_t activeId = gCube.Subsets(activeSubset()).Id;
   m023RemoveMeasureDependents();
   const std::string name = gCube.MeasureNames(gFunctionsSelectedMeasure);
   m001ShowProcessing(opRemoveFMeasure, true);
   // A failure was reported and the workspace reset: nothing is said to be removed.
   if (gErrorOccurred == 1) return;
+  // An active subset that tested the measure went with it and the Universal Subset is active:
+  // the per-value counts stored for the active subset are counted again, as after any choice.
+  if (gCube.Subsets(activeSubset()).Id != activeId) m031CountActiveSubsetValues();
   --gFunctionsSelectedMeasure;
   m023InitForm105();
   form<Form105>().StatusBar->setCaption(" \"" + name + "\" has been removed");

@@ -107,6 +107,8 @@ void m031CountActiveSubsetValues() {
 
 void registerSubsetsSVProcedures() {
   installSVProcedure(SVProc::m031EnableSubsetButtons, &m031EnableSubsetButtons);
+  // A slide shown in another active subset counts it before its SV's lists fill.
+  installSVProcedure(SVProc::m031CountActiveSubsetValues, &m031CountActiveSubsetValues);
   // W159 and W158 go with the SV: hidden when an SV starts, back after its start when the user
   // had them shown. The brushing windows refill them after a brush pick, and free W159's list.
   installSVProcedure(SVProc::m031HideSubsetWindows, &m031HideSubsetWindows);

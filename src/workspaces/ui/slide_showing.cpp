@@ -7,9 +7,12 @@
 #include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
+#include "shell/ui/error_reporter.h"
 #include "shell/ui/frame_calls.h"
 #include "shell/ui/window_parts.h"
+#include "subsets/subset_choices.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/sv_procedures.h"
 #include "workspaces/ui/form103_cube_slides.h"
 #include "workspaces/ui/sv_lifecycle.h"
 #include "workspaces/ui/window_catalogue.h"
@@ -30,11 +33,29 @@ SlideRect slideWindowRect(int windowNumber) {
           gControl.WindowWidth(windowNumber), gControl.WindowHeight(windowNumber)};
 }
 
+namespace {
+void countSlideActiveSubsetValues() {
+  try {
+    runSVProcedure(SVProc::m031CountActiveSubsetValues);
+  } catch (const OperationAbandoned&) {
+    // Esc in the Processing window stops the count, not the slide: its SV still comes up. A
+    // failure was reported already and the program reset, so nothing more is started.
+    if (gErrorOccurred == 1) throw;
+  }
+}
+}  // namespace
+
 void m022ShowSlide() {
   gCurrentProcName = "m022ShowSlide";
   const int16_t slide = gCurrentSlide;
   m003CloseCurrentSV();
+  const int16_t activeBefore = activeSubset();
   m022ApplySlide();
+  // The per-value counts that the value lists show (W148 among the slide SVs, W147 and W49 after
+  // them) are stored with the cube for the active subset they were counted in. A slide made in
+  // another active subset has them counted again, as every other choice of the active subset
+  // does, before its SV starts and fills its lists and plots from them.
+  if (activeSubset() != activeBefore) countSlideActiveSubsetValues();
   SlideHeadRecord head = gSlideBuffer.Head;
   // The rectangle comes from the cube file, which any program may have written: it gets the
   // fitting the control file's rectangles get at start-up, so that a slide of a billion twips
