@@ -196,7 +196,7 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
       m_minHeight(number == 115 ? 4965 : 4605), m_heightBand(number == 115 ? 2775 : 2415),
       m_modalName("Form" + std::to_string(number)) {
   setCaption(caption);
-  Move(0, 0, 2352 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
+  setDesignedSize(2352, clientHeight);
   QWidget* c = client();
   CloseButton = newButton(c, "CloseButton", "&Close", 60, 75, 975);
   HelpButton = newButton(c, "HelpButton", "?", 1935, 60, 375);

@@ -71,7 +71,7 @@ OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char
       m_modalName(modalName),
       m_calls(calls) {
   setCaption(caption);
-  Move(0, 0, 4452, 3528);
+  setDesignedSize(4452, 3528);
   QWidget* c = client();
   ApplyButton = newButton(c, "", "&Apply", 60, 60, 975);
   ResetButton = newButton(c, "", "&Reset", 1140, 60, 975);
