@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -128,6 +129,44 @@ TEST_F(ModalFitTest, EveryFixedDialogHasItsDesignedClientAreaWhateverItsFrame) {
         std::abs(w->ScaleHeight() - row.height) >= onePixel)
       faults << "W" << row.window << " client " << w->ScaleWidth() << "x" << w->ScaleHeight()
              << ", designed " << row.width << "x" << row.height << "\n";
+    w->forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  EXPECT_TRUE(faults.str().empty()) << faults.str();
+}
+
+// The resizable dialogs that stretch a list to their bottom keep it the laid-out distance above
+// the bottom edge. They measure their frame as the outer less the inner size; a frame measured
+// when the window loaded, before the window system had framed it, is none, and the list then
+// runs past the bottom by the whole frame: under a window manager's caption its last rows and
+// its scroll bar's lower arrow are cut off.
+struct BottomGap {
+  int window;
+  int gap;  // twips from the lowest control's bottom edge to the client area's
+};
+constexpr BottomGap kStretchedListGaps[] = {
+    {33, 75},  {54, 75},   {59, 270},  {62, 60},   {78, 75},   {96, 75},   {97, 75},  {102, 75},
+    {104, 75}, {115, 90},  {116, 120}, {132, 75},  {211, 90},  {212, 90},  {213, 90},
+};
+
+TEST_F(ModalFitTest, EveryStretchedListEndsItsLaidOutDistanceAboveTheBottomOnceFramed) {
+  setUnhandledErrorHook([](const RuntimeError&) {});
+  std::ostringstream faults;
+  for (const BottomGap& row : kStretchedListGaps) {
+    Form* w = loadWindow(row.window);
+    ASSERT_NE(w, nullptr) << "W" << row.window;
+    w->Show();
+    DoEvents();
+    QWidget* client = w->client();
+    int bottom = 0;
+    for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->isVisibleTo(client) && !c->isWindow() && c->geometry().right() >= 0)
+        bottom = std::max(bottom, c->geometry().y() + c->geometry().height());
+    const int gap = client->height() - bottom;  // pixels
+    // A pixel of rounding either way.
+    if (std::abs(gap - twipsToPixelsY(row.gap)) > 1)
+      faults << "W" << row.window << " ends " << gap << " pixels above the bottom, laid out "
+             << twipsToPixelsY(row.gap) << "\n";
     w->forceUnload();
     FormRegistry::collectGarbage();
   }

@@ -300,6 +300,9 @@ void SizeRegionWindow::resizeBars(int width) { StatusBar2->setWidth(width); }
 
 void SizeRegionWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_heightAllowance = Height() - ScaleHeight() + m_heightBand;
+  m_widthAllowance = Width() - ScaleWidth() + 120;
   const int w = Width() - m_widthAllowance;
   const int h = Height() - m_heightAllowance;
   if (w > 315) List1->setWidth(w - 315);

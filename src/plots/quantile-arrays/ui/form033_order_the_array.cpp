@@ -143,6 +143,9 @@ void OrderTheArrayForm::Form_QueryUnload(int&, int) {
 
 void OrderTheArrayForm::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_extraHeight = float(Height() - ScaleHeight() + 930);
+  m_extraWidth = float(Width() - ScaleWidth() + 120);
   const float w = float(Width()) - m_extraWidth;
   const float h = float(Height()) - m_extraHeight;
   if (w < 400 || h < 200) return;
