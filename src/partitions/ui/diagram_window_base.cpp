@@ -25,16 +25,13 @@ constexpr FormStyle kDiagramChildStyle{.Kind = FormKind::FixedBorder, .ControlBo
                                        .MinButton = false, .MaxButton = false};
 constexpr FormStyle kSizeRegionStyle{.Kind = FormKind::Sizable, .MdiChild = false,
                                      .ControlBox = false, .MinButton = false, .MaxButton = false};
-// Outer size of a window around its client area.
-constexpr int kDiagramFrameWidth = 120;
-constexpr int kDiagramFrameHeight = 420;
 }  // namespace
 
 DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight,
                              int16_t kind, void (*refillWindow)())
     : Form(number, kDiagramChildStyle), m_kind(kind), m_refillWindow(refillWindow) {
   setCaption(caption);
-  Move(0, 0, 2292 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
+  setDesignedSize(2292, clientHeight);
   QWidget* c = client();
   DefaultButton = newButton(c, "DefaultButton", "&Default", 60, 60, 795);
   EqualButton = newButton(c, "EqualButton", "&Equal", 960, 60, 795);
