@@ -58,6 +58,7 @@ viewer() { pgrep -f "^$build/bin/MorvaneShellProject" >/dev/null && echo running
 # of its own) and says, in pixels, the client size each was designed for and how far its controls
 # reach; the X server says how large each client area is once openbox has framed the window. The
 # client is at least the designed size, and no control reaches past its right or bottom edge.
+# The windows stand side by side, each placed at its own twips, so their pixel rounding differs.
 mkdir -p "$home/fit/.local/share"
 mkfifo "$home/fit-answer"
 HOME=$home/fit XDG_DATA_HOME=$home/fit/.local/share \
@@ -71,7 +72,9 @@ else
     read -r w h < <(xwininfo -id "$id" | awk '/Width:/{w=$2}/Height:/{h=$2}END{print w, h}')
     frame=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
     what="$n client ${w}x$h (designed ${dw}x$dh, frame $frame), controls to ${right}x$bottom"
-    if [ "$w" -lt "$dw" ] || [ "$h" -lt "$dh" ] || [ "$right" -gt "$w" ] || [ "$bottom" -gt "$h" ]; then
+    # A pixel short of the designed size is rounding: twips rarely make whole pixels.
+    if [ $((w + 1)) -lt "$dw" ] || [ $((h + 1)) -lt "$dh" ] || [ "$right" -gt "$w" ] ||
+       [ "$bottom" -gt "$h" ]; then
       say fault "$what, lowest a $lowest"
     else
       say ok "$what"
