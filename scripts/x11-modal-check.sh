@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Checks in a real X server with a window manager what the offscreen tests cannot see: where the
-# window manager stacks and places modal windows, and whether the help viewer ends with the
-# window that asked for it. It starts its own Xvfb (1600x1000) and openbox, a throw-away home
-# with the sample cube, and the program from BUILD (default: build), drives it with xdotool and
-# prints one line per check, "ok" or "FAULT". Needs xvfb, openbox, xdotool and x11-utils.
+# Checks in a real X server with a window manager what the offscreen tests cannot see: whether
+# every modal window, framed by the window manager at the size it is built to, shows all its
+# controls inside its client area; where the window manager stacks and places modal windows; and
+# whether the help viewer ends with the window that asked for it. It starts its own Xvfb
+# (1600x1000) and openbox, a throw-away home with the sample cube, and the program from BUILD
+# (default: build), drives it with xdotool and prints one line per check, "ok" or "FAULT". Needs
+# xvfb, openbox, xdotool and x11-utils.
 #
 #   scripts/x11-modal-check.sh [BUILD]
 #
@@ -24,7 +26,9 @@ sleep 1
 DISPLAY=:$d openbox >/dev/null 2>&1 & wm=$!
 sleep 0.5
 app=""
+fit=""
 cleanup() {
+  [ -n "$fit" ] && kill "$fit" 2>/dev/null
   [ -n "$app" ] && kill "$app" 2>/dev/null
   kill "$wm" "$xvfb" 2>/dev/null
   rm -rf "$home"
@@ -49,6 +53,38 @@ above() { stacking | awk -v a="$1" -v b="$2" 'index($0,a){ia=NR} index($0,b){ib=
 click() { local i; i=$(win "$1"); [ -n "$i" ] && xdotool mousemove --window "$i" "$2" "$3" click 1; sleep "${4:-1.5}"; }
 at() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 viewer() { pgrep -f "^$build/bin/MorvaneShellProject" >/dev/null && echo running || echo ended; }
+
+# Every modal window at the size it is built to: morvane-modal-fit shows them all (in an account
+# of its own) and says, in pixels, the client size each was designed for and how far its controls
+# reach; the X server says how large each client area is once openbox has framed the window. The
+# client is at least the designed size, and no control reaches past its right or bottom edge.
+# The windows stand side by side, each placed at its own twips, so their pixel rounding differs.
+mkdir -p "$home/fit/.local/share"
+mkfifo "$home/fit-answer"
+HOME=$home/fit XDG_DATA_HOME=$home/fit/.local/share \
+  "$build/bin/morvane-modal-fit" <"$home/fit-answer" >"$home/fit-lines" 2>/dev/null & fit=$!
+exec 3>"$home/fit-answer"
+for _ in $(seq 60); do grep -q '^ready' "$home/fit-lines" && break; sleep 1; done
+if ! grep -q '^ready' "$home/fit-lines"; then
+  say fault "morvane-modal-fit showed no modal windows"
+else
+  while read -r n id dw dh right bottom _ _ lowest; do
+    read -r w h < <(xwininfo -id "$id" | awk '/Width:/{w=$2}/Height:/{h=$2}END{print w, h}')
+    frame=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    what="$n client ${w}x$h (designed ${dw}x$dh, frame $frame), controls to ${right}x$bottom"
+    # A pixel short of the designed size is rounding: twips rarely make whole pixels.
+    if [ $((w + 1)) -lt "$dw" ] || [ $((h + 1)) -lt "$dh" ] || [ "$right" -gt "$w" ] ||
+       [ "$bottom" -gt "$h" ]; then
+      say fault "$what, lowest a $lowest"
+    else
+      say ok "$what"
+    fi
+  done < <(grep '^W' "$home/fit-lines")
+fi
+echo done >&3
+exec 3>&-
+wait "$fit"
+fit=""
 
 "$build/bin/Morvane" >/dev/null 2>&1 & app=$!
 sleep 20  # the first start builds the sample cube

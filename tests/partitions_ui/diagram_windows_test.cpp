@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@
 #include "partitions/ui/form212_size_region.h"
 #include "partitions/ui/form213_size_region.h"
 #include "partitions/ui/partition_measures_windows.h"
+#include "platform/core/screen.h"
+#include "platform/forms/event_loop.h"
+#include "workspaces/ui/window_catalogue.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -485,6 +489,26 @@ TEST_F(DiagramWindows, ChoosingAKindSwapsTheDiagramWindowAndRedraws) {
   EXPECT_NE(FormRegistry::findType<Form208>(), nullptr);
   EXPECT_EQ(headerOnDisk().Diagrams.Diagram3RingSpacings(1), 15);
   EXPECT_EQ(redraws, 2);
+}
+
+// The diagram windows' controls were laid out in a client area of a given size; the frame that
+// the main window's area draws around a child is added to it, not guessed.
+struct DiagramClient {
+  int window;
+  int height;  // twips; every diagram window's client area is 2292 twips wide
+};
+constexpr DiagramClient kDiagramClients[] = {{206, 5880}, {208, 5280}, {209, 4560}, {210, 4536}};
+
+TEST_F(DiagramWindows, EachDiagramWindowHasItsDesignedClientArea) {
+  for (const DiagramClient& row : kDiagramClients) {
+    Form* w = loadWindow(row.window);
+    ASSERT_NE(w, nullptr) << "W" << row.window;
+    w->Show();
+    DoEvents();
+    // A pixel of rounding either way.
+    EXPECT_LT(std::abs(w->ScaleWidth() - 2292), Screen::TwipsPerPixelX()) << "W" << row.window;
+    EXPECT_LT(std::abs(w->ScaleHeight() - row.height), Screen::TwipsPerPixelY()) << "W" << row.window;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/core/events.h"
@@ -94,6 +96,80 @@ TEST_F(ModalFitTest, EveryModalWindowShowsAllItsControlsAtItsBuiltAndLeastSize) 
     FormRegistry::collectGarbage();
   }
   EXPECT_GT(checked, 30);
+  EXPECT_TRUE(faults.str().empty()) << faults.str();
+}
+
+// The fixed dialogs: their controls do not follow the window's size, so the client area must be
+// the one they were laid out in, whatever caption and border the window system draws around it.
+// A size kept as the outer one shows a window manager's taller caption as a cut-off bottom row.
+struct DesignedClient {
+  int window;
+  int width;   // twips
+  int height;  // twips
+};
+constexpr DesignedClient kFixedDialogClients[] = {
+    {14, 7704, 6024},  {18, 3492, 8736},  {31, 3492, 6264},  {41, 3492, 9456},  {44, 6280, 4780},
+    {52, 5124, 1056},  {56, 4332, 2820},  {88, 4080, 1740},  {91, 2652, 4140},  {120, 5280, 4380},
+    {121, 3540, 3870}, {126, 3480, 855},  {145, 4704, 3312}, {146, 4680, 4536}, {149, 3480, 5280},
+    {151, 8004, 8676}, {154, 2775, 1380}, {182, 4920, 1140}, {184, 3492, 8532}, {186, 3924, 2160},
+    {202, 3060, 4125}, {203, 3492, 3192},
+};
+
+TEST_F(ModalFitTest, EveryFixedDialogHasItsDesignedClientAreaWhateverItsFrame) {
+  setUnhandledErrorHook([](const RuntimeError&) {});
+  std::ostringstream faults;
+  for (const DesignedClient& row : kFixedDialogClients) {
+    Form* w = loadWindow(row.window);
+    ASSERT_NE(w, nullptr) << "W" << row.window;
+    w->Show();
+    DoEvents();
+    // A pixel of rounding either way: the client area is a whole number of pixels.
+    const double onePixel = Screen::TwipsPerPixelX();
+    if (std::abs(w->ScaleWidth() - row.width) >= onePixel ||
+        std::abs(w->ScaleHeight() - row.height) >= onePixel)
+      faults << "W" << row.window << " client " << w->ScaleWidth() << "x" << w->ScaleHeight()
+             << ", designed " << row.width << "x" << row.height << "\n";
+    w->forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  EXPECT_TRUE(faults.str().empty()) << faults.str();
+}
+
+// The resizable dialogs that stretch a list to their bottom keep it the laid-out distance above
+// the bottom edge. They measure their frame as the outer less the inner size; a frame measured
+// when the window loaded, before the window system had framed it, is none, and the list then
+// runs past the bottom by the whole frame: under a window manager's caption its last rows and
+// its scroll bar's lower arrow are cut off.
+struct BottomGap {
+  int window;
+  int gap;  // twips from the lowest control's bottom edge to the client area's
+};
+constexpr BottomGap kStretchedListGaps[] = {
+    {33, 75},  {54, 75},   {59, 270},  {62, 60},   {78, 75},   {96, 75},   {97, 75},  {102, 75},
+    {104, 75}, {115, 90},  {116, 120}, {132, 75},  {211, 90},  {212, 90},  {213, 90},
+};
+
+TEST_F(ModalFitTest, EveryStretchedListEndsItsLaidOutDistanceAboveTheBottomOnceFramed) {
+  setUnhandledErrorHook([](const RuntimeError&) {});
+  std::ostringstream faults;
+  for (const BottomGap& row : kStretchedListGaps) {
+    Form* w = loadWindow(row.window);
+    ASSERT_NE(w, nullptr) << "W" << row.window;
+    w->Show();
+    DoEvents();
+    QWidget* client = w->client();
+    int bottom = 0;
+    for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (c->isVisibleTo(client) && !c->isWindow() && c->geometry().right() >= 0)
+        bottom = std::max(bottom, c->geometry().y() + c->geometry().height());
+    const int gap = client->height() - bottom;  // pixels
+    // A pixel of rounding either way.
+    if (std::abs(gap - twipsToPixelsY(row.gap)) > 1)
+      faults << "W" << row.window << " ends " << gap << " pixels above the bottom, laid out "
+             << twipsToPixelsY(row.gap) << "\n";
+    w->forceUnload();
+    FormRegistry::collectGarbage();
+  }
   EXPECT_TRUE(faults.str().empty()) << faults.str();
 }
 

@@ -58,7 +58,8 @@ Form019::Form019()
     : Form(19, FormStyle{.Kind = FormKind::Sizable, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm019Caption);
-  Move(2280, 3615, 2280, 6075);
+  Move(2280, 3615);
+  setDesignedSize(2160, 5676);
   QWidget* c = client();
   CloseButton = newButton(c, "", "&Close", 60, 60, 975);
   HelpButton = newButton(c, "", "?", 1740, 60, 375);

@@ -79,7 +79,7 @@ Form031::Form031()
     : Form(31, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm031Caption);
-  Move(0, 0, 3612, 6690);
+  setDesignedSize(3492, 6264);
   QWidget* c = client();
   PalettesButton = newButton(c, "", "&Palettes", 60, 60, 975);
   CloseButton = newButton(c, "", "&Close", 1140, 60, 975);

@@ -72,7 +72,7 @@ int scatterDisplaySlot() {
 
 Form041::Form041() : Form(41, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false, .MaxButton = false}) {
   setCaption(kForm041Caption);
-  Move(0, 0, 3612, 9876);
+  setDesignedSize(3492, 9456);
   QWidget* c = client();
   newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSFrame3 = frame(c, "Data Symbol Type", 60, 840, 3375);

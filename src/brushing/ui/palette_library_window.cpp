@@ -358,6 +358,8 @@ void PaletteLibraryWindow::VScroll_Change() {
 
 void PaletteLibraryWindow::Form_Resize() {
   if (gSuppressEvents == 1 || m_fixedHeight == 0) return;
+  // The frame is known only once the window is shown: the fixed height follows it.
+  m_fixedHeight = Height() - ScaleHeight() + (m_layout.ListTop + 75);
   ignoringErrors([&] { gPaletteListAreaHeight = float(Height() - m_fixedHeight); });
   ignoringErrors([&] {
     const int area = std::max(0, int(gPaletteListAreaHeight));

@@ -37,7 +37,7 @@ Form016::Form016()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(" W16-M  Cube Notes");
-  Move(0, 0, 5892, 3084);
+  setDesignedSize(5892, 3084);
   MessageBar = newBar(client(), "MessageBar", 60, 60, 5775, 225, blackPanelLook());
   ApplyButton = newButton(client(), "ApplyButton", "&Apply", 60, 375, 975);
   CloseButton = newButton(client(), "CloseButton", "&Close", 1140, 375, 975);

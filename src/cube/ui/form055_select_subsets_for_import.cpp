@@ -38,7 +38,7 @@ Form055::Form055()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(kForm055Caption);
-  Move(0, 0, 6192, 4392);
+  setDesignedSize(6192, 4392);
   QWidget* c = client();
   MessageBar = makeMessageBar(c, 60, 60, 6075, 225);
   CloseButton = makeButton(c, "&Close", 60, 375, 975, 375);

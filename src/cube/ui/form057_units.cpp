@@ -38,7 +38,7 @@ Form057::Form057()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(kForm057Caption);
-  Move(0, 0, 3948, 3624);
+  setDesignedSize(3948, 3624);
   QWidget* c = client();
   MessageBar = makeMessageBar(c, 60, 60, 3825, 225);
   ApplyButton = makeButton(c, "&Apply", 60, 375, 975, 375);

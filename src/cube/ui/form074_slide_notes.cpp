@@ -23,7 +23,7 @@ Form074::Form074()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(kForm074Caption);
-  Move(0, 0, 5880, 4080);
+  setDesignedSize(5880, 4080);
   QWidget* c = client();
   UpdateButton = makeButton(c, "&Update", 60, 60, 975, 375);
   CloseButton = makeButton(c, "&Close", 1140, 60, 975, 375);

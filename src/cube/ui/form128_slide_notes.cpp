@@ -41,7 +41,7 @@ Form128::Form128()
                           .MaxButton = false,
                           .ShowInTaskbar = false}) {
   setCaption(kForm128Caption);
-  Move(0, 0, 5892, 3084);
+  setDesignedSize(5892, 3084);
   QWidget* c = client();
   MessageBar = makeMessageBar(c, 60, 60, 5775, 225);
   ApplyButton = makeButton(c, "&Apply", 60, 375, 975, 375);

@@ -46,7 +46,7 @@ Form037::Form037()
                          .MaxButton = false,
                          .ShowInTaskbar = false}) {
   setCaption(" W37-M  Create Metafile");
-  Move(0, 0, 5400, 4260);
+  setDesignedSize(5400, 4260);
 
   MessageBar = newBar(client(), "MessageBar", 60, 60, 5280, 225, {.font = std::nullopt});
   DrivesButton = newButton(client(), "DrivesButton", "&Drives", 60, 360, 975);

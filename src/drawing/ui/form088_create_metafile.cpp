@@ -24,9 +24,6 @@
 namespace {
 constexpr int kClientWidth = 4080;  // twips
 constexpr int kClientHeight = 1740;
-// Caption and border around the client area until the window system reports its own frame.
-constexpr int kFrameWidth = 90;
-constexpr int kFrameHeight = 450;
 constexpr int kForm037Width = 5520;
 constexpr int kForm037Height = 4650;
 
@@ -41,7 +38,7 @@ Form088::Form088()
                          .ShowInTaskbar = false}),
       UnitX(client(), "UnitX") {
   setCaption(" W88-M  Create Metafile");
-  Move(0, 0, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+  setDesignedSize(kClientWidth, kClientHeight);
 
   CloseButton = newButton(client(), "CloseButton", "&Close", 60, 60, 975);
   ClipboardButton = newButton(client(), "ClipboardButton", "Clipb&oard", 1140, 60, 1095);

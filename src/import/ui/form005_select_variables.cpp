@@ -25,7 +25,7 @@ Form005::Form005()
     : Form(5, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
                         .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm005Caption);
-  Move(0, 0, 4068, 3672);
+  setDesignedSize(3948, 3252);
   NextButton = makeButton(client(), "NextButton", "&Next", 60, 60);
   CancelButton = makeButton(client(), "CancelButton", "&Cancel", 1140, 60);
   HelpButton = makeButton(client(), "HelpButton", "?", 3510, 60, 375, 375);

@@ -31,7 +31,7 @@ Form006::Form006()
     : Form(6, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
                         .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm006Caption);
-  Move(0, 0, 5268, 4680);
+  setDesignedSize(5148, 4260);
   MessageBar = makeBar(client(), "MessageBar", 60, 60, 5025);
   DrivesButton = makeButton(client(), "DrivesButton", "&Drives", 60, 375);
   BackButton = makeButton(client(), "BackButton", "&Back", 1140, 375);

@@ -29,7 +29,7 @@ Form007::Form007()
     : Form(7, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
                         .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm007Caption);
-  Move(0, 0, 4068, 4440);
+  setDesignedSize(3948, 4020);
   MessageBar = makeBar(client(), "MessageBar", 60, 60, 3825);
   NextButton = makeButton(client(), "NextButton", "&Next", 60, 375);
   CancelButton = makeButton(client(), "CancelButton", "C&ancel", 1140, 375);

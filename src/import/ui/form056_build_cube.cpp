@@ -36,7 +36,7 @@ Form056::Form056()
     : Form(56, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm056Caption);
-  Move(0, 0, 4452, 3240);
+  setDesignedSize(4332, 2820);
   MessageBar = makeBar(client(), "MessageBar", 60, 60, 4215);
   StartButton = makeButton(client(), "StartButton", "&Start", 60, 375);
   PauseButton = makeButton(client(), "PauseButton", "&Pause", 1140, 375);

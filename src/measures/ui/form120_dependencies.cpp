@@ -28,7 +28,8 @@ Form120::Form120()
     : Form(120, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
   setCaption(kForm120Caption);
-  Move(3000, 2000, 5400, 4800);
+  Move(3000, 2000);
+  setDesignedSize(5280, 4380);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 5160, 225, BarLook{.blank = true});
   RemoveButton = newButton(c, "", "&Remove", 60, 375, 975);

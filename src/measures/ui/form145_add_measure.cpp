@@ -51,7 +51,8 @@ Form145::Form145()
     : Form(145, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
   setCaption(kForm145Caption);
-  Move(3000, 2000, 4704, 3312);
+  Move(3000, 2000);
+  setDesignedSize(4704, 3312);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 4425, 225, BarLook{.blank = true});
   AddButton = newButton(c, "", "&Add", 60, 375, 975);

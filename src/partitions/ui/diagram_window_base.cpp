@@ -25,16 +25,13 @@ constexpr FormStyle kDiagramChildStyle{.Kind = FormKind::FixedBorder, .ControlBo
                                        .MinButton = false, .MaxButton = false};
 constexpr FormStyle kSizeRegionStyle{.Kind = FormKind::Sizable, .MdiChild = false,
                                      .ControlBox = false, .MinButton = false, .MaxButton = false};
-// Outer size of a window around its client area.
-constexpr int kDiagramFrameWidth = 120;
-constexpr int kDiagramFrameHeight = 420;
 }  // namespace
 
 DiagramWindow::DiagramWindow(int number, const std::string& caption, int clientHeight,
                              int16_t kind, void (*refillWindow)())
     : Form(number, kDiagramChildStyle), m_kind(kind), m_refillWindow(refillWindow) {
   setCaption(caption);
-  Move(0, 0, 2292 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
+  setDesignedSize(2292, clientHeight);
   QWidget* c = client();
   DefaultButton = newButton(c, "DefaultButton", "&Default", 60, 60, 795);
   EqualButton = newButton(c, "EqualButton", "&Equal", 960, 60, 795);
@@ -196,7 +193,7 @@ SizeRegionWindow::SizeRegionWindow(int number, const std::string& caption, int c
       m_minHeight(number == 115 ? 4965 : 4605), m_heightBand(number == 115 ? 2775 : 2415),
       m_modalName("Form" + std::to_string(number)) {
   setCaption(caption);
-  Move(0, 0, 2352 + kDiagramFrameWidth, clientHeight + kDiagramFrameHeight);
+  setDesignedSize(2352, clientHeight);
   QWidget* c = client();
   CloseButton = newButton(c, "CloseButton", "&Close", 60, 75, 975);
   HelpButton = newButton(c, "HelpButton", "?", 1935, 60, 375);
@@ -300,6 +297,9 @@ void SizeRegionWindow::resizeBars(int width) { StatusBar2->setWidth(width); }
 
 void SizeRegionWindow::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_heightAllowance = Height() - ScaleHeight() + m_heightBand;
+  m_widthAllowance = Width() - ScaleWidth() + 120;
   const int w = Width() - m_widthAllowance;
   const int h = Height() - m_heightAllowance;
   if (w > 315) List1->setWidth(w - 315);

@@ -59,6 +59,9 @@ void Form116::Form_QueryUnload(int&, int) {
 
 void Form116::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_borderHeight = Height() - ScaleHeight() + 2040;
+  m_borderWidth = Width() - ScaleWidth() + 120;
   try {
     const int width = Width() - m_borderWidth;
     const int height = Height() - m_borderHeight;

@@ -51,7 +51,7 @@ Form202::Form202()
     : Form(202, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false,
                           .MaxButton = false}) {
   setCaption(" W202-M  Add Dimension");
-  Move(0, 0, 3180, 4545);
+  setDesignedSize(3060, 4125);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 2940);
   AddButton = newButton(c, "AddButton", "&Add", 60, 345, 855);

@@ -21,7 +21,7 @@ Form203::Form203()
     : Form(203, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false,
                           .MaxButton = false}) {
   setCaption(" W203-M  Partition Display ");
-  Move(0, 0, 3492, 3192);
+  setDesignedSize(3492, 3192);
   QWidget* c = client();
   CloseButton = newButton(c, "CloseButton", "&Close", 60, 60, 975);
   DummyButton = newButton(c, "DummyButton", "Dummy", -2000, 60, 795);

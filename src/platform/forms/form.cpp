@@ -620,6 +620,8 @@ void Form::setDesignedSize(int clientWidth, int clientHeight) {
   const int width = clientWidth + pixelsToTwipsX(f.left() + f.right());
   const int height = clientHeight + pixelsToTwipsY(f.top() + f.bottom());
   Move(m_left, m_top, width, height);
+  m_designedClientWidth = clientWidth;
+  m_designedClientHeight = clientHeight;
   m_designFrame = f;
   m_designedWidth = m_width == width;
   m_designedHeight = m_height == height;

@@ -116,6 +116,9 @@ public:
   // the built width or height follows it: the controls were laid out in the client area, and a
   // caption taller than expected must not push the bottom row out of the window.
   void setDesignedSize(int clientWidth, int clientHeight);
+  // The client size last given to setDesignedSize, in twips; 0 by 0 for a window never given one.
+  int DesignedClientWidth() const { return m_designedClientWidth; }
+  int DesignedClientHeight() const { return m_designedClientHeight; }
   // Inner size in twips: the client area that controls sit in.
   int ScaleWidth() const;
   int ScaleHeight() const;
@@ -226,6 +229,8 @@ private:
   bool m_designedWidth = false;   // the width is still the designed client width plus the frame
   bool m_designedHeight = false;  // the same for the height
   QMargins m_designFrame;         // pixels; the frame the designed size was made outer with
+  int m_designedClientWidth = 0;   // twips, as given to setDesignedSize
+  int m_designedClientHeight = 0;  // twips
   int32_t m_backColor = kSystemButtonFace;
 };
 

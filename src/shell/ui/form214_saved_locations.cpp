@@ -38,7 +38,7 @@ Form214::Form214()
     : Form(214, FormStyle{.MdiChild = false, .ControlBox = false, .MinButton = false,
                           .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm214Caption);
-  Move(0, 0, 4200, 4512);
+  setDesignedSize(4080, 4092);
   CloseButton = newButton(client(), "CloseButton", "&Close", 60, 60, 975);
   RemoveButton = newButton(client(), "RemoveButton", "&Remove", 1140, 60, 975);
   HelpButton = newButton(client(), "HelpButton", "?", 3645, 60, 375);

@@ -27,7 +27,7 @@
 
 Form044::Form044() : Form(44, modalDefinitionStyle(FormKind::FixedBorder)) {
   setCaption(" W44-M    Confirm Delete Subset");
-  Move(0, 0, 6400, 5200);
+  setDesignedSize(6280, 4780);
   QWidget* c = client();
   DeleteButton = makeButton(c, "DeleteButton", "&Delete", 60, 60);
   CloseButton = makeButton(c, "CloseButton", "&Close", 960, 60);

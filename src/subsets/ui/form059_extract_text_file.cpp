@@ -98,6 +98,8 @@ void Form059::Form_QueryUnload(int&, int) {
 
 void Form059::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_margins = sizeMargins(*this, 120, 2400);
   int w = 0, h = 0;
   if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(60, 2130, w, h);

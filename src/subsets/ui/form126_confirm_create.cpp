@@ -9,7 +9,7 @@
 
 Form126::Form126() : Form(126, modalDefinitionStyle(FormKind::FixedBorder)) {
   setCaption(" W126-M  Confirm Create");
-  Move(0, 0, 3600, 1200);
+  setDesignedSize(3480, 855);
   QWidget* c = client();
   StatusBar = makeBar(c, "StatusBar", 60, 3360);
   CreateButton = makeButton(c, "CreateButton", "&Create Subset", 60, 420, 1500);

@@ -28,7 +28,7 @@ constexpr const char* kForm149Notice =
 
 Form149::Form149() : Form(149, modalDefinitionStyle(FormKind::FixedBorder)) {
   setCaption(kForm149Caption);
-  Move(0, 0, 3480, 5280);
+  setDesignedSize(3480, 5280);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 3255);
   RemoveButton = newButton(c, "RemoveButton", "&Remove", 60, 375, 975);

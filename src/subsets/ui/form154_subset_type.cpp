@@ -30,7 +30,7 @@ std::unique_ptr<Label> heading(QWidget* c, int top, int32_t back) {
 
 Form154::Form154() : Form(154, modalDefinitionStyle(FormKind::FixedBorder)) {
   setCaption(" W154-M  Subset Type");
-  Move(0, 0, 2895, 1800);
+  setDesignedSize(2775, 1380);
   QWidget* c = client();
   Label1 = heading(c, 60, 0x808080);
   Label1->setCaption("Assigned Identifier");

@@ -22,7 +22,7 @@ constexpr int kForm182SunflowerWindow = 84;  // the plot whose view the new slid
 
 Form182::Form182() : Form(182, modalDefinitionStyle(FormKind::FixedBorder)) {
   setCaption(kForm182Caption);
-  Move(0, 0, 5040, 1500);
+  setDesignedSize(4920, 1140);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 4815);
   CreateButton = newButton(c, "CreateButton", "C&reate", 60, 375, 975);

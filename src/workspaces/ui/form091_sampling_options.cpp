@@ -18,9 +18,13 @@
 #include "workspaces/ui/redraw_current_sv.h"
 
 namespace {
-constexpr int kOptionsTop = 870;  // twips
+constexpr int kClientWidth = 2652;  // twips
+constexpr int kClientHeight = 4140;
+constexpr int kOptionsTop = 870;
 constexpr int kOptionStep = 300;
-constexpr int kCaptionAndBorder = 450;  // the outer height includes the caption
+constexpr int kOptionHeight = 255;
+static_assert(kOptionsTop + (kSampleChoiceCount - 1) * kOptionStep + kOptionHeight <= kClientHeight,
+              "the last sampling option lies inside the window");
 }  // namespace
 
 Form091::Form091()
@@ -28,18 +32,18 @@ Form091::Form091()
                          .MaxButton = false}),
       CX(client(), "CX") {
   setCaption(" W91-M  Sampling Options");
-  // The eleven options 300 twips apart need more than the window's first design height.
-  Move(0, 0, 2652, kOptionsTop + kSampleChoiceCount * kOptionStep + 60 + kCaptionAndBorder);
+  // The eleven options 300 twips apart end just above the bottom of the client area.
+  setDesignedSize(kClientWidth, kClientHeight);
 
   CloseButton = newButton(client(), "CloseButton", "&Close", 120, 60, 975);
   CloseButton->Click = [this] { CloseButton_Click(); };
 
-  HelpButton = newButton(client(), "HelpButton", "?", 2652 - 120 - 375 - 90, 60, 375);
+  HelpButton = newButton(client(), "HelpButton", "?", kClientWidth - 120 - 375, 60, 375);
   HelpButton->Click = [this] { HelpButton_Click(); };
 
   StatusBar1 = std::make_unique<Panel3D>(client());
   StatusBar1->Name = "StatusBar1";
-  StatusBar1->Move(120, 495, 2652 - 240 - 90, 300);
+  StatusBar1->Move(120, 495, kClientWidth - 240, 300);
   StatusBar1->setAlignment(1);
   StatusBar1->setBackColor(0);
   StatusBar1->setForeColor(0xFFFFFF);
@@ -49,7 +53,7 @@ Form091::Form091()
     OptionButton& o = CX.add(i);
     // The option texts are the choices' texts without their leading blank.
     o.setCaption(sampleChoiceText(i).substr(1));
-    o.Move(240, kOptionsTop + i * kOptionStep, 2100, 255);
+    o.Move(240, kOptionsTop + i * kOptionStep, 2100, kOptionHeight);
     if (i == 0) o.setForeColor(0x0000C0);
   }
   CX.on(&OptionButton::Click, [this](int i) { CX_Click(i); });

@@ -17,7 +17,7 @@ Form186::Form186()
                           .MaxButton = false,
                           .ShowInTaskbar = false}) {
   setCaption(kForm186Caption);
-  Move(0, 0, 4044, 2610);
+  setDesignedSize(3924, 2160);
   QWidget* c = client();
   CloseButton = newButton(c, "CloseButton", "&Close", 60, 60, 975);
   MeasNo1 = newBar(c, "MeasNo1", 60, 720, 3795);
@@ -34,8 +34,6 @@ void Form186::CloseButton_Click() { Unload(); }
 
 void showForm186(bool added, int16_t xMeasure, int16_t yMeasure) {
   Form186& w = form<Form186>();
-  // The client area is the dialog's design size, whatever the border takes.
-  w.Move(0, 0, w.Width() - w.ScaleWidth() + 3924, w.Height() - w.ScaleHeight() + 2160);
   m001StyleButton5(*w.CloseButton);
   auto name = [](int16_t m) {
     return m >= 1 && m <= measureCount() ? gCube.MeasureNames.at(m) : std::string();

@@ -71,7 +71,7 @@ OrderTheArrayForm::OrderTheArrayForm(int number, const char* caption, const char
       m_modalName(modalName),
       m_calls(calls) {
   setCaption(caption);
-  Move(0, 0, 4452, 3528);
+  setDesignedSize(4452, 3528);
   QWidget* c = client();
   ApplyButton = newButton(c, "", "&Apply", 60, 60, 975);
   ResetButton = newButton(c, "", "&Reset", 1140, 60, 975);
@@ -143,6 +143,9 @@ void OrderTheArrayForm::Form_QueryUnload(int&, int) {
 
 void OrderTheArrayForm::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_extraHeight = float(Height() - ScaleHeight() + 930);
+  m_extraWidth = float(Width() - ScaleWidth() + 120);
   const float w = float(Width()) - m_extraWidth;
   const float h = float(Height()) - m_extraHeight;
   if (w < 400 || h < 200) return;

@@ -73,7 +73,8 @@ std::unique_ptr<OptionButton> w18Option(Frame3D& f, const std::string& caption, 
 Form018::Form018()
     : Form(18, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false, .MaxButton = false}) {
   setCaption(kForm018Caption);
-  Move(330, 3990, 3612, 9156);
+  Move(330, 3990);
+  setDesignedSize(3492, 8736);
   QWidget* c = client();
   newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSFrame1 = std::make_unique<Frame3D>(c);

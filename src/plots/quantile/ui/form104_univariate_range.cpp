@@ -155,6 +155,8 @@ void Form104::Form_Load() {
 
 void Form104::Form_Resize() {
   if (gSuppressEvents == 1) return;
+  // The frame is known only once the window is shown: the margins follow it.
+  m_margins = sizeMargins(*this, 120, 2445);
   int w = 0, h = 0;
   if (!freeSize(*this, m_margins, w, h)) return;
   List1->Move(60, 2370, w, h);

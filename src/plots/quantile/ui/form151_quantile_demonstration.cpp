@@ -15,7 +15,7 @@ Form151::Form151()
     : Form(151, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false, .ShowInTaskbar = false}) {
   setCaption(kForm151Caption);
-  Move(0, 0, 8004, 8676);
+  setDesignedSize(8004, 8676);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 7890, 225, BarLook{.blank = true});
   NextButton = newButton(c, "", "&Next", 60, 375, 975);

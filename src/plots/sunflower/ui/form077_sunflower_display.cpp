@@ -53,7 +53,7 @@ Form077::Form077()
     : Form(77, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm077Caption);
-  Move(0, 0, 3612, kForm077GridTop + 4200 + 540);
+  setDesignedSize(3492, kForm077GridTop + 4200 + 120);
   QWidget* c = client();
   newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSPanel1 = newBar(c, "SSPanel1", 60, 840, 3375, 255);

@@ -74,7 +74,7 @@ Form080::Form080()
     : Form(80, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                          .MinButton = false, .MaxButton = false}) {
   setCaption(kForm080Caption);
-  Move(0, 0, 3612, kForm080GridTop + 4200 + 540);
+  setDesignedSize(3492, kForm080GridTop + 4200 + 120);
   QWidget* c = client();
   newDisplayWindowHead(c, MessageBar, PalettesButton, CloseButton, HelpButton, DummyButton);
   SSFrame1 = form080Frame(c, "Scatter Data Symbol Type", 840);

@@ -54,7 +54,7 @@ Form121::Form121()
     : Form(121, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .ControlBox = false,
                           .MinButton = false, .MaxButton = false}) {
   setCaption(kForm121Caption);
-  Move(0, 0, 3660, 4290);
+  setDesignedSize(3540, 3870);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 3420);
   StatusBar1 = newBar(c, "StatusBar1", 60, 345, 3420);

@@ -68,7 +68,8 @@ Form184::Form184()
     : Form(184, FormStyle{.Kind = FormKind::FixedBorder, .MdiChild = false, .MinButton = false,
                           .MaxButton = false}) {
   setCaption(kForm184Caption);
-  Move(330, 2190, 3492, 8532);
+  Move(330, 2190);
+  setDesignedSize(3492, 8532);
   QWidget* c = client();
   MessageBar = newBar(c, "MessageBar", 60, 60, 3375);
   CloseButton = newButton(c, "", "&Close", 60, 375, 975);
