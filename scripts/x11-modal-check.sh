@@ -18,6 +18,9 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "x11-modal-check: $tool is missing" >&2; exit 2; }
 done
 
+# The default build leaves the modal windows' showcase out: it serves this check alone.
+ninja -C "$build" morvane-modal-fit >/dev/null || { echo "x11-modal-check: morvane-modal-fit did not build" >&2; exit 2; }
+
 home=$(mktemp -d /tmp/morvane-x11-check-XXXXXX)
 mkdir -p "$home/.local/share" "$home/.cache"
 d=90; while [ -e /tmp/.X$d-lock ]; do d=$((d + 1)); done
