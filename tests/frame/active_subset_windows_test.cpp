@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../shell_ui/shell_ui_fixture.h"
+#include "whole_program_fixture.h"
 #include "../support/text_cube.h"
 #include "cube/cube_state.h"
 #include "frame/mdiform1_main_window.h"
@@ -107,24 +108,9 @@ std::map<int, QImage> shownWindows() {
   return pictures;
 }
 
-class ActiveSubsetWindows : public ShellWindowTest {
+class ActiveSubsetWindows : public WholeProgramFixture {
 protected:
-  void SetUp() override {
-    ShellWindowTest::SetUp();
-    ::setenv("HOME", folder.c_str(), 1);
-    const std::string readme = SpecialFolders::programFolder() + "/README.txt";
-    if (!std::filesystem::exists(readme)) std::ofstream(readme) << "Morvane\n";
-    Launch::setOpenHandlerForTests([](const QUrl&) { return true; });
-  }
-  void TearDown() override {
-    Launch::setOpenHandlerForTests({});
-    ShellWindowTest::TearDown();
-  }
-  // The main window's SV list, clicked as the user clicks it.
-  static void startSV(SV sv) {
-    form<MDIForm1>().List1->setListIndex(svCatalogueRow(sv) - 1);
-    QCoreApplication::processEvents();
-  }
+  static void startSV(SV sv) { clickSV(sv); }
   // The SV started again after a trip to Select Cube: its windows filled from the cube alone.
   static void startAfresh(SV sv) {
     startSV(SV::SelectCube);

@@ -16,6 +16,7 @@
 
 #include "../drawing/emf_records.h"
 #include "../shell_ui/shell_ui_fixture.h"
+#include "whole_program_fixture.h"
 #include "../support/saved_metafile.h"
 #include "../support/text_cube.h"
 #include "brushing/separation_show.h"
@@ -51,30 +52,12 @@
 
 namespace {
 
-class WholeProgramTest : public ShellWindowTest {
+class WholeProgramTest : public WholeProgramFixture {
 protected:
-  void SetUp() override {
-    ShellWindowTest::SetUp();
-    ::setenv("HOME", folder.c_str(), 1);
-    const std::string readme = SpecialFolders::programFolder() + "/README.txt";
-    if (!std::filesystem::exists(readme)) std::ofstream(readme) << "Morvane\n";
-    Launch::setOpenHandlerForTests([](const QUrl&) { return true; });
-  }
-  void TearDown() override {
-    Launch::setOpenHandlerForTests({});
-    ShellWindowTest::TearDown();
-  }
   // Chooses the SV in the main window's list, as the user's click does.
   static void chooseSV(SV sv) {
-    MDIForm1& main = form<MDIForm1>();
-    for (int16_t row = 1; row <= gSVCount; ++row)
-      if (svOfKey(gSVKeys(row)) == sv) {
-        main.List1->setListIndex(row - 1);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(gCurrentSV, sv);
-        return;
-      }
-    FAIL() << svKeyText(sv) << " is not in the SV list";
+    clickSV(sv);
+    ASSERT_EQ(gCurrentSV, sv) << svKeyText(sv);
   }
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// The whole program as a user starts it, in a throw-away account: the first start finds a README
+// beside the program to open, and the desktop's handler is never really asked to open it.
+
+#include <QCoreApplication>
+#include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../shell_ui/shell_ui_fixture.h"
+#include "frame/mdiform1_main_window.h"
+#include "platform/forms/form_registry.h"
+#include "platform/listgrid/list_grid.h"
+#include "platform/system/launch.h"
+#include "platform/system/special_folders.h"
+#include "shell/sv_catalogue.h"
+#include "workspaces/current_sv.h"
+
+class WholeProgramFixture : public ShellWindowTest {
+protected:
+  void SetUp() override {
+    ShellWindowTest::SetUp();
+    ::setenv("HOME", folder.c_str(), 1);
+    const std::string readme = SpecialFolders::programFolder() + "/README.txt";
+    if (!std::filesystem::exists(readme)) std::ofstream(readme) << "Morvane\n";
+    Launch::setOpenHandlerForTests([](const QUrl&) { return true; });
+  }
+  void TearDown() override {
+    Launch::setOpenHandlerForTests({});
+    ShellWindowTest::TearDown();
+  }
+  // The main window's SV list, clicked as the user clicks it.
+  static void clickSV(SV sv) {
+    form<MDIForm1>().List1->setListIndex(svCatalogueRow(sv) - 1);
+    QCoreApplication::processEvents();
+  }
+};
