@@ -88,16 +88,6 @@ constexpr ActiveChoiceRow kRows[] = {
     {"SunflowerPlotMatrix", SV::SunflowerPlotMatrix, Choice::W159Active},
 };
 
-// Kind K1, K2, K3 in turn over 60 records; Kind is the first dimension and the separating one.
-std::string kindCubeText() {
-  std::string text = "Kind,Site,Day,A,B,C,D\n";
-  for (int r = 1; r <= 60; ++r)
-    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
-            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
-            std::to_string((r * r) % 17) + "\n";
-  return text;
-}
-
 // What every shown window draws, by window number: its client area as the screen shows it.
 std::map<int, QImage> shownWindows() {
   std::map<int, QImage> pictures;
@@ -187,7 +177,7 @@ void clickSubsetArrayCell(int16_t subset) {
 
 TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
   const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
   const int16_t kindOne = addKindOneSubset();
@@ -280,7 +270,7 @@ std::vector<std::string> listedValues(const ListGrid& list) {
 
 TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
   const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
   const int16_t kindOne = addKindOneSubset();
@@ -316,7 +306,7 @@ TEST_F(ActiveSubsetWindows, ShowingASlideOfAnotherActiveSubsetCountsItsValues) {
 // comes back above it.
 TEST_F(ActiveSubsetWindows, EscDuringASlidesCountStillShowsTheSlide) {
   const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
   const int16_t kindOne = addKindOneSubset();
@@ -354,7 +344,7 @@ TEST_F(ActiveSubsetWindows, EscDuringASlidesCountStillShowsTheSlide) {
 // its dependants: the Universal Subset is active again, and the per-value counts are its own.
 TEST_F(ActiveSubsetWindows, RemovingTheActiveSubsetsMeasureCountsTheUniversalSubset) {
   const std::string path = folder + "/kinds.CUBE";
-  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", kindCubeText(), path));
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
   ASSERT_TRUE(m001Main(path));
   ASSERT_EQ(gNoCubeOpen, 0);
   startSV(SV::Functions);

@@ -83,6 +83,7 @@
 #include "shell/ui/window_parts.h"
 #include "platform/controls/text_box.h"
 #include "../shell_ui/shell_ui_fixture.h"
+#include "whole_program_fixture.h"
 #include "cube/cube_loading.h"
 #include "cube/ui/form013_select_cube_file.h"
 #include "cube/ui/form058_cube_information.h"
@@ -1019,17 +1020,6 @@ CubeRecord cubeOnDisk(const std::string& path) {
   CubeRecord cube;
   readCubeRecord(reader, cube);
   return cube;
-}
-
-// Three dimensions of 3, 5 and 4 values and four measures over 60 records: enough for every SV
-// to draw a plot that its settings change.
-std::string sixtyRecordCubeText() {
-  std::string text = "Kind,Site,Day,A,B,C,D\n";
-  for (int r = 1; r <= 60; ++r)
-    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
-            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
-            std::to_string((r * r) % 17) + "\n";
-  return text;
 }
 
 // The settings that starting or leaving an SV stores on purpose; any other change of a stored

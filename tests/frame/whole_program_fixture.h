@@ -18,6 +18,18 @@
 #include "shell/sv_catalogue.h"
 #include "workspaces/current_sv.h"
 
+// Three dimensions (Kind K1..K3, Site S1..S5, Day D1..D4, each value in turn) and four measures
+// over 60 records: enough for every SV to draw a plot that its settings change, and Kind, the
+// first dimension, separates.
+inline std::string sixtyRecordCubeText() {
+  std::string text = "Kind,Site,Day,A,B,C,D\n";
+  for (int r = 1; r <= 60; ++r)
+    text += "K" + std::to_string(r % 3 + 1) + ",S" + std::to_string(r % 5 + 1) + ",D" + std::to_string(r % 4 + 1) +
+            "," + std::to_string((r * 37) % 101) + "," + std::to_string(r % 13) + "," + std::to_string(r) + "," +
+            std::to_string((r * r) % 17) + "\n";
+  return text;
+}
+
 class WholeProgramFixture : public ShellWindowTest {
 protected:
   void SetUp() override {
