@@ -1,6 +1,7 @@
 #include "cube/cube_file.h"
 
 #include "cube/record_visitors.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/text.h"
 
@@ -564,21 +565,56 @@ void writeCubeParts(RecordWriter& w, const CubeRecord& c, CubePart from, CubePar
   for (CubePart p = from; p != to; p = nextPart(p)) visitCubePart(c, p, PartWriter{w});
 }
 
-// Counts what a writer hands it: the length of a record part without building its bytes. A
-// block of numbers of a megabyte or more goes past as one call, so the per-record arrays cost
-// the same on a cube of any size.
-class CubeByteCounter : public ByteSink {
-public:
-  void write(const uint8_t*, size_t) override {}
+size_t descriptorBytes(int dims) { return 2 + size_t(dims) * 8; }
+
+uint64_t textBytes(const std::string& s) { return 2 + ansiFromUtf8(s).size(); }
+
+// The length of record parts as a whole write gives them, from the arrays' counts: an array of
+// numbers costs the same on a cube of any size, and no byte is built.
+struct PartLengthCounter {
+  uint64_t bytes = 0;
+
+  void header(const CubeHeaderRecord& h) { bytes += cubeHeaderLength(h); }
+  void text(const std::string& s) { bytes += textBytes(s); }
+  template <typename T>
+  void array(const VbArray<T>& a) {
+    bytes += a.IsAllocated() ? descriptorBytes(1) : 2;
+    elements(a.data(), a.Count());
+  }
+  template <typename T>
+  void array(const VbArray2<T>& a) {
+    bytes += a.IsAllocated() ? descriptorBytes(2) : 2;
+    elements(a.data(), a.Count());
+  }
+  template <typename T, typename F>
+  void records(const VbArray<T>& a, F&&) {
+    bytes += a.IsAllocated() ? descriptorBytes(1) : 2;
+    if constexpr (std::is_same_v<T, SlideRecord>) {
+      for (const SlideRecord& slide : a)
+        bytes += SlideRecord::kFixedDiskBytes + cubeHeaderLength(slide.Header) - kCubeHeaderFixedBytes +
+                 textBytes(slide.Notes) - 2;
+    } else {
+      bytes += uint64_t(a.Count()) * T::kDiskBytes;
+    }
+  }
+
+private:
+  template <typename T>
+  void elements(const T* data, size_t n) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      for (size_t i = 0; i < n; ++i) bytes += textBytes(data[i]);
+    } else {
+      bytes += uint64_t(n) * sizeof(T);
+    }
+  }
 };
 
 }  // namespace
 
 uint64_t cubePartsLength(const CubeRecord& c, CubePart from, CubePart to) {
-  CubeByteCounter counter;
-  RecordWriter w(counter);
-  writeCubeParts(w, c, from, to);
-  return w.size();
+  PartLengthCounter counter;
+  for (CubePart p = from; p != to; p = nextPart(p)) visitCubePart(c, p, counter);
+  return counter.bytes;
 }
 
 void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
@@ -871,8 +907,6 @@ struct PartImage {
   std::vector<std::pair<size_t, size_t>> shape;  // (offset in the part, byte count)
   bool shapeKnown = true;  // false where element records of varying length leave it open
 };
-
-size_t descriptorBytes(int dims) { return 2 + size_t(dims) * 8; }
 
 struct PartImageWriter {
   RecordWriter w;

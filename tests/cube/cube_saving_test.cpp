@@ -228,6 +228,28 @@ TEST_F(CubeLoadingTest, AFailedWriteOfAPartLeavesACubeThatOpens) {
   }
 }
 
+// The parts' lengths are worked out from the arrays' counts; they must add up to what a whole
+// write gives, texts outside ASCII and slides with their notes included, and the measure values
+// must begin where the reader finds them.
+TEST_F(CubeLoadingTest, ThePartsAddUpToTheWholeRecord) {
+  buildCube(threeRecordImport());
+  gCube.MeasureNames(1) = "Umsätze";
+  gCube.Notes = "Notes with ü and €";
+  gCube.Header.Partition.PartitionSelectedPartName = "Teil é";
+  gCube.Header.SlideCount = 1;
+  gCube.Slides.ReDim(1, 1);
+  gCube.Slides(1).Notes = "A slide's notes, café";
+  gCube.Slides(1).Header.Partition.PartitionSelectedPartName = "Größe";
+  RecordWriter whole;
+  writeCubeRecord(whole, gCube);
+  EXPECT_EQ(cubePartsLength(gCube, CubePart::Header, CubePart::End), whole.size());
+  RecordReader r(whole.bytes(), "parts.CUBE");
+  CubeRecord read;
+  uint64_t measureValuesAt = 0;
+  readCubeRecord(r, read, &measureValuesAt);
+  EXPECT_EQ(cubeMeasureValuesOffset(gCube), measureValuesAt);
+}
+
 TEST_F(CubeLoadingTest, SavingWithoutAnOpenCubeWritesNothing) {
   forgetOpenCube();
   saveCubeHeader();
