@@ -122,6 +122,47 @@ protected:
     });
     ModalDriver::script<Form056>(56, std::move(build));
   }
+  // The road with W5's and W7's defaults to the cube `name` in the out folder: the names W5 and
+  // W7 listed on the way; `atTheEnd` reads W56 once the cube is built.
+  struct ListedOnTheRoad {
+    std::vector<std::string> inW5;
+    std::vector<std::string> inW7;
+  };
+  ListedOnTheRoad createWithDefaults(const std::string& name, const std::function<void(Form056&)>& atTheEnd = {}) {
+    ListedOnTheRoad listed;
+    ModalDriver::script<Form005>(5, [&](Form005& f) {
+      listed.inW5 = listColumn(*f.List1, 1);
+      f.NextButton->click();
+    });
+    ModalDriver::script<Form007>(7, [&](Form007& f) {
+      listed.inW7 = listColumn(*f.List1, 1);
+      f.NextButton->click();
+    });
+    ModalDriver::script<Form006>(6, [&](Form006& f) {
+      f.Text1->setText(name);
+      f.CreateButton->click();
+      f.CreateButton->click();
+    });
+    ModalDriver::script<Form056>(56, [&](Form056& f) {
+      f.StartButton->click();
+      EXPECT_EQ(f.Caption(), " Cube File Created");
+      if (atTheEnd) atTheEnd(f);
+      f.Unload();
+    });
+    form<Form003>().CreateButton->click();
+    return listed;
+  }
+  static std::vector<std::string> listColumn(const ListGrid& list, int column) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < list.ListCount(); ++r) cells.push_back(list.CellText(r, column));
+    return cells;
+  }
+  static std::vector<std::string> namesOf(const VbArray<std::string>& names, int count) {
+    std::vector<std::string> listed;
+    for (int k = 1; k <= count; ++k) listed.push_back(names(k));
+    return listed;
+  }
+
   // A bar's text before a long path in it was shortened to fit.
   static std::string wholeText(const Panel3D& bar) {
     return bar.ToolTipText().empty() ? bar.Caption() : bar.ToolTipText();
@@ -230,38 +271,16 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
   ASSERT_EQ(gVariableCount, 4);
   const std::vector<std::string> names{"Column 1", "station", "height", "height (2)"};
 
-  std::vector<std::string> inW5;
-  std::vector<std::string> inW7;
   std::string bar;
   std::string tip;
-  ModalDriver::script<Form005>(5, [&](Form005& f) {
-    for (int r = 0; r < f.List1->ListCount(); ++r) inW5.push_back(f.List1->CellText(r, 1));
-    f.NextButton->click();
-  });
-  ModalDriver::script<Form007>(7, [&](Form007& f) {
-    for (int r = 0; r < f.List1->ListCount(); ++r) inW7.push_back(f.List1->CellText(r, 1));
-    f.NextButton->click();
-  });
-  ModalDriver::script<Form006>(6, [](Form006& f) {
-    f.Text1->setText("New");
-    f.CreateButton->click();
-    f.CreateButton->click();
-  });
-  ModalDriver::script<Form056>(56, [&](Form056& f) {
-    f.StartButton->click();
-    EXPECT_EQ(f.Caption(), " Cube File Created");
-    bar = f.MessageBar->Caption();
-    tip = f.MessageBar->ToolTipText();
-    f.Unload();
-  });
   std::vector<std::string> inW3;
   for (int k = 1; k <= 4; ++k) inW3.push_back(w3.List1->ColHeaderText(k));
-  std::vector<std::string> inW4;
-  Form004& w4 = form<Form004>();
-  for (int r = 0; r < w4.List1->ListCount(); ++r) inW4.push_back(w4.List1->CellText(r, 1));
-  w3.CreateButton->click();
-  std::vector<std::string> inCube;
-  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) inCube.push_back(gCube.MeasureNames(m));
+  const std::vector<std::string> inW4 = listColumn(*form<Form004>().List1, 1);
+  const ListedOnTheRoad listed = createWithDefaults("New", [&](Form056& f) {
+    bar = f.MessageBar->Caption();
+    tip = f.MessageBar->ToolTipText();
+  });
+  const std::vector<std::string> inCube = namesOf(gCube.MeasureNames, gCube.Header.MeasureCount);
 
   const struct {
     const char* where;
@@ -270,8 +289,8 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
   } lists[] = {
       {"W3's column headers", inW3, names},
       {"W4's variables", inW4, names},
-      {"W5's variables", inW5, names},
-      {"W7's choices", inW7, names},
+      {"W5's variables", listed.inW5, names},
+      {"W7's choices", listed.inW7, names},
       {"the cube's measures", inCube, {"Column 1", "height", "height (2)"}},
   };
   for (const auto& l : lists) EXPECT_EQ(l.listed, l.expected) << l.where;
@@ -376,46 +395,18 @@ TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
     }
     std::vector<std::string> inW3;
     for (int k = 1; k <= 5; ++k) inW3.push_back(w3.List1->ColHeaderText(k));
-    std::vector<std::string> inW4;
-    std::vector<std::string> typesInW4;
-    for (int r = 0; r < w4.List1->ListCount(); ++r) {
-      inW4.push_back(w4.List1->CellText(r, 1));
-      typesInW4.push_back(w4.List1->CellText(r, 2));
-    }
-    EXPECT_EQ(typesInW4, road.types);
+    const std::vector<std::string> inW4 = listColumn(*w4.List1, 1);
+    EXPECT_EQ(listColumn(*w4.List1, 2), road.types);
     EXPECT_EQ(gSelectedVariable, road.selected);
     EXPECT_EQ(w4.List1->ListIndex(), road.selected - 1);
     // The values of the batch column, as W3 shows them, read as its name does.
     EXPECT_EQ(w3.List1->CellText(0, 3), road.names == clean ? "A" : "\"A\"");
 
-    std::vector<std::string> inW5;
-    std::vector<std::string> inW7;
-    ModalDriver::script<Form005>(5, [&](Form005& f) {
-      for (int r = 0; r < f.List1->ListCount(); ++r) inW5.push_back(f.List1->CellText(r, 1));
-      f.NextButton->click();
-    });
-    ModalDriver::script<Form007>(7, [&](Form007& f) {
-      for (int r = 0; r < f.List1->ListCount(); ++r) inW7.push_back(f.List1->CellText(r, 1));
-      f.NextButton->click();
-    });
-    const std::string cubePath = folder + "/out/" + road.name + ".CUBE";
-    ModalDriver::script<Form006>(6, [&](Form006& f) {
-      f.Text1->setText(road.name);
-      f.CreateButton->click();
-      f.CreateButton->click();
-    });
-    ModalDriver::script<Form056>(56, [&](Form056& f) {
-      f.StartButton->click();
-      EXPECT_EQ(f.Caption(), " Cube File Created");
-      f.Unload();
-    });
-    w3.CreateButton->click();
-    ASSERT_EQ(gCubeFilePath, cubePath);
+    const ListedOnTheRoad listed = createWithDefaults(road.name);
+    ASSERT_EQ(gCubeFilePath, folder + "/out/" + road.name + ".CUBE");
     ++built;
-    std::vector<std::string> dimensions;
-    for (int16_t d = 1; d <= gCube.Header.DimensionCount; ++d) dimensions.push_back(gCube.DimensionNames(d));
-    std::vector<std::string> measures;
-    for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) measures.push_back(gCube.MeasureNames(m));
+    const std::vector<std::string> dimensions = namesOf(gCube.DimensionNames, gCube.Header.DimensionCount);
+    const std::vector<std::string> measures = namesOf(gCube.MeasureNames, gCube.Header.MeasureCount);
 
     const struct {
       const char* where;
@@ -423,7 +414,7 @@ TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
       std::vector<std::string> expected;
     } lists[] = {
         {"W3's column headers", inW3, road.names},   {"W4's variables", inW4, road.names},
-        {"W5's variables", inW5, road.names},        {"W7's choices", inW7, road.names},
+        {"W5's variables", listed.inW5, road.names}, {"W7's choices", listed.inW7, road.names},
         {"the cube's dimensions", dimensions, road.dimensions}, {"the cube's measures", measures, road.measures},
     };
     for (const auto& l : lists) EXPECT_EQ(l.listed, l.expected) << l.where;
