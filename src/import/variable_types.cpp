@@ -270,7 +270,7 @@ void chooseVariableType(int16_t variable, int16_t type) {
   if (gVariableTypesChosen.inRange(variable)) gVariableTypesChosen(variable) = 1;
 }
 
-void m002RebuildVariablesForQuotes() {
+void rebuildVariablesForQuotes() {
   const int16_t count = gVariableCount;
   const int16_t selected = gSelectedVariable;
   std::vector<std::pair<int16_t, int16_t>> chosen;  // variable, type

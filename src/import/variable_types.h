@@ -85,7 +85,7 @@ void chooseVariableType(int16_t variable, int16_t type);
 // values, so that the cube's names and values are read alike), the types chosen in W4 and the
 // selected variable kept, every other type guessed again from the values as they now read (a
 // quoted number is a number once its quotes go).
-void m002RebuildVariablesForQuotes();
+void rebuildVariablesForQuotes();
 // 1 when the text is a standard date text (eight digits yyyymmdd of a real day), else 0.
 void m002CheckForStdDate(std::string_view text, int16_t& result);
 // The number of variables that can become a measure (Numeric or Date).

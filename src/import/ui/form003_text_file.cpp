@@ -111,7 +111,7 @@ void Form003::QuoteCheck_Click() {
   gRemoveQuotes = int16_t(QuoteCheck->Value() == 1 ? 1 : 0);
   DummyButton->SetFocus();
   m002DisplayForm003List();
-  m002RebuildVariablesForQuotes();
+  rebuildVariablesForQuotes();
   m002InitForm004();
 }
 
