@@ -104,10 +104,15 @@ void Form003::DelimX_Click(int index) {
   m002InitForm004();
 }
 
+// The sample is parsed again at once, and the names with it: a choice left for the next parse
+// gave a cube whose values had lost their quotes and whose names still had them.
 void Form003::QuoteCheck_Click() {
   if (gSuppressEvents == 1) return;
   gRemoveQuotes = int16_t(QuoteCheck->Value() == 1 ? 1 : 0);
   DummyButton->SetFocus();
+  m002DisplayForm003List();
+  rebuildVariablesForQuotes();
+  m002InitForm004();
 }
 
 void Form003::CreateButton_Click() {
