@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "../support/saved_metafile.h"
 #include "../support/text_cube.h"
 #include "platform/picture/picture_box.h"
@@ -36,21 +37,6 @@ namespace {
 constexpr const char* kConstantCsv =
     "Name,Rising,Still\na,1,7.25\nb,2,7.25\nc,3,7.25\nd,5,7.25\ne,8,7.25\nf,9,7.25\n";
 constexpr const char* kValue = "7.25";
-
-// The texts of what `draw` writes into a metafile of the given size.
-template <class Draw>
-std::vector<std::string> textsDrawn(float width, float height, Draw&& draw) {
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, int32_t(width), int32_t(height), "");
-  draw(m);
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
-  std::vector<std::string> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
-  return texts;
-}
 
 enum class Renderer : uint8_t { W24, QuantileScatterPanel, ScatterScatterPanels };
 
@@ -117,7 +103,7 @@ TEST_P(ConstantMeasure, StandsInTheMiddleWithItsValueAsTheScale) {
       gQSLayout = PanelLayout{};
       gQSLayout.PicWidth = 7320;
       gQSLayout.PicHeight = 6720;
-      texts = textsDrawn(7320, 6720, [](DrawingTarget& t) { m038LockedInitForm188(t); });
+      texts = textsDrawnInMetafile(7320, 6720, [](DrawingTarget& t) { m038LockedInitForm188(t); });
       break;
     }
     case Renderer::ScatterScatterPanels: {
@@ -125,7 +111,7 @@ TEST_P(ConstantMeasure, StandsInTheMiddleWithItsValueAsTheScale) {
       setCurrentSV(SV::ScatterScatterPlot);
       gSSPictureWidth = 7320;
       gSSPictureHeight = 6720;
-      texts = textsDrawn(7320, 6720, [](DrawingTarget& t) { m041LockedInitForm193(t); });
+      texts = textsDrawnInMetafile(7320, 6720, [](DrawingTarget& t) { m041LockedInitForm193(t); });
       break;
     }
   }
