@@ -25,6 +25,7 @@
 #include "plots/quantile/quantile_settings.h"
 #include "plots/scatter-scatter/scatter_scatter_plot.h"
 #include "plots/sunflower/sunflower_bins.h"
+#include "plots/zspace/three_d_plot.h"
 #include "scatter_window_setup.h"
 #include "shell/colour_table.h"
 #include "shell/error_state.h"
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Renderers, ConstantMeasure, testing::ValuesIn(kConstant
                          [](const testing::TestParamInfo<ConstantRow>& i) { return std::string(i.param.name); });
 
 // The position rules of the renderers on an axis without a span: the cells, panels and their
-// brushes (the general and the block mapping), the matrix cells and the sunflower bins.
+// brushes (the general and the block mapping), the matrix cells, the 3-D plot and the sunflower
+// bins.
 struct FlatAxisRow {
   const char* name;
   bool flatX, flatY;
@@ -171,6 +173,8 @@ TEST(FlatAxis, EveryPositionRulePutsTheValueInTheMiddle) {
     if (r.flatY) {
       EXPECT_FLOAT_EQ(py, midY) << "matrix cell";
     }
+    // The 3-D plot places a value along each axis from 0 to 1.
+    EXPECT_EQ(threeDAxisPlace(7.25f, 7.25f, 7.25f), 0.5f) << "3-D plot";
     // The sunflower bins count from the data area's top left corner.
     sunflowerDataPosition(7.25f, 7.25f, px, py);
     if (r.flatX) {
