@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "../support/empty_subset.h"
 #include "../support/image_compare.h"
 #include "../support/legend_clicks.h"
@@ -157,16 +158,7 @@ protected:
   static std::vector<std::string> drawnTexts() {
     gSSPictureWidth = 7320;
     gSSPictureHeight = 6720;
-    ClassMetafile m;
-    m009CreateMetafile(m, 0, 0, 7320, 6720, "");
-    m041LockedInitForm193(m);
-    m009CloseMetafile(m);
-    std::vector<char> bytes;
-    EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-    m009DeleteMetafile(m);
-    std::vector<std::string> texts;
-    for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
-    return texts;
+    return textsDrawnInMetafile(7320, 6720, [](DrawingTarget& t) { m041LockedInitForm193(t); });
   }
   // Every text record whole (text and place), for comparing two drawings.
   static std::vector<std::vector<char>> drawnTextRecords() {

@@ -51,14 +51,11 @@ std::string scatterMeasureTitle(const ScatterDisplayBlock& display, int16_t meas
 }
 
 void scatterDateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]) {
-  std::string base = gCube.MeasureFirstDates.inRange(measure) ? gCube.MeasureFirstDates(measure) : "";
-  m008DashDateText(base);
-  std::string d0;
-  m008ScaleValueToDateText(gCube.MeasureMinimums.at(measure), base, axisMin, d0);
+  const std::string first = gCube.MeasureFirstDates.inRange(measure) ? gCube.MeasureFirstDates(measure) : "";
   const float span = axisMax - axisMin;
-  m008ScaleValueToDateText(axisMin, d0, axisMin, out[0]);
-  m008ScaleValueToDateText(axisMin, d0, axisMin + 0.5f * span, out[1]);
-  m008ScaleValueToDateText(axisMin, d0, axisMax, out[2]);
+  m008ScaleValueToDateText(first, axisMin, out[0]);
+  m008ScaleValueToDateText(first, axisMin + 0.5f * span, out[1]);
+  m008ScaleValueToDateText(first, axisMax, out[2]);
 }
 
 namespace {
