@@ -15,6 +15,7 @@
 #include "import/cube_construction.h"
 #include "import/default_import.h"
 #include "import/text_sample.h"
+#include "platform/core/fonts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/format.h"
@@ -128,6 +129,18 @@ TEST_F(OutsideInputTest, EveryReaderEndsWithinItsBoundsAndSaysWhy) {
   };
   const std::string home = folder;
   auto documentsAreHome = [&] { EXPECT_EQ(SpecialFolders::personalFolder(), home); };
+  // The font configuration the start writes into its cache folder is written anew in its place;
+  // what the process's font set-up was is left as it was.
+  const std::string fontCache = folder + "/cache";
+  auto fontConfigurationWritten = [&] {
+    const std::string before[] = {std::getenv("FONTCONFIG_FILE") ? std::getenv("FONTCONFIG_FILE") : "",
+                                  std::getenv("MORVANE_BASE_FONTCONFIG") ? std::getenv("MORVANE_BASE_FONTCONFIG") : ""};
+    const bool pinned = pinFonts(fontCache);
+    for (const auto& [name, value] : {std::pair{"FONTCONFIG_FILE", before[0]}, std::pair{"MORVANE_BASE_FONTCONFIG", before[1]}})
+      value.empty() ? ::unsetenv(name) : ::setenv(name, value.c_str(), 1);
+    if (!pinned) GTEST_SKIP() << "the Liberation fonts are not installed";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(fontCache + "/fonts.conf")));
+  };
 
   m001OpenControlFile();
   const std::string controlSide =
@@ -171,6 +184,8 @@ TEST_F(OutsideInputTest, EveryReaderEndsWithinItsBoundsAndSaysWhy) {
       {"control file's path side file", Fixture::DeviceLink, controlSide, controlFileOpens},
       {"user-dirs file", Fixture::Pipe, userDirs, documentsAreHome},
       {"user-dirs file", Fixture::DeviceLink, userDirs, documentsAreHome},
+      {"font configuration", Fixture::Pipe, fontCache + "/fonts.conf", fontConfigurationWritten},
+      {"font configuration", Fixture::DeviceLink, fontCache + "/fonts.conf", fontConfigurationWritten},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.reader) + ", " + fixtureName(row.fixture));
