@@ -197,12 +197,6 @@ void m002BuildVariableNameArray() {
   gVariableCount = 0;
   gVariableNamesMessage.clear();
   gMadeVariableNames.clear();
-  if (gSampleLineCount > 0 && gSampleHeaderLineLength > 0) {
-    gVariableNamesMessage = " The header line is too long: " + vbFormat(gSampleHeaderLineLength, "##,###,##0") +
-                            " characters, at most " + vbFormat(int64_t(kMaxSampleLineLength), "##,###,##0") +
-                            " can be read";
-    return;
-  }
   if (gSampleLineCount == 0 || gSampleLines(0).empty()) return;
   const size_t fields = m002SplitLine(gSampleLines(0)).size();
   if (fields > size_t(kMaxSampleFields)) {

@@ -165,6 +165,9 @@ const DimensionCase kDimensionCases[] = {
      R"x(morvane-make-cube: Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"},
     {"ANameTheHeaderLacks", kQuotedNumbers, {"--dimension", "PCTCHART"}, 1, {},
      R"x(morvane-make-cube: No variable named "PCTCHART" in the header line; its names: "PCTCHRT", "Rain")x"},
+    {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
+     {"--dimension", "RAIN"}, 1, {},
+     R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},
 };
 
 class DimensionNames : public ImportFolder, public testing::WithParamInterface<DimensionCase> {};

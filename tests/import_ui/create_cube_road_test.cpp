@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -32,6 +34,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
@@ -178,6 +181,42 @@ protected:
 
   std::string folder;
 };
+
+// A file chosen in W1 is remembered only once it was read: one that cannot be (a pipe, a device,
+// a folder, a first line without end) is refused in W3 with the reason and the file, and the next
+// visit to Create Cube reads the file remembered before, not it.
+TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
+  const std::string good = writeWeather(3);
+  ASSERT_NO_FATAL_FAILURE(chooseInForm001(good));
+  ASSERT_EQ(Trim(gControl.TextFilePath), good);
+  const std::string bad = folder + "/bad.csv";
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(bad.c_str(), 0600), 0); }, " A pipe or a device, not a text file"},
+      {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", bad); },
+       " A pipe or a device, not a text file"},
+      {"a folder", [&] { std::filesystem::create_directory(bad); }, " A folder, not a text file"},
+      {"a first line without end",
+       [&] { std::ofstream(bad, std::ios::binary) << std::string(size_t(kMaxSampleLineLength) + 1, 'h') << "\n1\n"; },
+       " Line 1 is longer than 24,000 characters, too long for a header line"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(bad);
+    ASSERT_NO_FATAL_FAILURE(row.make());
+    chooseTextFile(bad);
+    EXPECT_EQ(form<Form003>().MessageBar->Caption(), namingTextFile(row.reason, bad));
+    EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
+    EXPECT_EQ(Trim(gControl.TextFilePath), good);
+    m002StartUpForm001();
+    EXPECT_EQ(gTextFilePath, good) << "the next visit";
+  }
+  std::filesystem::remove_all(bad);
+}
 
 TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   form<MDIForm1>();

@@ -198,7 +198,7 @@ void m002CheckReadOnlyCube() {
   m002StartUpForm001();
 }
 
-void m002InitForm003(bool guessDelimiter) {
+int16_t m002InitForm003(bool guessDelimiter) {
   Form003& w = form<Form003>();
   m001StyleButton5(*w.CreateButton);
   m001StyleButton6(*w.HelpButton);
@@ -223,7 +223,7 @@ void m002InitForm003(bool guessDelimiter) {
     }
     w.QuoteCheck->setEnabled(true);
     m002DisplayForm003List();
-    return;
+    return status;
   }
   if (status == 1) {
     gTextFilePath.clear();
@@ -240,4 +240,5 @@ void m002InitForm003(bool guessDelimiter) {
     w.DelimX(gDelimiterChoice).setValue(true);
     w.QuoteCheck->setEnabled(false);
   }
+  return status;
 }
