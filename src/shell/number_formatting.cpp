@@ -1,5 +1,6 @@
 #include "shell/number_formatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/format.h"
@@ -135,6 +136,14 @@ void m001FormatNumber2(float value, std::string& text) {
   } else {
     text = vbFormat(value, "###,###,##0");
   }
+}
+
+void fitNameToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit) {
+  static constexpr const char* kCutMark = "\u2026";
+  if (textWidth(text) <= limit) return;
+  int32_t length = Len(text) - 1;
+  while (length > 1 && textWidth(Left(text, length) + kCutMark) > limit) --length;
+  text = Left(text, std::max<int32_t>(length, 1)) + kCutMark;
 }
 
 void m001FitTextToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit) {

@@ -183,4 +183,28 @@ TEST(FitTextToWidth, ShortTextIsNotMeasured) {
   EXPECT_EQ(calls, 0);
 }
 
+// A name in a title: whole where it fits, else its beginning and "…" within the limit (the mark
+// is one character here, 100 twips), never less than one character before the mark.
+TEST(FitNameToWidth, CutsWithAMarkOnlyWhatDoesNotFit) {
+  struct NameCase {
+    const char* name;
+    const char* text;
+    float limit;
+    const char* result;
+  };
+  const NameCase cases[] = {
+      {"fits", "Height", 700.0f, "Height"},
+      {"exactly as wide as the limit", "Height", 600.0f, "Height"},
+      {"cut with the mark inside the limit", "Temperature", 500.0f, "Temp\u2026"},
+      {"one character at least", "Temperature", 50.0f, "T\u2026"},
+      {"counts characters not bytes", "\xC3\x9C" "bertragung", 300.0f, "\xC3\x9C" "b\u2026"},
+      {"empty unchanged", "", 0.0f, ""},
+  };
+  for (const NameCase& c : cases) {
+    std::string text = c.text;
+    fitNameToWidth(hundredTwipsACharacter, text, c.limit);
+    EXPECT_EQ(text, c.result) << c.name;
+  }
+}
+
 }  // namespace
