@@ -331,25 +331,30 @@ int firstCharacterX(const TextBox& box) {
   auto* line = qobject_cast<QLineEdit*>(box.widget());
   line->grab();
   const QFontMetrics fm(line->font());
-  return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - fm.horizontalAdvance(line->text().left(line->cursorPosition()));
+  const int caretX = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  return caretX - fm.horizontalAdvance(line->text().left(line->cursorPosition()));
 }
 
 // A text wider than the box reads as its beginning: "6.042324E+09" set by the program in a box
 // narrower than it never shows as "042324E+09". In the box the user is in, the caret stands at the
-// start; in a box the user is not in, the text is cut at the right with "…".
+// start; in a box the user is not in, the text is cut at the right with "…", a number in the
+// exponent form at the right of its mantissa, keeping the exponent that says its size.
 TEST(ControlsLook, LongTextSetFromCodeShowsItsBeginning) {
   struct Row {
     const char* name;
     std::string text;
     bool focused;
-    bool cut;  // shown with "…" while the box has no focus
+    bool cut;           // shown with "…" while the box has no focus
+    std::string kept;   // what follows the mark
   };
   const Row rows[] = {
-      {"number, not in the box", "6.042324E+09", false, true},
-      {"number, in the box", "6.042324E+09", true, false},
-      {"name, not in the box", "Long name of a measure that runs on", false, true},
-      {"short number", "12.5", false, false},
+      {"number, not in the box", "6.042324E+09", false, true, "E+09"},
+      {"negative number, not in the box", "-1.208465E-12", false, true, "E-12"},
+      {"number, in the box", "6.042324E+09", true, false, ""},
+      {"name, not in the box", "Long name of a measure that runs on", false, true, ""},
+      {"short number", "12.5", false, false, ""},
   };
+  const std::string mark = "\u2026";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     QWidget host;
@@ -368,14 +373,16 @@ TEST(ControlsLook, LongTextSetFromCodeShowsItsBeginning) {
     EXPECT_EQ(box.Text(), row.text);
     EXPECT_GE(firstCharacterX(box), 0) << "the beginning is scrolled out of view";
     const std::string shown = box.shownText();
-    if (row.focused || !row.cut) {
+    if (!row.cut) {
       EXPECT_EQ(shown, row.text);
-    } else {
-      const std::string mark = "\u2026";
-      ASSERT_GT(shown.size(), mark.size());
-      EXPECT_EQ(shown.substr(shown.size() - mark.size()), mark);
-      EXPECT_EQ(row.text.rfind(shown.substr(0, shown.size() - mark.size()), 0), 0u) << shown;
+      continue;
     }
+    EXPECT_EQ(box.ToolTipText(), row.text) << "the whole value is offered as the tip";
+    const size_t at = shown.find(mark);
+    ASSERT_NE(at, std::string::npos) << shown;
+    ASSERT_GT(at, 0u) << shown;
+    EXPECT_EQ(row.text.rfind(shown.substr(0, at), 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(at + mark.size()), row.kept) << shown;
   }
 }
 
@@ -398,7 +405,8 @@ TEST(ControlsLook, TypingInALongValueKeepsTheCaretWhereTheUserPutsIt) {
   EXPECT_EQ(box.SelStart(), 13);
   auto* line = qobject_cast<QLineEdit*>(box.widget());
   line->grab();
-  EXPECT_TRUE(line->rect().contains(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())) << "the caret is out of view";
+  const QPoint caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  EXPECT_TRUE(line->rect().contains(caret)) << "the caret is out of view";
   EXPECT_EQ(box.shownText(), "6.042324E+091") << "the box the user is in shows what is typed";
   int changes = 0;
   box.Change = [&changes] { ++changes; };

@@ -132,15 +132,27 @@ TEST_F(TextFitTest, EveryCaptionFitsItsControlInEveryWindow) {
 int firstCharacterX(QLineEdit& line) {
   line.grab();
   const QFontMetrics fm(line.font());
-  return line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - fm.horizontalAdvance(line.text().left(line.cursorPosition()));
+  const int caretX = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  return caretX - fm.horizontalAdvance(line.text().left(line.cursorPosition()));
+}
+
+// A field's text as shown reads as the value it holds: whole, or a beginning of it, "…", and
+// nothing more or the value's exponent ("-6.04…E+09").
+bool readsAsItsBeginning(const std::string& shown, const std::string& held) {
+  if (shown == held) return true;
+  const std::string mark = "\u2026";
+  const size_t at = shown.find(mark);
+  if (at == std::string::npos || at == 0) return false;
+  const std::string before = shown.substr(0, at);
+  const std::string after = shown.substr(at + mark.size());
+  return held.starts_with(before) && held.ends_with(after) && (after.empty() || after.front() == 'E');
 }
 
 // Every one-line field of every window, given by the program a value wider than the field (a long
 // number, as the range, bound and count fields are filled, or a long name): the field shows the
-// value's beginning, whole or cut at the right with "…", never its end ("042324E+09" for
-// "6.042324E+09" reads as another number).
+// value's beginning, whole or cut with "…", never its end ("042324E+09" for "6.042324E+09" reads
+// as another number).
 TEST_F(TextFitTest, EveryFieldShowsTheBeginningOfALongValue) {
-  const std::string mark = "\u2026";
   std::vector<std::string> faults;
   int current = -1;
   setUnhandledErrorHook([&](const RuntimeError&) { faults.push_back("W" + std::to_string(current) + " fails to load"); });
@@ -167,10 +179,7 @@ TEST_F(TextFitTest, EveryFieldShowsTheBeginningOfALongValue) {
       ++fields;
       if (firstCharacterX(*line) < 0) faults.push_back(where + " scrolls the beginning of \"" + held + "\" out of view");
       const std::string shown = box->shownText();
-      const bool whole = shown == held;
-      const bool cut = shown.size() > mark.size() && shown.ends_with(mark) &&
-                       held.starts_with(shown.substr(0, shown.size() - mark.size()));
-      if (!whole && !cut) faults.push_back(where + " shows \"" + shown + "\" for \"" + held + "\"");
+      if (!readsAsItsBeginning(shown, held)) faults.push_back(where + " shows \"" + shown + "\" for \"" + held + "\"");
     }
     w.forceUnload();
     FormRegistry::collectGarbage();

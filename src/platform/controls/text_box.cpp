@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
@@ -130,13 +131,26 @@ public:
   }
 
 private:
-  // The whole text, or its beginning and "…" where it is wider than the box.
+  // The whole text, or its beginning and "…" where it is wider than the box. A number in the
+  // exponent form loses the last digits of its mantissa and keeps its exponent ("6.0423…E+09"):
+  // without the exponent its beginning would not say how large it is.
   QString cutText() const {
     const QString whole = this->displayText();
     const int room = textRoom().width();
     const QFontMetrics fm(this->font());
     // The line edit keeps a pixel before and the caret's width after its text.
     if (fm.horizontalAdvance(whole) + 2 <= room) return whole;
+    static const QRegularExpression exponentForm("^([-+]?[0-9]+\\.?[0-9]*)([Ee][-+]?[0-9]+)$");
+    const QRegularExpressionMatch number = exponentForm.match(whole);
+    if (number.hasMatch()) {
+      const QString exponent = number.captured(2);
+      const QString mantissa =
+          fm.elidedText(number.captured(1), Qt::ElideRight, room - 2 - fm.horizontalAdvance(exponent));
+      // At least a digit before the mark, or the exponent would be read as the value.
+      const qsizetype firstDigit = mantissa.startsWith('-') || mantissa.startsWith('+') ? 1 : 0;
+      if (mantissa.size() > firstDigit + 1 && mantissa.at(firstDigit).isDigit())
+        return mantissa + exponent;
+    }
     return fm.elidedText(whole, Qt::ElideRight, room);
   }
   // A cut value can still be read whole by pointing at it; a tip the program set itself is left

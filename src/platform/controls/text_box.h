@@ -27,9 +27,9 @@ public:
   // from its beginning.
   void setText(const std::string& text);
   // What the box shows. A one-line box the user is not in shows its whole text, or, wider than
-  // the box, its beginning cut at the right with "…" (and the whole text as its tip); the one
-  // the user is in shows the whole text, scrolled to the caret. A multi-line box wraps: its
-  // whole text.
+  // the box, its beginning cut at the right with "…" (a number in the exponent form keeps its
+  // exponent: "6.0423…E+09"), and the whole text as its tip; the one the user is in shows the
+  // whole text, scrolled to the caret. A multi-line box wraps: its whole text.
   std::string shownText() const;
   int32_t BackColor() const { return m_backColor; }
   void setBackColor(int32_t c);
