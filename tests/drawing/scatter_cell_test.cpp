@@ -219,4 +219,44 @@ TEST_F(ScatterCell, DrawsItsInputsNotTheStoredSettings) {
   EXPECT_EQ(ofType(emfRecords(bytes), U_EMR_ELLIPSE).size(), 300u);
 }
 
+// A measure title wider than its side of the cell is cut at the right with "…", on both axes; a
+// title that fits is drawn whole.
+TEST_F(ScatterCell, LongTitlesAreCutWithAMark) {
+  const std::string longName = "Average monthly precipitation at the northern stations of the upper valley, "
+                               "measured at noon on every second day of the rainy season";
+  struct Row {
+    const char* name;
+    int16_t measure;
+    std::string measureName;
+    std::string title;  // the name and its units
+    bool cut;
+  };
+  const Row rows[] = {
+      {"across, long", 1, longName, longName + "  kg", true},
+      {"up, long", 2, longName, longName, true},
+      {"across, short", 1, "Weight", "Weight  kg", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeCellCube(300, 3);
+    gCube.MeasureNames(row.measure) = row.measureName;
+    ClassMetafile m;
+    m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
+    drawScatterCell(m, cellCubeInputs(), 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+    m009CloseMetafile(m);
+    std::vector<char> bytes;
+    ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
+    m009DeleteMetafile(m);
+    std::vector<std::string> texts;
+    for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
+    const std::string mark = "\u2026";
+    const bool whole = std::find(texts.begin(), texts.end(), row.title) != texts.end();
+    const bool cut = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.size() > mark.size() && t.ends_with(mark) && row.title.starts_with(t.substr(0, t.size() - mark.size()));
+    });
+    EXPECT_EQ(whole, !row.cut);
+    EXPECT_EQ(cut, row.cut);
+  }
+}
+
 }  // namespace

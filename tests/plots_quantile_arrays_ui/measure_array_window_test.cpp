@@ -4,8 +4,6 @@
 // list of layouts.
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -254,13 +252,6 @@ TEST_F(MeasureArrayTest, W132ListsTheCellsAndApplyStoresTheNewOrder) {
 }  // namespace
 
 namespace {
-// A text record's characters as UTF-8.
-std::string utf8TextOf(const EmfRecord& r) {
-  std::u16string text;
-  for (uint32_t k = 0; k < r.u(44); ++k) text += char16_t(r.at<uint16_t>(r.u(48) + 2 * k));
-  return QString::fromStdU16String(text).toStdString();
-}
-
 // A measure name wider than its cell is cut at the right with "…" inside the cell's title band,
 // on the screen and in the metafile, and W205 is told the rectangle of what is drawn; a name that
 // fits is drawn whole.
