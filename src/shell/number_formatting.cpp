@@ -1,6 +1,5 @@
 #include "shell/number_formatting.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/format.h"
@@ -140,10 +139,11 @@ void m001FormatNumber2(float value, std::string& text) {
 
 void fitNameToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit) {
   static constexpr const char* kCutMark = "\u2026";
-  if (textWidth(text) <= limit) return;
+  // A single character cut would only grow by the mark.
+  if (Len(text) < 2 || textWidth(text) <= limit) return;
   int32_t length = Len(text) - 1;
   while (length > 1 && textWidth(Left(text, length) + kCutMark) > limit) --length;
-  text = Left(text, std::max<int32_t>(length, 1)) + kCutMark;
+  text = Left(text, length) + kCutMark;
 }
 
 void m001FitTextToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit) {

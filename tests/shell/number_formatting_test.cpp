@@ -199,6 +199,7 @@ TEST(FitNameToWidth, CutsWithAMarkOnlyWhatDoesNotFit) {
       {"cut with the mark inside the limit", "Temperature", 500.0f, "Temp\u2026"},
       {"one character at least", "Temperature", 50.0f, "T\u2026"},
       {"counts characters not bytes", "\xC3\x9C" "bertragung", 300.0f, "\xC3\x9C" "b\u2026"},
+      {"one character unchanged", "T", 10.0f, "T"},
       {"empty unchanged", "", 0.0f, ""},
   };
   expectFits(&fitNameToWidth, cases);

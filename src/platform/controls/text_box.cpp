@@ -124,7 +124,7 @@ public:
   // line edit's own margins of two pixels at the sides and one above and below.
   QRect textRoom() const {
     QStyleOptionFrame panel;
-    const_cast<TextWidget*>(this)->initPanel(panel);
+    initPanel(panel);
     QRect r = this->style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     r = r.marginsRemoved(this->textMargins());
     return r.adjusted(2, 1, -2, -1);
@@ -165,7 +165,7 @@ private:
     m_offeredTip = whole;
   }
   QString m_offeredTip;  // the tip set here, empty when none
-  void initPanel(QStyleOptionFrame& panel) { this->initStyleOption(&panel); }
+  void initPanel(QStyleOptionFrame& panel) const { this->initStyleOption(&panel); }
   // The frame and background as the line edit paints them, then the cut text in place of the
   // whole one, at the start of the line.
   void paintCut(const QString& shown) {
