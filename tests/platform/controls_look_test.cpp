@@ -442,6 +442,12 @@ TEST(ControlsLook, TooWideCaptionIsCutWithAMark) {
          p->setCaption(text);
          return std::unique_ptr<Control>(std::move(p));
        }},
+      {"frame", [](QWidget* c, const std::string& text) {
+         auto f = std::make_unique<Frame3D>(c);
+         f->Move(0, 0, 1500, 600);
+         f->setCaption(text);
+         return std::unique_ptr<Control>(std::move(f));
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
