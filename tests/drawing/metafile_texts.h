@@ -10,7 +10,7 @@
 #include "drawing/drawing_interface.h"
 #include "emf_records.h"
 
-// The texts, in order, of what `draw` writes into a metafile of the given size (twips).
+// The texts (UTF-8), in order, of what `draw` writes into a metafile of the given size (twips).
 template <class Draw>
 std::vector<std::string> textsDrawnInMetafile(float width, float height, Draw&& draw) {
   ClassMetafile m;
@@ -21,6 +21,6 @@ std::vector<std::string> textsDrawnInMetafile(float width, float height, Draw&& 
   EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
   m009DeleteMetafile(m);
   std::vector<std::string> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
   return texts;
 }

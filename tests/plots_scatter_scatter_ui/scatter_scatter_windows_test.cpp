@@ -225,6 +225,24 @@ TEST_F(ScatterScatterWindows, TheStatusBlockNamesSubsetMeasuresAndDimension) {
   EXPECT_GT(gLegendHeight, 0);
 }
 
+// The measure titles of the panels: a name longer than its panel's side is cut at the right with
+// "…", never drawn past the panel.
+TEST_F(ScatterScatterWindows, LongMeasureTitlesAreCutWithAMark) {
+  const std::string mark = "\u2026";
+  for (int16_t m = 2; m <= 4; ++m)
+    gCube.MeasureNames(m) = "Average monthly precipitation at the northern stations, measured at noon on every "
+                            "second day of the rainy season, measure " + std::to_string(m);
+  const std::vector<std::string> texts = drawnTexts();
+  for (int16_t m = 2; m <= 4; ++m) {
+    const std::string& name = gCube.MeasureNames(m);
+    EXPECT_EQ(countOf(texts, name), 0) << name;
+    const auto cut = std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.size() > mark.size() && t.ends_with(mark) && name.starts_with(t.substr(0, t.size() - mark.size()));
+    });
+    EXPECT_GT(cut, 0) << name;
+  }
+}
+
 TEST_F(ScatterScatterWindows, SoloCountsTheDrawnPointsAndShowsTheBadge) {
   separateTwoValues(0);
   const std::vector<std::string> texts = drawnTexts();

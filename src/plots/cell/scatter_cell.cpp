@@ -155,9 +155,9 @@ void m051DrawTitles(DrawingTarget& t, const ScatterInputs& in) {
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
 
   std::string xTitle = scatterMeasureTitle(in.display, in.xMeasure);
-  m001FitTextToWidth(width, xTitle, W - 2 * T);
+  fitNameToWidth(width, xTitle, W - 2 * T);
   std::string yTitle = scatterMeasureTitle(in.display, in.yMeasure);
-  m001FitTextToWidth(width, yTitle, H - 2 * T);
+  fitNameToWidth(width, yTitle, H - 2 * T);
 
   m009SetForeColor(t, isDateMeasure(in.xMeasure) ? kBlue : kBlack);
   const float wx = m009GetTextWidth(t, xTitle);

@@ -311,7 +311,7 @@ void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   const float p = gTwipsPerPixel;
 
   std::string across = scatterMeasureTitle(scatterDisplaySettings(), measures.x);
-  m001FitTextToWidth(width, across, L.WhiteWidth);
+  fitNameToWidth(width, across, L.WhiteWidth);
   const float y = L.WhiteTop + L.WhiteHeight + p;
   m009SetForeColor(t, ssIsDate(measures.x) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft + 105 + (L.PanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
@@ -319,7 +319,7 @@ void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
   std::string up = scatterMeasureTitle(scatterDisplaySettings(), measures.y);
-  m001FitTextToWidth(width, up, L.WhiteHeight);
+  fitNameToWidth(width, up, L.WhiteHeight);
   m009SetForeColor(t, ssIsDate(measures.y) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
   m009SetForeColor(t, kSSDarkRed);
