@@ -59,20 +59,17 @@ void addBooleanWeb(const std::string& path, int count) {
     cube.SubsetNames(k) = name;
     cube.SubsetValueStrings(k) = values;
   };
-  SubsetRecord kinds;
-  kinds.Kind = 1;
-  kinds.AtomicClass = 1;
-  kinds.AtomicDimension = 1;
-  kinds.AtomicOperator = 0;
-  kinds.AtomicValueCount = 2;
-  store(first, kinds, "Two kinds", packedValues({"K1", "K2"}));
-  SubsetRecord units;
-  units.Kind = 1;
-  units.AtomicClass = 2;
-  units.AtomicMeasure = 1;
-  units.AtomicOperator = 1;
-  units.AtomicValueCount = 2;
-  store(int16_t(first + 1), units, "Units 20 to 70", packedValues({"20", "70"}));
+  auto atomic = [](int16_t atomicClass, int16_t column, int16_t op) {
+    SubsetRecord s;
+    s.Kind = 1;
+    s.AtomicClass = atomicClass;
+    (atomicClass == 1 ? s.AtomicDimension : s.AtomicMeasure) = column;
+    s.AtomicOperator = op;
+    s.AtomicValueCount = 2;
+    return s;
+  };
+  store(first, atomic(1, 1, 0), "Two kinds", packedValues({"K1", "K2"}));
+  store(int16_t(first + 1), atomic(2, 1, 1), "Units 20 to 70", packedValues({"20", "70"}));
   for (int k = 1; k <= count; ++k) {
     const int16_t number = int16_t(first + 1 + k);
     SubsetRecord b;
