@@ -4,18 +4,16 @@
 // listing or counting the subset from before fails its row.
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "../shell_ui/shell_ui_fixture.h"
+#include "fresh_start_check.h"
 #include "whole_program_fixture.h"
 #include "../support/text_cube.h"
 #include "cube/cube_state.h"
@@ -88,47 +86,7 @@ constexpr ActiveChoiceRow kRows[] = {
     {"SunflowerPlotMatrix", SV::SunflowerPlotMatrix, Choice::W159Active},
 };
 
-// What every shown window draws, by window number: its client area as the screen shows it.
-std::map<int, QImage> shownWindows() {
-  std::map<int, QImage> pictures;
-  for (Form* w : FormRegistry::loaded()) {
-    if (!w->Visible() || !w->client() || dynamic_cast<MDIForm1*>(w)) continue;
-    pictures[w->Number()] = w->client()->grab().toImage();
-  }
-  return pictures;
-}
-
-class ActiveSubsetWindows : public WholeProgramFixture {
-protected:
-  static void startSV(SV sv) { clickSV(sv); }
-  // The SV started again after a trip to Select Cube: its windows filled from the cube alone.
-  static void startAfresh(SV sv) {
-    startSV(SV::SelectCube);
-    startSV(sv);
-  }
-  // Every window shown now looks as it does when `sv` is started afresh; the pictures of a window
-  // that differs are kept beside the other test output.
-  static void expectSameAsFreshStart(const std::string& name, SV sv) {
-    const std::map<int, QImage> before = shownWindows();
-    startAfresh(sv);
-    const std::map<int, QImage> fresh = shownWindows();
-    for (const auto& [number, picture] : fresh) {
-      const auto shown = before.find(number);
-      if (shown == before.end()) {
-        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
-        continue;
-      }
-      if (shown->second != picture) {
-        const std::string stem = testing::TempDir() + name + "_W" + std::to_string(number);
-        shown->second.save(QString::fromStdString(stem + "_before.png"));
-        picture.save(QString::fromStdString(stem + "_afresh.png"));
-        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
-      }
-    }
-    for (const auto& [number, picture] : before)
-      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
-  }
-};
+class ActiveSubsetWindows : public FreshStartFixture {};
 
 // The counts per value that the value lists of every SV show: K1's 20 records, spread over the
 // other dimensions' values as the records of K1 are.
