@@ -109,6 +109,8 @@ void Form134::PlotButton_Click() {
     array.PlotArrayColumns = gArrayChoiceCols(choice);
     setPlotArray(array);
     MessageBar->setCaption(arrayMeasuresMessage(count));
+    // The choice is applied: Plot waits for the next change of it, as after the fill.
+    PlotButton->setEnabled(false);
     m028InitForm130();
     m028InitForm138();
     if (Form137* plot = FormRegistry::findType<Form137>()) plot->RedFrameBox->setVisible(false);
