@@ -23,6 +23,7 @@
 #include "plots/arrays/ui/form170_dimensions.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form131_base_measure.h"
+#include "plots/matrix/ui/form134_array_measures.h"
 #include "plots/matrix/ui/form138_sv_manager.h"
 #include "plots/quantile-arrays/quantile_array_layout.h"
 #include "plots/quantile-arrays/ui/form017_sv_manager.h"
@@ -194,6 +195,8 @@ const ChoiceRow kChoices[] = {
      [] { toggleLastAndPlot(form<Form036>()); }},
     {"SunflowerPlotMatrix_W81_MeasuresPlot", SV::SunflowerPlotMatrix, false, none,
      [] { toggleLastAndPlot(form<Form081>()); }},
+    {"ScatterPlotArray_W134_MeasuresPlot", SV::ScatterPlotArray, false, none,
+     [] { toggleLastAndPlot(form<Form134>()); }},
     {"Separation_W32_Dimension", SV::Separation, false, none, [] { nextDimension(form<Form032>()); }},
     {"Separation_W147_ValuesPlot", SV::Separation, false, none, [] { toggleAndPlot(form<Form147>(), 0); }},
     {"SeparationArray_W42_Dimension", SV::SeparationArray, false, none, [] { nextDimension(form<Form042>()); }},
@@ -265,6 +268,44 @@ TEST_F(ChoiceWindows, EveryShownWindowFollowsAMeasureListChoice) {
 
 TEST_F(ChoiceWindows, EveryShownWindowFollowsAChoiceOfDimensionValuesOrMode) {
   for (const ChoiceRow& row : kChoices) chooseAndCompare(row.name, row.sv, row.boxPlots, row.prepare, row.choose);
+}
+
+// The lists whose Plot applies a choice of several rows: once applied, Plot is greyed until the
+// list changes again, so that a lit Plot always means a choice not yet drawn.
+struct PlotListRow {
+  const char* name;
+  SV sv;
+  bool (*chooseAndPlot)();  // answers whether Plot is still enabled
+};
+
+template <class W>
+bool plotStaysEnabled() {
+  W& w = form<W>();
+  w.List1->setSelected(0, !w.List1->Selected(0));
+  EXPECT_TRUE(w.PlotButton->Enabled()) << "a click enables Plot";
+  w.PlotButton->click();
+  return w.PlotButton->Enabled();
+}
+
+constexpr PlotListRow kPlotLists[] = {
+    {"ScatterPlotMatrix_W36", SV::ScatterPlotMatrix, &plotStaysEnabled<Form036>},
+    {"SunflowerPlotMatrix_W81", SV::SunflowerPlotMatrix, &plotStaysEnabled<Form081>},
+    {"QuantileMeasureArray_W113", SV::QuantileMeasureArray, &plotStaysEnabled<Form113>},
+    {"ScatterPlotArray_W134", SV::ScatterPlotArray, &plotStaysEnabled<Form134>},
+    {"QuantileSeparationArray_W148", SV::QuantileSeparationArray, &plotStaysEnabled<Form148>},
+    {"Separation_W147", SV::Separation, &plotStaysEnabled<Form147>},
+    {"SeparationArray_W49", SV::SeparationArray, &plotStaysEnabled<Form049>},
+    {"DimensionArray_W170", SV::DimensionArray, &plotStaysEnabled<Form170>},
+};
+
+TEST_F(ChoiceWindows, PlotIsGreyedOnceTheChoiceIsApplied) {
+  for (const PlotListRow& row : kPlotLists) {
+    SCOPED_TRACE(row.name);
+    startAfresh(row.sv);
+    ASSERT_EQ(gCurrentSV, row.sv);
+    EXPECT_FALSE(row.chooseAndPlot());
+    EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  }
 }
 
 }  // namespace
