@@ -34,7 +34,17 @@
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "platform/picture/picture_box.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/scatter/ui/form070_sv_manager.h"
 #include "plots/scatter/ui/form071_sv_manager.h"
+#include "plots/matrix/ui/form072_sv_manager.h"
+#include "plots/arrays/ui/form015_separation_array_sv.h"
+#include "plots/arrays/ui/form167_dimension_array_sv.h"
+#include "plots/arrays/ui/form187_subset_array_sv.h"
+#include "plots/sunflower/ui/form085_sv_manager.h"
+#include "plots/sunflower/ui/form094_sv_manager.h"
+#include "plots/sunflower/ui/form095_sv_manager.h"
+#include "plots/zspace/ui/form087_zspace_exploration_sv.h"
+#include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
 #include "plots/scatter/ui/pair_measures_window.h"
 #include "plots/sunflower/ui/form081_measures.h"
 #include "plots/zspace/ui/form177_z_measure.h"
@@ -141,6 +151,11 @@ struct ChoiceRow {
 
 void none() {}
 
+template <class W>
+void headerInside() {
+  form<W>().InsideOption->userClicked();
+}
+
 void nextBaseMeasure() { stepMeasureList(65, Step::Next); }
 
 void wipeBoxPlots() { form<Form205>().Pic2->Cls(); }
@@ -214,6 +229,31 @@ const ChoiceRow kChoices[] = {
     {"DoubleScatterPlot_W71_Based", SV::DoubleScatterPlot, false, none, [] { form<Form071>().BasedButton->click(); }},
     {"ScatterPlotArray_W138_Free", SV::ScatterPlotArray, false, none, [] { form<Form138>().FreeButton->click(); }},
     {"ScatterPlotArray_W138_Based", SV::ScatterPlotArray, false, none, [] { form<Form138>().BasedButton->click(); }},
+    {"DoubleSunflowerPlot_W94_Free", SV::DoubleSunflowerPlot, false, none, [] { form<Form094>().FreeButton->click(); }},
+    {"DoubleSunflowerPlot_W30_List", SV::DoubleSunflowerPlot, false, none,
+     [] { nextZSpaceMeasure(*dynamic_cast<PairMeasuresWindow*>(FormRegistry::find(30))); }},
+    {"DoubleSunflowerPlot_W34_List", SV::DoubleSunflowerPlot, false, none,
+     [] { nextZSpaceMeasure(*dynamic_cast<PairMeasuresWindow*>(FormRegistry::find(34))); }},
+    {"DoubleSunflowerPlot_W94_Based", SV::DoubleSunflowerPlot, false, none, [] { form<Form094>().BasedButton->click(); }},
+    {"SingleSunflowerPlot_W85_BinSize", SV::SingleSunflowerPlot, false, none, [] { form<Form085>().BX[4]->click(); }},
+    {"DoubleSunflowerPlot_W94_BinSize", SV::DoubleSunflowerPlot, false, none, [] { form<Form094>().BX[2]->click(); }},
+    {"SunflowerPlotMatrix_W95_BinSize", SV::SunflowerPlotMatrix, false, none, [] { form<Form095>().BX[3]->click(); }},
+    {"ZSpaceExploration_W87_Local", SV::ZSpaceExploration, false, none, [] { form<Form087>().LocalButton->click(); }},
+    {"ZSpaceExploration_W87_Based", SV::ZSpaceExploration, false, none, [] { form<Form087>().BasedButton->click(); }},
+    // The header inside the plot, chosen in each SV manager that offers it.
+    {"SingleScatterPlot_W70_HeaderInside", SV::SingleScatterPlot, false, none, &headerInside<Form070>},
+    {"DoubleScatterPlot_W71_HeaderInside", SV::DoubleScatterPlot, false, none, &headerInside<Form071>},
+    {"ScatterPlotMatrix_W72_HeaderInside", SV::ScatterPlotMatrix, false, none, &headerInside<Form072>},
+    {"ScatterPlotArray_W138_HeaderInside", SV::ScatterPlotArray, false, none, &headerInside<Form138>},
+    {"SeparationArray_W15_HeaderInside", SV::SeparationArray, false, none, &headerInside<Form015>},
+    {"DimensionArray_W167_HeaderInside", SV::DimensionArray, false, none, &headerInside<Form167>},
+    {"SubsetArray_W187_HeaderInside", SV::SubsetArray, false, none, &headerInside<Form187>},
+    {"QuantileMeasureArray_W169_HeaderInside", SV::QuantileMeasureArray, true, none, &headerInside<Form169>},
+    {"SingleSunflowerPlot_W85_HeaderInside", SV::SingleSunflowerPlot, false, none, &headerInside<Form085>},
+    {"DoubleSunflowerPlot_W94_HeaderInside", SV::DoubleSunflowerPlot, false, none, &headerInside<Form094>},
+    {"SunflowerPlotMatrix_W95_HeaderInside", SV::SunflowerPlotMatrix, false, none, &headerInside<Form095>},
+    {"ZSpaceExploration_W87_HeaderInside", SV::ZSpaceExploration, false, none, &headerInside<Form087>},
+    {"ZSpaceSliceArray_W168_HeaderInside", SV::ZSpaceSliceArray, false, none, &headerInside<Form168>},
 };
 
 class ChoiceWindows : public FreshStartFixture {
@@ -249,7 +289,7 @@ protected:
     QCoreApplication::processEvents();
     ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
     // A choice that changes nothing on the screen would prove nothing here.
-    EXPECT_NE(shownWindows(), before) << "the choice changed no window";
+    EXPECT_TRUE(shownWindows() != before) << "the choice changed no window";
     expectSameAsFreshStart(name, sv);
   }
 };
