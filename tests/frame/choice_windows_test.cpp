@@ -47,6 +47,9 @@
 #include "plots/zspace/ui/form168_zspace_slice_array_sv.h"
 #include "plots/scatter/ui/pair_measures_window.h"
 #include "plots/sunflower/ui/form081_measures.h"
+#include "plots/zspace/ui/form118_select_slice.h"
+#include "plots/zspace/ui/form175_intervals.h"
+#include "plots/zspace/ui/form176_select_interval.h"
 #include "plots/zspace/ui/form177_z_measure.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
@@ -151,6 +154,15 @@ struct ChoiceRow {
 
 void none() {}
 
+// Row 2 or, when it is the current one, row 3: neither the first nor the last of four or more.
+void clickMiddleRow(ListGrid& list) {
+  ASSERT_GE(list.ListCount(), 4);
+  list.setListIndex(list.ListIndex() == 1 ? 2 : 1);
+}
+
+// The option of a pair that is not chosen now, clicked.
+void otherOption(std::array<std::unique_ptr<OptionButton>, 2>& pair) { pair[pair[0]->Value() ? 1 : 0]->userClicked(); }
+
 template <class W>
 void headerInside() {
   form<W>().InsideOption->userClicked();
@@ -240,6 +252,21 @@ const ChoiceRow kChoices[] = {
     {"SunflowerPlotMatrix_W95_BinSize", SV::SunflowerPlotMatrix, false, none, [] { form<Form095>().BX[3]->click(); }},
     {"ZSpaceExploration_W87_Local", SV::ZSpaceExploration, false, none, [] { form<Form087>().LocalButton->click(); }},
     {"ZSpaceExploration_W87_Based", SV::ZSpaceExploration, false, none, [] { form<Form087>().BasedButton->click(); }},
+    // The slice or interval of Z shown, and how the slices are cut. A click on the first or the
+    // last row greys Prev or Next until the list is filled again, though both go round: the
+    // clicks choose a middle row.
+    {"ZSpaceExploration_W118_List", SV::ZSpaceExploration, false, none, [] { clickMiddleRow(*form<Form118>().List1); }},
+    {"ZSpaceExploration_W118_Next", SV::ZSpaceExploration, false, none, [] { stepList(form<Form118>(), Step::Next); }},
+    {"ZSpaceExploration_W118_Prev", SV::ZSpaceExploration, false, none, [] { stepList(form<Form118>(), Step::Prev); }},
+    {"ZSpaceExploration_W118_SliceMode", SV::ZSpaceExploration, false, none, [] { otherOption(form<Form118>().SX); }},
+    {"ZSpaceSliceArray_W176_List", SV::ZSpaceSliceArray, false, none, [] { clickMiddleRow(*form<Form176>().List1); }},
+    {"ZSpaceSliceArray_W176_Next", SV::ZSpaceSliceArray, false, none, [] { stepList(form<Form176>(), Step::Next); }},
+    {"ZSpaceSliceArray_W176_Prev", SV::ZSpaceSliceArray, false, none, [] { stepList(form<Form176>(), Step::Prev); }},
+    {"ZSpaceSliceArray_W175_SliceModePlot", SV::ZSpaceSliceArray, false, none,
+     [] {
+       otherOption(form<Form175>().SX);
+       form<Form175>().PlotButton->click();
+     }},
     // The header inside the plot, chosen in each SV manager that offers it.
     {"SingleScatterPlot_W70_HeaderInside", SV::SingleScatterPlot, false, none, &headerInside<Form070>},
     {"DoubleScatterPlot_W71_HeaderInside", SV::DoubleScatterPlot, false, none, &headerInside<Form071>},
