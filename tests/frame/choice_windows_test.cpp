@@ -34,6 +34,7 @@
 #include "plots/quantile-arrays/ui/form205_box_and_whisker_plots.h"
 #include "platform/picture/picture_box.h"
 #include "plots/quantile/ui/form063_sv_manager.h"
+#include "plots/quantile-scatter/ui/form183_sv_manager.h"
 #include "plots/scatter/ui/form070_sv_manager.h"
 #include "plots/scatter/ui/form071_sv_manager.h"
 #include "plots/matrix/ui/form072_sv_manager.h"
@@ -218,6 +219,11 @@ const ChoiceRow kChoices[] = {
      [] { form<Form063>().LocalButton->click(); }},
     {"SingleQuantilePlot_W63_Based", SV::SingleQuantilePlot, false, none,
      [] { form<Form063>().BasedButton->click(); }},
+    {"QuantileScatterPlot_W183_Histogram", SV::QuantileScatterPlot, false, none,
+     [] { form<Form183>().HistogramButton->click(); }},
+    {"QuantileScatterPlot_W183_BarWidth", SV::QuantileScatterPlot, false, none, [] { form<Form183>().BarWidthX[1]->click(); }},
+    {"QuantileScatterPlot_W183_Quantile", SV::QuantileScatterPlot, false, none,
+     [] { form<Form183>().QuantileButton->click(); }},
     {"ScatterPlotMatrix_W36_MeasuresPlot", SV::ScatterPlotMatrix, false, none,
      [] { toggleLastAndPlot(form<Form036>()); }},
     {"SunflowerPlotMatrix_W81_MeasuresPlot", SV::SunflowerPlotMatrix, false, none,
