@@ -108,20 +108,6 @@ void poisonActiveCounts() {
     for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
 }
 
-// Adds the atomic subset "Kind IN K1" as W156 does and answers its number.
-int16_t addKindOneSubset() {
-  m031AssignSubsetId();
-  gPredicateFieldKind = 0;
-  gPredicateDimension = 1;
-  gPredicateOperator = 0;
-  gPredicateNot = 0;
-  gSubsetValueCount = 1;
-  gSubsetValues.ReDim(1, 1);
-  gSubsetValues(1) = "K1";
-  m031AddAtomicSubset();
-  return gCube.Header.SubsetCount;
-}
-
 // The Subset Array shows the Universal Subset and `subset`; a click on the second cell.
 void clickSubsetArrayCell(int16_t subset) {
   Form189& select = form<Form189>();

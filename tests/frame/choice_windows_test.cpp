@@ -21,6 +21,7 @@
 #include "plots/arrays/ui/form042_dimensions.h"
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form170_dimensions.h"
+#include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/matrix/ui/form036_measures.h"
 #include "plots/matrix/ui/form131_base_measure.h"
 #include "plots/matrix/ui/form134_array_measures.h"
@@ -230,6 +231,7 @@ const ChoiceRow kChoices[] = {
      [] { toggleLastAndPlot(form<Form081>()); }},
     {"ScatterPlotArray_W134_MeasuresPlot", SV::ScatterPlotArray, false, none,
      [] { toggleLastAndPlot(form<Form134>()); }},
+    {"SubsetArray_W189_SubsetsPlot", SV::SubsetArray, false, none, [] { toggleAndPlot(form<Form189>(), 1); }},
     {"Separation_W32_Dimension", SV::Separation, false, none, [] { nextDimension(form<Form032>()); }},
     {"Separation_W147_ValuesPlot", SV::Separation, false, none, [] { toggleAndPlot(form<Form147>(), 0); }},
     {"SeparationArray_W42_Dimension", SV::SeparationArray, false, none, [] { nextDimension(form<Form042>()); }},
@@ -297,6 +299,8 @@ protected:
     ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
     ASSERT_TRUE(m001Main(path));
     ASSERT_EQ(gNoCubeOpen, 0);
+    // A second subset for the Subset Array to show; the Universal Subset stays active.
+    ASSERT_EQ(addKindOneSubset(), 2);
   }
   void TearDown() override {
     gShowBoxPlots = 0;

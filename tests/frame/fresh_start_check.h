@@ -13,9 +13,12 @@
 #include <string>
 
 #include "whole_program_fixture.h"
+#include "cube/cube_state.h"
 #include "frame/mdiform1_main_window.h"
 #include "platform/forms/form_registry.h"
 #include "shell/sv_catalogue.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
 
 // What every shown window draws, by window number: its client area as the screen shows it.
 inline std::map<int, QImage> shownWindows() {
@@ -25,6 +28,20 @@ inline std::map<int, QImage> shownWindows() {
     pictures[w->Number()] = w->client()->grab().toImage();
   }
   return pictures;
+}
+
+// Adds the atomic subset "Kind IN K1" of the sixty-record cube as W156 does and answers its number.
+inline int16_t addKindOneSubset() {
+  m031AssignSubsetId();
+  gPredicateFieldKind = 0;
+  gPredicateDimension = 1;
+  gPredicateOperator = 0;
+  gPredicateNot = 0;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "K1";
+  m031AddAtomicSubset();
+  return gCube.Header.SubsetCount;
 }
 
 class FreshStartFixture : public WholeProgramFixture {
