@@ -36,6 +36,7 @@
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "shell/sv_catalogue.h"
 #include "subsets/subset_choices.h"
@@ -55,6 +56,7 @@ struct ActiveChoiceRow {
   const char* name;
   SV sv;
   Choice choice;
+  bool boxPlots = false;  // the quantile arrays' box plots shown beside them
 };
 
 // Every SV that offers a choice of the active subset, with the window it is chosen in there; the
@@ -66,6 +68,8 @@ constexpr ActiveChoiceRow kRows[] = {
     {"SingleQuantilePlot", SV::SingleQuantilePlot, Choice::W159Active},
     {"QuantileSeparationArray", SV::QuantileSeparationArray, Choice::W159Active},
     {"QuantileMeasureArray", SV::QuantileMeasureArray, Choice::W159Active},
+    {"QuantileSeparationArray_BoxPlots", SV::QuantileSeparationArray, Choice::W159Active, true},
+    {"QuantileMeasureArray_BoxPlots", SV::QuantileMeasureArray, Choice::W159Active, true},
     {"QuantileScatterPlot", SV::QuantileScatterPlot, Choice::W159Active},
     {"ScatterScatterPlot", SV::ScatterScatterPlot, Choice::W159Active},
     {"SingleScatterPlot", SV::SingleScatterPlot, Choice::W159Active},
@@ -130,8 +134,10 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
   for (const ActiveChoiceRow& row : kRows) {
     SCOPED_TRACE(row.name);
     setActiveSubsetAndId(1);
+    gShowBoxPlots = row.boxPlots ? 1 : 0;
     startAfresh(row.sv);
     ASSERT_EQ(gCurrentSV, row.sv);
+    ASSERT_EQ(FormRegistry::isVisible(205), row.boxPlots);
     // The choice must count its subset's records itself.
     poisonActiveCounts();
     switch (row.choice) {
@@ -164,6 +170,7 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
     expectCountsOfKindOne();
     expectSameAsFreshStart(row.name, row.sv);
   }
+  gShowBoxPlots = 0;
   m001Shutdown();
 }
 
