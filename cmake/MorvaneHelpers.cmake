@@ -74,6 +74,8 @@ function(morvane_test name)
     foreach(case IN LISTS ARG_SPLIT)
       string(REGEX REPLACE "^.*\\." "" short "${case}")
       add_test(NAME ${name}_${short} COMMAND ${name} --gtest_filter=${case})
+      # Started first, since a fresh build has no record of how long each test takes.
+      set_tests_properties(${name}_${short} PROPERTIES COST 1000)
       list(APPEND tests ${name}_${short})
       string(APPEND rest ":${case}")
     endforeach()
