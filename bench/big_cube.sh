@@ -2,7 +2,10 @@
 # Measures the whole program on a big cube: makes a cube of RECORDS records (5,000,000 unless
 # given; 3 dimensions of 7, 500 and 12 values, 4 measures) with the program's own import, opens
 # it through the real start on the offscreen platform, switches through all SVs and exports each
-# shown plot as a metafile file. Prints one line per SV,
+# shown plot as a metafile file. Prints the start's line (from the program's start until its first
+# SV is drawn, with the longest stretch without events over it),
+#   start start_ms=<n> max_gap_ms=<n> peak_mb=<n>
+# then one line per SV,
 #   sv=<key> draw_ms=<n> export_ms=<n> max_gap_ms=<n> peak_mb=<n>
 # and after it one line per click that stores a setting in that SV (Active on subsets 2 and 1
 # through W159 where the cube has a second subset, and the SV's own setting stores),

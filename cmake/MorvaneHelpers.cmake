@@ -59,17 +59,35 @@ endfunction()
 # process runs all its cases, as a developer runs it, instead of a process per case (starting a
 # window test's process costs more than most of its cases). A failure prints GoogleTest's report
 # of the executable, which names each failed case. Window tests run offscreen.
+# SPLIT names GoogleTest cases ("Suite.Case") that take long enough to be worth a process of
+# their own: each runs as the test <name>_<Case>, the rest as <name>, so that CTest can run them
+# side by side.
 function(morvane_test name)
-  cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPENDS;SPLIT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
+  set(tests ${name})
+  if(ARG_SPLIT)
+    set(rest "")
+    foreach(case IN LISTS ARG_SPLIT)
+      string(REGEX REPLACE "^.*\\." "" short "${case}")
+      add_test(NAME ${name}_${short} COMMAND ${name} --gtest_filter=${case})
+      # Started first, since a fresh build has no record of how long each test takes.
+      set_tests_properties(${name}_${short} PROPERTIES COST 1000)
+      list(APPEND tests ${name}_${short})
+      string(APPEND rest ":${case}")
+    endforeach()
+    string(SUBSTRING "${rest}" 1 -1 rest)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${rest})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(ARG_QT)
     target_link_libraries(${name} PRIVATE morvane_test_qt_main)
     morvane_use_qt_pch(${name} TEST)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MORVANE_TEST=1")
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     morvane_pch_target(morvane_test_pch test_pch.h TEST LIBS GTest::gtest)

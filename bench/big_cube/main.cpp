@@ -9,7 +9,9 @@
 //                                         switches through every SV, exports each shown plot as a
 //                                         metafile into FOLDER and prints one line per SV
 //
-// Per SV: draw_ms from the choice in the SV list until the events it posted are handled;
+// First the start: start_ms from the call of the program's start until the events it posted are
+// handled (the first SV drawn), max_gap_ms the longest stretch without events over it, peak_mb the
+// highest resident memory. Then per SV: draw_ms from the choice in the SV list until the events it posted are handled;
 // export_ms the metafile files of its shown plot windows together; max_gap_ms the longest
 // stretch that a 50 ms timer saw without events, over both; peak_mb the highest resident memory
 // since the SV was chosen. Lines starting "#" give the export of each window, the resident
@@ -526,22 +528,44 @@ void measureSettingClicks(const std::string& key, GapWatch& watch) {
     if (key == c.sv) measureClick(key, c.what, watch, c.click);
 }
 
-int run(const std::string& cube, const std::string& folder) {
-  QElapsedTimer startClock;
-  startClock.start();
+// The start as the user meets it, watched as an SV's drawing is: from the call of the program's
+// start (which reads the cube, judges its subsets and starts the cube's last SV) until the events
+// it posted are handled, the first SV's windows shown and painted. Prints
+//   start start_ms=<n> max_gap_ms=<n> peak_mb=<n>
+// where max_gap_ms is the longest stretch that the 50 ms timer saw without events: that long the
+// program's windows neither paint nor take a key. False when the program did not start.
+bool watchStart(const std::string& cube) {
   PaintCounter paints;
   qApp->installEventFilter(&paints);
-  if (!m001Main(cube)) {
-    std::fprintf(stderr, "morvane-big-cube: the program did not start\n");
-    return 1;
-  }
-  drain();
+  GapWatch watch;
+  QElapsedTimer startClock;
+  watch.start();
+  startClock.start();
+  const bool started = m001Main(cube);
+  if (started) drain();
+  const qint64 startMs = startClock.elapsed();
+  const qint64 gap = watch.stop();
   qApp->removeEventFilter(&paints);
-  std::printf("# start_ms=%lld peak_mb=%ld rss_mb=%ld large_widgets=%zu most_paints=%d\n", (long long)startClock.elapsed(),
+  if (!started) {
+    std::fprintf(stderr, "morvane-big-cube: the program did not start\n");
+    return false;
+  }
+  if (std::getenv("BIG_CUBE_GAPS")) {
+    const double end = monotonicSeconds();
+    std::fprintf(stderr, "# start %.3f %.3f\n", end - double(startMs) / 1000.0, end);
+  }
+  std::printf("start start_ms=%lld max_gap_ms=%lld peak_mb=%ld\n", (long long)startMs, (long long)gap,
+              peakKilobytes() / 1024);
+  std::printf("# start_ms=%lld peak_mb=%ld rss_mb=%ld large_widgets=%zu most_paints=%d\n", (long long)startMs,
               peakKilobytes() / 1024, statusKilobytes("VmRSS:") / 1024, paints.pictures(), paints.most());
   std::printf("# start paints:%s\n", paints.perWindow().c_str());
   std::printf("# start picture paints:%s\n", paints.perWindow(true).c_str());
   std::fflush(stdout);
+  return true;
+}
+
+int run(const std::string& cube, const std::string& folder) {
+  if (!watchStart(cube)) return 1;
   GapWatch watch;
   // BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those (to profile one).
   const std::string only = std::getenv("BIG_CUBE_SVS") ? std::getenv("BIG_CUBE_SVS") : "";

@@ -9,6 +9,7 @@
 #include "cube/imported_table.h"
 #include "cube/measure_choices.h"
 #include "cube/new_cube_defaults.h"
+#include "platform/runtime/dates.h"
 #include "platform/runtime/numbers.h"
 #include "shell/error_state.h"
 #include "shell/sampling.h"
@@ -37,10 +38,7 @@ float yearsSinceBase(const std::string& date, int32_t baseYear) {
   const int32_t year = std::max(digitsValue(date, 0, 4), 0);
   const int32_t month = std::max(digitsValue(date, 4, 2), 0);
   const int32_t day = std::max(digitsValue(date, 6, 2), 0);
-  float result = float(year - baseYear);
-  result = result + toSingle(double(day - 1) / 365.0);
-  result = result + toSingle(double(month - 1) / 12.0);
-  return result < 0.001f ? 0.0f : result;
+  return dateMeasureValue(year, month, day, baseYear);
 }
 
 bool isMeasureData(float v) { return v != kMissingValue && v != kInvalidValue; }

@@ -4,6 +4,7 @@
 #include "platform/runtime/ansi.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/text.h"
+#include "shell/progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -722,6 +723,14 @@ MORVANE_CUBE_PIECE_CHECK void invalidateNonFiniteValues(float* values, size_t co
     if (!std::isfinite(values[i])) values[i] = kInvalidValue;
 }
 
+// The bulk arrays are most of a large cube's read (on ten million records over half a second): the
+// Processing window under which the program reads hears of each piece that landed, so that the
+// events are served while the read lasts. Values landed out of the array's values.
+void showValuesLanded(size_t landed, size_t total) {
+  constexpr size_t kMost = size_t(INT32_MAX);
+  showProcessingProgress(int32_t(std::min(landed, kMost)), int32_t(std::min(total, kMost)));
+}
+
 // The values themselves were mended as they arrived; the ranges of the header follow them.
 void invalidateNonFiniteMeasures(CubeRecord& c) {
   const int32_t N = c.Header.RecordCount;
@@ -793,6 +802,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube, uint64_t* measureValuesAt
                         if (valueNumbersChecked)
                           valueNumbersChecked = valueNumbersInRange(
                               c.RecordValueNumbers.data(), first, count, size_t(N), c.DimensionValueCounts);
+                        showValuesLanded(first + count, c.RecordValueNumbers.Count());
                       });
   places.recordValueNumbers = firstElementAt(r, c.RecordValueNumbers, sizeof(int32_t));
   expectBounds2(r, c.RecordValueNumbers, recordRows, dimCount, noDims, "RecordValueNumbers");
@@ -810,6 +820,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube, uint64_t* measureValuesAt
   const uint64_t measureValuesBegin = r.offset();
   r.readArrayInPieces(c.MeasureValues, "MeasureValues", limitOf(N * M), [&](size_t first, size_t count) {
     invalidateNonFiniteValues(c.MeasureValues.data() + first, count);
+    showValuesLanded(first + count, c.MeasureValues.Count());
   });
   expectBounds2(r, c.MeasureValues, N, M, N == 0 || M == 0, "MeasureValues");
   const bool noMeasures = M == 0;

@@ -1,23 +1,20 @@
 #include "drawing/date_scale_text.h"
 
-#include <cmath>
+#include <optional>
 
 #include "platform/runtime/dates.h"
 #include "platform/runtime/format.h"
-#include "platform/runtime/numbers.h"
 
-void m008ScaleValueToDateText(float minimum, const std::string& baseDate, float value, std::string& dateText) {
-  const std::optional<double> base = parseDate(baseDate);
-  const float years = toSingle(double(value) - double(minimum));
-  const double days = roundHalfEven(double(toSingle(double(years) * 365.0)));
-  const double serial = base ? *base + days : 0;
-  // A day beyond the calendar (a broken first date, a huge value) has no text.
-  if (!base || !std::isfinite(serial) || serial < serialOfDate(100, 1, 1) || serial > serialOfDate(9999, 12, 31)) {
-    dateText.clear();
-    return;
-  }
-  const CivilDate d = dateOfSerial(std::floor(serial));
-  dateText = vbFormat(d.year, "0000") + "-" + vbFormat(d.month, "00") + "-" + vbFormat(d.day, "00");
+void m008ScaleValueToDateText(const std::string& firstDate, float value, std::string& dateText) {
+  dateText.clear();
+  std::string digits;
+  for (const char c : firstDate)
+    if (c != '-') digits += c;
+  const std::optional<double> first = serialOfStandardDateText(digits);
+  if (!first) return;
+  const std::optional<CivilDate> d = dateOfDateMeasureValue(value, Year(*first));
+  if (!d) return;
+  dateText = vbFormat(d->year, "0000") + "-" + vbFormat(d->month, "00") + "-" + vbFormat(d->day, "00");
 }
 
 void m008DashDateText(std::string& text) {

@@ -182,26 +182,28 @@ void m049LogHorPosition2(float offset, float value, float& position) {
                          double(gDataAreaRight) + offset, gLogXRightRoom, 1);
 }
 
+// An axis without a span (a constant measure) puts every value in the middle of the data area,
+// where its one scale label stands: at an edge the points would read as the axis's minimum.
 void m049PlotPositionLog(float xOffset, float x, float xMin, float xSpan, float y, float yMin,
                          float ySpan, float& px, float& py) {
   const float xMax = toSingle(double(xMin) + xSpan);
   const float yMax = toSingle(double(yMin) + ySpan);
   if (gPlotXReversed == 1) {
     if (gLogAxesEnabled == 1 && gLogXRightRoom > 0) m049LogHorPosition2(xOffset, x, px);
-    else if (xSpan == 0) px = toSingle(double(gDataAreaRight) + xOffset);
+    else if (xSpan == 0) px = toSingle(double(gDataAreaLeft) + xOffset + gDataAreaWidth / 2);
     else px = toSingle(double(gDataAreaLeft) + xOffset + double(toSingle(double(toSingle(double(xMax) - x)) / xSpan)) * gDataAreaWidth);
   } else {
     if (gLogAxesEnabled == 1 && gLogXLeftRoom > 0) m049LogHorPosition(xOffset, x, px);
-    else if (xSpan == 0) px = toSingle(double(gDataAreaLeft) + xOffset);
+    else if (xSpan == 0) px = toSingle(double(gDataAreaLeft) + xOffset + gDataAreaWidth / 2);
     else px = toSingle(double(gDataAreaLeft) + xOffset + double(toSingle(double(toSingle(double(x) - xMin)) / xSpan)) * gDataAreaWidth);
   }
   if (gPlotYReversed == 1) {
     if (gLogAxesEnabled == 1 && gLogYTopRoom > 0) m049LogVerPosition2(y, py);
-    else if (ySpan == 0) py = gDataAreaTop;
+    else if (ySpan == 0) py = gDataAreaTop + gDataAreaHeight / 2;
     else py = toSingle(double(gDataAreaBottom) - double(toSingle(double(toSingle(double(yMax) - y)) / ySpan)) * gDataAreaHeight);
   } else {
     if (gLogAxesEnabled == 1 && gLogYBottomRoom > 0) m049LogVerPosition(y, py);
-    else if (ySpan == 0) py = gDataAreaBottom;
+    else if (ySpan == 0) py = gDataAreaTop + gDataAreaHeight / 2;
     else py = toSingle(double(gDataAreaBottom) - double(toSingle(double(toSingle(double(y) - yMin)) / ySpan)) * gDataAreaHeight);
   }
 }
@@ -220,8 +222,8 @@ LinearPlotMapping::LinearPlotMapping(float xOffset, float xMin, float xSpanIn, f
   yFlat = ySpanIn == 0;
   xPerSpan = 1.0 / double(xSpanIn);
   yPerSpan = 1.0 / double(ySpanIn);
-  xFlatAt = toSingle(double(xReversed ? gDataAreaRight : gDataAreaLeft) + xOffset);
-  yFlatAt = yReversed ? gDataAreaTop : gDataAreaBottom;
+  xFlatAt = toSingle(double(gDataAreaLeft) + xOffset + gDataAreaWidth / 2);
+  yFlatAt = gDataAreaTop + gDataAreaHeight / 2;
   xStart = double(gDataAreaLeft) + xOffset;
   xWidth = gDataAreaWidth;
   yBottom = gDataAreaBottom;

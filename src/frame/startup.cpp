@@ -209,14 +209,19 @@ void m001ReadCommandLineFile(const std::string& path, int16_t& kind, std::string
   }
   const std::string last4 = UCase(Right(path, 4));
   if (Len(path) >= 6 && (last4 == ".CSV" || last4 == ".TXT")) {
-    if (FileSystem::fileExists(path)) {
+    // The file is read before its path is stored: one that cannot be read (a pipe, a device, a
+    // header line without end) is refused now, and no later start reads it again.
+    int16_t status = 0;
+    std::string message;
+    m002ReadTextRecords(path, status, message);
+    if (status == 0) {
       std::string name, folder;
       m004SplitPath(path, name, folder);
       gControl.TextFolder = controlPathField(folder);
       gControl.TextFilePath = controlPathField(path);
       writeControlRecord();
     } else {
-      refusal = " File not found";
+      refusal = status == 1 ? std::string(" File not found") : withoutTextFileNamed(message, path);
     }
     kind = kTextFile;
   } else {

@@ -201,6 +201,13 @@ void refuseOverlongLabel(std::string_view label, int32_t line, int16_t column) {
                  vbFormat(int64_t(kMaxLabelBytes), "##,##0") + "), in \"" + gTextFilePath + "\"");
 }
 
+void refuseOverlongLine(int32_t line) {
+  raiseError(ErrorNumber::InvalidProcedureCall,
+             "Line " + vbFormat(line, "#,###,###,##0") + " is longer than " +
+                 vbFormat(int64_t(kMaxDataLineBytes), "#,###,###,##0") + " characters, more than a record holds, in \"" +
+                 gTextFilePath + "\"");
+}
+
 void convertRecord(BuildWork& w) {
   for (MeasureWork& m : w.measures) {
     const std::string_view t = trimBlanks(fieldAt(w, m.column));
@@ -472,8 +479,10 @@ BuildReadResult m006ConstructCube() {
       gBuildStopLine = w.lineCounter;
       return BuildReadResult::Paused;
     }
-    w.reader.readLine(w.line);
+    bool whole = true;
+    w.reader.readLine(w.line, kMaxDataLineBytes, whole);
     ++w.lineCounter;
+    if (!whole) refuseOverlongLine(w.lineCounter);
     if (gBuildStopLimit != 0 && w.lineCounter >= gBuildStopLimit && gBuildStopLimit != w.limitHonoured) {
       w.limitHonoured = gBuildStopLimit;
       w.holdingLine = true;

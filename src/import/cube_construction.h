@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "import/text_sample.h"
 #include "import/variable_types.h"
 
 extern int32_t gBuildStopLimit;  // 0 = no limit, else 1,000..25,000,000 lines (header included)
@@ -92,6 +93,11 @@ std::string importReadNotesSummary(const ImportReadNotes& notes);
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.
 constexpr size_t kMaxLabelBytes = 65535;
+// The longest line the build reads, in bytes: room for every variable a header may name
+// holding the longest label, with its quotes and delimiter. No more of a line is read: a longer
+// one stops the build with a message that names the file and the line, so that a file whose line
+// never ends costs no more than this.
+constexpr size_t kMaxDataLineBytes = size_t(kMaxSampleFields) * (kMaxLabelBytes + 3);
 
 // Counts D and M from the choice rows and fills the per-dimension and per-measure lists.
 void m006BuildDimenMeasArrays();

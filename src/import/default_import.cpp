@@ -15,6 +15,31 @@ std::string noVariableNamedMessage(const std::string& name, const std::vector<st
   return message;
 }
 
+std::string manyColumnsNamedMessage(const std::string& name, const std::vector<ColumnNamed>& columns) {
+  std::string message = " \"" + name + "\" names " + std::to_string(columns.size()) +
+                        " columns of the header line, in letter case or quotes:";
+  for (size_t k = 0; k < columns.size(); ++k)
+    message += std::string(k == 0 ? " \"" : ", \"") + std::string(bareVariableName(columns[k].name)) +
+               "\" (column " + std::to_string(columns[k].column) + ")";
+  return message + "; give the name of the one you mean";
+}
+
+namespace {
+// The columns a name given for a dimension may mean: the variable of that name, and every column
+// whose header writes the same name in another letter case or quotes (it was named anew, so no
+// name of it answers). One column is what the user meant; more, and the program cannot tell.
+std::vector<ColumnNamed> columnsNamed(const std::string& name) {
+  std::vector<ColumnNamed> columns;
+  for (int16_t v = 1; v <= gVariableCount; ++v) {
+    bool named = sameVariableName(gVariableNames(v), name);
+    for (const MadeVariableName& made : gMadeVariableNames)
+      if (made.column == v && made.sameNameAs != 0 && sameVariableName(made.headerText, name)) named = true;
+    if (named) columns.push_back({v, gVariableNames(v)});
+  }
+  return columns;
+}
+}  // namespace
+
 int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
                               const std::vector<std::string>& dimensions, bool removeQuotes) {
   gTextFilePath = textPath;
@@ -32,6 +57,10 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   chooseAllVariables();
   m006InitDimenMeasChoice();
   for (const std::string& name : dimensions) {
+    if (const std::vector<ColumnNamed> columns = columnsNamed(name); columns.size() > 1) {
+      message = manyColumnsNamedMessage(name, columns);
+      return 1;
+    }
     bool found = false;
     // Names are one name to the program but for letter case and enclosing quotes, and every
     // variable's name is its own in that sense: at most one row answers.

@@ -14,7 +14,8 @@
 // YES in W7 would: a Numeric variable named there stays a measure too. A name matches a
 // variable's name without regard to letter case or to the double quotes that enclose it in the
 // header ("PCTCHRT" finds a header that writes it in quotes, with "Remove Quotes" or without);
-// a name that no variable has refuses the build, naming those it has. Afterwards
+// a name that no variable has refuses the build, naming those it has, and so does a name that the
+// header writes for several columns, naming them. Afterwards
 // gSampleUnstorableTextCount says, as W4 does, how many texts of the sample lose characters to
 // "?", and importReadNotes() what was not read as it stands (the names made among it).
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.
@@ -30,3 +31,12 @@ int16_t makeCubeFileWithDefaults(const std::string& textPath, const std::string&
 
 // The refusal of a dimension name that no variable of the file has, with the names it has.
 std::string noVariableNamedMessage(const std::string& name, const std::vector<std::string>& names);
+
+// A column of the header line, and the name its variable has.
+struct ColumnNamed {
+  int16_t column = 0;  // 1-based
+  std::string name;
+};
+// The refusal of a dimension name that the header writes for several columns (in letter case or
+// quotes): each of them with the name its variable has, by which the user can give the one meant.
+std::string manyColumnsNamedMessage(const std::string& name, const std::vector<ColumnNamed>& columns);

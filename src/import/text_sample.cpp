@@ -23,7 +23,6 @@ int16_t gSampleColumnCount = 0;
 int16_t gSelectedVariable = 1;
 int16_t gTextFileUtf8 = 0;
 int32_t gSampleUnstorableTextCount = 0;
-int64_t gSampleHeaderLineLength = 0;
 
 namespace {
 // The sample lines of a UTF-8 file before the characters a cube cannot hold became "?": the
@@ -189,28 +188,71 @@ void m002FileNotFound(const std::string& path, int16_t& status, std::string& mes
   }
 }
 
+// The reason first: a narrow message bar cuts a long path rather than it.
+std::string namingTextFile(const std::string& reason, const std::string& path) {
+  return reason + ": \"" + path + "\"";
+}
+
+std::string withoutTextFileNamed(const std::string& message, const std::string& path) {
+  const std::string ending = namingTextFile("", path);
+  if (message.size() > ending.size() && message.ends_with(ending))
+    return message.substr(0, message.size() - ending.size());
+  return message;
+}
+
+std::string notATextFileMessage(const std::string& path) {
+  switch (FileSystem::pathKind(path)) {
+    case FileSystem::PathKind::Folder: return namingTextFile(" A folder, not a text file", path);
+    case FileSystem::PathKind::Other: return namingTextFile(" A pipe or a device, not a text file", path);
+    case FileSystem::PathKind::NoAccess: return namingTextFile(" Access denied - not authorized", path);
+    case FileSystem::PathKind::Missing:
+    case FileSystem::PathKind::File: break;
+  }
+  return {};
+}
+
 void m002ReadTextSample(const std::string& path, int16_t& status, std::string& message) {
   status = 0;
   message.clear();
   gSampleLineCount = 0;
   gSampleLines.ReDim(0, kMaxSampleLines - 1);
+  // Only a regular file is opened: a pipe would hold the open until a writer came.
+  if (std::string refusal = notATextFileMessage(path); !refusal.empty()) {
+    status = 2;
+    message = std::move(refusal);
+    return;
+  }
   if (!FileSystem::fileExists(path)) {
     m002FileNotFound(path, status, message);
     return;
   }
   gTextFileUtf8 = 0;
-  gSampleHeaderLineLength = 0;
   gSampleUtf8Lines.clear();
   try {
     FileSystem::TextFileReader reader(path);
     std::vector<std::string> raw;
     std::string bytes;
-    while (raw.size() < size_t(kMaxSampleLines) && reader.readLine(bytes)) {
-      // One byte is one character in the file's code page, so the limit is measured here; a
-      // UTF-8 line is held to the same number of bytes.
-      if (bytes.size() > size_t(kMaxSampleLineLength)) {
-        if (raw.empty()) gSampleHeaderLineLength = int64_t(bytes.size());
+    bool whole = true;
+    uint64_t skipLeft = kMaxSampleSkippedBytes;
+    // One byte is one character in the file's code page, so the limit is measured in bytes; a
+    // UTF-8 line is held to the same number. No more of a line is read than the limit: a line
+    // that never ends costs no more than that.
+    while (raw.size() < size_t(kMaxSampleLines) && reader.readLine(bytes, size_t(kMaxSampleLineLength), whole)) {
+      if (!whole) {
+        // Without its header line the file gives no variables; there is nothing more to read.
+        if (raw.empty()) {
+          status = 2;
+          message = namingTextFile(" Line 1 is longer than " + vbFormat(int64_t(kMaxSampleLineLength), "##,###,##0") +
+                                       " characters, too long for a header line",
+                                   path);
+          return;
+        }
+        // A data line too long for the sample is kept empty; past the sample's share of such
+        // bytes the sample ends with it.
         bytes.clear();
+        raw.push_back(std::move(bytes));
+        if (!reader.skipRestOfLine(skipLeft)) break;
+        continue;
       }
       raw.push_back(std::move(bytes));
     }

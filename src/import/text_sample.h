@@ -12,7 +12,7 @@
 #include "platform/runtime/vb_array.h"
 
 constexpr int16_t kMaxSampleLines = 1001;       // the header line and 1000 data lines
-constexpr int32_t kMaxSampleLineLength = 24000;  // characters; a longer line is kept empty
+constexpr int32_t kMaxSampleLineLength = 24000;  // characters; a longer data line is kept empty
 constexpr int16_t kMaxSampleFields = 300;        // fields per line kept in gSampleFields
 constexpr int32_t kMaxHeaderFieldLength = 150;   // characters of a header field shown
 
@@ -35,9 +35,9 @@ extern int16_t gTextFileUtf8;
 // Sample texts (header names and values, each counted once) with characters a cube cannot hold;
 // they become "?" in the cube. Counted by m002ParseSample for a UTF-8 file.
 extern int32_t gSampleUnstorableTextCount;
-// The header line's length in bytes when it was too long to be read (the line is then kept
-// empty), else 0.
-extern int64_t gSampleHeaderLineLength;
+// The bytes of the file's overlong data lines the sample passes over before it ends: a file whose
+// lines never end costs the sample no more than this.
+constexpr uint64_t kMaxSampleSkippedBytes = uint64_t(kMaxSampleLines) * uint64_t(kMaxSampleLineLength);
 
 // A line of the text file as the program's text, in memory UTF-8: from UTF-8 for a UTF-8 file
 // (its characters that a cube cannot hold already "?", so that the sample shows what the cube
@@ -86,10 +86,19 @@ inline std::string_view trimBlanks(std::string_view text) {
 enum class SampleDriveKind { Fixed, Removable, CdRom };
 extern SampleDriveKind (*gSampleDriveKindOf)(const std::string& path);
 
-// Status 0 read, 1 no file / not found, 2 unreadable (or not found on a removable drive or CD),
-// 4 no line; every message begins with a blank.
+// Status 0 read, 1 no file / not found, 2 unreadable (or not found on a removable drive or CD;
+// a folder, a pipe or a device; a header line longer than kMaxSampleLineLength, refused by its
+// first bytes), 4 no line; every message begins with a blank.
 void m002ReadTextSample(const std::string& path, int16_t& status, std::string& message);
 void m002FileNotFound(const std::string& path, int16_t& status, std::string& message);
+// The refusal of a path that names something other than a regular file, naming what it is and
+// the path; "" for a regular file or nothing at all.
+std::string notATextFileMessage(const std::string& path);
+// A refusal of the reader that is about the file names it at its end: the reason, then
+// `: "path"`. withoutTextFileNamed gives the reason alone back, for a caller that names the file
+// itself (a message without the ending is given back as it is).
+std::string namingTextFile(const std::string& reason, const std::string& path);
+std::string withoutTextFileNamed(const std::string& message, const std::string& path);
 // Reads the sample; after a good read the delimiter is guessed when `guessDelimiter` is true.
 // A new file or the start of the Create Cube SV guesses; a refresh after a change in W4 does
 // not, so that a delimiter the user chose by hand stays.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "import/text_sample.h"
 #include "platform/runtime/format.h"
@@ -13,6 +14,7 @@
 int16_t gVariableCount = 0;
 VbArray<std::string> gVariableNames;
 VbArray<int16_t> gVariableTypes;
+VbArray<int16_t> gVariableTypesChosen;
 int16_t gRepeatMode = 0;
 int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
@@ -190,16 +192,11 @@ VariableNaming nameVariables(const std::vector<std::string>& headerFields) {
 void m002BuildVariableNameArray() {
   gVariableNames.ReDim(1, 1);
   gVariableTypes.ReDim(1, 1);
+  gVariableTypesChosen.ReDim(1, 1);
   gSelectedVariable = 1;
   gVariableCount = 0;
   gVariableNamesMessage.clear();
   gMadeVariableNames.clear();
-  if (gSampleLineCount > 0 && gSampleHeaderLineLength > 0) {
-    gVariableNamesMessage = " The header line is too long: " + vbFormat(gSampleHeaderLineLength, "##,###,##0") +
-                            " characters, at most " + vbFormat(int64_t(kMaxSampleLineLength), "##,###,##0") +
-                            " can be read";
-    return;
-  }
   if (gSampleLineCount == 0 || gSampleLines(0).empty()) return;
   const size_t fields = m002SplitLine(gSampleLines(0)).size();
   if (fields > size_t(kMaxSampleFields)) {
@@ -212,6 +209,7 @@ void m002BuildVariableNameArray() {
   gVariableCount = int16_t(fields);
   gVariableNames.ReDim(1, gVariableCount);
   gVariableTypes.ReDim(1, gVariableCount);
+  gVariableTypesChosen.ReDim(1, gVariableCount);
   std::vector<std::string> header;
   header.reserve(fields);
   for (int16_t i = 1; i <= gVariableCount; ++i)
@@ -258,6 +256,27 @@ void m002BuildVariableTypeArray() {
     if (!decided && n > 0 && dateTexts / n > 0.5f) type = kDateType;
     gVariableTypes(j) = type;
   }
+}
+
+void chooseVariableType(int16_t variable, int16_t type) {
+  if (variable < 1 || variable > gVariableCount) return;
+  gVariableTypes(variable) = type;
+  if (gVariableTypesChosen.inRange(variable)) gVariableTypesChosen(variable) = 1;
+}
+
+void rebuildVariablesForQuotes() {
+  const int16_t count = gVariableCount;
+  const int16_t selected = gSelectedVariable;
+  std::vector<std::pair<int16_t, int16_t>> chosen;  // variable, type
+  for (int16_t v = 1; v <= count; ++v)
+    if (gVariableTypesChosen.inRange(v) && gVariableTypesChosen(v) == 1) chosen.emplace_back(v, gVariableTypes(v));
+  m002BuildVariableNameArray();
+  m002BuildVariableTypeArray();
+  // The quotes never change where a line splits, so the variables are the same columns; a header
+  // that reads otherwise now is another file, and the choices made for the old one go.
+  if (gVariableCount != count) return;
+  for (const auto& [variable, type] : chosen) chooseVariableType(variable, type);
+  if (selected >= 1 && selected <= count) gSelectedVariable = selected;
 }
 
 void m002CountNoMeasures(int16_t& count) {

@@ -22,6 +22,8 @@ constexpr int16_t kCharacterType = 2;
 extern int16_t gVariableCount;               // fields of the header line; 0 without a sample
 extern VbArray<std::string> gVariableNames;  // 1..gVariableCount, trimmed header fields
 extern VbArray<int16_t> gVariableTypes;      // 1..gVariableCount: 0 Numeric, 1 Date, 2 Character
+// 1..gVariableCount: 1 where the user chose the type in W4, 0 where it is the guess.
+extern VbArray<int16_t> gVariableTypesChosen;
 extern int16_t gRepeatMode;                  // 1 while W4's "Repeat" is ticked
 extern int16_t gRepeatType;                  // the type captured by "Repeat"
 extern std::string gRepeatTypeText;          // its name; "" while "Repeat" is off
@@ -76,6 +78,14 @@ extern std::vector<MadeVariableName> gMadeVariableNames;
 void m002BuildVariableNameArray();
 // The type guess of every variable from the data lines of the sample.
 void m002BuildVariableTypeArray();
+// The user's choice of a variable's type in W4, which a new reading of the same header keeps.
+void chooseVariableType(int16_t variable, int16_t type);
+// The variables again after "Remove Quotes" was ticked or cleared and the sample parsed anew:
+// the names as the header now reads (the quotes of a name go and come back with those of the
+// values, so that the cube's names and values are read alike), the types chosen in W4 and the
+// selected variable kept, every other type guessed again from the values as they now read (a
+// quoted number is a number once its quotes go).
+void rebuildVariablesForQuotes();
 // 1 when the text is a standard date text (eight digits yyyymmdd of a real day), else 0.
 void m002CheckForStdDate(std::string_view text, int16_t& result);
 // The number of variables that can become a measure (Numeric or Date).

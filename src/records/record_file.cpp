@@ -404,8 +404,10 @@ uint64_t RecordFile::size() const {
   return sizeOfFd(m_fd, m_path);
 }
 
-std::vector<uint8_t> RecordFile::readAll() const {
-  std::vector<uint8_t> bytes(size());
+std::vector<uint8_t> RecordFile::readAll() const { return readFirst(UINT64_MAX); }
+
+std::vector<uint8_t> RecordFile::readFirst(uint64_t maxBytes) const {
+  std::vector<uint8_t> bytes(size_t(std::min(size(), maxBytes)));
   FileSource source(m_fd, m_path);
   source.read(bytes.data(), bytes.size());
   return bytes;

@@ -45,6 +45,8 @@ public:
   uint64_t size() const;
 
   std::vector<uint8_t> readAll() const;
+  // The first `maxBytes` bytes of the file, or all of it when it is shorter.
+  std::vector<uint8_t> readFirst(uint64_t maxBytes) const;
   // Reads the file through a reader that fetches it block by block (no copy of the whole file).
   // A file of at least `mapFromBytes` whose pages are in memory is copied from a mapping of it
   // instead of by read calls. Below a few hundred megabytes the read calls win: a piece they bring

@@ -127,11 +127,11 @@ void writeControlPathSideFile() {
 void readControlPathSideFile() {
   gWrittenControlPathSideText.reset();
   const std::string path = controlPathSideFile();
-  if (path.empty() || !FileSystem::fileExists(path)) return;
+  if (path.empty()) return;
+  // A few entries of a path each (a path is at most 4,096 bytes here): a file that says more, or
+  // is a pipe or a device, is not read past that.
   std::string text;
-  FileSystem::TextFileReader reader(path);
-  std::string line;
-  while (reader.readLine(line)) text += line + "\n";
+  for (const std::string& line : FileSystem::readSettingLines(path, 16 * 1024, 64)) text += line + "\n";
   restoreControlPathsFromSideText(gControl, text);
   gWrittenControlPathSideText = controlPathSideText(gControl);
 }

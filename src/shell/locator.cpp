@@ -228,12 +228,16 @@ void m004CheckCubeFile(const std::string& path, int16_t& status, std::string& me
     status = 1;
     return;
   }
-  int16_t exists = 0;
-  m004CheckFileExists(path, exists);
-  if (exists != 0) {
-    status = 1;
-    message = " File not found";
+  // What stands in the file's place is named: "not found" for a folder, or for a file in a folder
+  // that may not be searched, would send the user looking for a file that is there.
+  switch (FileSystem::pathKind(path)) {
+    case FileSystem::PathKind::File: return;
+    case FileSystem::PathKind::Folder: message = " A folder, not a file"; break;
+    case FileSystem::PathKind::Other: message = " A pipe or a device, not a file"; break;
+    case FileSystem::PathKind::NoAccess: message = " Access denied - not authorized"; break;
+    case FileSystem::PathKind::Missing: message = " File not found"; break;
   }
+  status = 1;
 }
 
 void m004FileErrorText(int32_t number, int16_t& status, std::string& message) {

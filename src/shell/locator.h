@@ -62,7 +62,8 @@ void m004SiftDownPath(VbArray<std::string>& paths, int32_t l, int32_t r);
 // Splits a path into its folder (with its final "/") and its last component (without a final
 // "/"). A bare name and the root "/" give two empty strings.
 void m004SplitPath(const std::string& path, std::string& last, std::string& folder);
-// Status 0 good, 1 bad with " Not a ".CUBE" file" or " File not found".
+// Status 0 good, 1 bad with " Not a ".CUBE" file", " File not found", " A folder, not a file",
+// " A pipe or a device, not a file" or " Access denied - not authorized".
 void m004CheckCubeFile(const std::string& path, int16_t& status, std::string& message);
 // Status 0 exists, 1 missing, 2 empty path.
 void m004CheckFileExists(const std::string& path, int16_t& status);

@@ -137,6 +137,15 @@ void m001FormatNumber2(float value, std::string& text) {
   }
 }
 
+void fitNameToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit) {
+  static constexpr const char* kCutMark = "\u2026";
+  // A single character cut would only grow by the mark.
+  if (Len(text) < 2 || textWidth(text) <= limit) return;
+  int32_t length = Len(text) - 1;
+  while (length > 1 && textWidth(Left(text, length) + kCutMark) > limit) --length;
+  text = Left(text, length) + kCutMark;
+}
+
 void m001FitTextToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit) {
   int32_t length = Len(text);
   if (length < 2) return;

@@ -55,3 +55,8 @@ using TextWidthInTwips = std::function<float(std::string_view text)>;
 // Cuts the text from the right until its width is below the limit (twips), never below two
 // characters; no ellipsis is added. A text of fewer than two characters is left as it is.
 void m001FitTextToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit);
+
+// A name in a title that is wider than the limit (twips): cut from the right and ended with "…",
+// so that it reads as cut and not as another, shorter name; a name that fits stays whole, and so
+// does a name of one character. At least one character stands before the mark.
+void fitNameToWidth(const TextWidthInTwips& textWidth, std::string& text, float limit);

@@ -1,6 +1,8 @@
 #include "shell/saved_locations.h"
 
 #include "platform/runtime/ansi.h"
+#include "platform/runtime/file_errors.h"
+#include "platform/runtime/filesystem.h"
 #include "platform/runtime/text.h"
 #include "records/record_file.h"
 #include "shell/error_state.h"
@@ -49,17 +51,33 @@ std::vector<std::string> decodeSavedLocations(const std::vector<uint8_t>& bytes)
   return list;
 }
 
+namespace {
+// The list is read no further than this: far more folders than anyone saves, each of a path's
+// length. The rest of a longer file is not read (its folders that are whole there are).
+constexpr uint64_t kMaxSavedLocationsBytes = 4 * 1024 * 1024;
+
+// The list's file, opened only when it is a regular file or missing (then made): a pipe or a
+// device in its place raises 75 before it is opened.
+RecordFile openSavedLocationsFile() {
+  const std::string path = m029GetSavedLocationsPath();
+  const FileSystem::PathKind kind = FileSystem::pathKind(path);
+  if (kind != FileSystem::PathKind::File && kind != FileSystem::PathKind::Missing)
+    raiseRuntimeError(ErrorNumber::PathFileAccess, path);
+  return RecordFile::open(path, RecordFile::Access::ReadWrite);
+}
+}  // namespace
+
 void m002ReadSavedLocations(std::vector<std::string>& list, int16_t& count) {
   gCurrentProcName = "m002ReadSavedLocations";
-  RecordFile file = RecordFile::open(m029GetSavedLocationsPath(), RecordFile::Access::ReadWrite);
-  list = decodeSavedLocations(file.readAll());
+  RecordFile file = openSavedLocationsFile();
+  list = decodeSavedLocations(file.readFirst(kMaxSavedLocationsBytes));
   count = int16_t(list.size());
   if (count > 0) list.emplace_back();
 }
 
 void m002WriteSavedLocations(const std::vector<std::string>& list) {
   gCurrentProcName = "m002WriteSavedLocations";
-  RecordFile file = RecordFile::open(m029GetSavedLocationsPath(), RecordFile::Access::ReadWrite);
+  RecordFile file = openSavedLocationsFile();
   file.writeRecord(encodeSavedLocations(list));
 }
 

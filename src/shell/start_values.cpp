@@ -37,8 +37,7 @@ void m001InitTwelveSteps() {
 }
 
 std::string commandLinePath(const std::string& argumentText) {
-  const int32_t length = Len(argumentText);
-  if (length < 3) return {};
-  if (Left(argumentText, 1) == "\"") return Mid(argumentText, 2, length - 2);
+  if (argumentText.size() >= 2 && argumentText.front() == '"' && argumentText.back() == '"')
+    return argumentText.substr(1, argumentText.size() - 2);
   return argumentText;
 }

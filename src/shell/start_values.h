@@ -26,9 +26,9 @@ void m001SetMessageColours();
 void m001InitSixSteps();
 void m001InitTwelveSteps();
 
-// The path named on the command line. The whole argument text is one path: fewer than 3
-// characters mean none; a text that begins with a double quote loses its first and its last
-// character, whatever the last one is.
+// The path named on the command line. The whole argument text is one path, however short; a
+// text enclosed in a pair of double quotes loses them, and a double quote that has no partner at
+// the other end stays part of the name the user gave.
 std::string commandLinePath(const std::string& argumentText);
 
 // What the command-line path names: 0 nothing usable, 1 a cube file, 2 a text file.

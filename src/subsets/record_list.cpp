@@ -46,8 +46,26 @@ namespace {
 // as the judging itself. Cleared again before the list is handed out.
 bool gPositionsAreRecords = false;
 
-// True only while operation 11 runs: direct calls come from operations with their own progress.
-bool gReportRecordListProgress = false;
+// What a build of the list tells the Processing window every 1000 positions. A build outside any
+// operation tells nothing. A build inside an operation shows its progress, so that the events are
+// served while it lasts (on ten million records judged through a web of a hundred booleans the
+// build is the longest part of a drawing), and leaves a cancel request to the operation's own
+// loops after it. Operation 11 and the builds in a row end the build at a cancel request, with
+// an empty list.
+enum class ListProgress { Silent, Report, ReportAndCancel };
+ListProgress gListProgress = ListProgress::Silent;
+
+// Sets the progress of the builds within its life, and restores the one before whatever ends it.
+class ListProgressScope {
+public:
+  explicit ListProgressScope(ListProgress progress) : m_before(gListProgress) { gListProgress = progress; }
+  ~ListProgressScope() { gListProgress = m_before; }
+  ListProgressScope(const ListProgressScope&) = delete;
+  ListProgressScope& operator=(const ListProgressScope&) = delete;
+
+private:
+  ListProgress m_before;
+};
 
 // Writes the member flags (NOT applied) of every list position and counts them.
 template <typename IsMember>
@@ -72,12 +90,12 @@ void markPositions(VbArray<int16_t>& table, int32_t& count, int16_t flip, IsMemb
   count += members;
 }
 
-// Under operation 11 the Processing window hears of every 1000 positions and may cancel, which
-// leaves an empty list.
+// Inside an operation the Processing window hears of every 1000 positions; under operation 11 it
+// may cancel, which leaves an empty list.
 bool cancelledAt(int32_t end, int32_t n) {
-  if (!gReportRecordListProgress || end % 1000 != 0) return false;
+  if (gListProgress == ListProgress::Silent || end % 1000 != 0) return false;
   showProcessingProgress(end, n);
-  if (gCancelRequested != 1) return false;
+  if (gListProgress != ListProgress::ReportAndCancel || gCancelRequested != 1) return false;
   gActiveRecordCount = 0;
   return true;
 }
@@ -865,30 +883,20 @@ void m013LockedBuildRecordNoArray(int16_t& subset) {
 
 void m013BuildRecordNoArrayDirect(int16_t& subset) {
   gCurrentProcName = "m013BuildRecordNoArrayDirect";
+  const ListProgressScope progress(gListProgress == ListProgress::Silent ? ListProgress::Report : gListProgress);
   m013LockedBuildRecordNoArray(subset);
 }
 
 void m013BuildRecordNoArrayWatched(int16_t& subset) {
   gCurrentProcName = "m013BuildRecordNoArrayWatched";
-  const bool reporting = gReportRecordListProgress;
-  gReportRecordListProgress = true;
-  try {
+  {
+    const ListProgressScope progress(ListProgress::ReportAndCancel);
     m013LockedBuildRecordNoArray(subset);
-  } catch (...) {
-    gReportRecordListProgress = reporting;
-    throw;
   }
-  gReportRecordListProgress = reporting;
   if (gCancelRequested == 1) gActiveRecordCount = 0;
 }
 
 void m013RunBuildRecordNoArrayOperation() {
-  gReportRecordListProgress = true;
-  try {
-    m013LockedBuildRecordNoArray(gRecordListSubset);
-  } catch (...) {
-    gReportRecordListProgress = false;
-    throw;
-  }
-  gReportRecordListProgress = false;
+  const ListProgressScope progress(ListProgress::ReportAndCancel);
+  m013LockedBuildRecordNoArray(gRecordListSubset);
 }

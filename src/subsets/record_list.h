@@ -18,7 +18,9 @@
 // Builds gActiveRecordNumbers and gActiveRecordCount for the subset at that position; 0 is taken
 // as 1 and written back. Index sets ignore sampling and keep their stored order.
 void m013LockedBuildRecordNoArray(int16_t& subset);
-// The same, called from an operation already running under the Processing window.
+// The same, called from an operation already running under the Processing window: the build
+// shows its progress there every 1000 positions, so that the events are served while a long one
+// lasts, and leaves a cancel request (Esc) to the operation's loops after it.
 void m013BuildRecordNoArrayDirect(int16_t& subset);
 // The same for an operation that builds many lists in a row: progress every 1000 positions, and
 // a cancel request (Esc) ends the build with an empty list.

@@ -26,6 +26,11 @@ constexpr SVWindowSlot then(SVWindowSlot s, SVProc procedure) {
 constexpr SVWindowSlot selectedRecord(SVProc hideProcedure, ApplyRule a = ApplyRule::FromSlot) {
   return {35, 35, F::All, C::SelectedRecord, V::Any, a, hideProcedure};
 }
+// W35 where only a click on a plotted point opens it: the SV's start leaves it closed, and the
+// close puts it away with the plot it showed a record of, so that it never stands in the next SV.
+constexpr SVWindowSlot onDemandRecord() {
+  return selectedRecord(P::m008HideForm035, ApplyRule::NotPlaced);
+}
 
 // ---- Layouts: the windows each SV stores on close and places on start, in placing order.
 // The close handles them in the same order; nothing depends on the order between windows.
@@ -54,7 +59,7 @@ constexpr SVWindowSlot kScatterPlotArrayW[] = {
 constexpr SVWindowSlot kScatterPlotMatrixW[] = {lt(72), all(36, C::StoreIfVisible),
                                                 lt(39, C::MatrixWindow), all(38)};
 constexpr SVWindowSlot kSeparationW[] = {lt(76), all(32), all(147), role(125, 449, F::All),
-                                         role(127, 450, F::All), all(66)};
+                                         role(127, 450, F::All), onDemandRecord(), all(66)};
 constexpr SVWindowSlot kPartitionDimensionsW[] = {
     lt(195), all(196), all(199), all(197), all(198), all(200),
     role(141, 453, F::All), role(142, 454, F::All)};
@@ -65,16 +70,16 @@ constexpr SVWindowSlot kPartitionMeasuresW[] = {
     then(lt(209, C::StoreIfVisible), P::m045SaveDiagram),
     then(lt(210, C::StoreIfVisible), P::m047SaveDiagram), all(109)};
 constexpr SVWindowSlot kBrushingW[] = {lt(124), lt(150, C::StoreIfVisible), all(60), all(98),
-                                       all(99), all(90)};
+                                       all(99), onDemandRecord(), all(90)};
 constexpr SVWindowSlot kMagnificationW[] = {lt(100), lt(166, C::StoreIfVisible), all(92), all(93),
-                                            all(101)};
+                                            onDemandRecord(), all(101)};
 constexpr SVWindowSlot kDimensionArrayW[] = {lt(167), role(125, 438, F::All),
                                              role(127, 439, F::All), all(170), all(171)};
 constexpr SVWindowSlot kSeparationArrayW[] = {lt(15), all(125), all(127), all(42), all(49),
                                               all(162)};
 constexpr SVWindowSlot kZSpaceExplorationW[] = {
     lt(87), all(177), all(178), all(179), lt(117), all(118), all(114),
-    lt(112, C::HideIfVisible), selectedRecord(P::m008HideForm035, ApplyRule::NotPlaced)};
+    lt(112, C::HideIfVisible), onDemandRecord()};
 constexpr SVWindowSlot kZSpaceSliceArrayW[] = {lt(168), lt(173), all(175), all(176), all(64),
                                                lt(112, C::HideIfVisible)};
 constexpr SVWindowSlot kSingleSunflowerPlotW[] = {
@@ -83,7 +88,8 @@ constexpr SVWindowSlot kSingleSunflowerPlotW[] = {
 constexpr SVWindowSlot kDoubleSunflowerPlotW[] = {
     lt(94), role(26, 417, F::All, C::StoreIfVisible), role(27, 418, F::All, C::StoreIfVisible),
     role(28, 419, F::All, C::StoreIfVisible), role(30, 421, F::All, C::StoreIfVisible),
-    role(34, 422, F::All, C::StoreIfVisible), role(29, 420, F::LeftTop, C::MatrixWindow), all(89)};
+    role(34, 422, F::All, C::StoreIfVisible), role(29, 420, F::LeftTop, C::MatrixWindow),
+    onDemandRecord(), all(89)};
 constexpr SVWindowSlot kSunflowerPlotMatrixW[] = {lt(95), all(81, C::StoreIfVisible),
                                                   lt(86, C::MatrixWindow), all(82)};
 constexpr SVWindowSlot kSingleQuantilePlotW[] = {lt(63), all(65), all(67), all(68)};

@@ -13,6 +13,7 @@
 #include "cube_test_support.h"
 #include "platform/runtime/large_blocks.h"
 #include "shell/error_report_text.h"
+#include "shell/processing_progress.h"
 #include "subsets/record_list_state.h"
 
 namespace fs = std::filesystem;
@@ -885,6 +886,62 @@ TEST_F(CubeFileTest, AFailedWholeSaveNamesTheCube) {
 // A large cube is checked over groups of numbers at once: a bad number is found wherever it lies
 // in a group, at the end of a piece or in the next piece, in any column; the largest good
 // numbers, -0 and the smallest single pass unchanged.
+// The record value numbers and the measure values are most of a large cube's read: the Processing
+// window under which the program reads hears of every piece of them that landed, and runs the event
+// loop, from a file as from memory.
+TEST_F(CubeFileTest, TheBulkArraysShowTheirProgressAsTheyLand) {
+  constexpr int32_t kRecords = 300000;
+  ImportFixture f;
+  f.records = kRecords;
+  ImportFixture::Dimension d{"Kind", 2, {}};
+  ImportFixture::Measure m{"X", 0, {}};
+  for (int32_t r = 0; r < kRecords; ++r) {
+    d.texts.push_back(r % 3 == 0 ? "a" : "b");
+    m.values.push_back(float(r));
+  }
+  f.dimensions = {d};
+  f.measures = {m};
+  buildCube(f);
+  const std::vector<uint8_t> bytes = cubeBytes(gCube);
+  std::ofstream(m_path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+
+  struct Row {
+    const char* name;
+    size_t pieceBytes;
+    CubeRecord (*read)(const std::vector<uint8_t>& bytes, const std::string& path);
+  };
+  const Row rows[] = {
+      {"from memory", RecordReader::kMemoryPieceBytes,
+       [](const std::vector<uint8_t>& b, const std::string&) { return readBytes(b); }},
+      {"from a file", RecordReader::kPieceBytes,
+       [](const std::vector<uint8_t>&, const std::string& path) {
+         CubeRecord cube;
+         readCubeFile(RecordFile::open(path, RecordFile::Access::ReadOnly), cube);
+         return cube;
+       }},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> reports;
+    int runs = 0;
+    setProcessingPanelSink({[&](int panel, const std::string& text) {
+                              if (panel == 2) reports.push_back(text);
+                            },
+                            [&] { ++runs; }});
+    const CubeRecord read = row.read(bytes, m_path);
+    clearProcessingPanelSink();
+    // Each array of one column of 300,000 values lands in pieces of the source's size.
+    std::vector<std::string> expected;
+    const size_t piece = row.pieceBytes / 4;
+    for (int array = 0; array < 2; ++array)
+      for (size_t landed = piece; landed < kRecords + piece; landed += piece)
+        expected.push_back(processingProgressText(int64_t(std::min<size_t>(landed, kRecords)), "300,000"));
+    EXPECT_GT(expected.size(), 2u) << row.name << ": more than one piece an array";
+    EXPECT_EQ(reports, expected) << row.name;
+    EXPECT_EQ(runs, int(expected.size())) << row.name;
+    EXPECT_EQ(read.MeasureValues(kRecords, 1), float(kRecords - 1)) << row.name;
+  }
+}
+
 TEST(CubeHostileFiles, BadNumbersAreFoundAnywhereInALargeCube) {
   buildCube(threeRecordImport());
   const int32_t n = 70001;  // past the first piece of either array, with a few left over

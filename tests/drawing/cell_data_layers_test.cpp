@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -21,6 +22,7 @@
 #include "platform/picture/picture_box.h"
 #include "plots/cell/cell_data_layers.h"
 #include "recording_picture.h"
+#include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
 
 namespace {
@@ -165,6 +167,41 @@ TEST(CellDataLayers, OnlyAScreenDrawingKeepsThePointPositions) {
   m051DrawData(arrayPicture, arrayCell, 0);
   EXPECT_FALSE(arrayPicture.calls.empty());
   EXPECT_EQ(std::vector<float>(gPlotPointXs.begin(), gPlotPointXs.end()), xs) << "an array's cell";
+}
+
+// The places of a screen drawing's points are zeroed before the layers draw. On a large plot that
+// alone is long: the Processing window under which the plot draws runs the event loop between
+// the pieces of it, so that the events are served meanwhile. Esc there stops the layers after it.
+TEST(CellDataLayers, TheZeroingOfTheScreensPointPlacesServesTheEvents) {
+  gTwipsPerPixel = 15.0f;
+  constexpr int32_t kPoints = 600000;
+  makeCellCube(kPoints, 0);
+  gDataAreaLeft = 300, gDataAreaTop = 300, gDataAreaWidth = 3000, gDataAreaHeight = 2000;
+  gDataAreaRight = 3300, gDataAreaBottom = 2300;
+  gPlotPointXs.ReDim(1, kPoints);
+  gPlotPointYs.ReDim(1, kPoints);
+  std::fill(gPlotPointXs.begin(), gPlotPointXs.end(), 7.0f);
+  std::fill(gPlotPointYs.begin(), gPlotPointYs.end(), 7.0f);
+  std::vector<std::string> steps;
+  setProcessingPanelSink({[&](int panel, const std::string& text) {
+                            if (panel == 1) steps.push_back(text);
+                          },
+                          [&] {
+                            steps.push_back("events");
+                            gCancelRequested = 1;
+                          }});
+  RecordingPicture screen;
+  m051DrawData(screen, cellCubeInputs(), 0);
+  clearProcessingPanelSink();
+  gCancelRequested = 0;
+  const auto drawData = std::find(steps.begin(), steps.end(), " Draw Data");
+  ASSERT_NE(drawData, steps.end());
+  const auto nextStep = std::find_if(drawData + 1, steps.end(), [](const std::string& s) { return s != "events"; });
+  EXPECT_GE(nextStep - drawData - 1, 4) << "the event loop ran between the pieces of both arrays";
+  // The places of the points that Esc left undrawn are zero, not those of an earlier drawing.
+  ASSERT_TRUE(gPlotPointXs.inRange(kPoints) && gPlotPointYs.inRange(kPoints));
+  EXPECT_EQ(gPlotPointXs(kPoints), 0.0f);
+  EXPECT_EQ(gPlotPointYs(kPoints), 0.0f);
 }
 
 // A picture box that counts the points it is handed and, unless it may say how its points make

@@ -116,19 +116,24 @@ TEST(PlotHeader, SubsetLabels) {
   }
 }
 
-TEST(DateScaleText, ValuesCountYearsOfThreeHundredSixtyFiveDays) {
+TEST(DateScaleText, ValuesReadAsTheDatesTheyStandFor) {
   struct Row {
     const char* name;
-    float minimum, value;
+    const char* firstDate;
+    float value;
     const char* text;
   } rows[] = {
-      {"the minimum is the base date", 0, 0, "2000-01-01"},
-      {"182.5 days round to the even 182", 0, 0.5f, "2000-07-01"},
-      {"one unit is 365 days", 1, 2, "2000-12-31"},
+      {"0 is 1 January of the first date's year", "20000315", 0, "2000-01-01"},
+      {"half a year is 1 July", "20000315", 0.5f, "2000-07-01"},
+      {"a whole year", "20000315", 1, "2001-01-01"},
+      {"months count twelfths, days 365ths", "20000315", 2.0f / 12 + 14.0f / 365, "2000-03-15"},
+      {"a first date with dashes", "2000-03-15", 1, "2001-01-01"},
+      {"no first date", "", 1, ""},
+      {"the sentinel of a measure without dates", "99999999", 1, ""},
   };
   for (const Row& r : rows) {
-    std::string text;
-    m008ScaleValueToDateText(r.minimum, "2000-01-01", r.value, text);
+    std::string text = "stale";
+    m008ScaleValueToDateText(r.firstDate, r.value, text);
     EXPECT_EQ(text, r.text) << r.name;
   }
   std::string dashed = "20240131";

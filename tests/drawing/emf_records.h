@@ -60,6 +60,26 @@ inline std::string textOf(const EmfRecord& r) {
   return s;
 }
 
+// The same characters as UTF-8, for texts beyond ASCII ("…"). A text record holds characters of
+// the basic plane only.
+inline std::string utf8TextOf(const EmfRecord& r) {
+  std::string s;
+  for (uint32_t k = 0; k < r.u(44); ++k) {
+    const uint32_t c = r.at<uint16_t>(r.u(48) + 2 * k);
+    if (c < 0x80) {
+      s += char(c);
+    } else if (c < 0x800) {
+      s += char(0xC0 | (c >> 6));
+      s += char(0x80 | (c & 0x3F));
+    } else {
+      s += char(0xE0 | (c >> 12));
+      s += char(0x80 | ((c >> 6) & 0x3F));
+      s += char(0x80 | (c & 0x3F));
+    }
+  }
+  return s;
+}
+
 inline std::string faceOf(const EmfRecord& font) {
   // EXTCREATEFONTINDIRECTW: emr(8), ihFont(4), LOGFONT: 28 bytes of numbers, then the UTF-16 face.
   std::string s;

@@ -114,16 +114,16 @@ TEST_F(LogPositions, ReversedHorizontalAxisWithOffset) {
 }
 
 TEST_F(LogPositions, ZeroSpansNeverDivideByZero) {
-  // All values equal: each axis puts its points on the edge of its minimum.
+  // All values equal: each axis puts its points in its middle, reversed or not.
   gLogYBottomRoom = 0;
   float px = 0, py = 0;
   m049PlotPositionLog(0, 7, 7, 0, 3, 3, 0, px, py);
-  EXPECT_EQ(px, gDataAreaLeft);
-  EXPECT_EQ(py, gDataAreaBottom);
+  EXPECT_EQ(px, gDataAreaLeft + gDataAreaWidth / 2);
+  EXPECT_EQ(py, gDataAreaTop + gDataAreaHeight / 2);
   gPlotXReversed = gPlotYReversed = 1;
   m049PlotPositionLog(0, 7, 7, 0, 3, 3, 0, px, py);
-  EXPECT_EQ(px, gDataAreaRight);
-  EXPECT_EQ(py, gDataAreaTop);
+  EXPECT_EQ(px, gDataAreaLeft + gDataAreaWidth / 2);
+  EXPECT_EQ(py, gDataAreaTop + gDataAreaHeight / 2);
   // A linear section without length (axis minimum equal to the first tick).
   gPlotYReversed = 0;
   gLogYBottomRoom = 400;

@@ -197,26 +197,72 @@ TEST_F(ScatterCell, SoloDrawsOnlyTheSelectedSlotAndCountsIt) {
   EXPECT_FALSE(total);
 }
 
+// The cell of the cube's measures drawn over a whole metafile of the picture's size, as bytes;
+// empty when the metafile cannot be read back.
+std::vector<char> wholeCellMetafile() {
+  ClassMetafile m;
+  m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
+  drawScatterCell(m, cellCubeInputs(), 0, 0, kWidth * 15.0f, kHeight * 15.0f);
+  m009CloseMetafile(m);
+  std::vector<char> bytes;
+  if (!gdi::GetEnhMetaFileBits(m.mhMeta, bytes)) bytes.clear();
+  m009DeleteMetafile(m);
+  return bytes;
+}
+
+std::vector<std::string> textsOf(const std::vector<char>& bytes) {
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
+  return texts;
+}
+
 // The cell draws what its inputs say, whatever the cube stores: here the stored settings hide the
 // units and ask for Solo, the inputs show the units and every group.
 TEST_F(ScatterCell, DrawsItsInputsNotTheStoredSettings) {
   makeCellCube(300, 3);
   gCube.Header.ScatterDisplay.ShowUnits = 0;
   gCube.Header.SeparationShow.ShowSoloOption = 0;
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, kWidth * 15, kHeight * 15, "");
-  drawScatterCell(m, cellCubeInputs(), 0, 0, kWidth * 15.0f, kHeight * 15.0f);
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  ASSERT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
-  std::vector<std::string> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
+  const std::vector<char> bytes = wholeCellMetafile();
+  ASSERT_FALSE(bytes.empty());
+  const std::vector<std::string> texts = textsOf(bytes);
   auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
   EXPECT_TRUE(has("Weight  kg"));
   EXPECT_TRUE(has("300 Data Points"));
   EXPECT_FALSE(has("Solo"));
   EXPECT_EQ(ofType(emfRecords(bytes), U_EMR_ELLIPSE).size(), 300u);
+}
+
+// A measure title wider than its side of the cell is cut at the right with "…", on both axes; a
+// title that fits is drawn whole.
+TEST_F(ScatterCell, LongTitlesAreCutWithAMark) {
+  const std::string longName = "Average monthly precipitation at the northern stations of the upper valley, "
+                               "measured at noon on every second day of the rainy season";
+  struct Row {
+    const char* name;
+    int16_t measure;
+    std::string measureName;
+    std::string title;  // the name and its units
+    bool cut;
+  };
+  const Row rows[] = {
+      {"across, long", 1, longName, longName + "  kg", true},
+      {"up, long", 2, longName, longName, true},
+      {"across, short", 1, "Weight", "Weight  kg", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeCellCube(300, 3);
+    gCube.MeasureNames(row.measure) = row.measureName;
+    const std::vector<std::string> texts = textsOf(wholeCellMetafile());
+    ASSERT_FALSE(texts.empty());
+    const std::string mark = "\u2026";
+    const bool whole = std::find(texts.begin(), texts.end(), row.title) != texts.end();
+    const bool cut = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.size() > mark.size() && t.ends_with(mark) && row.title.starts_with(t.substr(0, t.size() - mark.size()));
+    });
+    EXPECT_EQ(whole, !row.cut);
+    EXPECT_EQ(cut, row.cut);
+  }
 }
 
 }  // namespace

@@ -4,18 +4,16 @@
 // listing or counting the subset from before fails its row.
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "../shell_ui/shell_ui_fixture.h"
+#include "fresh_start_check.h"
 #include "whole_program_fixture.h"
 #include "../support/text_cube.h"
 #include "cube/cube_state.h"
@@ -38,6 +36,7 @@
 #include "plots/arrays/ui/form189_select_subsets.h"
 #include "plots/arrays/ui/form049_values.h"
 #include "plots/arrays/ui/form190_subset_array.h"
+#include "plots/quantile-arrays/ui/form017_sv_manager.h"
 #include "plots/quantile-arrays/ui/form148_values.h"
 #include "shell/sv_catalogue.h"
 #include "subsets/subset_choices.h"
@@ -57,6 +56,7 @@ struct ActiveChoiceRow {
   const char* name;
   SV sv;
   Choice choice;
+  bool boxPlots = false;  // the quantile arrays' box plots shown beside them
 };
 
 // Every SV that offers a choice of the active subset, with the window it is chosen in there; the
@@ -68,6 +68,8 @@ constexpr ActiveChoiceRow kRows[] = {
     {"SingleQuantilePlot", SV::SingleQuantilePlot, Choice::W159Active},
     {"QuantileSeparationArray", SV::QuantileSeparationArray, Choice::W159Active},
     {"QuantileMeasureArray", SV::QuantileMeasureArray, Choice::W159Active},
+    {"QuantileSeparationArray_BoxPlots", SV::QuantileSeparationArray, Choice::W159Active, true},
+    {"QuantileMeasureArray_BoxPlots", SV::QuantileMeasureArray, Choice::W159Active, true},
     {"QuantileScatterPlot", SV::QuantileScatterPlot, Choice::W159Active},
     {"ScatterScatterPlot", SV::ScatterScatterPlot, Choice::W159Active},
     {"SingleScatterPlot", SV::SingleScatterPlot, Choice::W159Active},
@@ -88,47 +90,7 @@ constexpr ActiveChoiceRow kRows[] = {
     {"SunflowerPlotMatrix", SV::SunflowerPlotMatrix, Choice::W159Active},
 };
 
-// What every shown window draws, by window number: its client area as the screen shows it.
-std::map<int, QImage> shownWindows() {
-  std::map<int, QImage> pictures;
-  for (Form* w : FormRegistry::loaded()) {
-    if (!w->Visible() || !w->client() || dynamic_cast<MDIForm1*>(w)) continue;
-    pictures[w->Number()] = w->client()->grab().toImage();
-  }
-  return pictures;
-}
-
-class ActiveSubsetWindows : public WholeProgramFixture {
-protected:
-  static void startSV(SV sv) { clickSV(sv); }
-  // The SV started again after a trip to Select Cube: its windows filled from the cube alone.
-  static void startAfresh(SV sv) {
-    startSV(SV::SelectCube);
-    startSV(sv);
-  }
-  // Every window shown now looks as it does when `sv` is started afresh; the pictures of a window
-  // that differs are kept beside the other test output.
-  static void expectSameAsFreshStart(const std::string& name, SV sv) {
-    const std::map<int, QImage> before = shownWindows();
-    startAfresh(sv);
-    const std::map<int, QImage> fresh = shownWindows();
-    for (const auto& [number, picture] : fresh) {
-      const auto shown = before.find(number);
-      if (shown == before.end()) {
-        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
-        continue;
-      }
-      if (shown->second != picture) {
-        const std::string stem = testing::TempDir() + name + "_W" + std::to_string(number);
-        shown->second.save(QString::fromStdString(stem + "_before.png"));
-        picture.save(QString::fromStdString(stem + "_afresh.png"));
-        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
-      }
-    }
-    for (const auto& [number, picture] : before)
-      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
-  }
-};
+class ActiveSubsetWindows : public FreshStartFixture {};
 
 // The counts per value that the value lists of every SV show: K1's 20 records, spread over the
 // other dimensions' values as the records of K1 are.
@@ -148,20 +110,6 @@ void poisonActiveCounts() {
   VbArray2<int32_t>& counts = gCube.DimenActiveRecordCounts;
   for (int32_t d = counts.LBound(2); d <= counts.UBound(2); ++d)
     for (int32_t v = counts.LBound(1); v <= counts.UBound(1); ++v) counts(v, d) = -1;
-}
-
-// Adds the atomic subset "Kind IN K1" as W156 does and answers its number.
-int16_t addKindOneSubset() {
-  m031AssignSubsetId();
-  gPredicateFieldKind = 0;
-  gPredicateDimension = 1;
-  gPredicateOperator = 0;
-  gPredicateNot = 0;
-  gSubsetValueCount = 1;
-  gSubsetValues.ReDim(1, 1);
-  gSubsetValues(1) = "K1";
-  m031AddAtomicSubset();
-  return gCube.Header.SubsetCount;
 }
 
 // The Subset Array shows the Universal Subset and `subset`; a click on the second cell.
@@ -186,8 +134,10 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
   for (const ActiveChoiceRow& row : kRows) {
     SCOPED_TRACE(row.name);
     setActiveSubsetAndId(1);
+    gShowBoxPlots = row.boxPlots ? 1 : 0;
     startAfresh(row.sv);
     ASSERT_EQ(gCurrentSV, row.sv);
+    ASSERT_EQ(FormRegistry::isVisible(205), row.boxPlots);
     // The choice must count its subset's records itself.
     poisonActiveCounts();
     switch (row.choice) {
@@ -220,6 +170,7 @@ TEST_F(ActiveSubsetWindows, EveryShownWindowFollowsANewActiveSubset) {
     expectCountsOfKindOne();
     expectSameAsFreshStart(row.name, row.sv);
   }
+  gShowBoxPlots = 0;
   m001Shutdown();
 }
 

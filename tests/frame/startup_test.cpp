@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -286,6 +287,15 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
   writeFile("work/Holiday.CUBE", "GIF89a not a cube at all");
   writeFile("work/sub/empty.CUBE", "");
   writeFile("work/table.xlsx", "PK");
+  // Text files that no reader could finish: a pipe would hold the open for ever, a first line
+  // without end would be read whole.
+  ASSERT_EQ(::mkfifo((work + "/Morvane pipe.csv").c_str(), 0600), 0);
+  writeFile("work/endless.csv", std::string(size_t(kMaxSampleLineLength) + 1, 'h') + "\n1\n");
+  std::filesystem::create_directories(work + "/Folder.CUBE");
+  std::filesystem::create_directories(work + "/closed");
+  writeFile("work/closed/Mine.CUBE", "");
+  std::filesystem::permissions(work + "/closed", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const bool root = ::geteuid() == 0;  // who may search any folder
   const Row rows[] = {
       {"not a cube", text, text, " NOT a Cube File"},
       {"empty", empty, empty, " NOT a Cube File"},
@@ -298,6 +308,16 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
       {"this folder, in quotes", "\"./Holiday.CUBE\"", work + "/Holiday.CUBE", " NOT a Cube File"},
       {"a sub-folder", "sub/empty.CUBE", work + "/sub/empty.CUBE", " NOT a Cube File"},
       {"the parent folder", "../text.CUBE", up + "/text.CUBE", " NOT a Cube File"},
+      {"a name of one character", "x", work + "/x", " Not a \".CUBE\" file"},
+      {"a name of two characters", "ab", work + "/ab", " Not a \".CUBE\" file"},
+      {"an opening quote without its partner", "\"lead.CUBE", work + "/\"lead.CUBE", " File not found"},
+      {"a folder named as a cube", "Folder.CUBE", work + "/Folder.CUBE", " A folder, not a file"},
+      {"a cube in a folder that may not be searched", "closed/Mine.CUBE", work + "/closed/Mine.CUBE",
+       root ? " NOT a Cube File" : " Access denied - not authorized"},
+      {"a pipe named as a text file", "Morvane pipe.csv", work + "/Morvane pipe.csv",
+       " A pipe or a device, not a text file"},
+      {"a text file whose first line has no end", "endless.csv", work + "/endless.csv",
+       " Line 1 is longer than 24,000 characters, too long for a header line"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -306,6 +326,8 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     EXPECT_EQ(gCubeFilePath, good);
     EXPECT_EQ(gNoCubeOpen, 0);
     EXPECT_EQ(Trim(gControl.CubeFilePath), good);
+    // A text file that could not be read is not stored, so the next start does not read it again.
+    EXPECT_NE(Trim(gControl.TextFilePath), row.path);
     EXPECT_EQ(recordCount(), 3);
     EXPECT_EQ(mainMessageText(), commandLineRefusalText(row.path, row.reason));
     EXPECT_EQ(mainStatusText(), " Current Cube: \"" + good + "\"");
@@ -313,6 +335,12 @@ TEST_F(StartupTest, CommandLineFileThatDoesNotOpenKeepsThePreviousCube) {
     m001Shutdown();
     FormRegistry::collectGarbage();
   }
+  std::filesystem::permissions(work + "/closed", std::filesystem::perms::owner_all);
+  // The next start, on nothing named, ends its start too.
+  ASSERT_TRUE(m001Main(""));
+  EXPECT_EQ(gCubeFilePath, good);
+  m001Shutdown();
+  FormRegistry::collectGarbage();
 }
 
 // A file named on the command line is the one in the folder the program was started from, however
@@ -339,6 +367,7 @@ TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
     std::string typed;  // the command line, in the folder "work"
     std::string path;   // the file it names
     int records;        // the cube's records; 0 for a text file
+    bool fromRemovedFolder = false;  // typed in a folder removed since, beside "work"
   };
   const Row rows[] = {
       {"cube, bare name", "Mine.CUBE", work + "/Mine.CUBE", 2},
@@ -352,12 +381,17 @@ TEST_F(StartupTest, ACommandLineFileIsTakenFromTheWorkingFolderAndStoredWhole) {
       {"text file, a sub-folder", "sub/table.csv", work + "/sub/table.csv", 0},
       {"text file, the parent folder", "../table.csv", base + "/table.csv", 0},
       {"text file, full path", base + "/table.csv", base + "/table.csv", 0},
+      {"cube, from a working folder removed since", "../work/Mine.CUBE", work + "/Mine.CUBE", 2, true},
+      {"text file, from a working folder removed since", "../work/table.csv", work + "/table.csv", 0, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string rowFolder = row.path.substr(0, row.path.rfind('/') + 1);
     {
-      StartedIn inWork(work);
+      const std::string from = row.fromRemovedFolder ? base + "/gone" : work;
+      std::filesystem::create_directories(from);
+      StartedIn inWork(from);
+      if (row.fromRemovedFolder) std::filesystem::remove(from);
       ASSERT_TRUE(m001Main(row.typed));
       EXPECT_EQ(mainMessageText(), "");
       if (row.records > 0) {

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
-
 #include "cube/cube_file.h"
 #include "cube/cube_state.h"
 #include "import/default_import.h"
 #include "import_test_support.h"
 #include "records/record_file.h"
+#include "../support/make_cube_run.h"
 
 namespace {
 
@@ -116,40 +114,6 @@ TEST_P(ColumnNames, TheBuildNamesDimensionsAndMeasuresSoAndSaysSo) {
   EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
 }
 
-// The tool's standard error: every line it wrote.
-struct ToolRun {
-  int status = -1;
-  std::vector<std::string> said;
-};
-
-ToolRun runMakeCube(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
-  // Its list of temporary files goes into the test's folder, not the user's data folder.
-  std::string command = "XDG_DATA_HOME='" + folder.string() + "' '" MORVANE_MAKE_CUBE_TOOL "'";
-  for (const std::string& a : arguments) command += " '" + a + "'";
-  command += " 2>&1 >/dev/null";
-  ToolRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  for (size_t start = 0; start < out.size();) {
-    const size_t end = out.find('\n', start);
-    run.said.push_back(out.substr(start, end - start));
-    start = end == std::string::npos ? out.size() : end + 1;
-  }
-  return run;
-}
-
-CubeRecord readBack(const std::string& path) {
-  RecordFile file = RecordFile::open(path, RecordFile::Access::ReadOnly);
-  CubeRecord back;
-  readCubeFile(file, back);
-  return back;
-}
-
 TEST_P(ColumnNames, TheMakeCubeToolNamesThemSoAndSaysSo) {
   const NameCase& c = GetParam();
   const std::string path = writeCase(c);
@@ -163,7 +127,7 @@ TEST_P(ColumnNames, TheMakeCubeToolNamesThemSoAndSaysSo) {
   std::vector<std::string> said;
   for (const std::string& note : c.said) said.push_back("morvane-make-cube: " + note);
   EXPECT_EQ(run.said, said);
-  const CubeRecord back = readBack(cube);
+  const CubeRecord back = readCubeBack(cube);
   std::vector<std::string> dimensions;
   for (int16_t d = 1; d <= back.Header.DimensionCount; ++d) dimensions.push_back(back.DimensionNames(d));
   std::vector<std::string> measures;
@@ -201,6 +165,9 @@ const DimensionCase kDimensionCases[] = {
      R"x(morvane-make-cube: Column 2 ("Rain") repeats the name of column 1: named "Rain (2)")x"},
     {"ANameTheHeaderLacks", kQuotedNumbers, {"--dimension", "PCTCHART"}, 1, {},
      R"x(morvane-make-cube: No variable named "PCTCHART" in the header line; its names: "PCTCHRT", "Rain")x"},
+    {"ANameSeveralColumnsWriteInLetterCaseOrQuotes", {R"x(Rain,rain,"RAIN",Wind)x", "1,2,3,4", "2,3,4,5"},
+     {"--dimension", "RAIN"}, 1, {},
+     R"x(morvane-make-cube: "RAIN" names 3 columns of the header line, in letter case or quotes: "Rain" (column 1), "rain (2)" (column 2), "RAIN (3)" (column 3); give the name of the one you mean)x"},
 };
 
 class DimensionNames : public ImportFolder, public testing::WithParamInterface<DimensionCase> {};
@@ -216,7 +183,7 @@ TEST_P(DimensionNames, FindTheColumnTheUserMeans) {
   EXPECT_EQ(run.said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
   ASSERT_EQ(std::filesystem::exists(cube), c.status == 0);
   if (c.status != 0) return;
-  const CubeRecord back = readBack(cube);
+  const CubeRecord back = readCubeBack(cube);
   std::vector<std::string> dimensions;
   for (int16_t d = 1; d <= back.Header.DimensionCount; ++d) dimensions.push_back(back.DimensionNames(d));
   EXPECT_EQ(dimensions, c.dimensions);

@@ -128,10 +128,36 @@ TEST_F(Sample, AHeaderOfMoreThan300FieldsIsRefused) {
   EXPECT_EQ(gVariableNamesMessage, " The header line has 301 fields: at most 300 variables can be read");
 }
 
-TEST_F(Sample, AHeaderLineTooLongToReadSaysSoAndHowLong) {
-  readVariables(writeFile("longheader.csv", {std::string(24001, 'h'), "1"}));
-  EXPECT_EQ(gVariableCount, 0);
-  EXPECT_EQ(gVariableNamesMessage, " The header line is too long: 24,001 characters, at most 24,000 can be read");
+// A header line past the limit is refused by its first bytes, the file and the line named; a data
+// line of any length only up to the limit is kept.
+TEST_F(Sample, AHeaderLineTooLongToReadIsRefusedByItsLine) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    int16_t status;
+    bool refused;  // the message names line 1 and the file
+  };
+  const Row rows[] = {
+      {"a header of the limit", {std::string(24000, 'h'), "1"}, 0, false},
+      {"a header one past the limit", {std::string(24001, 'h'), "1"}, 2, true},
+      {"a header far past the limit", {std::string(3 * 262144 + 5, 'h'), "1"}, 2, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = writeFile("longheader.csv", row.lines);
+    int16_t status = -1;
+    std::string message;
+    m002ReadTextRecords(path, status, message);
+    EXPECT_EQ(status, row.status);
+    EXPECT_EQ(message, row.refused ? namingTextFile(" Line 1 is longer than 24,000 characters, too long for a header line", path)
+                                   : "");
+    if (row.refused) {
+      EXPECT_EQ(gSampleLineCount, 0);
+      continue;
+    }
+    readVariables(path);
+    EXPECT_EQ(gVariableCount, 1);
+  }
 }
 
 // UTF-8 files, the common export of spreadsheets, are read as UTF-8: a byte-order mark is no part

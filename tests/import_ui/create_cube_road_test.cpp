@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 #include "cube/cube_loading.h"
 #include "cube/cube_state.h"
@@ -32,11 +34,13 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/modal_driver.h"
 #include "platform/listgrid/list_grid.h"
+#include "platform/runtime/text.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
 #include "shell/modal_stack.h"
 #include "workspaces/current_sv.h"
 #include "../support/list_clicks.h"
+#include "../support/make_cube_run.h"
 
 namespace {
 constexpr float kMissing = -3.4E38f;
@@ -99,7 +103,7 @@ protected:
     Form001& w1 = form<Form001>();
     int row = -1;
     for (int i = 0; i < w1.List1->ListCount(); ++i)
-      if (w1.List1->CellText(i, 1) == "weather.csv") row = i;
+      if (w1.List1->CellText(i, 1) == std::filesystem::path(path).filename().string()) row = i;
     ASSERT_GE(row, 0);
     w1.List1->setListIndex(row);
     ASSERT_EQ(gTextFilePath, path);
@@ -121,6 +125,47 @@ protected:
     });
     ModalDriver::script<Form056>(56, std::move(build));
   }
+  // The road with W5's and W7's defaults to the cube `name` in the out folder: the names W5 and
+  // W7 listed on the way; `atTheEnd` reads W56 once the cube is built.
+  struct ListedOnTheRoad {
+    std::vector<std::string> inW5;
+    std::vector<std::string> inW7;
+  };
+  ListedOnTheRoad createWithDefaults(const std::string& name, const std::function<void(Form056&)>& atTheEnd = {}) {
+    ListedOnTheRoad listed;
+    ModalDriver::script<Form005>(5, [&](Form005& f) {
+      listed.inW5 = listColumn(*f.List1, 1);
+      f.NextButton->click();
+    });
+    ModalDriver::script<Form007>(7, [&](Form007& f) {
+      listed.inW7 = listColumn(*f.List1, 1);
+      f.NextButton->click();
+    });
+    ModalDriver::script<Form006>(6, [&](Form006& f) {
+      f.Text1->setText(name);
+      f.CreateButton->click();
+      f.CreateButton->click();
+    });
+    ModalDriver::script<Form056>(56, [&](Form056& f) {
+      f.StartButton->click();
+      EXPECT_EQ(f.Caption(), " Cube File Created");
+      if (atTheEnd) atTheEnd(f);
+      f.Unload();
+    });
+    form<Form003>().CreateButton->click();
+    return listed;
+  }
+  static std::vector<std::string> listColumn(const ListGrid& list, int column) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < list.ListCount(); ++r) cells.push_back(list.CellText(r, column));
+    return cells;
+  }
+  static std::vector<std::string> namesOf(const VbArray<std::string>& names, int count) {
+    std::vector<std::string> listed;
+    for (int k = 1; k <= count; ++k) listed.push_back(names(k));
+    return listed;
+  }
+
   // A bar's text before a long path in it was shortened to fit.
   static std::string wholeText(const Panel3D& bar) {
     return bar.ToolTipText().empty() ? bar.Caption() : bar.ToolTipText();
@@ -136,6 +181,42 @@ protected:
 
   std::string folder;
 };
+
+// A file chosen in W1 is remembered only once it was read: one that cannot be (a pipe, a device,
+// a folder, a first line without end) is refused in W3 with the reason and the file, and the next
+// visit to Create Cube reads the file remembered before, not it.
+TEST_F(CreateCubeRoad, W1RemembersAFileOnlyOnceItWasRead) {
+  const std::string good = writeWeather(3);
+  ASSERT_NO_FATAL_FAILURE(chooseInForm001(good));
+  ASSERT_EQ(Trim(gControl.TextFilePath), good);
+  const std::string bad = folder + "/bad.csv";
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(bad.c_str(), 0600), 0); }, " A pipe or a device, not a text file"},
+      {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", bad); },
+       " A pipe or a device, not a text file"},
+      {"a folder", [&] { std::filesystem::create_directory(bad); }, " A folder, not a text file"},
+      {"a first line without end",
+       [&] { std::ofstream(bad, std::ios::binary) << std::string(size_t(kMaxSampleLineLength) + 1, 'h') << "\n1\n"; },
+       " Line 1 is longer than 24,000 characters, too long for a header line"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(bad);
+    ASSERT_NO_FATAL_FAILURE(row.make());
+    chooseTextFile(bad);
+    EXPECT_EQ(form<Form003>().MessageBar->Caption(), namingTextFile(row.reason, bad));
+    EXPECT_FALSE(form<Form003>().CreateButton->Enabled());
+    EXPECT_EQ(Trim(gControl.TextFilePath), good);
+    m002StartUpForm001();
+    EXPECT_EQ(gTextFilePath, good) << "the next visit";
+  }
+  std::filesystem::remove_all(bad);
+}
 
 TEST_F(CreateCubeRoad, FromATextFileToTheCurrentCubeWithAPauseOnTheWay) {
   form<MDIForm1>();
@@ -229,38 +310,16 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
   ASSERT_EQ(gVariableCount, 4);
   const std::vector<std::string> names{"Column 1", "station", "height", "height (2)"};
 
-  std::vector<std::string> inW5;
-  std::vector<std::string> inW7;
   std::string bar;
   std::string tip;
-  ModalDriver::script<Form005>(5, [&](Form005& f) {
-    for (int r = 0; r < f.List1->ListCount(); ++r) inW5.push_back(f.List1->CellText(r, 1));
-    f.NextButton->click();
-  });
-  ModalDriver::script<Form007>(7, [&](Form007& f) {
-    for (int r = 0; r < f.List1->ListCount(); ++r) inW7.push_back(f.List1->CellText(r, 1));
-    f.NextButton->click();
-  });
-  ModalDriver::script<Form006>(6, [](Form006& f) {
-    f.Text1->setText("New");
-    f.CreateButton->click();
-    f.CreateButton->click();
-  });
-  ModalDriver::script<Form056>(56, [&](Form056& f) {
-    f.StartButton->click();
-    EXPECT_EQ(f.Caption(), " Cube File Created");
-    bar = f.MessageBar->Caption();
-    tip = f.MessageBar->ToolTipText();
-    f.Unload();
-  });
   std::vector<std::string> inW3;
   for (int k = 1; k <= 4; ++k) inW3.push_back(w3.List1->ColHeaderText(k));
-  std::vector<std::string> inW4;
-  Form004& w4 = form<Form004>();
-  for (int r = 0; r < w4.List1->ListCount(); ++r) inW4.push_back(w4.List1->CellText(r, 1));
-  w3.CreateButton->click();
-  std::vector<std::string> inCube;
-  for (int16_t m = 1; m <= gCube.Header.MeasureCount; ++m) inCube.push_back(gCube.MeasureNames(m));
+  const std::vector<std::string> inW4 = listColumn(*form<Form004>().List1, 1);
+  const ListedOnTheRoad listed = createWithDefaults("New", [&](Form056& f) {
+    bar = f.MessageBar->Caption();
+    tip = f.MessageBar->ToolTipText();
+  });
+  const std::vector<std::string> inCube = namesOf(gCube.MeasureNames, gCube.Header.MeasureCount);
 
   const struct {
     const char* where;
@@ -269,8 +328,8 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
   } lists[] = {
       {"W3's column headers", inW3, names},
       {"W4's variables", inW4, names},
-      {"W5's variables", inW5, names},
-      {"W7's choices", inW7, names},
+      {"W5's variables", listed.inW5, names},
+      {"W7's choices", listed.inW7, names},
       {"the cube's measures", inCube, {"Column 1", "height", "height (2)"}},
   };
   for (const auto& l : lists) EXPECT_EQ(l.listed, l.expected) << l.where;
@@ -278,6 +337,138 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
   EXPECT_EQ(tip,
             "Column 1 has no name in the header line: named \"Column 1\"\n"
             "Column 4 (\"height\") repeats the name of column 3: named \"height (2)\"");
+}
+
+// What a cube holds, line by line, so that two cubes compare with a readable difference: each
+// dimension with its type and values, each measure with its type and values.
+std::vector<std::string> cubeContents(const CubeRecord& cube) {
+  std::vector<std::string> lines;
+  for (int16_t d = 1; d <= cube.Header.DimensionCount; ++d) {
+    std::string line = "dimension " + cube.DimensionNames(d) + " (" + dataTypeName(cube.DimensionDataTypes(d)) + "):";
+    for (int32_t v = 1; v <= cube.DimensionValueCounts(d); ++v) line += " " + cube.ValueLabels(v, d);
+    lines.push_back(line);
+  }
+  for (int16_t m = 1; m <= cube.Header.MeasureCount; ++m) {
+    std::string line = "measure " + cube.MeasureNames(m) + " (" + dataTypeName(cube.MeasureDataTypes(m)) + "):";
+    for (int32_t r = 1; r <= cube.Header.RecordCount; ++r) line += " " + std::to_string(cube.MeasureValues(r, m));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// "Remove Quotes" on a file as R's write.csv writes it (its row names headed "" and quoted, its
+// texts quoted, its numbers bare): the names of the variables read as the values do, in every
+// window of the road and in the cube, from the moment the box is ticked or cleared, and a type
+// the user chose in W4 stays. Where the user chose no type, the cube equals the one the make-cube
+// tool makes of the same file, with --remove-quotes when the box is ticked.
+TEST_F(CreateCubeRoad, RemoveQuotesNamesTheVariablesAsTheValuesRead) {
+  form<MDIForm1>();
+  m001FillSVList();
+  const std::string path = folder + "/pigment.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "\"\",\"strength\",\"batch\",\"cask\",\"sample\"\n";
+    for (int i = 1; i <= 12; ++i) {
+      const char batch = char('A' + (i - 1) / 3);
+      const char cask = char('a' + (i - 1) % 3);
+      out << '"' << i << "\"," << 58 + i % 7 << ".4,\"" << batch << "\",\"" << cask << "\",\"" << batch << ':'
+          << cask << "\"\n";
+    }
+  }
+  enum class Act { Tick, Untick, Select, ChooseType, RepeatOn };
+  struct Step {
+    Act act;
+    int arg = 0;  // the variable selected (1-based) or the type chosen
+  };
+  enum class Tool { None, KeepQuotes, RemoveQuotes };
+  const std::vector<std::string> clean{"Column 1", "strength", "batch", "cask", "sample"};
+  const std::vector<std::string> quoted{"\"Column 1\"", "\"strength\"", "\"batch\"", "\"cask\"", "\"sample\""};
+  const struct Road {
+    const char* name;
+    std::vector<Step> steps;  // in W3 and W4, after the file is chosen
+    std::vector<std::string> names;
+    std::vector<std::string> types;
+    int16_t selected;  // the variable W4 selects before Create
+    Tool tool;         // the tool's cube this road's cube equals
+    std::vector<std::string> dimensions;
+    std::vector<std::string> measures;
+  } roads[] = {
+      {"TickedBeforeAnythingElse", {{Act::Tick}}, clean, {"Numeric", "Numeric", "Character", "Character", "Character"},
+       1, Tool::RemoveQuotes, {"batch", "cask", "sample"}, {"Column 1", "strength"}},
+      {"TickedAfterW4ShowedTheNames", {{Act::Select, 3}, {Act::Select, 2}, {Act::Tick}}, clean,
+       {"Numeric", "Numeric", "Character", "Character", "Character"}, 2, Tool::RemoveQuotes,
+       {"batch", "cask", "sample"}, {"Column 1", "strength"}},
+      {"TickedThenAClickInW4", {{Act::Tick}, {Act::Select, 3}}, clean,
+       {"Numeric", "Numeric", "Character", "Character", "Character"}, 3, Tool::RemoveQuotes,
+       {"batch", "cask", "sample"}, {"Column 1", "strength"}},
+      {"TickedAndClearedAgain", {{Act::Tick}, {Act::Select, 4}, {Act::Untick}}, quoted,
+       {"Character", "Numeric", "Character", "Character", "Character"}, 4, Tool::KeepQuotes,
+       {"\"Column 1\"", "\"batch\"", "\"cask\"", "\"sample\""}, {"\"strength\""}},
+      {"TypeChosenBeforeTheTickKept", {{Act::Select, 2}, {Act::ChooseType, kCharacterType}, {Act::Tick}}, clean,
+       {"Numeric", "Character", "Character", "Character", "Character"}, 2, Tool::None,
+       {"strength", "batch", "cask", "sample"}, {"Column 1"}},
+      {"TypeChosenAfterTheTickKeptThroughAnotherTick",
+       {{Act::Tick}, {Act::Select, 1}, {Act::ChooseType, kCharacterType}, {Act::Untick}, {Act::Tick}}, clean,
+       {"Character", "Numeric", "Character", "Character", "Character"}, 1, Tool::None,
+       {"Column 1", "batch", "cask", "sample"}, {"strength"}},
+      {"TypeGivenByRepeatKept", {{Act::Select, 3}, {Act::RepeatOn}, {Act::Select, 2}, {Act::Tick}}, clean,
+       {"Numeric", "Character", "Character", "Character", "Character"}, 2, Tool::None,
+       {"strength", "batch", "cask", "sample"}, {"Column 1"}},
+  };
+  int built = 0;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    gRepeatMode = 0;
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    Form004& w4 = form<Form004>();
+    ASSERT_EQ(w3.QuoteCheck->Value(), 0);
+    for (const Step& step : road.steps) {
+      switch (step.act) {
+        case Act::Tick: w3.QuoteCheck->setValue(1); break;
+        case Act::Untick: w3.QuoteCheck->setValue(0); break;
+        case Act::Select: w4.List1->setListIndex(step.arg - 1); break;
+        case Act::ChooseType: w4.TypeX(step.arg).setValue(true); break;
+        case Act::RepeatOn: w4.RepeatCheck->setValue(1); break;
+      }
+    }
+    std::vector<std::string> inW3;
+    for (int k = 1; k <= 5; ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    const std::vector<std::string> inW4 = listColumn(*w4.List1, 1);
+    EXPECT_EQ(listColumn(*w4.List1, 2), road.types);
+    EXPECT_EQ(gSelectedVariable, road.selected);
+    EXPECT_EQ(w4.List1->ListIndex(), road.selected - 1);
+    // The values of the batch column, as W3 shows them, read as its name does.
+    EXPECT_EQ(w3.List1->CellText(0, 3), road.names == clean ? "A" : "\"A\"");
+
+    const ListedOnTheRoad listed = createWithDefaults(road.name);
+    ASSERT_EQ(gCubeFilePath, folder + "/out/" + road.name + ".CUBE");
+    ++built;
+    const std::vector<std::string> dimensions = namesOf(gCube.DimensionNames, gCube.Header.DimensionCount);
+    const std::vector<std::string> measures = namesOf(gCube.MeasureNames, gCube.Header.MeasureCount);
+
+    const struct {
+      const char* where;
+      std::vector<std::string> listed;
+      std::vector<std::string> expected;
+    } lists[] = {
+        {"W3's column headers", inW3, road.names},   {"W4's variables", inW4, road.names},
+        {"W5's variables", listed.inW5, road.names}, {"W7's choices", listed.inW7, road.names},
+        {"the cube's dimensions", dimensions, road.dimensions}, {"the cube's measures", measures, road.measures},
+    };
+    for (const auto& l : lists) EXPECT_EQ(l.listed, l.expected) << l.where;
+
+    if (road.tool == Tool::None) continue;
+    const std::string toolCube = folder + "/out/" + road.name + " by the tool.CUBE";
+    std::vector<std::string> arguments;
+    if (road.tool == Tool::RemoveQuotes) arguments.push_back("--remove-quotes");
+    arguments.push_back(path);
+    arguments.push_back(toolCube);
+    const ToolRun run = runMakeCube(folder, arguments);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(cubeContents(gCube), cubeContents(readCubeBack(toolCube)));
+  }
+  EXPECT_EQ(built, int(std::size(roads)));
 }
 
 // W3's status line names the file and the delimiter whole at every width: a path too long for

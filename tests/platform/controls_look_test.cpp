@@ -2,8 +2,10 @@
 // face, caption alignment, access keys and message-bar colours.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -318,5 +320,154 @@ TEST(ControlsLook, CutCaptionIsOfferedWholeAsTheTip) {
   bar.setCaption(path);
   bar.widget()->grab();
   EXPECT_EQ(bar.ToolTipText(), "the program's own tip");
+}
+}  // namespace
+
+namespace {
+// Where a one-line box paints its first character, in its own pixels: below 0 when the text is
+// scrolled so that its beginning is out of view. The line edit works out its scrolling when it
+// paints, so the box is painted first.
+int firstCharacterX(const TextBox& box) {
+  auto* line = qobject_cast<QLineEdit*>(box.widget());
+  line->grab();
+  const QFontMetrics fm(line->font());
+  const int caretX = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  return caretX - fm.horizontalAdvance(line->text().left(line->cursorPosition()));
+}
+
+// A text wider than the box reads as its beginning: "6.042324E+09" set by the program in a box
+// narrower than it never shows as "042324E+09". In the box the user is in, the caret stands at the
+// start; in a box the user is not in, the text is cut at the right with "…", a number in the
+// exponent form at the right of its mantissa, keeping the exponent that says its size.
+TEST(ControlsLook, LongTextSetFromCodeShowsItsBeginning) {
+  struct Row {
+    const char* name;
+    std::string text;
+    bool focused;
+    bool cut;           // shown with "…" while the box has no focus
+    std::string kept;   // what follows the mark
+  };
+  const Row rows[] = {
+      {"number, not in the box", "6.042324E+09", false, true, "E+09"},
+      {"negative number, not in the box", "-1.208465E-12", false, true, "E-12"},
+      {"number, in the box", "6.042324E+09", true, false, ""},
+      {"name, not in the box", "Long name of a measure that runs on", false, true, ""},
+      {"short number", "12.5", false, false, ""},
+  };
+  const std::string mark = "\u2026";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget host;
+    host.resize(300, 100);
+    TextBox box(&host);
+    box.setBorderStyle(0);
+    box.Move(0, 0, 855, 225);  // as narrow as the range fields of the univariate windows
+    host.show();
+    if (row.focused) {
+      host.activateWindow();
+      box.SetFocus();
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(box.hasFocus());
+    }
+    box.setText(row.text);
+    EXPECT_EQ(box.Text(), row.text);
+    EXPECT_GE(firstCharacterX(box), 0) << "the beginning is scrolled out of view";
+    const std::string shown = box.shownText();
+    if (!row.cut) {
+      EXPECT_EQ(shown, row.text);
+      continue;
+    }
+    EXPECT_EQ(box.ToolTipText(), row.text) << "the whole value is offered as the tip";
+    const size_t at = shown.find(mark);
+    ASSERT_NE(at, std::string::npos) << shown;
+    ASSERT_GT(at, 0u) << shown;
+    EXPECT_EQ(row.text.rfind(shown.substr(0, at), 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(at + mark.size()), row.kept) << shown;
+  }
+}
+
+// What the user types goes where the caret is: at the end of a long value the caret stays at the
+// end and the view follows it; the program setting the same text again leaves the caret alone.
+TEST(ControlsLook, TypingInALongValueKeepsTheCaretWhereTheUserPutsIt) {
+  QWidget host;
+  host.resize(300, 100);
+  TextBox box(&host);
+  box.Move(0, 0, 855, 285);
+  host.show();
+  host.activateWindow();
+  box.SetFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(box.hasFocus());
+  box.setText("6.042324E+09");
+  sendKey(box.widget(), Qt::Key_End);
+  sendKey(box.widget(), Qt::Key_1, "1");
+  EXPECT_EQ(box.Text(), "6.042324E+091");
+  EXPECT_EQ(box.SelStart(), 13);
+  auto* line = qobject_cast<QLineEdit*>(box.widget());
+  line->grab();
+  const QPoint caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  EXPECT_TRUE(line->rect().contains(caret)) << "the caret is out of view";
+  EXPECT_EQ(box.shownText(), "6.042324E+091") << "the box the user is in shows what is typed";
+  int changes = 0;
+  box.Change = [&changes] { ++changes; };
+  box.setSelStart(4);
+  box.setText("6.042324E+091");
+  EXPECT_EQ(box.SelStart(), 4);
+  EXPECT_EQ(changes, 0);
+  sendKey(box.widget(), Qt::Key_Home);
+  sendKey(box.widget(), Qt::Key_Minus, "-");
+  EXPECT_EQ(box.Text(), "-6.042324E+091");
+  EXPECT_EQ(changes, 1);
+}
+
+// A one-line caption too wide for its control is painted as its beginning and "…", exactly as a
+// caption of that cut text would be: the cut shows.
+TEST(ControlsLook, TooWideCaptionIsCutWithAMark) {
+  const std::string name = "Average monthly precipitation at the northern stations";
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<Control>(QWidget*, const std::string&)> make;
+  };
+  const Row rows[] = {
+      {"label", [](QWidget* c, const std::string& text) {
+         auto l = std::make_unique<Label>(c);
+         l->Move(0, 0, 1500, 225);
+         l->setCaption(text);
+         return std::unique_ptr<Control>(std::move(l));
+       }},
+      {"panel", [](QWidget* c, const std::string& text) {
+         auto p = std::make_unique<Panel3D>(c);
+         p->Move(0, 0, 1500, 255);
+         p->setAlignment(1);
+         p->setCaption(text);
+         return std::unique_ptr<Control>(std::move(p));
+       }},
+      {"frame", [](QWidget* c, const std::string& text) {
+         auto f = std::make_unique<Frame3D>(c);
+         f->Move(0, 0, 1500, 600);
+         f->setCaption(text);
+         return std::unique_ptr<Control>(std::move(f));
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget host;
+    host.resize(300, 100);
+    const std::unique_ptr<Control> whole = row.make(&host, name);
+    const QImage painted = grabImage(whole->widget());
+    const QImage blank = grabImage(row.make(&host, "")->widget());
+    ASSERT_NE(painted, blank);
+    // Some beginning of the name and the mark, painted as a caption of its own that fits its
+    // control, looks the same.
+    bool matched = false;
+    for (size_t length = 1; length < name.size() && !matched; ++length) {
+      int reports = 0;
+      setCaptionOverflowObserver([&](const QWidget*, const QString&, QSize, QSize) { ++reports; });
+      const QImage cut = grabImage(row.make(&host, name.substr(0, length) + "\u2026")->widget());
+      setCaptionOverflowObserver({});
+      matched = reports == 0 && cut == painted;
+    }
+    EXPECT_TRUE(matched) << "the caption is not painted as its beginning and a mark";
+  }
 }
 }  // namespace

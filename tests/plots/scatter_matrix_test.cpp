@@ -316,10 +316,11 @@ TEST(ScatterMatrix, CellPointPositionIsLinearAndMirrorsAReversedAxis) {
   m008ComputeCellPointPosition(2, 100, 1100, 1100, 100, x, y);
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 1100);
+  // Without a span (a constant measure) the points stand in the middle, reversed or not.
   gPlotXSpan = gPlotYSpan = 0;
   m008ComputeCellPointPosition(2, 100, 1100, 1100, 100, x, y);
-  EXPECT_EQ(x, 1100);
-  EXPECT_EQ(y, 100);
+  EXPECT_EQ(x, 600);
+  EXPECT_EQ(y, 600);
   gPlotXReversed = gPlotYReversed = 0;
 }
 

@@ -382,12 +382,15 @@ TEST_F(ScatterArrayWindows, W134KeepsFiftyAndPlotsThirtySix) {
   EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasures(36), 36);
   EXPECT_EQ(gCube.Header.PlotArray.PlotArrayRows, 6);
   EXPECT_EQ(gCube.Header.PlotArray.PlotArrayColumns, 6);
-  EXPECT_EQ(plotArrayWorkingSelectedCell(), 1);
+  // The cell of measure k is cell k: the fixed measure's cell is marked, as the start marks it.
+  const int16_t fixedCell = measureChoices().FixedMeasure;
+  ASSERT_NE(fixedCell, 3);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), fixedCell);
   EXPECT_EQ(w.MessageBar->Caption(), " 36 Measures Selected");
   // Written: a new read finds the 36 cells.
   reloadCube(wideCube);
   EXPECT_EQ(gCube.Header.PlotArray.PlotArrayMeasureCount, 36);
-  EXPECT_EQ(plotArrayWorkingSelectedCell(), 1);
+  EXPECT_EQ(plotArrayWorkingSelectedCell(), fixedCell);
   EXPECT_EQ(gCube.Header.PlotArray.PlotArrayColumns, 6);
 }
 

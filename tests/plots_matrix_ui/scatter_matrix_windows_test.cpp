@@ -111,14 +111,14 @@ TEST_F(ScatterMatrixWindows, FixedAndRunningClicksMoveTheFramesAndReachTheCube) 
   EXPECT_TRUE(w.RedBox->Visible());
   EXPECT_NEAR(w.RedBox->Left(), gMatrixCellLefts(2, 4) - gMatrixCellInset, 1);
 
-  // Running Plot on the red cell: the blue frame surrounds the red one by 45 twips.
+  // Running Plot on the red cell: the blue frame stands 45 twips inside the red one.
   w.OptionR->setValue(true);
   EXPECT_EQ(gMatrixClickRole, 1);
   clickCell(w, 2, 4);
   EXPECT_EQ(measureChoices().RunningMeasure, 4);
   EXPECT_TRUE(w.BlueBox->Visible());
-  EXPECT_EQ(w.BlueBox->Left(), w.RedBox->Left() - 45);
-  EXPECT_EQ(w.BlueBox->Width(), w.RedBox->Width() + 90);
+  EXPECT_EQ(w.BlueBox->Left(), w.RedBox->Left() + 45);
+  EXPECT_EQ(w.BlueBox->Width(), w.RedBox->Width() - 90);
   // Across the base: the base turns vertical and both frames stay on the base's row.
   clickCell(w, 3, 4);
   EXPECT_EQ(measureChoices().RunningMeasure, 3);

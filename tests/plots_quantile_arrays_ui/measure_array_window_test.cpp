@@ -4,6 +4,7 @@
 // list of layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -31,6 +32,8 @@
 #include "plots/quantile-arrays/ui/form181_quantile_measure_array.h"
 #include "plots/quantile-arrays/value_selection.h"
 #include "../support/list_clicks.h"
+#include "../support/saved_metafile.h"
+#include "../drawing/emf_records.h"
 
 namespace {
 
@@ -246,4 +249,43 @@ TEST_F(MeasureArrayTest, W132ListsTheCellsAndApplyStoresTheNewOrder) {
   w.forceUnload();
 }
 
+}  // namespace
+
+namespace {
+// A measure name wider than its cell is cut at the right with "…" inside the cell's title band,
+// on the screen and in the metafile, and W205 is told the rectangle of what is drawn; a name that
+// fits is drawn whole.
+TEST_F(MeasureArrayTest, LongMeasureNamesAreCutWithAMarkInsideTheirCells) {
+  openCube(measures(3, 40));
+  const std::string longName = "Average monthly precipitation at the northern stations of the upper valley";
+  gCube.MeasureNames(1) = longName;
+  gUnivariatePlotKind = 0;
+  drawW181();
+  ASSERT_GE(gBoxPlotCellCount, 2);
+  struct Row {
+    const char* name;
+    std::string measureName;
+    bool cut;
+  };
+  const Row rows[] = {{"long name", longName, true}, {"short name", gCube.MeasureNames(2), false}};
+  const std::vector<char> bytes = saveMetafileBytes(181, 9000, 9000, 9000, 9000);
+  std::vector<std::string> texts;
+  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(utf8TextOf(r));
+  ASSERT_FALSE(texts.empty()) << gMetafileExportFailure;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int16_t cell = 0;
+    for (int16_t k = 1; k <= gBoxPlotCellCount; ++k)
+      if (gBoxPlotNames(k) == row.measureName) cell = k;
+    ASSERT_NE(cell, 0);
+    // The title's text ends inside its cell (the rectangle holds the text width and 75 twips).
+    EXPECT_LE(gArrayNameLeft(cell) + 30 + gArrayNameWidth(cell) - 75, gArrayNameLeft(cell) + gArrayCellWidth);
+    const bool whole = std::find(texts.begin(), texts.end(), row.measureName) != texts.end();
+    const bool cut = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.size() > 3 && t.ends_with("\u2026") && row.measureName.starts_with(t.substr(0, t.size() - 3));
+    });
+    EXPECT_EQ(whole, !row.cut);
+    EXPECT_EQ(cut, row.cut);
+  }
+}
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "../plots_quantile_ui/quantile_window_setup.h"
 #include "brushing/separation_counts.h"
 #include "cube/cube_state.h"
@@ -45,21 +46,6 @@ std::string number(float v) {
 }
 
 std::string median(float v) { return "Median = " + number(v); }
-
-// The texts of what `draw` writes into a metafile of the given size.
-template <class Draw>
-std::vector<std::string> textsDrawn(float width, float height, Draw&& draw) {
-  ClassMetafile m;
-  m009CreateMetafile(m, 0, 0, int32_t(width), int32_t(height), "");
-  draw(m);
-  m009CloseMetafile(m);
-  std::vector<char> bytes;
-  EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-  m009DeleteMetafile(m);
-  std::vector<std::string> texts;
-  for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
-  return texts;
-}
 
 enum class Drawer : uint8_t { W174, W181, QuantileScatter, W67 };
 
@@ -115,7 +101,7 @@ protected:
     m015ResizeForm174();
     m015InitForm174();
     EXPECT_EQ(uniArrayInUse().CellCount, 3);
-    return textsDrawn(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm174(t); });
+    return textsDrawnInMetafile(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm174(t); });
   }
 
   // W181 with the cells M1 and M2.
@@ -128,7 +114,7 @@ protected:
     m015ResizeForm181();
     m015InitForm181();
     EXPECT_EQ(quantileMeasureArrayWorking().QuantileArrayMeasureCount, 2);
-    return textsDrawn(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm181(t); });
+    return textsDrawnInMetafile(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm181(t); });
   }
 
   // The quantile-scatter plot with M1 across (the NW panel) and M2 up (the SE panel).
@@ -142,7 +128,7 @@ protected:
     gQSLayout = PanelLayout{};
     gQSLayout.PicWidth = 7320;
     gQSLayout.PicHeight = 6720;
-    return textsDrawn(7320, 6720, [](DrawingTarget& t) { m038LockedInitForm188(t); });
+    return textsDrawnInMetafile(7320, 6720, [](DrawingTarget& t) { m038LockedInitForm188(t); });
   }
 
   // W67 of M1, then of M2.
@@ -152,9 +138,9 @@ protected:
     gUnivariatePicWidth = 6000;
     gUnivariatePicHeight = 5000;
     useQuantileMeasure(1);
-    textsDrawn(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
+    textsDrawnInMetafile(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
     useQuantileMeasure(2);
-    return textsDrawn(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
+    return textsDrawnInMetafile(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
   }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
+#include "../drawing/metafile_texts.h"
 #include "../support/empty_subset.h"
 #include "../support/image_compare.h"
 #include "../support/legend_clicks.h"
@@ -157,16 +158,7 @@ protected:
   static std::vector<std::string> drawnTexts() {
     gSSPictureWidth = 7320;
     gSSPictureHeight = 6720;
-    ClassMetafile m;
-    m009CreateMetafile(m, 0, 0, 7320, 6720, "");
-    m041LockedInitForm193(m);
-    m009CloseMetafile(m);
-    std::vector<char> bytes;
-    EXPECT_TRUE(gdi::GetEnhMetaFileBits(m.mhMeta, bytes));
-    m009DeleteMetafile(m);
-    std::vector<std::string> texts;
-    for (const EmfRecord& r : ofType(emfRecords(bytes), U_EMR_EXTTEXTOUTW)) texts.push_back(textOf(r));
-    return texts;
+    return textsDrawnInMetafile(7320, 6720, [](DrawingTarget& t) { m041LockedInitForm193(t); });
   }
   // Every text record whole (text and place), for comparing two drawings.
   static std::vector<std::vector<char>> drawnTextRecords() {
@@ -231,6 +223,24 @@ TEST_F(ScatterScatterWindows, TheStatusBlockNamesSubsetMeasuresAndDimension) {
   EXPECT_EQ(countOf(texts, "SOLO"), 0);
   EXPECT_EQ(countOf(texts, "NO OTHERS"), 0);
   EXPECT_GT(gLegendHeight, 0);
+}
+
+// The measure titles of the panels: a name longer than its panel's side is cut at the right with
+// "…", never drawn past the panel.
+TEST_F(ScatterScatterWindows, LongMeasureTitlesAreCutWithAMark) {
+  const std::string mark = "\u2026";
+  for (int16_t m = 2; m <= 4; ++m)
+    gCube.MeasureNames(m) = "Average monthly precipitation at the northern stations, measured at noon on every "
+                            "second day of the rainy season, measure " + std::to_string(m);
+  const std::vector<std::string> texts = drawnTexts();
+  for (int16_t m = 2; m <= 4; ++m) {
+    const std::string& name = gCube.MeasureNames(m);
+    EXPECT_EQ(countOf(texts, name), 0) << name;
+    const auto cut = std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.size() > mark.size() && t.ends_with(mark) && name.starts_with(t.substr(0, t.size() - mark.size()));
+    });
+    EXPECT_GT(cut, 0) << name;
+  }
 }
 
 TEST_F(ScatterScatterWindows, SoloCountsTheDrawnPointsAndShowsTheBadge) {

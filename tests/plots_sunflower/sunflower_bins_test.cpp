@@ -71,7 +71,7 @@ TEST(SunflowerBins, OneLinearMappingWithZeroSpanAndReversedAxes) {
   const MappingCase cases[] = {
       {"minimum is bottom-left", 0, 10, 0, 10, 0, 0, 0, 0, 0, 500},
       {"maximum is top-right", 0, 10, 0, 10, 0, 0, 10, 10, 1000, 0},
-      {"zero spans put everything in column 1 and row 1", 5, 0, 5, 0, 0, 0, 5, 5, 0, 0},
+      {"zero spans put everything in the middle", 5, 0, 5, 0, 0, 0, 5, 5, 500, 250},
       {"reversed axes run the other way", 0, 10, 0, 10, 1, 1, 0, 0, 1000, 0},
   };
   for (const MappingCase& c : cases) {

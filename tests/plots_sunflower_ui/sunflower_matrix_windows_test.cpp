@@ -164,7 +164,7 @@ TEST_F(SunflowerMatrixWindows, W82SnapsToWholeBinsAtLeastTheMinimum) {
   }
 }
 
-// Left press on a cell, right press on it: fixed = running puts the blue frame 45 twips outside
+// Left press on a cell, right press on it: fixed = running puts the blue frame 45 twips inside
 // the red one; Switch twice gives base, fixed and both frames back.
 TEST_F(SunflowerMatrixWindows, ClicksAndSwitchMoveTheFrames) {
   Form082& w = drawMatrix();
@@ -176,8 +176,8 @@ TEST_F(SunflowerMatrixWindows, ClicksAndSwitchMoveTheFrames) {
   EXPECT_EQ(gCube.Header.Choices.FixedMeasure, 3);
   w.Pic1_MouseDown(2, 0, x, y);
   EXPECT_EQ(measureChoices().RunningMeasure, 3);
-  EXPECT_EQ(w.BlueBox->Left(), w.RedBox->Left() - 45);
-  EXPECT_EQ(w.BlueBox->Width(), w.RedBox->Width() + 90);
+  EXPECT_EQ(w.BlueBox->Left(), w.RedBox->Left() + 45);
+  EXPECT_EQ(w.BlueBox->Width(), w.RedBox->Width() - 90);
   const int redLeft = w.RedBox->Left(), redTop = w.RedBox->Top(), blueLeft = w.BlueBox->Left();
   Form086& d = form<Form086>();
   d.SwitchButton_Click();

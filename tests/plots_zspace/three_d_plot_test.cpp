@@ -79,8 +79,8 @@ TEST(ThreeDGeometry, PointAtTheXMaximumLiesBelowTheBoxEdge) {
   EXPECT_LT(p.x, b.Xex);
 }
 
-TEST(ThreeDGeometry, AxisWithoutSpreadPlacesAtZero) {
-  EXPECT_EQ(threeDAxisPlace(5, 5, 5), 0.0f);
+TEST(ThreeDGeometry, AxisWithoutSpreadPlacesInTheMiddle) {
+  EXPECT_EQ(threeDAxisPlace(5, 5, 5), 0.5f);
   EXPECT_EQ(threeDAxisPlace(7.5f, 5, 10), 0.5f);
 }
 

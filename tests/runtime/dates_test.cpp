@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/runtime/dates.h"
 #include "platform/runtime/file_errors.h"
@@ -180,6 +182,70 @@ TEST(DatesTest, NowAndTimerAreToday) {
   const float timer = vbTimer();
   EXPECT_GE(timer, 0.0f);
   EXPECT_LT(timer, 86401.0f);
+}
+
+std::string ymd(const std::optional<CivilDate>& d) {
+  if (!d) return "none";
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d->year, d->month, d->day);
+  return text;
+}
+
+// A date measure's value read back as a date: the date the stored rule gave that value, and for a
+// value between two days the nearer of them.
+TEST(DateMeasureValues, ReadBackAsTheDateTheyStandFor) {
+  struct Row {
+    const char* name;
+    float value;
+    int baseYear;
+    const char* date;
+  } rows[] = {
+      {"0 is 1 January of the base year", 0.0f, 1958, "1958-01-01"},
+      {"a whole year", 1.0f, 1958, "1959-01-01"},
+      {"half a year is 1 July", 0.5f, 1958, "1958-07-01"},
+      {"31 January", dateMeasureValue(1958, 1, 31, 1958), 1958, "1958-01-31"},
+      {"1 February", dateMeasureValue(1958, 2, 1, 1958), 1958, "1958-02-01"},
+      {"28 February of a common year", dateMeasureValue(1959, 2, 28, 1958), 1958, "1959-02-28"},
+      {"29 February of a leap year", dateMeasureValue(1960, 2, 29, 1958), 1958, "1960-02-29"},
+      {"1 March after a leap day", dateMeasureValue(1960, 3, 1, 1958), 1958, "1960-03-01"},
+      {"30 April", dateMeasureValue(1961, 4, 30, 1958), 1958, "1961-04-30"},
+      {"31 December", dateMeasureValue(1999, 12, 31, 1958), 1958, "1999-12-31"},
+      {"29 February 2000", dateMeasureValue(2000, 2, 29, 1900), 1900, "2000-02-29"},
+      {"the weekly series' first record", dateMeasureValue(1958, 3, 29, 1958), 1958, "1958-03-29"},
+      {"the weekly series' last record", dateMeasureValue(2001, 12, 29, 1958), 1958, "2001-12-29"},
+      {"nearer 31 January than 1 February", 0.0825f, 1958, "1958-01-31"},
+      {"nearer 28 February than 1 March", 0.16f, 1958, "1958-02-28"},
+      {"nearer 1 March than 28 February", 0.165f, 1958, "1958-03-01"},
+      {"between 31 December and 1 January", 0.9995f, 1958, "1959-01-01"},
+      {"below 0 runs back before the base year", -1.0f, 1958, "1957-01-01"},
+      {"not a number", std::nanf(""), 1958, "none"},
+      {"beyond the calendar", 9000.0f, 1958, "none"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ymd(dateOfDateMeasureValue(r.value, r.baseYear)), r.date) << r.name;
+}
+
+// Every day the rule can be given, over two centuries, reads back as itself: no two days share a
+// value and none reads as its neighbour.
+TEST(DateMeasureValues, EveryDayOfTwoCenturiesRoundTrips) {
+  for (const int baseYear : {1900, 1958}) {
+    int failures = 0;
+    for (double serial = serialOfDate(baseYear, 1, 1); serial <= serialOfDate(2100, 12, 31) && failures < 5; ++serial) {
+      const CivilDate d = dateOfSerial(serial);
+      const std::optional<CivilDate> back = dateOfDateMeasureValue(dateMeasureValue(d.year, d.month, d.day, baseYear), baseYear);
+      if (back && back->year == d.year && back->month == d.month && back->day == d.day) continue;
+      ++failures;
+      ADD_FAILURE() << "base " << baseYear << ": " << ymd(d) << " reads back as " << ymd(back);
+    }
+  }
+}
+
+TEST(DateMeasureValues, FollowTheStoredRule) {
+  EXPECT_EQ(dateMeasureValue(1999, 1, 1, 1999), 0.0f);
+  EXPECT_FLOAT_EQ(dateMeasureValue(1999, 1, 2, 1999), 1.0f / 365);
+  EXPECT_FLOAT_EQ(dateMeasureValue(1999, 3, 1, 1999), 2.0f / 12);
+  EXPECT_EQ(dateMeasureValue(2000, 1, 1, 1999), 1.0f);
+  // Earlier than the base year stays at 0.
+  EXPECT_EQ(dateMeasureValue(1998, 12, 31, 1999), 0.0f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -110,6 +112,18 @@ TEST(FileSystemTest, FullPathTakesARelativePathFromTheWorkingFolder) {
       {"nothing", "", ""},
   };
   for (const Row& row : rows) EXPECT_EQ(fullPath(row.path), row.full) << row.name;
+  // Started in a folder that was removed since: a path that still leads to a file is stored as
+  // the system resolved it, not as typed (it would name nothing at the next start).
+  writeBytes(base + "/data/Mine.CUBE", "x");
+  fs::create_directories(base + "/gone");
+  fs::current_path(base + "/gone");
+  fs::remove(base + "/gone");
+  const Row withoutWorkingFolder[] = {
+      {"working folder removed, up and down to a file", "../data/Mine.CUBE", base + "/data/Mine.CUBE"},
+      {"working folder removed, a file that is not there", "../data/Missing.CUBE", "../data/Missing.CUBE"},
+      {"working folder removed, full path", "/srv/cubes/Mine.CUBE", "/srv/cubes/Mine.CUBE"},
+  };
+  for (const Row& row : withoutWorkingFolder) EXPECT_EQ(fullPath(row.path), row.full) << row.name;
 }
 
 TEST(FileSystemTest, ExistenceTellsFilesFromFolders) {
@@ -198,6 +212,92 @@ TEST(FileSystemTest, CrLfSplitAcrossTheReadBufferIsOneLineEnd) {
     ASSERT_EQ(lines.size(), 2u) << length;
     EXPECT_EQ(lines[0].size(), length);
     EXPECT_EQ(lines[1], "y") << length;
+  }
+}
+
+// A line is read no further than the limit its reader sets: what is left of a longer one is
+// passed over within a budget, so that a line without end costs no more than these.
+TEST(FileSystemTest, ALineIsReadNoFurtherThanItsLimit) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    size_t limit;
+    uint64_t skipBudget;
+    // Per line read: its bytes, whether whole, and for a cut one whether the skip found its end.
+    std::vector<std::tuple<std::string, bool, bool>> lines;
+  };
+  const std::string edge(262144, 'x');  // one read buffer
+  const Row rows[] = {
+      {"a line of the limit is whole", "abcd\nef\n", 4, 0, {{"abcd", true, true}, {"ef", true, true}}},
+      {"a longer line is cut at the limit", "abcde\nef\n", 4, 10, {{"abcd", false, true}, {"ef", true, true}}},
+      {"the rest is passed over to CR LF", "abcdefg\r\nef", 4, 10, {{"abcd", false, true}, {"ef", true, true}}},
+      {"a skip past its budget stops inside the line", "abcdefghij\nef\n", 4, 3, {{"abcd", false, false}, {"hij", true, true}, {"ef", true, true}}},
+      {"a last line without an end", "abcdef", 4, 10, {{"abcd", false, true}}},
+      {"the limit at the buffer's edge, LF after it", edge + "\ny\n", edge.size(), 0, {{edge, true, true}, {"y", true, true}}},
+      {"one byte past the buffer's edge", edge + "z\ny\n", edge.size(), 5, {{edge, false, true}, {"y", true, true}}},
+  };
+  TempFolder dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = dir / "t.txt";
+    writeBytes(path, row.bytes);
+    TextFileReader reader(path);
+    std::string line;
+    bool whole = false;
+    for (const auto& [bytes, expectWhole, skipEnds] : row.lines) {
+      ASSERT_TRUE(reader.readLine(line, row.limit, whole));
+      EXPECT_EQ(line.size(), bytes.size());
+      EXPECT_TRUE(line == bytes);
+      EXPECT_EQ(whole, expectWhole);
+      if (whole) continue;
+      uint64_t budget = row.skipBudget;
+      EXPECT_EQ(reader.skipRestOfLine(budget), skipEnds);
+    }
+    EXPECT_FALSE(reader.readLine(line, row.limit, whole));
+  }
+}
+
+// A reader opens only a regular file: a pipe would hold the open until a writer came, and a
+// device may never end. What a path names is told without opening it.
+TEST(FileSystemTest, OnlyARegularFileIsOpenedForLines) {
+  TempFolder dir;
+  writeBytes(dir / "f.txt", "x\n");
+  fs::create_directory(dir / "sub");
+  ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.csv");
+  fs::create_symlink(dir / "f.txt", dir / "link.txt");
+  fs::create_directory(dir / "closed");
+  writeBytes(dir / "closed/in.txt", "x\n");
+  fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_write);
+  const bool root = ::geteuid() == 0;  // who may search any folder
+  struct Row {
+    const char* name;
+    std::string path;
+    PathKind kind;
+    int32_t openError;  // 0: opens
+  };
+  const Row rows[] = {
+      {"a file", dir / "f.txt", PathKind::File, 0},
+      {"a link to a file", dir / "link.txt", PathKind::File, 0},
+      {"a folder", dir / "sub", PathKind::Folder, ErrorNumber::PathFileAccess},
+      {"a pipe", dir / "pipe.csv", PathKind::Other, ErrorNumber::PathFileAccess},
+      {"a link to a device", dir / "zero.csv", PathKind::Other, ErrorNumber::PathFileAccess},
+      {"nothing", dir / "missing.txt", PathKind::Missing, ErrorNumber::FileNotFound},
+      {"in a folder that may not be searched", dir / "closed/in.txt", root ? PathKind::File : PathKind::NoAccess,
+       root ? 0 : ErrorNumber::PermissionDenied},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(pathKind(row.path), row.kind);
+    int32_t error = 0;
+    try {
+      TextFileReader reader(row.path);
+    } catch (const RuntimeError& e) {
+      error = e.Number;
+    }
+    EXPECT_EQ(error, row.openError);
+    // A setting's lines come from a regular file only, and never raise.
+    EXPECT_EQ(readSettingLines(row.path, 100, 10).empty(), row.openError != 0);
   }
 }
 

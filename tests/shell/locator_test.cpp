@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -174,6 +176,8 @@ TEST(LocatorFileErrorText, Table) {
 TEST_F(LocatorTest, CubeFileCheck) {
   touch("x.cube");
   touch("a.txt");
+  fs::create_directory(root / "Folder.CUBE");
+  ASSERT_EQ(::mkfifo((base + "pipe.CUBE").c_str(), 0600), 0);
   struct Row {
     std::string path;
     int16_t status;
@@ -181,7 +185,9 @@ TEST_F(LocatorTest, CubeFileCheck) {
   } rows[] = {{base + "x.cube", 0, " Not a \".CUBE\" file"},
               {base + "a.txt", 1, " Not a \".CUBE\" file"},
               {base + "missing.CUBE", 1, " File not found"},
-              {"x.CU", 1, " File not found"}};
+              {"x.CU", 1, " File not found"},
+              {base + "Folder.CUBE", 1, " A folder, not a file"},
+              {base + "pipe.CUBE", 1, " A pipe or a device, not a file"}};
   for (const Row& row : rows) {
     int16_t status = -1;
     std::string message;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -152,13 +153,23 @@ TEST(FormatNumber2, GroupsThousandsInsteadOfSuffixes) {
 // 100 twips a character: a text of n characters is n x 100 wide.
 float hundredTwipsACharacter(std::string_view text) { return 100.0f * float(Len(text)); }
 
+// A text cut to a width of 100 twips a character, and what the cut leaves.
+struct FitCase {
+  const char* name;
+  const char* text;
+  float limit;
+  const char* result;
+};
+
+void expectFits(void (*fit)(const TextWidthInTwips&, std::string&, float), std::span<const FitCase> cases) {
+  for (const FitCase& c : cases) {
+    std::string text = c.text;
+    fit(hundredTwipsACharacter, text, c.limit);
+    EXPECT_EQ(text, c.result) << c.name;
+  }
+}
+
 TEST(FitTextToWidth, KeepsTheLongestLeadingPartBelowTheLimit) {
-  struct FitCase {
-    const char* name;
-    const char* text;
-    float limit;
-    const char* result;
-  };
   const FitCase cases[] = {
       {"fits already", "Height", 700.0f, "Height"},
       {"equal width does not fit", "Height", 600.0f, "Heigh"},
@@ -169,11 +180,7 @@ TEST(FitTextToWidth, KeepsTheLongestLeadingPartBelowTheLimit) {
       {"empty unchanged", "", 10.0f, ""},
       {"counts characters not bytes", "\xC3\x9C" "ber", 250.0f, "\xC3\x9C" "b"},
   };
-  for (const FitCase& c : cases) {
-    std::string text = c.text;
-    m001FitTextToWidth(hundredTwipsACharacter, text, c.limit);
-    EXPECT_EQ(text, c.result) << c.name;
-  }
+  expectFits(&m001FitTextToWidth, cases);
 }
 
 TEST(FitTextToWidth, ShortTextIsNotMeasured) {
@@ -181,6 +188,21 @@ TEST(FitTextToWidth, ShortTextIsNotMeasured) {
   std::string text = "X";
   m001FitTextToWidth([&](std::string_view) { return float(++calls); }, text, 0.0f);
   EXPECT_EQ(calls, 0);
+}
+
+// A name in a title: whole where it fits, else its beginning and "…" within the limit (the mark
+// is one character here, 100 twips), never less than one character before the mark.
+TEST(FitNameToWidth, CutsWithAMarkOnlyWhatDoesNotFit) {
+  const FitCase cases[] = {
+      {"fits", "Height", 700.0f, "Height"},
+      {"exactly as wide as the limit", "Height", 600.0f, "Height"},
+      {"cut with the mark inside the limit", "Temperature", 500.0f, "Temp\u2026"},
+      {"one character at least", "Temperature", 50.0f, "T\u2026"},
+      {"counts characters not bytes", "\xC3\x9C" "bertragung", 300.0f, "\xC3\x9C" "b\u2026"},
+      {"one character unchanged", "T", 10.0f, "T"},
+      {"empty unchanged", "", 0.0f, ""},
+  };
+  expectFits(&fitNameToWidth, cases);
 }
 
 }  // namespace

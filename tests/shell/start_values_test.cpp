@@ -10,10 +10,14 @@ TEST(CommandLineTest, PathFollowsTheQuoteAndLengthRules) {
   };
   const Row rows[] = {
       {"empty", "", ""},
-      {"two characters are no file", "ab", ""},
+      {"one character is a path", "x", "x"},
+      {"two characters are a path", "ab", "ab"},
       {"three characters are a path", "abc", "abc"},
       {"quotes are dropped", "\"/data/My Cubes/a.CUBE\"", "/data/My Cubes/a.CUBE"},
-      {"an unclosed quote still loses the last character", "\"/data/a.CUBE", "/data/a.CUB"},
+      {"an opening quote without its partner stays", "\"/data/a.CUBE", "\"/data/a.CUBE"},
+      {"a closing quote without its partner stays", "/data/a.CUBE\"", "/data/a.CUBE\""},
+      {"a lone quote stays", "\"", "\""},
+      {"a pair of quotes round nothing is nothing", "\"\"", ""},
       {"blanks stay inside the one path", "/data/two words.csv", "/data/two words.csv"},
   };
   for (const Row& row : rows) EXPECT_EQ(commandLinePath(row.text), row.path) << row.name;

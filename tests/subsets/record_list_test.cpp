@@ -567,5 +567,42 @@ TEST_P(BlockJudging, KeepsWhatJudgingByTablesKeeps) {
   gCube.Header.SampleChoice = 0;
 }
 
+// A list built inside an operation (the builds of the drawings) shows its progress every 1000
+// positions, however the definition is judged, so that the events are served while a long build
+// lasts; a cancel request during it is left to the operation's loops after the build, and the list
+// is the one a build outside any operation gives.
+TEST_P(BlockJudging, InsideAnOperationShowsItsProgressAndLeavesACancelToTheOperation) {
+  installBlockCube();
+  const int16_t subset = GetParam().make();
+  gSamplingDisabled = 1;
+  gCube.Header.SampleChoice = 0;
+  const Judged expected = judgedByBuild(subset);
+  std::vector<std::string> reports;
+  setProcessingPanelSink({[&](int panel, const std::string& text) {
+                            if (panel == 2) reports.push_back(text);
+                          },
+                          [] { gCancelRequested = 1; }});
+  gCancelRequested = 0;
+  startValues();
+  Judged built;
+  try {
+    int16_t s = subset;
+    m013BuildRecordNoArrayDirect(s);
+    built.records = recordList();
+  } catch (const RuntimeError& e) {
+    built.error = e.Number;
+  }
+  built = valuesLeft(built);
+  clearProcessingPanelSink();
+  const bool cancelRequested = gCancelRequested == 1;
+  gCancelRequested = 0;
+  EXPECT_EQ(built, expected);
+  // An index set is read in its stored order, not judged record by record.
+  if (expected.error == 0 && gCube.Subsets(subset).Kind != 4) {
+    EXPECT_EQ(reports, (std::vector<std::string>{" 1,000 out of 2,345", " 2,000 out of 2,345"}));
+    EXPECT_TRUE(cancelRequested);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BlockJudging, testing::ValuesIn(kBlockCases),
                          [](const auto& info) { return std::string(info.param.name); });

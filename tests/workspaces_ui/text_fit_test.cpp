@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -13,6 +14,7 @@
 
 #include "platform/controls/caption_fit.h"
 #include "platform/controls/push_button.h"
+#include "platform/controls/text_box.h"
 #include "platform/core/events.h"
 #include "platform/forms/help_key.h"
 #include "platform/core/screen.h"
@@ -21,6 +23,7 @@
 #include "platform/forms/modal_driver.h"
 #include "shell/control_file.h"
 #include "shell/colour_table.h"
+#include "shell/suppress_events.h"
 #include "workspaces/ui/window_catalogue.h"
 #include "../shell/control_test_support.h"
 
@@ -122,6 +125,68 @@ TEST_F(TextFitTest, EveryCaptionFitsItsControlInEveryWindow) {
   EXPECT_TRUE(found.empty()) << report.str();
   setUnhandledErrorHook(nullptr);
   for (const std::string& u : unhandled) ADD_FAILURE() << u;
+}
+
+// Where a one-line field paints its first character, in its own pixels: below 0 when the text is
+// scrolled so that its beginning is out of view. The line edit works out its scrolling as it paints.
+int firstCharacterX(QLineEdit& line) {
+  line.grab();
+  const QFontMetrics fm(line.font());
+  const int caretX = line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  return caretX - fm.horizontalAdvance(line.text().left(line.cursorPosition()));
+}
+
+// A field's text as shown reads as the value it holds: whole, or a beginning of it, "…", and
+// nothing more or the value's exponent ("-6.04…E+09").
+bool readsAsItsBeginning(const std::string& shown, const std::string& held) {
+  if (shown == held) return true;
+  const std::string mark = "\u2026";
+  const size_t at = shown.find(mark);
+  if (at == std::string::npos || at == 0) return false;
+  const std::string before = shown.substr(0, at);
+  const std::string after = shown.substr(at + mark.size());
+  return held.starts_with(before) && held.ends_with(after) && (after.empty() || after.front() == 'E');
+}
+
+// Every one-line field of every window, given by the program a value wider than the field (a long
+// number, as the range, bound and count fields are filled, or a long name): the field shows the
+// value's beginning, whole or cut with "…", never its end ("042324E+09" for "6.042324E+09" reads
+// as another number).
+TEST_F(TextFitTest, EveryFieldShowsTheBeginningOfALongValue) {
+  std::vector<std::string> faults;
+  int current = -1;
+  setUnhandledErrorHook([&](const RuntimeError&) { faults.push_back("W" + std::to_string(current) + " fails to load"); });
+  int fields = 0;
+  for (const WindowCatalogueRow& row : windowCatalogue()) {
+    current = row.windowNumber;
+    Form& w = row.load();
+    w.window()->grab();
+    int index = 0;
+    for (QLineEdit* line : w.client()->findChildren<QLineEdit*>()) {
+      TextBox* box = textBoxOfWidget(line);
+      if (!box || !line->isVisibleTo(w.client())) continue;
+      ++index;
+      const std::string where = "W" + std::to_string(current) + " " +
+                                (box->Name.empty() ? "field " + std::to_string(index) : box->Name);
+      std::string value = "-6.042324E+09";
+      while (line->fontMetrics().horizontalAdvance(QString::fromStdString(value)) <= 2 * line->width())
+        value += " 1.234567E+08";
+      {
+        SuppressEvents quiet;
+        box->setText(value);
+      }
+      const std::string held = box->Text();  // a field with a maximum length keeps its beginning
+      ++fields;
+      if (firstCharacterX(*line) < 0) faults.push_back(where + " scrolls the beginning of \"" + held + "\" out of view");
+      const std::string shown = box->shownText();
+      if (!readsAsItsBeginning(shown, held)) faults.push_back(where + " shows \"" + shown + "\" for \"" + held + "\"");
+    }
+    w.forceUnload();
+    FormRegistry::collectGarbage();
+  }
+  setUnhandledErrorHook(nullptr);
+  EXPECT_GT(fields, 20);
+  for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 }  // namespace

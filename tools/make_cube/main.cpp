@@ -12,7 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "import/text_sample.h"
 #include "import/variable_types.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/user_dirs.h"
 #include "shell/settings_folders.h"
 #include "shell/stale_temporary_files.h"
 #include "workspaces/subsystem_install.h"
@@ -38,36 +39,9 @@ std::string environment(const char* name) {
 // The program's own finder lives in its window layer, which this tool does not link.
 std::string documentsFolder() {
   const std::string home = environment("HOME");
-  auto valueOf = [&](std::string raw) -> std::string {
-    std::string value;
-    if (!raw.empty() && raw[0] == '"') {
-      for (size_t i = 1; i < raw.size() && raw[i] != '"'; ++i) {
-        if (raw[i] == '\\' && i + 1 < raw.size()) ++i;
-        value += raw[i];
-      }
-    } else {
-      value = raw.substr(0, raw.find_first_of(" \t"));
-    }
-    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
-      value = home.empty() ? std::string() : home + value.substr(5);
-    if (value.empty() || value[0] != '/') return {};
-    while (value.size() > 1 && value.back() == '/') value.pop_back();
-    return value;
-  };
   std::string configHome = environment("XDG_CONFIG_HOME");
   if (configHome.empty() || configHome[0] != '/') configHome = home.empty() ? std::string() : home + "/.config";
-  std::string found;
-  if (!configHome.empty()) {
-    std::ifstream file(configHome + "/user-dirs.dirs");
-    std::string line;
-    const std::string key = "XDG_DOCUMENTS_DIR=";
-    while (std::getline(file, line)) {
-      const size_t start = line.find_first_not_of(" \t");
-      if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
-      if (std::string value = valueOf(line.substr(start + key.size())); !value.empty()) found = value;
-    }
-  }
-  if (found.empty()) found = valueOf(environment("XDG_DOCUMENTS_DIR"));
+  const std::string found = xdgUserDir("DOCUMENTS", configHome, home);
   return found.empty() ? home : found;
 }
 
@@ -93,7 +67,9 @@ int usage(std::FILE* to = stderr) {
              "                    case, with or without the quotes the header puts round it)\n"
              "                    becomes a dimension too; a Numeric column stays a measure as\n"
              "                    well. Repeat it for more columns. A cube needs a dimension, so\n"
-             "                    a file of Numeric columns only needs at least one.\n"
+             "                    a file of Numeric columns only needs at least one. A NAME the\n"
+             "                    header writes for several columns is refused, naming them; the\n"
+             "                    name each was given (\"Rain (2)\") picks one.\n"
              "  --remove-quotes   a field in double quotes loses them (\"Remove Quotes\" of\n"
              "                    the Create Cube road); without it they stay in the field.\n"
              "\n"
@@ -162,6 +138,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "morvane-make-cube: error %d: %s", int(e.Number), e.Description.c_str());
     if (!e.Source.empty()) std::fprintf(stderr, " (%s)", e.Source.c_str());
     std::fputc('\n', stderr);
+    return 1;
+  } catch (const std::exception& e) {
+    // Our own fault, or a machine out of memory: said, and the status of a failure, not an abort.
+    std::fprintf(stderr, "morvane-make-cube: %s\n", e.what());
     return 1;
   }
 }

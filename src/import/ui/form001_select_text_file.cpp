@@ -138,12 +138,15 @@ void chooseTextFile(const std::string& path) {
   gTextFilePath = path;
   std::string last;
   m004SplitPath(path, last, gTextFileFolder);
-  storeControlPath(gControl.TextFolder, gTextFileFolder);
-  storeControlPath(gControl.TextFilePath, gTextFilePath);
-  writeControlRecord();
   gRemoveQuotes = 0;
   gSelectedVariable = 1;
-  m002InitForm003(true);
+  // The path is stored once the file was read: one that cannot be (a pipe, a device, a header line
+  // without end) is not read again at the next visit to Create Cube, which reads the stored one.
+  if (m002InitForm003(true) == 0) {
+    storeControlPath(gControl.TextFolder, gTextFileFolder);
+    storeControlPath(gControl.TextFilePath, gTextFilePath);
+    writeControlRecord();
+  }
   m002BuildVariableNameArray();
   m002BuildVariableTypeArray();
   m002InitForm004();

@@ -104,10 +104,15 @@ void Form003::DelimX_Click(int index) {
   m002InitForm004();
 }
 
+// The sample is parsed again at once, and the names with it: a choice left for the next parse
+// gave a cube whose values had lost their quotes and whose names still had them.
 void Form003::QuoteCheck_Click() {
   if (gSuppressEvents == 1) return;
   gRemoveQuotes = int16_t(QuoteCheck->Value() == 1 ? 1 : 0);
   DummyButton->SetFocus();
+  m002DisplayForm003List();
+  rebuildVariablesForQuotes();
+  m002InitForm004();
 }
 
 void Form003::CreateButton_Click() {
@@ -193,7 +198,7 @@ void m002CheckReadOnlyCube() {
   m002StartUpForm001();
 }
 
-void m002InitForm003(bool guessDelimiter) {
+int16_t m002InitForm003(bool guessDelimiter) {
   Form003& w = form<Form003>();
   m001StyleButton5(*w.CreateButton);
   m001StyleButton6(*w.HelpButton);
@@ -218,7 +223,7 @@ void m002InitForm003(bool guessDelimiter) {
     }
     w.QuoteCheck->setEnabled(true);
     m002DisplayForm003List();
-    return;
+    return status;
   }
   if (status == 1) {
     gTextFilePath.clear();
@@ -235,4 +240,5 @@ void m002InitForm003(bool guessDelimiter) {
     w.DelimX(gDelimiterChoice).setValue(true);
     w.QuoteCheck->setEnabled(false);
   }
+  return status;
 }

@@ -44,8 +44,8 @@ constexpr const char* kForm003Caption = " W3  Text File";
 
 // Sets W3 up for gTextFilePath: reads the sample (guessing the delimiter when `guessDelimiter`,
 // that is for a new file or the start of the SV; a refresh keeps the user's choice), and fills
-// the list.
-void m002InitForm003(bool guessDelimiter = true);
+// the list. Returns the reading status (0 read; m002ReadTextRecords).
+int16_t m002InitForm003(bool guessDelimiter = true);
 // The last step of the Create Cube SV's start: with a read-only cube's copy open, the read-only
 // check (W111, W83) saves it as a new cube or dismisses it, W3's message bar says which, and W1
 // lists its folder again (W83's locator shares W1's state). Without a copy it does nothing.

@@ -94,7 +94,7 @@ void Form004::List1_Click() {
   if (row < 0) return;
   runHandler(this, "Click List", helpWindowToUnload(), [&] {
     gSelectedVariable = int16_t(row + 1);
-    if (gRepeatMode == 1) gVariableTypes(gSelectedVariable) = gRepeatType;
+    if (gRepeatMode == 1) chooseVariableType(gSelectedVariable, gRepeatType);
     afterTypeChange();
     const int16_t type = gVariableTypes(gSelectedVariable);
     if (type == kNumericType) m002CheckNumeric();
@@ -106,7 +106,7 @@ void Form004::TypeX_Click(int index) {
   if (gSuppressEvents == 1) return;
   if (gVariableCount == 0) return;
   runHandler(this, "Option Button", helpWindowToUnload(), [&] {
-    gVariableTypes(gSelectedVariable) = int16_t(index);
+    chooseVariableType(gSelectedVariable, int16_t(index));
     afterTypeChange();
     Form004& w = form<Form004>();
     w.DummyButton->SetFocus();

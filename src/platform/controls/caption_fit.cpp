@@ -39,10 +39,15 @@ bool drawCaption(QPainter& p, const QWidget* control, const QRect& room, int fla
   // Descenders may reach a pixel below a one-line control without the caption being cut.
   const bool tooTall = needed.height() > room.height() + (wrap ? 0 : fm.descent());
   int drawFlags = wrap ? flags : oneLineFlags(flags);
+  // A line too wide is cut at the right with "…", which says that it goes on: a name clipped
+  // at the edge of its control reads as another, shorter name.
+  const QString shown = !wrap && tooWide ? fm.elidedText(text, Qt::ElideRight, room.width(),
+                                                         drawFlags & Qt::TextShowMnemonic)
+                                         : text;
   if (!wrap && tooWide) drawFlags = leftWhenTooWide(drawFlags);
   p.save();
   p.setClipRect(room, Qt::IntersectClip);
-  p.drawText(room, drawFlags, text);
+  p.drawText(room, drawFlags, shown);
   p.restore();
   if (control && (tooWide || tooTall)) reportCaptionOverflow(control, text, room.size(), needed);
   return !tooWide && !tooTall;

@@ -3,9 +3,9 @@
 //
 // A caption wraps only where its control has room for more than one line; in a control one line
 // high it stays on that line (started at the left when it is too wide, so its beginning can be
-// read) instead of wrapping into halves of two lines that are both cut. A caption that does not
-// fit is reported to the overflow observer, which the window checks use to find captions wider
-// or taller than their controls.
+// read, and cut at the right with "…") instead of wrapping into halves of two lines that are both
+// cut. A caption that does not fit is reported to the overflow observer, which the window checks
+// use to find captions wider or taller than their controls.
 
 #include <QRect>
 #include <QSize>

@@ -183,18 +183,23 @@ protected:
     p.setPen(second);
     p.drawRect(box.adjusted(1, 1, 0, 0));
     if (caption.isEmpty()) return;
-    const int textWidth = fm.horizontalAdvance(caption) + 4;
-    int x = 6;
-    if (o.m_alignment == 1) x = width() - 6 - textWidth;
-    if (o.m_alignment == 2) x = (width() - textWidth) / 2;
-    if (textWidth > width() - 12)
+    QString shown = caption;
+    int textWidth = fm.horizontalAdvance(caption) + 4;
+    if (textWidth > width() - 12) {
       reportCaptionOverflow(this, caption, QSize(width() - 12, fm.height()),
                             QSize(textWidth, fm.height()));
+      // Too wide for the frame: its beginning and "…", at the left, as every cut caption.
+      shown = fm.elidedText(caption, Qt::ElideRight, width() - 16, Qt::TextShowMnemonic);
+      textWidth = fm.horizontalAdvance(shown) + 4;
+    }
+    int x = 6;
+    if (shown == caption && o.m_alignment == 1) x = width() - 6 - textWidth;
+    if (shown == caption && o.m_alignment == 2) x = (width() - textWidth) / 2;
     const QRect textRect(x, 0, textWidth, fm.height());
     p.fillRect(textRect, back);
     p.setFont(font);
     p.setPen(toQColor(o.m_foreColor));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, shown);
   }
 };
 

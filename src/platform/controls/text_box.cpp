@@ -2,10 +2,15 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextOption>
+#include <type_traits>
 
 #include "platform/core/input_codes.h"
 #include "platform/core/events.h"
@@ -50,8 +55,32 @@ template <class Base>
 class TextWidget : public Base, private TextBoxEvents {
 public:
   TextWidget(QWidget* parent, TextBox* owner) : Base(parent), TextBoxEvents(owner) {}
+  TextBox* owner() const { return m_owner; }
+
+  // Of a one-line box: what it shows. While the user is in it (or has text selected), the whole
+  // text, scrolled to the caret. Otherwise a value wider than the box is cut at the right with
+  // "…": its beginning, which says what the value is, stays in view, and the mark says that more
+  // follows (a box scrolled to its end shows "042324E+09" for "6.042324E+09", which reads as
+  // another number).
+  QString shownText() const {
+    if constexpr (std::is_same_v<Base, QLineEdit>) {
+      if (this->hasFocus() || this->hasSelectedText()) return this->displayText();
+      return cutText();
+    } else {
+      return this->toPlainText();
+    }
+  }
 
 protected:
+  void paintEvent(QPaintEvent* e) override {
+    if constexpr (std::is_same_v<Base, QLineEdit>) {
+      const QString whole = this->displayText();
+      const QString cut = cutText();
+      offerWholeText(cut != whole ? whole : QString());
+      if (shownText() != whole) return paintCut(cut);
+    }
+    Base::paintEvent(e);
+  }
   void keyPressEvent(QKeyEvent* e) override {
     QString replacement;
     QPointer<TextWidget> guard(this);
@@ -88,6 +117,65 @@ protected:
     QPointer<TextWidget> guard(this);
     Base::mouseDoubleClickEvent(e);
     if (guard) fireEvent(m_owner->DblClick);
+  }
+
+public:
+  // The room the line edit gives its text: the style's contents, less the text margins and the
+  // line edit's own margins of two pixels at the sides and one above and below.
+  QRect textRoom() const {
+    QStyleOptionFrame panel;
+    initPanel(panel);
+    QRect r = this->style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    r = r.marginsRemoved(this->textMargins());
+    return r.adjusted(2, 1, -2, -1);
+  }
+
+private:
+  // The whole text, or its beginning and "…" where it is wider than the box. A number in the
+  // exponent form loses the last digits of its mantissa and keeps its exponent ("6.0423…E+09"):
+  // without the exponent its beginning would not say how large it is.
+  QString cutText() const {
+    const QString whole = this->displayText();
+    const int room = textRoom().width();
+    const QFontMetrics fm(this->font());
+    // The line edit keeps a pixel before and the caret's width after its text.
+    if (fm.horizontalAdvance(whole) + 2 <= room) return whole;
+    static const QRegularExpression exponentForm("^([-+]?[0-9]+\\.?[0-9]*)([Ee][-+]?[0-9]+)$");
+    const QRegularExpressionMatch number = exponentForm.match(whole);
+    if (number.hasMatch()) {
+      const QString exponent = number.captured(2);
+      const QString mantissa =
+          fm.elidedText(number.captured(1), Qt::ElideRight, room - 2 - fm.horizontalAdvance(exponent));
+      // At least a digit before the mark, or the exponent would be read as the value.
+      const qsizetype firstDigit = mantissa.startsWith('-') || mantissa.startsWith('+') ? 1 : 0;
+      if (mantissa.size() > firstDigit + 1 && mantissa.at(firstDigit).isDigit())
+        return mantissa + exponent;
+    }
+    return fm.elidedText(whole, Qt::ElideRight, room);
+  }
+  // A cut value can still be read whole by pointing at it; a tip the program set itself is left
+  // alone.
+  void offerWholeText(const QString& whole) {
+    if (this->toolTip() != m_offeredTip) {
+      m_offeredTip.clear();
+      return;
+    }
+    if (whole == m_offeredTip) return;
+    this->setToolTip(whole);
+    m_offeredTip = whole;
+  }
+  QString m_offeredTip;  // the tip set here, empty when none
+  void initPanel(QStyleOptionFrame& panel) const { this->initStyleOption(&panel); }
+  // The frame and background as the line edit paints them, then the cut text in place of the
+  // whole one, at the start of the line.
+  void paintCut(const QString& shown) {
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initPanel(panel);
+    this->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.setPen(panel.palette.color(QPalette::Text));
+    p.setFont(this->font());
+    p.drawText(textRoom(), Qt::AlignLeft | Qt::AlignVCenter, shown);
   }
 };
 
@@ -133,6 +221,17 @@ QPlainTextEdit* TextBox::plain() const {
   return m_multiLine ? static_cast<QPlainTextEdit*>(widget()) : nullptr;
 }
 
+TextBox* textBoxOfWidget(QWidget* widget) {
+  if (auto* l = dynamic_cast<LineWidget*>(widget)) return l->owner();
+  if (auto* p = dynamic_cast<PlainWidget*>(widget)) return p->owner();
+  return nullptr;
+}
+
+std::string TextBox::shownText() const {
+  if (QLineEdit* l = line()) return static_cast<const LineWidget*>(l)->shownText().toStdString();
+  return Text();
+}
+
 std::string TextBox::Text() const {
   if (QLineEdit* l = line()) return l->text().toStdString();
   if (QPlainTextEdit* p = plain()) return toCrLf(p->toPlainText()).toStdString();
@@ -142,8 +241,13 @@ std::string TextBox::Text() const {
 void TextBox::setText(const std::string& text) {
   QString t = QString::fromStdString(text);
   if (QLineEdit* l = line()) {
-    // QLineEdit cuts to its own maximum and reports a change only when the text differs.
+    // QLineEdit cuts to its own maximum and reports a change only when the text differs. A text
+    // put in from code is read from its beginning: the caret goes to the start, so that a value
+    // wider than the box shows its first characters rather than its last. The same text again
+    // leaves the caret where the user has it.
+    if (t.left(l->maxLength()) == l->text()) return;
     l->setText(t);
+    l->setCursorPosition(0);
   } else if (QPlainTextEdit* p = plain()) {
     t = fromCrLf(t);
     if (m_maxLength > 0) t.truncate(m_maxLength);

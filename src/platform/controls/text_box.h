@@ -23,7 +23,14 @@ public:
   bool MultiLine() const { return m_multiLine; }
 
   std::string Text() const;
+  // A one-line box puts its caret at the start of a text set from code, so that the text is read
+  // from its beginning.
   void setText(const std::string& text);
+  // What the box shows. A one-line box the user is not in shows its whole text, or, wider than
+  // the box, its beginning cut at the right with "…" (a number in the exponent form keeps its
+  // exponent: "6.0423…E+09"), and the whole text as its tip; the one the user is in shows the
+  // whole text, scrolled to the caret. A multi-line box wraps: its whole text.
+  std::string shownText() const;
   int32_t BackColor() const { return m_backColor; }
   void setBackColor(int32_t c);
   int32_t ForeColor() const { return m_foreColor; }
@@ -84,3 +91,6 @@ private:
   bool m_cutting = false;
   QString m_lastPlainText;  // of a multi-line box, to tell a real change from a cut key
 };
+
+// The text box whose widget this is, or nullptr: for checks over every field of a window.
+TextBox* textBoxOfWidget(QWidget* widget);

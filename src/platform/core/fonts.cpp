@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "platform/runtime/filesystem.h"
 #include "platform/runtime/text.h"
 
 namespace {
@@ -147,8 +148,15 @@ bool pinFonts(const std::string& cacheFolder) {
 
   // Written only when it changed, and through a temporary file, so that two programs starting at
   // once never read half a file.
-  std::ifstream in(file, std::ios::binary);
-  const std::string old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Only a regular file is read, and no further than the text could match: a pipe in its place
+  // would hold the start in the open, a link to a device would never end. Either is replaced.
+  std::string old;
+  if (FileSystem::pathKind(file.string()) == FileSystem::PathKind::File) {
+    std::ifstream in(file, std::ios::binary);
+    old.resize(text.size() + 1);
+    in.read(old.data(), std::streamsize(old.size()));
+    old.resize(size_t(in.gcount()));
+  }
   if (old != text) {
     fs::create_directories(folder, ec);
     const fs::path temp = folder / ("fonts.conf." + std::to_string(::getpid()));

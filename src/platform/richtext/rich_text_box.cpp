@@ -10,6 +10,7 @@
 #include "platform/core/fonts.h"
 #include "platform/core/screen.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/filesystem.h"
 
 namespace {
 // The face used when a run names a font that the table lacks (and the usual face of help topics).
@@ -95,9 +96,13 @@ RichTextBox::RichTextBox(QWidget* container) : Control(new QTextEdit(container))
 void RichTextBox::LoadFile(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.exists()) raiseError(ErrorNumber::FileNotFound, "File not found", "RichTextBox.LoadFile");
-  if (!file.open(QIODevice::ReadOnly))
+  // Only a regular file is opened (a pipe would hold the open until a writer came), and no more
+  // of it is read than a document may hold: a device that never ends costs no more than that.
+  if (FileSystem::pathKind(path) != FileSystem::PathKind::File || !file.open(QIODevice::ReadOnly))
     raiseError(ErrorNumber::PathFileAccess, "Path/File access error", "RichTextBox.LoadFile");
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = file.read(qint64(kMaxRichTextFileBytes) + 1);
+  if (size_t(bytes.size()) > kMaxRichTextFileBytes)
+    raiseError(ErrorNumber::PathFileAccess, "Path/File access error", "RichTextBox.LoadFile");
   const std::string content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   if (rtf::looksLikeRtf(content)) {
     setTextRTF(content);

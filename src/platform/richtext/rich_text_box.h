@@ -13,11 +13,14 @@ class QTextDocument;
 
 class RichTextBox : public Control {
 public:
+  // The longest file LoadFile reads: many times the longest help topic.
+  static constexpr size_t kMaxRichTextFileBytes = 16 * 1024 * 1024;
+
   explicit RichTextBox(QWidget* container = nullptr);
 
   // Shows a rich-text file. A file that does not start like RTF is shown as plain Windows-1252
-  // text. Raises error 53 when the file does not exist and 75 when it cannot be read; the box
-  // then keeps what it showed.
+  // text. Raises error 53 when the file does not exist and 75 when it cannot be read (a pipe or a
+  // device, or longer than kMaxRichTextFileBytes); the box then keeps what it showed.
   void LoadFile(const std::string& path);
   std::string FileName() const { return m_fileName; }
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/dates.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -240,6 +241,53 @@ double DateSerial(int year, int month, int day) {
     raiseRuntimeError(ErrorNumber::InvalidProcedureCall);
   }
   return serial;
+}
+
+namespace {
+
+// The date measure rule without its floor at 0, so that it keeps rising before the base year.
+float dateMeasureRuleValue(int year, int month, int day, int baseYear) {
+  float value = static_cast<float>(year - baseYear);
+  value = value + static_cast<float>(static_cast<double>(day - 1) / 365.0);
+  value = value + static_cast<float>(static_cast<double>(month - 1) / 12.0);
+  return value;
+}
+
+float dateMeasureRuleValue(int64_t days, int baseYear) {
+  const CivilDate d = civilFromDays(days);
+  return dateMeasureRuleValue(d.year, d.month, d.day, baseYear);
+}
+
+}  // namespace
+
+float dateMeasureValue(int year, int month, int day, int baseYear) {
+  const float value = dateMeasureRuleValue(year, month, day, baseYear);
+  return value < 0.001f ? 0.0f : value;
+}
+
+std::optional<CivilDate> dateOfDateMeasureValue(float value, int baseYear) {
+  if (!std::isfinite(value)) return std::nullopt;
+  // A thousand years either way keeps a day worth many units in the last place of a Single, so
+  // the rule stays rising and the search below finds one nearest day.
+  const int firstYear = std::max(100, baseYear - 1000);
+  const int lastYear = std::min(9999, baseYear + 1000);
+  if (firstYear > lastYear) return std::nullopt;
+  int64_t low = daysFromCivil(firstYear, 1, 1);
+  int64_t high = daysFromCivil(lastYear, 12, 31);
+  if (value < dateMeasureRuleValue(low, baseYear) || value > dateMeasureRuleValue(high, baseYear))
+    return std::nullopt;
+  // The first day whose value is not below `value`; the day before it is the other candidate.
+  while (low < high) {
+    const int64_t middle = low + (high - low) / 2;
+    if (dateMeasureRuleValue(middle, baseYear) < value) low = middle + 1;
+    else high = middle;
+  }
+  const float above = dateMeasureRuleValue(low, baseYear);
+  if (above != value && low > daysFromCivil(firstYear, 1, 1)) {
+    const float below = dateMeasureRuleValue(low - 1, baseYear);
+    if (static_cast<double>(value) - below <= static_cast<double>(above) - value) --low;
+  }
+  return civilFromDays(low);
 }
 
 int Year(double serial) { return dateOfSerial(serial).year; }

@@ -30,6 +30,17 @@ CivilDate dateOfSerial(double serial);
 // years 100..9999 raises error 5.
 double DateSerial(int year, int month, int day);
 
+// Date measures store a date as a Single: the years from 1 January of a base year (the earliest
+// year of the measure), with a month worth 1/12 and a day 1/365, each part rounded to a Single as
+// it is added. A month holds at most 30/365 < 1/12 of day parts, so later dates never have
+// smaller values. Dates before the base year, and values below 0.001, are 0.
+float dateMeasureValue(int year, int month, int day, int baseYear);
+// The date a date measure's value stands for: the date whose value by that rule is nearest (the
+// earlier of two equally near), so every value the rule gives reads back as its own date. A value
+// below 0 runs back before the base year by the same rule. Values more than a thousand years
+// from the base year, outside the calendar, or not finite have no date.
+std::optional<CivilDate> dateOfDateMeasureValue(float value, int baseYear);
+
 int Year(double serial);
 int Month(double serial);
 int Day(double serial);

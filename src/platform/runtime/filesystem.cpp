@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/runtime/errors.h"
 #include "platform/runtime/file_errors.h"
 
@@ -39,11 +43,31 @@ std::string buildPath(const std::string& folder, const std::string& name) {
   return folder.substr(0, folderEnd + 1) + "/" + name.substr(nameStart);
 }
 
+namespace {
+// The full path of what `path` names as the system resolves it, from the working folder even when
+// that folder was removed (its name is gone, but ".." still leads out of it); "" when nothing of
+// that name can be reached.
+std::string resolvedBySystem(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string target(4096, '\0');
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target.data(), target.size());
+  ::close(fd);
+  if (length <= 0 || size_t(length) >= target.size() || target[0] != '/') return {};
+  target.resize(size_t(length));
+  if (target.ends_with(" (deleted)")) return {};
+  return target;
+}
+}  // namespace
+
 std::string fullPath(const std::string& path) {
   if (path.empty()) return {};
   std::error_code ec;
   const fs::path whole = fs::absolute(fs::path(path), ec);
-  if (ec) return path;
+  if (ec) {
+    const std::string resolved = resolvedBySystem(path);
+    return resolved.empty() ? path : resolved;
+  }
   // Below a link, ".." climbs from the link's target, which the lexical form cannot know.
   for (const fs::path& step : whole) {
     if (step != "..") continue;
@@ -65,6 +89,15 @@ bool fileExists(const std::string& path) {
   std::error_code ec;
   fs::file_status status = fs::status(path, ec);
   return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+PathKind pathKind(const std::string& path) {
+  if (path.empty()) return PathKind::Missing;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return errno == EACCES ? PathKind::NoAccess : PathKind::Missing;
+  if (S_ISREG(st.st_mode)) return PathKind::File;
+  if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+  return PathKind::Other;
 }
 
 void createFolder(const std::string& path, bool withParents) {
@@ -188,10 +221,26 @@ TextFileReader::~TextFileReader() { close(); }
 
 void TextFileReader::open(const std::string& path) {
   close();
-  // Opening a folder for reading succeeds on this platform; the runtime refused it.
-  if (folderExists(path)) raiseRuntimeError(ErrorNumber::PathFileAccess, path);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) raiseFor(std::error_code(errno, std::generic_category()), path);
+  // Opened without waiting, so that a pipe cannot hold the open, and then looked at: a folder
+  // (which opens for reading on this platform; the runtime refused it), a pipe or a device is
+  // refused before a byte is read.
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) raiseFor(std::error_code(errno, std::generic_category()), path);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    raiseRuntimeError(ErrorNumber::PathFileAccess, path);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    raiseFor(std::error_code(error, std::generic_category()), path);
+  }
   m_file = file;
   m_path = path;
   if (!m_buffer) m_buffer = std::make_unique<char[]>(kReadBufferSize);
@@ -218,16 +267,36 @@ bool TextFileReader::atEnd() {
 }
 
 bool TextFileReader::readLine(std::string& line) {
+  bool whole = true;
+  return readLine(line, std::string::npos, whole);
+}
+
+namespace {
+// The end of the line that starts at `begin`: its CR or LF, or `end` when the buffer holds none.
+const char* lineStop(const char* begin, const char* end) {
+  // The first LF, then a CR before it: two memchr scans beat a byte-by-byte test of both.
+  const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
+  const char* limit = lf ? lf : end;
+  const char* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(limit - begin)));
+  return cr ? cr : limit;
+}
+}  // namespace
+
+bool TextFileReader::readLine(std::string& line, size_t limit, bool& whole) {
   line.clear();
+  whole = true;
   if (atEnd()) return false;
   for (;;) {
     const char* begin = m_buffer.get() + m_pos;
     const char* end = m_buffer.get() + m_end;
-    // The first LF, then a CR before it: two memchr scans beat a byte-by-byte test of both.
-    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)));
-    const char* limit = lf ? lf : end;
-    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(limit - begin)));
-    const char* stop = cr ? cr : limit;
+    const char* stop = lineStop(begin, end);
+    const size_t room = limit - line.size();
+    if (size_t(stop - begin) > room) {
+      line.append(begin, room);
+      m_pos += room;
+      whole = false;
+      return true;
+    }
     line.append(begin, stop);
     if (stop == end) {
       m_pos = m_end;
@@ -241,11 +310,51 @@ bool TextFileReader::readLine(std::string& line) {
   }
 }
 
+bool TextFileReader::skipRestOfLine(uint64_t& budget) {
+  while (!atEnd()) {
+    const char* begin = m_buffer.get() + m_pos;
+    const char* end = m_buffer.get() + m_end;
+    const char* stop = lineStop(begin, end);
+    if (uint64_t(stop - begin) > budget) {
+      m_pos += size_t(budget);
+      budget = 0;
+      return false;
+    }
+    budget -= uint64_t(stop - begin);
+    m_pos = static_cast<size_t>(stop - m_buffer.get());
+    if (stop == end) continue;
+    ++m_pos;
+    if (*stop == '\r' && (m_pos < m_end || fill()) && m_buffer[m_pos] == '\n') ++m_pos;
+    return true;
+  }
+  return true;
+}
+
 std::vector<std::string> readAllLines(const std::string& path) {
   TextFileReader reader(path);
   std::vector<std::string> lines;
   std::string line;
   while (reader.readLine(line)) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> readSettingLines(const std::string& path, size_t maxLineBytes, size_t maxLines) {
+  std::vector<std::string> lines;
+  try {
+    if (pathKind(path) != PathKind::File) return lines;
+    TextFileReader reader(path);
+    std::string line;
+    bool whole = true;
+    while (lines.size() < maxLines && reader.readLine(line, maxLineBytes, whole)) {
+      uint64_t budget = maxLineBytes;
+      if (whole)
+        lines.push_back(line);
+      else if (!reader.skipRestOfLine(budget))
+        break;
+    }
+  } catch (const RuntimeError&) {
+    // What could not be read holds no setting.
+  }
   return lines;
 }
 

@@ -24,14 +24,26 @@ std::string buildPath(const std::string& folder, const std::string& name);
 // taken from the working folder, as the shell that started the program meant it, so that the path
 // still names the same file once it is stored and read back from another folder. "." steps and
 // doubled "/" go; a ".." step is resolved as the system resolves it, through the links on the
-// way (as far as the path exists). "" stays "". Without a working folder (it was removed) the
-// path comes back as given: it names no file then, and opening it says so.
+// way (as far as the path exists). "" stays "". Without a working folder (it was removed) a
+// path that still leads to something ("../data/Mine.CUBE") comes back as the system resolved
+// it, and any other as given: it names no file then, and opening it says so.
 std::string fullPath(const std::string& path);
 
 // True for an existing folder (a link to a folder counts); never raises.
 bool folderExists(const std::string& path);
 // True for an existing file that is not a folder (a link to a file counts); never raises.
 bool fileExists(const std::string& path);
+
+// What a path names, through its links; never raises. A reader opens only a `File`: a pipe would
+// wait in the open for a writer that may never come, and a device may never end.
+enum class PathKind {
+  Missing,   // nothing of that name (or a broken link)
+  File,      // a regular file
+  Folder,
+  Other,     // a pipe, a device or a socket
+  NoAccess,  // a folder on the way may not be searched: what lies there cannot be known
+};
+PathKind pathKind(const std::string& path);
 
 // ---- Folders -----------------------------------------------------------------------------
 
@@ -78,6 +90,8 @@ std::string temporaryFileName(const std::string& folder, const std::string& pref
 // Reads a text file line by line. A line ends at CR LF, LF or CR alone; a last line without an
 // end is still a line; an empty file has no lines. The bytes come back as stored (files are
 // Windows-1252: the caller decodes). Reading is buffered, so files of millions of lines are fine.
+// Only a regular file is opened: a pipe or a device raises 75 without being opened for good (a
+// pipe would hold the open until a writer came).
 class TextFileReader {
 public:
   TextFileReader() = default;
@@ -92,6 +106,14 @@ public:
   bool isOpen() const { return m_file != nullptr; }
   // The next line without its end into `line`; false at the end of the file.
   bool readLine(std::string& line);
+  // The same, but never more than `limit` bytes of a line: a longer one gives its first `limit`
+  // bytes with `whole` false, and the reader stays inside it (skipRestOfLine goes on), so that a
+  // line that never ends costs no more than the limit. `whole` is true for every other line.
+  bool readLine(std::string& line, size_t limit, bool& whole);
+  // Passes over what is left of the line the reader is inside, reading at most `budget` bytes and
+  // taking those it passed over from it: false when the line goes on past them (the reader is
+  // then still inside it, and the budget 0).
+  bool skipRestOfLine(uint64_t& budget);
   // True when no line is left.
   bool atEnd();
 
@@ -107,5 +129,12 @@ private:
 
 // All lines of a text file (see TextFileReader).
 std::vector<std::string> readAllLines(const std::string& path);
+
+// The lines of a small text file the program reads for a setting (a user-dirs file, a side file of
+// its own): at most `maxLines` lines of at most `maxLineBytes` bytes each. A longer line is left
+// out, and reading stops at a line that goes on past `maxLineBytes` more bytes or after
+// `maxLines` lines, so that a file that never ends costs no more than that. A missing file, or
+// anything that is not a regular file, has no lines; never raises.
+std::vector<std::string> readSettingLines(const std::string& path, size_t maxLineBytes, size_t maxLines);
 
 }  // namespace FileSystem

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <pwd.h>
 #include <unistd.h>
 
 #include "platform/runtime/filesystem.h"
+#include "platform/runtime/user_dirs.h"
 
 namespace SpecialFolders {
 
@@ -25,45 +25,12 @@ std::string withoutTrailingSeparator(std::string path) {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
-// One value of user-dirs.dirs: "$HOME/..." or an absolute path, in double quotes, with
-// backslash escapes. Anything else is not a valid entry and gives an empty string.
-std::string userDirValue(const std::string& raw, const std::string& home) {
-  std::string value;
-  if (!raw.empty() && raw[0] == '"') {
-    for (size_t i = 1; i < raw.size() && raw[i] != '"'; ++i) {
-      if (raw[i] == '\\' && i + 1 < raw.size()) ++i;
-      value += raw[i];
-    }
-  } else {
-    value = raw.substr(0, raw.find_first_of(" \t"));
-  }
-  if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
-    return home.empty() ? std::string() : withoutTrailingSeparator(home + value.substr(5));
-  if (isAbsolute(value)) return withoutTrailingSeparator(value);
-  return {};
-}
-
-// The folder that `xdg-user-dir <kind>` would print, or empty when neither the user-dirs file
-// nor the environment names one.
+// The folder of `xdg-user-dir <kind>`, from this account's configuration folder.
 std::string xdgUserDir(const std::string& kind) {
-  const std::string key = "XDG_" + kind + "_DIR";
   const std::string home = homeFolder();
   std::string configHome = environment("XDG_CONFIG_HOME");
   if (!isAbsolute(configHome)) configHome = home.empty() ? std::string() : home + "/.config";
-  std::string found;
-  if (!configHome.empty()) {
-    std::ifstream file(FileSystem::buildPath(configHome, "user-dirs.dirs"));
-    std::string line;
-    while (std::getline(file, line)) {
-      size_t start = line.find_first_not_of(" \t");
-      if (start == std::string::npos || line[start] == '#') continue;
-      if (line.compare(start, key.size() + 1, key + "=") != 0) continue;
-      std::string value = userDirValue(line.substr(start + key.size() + 1), home);
-      if (!value.empty()) found = value;  // the file is read like a shell script: last one wins
-    }
-  }
-  if (found.empty()) found = userDirValue(environment(key.c_str()), home);
-  return found;
+  return ::xdgUserDir(kind, configHome, home);
 }
 
 }  // namespace

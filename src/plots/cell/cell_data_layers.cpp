@@ -490,6 +490,21 @@ void drawOnTop(const Pass& pass) {
 }
 }  // namespace
 
+namespace {
+// The places of the points that a click looks up, zeroed a piece at a time with a run of the event
+// loop between the pieces when the Processing window takes one: on ten million points the two
+// arrays are 80 MB, whose first touch alone would hold the events for a few hundred ms.
+void zeroedPointPlaces(VbArray<float>& places, int32_t count) {
+  places.ReDimForOverwrite(1, count);
+  constexpr int32_t kPiece = 1 << 18;
+  float* p = places.data();
+  for (int32_t first = 0; first < count; first += kPiece) {
+    std::fill_n(p + first, std::min(kPiece, count - first), 0.0f);
+    if (processingReportDue()) m001ProcessingDoEvents();
+  }
+}
+}  // namespace
+
 void m051DrawData(DrawingTarget& target, const ScatterInputs& in, float xOffset) {
   gCurrentProcName = "m051DrawData";
   switch (in.display.ScatterSymbolSize) {
@@ -508,8 +523,8 @@ void m051DrawData(DrawingTarget& target, const ScatterInputs& in, float xOffset)
   // would those of an array's cell.
   const bool keep = !target.IsMetafile() && in.answersPointClicks;
   if (xOffset == 0 && keep) {
-    gPlotPointXs.ReDim(1, gPlotPointCount);
-    gPlotPointYs.ReDim(1, gPlotPointCount);
+    zeroedPointPlaces(gPlotPointXs, gPlotPointCount);
+    zeroedPointPlaces(gPlotPointYs, gPlotPointCount);
   }
   DataLayerOptions options;
   options.xOffset = xOffset;

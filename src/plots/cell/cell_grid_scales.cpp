@@ -197,9 +197,12 @@ void m051DrawScales(DrawingTarget& target, const ScatterInputs& in) {
   const float horY = B - T - T2 + gTwipsPerPixel;
 
   if (!yLog) {
-    if (gPlotYSpan != 0) {
+    // A constant measure's axis shows its one value at the middle tick, where its points are.
+    const bool yFlat = gPlotYSpan == 0 && gPlotYMin == gPlotYMax;
+    if (gPlotYSpan != 0 || yFlat) {
       const auto labels = linearAxisLabels(gPlotYMin, gPlotYMax, gPlotYSpan, gPlotYReversed == 1, true);
       for (int k = 1; k <= 5; ++k) {
+        if (yFlat && k != 3) continue;
         const std::string& text = labels[size_t(k - 1)];
         const float w = m009GetTextWidth(target, text);
         float y = gLinearYTickYs(k) + w / 2;
@@ -221,9 +224,11 @@ void m051DrawScales(DrawingTarget& target, const ScatterInputs& in) {
   }
 
   if (!xLog) {
-    if (gPlotXSpan != 0) {
+    const bool xFlat = gPlotXSpan == 0 && gPlotXMin == gPlotXMax;
+    if (gPlotXSpan != 0 || xFlat) {
       const auto labels = linearAxisLabels(gPlotXMin, gPlotXMax, gPlotXSpan, gPlotXReversed == 1, false);
       for (int k = 1; k <= 5; ++k) {
+        if (xFlat && k != 3) continue;
         const std::string& text = labels[size_t(k - 1)];
         const float w = m009GetTextWidth(target, text);
         float x = gLinearXTickXs(k) - w / 2;

@@ -51,14 +51,11 @@ std::string scatterMeasureTitle(const ScatterDisplayBlock& display, int16_t meas
 }
 
 void scatterDateLabels(int16_t measure, float axisMin, float axisMax, std::string out[3]) {
-  std::string base = gCube.MeasureFirstDates.inRange(measure) ? gCube.MeasureFirstDates(measure) : "";
-  m008DashDateText(base);
-  std::string d0;
-  m008ScaleValueToDateText(gCube.MeasureMinimums.at(measure), base, axisMin, d0);
+  const std::string first = gCube.MeasureFirstDates.inRange(measure) ? gCube.MeasureFirstDates(measure) : "";
   const float span = axisMax - axisMin;
-  m008ScaleValueToDateText(axisMin, d0, axisMin, out[0]);
-  m008ScaleValueToDateText(axisMin, d0, axisMin + 0.5f * span, out[1]);
-  m008ScaleValueToDateText(axisMin, d0, axisMax, out[2]);
+  m008ScaleValueToDateText(first, axisMin, out[0]);
+  m008ScaleValueToDateText(first, axisMin + 0.5f * span, out[1]);
+  m008ScaleValueToDateText(first, axisMax, out[2]);
 }
 
 namespace {
@@ -158,9 +155,9 @@ void m051DrawTitles(DrawingTarget& t, const ScatterInputs& in) {
   const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
 
   std::string xTitle = scatterMeasureTitle(in.display, in.xMeasure);
-  m001FitTextToWidth(width, xTitle, W - 2 * T);
+  fitNameToWidth(width, xTitle, W - 2 * T);
   std::string yTitle = scatterMeasureTitle(in.display, in.yMeasure);
-  m001FitTextToWidth(width, yTitle, H - 2 * T);
+  fitNameToWidth(width, yTitle, H - 2 * T);
 
   m009SetForeColor(t, isDateMeasure(in.xMeasure) ? kBlue : kBlack);
   const float wx = m009GetTextWidth(t, xTitle);

@@ -33,6 +33,12 @@ void setPlotArray(const PlotArrayBlock& array) {
   saveCubeHeader();
 }
 
+int16_t plotArrayCellOfFixedMeasure(const PlotArrayBlock& array, int16_t fixedMeasure) {
+  for (int16_t k = 1; k <= array.PlotArrayMeasureCount && k <= 36; ++k)
+    if (array.PlotArrayMeasures(k) == fixedMeasure) return k;
+  return 1;
+}
+
 void storePlotArraySelectedCell(int16_t cell) {
   gCube.Header.PlotArray.PlotArraySelectedCell = cell;
   saveCubeHeader();

@@ -19,6 +19,8 @@ int16_t plotArrayWorkingSelectedCell();
 void setPlotArray(const PlotArrayBlock& array);
 // The same without writing the file.
 void holdPlotArray(const PlotArrayBlock& array);
+// The based cell the array marks as the fixed plot: the first cell of `fixedMeasure`, else cell 1.
+int16_t plotArrayCellOfFixedMeasure(const PlotArrayBlock& array, int16_t fixedMeasure);
 // A Running Plot click's cell as the stored selected cell, stored; the working one stays.
 void storePlotArraySelectedCell(int16_t cell);
 // The current free plot, stored.

@@ -176,14 +176,17 @@ void m011ComputeCorCoef(float& r) {
   r = static_cast<float>(std::clamp(sxy / k / d, -1.0, 1.0));
 }
 
-void m008ComputeCellPointPosition(int32_t i, float left, float bottom, float right, float top, float& x,
+void m008ComputeCellPointPosition(int32_t i, float left, float bottom, float, float, float& x,
                                   float& y) {
   const float vx = gPlotXValues(i);
   const float vy = gPlotYValues(i);
-  if (gPlotXReversed == 1) x = gPlotXSpan == 0 ? right : left + (gPlotXMax - vx) / gPlotXSpan * gMatrixDataWidth;
-  else x = gPlotXSpan == 0 ? left : left + (vx - gPlotXMin) / gPlotXSpan * gMatrixDataWidth;
-  if (gPlotYReversed == 1) y = gPlotYSpan == 0 ? top : bottom - (gPlotYMax - vy) / gPlotYSpan * gMatrixDataHeight;
-  else y = gPlotYSpan == 0 ? bottom : bottom - (vy - gPlotYMin) / gPlotYSpan * gMatrixDataHeight;
+  // A constant measure's values stand in the middle of the cell, as in every scatter plot.
+  if (gPlotXSpan == 0) x = left + gMatrixDataWidth / 2;
+  else if (gPlotXReversed == 1) x = left + (gPlotXMax - vx) / gPlotXSpan * gMatrixDataWidth;
+  else x = left + (vx - gPlotXMin) / gPlotXSpan * gMatrixDataWidth;
+  if (gPlotYSpan == 0) y = bottom - gMatrixDataHeight / 2;
+  else if (gPlotYReversed == 1) y = bottom - (gPlotYMax - vy) / gPlotYSpan * gMatrixDataHeight;
+  else y = bottom - (vy - gPlotYMin) / gPlotYSpan * gMatrixDataHeight;
 }
 
 void m011DrawMatrixDiagram(DrawingTarget& target, int16_t orientation) {

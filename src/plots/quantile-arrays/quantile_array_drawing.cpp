@@ -19,6 +19,7 @@
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
 #include "shell/error_state.h"
+#include "shell/number_formatting.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
 #include "shell/screen_metrics.h"
@@ -166,11 +167,16 @@ float drawQuantileCellLabel(DrawingTarget& t, int16_t k, float x1, float y1, flo
   m009DrawSolidBox(t, x1, y1, x2, y1 + gArrayLabelHeight, 0x404040);
   m009SetForeColor(t, 0xFFFFFF);
   if (gBoxPlotNames.inRange(k)) gBoxPlotNames(k) = name;
-  m009DrawText(t, x1 + 30, y1, name, 0);
+  // A name wider than its cell is cut with a mark, inside the cell's band, rather than running
+  // into the next cell or under its edge.
+  std::string shown = name;
+  const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+  fitNameToWidth(width, shown, x2 - x1 - 60);
+  m009DrawText(t, x1 + 30, y1, shown, 0);
   if (k >= 1 && k <= 36) {
     gArrayNameLeft(k) = x1;
     gArrayNameTop(k) = y1;
-    gArrayNameWidth(k) = m009GetTextWidth(t, name) + 75;
+    gArrayNameWidth(k) = m009GetTextWidth(t, shown) + 75;
     gArrayNameHeight(k) = m009GetTextHeight(t, name.empty() ? std::string("A") : name);
   }
   m009SetForeColor(t, 0);

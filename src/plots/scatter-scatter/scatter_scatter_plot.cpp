@@ -311,7 +311,7 @@ void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   const float p = gTwipsPerPixel;
 
   std::string across = scatterMeasureTitle(scatterDisplaySettings(), measures.x);
-  m001FitTextToWidth(width, across, L.WhiteWidth);
+  fitNameToWidth(width, across, L.WhiteWidth);
   const float y = L.WhiteTop + L.WhiteHeight + p;
   m009SetForeColor(t, ssIsDate(measures.x) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft + 105 + (L.PanelWidth - m009GetTextWidth(t, across)) / 2 - p, y, across, 0);
@@ -319,7 +319,7 @@ void m041DrawTitles(DrawingTarget& t, PlotMeasures measures) {
   m009DrawText(t, L.PanelLeft + L.PanelBorder, y, ssRoleLabel(L.XTitleKind), 0);
 
   std::string up = scatterMeasureTitle(scatterDisplaySettings(), measures.y);
-  m001FitTextToWidth(width, up, L.WhiteHeight);
+  fitNameToWidth(width, up, L.WhiteHeight);
   m009SetForeColor(t, ssIsDate(measures.y) ? kSSBlue : 0);
   m009DrawText(t, L.PanelLeft, L.WhiteTop + (L.WhiteHeight + m009GetTextWidth(t, up)) / 2, up, 1);
   m009SetForeColor(t, kSSDarkRed);
@@ -336,7 +336,10 @@ void m041DrawScales(DrawingTarget& t) {
   const float H = gDataAreaHeight;
   const float W = gDataAreaWidth;
 
-  if (gPlotYSpan != 0) {
+  // A constant measure's axis shows its one value in the middle, where its points are.
+  const bool yFlat = gPlotYSpan == 0 && gPlotYMin == gPlotYMax;
+  const bool xFlat = gPlotXSpan == 0 && gPlotXMin == gPlotXMax;
+  if (gPlotYSpan != 0 || yFlat) {
     // Top down: maximum, upper quarter, middle, lower quarter, minimum (swapped when reversed).
     const auto labels = linearAxisLabels(gPlotYMin, gPlotYMax, gPlotYSpan, gPlotYReversed == 1, true);
     float w[5];
@@ -346,12 +349,12 @@ void m041DrawScales(DrawingTarget& t) {
                              gDataAreaTop + 0.5f * H + w[2] / 2, gDataAreaTop + 0.75f * H + w[3] / 2,
                              gDataAreaBottom};
     for (int k = 0; k < 5; ++k) {
-      const bool shown = k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
+      const bool shown = yFlat ? k == 2 : k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
       if (shown) m009DrawText(t, L.WhiteLeft, starts[k], labels[size_t(k)], 1);
     }
   }
 
-  if (gPlotXSpan != 0) {
+  if (gPlotXSpan != 0 || xFlat) {
     const auto labels = linearAxisLabels(gPlotXMin, gPlotXMax, gPlotXSpan, gPlotXReversed == 1, false);
     float w[5];
     for (int k = 0; k < 5; ++k) w[k] = m009GetTextWidth(t, labels[size_t(k)]);
@@ -363,7 +366,7 @@ void m041DrawScales(DrawingTarget& t) {
                    gDataAreaRight - w[4] / 2};
     if (xs[4] + w[4] > rightLimit) xs[4] = rightLimit - w[4];
     for (int k = 0; k < 5; ++k) {
-      const bool shown = k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
+      const bool shown = xFlat ? k == 2 : k == 0 || k == 4 || count == 5 || (count == 3 && k == 2);
       if (shown) m009DrawText(t, xs[k], y, labels[size_t(k)], 0);
     }
   }

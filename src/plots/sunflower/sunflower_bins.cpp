@@ -123,8 +123,9 @@ void sunflowerDataPosition(float x, float y, float& px, float& py) {
   const float u = gPlotXReversed == 1 ? gPlotXMax - x : x - gPlotXMin;
   float v = gPlotYReversed == 1 ? gPlotYMax - y : y - gPlotYMin;
   v = gPlotYSpan - v;
-  px = gPlotXSpan == 0 ? 0.0f : u / gPlotXSpan * gDataAreaWidth;
-  py = gPlotYSpan == 0 ? 0.0f : v / gPlotYSpan * gDataAreaHeight;
+  // A constant measure's values stand in the middle of the data area, as in every scatter plot.
+  px = gPlotXSpan == 0 ? gDataAreaWidth / 2 : u / gPlotXSpan * gDataAreaWidth;
+  py = gPlotYSpan == 0 ? gDataAreaHeight / 2 : v / gPlotYSpan * gDataAreaHeight;
 }
 
 PetalPlan sunflowerPetals(int32_t n, int16_t maxPetals, const std::array<int32_t, 4>& obs, bool fractionalFirst) {
@@ -223,6 +224,8 @@ template <typename F, typename I, bool Reversed, bool Vertical, bool Spanned>
       F u = Reversed ? high - v : v - low;
       if constexpr (Vertical) u = span - u;
       p = u / span * extent;
+    } else {
+      p = F{} + extent / 2;  // a constant measure: the middle, as sunflowerDataPosition has it
     }
     // floor(p / w) + 1 as sunflowerFloor has it, then held to 1..bins.
     const F r = p / w;

@@ -123,7 +123,8 @@ ThreeDBox threeDBox(int16_t boxSize) {
 }
 
 float threeDAxisPlace(float value, float minimum, float maximum) {
-  if (maximum == minimum) return 0.0f;
+  // A constant measure stands in the middle of its axis, as in every scatter plot.
+  if (maximum == minimum) return 0.5f;
   return (value - minimum) / (maximum - minimum);
 }
 

@@ -37,7 +37,7 @@ struct ThreeDProjection {
 };
 // tx, ty, tz: the point's place along each axis, 0 at the minimum and 1 at the maximum.
 ThreeDProjection projectThreeDPoint(const ThreeDBox& box, float tx, float ty, float tz);
-// A value's place along an axis; 0 for an axis whose minimum equals its maximum.
+// A value's place along an axis; 0.5, the middle, for an axis whose minimum equals its maximum.
 float threeDAxisPlace(float value, float minimum, float maximum);
 
 // The arrow head's tip and two base corners in pixels: 120 twips long, 120 twips wide, pointing

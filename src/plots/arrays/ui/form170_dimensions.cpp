@@ -1,6 +1,7 @@
 #include "plots/arrays/ui/form170_dimensions.h"
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "cube/ui/content_lists.h"
 #include "drawing/array_grid.h"
 #include "drawing/grid_shapes.h"
@@ -102,8 +103,6 @@ void Form170::PlotButton_Click() {
 
 void m034ApplyDimensionSelection(DimensionArrayBlock array) {
   gCurrentProcName = "m034ApplyDimensionSelection";
-  const int16_t selected = array.DimensionArraySelectedCell;
-  const int16_t previous = selected >= 1 && selected <= 9 ? array.DimensionArrayDimensions(selected) : int16_t(0);
   int16_t count = 0;
   for (int16_t d = 1; d <= dimensionCount() && count < kForm170MostDimensions; ++d)
     if (gDimensionArraySelectionFlags.inRange(d) && gDimensionArraySelectionFlags(d) == 1)
@@ -112,7 +111,9 @@ void m034ApplyDimensionSelection(DimensionArrayBlock array) {
   if (count == 0) return;
   array.DimensionArrayCount = count;
   callArrayWindow(gDimArrayWindow.HideMarker);
-  array.DimensionArraySelectedCell = previous == 0 ? int16_t(0) : dimArrayCellOfDimension(array, previous);
+  // The cell of the dimension that separates is the selected one, as when the SV starts: a
+  // chosen dimension that separates already is marked at once.
+  array.DimensionArraySelectedCell = dimArrayCellOfDimension(array, separationDimensionInUse());
   setDimensionArray(array);
   m034InitForm167();
   m034InitForm171();

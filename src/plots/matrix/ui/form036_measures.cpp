@@ -74,6 +74,8 @@ void Form036::PlotButton_Click() {
   runHandler(this, "Apply Button", [&] {
     setScatterMatrixMeasures(matrixMeasuresFromFlags());
     MessageBar->setCaption(matrixMeasuresMessage(scatterMatrixSettings().MatrixMeasureCount));
+    // The choice is applied: Plot waits for the next change of it, as after the fill.
+    PlotButton->setEnabled(false);
     runSVProcedure(SVProc::m011InitForm039);
     runSVProcedure(SVProc::m011InitForm038);
   });

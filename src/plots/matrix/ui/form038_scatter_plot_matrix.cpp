@@ -33,13 +33,16 @@ float gMatrixFormExtraHeight = 0;
 namespace {
 bool matrixHeaderInside() { return headerInside(HeaderPlace::ScatterMatrix) == 1; }
 
-// The outer rectangle of cell (column, row): its data area grown by the inset, one pixel more.
-void placeOnMatrixCell(ShapeControl& box, int16_t row, int16_t column, float grow) {
+// The outer rectangle of cell (column, row): its data area grown by the cell's inset, one pixel
+// more, then `inset` twips in on every side. The frames draw their borders inside their
+// rectangles: the scale labels stand right against the matrix's outer cells, and a border
+// reaching out of a cell would cover their nearest digits.
+void placeOnMatrixCell(ShapeControl& box, int16_t row, int16_t column, float inset) {
   const float p = gTwipsPerPixel;
-  const float left = gMatrixCellLefts(column, row) - gMatrixCellInset - grow;
-  const float top = gMatrixCellTops(column, row) - gMatrixCellInset - grow;
-  box.Move(int(std::lround(left)), int(std::lround(top)), int(std::lround(gMatrixCellWidth + p + 2 * grow)),
-           int(std::lround(gMatrixCellHeight + p + 2 * grow)));
+  const float left = gMatrixCellLefts(column, row) - gMatrixCellInset + inset;
+  const float top = gMatrixCellTops(column, row) - gMatrixCellInset + inset;
+  box.Move(int(std::lround(left)), int(std::lround(top)), int(std::lround(gMatrixCellWidth + p - 2 * inset)),
+           int(std::lround(gMatrixCellHeight + p - 2 * inset)));
   box.setVisible(true);
 }
 
@@ -65,6 +68,8 @@ Form038::Form038() : PlotCellsWindow(38, gMatrixClickRole, &m011InitForm038) {
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
   RedBox = newCellFrame(Pic1->widget(), 0x0000C0);
   BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
+  RedBox->setBorderStyle(6);
+  BlueBox->setBorderStyle(6);
 
   for (int i = 0; i < 2; ++i) CorX[size_t(i)]->Click = [this, i] { CorX_Click(i); };
   connectPlotCellsControls();
@@ -131,7 +136,7 @@ void m011ShowBlueBox() {
   if (!w) return;
   m011FindBlueBoxCell();
   if (!matrixCellShown(gMatrixBlueRow, gMatrixBlueColumn)) return;
-  // On the red cell the blue frame surrounds the red one.
+  // On the red cell the blue frame stands inside the red one.
   const bool onRed = gMatrixBlueRow == gMatrixRedRow && gMatrixBlueColumn == gMatrixRedColumn;
   placeOnMatrixCell(*w->BlueBox, gMatrixBlueRow, gMatrixBlueColumn, onRed ? 45.0f : 0.0f);
 }

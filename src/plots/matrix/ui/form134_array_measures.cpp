@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/cube_state.h"
+#include "cube/measure_choices.h"
 #include "drawing/grid_shapes.h"
 #include "platform/controls/panel3d.h"
 #include "platform/controls/push_button.h"
@@ -94,7 +95,8 @@ void Form134::PlotButton_Click() {
       count = 1;
       array.PlotArrayMeasures(1) = 1;
     }
-    array.PlotArraySelectedCell = 1;
+    // The fixed measure's cell is marked as the fixed plot, as when the SV starts.
+    array.PlotArraySelectedCell = plotArrayCellOfFixedMeasure(array, measureChoices().FixedMeasure);
     m040BuildArrayChoices(count);
     int16_t choice = 1;
     Form* w137 = FormRegistry::find(137);
@@ -109,6 +111,8 @@ void Form134::PlotButton_Click() {
     array.PlotArrayColumns = gArrayChoiceCols(choice);
     setPlotArray(array);
     MessageBar->setCaption(arrayMeasuresMessage(count));
+    // The choice is applied: Plot waits for the next change of it, as after the fill.
+    PlotButton->setEnabled(false);
     m028InitForm130();
     m028InitForm138();
     if (Form137* plot = FormRegistry::findType<Form137>()) plot->RedFrameBox->setVisible(false);

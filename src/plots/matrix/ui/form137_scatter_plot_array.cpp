@@ -301,12 +301,7 @@ void m028SelectPlotArrayCell() {
   gCurrentProcName = "m028SelectPlotArrayCell";
   m028LoadArrayState();
   PlotArrayBlock array = plotArrayWorkingCopy();
-  array.PlotArraySelectedCell = 1;
-  for (int16_t k = 1; k <= array.PlotArrayMeasureCount; ++k)
-    if (array.PlotArrayMeasures(k) == measureChoices().FixedMeasure) {
-      array.PlotArraySelectedCell = k;
-      break;
-    }
+  array.PlotArraySelectedCell = plotArrayCellOfFixedMeasure(array, measureChoices().FixedMeasure);
   // Every drawing starts from the header: the choice goes there, in memory only.
   holdPlotArray(array);
 }

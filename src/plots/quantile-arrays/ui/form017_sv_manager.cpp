@@ -190,6 +190,7 @@ void QuantileArrayManagerForm::HeaderOption_Click(bool inside) {
     setHeaderInside(headerPlace(), inside);
     resizeArray();
     redrawArrayIfLoaded();
+    showArrayNameBox();
   });
 }
 
@@ -202,6 +203,7 @@ void QuantileArrayManagerForm::List1_Click() {
     if (choice == 0 || choice == layoutInForce() || choice > gArrayChoiceCount) return;
     storeLayout(choice);
     redrawArrayIfLoaded();
+    showArrayNameBox();
   });
 }
 
@@ -220,7 +222,10 @@ void Form017::hideArrayNameBox() {
   if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
 }
 
-void Form017::showArrayNameBox() { m037ShowNameBox174(); }
+// The selected cell's name is marked in the array only while the box plots show beside it.
+void Form017::showArrayNameBox() {
+  if (FormRegistry::isVisible(205)) m037ShowNameBox174();
+}
 
 // The measure list W65 stands beside the separation array: it follows the choice and stays on top.
 void Form017::showMeasureChoice(bool local) {
@@ -228,6 +233,7 @@ void Form017::showMeasureChoice(bool local) {
   useQuantileMeasure(local ? clampedQuantileMeasure(quantileSettings().QuantileMeasure) : measureChoices().BaseMeasure);
   runSVProcedure(SVProc::m014InitForm065);
   redrawArrayIfLoaded();
+  m037RedrawShownBoxPlots();
   showArrayNameBox();
   if (Form* list = FormRegistry::find(65)) list->ZOrder(0);
 }
@@ -264,7 +270,9 @@ void Form169::hideArrayNameBox() {
   if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
 }
 
-void Form169::showArrayNameBox() { m037ShowNameBox181(); }
+void Form169::showArrayNameBox() {
+  if (FormRegistry::isVisible(205)) m037ShowNameBox181();
+}
 
 HeaderPlace Form169::headerPlace() const { return HeaderPlace::QMeasureArray; }
 

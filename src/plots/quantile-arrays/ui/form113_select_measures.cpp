@@ -103,15 +103,15 @@ void Form113::PlotButton_Click() {
     const float height = array ? float(array->ScaleHeight()) : gArrayPicHeight;
     m015ApplyMeasureSelection(width, height);
     showForm113Count(*this, quantileMeasureArrayWorking().QuantileArrayMeasureCount);
+    // The choice is applied: Plot waits for the next change of it, as after the fill.
+    PlotButton->setEnabled(false);
     if (FormRegistry::findType<Form169>()) m015InitForm169();
     if (array) {
       array->RedCellBox->setVisible(false);
       m015InitForm181();
     }
-    if (gUnivariatePlotKind != 1) {
-      m037ResetSelectedCell();
-      if (gShowBoxPlots == 1) m037InitForm205();
-    }
+    // Cell 1 selected again, and the box plots, when they show, drawn once for the new cells.
+    if (gUnivariatePlotKind != 1) m037ResetSelectedCell();
   });
 }
 

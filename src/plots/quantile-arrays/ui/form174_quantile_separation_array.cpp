@@ -75,8 +75,9 @@ void Form174::RefreshButton_Click() {
   runHandler(this, "Refresh Button", [&] {
     RedCellBox->setVisible(false);
     m015InitForm174();
+    // The box plots drawn again mark the selected cell's name in the array.
+    m037RedrawShownBoxPlots();
     DummyButton->SetFocus();
-    m037ShowNameBox174();
   });
 }
 
@@ -132,7 +133,10 @@ void installForm174() {
   registerProcessingProcedure(opInitForm174,
                               [] { drawQuantileArrayOnScreen(form174Controls(form<Form174>()), m015LockedInitForm174); });
   installSVProcedure(SVProc::m015InitForm174, [] { m015InitForm174(); });
-  registerSVRedraw(SV::QuantileSeparationArray, [] { m015InitForm174(); });
+  registerSVRedraw(SV::QuantileSeparationArray, [] {
+    m015InitForm174();
+    m037RedrawShownBoxPlots();
+  });
   MetafilePlot row = quantileArrayMetafileRow(174, opForm174MetafileToClipboard, "m019Form174MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) { m015LockedInitForm174(t); };
   registerMetafilePlot(row);

@@ -183,8 +183,9 @@ void Form181::RefreshButton_Click() {
   runHandler(this, "Refresh Button", [&] {
     RedCellBox->setVisible(false);
     m015InitForm181();
+    // The box plots drawn again mark the selected cell's name in the array.
+    m037RedrawShownBoxPlots();
     DummyButton->SetFocus();
-    m037ShowNameBox181();
   });
 }
 
@@ -278,7 +279,10 @@ void installForm181() {
   registerProcessingProcedure(opInitForm181,
                               [] { drawQuantileArrayOnScreen(form181Controls(form<Form181>()), m015LockedInitForm181); });
   installSVProcedure(SVProc::m015InitForm181, [] { m015InitForm181(); });
-  registerSVRedraw(SV::QuantileMeasureArray, [] { m015InitForm181(); });
+  registerSVRedraw(SV::QuantileMeasureArray, [] {
+    m015InitForm181();
+    m037RedrawShownBoxPlots();
+  });
   MetafilePlot row = quantileArrayMetafileRow(181, opForm181MetafileToClipboard, "m019Form181MetafileToClipboard");
   row.Draw = [](DrawingTarget& t) {
     // The marks over the screen picture stay where the screen drawing put them.

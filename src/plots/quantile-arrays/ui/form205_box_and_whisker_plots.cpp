@@ -274,6 +274,10 @@ void m037ResetSelectedCell() {
   if (Form205* w = FormRegistry::findType<Form205>()) w->NameBox->setVisible(false);
   if (Form174* w = FormRegistry::findType<Form174>()) w->NameBox174->setVisible(false);
   if (Form181* w = FormRegistry::findType<Form181>()) w->NameBox181->setVisible(false);
+  m037RedrawShownBoxPlots();
+}
+
+void m037RedrawShownBoxPlots() {
   if (Form205* w = FormRegistry::findType<Form205>(); w && w->Visible()) m037InitForm205();
 }
 

@@ -59,6 +59,10 @@ void m037InitForm205();
 void m037ResizeForm205();
 // Cell 1 selected again, the name boxes hidden, W205 redrawn when it shows.
 void m037ResetSelectedCell();
+// W205 drawn again when it shows: whatever redraws an array for a new measure, subset, sample
+// or look redraws its box plots with it, or they would go on naming what the array no longer
+// shows.
+void m037RedrawShownBoxPlots();
 // The name box of W174 or W181 on the selected cell's caption.
 void m037ShowNameBox174();
 void m037ShowNameBox181();

@@ -8,6 +8,7 @@
 #include "plots/quantile/ui/form063_sv_manager.h"
 #include "shell/error_state.h"
 #include "workspaces/current_sv.h"
+#include "workspaces/ui/redraw_current_sv.h"
 #include "workspaces/sv_procedures.h"
 
 namespace {
@@ -52,6 +53,7 @@ void m014RedrawAfterQuantileMeasure() {
     m017InitForm063();
     m014RedrawQuantileSV();
   } else if (gCurrentSV == SV::QuantileSeparationArray) {
-    runSVProcedure(SVProc::m015InitForm174);
+    // The array and, when they show, its box plots: both name and summarise the measure.
+    m018RedrawCurrentSV();
   }
 }

@@ -87,6 +87,8 @@ void Form081::PlotButton_Click() {
     if (n == 1) chosen.Measures[size_t(++n)] = chosen.Measures[1];
     setSunflowerMatrixMeasures(chosen);
     MessageBar->setCaption(form081CountText(n));
+    // The choice is applied: Plot waits for the next change of it, as after the fill.
+    PlotButton->setEnabled(false);
     m020InitForm086();
     m020InitForm082();
   });

@@ -45,13 +45,15 @@ bool form082CellShown(int16_t row, int16_t column) {
   return gSunflowerMatrixDrawnCount > 0 && row >= 1 && column >= 1 && gSunflowerCellPlotLefts.inRange(row, column);
 }
 
-// A frame around cell (row, column), `grow` twips outside the cell on every side.
-void placeForm082Frame(ShapeControl& box, int16_t row, int16_t column, float grow) {
+// A frame on cell (row, column), `inset` twips inside the cell's outline on every side. The
+// frames draw their borders inside their rectangles: the scale labels stand right against the
+// matrix's outer cells, and a border reaching out of a cell would cover their nearest digits.
+void placeForm082Frame(ShapeControl& box, int16_t row, int16_t column, float inset) {
   const float p = gTwipsPerPixel;
-  const float left = gSunflowerCellPlotLefts(row, column) - gSunflowerCellMargin - grow;
-  const float top = gSunflowerCellPlotTops(row, column) - gSunflowerCellMargin - grow;
-  box.Move(int(std::lround(left)), int(std::lround(top)), int(std::lround(gSunflowerCellWidth + p + 2 * grow)),
-           int(std::lround(gSunflowerCellHeight + p + 2 * grow)));
+  const float left = gSunflowerCellPlotLefts(row, column) - gSunflowerCellMargin + inset;
+  const float top = gSunflowerCellPlotTops(row, column) - gSunflowerCellMargin + inset;
+  box.Move(int(std::lround(left)), int(std::lround(top)), int(std::lround(gSunflowerCellWidth + p - 2 * inset)),
+           int(std::lround(gSunflowerCellHeight + p - 2 * inset)));
   box.setVisible(true);
 }
 
@@ -74,6 +76,8 @@ Form082::Form082() : SunflowerPlotWindow(82, &m020InitForm082) {
   newPlotPicture(c, 555, 6840, 6840, BasePanel, Pic1);
   BlueBox = newCellFrame(Pic1->widget(), 0xFF0000);
   RedBox = newCellFrame(Pic1->widget(), 0x0000FF);
+  BlueBox->setBorderStyle(6);
+  RedBox->setBorderStyle(6);
 
   RefreshButton->Click = [this] { RefreshButton_Click(); };
   wireSunflowerControls();
@@ -138,7 +142,7 @@ void m020ShowBlueBox() {
   Form082* w = FormRegistry::findType<Form082>();
   m020FindBlueBoxCell();
   if (!w || !form082CellShown(gBlueBoxRow, gBlueBoxColumn)) return;
-  // Fixed = running: the blue frame stands 45 twips outside the red one, so both show.
+  // Fixed = running: the blue frame stands inside the red one, so both show.
   const bool onRed = gBlueBoxRow == gRedBoxRow && gBlueBoxColumn == gRedBoxColumn;
   placeForm082Frame(*w->BlueBox, gBlueBoxRow, gBlueBoxColumn, onRed ? 45.0f : 0.0f);
   if (w->RedBox->Visible()) w->RedBox->ZOrder(0);

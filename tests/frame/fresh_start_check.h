@@ -1,0 +1,77 @@
+#pragma once
+// The check that a change reached every window: what each shown window draws now is compared with
+// what it draws when its SV is started afresh on the same stored settings (after a trip to Select
+// Cube, so that every window is filled from the cube alone). A window that goes on showing what
+// came before the change differs from the fresh start; its two pictures are kept beside the
+// other test output.
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+#include "whole_program_fixture.h"
+#include "cube/cube_state.h"
+#include "frame/mdiform1_main_window.h"
+#include "platform/forms/form_registry.h"
+#include "shell/sv_catalogue.h"
+#include "subsets/subset_definitions.h"
+#include "subsets/subset_storage.h"
+
+// What every shown window draws, by window number: its client area as the screen shows it.
+inline std::map<int, QImage> shownWindows() {
+  std::map<int, QImage> pictures;
+  for (Form* w : FormRegistry::loaded()) {
+    if (!w->Visible() || !w->client() || dynamic_cast<MDIForm1*>(w)) continue;
+    pictures[w->Number()] = w->client()->grab().toImage();
+  }
+  return pictures;
+}
+
+// Adds the atomic subset "Kind IN K1" of the sixty-record cube as W156 does and answers its number.
+inline int16_t addKindOneSubset() {
+  m031AssignSubsetId();
+  gPredicateFieldKind = 0;
+  gPredicateDimension = 1;
+  gPredicateOperator = 0;
+  gPredicateNot = 0;
+  gSubsetValueCount = 1;
+  gSubsetValues.ReDim(1, 1);
+  gSubsetValues(1) = "K1";
+  m031AddAtomicSubset();
+  return gCube.Header.SubsetCount;
+}
+
+class FreshStartFixture : public WholeProgramFixture {
+protected:
+  static void startSV(SV sv) { clickSV(sv); }
+  // The SV started again after a trip to Select Cube: its windows filled from the cube alone.
+  static void startAfresh(SV sv) {
+    startSV(SV::SelectCube);
+    startSV(sv);
+  }
+  // Every window shown now looks as it does when `sv` is started afresh; `name` names the files
+  // of the pictures of a window that differs.
+  static void expectSameAsFreshStart(const std::string& name, SV sv) {
+    const std::map<int, QImage> before = shownWindows();
+    startAfresh(sv);
+    const std::map<int, QImage> fresh = shownWindows();
+    for (const auto& [number, picture] : fresh) {
+      const auto shown = before.find(number);
+      if (shown == before.end()) {
+        ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
+        continue;
+      }
+      if (shown->second != picture) {
+        const std::string stem = testing::TempDir() + name + "_W" + std::to_string(number);
+        shown->second.save(QString::fromStdString(stem + "_before.png"));
+        picture.save(QString::fromStdString(stem + "_afresh.png"));
+        ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
+      }
+    }
+    for (const auto& [number, picture] : before)
+      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
+  }
+};
