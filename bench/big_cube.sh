@@ -7,6 +7,9 @@
 #   start start_ms=<n> max_gap_ms=<n> peak_mb=<n>
 # then one line per SV,
 #   sv=<key> draw_ms=<n> export_ms=<n> max_gap_ms=<n> peak_mb=<n>
+# and after it one line per click that stores a setting in that SV (Active on subsets 2 and 1
+# through W159 where the cube has a second subset, and the SV's own setting stores),
+#   click sv=<key> what=<click> ms=<n> max_gap_ms=<n> written_kb=<n> file=kept|replaced
 # then cube_mb=<n>. Lines starting "#" say more (the import, each exported window).
 # Not a test: it asserts nothing. Use a Release build; on a shared machine pin it, e.g.
 #   taskset -c 2 bench/big_cube.sh build
@@ -14,7 +17,7 @@
 # web of 60 boolean subsets to the cube (each built on the two below it) and makes its top the
 # active subset, so that every plot judges the web: held against a run without it, the memory the
 # subsets take shows in peak_mb. CUBE=FILE runs on that cube instead of making one (a copy of it,
-# so that the file stays as it is).
+# so that the file stays as it is). BIG_CUBE_CLICKS=0 leaves the clicks out.
 # The start as a user meets it, against bench/startup_matplotlib.py on the same table, is timed
 # by bench/startup.sh.
 set -euo pipefail

@@ -149,6 +149,7 @@ struct MagnifyStoreFixture {
 void BM_MagnifyStoreInPlace(benchmark::State& state) {
   MagnifyStoreFixture f(int32_t(state.range(0)));
   float low = 0;
+  const uint64_t measureValuesAt = cubeMeasureValuesOffset(f.cube);
   for (auto _ : state) {
     low = low > 100 ? 0 : low + 1;
     for (int16_t m : {int16_t(3), int16_t(7)}) {
@@ -156,7 +157,7 @@ void BM_MagnifyStoreInPlace(benchmark::State& state) {
       f.cube.MeasureReducedMinimums(m) = low;
       f.cube.MeasureReducedMaximums(m) = low + 50;
     }
-    if (!rewriteCubeMeasureArrays(f.file, f.cube)) state.SkipWithError("the file is not laid out as the cube");
+    if (!rewriteCubeParts(f.file, f.cube, {CubePart::MeasureRanges}, measureValuesAt)) state.SkipWithError("the file is not laid out as the cube");
   }
 }
 BENCHMARK(BM_MagnifyStoreInPlace)->Arg(10000000)->Unit(benchmark::kMillisecond);

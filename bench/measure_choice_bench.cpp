@@ -69,10 +69,11 @@ FlagCubeFixture& flagFixture(int32_t n) {
 
 void BM_MeasureFlagInPlace(benchmark::State& state) {
   FlagCubeFixture& f = flagFixture(int32_t(state.range(0)));
+  const uint64_t measureValuesAt = cubeMeasureValuesOffset(f.cube);
   for (auto _ : state) {
     int16_t& flag = f.cube.MeasureJitter(7);
     flag = flag == 0 ? int16_t(1) : int16_t(0);
-    if (!rewriteCubeMeasureArrays(f.file, f.cube)) state.SkipWithError("the file is not laid out as the cube");
+    if (!rewriteCubeParts(f.file, f.cube, {CubePart::MeasureRanges}, measureValuesAt)) state.SkipWithError("the file is not laid out as the cube");
   }
 }
 

@@ -18,6 +18,12 @@
 // memory after each SV (and the spare large blocks in it), and the paints of the large widgets
 // and of the plot pictures during the start.
 //
+// After each SV: a line "click sv=... what=..." per click that stores a setting: Active on subsets
+// 2 and 1 through W159 (and back on the active subset of before), then the SV's own setting
+// stores (the separation, univariate and slice arrays, a scale spec as W146 stores it, the range of
+// W104 cleared, the brush box); each with ms, max_gap_ms, the bytes it wrote and whether the cube
+// file was kept or replaced by a whole write. BIG_CUBE_CLICKS=0 leaves them out.
+//
 // To look closer: BIG_CUBE_SVS="Subsets,PartitionMeasures" measures only those SVs (to run under
 // perf); BIG_CUBE_GAPS=1 prints each stretch without events longer than 150 ms (BIG_CUBE_GAPS=80:
 // longer than 80 ms) and the span of each SV's drawing in CLOCK_MONOTONIC
@@ -37,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -44,10 +51,15 @@
 #include <typeinfo>
 #include <vector>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include "cube/cube_file.h"
 #include "cube/cube_record.h"
+#include "cube/cube_state.h"
+#include "cube/measure_choices.h"
+#include "cube/open_cube.h"
+#include "drawing/measure_scales.h"
 #include "drawing/metafile_export.h"
 #include "frame/main_window.h"
 #include "frame/startup.h"
@@ -60,6 +72,18 @@
 #include "records/record_writer.h"
 #include "platform/forms/event_loop.h"
 #include "platform/forms/form_registry.h"
+#include "platform/controls/push_button.h"
+#include "platform/listgrid/list_grid.h"
+#include "plots/arrays/array_defaults.h"
+#include "plots/quantile-arrays/quantile_array_defaults.h"
+#include "plots/quantile/ui/form104_univariate_range.h"
+#include "plots/zspace/zspace_state.h"
+#include "subsets/brush_subsets.h"
+#include "subsets/subset_choices.h"
+#include "subsets/subset_storage.h"
+#include "frame/mdiform1_main_window.h"
+#include "workspaces/ui/redraw_current_sv.h"
+#include "subsets/ui/form159_active_subset_and_brush.h"
 #include "shell/error_state.h"
 #include "shell/locator.h"
 #include "shell/processing_codes.h"
@@ -397,6 +421,113 @@ private:
   }();
 };
 
+// ---- the clicks that store a setting: what each writes and how long it holds the events ----
+
+// The bytes this process has handed to write calls so far.
+uint64_t bytesWrittenSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "wchar:") return value;
+  return 0;
+}
+
+ino_t openCubeInode() {
+  struct stat st {};
+  return ::stat(gOpenCubeFilePath.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// One click, measured: ms until the events it posted are handled, the longest stretch without
+// events, the bytes written, and whether the cube file was replaced (a whole write) or kept.
+void measureClick(const std::string& key, const std::string& what, GapWatch& watch, const std::function<void()>& click) {
+  const ino_t inode = openCubeInode();
+  const uint64_t before = bytesWrittenSoFar();
+  QElapsedTimer clock;
+  watch.start();
+  clock.start();
+  click();
+  drain();
+  const qint64 ms = clock.elapsed();
+  const qint64 gap = watch.stop();
+  const uint64_t written = bytesWrittenSoFar() - before;
+  std::printf("click sv=%s what=%s ms=%lld max_gap_ms=%lld written_kb=%llu file=%s%s\n", key.c_str(), what.c_str(),
+              (long long)ms, (long long)gap, (unsigned long long)(written / 1024),
+              openCubeInode() == inode ? "kept" : "replaced", gErrorOccurred ? " error" : "");
+  std::fflush(stdout);
+  gErrorOccurred = 0;
+}
+
+// Active on subset `subset` through W159, as the user clicks it.
+void clickActiveSubset(int16_t subset) {
+  MDIForm1& main = form<MDIForm1>();
+  if (gSubsetWindowShown == 0) main.SubsetButton->click();
+  drain();
+  Form159& w = form<Form159>();
+  w.List1->setListIndex(subset - 1);
+  w.ActiveSubsetButton->click();
+}
+
+// The setting stores of the SVs that own one, each as its click ends.
+struct SettingClick {
+  const char* sv;
+  const char* what;
+  void (*click)();
+};
+
+const SettingClick kSettingClicks[] = {
+    {"SeparationArray", "separation_array", [] { m033PutSepArrayData(separationDimensionInUse()); }},
+    {"QuantileSeparationArray", "univariate_array",
+     [] { m015PutUniArrayData(quantileArraySettings().UniArrayDimension); }},
+    {"ZSpaceSliceArray", "slice_array", [] { m036PutSliceArrayData(); }},
+    {"SingleScatterPlot", "scale_spec_W146",
+     [] {
+       const int16_t m = measureChoices().BaseMeasure;
+       std::string spec;
+       m049BuildLogScaleSpec(m, spec);
+       m049StoreScaleSpec(m, int16_t(std::atoi(spec.c_str())), 1, 5);
+       m018RedrawCurrentSV();
+     }},
+    {"SingleQuantilePlot", "univariate_range_clear_W104", [] { form<Form104>().ClearButton_Click(); }},
+    // A brush box drawn over the lower half of the first two measures (a subset added, a whole
+    // write), then moved.
+    {"Brushing", "brush_box_drawn",
+     [] {
+       if (brushSubset() >= 1 || gCube.Header.MeasureCount < 2) return;
+       auto middle = [](int16_t m) { return (gCube.MeasureMinimums(m) + gCube.MeasureMaximums(m)) / 2; };
+       m018StoreNewBrushSubset(1, gCube.MeasureMinimums(1), middle(1), 2, gCube.MeasureMinimums(2), middle(2));
+     }},
+    {"Brushing", "brush_box_moved",
+     [] {
+       const int16_t b = brushSubset();
+       if (b < 1) return;
+       const SubsetRecord s = gCube.Subsets(b);
+       const float shift = (s.RegionXHigh - s.RegionXLow) / 10;
+       m018StoreBrushSubsetBounds(b, s.RegionXMeasure, s.RegionXLow + shift, s.RegionXHigh + shift, s.RegionYMeasure,
+                                  s.RegionYLow, s.RegionYHigh);
+     }},
+};
+
+// BIG_CUBE_CLICKS=0 leaves the clicks out, for figures comparable with runs made without them.
+bool clicksSkipped() {
+  const char* given = std::getenv("BIG_CUBE_CLICKS");
+  return given && std::string(given) == "0";
+}
+
+// In each SV that offers W159: Active on subset 2, then on subset 1, then back on the active
+// subset of before (when that was another); then the SV's own setting clicks.
+void measureSettingClicks(const std::string& key, GapWatch& watch) {
+  if (gCube.Header.SubsetCount >= 2 && form<MDIForm1>().SubsetButton->Enabled()) {
+    const int16_t before = activeSubset();
+    for (int16_t subset : {int16_t(2), int16_t(1), before}) {
+      if (!canBecomeActiveSubset(subset)) continue;
+      measureClick(key, "active_" + std::to_string(subset), watch, [subset] { clickActiveSubset(subset); });
+    }
+  }
+  for (const SettingClick& c : kSettingClicks)
+    if (key == c.sv) measureClick(key, c.what, watch, c.click);
+}
+
 // The start as the user meets it, watched as an SV's drawing is: from the call of the program's
 // start (which reads the cube, judges its subsets and starts the cube's last SV) until the events
 // it posted are handled, the first SV's windows shown and painted. Prints
@@ -469,6 +600,7 @@ int run(const std::string& cube, const std::string& folder) {
       std::printf("# sv=%s ended in an error\n", key.c_str());
       gErrorOccurred = 0;
     }
+    if (!clicksSkipped()) measureSettingClicks(key, watch);
   }
   return 0;
 }

@@ -122,14 +122,14 @@ std::string m007RenameMeasure(int16_t measure, const std::string& typed) {
   std::string refusal = measureNameRefusal(gCube, measure, typed);
   if (!refusal.empty()) return refusal;
   gCube.MeasureNames(measure) = Trim(typed);
-  saveWholeCube();
+  saveCubeParts({CubePart::MeasureNames});
   return "";
 }
 
 void m007SetMeasureDescription(int16_t measure, const std::string& typed) {
   gCurrentProcName = "m007SetMeasureDescription";
   gCube.MeasureDescriptions(measure) = Trim(typed);
-  saveWholeCube();
+  saveCubeParts({CubePart::MeasureDescriptions});
 }
 
 std::string m007RenameDimension(int16_t dimension, const std::string& typed) {
@@ -137,20 +137,20 @@ std::string m007RenameDimension(int16_t dimension, const std::string& typed) {
   std::string refusal = dimensionNameRefusal(gCube, dimension, typed);
   if (!refusal.empty()) return refusal;
   gCube.DimensionNames(dimension) = Trim(typed);
-  saveWholeCube();
+  saveCubeParts({CubePart::DimensionNames});
   return "";
 }
 
 void m007SetDimensionDescription(int16_t dimension, const std::string& typed) {
   gCurrentProcName = "m007SetDimensionDescription";
   gCube.DimensionDescriptions(dimension) = Trim(typed);
-  saveWholeCube();
+  saveCubeParts({CubePart::DimensionDescriptions});
 }
 
 void m007ApplyWorkingUnits() {
   gCurrentProcName = "m007ApplyWorkingUnits";
   for (int16_t m = 1; m <= measureCount(); ++m) gCube.MeasureUnits(m) = gWorkingUnits(m);
-  saveWholeCube();
+  saveCubeParts({CubePart::MeasureUnits});
 }
 
 void m007StartUnitsEdit() {

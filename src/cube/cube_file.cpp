@@ -1,6 +1,7 @@
 #include "cube/cube_file.h"
 
 #include "cube/record_visitors.h"
+#include "platform/runtime/ansi.h"
 #include "platform/runtime/number_parsing.h"
 #include "platform/runtime/text.h"
 #include "shell/progress.h"
@@ -499,63 +500,130 @@ std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header) {
 
 namespace {
 
-// The record before the active record counts, where a rewrite of the counts starts.
-void writeCubeRecordUpToActiveCounts(RecordWriter& w, const CubeRecord& c) {
-  writeCubeHeader(w, c.Header);
-  w.writeString(c.Notes);
-  w.writeRecordArray(c.Separations, writeSeparation);
-  w.writeRecordArray(c.SepArrays, writeSepArray);
-  w.writeRecordArray(c.UniArrays, writeUniArray);
-  w.writeArray(c.DimensionValueCounts);
-  w.writeArray(c.RecordValueNumbers);
-  w.writeArray(c.ValueLabels);
-  w.writeArray(c.DimensionReserved);
-  w.writeArray(c.DimensionDataTypes);
-  w.writeArray(c.DimenRecordCounts);
+// Calls `v` with what part `p` of the record holds: v.header(h), v.text(s) for the notes,
+// v.array(a) for a dynamic array of numbers or texts, v.records(a, writeElement) for an array of
+// element records. Every write of the record goes through here, so that a part's offset and
+// bytes are those of a whole write.
+template <typename V>
+void visitCubePart(const CubeRecord& c, CubePart p, V&& v) {
+  switch (p) {
+    case CubePart::Header: return v.header(c.Header);
+    case CubePart::Notes: return v.text(c.Notes);
+    case CubePart::Separations: return v.records(c.Separations, writeSeparation);
+    case CubePart::SepArrays: return v.records(c.SepArrays, writeSepArray);
+    case CubePart::UniArrays: return v.records(c.UniArrays, writeUniArray);
+    case CubePart::DimensionValueCounts: return v.array(c.DimensionValueCounts);
+    case CubePart::RecordValueNumbers: return v.array(c.RecordValueNumbers);
+    case CubePart::ValueLabels: return v.array(c.ValueLabels);
+    case CubePart::DimensionReserved: return v.array(c.DimensionReserved);
+    case CubePart::DimensionDataTypes: return v.array(c.DimensionDataTypes);
+    case CubePart::DimenRecordCounts: return v.array(c.DimenRecordCounts);
+    case CubePart::DimenActiveRecordCounts: return v.array(c.DimenActiveRecordCounts);
+    case CubePart::MeasureValues: return v.array(c.MeasureValues);
+    case CubePart::MeasureRanges:
+      v.array(c.MeasureMinimums);
+      v.array(c.MeasureMaximums);
+      v.array(c.MeasureReversed);
+      v.array(c.MeasureRangeReduced);
+      v.array(c.MeasureReducedMinimums);
+      v.array(c.MeasureReducedMaximums);
+      return v.array(c.MeasureJitter);
+    case CubePart::DimensionNames: return v.array(c.DimensionNames);
+    case CubePart::DimensionDescriptions: return v.array(c.DimensionDescriptions);
+    case CubePart::MeasureNames: return v.array(c.MeasureNames);
+    case CubePart::MeasureDescriptions: return v.array(c.MeasureDescriptions);
+    case CubePart::MeasureUnits: return v.array(c.MeasureUnits);
+    case CubePart::MeasureScaleSpecs: return v.array(c.MeasureScaleSpecs);
+    case CubePart::MeasureDataTypes: return v.array(c.MeasureDataTypes);
+    case CubePart::SliceArrays: return v.records(c.SliceArrays, writeSliceArray);
+    case CubePart::MeasureFirstDates: return v.array(c.MeasureFirstDates);
+    case CubePart::MeasureLastDates: return v.array(c.MeasureLastDates);
+    case CubePart::Subsets: return v.records(c.Subsets, writeSubset);
+    case CubePart::SubsetNames: return v.array(c.SubsetNames);
+    case CubePart::SubsetValueStrings: return v.array(c.SubsetValueStrings);
+    case CubePart::Slides: return v.records(c.Slides, writeSlide);
+    case CubePart::PartitionValueParts: return v.array(c.PartitionValueParts);
+    case CubePart::PartitionPartNames: return v.array(c.PartitionPartNames);
+    case CubePart::IndexSets: return v.records(c.IndexSets, writeIndexSet);
+    case CubePart::IndexSetRecordNumbers: return v.array(c.IndexSetRecordNumbers);
+    case CubePart::End: return;
+  }
 }
 
-// The arrays that follow the measure values, which a rewrite of the measure ranges replaces.
-template <typename F>
-void forEachMeasureRangeArray(const CubeRecord& c, F&& f) {
-  f(c.MeasureMinimums);
-  f(c.MeasureMaximums);
-  f(c.MeasureReversed);
-  f(c.MeasureRangeReduced);
-  f(c.MeasureReducedMinimums);
-  f(c.MeasureReducedMaximums);
-  f(c.MeasureJitter);
+CubePart nextPart(CubePart p) { return CubePart(int(p) + 1); }
+
+struct PartWriter {
+  RecordWriter& w;
+  void header(const CubeHeaderRecord& h) { writeCubeHeader(w, h); }
+  void text(const std::string& s) { w.writeString(s); }
+  template <typename A>
+  void array(const A& a) { w.writeArray(a); }
+  template <typename A, typename F>
+  void records(const A& a, F&& writeElement) { w.writeRecordArray(a, writeElement); }
+};
+
+void writeCubeParts(RecordWriter& w, const CubeRecord& c, CubePart from, CubePart to) {
+  for (CubePart p = from; p != to; p = nextPart(p)) visitCubePart(c, p, PartWriter{w});
 }
 
-// The record before the measure arrays.
-void writeCubeRecordUpToMeasureValues(RecordWriter& w, const CubeRecord& c) {
-  writeCubeRecordUpToActiveCounts(w, c);
-  w.writeArray(c.DimenActiveRecordCounts);
-  w.writeArray(c.MeasureValues);
-}
+size_t descriptorBytes(int dims) { return 2 + size_t(dims) * 8; }
+
+uint64_t textBytes(const std::string& s) { return 2 + ansiFromUtf8(s).size(); }
+
+// The length of record parts as a whole write gives them, from the arrays' counts: an array of
+// numbers costs the same on a cube of any size, and no byte is built.
+struct PartLengthCounter {
+  uint64_t bytes = 0;
+
+  void header(const CubeHeaderRecord& h) { bytes += cubeHeaderLength(h); }
+  void text(const std::string& s) { bytes += textBytes(s); }
+  template <typename T>
+  void array(const VbArray<T>& a) {
+    bytes += a.IsAllocated() ? descriptorBytes(1) : 2;
+    elements(a.data(), a.Count());
+  }
+  template <typename T>
+  void array(const VbArray2<T>& a) {
+    bytes += a.IsAllocated() ? descriptorBytes(2) : 2;
+    elements(a.data(), a.Count());
+  }
+  template <typename T, typename F>
+  void records(const VbArray<T>& a, F&&) {
+    bytes += a.IsAllocated() ? descriptorBytes(1) : 2;
+    if constexpr (std::is_same_v<T, SlideRecord>) {
+      for (const SlideRecord& slide : a)
+        bytes += SlideRecord::kFixedDiskBytes + cubeHeaderLength(slide.Header) - kCubeHeaderFixedBytes +
+                 textBytes(slide.Notes) - 2;
+    } else {
+      bytes += uint64_t(a.Count()) * T::kDiskBytes;
+    }
+  }
+
+private:
+  template <typename T>
+  void elements(const T* data, size_t n) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      for (size_t i = 0; i < n; ++i) bytes += textBytes(data[i]);
+    } else {
+      bytes += uint64_t(n) * sizeof(T);
+    }
+  }
+};
 
 }  // namespace
 
+uint64_t cubePartsLength(const CubeRecord& c, CubePart from, CubePart to) {
+  PartLengthCounter counter;
+  for (CubePart p = from; p != to; p = nextPart(p)) visitCubePart(c, p, counter);
+  return counter.bytes;
+}
+
 void writeCubeRecord(RecordWriter& w, const CubeRecord& c) {
-  writeCubeRecordUpToMeasureValues(w, c);
-  forEachMeasureRangeArray(c, [&](const auto& a) { w.writeArray(a); });
-  w.writeArray(c.DimensionNames);
-  w.writeArray(c.DimensionDescriptions);
-  w.writeArray(c.MeasureNames);
-  w.writeArray(c.MeasureDescriptions);
-  w.writeArray(c.MeasureUnits);
-  w.writeArray(c.MeasureScaleSpecs);
-  w.writeArray(c.MeasureDataTypes);
-  w.writeRecordArray(c.SliceArrays, writeSliceArray);
-  w.writeArray(c.MeasureFirstDates);
-  w.writeArray(c.MeasureLastDates);
-  w.writeRecordArray(c.Subsets, writeSubset);
-  w.writeArray(c.SubsetNames);
-  w.writeArray(c.SubsetValueStrings);
-  w.writeRecordArray(c.Slides, writeSlide);
-  w.writeArray(c.PartitionValueParts);
-  w.writeArray(c.PartitionPartNames);
-  w.writeRecordArray(c.IndexSets, writeIndexSet);
-  w.writeArray(c.IndexSetRecordNumbers);
+  writeCubeParts(w, c, CubePart::Header, CubePart::End);
+}
+
+uint64_t cubeMeasureValuesOffset(const CubeRecord& c) {
+  return cubePartsLength(c, CubePart::Header, CubePart::MeasureValues);
 }
 
 namespace {
@@ -693,7 +761,7 @@ void invalidateNonFiniteMeasures(CubeRecord& c) {
 }
 }  // namespace
 
-void readCubeRecord(RecordReader& r, CubeRecord& cube) {
+void readCubeRecord(RecordReader& r, CubeRecord& cube, uint64_t* measureValuesAt) {
   CubeRecord c;
   ElementPlaces places;
   places.header = r.offset();
@@ -749,6 +817,7 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   r.readArray(c.DimenActiveRecordCounts, "DimenActiveRecordCounts", limitOf(valueRows * dimCount));
   expectBounds2(r, c.DimenActiveRecordCounts, valueRows, dimCount, noDims, "DimenActiveRecordCounts");
 
+  const uint64_t measureValuesBegin = r.offset();
   r.readArrayInPieces(c.MeasureValues, "MeasureValues", limitOf(N * M), [&](size_t first, size_t count) {
     invalidateNonFiniteValues(c.MeasureValues.data() + first, count);
     showValuesLanded(first + count, c.MeasureValues.Count());
@@ -823,10 +892,11 @@ void readCubeRecord(RecordReader& r, CubeRecord& cube) {
   checkContents(r, c, valueNumbersChecked, places);
   invalidateNonFiniteMeasures(c);
   cube = std::move(c);
+  if (measureValuesAt) *measureValuesAt = measureValuesBegin;
 }
 
-void readCubeFile(const RecordFile& file, CubeRecord& cube) {
-  file.read([&](RecordReader& r) { readCubeRecord(r, cube); });
+void readCubeFile(const RecordFile& file, CubeRecord& cube, uint64_t* measureValuesAt) {
+  file.read([&](RecordReader& r) { readCubeRecord(r, cube, measureValuesAt); });
 }
 
 void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions& options) {
@@ -839,77 +909,162 @@ void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_
 }
 
 namespace {
-// Counts what a writer hands it: the length of a record part without building its bytes (the
-// measure values of a large cube go past as one block).
-class CubeByteCounter : public ByteSink {
-public:
-  void write(const uint8_t*, size_t) override {}
+
+// A part's bytes as a whole write gives them, and the places in them that fix the part's length
+// (each array's descriptor, each text's byte count): where the file holds the same bytes there,
+// the part has the same length on disk and lies where the record places it.
+struct PartImage {
+  std::vector<uint8_t> bytes;
+  std::vector<std::pair<size_t, size_t>> shape;  // (offset in the part, byte count)
+  bool shapeKnown = true;  // false where element records of varying length leave it open
 };
+
+struct PartImageWriter {
+  RecordWriter w;
+  PartImage image;
+
+  void header(const CubeHeaderRecord& h) {
+    writeCubeHeader(w, h);
+    image.shapeKnown = false;  // rewritten by itself, with its own length check
+  }
+  void text(const std::string& s) {
+    image.shape.push_back({w.size(), 2});
+    w.writeString(s);
+  }
+  template <typename T>
+  void array(const VbArray<T>& a) {
+    image.shape.push_back({w.size(), a.IsAllocated() ? descriptorBytes(1) : 2});
+    w.writeArray(a);
+    if constexpr (std::is_same_v<T, std::string>) markTexts();
+  }
+  template <typename T>
+  void array(const VbArray2<T>& a) {
+    image.shape.push_back({w.size(), a.IsAllocated() ? descriptorBytes(2) : 2});
+    w.writeArray(a);
+    if constexpr (std::is_same_v<T, std::string>) markTexts();
+  }
+  template <typename T, typename F>
+  void records(const VbArray<T>& a, F&& writeElement) {
+    image.shape.push_back({w.size(), a.IsAllocated() ? descriptorBytes(1) : 2});
+    w.writeRecordArray(a, writeElement);
+    if constexpr (std::is_same_v<T, SlideRecord>) image.shapeKnown = false;  // notes vary in length
+  }
+
+private:
+  // The byte count of every text of the array just written, which follows its descriptor.
+  void markTexts() {
+    const std::vector<uint8_t>& b = w.bytes();
+    const std::pair<size_t, size_t> descriptor = image.shape.back();
+    for (size_t at = descriptor.first + descriptor.second; at < b.size();) {
+      image.shape.push_back({at, 2});
+      at += 2 + (size_t(b[at]) | size_t(b[at + 1]) << 8);
+    }
+  }
+};
+
+PartImage partImage(const CubeRecord& c, CubePart p) {
+  PartImageWriter writer;
+  visitCubePart(c, p, writer);
+  writer.image.bytes = writer.w.takeBytes();
+  return std::move(writer.image);
+}
+
+// Where part `p` begins in a file whose measure values begin at `measureValuesAt`. The parts
+// before the value labels are few and short and are counted from the front; the others from the
+// measure values, so that no label and no per-record number is passed over.
+uint64_t cubePartOffset(const CubeRecord& c, CubePart p, uint64_t measureValuesAt) {
+  if (p <= CubePart::ValueLabels) return cubePartsLength(c, CubePart::Header, p);
+  if (p <= CubePart::MeasureValues) return measureValuesAt - cubePartsLength(c, p, CubePart::MeasureValues);
+  return measureValuesAt + cubePartsLength(c, CubePart::MeasureValues, p);
+}
+
+bool sameShapeOnDisk(const RecordFile& file, uint64_t at, const PartImage& part) {
+  const std::vector<uint8_t>& bytes = part.bytes;
+  if (!part.shapeKnown || at > file.size() || bytes.size() > file.size() - at) return false;
+  const std::vector<uint8_t> onDisk = file.readAt(at, bytes.size());
+  return std::all_of(part.shape.begin(), part.shape.end(), [&](const std::pair<size_t, size_t>& s) {
+    return std::equal(bytes.begin() + s.first, bytes.begin() + s.first + s.second, onDisk.begin() + s.first);
+  });
+}
+
+// The descriptor a whole write puts in front of a two-dimensional array.
+template <typename T>
+std::vector<uint8_t> descriptorOf(const VbArray2<T>& a) {
+  RecordWriter w;
+  w.writeI16(a.IsAllocated() ? 2 : 0);
+  if (a.IsAllocated()) {
+    w.writeI32(int32_t(a.Count(2)));
+    w.writeI32(a.LBound(2));
+    w.writeI32(int32_t(a.Count(1)));
+    w.writeI32(a.LBound(1));
+  }
+  return w.takeBytes();
+}
+
+bool descriptorOnDisk(const RecordFile& file, uint64_t at, const std::vector<uint8_t>& descriptor) {
+  if (at > file.size() || descriptor.size() > file.size() - at) return false;
+  return file.readAt(at, descriptor.size()) == descriptor;
+}
+
+// Whether the file is laid out as the record in memory, as far as the two arrays that bound the
+// per-record data tell: the value labels where the parts before them (counted in memory) end, and
+// the measure values at `measureValuesAt`. A change in memory that did not reach the file (a note
+// of another length whose write failed) moves the first; a file written or read since the offset
+// was noted, the second.
+bool laidOutAsInMemory(const RecordFile& file, const CubeRecord& c, uint64_t measureValuesAt) {
+  const uint64_t labelsAt = cubePartsLength(c, CubePart::Header, CubePart::ValueLabels);
+  return measureValuesAt != 0 && descriptorOnDisk(file, labelsAt, descriptorOf(c.ValueLabels)) &&
+         descriptorOnDisk(file, measureValuesAt, descriptorOf(c.MeasureValues));
+}
 
 }  // namespace
 
-bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& c) {
-  CubeByteCounter counter;
-  RecordWriter prefix(counter);
-  writeCubeRecordUpToMeasureValues(prefix, c);
-  const uint64_t offset = prefix.size();
+bool rewriteCubeParts(RecordFile& file, const CubeRecord& c, const std::vector<CubePart>& parts,
+                      uint64_t measureValuesAt, const SaveOptions& options) {
+  std::vector<CubePart> sorted(parts);
+  std::sort(sorted.begin(), sorted.end());
+  if (!laidOutAsInMemory(file, c, measureValuesAt)) return false;
 
-  // The block, and where each array's descriptor (dimension count, element count, lower bound)
-  // starts in it: the descriptors on disk must match, or the file is laid out differently.
-  RecordWriter block;
-  std::vector<size_t> descriptors;
-  bool allocated = true;
-  auto add = [&](const auto& a) {
-    descriptors.push_back(block.size());
-    block.writeArray(a);
-    allocated = allocated && a.IsAllocated();
+  struct Planned {
+    uint64_t at;
+    PartImage image;
   };
-  forEachMeasureRangeArray(c, add);
-  if (!allocated) return false;
-  const std::vector<uint8_t>& bytes = block.bytes();
-  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
-  const std::vector<uint8_t> onDisk = file.readAt(offset, bytes.size());
-  constexpr size_t kDescriptorBytes = 2 + 4 + 4;
-  for (size_t at : descriptors)
-    if (!std::equal(bytes.begin() + at, bytes.begin() + at + kDescriptorBytes, onDisk.begin() + at)) return false;
-  file.rewriteAt(offset, bytes);
-  return true;
-}
+  std::vector<Planned> same;
+  CubePart firstChanged = CubePart::End;
+  uint64_t firstChangedAt = 0;
+  for (CubePart p : sorted) {
+    if (p == CubePart::Header || p == CubePart::End) return false;
+    const uint64_t at = cubePartOffset(c, p, measureValuesAt);
+    PartImage image = partImage(c, p);
+    if (sameShapeOnDisk(file, at, image)) {
+      same.push_back({at, std::move(image)});
+      continue;
+    }
+    firstChanged = p;
+    firstChangedAt = at;
+    break;
+  }
 
-bool rewriteCubeSeparations(RecordFile& file, const CubeRecord& c) {
-  if (!c.Separations.IsAllocated()) return false;
-  CubeByteCounter counter;
-  RecordWriter prefix(counter);
-  writeCubeHeader(prefix, c.Header);
-  prefix.writeString(c.Notes);
-  const uint64_t offset = prefix.size();
-  RecordWriter block;
-  block.writeRecordArray(c.Separations, writeSeparation);
-  const std::vector<uint8_t>& bytes = block.bytes();
-  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
-  // The descriptor on disk (dimension count, element count, lower bound) must match.
-  constexpr size_t kSeparationDescriptorBytes = 2 + 4 + 4;
-  const std::vector<uint8_t> onDisk = file.readAt(offset, kSeparationDescriptorBytes);
-  if (!std::equal(bytes.begin(), bytes.begin() + kSeparationDescriptorBytes, onDisk.begin())) return false;
-  file.rewriteAt(offset, bytes);
-  return true;
-}
-
-bool rewriteCubeDimenActiveRecordCounts(RecordFile& file, const CubeRecord& c) {
-  if (!c.DimenActiveRecordCounts.IsAllocated()) return false;
-  CubeByteCounter counter;
-  RecordWriter prefix(counter);
-  writeCubeRecordUpToActiveCounts(prefix, c);
-  const uint64_t offset = prefix.size();
-  RecordWriter block;
-  block.writeArray(c.DimenActiveRecordCounts);
-  const std::vector<uint8_t>& bytes = block.bytes();
-  if (offset > file.size() || bytes.size() > file.size() - offset) return false;
-  // The descriptor on disk (dimension count, both element counts and lower bounds) must match:
-  // counts of another shape would overwrite what follows them.
-  constexpr size_t kActiveCountsDescriptorBytes = 2 + 2 * (4 + 4);
-  const std::vector<uint8_t> onDisk = file.readAt(offset, kActiveCountsDescriptorBytes);
-  if (!std::equal(bytes.begin(), bytes.begin() + kActiveCountsDescriptorBytes, onDisk.begin())) return false;
-  file.rewriteAt(offset, bytes);
+  std::vector<uint8_t> tail;
+  if (firstChanged != CubePart::End) {
+    // A part of another length moves everything behind it: done in place only where that is the
+    // short end of the record (behind every per-record array), and the part begins where the
+    // record places it (its descriptor, whose counts did not change, is on disk there).
+    if (firstChanged <= CubePart::MeasureValues) return false;
+    if (cubePartsLength(c, firstChanged, CubePart::End) > kInPlaceTailBytes) return false;
+    RecordWriter w;
+    writeCubeParts(w, c, firstChanged, CubePart::End);
+    tail = w.takeBytes();
+    const PartImage first = partImage(c, firstChanged);
+    const std::pair<size_t, size_t> descriptor = first.shape.front();
+    if (firstChangedAt > file.size() || descriptor.second > file.size() - firstChangedAt) return false;
+    const std::vector<uint8_t> onDisk = file.readAt(firstChangedAt, descriptor.second);
+    if (!std::equal(onDisk.begin(), onDisk.end(), tail.begin())) return false;
+    // The old end is read back before the rewrite; a file with more than a short stale end behind
+    // the record (never left by this program) takes the whole write instead.
+    if (file.size() - firstChangedAt > 2 * kInPlaceTailBytes) return false;
+  }
+  for (const Planned& p : same) file.rewriteAt(p.at, p.image.bytes, options);
+  if (firstChanged != CubePart::End) file.rewriteTail(firstChangedAt, tail, options);
   return true;
 }

@@ -18,7 +18,8 @@ std::vector<uint8_t> cubeHeaderBytes(const CubeHeaderRecord& header);
 
 void writeCubeRecord(RecordWriter& w, const CubeRecord& cube);
 // Reads a release-33 record into `cube`; on failure `cube` is untouched.
-void readCubeRecord(RecordReader& r, CubeRecord& cube);
+// `measureValuesAt`, when given, is set to where the measure values begin (their descriptor).
+void readCubeRecord(RecordReader& r, CubeRecord& cube, uint64_t* measureValuesAt = nullptr);
 
 // A field of a slide's settings records that the reader would refuse in the cube's own records:
 // its name ("SepArrayRecord.CellCount") and what is wrong with it. Empty when all fit.
@@ -42,7 +43,7 @@ struct SlideRecordFaults {
 SlideRecordFaults slideRecordFaults(const SlideRecord& slide, const CubeHeaderRecord& live);
 
 // The whole record from an open file (bytes after the record are an old tail and are ignored).
-void readCubeFile(const RecordFile& file, CubeRecord& cube);
+void readCubeFile(const RecordFile& file, CubeRecord& cube, uint64_t* measureValuesAt = nullptr);
 
 // Writes the whole record beside the file, flushes it and renames it over the file, which then
 // stays open as the open cube. A failure (a full disk) leaves the old cube file as it was.
@@ -53,20 +54,40 @@ void writeWholeCube(RecordFile& file, const CubeRecord& cube, const SaveOptions&
 // needs a whole-record write instead, and is refused here (error 5, nothing written).
 void rewriteCubeHeader(RecordFile& file, const CubeHeaderRecord& header, uint64_t headerLengthOnDisk);
 
-// Rewrites in place the per-measure arrays that lie behind the measure values (minimums,
-// maximums, the reversed, reduced and jitter flags, the reduced range), whose lengths never
-// change; the bytes are those a whole-record write of `cube` puts there. False, with nothing
-// written, when the file does not hold those arrays where the record places them (then the
-// whole record must be written).
-bool rewriteCubeMeasureArrays(RecordFile& file, const CubeRecord& cube);
+// The parts of the record, in file order. A setting that lives in one of them is saved by
+// rewriting that part alone (rewriteCubeParts).
+enum class CubePart : uint8_t {
+  Header, Notes, Separations, SepArrays, UniArrays, DimensionValueCounts, RecordValueNumbers,
+  ValueLabels, DimensionReserved, DimensionDataTypes, DimenRecordCounts, DimenActiveRecordCounts,
+  MeasureValues,
+  MeasureRanges,  // minimums, maximums, the reversed, reduced and jitter flags, the reduced range
+  DimensionNames, DimensionDescriptions, MeasureNames, MeasureDescriptions, MeasureUnits,
+  MeasureScaleSpecs, MeasureDataTypes, SliceArrays, MeasureFirstDates, MeasureLastDates, Subsets,
+  SubsetNames, SubsetValueStrings, Slides, PartitionValueParts, PartitionPartNames, IndexSets,
+  IndexSetRecordNumbers,
+  End  // the end of the record
+};
 
-// Rewrites in place the separation settings of every dimension, which lie right behind the
-// header and the notes and keep their length; the bytes are those a whole-record write puts
-// there. False, with nothing written, when the file does not hold them where the record places
-// them.
-bool rewriteCubeSeparations(RecordFile& file, const CubeRecord& cube);
+// Where the measure values begin in the file a whole write of `cube` gives (their descriptor).
+// The rewrites of single parts find the parts behind the value labels from it, without
+// measuring the labels again.
+uint64_t cubeMeasureValuesOffset(const CubeRecord& cube);
+// The bytes of the parts [from, to) in a whole write of `cube`; the per-record arrays are counted
+// without being passed over.
+uint64_t cubePartsLength(const CubeRecord& cube, CubePart from, CubePart to);
 
-// Rewrites in place the records per value and dimension of the active subset
-// (DimenActiveRecordCounts), when their shape is the one on disk; the bytes are those a
-// whole-record write puts there. False, with nothing written, otherwise.
-bool rewriteCubeDimenActiveRecordCounts(RecordFile& file, const CubeRecord& cube);
+// The most a rewrite in place writes of the record's end when a part's length changed.
+constexpr uint64_t kInPlaceTailBytes = uint64_t(1) << 20;
+
+// Rewrites `parts` (not the header) of the open file in place, with the bytes a whole write of
+// `cube` puts there, at a cost independent of the record count: `measureValuesAt` is where the
+// file holds the measure values (cubeMeasureValuesOffset of the record last written or read),
+// checked against their descriptor on disk, as is the value labels' where the parts before them
+// end in the record in memory (a file laid out otherwise is written whole). A part of the same
+// length is written over itself (its descriptor and text lengths on disk must be the new ones); a
+// part whose length changed is written with the rest of the record behind it, when that rest
+// lies behind the per-record data and is at most kInPlaceTailBytes (RecordFile::rewriteTail).
+// False, with nothing written, otherwise: then the whole record must be written. A failed write
+// raises the file's error, the parts written before it new and the others as they were.
+bool rewriteCubeParts(RecordFile& file, const CubeRecord& cube, const std::vector<CubePart>& parts,
+                      uint64_t measureValuesAt, const SaveOptions& options = {});

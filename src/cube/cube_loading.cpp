@@ -135,6 +135,7 @@ void m007ConvertCubeRelease(int16_t versionRelease, int16_t& status, std::string
   // The file now holds the converted cube, which opens as after a read of it.
   gCube = std::move(converted);
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   if (gPending.file.isOpen()) commitPendingLoad();
   m007CopyCubeSettings();
   m007GetSeparationSettings();
@@ -239,8 +240,10 @@ void m007LockedReadCube() {
     status(2, "");
     // The reader gives every array the bounds stored in front of it and checks them against the
     // header's counts; on any failure gCube is left as it was.
-    readCubeFile(file, gCube);
+    uint64_t measureValuesAt = 0;
+    readCubeFile(file, gCube, &measureValuesAt);
     gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    gCubeMeasureValuesOffsetOnDisk = measureValuesAt;
     if (gPending.file.isOpen()) commitPendingLoad();
     m007CopyCubeSettings();
     m007GetSeparationSettings();

@@ -14,10 +14,17 @@ void saveCubeHeader() {
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
 }
 
+namespace {
+void rememberWholeWrite() {
+  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
+}
+}  // namespace
+
 void saveWholeCube() {
   if (!openCubeFile().isOpen()) return;
   writeWholeCube(openCubeFile(), gCube);
-  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  rememberWholeWrite();
 }
 
 namespace {
@@ -38,35 +45,21 @@ void saveWholeCubeShowingProgress(
   SaveOptions options;
   options.progress = [&](uint64_t written) { progress(written, total); };
   writeWholeCube(openCubeFile(), gCube, options);
-  gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  rememberWholeWrite();
 }
 
-void saveMeasureFlags() {
+void saveCubeParts(const std::vector<CubePart>& parts) {
   if (!openCubeFile().isOpen()) return;
   if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
-      !rewriteCubeMeasureArrays(openCubeFile(), gCube)) {
+      !rewriteCubeParts(openCubeFile(), gCube, parts, gCubeMeasureValuesOffsetOnDisk)) {
     saveWholeCube();
     return;
   }
   rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
 }
 
-void saveSeparations() {
-  if (!openCubeFile().isOpen()) return;
-  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
-      !rewriteCubeSeparations(openCubeFile(), gCube)) {
-    saveWholeCube();
-    return;
-  }
-  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
-}
+void saveMeasureFlags() { saveCubeParts({CubePart::MeasureRanges}); }
 
-void saveDimenActiveRecordCounts() {
-  if (!openCubeFile().isOpen()) return;
-  if (cubeHeaderLength(gCube.Header) != gCubeHeaderLengthOnDisk ||
-      !rewriteCubeDimenActiveRecordCounts(openCubeFile(), gCube)) {
-    saveWholeCube();
-    return;
-  }
-  rewriteCubeHeader(openCubeFile(), gCube.Header, gCubeHeaderLengthOnDisk);
-}
+void saveSeparations() { saveCubeParts({CubePart::Separations}); }
+
+void saveDimenActiveRecordCounts() { saveCubeParts({CubePart::DimenActiveRecordCounts}); }

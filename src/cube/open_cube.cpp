@@ -10,6 +10,7 @@ std::string gReadOnlyCubePath;
 std::string gReadOnlyCubeFolder;
 int16_t gNoCubeOpen = 1;
 uint64_t gCubeHeaderLengthOnDisk = 0;
+uint64_t gCubeMeasureValuesOffsetOnDisk = 0;
 
 namespace {
 RecordFile gOpenCubeRecordFile;

@@ -19,6 +19,10 @@ extern std::string gReadOnlyCubeFolder;  // its folder with the final "/", else 
 extern int16_t gNoCubeOpen;            // 1 when no cube is open
 // The header's length in the open file, which a header rewrite must keep (rewriteCubeHeader).
 extern uint64_t gCubeHeaderLengthOnDisk;
+// Where the open file holds the measure values (cubeMeasureValuesOffset of the record last
+// written whole or read), from which a setting's part is found for its rewrite in place; 0 =
+// not known, and the next save writes the whole record.
+extern uint64_t gCubeMeasureValuesOffsetOnDisk;
 
 // The open cube file; not open when gCubeFileNumber is 0.
 RecordFile& openCubeFile();

@@ -123,6 +123,7 @@ void m007SaveTempCube(std::string& cubePath, const std::string& newPath) {
   openCubeFile() = std::move(saved);
   gCubeFileNumber = 1;
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
   cubePath = newPath;
 }
 

@@ -106,7 +106,7 @@ void m049BuildLogScaleSpec(int16_t measure, std::string& spec) {
 void m049StoreScaleSpec(int16_t measure, int16_t a, int16_t b, int16_t c) {
   gCurrentProcName = "m049StoreScaleSpec";
   gCube.MeasureScaleSpecs.at(measure) = vbFormat(a, "#0") + "," + vbFormat(b, "#0") + "," + vbFormat(c, "#0");
-  saveWholeCube();
+  saveCubeParts({CubePart::MeasureScaleSpecs});
 }
 
 namespace {

@@ -464,13 +464,53 @@ std::vector<uint8_t> RecordFile::readAt(uint64_t offset, size_t n) const {
   return bytes;
 }
 
-void RecordFile::rewriteAt(uint64_t offset, std::span<const uint8_t> bytes) {
+void RecordFile::rewriteAt(uint64_t offset, std::span<const uint8_t> bytes, const SaveOptions& options) {
   requireWritable();
   if (offset > size() || bytes.size() > size() - offset)
     raiseError(ErrorNumber::InvalidProcedureCall,
                "The file is shorter than the part to be rewritten; the whole record must be written", m_path);
-  FileSink sink(m_fd, m_path, SaveOptions{}, offset);
+  FileSink sink(m_fd, m_path, options, offset);
   sink.write(bytes.data(), bytes.size());
+}
+
+namespace {
+// Cuts or extends the file to `size`. Used only where a failure leaves a harmless file: room or a
+// stale end past the record, which readers ignore.
+void resizeIgnoringFailure(int fd, uint64_t size) {
+  [[maybe_unused]] const int ignored = ::ftruncate(fd, off_t(size));
+}
+}  // namespace
+
+void RecordFile::rewriteTail(uint64_t offset, std::span<const uint8_t> bytes, const SaveOptions& options) {
+  requireWritable();
+  const uint64_t oldSize = size();
+  if (offset > oldSize)
+    raiseError(ErrorNumber::InvalidProcedureCall,
+               "The file is shorter than the part to be rewritten; the whole record must be written", m_path);
+  const std::vector<uint8_t> old = readAt(offset, size_t(oldSize - offset));
+  const uint64_t newSize = offset + bytes.size();
+  if (newSize > oldSize) {
+    const int err = ::posix_fallocate(m_fd, off_t(oldSize), off_t(newSize - oldSize));
+    if (err != 0) {
+      resizeIgnoringFailure(m_fd, oldSize);
+      raiseOsError(err, m_path);
+    }
+  }
+  try {
+    FileSink sink(m_fd, m_path, options, offset);
+    sink.write(bytes.data(), bytes.size());
+  } catch (...) {
+    // The old end fits where it was, so only a failing device keeps it from going back.
+    try {
+      FileSink restore(m_fd, m_path, SaveOptions{}, offset);
+      restore.write(old.data(), old.size());
+      resizeIgnoringFailure(m_fd, oldSize);
+    } catch (...) {
+    }
+    throw;
+  }
+  // A shorter end leaves stale bytes behind it; cut, the file is what a whole write gives.
+  if (newSize < oldSize) resizeIgnoringFailure(m_fd, newSize);
 }
 
 void RecordFile::replaceAtomically(const RecordFill& fill, const SaveOptions& options) {

@@ -72,7 +72,13 @@ public:
   std::vector<uint8_t> readAt(uint64_t offset, size_t n) const;
   // Rewrites bytes.size() bytes from `offset` on in place, for a part of a record whose length
   // never changes; a file too short for them gets error 5 and nothing written.
-  void rewriteAt(uint64_t offset, std::span<const uint8_t> bytes);
+  void rewriteAt(uint64_t offset, std::span<const uint8_t> bytes, const SaveOptions& options = {});
+  // Replaces everything from `offset` to the end of the file with `bytes`, in place: the file
+  // grows or shrinks to end with them. For the short last part of a record whose length changed.
+  // The room a longer part needs is taken before a byte is written, so that a full disk fails
+  // with the file as it was; a write that fails midway puts the old bytes back before the error
+  // rises. The old part is read first, so it must be short.
+  void rewriteTail(uint64_t offset, std::span<const uint8_t> bytes, const SaveOptions& options = {});
 
   // Writes the record to a new file beside this one, flushes it to the disk and puts it in this
   // one's place, then keeps the new file open. On any failure the old file is untouched and stays

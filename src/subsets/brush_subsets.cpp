@@ -103,7 +103,7 @@ void m018StoreBrushSubsetBounds(int16_t subset, int16_t xMeasure, float xLow, fl
     throw;
   }
   gNewRegionSubset = gCube.Subsets(subset);
-  saveWholeCube();
+  saveCubeParts({CubePart::Subsets});
 }
 
 std::string brushSubsetLabel(int16_t subset) {

@@ -161,7 +161,7 @@ void m031ChangeAtomicSubset() {
   gCube.SubsetValueStrings(n) = gPackedValueString;
   gCube.Subsets(n) = s;
   evaluateAndCount(n, [&] { undoChange(n, old, oldValues); });
-  saveWholeCube();
+  saveCubeParts({CubePart::Subsets, CubePart::SubsetValueStrings});
 }
 
 void m031ChangeBooleanSubset() {
@@ -175,7 +175,7 @@ void m031ChangeBooleanSubset() {
   s.BooleanNot = gBooleanNot;
   gCube.Subsets(n) = s;
   evaluateAndCount(n, [&] { undoChange(n, old, ""); });
-  saveWholeCube();
+  saveCubeParts({CubePart::Subsets});
 }
 
 bool canBecomeActiveSubset(int16_t subset) {

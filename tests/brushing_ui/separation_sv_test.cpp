@@ -137,7 +137,7 @@ protected:
       return std::string(std::istreambuf_iterator<char>(in), {});
     };
     // The settings lie where the record places them: the in-place path is the one taken.
-    EXPECT_TRUE(rewriteCubeSeparations(openCubeFile(), gCube));
+    EXPECT_TRUE(rewriteCubeParts(openCubeFile(), gCube, {CubePart::Separations}, gCubeMeasureValuesOffsetOnDisk));
     const std::string inPlace = bytesOf();
     saveWholeCube();
     EXPECT_EQ(inPlace == bytesOf(), true);

@@ -25,6 +25,7 @@ inline void writeAndOpenCube(const std::string& path) {
   saveFileAtomic(path, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
   openCubeFile() = RecordFile::open(path, RecordFile::Access::ReadWrite);
   gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+  gCubeMeasureValuesOffsetOnDisk = cubeMeasureValuesOffset(gCube);
 }
 
 // The cube that `path` holds.

@@ -1,11 +1,15 @@
 #include "cube/cube_saving.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "cube/cube_file.h"
 #include "cube/measure_choices.h"
 #include "cube/open_cube.h"
+#include "platform/runtime/errors.h"
 
 #include "cube_loading_support.h"
 
@@ -62,7 +66,8 @@ TEST_F(CubeLoadingTest, ActiveRecordCountsAreRewrittenInPlaceOrWhole) {
   ASSERT_TRUE(counts.IsAllocated());
   counts(counts.LBound(1), counts.LBound(2)) += 7;
   gCube.Header.SampleChoice = 1;
-  EXPECT_TRUE(rewriteCubeDimenActiveRecordCounts(openCubeFile(), gCube));
+  EXPECT_TRUE(rewriteCubeParts(openCubeFile(), gCube, {CubePart::DimenActiveRecordCounts},
+                               gCubeMeasureValuesOffsetOnDisk));
   saveDimenActiveRecordCounts();
   const std::string inPlace = fileBytesOf(path);
   EXPECT_TRUE(reread(path) == gCube);
@@ -72,10 +77,177 @@ TEST_F(CubeLoadingTest, ActiveRecordCountsAreRewrittenInPlaceOrWhole) {
   // Longer columns of counts would overwrite the measure values behind them in place.
   const auto size = std::filesystem::file_size(path);
   counts.ReDim(1, counts.UBound(1) + 1, counts.LBound(2), counts.UBound(2));
-  EXPECT_FALSE(rewriteCubeDimenActiveRecordCounts(openCubeFile(), gCube));
+  EXPECT_FALSE(rewriteCubeParts(openCubeFile(), gCube, {CubePart::DimenActiveRecordCounts},
+                                gCubeMeasureValuesOffsetOnDisk));
   EXPECT_EQ(fileBytesOf(path), inPlace);
   saveDimenActiveRecordCounts();
   EXPECT_EQ(std::filesystem::file_size(path), size + 4 * size_t(counts.Count(2)));
+}
+
+// ---- a setting writes only its own part of the record ----
+
+// The bytes this process has handed to write calls so far.
+uint64_t bytesWrittenByProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "wchar:") return value;
+  ADD_FAILURE() << "/proc/self/io holds no wchar line";
+  return 0;
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+// The file a whole write of gCube gives, beside `path`.
+std::string wholeWriteBytes(const std::string& path) {
+  const std::string other = path + ".whole";
+  saveFileAtomic(other, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  std::string bytes = fileBytesOf(other);
+  std::filesystem::remove(other);
+  return bytes;
+}
+
+struct PartSettingCase {
+  const char* name;
+  std::vector<CubePart> parts;
+  void (*change)(CubeRecord&);
+  bool keepsLength;  // else the record from the part on is written, and nothing before it
+};
+
+const PartSettingCase kPartSettings[] = {
+    {"separation array (Q Separation Array, W159 Active)", {CubePart::SepArrays},
+     [](CubeRecord& c) { c.SepArrays(1).CellCount = 4; }, true},
+    {"univariate array", {CubePart::UniArrays}, [](CubeRecord& c) { c.UniArrays(1).CellCount = 3; }, true},
+    {"slice array", {CubePart::SliceArrays}, [](CubeRecord& c) { c.SliceArrays(1).SliceCount = 7; }, true},
+    {"separations", {CubePart::Separations}, [](CubeRecord& c) { c.Separations(1).SelectedSlot = 2; }, true},
+    {"reduced range", {CubePart::MeasureRanges},
+     [](CubeRecord& c) {
+       c.MeasureRangeReduced(1) = 1;
+       c.MeasureReducedMinimums(1) = 2;
+     },
+     true},
+    {"active counts", {CubePart::DimenActiveRecordCounts},
+     [](CubeRecord& c) { c.DimenActiveRecordCounts(1, 1) += 1; }, true},
+    {"scale spec of the same length", {CubePart::MeasureScaleSpecs},
+     [](CubeRecord& c) { c.MeasureScaleSpecs(1) = "7"; }, true},
+    {"scale spec of another length", {CubePart::MeasureScaleSpecs},
+     [](CubeRecord& c) { c.MeasureScaleSpecs(1) = "3,1,5"; }, false},
+    {"brush box", {CubePart::Subsets}, [](CubeRecord& c) { c.Subsets(1).RegionXLow = 1.5f; }, true},
+    {"subset and its values of another length", {CubePart::Subsets, CubePart::SubsetValueStrings},
+     [](CubeRecord& c) {
+       c.Subsets(1).RecordCount = 2;
+       c.SubsetValueStrings(1) = "a longer value string";
+     },
+     false},
+    {"measure name of the same length", {CubePart::MeasureNames},
+     [](CubeRecord& c) { c.MeasureNames(1)[0] = c.MeasureNames(1)[0] == 'Q' ? 'R' : 'Q'; }, true},
+    {"measure name of another length", {CubePart::MeasureNames},
+     [](CubeRecord& c) { c.MeasureNames(1) += " and more"; }, false},
+};
+
+// Each setting's save keeps the open file (no copy renamed over it), writes the header and its
+// part (or, for a part of another length, the short rest of the record from it), and leaves the
+// bytes a whole write of the same record gives.
+TEST_F(CubeLoadingTest, EachSettingWritesOnlyItsOwnPart) {
+  for (const PartSettingCase& c : kPartSettings) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeCube("parts.CUBE");
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    const ino_t inode = inodeOf(path);
+    c.change(gCube);
+    uint64_t allowed = gCubeHeaderLengthOnDisk;
+    if (c.keepsLength) {
+      for (CubePart p : c.parts) allowed += cubePartsLength(gCube, p, CubePart(int(p) + 1));
+    } else {
+      allowed += cubePartsLength(gCube, c.parts.front(), CubePart::End);
+    }
+    const uint64_t before = bytesWrittenByProcess();
+    saveCubeParts(c.parts);
+    const uint64_t written = bytesWrittenByProcess() - before;
+    EXPECT_EQ(inodeOf(path), inode) << "the file was replaced";
+    EXPECT_LE(written, allowed);
+    EXPECT_LT(written, std::filesystem::file_size(path));
+    EXPECT_EQ(fileBytesOf(path) == wholeWriteBytes(path), true) << "the file differs from a whole write";
+    EXPECT_TRUE(reread(path) == gCube);
+    forgetOpenCube();
+  }
+}
+
+// A part whose new length would move the per-record data, or a file not laid out as the record
+// in memory, takes the whole write, which replaces the file.
+TEST_F(CubeLoadingTest, APartThatWouldMoveTheRecordsTakesTheWholeWrite) {
+  const std::string path = writeCube("moved.CUBE");
+  std::string message;
+  ASSERT_EQ(load(path, message), 0) << message;
+  const ino_t inode = inodeOf(path);
+  gCube.Notes = std::string(gCube.Notes.size(), 'n');
+  saveCubeParts({CubePart::Notes});  // a note of the same length is written over the old one
+  EXPECT_EQ(inodeOf(path), inode);
+  gCube.Notes += " and a longer note";
+  saveCubeParts({CubePart::Notes});
+  EXPECT_NE(inodeOf(path), inode) << "a note of another length moves the records: whole write";
+  EXPECT_TRUE(reread(path) == gCube);
+
+  // Where the file does not hold the measure values where they were last written, nothing is
+  // written in place.
+  gCube.SliceArrays(1).CellCount = 5;
+  const uint64_t at = gCubeMeasureValuesOffsetOnDisk;
+  EXPECT_FALSE(rewriteCubeParts(openCubeFile(), gCube, {CubePart::SliceArrays}, at + 1));
+  EXPECT_FALSE(rewriteCubeParts(openCubeFile(), gCube, {CubePart::SliceArrays}, 0));
+  EXPECT_TRUE(rewriteCubeParts(openCubeFile(), gCube, {CubePart::SliceArrays}, at));
+}
+
+// A write that fails leaves a cube that opens, as it was, and names the file; for a part of
+// another length too, whose old end is put back.
+TEST_F(CubeLoadingTest, AFailedWriteOfAPartLeavesACubeThatOpens) {
+  for (const PartSettingCase& c : kPartSettings) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeCube("failing.CUBE");
+    std::string message;
+    ASSERT_EQ(load(path, message), 0) << message;
+    const std::string before = fileBytesOf(path);
+    const CubeRecord old = gCube;
+    c.change(gCube);
+    SaveOptions failing;
+    failing.failOnWrite = 1;
+    try {
+      rewriteCubeParts(openCubeFile(), gCube, c.parts, gCubeMeasureValuesOffsetOnDisk, failing);
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(e.Source.find("failing.CUBE"), std::string::npos) << e.Source;
+    }
+    EXPECT_EQ(fileBytesOf(path) == before, true);
+    EXPECT_TRUE(reread(path) == old);
+    forgetOpenCube();
+  }
+}
+
+// The parts' lengths are worked out from the arrays' counts; they must add up to what a whole
+// write gives, texts outside ASCII and slides with their notes included, and the measure values
+// must begin where the reader finds them.
+TEST_F(CubeLoadingTest, ThePartsAddUpToTheWholeRecord) {
+  buildCube(threeRecordImport());
+  gCube.MeasureNames(1) = "Umsätze";
+  gCube.Notes = "Notes with ü and €";
+  gCube.Header.Partition.PartitionSelectedPartName = "Teil é";
+  gCube.Header.SlideCount = 1;
+  gCube.Slides.ReDim(1, 1);
+  gCube.Slides(1).Notes = "A slide's notes, café";
+  gCube.Slides(1).Header.Partition.PartitionSelectedPartName = "Größe";
+  RecordWriter whole;
+  writeCubeRecord(whole, gCube);
+  EXPECT_EQ(cubePartsLength(gCube, CubePart::Header, CubePart::End), whole.size());
+  RecordReader r(whole.bytes(), "parts.CUBE");
+  CubeRecord read;
+  uint64_t measureValuesAt = 0;
+  readCubeRecord(r, read, &measureValuesAt);
+  EXPECT_EQ(cubeMeasureValuesOffset(gCube), measureValuesAt);
 }
 
 TEST_F(CubeLoadingTest, SavingWithoutAnOpenCubeWritesNothing) {

@@ -2,6 +2,7 @@
 
 #include "cube/cube_file.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
 #include "cube/cube_state.h"
 #include "cube/ui/form058_cube_information.h"
 #include "platform/controls/label.h"
@@ -97,8 +98,7 @@ void Form016::apply() {
     Text1->setBackColor(0xFFFFFF);
     gCube.Notes = Trim(Text1->Text());
     // The notes lie after the header and change length: the whole record is written.
-    writeWholeCube(openCubeFile(), gCube);
-    gCubeHeaderLengthOnDisk = cubeHeaderLength(gCube.Header);
+    saveWholeCube();
     m007InitForm058();
     if (Form* w = FormRegistry::find(58)) w->ZOrder(0);
   });

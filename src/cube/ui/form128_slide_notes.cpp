@@ -102,7 +102,7 @@ bool Form128::apply() {
   gSlideBuffer.Notes = typed;
   if (gCurrentSlide >= 1 && gCube.Slides.inRange(gCurrentSlide)) {
     gCube.Slides(gCurrentSlide) = gSlideBuffer;
-    saveWholeCube();
+    saveCubeParts({CubePart::Slides});
   }
   if (FormRegistry::findType<Form074>()) {
     m007InitForm074();

@@ -121,7 +121,7 @@ void assignScale(Form146& f, bool base, bool logarithmic) {
   std::string spec = "0";
   if (logarithmic) m049BuildLogScaleSpec(measure, spec);
   gCube.MeasureScaleSpecs.at(measure) = spec;
-  saveWholeCube();
+  saveCubeParts({CubePart::MeasureScaleSpecs});
   m049InitForm146();
   // The base and fixed measure lists show each measure's scale in their Scale column.
   runSVProcedure(SVProc::m008InitForm021);

@@ -87,7 +87,7 @@ void m033PutSepArrayData(int16_t dimension) {
   gCurrentProcName = "m033PutSepArrayData";
   if (!gCube.SepArrays.inRange(dimension)) return;
   gCube.SepArrays(dimension) = sepArrayWorking;
-  saveWholeCube();
+  saveCubeParts({CubePart::SepArrays});
 }
 
 namespace {

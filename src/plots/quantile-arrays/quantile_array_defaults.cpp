@@ -126,7 +126,7 @@ void m015PutUniArrayData(int16_t dimension) {
   gCurrentProcName = "m015PutUniArrayData";
   if (!gCube.UniArrays.inRange(dimension)) return;
   gCube.UniArrays(dimension) = uniArrayWorking;
-  saveWholeCube();
+  saveCubeParts({CubePart::UniArrays});
 }
 
 namespace {

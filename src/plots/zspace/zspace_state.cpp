@@ -52,7 +52,7 @@ void storeSliceArrayData(SliceArrayRecord& r) {
 void m036PutSliceArrayData() {
   gCurrentProcName = "m036PutSliceArrayData";
   storeSliceArrayData(gCube.SliceArrays(zSpaceSettings().ZMeasure));
-  saveWholeCube();
+  saveCubeParts({CubePart::SliceArrays});
 }
 
 namespace {

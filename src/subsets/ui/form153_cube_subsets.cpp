@@ -223,7 +223,7 @@ void Form153::Text1_KeyDown(int& keyCode, int) {
       Text1->setBackColor(0xFFFFFF);
     }
     gCube.SubsetNames(selectedSubset()) = name;
-    saveWholeCube();
+    saveCubeParts({CubePart::SubsetNames});
     m031InitForm153();
     if (gInitForm048Procedure) gInitForm048Procedure();
   });

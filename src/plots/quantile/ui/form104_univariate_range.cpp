@@ -320,7 +320,7 @@ void Form104::MagnifyButton_Click() {
       return;
     }
     m014MagnifyQuantileMeasure();
-    saveWholeCube();
+    saveMeasureFlags();
     m017InitForm063();
     m014InitForm065();
     m014InitForm067();
@@ -336,7 +336,7 @@ void Form104::ClearButton_Click() {
   runHandler(this, "Clear Button", [&] {
     ClearButton->setEnabled(false);
     m014ClearQuantileMeasureRange();
-    saveWholeCube();
+    saveMeasureFlags();
     m014InitForm065();
     m014InitForm067();
     m014InitForm068();
