@@ -275,18 +275,24 @@ void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
     m009DrawSolidBox(t, x1, gHistogramDataBottom - c * scale, x1 + gBarWidthTwips - 15, gHistogramDataBottom, colour);
   }
   m009SetForeColor(t, 0);
+  // The title stands centred on the line of the end labels: it may take the room between them.
+  const float middle = (gUnivariateFrameLeft + gUnivariateFrameRight) / 2;
+  float titleRoom = gUnivariateFrameRight - gUnivariateFrameLeft;
   if (gHistogramDataWidth >= 900) {
     const float y = gHistogramDataBottom + 2 * gap;
     std::string text;
     m001FormatNumber(gUnivariateMin, text);
     float x = gHistogramDataLeft - m009GetTextWidth(t, text) / 2;
-    m009DrawText(t, x < gap ? gap : x, y, text, 0);
+    if (x < gap) x = gap;
+    m009DrawText(t, x, y, text, 0);
+    const float minEnd = x + m009GetTextWidth(t, text);
     m001FormatNumber(gUnivariateMax, text);
     const float w = m009GetTextWidth(t, text);
     x = gHistogramDataRight - w / 2;
     const float rightmost = gHistogramDataRight + gap + border;
     if (x + w > rightmost) x = rightmost - w;
     m009DrawText(t, x, y, text, 0);
+    titleRoom = 2 * (std::min(middle - minEnd, x - middle) - 2 * gap);
   }
   const std::string count = vbFormat(gHistogramMaxCount, "#,###,##0");
   m009DrawText(t, gHistogramDataLeft - 2 * gap - border - tpp, gHistogramDataTop - gap + m009GetTextWidth(t, count), count, 1);
@@ -300,8 +306,11 @@ void m014DrawHistogram(DrawingTarget& t, const QuantileBlock& settings) {
     if (!units.empty()) title += "  " + units;
   }
   m009SetFontBold(t, true);
-  m009DrawText(t, (gUnivariateFrameLeft + gUnivariateFrameRight - m009GetTextWidth(t, title)) / 2, gUnivariateFrameBottom,
-               title, 0);
+  if (gPlotView != PlotView::QuantileSeparationArray && gPlotView != PlotView::QuantileMeasureArray) {
+    const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+    fitNameToWidth(width, title, titleRoom);
+  }
+  m009DrawText(t, middle - m009GetTextWidth(t, title) / 2, gUnivariateFrameBottom, title, 0);
   m009SetFontBold(t, false);
   std::string number;
   m001FormatNumber(gUnivariateMedian, number);

@@ -1,5 +1,6 @@
 #include "plots/quantile/quantile_plot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "brushing/colour_codes.h"
@@ -317,8 +318,15 @@ void m014DrawQuantilePlot(DrawingTarget& t, const QuantileBlock& settings) {
   }
   if (!title.empty()) {
     m009SetFontBold(t, true);
+    const float middle = (gUnivariateFrameLeft + gUnivariateFrameRight) / 2;
+    if (!titledWithCount()) {
+      // A measure's name stays over the data, clear of the scale's labels at its sides.
+      const float room = 2 * std::min(middle - gUnivariateDataLeft, gUnivariateDataRight - middle);
+      const TextWidthInTwips width = [&t](std::string_view s) { return m009GetTextWidth(t, std::string(s)); };
+      fitNameToWidth(width, title, room);
+    }
     const float w = m009GetTextWidth(t, title);
-    m009DrawText(t, (gUnivariateFrameLeft + gUnivariateFrameRight - w) / 2, gUnivariateFrameBottom, title, 0);
+    m009DrawText(t, middle - w / 2, gUnivariateFrameBottom, title, 0);
     m009SetFontBold(t, false);
   }
   m009DrawSolidBox(t, gUnivariateDataLeft, gUnivariateDataTop, gUnivariateDataRight, gUnivariateDataBottom, fore);
