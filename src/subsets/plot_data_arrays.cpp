@@ -313,8 +313,6 @@ void m013BuildXXXDataArrays2(const PlotDataInputs& inputs) {
   startPlottedRange();
   showProcessingStatus1(" Build Data Arrays");
   const int16_t s = currentZSliceInUse();
-  const float lower = gZSliceLowerBounds(s);
-  const float upper = gZSliceUpperBounds(s);
   const bool hideOthers = separationInUse().ValueCount > 0 && inputs.showOthersOption == 1;
   const bool soloOff = inputs.showSoloOption == 1;
   const bool othersNeverCount =
@@ -354,11 +352,11 @@ void m013BuildXXXDataArrays2(const PlotDataInputs& inputs) {
     zSliceSortedPositions(s, first, last);
     for (int32_t p = first; p <= last && !cancelled; ++p) take(gZSortedRecords(p));
   } else {
+    const ZSliceMembers slice(s);
     const float* zs = gCube.MeasureValues.column(gCube.Header.ZSpace.ZMeasure);
     for (int32_t j = 1; j <= total && !cancelled; ++j) {
       const int32_t r = gActiveRecordNumbers(j);
-      const float z = zs[r - 1];
-      if (zSliceModeInUse() == 0 && lower <= z && z <= upper) take(r);
+      if (slice.holds(r, zs[r - 1])) take(r);
     }
   }
 }

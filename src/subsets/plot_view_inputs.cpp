@@ -1,7 +1,10 @@
 #include "subsets/plot_view_inputs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "subsets/plot_view.h"
 
@@ -61,4 +64,40 @@ void zSliceSortedPositions(int16_t s, int32_t& first, int32_t& last) {
   if (hi > top) hi = top;
   first = int32_t(lo);
   last = int32_t(hi);
+}
+
+ZSliceMembers::ZSliceMembers(int16_t slice) {
+  const int16_t k = zSliceCountInUse();
+  if (slice < 1 || slice > k || slice > HeaderArray<float, 100>::Count) return;
+  if (zSliceModeInUse() == 1) {
+    m_sameCount = true;
+    int32_t first = 0, last = 0;
+    zSliceSortedPositions(slice, first, last);
+    if (first > last) return;
+    m_marked.assign(size_t(std::max<int32_t>(recordCount(), 0)) + 1, 0);
+    for (int32_t p = first; p <= last; ++p) {
+      const int32_t r = gZSortedRecords(p);
+      if (r >= 1 && size_t(r) < m_marked.size()) m_marked[size_t(r)] = 1;
+    }
+    return;
+  }
+  if (zSliceModeInUse() != 0 || gZValueCount == 0) return;
+  m_exists = true;
+  m_upward = gZReversed != 1;
+  m_lower = gZSliceLowerBounds(slice);
+  m_upper = gZSliceUpperBounds(slice);
+  m_afterCut = slice >= 2;
+  if (m_afterCut) m_cut = m_upward ? gZSliceUpperBounds(slice - 1) : gZSliceLowerBounds(slice - 1);
+}
+
+bool ZSliceMembers::zRange(float& low, float& high) const {
+  low = m_lower;
+  high = m_upper;
+  if (!m_exists || !m_afterCut) return m_exists;
+  // A single lies beyond the cut exactly when it lies on the nearest single beyond it or further.
+  const float beyond = std::nextafter(m_cut, m_upward ? std::numeric_limits<float>::infinity()
+                                                      : -std::numeric_limits<float>::infinity());
+  if (m_upward) low = std::max(low, beyond);
+  else high = std::min(high, beyond);
+  return true;
 }

@@ -6,6 +6,7 @@
 // build.
 
 #include <cstdint>
+#include <vector>
 
 #include "brushing/separation_defaults.h"
 #include "brushing/separation_show.h"
@@ -59,3 +60,39 @@ extern int16_t gXYPlaneScope;       // 0 current interval, 1 entire Z space
 // last < first): the positions after the summed counts of slices 1..s-1, counted from the top
 // when the table was built downward. The one rule the data arrays and the brush flags share.
 void zSliceSortedPositions(int16_t s, int32_t& first, int32_t& last);
+
+// Whether a Z value lies beyond an equal-width cut, on the side of the slices built after it:
+// above it when the slices were cut upward, below it when cut downward. A value on a cut
+// belongs to the slice built first. The one comparison by which the table counts a value into
+// its slice and by which every slice filter finds the value's records again.
+constexpr bool zBeyondCut(float z, float cut, bool upward) { return upward ? z > cut : z < cut; }
+
+// The records the Z interval table puts into one slice, for everything that draws, flags or
+// shows a single slice (the data arrays, the brush flags, the 3D plot). Same-count slices: their
+// positions in gZSortedRecords. Equal-width slices: a Z value within the slice's bounds and
+// beyond the cut before it, that is the far bound of the slice built before (its upper bound
+// cut upward, its lower bound cut downward). Bounds alone are not enough: a range of width zero
+// puts every slice's bounds on the one value, and an empty slice keeps the cut it shares with
+// the slice before as its bound, so a value on it would be drawn in two slices. Made once per
+// pass over the record list; a slice outside 1..K, or a table without values, holds nothing.
+class ZSliceMembers {
+public:
+  explicit ZSliceMembers(int16_t slice);
+  bool holds(int32_t record, float z) const {
+    if (m_sameCount) return record >= 1 && size_t(record) < m_marked.size() && m_marked[size_t(record)] != 0;
+    return m_exists && isDataValue(z) && m_lower <= z && z <= m_upper &&
+           (!m_afterCut || zBeyondCut(z, m_cut, m_upward));
+  }
+  // An equal-width slice's values as one closed range, for a box that must hold the same
+  // records: the bound on the cut before it moved to the nearest single beyond that cut. False
+  // for a same-count slice or one that holds nothing.
+  bool zRange(float& low, float& high) const;
+
+private:
+  bool m_sameCount = false;
+  std::vector<uint8_t> m_marked;  // same count: 1 at the slice's record numbers
+  bool m_exists = false;          // equal width: the slice is one of a table with values
+  bool m_upward = true;
+  bool m_afterCut = false;        // a slice built before this one: its cut bounds this one
+  float m_cut = 0, m_lower = 0, m_upper = 0;
+};

@@ -1,6 +1,7 @@
 #include "subsets/subset_operations.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "brushing/separation_defaults.h"
@@ -137,13 +138,12 @@ void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
   const float* xs = gCube.MeasureValues.column(in.xMeasure);
   const float* ys = gCube.MeasureValues.column(in.yMeasure);
   const bool zSlice = in.currentZSliceOnly;
-  // Same-count slices: the records of positions of the Z-sorted list, found by record number.
-  std::vector<uint8_t> inSlice;
-  if (zSlice && zSliceModeInUse() == 1 && zSliceCountInUse() > 0) {
-    inSlice.assign(size_t(recordCount()) + 1, 0);
-    int32_t first = 0, last = 0;
-    zSliceSortedPositions(currentZSliceInUse(), first, last);
-    for (int32_t p = first; p <= last; ++p) inSlice[size_t(gZSortedRecords.at(p))] = 1;
+  // The records the data arrays draw in the current slice, by the same rule.
+  std::optional<ZSliceMembers> slice;
+  const float* zs = nullptr;
+  if (zSlice) {
+    slice.emplace(currentZSliceInUse());
+    zs = gCube.MeasureValues.column(gCube.Header.ZSpace.ZMeasure);
   }
   const bool soloIgnored = in.showSoloOption == 1 || separationArray;
   const bool dropOthers = !separationArray && dimensionCount() != 0 && separationInUse().ValueCount != 0 &&
@@ -151,16 +151,7 @@ void m012BuildBrushFlagArray(int16_t plot, const BrushFlagInputs& in) {
   for (int32_t i = 1; i <= n; ++i) {
     if (candidates(i) == 0) continue;
     const int32_t r = gActiveRecordNumbers(i);
-    if (zSlice) {
-      if (zSliceModeInUse() == 1) {
-        if (inSlice.empty() || inSlice[size_t(r)] == 0) continue;
-      } else {
-        const float z = gCube.MeasureValues(r, gCube.Header.ZSpace.ZMeasure);
-        if (!(isDataValue(z) && gZSliceLowerBounds(currentZSliceInUse()) <= z &&
-              z <= gZSliceUpperBounds(currentZSliceInUse())))
-          continue;
-      }
-    }
+    if (slice && !slice->holds(r, zs[r - 1])) continue;
     const float x = xs[r - 1];
     const float y = ys[r - 1];
     if (!(isDataValue(x) && x >= xLow && x <= xHigh)) continue;

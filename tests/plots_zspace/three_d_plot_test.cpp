@@ -14,6 +14,7 @@
 #include "drawing/metafile_export.h"
 #include "platform/gdi/qt_gdi_services.h"
 #include "plots/zspace/three_d_plot.h"
+#include "plots/zspace/z_intervals.h"
 #include "shell/colour_table.h"
 #include "shell/processing_codes.h"
 #include "shell/processing_progress.h"
@@ -152,9 +153,8 @@ TEST_F(ThreeDDrawing, EscEndsTheSymbolLoopsButTheBoxIsFinished) {
 }
 
 TEST_F(ThreeDDrawing, CurrentSliceOnlyDrawsTheSlicesRecordsWithTheirShadows) {
-  installZCube({1, 2, 3, 4, 5, 6}, 2, 0, 0);
-  gZSliceLowerBounds(2) = 3;
-  gZSliceUpperBounds(2) = 4;
+  installZCube({1, 2, 3, 4, 5, 6}, 3, 0, 0);
+  m024BuildEqualWidthZIntervals();  // slice 2: Z from 2.67 to 4.33
   RecordingPicture picture;
   m024LockedDrawThreeDScatterPlot(picture, inputs(1, 2));
   EXPECT_EQ(gThreeDPointCount, 2);

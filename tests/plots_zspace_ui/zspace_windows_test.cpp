@@ -11,11 +11,14 @@
 #include <iterator>
 #include <vector>
 #include <QImage>
+#include <algorithm>
 #include <string>
 
 #include "../support/saved_metafile.h"
 #include "../drawing/emf_records.h"
+#include "../drawing/recording_picture.h"
 #include "../plots_zspace/zspace_fixture.h"
+#include "../subsets/subset_fixture.h"
 #include "cube/cube_state.h"
 #include "cube/measure_choices.h"
 #include "drawing/cell_geometry.h"
@@ -28,6 +31,7 @@
 #include "platform/picture/picture_box.h"
 #include "platform/picture/shape_controls.h"
 #include "plots/scatter/scatter_plot_frame.h"
+#include "plots/zspace/slice_array.h"
 #include "plots/zspace/three_d_plot.h"
 #include "plots/zspace/ui/form112_three_d_scatter_plot.h"
 #include "plots/zspace/ui/form087_zspace_exploration_sv.h"
@@ -48,6 +52,7 @@
 #include "shell/ui/form051_processing.h"
 #include "shell/screen_metrics.h"
 #include "subsets/plot_data_arrays.h"
+#include "subsets/subset_operations.h"
 #include "shell/sv_catalogue.h"
 #include "workspaces/current_sv.h"
 #include "workspaces/ui/sv_window_list.h"
@@ -347,5 +352,120 @@ TEST_F(ZSpaceWindows, W112AndW114OfferTheEntireZSpaceAboveTheCurrentSlice) {
     EXPECT_LT(row.entire.Top(), row.current.Top()) << row.name;
   }
 }
+
+// Every place that puts records into Z slices puts each record into the slice that the slice
+// list counts it in: W118's counts, W114's points, the slice array's cells, W112's current slice
+// and the brushed points of a slice. A Z measure of one value has a Z range of width zero, which
+// puts every cut on that value.
+struct SliceMembersCase {
+  const char* name;
+  std::vector<float> zs;
+  int16_t slices, sameCount, reversed;
+  std::vector<int32_t> counts;  // per slice, as the slice list shows them
+};
+
+class ZSliceMembers : public ZSpaceWindows, public testing::WithParamInterface<SliceMembersCase> {
+protected:
+  static std::vector<int32_t> plotted() {
+    std::vector<int32_t> v;
+    for (int32_t i = 1; i <= gPlotPointCount; ++i) v.push_back(gPlotRecordNumbers(i));
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  static std::string listCount(int16_t slice) {
+    const std::string row = form<Form118>().List1->List(slice - 1);
+    return row.substr(row.rfind('\t') + 1);
+  }
+};
+
+std::vector<float> constantZ() {
+  std::vector<float> zs(40, 7.5f);
+  zs.push_back(kMissingValue);  // in no slice
+  return zs;
+}
+
+TEST_P(ZSliceMembers, CountsPointsCellsAndBrushAgree) {
+  const SliceMembersCase& c = GetParam();
+  installZCube(c.zs, c.slices, c.sameCount, c.reversed);
+  const int16_t brushAll = addSubset(xRegion(1, 0, 1000));
+  gZIntervalsStale = 1;
+  m024BuildZIntervals();
+  m036BuildSliceIntervals();
+  useCurrentZSlice(1);
+  m024InitForm118();
+  HeaderArray<int16_t, 36> cells;
+  for (int16_t s = 1; s <= c.slices; ++s) cells(s) = s;
+  useSliceArrayCells(c.slices, cells);
+  gSliceArrayXMeasure = 1;
+  gSliceArrayYMeasure = 2;
+
+  std::vector<int32_t> seen;  // every record W114 drew, over all slices
+  for (int16_t s = 1; s <= c.slices; ++s) {
+    SCOPED_TRACE("slice " + std::to_string(s));
+    const int32_t want = c.counts[size_t(s - 1)];
+    EXPECT_EQ(listCount(s), std::to_string(want)) << "W118's count";
+
+    useCurrentZSlice(s);
+    showW114();
+    const std::vector<int32_t> records = plotted();
+    EXPECT_EQ(int32_t(records.size()), want) << "W114's points";
+    seen.insert(seen.end(), records.begin(), records.end());
+
+    setCurrentSV(SV::ZSpaceSliceArray);
+    RecordingPicture array;
+    gSliceArrayGeometry.PictureWidth = gSliceArrayGeometry.PictureHeight = 6720;
+    ASSERT_TRUE(m036LockedInitForm064(array));
+    m036DrawSliceCell(array, s, 0, 0);
+    EXPECT_EQ(gPlotPointCount, want) << "the slice array's cell";
+    EXPECT_EQ(plotted(), records) << "the slice array's cell";
+
+    ThreeDInputs in = threeDInputs();
+    in.settings.ThreeDCurrentSliceOnly = 1;
+    in.currentSlice = s;
+    RecordingPicture threeD;
+    m024LockedDrawThreeDScatterPlot(threeD, in);
+    EXPECT_EQ(gThreeDPointCount, want) << "W112's current slice";
+
+    useCurrentZSlice(s);
+    gCube.Header.BrushSubset = brushAll;
+    BrushFlagInputs brush = brushFlagInputsWithoutSolo(1, 2);
+    brush.currentZSliceOnly = true;
+    m012BuildBrushFlagArray(0, brush);
+    std::vector<int32_t> brushed;
+    for (int32_t i = 1; i <= gActiveRecordCount; ++i)
+      if (gBrushFlags(i) == 1) brushed.push_back(gActiveRecordNumbers(i));
+    EXPECT_EQ(int32_t(brushed.size()), want) << "the brushed points";
+    EXPECT_EQ(brushed, records) << "the brushed points";
+    gCube.Header.BrushSubset = 0;
+    setCurrentSV(SV::ZSpaceExploration);
+
+    // The XYZ subset of an equal-width slice: a Z box that holds the slice's records. (A box
+    // cannot part the equal values that a same-count cut shares between slices.)
+    if (c.sameCount == 0) {
+      useCurrentZSlice(s);
+      m036AddSliceSubset();
+      EXPECT_EQ(gCube.Subsets(gCube.Header.SubsetCount).RecordCount, want) << "the slice's subset";
+      gCube.Header.ActiveSubset = 1;
+    }
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a record in two slices";
+}
+
+const std::vector<float> kOneToTenShuffled = {3, 1, 4, 10, 5, 9, 2, 6, 8, 7};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, ZSliceMembers,
+    testing::Values(
+        SliceMembersCase{"ConstantZEqualWidth", constantZ(), 4, 0, 0, {40, 0, 0, 0}},
+        SliceMembersCase{"ConstantZEqualWidthDownward", constantZ(), 4, 0, 1, {40, 0, 0, 0}},
+        SliceMembersCase{"ConstantZSameCount", constantZ(), 4, 1, 0, {10, 10, 10, 10}},
+        SliceMembersCase{"ConstantZSameCountDownward", constantZ(), 3, 1, 1, {14, 13, 13}},
+        SliceMembersCase{"OrdinaryZEqualWidth", {2, 3, 3, 7, 9}, 3, 0, 0, {3, 0, 2}},
+        SliceMembersCase{"OrdinaryZEqualWidthDownward", {9, 0, 10, 1, 8}, 3, 0, 1, {3, 0, 2}},
+        SliceMembersCase{"OrdinaryZSameCount", kOneToTenShuffled, 3, 1, 0, {4, 3, 3}},
+        // 5 lies on the cut between slices 2 and 3 and is counted in slice 2 only.
+        SliceMembersCase{"ValueOnTheCutBeforeAnEmptySlice", {0, 5, 10}, 4, 0, 0, {1, 1, 0, 1}}),
+    [](const testing::TestParamInfo<SliceMembersCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

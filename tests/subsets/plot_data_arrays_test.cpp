@@ -260,7 +260,9 @@ TEST_F(PlotDataArrays, BuildWithoutSeparationKeepsThePointsOfTheSeparatingBuild)
 TEST_F(PlotDataArrays, EqualWidthIntervalIncludesBothBounds) {
   gCube.Header.ZSpace.ZMeasure = 2;
   useZSliceMode(0);
+  useZSliceCount(2);
   useCurrentZSlice(1);
+  gZValueCount = 6;  // a table cut from values
   gZSliceLowerBounds(1) = 3;
   gZSliceUpperBounds(1) = 6;
   m013BuildDataArrays(1, plotDataInputsOfView(measures));

@@ -371,8 +371,12 @@ std::string m036AddSliceSubset() {
   sliceSubsetRange(zSpaceSettings().ZSpaceYMeasure, s.RegionYLow, s.RegionYHigh);
   s.RegionZMeasure = zSpaceSettings().ZMeasure;
   const int16_t k = std::clamp<int16_t>(currentZSliceInUse(), 1, 100);
-  s.RegionZLow = gZSliceLowerBounds(k);
-  s.RegionZHigh = gZSliceUpperBounds(k);
+  // An equal-width slice's box holds the records the slice draws and counts: on the cut it
+  // shares with the slice before, a value belongs to that slice.
+  if (!ZSliceMembers(k).zRange(s.RegionZLow, s.RegionZHigh)) {
+    s.RegionZLow = gZSliceLowerBounds(k);
+    s.RegionZHigh = gZSliceUpperBounds(k);
+  }
   s.RecordCount = countSliceSubsetRecords(s);
 
   const int16_t lastId = h.LastSubsetId, selected = selectedSubset();

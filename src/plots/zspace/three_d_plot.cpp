@@ -246,9 +246,9 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
     }
   }
   const bool sliceOnly = threeDCurrentSliceOnly(z);
-  const int16_t slice = std::clamp<int16_t>(in.currentSlice, 1, 100);
-  const float sliceLow = gZSliceLowerBounds(slice);
-  const float sliceHigh = gZSliceUpperBounds(slice);
+  // The records the X-Y plane draws for the slice, by the same rule.
+  std::optional<ZSliceMembers> slice;
+  if (sliceOnly) slice.emplace(in.currentSlice);
 
   const int32_t size = std::max<int32_t>(listCount, 1);
   if (!gThreeDZValues.IsAllocated() || gThreeDZValues.UBound() < size) {
@@ -265,7 +265,7 @@ void m024LockedDrawThreeDScatterPlot(DrawingTarget& t, const ThreeDInputs& in) {
     if (ax.reduced && (x < ax.minimum || x > ax.maximum)) continue;
     if (ay.reduced && (y < ay.minimum || y > ay.maximum)) continue;
     if (az.reduced && (z < az.minimum || z > az.maximum)) continue;
-    if (sliceOnly && !(sliceLow <= z && z <= sliceHigh)) continue;
+    if (slice && !slice->holds(r, z)) continue;
     zOut[n] = z;
     rOut[n] = r;
     ++n;

@@ -156,10 +156,11 @@ void m024BuildEqualWidthZIntervals() {
   cuts[0] = ascending ? gZRangeStart : gZRangeEnd;
   for (int16_t s = 1; s <= k; ++s) cuts[size_t(s)] = ascending ? cuts[size_t(s) - 1] + w : cuts[size_t(s) - 1] - w;
   // A slice takes what no slice before it took: with a range that runs backwards (a reduced range
-  // outside the values) a cut can fall behind an earlier one, which then still decides.
-  std::vector<float> reach(cuts);
-  for (size_t s = 2; s < reach.size(); ++s)
-    reach[s] = ascending ? std::max(reach[s - 1], reach[s]) : std::min(reach[s - 1], reach[s]);
+  // outside the values) a cut can fall behind an earlier one, which then still decides. The cuts
+  // become the slices' far bounds, by which the slice filters find each slice's records again
+  // (ZSliceMembers), so they are kept as the count used them.
+  for (size_t s = 2; s < cuts.size(); ++s)
+    cuts[s] = ascending ? std::max(cuts[s - 1], cuts[s]) : std::min(cuts[s - 1], cuts[s]);
   std::vector<int32_t> counts(size_t(k) + 1, 0);
   std::vector<float> smallest(size_t(k) + 1, 0), largest(size_t(k) + 1, 0);
   const float* values = gZSortedValues.data();
@@ -170,11 +171,11 @@ void m024BuildEqualWidthZIntervals() {
     const float z = values[i];
     least = std::min(least, z);
     most = std::max(most, z);
-    // The first slice before the last whose far cut takes z; the cuts run one way.
+    // The first slice before the last whose far cut z does not lie beyond; the cuts run one way.
     int16_t lo = 1, hi = k;
     while (lo < hi) {
       const int16_t mid = int16_t((lo + hi) / 2);
-      if (ascending ? z <= reach[size_t(mid)] : z >= reach[size_t(mid)]) hi = mid;
+      if (!zBeyondCut(z, cuts[size_t(mid)], ascending)) hi = mid;
       else lo = int16_t(mid + 1);
     }
     const size_t s = size_t(lo);
