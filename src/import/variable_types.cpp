@@ -14,11 +14,17 @@
 int16_t gVariableCount = 0;
 VbArray<std::string> gVariableNames;
 VbArray<int16_t> gVariableTypes;
-VbArray<int16_t> gVariableTypesChosen;
 int16_t gRepeatMode = 0;
 int16_t gRepeatType = 0;
 std::string gRepeatTypeText;
 std::string gVariableNamesMessage;
+
+namespace {
+// 1..gVariableCount: 1 where the user chose the type in W4, 0 where it is the guess; only the
+// choosing and the rebuild for the quote choice read it.
+VbArray<int16_t> gVariableTypesChosen;
+}  // namespace
+
 std::vector<MadeVariableName> gMadeVariableNames;
 
 namespace {

@@ -22,8 +22,6 @@ constexpr int16_t kCharacterType = 2;
 extern int16_t gVariableCount;               // fields of the header line; 0 without a sample
 extern VbArray<std::string> gVariableNames;  // 1..gVariableCount, trimmed header fields
 extern VbArray<int16_t> gVariableTypes;      // 1..gVariableCount: 0 Numeric, 1 Date, 2 Character
-// 1..gVariableCount: 1 where the user chose the type in W4, 0 where it is the guess.
-extern VbArray<int16_t> gVariableTypesChosen;
 extern int16_t gRepeatMode;                  // 1 while W4's "Repeat" is ticked
 extern int16_t gRepeatType;                  // the type captured by "Repeat"
 extern std::string gRepeatTypeText;          // its name; "" while "Repeat" is off
