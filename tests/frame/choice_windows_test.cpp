@@ -353,26 +353,34 @@ struct PlotListRow {
   const char* name;
   SV sv;
   bool (*chooseAndPlot)();  // answers whether Plot is still enabled
+  void (*choose)();         // the same click, Plot left unpressed
 };
+
+// A click on the first row of the SV's list.
+template <class W>
+void clickFirstRow() {
+  W& w = form<W>();
+  w.List1->setSelected(0, !w.List1->Selected(0));
+}
 
 template <class W>
 bool plotStaysEnabled() {
   W& w = form<W>();
-  w.List1->setSelected(0, !w.List1->Selected(0));
+  clickFirstRow<W>();
   EXPECT_TRUE(w.PlotButton->Enabled()) << "a click enables Plot";
   w.PlotButton->click();
   return w.PlotButton->Enabled();
 }
 
 constexpr PlotListRow kPlotLists[] = {
-    {"ScatterPlotMatrix_W36", SV::ScatterPlotMatrix, &plotStaysEnabled<Form036>},
-    {"SunflowerPlotMatrix_W81", SV::SunflowerPlotMatrix, &plotStaysEnabled<Form081>},
-    {"QuantileMeasureArray_W113", SV::QuantileMeasureArray, &plotStaysEnabled<Form113>},
-    {"ScatterPlotArray_W134", SV::ScatterPlotArray, &plotStaysEnabled<Form134>},
-    {"QuantileSeparationArray_W148", SV::QuantileSeparationArray, &plotStaysEnabled<Form148>},
-    {"Separation_W147", SV::Separation, &plotStaysEnabled<Form147>},
-    {"SeparationArray_W49", SV::SeparationArray, &plotStaysEnabled<Form049>},
-    {"DimensionArray_W170", SV::DimensionArray, &plotStaysEnabled<Form170>},
+    {"ScatterPlotMatrix_W36", SV::ScatterPlotMatrix, &plotStaysEnabled<Form036>, &clickFirstRow<Form036>},
+    {"SunflowerPlotMatrix_W81", SV::SunflowerPlotMatrix, &plotStaysEnabled<Form081>, &clickFirstRow<Form081>},
+    {"QuantileMeasureArray_W113", SV::QuantileMeasureArray, &plotStaysEnabled<Form113>, &clickFirstRow<Form113>},
+    {"ScatterPlotArray_W134", SV::ScatterPlotArray, &plotStaysEnabled<Form134>, &clickFirstRow<Form134>},
+    {"QuantileSeparationArray_W148", SV::QuantileSeparationArray, &plotStaysEnabled<Form148>, &clickFirstRow<Form148>},
+    {"Separation_W147", SV::Separation, &plotStaysEnabled<Form147>, &clickFirstRow<Form147>},
+    {"SeparationArray_W49", SV::SeparationArray, &plotStaysEnabled<Form049>, &clickFirstRow<Form049>},
+    {"DimensionArray_W170", SV::DimensionArray, &plotStaysEnabled<Form170>, &clickFirstRow<Form170>},
 };
 
 TEST_F(ChoiceWindows, PlotIsGreyedOnceTheChoiceIsApplied) {
@@ -383,6 +391,36 @@ TEST_F(ChoiceWindows, PlotIsGreyedOnceTheChoiceIsApplied) {
     EXPECT_FALSE(row.chooseAndPlot());
     EXPECT_EQ(gErrorOccurred, 0) << gErrorDescription;
   }
+}
+
+// A user who chose in one of these lists moves on, to a plot SV of another kind and back, with
+// the choice applied or left pending. The SV's windows then show and offer what a new start of
+// the program on the same cube shows: the applied choice, no row left chosen from before the
+// trip, Plot greyed.
+TEST_F(ChoiceWindows, AChoiceSeenAfterATripToAnotherSVIsWhatANewStartShows) {
+  const std::string cube = gOpenCubeFilePath;
+  // The account's first start lays the windows out anew, a later one where they were left: the
+  // starts compared are all later ones.
+  m001Shutdown();
+  ASSERT_TRUE(m001Main(cube));
+  for (const PlotListRow& row : kPlotLists)
+    for (const bool applied : {true, false}) {
+      const std::string name = std::string(row.name) + (applied ? "_Applied" : "_Pending");
+      SCOPED_TRACE(name);
+      startAfresh(row.sv);
+      ASSERT_EQ(gCurrentSV, row.sv);
+      if (applied) row.chooseAndPlot();
+      else row.choose();
+      ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+      startSV(row.sv == SV::SingleSunflowerPlot ? SV::SingleScatterPlot : SV::SingleSunflowerPlot);
+      startSV(row.sv);
+      const std::map<int, QImage> back = shownWindows();
+      m001Shutdown();
+      ASSERT_TRUE(m001Main(cube));
+      startSV(SV::SelectCube);
+      startSV(row.sv);
+      expectSameWindows(name, back, shownWindows());
+    }
 }
 
 }  // namespace

@@ -57,21 +57,25 @@ protected:
   static void expectSameAsFreshStart(const std::string& name, SV sv) {
     const std::map<int, QImage> before = shownWindows();
     startAfresh(sv);
-    const std::map<int, QImage> fresh = shownWindows();
-    for (const auto& [number, picture] : fresh) {
-      const auto shown = before.find(number);
-      if (shown == before.end()) {
+    expectSameWindows(name, before, shownWindows());
+  }
+  // The same windows shown, each drawn alike: `shown` against `reference`.
+  static void expectSameWindows(const std::string& name, const std::map<int, QImage>& shown,
+                                const std::map<int, QImage>& reference) {
+    for (const auto& [number, picture] : reference) {
+      const auto seen = shown.find(number);
+      if (seen == shown.end()) {
         ADD_FAILURE() << "W" << number << " is shown only when the SV starts afresh";
         continue;
       }
-      if (shown->second != picture) {
+      if (seen->second != picture) {
         const std::string stem = testing::TempDir() + name + "_W" + std::to_string(number);
-        shown->second.save(QString::fromStdString(stem + "_before.png"));
+        seen->second.save(QString::fromStdString(stem + "_before.png"));
         picture.save(QString::fromStdString(stem + "_afresh.png"));
         ADD_FAILURE() << "W" << number << " differs from a fresh start of the SV (" << stem << "_*.png)";
       }
     }
-    for (const auto& [number, picture] : before)
-      if (!fresh.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
+    for (const auto& [number, picture] : shown)
+      if (!reference.contains(number)) ADD_FAILURE() << "W" << number << " is not shown after a fresh start";
   }
 };
