@@ -3,6 +3,8 @@
 #include "brushing/separation_defaults.h"
 #include "cube/cube_record.h"
 
+#include <algorithm>
+
 int16_t gSelectedValueButton = 1;
 VbArray<int16_t> gSelectedValueFlags;
 int16_t gOrderValueCount = 0;
@@ -113,11 +115,29 @@ bool m018PickOrderRow(int16_t row) {
   return true;
 }
 
+namespace {
+// The slot that a value took in the new order, or the old slot when it names no reordered value
+// (0, Others, a slot past the count): a chosen button or a group drawn on top stays with its
+// value, not with the place it stood at.
+int16_t slotAfterOrder(int16_t oldSlot, int16_t count) {
+  if (oldSlot < 1 || oldSlot > count) return oldSlot;
+  const int32_t value = separationInUse().ValueNumbers(oldSlot);
+  for (int16_t i = 1; i <= count; ++i)
+    if (gOrderNewValueNumbers(i) == value) return i;
+  return oldSlot;
+}
+}  // namespace
+
 void m018ApplyValueOrder() {
-  for (int16_t i = 1; i <= gOrderValueCount && i <= separationInUse().ValueCount; ++i) {
+  const int16_t count = std::min<int16_t>(gOrderValueCount, separationInUse().ValueCount);
+  const int16_t chosenButton = slotAfterOrder(gSelectedValueButton, count);
+  const int16_t onTop = slotAfterOrder(separationInUse().SelectedSlot, count);
+  for (int16_t i = 1; i <= count; ++i) {
     useSeparationValue(i, gOrderNewValueNumbers(i));
     useSeparationColourCode(i, gOrderNewColourCodes(i));
   }
+  gSelectedValueButton = chosenButton;
+  useSelectedSeparationSlot(onTop);
 }
 
 void m018ChooseValueRows(std::vector<bool>& selected) {

@@ -287,13 +287,67 @@ TEST_F(SeparationSV, OrderValuesMovesPicksToTheFrontWithTheirColours) {
     EXPECT_EQ(stored.ValueNumbers(k), order[k - 1]) << k;
     EXPECT_EQ(stored.ColourCodes(k), int16_t(100 * order[k - 1] + 1)) << k;
   }
-  EXPECT_EQ(stored.SelectedSlot, 3);
-  EXPECT_EQ(separationInUse().SelectedSlot, 3);
+  // C was drawn on top, and stays so at its new place.
+  EXPECT_EQ(stored.SelectedSlot, 1);
+  EXPECT_EQ(separationInUse().SelectedSlot, 1);
   EXPECT_EQ(form<Form076>().ButtonX[0]->Caption(), "C");
   EXPECT_TRUE(w.ResetButton->Enabled());
   EXPECT_FALSE(w.ApplyButton->Enabled());
   EXPECT_EQ(gOrderPickedCount, 0);
   expectFileAsWholeWrite();
+}
+
+// After Order, W76's chosen button is the one of the value the user chose, wherever it moved,
+// and the next colour click recolours that value.
+TEST_F(SeparationSV, OrderKeepsTheChosenButtonWithItsValue) {
+  struct Case {
+    const char* name;
+    int16_t chosenButton;  // 1..9 before the order
+    int16_t afterOrder;    // the button chosen after the order 3, 1, 2, 4
+    int16_t recoloured;    // the value number the next colour click recolours, 0 = Others
+  };
+  const Case cases[] = {
+      {"the third value moves to 1", 3, 1, 3},
+      {"the first value moves to 2", 1, 2, 1},
+      {"the fourth stays at 4", 4, 4, 4},
+      {"Others stays Others", 9, 9, 0},
+  };
+  useSeparationDimension(1);
+  gCube.Header.Choices.SeparationDimension = 1;
+  startSV();
+  Form076& manager = form<Form076>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeparationRecord& s = gCube.Separations(1);
+    s.ValueCount = 4;
+    s.SelectedSlot = 1;
+    for (int32_t k = 1; k <= 9; ++k) {
+      s.ValueNumbers(k) = k <= 4 ? k : 0;
+      s.ColourCodes(k) = int16_t(100 * k + 1);
+    }
+    m018GetSeparationData(1);
+    m018InitForm076();
+    m018ShowColourBox(int16_t(c.chosenButton - 1));
+    ASSERT_EQ(gSelectedValueButton, c.chosenButton);
+    m018InitForm019();
+    Form019& order = form<Form019>();
+    order.List1->setListIndex(2);  // g2
+    order.List1->setListIndex(0);  // g0
+    order.ApplyButton_Click();
+    EXPECT_EQ(gSelectedValueButton, c.afterOrder);
+    EXPECT_FALSE(manager.ButtonX[size_t(c.afterOrder - 1)]->Enabled());
+    // Code 1008, the grid's last cell.
+    manager.Pic2_MouseDown(1, 0, float(manager.Pic2->ScaleWidth() - 15),
+                           float(manager.Pic2->ScaleHeight() - 15));
+    const CubeRecord onDisk = fileCube();
+    const SeparationRecord& stored = onDisk.Separations(1);
+    for (int32_t k = 1; k <= 4; ++k) {
+      const bool recoloured = stored.ValueNumbers(k) == c.recoloured;
+      EXPECT_EQ(stored.ColourCodes(k) == 1008, recoloured) << "value " << stored.ValueNumbers(k);
+    }
+    EXPECT_EQ(stored.ColourCodes(9) == 1008, c.recoloured == 0);
+    order.Unload();
+  }
 }
 
 TEST_F(SeparationSV, ManagerButtonsAndColourGrid) {

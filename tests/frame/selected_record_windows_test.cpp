@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "fresh_start_check.h"
 #include "whole_program_fixture.h"
 #include "../support/text_cube.h"
 #include "brushing/ui/form066_scatter_plot.h"
@@ -23,7 +24,10 @@
 #include "plots/sunflower/ui/form084_sunflower_plot.h"
 #include "plots/sunflower/ui/form089_double_sunflower_plot.h"
 #include "plots/zspace/ui/form114_xy_plane.h"
+#include "subsets/record_list_state.h"
+#include "subsets/ui/definition_window_parts.h"
 #include "subsets/ui/form048_subset_record_data.h"
+#include "subsets/ui/form153_cube_subsets.h"
 
 namespace {
 
@@ -125,6 +129,37 @@ TEST_F(SelectedRecordWindows, TheWindowGoesWithTheSVThatOpenedIt) {
                                   << numbersText(nextAlone);
     }
   }
+  m001Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// W35 in the Subsets SV shows the record W48 highlights: a new subset that leaves the shown
+// record out is listed in W48 with its own first record highlighted, and W35 follows it, as a
+// new start of the SV shows them.
+class SelectedRecordFollowsTheList : public FreshStartFixture {};
+
+TEST_F(SelectedRecordFollowsTheList, ANewSubsetListedInW48MovesW35ToItsHighlightedRecord) {
+  const std::string path = folder + "/kinds.CUBE";
+  ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/kinds.csv", sixtyRecordCubeText(), path));
+  ASSERT_TRUE(m001Main(path));
+  startAfresh(SV::Subsets);
+  ASSERT_TRUE(clickFirstListedRecord());
+  ASSERT_EQ(gSelectedRecordNo, 1);
+  // Kind IN K1 holds records 3, 6, 9, ...: record 1 is not among them.
+  addKindOneSubset();
+  announceStoredSubset("Atomic", true);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(gErrorOccurred, 0);
+  Form048& list = form<Form048>();
+  ASSERT_GE(list.List1->ListIndex(), 0);
+  EXPECT_EQ(list.List1->CellText(list.List1->ListIndex(), 1), "3");
+  EXPECT_EQ(gSelectedRecordNo, 3);
+  // The notice of the new subset goes after a moment; a new start shows none.
+  form<Form153>().Timer1_Timer();
+  expectSameAsFreshStart("W35FollowsW48", SV::Subsets);
   m001Shutdown();
 }
 

@@ -273,9 +273,15 @@ void m031LockedInitForm048() {
     for (const std::string& cell : widest[c]) fit.addCell(static_cast<int>(c), cell);
   fitRecordColumns(list, fit);
   if (gRecordDataRow >= 1 && gRecordDataRow <= list.ListCount()) {
-    SuppressEvents quiet;
-    list.setListIndex(gRecordDataRow - 1);
-    list.setSelected(gRecordDataRow - 1, true);
+    {
+      SuppressEvents quiet;
+      list.setListIndex(gRecordDataRow - 1);
+      list.setSelected(gRecordDataRow - 1, true);
+    }
+    // W35 shows the record W48 highlights: after another subset is listed the old record may
+    // not be in it, and a new start of the SV shows this one.
+    gSelectedRecordNo = listing->records[static_cast<std::size_t>(gRecordDataRow - 1)];
+    if (FormRegistry::findType<Form035>()) m008InitForm035(gSelectedRecordNo);
   }
   list.setRedraw(true);
 }
