@@ -75,14 +75,19 @@ void sizeThirdRegion() {
 
 void fiveDividers() { typeAndEnter(*form<Form206>().Text1, "5", &Form206::Text1_KeyDown, form<Form206>()); }
 
+// W202: a new name typed, confirmed and added, then Close.
+void nameAndAddInW202(const char* name) {
+  ModalDriver::script<Form202>(202, [name](Form202& d) {
+    typeAndEnter(*d.Text1, name, &Form202::Text1_KeyDown, d);
+    d.AddButton->click();
+    d.CloseButton->click();
+  });
+}
+
 // W201's Add, through W116's Add to W202, where a new name is typed, confirmed and added.
 void addDimensionFromParts() {
   ModalDriver::script<Form116>(116, [](Form116& w) {
-    ModalDriver::script<Form202>(202, [](Form202& d) {
-      typeAndEnter(*d.Text1, "Regions", &Form202::Text1_KeyDown, d);
-      d.AddButton->click();
-      d.CloseButton->click();
-    });
+    nameAndAddInW202("Regions");
     w.AddButton->click();
   });
   form<Form201>().AddButton->click();
@@ -216,6 +221,11 @@ const ControlRow kControls[] = {
        Form196& w = form<Form196>();
        w.List1->setListIndex((w.List1->ListIndex() + 1) % w.List1->ListCount());
      }},
+    {"PartitionDimensions_W195_AddDimension", SV::PartitionDimensions, partWithFirstValue,
+     [] {
+       nameAndAddInW202("Warmth");
+       form<Form195>().AddButton->click();
+     }, 199},
     {"PartitionDimensions_W195_Display", SV::PartitionDimensions, noPreparation,
      [] { otherSymbolSize([] { form<Form195>().DisplayButton->click(); }); }},
     // The Partition Measures SV: its diagram windows, its lists and its manager.
