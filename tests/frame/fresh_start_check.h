@@ -6,7 +6,9 @@
 // other test output.
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <gtest/gtest.h>
 #include <map>
@@ -58,6 +60,20 @@ protected:
     const std::map<int, QImage> before = shownWindows();
     startAfresh(sv);
     expectSameWindows(name, before, shownWindows());
+  }
+  // The same, where the control reports what it did: the areas given (a message bar, by window
+  // number, in pixels of the window's client area) are left out on both sides.
+  static void expectSameAsFreshStart(const std::string& name, SV sv, const std::map<int, QRect>& reports) {
+    std::map<int, QImage> before = shownWindows();
+    startAfresh(sv);
+    std::map<int, QImage> afresh = shownWindows();
+    for (const auto& [number, area] : reports)
+      for (std::map<int, QImage>* pictures : {&before, &afresh})
+        if (const auto shown = pictures->find(number); shown != pictures->end()) {
+          QPainter painter(&shown->second);
+          painter.fillRect(area, Qt::magenta);
+        }
+    expectSameWindows(name, before, afresh);
   }
   // The same windows shown, each drawn alike: `shown` against `reference`.
   static void expectSameWindows(const std::string& name, const std::map<int, QImage>& shown,

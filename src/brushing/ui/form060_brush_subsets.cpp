@@ -125,6 +125,11 @@ void Form060::RestartButton_Click() {
   runHandler(this, "Restart Button", helpWindowToUnload(), [&] {
     gBrushBoxMode = 0;
     m018HideBrushBox();
+    // Without a box W90 has nothing to apply: its line and button no longer ask for a Create or
+    // an Update that cannot be made.
+    setForm090Status("");
+    setForm090ApplyCaption("&Create");
+    m018DisableForm090Apply();
     m018InitForm060();
     if (Form* defined = FormRegistry::find(150)) {
       if (defined->Visible()) storeToSlot(*defined, 150, false);

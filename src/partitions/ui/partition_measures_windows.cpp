@@ -399,6 +399,9 @@ void m043AddDimensionFromParts() {
     showWarning(*w.MessageBar, refusal);
     return;
   }
+  // The new dimension is the separation dimension now, and it separates nothing: W109 drew the
+  // records of the old one's values and their parts, which the cube no longer shows.
+  m043InitForm109();
   w.StatusBar->setCaption("");
   {
     SuppressEvents quiet;
