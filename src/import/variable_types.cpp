@@ -206,17 +206,17 @@ VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNam
   return naming;
 }
 
-bool linesHoldRowNamesBeforeTheHeader(const std::vector<int16_t>& fieldCounts) {
-  if (fieldCounts.empty() || fieldCounts.front() == 0) return false;
-  const int16_t header = fieldCounts.front();
-  bool oneMore = false;
-  for (size_t i = 1; i < fieldCounts.size(); ++i) {
-    const int16_t count = fieldCounts[i];
-    if (count < header) continue;
-    if (count != header + 1) return false;
-    oneMore = true;
+bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines) {
+  if (lines.empty() || lines.front().fields == 0) return false;
+  const int16_t header = lines.front().fields;
+  bool lastFieldHeld = false;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const SampleLineShape& line = lines[i];
+    if (line.fields < header) continue;
+    if (line.fields != header + 1) return false;
+    lastFieldHeld = lastFieldHeld || !line.lastEmpty;
   }
-  return oneMore;
+  return lastFieldHeld;
 }
 
 std::vector<std::string> sampleHeaderFields() {
@@ -227,10 +227,13 @@ std::vector<std::string> sampleHeaderFields() {
 }
 
 VariableNaming sampleVariableNaming() {
-  std::vector<int16_t> counts;
+  std::vector<SampleLineShape> lines;
   if (gSampleFieldCounts.IsAllocated())
-    for (int16_t i = 1; i <= gSampleLineCount; ++i) counts.push_back(gSampleFieldCounts(i));
-  return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(counts));
+    for (int16_t i = 1; i <= gSampleLineCount; ++i) {
+      const int16_t fields = gSampleFieldCounts(i);
+      lines.push_back({fields, fields == 0 || gSampleFields(fields, i).empty()});
+    }
+  return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(lines));
 }
 
 bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields) {

@@ -67,9 +67,14 @@ VariableNaming nameVariables(const std::vector<std::string>& headerFields, bool 
 // that each data line has one field more than the header line and the first field is the row's
 // name. Read as the header stands, every name would head the column before its own and the last
 // column would go. True when every data line of the sample that is not shorter than the header
-// (a short line is said apart) has exactly one field more than it, and one such line exists.
-// `fieldCounts` are the fields of the sample's lines, the header's first; an empty line has 0.
-bool linesHoldRowNamesBeforeTheHeader(const std::vector<int16_t>& fieldCounts);
+// (a short line is said apart) has exactly one field more than it, and one such line exists whose
+// last field is not empty: a line that only ends with a delimiter more has no row name.
+struct SampleLineShape {
+  int16_t fields = 0;      // 0 for an empty line
+  bool lastEmpty = false;  // its last field is empty or blank
+};
+// `lines` are the sample's, the header's first.
+bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines);
 // The variables' names of the parsed sample (gSampleFields, gSampleFieldCounts), row names
 // included: what m002BuildVariableNameArray names the variables and W3 heads its columns with.
 VariableNaming sampleVariableNaming();
