@@ -304,6 +304,16 @@ namespace {
 std::string quotedName(const std::string& name) {
   return name.size() >= 2 && name.front() == '"' && name.back() == '"' ? name : "\"" + name + "\"";
 }
+
+// The first three names, each in quotes, and a mark when there are more: a message bar or a tip
+// line stays short on a header of hundreds of fields.
+std::string firstNamesQuoted(const std::vector<std::string>& names) {
+  constexpr size_t kNamesShown = 3;
+  std::string text;
+  for (size_t k = 0; k < names.size() && k < kNamesShown; ++k) text += (k == 0 ? "" : ", ") + quotedName(names[k]);
+  if (names.size() > kNamesShown) text += ", ...";
+  return text;
+}
 }  // namespace
 
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables) {
@@ -312,14 +322,27 @@ std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16
     return vbFormat(n, "#,###,###,##0") + (n == 1 ? one : many);
   };
   auto line = [](int32_t n) { return vbFormat(n, "#,###,###,##0"); };
+  const bool rowNames = std::any_of(notes.named.begin(), notes.named.end(), [](const auto& m) { return m.rowNames; });
+  if (!notes.numbersAsNames.empty())
+    lines.push_back("Line 1 holds numbers alone (" + firstNamesQuoted(notes.numbersAsNames) +
+                    "): it was read as the column names; if it is a record, the file needs a header line");
   for (const MadeVariableName& made : notes.named) {
     const std::string column = "Column " + vbFormat(made.column, "##,##0");
-    lines.push_back(made.sameNameAs == 0
-                        ? column + " has no name in the header line: named " + quotedName(made.name)
-                        : column + " (" + quotedName(made.headerText) + ") repeats the name of column " +
-                              vbFormat(made.sameNameAs, "##,##0") + ": named " + quotedName(made.name));
+    if (made.rowNames)
+      lines.push_back(column + " is not in the header line: the data lines have one field more than its " +
+                      vbFormat(variables - 1, "##,##0") +
+                      ", as R writes row names; their first field is read as a column of its own, named " +
+                      quotedName(made.name) + ", and each name of the header stays on its own column");
+    else
+      lines.push_back(made.sameNameAs == 0
+                          ? column + " has no name in the header line: named " + quotedName(made.name)
+                          : column + " (" + quotedName(made.headerText) + ") repeats the name of column " +
+                                vbFormat(made.sameNameAs, "##,##0") + ": named " + quotedName(made.name));
   }
-  const std::string header = " than the header's " + vbFormat(variables, "##,##0") + " (first: line ";
+  const std::string header =
+      (rowNames ? " than the " + vbFormat(variables, "##,##0") + " columns, the row names' and the header's"
+                : " than the header's " + vbFormat(variables, "##,##0")) +
+      " (first: line ";
   if (notes.shortLines > 0)
     lines.push_back(count(notes.shortLines, " line has", " lines have") + " fewer fields" + header +
                     line(notes.firstShortLine) + "): the missing fields are read as empty");
@@ -351,16 +374,52 @@ std::string importReadNotesSummary(const ImportReadNotes& notes) {
   for (size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? " " : k + 1 == parts.size() ? " and " : ", ") + parts[k];
   if (!text.empty()) text += notes.shortLines + notes.longLines + notes.openQuoteLines == 1 ? " line" : " lines";
   if (invalid > 0) text += (text.empty() ? " " : "; ") + count(invalid) + (invalid == 1 ? " invalid number" : " invalid numbers");
-  if (!notes.named.empty()) {
-    // The header comes first: the names made lead, the first few of them in the bar itself.
-    constexpr size_t kNamesShown = 3;
-    const size_t n = notes.named.size();
-    std::string named = " " + count(int32_t(n)) + (n == 1 ? " column named " : " columns named ");
-    for (size_t k = 0; k < n && k < kNamesShown; ++k) named += (k == 0 ? "" : ", ") + quotedName(notes.named[k].name);
-    if (n > kNamesShown) named += ", ...";
-    text = named + (text.empty() ? "" : ";" + text);
+  // The header comes first: a first line of numbers, the row names, then the names made, the
+  // first few of them in the bar itself.
+  std::vector<std::string> header;
+  if (!notes.numbersAsNames.empty()) header.push_back(" Line 1, numbers alone, read as names");
+  std::vector<std::string> made;
+  for (const MadeVariableName& m : notes.named) {
+    if (m.rowNames)
+      header.push_back(" Row names read as " + quotedName(m.name));
+    else
+      made.push_back(m.name);
   }
+  if (!made.empty())
+    header.push_back(" " + count(int32_t(made.size())) + (made.size() == 1 ? " column named " : " columns named ") +
+                     firstNamesQuoted(made));
+  for (auto it = header.rbegin(); it != header.rend(); ++it) text = *it + (text.empty() ? "" : ";" + text);
   return text;
+}
+
+std::vector<std::string> noMeasuresNoteLines() {
+  std::vector<std::string> lines;
+  // Per type, the names of the columns chosen that give no measure.
+  std::vector<std::string> ofType[3];
+  for (int16_t k = 1; k <= gChoiceCount; ++k)
+    if (gChoiceMeasFlags(k) == 0 && gChoiceTypes(k) >= 0 && gChoiceTypes(k) <= 2)
+      ofType[gChoiceTypes(k)].push_back(gChoiceNames(k));
+  std::string types;
+  for (const int16_t type : {kCharacterType, kNumericType, kDateType}) {
+    const std::vector<std::string>& names = ofType[type];
+    if (names.empty()) continue;
+    types += std::string(types.empty() ? "" : ", ") + vbFormat(int32_t(names.size()), "##,##0") + " " +
+             dataTypeName(type) + (type == kCharacterType ? "" : " with Meas? NO") + " (" + firstNamesQuoted(names) + ")";
+  }
+  if (!types.empty()) lines.push_back("Columns chosen: " + types + "; a measure needs a Numeric or Date column");
+  // A quote left open makes the rest of its line one field, which may turn a column of numbers
+  // into texts: the first line of the sample that does so is named.
+  const char delimiter = gDelimiter.empty() ? ',' : gDelimiter[0];
+  std::vector<std::string_view> fields;
+  std::string line;
+  for (int16_t i = 0; i < gSampleLineCount; ++i) {
+    line = gSampleLines(i);
+    if (!splitDelimitedLine(line, delimiter, gRemoveQuotes == 1, fields)) continue;
+    lines.push_back("Line " + vbFormat(int32_t(i + 1), "#,###,##0") + " ends inside a quote opened there, in field " +
+                    vbFormat(int32_t(fields.size()), "##,##0") + ": the rest of the line was read as that one field");
+    break;
+  }
+  return lines;
 }
 
 std::string recordsProcessedText(int32_t records) {
@@ -444,7 +503,9 @@ void m006InitCreateCube() {
   w.dateTexts.resize(w.dateColumns.size());
   // The columns that go into the cube under a name the program made for them.
   for (const MadeVariableName& made : gMadeVariableNames)
-    if (isRead(made.column)) buildReadNotes.named.push_back(made);
+    if (made.rowNames || isRead(made.column)) buildReadNotes.named.push_back(made);
+  if (std::vector<std::string> header = sampleHeaderFields(); headerFieldsAreAllNumbers(header))
+    buildReadNotes.numbersAsNames = std::move(header);
 }
 
 BuildReadResult m006ConstructCube() {

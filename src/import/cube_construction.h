@@ -56,7 +56,9 @@ extern const char* const kCsvFileNotFoundMessage;  // " CSV File Not Found"
 extern const char* const kNoMeasuresMessage;        // " NO measures: a cube cannot be built"
 extern const char* const kNoDimensionsMessage;      // " NO dimensions: a cube cannot be built"
 
-// What reading met that changes what the cube holds, so that the user hears of it: the columns
+// What reading met that changes what the cube holds, so that the user hears of it: a first line
+// of numbers alone, read as the names (a file without a header line loses its first record so),
+// the row names' column of a file whose lines hold one field more than the header, the columns
 // that go into the cube under a name the program made (the header left them without one, or
 // gave them the name of an earlier column), lines whose field count differs from the header's
 // (missing fields are read as empty, extra fields are ignored), lines that end inside a quoted
@@ -77,7 +79,10 @@ struct ImportReadNotes {
     int32_t lastLine = 0;  // the line counted last, so that a field read twice counts once
   };
   std::vector<InvalidValues> invalid;  // one per Numeric field read, in the order first met
-  std::vector<MadeVariableName> named;  // the columns of the cube named by nameVariables
+  // The columns of the cube named by nameVariables; the row names' column is here whether it
+  // is read or not, since it says why each header name heads the column after it.
+  std::vector<MadeVariableName> named;
+  std::vector<std::string> numbersAsNames;  // the first line's fields when all are numbers, else none
 };
 // The notes of the build in progress, or of the last one read; the build resets them when it
 // starts and alone adds to them.
@@ -86,9 +91,14 @@ const ImportReadNotes& importReadNotes();
 // as it stands. `variables` is the header's field count, names from gVariableNames.
 std::vector<std::string> importReadNoteLines(const ImportReadNotes& notes, int16_t variables);
 // The notes in a few words for W56's message bar (leading blank), "" when there are none; the
-// names made lead, the first three of them named (" 2 columns named "Column 1", "Rain (2)"; 1
-// invalid number").
+// header's notes lead: a first line of numbers, the row names, the names made, the first three of
+// them named (" 2 columns named "Column 1", "Rain (2)"; 1 invalid number").
 std::string importReadNotesSummary(const ImportReadNotes& notes);
+
+// Why a build has no measure, one sentence a line, for the tip of W56's refusal and the
+// make-cube tool: the types of the columns chosen, a few of each named, and the first line of the
+// sample that ends inside a quote it opened (its fields after the quote read as one).
+std::vector<std::string> noMeasuresNoteLines();
 
 // The longest label a cube holds, in bytes of its code page: a longer field of a dimension
 // stops the build with a message that names the file, the line and the column.

@@ -25,11 +25,15 @@ std::string manyColumnsNamedMessage(const std::string& name, const std::vector<C
 }
 
 namespace {
-// The columns a name given for a dimension may mean: the variable of that name, and every column
-// whose header writes the same name in another letter case or quotes (it was named anew, so no
-// name of it answers). One column is what the user meant; more, and the program cannot tell.
+// The columns a name given for a dimension may mean. A name that is, quotes aside, exactly the
+// name a variable was given picks that one: the header "g,g" gives "g" and "g (2)", and "g" is
+// the first. Otherwise every variable of that name in another letter case, and every column whose
+// header writes it in another letter case or quotes (it was named anew, so no name of it
+// answers). One column is what the user meant; more, and the program cannot tell.
 std::vector<ColumnNamed> columnsNamed(const std::string& name) {
   std::vector<ColumnNamed> columns;
+  for (int16_t v = 1; v <= gVariableCount; ++v)
+    if (bareVariableName(gVariableNames(v)) == bareVariableName(name)) return {{v, gVariableNames(v)}};
   for (int16_t v = 1; v <= gVariableCount; ++v) {
     bool named = sameVariableName(gVariableNames(v), name);
     for (const MadeVariableName& made : gMadeVariableNames)
@@ -57,15 +61,15 @@ int16_t buildCubeWithDefaults(const std::string& textPath, std::string& message,
   chooseAllVariables();
   m006InitDimenMeasChoice();
   for (const std::string& name : dimensions) {
-    if (const std::vector<ColumnNamed> columns = columnsNamed(name); columns.size() > 1) {
+    const std::vector<ColumnNamed> columns = columnsNamed(name);
+    if (columns.size() > 1) {
       message = manyColumnsNamedMessage(name, columns);
       return 1;
     }
     bool found = false;
-    // Names are one name to the program but for letter case and enclosing quotes, and every
-    // variable's name is its own in that sense: at most one row answers.
+    // Every variable is chosen, so its choice row is the row of its column.
     for (int16_t k = 1; k <= gChoiceCount; ++k) {
-      if (!sameVariableName(gChoiceNames(k), name)) continue;
+      if (columns.empty() || gChoiceVariableNumbers(k) != columns.front().column) continue;
       found = true;
       // NO to YES is refused for no type, so the toggle only ever turns it on here.
       if (gChoiceDimenFlags(k) == 0) toggleChoiceDimen(k);

@@ -14,8 +14,10 @@
 // YES in W7 would: a Numeric variable named there stays a measure too. A name matches a
 // variable's name without regard to letter case or to the double quotes that enclose it in the
 // header ("PCTCHRT" finds a header that writes it in quotes, with "Remove Quotes" or without);
-// a name that no variable has refuses the build, naming those it has, and so does a name that the
-// header writes for several columns, naming them. Afterwards
+// a name that is, quotes aside, exactly the name a variable was given picks that variable ("g" the
+// first of two columns headed "g", "g (2)" the second); a name that no variable has refuses the
+// build, naming those it has, and so does another name that the header writes for several
+// columns, naming them. Afterwards
 // gSampleUnstorableTextCount says, as W4 does, how many texts of the sample lose characters to
 // "?", and importReadNotes() what was not read as it stands (the names made among it).
 // `removeQuotes` ticks "Remove Quotes": quoted fields lose their enclosing quotes.

@@ -237,7 +237,12 @@ void m002ReadTextSample(const std::string& path, int16_t& status, std::string& m
     // One byte is one character in the file's code page, so the limit is measured in bytes; a
     // UTF-8 line is held to the same number. No more of a line is read than the limit: a line
     // that never ends costs no more than that.
-    while (raw.size() < size_t(kMaxSampleLines) && reader.readLine(bytes, size_t(kMaxSampleLineLength), whole)) {
+    // The header line may begin with a byte-order mark, which is no character of the line: it
+    // is read with room for the mark, and held to the limit without it.
+    auto limitOfLine = [&] { return size_t(kMaxSampleLineLength) + (raw.empty() ? kUtf8ByteOrderMark.size() : 0); };
+    while (raw.size() < size_t(kMaxSampleLines) && reader.readLine(bytes, limitOfLine(), whole)) {
+      if (raw.empty() && whole && bytes.size() > size_t(kMaxSampleLineLength) && !bytes.starts_with(kUtf8ByteOrderMark))
+        whole = false;
       if (!whole) {
         // Without its header line the file gives no variables; there is nothing more to read.
         if (raw.empty()) {

@@ -157,7 +157,17 @@ bool sameVariableName(std::string_view a, std::string_view b) {
   return UCase(bareVariableName(a)) == UCase(bareVariableName(b));
 }
 
-VariableNaming nameVariables(const std::vector<std::string>& headerFields) {
+VariableNaming nameVariables(const std::vector<std::string>& header, bool rowNamesFirst) {
+  std::vector<std::string> withRowNames;
+  if (rowNamesFirst) {
+    // The row names' column is headed as R heads it when it writes the field: "" in quotes.
+    const bool quoted = !header.empty() && header.front().size() >= 2 && header.front().front() == '"' &&
+                        header.front().back() == '"';
+    withRowNames.reserve(header.size() + 1);
+    withRowNames.emplace_back(quoted ? "\"\"" : "");
+    withRowNames.insert(withRowNames.end(), header.begin(), header.end());
+  }
+  const std::vector<std::string>& headerFields = rowNamesFirst ? withRowNames : header;
   VariableNaming naming;
   naming.names.reserve(headerFields.size());
   // Every name the header writes is kept from the made names, those of later columns too.
@@ -189,10 +199,48 @@ VariableNaming nameVariables(const std::vector<std::string>& headerFields) {
     }
     const bool quoted = field.size() >= 2 && field.front() == '"' && field.back() == '"';
     if (quoted) made = "\"" + made + "\"";
-    naming.made.push_back({column, std::string(field), sameNameAs, made});
+    const bool rowNames = rowNamesFirst && column == 1;
+    naming.made.push_back({column, rowNames ? std::string() : std::string(field), sameNameAs, made, rowNames});
     naming.names.push_back(std::move(made));
   }
   return naming;
+}
+
+bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines) {
+  if (lines.empty() || lines.front().fields == 0) return false;
+  const int16_t header = lines.front().fields;
+  bool lastFieldHeld = false;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const SampleLineShape& line = lines[i];
+    if (line.fields < header) continue;
+    if (line.fields != header + 1) return false;
+    lastFieldHeld = lastFieldHeld || !line.lastEmpty;
+  }
+  return lastFieldHeld;
+}
+
+std::vector<std::string> sampleHeaderFields() {
+  std::vector<std::string> header;
+  if (gSampleLineCount == 0 || !gSampleFieldCounts.IsAllocated()) return header;
+  for (int16_t k = 1; k <= gSampleFieldCounts(1); ++k) header.push_back(gSampleFields(k, 1));
+  return header;
+}
+
+VariableNaming sampleVariableNaming() {
+  std::vector<SampleLineShape> lines;
+  if (gSampleFieldCounts.IsAllocated())
+    for (int16_t i = 1; i <= gSampleLineCount; ++i) {
+      const int16_t fields = gSampleFieldCounts(i);
+      lines.push_back({fields, fields == 0 || gSampleFields(fields, i).empty()});
+    }
+  return nameVariables(sampleHeaderFields(), linesHoldRowNamesBeforeTheHeader(lines));
+}
+
+bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields) {
+  if (headerFields.empty()) return false;
+  for (const std::string& field : headerFields)
+    if (!isImportNumber(bareVariableName(field))) return false;
+  return true;
 }
 
 void m002BuildVariableNameArray() {
@@ -212,15 +260,13 @@ void m002BuildVariableNameArray() {
     return;
   }
   if (fields == 0) return;
-  gVariableCount = int16_t(fields);
+  VariableNaming naming = sampleVariableNaming();
+  // Before the sample is parsed its header's fields have no texts yet.
+  if (naming.names.size() < fields) naming = nameVariables(std::vector<std::string>(fields));
+  gVariableCount = int16_t(naming.names.size());
   gVariableNames.ReDim(1, gVariableCount);
   gVariableTypes.ReDim(1, gVariableCount);
   gVariableTypesChosen.ReDim(1, gVariableCount);
-  std::vector<std::string> header;
-  header.reserve(fields);
-  for (int16_t i = 1; i <= gVariableCount; ++i)
-    header.push_back(gSampleFields.IsAllocated() ? gSampleFields(i, 1) : std::string());
-  VariableNaming naming = nameVariables(header);
   for (int16_t i = 1; i <= gVariableCount; ++i) {
     gVariableNames(i) = std::move(naming.names[size_t(i - 1)]);
     gVariableTypes(i) = kCharacterType;

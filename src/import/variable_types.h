@@ -51,6 +51,7 @@ struct MadeVariableName {
   std::string headerText;  // the field as the header line writes it, trimmed
   int16_t sameNameAs = 0;  // the earlier column whose name it repeats; 0 = it had none
   std::string name;        // the name made for it
+  bool rowNames = false;   // the header has no field for it: the first field of lines with one more
 };
 struct VariableNaming {
   std::vector<std::string> names;      // one per header field
@@ -58,8 +59,30 @@ struct VariableNaming {
 };
 // The names of the header's fields (each trimmed): a field that is a name of its own stays as it
 // is, quotes and all; a made name is written in quotes where its field was, so that the names of a
-// header read with its quotes kept look alike.
-VariableNaming nameVariables(const std::vector<std::string>& headerFields);
+// header read with its quotes kept look alike. With `rowNamesFirst` the lines hold one field more
+// than the header, before its first (below): that column comes first, without a name, as R's ""
+// heads it, and is named like one ("Column 1", in quotes when the header's first name is).
+VariableNaming nameVariables(const std::vector<std::string>& headerFields, bool rowNamesFirst = false);
+// R's write.table and many exports from R write a header without a field for the row names, so
+// that each data line has one field more than the header line and the first field is the row's
+// name. Read as the header stands, every name would head the column before its own and the last
+// column would go. True when every data line of the sample that is not shorter than the header
+// (a short line is said apart) has exactly one field more than it, and one such line exists whose
+// last field is not empty: a line that only ends with a delimiter more has no row name.
+struct SampleLineShape {
+  int16_t fields = 0;      // 0 for an empty line
+  bool lastEmpty = false;  // its last field is empty or blank
+};
+// `lines` are the sample's, the header's first.
+bool linesHoldRowNamesBeforeTheHeader(const std::vector<SampleLineShape>& lines);
+// The variables' names of the parsed sample (gSampleFields, gSampleFieldCounts), row names
+// included: what m002BuildVariableNameArray names the variables and W3 heads its columns with.
+VariableNaming sampleVariableNaming();
+// True when the header's fields (trimmed) are all numbers, enclosing quotes aside: a file without
+// a header line, whose first record was read as the names.
+bool headerFieldsAreAllNumbers(const std::vector<std::string>& headerFields);
+// The header line's fields of the parsed sample, trimmed (cut as W3 shows them).
+std::vector<std::string> sampleHeaderFields();
 // A name without blanks and enclosing double quotes at its ends: what the name says, whether the
 // header was read with its quotes or without.
 std::string_view bareVariableName(std::string_view name);

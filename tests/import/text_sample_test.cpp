@@ -141,6 +141,11 @@ TEST_F(Sample, AHeaderLineTooLongToReadIsRefusedByItsLine) {
       {"a header of the limit", {std::string(24000, 'h'), "1"}, 0, false},
       {"a header one past the limit", {std::string(24001, 'h'), "1"}, 2, true},
       {"a header far past the limit", {std::string(3 * 262144 + 5, 'h'), "1"}, 2, true},
+      // A UTF-8 file's byte-order mark is no character of the header.
+      {"a header of the limit after a byte-order mark", {"\xEF\xBB\xBF" + std::string(24000, 'h'), "1"}, 0, false},
+      {"a header one past the limit after a byte-order mark", {"\xEF\xBB\xBF" + std::string(24001, 'h'), "1"}, 2,
+       true},
+      {"a header of the limit after a mark's first bytes", {"\xEF\xBB" + std::string(24000, 'h'), "1"}, 2, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

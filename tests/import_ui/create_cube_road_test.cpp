@@ -131,7 +131,9 @@ protected:
     std::vector<std::string> inW5;
     std::vector<std::string> inW7;
   };
-  ListedOnTheRoad createWithDefaults(const std::string& name, const std::function<void(Form056&)>& atTheEnd = {}) {
+  // `inW7` makes the user's choices there before Next.
+  ListedOnTheRoad createWithDefaults(const std::string& name, const std::function<void(Form056&)>& atTheEnd = {},
+                                     const std::function<void(Form007&)>& inW7 = {}) {
     ListedOnTheRoad listed;
     ModalDriver::script<Form005>(5, [&](Form005& f) {
       listed.inW5 = listColumn(*f.List1, 1);
@@ -139,6 +141,7 @@ protected:
     });
     ModalDriver::script<Form007>(7, [&](Form007& f) {
       listed.inW7 = listColumn(*f.List1, 1);
+      if (inW7) inW7(f);
       f.NextButton->click();
     });
     ModalDriver::script<Form006>(6, [&](Form006& f) {
@@ -337,6 +340,100 @@ TEST_F(CreateCubeRoad, ColumnsWithoutANameOrWithARepeatedOneGetNamesOfTheirOwn) 
   EXPECT_EQ(tip,
             "Column 1 has no name in the header line: named \"Column 1\"\n"
             "Column 4 (\"height\") repeats the name of column 3: named \"height (2)\"");
+}
+
+// A file as R's write.table writes it (no field in the header for the row names) and one without
+// a header line: W3 heads each column with the name the cube gives it, and W56's bar says how the
+// header was read, its tip why.
+TEST_F(CreateCubeRoad, W56SaysHowTheHeaderLineWasRead) {
+  form<MDIForm1>();
+  m001FillSVList();
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    int16_t dimension;  // the W7 row made a dimension; 0 none
+    std::vector<std::string> inW3;
+    std::vector<std::string> measures;
+    std::string bar;
+    std::string tip;
+  };
+  const Row rows[] = {
+      {"R's row names",
+       {R"x("w","f","pig")x", R"x("1",26.5,NA,4601)x", R"x("2",30,1.5,4602)x"},
+       0,
+       {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
+       {R"x("w")x", R"x("pig")x"},
+       R"x( Row names read as "Column 1")x",
+       R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x"},
+      {"no header line",
+       {"0.950300,2,1.5", "0.8,3,2.5", "0.7,4,2.5"},
+       2,
+       {"0.950300", "2", "1.5"},
+       {"0.950300", "2", "1.5"},
+       " Line 1, numbers alone, read as names",
+       R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"): it was read as the column names; if it is a record, the file needs a header line)x"},
+  };
+  int made = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = folder + "/layout" + std::to_string(++made) + ".csv";
+    {
+      std::ofstream out(path, std::ios::binary);
+      for (const std::string& line : row.lines) out << line << "\r\n";
+    }
+    chooseInForm001(path);
+    Form003& w3 = form<Form003>();
+    std::vector<std::string> inW3;
+    for (int k = 1; k < w3.List1->Columns(); ++k) inW3.push_back(w3.List1->ColHeaderText(k));
+    EXPECT_EQ(inW3, row.inW3);
+    EXPECT_EQ(listColumn(*form<Form004>().List1, 1), row.inW3) << "W4";
+    std::string bar;
+    std::string tip;
+    createWithDefaults(
+        "Layout" + std::to_string(made),
+        [&](Form056& f) {
+          bar = f.MessageBar->Caption();
+          tip = f.MessageBar->ToolTipText();
+        },
+        [&](Form007& f) {
+          if (row.dimension == 0) return;
+          f.List1->MouseDown(0, 0, 0, 0);
+          f.List1->setListIndex(row.dimension - 1);
+          f.DimenCheck_Click();
+        });
+    EXPECT_EQ(namesOf(gCube.MeasureNames, gCube.Header.MeasureCount), row.measures);
+    EXPECT_EQ(bar, row.bar);
+    EXPECT_EQ(tip, row.tip);
+  }
+}
+
+// A build whose chosen columns give no measure is refused in W56's bar; its tip says what the
+// columns were, so that the user sees which to make a measure.
+TEST_F(CreateCubeRoad, W56SaysWhyABuildHasNoMeasure) {
+  gChoiceCount = 2;
+  for (auto* flags : {&gChoiceTypes, &gChoiceDimenFlags, &gChoiceMeasFlags, &gChoiceVariableNumbers})
+    flags->ReDim(1, 2);
+  gChoiceNames.ReDim(1, 2);
+  const struct {
+    const char* name;
+    int16_t type;
+  } choices[] = {{"Town", kCharacterType}, {"Rain", kNumericType}};
+  for (int16_t k = 1; k <= 2; ++k) {
+    gChoiceNames(k) = choices[k - 1].name;
+    gChoiceTypes(k) = choices[k - 1].type;
+    gChoiceDimenFlags(k) = 1;
+    gChoiceMeasFlags(k) = 0;
+    gChoiceVariableNumbers(k) = k;
+  }
+  gSampleLineCount = 0;
+  gBuildPaused = gBuildEndRequested = 0;
+  m006InitForm056();
+  Form056& w = form<Form056>();
+  gBuildStarted = 0;
+  w.StartButton->click();
+  EXPECT_EQ(w.MessageBar->Caption(), " NO measures: a cube cannot be built");
+  EXPECT_EQ(w.MessageBar->ToolTipText(),
+            R"x(Columns chosen: 1 Character ("Town"), 1 Numeric with Meas? NO ("Rain"); a measure needs a Numeric or Date column)x");
 }
 
 // What a cube holds, line by line, so that two cubes compare with a readable difference: each

@@ -67,9 +67,10 @@ int usage(std::FILE* to = stderr) {
              "                    case, with or without the quotes the header puts round it)\n"
              "                    becomes a dimension too; a Numeric column stays a measure as\n"
              "                    well. Repeat it for more columns. A cube needs a dimension, so\n"
-             "                    a file of Numeric columns only needs at least one. A NAME the\n"
-             "                    header writes for several columns is refused, naming them; the\n"
-             "                    name each was given (\"Rain (2)\") picks one.\n"
+             "                    a file of Numeric columns only needs at least one. The name a\n"
+             "                    column was given picks it: of two headed Rain, \"Rain\" is the\n"
+             "                    first and \"Rain (2)\" the second. Another NAME the header writes\n"
+             "                    for several columns is refused, naming them.\n"
              "  --remove-quotes   a field in double quotes loses them (\"Remove Quotes\" of\n"
              "                    the Create Cube road); without it they stay in the field.\n"
              "\n"
@@ -81,7 +82,10 @@ int usage(std::FILE* to = stderr) {
              "(NaN, inf, numbers of 3.4E38 or more either side of zero): stored as invalid.\n"
              "A column the header leaves without a name gets one (\"Column 3\"), and so does a\n"
              "column that repeats an earlier one's name in any letter case (\"Rain (2)\"); each\n"
-             "name made is said.\n",
+             "name made is said. When the data lines have one field more than the header,\n"
+             "as R writes row names, that first field is a column of its own (\"Column 1\")\n"
+             "and each header name stays on its column; a first line of numbers alone is\n"
+             "read as the names, and said: a file without a header line needs one.\n",
              to);
   return to == stdout ? 0 : 2;
 }
@@ -127,6 +131,8 @@ int main(int argc, char** argv) {
     std::string message;
     if (makeCubeFileWithDefaults(files[0], files[1], message, dimensions, removeQuotes) != 0) {
       say(message);
+      if (message == kNoMeasuresMessage)
+        for (const std::string& line : noMeasuresNoteLines()) say(line);
       if (message == kNoDimensionsMessage)
         say("every column is Numeric: name one to take as a dimension with --dimension NAME");
       return 1;

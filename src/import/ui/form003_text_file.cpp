@@ -152,14 +152,13 @@ void m002DisplayForm003List() {
     }
     list.AddItem(row);
   }
-  // The columns are headed by the names the variables get, made ones included, so that W3, W4
-  // and the cube name each column alike.
-  std::vector<std::string> header;
-  for (int16_t k = 1; k <= gSampleFieldCounts(1); ++k) header.push_back(gSampleFields(k, 1));
-  const VariableNaming naming = nameVariables(header);
+  // The columns are headed by the names the variables get, made ones included (the row names'
+  // column of a file whose lines hold one field more than its header), so that W3, W4 and the
+  // cube name each column alike.
+  const VariableNaming naming = sampleVariableNaming();
   list.setColHeaderText(0, "");
   for (int16_t k = 1; k < columns; ++k)
-    list.setColHeaderText(k, k <= gSampleFieldCounts(1) ? naming.names[size_t(k - 1)] : std::string());
+    list.setColHeaderText(k, size_t(k) <= naming.names.size() ? naming.names[size_t(k - 1)] : std::string());
   list.setColumnHeaders(true);
   list.FitColumns(0);
   list.setColWidth(0, list.TextWidth(vbFormat(gSampleLineCount, "##0")) + 120);

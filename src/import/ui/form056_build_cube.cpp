@@ -149,6 +149,10 @@ void Form056::StartButton_Click() {
   }
   if (gImportMeasureCount == 0) {
     showWarning(*MessageBar, kNoMeasuresMessage);
+    // The bar is narrow: its tip says which columns were chosen and what may have made them texts.
+    std::string tip;
+    for (const std::string& line : noMeasuresNoteLines()) tip += (tip.empty() ? "" : "\n") + line;
+    MessageBar->setToolTipText(tip);
     setButtons(false, false, false, true, false);
     return;
   }

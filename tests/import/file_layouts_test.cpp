@@ -1,0 +1,221 @@
+// Files laid out as real writers leave them, through every reader of the text file: the sample's
+// variables (the names W3 heads its columns with and W4 lists), the build the windows run, and
+// the make-cube tool as a user runs it. R's write.table heads its row names with nothing, so each
+// data line holds one field more than the header; a file without a header line has its first
+// record read as the names; a header that writes one name twice, and a file that gives no measure.
+
+#include <gtest/gtest.h>
+
+#include "cube/cube_file.h"
+#include "cube/cube_state.h"
+#include "import/default_import.h"
+#include "import_test_support.h"
+#include "platform/runtime/number_text.h"
+#include "records/record_file.h"
+#include "../support/make_cube_run.h"
+
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  std::vector<std::string> lines;
+  bool removeQuotes;
+  std::vector<std::string> dimensions;  // named as the tool's --dimension does
+  std::vector<std::string> variables;   // their names, one per column of the data lines
+  std::vector<std::string> cube;        // as cubeOf describes it
+  std::vector<std::string> said;        // the notes of the build, and of the tool
+  std::string summary;                  // W56's bar
+};
+
+// R's write.table(df, sep=","): the header names the columns of data, the lines begin with the
+// row name.
+const std::vector<std::string> kRTable{R"x("w","f","pig")x", R"x("1",26.5,NA,4601)x", R"x("2",30,1.5,4602)x"};
+
+const std::string kRowNamesSaid =
+    R"x(Column 1 is not in the header line: the data lines have one field more than its 3, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x";
+
+const LayoutCase kLayoutCases[] = {
+    {"RowNamesOfRWriteTable",
+     kRTable,
+     false,
+     {"pig"},
+     {R"x("Column 1")x", R"x("w")x", R"x("f")x", R"x("pig")x"},
+     {R"x(dimension "Column 1": "1" "2")x", R"x(dimension "f": NA 1.5)x", R"x(dimension "pig": 4601 4602)x",
+      R"x(measure "w": 26.5..30)x", R"x(measure "pig": 4601..4602)x"},
+     {kRowNamesSaid},
+     R"x( Row names read as "Column 1")x"},
+    {"RowNamesOfRWriteTableQuotesRemoved",
+     kRTable,
+     true,
+     {"pig"},
+     {"Column 1", "w", "f", "pig"},
+     {"dimension f: NA 1.5", "dimension pig: 4601 4602", "measure Column 1: 1..2", "measure w: 26.5..30",
+      "measure pig: 4601..4602"},
+     {kRowNamesSaid},
+     R"x( Row names read as "Column 1")x"},
+    {"RowNamesWithAShortLine",
+     {"Rain,Wind", "a,1,2", "b", "c,5,6"},
+     false,
+     {},
+     {"Column 1", "Rain", "Wind"},
+     {"dimension Column 1: a b c", "measure Rain: 1..5", "measure Wind: 2..6"},
+     {R"x(Column 1 is not in the header line: the data lines have one field more than its 2, as R writes row names; their first field is read as a column of its own, named "Column 1", and each name of the header stays on its own column)x",
+      "1 line has fewer fields than the 3 columns, the row names' and the header's (first: line 3): the missing "
+      "fields are read as empty"},
+     R"x( Row names read as "Column 1"; 1 short line)x"},
+    {"RowNamesBesideAColumnOfThatName",
+     {"Column 1,Rain", "a,x,1", "b,y,2"},
+     false,
+     {},
+     {"Column 1 (2)", "Column 1", "Rain"},
+     {"dimension Column 1 (2): a b", "dimension Column 1: x y", "measure Rain: 1..2"},
+     {R"x(Column 1 is not in the header line: the data lines have one field more than its 2, as R writes row names; their first field is read as a column of its own, named "Column 1 (2)", and each name of the header stays on its own column)x"},
+     R"x( Row names read as "Column 1 (2)")x"},
+    // A line that fits the header: not every line holds one more, so the file is read as it stands.
+    {"SomeLinesLongerThanTheHeader",
+     {"Town,Rain", "A,1", "B,2,3"},
+     false,
+     {},
+     {"Town", "Rain"},
+     {"dimension Town: A B", "measure Rain: 1..2"},
+     {"1 line has more fields than the header's 2 (first: line 3): the extra fields are ignored"},
+     " 1 long line"},
+    // Every data line ends with a delimiter more: an empty field after the last, no row name.
+    {"ADelimiterEndingEveryDataLine",
+     {"Town,Rain", "A,1,", "B,2, "},
+     false,
+     {},
+     {"Town", "Rain"},
+     {"dimension Town: A B", "measure Rain: 1..2"},
+     {"2 lines have more fields than the header's 2 (first: line 2): the extra fields are ignored"},
+     " 2 long lines"},
+    {"NoHeaderLine",
+     {"0.950300,2,1.5", "0.8,3,2.5", "0.7,4,2.5"},
+     false,
+     {"2"},
+     {"0.950300", "2", "1.5"},
+     {"dimension 2: 3 4", "measure 0.950300: 0.7..0.8", "measure 2: 3..4", "measure 1.5: 2.5..2.5"},
+     {R"x(Line 1 holds numbers alone ("0.950300", "2", "1.5"): it was read as the column names; if it is a record, the file needs a header line)x"},
+     " Line 1, numbers alone, read as names"},
+    {"NoHeaderLineQuoted",
+     {R"x("1","2","3")x", R"x("4","5","6")x"},
+     true,
+     {"3"},
+     {"1", "2", "3"},
+     {"dimension 3: 6", "measure 1: 4..4", "measure 2: 5..5", "measure 3: 6..6"},
+     {R"x(Line 1 holds numbers alone ("1", "2", "3"): it was read as the column names; if it is a record, the file needs a header line)x"},
+     " Line 1, numbers alone, read as names"},
+    {"AFirstLineWithAWord",
+     {"1,2,3,4,x", "5,6,7,8,y"},
+     false,
+     {},
+     {"1", "2", "3", "4", "x"},
+     {"dimension x: y", "measure 1: 5..5", "measure 2: 6..6", "measure 3: 7..7", "measure 4: 8..8"},
+     {},
+     ""},
+    {"NoHeaderLineOfNumbersAlone",
+     {"1,2,3,4", "5,6,7,8"},
+     false,
+     {"4"},
+     {"1", "2", "3", "4"},
+     {"dimension 4: 8", "measure 1: 5..5", "measure 2: 6..6", "measure 3: 7..7", "measure 4: 8..8"},
+     {R"x(Line 1 holds numbers alone ("1", "2", "3", ...): it was read as the column names; if it is a record, the file needs a header line)x"},
+     " Line 1, numbers alone, read as names"},
+    {"AHeaderOfYears", {"Town,2020,2021", "A,1,2", "B,3,4"}, false, {}, {"Town", "2020", "2021"},
+     {"dimension Town: A B", "measure 2020: 1..3", "measure 2021: 2..4"}, {}, ""},
+};
+
+// What a cube holds, by name: each dimension's labels, each measure's range.
+std::vector<std::string> cubeOf(const CubeRecord& cube) {
+  std::vector<std::string> lines;
+  for (int16_t d = 1; d <= cube.Header.DimensionCount; ++d) {
+    std::string line = "dimension " + cube.DimensionNames(d) + ":";
+    for (int32_t v = 1; v <= cube.DimensionValueCounts(d); ++v) line += " " + cube.ValueLabels(v, d);
+    lines.push_back(line);
+  }
+  for (int16_t m = 1; m <= cube.Header.MeasureCount; ++m)
+    lines.push_back("measure " + cube.MeasureNames(m) + ": " + singleToText(cube.MeasureMinimums(m)) + ".." +
+                    singleToText(cube.MeasureMaximums(m)));
+  return lines;
+}
+
+class FileLayouts : public ImportFolder, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(FileLayouts, TheSampleNamesEachColumnOfTheLines) {
+  const LayoutCase& c = GetParam();
+  gRemoveQuotes = c.removeQuotes ? 1 : 0;
+  readVariables(writeFile("layout.csv", c.lines));
+  std::vector<std::string> variables;
+  for (int16_t v = 1; v <= gVariableCount; ++v) variables.push_back(gVariableNames(v));
+  EXPECT_EQ(variables, c.variables);
+  EXPECT_EQ(sampleVariableNaming().names, c.variables) << "W3's column headers";
+}
+
+TEST_P(FileLayouts, TheBuildReadsEachColumnUnderItsNameAndSaysSo) {
+  const LayoutCase& c = GetParam();
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(writeFile("layout.csv", c.lines), message, c.dimensions, c.removeQuotes), 0)
+      << message;
+  EXPECT_EQ(cubeOf(gCube), c.cube);
+  EXPECT_EQ(importReadNoteLines(importReadNotes(), gVariableCount), c.said);
+  EXPECT_EQ(importReadNotesSummary(importReadNotes()), c.summary);
+}
+
+TEST_P(FileLayouts, TheMakeCubeToolReadsThemSoAndSaysSo) {
+  const LayoutCase& c = GetParam();
+  const std::string cube = (m_folder / "Layout.CUBE").string();
+  std::vector<std::string> arguments;
+  if (c.removeQuotes) arguments.push_back("--remove-quotes");
+  for (const std::string& d : c.dimensions) arguments.insert(arguments.end(), {"--dimension", d});
+  arguments.push_back(writeFile("layout.csv", c.lines));
+  arguments.push_back(cube);
+  const ToolRun run = runMakeCube(m_folder, arguments);
+  ASSERT_EQ(run.status, 0);
+  std::vector<std::string> said;
+  for (const std::string& note : c.said) said.push_back("morvane-make-cube: " + note);
+  EXPECT_EQ(run.said, said);
+  EXPECT_EQ(cubeOf(readCubeBack(cube)), c.cube);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileLayouts, testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A build without a measure is refused with what the columns were, and the line where a quote was
+// left open, which can turn a column of numbers into texts.
+struct NoMeasuresCase {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<std::string> said;  // after " NO measures: a cube cannot be built"
+};
+
+const NoMeasuresCase kNoMeasuresCases[] = {
+    {"TextsAlone",
+     {"Town,Region,Note,Owner", "A,North,x,p", "B,South,y,q"},
+     {R"x(Columns chosen: 4 Character ("Town", "Region", "Note", ...); a measure needs a Numeric or Date column)x"}},
+    {"AQuoteLeftOpen",
+     {"Town,Rain", "A,\"1", "B,\"2", "C,\"3"},
+     {R"x(Columns chosen: 2 Character ("Town", "Rain"); a measure needs a Numeric or Date column)x",
+      "Line 2 ends inside a quote opened there, in field 2: the rest of the line was read as that one field"}},
+};
+
+class NoMeasures : public ImportFolder, public testing::WithParamInterface<NoMeasuresCase> {};
+
+TEST_P(NoMeasures, TheRefusalSaysWhatTheColumnsWere) {
+  const NoMeasuresCase& c = GetParam();
+  const std::string path = writeFile("texts.csv", c.lines);
+  std::string message;
+  ASSERT_EQ(buildCubeWithDefaults(path, message), 1);
+  EXPECT_EQ(message, kNoMeasuresMessage);
+  EXPECT_EQ(noMeasuresNoteLines(), c.said);
+
+  const ToolRun run = runMakeCube(m_folder, {path, (m_folder / "Texts.CUBE").string()});
+  EXPECT_EQ(run.status, 1);
+  std::vector<std::string> said{"morvane-make-cube: NO measures: a cube cannot be built"};
+  for (const std::string& line : c.said) said.push_back("morvane-make-cube: " + line);
+  EXPECT_EQ(run.said, said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoMeasures, testing::ValuesIn(kNoMeasuresCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
