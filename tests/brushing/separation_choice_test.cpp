@@ -2,6 +2,7 @@
 // its Plot, W76's buttons, the W32 button rule and the colour box's cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,9 @@ TEST(SeparationChoice, OrderPicksMoveValuesWithTheirColours) {
       EXPECT_EQ(separationInUse().ValueNumbers(k), v) << k;
       EXPECT_EQ(separationInUse().ColourCodes(k), int16_t(1 + 100 * v)) << k;  // its colour went along
     }
-    EXPECT_EQ(separationInUse().SelectedSlot, 2);
+    // The value drawn on top (B, at slot 2 before) is drawn on top at its new place.
+    const auto b = std::find(c.order.begin(), c.order.end(), 2);
+    EXPECT_EQ(separationInUse().SelectedSlot, int16_t(b - c.order.begin() + 1));
   }
 }
 
