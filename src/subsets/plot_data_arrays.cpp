@@ -352,11 +352,17 @@ void m013BuildXXXDataArrays2(const PlotDataInputs& inputs) {
     zSliceSortedPositions(s, first, last);
     for (int32_t p = first; p <= last && !cancelled; ++p) take(gZSortedRecords(p));
   } else {
+    // The slice's range in locals: the loop passes every record of the list once per slice
+    // drawn (36 times for a full slice array), and takes few of them.
     const ZSliceMembers slice(s);
+    const float low = slice.low(), high = slice.high();
+    const bool marksInside = slice.marksInside();
     const float* zs = gCube.MeasureValues.column(gCube.Header.ZSpace.ZMeasure);
-    for (int32_t j = 1; j <= total && !cancelled; ++j) {
-      const int32_t r = gActiveRecordNumbers(j);
-      if (slice.holds(r, zs[r - 1])) take(r);
+    const int32_t* records = gActiveRecordNumbers.data();
+    for (int32_t j = 0; j < total && !cancelled; ++j) {
+      const int32_t r = records[j];
+      const float z = zs[r - 1];
+      if (low <= z && z <= high && (!marksInside || isDataValue(z))) take(r);
     }
   }
 }

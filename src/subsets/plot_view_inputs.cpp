@@ -83,21 +83,28 @@ ZSliceMembers::ZSliceMembers(int16_t slice) {
   }
   if (zSliceModeInUse() != 0 || gZValueCount == 0) return;
   m_exists = true;
-  m_upward = gZReversed != 1;
-  m_lower = gZSliceLowerBounds(slice);
-  m_upper = gZSliceUpperBounds(slice);
-  m_afterCut = slice >= 2;
-  if (m_afterCut) m_cut = m_upward ? gZSliceUpperBounds(slice - 1) : gZSliceLowerBounds(slice - 1);
+  const bool upward = gZReversed != 1;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  float low = gZSliceLowerBounds(slice), high = gZSliceUpperBounds(slice);
+  if (slice >= 2) {
+    const float cut = upward ? gZSliceUpperBounds(slice - 1) : gZSliceLowerBounds(slice - 1);
+    // A single lies beyond a cut exactly when it lies on the nearest single beyond it or
+    // further. Nothing lies beyond an infinite cut on its own side, nor beyond one that is no
+    // number. A bound that is no number stays one (std::max and std::min keep their first
+    // argument then), and the range holds nothing, as the comparisons with it never held.
+    if (std::isnan(cut) || cut == (upward ? kInfinity : -kInfinity)) return;
+    const float beyond = std::nextafter(cut, upward ? kInfinity : -kInfinity);
+    if (upward) low = std::max(low, beyond);
+    else high = std::min(high, beyond);
+  }
+  m_low = low;
+  m_high = high;
+  const auto within = [&](float mark) { return low <= mark && mark <= high; };
+  m_marksInside = within(kMissingValue) || within(kInvalidValue);
 }
 
 bool ZSliceMembers::zRange(float& low, float& high) const {
-  low = m_lower;
-  high = m_upper;
-  if (!m_exists || !m_afterCut) return m_exists;
-  // A single lies beyond the cut exactly when it lies on the nearest single beyond it or further.
-  const float beyond = std::nextafter(m_cut, m_upward ? std::numeric_limits<float>::infinity()
-                                                      : -std::numeric_limits<float>::infinity());
-  if (m_upward) low = std::max(low, beyond);
-  else high = std::min(high, beyond);
-  return true;
+  low = m_low;
+  high = m_high;
+  return m_exists;
 }

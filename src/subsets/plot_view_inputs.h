@@ -6,6 +6,7 @@
 // build.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "brushing/separation_defaults.h"
@@ -71,28 +72,40 @@ constexpr bool zBeyondCut(float z, float cut, bool upward) { return upward ? z >
 // shows a single slice (the data arrays, the brush flags, the 3D plot). Same-count slices: their
 // positions in gZSortedRecords. Equal-width slices: a Z value within the slice's bounds and
 // beyond the cut before it, that is the far bound of the slice built before (its upper bound
-// cut upward, its lower bound cut downward). Bounds alone are not enough: a range of width zero
-// puts every slice's bounds on the one value, and an empty slice keeps the cut it shares with
-// the slice before as its bound, so a value on it would be drawn in two slices. Made once per
-// pass over the record list; a slice outside 1..K, or a table without values, holds nothing.
+// cut upward, its lower bound cut downward), and not a missing or invalid mark. Bounds alone are
+// not enough: a range of width zero puts every slice's bounds on the one value, and an empty
+// slice keeps the cut it shares with the slice before as its bound, so a value on it would be
+// drawn in two slices. Made once per pass over the record list; a slice outside 1..K, or a table
+// without values, holds nothing.
+//
+// An equal-width slice is tested against one closed range of singles: the cut is folded into
+// the near bound (the nearest single beyond it), and the marks need a test of their own only
+// when the range reaches one of them (values at the very ends of the single range), so the loops
+// over millions of records make two comparisons a record.
 class ZSliceMembers {
 public:
   explicit ZSliceMembers(int16_t slice);
   bool holds(int32_t record, float z) const {
     if (m_sameCount) return record >= 1 && size_t(record) < m_marked.size() && m_marked[size_t(record)] != 0;
-    return m_exists && isDataValue(z) && m_lower <= z && z <= m_upper &&
-           (!m_afterCut || zBeyondCut(z, m_cut, m_upward));
+    return holdsValue(z);
   }
+  // Equal width (or no slice): whether a record with this Z value is one of the slice's.
+  bool holdsValue(float z) const { return m_low <= z && z <= m_high && (!m_marksInside || isDataValue(z)); }
+  // Equal width: the range the values lie in (empty, low above high, when none can), and
+  // whether a mark lies within it.
+  float low() const { return m_low; }
+  float high() const { return m_high; }
+  bool marksInside() const { return m_marksInside; }
   // An equal-width slice's values as one closed range, for a box that must hold the same
-  // records: the bound on the cut before it moved to the nearest single beyond that cut. False
-  // for a same-count slice or one that holds nothing.
+  // records. False for a same-count slice or one that holds nothing.
   bool zRange(float& low, float& high) const;
 
 private:
   bool m_sameCount = false;
   std::vector<uint8_t> m_marked;  // same count: 1 at the slice's record numbers
   bool m_exists = false;          // equal width: the slice is one of a table with values
-  bool m_upward = true;
-  bool m_afterCut = false;        // a slice built before this one: its cut bounds this one
-  float m_cut = 0, m_lower = 0, m_upper = 0;
+  // Equal width: the values held, the cut before the slice folded in; empty by default.
+  float m_low = std::numeric_limits<float>::infinity();
+  float m_high = -std::numeric_limits<float>::infinity();
+  bool m_marksInside = false;  // kMissingValue or kInvalidValue lies within [m_low, m_high]
 };

@@ -334,9 +334,11 @@ protected:
 TEST_F(ChoiceWindows, EveryShownWindowFollowsAMeasureListChoice) {
   constexpr std::pair<Step, const char*> kSteps[] = {{Step::List, "List"}, {Step::Next, "Next"}, {Step::Prev, "Prev"}};
   for (const MeasureListRow& list : kMeasureLists)
-    for (const auto& [step, stepName] : kSteps) {
+    for (const auto& stepRow : kSteps) {
+      // A lambda may not capture a structured binding before clang 16: the step is a plain copy.
+      const Step step = stepRow.first;
       const std::string name =
-          std::string(svKeyText(list.sv)) + "_W" + std::to_string(list.window) + "_" + stepName;
+          std::string(svKeyText(list.sv)) + "_W" + std::to_string(list.window) + "_" + stepRow.second;
       // The quantile arrays with their box plots, which follow the measure too.
       const bool boxPlots = list.sv == SV::QuantileSeparationArray;
       chooseAndCompare(name, list.sv, boxPlots, none, [&] { stepMeasureList(list.window, step); });

@@ -391,12 +391,16 @@ TEST_P(HistogramBars, EachValueInTheBarOfItsPlace) {
     if (x > most) most = x;
   }
   const int bars = GetParam().bars;
-  const float width = (most - least) / float(bars);
+  // The edges in double; a value no more than the spacing of singles at the larger end (and
+  // never more than a quarter of a bar) below an edge counts in the bar that starts there.
+  const double width = (double(most) - double(least)) / bars;
+  const float larger = std::max(std::fabs(least), std::fabs(most));
+  const double precision = std::min(double(std::nextafter(larger, INFINITY)) - double(larger), width / 4);
   std::vector<float> expected(size_t(bars) + 1, 0);
   for (const float x : values) {
-    const double place = std::isfinite(width) ? double((x - least) / width)
-                                              : (double(x) - double(least)) / ((double(most) - double(least)) / bars);
-    const int k = std::isnan(place) ? 1 : std::clamp(int(std::floor(place)) + 1, 1, bars);
+    int k = 1;
+    for (int edge = 1; edge < bars; ++edge)
+      if (double(x) >= double(least) + width * edge - precision) k = edge + 1;
     expected[size_t(k)] += 1;
   }
   for (int k = 1; k <= bars; ++k) EXPECT_EQ(gHistogramCounts(k), expected[size_t(k)]) << "bar " << k;

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "../drawing/emf_records.h"
-#include "../drawing/metafile_texts.h"
-#include "../plots_quantile_ui/quantile_window_setup.h"
+#include "quantile_drawers.h"
 #include "brushing/separation_counts.h"
 #include "cube/cube_state.h"
 #include "drawing/class_metafile.h"
@@ -70,79 +69,7 @@ const OneValueRow kOneValueRows[] = {
     {"W67AfterAnotherMeasure", Drawer::W67, 0, {median(4)}, 10, 4},
 };
 
-class OneValueCells : public QuantileCubeTest, public testing::WithParamInterface<OneValueRow> {
-protected:
-  void TearDown() override {
-    for (int n : {174, 181})
-      if (Form* f = FormRegistry::find(n)) f->forceUnload();
-    gUnivariatePlotKind = 0;
-    gArrayOrderDown = 0;
-    QuantileCubeTest::TearDown();
-  }
-
-  static void buildRecordList() {
-    int16_t subset = gCube.Header.ActiveSubset;
-    m013BuildRecordNoArrayDirect(subset);
-  }
-
-  // W174 with the cells A, B, C drawn on the screen, then into a metafile.
-  static std::vector<std::string> drawW174() {
-    gCube.Header.QuantileArrays.UniArrayDimension = 1;
-    m015GetUniArrayData(gCube.Header.QuantileArrays.UniArrayDimension);
-    buildRecordList();
-    m018LockedBuildDimenActiveRecordCountArray(gActiveRecordNumbers.data(), gActiveRecordCount);
-    m017LimitForm148Selection(std::vector<bool>(3, true));
-    m017ApplyValueSelectionCells(6720, 6720);
-    setCurrentSV(SV::QuantileSeparationArray);
-    installForm174();
-    Form174& w = form<Form174>();
-    w.Move(5700, 120, 9195, 11025);
-    w.Show();
-    m015ResizeForm174();
-    m015InitForm174();
-    EXPECT_EQ(uniArrayInUse().CellCount, 3);
-    return textsDrawnInMetafile(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm174(t); });
-  }
-
-  // W181 with the cells M1 and M2.
-  static std::vector<std::string> drawW181() {
-    setCurrentSV(SV::QuantileMeasureArray);
-    installForm181();
-    Form181& w = form<Form181>();
-    w.Move(5700, 120, 9195, 11025 + 285);
-    w.Show();
-    m015ResizeForm181();
-    m015InitForm181();
-    EXPECT_EQ(quantileMeasureArrayWorking().QuantileArrayMeasureCount, 2);
-    return textsDrawnInMetafile(gArrayPicWidth, gArrayPicHeight, [](DrawingTarget& t) { m015LockedInitForm181(t); });
-  }
-
-  // The quantile-scatter plot with M1 across (the NW panel) and M2 up (the SE panel).
-  static std::vector<std::string> drawQuantileScatter() {
-    gCube.Header.Choices.BaseMeasure = 2;
-    gCube.Header.Choices.FixedMeasure = 1;
-    gCube.Header.Choices.BaseVertical = 0;
-    gBarWidthPixels = m014BarWidthPixels(gCube.Header.Quantile.BarWidthOption);
-    setCurrentSV(SV::QuantileScatterPlot);
-    buildRecordList();
-    gQSLayout = PanelLayout{};
-    gQSLayout.PicWidth = 7320;
-    gQSLayout.PicHeight = 6720;
-    return textsDrawnInMetafile(7320, 6720, [](DrawingTarget& t) { m038LockedInitForm188(t); });
-  }
-
-  // W67 of M1, then of M2.
-  static std::vector<std::string> drawW67() {
-    setCurrentSV(SV::SingleQuantilePlot);
-    buildRecordList();
-    gUnivariatePicWidth = 6000;
-    gUnivariatePicHeight = 5000;
-    useQuantileMeasure(1);
-    textsDrawnInMetafile(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
-    useQuantileMeasure(2);
-    return textsDrawnInMetafile(6000, 5000, [](DrawingTarget& t) { m014LockedInitForm067(t); });
-  }
-};
+class OneValueCells : public QuantileDrawersTest, public testing::WithParamInterface<OneValueRow> {};
 
 TEST_P(OneValueCells, ShowTheirOwnRecordsNeverTheCellBefore) {
   const OneValueRow& row = GetParam();

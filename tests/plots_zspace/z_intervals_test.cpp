@@ -1,6 +1,9 @@
 // The Z interval table of both cuts, its texts and the records a same-count slice holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,126 @@ TEST(ZIntervals, SameCountSliceMembersInDataArraysAndBrushFlags) {
     EXPECT_EQ(brushed, want[size_t(s - 1)]) << "brush flags, slice " << s;
   }
 }
+
+// The records each slice's filter takes, by the rule written out: same-count slices their
+// positions in the sorted records; equal-width slices a data value within the slice's bounds and
+// beyond the cut before it (the far bound of the slice built before), which counts a value on a
+// shared bound in the slice built first.
+std::vector<int32_t> sliceRecordsByTheRule(const std::vector<float>& zs, int16_t s, int16_t slices,
+                                           int16_t sameCount) {
+  std::vector<int32_t> out;
+  if (s < 1 || s > slices || gZValueCount == 0) return out;
+  if (sameCount == 1) {
+    int32_t first = 0, last = 0;
+    zSliceSortedPositions(s, first, last);
+    for (int32_t p = first; p <= last; ++p) out.push_back(gZSortedRecords(p));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  const bool upward = gZReversed != 1;
+  for (size_t i = 0; i < zs.size(); ++i) {
+    const float z = zs[i];
+    bool in = isDataValue(z) && gZSliceLowerBounds(s) <= z && z <= gZSliceUpperBounds(s);
+    if (in && s >= 2) in = upward ? z > gZSliceUpperBounds(s - 1) : z < gZSliceLowerBounds(s - 1);
+    if (in) out.push_back(int32_t(i + 1));
+  }
+  return out;
+}
+
+struct SliceFilterCase {
+  const char* name;
+  std::vector<float> zs;
+  int16_t slices, sameCount, reversed;
+  float reducedLow = 0, reducedHigh = 0;  // a reduced Z range when low < high
+};
+
+class ZSliceFilter : public testing::TestWithParam<SliceFilterCase> {};
+
+// The data arrays (the slice array's cells and the X-Y plane), the brush flags of a slice and
+// the filter itself take, for every slice and for the slices beside the table, exactly the
+// records of the rule, and together the records the table counts.
+TEST_P(ZSliceFilter, EverySliceTakesTheRecordsOfTheRule) {
+  const SliceFilterCase& c = GetParam();
+  installZCube(c.zs, c.slices, c.sameCount, c.reversed);
+  if (c.reducedLow < c.reducedHigh) {
+    gCube.MeasureRangeReduced(3) = 1;
+    gCube.MeasureReducedMinimums(3) = c.reducedLow;
+    gCube.MeasureReducedMaximums(3) = c.reducedHigh;
+  }
+  build(c.sameCount);
+  setCurrentSV(SV::ZSpaceExploration);
+  gXYPlaneScope = 0;
+  const PlotMeasures measures{1, 2};
+  useScaleMode(0);
+  useSeparatedValueCount(0);
+  gCube.Header.SeparationShow.ShowSoloOption = 1;
+  gCube.Header.BrushSubset = 0;
+  gCube.Header.ActiveSubset = 1;
+  const int16_t brushAll = addSubset(xRegion(1, -1, 1e6f));
+  int32_t taken = 0;
+  for (int16_t s = 0; s <= c.slices + 1; ++s) {
+    SCOPED_TRACE("slice " + std::to_string(s));
+    const std::vector<int32_t> want = sliceRecordsByTheRule(c.zs, s, c.slices, c.sameCount);
+    if (s >= 1 && s <= c.slices) {
+      EXPECT_EQ(int32_t(want.size()), gZSliceRecordCounts(s)) << "the table's count";
+      taken += int32_t(want.size());
+    }
+
+    const ZSliceMembers filter(s);
+    std::vector<int32_t> held;
+    for (size_t i = 0; i < c.zs.size(); ++i)
+      if (filter.holds(int32_t(i + 1), c.zs[i])) held.push_back(int32_t(i + 1));
+    EXPECT_EQ(held, want) << "the filter";
+
+    useCurrentZSlice(s);
+    gCube.Header.BrushSubset = 0;
+    m013BuildDataArrays(1, plotDataInputsOfView(measures));
+    std::vector<int32_t> points;
+    for (int32_t i = 1; i <= gPlotPointCount; ++i) points.push_back(gPlotRecordNumbers(i));
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(points, want) << "the data arrays";
+
+    gCube.Header.BrushSubset = brushAll;
+    BrushFlagInputs inSlice = brushFlagInputsWithoutSolo(measures.x, measures.y);
+    inSlice.currentZSliceOnly = true;
+    m012BuildBrushFlagArray(0, inSlice);
+    std::vector<int32_t> brushed;
+    for (int32_t i = 1; i <= gActiveRecordCount; ++i)
+      if (gBrushFlags(i) == 1) brushed.push_back(gActiveRecordNumbers(i));
+    EXPECT_EQ(brushed, want) << "the brush flags";
+  }
+  EXPECT_EQ(taken, gZValueCount) << "every counted value in one slice";
+}
+
+constexpr float kHuge = std::numeric_limits<float>::max();
+// 0 to 10 in steps of 2.5, each a bound of four equal-width slices, among marks.
+const std::vector<float> kOnTheBounds = {5, kMissingValue, 0, 2.5f, 10, kInvalidValue, 7.5f, 5, 0, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ZSliceFilter,
+    testing::Values(
+        SliceFilterCase{"EqualWidthUpwardValuesOnSharedBounds", kOnTheBounds, 4, 0, 0},
+        SliceFilterCase{"EqualWidthDownwardValuesOnSharedBounds", kOnTheBounds, 4, 0, 1},
+        SliceFilterCase{"EqualWidthOneSlice", kOnTheBounds, 1, 0, 0},
+        // The empty third slice keeps the cut at 5 as its bound.
+        SliceFilterCase{"EqualWidthValueOnTheCutBeforeAnEmptySlice", {0, 5, 10, 5}, 4, 0, 0},
+        SliceFilterCase{"EqualWidthDownwardEmptyMiddle", {9, 0, 10, 1, 8, kMissingValue}, 3, 0, 1},
+        SliceFilterCase{"EqualWidthOneValue", {7.5f, 7.5f, kInvalidValue, 7.5f}, 3, 0, 0},
+        SliceFilterCase{"EqualWidthOneValueDownward", {7.5f, kMissingValue, 7.5f}, 3, 0, 1},
+        // Cuts that fall behind one another: the range runs backwards.
+        SliceFilterCase{"EqualWidthReducedRangeOutsideTheValues", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 3, 0, 0, 6, 7},
+        SliceFilterCase{"EqualWidthReducedRange", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2, 0, 0, 2, 6},
+        // Values beyond the marks at the ends of the single range: the slices' ranges reach the
+        // marks, which stay out.
+        SliceFilterCase{"EqualWidthMarksWithinTheRange",
+                        {-kHuge, kMissingValue, 0, kInvalidValue, kHuge, 1}, 2, 0, 0},
+        SliceFilterCase{"EqualWidthMarksWithinTheRangeDownward",
+                        {-kHuge, kMissingValue, 0, kInvalidValue, kHuge, 1}, 3, 0, 1},
+        SliceFilterCase{"EqualWidthNoValue", {kMissingValue, kInvalidValue}, 3, 0, 0},
+        SliceFilterCase{"SameCountUpwardTiesOnTheBounds", kOnTheBounds, 4, 1, 0},
+        SliceFilterCase{"SameCountDownwardTiesOnTheBounds", kOnTheBounds, 3, 1, 1},
+        SliceFilterCase{"SameCountNoValue", {kMissingValue}, 2, 1, 0}),
+    [](const testing::TestParamInfo<SliceFilterCase>& i) { return std::string(i.param.name); });
 
 TEST(ZIntervals, SameCountUpwardSlicesFollowTheSummedCounts) {
   // Counts 4, 3, 3: slice 2 begins after the four of slice 1, not at (s-1) x 3.

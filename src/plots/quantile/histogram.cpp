@@ -4,15 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "brushing/colour_codes.h"
 #include "cube/cube_state.h"
 #include "drawing/drawing_interface.h"
 #include "drawing/metafile_export.h"
 #include "platform/runtime/format.h"
+#include "plots/quantile/histogram_bars.h"
 #include "plots/quantile/quantile_plot.h"
 #include "plots/quantile/quantile_settings.h"
 #include "plots/quantile/univariate_data.h"
@@ -47,32 +44,6 @@ float barPixelsOfOption() { return m014BarWidthPixels(quantileSettings().BarWidt
 
 void histogramMessage(const std::string& text, int32_t back, int32_t fore) {
   if (gForm068Message) gForm068Message(text, back, fore);
-}
-
-// The bars (1 to bins) of x[0..n) for a finite interval width, in bar[]: the value's place
-// (x - least) / width in single precision, its whole part plus one, kept within the bars. A value
-// is never below the least, so its place is never negative and the whole part is its
-// truncation; a NaN, or a place past the int32 range, goes to the first bar, where the conversion
-// of its floor put it. Four values a step where the processor has the vector instructions.
-void histogramBarsOf(const float* x, int32_t n, float least, float width, int32_t bins, int32_t* bar) {
-  int32_t i = 0;
-#if defined(__SSE2__)
-  const __m128 low = _mm_set1_ps(least), step = _mm_set1_ps(width);
-  const __m128i one = _mm_set1_epi32(1), last = _mm_set1_epi32(bins);
-  for (; i + 4 <= n; i += 4) {
-    __m128i b = _mm_add_epi32(_mm_cvttps_epi32(_mm_div_ps(_mm_sub_ps(_mm_loadu_ps(x + i), low), step)), one);
-    const __m128i above = _mm_cmpgt_epi32(b, last);
-    b = _mm_or_si128(_mm_and_si128(above, last), _mm_andnot_si128(above, b));
-    const __m128i below = _mm_cmplt_epi32(b, one);
-    b = _mm_or_si128(_mm_and_si128(below, one), _mm_andnot_si128(below, b));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bar + i), b);
-  }
-#endif
-  for (; i < n; ++i) {
-    const float place = (x[i] - least) / width;
-    const int32_t b = place >= 0.0f && place < 2147483648.0f ? int32_t(place) + 1 : 1;
-    bar[i] = std::clamp(b, int32_t(1), bins);
-  }
 }
 
 // The message the screen shows for the last build, "" when the histogram can be drawn.
@@ -209,11 +180,6 @@ void m014BuildHistogramData(int16_t measure) {
   if (width == 0) return;
   m001SetProcessingStep(" Compute Interval Counts . . .");
   float* counts = gHistogramCounts.data();
-  // Values from -3e38 to 3e38 span more than a single holds: the interval width is then
-  // infinite, and the highest value's place would be infinity over infinity. Such a span is
-  // divided in double, where it is finite.
-  const bool wide = !std::isfinite(width);
-  const double wideWidth = (double(gUnivariateMax) - double(gUnivariateMin)) / bins;
   // Whole counts, made the bars' singles once at the end (and at a cancel) as adding one to a
   // single at a time would have made them: a single stops growing at 2^24. Four sets of counts,
   // taken in turn, so that neighbouring values of one bar do not wait for each other's count.
@@ -228,20 +194,13 @@ void m014BuildHistogramData(int16_t measure) {
     }
   };
   int32_t* bar = whole.data();
-  const float least = gUnivariateMin;
+  const HistogramBars bars(gUnivariateMin, gUnivariateMax, bins);
   int32_t barOf[1000];
   // In runs of 1000 values, with the progress reported between them.
   ProcessingProgress counting(n);
   for (int32_t first = 1; first <= n; first += 1000) {
     const int32_t length = std::min(n - first + 1, int32_t(1000));
-    if (wide) {
-      for (int32_t j = 0; j < length; ++j) {
-        const double place = (double(out[first + j]) - double(least)) / wideWidth;
-        barOf[j] = std::clamp(int32_t(std::floor(place)) + 1, int32_t(1), bins);
-      }
-    } else {
-      histogramBarsOf(out + first, length, least, width, bins, barOf);
-    }
+    bars.barsOf(out + first, length, barOf);
     int32_t j = 0;
     for (; j + 4 <= length; j += 4) {
       ++bar[barOf[j]];
