@@ -16,11 +16,25 @@
 // (its partition part name is the one field of varying length) the whole record is written
 // instead, since everything behind the header would otherwise be overwritten.
 void saveCubeHeader();
-// Writes gCube whole, replacing the file in one step; a failure leaves the old file.
+// Writes gCube whole, replacing the file in one step; a failure leaves the old file and rises to
+// the caller. A cube of millions of records takes seconds to write, so the write is a long
+// operation (gStartWholeCubeWrite): its megabytes show in the progress panel as it goes
+// (" 12 out of 280 MB"), and the events are served meanwhile.
 void saveWholeCube();
-// The same, telling `progress` the bytes written so far and the record's length as it goes: a
-// cube of millions of records takes seconds to write.
+// The write at once, telling `progress` the bytes written so far and the record's length as it
+// goes.
 void saveWholeCubeShowingProgress(const std::function<void(uint64_t written, uint64_t total)>& progress);
+
+// How saveWholeCube runs its write. The windows put the Processing window here, which keeps the
+// user out of every other window while it serves the events, so that nothing changes the record
+// being written; unset, the write runs at once.
+extern void (*gStartWholeCubeWrite)();
+// Operation opWriteWholeCube: writes gCube whole into the open cube file, its megabytes in the
+// progress panel. A failure is kept for saveWholeCube, which raises it once the operation has
+// ended: it never reaches the Processing window's failure path.
+void lockedWriteWholeCube();
+// Tests: the options of the whole write (a write failing on the Nth call).
+extern SaveOptions gWholeCubeSaveOptions;
 // Writes the header and `parts` of the record in place (rewriteCubeParts): the bytes a whole write
 // gives, at a cost independent of the record count, the file not replaced. A setting that lives in
 // a part of the record is stored this way. Where the file is not laid out as the record in memory,

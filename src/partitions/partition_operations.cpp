@@ -107,17 +107,9 @@ void m044PutPartitionData() {
 }
 
 void writeCubeWithPartitionProgress() {
-  // A large cube takes seconds to write: the megabytes are counted as it goes.
+  // A large cube takes seconds to write: the write counts the megabytes as it goes.
   m001SetProcessingStep(" Write Cube");
-  uint64_t shown = UINT64_MAX;
-  saveWholeCubeShowingProgress([&](uint64_t written, uint64_t total) {
-    const uint64_t megabytes = written >> 20;
-    if (megabytes == shown) return;
-    shown = megabytes;
-    m001SetProcessingPanel(
-        2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) + " MB");
-    m001ProcessingDoEvents();
-  });
+  saveWholeCube();
 }
 
 void startEmptyPartition(int16_t d) {

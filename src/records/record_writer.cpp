@@ -1,5 +1,6 @@
 #include "records/record_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -22,10 +23,15 @@ void RecordWriter::appendSmall(const void* data, size_t n) {
 void RecordWriter::writeBytes(const void* data, size_t n) {
   if (n == 0) return;
   if (m_sink && n >= m_blockSize) {
-    // A bulk block skips the buffer: one write, no copy.
+    // A bulk block skips the buffer: no copy.
     flush();
-    m_sink->write(static_cast<const uint8_t*>(data), n);
-    m_written += n;
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t done = 0; done < n;) {
+      const size_t piece = std::min(kBulkPieceBytes, n - done);
+      m_sink->write(p + done, piece);
+      done += piece;
+      m_written += piece;
+    }
     return;
   }
   appendSmall(data, n);

@@ -6,7 +6,9 @@
 //
 // Without a sink the record collects in memory (bytes()). With a sink, small fields collect in a
 // block buffer that goes out whenever it fills, and bulk number blocks go straight to the sink,
-// so writing a record needs no second copy of it.
+// so writing a record needs no second copy of it. A bulk block goes in pieces of at most
+// kBulkPieceBytes: a sink that reports its progress (a cube of millions of records takes seconds
+// to write) reports it during a large array too, not only after it.
 
 #include <bit>
 #include <cstdint>
@@ -31,6 +33,7 @@ concept RecordNumber = std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> 
 class RecordWriter {
 public:
   static constexpr size_t kDefaultBlockSize = size_t(1) << 20;
+  static constexpr size_t kBulkPieceBytes = size_t(1) << 20;
 
   RecordWriter();
   explicit RecordWriter(ByteSink& sink, size_t blockSize = kDefaultBlockSize);

@@ -12,7 +12,7 @@ namespace {
 using E = EscNotices;
 // Every metafile export shows the Esc notices while it runs: Esc cancels it as it cancels the
 // screen's drawing, and an export of a big cube takes long enough for the user to want to.
-constexpr std::array<ProcessingCodeRow, 61> kRows{{
+constexpr std::array<ProcessingCodeRow, 62> kRows{{
     {1, "m043LockedInitForm109", E::Yes, true},
     {2, "m040LockedInitForm190", E::Yes, true},
     {3, "m008LockedInitForm024", E::Yes, true},
@@ -74,6 +74,9 @@ constexpr std::array<ProcessingCodeRow, 61> kRows{{
     {59, "m037LockedInitForm205", E::No, true},
     {60, "m019Form205MetafileToClipboard", E::Yes, false},
     {99, "", E::Yes, false},
+    // Seen: a write of a large cube takes seconds, and its megabytes are the only sign of it. It
+    // cannot stop halfway, so Esc asks nothing of it.
+    {101, "lockedWriteWholeCube", E::No, true},
 }};
 
 // Function-local so that no global object needs a constructor at start-up.
@@ -86,6 +89,7 @@ std::map<int16_t, ProcessingProcedure>& procedures() {
 const ProcessingCodeRow* processingCodeRow(int16_t code) {
   if (code >= 1 && code <= 60) return &kRows[code - 1];
   if (code == 99) return &kRows[60];
+  if (code == opWriteWholeCube) return &kRows[61];
   return nullptr;
 }
 

@@ -75,6 +75,9 @@ enum ProcessingCode : int16_t {
   opInitForm205 = 59,
   opForm205MetafileToClipboard = 60,
   opSaveMetafile = 99,
+  // Outside the numbers a caller could take for one of the program's codes (61 to 98 run nothing):
+  // the whole write of the open cube, which saveWholeCube runs as a long operation.
+  opWriteWholeCube = 101,
 };
 
 // When the Esc notices of the main window are shown: before the call, never, or by the

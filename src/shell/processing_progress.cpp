@@ -20,6 +20,7 @@ void setProcessingPanelSink(ProcessingPanelSink s) {
   lastReport() = {};
 }
 void clearProcessingPanelSink() { sink() = {}; }
+bool processingPanelSinkInstalled() { return sink().setPanel || sink().doEvents; }
 
 void m001SetProcessingPanel(int panel, const std::string& caption) {
   if (sink().setPanel) sink().setPanel(panel, caption);

@@ -28,6 +28,8 @@ struct ProcessingPanelSink {
 inline constexpr std::chrono::milliseconds kWindowProgressInterval{20};
 void setProcessingPanelSink(ProcessingPanelSink sink);
 void clearProcessingPanelSink();
+// Whether a window takes the panels' texts now: an operation runs that shows its progress.
+bool processingPanelSinkInstalled();
 
 void m001SetProcessingPanel(int panel, const std::string& caption);
 // Panel 0 with the title, panels 1 and 2 emptied, then one run of the event loop.

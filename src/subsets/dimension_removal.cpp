@@ -139,17 +139,8 @@ void m025RemoveDimension() {
   m001SetProcessingStep(" Remove Dimension");
   removeDimensionInMemory(gDimensionToRemove);
   gCurrentProcName = "m025RemoveDimension";
-  // The whole cube is written again: on a large cube that takes seconds, so it counts the
-  // megabytes as it goes.
+  // The whole cube is written again: on a large cube that takes seconds, and the write counts
+  // the megabytes as it goes.
   m001SetProcessingStep(" Write Cube");
-  uint64_t shown = UINT64_MAX;
-  saveWholeCubeShowingProgress([&](uint64_t written, uint64_t total) {
-    const uint64_t megabytes = written >> 20;
-    if (megabytes == shown) return;
-    shown = megabytes;
-    m001SetProcessingPanel(
-        2, processingProgressText(int64_t(megabytes), processingCountText(int64_t(total >> 20))) +
-               " MB");
-    m001ProcessingDoEvents();
-  });
+  saveWholeCube();
 }

@@ -4,6 +4,8 @@
 
 #include "conversion/release_conversion.h"
 #include "cube/cube_loading.h"
+#include "cube/cube_saving.h"
+#include "cube/open_cube.h"
 #include "cube/temp_cube.h"
 #include "cube/ui/cube_windows.h"
 #include "cube/ui/form002_select_cube_file_for_importing_subsets.h"
@@ -24,7 +26,9 @@
 #include "platform/forms/form_registry.h"
 #include "shell/control_file.h"
 #include "shell/error_state.h"
+#include "shell/locator.h"
 #include "shell/processing_codes.h"
+#include "shell/processing_progress.h"
 #include "shell/ui/form051_processing.h"
 #include "shell/ui/frame_calls.h"
 #include "workspaces/sv_procedures.h"
@@ -50,6 +54,13 @@ void m007StartReadCube() {
   if (controlFileIsOpen()) writeControlRecord();
   // The read runs under the Processing window, which the user does not see for it.
   m001ShowProcessing(opReadCube, false);
+}
+
+void startWholeCubeWrite() {
+  // A long operation that shows its progress already (the Processing window, or a window that
+  // shows it in bars of its own with its buttons off) takes the write as one more step.
+  if (processingPanelSinkInstalled()) return lockedWriteWholeCube();
+  m001ShowProcessing(opWriteWholeCube);
 }
 
 void m007StartConversionStep(int16_t operation) {
@@ -91,6 +102,13 @@ void installCubeLoadingWindows() {
   addWindows(cubeWindowRows());
   registerProcessingProcedure(opReadCube, [] { m007LockedReadCube(); });
   gStartReadCube = &m007StartReadCube;
+  registerProcessingProcedure(opWriteWholeCube, [] {
+    std::string last, folder;
+    m004SplitPath(gOpenCubeFilePath, last, folder);
+    m001SetProcessingTitle(" Write Cube \"" + last + "\"");
+    lockedWriteWholeCube();
+  });
+  gStartWholeCubeWrite = &startWholeCubeWrite;
   registerProcessingProcedure(opConvert22To23, [] { m026LockedConvert22To23(); });
   registerProcessingProcedure(opConvert23To31, [] { m032LockedConvert23To31(); });
   registerProcessingProcedure(opConvert31To32, [] { m039LockedConvert31To32(); });

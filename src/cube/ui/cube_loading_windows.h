@@ -2,13 +2,17 @@
 
 #include <span>
 
-// The window side of opening a cube: operation 38 (the read) and the release conversion steps
-// 37, 40, 50 and 56 under the Processing window.
+// The window side of opening and writing a cube: operation 38 (the read), the release conversion
+// steps 37, 40, 50 and 56 and the whole write under the Processing window.
 
 #include <cstdint>
 
 // Shows the Processing window with operation 38 (m007LockedReadCube), which reads the cube.
 void m007StartReadCube();
+
+// How saveWholeCube runs its write: under the Processing window (operation opWriteWholeCube), seen,
+// or at once as a step of an operation that shows its progress already.
+void startWholeCubeWrite();
 
 // Shows the Processing window with a release conversion step (operations 37, 40, 50, 56).
 void m007StartConversionStep(int16_t operation);

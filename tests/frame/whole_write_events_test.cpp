@@ -1,0 +1,142 @@
+// A change of the cube record's layout (here a new brush box, which adds a subset) writes the whole
+// cube, which on millions of records takes seconds: the write runs under the Processing window,
+// which counts the megabytes written and serves the events meanwhile, while the user is kept out
+// of every other window; and the file is still what a whole write of the record gives.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../support/text_cube.h"
+#include "cube/cube_file.h"
+#include "cube/cube_saving.h"
+#include "cube/cube_state.h"
+#include "cube/open_cube.h"
+#include "frame/startup.h"
+#include "platform/controls/panel3d.h"
+#include "platform/forms/form_registry.h"
+#include "platform/runtime/errors.h"
+#include "records/record_file.h"
+#include "shell/processing_progress.h"
+#include "shell/ui/form051_processing.h"
+#include "subsets/brush_subsets.h"
+#include "whole_program_fixture.h"
+
+namespace {
+
+// One dimension and five measures: 24 bytes a record, so the file is several megabytes.
+constexpr int kWriteRecords = 200000;
+
+std::string bigWriteCubeText() {
+  std::string text = "Kind,A,B,C,D,E\n";
+  text.reserve(size_t(kWriteRecords) * 32);
+  for (int r = 1; r <= kWriteRecords; ++r) {
+    text += "K" + std::to_string(r % 5 + 1);
+    for (int m = 1; m <= 5; ++m) text += "," + std::to_string((r * (31 + m)) % 1009);
+    text += "\n";
+  }
+  return text;
+}
+
+std::string writtenBytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The file a whole write of gCube gives, beside the open cube.
+std::string wholeWriteBytes() {
+  const std::string whole = gOpenCubeFilePath + ".whole";
+  saveFileAtomic(whole, [](RecordWriter& w) { writeCubeRecord(w, gCube); });
+  const std::string bytes = writtenBytesOf(whole);
+  std::filesystem::remove(whole);
+  return bytes;
+}
+
+// What the Processing window showed each time the events were served during a cube write, and
+// whether it held every other window off then.
+struct WriteSeen {
+  std::array<std::string, 3> panels;
+  bool modal = false;
+};
+
+class WholeWriteEvents : public WholeProgramFixture {
+protected:
+  void startOnBigCube() {
+    const std::string path = folder + "/big.CUBE";
+    ASSERT_NO_FATAL_FAILURE(makeCubeFromText(folder + "/big.csv", bigWriteCubeText(), path));
+    ASSERT_TRUE(m001Main(path));
+    ASSERT_EQ(gNoCubeOpen, 0);
+    ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  }
+};
+
+TEST_F(WholeWriteEvents, ANewBrushBoxIsWrittenWhileTheProcessingWindowCountsItsMegabytes) {
+  ASSERT_NO_FATAL_FAILURE(startOnBigCube());
+  const int16_t subsets = gCube.Header.SubsetCount;
+
+  std::vector<WriteSeen> seen;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&seen] {
+    const Form051* w = FormRegistry::findType<Form051>();
+    if (!w || w->StatusBar0->Caption().find("Write Cube") == std::string::npos) return;
+    seen.push_back({{w->StatusBar0->Caption(), w->StatusBar1->Caption(), w->StatusBar2->Caption()},
+                    QApplication::activeModalWidget() == w->window()});
+    // A slow disk: the window takes the next megabyte's report.
+    std::this_thread::sleep_for(kWindowProgressInterval + std::chrono::milliseconds(5));
+  });
+  watch.start();
+  auto middle = [](int16_t m) { return (gCube.MeasureMinimums(m) + gCube.MeasureMaximums(m)) / 2; };
+  m018StoreNewBrushSubset(1, gCube.MeasureMinimums(1), middle(1), 2, gCube.MeasureMinimums(2), middle(2));
+  watch.stop();
+  ASSERT_EQ(gErrorOccurred, 0) << gErrorDescription;
+  EXPECT_EQ(gCube.Header.SubsetCount, subsets + 1);
+
+  ASSERT_FALSE(seen.empty()) << "no events were served while the cube was written";
+  EXPECT_EQ(seen.front().panels[0], " Write Cube \"big.CUBE\"");
+  std::vector<std::string> counts;
+  for (const WriteSeen& s : seen) {
+    EXPECT_TRUE(s.modal) << "another window could be clicked while the cube was written";
+    if (!s.panels[2].empty() && (counts.empty() || counts.back() != s.panels[2])) counts.push_back(s.panels[2]);
+  }
+  const std::string total = " out of " + std::to_string(cubePartsLength(gCube, CubePart::Header, CubePart::End) >> 20) + " MB";
+  ASSERT_GE(counts.size(), 3u) << "the megabytes written were not counted as the write went";
+  for (const std::string& c : counts) EXPECT_NE(c.find(total), std::string::npos) << c;
+  EXPECT_FALSE(FormRegistry::isLoaded(51));
+
+  EXPECT_EQ(writtenBytesOf(gOpenCubeFilePath) == wholeWriteBytes(), true) << "the file differs from a whole write of the cube";
+  m001Shutdown();
+}
+
+// A whole write that fails under the Processing window leaves the file as it was and rises to the
+// store's caller, as it did when the write ran at once: no error report of the window's own.
+TEST_F(WholeWriteEvents, AFailedWholeWriteLeavesTheFileAndRisesToTheCaller) {
+  ASSERT_NO_FATAL_FAILURE(startOnBigCube());
+  const std::string before = writtenBytesOf(gOpenCubeFilePath);
+  gCube.Notes = "Notes that never reach the file";
+  gWholeCubeSaveOptions.failOnWrite = 3;
+  bool raised = false;
+  try {
+    saveWholeCube();
+  } catch (const RuntimeError& e) {
+    raised = true;
+    EXPECT_EQ(e.Number, 61) << e.Description;
+  }
+  gWholeCubeSaveOptions = {};
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(gErrorOccurred, 0);
+  EXPECT_FALSE(FormRegistry::isLoaded(51));
+  EXPECT_FALSE(FormRegistry::isLoaded(14)) << "the window reported the failure itself";
+  EXPECT_EQ(writtenBytesOf(gOpenCubeFilePath) == before, true);
+  m001Shutdown();
+}
+
+}  // namespace
